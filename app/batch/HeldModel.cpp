@@ -10,6 +10,7 @@
 #include "model/junctions/JunctionsState.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipesState.h"
+#include "solver/results/CTransientOutput.h"
 #include "solver/results/ResultsState.h"
 #include "solver/run/RunBatch.h"
 #include "units/UnitsState.h"
@@ -87,13 +88,33 @@ std::vector<ModelParts::Kind> BatchModelKinds() {
 
 WindowlessBatchLinks::WindowlessBatchLinks() { IOFILES::RunBatchStartup(); }
 
+namespace {
+
+// The results file of one held model's run: open from the run's set-up to the end of its solve, while other
+// models' runs open theirs.
+class OwnResultsFile final : public SOLVMOD::RunResultsFile {
+public:
+    bool CreateAndOpenFile() override { return file_.CreateAndOpenFile() == 0; }
+    bool WriteCurrentOutput() override { return file_.WriteCurrentOutput() == 0; }
+    void UpdateReservoirOutput(int32_t step) override { file_.UpdateReservoirOutput(step); }
+    void CloseFile() override { file_.CloseFile(false); }
+    void CloseAndDeleteFile() override { file_.CloseAndDeleteFile(); }
+    std::string FailureReason() const override { return file_.FailureReason(); }
+
+private:
+    CTransientOutput file_;
+};
+
+}  // namespace
+
 // The model, its run and its output in use, in batch mode with every box answered by its default button. The
 // command line's shell reads the model file straight into the modules' pieces; the program's shell would open the
 // workspace's document as well, whose windows and drawing no holder keeps.
 class HeldModel::Step {
 public:
     explicit Step(HeldModel& model)
-        : parts_(model.parts_), run_(model.run_), output_(&model.output_), shell_(&CommandLineBatch()),
+        : parts_(model.parts_), run_(model.run_), output_(&model.output_), window_(&model.window_),
+          resultsFile_(model.resultsFile_.get()), shell_(&CommandLineBatch()),
           answers_(std::make_shared<platform::DefaultAnswerer>()), batchModeBefore_(FoundationState().BatchMode) {
         FoundationState().BatchMode = true;
     }
@@ -106,12 +127,15 @@ private:
     ModelParts::Use parts_;
     SOLVMOD::RunState::Use run_;
     Link<SOLVMOD::RunShell>::Scoped output_;
+    Link<SOLVMOD::IterationWindow>::Scoped window_;
+    Link<SOLVMOD::RunResultsFile>::Scoped resultsFile_;
     Link<SOLVMOD::BatchShell>::Scoped shell_;
     platform::ScopedAnswerer answers_;
     bool batchModeBefore_;
 };
 
-HeldModel::HeldModel(std::string path) : path_(std::move(path)), parts_(BatchModelKinds()) {
+HeldModel::HeldModel(std::string path)
+    : path_(std::move(path)), parts_(BatchModelKinds()), resultsFile_(std::make_unique<OwnResultsFile>()) {
     // The output control starts as the open model's (its preferences are the settings file's), but output exists
     // only for a model that ran.
     ModelParts::Use use(parts_);
@@ -126,12 +150,25 @@ bool HeldModel::open() {
     return shell.OpenStartupProject(path_) && shell.ModelReady();
 }
 
-SOLVMOD::RunOutcome HeldModel::run() {
+bool HeldModel::setUp() {
     Step step(*this);
     outputExists_ = false;
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(run_, SOLVMOD::RunRequest{.Batch = true});
+    steps_ = std::make_unique<SOLVMOD::RunInSteps>(run_, SOLVMOD::RunRequest{.Batch = true});
+    return steps_->setUp();
+}
+
+SOLVMOD::RunOutcome HeldModel::solve() {
+    if (!steps_) setUp();
+    Step step(*this);
+    const SOLVMOD::RunOutcome outcome = steps_->solve();
+    steps_.reset();
     outputExists_ = outcome.OutputExists;
     return outcome;
+}
+
+SOLVMOD::RunOutcome HeldModel::run() {
+    setUp();
+    return solve();
 }
 
 bool HeldModel::write(const SOLVMOD::BatchOutputs& outputs) {

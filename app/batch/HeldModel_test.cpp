@@ -1,6 +1,6 @@
 // Two bundled example models taken step by step in turn in one process, each with its own model pieces, run and
-// output: open A, open B, run A, run B, write A, write B. Each writes the same results file and output text as the
-// batch writes for it alone.
+// output: open A, open B, then run A, run B (or set up A, set up B, solve A, solve B), then write A, write B. Each
+// writes the same results file and output text as the batch writes for it alone.
 #include "app/batch/HeldModel.h"
 
 #include "app/BatchTestText.h"
@@ -11,6 +11,7 @@
 #include "model/pipes/CPipe.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/run/RunBatch.h"
+#include "solver/run/RunStatus.h"
 #include "testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 namespace StartUp {
 namespace {
@@ -37,13 +39,26 @@ struct ModelCopy {
 
 void PrintTo(const ModelCopy& model, std::ostream* out) { *out << model.name; }
 
-class HeldModels : public ::testing::TestWithParam<std::array<ModelCopy, 2>> {
+using ModelPair = std::array<ModelCopy, 2>;
+
+// How the two runs are taken between the openings and the writes.
+enum class RunOrder {
+    RunAThenRunB,
+    // Each run's set-up (its results file opened) lies between the other's set-up and solve.
+    SetUpBothThenSolveBoth,
+};
+
+void PrintTo(RunOrder order, std::ostream* out) {
+    *out << (order == RunOrder::RunAThenRunB ? "run A, run B" : "set up A, set up B, solve A, solve B");
+}
+
+class HeldModels : public ::testing::TestWithParam<std::tuple<ModelPair, RunOrder>> {
 protected:
     // A folder of its own holding the two models, so the two ways write side by side.
     fs::path copies(const std::string& name) const {
         const fs::path folder = folder_.path() / name;
         fs::create_directories(folder);
-        for (const ModelCopy& model : GetParam()) {
+        for (const ModelCopy& model : std::get<ModelPair>(GetParam())) {
             std::string text = testsupport::readWholeFile(fs::path(STRAVO_SOURCE_DIR) / "examples" / (std::string(model.example) + ".svx"));
             if (model.extendedTime) {
                 const size_t at = text.find("AnalysisType= 1");
@@ -81,7 +96,7 @@ protected:
 };
 
 TEST_P(HeldModels, TwoModelsTakenStepByStepInTurnWriteWhatEachWritesAlone) {
-    const std::array<ModelCopy, 2>& models = GetParam();
+    const ModelPair& models = std::get<ModelPair>(GetParam());
     const fs::path alone = copies("alone");
     for (const ModelCopy& model : models) {
         std::ostringstream out, err;
@@ -98,8 +113,16 @@ TEST_P(HeldModels, TwoModelsTakenStepByStepInTurnWriteWhatEachWritesAlone) {
     HeldModel b((inTurn / (std::string(models[1].name) + ".svx")).string());
     ASSERT_TRUE(a.open());
     ASSERT_TRUE(b.open());
-    const SOLVMOD::RunOutcome ranA = a.run();
-    const SOLVMOD::RunOutcome ranB = b.run();
+    SOLVMOD::RunOutcome ranA, ranB;
+    if (std::get<RunOrder>(GetParam()) == RunOrder::RunAThenRunB) {
+        ranA = a.run();
+        ranB = b.run();
+    } else {
+        ASSERT_TRUE(a.setUp());
+        ASSERT_TRUE(b.setUp());
+        ranA = a.solve();
+        ranB = b.solve();
+    }
     for (const SOLVMOD::RunOutcome& outcome : {ranA, ranB}) {
         EXPECT_TRUE(outcome.Ran);
         EXPECT_EQ(outcome.Status, 0);
@@ -124,13 +147,54 @@ TEST_P(HeldModels, TwoModelsTakenStepByStepInTurnWriteWhatEachWritesAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, HeldModels,
-                         ::testing::Values(std::array<ModelCopy, 2>{{{"gas_network", "gas_network"}, {"steam_line", "steam_line"}}},
-                                           std::array<ModelCopy, 2>{{{"steam_line", "steam_line"}, {"gas_network", "gas_network"}}},
-                                           std::array<ModelCopy, 2>{{{"gas_extended", "gas_network", true},
-                                                                     {"steam_line", "steam_line"}}}),
-                         [](const ::testing::TestParamInfo<std::array<ModelCopy, 2>>& info) {
-                             return std::string(info.param[0].name) + "_then_" + info.param[1].name;
+                         ::testing::Combine(::testing::Values(ModelPair{{{"gas_network", "gas_network"}, {"steam_line", "steam_line"}}},
+                                                              ModelPair{{{"steam_line", "steam_line"}, {"gas_network", "gas_network"}}},
+                                                              ModelPair{{{"gas_extended", "gas_network", true},
+                                                                         {"steam_line", "steam_line"}}},
+                                                              ModelPair{{{"steam_line", "steam_line"},
+                                                                         {"gas_extended", "gas_network", true}}}),
+                                            ::testing::Values(RunOrder::RunAThenRunB, RunOrder::SetUpBothThenSolveBoth)),
+                         [](const ::testing::TestParamInfo<std::tuple<ModelPair, RunOrder>>& info) {
+                             const ModelPair& models = std::get<ModelPair>(info.param);
+                             const bool inTurn = std::get<RunOrder>(info.param) == RunOrder::RunAThenRunB;
+                             return std::string(models[0].name) + "_then_" + models[1].name +
+                                    (inTurn ? "_run_each" : "_set_up_both_then_solve");
                          });
+
+// A model whose run fails in its set-up (its results file cannot be made: a folder holds the name) between
+// another's set-up and solve ends its own run only: the other still solves to its output.
+TEST(HeldModel, ASetUpThatFailsBetweenAnothersSetUpAndSolveEndsOnlyItsOwnRun) {
+    ProgramTestFolders folder{"stravo-held-model-failing"};
+    Link<SOLVMOD::BatchShell>::Scoped shell{&CommandLineBatch()};
+    WindowlessBatchLinks windowless;
+    const fs::path examples = fs::path(STRAVO_SOURCE_DIR) / "examples";
+    std::ofstream(folder.path() / "good.svx", std::ios::binary) << testsupport::readWholeFile(examples / "gas_network.svx");
+    std::ofstream(folder.path() / "bad.svx", std::ios::binary) << testsupport::readWholeFile(examples / "steam_line.svx");
+    fs::create_directories(folder.path() / "bad_1.out" / "kept");
+
+    HeldModel good((folder.path() / "good.svx").string());
+    HeldModel failing((folder.path() / "bad.svx").string());
+    ASSERT_TRUE(good.open());
+    ASSERT_TRUE(failing.open());
+    ASSERT_TRUE(good.setUp());
+    EXPECT_FALSE(failing.setUp());
+    const SOLVMOD::RunOutcome solved = good.solve();
+    const SOLVMOD::RunOutcome failed = failing.solve();
+    EXPECT_EQ(solved.Status, 0);
+    EXPECT_TRUE(solved.OutputExists);
+    EXPECT_TRUE(failed.Ran);
+    EXPECT_EQ(failed.Status, SOLVMOD::code(SOLVMOD::RunStatusCode::ResultsFileNotWritable));
+    EXPECT_FALSE(failed.OutputExists);
+    EXPECT_TRUE(good.write(SOLVMOD::BatchOutputs{.ToFile = true}));
+    EXPECT_FALSE(failing.write(SOLVMOD::BatchOutputs{.ToFile = true}));
+    int outputs = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path()))
+        if (entry.path().extension() == ".dat") {
+            ++outputs;
+            EXPECT_NE(testsupport::readWholeFile(entry.path()).find("Pipe Output Table"), std::string::npos);
+        }
+    EXPECT_EQ(outputs, 1);
+}
 
 // A model that cannot be read is not run and writes nothing; the model open around it is untouched.
 TEST(HeldModel, AFileThatCannotBeReadIsNotRunAndWritesNothing) {
@@ -142,6 +206,8 @@ TEST(HeldModel, AFileThatCannotBeReadIsNotRunAndWritesNothing) {
     for (const char* name : {"absent.svx", "broken.svx"}) {
         HeldModel model((folder.path() / name).string());
         EXPECT_FALSE(model.open()) << name;
+        EXPECT_FALSE(model.setUp()) << name;
+        EXPECT_FALSE(model.solve().Ran) << name << ": an untitled model is not run";
         EXPECT_FALSE(model.run().Ran) << name << ": an untitled model is not run";
         EXPECT_FALSE(model.write(SOLVMOD::BatchOutputs{.ToFile = true})) << name;
         EXPECT_EQ(Document().ModelFilePath, openPathBefore);

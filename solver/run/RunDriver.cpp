@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -118,10 +119,27 @@ public:
         optimizer_ = Link<RunOptimizer>::get();
     }
 
-    void run();
+    // The run in one call: its set-up, then its solve.
+    void run() {
+        if (setUp()) solve();
+    }
+    // The run's checks and the first attempt's set-up; false when the run ended there.
+    bool setUp();
+    // The solve of the attempt set up, with one more set-up and solve after an out-of-range failure of the first.
+    void solve();
 
 private:
-    AttemptEnd prepareAndSolve(bool resume);
+    // The run's settings and checks before its attempts: false when the run ended there.
+    bool begin();
+    // Attempts set up until one is ready to solve; false when the run ended instead.
+    bool setUpAttempts();
+    AttemptEnd setUpAttempt();
+    AttemptEnd solveAttempt();
+    // An attempt's part with the run's failures taken as the error path.
+    template <class Part>
+    AttemptEnd guarded(Part part);
+    // How an attempt that did not go on ended; true when another attempt is to be made.
+    bool settle(AttemptEnd end);
     AttemptEnd setUpGoalSeek();
     AttemptEnd attemptSetUp();
     AttemptEnd stepLoop();
@@ -145,6 +163,7 @@ private:
     ConnectionRun connection_;
     StepJunctionsRun stepRun_;
     int32_t mode_;
+    bool resume_ = false;
     int16_t& errorFlag_;
     std::string& text_;
     NetworkSolver& net_;
@@ -188,7 +207,7 @@ void Driver::closeFile(bool keep) {
     else file_->CloseAndDeleteFile();
 }
 
-void Driver::run() {
+bool Driver::begin() {
     status_ = 0;
     settings_ = net_.ReadRunSettings();
     record_.KeepIterationHistory = settings_.KeepIterationHistory;
@@ -201,13 +220,13 @@ void Driver::run() {
     if (!CheckInputValues(checkData_)) {
         status_ = code(RunStatusCode::GeneralError);
         errorPath();
-        return;
+        return false;
     }
     if (transient_ && !CheckTransientEventReferences(checkData_)) {
         // Invalid events must not leave the run without a status: a batch would count the item as run.
         status_ = code(RunStatusCode::GeneralError);
         errorPath();
-        return;
+        return false;
     }
 
     // A run that asks for goal seek or optimization that this program cannot do is not solved as a plain model:
@@ -219,7 +238,7 @@ void Driver::run() {
             COMMON::ShowMessage(noOptimizer ? kOptimizationUnavailable : kGoalSeekUnavailable, platform::vbCritical);
             status_ = code(noOptimizer ? RunStatusCode::OptimizationSetup : RunStatusCode::GoalSeekSetup);
             errorPath();
-            return;
+            return false;
         }
     }
     record_.GoalSeekActive = settings_.GoalSeekUsed && mode_ != static_cast<int32_t>(RunMode::Silent) && trials_ != nullptr;
@@ -227,7 +246,7 @@ void Driver::run() {
         record_.GoalSeekEvaluationMode = 1;
         if (setUpGoalSeek() == AttemptEnd::ErrorPath) {
             errorPath();
-            return;
+            return false;
         }
     }
     // Optimization takes precedence over goal seek.
@@ -239,8 +258,8 @@ void Driver::run() {
     solverCalls_ = 0;
     record_.Cancelled = window_.Cancelled();
 
-    const bool resume = mode_ == static_cast<int32_t>(RunMode::Resume);
-    if (resume) {
+    resume_ = mode_ == static_cast<int32_t>(RunMode::Resume);
+    if (resume_) {
         record_.StartTime = static_cast<float>(platform::Timer()) - record_.ElapsedTime;
     } else {
         record_.SpecialStateChangeCount = 0;
@@ -248,40 +267,59 @@ void Driver::run() {
         record_.StartTime = static_cast<float>(platform::Timer());
         window_.SetCancelled(false);
     }
+    return true;
+}
 
+bool Driver::setUp() { return begin() && setUpAttempts(); }
+
+bool Driver::setUpAttempts() {
     for (;;) {
-        AttemptEnd end = AttemptEnd::ErrorPath;
-        try {
-            end = prepareAndSolve(resume);
-        } catch (const RunTimeError& error) {
-            status_ = error.Number;
-            end = AttemptEnd::ErrorPath;
-        } catch (const std::out_of_range&) {
-            status_ = kErrorSubscriptOutOfRange;
-            end = AttemptEnd::ErrorPath;
-        } catch (const std::exception&) {
-            status_ = kErrorInvalidArgument;
-            end = AttemptEnd::ErrorPath;
-        }
-        switch (end) {
-        case AttemptEnd::Returned: return;
-        case AttemptEnd::QuietEnd: quietEnd(); return;
-        case AttemptEnd::EndOfRun: endOfRun(); return;
-        case AttemptEnd::ErrorPath:
-            if (status_ == kErrorSubscriptOutOfRange && attempt_ == 1 && mode_ != static_cast<int32_t>(RunMode::Silent)) {
-                net_.ExtendedModelCheck();
-                continue;  // one more attempt
-            }
-            if (mode_ == static_cast<int32_t>(RunMode::Silent)) {
-                errorFlag_ = -1;
-                platform::Beep();
-                COMMON::ShowMessage("Error occurred while running Solver." + text_, platform::vbInformation);
-                return;
-            }
-            errorPath();
-            return;
-        }
+        const AttemptEnd end = guarded([this] { return setUpAttempt(); });
+        if (end == AttemptEnd::EndOfRun) return true;
+        if (!settle(end)) return false;
     }
+}
+
+void Driver::solve() {
+    while (settle(guarded([this] { return solveAttempt(); }))) {
+        if (!setUpAttempts()) return;
+    }
+}
+
+template <class Part>
+AttemptEnd Driver::guarded(Part part) {
+    try {
+        return part();
+    } catch (const RunTimeError& error) {
+        status_ = error.Number;
+    } catch (const std::out_of_range&) {
+        status_ = kErrorSubscriptOutOfRange;
+    } catch (const std::exception&) {
+        status_ = kErrorInvalidArgument;
+    }
+    return AttemptEnd::ErrorPath;
+}
+
+bool Driver::settle(AttemptEnd end) {
+    switch (end) {
+    case AttemptEnd::Returned: return false;
+    case AttemptEnd::QuietEnd: quietEnd(); return false;
+    case AttemptEnd::EndOfRun: endOfRun(); return false;
+    case AttemptEnd::ErrorPath:
+        if (status_ == kErrorSubscriptOutOfRange && attempt_ == 1 && mode_ != static_cast<int32_t>(RunMode::Silent)) {
+            net_.ExtendedModelCheck();
+            return true;  // one more attempt
+        }
+        if (mode_ == static_cast<int32_t>(RunMode::Silent)) {
+            errorFlag_ = -1;
+            platform::Beep();
+            COMMON::ShowMessage("Error occurred while running Solver." + text_, platform::vbInformation);
+            return false;
+        }
+        errorPath();
+        return false;
+    }
+    return false;
 }
 
 AttemptEnd Driver::setUpGoalSeek() {
@@ -314,13 +352,16 @@ AttemptEnd Driver::setUpGoalSeek() {
     return AttemptEnd::EndOfRun;
 }
 
-AttemptEnd Driver::prepareAndSolve(bool resume) {
-    if (!resume) {
-        ++attempt_;
-        status_ = 0;
-        const AttemptEnd setUp = attemptSetUp();
-        if (setUp != AttemptEnd::EndOfRun) return setUp;
-    }
+// EndOfRun: set up (or resumed, which sets nothing up) and ready to solve.
+AttemptEnd Driver::setUpAttempt() {
+    if (resume_) return AttemptEnd::EndOfRun;
+    ++attempt_;
+    status_ = 0;
+    return attemptSetUp();
+}
+
+AttemptEnd Driver::solveAttempt() {
+    const bool resume = resume_;
     if (mode_ == static_cast<int32_t>(RunMode::Silent)) {
         int16_t quiet = 0, special = 0;
         status_ = net_.SolveNetwork(connection_, mode_, quiet, text_, -1, special);
@@ -752,31 +793,40 @@ void Driver::quietEnd() {
 
 namespace {
 
-void runSolver(DriverParts parts, int32_t mode, int16_t& errorFlag, std::string& text) {
+DriverParts driverPartsOf(RunState& run) {
+    return {run.flow(), run.driver(), run.trialParts(), ConnectionRunOf(run), StepJunctionsRunOf(run)};
+}
+
+// The network solve the driver hands its parts to; none (and the failure said as the error path says it) when none
+// is linked.
+NetworkSolver* networkSolverFor(DriverParts& parts, int32_t mode, int16_t& errorFlag) {
     parts.record.EndedQuietly = false;
     NetworkSolver* net = Link<NetworkSolver>::get();
-    if (net == nullptr) {
-        parts.flow.SolverStatus = code(RunStatusCode::GeneralError);
-        // Without the network solve nothing can run: said as the error path says it, so a batch logs it.
-        AddIterationMessage("Error occurred: no network solver is available.");
-        COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) +
-                                GetSolverErrorText(parts.flow.SolverStatus),
-                            platform::vbInformation);
-        // A silent run has no window of its own; the batch request read is the run's, never one a silent run
-        // finds left by the run before it.
-        if (mode == static_cast<int32_t>(RunMode::Silent)) {
-            errorFlag = -1;
-        } else {
-            iterationWindow().SetCaption("Error");
-            if (parts.record.Batch) iterationWindow().Unload();
-        }
-        return;
+    if (net != nullptr) return net;
+    parts.flow.SolverStatus = code(RunStatusCode::GeneralError);
+    // Without the network solve nothing can run: said as the error path says it, so a batch logs it.
+    AddIterationMessage("Error occurred: no network solver is available.");
+    COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) +
+                            GetSolverErrorText(parts.flow.SolverStatus),
+                        platform::vbInformation);
+    // A silent run has no window of its own; the batch request read is the run's, never one a silent run
+    // finds left by the run before it.
+    if (mode == static_cast<int32_t>(RunMode::Silent)) {
+        errorFlag = -1;
+    } else {
+        iterationWindow().SetCaption("Error");
+        if (parts.record.Batch) iterationWindow().Unload();
     }
-    Driver driver(parts, mode, errorFlag, text, *net);
+    return nullptr;
+}
+
+// A call of the driver, with a failure outside its attempts (settings, checks, goal-seek set-up) reported like
+// the others.
+template <class Call>
+void driverCall(DriverParts& parts, int32_t mode, int16_t& errorFlag, Call call) {
     try {
-        driver.run();
+        call();
     } catch (const std::exception& error) {
-        // A failure before the attempts began (settings, checks, goal-seek set-up): reported like the others.
         parts.flow.SolverStatus = dynamic_cast<const std::out_of_range*>(&error) ? kErrorSubscriptOutOfRange : kErrorInvalidArgument;
         COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) +
                                 GetSolverErrorText(parts.flow.SolverStatus),
@@ -785,6 +835,13 @@ void runSolver(DriverParts parts, int32_t mode, int16_t& errorFlag, std::string&
         else if (parts.record.Batch) iterationWindow().Unload();
         else iterationWindow().SetCaption("Error");
     }
+}
+
+void runSolver(DriverParts parts, int32_t mode, int16_t& errorFlag, std::string& text) {
+    NetworkSolver* net = networkSolverFor(parts, mode, errorFlag);
+    if (net == nullptr) return;
+    Driver driver(parts, mode, errorFlag, text, *net);
+    driverCall(parts, mode, errorFlag, [&driver] { driver.run(); });
 }
 
 }  // namespace
@@ -796,8 +853,7 @@ void RunSolver(int32_t mode, int16_t& errorFlag, std::string& text) {
 
 void RunSolver(RunState& run, int32_t mode, int16_t& errorFlag, std::string& text) {
     RunState::Use use(run);
-    runSolver({run.flow(), run.driver(), run.trialParts(), ConnectionRunOf(run), StepJunctionsRunOf(run)}, mode, errorFlag,
-              text);
+    runSolver(driverPartsOf(run), mode, errorFlag, text);
 }
 
 void ShowTransientProgress(int32_t step, int32_t numberOfSteps) {
@@ -813,74 +869,142 @@ std::string ExportFileNameFor(const std::string& modelPath) {
 }
 
 namespace {
-RunOutcome runModel(RunState* own, const RunRequest& request);
+
+// False for an untitled model whose Save As was cancelled: nothing runs.
+bool modelNamed(RunShell* shell) {
+    const std::string name = shell ? shell->ModelName() : Document().ModelFilePath;
+    if (TextBasics::upperCased(TextBasics::trimmed(name)) != "UNTITLED") return true;
+    return shell != nullptr && shell->SaveModelAs();
+}
+
+// The Run command around the driver: the model prepared, the iteration history and window made ready at the start;
+// at the end the window's answer, the output and the program's output flag. The history goes however the run ends.
+class RunFrame {
+public:
+    RunFrame(RunState& run, const RunRequest& request, RunShell* shell)
+        : run_(run), request_(request), shell_(shell), network_(Link<NetworkSolver>::get()),
+          connection_(ConnectionRunOf(run)), window_(iterationWindow()) {
+        run.driver().Batch = request.Batch;
+        if (shell_) shell_->PrepareModelForRun();
+        if (network_) network_->AllocateIterationHistory(connection_);
+        window_.Load();
+        run.driver().DateText = platform::GeneralDateText(platform::Now());
+        run.flow().SolverStatus = 0;
+    }
+    ~RunFrame() {
+        if (network_) network_->EraseIterationHistory(connection_);
+    }
+    RunFrame(const RunFrame&) = delete;
+    RunFrame& operator=(const RunFrame&) = delete;
+
+    IterationWindow& window() { return window_; }
+    RunOutcome finish();
+
+private:
+    RunState& run_;
+    const RunRequest request_;
+    RunShell* shell_;
+    NetworkSolver* network_;
+    const ConnectionRun connection_;
+    IterationWindow& window_;
+};
+
+RunOutcome RunFrame::finish() {
+    RunOutcome outcome;
+    outcome.Ran = true;
+    const int32_t status = run_.flow().SolverStatus;
+    RunDriverRecord& record = run_.driver();
+    record.Cancelled = window_.Cancelled() || status == code(RunStatusCode::Cancelled);
+    outcome.Status = status;
+    outcome.Cancelled = record.Cancelled;
+    outcome.EndedQuietly = record.EndedQuietly;
+    const bool viewOutput = window_.ViewOutputChosen();
+    window_.Unload();
+    if (network_) network_->RestoreSolutionMethod(connection_);
+    if (!record.Cancelled && viewOutput && shell_) outcome.OutputExists = shell_->GenerateOutput();
+    // Every window and clearing after the run reads this flag, not the outcome. The flag is the program's, not the
+    // run's: a scenario's restored results set it without a run, and it lasts until results are cleared.
+    FilesState().OutputControl.OutputExists = outcome.OutputExists ? int16_t{-1} : int16_t{0};
+    if (record.Cancelled || !outcome.OutputExists) {
+        if (shell_) shell_->ClearOutput();
+        return outcome;
+    }
+    if (!request_.Batch) {
+        const RunSettings settings = network_ ? network_->ReadRunSettings() : RunSettings{};
+        SendAutomaticOutput(settings.OutputToPrinter, settings.OutputToFile);
+    }
+    return outcome;
+}
+
+RunOutcome runModel(RunState* own, const RunRequest& request) {
+    RunShell* shell = Link<RunShell>::get();
+    if (!modelNamed(shell)) return {};
+    // Nothing the run before wrote reaches this one: its network, flow, solve and loss data, report and
+    // progress display go, and this run writes into a fresh state (the caller's own, when it handed one over).
+    std::optional<RunState::Use> use;
+    if (own != nullptr) use.emplace(*own);
+    RunState& run = own != nullptr ? *own : StartRunState();
+    RunFrame frame(run, request, shell);
+    int16_t errorFlag = 0;
+    std::string text;
+    frame.window().ShowModal(run, errorFlag, text);
+    return frame.finish();
+}
+
 }  // namespace
 
 RunOutcome RunModel(const RunRequest& request) { return runModel(nullptr, request); }
 
 RunOutcome RunModel(RunState& run, const RunRequest& request) { return runModel(&run, request); }
 
-namespace {
+struct RunInSteps::Steps {
+    Steps(RunState& r, const RunRequest& q) : run(r), request(q), parts(driverPartsOf(r)) {}
 
-RunOutcome runModel(RunState* own, const RunRequest& request) {
-    RunOutcome outcome;
-    RunShell* shell = Link<RunShell>::get();
-    const std::string name = shell ? shell->ModelName() : Document().ModelFilePath;
-    if (TextBasics::upperCased(TextBasics::trimmed(name)) == "UNTITLED") {
-        if (shell == nullptr || !shell->SaveModelAs()) return outcome;
-    }
-    // Nothing the run before wrote reaches this one: its network, flow, solve and loss data, report and
-    // progress display go, and this run writes into a fresh state (the caller's own, when it handed one over).
-    std::optional<RunState::Use> use;
-    if (own != nullptr) use.emplace(*own);
-    RunState& run = own != nullptr ? *own : StartRunState();
-    int32_t& status = run.flow().SolverStatus;
-    RunDriverRecord& record = run.driver();
-    record.Batch = request.Batch;
-    if (shell) shell->PrepareModelForRun();
-    NetworkSolver* network = Link<NetworkSolver>::get();
-    const ConnectionRun connection = ConnectionRunOf(run);
-    if (network) network->AllocateIterationHistory(connection);
-    // The buffer goes however the run ends.
-    struct HistoryRelease {
-        NetworkSolver* net;
-        const ConnectionRun& run;
-        ~HistoryRelease() {
-            if (net) net->EraseIterationHistory(run);
-        }
-    } historyRelease{network, connection};
-
-    IterationWindow& window = iterationWindow();
-    window.Load();
-    record.DateText = platform::GeneralDateText(platform::Now());
-    status = 0;
-    outcome.Ran = true;
+    RunState& run;
+    const RunRequest request;
+    DriverParts parts;
+    std::optional<RunFrame> frame;
     int16_t errorFlag = 0;
     std::string text;
-    window.ShowModal(run, errorFlag, text);
+    std::optional<Driver> driver;
+    bool setUpTaken = false;
+    bool readyToSolve = false;
+};
 
-    record.Cancelled = window.Cancelled() || status == code(RunStatusCode::Cancelled);
-    outcome.Status = status;
-    outcome.Cancelled = record.Cancelled;
-    outcome.EndedQuietly = record.EndedQuietly;
-    const bool viewOutput = window.ViewOutputChosen();
-    window.Unload();
-    if (network) network->RestoreSolutionMethod(connection);
-    if (!record.Cancelled && viewOutput && shell) outcome.OutputExists = shell->GenerateOutput();
-    // Every window and clearing after the run reads this flag, not the outcome. The flag is the program's, not the
-    // run's: a scenario's restored results set it without a run, and it lasts until results are cleared.
-    FilesState().OutputControl.OutputExists = outcome.OutputExists ? int16_t{-1} : int16_t{0};
-    if (record.Cancelled || !outcome.OutputExists) {
-        if (shell) shell->ClearOutput();
-        return outcome;
-    }
-    if (!request.Batch) {
-        const RunSettings settings = network ? network->ReadRunSettings() : RunSettings{};
-        SendAutomaticOutput(settings.OutputToPrinter, settings.OutputToFile);
-    }
-    return outcome;
+RunInSteps::RunInSteps(RunState& run, const RunRequest& request) : steps_(std::make_unique<Steps>(run, request)) {}
+
+RunInSteps::~RunInSteps() = default;
+
+bool RunInSteps::setUp() {
+    Steps& s = *steps_;
+    if (s.setUpTaken) return s.readyToSolve;
+    s.setUpTaken = true;
+    RunState::Use use(s.run);
+    RunShell* shell = Link<RunShell>::get();
+    if (!modelNamed(shell)) return false;
+    s.frame.emplace(s.run, s.request, shell);
+    // What the window's first activation does, in two calls: the driver in a fresh run's mode.
+    constexpr int32_t fresh = static_cast<int32_t>(RunMode::Fresh);
+    NetworkSolver* net = networkSolverFor(s.parts, fresh, s.errorFlag);
+    if (net == nullptr) return false;
+    s.driver.emplace(s.parts, fresh, s.errorFlag, s.text, *net);
+    driverCall(s.parts, fresh, s.errorFlag, [&s] { s.readyToSolve = s.driver->setUp(); });
+    return s.readyToSolve;
 }
 
-}  // namespace
+RunOutcome RunInSteps::solve() {
+    Steps& s = *steps_;
+    if (!s.setUpTaken) setUp();
+    if (!s.frame) return {};
+    RunState::Use use(s.run);
+    if (s.readyToSolve) {
+        s.readyToSolve = false;
+        driverCall(s.parts, static_cast<int32_t>(RunMode::Fresh), s.errorFlag, [&s] { s.driver->solve(); });
+    }
+    const RunOutcome outcome = s.frame->finish();
+    s.driver.reset();
+    s.frame.reset();
+    return outcome;
+}
 
 }  // namespace SOLVMOD

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace SOLVMOD {
@@ -49,6 +50,30 @@ RunOutcome RunModel(const RunRequest& request = {});
 // it keeps what the run wrote for the caller's output, archive or next trial; the process's own run is left as
 // it was.
 RunOutcome RunModel(RunState& run, const RunRequest& request = {});
+
+// The Run command for a batch item in two calls, so that a caller holding several runs can set each up before it
+// solves any: the set-up (the checks, the model's set-up and its results file opened) and the solve (the solution,
+// the results file written and closed, and the run's end, as RunModel(run) ends). The driver keeps what it found
+// between the calls, among it the iteration window and the results file linked at the set-up; each call makes the
+// run current for its length. The calls run the driver themselves, as the headless window's activation does.
+class RunInSteps {
+public:
+    RunInSteps(RunState& run, const RunRequest& request);
+    ~RunInSteps();
+    RunInSteps(const RunInSteps&) = delete;
+    RunInSteps& operator=(const RunInSteps&) = delete;
+
+    // True when the run is set up and waits for its solve; false when it ended in its set-up (or never started: an
+    // untitled model whose Save As was cancelled). A second call answers the first's answer.
+    bool setUp();
+    // Solves the run set up (setting it up first when it was not), and ends it; the outcome says how it ended
+    // either way. The run is finished: a later call answers that nothing ran.
+    RunOutcome solve();
+
+private:
+    struct Steps;
+    std::unique_ptr<Steps> steps_;
+};
 
 // Progress of an extended-time run at step k (0..number of steps).
 void ShowTransientProgress(int32_t step, int32_t numberOfSteps);

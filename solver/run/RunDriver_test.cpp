@@ -16,8 +16,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace SOLVMOD {
 namespace {
@@ -285,6 +288,89 @@ TEST_F(RunDriverTest, SetUpFailuresTakeTheErrorPath) {
     file.writable = false;
     EXPECT_EQ(run().Status, -54);
     EXPECT_TRUE(net.solveModes.empty());
+}
+
+// A batch item's run taken in two calls solves nothing in its set-up, and then ends as the run taken in one call
+// ends, however it ends: the same calls on the network, the same results-file steps, the same outcome and window.
+TEST_F(RunDriverTest, ARunInTwoCallsSetsUpWithoutSolvingAndEndsAsTheOneCallRun) {
+    struct Case {
+        const char* name;
+        int16_t setupStatus;
+        std::deque<int16_t> solveStatuses;
+        bool reliefPathsOk;
+        bool fileWritable;
+        bool readyToSolve;
+        int32_t status;
+        size_t solves;
+    };
+    const Case cases[] = {
+        {"solved", 0, {}, true, true, true, 0, 1},
+        {"set-up fails", -5, {}, true, true, false, -5, 0},
+        {"results file cannot be opened", 0, {}, true, false, false, code(RunStatusCode::ResultsFileNotWritable), 0},
+        {"a check ends it quietly", 0, {}, false, true, false, 0, 0},
+        {"an index error in the solve is retried", 0, {9}, true, true, true, 0, 2},
+        {"an index error in the solve and its retry", 0, {9, 9}, true, true, true, 9, 2},
+    };
+    struct Ended {
+        RunOutcome outcome;
+        std::vector<std::string> calls;
+        size_t solves = 0;
+        int creates = 0, writes = 0, closes = 0, deletes = 0;
+        std::string caption;
+        bool unloaded = false;
+    };
+    const auto take = [](const Case& c, bool inTwoCalls) {
+        ScriptedNetwork network;
+        network.setupStatus = c.setupStatus;
+        network.solveStatuses = c.solveStatuses;
+        network.reliefPathsOk = c.reliefPathsOk;
+        RecordingResultsFile results;
+        results.writable = c.fileWritable;
+        HeadlessIterationWindow itemWindow;
+        Link<NetworkSolver>::Scoped networkLink(&network);
+        Link<RunResultsFile>::Scoped resultsLink(&results);
+        Link<IterationWindow>::Scoped windowLink(&itemWindow);
+        RunState own;
+        Ended ended;
+        if (inTwoCalls) {
+            RunInSteps steps(own, RunRequest{.Batch = true});
+            EXPECT_EQ(steps.setUp(), c.readyToSolve) << c.name;
+            EXPECT_TRUE(network.solveModes.empty()) << c.name << ": the set-up solved";
+            EXPECT_EQ(results.writes, 0) << c.name;
+            EXPECT_EQ(steps.setUp(), c.readyToSolve) << c.name << ": a second set-up call answers the first's answer";
+            ended.outcome = steps.solve();
+            EXPECT_FALSE(steps.solve().Ran) << c.name << ": a finished run runs again";
+        } else {
+            ended.outcome = RunModel(own, RunRequest{.Batch = true});
+        }
+        ended.calls = network.calls;
+        ended.solves = network.solveModes.size();
+        ended.creates = results.creates;
+        ended.writes = results.writes;
+        ended.closes = results.closes;
+        ended.deletes = results.deletes;
+        ended.caption = itemWindow.Caption;
+        ended.unloaded = itemWindow.Unloaded;
+        return ended;
+    };
+    for (const Case& c : cases) {
+        const Ended once = take(c, false);
+        const Ended twice = take(c, true);
+        EXPECT_EQ(once.outcome.Status, c.status) << c.name;
+        EXPECT_EQ(once.solves, c.solves) << c.name;
+        EXPECT_TRUE(twice.outcome.Ran) << c.name;
+        EXPECT_EQ(twice.outcome.Status, once.outcome.Status) << c.name;
+        EXPECT_EQ(twice.outcome.EndedQuietly, once.outcome.EndedQuietly) << c.name;
+        EXPECT_EQ(twice.outcome.OutputExists, once.outcome.OutputExists) << c.name;
+        EXPECT_EQ(twice.calls, once.calls) << c.name;
+        EXPECT_EQ(twice.solves, once.solves) << c.name;
+        EXPECT_EQ(twice.creates, once.creates) << c.name;
+        EXPECT_EQ(twice.writes, once.writes) << c.name;
+        EXPECT_EQ(twice.closes, once.closes) << c.name;
+        EXPECT_EQ(twice.deletes, once.deletes) << c.name;
+        EXPECT_EQ(twice.caption, once.caption) << c.name;
+        EXPECT_EQ(twice.unloaded, once.unloaded) << c.name;
+    }
 }
 
 TEST_F(RunDriverTest, ChecksThatShowTheirOwnMessageEndQuietly) {
