@@ -498,20 +498,19 @@ TEST(GridOnScreen, ACellShowsItsPictureBesideItsTextAndItsBorder) {
     };
     const auto red = [](std::uint32_t p) { return ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) < 80 && (p & 0xFF) < 80; };
     const auto ink = [](std::uint32_t p) { return ((p >> 16) & 0xFF) < 160 || ((p >> 8) & 0xFF) < 160 || (p & 0xFF) < 160; };
-    // The theme draws an unchosen option's ring in a light grey: anything short of the white cell.
-    const auto drawn = [](std::uint32_t p) { return ((p >> 16) & 0xFF) < 230 || ((p >> 8) & 0xFF) < 230 || (p & 0xFF) < 230; };
     const testing::Picture drawing = cellPicture(window, windowAt, *view, PictureCells::kDrawing, 0);
     const testing::Picture plain = cellPicture(window, windowAt, *view, PictureCells::kPlain, 0);
     EXPECT_GT(count(drawing, 0, 14, red), 40) << "the named drawing at the cell's left";
     EXPECT_EQ(count(plain, 0, 14, red), 0);
-    // The text moves right of the picture: the plain cell's text starts where the picture stands.
-    EXPECT_GT(count(drawing, 16, 80, ink), 10) << "the text beside the picture";
-    EXPECT_GT(count(plain, 0, 8, ink), 0) << "plain text starts at the left";
+    // The text moves right of the picture: where the plain cell's text starts only the picture stands.
+    const auto text = [&](std::uint32_t p) { return ink(p) && ((p >> 16) & 0xFF) < 200; };
+    EXPECT_GT(count(plain, 0, 9, text), 0) << "plain text starts at the left";
+    EXPECT_EQ(count(drawing, 0, 9, text), 0) << "no text under the picture";
+    EXPECT_GT(count(drawing, 16, 80, text), 10) << "the text beside the picture";
 
     const testing::Picture chosen = cellPicture(window, windowAt, *view, PictureCells::kChosen, 0);
     const testing::Picture free = cellPicture(window, windowAt, *view, PictureCells::kFree, 0);
-    EXPECT_GT(count(chosen, 0, 20, drawn), 10) << "an option mark at the left";
-    EXPECT_GT(count(free, 0, 20, drawn), 10) << "an option mark at the left";
+    EXPECT_GT(testing::differingShare(free, plain), 0.01) << "an unchosen option shows its mark too";
     EXPECT_GT(testing::differingShare(chosen, free), 0.01) << "the chosen option differs from the other";
 
     const testing::Picture dropDown = cellPicture(window, windowAt, *view, PictureCells::kDropDown, 0);
