@@ -530,6 +530,14 @@ TEST(GridOnScreen, ACellShowsItsPictureBesideItsTextAndItsBorder) {
     const auto [bordered, height] = rightEdgeRed(PictureCells::kBorder);
     EXPECT_GE(bordered, 2 * height - 2) << "a red line two pixels wide down the cell's right edge";
     EXPECT_EQ(rightEdgeRed(PictureCells::kPlain).first, 0);
+
+    // The other option chosen, as a click makes the form do: each row shows the mark the other had.
+    form.GRD_Cells.setCellPicture(PictureCells::kChosen, 0, "OptionUnselected");
+    form.GRD_Cells.setCellPicture(PictureCells::kFree, 0, "OptionSelected");
+    testing::settleScreen();
+    const testing::Picture after = testing::screenPictureOf(form);
+    EXPECT_LT(testing::differingShare(cellPicture(after, windowAt, *view, PictureCells::kChosen, 0), free), 0.01);
+    EXPECT_LT(testing::differingShare(cellPicture(after, windowAt, *view, PictureCells::kFree, 0), chosen), 0.01);
     form.Unload();
     testing::settleScreen();
     canvas::setPictureNames(std::move(previousNames));
