@@ -4,16 +4,23 @@
 // and reports what the person did.
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <cairo.h>
+
 #include <wx/combobox.h>
+#include <wx/graphics.h>
 #include <wx/grid.h>
 #include <wx/renderer.h>
 #include <wx/weakref.h>
 
+#include "platform/canvas/BoxPicture.h"
+#include "platform/canvas/Renderer.h"
 #include "platform/desktop/DesktopWindows.h"
 #include "platform/desktop/MorePeers.h"
 #include "platform/ui/Grid.h"
@@ -50,6 +57,129 @@ public:
 private:
     wxString text_;
     bool checked_;
+};
+
+// What a cell's picture name stands for on screen: a drawing the program's picture names give, or one of the marks
+// the forms name without drawing them (an option's state, a list's drop-down button), which the toolkit draws in the
+// theme's look.
+enum class Mark { None, Drawing, OptionChosen, OptionFree, DropDown };
+
+Mark markOf(const std::string& picture, bool drawn) {
+    if (drawn) return Mark::Drawing;
+    if (picture == "OptionSelected") return Mark::OptionChosen;
+    if (picture == "OptionUnselected") return Mark::OptionFree;
+    if (picture == "DropDown" || picture == "DropDownArrow") return Mark::DropDown;
+    return Mark::None;
+}
+
+// A cell's look beyond its text: the picture at the side its alignment names with the text in the rest of the cell,
+// and the lines the cell's border asks for at its edges over whatever the cell shows. The cell's own kind of drawing
+// (a check box, wrapped text) is kept for a cell without a picture.
+class CellLookRenderer : public wxGridCellStringRenderer {
+public:
+    CellLookRenderer(wxGridCellRenderer* inner, wxString text, Mark mark, std::shared_ptr<const canvas::DisplayList> drawing,
+                     int pictureAlignment, const ui::CellBorder& border)
+        : inner_(inner), text_(std::move(text)), mark_(mark), drawing_(std::move(drawing)), pictureAlignment_(pictureAlignment),
+          border_(border) {}
+    ~CellLookRenderer() override {
+        if (inner_) inner_->DecRef();
+    }
+    void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col, bool selected) override {
+        if (mark_ == Mark::None) {
+            if (inner_) inner_->Draw(grid, attr, dc, rect, row, col, selected);
+            else wxGridCellStringRenderer::Draw(grid, attr, dc, rect, row, col, selected);
+        } else {
+            wxGridCellRenderer::Draw(grid, attr, dc, rect, row, col, selected);
+            const wxRect place = pictureRect(grid, rect);
+            drawPicture(grid, dc, place);
+            wxRect textRect = rect;
+            const int h = horizontalOf(pictureAlignment_);
+            if (h == wxALIGN_LEFT) {
+                textRect.x = place.GetRight() + 3;
+                textRect.width = rect.GetRight() - textRect.x + 1;
+            } else if (h == wxALIGN_RIGHT) {
+                textRect.width = place.x - rect.x - 1;
+            }
+            if (!text_.empty() && textRect.width > 0) {
+                int horizontal = wxALIGN_LEFT, vertical = wxALIGN_CENTRE;
+                attr.GetAlignment(&horizontal, &vertical);
+                SetTextColoursAndFont(grid, attr, dc, selected);
+                grid.DrawTextRectangle(dc, text_, textRect, horizontal, wxALIGN_CENTRE);
+            }
+        }
+        drawBorder(dc, rect);
+    }
+    wxSize GetBestSize(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, int row, int col) override {
+        return inner_ ? inner_->GetBestSize(grid, attr, dc, row, col) : wxGridCellStringRenderer::GetBestSize(grid, attr, dc, row, col);
+    }
+    wxGridCellRenderer* Clone() const override {
+        return new CellLookRenderer(inner_ ? inner_->Clone() : nullptr, text_, mark_, drawing_, pictureAlignment_, border_);
+    }
+
+private:
+    // Where the picture stands: a drawing at its own size (made smaller to fit the cell), a mark at the theme's size.
+    wxRect pictureRect(wxGrid& grid, const wxRect& cell) const {
+        wxSize size;
+        if (mark_ == Mark::Drawing) {
+            const double w = drawing_->width / canvas::kTwipsPerPixel, h = drawing_->height / canvas::kTwipsPerPixel;
+            const double fit = std::min({1.0, w > 0 ? (cell.width - 2) / w : 1.0, h > 0 ? (cell.height - 2) / h : 1.0});
+            size = wxSize(std::max(1, static_cast<int>(w * fit)), std::max(1, static_cast<int>(h * fit)));
+        } else if (mark_ == Mark::DropDown) {
+            const int side = std::max(1, cell.height - 2);
+            size = wxSize(std::min(side, 18), side);
+        } else {
+            size = wxRendererNative::Get().GetCheckBoxSize(&grid);
+            size.x = std::min(size.x, cell.width);
+            size.y = std::min(size.y, cell.height);
+        }
+        const int h = horizontalOf(pictureAlignment_);
+        const int x = h == wxALIGN_LEFT ? cell.x + 2 : h == wxALIGN_RIGHT ? cell.GetRight() - size.x : cell.x + (cell.width - size.x) / 2;
+        return wxRect(wxPoint(x, cell.y + (cell.height - size.y) / 2), size);
+    }
+    void drawPicture(wxGrid& grid, wxDC& dc, const wxRect& place) const {
+        switch (mark_) {
+        case Mark::OptionChosen:
+        case Mark::OptionFree:
+            wxRendererNative::Get().DrawRadioBitmap(&grid, dc, place, mark_ == Mark::OptionChosen ? static_cast<int>(wxCONTROL_CHECKED) : 0);
+            return;
+        case Mark::DropDown:
+            wxRendererNative::Get().DrawComboBoxDropButton(&grid, dc, place, 0);
+            return;
+        case Mark::Drawing: {
+            wxGraphicsContext* context = dc.GetGraphicsContext();
+            auto* cr = context ? static_cast<cairo_t*>(context->GetNativeContext()) : nullptr;
+            if (!cr || drawing_->width <= 0 || drawing_->height <= 0) return;
+            cairo_save(cr);
+            cairo_rectangle(cr, place.x, place.y, place.width, place.height);
+            cairo_clip(cr);
+            cairo_translate(cr, place.x, place.y);
+            canvas::renderDisplayList(cr, *drawing_, std::min(place.width / drawing_->width, place.height / drawing_->height));
+            cairo_restore(cr);
+            return;
+        }
+        case Mark::None:
+            return;
+        }
+    }
+    void drawBorder(wxDC& dc, const wxRect& r) const {
+        const auto width = [](int pixels) { return std::clamp(pixels, 0, 2); };
+        const int left = width(border_.left), top = width(border_.top), right = width(border_.right), bottom = width(border_.bottom);
+        if (left + top + right + bottom == 0) return;
+        const wxColour colour = screenColour(border_.color);
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(colour));
+        if (left) dc.DrawRectangle(r.x, r.y, left, r.height);
+        if (top) dc.DrawRectangle(r.x, r.y, r.width, top);
+        if (right) dc.DrawRectangle(r.GetRight() - right + 1, r.y, right, r.height);
+        if (bottom) dc.DrawRectangle(r.x, r.GetBottom() - bottom + 1, r.width, bottom);
+    }
+
+    wxGridCellRenderer* inner_;
+    wxString text_;
+    Mark mark_;
+    std::shared_ptr<const canvas::DisplayList> drawing_;
+    int pictureAlignment_;
+    ui::CellBorder border_;
 };
 
 // Answers per visible cell from the control.
@@ -91,11 +221,40 @@ public:
             attr->SetAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
         }
         if (grid_->wordWrap()) attr->SetRenderer(new wxGridCellAutoWrapStringRenderer);
+        const std::shared_ptr<const canvas::DisplayList> drawing = cell.picture.empty() ? nullptr : drawingNamed(cell.picture);
+        // A check box keeps its own drawing; a picture beside it would have no room.
+        const Mark mark = cell.check != ui::flexNoCheckbox || cell.picture.empty() ? Mark::None : markOf(cell.picture, drawing != nullptr);
+        const ui::CellBorder& b = cell.border;
+        if (mark != Mark::None || b.left > 0 || b.top > 0 || b.right > 0 || b.bottom > 0) {
+            wxGridCellRenderer* inner = attr->HasRenderer() ? attr->GetRenderer(nullptr, row, col) : nullptr;
+            attr->SetRenderer(new CellLookRenderer(inner, fromUtf8(cell.text), mark, drawing, cell.pictureAlignment, cell.border));
+        }
         if (grid_->mergeCells() && row < grid_->fixedRows()) mergeInRow(*attr, row, col);
         return attr;
     }
 
 private:
+    // A picture's drawing by its name, made once per name while the program's picture names stay the same; null for
+    // a name they do not know.
+    std::shared_ptr<const canvas::DisplayList> drawingNamed(const std::string& name) {
+        const canvas::PictureNames* names = &canvas::pictureNames();
+        if (names != namesDrawn_) {
+            drawings_.clear();
+            namesDrawn_ = names;
+        }
+        auto found = drawings_.find(name);
+        if (found == drawings_.end()) {
+            std::shared_ptr<canvas::DisplayList> drawing;
+            if (std::optional<canvas::DisplayList> made = names->drawing(name)) {
+                drawing = std::make_shared<canvas::DisplayList>(std::move(*made));
+                // The cell's colour (or the selection's) stays behind the picture.
+                drawing->transparentBackground = true;
+            }
+            found = drawings_.emplace(name, std::move(drawing)).first;
+        }
+        return found->second;
+    }
+
     bool inside(int row, int col) const { return grid_ && row >= 0 && col >= 0 && row < grid_->rows() && col < grid_->cols(); }
     // Neighbouring fixed cells of a heading row with the same text stand as one cell.
     void mergeInRow(wxGridCellAttr& attr, int row, int col) const {
@@ -112,6 +271,8 @@ private:
         if (last > col) attr.SetSize(1, last - col + 1);
     }
     const ui::Grid* grid_;
+    const canvas::PictureNames* namesDrawn_ = nullptr;
+    std::map<std::string, std::shared_ptr<const canvas::DisplayList>> drawings_;
 };
 
 class GridPeer : public ControlPeer {

@@ -13,17 +13,23 @@
 #include <wx/uiaction.h>
 #include <wx/wx.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/DesktopWindows.h"
 #include "platform/desktop/testing/DesktopTesting.h"
+#include "platform/canvas/BoxPicture.h"
 #include "platform/canvas/Color.h"
+#include "platform/canvas/DisplayList.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
@@ -423,6 +429,119 @@ TEST(GridOnScreen, ACheckBoxShowsItsTextBesideIt) {
     EXPECT_GT(inkBetween(1, 140, 220), 10) << "a box alone is drawn";
     form.Unload();
     testing::settleScreen();
+}
+
+// Cells with pictures and borders: a drawing the program's picture names know, the option marks a choice between two
+// rows shows, a list's drop-down marker at the right, and a cell border; the last row is plain text to compare with.
+class PictureCells : public ui::Form {
+public:
+    enum Row { kDrawing, kChosen, kFree, kDropDown, kBorder, kPlain, kRows };
+    PictureCells() : Form("PictureCells", "Pictures") {
+        Move(0, 0, 7200, 3600);
+        GRD_Cells.Move(300, 300, 6000, kRows * 300 + 60);
+        GRD_Cells.setRows(kRows);
+        GRD_Cells.setCols(2);
+        GRD_Cells.setFixedRows(0);
+        GRD_Cells.setFixedCols(0);
+        GRD_Cells.setColWidth(0, 3000);
+        GRD_Cells.setColWidth(1, 1500);
+        for (int r = 0; r < kRows; ++r) {
+            GRD_Cells.setRowHeight(r, 300);
+            GRD_Cells.setTextMatrix(r, 0, "Sample");
+        }
+        GRD_Cells.setCellPicture(kDrawing, 0, "square");
+        GRD_Cells.setCellPicture(kChosen, 0, "OptionSelected");
+        GRD_Cells.setCellPicture(kFree, 0, "OptionUnselected");
+        GRD_Cells.setCellPicture(kDropDown, 0, "DropDown", ui::flexAlignRightCenter);
+        ui::CellBorder border;
+        border.right = 2;
+        border.color = ui::vbRed;
+        GRD_Cells.setCellBorder(kBorder, 0, kBorder, 0, border);
+    }
+    ~PictureCells() override {
+        if (isLoaded()) Unload();
+    }
+    ui::Grid GRD_Cells{this, "GRD_Cells"};
+};
+
+// A red square of ten pixels, the one picture these names know.
+class SquareName : public canvas::PictureNames {
+public:
+    std::optional<canvas::DisplayList> drawing(const std::string& name) const override {
+        if (name != "square") return std::nullopt;
+        canvas::DisplayList square;
+        square.width = square.height = 150;
+        canvas::Primitive fill;
+        fill.kind = canvas::PrimitiveKind::Rectangle;
+        fill.points = {{0, 0}, {150, 150}};
+        fill.pen.color = fill.brush.color = canvas::vbRed;
+        fill.brush.style = canvas::kFillSolid;
+        square.items.push_back(fill);
+        return square;
+    }
+};
+
+TEST(GridOnScreen, ACellShowsItsPictureBesideItsTextAndItsBorder) {
+    auto previousNames = canvas::setPictureNames(std::make_shared<SquareName>());
+    PictureCells form;
+    form.Show();
+    testing::settleScreen();
+    auto* view = widgetOf<wxGrid>(form, form.GRD_Cells);
+    ASSERT_NE(view, nullptr);
+    const testing::Picture window = testing::screenPictureOf(form);
+    testing::keepForReview(window, "grid-cell-pictures");
+    const testing::ScreenRect windowAt = testing::screenRectOf(form);
+    const auto count = [](const testing::Picture& cell, int from, int to, auto wanted) {
+        int n = 0;
+        for (int y = 0; y < cell.height; ++y)
+            for (int x = std::max(0, from); x < std::min(cell.width, to); ++x) n += wanted(cell.at(x, y));
+        return n;
+    };
+    const auto red = [](std::uint32_t p) { return ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) < 80 && (p & 0xFF) < 80; };
+    const auto ink = [](std::uint32_t p) { return ((p >> 16) & 0xFF) < 160 || ((p >> 8) & 0xFF) < 160 || (p & 0xFF) < 160; };
+    const testing::Picture drawing = cellPicture(window, windowAt, *view, PictureCells::kDrawing, 0);
+    const testing::Picture plain = cellPicture(window, windowAt, *view, PictureCells::kPlain, 0);
+    EXPECT_GT(count(drawing, 0, 14, red), 40) << "the named drawing at the cell's left";
+    EXPECT_EQ(count(plain, 0, 14, red), 0);
+    // The text moves right of the picture: where the plain cell's text starts only the picture stands.
+    const auto text = [&](std::uint32_t p) { return ink(p) && ((p >> 16) & 0xFF) < 200; };
+    EXPECT_GT(count(plain, 0, 9, text), 0) << "plain text starts at the left";
+    EXPECT_EQ(count(drawing, 0, 9, text), 0) << "no text under the picture";
+    EXPECT_GT(count(drawing, 16, 80, text), 10) << "the text beside the picture";
+
+    const testing::Picture chosen = cellPicture(window, windowAt, *view, PictureCells::kChosen, 0);
+    const testing::Picture free = cellPicture(window, windowAt, *view, PictureCells::kFree, 0);
+    EXPECT_GT(testing::differingShare(free, plain), 0.01) << "an unchosen option shows its mark too";
+    EXPECT_GT(testing::differingShare(chosen, free), 0.01) << "the chosen option differs from the other";
+
+    const testing::Picture dropDown = cellPicture(window, windowAt, *view, PictureCells::kDropDown, 0);
+    EXPECT_GT(count(dropDown, dropDown.width - 16, dropDown.width, ink), 10) << "the drop-down marker at the right";
+    EXPECT_EQ(count(plain, plain.width - 16, plain.width, ink), 0);
+
+    // The border lies on the cell's own edge, which the cell pictures above leave out.
+    const auto rightEdgeRed = [&](int row) {
+        wxWindow* part = nullptr;
+        const wxRect r = gridCellRect(*view, row, 0, part);
+        const wxPoint at = part->ClientToScreen(wxPoint(r.GetRight() - 1, r.y)) - wxPoint(windowAt.x, windowAt.y);
+        int n = 0;
+        for (int y = at.y; y < at.y + r.height && y < window.height; ++y)
+            for (int x = at.x; x <= at.x + 1 && x < window.width; ++x) n += x >= 0 && y >= 0 && red(window.at(x, y));
+        return std::pair(n, r.height);
+    };
+    const auto [bordered, height] = rightEdgeRed(PictureCells::kBorder);
+    EXPECT_GE(bordered, 2 * height - 2) << "a red line two pixels wide down the cell's right edge";
+    EXPECT_EQ(rightEdgeRed(PictureCells::kPlain).first, 0);
+
+    // The other option chosen, as a click makes the form do: each row shows the mark the other had.
+    form.GRD_Cells.setCellPicture(PictureCells::kChosen, 0, "OptionUnselected");
+    form.GRD_Cells.setCellPicture(PictureCells::kFree, 0, "OptionSelected");
+    testing::settleScreen();
+    const testing::Picture after = testing::screenPictureOf(form);
+    EXPECT_LT(testing::differingShare(cellPicture(after, windowAt, *view, PictureCells::kChosen, 0), free), 0.01);
+    EXPECT_LT(testing::differingShare(cellPicture(after, windowAt, *view, PictureCells::kFree, 0), chosen), 0.01);
+    form.Unload();
+    testing::settleScreen();
+    canvas::setPictureNames(std::move(previousNames));
 }
 
 // Two grids shorter than their rows: a list of colour swatches without fixed rows, as the graph formatting window's,
