@@ -237,29 +237,37 @@ public:
     ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
 };
 
+// Each control is on screen and stands whole inside its window's client area.
+void expectWholeInWindow(const ui::Form& form, const std::vector<const ui::Control*>& controls) {
+    const testing::ScreenRect client = testing::clientRectOf(form);
+    ASSERT_GT(client.width, 0) << form.name() << " is not on screen";
+    for (const ui::Control* c : controls) {
+        const testing::ScreenRect r = testing::screenRectOf(*c);
+        ASSERT_GT(r.width, 0) << c->name() << " is not on screen";
+        EXPECT_GE(r.x, client.x) << c->name();
+        EXPECT_GE(r.y, client.y) << c->name();
+        EXPECT_LE(r.x + r.width, client.x + client.width) << c->name() << " is cut at the window's right edge";
+        EXPECT_LE(r.y + r.height, client.y + client.height) << c->name() << " is cut at the window's bottom";
+    }
+}
+
 // What the page shows stands below the row of tabs the theme draws, and inside the window's client area.
 TEST(Desktop, APagesControlsStandBelowTheRowOfTabsAndInsideTheWindow) {
     TabbedDialog form;
     form.Show();
     testing::settleScreen();
-    const std::vector<std::vector<ui::Control*>> pages{{&form.LBL_Length, &form.TXT_Length}, {&form.LBL_Name, &form.TXT_Name}};
+    const std::vector<std::vector<const ui::Control*>> pages{{&form.LBL_Length, &form.TXT_Length}, {&form.LBL_Name, &form.TXT_Name}};
     for (int tab = 0; tab < 2; ++tab) {
         form.TAB_Pages.setTab(tab);
         const testing::ScreenRect row = testing::screenRectOf(form.TAB_Pages);
-        const testing::ScreenRect client = testing::clientRectOf(form);
         ASSERT_GT(row.height, 0);
-        ASSERT_GT(client.width, 0);
-        std::vector<ui::Control*> shown = pages[static_cast<std::size_t>(tab)];
+        const std::vector<const ui::Control*>& page = pages[static_cast<std::size_t>(tab)];
+        for (const ui::Control* c : page)
+            EXPECT_GE(testing::screenRectOf(*c).y, row.y + row.height) << c->name() << " on tab " << tab << " stands under the row of tabs";
+        std::vector<const ui::Control*> shown = page;
         shown.push_back(&form.BTN_OK);
         shown.push_back(&form.BTN_Cancel);
-        for (const ui::Control* c : shown) {
-            const testing::ScreenRect r = testing::screenRectOf(*c);
-            ASSERT_GT(r.width, 0) << c->name() << " is not on screen";
-            EXPECT_GE(r.y, row.y + row.height) << c->name() << " on tab " << tab << " stands under the row of tabs";
-            EXPECT_GE(r.x, client.x) << c->name();
-            EXPECT_LE(r.x + r.width, client.x + client.width) << c->name() << " is cut at the window's right edge";
-            EXPECT_LE(r.y + r.height, client.y + client.height) << c->name() << " is cut at the window's bottom";
-        }
+        expectWholeInWindow(form, shown);
     }
     form.Unload();
 }
@@ -299,14 +307,8 @@ TEST(Desktop, ADialogThatGrowsWhenSomethingIsOpenedInItShowsItsControlsWhole) {
     const int narrow = testing::clientRectOf(form).width;
     form.open();
     testing::settleScreen();
-    const testing::ScreenRect client = testing::clientRectOf(form);
-    EXPECT_GT(client.width, narrow);
-    for (const ui::Control* c : std::initializer_list<const ui::Control*>{&form.TAB_Pages, &form.TXT_Notes, &form.BTN_Close, &form.BTN_Help}) {
-        const testing::ScreenRect r = testing::screenRectOf(*c);
-        ASSERT_GT(r.width, 0) << c->name() << " is not on screen";
-        EXPECT_LE(r.x + r.width, client.x + client.width) << c->name() << " is cut at the window's right edge";
-        EXPECT_LE(r.y + r.height, client.y + client.height) << c->name() << " is cut at the window's bottom";
-    }
+    EXPECT_GT(testing::clientRectOf(form).width, narrow);
+    expectWholeInWindow(form, {&form.TAB_Pages, &form.TXT_Notes, &form.BTN_Close, &form.BTN_Help});
     form.Unload();
 }
 
