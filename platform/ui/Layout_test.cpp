@@ -139,6 +139,26 @@ TEST(DeclaredLayout, TabPagesHoldTheirControlsAndTheGridStretchesWithTheForm) {
     EXPECT_TRUE(layoutProblems(form).empty());
 }
 
+// A dialog filled in while it stands (a database opened in it) grows to hold its controls, in whole pixels, as the
+// window on screen is sized; growing is the layout's own doing, so what it shows next makes it grow again.
+TEST(DeclaredLayout, AFormGrownByItsLayoutWhileShownGrowsAgainForWhatItShowsNext) {
+    Form form("Growing", "Growing");
+    Label title(&form, "LBL_Title");
+    title.setCaption("Nothing is open.");
+    TextBox wide(&form, "TXT_Wide");
+    declareLayout(form, column({item(title), item(wide, 9007, 345)}));
+    wide.setVisible(false);
+    form.Show();
+    const int before = form.width();
+    title.setCaption(std::string(50, 'x'));
+    layOut(form);
+    EXPECT_GT(form.width(), before);
+    EXPECT_EQ(form.width() % screen().twipsPerPixelX(), 0);
+    EXPECT_EQ(form.height() % screen().twipsPerPixelY(), 0);
+    wide.setVisible(true);
+    EXPECT_TRUE(layoutProblems(form).empty()) << layoutProblems(form).front();
+}
+
 // The row of tabs is as high as the screen draws it: a theme with taller tabs than the layout's own header pushes
 // the pages down, and the page's first control stands below the row, whichever kind of layout placed it.
 TEST(DeclaredLayout, APageBeginsBelowTheRowOfTabsTheScreenDraws) {
