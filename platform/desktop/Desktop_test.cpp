@@ -287,10 +287,11 @@ public:
                                              ui::buttons({&BTN_Close, &BTN_Help})}));
         TAB_Pages.setVisible(false);
     }
+    // What was opened is named in the message, which widens the dialog; then its pages show.
     void open() {
-        LBL_Message.setVisible(false);
-        TAB_Pages.setVisible(true);
+        LBL_Message.setCaption("Sample Costs (illustrative values), read from the cost database");
         ui::layOut(*this);
+        TAB_Pages.setVisible(true);
     }
     ui::Label LBL_Message{this, "LBL_Message"};
     ui::TabDialog TAB_Pages{this, "TAB_Pages", 2};
@@ -299,7 +300,8 @@ public:
     ui::CommandButton BTN_Help{this, "BTN_Help"};
 };
 
-// The window grows with its form, and the size it reports back in whole pixels leaves the controls inside it.
+// The window grows with its form each time, and the size it reports back in whole pixels leaves the controls inside
+// it.
 TEST(Desktop, ADialogThatGrowsWhenSomethingIsOpenedInItShowsItsControlsWhole) {
     OpeningDialog form;
     form.Show();
