@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <iostream>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -15,8 +14,10 @@
 #include "platform/Prompt.h"
 #include "platform/canvas/ScreenTextMetrics.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/NativeInput.h"
 #include "platform/ui/LayoutCheck.h"
 #include "platform/ui/Screen.h"
+#include "ui/shell/MDIForm.h"
 
 namespace AllForms {
 namespace {
@@ -34,42 +35,60 @@ std::string joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-// Forms whose own code still places controls by coordinates made for another font and screen, or that arrange
-// themselves when the main window sizes them, and do not pass yet. Their findings are printed; a form listed here
-// that passes fails the test, so that the list only shrinks.
-const std::set<std::string> kNotLaidOutYet = {
-    // Arranged by the main window around its own client area, which the check does not know.
-    "GraphForm", "InputForm", "MDI_Form", "OutputForm", "PrinterForm", "VisualForm", "WorkspaceForm",
-};
+// The main window as the program arranges it on a screen of 1600 x 1000 pixels: it takes the screen, and each of
+// its child windows fills the client area the command bar, the status bar and the row of window tabs leave, as the
+// toolkit's tabbed main window sizes its pages. The forms arrange their controls when they are sized.
+constexpr int kScreenWidthPixels = 1600, kScreenHeightPixels = 1000;
+
+platform::ui::ScreenMetrics screenOfTheCheck() {
+    platform::ui::ScreenMetrics metrics = platform::ui::screen().metrics();
+    metrics.widthPixels = kScreenWidthPixels;
+    metrics.heightPixels = kScreenHeightPixels;
+    return metrics;
+}
+
+void arrangeAsOnScreen(platform::ui::Form& form) {
+    MDI_Form* main = SHELL::MainWindow();
+    if (!main) return;
+    const auto& screen = platform::ui::screen();
+    if (&form == main) {
+        if (main->width() != screen.width() || main->height() != screen.height())
+            platform::ui::NativeInput::resized(*main, screen.width(), screen.height());
+        return;
+    }
+    if (!form.mdiChild()) return;
+    int height = main->scaleHeight() - screen.metrics().tabRowHeightPixels * screen.twipsPerPixelY();
+    if (main->ABR_Main.visible()) height -= main->ABR_Main.height();
+    if (main->SBR_StatusBar.visible()) height -= main->SBR_StatusBar.height();
+    // The page gives the form its client area; the form keeps its border and caption bar.
+    const int width = main->scaleWidth() + form.width() - form.scaleWidth();
+    height += form.height() - form.scaleHeight();
+    if (form.width() != width || form.height() != height) platform::ui::NativeInput::resized(form, width, height);
+}
 
 TEST(AllForms, EveryFormIsLaidOutSoThatAPersonCanReadAndUseIt) {
     StartUp::ProgramTestFolders folder("stravo-all-forms");
     InScreenFont font;
     platform::ScopedAnswerer nobody(std::make_shared<StartUp::PrintingAnswerer>(std::cerr));
+    platform::ui::ScopedScreen onScreen(screenOfTheCheck());
     ASSERT_TRUE(StartScratchProgram(folder.path().string()));
-    std::vector<std::string> problems, tolerated;
+    ASSERT_NE(SHELL::MainWindow(), nullptr);
+    arrangeAsOnScreen(*SHELL::MainWindow());
+    std::vector<std::string> problems;
     std::vector<std::string> names;
     for (const Entry& entry : List()) {
         names.push_back(entry.name);
         try {
-            std::vector<std::string> found;
-            std::vector<std::string> headings;
             const int visited = Open(entry, [&](platform::ui::Form& form) {
-                for (const auto& problem : platform::ui::layoutProblems(form)) found.push_back(entry.name + " " + problem);
-                // A grid sizes its headings itself, so even a form not laid out yet shows them whole.
-                for (const auto& problem : platform::ui::gridHeadingProblems(form)) headings.push_back(entry.name + " " + problem);
+                arrangeAsOnScreen(form);
+                for (const auto& problem : platform::ui::layoutProblems(form)) problems.push_back(entry.name + " " + problem);
             });
-            if (kNotLaidOutYet.count(entry.name)) problems.insert(problems.end(), headings.begin(), headings.end());
-            if (visited == 0) found.push_back(entry.name + ": never shown");
-            if (!kNotLaidOutYet.count(entry.name)) problems.insert(problems.end(), found.begin(), found.end());
-            else if (found.empty()) problems.push_back(entry.name + ": passes now; take it off the list of forms not laid out yet");
-            else tolerated.insert(tolerated.end(), found.begin(), found.end());
+            if (visited == 0) problems.push_back(entry.name + ": never shown");
         } catch (const std::exception& e) {
             problems.push_back(entry.name + ": could not be opened: " + e.what());
         }
     }
     EndScratchProgram();
-    std::cout << tolerated.size() << " findings on forms not laid out yet:\n" << joined(tolerated);
     EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n" << joined(problems);
     // Each form is in the list once.
     std::sort(names.begin(), names.end());

@@ -26,6 +26,7 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/CommandBar.h"
 #include "platform/ui/ControlArray.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/NativeInput.h"
@@ -210,6 +211,106 @@ TEST(Desktop, OnlyTheSetOptionOfAGroupShowsSetAndTabCaptionsShowNoAccessKeyMarks
     ASSERT_TRUE(book);
     EXPECT_EQ(book->GetPageText(0), "Pipe");
     EXPECT_EQ(book->GetPageText(1), "Junction");
+    form.Unload();
+}
+
+// A dialog laid out as the program's dialogs are: a page of fields on each tab, the closing buttons below.
+class TabbedDialog : public ui::Form {
+public:
+    TabbedDialog() : Form("TabbedDialog", "Tabbed") {
+        TAB_Pages.setTabCaption(0, "&Pipe");
+        TAB_Pages.setTabCaption(1, "&Junction");
+        LBL_Length.setCaption("Length:");
+        LBL_Name.setCaption("Name:");
+        BTN_OK.setCaption("OK");
+        BTN_Cancel.setCaption("Cancel");
+        ui::declareLayout(*this, ui::column({ui::tabs(TAB_Pages, {ui::column({ui::field(LBL_Length, TXT_Length)}),
+                                                                  ui::column({ui::field(LBL_Name, TXT_Name)})}),
+                                             ui::buttons({&BTN_OK, &BTN_Cancel})}));
+    }
+    ui::TabDialog TAB_Pages{this, "TAB_Pages", 2};
+    ui::Label LBL_Length{this, "LBL_Length"};
+    ui::TextBox TXT_Length{this, "TXT_Length"};
+    ui::Label LBL_Name{this, "LBL_Name"};
+    ui::TextBox TXT_Name{this, "TXT_Name"};
+    ui::CommandButton BTN_OK{this, "BTN_OK"};
+    ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
+};
+
+// Each control is on screen and stands whole inside its window's client area.
+void expectWholeInWindow(const ui::Form& form, const std::vector<const ui::Control*>& controls) {
+    const testing::ScreenRect client = testing::clientRectOf(form);
+    ASSERT_GT(client.width, 0) << form.name() << " is not on screen";
+    for (const ui::Control* c : controls) {
+        const testing::ScreenRect r = testing::screenRectOf(*c);
+        ASSERT_GT(r.width, 0) << c->name() << " is not on screen";
+        EXPECT_GE(r.x, client.x) << c->name();
+        EXPECT_GE(r.y, client.y) << c->name();
+        EXPECT_LE(r.x + r.width, client.x + client.width) << c->name() << " is cut at the window's right edge";
+        EXPECT_LE(r.y + r.height, client.y + client.height) << c->name() << " is cut at the window's bottom";
+    }
+}
+
+// What the page shows stands below the row of tabs the theme draws, and inside the window's client area.
+TEST(Desktop, APagesControlsStandBelowTheRowOfTabsAndInsideTheWindow) {
+    TabbedDialog form;
+    form.Show();
+    testing::settleScreen();
+    const std::vector<std::vector<const ui::Control*>> pages{{&form.LBL_Length, &form.TXT_Length}, {&form.LBL_Name, &form.TXT_Name}};
+    for (int tab = 0; tab < 2; ++tab) {
+        form.TAB_Pages.setTab(tab);
+        const testing::ScreenRect row = testing::screenRectOf(form.TAB_Pages);
+        ASSERT_GT(row.height, 0);
+        const std::vector<const ui::Control*>& page = pages[static_cast<std::size_t>(tab)];
+        for (const ui::Control* c : page)
+            EXPECT_GE(testing::screenRectOf(*c).y, row.y + row.height) << c->name() << " on tab " << tab << " stands under the row of tabs";
+        std::vector<const ui::Control*> shown = page;
+        shown.push_back(&form.BTN_OK);
+        shown.push_back(&form.BTN_Cancel);
+        expectWholeInWindow(form, shown);
+    }
+    form.Unload();
+}
+
+// A dialog that opens on a one-line message and shows its pages once something is opened in it, as the database
+// windows do; its page is no whole number of pixels wide, as measured captions and fixed widths add up to.
+class OpeningDialog : public ui::Form {
+public:
+    OpeningDialog() : Form("OpeningDialog", "Opening") {
+        LBL_Message.setCaption("Nothing is open.");
+        TAB_Pages.setTabCaption(0, "General");
+        TAB_Pages.setTabCaption(1, "Costs");
+        BTN_Close.setCaption("Close");
+        BTN_Help.setCaption("Help");
+        ui::declareLayout(*this, ui::column({ui::item(LBL_Message),
+                                             ui::grow(ui::tabs(TAB_Pages, {ui::column({ui::item(TXT_Notes, 9607, 1207)}), ui::column({})})),
+                                             ui::buttons({&BTN_Close, &BTN_Help})}));
+        TAB_Pages.setVisible(false);
+    }
+    // What was opened is named in the message, which widens the dialog; then its pages show.
+    void open() {
+        LBL_Message.setCaption("Sample Costs (illustrative values), read from the cost database");
+        ui::layOut(*this);
+        TAB_Pages.setVisible(true);
+    }
+    ui::Label LBL_Message{this, "LBL_Message"};
+    ui::TabDialog TAB_Pages{this, "TAB_Pages", 2};
+    ui::TextBox TXT_Notes{this, "TXT_Notes"};
+    ui::CommandButton BTN_Close{this, "BTN_Close"};
+    ui::CommandButton BTN_Help{this, "BTN_Help"};
+};
+
+// The window grows with its form each time, and the size it reports back in whole pixels leaves the controls inside
+// it.
+TEST(Desktop, ADialogThatGrowsWhenSomethingIsOpenedInItShowsItsControlsWhole) {
+    OpeningDialog form;
+    form.Show();
+    testing::settleScreen();
+    const int narrow = testing::clientRectOf(form).width;
+    form.open();
+    testing::settleScreen();
+    EXPECT_GT(testing::clientRectOf(form).width, narrow);
+    expectWholeInWindow(form, {&form.TAB_Pages, &form.TXT_Notes, &form.BTN_Close, &form.BTN_Help});
     form.Unload();
 }
 

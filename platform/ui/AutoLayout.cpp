@@ -5,6 +5,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListControls.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/TabHeader.h"
 #include "platform/ui/Tabs.h"
 #include "platform/ui/TextBox.h"
 
@@ -229,9 +231,16 @@ std::map<const Form*, FormLayout>& layouts() {
 int borderWidth(const Form& form) { return form.width() - form.scaleWidth(); }
 int borderHeight(const Form& form) { return form.height() - form.scaleHeight(); }
 
+// Up to whole pixels: the window on screen is sized in pixels and tells the form its size back in them, and a size
+// that came back smaller would read as the person's own, the form then kept narrower than its controls.
+int wholePixels(int twips, int twipsPerPixel) {
+    const int pixel = std::max(1, twipsPerPixel);
+    return (twips + pixel - 1) / pixel * pixel;
+}
+
 void fitForm(Form& form, Size content, bool exactly) {
-    const int width = content.width + 2 * kMargin + borderWidth(form);
-    const int height = content.height + 2 * kMargin + borderHeight(form);
+    const int width = wholePixels(content.width + 2 * kMargin + borderWidth(form), screen().twipsPerPixelX());
+    const int height = wholePixels(content.height + 2 * kMargin + borderHeight(form), screen().twipsPerPixelY());
     if (exactly || width > form.width()) form.setWidth(width);
     if (exactly || height > form.height()) form.setHeight(height);
 }
@@ -245,10 +254,10 @@ void layOutInside(Form& form, Control& container, std::vector<Inside>& kept) {
             if (!any) continue;
             LayoutNode page = content(form, dialog, t, kLargestFormHeight - 4200, nullptr);
             const Size s = measureLayout(page);
-            placeLayout(page, dialog, kMargin, kTabHeader + kMargin, s.width, s.height);
+            placeLayout(page, dialog, kMargin, tabHeader() + kMargin, s.width, s.height);
             dialog->setWidth(std::max(dialog->width(), s.width + 2 * kMargin));
-            dialog->setHeight(std::max(dialog->height(), s.height + kTabHeader + 2 * kMargin));
-            kept.push_back({dialog, std::move(page), kMargin, kTabHeader + kMargin});
+            dialog->setHeight(std::max(dialog->height(), s.height + tabHeader() + 2 * kMargin));
+            kept.push_back({dialog, std::move(page), kMargin, tabHeader() + kMargin});
         }
         return;
     }
@@ -471,7 +480,11 @@ void layOut(Form& form, bool mayResize) {
         }
         return;
     }
+    // Growing the form raises its Resize between the width and the height: that is the layout's own size, not the
+    // person's.
+    layout.resizing = true;
     if (mayResize) fitForm(form, needed, !anyPlacedAtRoot);
+    layout.resizing = false;
     layout.givenWidth = form.width();
     layout.givenHeight = form.height();
     placeRoot(form, layout);

@@ -11,6 +11,7 @@
 #include "platform/ui/ListControls.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/TabHeader.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/Tabs.h"
 #include "platform/ui/TextBox.h"
@@ -99,6 +100,10 @@ int captionRoom(const Control& control) {
 bool takesNoRoom(const Control& control) {
     return as<Timer>(control) || as<CommonDialog>(control) || as<ImageList>(control) || as<CommandBar>(control) ||
            as<Line>(control) || as<Shape>(control) || as<Form>(control);
+}
+
+int tabHeader() {
+    return std::max(spacing::kTabHeader, screen().metrics().tabRowHeightPixels * screen().twipsPerPixelY());
 }
 
 bool atDefaultRectangle(const Control& control) {
@@ -350,7 +355,7 @@ Size measureShown(LayoutNode& node) {
         int headers = 0;
         for (int t = 0; t < dialog.tabs(); ++t)
             if (dialog.tab(t).visible) headers += captionWidth(dialog, dialog.tab(t).caption) + kTabPadding;
-        return {std::max(size.width + 2 * kMargin, headers + 120), size.height + kTabHeader + 2 * kMargin};
+        return {std::max(size.width + 2 * kMargin, headers + 120), size.height + tabHeader() + 2 * kMargin};
     }
     case K::Buttons: {
         const int each = sharedButtonWidth(node);
@@ -488,8 +493,8 @@ void place(LayoutNode& node, const Place& where, int x, int y, int w, int h) {
     case K::Tabs: {
         put(*node.control, where, x, y, w, h);
         for (std::size_t t = 0; t < node.children.size(); ++t)
-            place(node.children[t], Place{node.control, static_cast<int>(t)}, kMargin, kTabHeader + kMargin,
-                  w - 2 * kMargin, h - kTabHeader - 2 * kMargin);
+            place(node.children[t], Place{node.control, static_cast<int>(t)}, kMargin, tabHeader() + kMargin,
+                  w - 2 * kMargin, h - tabHeader() - 2 * kMargin);
         return;
     }
     case K::Buttons: {

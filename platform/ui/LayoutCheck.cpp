@@ -39,6 +39,18 @@ bool overlap(const Control& a, const Control& b) {
            b.top() < a.top() + a.height() && a.width() > 0 && a.height() > 0 && b.width() > 0 && b.height() > 0;
 }
 
+// A tab strip holds no controls of its own: the page behind the chosen tab is a control placed within the strip's
+// client area, standing on the strip rather than over it.
+bool onStripPage(const Control& control, const Control& other) {
+    const auto* strip = dynamic_cast<const TabStrip*>(&other);
+    if (!strip) return false;
+    const int tolerance = screen().twipsPerPixelX();
+    const int left = strip->left() + strip->clientLeft(), top = strip->top() + strip->clientTop();
+    return control.left() >= left - tolerance && control.top() >= top - tolerance &&
+           control.left() + control.width() <= left + strip->clientWidth() + tolerance &&
+           control.top() + control.height() <= top + strip->clientHeight() + tolerance;
+}
+
 // A picture box's children are drawn by its owner's code, wherever the model puts them.
 bool onPicture(const Control& control) { return dynamic_cast<const PictureBox*>(control.container()) != nullptr; }
 
@@ -101,9 +113,26 @@ std::vector<std::string> layoutProblems(const Form& form) {
     std::vector<std::string> problems;
     const std::string prefix = form.name() + ": ";
     const int tolerance = screen().twipsPerPixelX();
-    if (form.width() > spacing::kLargestFormWidth || form.height() > spacing::kLargestFormHeight)
+    // A dialog must fit the smallest screen the program is used on. The main window is sized by the screen, not by
+    // what it holds, so it must fit the screen; its child windows are sized by it, so they must fit its client area.
+    const Form* main = mainForm();
+    int widest = spacing::kLargestFormWidth, tallest = spacing::kLargestFormHeight;
+    std::string room = "1280 x 800";
+    // A form that stands in for the main window, at its place and size (the print preview), is sized as it is.
+    const bool standsInForMain = main && &form != main && form.left() == main->left() && form.top() == main->top() &&
+                                 form.width() == main->width() && form.height() == main->height();
+    if (&form == main || standsInForMain) {
+        widest = screen().width();
+        tallest = screen().height();
+        room = "the screen";
+    } else if (form.mdiChild() && main) {
+        widest = main->scaleWidth() + form.width() - form.scaleWidth();
+        tallest = main->scaleHeight() + form.height() - form.scaleHeight();
+        room = "the main window's client area";
+    }
+    if (form.width() > widest || form.height() > tallest)
         problems.push_back(prefix + "the form is " + std::to_string(form.width() / 15) + " x " +
-                           std::to_string(form.height() / 15) + " pixels, larger than 1280 x 800");
+                           std::to_string(form.height() / 15) + " pixels, larger than " + room);
     std::vector<const Control*> shown;
     for (const Control* c : form.controls())
         if (c && c != &form && !takesNoRoom(*c) && shownSomewhere(*c)) shown.push_back(c);
@@ -132,7 +161,7 @@ std::vector<std::string> layoutProblems(const Form& form) {
     for (const auto& [place, group] : siblings)
         for (std::size_t i = 0; i < group.size(); ++i)
             for (std::size_t j = i + 1; j < group.size(); ++j)
-                if (overlap(*group[i], *group[j]))
+                if (overlap(*group[i], *group[j]) && !onStripPage(*group[i], *group[j]) && !onStripPage(*group[j], *group[i]))
                     problems.push_back(prefix + nameOf(*group[i]) + " overlaps " + nameOf(*group[j]));
     return problems;
 }

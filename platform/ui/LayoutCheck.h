@@ -9,9 +9,11 @@ namespace platform::ui {
 class Form;
 
 // Each finding names the form and the controls: two visible sibling controls that overlap (on the same tab of a
-// tab dialog), a control that leaves its container, a caption wider than its control in the control's font, a grid's
-// heading wider than its column or taller than its row, a form larger than 1280 x 800 pixels, a visible control still
-// at the default rectangle.
+// tab dialog; a control within a tab strip's client area is its page), a control that leaves its container, a caption
+// wider than its control in the control's font, a grid's heading wider than its column or taller than its row, a form
+// larger than 1280 x 800 pixels (the main window: larger than the screen; a child window of it: larger than its
+// client area; a form at the main window's place and size stands in for it), a visible control still at the default
+// rectangle.
 std::vector<std::string> layoutProblems(const Form& form);
 // The grids' part of that: a heading (of a fixed row, or of a fixed column) wider than its column or taller than its
 // row in the grid's font, for a form that places its controls by its own code as well.

@@ -139,6 +139,49 @@ TEST(DeclaredLayout, TabPagesHoldTheirControlsAndTheGridStretchesWithTheForm) {
     EXPECT_TRUE(layoutProblems(form).empty());
 }
 
+// A dialog filled in while it stands (a database opened in it) grows to hold its controls, in whole pixels, as the
+// window on screen is sized; growing is the layout's own doing, so what it shows next makes it grow again.
+TEST(DeclaredLayout, AFormGrownByItsLayoutWhileShownGrowsAgainForWhatItShowsNext) {
+    Form form("Growing", "Growing");
+    Label title(&form, "LBL_Title");
+    title.setCaption("Nothing is open.");
+    TextBox wide(&form, "TXT_Wide");
+    declareLayout(form, column({item(title), item(wide, 9007, 345)}));
+    wide.setVisible(false);
+    form.Show();
+    const int before = form.width();
+    title.setCaption(std::string(50, 'x'));
+    layOut(form);
+    EXPECT_GT(form.width(), before);
+    EXPECT_EQ(form.width() % screen().twipsPerPixelX(), 0);
+    EXPECT_EQ(form.height() % screen().twipsPerPixelY(), 0);
+    wide.setVisible(true);
+    EXPECT_TRUE(layoutProblems(form).empty()) << layoutProblems(form).front();
+}
+
+// The row of tabs is as high as the screen draws it: a theme with taller tabs than the layout's own header pushes
+// the pages down, and the page's first control stands below the row, whichever kind of layout placed it.
+TEST(DeclaredLayout, APageBeginsBelowTheRowOfTabsTheScreenDraws) {
+    for (const int rowPixels : {20, 40}) {
+        ScreenMetrics metrics = screen().metrics();
+        metrics.tabRowHeightPixels = rowPixels;
+        ScopedScreen tallTabs(metrics);
+        const int row = std::max(spacing::kTabHeader, rowPixels * screen().twipsPerPixelY());
+        Declared declared;
+        declared.Show();
+        EXPECT_EQ(declared.TXT_Diameter.top(), row + spacing::kMargin) << rowPixels;
+        EXPECT_GE(declared.TAB_Pages.height(), declared.GRD_Data.top() + declared.GRD_Data.height()) << rowPixels;
+        Form automatic("Automatic", "Automatic");
+        automatic.Move(0, 0, 6000, 4000);
+        TabDialog pages(&automatic, "TAB_Pages", 1);
+        pages.Move(120, 120, 5000, 3000);
+        TextBox text(&automatic, "TXT_Name");
+        pages.placeOnTab(text, 0);
+        automatic.Show();
+        EXPECT_GE(text.top(), row) << rowPixels;
+    }
+}
+
 TEST(AutomaticLayout, AHiddenControlTakesNoRoomUntilItIsShown) {
     Undeclared form;
     form.TXT_Length.setVisible(false);
@@ -204,6 +247,61 @@ TEST(LayoutCheck, HiddenControlsAndOtherTabsAreNotSiblingsOnScreen) {
     form.TXT_Diameter.setVisible(false);
     form.CMB_DiameterUnits.Move(form.TXT_Diameter.left(), form.TXT_Diameter.top(), 1500, 345);
     EXPECT_TRUE(layoutProblems(form).empty());
+}
+
+// A dialog must fit the smallest screen; the main window is sized by the screen; its child windows, and a form that
+// takes the main window's place, by the main window.
+TEST(LayoutCheck, TheRoomAFormMustFitIsGivenByWhatSizesIt) {
+    ScreenMetrics metrics = screen().metrics();
+    metrics.widthPixels = 1600;
+    metrics.heightPixels = 1000;
+    ScopedScreen onScreen(metrics);
+    Form main("Main", "Main");
+    main.Move(0, 0, 1600 * 15, 1000 * 15);
+    setMainForm(&main);
+    const struct {
+        const char* name;
+        bool child;
+        int left, top, widthPixels, heightPixels;
+        const char* problem;  // empty: none about the form's size
+    } cases[] = {
+        {"dialog that fits", false, 600, 600, 1280, 800, ""},
+        {"dialog too wide", false, 600, 600, 1281, 600, "the form is 1281 x 600 pixels, larger than 1280 x 800"},
+        {"child filling the main window", true, 0, 0, 1600, 1000, ""},
+        {"child wider than the main window", true, 0, 0, 1601, 900,
+         "the form is 1601 x 900 pixels, larger than the main window's client area"},
+        {"stand-in at the main window's place", false, 0, 0, 1600, 1000, ""},
+        {"stand-in elsewhere", false, 15, 0, 1600, 1000, "the form is 1600 x 1000 pixels, larger than 1280 x 800"},
+    };
+    for (const auto& c : cases) {
+        Form form("Sized", "Sized");
+        form.setMDIChild(c.child);
+        form.Move(c.left, c.top, c.widthPixels * 15, c.heightPixels * 15);
+        const auto problems = layoutProblems(form);
+        const std::string expected = std::string("Sized: ") + c.problem;
+        const bool found = std::find(problems.begin(), problems.end(), expected) != problems.end();
+        if (*c.problem) EXPECT_TRUE(found) << c.name << (problems.empty() ? "" : ": " + problems.front());
+        else EXPECT_TRUE(problems.empty()) << c.name << ": " << problems.front();
+    }
+    main.Move(0, 0, 1601 * 15, 1000 * 15);
+    EXPECT_EQ(layoutProblems(main), std::vector<std::string>{"Main: the form is 1601 x 1000 pixels, larger than the screen"});
+    setMainForm(nullptr);
+}
+
+// The page behind a tab strip's chosen tab is a control placed in the strip's client area: it stands on the strip.
+TEST(LayoutCheck, AControlWithinATabStripsClientAreaIsItsPageNotAnOverlap) {
+    Form form("Strips", "Strips");
+    form.Move(0, 0, 9000, 6000);
+    TabStrip strip(&form, "TBS_Pages");
+    strip.Add(-1, "a", "General");
+    strip.Move(120, 120, 6000, 3000);
+    ListBox page(&form, "LST_Page");
+    page.Move(strip.left() + strip.clientLeft(), strip.top() + strip.clientTop(), strip.clientWidth(), strip.clientHeight());
+    form.setVisible(true);
+    EXPECT_TRUE(layoutProblems(form).empty()) << layoutProblems(form).front();
+    // Over the row of tabs, it hides them.
+    page.setTop(strip.top());
+    EXPECT_EQ(layoutProblems(form), std::vector<std::string>{"Strips: TBS_Pages overlaps LST_Page"});
 }
 
 TEST(Layout, CaptionsLoseTheirAccessKeyMarks) {

@@ -661,7 +661,10 @@ void GraphDataForm::BTN_Show_Click() {
     ResetStylesPending = YScaleResetPending = false;
     Labels.TitlePending = Labels.YTitlePending = Labels.XTitlePending = Labels.LegendPending = false;
     SelectionState = 0;
-    if (GraphDirections != nullptr) GraphDirections->setVisible(false);
+    if (GraphDirections != nullptr && GraphDirections->visible()) {
+        GraphDirections->setVisible(false);
+        if (GraphWindow) GraphWindow->ResizeGraph();
+    }
     graph_.HotHit = IOFILES::SettingsState().HighlightPrefs.GraphHotSpot;
     if (graph_.HotHit && graph_.GraphType == platform::graph::kGraphLine &&
         graph_.GraphStyle == platform::graph::kStyleLinesAndSymbols)

@@ -186,14 +186,15 @@ void GraphForm::Form_QueryUnload(EventArgs& args) {
 void GraphForm::Form_Resize() { ResizeGraph(); }
 
 void GraphForm::ResizeGraph() {
+    // Until a graph is drawn the directions stand in a band above the empty graph, across its width; the graph takes
+    // the band back when they go.
+    const int band = LBL_Directions.visible() ? 3 * kGraphMargin + kGraphMargin / 2 : 0;
+    GRA_Data.setTop((FRM_Animation.visible() ? kGraphTopWithPanel : kGraphMargin) + band);
     const int width = scaleWidth() - GRA_Data.left() - kGraphMargin;
     const int height = scaleHeight() - GRA_Data.top() - kGraphMargin;
     if (width > 0) GRA_Data.setWidth(width);
     GRA_Data.setHeight(height > 0 ? height : kGraphMargin);
-    // The directions stand over the empty graph, across its width.
-    const int inset = kGraphMargin / 2;
-    LBL_Directions.Move(GRA_Data.left() + inset, GRA_Data.top() + inset, std::max(GRA_Data.width() - 2 * inset, kGraphMargin),
-                        3 * kGraphMargin);
+    LBL_Directions.Move(GRA_Data.left(), GRA_Data.top() - band, std::max(GRA_Data.width(), kGraphMargin), 3 * kGraphMargin);
     if (FRM_Animation.visible()) LayoutAnimationPanel();
 }
 

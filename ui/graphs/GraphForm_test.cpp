@@ -106,7 +106,24 @@ TEST_F(GraphWindowTest, PauseDuringPlayStopsAfterTheCurrentFrame) {
     EXPECT_FALSE(form.TimerAnimation());
 }
 
+// Until a graph is drawn its directions stand above the empty graph; once they go the graph takes their band.
+TEST_F(GraphWindowTest, TheDirectionsStandAboveTheEmptyGraphAndGiveTheirBandBack) {
+    form.Move(0, 0, 15000, 9000);
+    form.LBL_Directions.setVisible(true);
+    form.ResizeGraph();
+    const platform::ui::Control& directions = form.LBL_Directions;
+    EXPECT_LE(directions.top() + directions.height(), form.GRA_Data.top());
+    EXPECT_EQ(directions.width(), form.GRA_Data.width());
+    const int bottom = form.GRA_Data.top() + form.GRA_Data.height();
+    form.LBL_Directions.setVisible(false);
+    form.ResizeGraph();
+    EXPECT_EQ(form.GRA_Data.top(), 240);
+    EXPECT_EQ(form.GRA_Data.top() + form.GRA_Data.height(), bottom);
+}
+
 TEST_F(GraphWindowTest, LeavingAnimationHidesThePanelOnce) {
+    // An animation follows a drawn graph: its directions are gone.
+    form.LBL_Directions.setVisible(false);
     form.GRA_Data.setTop(600);
     form.FRM_Animation.setVisible(true);
     form.AnimationMode(5);

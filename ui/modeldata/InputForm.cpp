@@ -306,6 +306,9 @@ namespace INPUTMOD {
 void ShowSelectedGeneralTab(InputForm& form) {
     TabStrip& strip = form.TBS_MDGeneral;
     if (!strip.visible() || strip.count() == 0) return;
+    // Only the list behind the chosen tab stands on the page.
+    for (Control* list : std::initializer_list<Control*>{&form.LST_GeneralInput, &form.LST_GeneralNotes, &form.LST_GeneralVQK})
+        list->setVisible(false);
     switch (selectedTab(strip)) {
     case 1: bringForward(&form.LST_GeneralInput); break;
     case 2: bringForward(&form.LST_GeneralNotes); break;
@@ -319,6 +322,7 @@ void ShowSelectedPipeTab(InputForm& form) {
     if (!strip.visible() || strip.count() == 0) return;
     form.GRD_PipeInput.setVisible(false);
     form.GRD_PipeLossInput.setVisible(false);
+    form.LST_PipeDetail.setVisible(false);
     switch (selectedTab(strip)) {
     case 1: bringForward(&form.GRD_PipeInput); break;
     case 2: bringForward(&form.GRD_PipeLossInput); break;

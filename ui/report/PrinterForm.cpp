@@ -2,6 +2,8 @@
 // control, then shown, printed or written as a PDF; paging, zoom, the set-up buttons and the print menu.
 #include "ui/report/PrinterForm.h"
 
+#include "platform/ui/Layout.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -159,6 +161,8 @@ void PrinterForm::placeButtonRow() {
     int x = 90;
     auto place = [&](platform::ui::Control& c, int width, int after = -1) {
         if (after < 0) after = gap;
+        // A caption wider in the screen's font than the width planned for it widens its button.
+        width = std::max(width, platform::ui::captionRoom(c));
         c.Move(x, top, width, height);
         x += width + after;
     };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
 #include "files/SettingsRecords.h"
@@ -82,6 +83,7 @@ void VisualForm::ContentExists(bool value) {
         for (int32_t tool : kContentTools) shell->SetToolEnabled(tool, value);
     contentExists_ = value;
     LBL_Directions.setVisible(!value);
+    if (!value) ArrangeEmpty();
     // The menus' zoom entries follow whether a report is drawn: while this window is in front they change now,
     // not at its next activation.
     if (changed && shell && shell->PrimaryWindowActive() == kVisualReportWindow) shell->UpdateMenusForWindow(kVisualReportWindow);
@@ -108,10 +110,25 @@ void VisualForm::Form_Activate() {
 }
 
 void VisualForm::Form_Resize() {
-    if (PIC_VisualReport.visible() && ContentExists()) {
+    if (!ContentExists()) {
+        ArrangeEmpty();
+    } else if (PIC_VisualReport.visible()) {
         WORKMOD::SizeVisualReport(*this);
         GRAPHICS::DrawVisualReport(*this, -1);
     }
+}
+
+void VisualForm::ArrangeEmpty() {
+    // The drawing area, its bars and the time panel come back with the report they show.
+    for (platform::ui::Control* c : std::initializer_list<platform::ui::Control*>{
+             &PIC_VisualReport, &PIC_TimeStep, &HSC_VisualReport, &VSC_VisualReport, &PIC_Corner})
+        c->setVisible(false);
+    constexpr int kMargin = 120;
+    const int width = std::max(0, scaleWidth() - 2 * kMargin);
+    LBL_Directions.setWordWrap(true);
+    const int lines = std::max(1, (platform::ui::screen().textWidth(LBL_Directions.caption(), LBL_Directions.font()) + width - 1) /
+                                      std::max(1, width));
+    LBL_Directions.Move(kMargin, kMargin, width, lines * platform::ui::screen().textHeight("X", LBL_Directions.font()) + 60);
 }
 
 bool VisualForm::Form_QueryUnload(int unloadMode) {

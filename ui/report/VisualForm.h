@@ -111,6 +111,8 @@ public:
     // --- handlers ---
     void Form_Activate();
     void Form_Resize();
+    // With no report drawn the window shows its directions alone, across its top.
+    void ArrangeEmpty();
     // Closing from the control menu only minimises the window; true when the unload must be cancelled.
     bool Form_QueryUnload(int unloadMode);
     void SetupSlider(int32_t timeStep);

@@ -4,6 +4,7 @@
 #include "files/settings/SettingsState.h"
 #include "ui/shell/WorkspaceWindowMain.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "files/settings/GeneralPreferences.h"
@@ -80,7 +81,10 @@ MDI_Form::MDI_Form() : Form("MDI_Form") {
     ABR_Main.on(platform::ui::Event::ComboSelChange, [this](platform::ui::EventArgs& args) { ABR_Main_ComboSelChange(args.item); });
     ABR_Main.on(platform::ui::Event::Reset, [this](platform::ui::EventArgs& args) { ABR_Main_Reset(args.text); });
     ABR_Main.on(platform::ui::Event::PreCustomizeMenu, [this](platform::ui::EventArgs&) { ABR_Main_PreCustomizeMenu(); });
-    on(platform::ui::Event::Resize, [this](platform::ui::EventArgs&) { ShowCurrentScenario(); });
+    on(platform::ui::Event::Resize, [this](platform::ui::EventArgs&) {
+        alignStatusBar();
+        ShowCurrentScenario();
+    });
     on(platform::ui::Event::Terminate, [](platform::ui::EventArgs&) { SHELL::ReleaseAutoSave(); });
     // Every minute counts towards the automatic save while the general preference has it on.
     TIM_AutoSave.on(platform::ui::Event::Timer, [](platform::ui::EventArgs&) {
@@ -151,8 +155,14 @@ void MDI_Form::load() {
     SHELL::Trace("Setup VISUAL_REPORT_WINDOW");
     SetupToolbarCombo(5);
     SBR_StatusBar.setHeight(SBR_StatusBar.height() * platform::ui::screen().twipsPerPixelY() / 15);
+    alignStatusBar();
     initializing_ = false;
     SHELL::Trace("Done with MDIForm_Load");
+}
+
+void MDI_Form::alignStatusBar() {
+    const int height = SBR_StatusBar.height();
+    SBR_StatusBar.Move(0, std::max(0, scaleHeight() - height), scaleWidth(), height);
 }
 
 int16_t MDI_Form::queryUnload(int unloadMode) {

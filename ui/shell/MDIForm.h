@@ -314,6 +314,8 @@ public:
 private:
     void initialize();
     void load();
+    // The status bar stands along the bottom of the window, across its width, as a bar aligned to the bottom does.
+    void alignStatusBar();
     // -1 keeps the program (QueryUnload's cancel).
     int16_t queryUnload(int unloadMode);
     void setupStatusBar();

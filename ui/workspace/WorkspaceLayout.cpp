@@ -140,6 +140,8 @@ void WorkspaceAtWork::SizeWorkspace() {
 
     // The toolbox scrolls when its lowest tool lies below the window's inner height.
     const int toolsBottom = f.GetToolboxIconsBottom();
+    // The toolbox's background reaches the window's bottom, and lower only where its tools scroll.
+    f.PIC_ToolboxBckgrnd.setHeight(std::max(f.scaleHeight(), toolsBottom) + pixelY());
     if (toolsBottom > f.scaleHeight()) {
         f.VSC_ToolboxScroll.setMin(pixelY());
         f.VSC_ToolboxScroll.setMax(toolsBottom - f.scaleHeight());
@@ -170,9 +172,9 @@ void WorkspaceAtWork::SizeWorkspace() {
     auto verticalMaximum = [&] { return roundEven(WORKMOD::WorkspaceState().ScrollScale * (pageHeight * f.VPages - view.ScaleHeight)); };
     if (both) {
         setPicture(visibleWidth - vscWidth + static_cast<float>(px), visibleHeight - hscHeight + static_cast<float>(py));
-        hsc.Move(roundEven(toolbox) - px, innerHeight - hsc.height() + py,
-                 inner - roundEven(toolbox) - vsc.width() + 3 * px);
-        vsc.Move(inner - vsc.width() + px, -py, vsc.width(), innerHeight - hsc.height() + 3 * py);
+        // The bars meet at the corner box and the horizontal one starts beside the toolbox, none over another.
+        hsc.Move(roundEven(toolbox), innerHeight - hsc.height() + py, inner - roundEven(toolbox) - vsc.width() + px);
+        vsc.Move(inner - vsc.width() + px, -py, vsc.width(), innerHeight - hsc.height() + 2 * py);
         f.PIC_FillCorner.Move(vsc.left(), hsc.top());
         bringIntoRange(hsc, horizontalMaximum());
         bringIntoRange(vsc, verticalMaximum());
@@ -192,7 +194,7 @@ void WorkspaceAtWork::SizeWorkspace() {
         vsc.setVisible(false);
         setPicture(visibleWidth, pageHeight * f.VPages * zoom);
         view.ScaleTop = 0;
-        hsc.Move(roundEven(toolbox) - px, innerHeight - hsc.height() + py, inner - roundEven(toolbox) + 2 * px);
+        hsc.Move(roundEven(toolbox), innerHeight - hsc.height() + py, inner - roundEven(toolbox) + px);
         bringIntoRange(hsc, horizontalMaximum());
         hsc.setVisible(true);
     } else {

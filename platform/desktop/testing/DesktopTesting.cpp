@@ -113,6 +113,16 @@ ScreenRect screenRectOf(const ui::Control& control) {
     return {r.x, r.y, r.width, r.height};
 }
 
+ScreenRect clientRectOf(const ui::Form& form) {
+    settle();
+    DesktopWindowSystem* windows = desktopWindows();
+    FormWindow* window = windows ? windows->windowOf(form) : nullptr;
+    wxWindow* client = window ? window->client() : nullptr;
+    if (!client || !client->IsShownOnScreen()) return {};
+    const wxRect r = client->GetScreenRect();
+    return {r.x, r.y, r.width, r.height};
+}
+
 bool isEnabledOnScreen(const ui::Control& control) {
     settle();
     wxWindow* widget = widgetOf(control);

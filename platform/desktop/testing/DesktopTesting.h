@@ -42,6 +42,9 @@ struct ScreenRect {
 
 // Where the control's widget (a form: its window) stands on the screen; empty when it has none on screen.
 ScreenRect screenRectOf(const ui::Control& control);
+// The part of the form's window its controls stand in (the window less its frame, menus and bars), on the screen;
+// empty when the form has no window on screen.
+ScreenRect clientRectOf(const ui::Form& form);
 // Whether the control's widget (a form: its window) is on screen and takes input (no modal window holds it).
 bool isEnabledOnScreen(const ui::Control& control);
 // Moves and sizes the form's window as the window manager does for a person who drags its frame, in pixels.
