@@ -42,7 +42,7 @@ public:
 // best efficiency point of 10 ft3/s at full speed.
 class CompressorOutputTest : public flowtest::AirPipe {
 protected:
-    resultstest::OwnRun own_;
+    resultstest::OwnRun own_{testRun()};
     SOLVMOD::NetworkRun run() { return own_.parts(); }
 
     void SetUp() override {

@@ -51,7 +51,7 @@ public:
 // Tank -> pipe 1 -> heat exchanger J2 -> pipe 2 -> tank; the fluid heated from 540 to 560 deg. R.
 class HeatExchangerTest : public flowtest::AirPipe {
 protected:
-    resultstest::OwnRun own_;
+    resultstest::OwnRun own_{testRun()};
     SOLVMOD::NetworkRun run() { return own_.parts(); }
 
     void SetUp() override {

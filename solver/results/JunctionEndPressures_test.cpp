@@ -24,7 +24,7 @@ enum Kind : int16_t { StaticInlet = 1, StaticOutlet = 2, StagnationInlet = 3, St
 // Air pipes between junctions; each pipe end at rest unless a Mach number is given.
 class JunctionPressureTest : public flowtest::AirPipe {
 protected:
-    resultstest::OwnRun own_;
+    resultstest::OwnRun own_{testRun()};
     SOLVMOD::NetworkRun run() { return own_.parts(); }
 
     void SetUp() override {

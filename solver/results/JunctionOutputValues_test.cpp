@@ -50,7 +50,7 @@ public:
 // Mach numbers, pipe ends and junction node states filled by hand.
 class JunctionOutputTest : public flowtest::AirPipe {
 protected:
-    resultstest::OwnRun own_;
+    resultstest::OwnRun own_{testRun()};
     SOLVMOD::NetworkRun run() { return own_.parts(); }
 
     void SetUp() override {

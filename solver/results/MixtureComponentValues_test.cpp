@@ -79,7 +79,7 @@ std::vector<std::string> componentNames(const SOLVMOD::NetworkRun& run) {
 
 class MixtureComponentValuesTest : public flowtest::AirPipe {
 protected:
-    resultstest::OwnRun own_;
+    resultstest::OwnRun own_{testRun()};
     SOLVMOD::NetworkRun run() { return own_.parts(); }
 
     void SetUp() override {

@@ -61,7 +61,7 @@ public:
 // Two solved air pipes of known end states; pipe 2 is a copy of pipe 1 with its own status.
 class PipeOutputValuesTest : public flowtest::AirPipe {
 protected:
-    resultstest::OwnRun own_;
+    resultstest::OwnRun own_{testRun()};
     SOLVMOD::NetworkRun run() { return own_.parts(); }
 
     void SetUp() override {

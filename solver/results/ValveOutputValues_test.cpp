@@ -54,7 +54,7 @@ public:
 
 class ValveOutputTest : public flowtest::AirPipe {
 protected:
-    resultstest::OwnRun own_;
+    resultstest::OwnRun own_{testRun()};
     SOLVMOD::NetworkRun run() { return own_.parts(); }
 
     void SetUp() override {
