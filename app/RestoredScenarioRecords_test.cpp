@@ -1,21 +1,34 @@
 // The section records along the pipes, which the internal results and the profiles along a path read, belong to
 // the results the windows show: a scenario restored from its archive (which keeps no records) shows none rather
-// than another scenario's, and a scenario run shows its own.
+// than another scenario's, a scenario run shows its own, and a change of the model, which clears the results,
+// leaves none of a network that no longer matches.
 #include "app/OpenedModelTest.h"
 
 #include "files/CScenarioManager.h"
 #include "files/FilesState.h"
 #include "files/OutputControl.h"
 #include "foundation/FoundationState.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionsState.h"
 #include "model/pipes/CPipe.h"
+#include "platform/graph/GraphControl.h"
+#include "solver/results/CTransientOutput.h"
 #include "solver/results/InternalPipeResults.h"
+#include "solver/results/OutputTextTable.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunStatus.h"
+#include "ui/common/ModelChange.h"
+#include "ui/graphs/cGraphTransient.h"
+#include "units/Units.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace restored_scenario_records {
 namespace {
@@ -79,6 +92,65 @@ TEST_F(RestoredScenarioRecords, AScenarioShowsNoRecordsButItsOwnRunsRecords) {
         }
         EXPECT_EQ(FilesState().OutputControl.OutputExists != 0, s.hasOutput);
     }
+}
+
+// The static pressure (psia) along pipe 1 as the Graph Results window plots the current solution: one entry per
+// section point, a point the graph hides as nullopt.
+std::vector<std::optional<double>> profileOfFirstPipe() {
+    constexpr int32_t kPressureStatic = 12;
+    const CPipe& pipe = PipeListState().Pipes[1];
+    cGraphTransient graph;
+    graph.AddProfileFlowPath();
+    cFlowPath& path = *graph.ProfileFlowPaths(1);
+    path.AddJct(JunctionsState().Junctions[static_cast<size_t>(pipe.UpstreamJctIndex)]->Number());
+    path.AddJct(JunctionsState().Junctions[static_cast<size_t>(pipe.DownstreamJctIndex)]->Number());
+    path.AddPipe(pipe.Number());
+    graph.SetupGraph(kPressureStatic, "feet", "psia");
+    graph.NumProfilePlots(1);
+    graph.ProfileFlowPathIndexForPlot(1, 1);
+    graph.NumProfilePoints = graph.GetMaxPointsInAnyProfileFlowPath();
+    platform::graph::GraphControl control;
+    control.NumSets(1);
+    control.NumPoints(std::max(graph.NumProfilePoints, 1));
+    CTransientOutput noFile;
+    graph.PlotProfile(control, noFile, cGraphTransient::kSteadyState, 0, 0, false, false, true);
+    std::vector<std::optional<double>> points;
+    control.ThisSet(1);
+    for (int p = 1; p <= control.NumPoints(); ++p) {
+        control.ThisPoint(p);
+        points.push_back(control.PointHidden() ? std::nullopt : std::optional<double>(control.GraphData()));
+    }
+    return points;
+}
+
+struct FixedWidth : SOLVMOD::OutputTextMeasure {
+    int TextWidth(const std::string& text) const override { return 100 * static_cast<int>(text.size()); }
+};
+
+TEST_F(RestoredScenarioRecords, AModelChangeLeavesNoRecordsToShow) {
+    namespace fs = std::filesystem;
+    Units::BuildUnitFamilies();
+    fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", models() / "gas.svx");
+    open(models() / "gas.svx");
+    run();
+    ASSERT_EQ(pipesWithRecords(), PipeListState().NumPipes);
+    const FixedWidth measure;
+    const int lastPoint = OUTPUT::PipeLastPointIndex(1);
+    ASSERT_GT(lastPoint, 0);
+    EXPECT_EQ(OUTPUT::BuildInternalPipeText(1, 4, false, measure).Text.Rows(), lastPoint + 2);
+    const std::vector<std::optional<double>> solved = profileOfFirstPipe();
+    ASSERT_FALSE(solved.empty());
+    for (const auto& point : solved) {
+        ASSERT_TRUE(point.has_value());
+        EXPECT_GT(*point, 0.0);
+    }
+
+    // What every object dialog's OK does with a change that makes the results stale.
+    COMPDATA::MarkModelChanged(false);
+    ASSERT_EQ(FilesState().OutputControl.OutputExists, 0);
+    EXPECT_EQ(pipesWithRecords(), 0);
+    EXPECT_EQ(OUTPUT::BuildInternalPipeText(1, 4, false, measure).Text.Rows(), 1) << "the headings only";
+    for (const auto& point : profileOfFirstPipe()) EXPECT_FALSE(point.has_value());
 }
 
 }  // namespace

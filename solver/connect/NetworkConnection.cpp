@@ -28,6 +28,7 @@
 #include "model/pipes/ThermalProperties.h"
 #include "solver/flow/CompressorSolver.h"
 #include "solver/flow/JunctionLoss.h"
+#include "solver/flow/PipeSectionResults.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/flow/SolverPipeFromModel.h"
 #include "solver/network/JunctionComponents.h"
@@ -644,6 +645,9 @@ void RunModelConnection::ClearRunData() {
     run_.solve.TotalIterations = run_.solve.TotalPressureIterations = 0;
     run_.solve.TotalEnergyIterations = run_.solve.TotalConcIterations = 0;
     run_.flow.SolverStatus = 0;
+    // The records along the pipes are the cleared results' too: kept, the internal results and the profiles
+    // along a path would show them for a network the change no longer matches.
+    SOLVMOD::ClearPipeSectionRecords(run_.flow);
     if (SOLVMOD::RunOptimizer* optimizer = Link<SOLVMOD::RunOptimizer>::get()) optimizer->ClearOptimizerArrays();
 }
 

@@ -8,6 +8,7 @@
 #include "solver/connect/CompressorPerformanceConnection.h"
 #include "solver/connect/PipeFlowHandCalculation.h"
 #include "solver/flow/FlowPhysicsAdapter.h"
+#include "solver/flow/FlowSolverData.h"
 #include "solver/network/JunctionComponents.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunDriver.h"
@@ -37,6 +38,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace SOLVMOD {
 namespace {
@@ -195,6 +197,24 @@ TEST_F(ModelSolve, TheConnectionSolvesTheRunItIsHandedAndLeavesTheCurrentRunAlon
     EXPECT_EQ(current.flow().Pipes.size(), 1u);  // the scratch pipe alone
     EXPECT_EQ(current.connection().Tolerances.FlowRelTolSolver, kToleranceNotUsed);
     EXPECT_NE(handed.connection().Tolerances.FlowRelTolSolver, kToleranceNotUsed);
+}
+
+// Clearing a run's data, which every clearing of results does, drops the records along its pipes (what the
+// internal results and the profiles along a path read) and leaves another run's alone.
+TEST(ClearRunData, DropsTheSectionRecordsOfTheRunHandedOnly) {
+    RunState cleared, other;
+    for (RunState* run : {&cleared, &other}) {
+        FlowSolverData& flow = run->flow();
+        flow.PipeSectionResults.assign(3, std::vector<PipeSectionRecord>(5));
+        flow.PipeSectionCount.assign(3, 4);
+    }
+    ModelNetworkSolver::Instance().ClearRunData(ConnectionRunOf(cleared));
+    for (size_t p = 0; p < 3; ++p) {
+        EXPECT_TRUE(cleared.flow().PipeSectionResults[p].empty()) << p;
+        EXPECT_EQ(cleared.flow().PipeSectionCount[p], 0) << p;
+        EXPECT_EQ(other.flow().PipeSectionResults[p].size(), 5u) << p;
+        EXPECT_EQ(other.flow().PipeSectionCount[p], 4) << p;
+    }
 }
 
 // The junctions' starting guesses reach the solve in solver units: a pressure in any pressure unit (1 bar is
