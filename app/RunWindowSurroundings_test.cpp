@@ -272,6 +272,8 @@ TEST(SolutionControlClearing, TheShellsClearingEmptiesTheRunsOutputWindowUnlessC
     StartUp::SolutionControlScenario& surroundings = StartUp::SolutionControlScenario::Instance();
     platform::ui::TestScript script;
 
+    // The window is the program's one; a run of an earlier test may have filled it.
+    window.LST_GeneralOutput.Clear();
     window.LST_GeneralOutput.AddItem("Run of the old settings");
     FilesState().OutputControl.OutputExists = -1;
     script.onModal<GeneralOptionsForm>([](GeneralOptionsForm& form) { form.BTN_Cancel.user().click(); });
