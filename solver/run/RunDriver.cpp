@@ -269,7 +269,7 @@ void Driver::run() {
         case AttemptEnd::EndOfRun: endOfRun(); return;
         case AttemptEnd::ErrorPath:
             if (status_ == kErrorSubscriptOutOfRange && attempt_ == 1 && mode_ != static_cast<int32_t>(RunMode::Silent)) {
-                net_.ExtendedModelCheck();
+                net_.ExtendedModelCheck(connection_);
                 continue;  // one more attempt
             }
             if (mode_ == static_cast<int32_t>(RunMode::Silent)) {
@@ -358,7 +358,7 @@ AttemptEnd Driver::afterStepLoop() {
 
 AttemptEnd Driver::optimizerTrial() {
     StartTrialState(trial_);
-    optimizer_->ApplyTrialDesign();
+    optimizer_->ApplyTrialDesign(connection_);
     net_.ResetRelaxation(connection_, true);
     net_.ResetChokeStatus(connection_);
     int16_t quiet = 0, special = 0;
@@ -570,7 +570,7 @@ AttemptEnd Driver::solveStep(int32_t k, int16_t& specialState) {
                 if (trials_->StepContinuousOptimizer() != 0) break;
                 // Before the design goes in: its set pressures are the trial's own.
                 net_.RestoreTrialStart(connection_);
-                trials_->ApplyDesignVariables();
+                trials_->ApplyDesignVariables(connection_);
                 net_.ReapplyJunctionData(connection_, 0, false, false);
                 net_.ResetRelaxation(connection_, true);
                 net_.ApplySetPressuresToJcts(connection_);
@@ -618,7 +618,7 @@ AttemptEnd Driver::stepLoop() {
     for (int32_t k = 0; k <= stepLimit_; ++k) {
         if (record_.GoalSeekActive) {
             trialAction_ = 0;
-            trials_->ResetBestObjective();
+            trials_->ResetBestObjective(connection_);
         }
         float time = -1.0f;
         int32_t tankPass = 1;
@@ -693,7 +693,7 @@ void Driver::endOfRun() {
     ShowRunResult(window_, status_, record_);
     const bool cancelled = status_ == code(RunStatusCode::Cancelled);
     if (!cancelled && status_ == 0) {
-        if (optimizing()) optimizer_->ApplyFinalDesign();
+        if (optimizing()) optimizer_->ApplyFinalDesign(connection_);
         net_.ComputePipeEndStateArrays(connection_);
         if (!writeResults()) {
             errorPath();
