@@ -667,9 +667,9 @@ void RunModelConnection::ApplySetPressuresToJcts() { SOLVMOD::ApplySetPressuresT
 int16_t RunModelConnection::SolveNetwork(int32_t mode, int16_t& quietFailure, std::string& text, int32_t /*timeStep*/,
                                          int16_t& specialState) {
     int32_t m = mode;
-    // The checks are dated by the step the run's step updates say is being solved, which a silent solve after an
-    // extended-time run reads as well.
-    // The checks keep their lines in this run's record; a program without checks installed makes none.
+    // The special state checks are dated by the step the run's step updates say is being solved (a silent solve
+    // after an extended-time run as well) and keep their lines in this run's record; a program without checks
+    // installed makes none.
     NetworkSpecialStates checks(run_.driver);
     SOLVMOD::SolveNetwork(run_, m, quietFailure, text, SpecialStateStep(run_.steps), &specialState,
                           Link<SpecialJunctionStates>::get() != nullptr ? &checks : nullptr);
