@@ -115,7 +115,8 @@ protected:
         designUnits_ = machine().DesignFlowHeadUnits();
     }
 
-    Link<ScenarioSolverServices>::Scoped archive{&testsupport::Own<ScenarioSolverConnection>()};
+    ScenarioSolverConnection scenarioConnection_{&CurrentConnectionRun};
+    Link<ScenarioSolverServices>::Scoped archive{&scenarioConnection_};
     // The runs here are the driver's own and headless, whatever shell and window earlier tests left installed.
     Link<RunShell>::Scoped noShell{nullptr};
     Link<IterationWindow>::Scoped headlessRun{nullptr};

@@ -447,7 +447,8 @@ void ConnectLayers() {
     Link<ScenarioRawDataMerge>::set(&scenarioRawDataMerge);
     Link<JctDeltaTagChanger>::set(&scenarioJctDeltaTags);
     Link<ScenarioWorkingObjects>::set(&workingModelObjects);
-    static SOLVMOD::ScenarioSolverConnection scenarioSolverConnection;
+    // the scenario's loading and archive work on the run the program shows, the current one
+    static SOLVMOD::ScenarioSolverConnection scenarioSolverConnection{&SOLVMOD::CurrentConnectionRun};
     Link<ScenarioSolverServices>::set(&scenarioSolverConnection);
     Link<ScenarioRecordModel>::set(&modelRecordLayouts);
     // File Open hands a superfile to its extraction; the Batch Run window picks scenarios in their tree

@@ -175,7 +175,7 @@ public:
     void AllocateIterationHistory(const SOLVMOD::ConnectionRun& run) override { real_.AllocateIterationHistory(run); }
     void EraseIterationHistory(const SOLVMOD::ConnectionRun& run) override { real_.EraseIterationHistory(run); }
     void RestoreSolutionMethod(const SOLVMOD::ConnectionRun& run) override { real_.RestoreSolutionMethod(run); }
-    void ExtendedModelCheck() override { Timed t(phases.setUp); real_.ExtendedModelCheck(); }
+    void ExtendedModelCheck(const SOLVMOD::ConnectionRun& run) override { Timed t(phases.setUp); real_.ExtendedModelCheck(run); }
 
 private:
     SOLVMOD::NetworkSolver& real_;

@@ -336,21 +336,21 @@ bool ReadVariableInput(const CvqkVariable& variable, double& solverValue, std::s
     return true;
 }
 
-bool WriteVariableInput(const CvqkVariable& variable, double v) {
+bool WriteVariableInput(const CvqkVariable& variable, double v, const SOLVMOD::NetworkRun& run) {
     CJctCommon* jct = junctionOf(variable.ObjectIndex);
     if (jct == nullptr || !solveTakesInput(*jct, variable.ParameterType)) return false;
     const auto value = static_cast<float>(v);
     jct->TransferYVRAndVQKValuesToSolver(kGoalSeekValue, variable.ParameterType, value);
     const auto index = static_cast<size_t>(variable.ObjectIndex);
     if (jct->JctType == kTankType || jct->JctType == kAssignedPressureType) {
-        SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
+        SOLVMOD::SetupNetwork& net = run.net;
         if (index < net.Jcts.size()) {
             SOLVMOD::SetupJct& j = net.Jct(variable.ObjectIndex);
             j.BoundaryPressure = v;
             j.OutputPressureStag = v;
         }
     } else if (jct->JctType == kCompressorType) {
-        SOLVMOD::NetworkSolveData& solve = SOLVMOD::NetSolve();
+        SOLVMOD::NetworkSolveData& solve = run.solve;
         if (index < solve.Jcts.size()) {
             SOLVMOD::CompressorMachine& machine = solve.Jcts[index].Compressor;
             if (variable.ParameterType == 0) machine.SpeedSolver = v;

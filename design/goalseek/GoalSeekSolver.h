@@ -6,6 +6,10 @@
 
 #include <string>
 
+namespace SOLVMOD {
+struct NetworkRun;
+}
+
 namespace GoalSeek {
 
 // Every goal and variable prepared, their problems appended to the text (cleared first); true when none.
@@ -25,9 +29,9 @@ bool CheckVariablesAndGoals(CvqkManager& manager, std::string& text);
 // The variable's input on its junction in solver units and its units text; false when the junction is missing
 // or a run cannot vary that input.
 bool ReadVariableInput(const CvqkVariable& variable, double& solverValue, std::string& units);
-// Writes a value in solver units into the variable's input and into the solve set up from it; false when the
-// junction is missing or a run cannot vary that input.
-bool WriteVariableInput(const CvqkVariable& variable, double solverValue);
+// Writes a value in solver units into the variable's input and into the run's solve set up from it; false when
+// the junction is missing or a run cannot vary that input.
+bool WriteVariableInput(const CvqkVariable& variable, double solverValue, const SOLVMOD::NetworkRun& run);
 // Every applied variable's junction takes its input from the solver value (reset: puts back what it replaced).
 void TransferSolverValuesToUser(CvqkManager& manager, bool reset);
 

@@ -10,6 +10,7 @@
 #include "foundation/CommonFiles.h"
 #include "foundation/NumberFormat.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/run/ModelConnectionRecord.h"
 #include "solver/run/OptimizationTrace.h"
 #include "design/optimizer/OptimizationState.h"
 #include "foundation/FoundationState.h"
@@ -39,12 +40,11 @@ constexpr double kSolveToStepRatio = 1e-3;
 // on a variable of weak influence (a valve's Cv). So the trials converge the flows and pressures to a fraction of
 // the step wherever the run's relative tolerances are in use and coarser; absolute-only tolerances stay the
 // user's.
-void tieSolveTolerancesToStep() {
+void tieSolveTolerancesToStep(SOLVMOD::NetworkSolveData& d) {
     const OptimizerEngineState& e = Engine();
     const double step = e.RPRM[9] > 0.0 ? e.RPRM[9] : e.RPRM[10];
     if (!(step > 0.0)) return;
     const double limit = kSolveToStepRatio * step;
-    SOLVMOD::NetworkSolveData& d = SOLVMOD::NetSolve();
     const auto tighten = [limit](double& tolerance) { tolerance = std::min(tolerance, limit); };
     if (d.Settings.FlowTolType != 0) {
         tighten(d.Settings.FlowRelTol);
@@ -81,7 +81,7 @@ std::vector<std::string> GoalSeekTrials::CheckVariablesAndGoals() {
     return linesOf(text);
 }
 
-void GoalSeekTrials::ResetBestObjective() {
+void GoalSeekTrials::ResetBestObjective(const SOLVMOD::ConnectionRun& run) {
     // Called at the start of every step: the goals are sought at that step's time.
     ++trial().Step;
     if (GoalSeek::GoalSeekState().VqkManager)
@@ -92,7 +92,7 @@ void GoalSeekTrials::ResetBestObjective() {
         OptimizationState().GoalSeekRunMode = true;
         InitOptimizerGoalSeek();
         Optimization::ScaleObjectiveConvergence();
-        tieSolveTolerancesToStep();
+        tieSolveTolerancesToStep(run.solve);
         trial().Started = true;
     }
     Optimization::ResetBestObjective();
@@ -106,7 +106,7 @@ void GoalSeekTrials::InitializeGoals() {
 
 int16_t GoalSeekTrials::StepContinuousOptimizer() { return Optimization::StepContinuousOptimizer(trial().Igoto, trial().GradientMode); }
 
-void GoalSeekTrials::ApplyDesignVariables() { Optimization::ApplyDesignVariables(); }
+void GoalSeekTrials::ApplyDesignVariables(const SOLVMOD::ConnectionRun& run) { Optimization::ApplyDesignVariables(run); }
 
 int32_t GoalSeekTrials::EvaluateTrial(bool firstCall, int16_t failureCode) {
     Engine().SolveFailureCode = failureCode;

@@ -15,10 +15,10 @@ class GoalSeekTrials : public SOLVMOD::RunTrials {
 public:
     std::vector<std::string> SetupSolver() override;
     std::vector<std::string> CheckVariablesAndGoals() override;
-    void ResetBestObjective() override;
+    void ResetBestObjective(const SOLVMOD::ConnectionRun& run) override;
     void InitializeGoals() override;
     int16_t StepContinuousOptimizer() override;
-    void ApplyDesignVariables() override;
+    void ApplyDesignVariables(const SOLVMOD::ConnectionRun& run) override;
     int32_t EvaluateTrial(bool firstCall, int16_t failureCode) override;
     void UpdateFinalValues() override;
 

@@ -24,6 +24,8 @@
 #include "solver/network/NetworkSolveData.h"
 #include "model/valves/CJctValve.h"
 #include "solver/run/RunDriver.h"
+#include "solver/run/ModelConnectionRecord.h"
+#include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
 #include "testsupport/TempFolder.h"
 #include "model/junctions/JctType.h"
@@ -396,8 +398,9 @@ TEST_F(GoalSeekRun, EachStepSeeksATableGoalAtItsTime) {
     FilesState().GoalSeekControl().GradientInfo[24].Value = 1;  // absolute errors
     GoalSeekTrials trials;
     trials.SetupSolver();
-    trials.ResetBestObjective();  // step 0, 0 s
-    trials.ResetBestObjective();  // step 1, 5 s
+    SOLVMOD::RunState run;
+    trials.ResetBestObjective(SOLVMOD::ConnectionRunOf(run));  // step 0, 0 s
+    trials.ResetBestObjective(SOLVMOD::ConnectionRunOf(run));  // step 1, 5 s
     EXPECT_FLOAT_EQ(m.RunTime, 5.0f);
     EvaluateGoalSeekObjective(true);
     EXPECT_NEAR(Engine().LastObjectiveTotal, 60.0, 1e-4);

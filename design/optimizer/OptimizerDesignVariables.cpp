@@ -112,10 +112,10 @@ void CollectDesignVariables() {
     }
 }
 
-void ApplyDesignVariables() {
+void ApplyDesignVariables(const SOLVMOD::NetworkRun& run) {
     OptimizerEngineState& e = Engine();
     if (OptimizationState().GoalSeekRunMode) {
-        ApplyGoalSeekVariables();
+        ApplyGoalSeekVariables(run);
         return;
     }
     if (e.NumDesignVariables == 0) return;

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace SOLVMOD {
+struct NetworkRun;
+}
+
 namespace Optimization {
 
 // Best values at or below this are unset.
@@ -108,7 +112,8 @@ int32_t LibraryMethodFor(int16_t method);
 // Design variables.
 void CollectDesignVariables();
 void CollectGoalSeekVariables();
-void ApplyDesignVariables();
+// The trial's values written into the model (goal seek: and into the run's solve).
+void ApplyDesignVariables(const SOLVMOD::NetworkRun& run);
 bool AreSizesDiscrete(int16_t n);
 struct DiscreteClass {
     bool onList = false;

@@ -10,6 +10,7 @@
 #include "foundation/ModelDocument.h"
 #include "model/valves/CJctControlValve.h"
 #include "solver/connect/AirModelTestSupport.h"
+#include "solver/run/RunState.h"
 #include "testsupport/TempFolder.h"
 #include "design/optimizer/OptimizationState.h"
 #include "files/FilesState.h"
@@ -170,7 +171,8 @@ TEST_F(EngineTest, DuctsAndLinkedPipesCollectTheirVariables) {
     EXPECT_EQ(PipeListState().Pipes[3].DesignVariableNum, 0);
     e.DesignVariableValue[1] = 0.7;
     e.DesignVariableValue[2] = 0.45;
-    ApplyDesignVariables();
+    SOLVMOD::RunState run;
+    ApplyDesignVariables(run.solveParts());
     EXPECT_FLOAT_EQ(static_cast<float>(duct.DuctHeightFeet(1)), 0.7f);
     for (int p : {2, 3, 4}) EXPECT_FLOAT_EQ(static_cast<float>(PipeListState().Pipes[static_cast<size_t>(p)].IDFeet(1)), 0.45f) << p;
     CloseOptimizerOutput();

@@ -74,7 +74,7 @@ void CollectGoalSeekVariables() {
     }
 }
 
-void ApplyGoalSeekVariables() {
+void ApplyGoalSeekVariables(const SOLVMOD::NetworkRun& run) {
     OptimizerEngineState& e = Engine();
     if (!GoalSeek::GoalSeekState().VqkManager || e.NumDesignVariables == 0) return;
     GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
@@ -82,7 +82,7 @@ void ApplyGoalSeekVariables() {
         const GoalSeek::CvqkVariable& v = *m.VariableObj(i);
         const auto d = static_cast<size_t>(v.DesignVariableIndex);
         if (!v.Apply || d < 1 || d >= e.DesignVariableValue.size()) continue;
-        GoalSeek::WriteVariableInput(v, e.DesignVariableValue[d] / e.DesignVariableScale[d]);
+        GoalSeek::WriteVariableInput(v, e.DesignVariableValue[d] / e.DesignVariableScale[d], run);
     }
 }
 

@@ -3,9 +3,14 @@
 
 #include <cstdint>
 
+namespace SOLVMOD {
+struct NetworkRun;
+}
+
 namespace Optimization {
 
-void ApplyGoalSeekVariables();
+// The applied variables' trial values written into the model and the run's solve.
+void ApplyGoalSeekVariables(const SOLVMOD::NetworkRun& run);
 void EvaluateGoalSeekObjective(bool first);
 // The squared error of one goal (goal and value in solver units) by the weighting choice: 0 relative to a goal
 // above 1 in size, 1 absolute, 2 weighted; any other choice adds nothing.

@@ -20,6 +20,7 @@
 #include "model/pipes/CPipe.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/run/InfoWindow.h"
+#include "solver/run/ModelConnectionRecord.h"
 #include "solver/run/OptimizationTrace.h"
 #include "solver/run/RunState.h"
 #include "solver/setup/JunctionLossTables.h"
@@ -47,10 +48,10 @@ std::vector<int16_t> orderByNumber(int16_t count, Item item) {
 
 }  // namespace
 
-void PrepareTrialPipeData() {
-    SOLVMOD::FlowSolverData& flow = SOLVMOD::Flow();
-    SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
-    auto& losses = SOLVMOD::CurrentFlowRun().losses.Pipes;
+void PrepareTrialPipeData(const SOLVMOD::FlowRun& run) {
+    SOLVMOD::FlowSolverData& flow = run.flow;
+    SOLVMOD::SetupNetwork& net = run.net;
+    auto& losses = run.losses.Pipes;
     for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
         const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
         const auto at = static_cast<size_t>(p);
@@ -211,13 +212,13 @@ void ModelOptimizer::SaveContinuousOptimum() {
     Optimization::SaveContinuousOptimum();
 }
 
-void ModelOptimizer::ApplyTrialDesign() {
-    ApplyDesignVariables();
-    PrepareTrialPipeData();
+void ModelOptimizer::ApplyTrialDesign(const SOLVMOD::ConnectionRun& run) {
+    ApplyDesignVariables(run);
+    PrepareTrialPipeData(run);
 }
 
-void ModelOptimizer::ApplyFinalDesign() {
-    ApplyDesignVariables();
+void ModelOptimizer::ApplyFinalDesign(const SOLVMOD::ConnectionRun& run) {
+    ApplyDesignVariables(run);
     RecordFinalDesign();
     for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
         CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];

@@ -10,11 +10,15 @@
 #include <string>
 #include <vector>
 
+namespace SOLVMOD {
+struct FlowRun;
+}
+
 namespace Optimization {
 
-// The solver's copies of every pipe's diameter, area and perimeters refreshed from the model after a trial
+// The run's copies of every pipe's diameter, area and perimeters refreshed from the model after a trial
 // design was written into the pipes, so that the next solve marches the trial's sizes.
-void PrepareTrialPipeData();
+void PrepareTrialPipeData(const SOLVMOD::FlowRun& run);
 
 // Also the optimizer's state as the cost evaluation and the cost report read it.
 class ModelOptimizer : public SOLVMOD::RunOptimizer, public OptimizerState {
@@ -41,8 +45,8 @@ public:
     int16_t StepGeneticOptimizer(int32_t& action) override;
     void SetupDiscreteSizes() override;
     void SaveContinuousOptimum() override;
-    void ApplyTrialDesign() override;
-    void ApplyFinalDesign() override;
+    void ApplyTrialDesign(const SOLVMOD::ConnectionRun& run) override;
+    void ApplyFinalDesign(const SOLVMOD::ConnectionRun& run) override;
     void CloseOptimizerOutput() override;
     void ClearOptimizerArrays() override;
 

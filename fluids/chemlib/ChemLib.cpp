@@ -212,17 +212,22 @@ void InitChemMixture(const std::string& dataFolder, const std::vector<int16_t>& 
 }
 
 void UpdateMixtureFromConcentrations(int16_t n, int16_t objectIndex, int16_t objectKind, int16_t trackingSwitch) {
+    if (ObjectConcentrations* objects = Link<ObjectConcentrations>::get())
+        UpdateMixtureFromConcentrations(*objects, n, objectIndex, objectKind, trackingSwitch);
+}
+
+void UpdateMixtureFromConcentrations(ObjectConcentrations& objects, int16_t n, int16_t objectIndex,
+                                     int16_t objectKind, int16_t trackingSwitch) {
     const SystemSettings* settings = Link<SystemSettings>::get();
     const bool fromLibrary = settings != nullptr && settings->ChemicalLibraryIsSource();
     if (!fromLibrary || trackingSwitch == 0) return;
-    ObjectConcentrations* objects = Link<ObjectConcentrations>::get();
-    if (objects == nullptr || !objects->ConcentrationChanged(objectIndex, objectKind)) return;
+    if (!objects.ConcentrationChanged(objectIndex, objectKind)) return;
 
     ModuleState& st = moduleState();
     const int count = std::min<int>(n, st.componentCount);
     double sum = 0;
     for (int i = 1; i <= count; ++i) {
-        const double conc = objects->OutputConcentration(objectIndex, objectKind, i);
+        const double conc = objects.OutputConcentration(objectIndex, objectKind, i);
         st.set[i].callerFraction = static_cast<float>(conc);
         sum += conc;
     }
@@ -234,7 +239,7 @@ void UpdateMixtureFromConcentrations(int16_t n, int16_t objectIndex, int16_t obj
         return;
     }
     LoadMixtureAsCurrent();
-    objects->ComputeStandardDensity(objectIndex, objectKind);
+    objects.ComputeStandardDensity(objectIndex, objectKind);
 }
 
 double GetChemProperty(int16_t selector, double& P, double& T, int32_t saturationSwitch, int16_t& status) {

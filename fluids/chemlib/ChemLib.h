@@ -36,8 +36,12 @@ public:
 // Loads the shared tables and the components of the set from the data folder; the last one stays current.
 void InitChemMixture(const std::string& dataFolder, const std::vector<int16_t>& componentNumbers, int16_t n);
 
-// Rebuilds the mixture of a pipe (kind 2) or junction from its output concentrations when they changed.
+// Rebuilds the mixture of a pipe (kind 2) or junction from its output concentrations when they changed, asking
+// the installed link about the objects.
 void UpdateMixtureFromConcentrations(int16_t n, int16_t objectIndex, int16_t objectKind, int16_t trackingSwitch);
+// The same, asking the objects the caller hands (those of the run it works on).
+void UpdateMixtureFromConcentrations(ObjectConcentrations& objects, int16_t n, int16_t objectIndex,
+                                     int16_t objectKind, int16_t trackingSwitch);
 
 // One property of the current component at P (psia) and T (deg. R), both limited in place; status out:
 // 0 in range, 1 to 4 the limit crossed (the value is still computed), 5 no usable current component (value 0).

@@ -7,7 +7,9 @@
 #include "solver/flow/JunctionLoss.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/flow/SolverJunction.h"
+#include "solver/connect/NetworkConnection.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/run/ModelConnectionRecord.h"
 #include "solver/setup/ModelRunSetup.h"
 #include "solver/setup/SetupNetwork.h"
 #include "model/junctions/JunctionsState.h"
@@ -153,7 +155,8 @@ double valveLossFactor(const NetworkRun& run, int16_t jctIndex, bool& estimated)
 
 void ModelLossDataPreparation::SetupLossDataFromRawData(int32_t jct) {
     if (jct < 0 || jct > JunctionsState().NumJcts) return;
-    SOLVMOD::SetupLossDataFromRawData(CurrentRunSetupParts(), static_cast<int16_t>(jct), true, false);
+    const ConnectionRun run = CurrentConnectionRun();
+    SOLVMOD::SetupLossDataFromRawData(SetupPartsOf(run), static_cast<int16_t>(jct), true, false);
 }
 
 int16_t ModelRunSettings::AnalysisType() const { return FoundationState().AnalysisType; }

@@ -1,5 +1,7 @@
 #include "solver/connect/NetworkConnection.h"
 
+#include "solver/connect/SpecialStateConnection.h"
+
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
 #include "fluids/SystemProperties.h"
@@ -465,6 +467,12 @@ RunCheckModel ModelNetworkSolver::CheckData() {
     return model;
 }
 
+RunSetupParts SetupPartsOf(const ConnectionRun& run) {
+    RunSetupParts parts = run.setup;
+    parts.physics = PhysicsOf(run);
+    return parts;
+}
+
 void RunModelConnection::SetGravitationalConstant() { SOLVMOD::SetGravitationalConstant(run_.setup); }
 
 void RunModelConnection::SetupInitialSolverData(int16_t kind, bool clearMessages) {
@@ -517,7 +525,8 @@ int16_t RunModelConnection::ShowSolutionControlValues() {
     const int32_t runStatus = f.SolverStatus;
 
     RunSetupState check;
-    SOLVMOD::SetupSolverTolerances(FilesState().SolutionControl, TolerancePreferences{}, n, run_.record.Tolerances, check);
+    SOLVMOD::SetupSolverTolerances(FilesState().SolutionControl, TolerancePreferences{}, n, run_.record.Tolerances, check,
+                                   run_.setup.physics);
     int16_t status = static_cast<int16_t>(check.SolverStatus);
     if (status == 0) {
         // The model's pipes take the set-up's sections, as at the start of the run.
@@ -555,7 +564,7 @@ int16_t RunModelConnection::ShowSolutionControlValues() {
     return status;
 }
 
-bool RunModelConnection::CheckReliefValvePaths() { return SOLVMOD::CheckReliefValvePaths(run_.net); }
+bool RunModelConnection::CheckReliefValvePaths() { return SOLVMOD::CheckReliefValvePaths(run_.net, run_.setup.physics); }
 
 bool RunModelConnection::CheckUndefinedPressures(bool interactive) {
     bool shown = false;
@@ -659,10 +668,15 @@ void RunModelConnection::ResetChokeStatus() { SOLVMOD::ResetChokeStatus(run_); }
 
 void RunModelConnection::ApplySetPressuresToJcts() { SOLVMOD::ApplySetPressuresToJcts(run_.net); }
 
-int16_t RunModelConnection::SolveNetwork(int32_t mode, int16_t& quietFailure, std::string& text, int32_t timeStep,
+int16_t RunModelConnection::SolveNetwork(int32_t mode, int16_t& quietFailure, std::string& text, int32_t /*timeStep*/,
                                          int16_t& specialState) {
     int32_t m = mode;
-    SOLVMOD::SolveNetwork(run_, m, quietFailure, text, timeStep, &specialState);
+    // The special state checks are dated by the step the run's step updates say is being solved (a silent solve
+    // after an extended-time run as well) and keep their lines in this run's record; a program without checks
+    // installed makes none.
+    NetworkSpecialStates checks(run_.driver);
+    SOLVMOD::SolveNetwork(run_, m, quietFailure, text, SpecialStateStep(run_.steps), &specialState,
+                          Link<SpecialJunctionStates>::get() != nullptr ? &checks : nullptr);
     // The output of a solve that failed shows where it stopped, for finding the fault: its derived values are
     // those of that state. A converged run makes them when its results are handed back.
     if (run_.flow.SolverStatus != 0) ComputeSolvedResults(run_);
@@ -927,6 +941,6 @@ void ModelNetworkSolver::RestoreSolutionMethod(const ConnectionRun& run) { on(ru
 int16_t ModelNetworkSolver::ShowSolutionControlValues(const ConnectionRun& run) { return on(run).ShowSolutionControlValues(); }
 int16_t ModelNetworkSolver::SetupTablesForRestoredResults(const ConnectionRun& run) { return on(run).SetupTablesForRestoredResults(); }
 
-void ModelNetworkSolver::ExtendedModelCheck() { UpdateModelStatus(true, false, true); }
+void ModelNetworkSolver::ExtendedModelCheck(const ConnectionRun& run) { UpdateModelStatusOfModel(run.net, true, false, true); }
 
 }  // namespace SOLVMOD

@@ -29,11 +29,19 @@ NetworkSolveSettings NetworkSettingsFrom(const SolutionControlRecord& control, c
 CheckJunction CheckJunctionFrom(const CJctCommon& jct, int16_t index);
 CheckPipe CheckPipeFrom(const CPipe& pipe);
 
+// The set-up's parts of the run with the physics links answering for that run; valid while `run` lives.
+RunSetupParts SetupPartsOf(const ConnectionRun& run);
+
 // The model connection's work for one run: handed the run's parts, it reaches the run through them alone, so two
 // runs can be set up and solved side by side. The installed link (ModelNetworkSolver) hands it the current run.
 class RunModelConnection {
 public:
-    RunModelConnection(const ConnectionRun& run, const ProgramSolverSettings& program) : run_(run), program_(program) {}
+    // The set-up's physics answer for the run held here, so the connection is neither copied nor moved.
+    RunModelConnection(const ConnectionRun& run, const ProgramSolverSettings& program) : run_(run), program_(program) {
+        run_.setup.physics = PhysicsOf(run_);
+    }
+    RunModelConnection(const RunModelConnection&) = delete;
+    RunModelConnection& operator=(const RunModelConnection&) = delete;
 
     void SetGravitationalConstant();
     void SetupInitialSolverData(int16_t kind, bool clearMessages);
@@ -107,7 +115,7 @@ public:
     void AllocateIterationHistory(const ConnectionRun& run) override;
     void EraseIterationHistory(const ConnectionRun& run) override;
     void RestoreSolutionMethod(const ConnectionRun& run) override;
-    void ExtendedModelCheck() override;
+    void ExtendedModelCheck(const ConnectionRun& run) override;
 
     // Solution control settings changed during a paused or failed run reach the solve: the tolerances, section
     // lengths and isothermal temperature in solver units, the relaxation (started over), the iteration limits

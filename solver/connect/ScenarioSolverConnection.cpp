@@ -24,24 +24,24 @@
 
 namespace SOLVMOD {
 
-// The connection is installed once for the program and called by the scenario's loading and archive, which hold
-// no run: each call works on the parts of the run that is current.
-
 void ScenarioSolverConnection::SetConnectionData() { SOLVMOD::SetConnectionData(0, 0); }
 
-std::string ScenarioSolverConnection::SetupModelForScenario() { return SOLVMOD::SetupModelForScenario(CurrentRunSetupParts()); }
+std::string ScenarioSolverConnection::SetupModelForScenario() {
+    const ConnectionRun run = run_();
+    return SOLVMOD::SetupModelForScenario(SetupPartsOf(run));
+}
 
 void ScenarioSolverConnection::UpdateModelStatus(bool noResults) {
     // Without results the legs are built afresh from the loaded objects; with them the restore built them.
-    SOLVMOD::UpdateModelStatus(true, false, noResults);
+    UpdateModelStatusOfModel(run_().net, true, false, noResults);
 }
 
-int16_t ScenarioSolverConnection::GetNumLegs() const { return NumArchivedLegs(CurrentNetworkRun()); }
+int16_t ScenarioSolverConnection::GetNumLegs() const { return NumArchivedLegs(run_()); }
 
-std::string ScenarioSolverConnection::ArchiveLegData(int16_t leg) const { return ArchiveNetworkLeg(CurrentNetworkRun(), leg); }
+std::string ScenarioSolverConnection::ArchiveLegData(int16_t leg) const { return ArchiveNetworkLeg(run_(), leg); }
 
 void ScenarioSolverConnection::UnarchiveLegData(int16_t leg, const std::string& text) {
-    UnarchiveNetworkLeg(CurrentNetworkRun(), leg, text);
+    UnarchiveNetworkLeg(run_(), leg, text);
 }
 
 std::vector<std::string> ScenarioSolverConnection::RunSummaryTexts() const { return LastRunSummaryTexts(); }
@@ -91,11 +91,12 @@ bool ScenarioSolverConnection::ModelHasControlValve() const {
 }
 
 void ScenarioSolverConnection::UpdateModelStatusTwice() {
-    SOLVMOD::UpdateModelStatus(true, false, false);
-    SOLVMOD::UpdateModelStatus(true, false, false);
+    SetupNetwork& net = run_().net;
+    UpdateModelStatusOfModel(net, true, false, false);
+    UpdateModelStatusOfModel(net, true, false, false);
 }
 
-void ScenarioSolverConnection::ClearLocalIterationFailures() { CurrentFlowRun().flow.LocalIterationFailures.clear(); }
+void ScenarioSolverConnection::ClearLocalIterationFailures() { run_().flow.LocalIterationFailures.clear(); }
 
 void ScenarioSolverConnection::SetupObjectiveOutput() {
     if (RunOptimizer* optimizer = Link<RunOptimizer>::get()) optimizer->SetupObjectiveOutput();
@@ -107,7 +108,7 @@ void ScenarioSolverConnection::ArrangeOutputWindow() {
 
 void ScenarioSolverConnection::SetOutputExists(bool exists) { FilesState().OutputControl.OutputExists = exists ? -1 : 0; }
 
-void ScenarioSolverConnection::RebuildLegs() { SOLVMOD::UpdateModelStatus(true, false, true); }
+void ScenarioSolverConnection::RebuildLegs() { UpdateModelStatusOfModel(run_().net, true, false, true); }
 
 void ScenarioSolverConnection::GenerateOutput(bool restoring, bool, int32_t) {
     RunShell* shell = Link<RunShell>::get();
@@ -119,7 +120,7 @@ void ScenarioSolverConnection::GenerateOutput(bool restoring, bool, int32_t) {
     // The output reads the solver's tables, which only a run fills: they are set up as for a run, the archive is
     // put back into the objects once more (the set-up clears the pipes' results, as a run's does) and the
     // objects' values go into the tables.
-    const ConnectionRun parts = CurrentConnectionRun();
+    const ConnectionRun parts = run_();
     if (RunModelConnection(parts, ModelNetworkSolver::Instance().ProgramSettings()).SetupTablesForRestoredResults() != 0) {
         SetOutputExists(false);
         return;
@@ -132,7 +133,7 @@ void ScenarioSolverConnection::GenerateOutput(bool restoring, bool, int32_t) {
     // A relaxation or tolerance the run lowered is kept with its figures, and its special junction state
     // messages with its warnings.
     const RunSummaryRecord& run = LastRunSummary();
-    SpecialStateMessages = run.SpecialStateMessages;
+    parts.driver.SpecialStateMessages = run.SpecialStateMessages;
     if (run.LoweredFlowRelaxation > 0.0f) parts.solve.FlowRelaxSolver = run.LoweredFlowRelaxation;
     if (run.LoweredFlowTolerance > 0.0f) parts.solve.FlowRelTolSolver = run.LoweredFlowTolerance;
     LoadModelResultsIntoSolver(parts);

@@ -9,11 +9,16 @@
 
 #include "files/ScenarioLinks.h"
 #include "solver/results/OutputGeneration.h"
+#include "solver/run/ModelConnectionRecord.h"
 
 namespace SOLVMOD {
 
+// The scenario's loading and its archive call it holding no run: it serves the run its owner names, the one the
+// program shows (the start-up hands it the current run's parts), and reads nothing of a run but what that gives.
 class ScenarioSolverConnection final : public ScenarioSolverServices, private ScenarioRestoreSteps {
 public:
+    using RunSource = ConnectionRun (*)();
+    explicit ScenarioSolverConnection(RunSource run) : run_(run) {}
 
     void SetConnectionData() override;
     std::string SetupModelForScenario() override;
@@ -49,6 +54,8 @@ private:
     void GenerateOutput(bool restoring, bool archive, int32_t step) override;
     // The Output window's grids by its saved layout.
     void ArrangeOutputWindow() override;
+
+    RunSource run_;
 };
 
 }  // namespace SOLVMOD

@@ -45,8 +45,9 @@ protected:
         SolverStatus = 0;
     }
 
-    ScenarioSolverConnection& connection = testsupport::Own<ScenarioSolverConnection>();
-    Link<ScenarioSolverServices>::Scoped link{&testsupport::Own<ScenarioSolverConnection>()};
+    // Serving the current run, as the program's does.
+    ScenarioSolverConnection connection{&CurrentConnectionRun};
+    Link<ScenarioSolverServices>::Scoped link{&connection};
 };
 
 TEST_F(ScenarioArchiveOfASolvedModel, LegsAndRunSummariesAreArchivedAndComeBack) {
@@ -166,6 +167,31 @@ TEST_F(ScenarioArchiveOfASolvedModel, ARestoreSetsUpTheObjectiveOutputAndArrange
     EXPECT_TRUE(Flow().LocalIterationFailures.empty());
     EXPECT_EQ(shell.arranged, 1);
     EXPECT_EQ(shell.buildsWhenArranged, 1);
+}
+
+// A run of its own that the connection below is told to serve.
+RunState& namedRun() {
+    static RunState run;
+    return run;
+}
+ConnectionRun namedRunParts() { return ConnectionRunOf(namedRun()); }
+
+TEST(ScenarioSolverConnectionRun, TheLegsArchivedAndRestoredAreThoseOfTheRunItServes) {
+    SetupNetwork& named = namedRun().network();
+    named = SetupNetwork{};
+    named.Legs.resize(3);
+    named.Leg(2).FlowLeg = 4.25;
+    // The current run has no legs: what the connection reads and writes is the named run's alone.
+    RunState current;
+    RunState::Use use(current);
+    ScenarioSolverConnection connection{&namedRunParts};
+    ASSERT_EQ(connection.GetNumLegs(), 2);
+    const std::string text = connection.ArchiveLegData(2);
+    EXPECT_FALSE(text.empty());
+    named.Leg(2).FlowLeg = 0.0;
+    connection.UnarchiveLegData(2, text);
+    EXPECT_DOUBLE_EQ(named.Leg(2).FlowLeg, 4.25);
+    EXPECT_EQ(current.network().NumLegs(), 0);
 }
 
 }  // namespace

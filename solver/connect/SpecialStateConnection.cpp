@@ -210,14 +210,20 @@ void NetworkStateSolution::SetJctSolutionStatus() {
     SOLVMOD::SetJctSolutionStatus(run_);
 }
 
-int16_t NetworkSpecialStates::CheckControlAndReliefValves(SetupNetwork& net, int32_t mode, int32_t index) {
-    const NetworkRun current = CurrentNetworkRun();
-    const NetworkRun run{{net, current.flow, current.losses}, current.solve, current.tables, current.display, current.ends};
-    return SOLVMOD::CheckControlAndReliefValves(run, StepJunctionsOfRun(), mode, index);
+int16_t NetworkSpecialStates::CheckControlAndReliefValves(const NetworkRun& run, int32_t mode, int32_t step) {
+    return SOLVMOD::CheckControlAndReliefValves(run, mode, step, record_);
 }
 
-int16_t CheckControlAndReliefValves(const NetworkRun& parts, const StepJunctionsRecord& steps, int32_t mode,
+int32_t SpecialStateStep(const StepJunctionsRecord& steps) {
+    return FoundationState().AnalysisType == 0 ? steps.StepBeingSolved : -1;
+}
+
+int16_t CheckControlAndReliefValves(const NetworkRun& run, const StepJunctionsRecord& steps, int32_t mode,
                                     int32_t index) {
+    return CheckControlAndReliefValves(run, mode, index < 0 ? SpecialStateStep(steps) : index);
+}
+
+int16_t CheckControlAndReliefValves(const NetworkRun& parts, int32_t mode, int32_t index, RunDriverRecord* record) {
     SetupNetwork& net = parts.net;
     std::vector<SpecialJct> jcts;
     for (int32_t i = 1; i <= net.NumJcts(); ++i)
@@ -227,11 +233,11 @@ int16_t CheckControlAndReliefValves(const NetworkRun& parts, const StepJunctions
     SpecialStateRun run;
     run.ExtendedTime = FoundationState().AnalysisType == 0;
     run.OptimizationType = static_cast<int16_t>(parts.solve.OptimizationType);
+    run.Record = record;
     if (run.ExtendedTime) {
         // The solve of a time step reviews at that step's time: its events are dated by it.
         run.StartTime = FilesState().TransientControl.StartTimeSeconds;
         run.TimeStep = FilesState().TransientControl.TimeStepSeconds;
-        if (index < 0) index = steps.StepBeingSolved;
     }
     const bool unchanged = SOLVMOD::CheckControlAndReliefValves(jcts, mode, index, solution, run);
     for (const SpecialJct& j : jcts) {

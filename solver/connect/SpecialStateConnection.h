@@ -52,14 +52,26 @@ private:
 
 class NetworkSpecialStates final : public SpecialJunctionStates {
 public:
-    // -1 when no state changed, 0 when one did (its new state is in the network). The link is called by the
-    // network solve with its network alone: the rest of the run is the current one's.
-    int16_t CheckControlAndReliefValves(SetupNetwork& net, int32_t mode, int32_t index) override;
+    // Bound to the driver's record of the run it checks, which keeps the lines of the changes; unbound (the
+    // installed link, for solves handed no checks of their own) the lines go to the current run's record.
+    NetworkSpecialStates() = default;
+    explicit NetworkSpecialStates(RunDriverRecord& record) : record_(&record) {}
+    // -1 when no state changed, 0 when one did (its new state is in the run's network).
+    int16_t CheckControlAndReliefValves(const NetworkRun& run, int32_t mode, int32_t step) override;
+
+private:
+    RunDriverRecord* record_ = nullptr;
 };
 
-// The checks over the run's network, as NetworkSpecialStates: an index below 0 takes the step being solved from
-// the run's extended-time record.
+// The checks over the run's network, as NetworkSpecialStates, dated by the step handed; the lines of the
+// changes go into the record handed (none: the current run's).
+int16_t CheckControlAndReliefValves(const NetworkRun& run, int32_t mode, int32_t step,
+                                    RunDriverRecord* record = nullptr);
+// The same, an index below 0 taking the step being solved from the run's extended-time record.
 int16_t CheckControlAndReliefValves(const NetworkRun& run, const StepJunctionsRecord& steps, int32_t mode,
                                     int32_t index);
+// The step the special state checks of the run's next solve are dated by: the step being solved of an
+// extended-time run, below 0 in a steady one.
+int32_t SpecialStateStep(const StepJunctionsRecord& steps);
 
 }  // namespace SOLVMOD

@@ -561,12 +561,13 @@ namespace {
 
 // Legs held at a fixed flow take the flow their junctions now give, and no leg or pipe stays choked from the
 // last solve. A flow control valve's leg is one of them: it would otherwise keep the valve's old set flow.
-void takeFixedFlows(SetupNetwork& net) {
+void takeFixedFlows(const NetworkRun& run) {
+    SetupNetwork& net = run.net;
     for (int32_t L = 1; L <= net.NumLegs(); ++L) {
         CLegObject& leg = net.Leg(L);
         leg.ChokeStatus = 0;
         if (leg.LegType == 4 || leg.LegType == 5) {
-            leg.FlowLeg = GetFixedLegFlow(net, L);
+            leg.FlowLeg = GetFixedLegFlow(net, L, PhysicsOf(run));
             CopyLegFlowsToPipes(net, L);
         }
     }
@@ -582,7 +583,7 @@ void NetworkStateRefresh::RebuildAfterStateChange() {
     UpdateModelStatus(net_, true, false, true);
     SetJctSolutionStatus(run_);
     ApplySetPressuresToJcts(net_);
-    takeFixedFlows(net_);
+    takeFixedFlows(run_);
     SetLegTypes(net_);
     AssignLegFlowGroups(net_);
     SetFixedFlowLegGroups(net_);
@@ -591,7 +592,7 @@ void NetworkStateRefresh::RebuildAfterStateChange() {
 void NetworkStateRefresh::RefreshAfterDataChange(bool fixedFlow, bool setPressure) {
     SetJctSolutionStatus(run_);
     if (fixedFlow) {
-        takeFixedFlows(net_);
+        takeFixedFlows(run_);
         // Legs whose type followed from the fixed flows are worked out again.
         for (int32_t L = 1; L <= net_.NumLegs(); ++L)
             if (net_.Leg(L).LegType >= 1 && net_.Leg(L).LegType <= 3) net_.Leg(L).LegType = 0;

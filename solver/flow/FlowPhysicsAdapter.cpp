@@ -5,11 +5,6 @@
 
 namespace SOLVMOD {
 
-namespace {
-// The link is called without a run in hand: it answers for the current run.
-FlowRun currentRun() { return CurrentFlowRun(); }
-}  // namespace
-
 FlowPhysicsAdapter& FlowPhysicsAdapter::Instance() {
     static FlowPhysicsAdapter adapter;
     return adapter;
@@ -19,15 +14,18 @@ double FlowPhysicsAdapter::GetIsentropicFlowParameter(double M, double k, double
     return SOLVMOD::GetIsentropicFlowParameter(M, k, Z, R);
 }
 
-double FlowPhysicsAdapter::ComputeCompressibilityFactor(int32_t component, double P, double T, double Zguess,
-                                                        int16_t noClamp) {
-    return SOLVMOD::ComputeCompressibilityFactor(currentRun(), component, P, T, Zguess, noClamp);
+double FlowPhysicsAdapter::ComputeCompressibilityFactor(const PhysicsRun& run, int32_t component, double P, double T,
+                                                        double Zguess, int16_t noClamp) {
+    return run.flow != nullptr ? SOLVMOD::ComputeCompressibilityFactor(*run.flow, component, P, T, Zguess, noClamp)
+                               : 1.0;
 }
 
-double FlowPhysicsAdapter::ClampTemperatureToPropertyRange(double T) {
-    return SOLVMOD::ClampTemperatureToPropertyRange(currentRun(), T);
+double FlowPhysicsAdapter::ClampTemperatureToPropertyRange(const PhysicsRun& run, double T) {
+    return run.flow != nullptr ? SOLVMOD::ClampTemperatureToPropertyRange(*run.flow, T) : T;
 }
 
-void FlowPhysicsAdapter::SetSolverPropertyLimits() { SOLVMOD::SetSolverPropertyLimits(currentRun()); }
+void FlowPhysicsAdapter::SetSolverPropertyLimits(const PhysicsRun& run) {
+    if (run.flow != nullptr) SOLVMOD::SetSolverPropertyLimits(*run.flow);
+}
 
 }  // namespace SOLVMOD

@@ -12,6 +12,7 @@
 #include "fluids/steam/ASMEMod97.h"
 #include "foundation/NumberText.h"
 #include "foundation/NumericUtilities.h"
+#include "solver/flow/SolverChemLibConcentrations.h"
 #include "solver/flow/FlowPropertySources.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "units/UnitsPressureTemperature.h"
@@ -41,7 +42,8 @@ void RefreshMixture(const FlowRun& run, int32_t object) {
     // the library would otherwise answer for the last component it loaded.
     const int32_t n = NumberOfComponents(run);
     const bool tracking = run.flow.Settings.ConcentrationBalance || n > 1;
-    ChemLib::UpdateMixtureFromConcentrations(static_cast<int16_t>(n), static_cast<int16_t>(index), kind,
+    SolverChemLibConcentrations objects(run);
+    ChemLib::UpdateMixtureFromConcentrations(objects, static_cast<int16_t>(n), static_cast<int16_t>(index), kind,
                                              tracking ? -1 : 0);
 }
 

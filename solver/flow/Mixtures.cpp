@@ -4,6 +4,7 @@
 
 #include "fluids/chemlib/ChemLib.h"
 #include "foundation/NumberText.h"
+#include "solver/flow/SolverChemLibConcentrations.h"
 #include "solver/flow/FlowPropertySources.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/flow/SolverJunction.h"
@@ -99,6 +100,7 @@ float ComputeSaturationTemperature(const FlowRun& run, int32_t pipe, int32_t com
     if (!IsLibrary()) return static_cast<float>(COMMON::GetSentinelValue(3, false));
     const int32_t n = NumberOfComponents(run);
     const std::vector<double> saved = run.flow.pipe(pipe).OutputConc;
+    SolverChemLibConcentrations objects(run);
     std::vector<double> mole;
     ConvertConcentrationBasis(run, 1, saved, mole);
     double result = 0.0;
@@ -111,15 +113,14 @@ float ComputeSaturationTemperature(const FlowRun& run, int32_t pipe, int32_t com
             ComputeStaticPressure(run, pipe, p.OutputPressureStag[e], p.OutputMachNumber[e], p.OutputGamma[e],
                                   p.OutputTemperatureStag[e], p.OutputTemperatureStatic[e], cp);
         partialPressure = P * mole[static_cast<size_t>(i)];
-        if (n > 1)
-            ChemLib::UpdateMixtureFromConcentrations(static_cast<int16_t>(n), static_cast<int16_t>(pipe), 2, -1);
+        if (n > 1) ChemLib::UpdateMixtureFromConcentrations(objects, static_cast<int16_t>(n), static_cast<int16_t>(pipe), 2, -1);
         int16_t err = 0;
         const double Ti = LibraryProperty(run, 1, partialPressure, 0.0, err, -1);
         if (PropertyFailed(run)) break;
         if (Ti > result) result = Ti;
     }
     run.flow.pipe(pipe).OutputConc = saved;
-    if (n > 1) ChemLib::UpdateMixtureFromConcentrations(static_cast<int16_t>(n), static_cast<int16_t>(pipe), 2, -1);
+    if (n > 1) ChemLib::UpdateMixtureFromConcentrations(objects, static_cast<int16_t>(n), static_cast<int16_t>(pipe), 2, -1);
     return static_cast<float>(result);
 }
 

@@ -9,13 +9,14 @@
 
 namespace SOLVMOD {
 
+FlowRun SolverChemLibConcentrations::run() const { return run_ ? *run_ : CurrentFlowRun(); }
+
 bool SolverChemLibConcentrations::ConcentrationChanged(int16_t objectIndex, int16_t objectKind) {
-    // The library asks without a run in hand: the answer is the current run's.
-    return HasConcentrationChanged(CurrentFlowRun(), objectIndex, objectKind);
+    return HasConcentrationChanged(run(), objectIndex, objectKind);
 }
 
 double SolverChemLibConcentrations::OutputConcentration(int16_t objectIndex, int16_t objectKind, int component) {
-    const FlowRun run = CurrentFlowRun();
+    const FlowRun run = this->run();
     const auto& conc = objectKind == 2 ? run.flow.pipe(objectIndex).OutputConc : run.losses.jct(std::abs(objectIndex)).OutputConc;
     return component >= 1 && component < static_cast<int>(conc.size()) ? conc[static_cast<size_t>(component)] : 0.0;
 }

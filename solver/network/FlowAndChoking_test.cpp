@@ -238,9 +238,10 @@ TEST_F(CompressorLeg, PhysicsLinkGivesTheCurveAtTheSuctionDensity) {
     const double rho = sp(1).OutputRhoStatic[end];
     ASSERT_GT(rho, 0.0);
     JunctionPhysics& physics = *Link<JunctionPhysics>::get();
-    EXPECT_NEAR(physics.GetCompressorCurveValue(fan, 10.0), 2.0 - 0.02 * (10.0 * rho) * (10.0 * rho), 1e-9);
-    EXPECT_EQ(physics.GetCompressorCurveValue(1, 10.0), 0.0);  // a tank has no curve
-    EXPECT_EQ(physics.ComputeCompressorControlFlow(1), 0.0);   // nor a control flow
+    const NetworkRun parts = run();
+    EXPECT_NEAR(physics.GetCompressorCurveValue(PhysicsOf(parts), fan, 10.0), 2.0 - 0.02 * (10.0 * rho) * (10.0 * rho), 1e-9);
+    EXPECT_EQ(physics.GetCompressorCurveValue(PhysicsOf(parts), 1, 10.0), 0.0);  // a tank has no curve
+    EXPECT_EQ(physics.ComputeCompressorControlFlow(PhysicsOf(parts), 1), 0.0);   // nor a control flow
 }
 
 // Below the relaxation's hundredth the relative flow tolerance is lowered, and the line says so in the program's

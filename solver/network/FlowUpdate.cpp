@@ -202,7 +202,7 @@ void CheckFlowProgress(const NetworkRun& run, double maxAbs, double maxRel, bool
             d.FlowRelTolSolver = d.FlowRelaxSolver / 100.0;
             ShowLoweredFlowTolerance(d.FlowRelTolSolver);
             if (showLabels) {
-                RunReport::AddMessage("Relative flow tolerance lowered to " +
+                RunReport::AddMessage(run.report, "Relative flow tolerance lowered to " +
                                       platform::formatWithMask(d.FlowRelTolSolver, "0.0#####E+00") +
                                       " because relaxation was reduced automatically.");
             }
@@ -219,7 +219,7 @@ void UpdateLegFlows(const NetworkRun& run, bool& converged, int32_t k, int32_t i
     const int32_t n = run.net.NumLegs();
     std::vector<double> old(static_cast<size_t>(n) + 1);
     for (int32_t L = 1; L <= n; ++L) old[static_cast<size_t>(L)] = run.net.Leg(L).FlowLeg;
-    if (UpdateVolumetricCompressorLegFlows(run.net)) {
+    if (UpdateVolumetricCompressorLegFlows(run.net, PhysicsOf(run))) {
         ResetSumLegTypes(run.net);
         SetLegTypes(run.net);
         AssignLegFlowGroups(run.net);

@@ -89,7 +89,7 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
     d.StartupChokeDependentPasses = 0;
     d.IterationHistoryIndex = 0;
     d.MinLegFlow = 0.0;
-    if (showProgress) RunReport::AddMessage("Initializing model...");
+    if (showProgress) RunReport::AddMessage(run.report, "Initializing model...");
     NumberJunctionEquations(run.net);
     // Mean known pressure.
     double sum = 0.0;
@@ -242,7 +242,7 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
     for (int32_t Li = 1; Li <= run.net.NumLegs(); ++Li) {
         CLegObject& L = run.net.Leg(Li);
         if (L.LegType == 4 || L.LegType == 5) {
-            L.FlowLeg = GetFixedLegFlow(run.net, Li);
+            L.FlowLeg = GetFixedLegFlow(run.net, Li, PhysicsOf(run));
             L.FlowLegUserUnits = GetLegSetFlowUserValue(run.net, Li);
         } else if (L.LegType == 6) {
             L.FlowLeg = 0.0;
@@ -343,7 +343,7 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
     MixJunctionEnthalpies(run, true);
     UpdateValveCurveCdA(run);
     if (run.flow.SolverStatus != 0) return;
-    RunReport::AddMessage("Checking if sonic choking exists based on initial guesses...");
+    RunReport::AddMessage(run.report, "Checking if sonic choking exists based on initial guesses...");
     bool anyChanged = false;
     for (int32_t Li = 1; Li <= run.net.NumLegs(); ++Li) {
         double flow = run.net.Leg(Li).FlowLeg;

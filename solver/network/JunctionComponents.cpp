@@ -411,17 +411,13 @@ NetworkJunctionPhysics& NetworkJunctionPhysics::Instance() {
     return physics;
 }
 
-NetworkRun NetworkJunctionPhysics::run() {
-    // The link's bridge for callers without a run: the current run's parts.
-    return CurrentNetworkRun();
+double NetworkJunctionPhysics::ComputeValveLoss(const PhysicsRun& run, int32_t jct, double flow) {
+    return run.network != nullptr ? SOLVMOD::ComputeValveLoss(*run.network, jct, flow) : 0.0;
 }
 
-double NetworkJunctionPhysics::ComputeValveLoss(int32_t jct, double flow) {
-    return SOLVMOD::ComputeValveLoss(run(), jct, flow);
-}
-
-double NetworkJunctionPhysics::GetCompressorCurveValue(int32_t jct, double volumetricFlow) {
-    const NetworkRun r = run();
+double NetworkJunctionPhysics::GetCompressorCurveValue(const PhysicsRun& run, int32_t jct, double volumetricFlow) {
+    if (run.network == nullptr) return 0.0;
+    const NetworkRun& r = *run.network;
     SetupNetwork& net = r.net;
     if (jct <= 0 || jct > net.NumJcts() || static_cast<int32_t>(r.solve.Jcts.size()) <= jct) return 0.0;
     const int32_t suction = pipeAtPosition(net, jct, 1), discharge = pipeAtPosition(net, jct, 2);
@@ -430,8 +426,9 @@ double NetworkJunctionPhysics::GetCompressorCurveValue(int32_t jct, double volum
     return SOLVMOD::GetCompressorCurveValue(SJ(r, jct).Compressor, volumetricFlow * density, -1.0, false, false, s);
 }
 
-double NetworkJunctionPhysics::ComputeCompressorControlFlow(int32_t jct) {
-    const NetworkRun r = run();
+double NetworkJunctionPhysics::ComputeCompressorControlFlow(const PhysicsRun& run, int32_t jct) {
+    if (run.network == nullptr) return 0.0;
+    const NetworkRun& r = *run.network;
     SetupNetwork& net = r.net;
     if (jct <= 0 || jct > net.NumJcts() || !net.Jct(jct).Is(T::CompressorFan)) return 0.0;
     const SetupJct& j = net.Jct(jct);
@@ -464,8 +461,9 @@ double NetworkJunctionPhysics::ComputeCompressorControlFlow(int32_t jct) {
     return start;
 }
 
-double NetworkJunctionPhysics::ComputeJctGasConstant(int32_t jct) {
-    const NetworkRun r = run();
+double NetworkJunctionPhysics::ComputeJctGasConstant(const PhysicsRun& run, int32_t jct) {
+    if (run.network == nullptr) return 0.0;
+    const NetworkRun& r = *run.network;
     if (jct <= 0 || static_cast<int32_t>(r.solve.Jcts.size()) <= jct) return 0.0;
     return MixtureGasConstant(r, SJ(r, jct).OutputConc) / kInverseJ;  // ft·lbf/(lbm·°R)
 }

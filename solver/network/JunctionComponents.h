@@ -73,20 +73,17 @@ double GetCompressorSpeedRatio(const NetworkRun& run, int32_t jct);
 // the fractions are all 0.
 double MixtureGasConstant(const NetworkRun& run, const std::vector<double>& conc);
 
-// The junction models of the network solve, for the set-up's physics link. The flow routines call it without a
-// run in hand, so it answers for the current run (RunState::Use).
+// The junction models of the network solve, for the set-up's physics link. Each call answers for the run the
+// set-up was handed; handed none (a caller without a run), the answer is 0.
 class NetworkJunctionPhysics : public JunctionPhysics {
 public:
     // The instance registered at start-up for the run's network.
     // stands alone: holds no state; the one implementation of its links, installed at start-up.
     static NetworkJunctionPhysics& Instance();
-    double ComputeValveLoss(int32_t jct, double flow) override;
-    double GetCompressorCurveValue(int32_t jct, double volumetricFlow) override;
-    double ComputeCompressorControlFlow(int32_t jct) override;
-    double ComputeJctGasConstant(int32_t jct) override;
-
-private:
-    static NetworkRun run();
+    double ComputeValveLoss(const PhysicsRun& run, int32_t jct, double flow) override;
+    double GetCompressorCurveValue(const PhysicsRun& run, int32_t jct, double volumetricFlow) override;
+    double ComputeCompressorControlFlow(const PhysicsRun& run, int32_t jct) override;
+    double ComputeJctGasConstant(const PhysicsRun& run, int32_t jct) override;
 };
 
 }  // namespace SOLVMOD

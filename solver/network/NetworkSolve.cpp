@@ -80,8 +80,7 @@ public:
 }  // namespace
 
 void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const std::string& suffix, int32_t timeStep,
-                  int16_t* specialStates) {
-    (void)timeStep;
+                  int16_t* specialStates, SpecialJunctionStates* checks) {
     NetworkSolveData& d = run.solve;
     const NetworkSolveSettings& s = d.Settings;
     int32_t& status = run.flow.SolverStatus;
@@ -290,7 +289,7 @@ void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const s
                     flowOk = false;
                     ++retries;
                     if (ordinaryMessages)
-                        RunReport::AddMessage("A local iteration parameter did not meet required tolerance. Retry #" +
+                        RunReport::AddMessage(run.report, "A local iteration parameter did not meet required tolerance. Retry #" +
                                               std::to_string(retries) + ".");
                 }
                 if (d.AbandonSolve) return;
@@ -309,7 +308,7 @@ void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const s
                     while (!(eOk && cOk) && ePasses <= d.SolverMaxIterations && cPasses <= d.SolverMaxIterations) {
                         cutFailures(saved);
                         d.TotalIterations += 1;
-                        if (UpdateVolumetricCompressorLegFlows(run.net)) {
+                        if (UpdateVolumetricCompressorLegFlows(run.net, PhysicsOf(run))) {
                             ResetSumLegTypes(run.net);
                             SetLegTypes(run.net);
                             AssignLegFlowGroups(run.net);
@@ -339,7 +338,7 @@ void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const s
                             eOk = false;
                             ++j;
                             if (ordinaryMessages)
-                                RunReport::AddMessage("A local iteration parameter did not meet required tolerance. Retry #" +
+                                RunReport::AddMessage(run.report, "A local iteration parameter did not meet required tolerance. Retry #" +
                                                       std::to_string(j) + ".");
                         }
                     }
@@ -350,16 +349,16 @@ void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const s
             if (d.SavedSolutionMethod >= 0 && run.flow.Settings.UseLumpedMethodToInitialize) {
                 run.flow.Settings.Method = static_cast<int16_t>(d.SavedSolutionMethod);
                 d.SavedSolutionMethod = -1;
-                if (ordinaryMessages) RunReport::AddMessage("Model converged using Lumped Adiabatic method");
+                if (ordinaryMessages) RunReport::AddMessage(run.report, "Model converged using Lumped Adiabatic method");
                 resetUniqueChokeStatus(run.net);
                 continue;
             }
             int16_t unchanged = -1;
             if (d.SpecialStatesPossible && d.OptimizationType < 3 && noLegExceedsChoke(run.net)) {
-                if (!silentMode && !d.GoalSeekInUse) RunReport::AddMessage("Checking for special junction states...");
+                if (!silentMode && !d.GoalSeekInUse) RunReport::AddMessage(run.report, "Checking for special junction states...");
                 if (!(silentMode && !d.AllowValveStateChanges)) {
-                    if (SpecialJunctionStates* checker = Link<SpecialJunctionStates>::get())
-                        unchanged = checker->CheckControlAndReliefValves(run.net, mode, -1);
+                    if (SpecialJunctionStates* checker = checks != nullptr ? checks : Link<SpecialJunctionStates>::get())
+                        unchanged = checker->CheckControlAndReliefValves(run, mode, timeStep);
                 }
             }
             if (specialStates) *specialStates = unchanged;
@@ -367,7 +366,7 @@ void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const s
                 UpdateModelStatus(run.net, false, false, false);
                 UpdateModelStatus(run.net, true, false, true);
                 DetermineJunctionStatus(run.net, false);
-                CheckReliefValvePaths(run.net);
+                CheckReliefValvePaths(run.net, PhysicsOf(run));
                 bool shown = false;
                 if (!CheckUndefinedPressures(run.net, true, shown, false, false)) {
                     status = -56;
@@ -377,7 +376,7 @@ void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const s
                 ApplySetPressuresToJcts(run.net);
                 for (int32_t L = 1; L <= run.net.NumLegs(); ++L)
                     if (run.net.Leg(L).LegType == 4 || run.net.Leg(L).LegType == 5)
-                        run.net.Leg(L).FlowLeg = GetFixedLegFlow(run.net, L);
+                        run.net.Leg(L).FlowLeg = GetFixedLegFlow(run.net, L, PhysicsOf(run));
                 resetChokeStatus(run.net);
                 SetLegTypes(run.net);
                 AssignLegFlowGroups(run.net);
@@ -389,7 +388,7 @@ void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const s
                     return;
                 }
                 if (mode != 3 && mode != 4 && !d.GoalSeekInUse)
-                    RunReport::AddMessage("Re-running Solver because one or more special junction states changed...");
+                    RunReport::AddMessage(run.report, "Re-running Solver because one or more special junction states changed...");
                 continue;
             }
             SetLumpedPipeSections(run);

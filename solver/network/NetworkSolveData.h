@@ -4,6 +4,7 @@
 #pragma once
 
 #include "solver/setup/RunPart.h"
+#include "solver/setup/SolverPhysics.h"
 #include "platform/Link.h"
 #include "platform/matrix/LinearSystemSolver.h"
 #include "solver/flow/CompressorSolver.h"
@@ -90,12 +91,16 @@ public:
     virtual bool Paused() = 0;
 };
 
+struct NetworkRun;
+
 // Whether a control valve, relief valve or another special junction changed its state after a converged solve:
-// −1 nothing changed, 0 some junction changed. Registered by the run layer; without it nothing changes.
+// −1 nothing changed, 0 some junction changed. Registered by the run layer; without it nothing changes. The solve
+// hands the run it solves and the time step its checks are dated by (below 0 outside an extended-time run's
+// steps).
 class SpecialJunctionStates {
 public:
     virtual ~SpecialJunctionStates() = default;
-    virtual int16_t CheckControlAndReliefValves(SetupNetwork& net, int32_t mode, int32_t index) = 0;
+    virtual int16_t CheckControlAndReliefValves(const NetworkRun& run, int32_t mode, int32_t step) = 0;
 };
 
 // The network solve's part of the run's state in two halves. A goal-seek or optimizer trial starts from the whole
@@ -170,6 +175,7 @@ inline NetworkSolveData& NetSolve() { return RunPart<NetworkSolveData>::current(
 
 struct JunctionSolverTables;
 struct PipeEndLossValues;
+struct RunReportRecord;
 
 // The parts of one run the network solve works on: its network view, its pipe-flow data and junction loss tables
 // (a FlowRun, handed on to the flow routines), its solve data, the junctions' boundary tables, what its
@@ -180,7 +186,13 @@ struct NetworkRun : FlowRun {
     JunctionSolverTables& tables;
     IterationDisplayState& display;
     PipeEndLossValues& ends;
+    // Where the run's report records the lines it tells while no window shows them (none: parts a test built by
+    // hand, whose lines go to the current run's record).
+    RunReportRecord* report = nullptr;
 };
+
+// The run as the set-up's physics links take it (solver/setup/SolverPhysics.h); valid while `run` lives.
+inline PhysicsRun PhysicsOf(const NetworkRun& run) { return PhysicsRun{&run, &run}; }
 
 // The parts of the run that is current (RunState::Use), for the windows and tools outside the solver that show
 // the run that last ran and hold no run of their own; the solver is handed its run and never asks for this.

@@ -153,7 +153,7 @@ namespace {
 // A special junction that changes its state once after the first converged solve.
 class ChangesOnce : public SpecialJunctionStates {
 public:
-    int16_t CheckControlAndReliefValves(SetupNetwork&, int32_t, int32_t index) override {
+    int16_t CheckControlAndReliefValves(const NetworkRun&, int32_t, int32_t index) override {
         EXPECT_EQ(index, -1);
         return calls++ == 0 ? 0 : -1;
     }

@@ -188,7 +188,7 @@ bool ConvertStandardFlowSettings(const NetworkRun& run) {
     if (changed) {
         for (int32_t L = 1; L <= run.net.NumLegs(); ++L)
             if (run.net.Leg(L).LegType == 4 || run.net.Leg(L).LegType == 5)
-                run.net.Leg(L).FlowLeg = GetFixedLegFlow(run.net, L);
+                run.net.Leg(L).FlowLeg = GetFixedLegFlow(run.net, L, PhysicsOf(run));
         UpdateDependentLegFlows(run.net);
         CopyLegFlowsToPipes(run.net, 0);
         SyncPipeFlows(run);

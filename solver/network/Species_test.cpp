@@ -50,7 +50,9 @@ TEST_F(Species, InflowsMixByMassAndTheMixtureTravelsDownstream) {
     // Gas constant of the mixture: 1 / Σ(c/M) is its molar mass.
     const double M = 1.0 / (0.25 / 28.97 + 0.75 / 44.0);
     EXPECT_NEAR(sp(3).OutputRg[1], 1.9858532979618 / M, 1e-6);
-    EXPECT_NEAR(NetworkJunctionPhysics().ComputeJctGasConstant(3), 1.9858532979618 / M / 0.00128506746, 1e-3);
+    const NetworkRun parts = run();
+    EXPECT_NEAR(NetworkJunctionPhysics().ComputeJctGasConstant(PhysicsOf(parts), 3), 1.9858532979618 / M / 0.00128506746,
+                1e-3);
     // A second pass changes nothing.
     SolveConcentrationBalance(run(), converged, 0, false);
     EXPECT_TRUE(converged);

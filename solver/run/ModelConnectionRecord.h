@@ -67,13 +67,17 @@ struct StepJunctionsRecord {
 inline StepJunctionsRecord& StepJunctionsOfRun() { return RunPart<StepJunctionsRecord>::current(); }
 
 class RunState;
+struct RunDriverRecord;
 
-// The parts of one run the model connection works on: the network solve's parts, the set-up's parts and the
-// connection's own record of the run (set-up outcome, tolerances, kept solutions). The run driver hands them to
-// the network-solver service with every call.
+// The parts of one run the model connection works on: the network solve's parts, the set-up's parts, the
+// connection's own record of the run (set-up outcome, tolerances, kept solutions), the run's extended-time
+// junctions (whose step being solved dates the special state checks) and the driver's record (which keeps the
+// lines of the special state changes). The run driver hands them to the network-solver service with every call.
 struct ConnectionRun : NetworkRun {
     RunSetupParts setup;
     ModelConnectionRecord& record;
+    StepJunctionsRecord& steps;
+    RunDriverRecord& driver;
 };
 
 // The parts of one run the extended-time junction updates work on: the network solve's parts and the run's

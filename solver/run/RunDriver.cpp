@@ -307,7 +307,7 @@ bool Driver::settle(AttemptEnd end) {
     case AttemptEnd::EndOfRun: endOfRun(); return false;
     case AttemptEnd::ErrorPath:
         if (status_ == kErrorSubscriptOutOfRange && attempt_ == 1 && mode_ != static_cast<int32_t>(RunMode::Silent)) {
-            net_.ExtendedModelCheck();
+            net_.ExtendedModelCheck(connection_);
             return true;  // one more attempt
         }
         if (mode_ == static_cast<int32_t>(RunMode::Silent)) {
@@ -399,7 +399,7 @@ AttemptEnd Driver::afterStepLoop() {
 
 AttemptEnd Driver::optimizerTrial() {
     StartTrialState(trial_);
-    optimizer_->ApplyTrialDesign();
+    optimizer_->ApplyTrialDesign(connection_);
     net_.ResetRelaxation(connection_, true);
     net_.ResetChokeStatus(connection_);
     int16_t quiet = 0, special = 0;
@@ -611,7 +611,7 @@ AttemptEnd Driver::solveStep(int32_t k, int16_t& specialState) {
                 if (trials_->StepContinuousOptimizer() != 0) break;
                 // Before the design goes in: its set pressures are the trial's own.
                 net_.RestoreTrialStart(connection_);
-                trials_->ApplyDesignVariables();
+                trials_->ApplyDesignVariables(connection_);
                 net_.ReapplyJunctionData(connection_, 0, false, false);
                 net_.ResetRelaxation(connection_, true);
                 net_.ApplySetPressuresToJcts(connection_);
@@ -659,7 +659,7 @@ AttemptEnd Driver::stepLoop() {
     for (int32_t k = 0; k <= stepLimit_; ++k) {
         if (record_.GoalSeekActive) {
             trialAction_ = 0;
-            trials_->ResetBestObjective();
+            trials_->ResetBestObjective(connection_);
         }
         float time = -1.0f;
         int32_t tankPass = 1;
@@ -734,7 +734,7 @@ void Driver::endOfRun() {
     ShowRunResult(window_, status_, record_);
     const bool cancelled = status_ == code(RunStatusCode::Cancelled);
     if (!cancelled && status_ == 0) {
-        if (optimizing()) optimizer_->ApplyFinalDesign();
+        if (optimizing()) optimizer_->ApplyFinalDesign(connection_);
         net_.ComputePipeEndStateArrays(connection_);
         if (!writeResults()) {
             errorPath();

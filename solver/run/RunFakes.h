@@ -86,7 +86,7 @@ public:
     }
     void SaveTrialStart(const SOLVMOD::ConnectionRun&) override { calls.push_back("save start"); }
     void RestoreTrialStart(const SOLVMOD::ConnectionRun&) override { calls.push_back("restore start"); }
-    void ExtendedModelCheck() override { ++extendedChecks; }
+    void ExtendedModelCheck(const SOLVMOD::ConnectionRun&) override { ++extendedChecks; }
     void RestoreSolutionMethod(const SOLVMOD::ConnectionRun&) override { calls.push_back("restore method"); }
     void AllocateIterationHistory(const SOLVMOD::ConnectionRun&) override { calls.push_back("allocate history"); }
     void EraseIterationHistory(const SOLVMOD::ConnectionRun&) override { calls.push_back("erase history"); }
@@ -160,10 +160,10 @@ public:
     int applied = 0, finals = 0;
     std::vector<std::string> SetupSolver() override { return setupProblems; }
     std::vector<std::string> CheckVariablesAndGoals() override { return inconsistencies; }
-    void ResetBestObjective() override {}
+    void ResetBestObjective(const SOLVMOD::ConnectionRun&) override {}
     void InitializeGoals() override {}
     int16_t StepContinuousOptimizer() override { return 0; }
-    void ApplyDesignVariables() override { ++applied; }
+    void ApplyDesignVariables(const SOLVMOD::ConnectionRun&) override { ++applied; }
     int32_t EvaluateTrial(bool, int16_t failureCode) override {
         failureCodes.push_back(failureCode);
         if (actions.empty()) return 0;
@@ -209,8 +209,8 @@ public:
     int16_t StepGeneticOptimizer(int32_t& action) override { return next(discreteActions, action, 0); }
     void SetupDiscreteSizes() override { calls.push_back("discrete sizes"); }
     void SaveContinuousOptimum() override { calls.push_back("save continuous"); }
-    void ApplyTrialDesign() override { calls.push_back("apply"); }
-    void ApplyFinalDesign() override { calls.push_back("final design"); }
+    void ApplyTrialDesign(const SOLVMOD::ConnectionRun&) override { calls.push_back("apply"); }
+    void ApplyFinalDesign(const SOLVMOD::ConnectionRun&) override { calls.push_back("final design"); }
     void CloseOptimizerOutput() override { calls.push_back("close"); }
 
 private:

@@ -97,8 +97,9 @@ public:
     virtual void EraseIterationHistory(const ConnectionRun& run) = 0;
     // Puts the user's solution method back when the solve switched to the lumped method to initialise.
     virtual void RestoreSolutionMethod(const ConnectionRun& run) = 0;
-    // The silent extended model check made before an attempt is repeated after a run-time error 9.
-    virtual void ExtendedModelCheck() = 0;
+    // The silent extended model check, in the run's network, made before an attempt is repeated after a
+    // run-time error 9.
+    virtual void ExtendedModelCheck(const ConnectionRun& run) = 0;
 };
 
 // The junction updates around each solve of a run, each call on the run it is handed.
@@ -139,11 +140,13 @@ public:
     // Problem lines of the goal-seek set-up and of the consistency check (empty: none).
     virtual std::vector<std::string> SetupSolver() = 0;
     virtual std::vector<std::string> CheckVariablesAndGoals() = 0;
-    virtual void ResetBestObjective() = 0;
+    // The trials of the step being solved start; the run's solve tolerances follow the trials' step.
+    virtual void ResetBestObjective(const ConnectionRun& run) = 0;
     virtual void InitializeGoals() = 0;
     // The next trial; a non-zero status ends the trials.
     virtual int16_t StepContinuousOptimizer() = 0;
-    virtual void ApplyDesignVariables() = 0;
+    // The trial's variables written into the model and into the run's solve.
+    virtual void ApplyDesignVariables(const ConnectionRun& run) = 0;
     // Scores the trial (failure code 0 a good trial, else the solve's status or 4 for a choked leg) and
     // returns the next action: above 0 another trial, 0 or below finished, 3 abort the run.
     virtual int32_t EvaluateTrial(bool firstCall, int16_t failureCode) = 0;
@@ -185,10 +188,10 @@ public:
     virtual int16_t StepGeneticOptimizer(int32_t& action) = 0;
     virtual void SetupDiscreteSizes() = 0;
     virtual void SaveContinuousOptimum() = 0;
-    // The trial's design written into the model, pipe data prepared.
-    virtual void ApplyTrialDesign() = 0;
+    // The trial's design written into the model, the run's pipe data prepared.
+    virtual void ApplyTrialDesign(const ConnectionRun& run) = 0;
     // The final design applied, the pipes' optimized parameters and diameter ranges updated.
-    virtual void ApplyFinalDesign() = 0;
+    virtual void ApplyFinalDesign(const ConnectionRun& run) = 0;
     virtual void CloseOptimizerOutput() = 0;
     // Every array of the last run released (results cleared after a change of the model).
     virtual void ClearOptimizerArrays() {}

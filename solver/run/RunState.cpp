@@ -110,7 +110,8 @@ NetworkRun RunState::solveParts() {
             solve(),
             std::get<JunctionSolverTables>(parts_->all),
             std::get<IterationDisplayState>(parts_->all),
-            std::get<PipeEndLossValues>(parts_->all)};
+            std::get<PipeEndLossValues>(parts_->all),
+            &std::get<RunReportRecord>(parts_->all)};
 }
 RunSetupParts RunState::setupParts() {
     return {network(), losses(), std::get<JunctionSolverTables>(parts_->all), std::get<SolverHandOverState>(parts_->all),
@@ -125,12 +126,15 @@ TrialParts RunState::trialParts() {
     return {flow(), solve(), std::get<IterationDisplayState>(parts_->all), std::get<PipeEndLossValues>(parts_->all)};
 }
 
-ConnectionRun ConnectionRunOf(RunState& run) { return ConnectionRun{run.solveParts(), run.setupParts(), run.connection()}; }
+ConnectionRun ConnectionRunOf(RunState& run) {
+    return ConnectionRun{run.solveParts(), run.setupParts(), run.connection(), run.stepJunctions(), run.driver()};
+}
 
 StepJunctionsRun StepJunctionsRunOf(RunState& run) { return StepJunctionsRun{run.solveParts(), run.stepJunctions()}; }
 
 ConnectionRun CurrentConnectionRun() {
-    return ConnectionRun{CurrentNetworkRun(), CurrentRunSetupParts(), ConnectionRecord()};
+    return ConnectionRun{CurrentNetworkRun(), CurrentRunSetupParts(), ConnectionRecord(), StepJunctionsOfRun(),
+                         DriverRecord()};
 }
 
 StepJunctionsRun CurrentStepJunctionsRun() { return StepJunctionsRun{CurrentNetworkRun(), StepJunctionsOfRun()}; }

@@ -143,10 +143,12 @@ void StartTrialState(const TrialParts& trial);
 // The trial parts of the run that is current (RunState::Use), for a driver started without a run in hand.
 TrialParts CurrentTrialParts();
 
-// Adds a line to SpecialStateMessages and counts it.
-inline void AddSpecialStateMessage(const std::string& line) {
-    DriverRecord().SpecialStateMessages.push_back(line);
-    ++DriverRecord().SpecialStateChangeCount;
+// Adds a line to the record's special-state lines and counts it.
+inline void AddSpecialStateMessage(RunDriverRecord& record, const std::string& line) {
+    record.SpecialStateMessages.push_back(line);
+    ++record.SpecialStateChangeCount;
 }
+// The same in the current run's record, for checks handed no record.
+inline void AddSpecialStateMessage(const std::string& line) { AddSpecialStateMessage(DriverRecord(), line); }
 
 }  // namespace SOLVMOD

@@ -456,8 +456,8 @@ class DesignOptimizer : public ScriptedOptimizer {
 public:
     LeakingNetwork* net = nullptr;
     std::deque<int> designs;
-    void ApplyTrialDesign() override {
-        ScriptedOptimizer::ApplyTrialDesign();
+    void ApplyTrialDesign(const ConnectionRun& run) override {
+        ScriptedOptimizer::ApplyTrialDesign(run);
         net->design = designs.front();
         designs.pop_front();
     }
@@ -468,8 +468,8 @@ class DesignTrials : public ScriptedTrials {
 public:
     LeakingNetwork* net = nullptr;
     std::deque<int> designs;
-    void ApplyDesignVariables() override {
-        ScriptedTrials::ApplyDesignVariables();
+    void ApplyDesignVariables(const ConnectionRun& run) override {
+        ScriptedTrials::ApplyDesignVariables(run);
         net->design = designs.front();
         designs.pop_front();
     }

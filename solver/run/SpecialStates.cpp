@@ -10,6 +10,12 @@ namespace SOLVMOD {
 
 namespace {
 
+// A change's line goes into the record of the run the checks are for.
+void addLine(const SpecialStateRun& run, const std::string& line) {
+    if (run.Record != nullptr) AddSpecialStateMessage(*run.Record, line);
+    else AddSpecialStateMessage(line);
+}
+
 std::string numberText(double value) {
     std::ostringstream text;
     text << value;
@@ -202,19 +208,19 @@ bool CheckControlAndReliefValves(std::vector<SpecialJct>& jcts, int32_t mode, in
                 j.ValveState = 0;
                 if (j.ValveType == kReliefAtExit) j.OutputPressureStag = j.JctExitPressure;
                 changed = true;
-                AddSpecialStateMessage("Relief Valve at Junction " + j.NumberAndName +
+                addLine(run, "Relief Valve at Junction " + j.NumberAndName +
                                        " opened because the pressure difference across valve when closed was " +
                                        differenceText(j, d));
             } else {
                 // Open, it would close; closed, it would open: no unique solution, and no re-run for it.
                 j.ModelStatus = code(ModelStatusCode::Indeterminent);
                 const std::string indent(15, ' ');
-                AddSpecialStateMessage("***WARNING***Unique solution not possible - Relief valve cycles.");
-                AddSpecialStateMessage(indent + "If relief valve at Junction " + j.NumberAndName +
+                addLine(run, "***WARNING***Unique solution not possible - Relief valve cycles.");
+                addLine(run, indent + "If relief valve at Junction " + j.NumberAndName +
                                        " is closed the upstream pressure is higher than cracking pressure.");
-                AddSpecialStateMessage(indent + "But when the valve is open, the upstream pressure is lower than "
+                addLine(run, indent + "But when the valve is open, the upstream pressure is lower than "
                                                 "cracking pressure and the valve would close.");
-                AddSpecialStateMessage(indent + "Pressure = " + differenceText(j, d));
+                addLine(run, indent + "Pressure = " + differenceText(j, d));
             }
             continue;
         }

@@ -79,7 +79,7 @@ float GetLegSetFlowUserValue(const SetupNetwork& net, int32_t legNumber) {
     return 0.0f;
 }
 
-double GetFixedLegFlow(SetupNetwork& net, int32_t legNumber) {
+double GetFixedLegFlow(SetupNetwork& net, int32_t legNumber, const PhysicsRun& physics) {
     CLegObject& leg = net.Leg(legNumber);
     double a = 0.0;
     bool fixed = false;
@@ -107,7 +107,7 @@ double GetFixedLegFlow(SetupNetwork& net, int32_t legNumber) {
             a = againstLeg ? -j.FlowJct : j.FlowJct;
             fixed = true;
         } else if (isVolumetricCompressor(j)) {
-            a = RequireJunctionPhysics().ComputeCompressorControlFlow(jct);
+            a = RequireJunctionPhysics().ComputeCompressorControlFlow(physics, jct);
             if (a == 0.0) a = 0.07 * (j.CompressorType == 1 ? j.CompressorDesignFlowVol : j.CompressorControlFlowVol);
             if (againstLeg) a = -a;
             fixed = true;
@@ -308,7 +308,7 @@ void UpdateDependentLegFlows(SetupNetwork& net) {
     }
 }
 
-bool UpdateVolumetricCompressorLegFlows(SetupNetwork& net) {
+bool UpdateVolumetricCompressorLegFlows(SetupNetwork& net, const PhysicsRun& physics) {
     bool changed = false;
     for (int32_t i = 1; i <= net.NumJcts(); ++i) {
         const SetupJct& j = net.Jct(i);
@@ -316,7 +316,7 @@ bool UpdateVolumetricCompressorLegFlows(SetupNetwork& net) {
         for (size_t side = 0; side < 2 && side < j.LegsAtJctSigned.size(); ++side) {
             const int32_t L = std::abs(j.LegsAtJctSigned[side]);
             if (L == 0) continue;
-            net.Leg(L).FlowLeg = GetFixedLegFlow(net, L);
+            net.Leg(L).FlowLeg = GetFixedLegFlow(net, L, physics);
             CopyLegFlowsToPipes(net, L);
             changed = true;
         }

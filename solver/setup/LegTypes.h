@@ -3,12 +3,13 @@
 #pragma once
 
 #include "solver/setup/SetupNetwork.h"
+#include "solver/setup/SolverPhysics.h"
 
 namespace SOLVMOD {
 
 bool IsFlowFixingJct(const SetupNetwork& net, int32_t jct);
 // The flow the leg's end junctions fix (lbm/s); sets LegType 0 when neither end does.
-double GetFixedLegFlow(SetupNetwork& net, int32_t leg);
+double GetFixedLegFlow(SetupNetwork& net, int32_t leg, const PhysicsRun& physics = {});
 // The leg's set flow as the user entered it (user's unit), from the junction at its first or last end; 0 when a
 // dead end closes it or no junction sets it.
 float GetLegSetFlowUserValue(const SetupNetwork& net, int32_t leg);
@@ -20,7 +21,7 @@ void CopyLegFlowsToPipes(SetupNetwork& net, int32_t leg);  // 0 for all legs
 void NumberJunctionEquations(SetupNetwork& net);
 void UpdateDependentLegFlows(SetupNetwork& net);
 // Returns true when a leg beside a volumetric compressor was given a new flow.
-bool UpdateVolumetricCompressorLegFlows(SetupNetwork& net);
+bool UpdateVolumetricCompressorLegFlows(SetupNetwork& net, const PhysicsRun& physics = {});
 void AssignLegFlowGroups(SetupNetwork& net);
 // Re-traces the groups of the fixed-flow legs (types 3 to 5) from their flows' directions; other legs keep theirs.
 void SetFixedFlowLegGroups(SetupNetwork& net);

@@ -251,11 +251,14 @@ void SetConnectionData(int16_t mode, int16_t index) {
     }
 }
 
-void UpdateModelStatus(bool respectClosed, bool showProgress, bool rebuildLegs) {
-    SetupNetwork& net = Network();
+void UpdateModelStatusOfModel(SetupNetwork& net, bool respectClosed, bool showProgress, bool rebuildLegs) {
     LoadSetupNetworkFromModel(net);
     UpdateModelStatus(net, respectClosed, showProgress, rebuildLegs);
     StoreSetupNetworkToModel(net);
+}
+
+void UpdateModelStatus(bool respectClosed, bool showProgress, bool rebuildLegs) {
+    UpdateModelStatusOfModel(Network(), respectClosed, showProgress, rebuildLegs);
 }
 
 }  // namespace SOLVMOD

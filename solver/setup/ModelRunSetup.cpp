@@ -59,9 +59,9 @@ constexpr int16_t kCheckValveType = 10;
 
 bool defined(const std::string& units) { return CommonStrings::IsStringDefined(units); }
 
-double clampTemperature(double degR) {
+double clampTemperature(const PhysicsRun& run, double degR) {
     FlowPhysics* physics = Link<FlowPhysics>::get();
-    return physics ? physics->ClampTemperatureToPropertyRange(degR) : degR;
+    return physics ? physics->ClampTemperatureToPropertyRange(run, degR) : degR;
 }
 
 double temperatureDegR(float value, const std::string& units) {
@@ -76,6 +76,7 @@ struct JunctionData {
     JunctionLossData& losses;
     size_t index;
     bool boundary;
+    const PhysicsRun& physics;
 
     void pressure(double psia) const {
         if (boundary) jct.OutputPressureStag = jct.OutputPressureStatic = psia;
@@ -92,7 +93,7 @@ void fixedPressure(const JunctionData& d, float pressure, const std::string& pre
                    const std::string& temperatureUnits, bool balanceConc, bool boundaryTemperature) {
     if (defined(pressureUnits)) d.pressure(pressurePsia(pressure, pressureUnits));
     if (defined(temperatureUnits)) {
-        const double t = clampTemperature(temperatureDegR(temperature, temperatureUnits));
+        const double t = clampTemperature(d.physics, temperatureDegR(temperature, temperatureUnits));
         d.temperature(t);
         if (boundaryTemperature) d.tables.JctBoundaryTempOrEnth[d.index] = t;
     }
@@ -384,10 +385,10 @@ void attachRawData(const CJctCommon& jct, SolverJunction& s) {
 
 // Ideal-gas density (lbm/ft³) of the fluid at a junction from its stagnation state; 0 when that is not known.
 // The solve replaces the resistance built on it from the pipe states at its first iteration.
-double junctionDensity(const CJctCommon& jct, int16_t index) {
+double junctionDensity(const PhysicsRun& run, const CJctCommon& jct, int16_t index) {
     double R = jct.OutputRg;
     if (!(R > 0.0))
-        if (JunctionPhysics* physics = Link<JunctionPhysics>::get()) R = physics->ComputeJctGasConstant(index);
+        if (JunctionPhysics* physics = Link<JunctionPhysics>::get()) R = physics->ComputeJctGasConstant(run, index);
     const double P = jct.OutputPressureStag, T = jct.OutputTemperatureStag;
     return P > 0.0 && T > 0.0 && R > 0.0 ? P * 144.0 / (R * T) : 0.0;
 }
@@ -422,7 +423,7 @@ void sprayLoss(const RunSetupParts& run, const CJctCommon& jct, int16_t index, c
         s.RSpray = -1.0;
         return;
     }
-    const double rho = junctionDensity(jct, index);
+    const double rho = junctionDensity(run.physics, jct, index);
     s.RSpray = rho > 0.0 ? 1.0 / (2.0 * CdA * CdA * rho * kGravity / (kFeetPerInch * kFeetPerInch)) : 1.0;
     if (jct.JctEqnNumber > 0) s.RSpray *= jct.DesignFactor;
 }
@@ -459,7 +460,7 @@ void lossData(const RunSetupParts& run, CJctCommon& jct, int16_t index, bool ful
             const double flow = inlet >= 1 && static_cast<size_t>(inlet) < PipeListState().Pipes.size()
                                     ? PipeListState().Pipes[static_cast<size_t>(inlet)].OutputFlowPipe
                                     : 0.0;
-            if (physics) rows[0] = static_cast<float>(physics->ComputeValveLoss(index, flow));
+            if (physics) rows[0] = static_cast<float>(physics->ComputeValveLoss(run.physics, index, flow));
         } else {
             rows[0] = 0.0f;
         }
@@ -582,7 +583,7 @@ std::vector<SystemFluidSpecies> SystemFluidsForSpecies() {
 void ClearTransientMessageList() { JunctionsState().ModelTransientMessages.clear(); }
 
 void SetupInitialSolverData(const RunSetupParts& run, int32_t solverType, bool clearMessages) {
-    if (FlowPhysics* physics = Link<FlowPhysics>::get()) physics->SetSolverPropertyLimits();
+    if (FlowPhysics* physics = Link<FlowPhysics>::get()) physics->SetSolverPropertyLimits(run.physics);
     SolverHandOverState& state = run.handOver;
     if (solverType == 0) {
         state.NumTanksWithTankType = 0;
@@ -681,7 +682,7 @@ void SetJctFluidConcentrations(const RunSetupParts& run, int16_t jctIndex, const
         if (total > 0.0)
             for (int16_t k = 1; k <= n; ++k) jct.OutputConc(k, mass[static_cast<size_t>(k)] / total);
     }
-    if (JunctionPhysics* physics = Link<JunctionPhysics>::get()) jct.OutputRg = physics->ComputeJctGasConstant(jctIndex);
+    if (JunctionPhysics* physics = Link<JunctionPhysics>::get()) jct.OutputRg = physics->ComputeJctGasConstant(run.physics, jctIndex);
 }
 
 void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceeded, bool /*updateMixtures*/,
@@ -715,7 +716,7 @@ void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceed
         if (!jct) continue;
         jct->FlowJct = 0.0;
         const auto type = jct->SpecificJunctionTypeShared();
-        const JunctionData d{*jct, tables, losses, static_cast<size_t>(i), setBoundaryOutputs};
+        const JunctionData d{*jct, tables, losses, static_cast<size_t>(i), setBoundaryOutputs, run.physics};
         if (auto branch = std::dynamic_pointer_cast<CJctBranch>(type)) {
             std::string fluid = branch->Fluidname;
             if (branch->BoundaryFlowType == 1 && defined(branch->BoundaryFlowUnits) && branch->BoundaryFlowValue != 0.0f) {
@@ -734,7 +735,7 @@ void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceed
                 tables.JctBoundaryTempOrEnth[d.index] =
                     branch->BoundaryTempEnthFlag == 1
                         ? branch->BoundaryTemperature * Units::GetEnthalpyFactorToBtuPerLbm(branch->BoundaryTemperatureUnits)
-                        : clampTemperature(temperatureDegR(branch->BoundaryTemperature, branch->BoundaryTemperatureUnits));
+                        : clampTemperature(run.physics, temperatureDegR(branch->BoundaryTemperature, branch->BoundaryTemperatureUnits));
             }
             if (jct->FlowJct != 0.0) {
                 SetJctFluidConcentrations(run, i, fluid);
@@ -754,7 +755,7 @@ void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceed
             if (defined(flow->FlowUnits)) {
                 if (flow->FlowType == 1) jct->FlowJct = flow->FlowValue * Units::GetMassFlowFactorToLbmPerSec(flow->FlowUnits);
                 if (flow->PositionCode == FlowKnownPosition::Inflow) {
-                    const double t = clampTemperature(flow->TemperatureSolver);
+                    const double t = clampTemperature(run.physics, flow->TemperatureSolver);
                     tables.JctBoundaryTempOrEnth[d.index] = t;
                     jct->OutputTemperatureStag = jct->OutputTemperatureStatic = t;
                 } else {
@@ -781,7 +782,7 @@ void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceed
             if (given && spray->ExitPressureType == 1) d.loss().JctExitPressure = pressurePsia(spray->ExitPressure, spray->ExitPressureUnits);
             if (setBoundaryOutputs) {
                 if (defined(spray->ExitTemperatureUnits))
-                    d.temperature(clampTemperature(temperatureDegR(spray->ExitTemperature, spray->ExitTemperatureUnits)));
+                    d.temperature(clampTemperature(run.physics, temperatureDegR(spray->ExitTemperature, spray->ExitTemperatureUnits)));
                 d.pressure(d.loss().JctExitPressure);
             }
         } else if (jct->JctType == kCheckValveType && jct->SpecialCondition() == 0) {
@@ -833,7 +834,7 @@ int32_t setupWorkingModel(const RunSetupParts& run, bool respectClosed, bool sho
     }
     // Input, the compressor reset, the model status with the legs and the junction statuses; the junction
     // statuses read nothing of the tolerances or junction values that follow, so they may come first.
-    SetupModel(net, input, state, respectClosed, showProgress, rebuildLegs);
+    SetupModel(net, input, state, respectClosed, showProgress, rebuildLegs, run.physics);
     // Species the library could not load leave no properties to solve with.
     if (state.SolverStatus == 0 && !run.handOver.ChemLibLoadError.empty()) {
         state.SolverStatus = kStatusGeneralFailure;
@@ -843,7 +844,7 @@ int32_t setupWorkingModel(const RunSetupParts& run, bool respectClosed, bool sho
         updateStandardFlowControls();
         StoreSetupNetworkToModel(net);
         if (control != nullptr) {
-            SetupSolverTolerances(*control, preferences, net, tolerances, state);
+            SetupSolverTolerances(*control, preferences, net, tolerances, state, run.physics);
             // The sections are worked out with the tolerances, after the model took the statuses and legs.
             for (int32_t p = 1; p <= net.NumPipes() && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
                 PipeListState().Pipes[static_cast<size_t>(p)].NumCompSections = net.Pipe(p).NumCompSections;
@@ -957,7 +958,7 @@ void SetupModelForPrinting(const RunSetupParts& run, bool modelReady) {
     } catch (const std::exception&) {
     }
     try {
-        CheckReliefValvePaths(net);
+        CheckReliefValvePaths(net, run.physics);
     } catch (const std::exception&) {
     }
     try {
@@ -983,7 +984,7 @@ std::string SetupModelForScenario(const RunSetupParts& run) {
             return step;
         step = "Checking configuration";
         SetupNetwork& net = run.net;
-        CheckReliefValvePaths(net);
+        CheckReliefValvePaths(net, run.physics);
         step = "Setting the equations";
         NumberJunctionEquations(net);
         StoreSetupNetworkToModel(net);

@@ -7,6 +7,7 @@
 #include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/ModelSetup.h"
 #include "solver/setup/SolverDataHandOver.h"
+#include "solver/setup/SolverPhysics.h"
 #include "solver/setup/SolverTolerances.h"
 
 #include "platform/Link.h"
@@ -46,6 +47,8 @@ struct RunSetupParts {
     JunctionSolverTables& tables;
     SolverHandOverState& handOver;
     SolverConstants& constants;
+    // The run the physics links answer for while the set-up works (empty: the caller has no run).
+    PhysicsRun physics{};
 };
 
 // The set-up parts of the run that is current (RunState::Use), for the model connection installed once for the

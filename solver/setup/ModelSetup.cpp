@@ -115,7 +115,8 @@ void MarkTempSourceJcts(const SetupNetwork& net, std::vector<bool>& tempSource) 
     }
 }
 
-void SetupInputData(SetupNetwork& net, const RunSetupInput& input, RunSetupState& state, bool showProgress) {
+void SetupInputData(SetupNetwork& net, const RunSetupInput& input, RunSetupState& state, bool showProgress,
+                    const PhysicsRun& physics) {
     if (showProgress) RunReport::AddMessage("Setting up input...");
     for (int32_t p = 1; p <= net.NumPipes(); ++p) {
         SetupPipe& pipe = net.Pipe(p);
@@ -156,15 +157,15 @@ void SetupInputData(SetupNetwork& net, const RunSetupInput& input, RunSetupState
     // Mean gas constant; the pipes carry it in ft·lbf/(lbm·°R) (778.169 ft·lbf per Btu).
     const double meanR = state.Components.empty() ? 0.0 : gasSum / static_cast<double>(state.Components.size());
     for (int32_t p = 1; p <= net.NumPipes(); ++p) net.Pipe(p).InletRg = 778.169 * meanR;
-    ComputeStandardDensity(meanR, input, state);
+    ComputeStandardDensity(meanR, input, state, physics);
     state.MaxPipeSections = input.Method == 3 ? GetMaxPipeSections(net, input.Method) : 200;
 }
 
-void ComputeStandardDensity(double R, const RunSetupInput& input, RunSetupState& state) {
+void ComputeStandardDensity(double R, const RunSetupInput& input, RunSetupState& state, const PhysicsRun& run) {
     FlowPhysics* physics = Link<FlowPhysics>::get();
     if (!(R > 0.0) || !std::isfinite(R) || physics == nullptr) return;
-    const double z1 = physics->ComputeCompressibilityFactor(1, input.StdPressure, input.StdTemperature, 1.0, -1);
-    const double z2 = physics->ComputeCompressibilityFactor(1, input.StdPressure, 491.67, 1.0, -1);
+    const double z1 = physics->ComputeCompressibilityFactor(run, 1, input.StdPressure, input.StdTemperature, 1.0, -1);
+    const double z2 = physics->ComputeCompressibilityFactor(run, 1, input.StdPressure, 491.67, 1.0, -1);
     const double standard = input.StdPressure / input.StdTemperature / (z1 * R) / kDensityDivisor;
     const double normal = input.StdPressure / 491.67 / (z2 * R) / kDensityDivisor;
     if (!std::isfinite(standard) || !std::isfinite(normal)) return;
@@ -184,13 +185,13 @@ void ResetControlIfExceededCompressors(SetupNetwork& net) {
 }
 
 int32_t SetupModel(SetupNetwork& net, const RunSetupInput& input, RunSetupState& state, bool respectClosed,
-                   bool showProgress, bool rebuildLegs) {
+                   bool showProgress, bool rebuildLegs, const PhysicsRun& physics) {
     state.SolverStatus = 0;
     state.Message.clear();
     // A failure of the input step keeps its own status and message; the later steps still run, as they
     // always have, but can neither crash on the half-converted input nor replace that status.
     try {
-        SetupInputData(net, input, state, showProgress);
+        SetupInputData(net, input, state, showProgress, physics);
     } catch (const std::exception& e) {
         state.SolverStatus = kStatusGeneralFailure;
         platform::answerer().beep();

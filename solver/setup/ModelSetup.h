@@ -3,6 +3,7 @@
 #pragma once
 
 #include "solver/setup/SetupNetwork.h"
+#include "solver/setup/SolverPhysics.h"
 
 #include <string>
 #include <vector>
@@ -56,15 +57,18 @@ struct RunSetupState {
 
 int32_t GetMaxPipeSections(const SetupNetwork& net, int16_t method);
 void MarkTempSourceJcts(const SetupNetwork& net, std::vector<bool>& tempSource);
-// Throws on input it cannot convert; sets -55 with its message when conductivity data are missing.
-void SetupInputData(SetupNetwork& net, const RunSetupInput& input, RunSetupState& state, bool showProgress);
+// Throws on input it cannot convert; sets -55 with its message when conductivity data are missing. The
+// physics run is the run whose fluid gives the standard densities.
+void SetupInputData(SetupNetwork& net, const RunSetupInput& input, RunSetupState& state, bool showProgress,
+                    const PhysicsRun& physics = {});
 // Densities at standard conditions from the gas constant R (Btu/(lbm·°R)); left as they were when R or
 // the result is not a usable number.
-void ComputeStandardDensity(double R, const RunSetupInput& input, RunSetupState& state);
+void ComputeStandardDensity(double R, const RunSetupInput& input, RunSetupState& state,
+                            const PhysicsRun& physics = {});
 // A compressor that controls its discharge or suction pressure only once the setting is exceeded starts
 // every run waiting, not controlling.
 void ResetControlIfExceededCompressors(SetupNetwork& net);
 int32_t SetupModel(SetupNetwork& net, const RunSetupInput& input, RunSetupState& state, bool respectClosed,
-                   bool showProgress, bool rebuildLegs);
+                   bool showProgress, bool rebuildLegs, const PhysicsRun& physics = {});
 
 }  // namespace SOLVMOD

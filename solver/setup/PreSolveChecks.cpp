@@ -170,7 +170,7 @@ std::string InternalReliefValveMessage(const std::vector<int16_t>& numbers) {
     return text;
 }
 
-bool CheckReliefValvePaths(SetupNetwork& net) {
+bool CheckReliefValvePaths(SetupNetwork& net, const PhysicsRun& physics) {
     bool valvesPass = true;
     for (int32_t L = 1; L <= net.NumLegs(); ++L) {
         const CLegObject& leg = net.Leg(L);
@@ -202,7 +202,7 @@ bool CheckReliefValvePaths(SetupNetwork& net) {
                 for (int32_t k = 1; k <= leg.NumJcts() - 1; ++k) {
                     const int16_t c = leg.JctIndex(k);
                     if (c > 0 && net.Jct(c).Is(T::CompressorFan) && !IsFlowSetCompressor(net, c))
-                        p += RequireJunctionPhysics().GetCompressorCurveValue(c, 0.0);
+                        p += RequireJunctionPhysics().GetCompressorCurveValue(physics, c, 0.0);
                 }
             }
             if (end <= 0) break;

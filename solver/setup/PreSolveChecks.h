@@ -4,6 +4,7 @@
 #pragma once
 
 #include "solver/setup/SetupNetwork.h"
+#include "solver/setup/SolverPhysics.h"
 
 #include <string>
 
@@ -16,7 +17,7 @@ std::string PressureSideText(int16_t side);
 bool CheckUndefinedPressures(SetupNetwork& net, bool unloadIterationWindow, bool& shown, bool systemCurve,
                              bool afterSpecialChange);
 // True when the model passes; otherwise a message was shown.
-bool CheckReliefValvePaths(SetupNetwork& net);
+bool CheckReliefValvePaths(SetupNetwork& net, const PhysicsRun& physics = {});
 void FindDeadHeadedBoundaries(SetupNetwork& net);
 // True when nothing beyond the leg, seen from the junction, reaches a boundary.
 bool IsDeadEndedFromLeg(SetupNetwork& net, int32_t jct, int32_t leg);

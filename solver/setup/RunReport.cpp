@@ -7,12 +7,14 @@ void ClearRecorded() {
     RecordedReferencePressureRows().clear();
 }
 
-void AddMessage(const std::string& line) {
+void AddMessage(const std::string& line) { AddMessage(nullptr, line); }
+
+void AddMessage(RunReportRecord* record, const std::string& line) {
     if (auto* window = Link<RunReportWindow>::get()) {
         window->AddMessage(line);
         return;
     }
-    RecordedMessages().push_back(line);
+    (record != nullptr ? record->Messages : RecordedMessages()).push_back(line);
 }
 
 void AddReferencePressureRow(const std::string& object, const std::string& needed) {

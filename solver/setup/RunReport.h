@@ -47,6 +47,8 @@ struct RunReportRecord {
 namespace RunReport {
 
 void AddMessage(const std::string& line);
+// The line recorded, while no window shows it, in the record handed (none: the current run's).
+void AddMessage(RunReportRecord* record, const std::string& line);
 void AddReferencePressureRow(const std::string& object, const std::string& needed);
 // Shows the rows through Link<ReferencePressureWindow>; without one each row is recorded as with
 // AddReferencePressureRow.

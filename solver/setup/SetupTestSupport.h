@@ -16,15 +16,15 @@ public:
         M = std::min(M, 1.0);
         return M * std::sqrt(32.174 * k / (Z * R)) * std::pow(1.0 + 0.5 * (k - 1.0) * M * M, -(k + 1.0) / (2.0 * (k - 1.0)));
     }
-    double ComputeCompressibilityFactor(int32_t, double, double, double, int16_t) override { return 1.0; }
-    double ClampTemperatureToPropertyRange(double T) override { return T; }
-    void SetSolverPropertyLimits() override { ++limitsSet; }
+    double ComputeCompressibilityFactor(const PhysicsRun&, int32_t, double, double, double, int16_t) override { return 1.0; }
+    double ClampTemperatureToPropertyRange(const PhysicsRun&, double T) override { return T; }
+    void SetSolverPropertyLimits(const PhysicsRun&) override { ++limitsSet; }
 
-    double ComputeValveLoss(int32_t jct, double) override { return valveK.count(jct) ? valveK[jct] : 1.0; }
+    double ComputeValveLoss(const PhysicsRun&, int32_t jct, double) override { return valveK.count(jct) ? valveK[jct] : 1.0; }
     // dP = a - b Q²
-    double GetCompressorCurveValue(int32_t, double q) override { return curveA - curveB * q * q; }
-    double ComputeCompressorControlFlow(int32_t jct) override { return controlFlow.count(jct) ? controlFlow[jct] : 0.0; }
-    double ComputeJctGasConstant(int32_t) override { return 53.35; }
+    double GetCompressorCurveValue(const PhysicsRun&, int32_t, double q) override { return curveA - curveB * q * q; }
+    double ComputeCompressorControlFlow(const PhysicsRun&, int32_t jct) override { return controlFlow.count(jct) ? controlFlow[jct] : 0.0; }
+    double ComputeJctGasConstant(const PhysicsRun&, int32_t) override { return 53.35; }
 
     std::map<int32_t, double> valveK, controlFlow;
     double curveA = 10.0, curveB = 0.01;

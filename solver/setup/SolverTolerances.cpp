@@ -49,7 +49,7 @@ void ResetRelaxation(const SolutionControlRecord& control, const SetupNetwork&, 
 }
 
 void SetupSolverTolerances(SolutionControlRecord& control, const TolerancePreferences& prefs, SetupNetwork& net,
-                           SolverTolerances& t, RunSetupState& state) {
+                           SolverTolerances& t, RunSetupState& state, const PhysicsRun& physics) {
     t = SolverTolerances{};
     // Flow.
     if (control.FlowTolType != 1 && defined(control.FlowAbsTolUnits)) {
@@ -124,7 +124,7 @@ void SetupSolverTolerances(SolutionControlRecord& control, const TolerancePrefer
         else sections = nearestEven(control.Segments);
         pipe.NumCompSections = std::max(sections, 1);
     }
-    if (FlowPhysics* physics = Link<FlowPhysics>::get()) physics->SetSolverPropertyLimits();
+    if (FlowPhysics* flow = Link<FlowPhysics>::get()) flow->SetSolverPropertyLimits(physics);
     t.SolverMaxIterations = control.MaximumIterations;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "solver/setup/SetupNetwork.h"
+#include "solver/setup/SolverPhysics.h"
 
 #include <cstdint>
 #include <string>
@@ -48,7 +49,7 @@ struct SolverTolerances {
 // for an absolute tolerance that comes out zero or negative and to -5 for a lumped isothermal run without a
 // temperature unit, unless an earlier step already failed. Gives every pipe its computation sections.
 void SetupSolverTolerances(SolutionControlRecord& control, const TolerancePreferences& preferences, SetupNetwork& net,
-                           SolverTolerances& tolerances, RunSetupState& state);
+                           SolverTolerances& tolerances, RunSetupState& state, const PhysicsRun& physics = {});
 
 // Fixed relaxation takes the user's factors; automatic relaxation starts at 0.5, also with a compressor on its
 // curve, whose tangent its leg's law carries.

@@ -86,9 +86,9 @@ void HistoryForm::Form_Load() {
     grid.setRows(1);
     grid.setFixedRows(1);
     grid.setFixedCols(0);
-    const auto& history = SOLVMOD::NetSolve().IterationHistory;
-    const int32_t count = std::min<int32_t>(SOLVMOD::NetSolve().IterationHistoryIndex,
-                                            static_cast<int32_t>(history.size()));
+    const SOLVMOD::NetworkSolveData& solve = solve_ != nullptr ? *solve_ : SOLVMOD::CurrentNetworkRun().solve;
+    const auto& history = solve.IterationHistory;
+    const int32_t count = std::min<int32_t>(solve.IterationHistoryIndex, static_cast<int32_t>(history.size()));
     for (int32_t i = 1; i <= count; ++i) grid.AddItem(rowText(history[static_cast<size_t>(i - 1)]));
     for (int c = 0; c < kColumns; ++c) {
         grid.setTextMatrix(0, c, kHeaders[c]);

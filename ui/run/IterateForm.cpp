@@ -397,7 +397,7 @@ void IterateForm::BTN_SolutionControl_Click() {
     cancelled_ = false;
     // A march method that started from the lumped solution runs as method 6 for now: the dialog shows the
     // user's own method.
-    int32_t& savedMethod = SOLVMOD::NetSolve().SavedSolutionMethod;
+    int32_t& savedMethod = (run_ != nullptr ? run_->solve() : SOLVMOD::CurrentNetworkRun().solve).SavedSolutionMethod;
     const bool swapped = FilesState().SolutionControl.Method == 6 && savedMethod >= 2 && savedMethod <= 5;
     if (swapped) FilesState().SolutionControl.Method = static_cast<int16_t>(savedMethod);
     SolutionControlForm dialog;
@@ -444,6 +444,7 @@ void IterateForm::BTN_History_Click() {
     UseTimer = false;
     setMousePointer(vbHourglass);
     HistoryForm history;
+    if (run_ != nullptr) history.ShowHistoryOf(run_->solve());
     history.Show(vbModal, this);
     if (history.isLoaded()) history.Unload();
     history.Terminate();

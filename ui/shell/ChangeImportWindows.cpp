@@ -7,6 +7,7 @@
 #include "platform/Prompt.h"
 #include "platform/system/Folders.h"
 #include "platform/ui/Screen.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/setup/ModelNetwork.h"
 #include "ui/common/CommonDialogErrors.h"
 #include "ui/common/InfoForm.h"
@@ -70,7 +71,7 @@ std::string ChangeImportWindows::ScenarioPath() { return FilesState().ScenarioMa
 
 void ChangeImportWindows::ModelChanged() {
     COMPDATA::MarkModelChanged(false);
-    SOLVMOD::UpdateModelStatus(false, false, false);
+    SOLVMOD::UpdateModelStatusOfModel(SOLVMOD::CurrentNetworkRun().net, false, false, false);
     MenuSteps::RedrawWorkspace();
     if (PRIMARY::IsToolChecked(kShowObjectStatusTool) != 0) COMPDATA::UpdateAllConnections(true);
 }

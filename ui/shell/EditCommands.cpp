@@ -8,6 +8,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/run/ModelConnectionRecord.h"
 #include "workspace/CAnnotateMgr.h"
 #include "workspace/WorkspaceActions.h"
@@ -316,7 +317,8 @@ void MDI_Form::MNU_EditTransfer() {
                                 Version::Texts().AppTitle) == platform::vbOK) {
         transferResults();
     }
-    SOLVMOD::UpdateModelStatus(false, false, false);
+    // The status shown is that of the run the results came from, the last one.
+    SOLVMOD::UpdateModelStatusOfModel(SOLVMOD::CurrentNetworkRun().net, false, false, false);
     RedrawWorkspace();
 }
 
