@@ -15,7 +15,7 @@
 #include "solver/run/IterationWindow.h"
 #include "solver/run/RunServices.h"
 #include "solver/run/RunStatus.h"
-#include "testsupport/OwnObject.h"
+#include "solver/run/ModelConnectionRecord.h"
 #include "units/Units.h"
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
@@ -207,7 +207,8 @@ protected:
         }
     }
 
-    Link<ScenarioSolverServices>::Scoped archive{&testsupport::Own<ScenarioSolverConnection>()};
+    ScenarioSolverConnection scenarioConnection_{&CurrentConnectionRun};
+    Link<ScenarioSolverServices>::Scoped archive{&scenarioConnection_};
 };
 
 TEST_F(SystemCurveKeepsTheRunsRecords, InternalResultsStillShowTheUsersRunAfterTheCurve) {
