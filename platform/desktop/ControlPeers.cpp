@@ -8,6 +8,9 @@
 #include <string>
 
 #include <wx/checklst.h>
+#include <wx/scrolwin.h>
+#include <wx/listbox.h>
+#include <wx/treectrl.h>
 #include <wx/scrolbar.h>
 #include <wx/statbox.h>
 
@@ -408,18 +411,20 @@ private:
 
 wxSize ControlPeer::leastSize(wxWindow* widget) const {
     // A form's own compact sizes are kept (a text box a little lower than the theme's natural height, a button
-    // narrower than its natural width draw well); a size squeezed below half the natural height either way (a
-    // window laid out before it has its size) leaves the widget's parts a negative room, which the toolkit
-    // complains of, so it gets the natural size there.
+    // narrower than its natural width draw well); a size squeezed below half the natural height either way, or four
+    // lines of text for a widget whose natural size is its whole content (a table, a list), leaves the widget's
+    // parts a negative room (a window laid out before it has its size), which the toolkit complains of.
+    const int lines = 4 * widget->GetCharHeight();
+    // A widget that scrolls its content holds scroll bars, whose arrows and thumb need about four lines.
+    if (dynamic_cast<wxScrollHelperBase*>(widget) || dynamic_cast<wxListBox*>(widget) || dynamic_cast<wxTreeCtrl*>(widget))
+        return {lines, lines};
     const wxSize natural = widget->GetBestSize();
-    const int half = std::max(1, (natural.y + 1) / 2);
+    const int half = std::max(1, std::min((natural.y + 1) / 2, lines));
     return {std::min(half, natural.x), half};
 }
 
 wxSize ControlPeer::sizeGiven(wxWindow* widget, wxSize wanted) const {
-    const wxSize least = leastSize(widget);
-    if (wanted.x < least.x) wanted.x = std::max(least.x, widget->GetBestSize().x);
-    if (wanted.y < least.y) wanted.y = std::max(least.y, widget->GetBestSize().y);
+    wanted.IncTo(leastSize(widget));
     return wanted;
 }
 
