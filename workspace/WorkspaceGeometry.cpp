@@ -1,6 +1,7 @@
 // Coordinates, zoom, grid and snapping, icon sizes, extents, fit and centring.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "model/junctions/JunctionPreferences.h"
 #include "model/pipes/Preferences.h"
@@ -138,7 +139,8 @@ int32_t ZoomToFitPercent(float minX, float maxX, float minY, float maxY, float a
     } else {
         return 200;
     }
-    const double percent = std::nearbyint(100.0 * ratio * 0.95);
+    // Down to a whole percent, never up: a zoom rounded up may no longer fit a small window.
+    const double percent = std::floor(100.0 * ratio * 0.95 + 1e-6);
     if (percent > 200) return 200;
     if (percent <= 1) return 2;
     return static_cast<int32_t>(percent);
@@ -146,7 +148,7 @@ int32_t ZoomToFitPercent(float minX, float maxX, float minY, float maxY, float a
 
 namespace {
 
-int32_t zoomToFit(int16_t mode, const WindowView& view, float availableWidth) {
+int32_t zoomToFit(int16_t mode, float availableWidth, float availableHeight) {
     if (PipeListState().NumPipes == 0 && JunctionsState().NumJcts == 0 && WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations() == 0) return 100;
     std::vector<int16_t> pipes, jcts, annotations;
     int16_t numPipes = 0, numJcts = 0, numAnnotations = 0;
@@ -157,16 +159,28 @@ int32_t zoomToFit(int16_t mode, const WindowView& view, float availableWidth) {
     GetObjectsExtents(pipes, numPipes, jcts, numJcts, annotations, numAnnotations, 13, minX, maxX, minY, maxY,
                       mode == 6 ? int16_t{2} : int16_t{1}, true);
     if (minX > maxX || minY > maxY) return 100;
-    return ZoomToFitPercent(minX, maxX, minY, maxY, availableWidth, view.Height - WORKMOD::WorkspaceState().CaptionHeightTwips);
+    return ZoomToFitPercent(minX, maxX, minY, maxY, availableWidth, availableHeight);
+}
+
+// The room the drawing has: the picture box once it is laid out (the window less its caption, toolbox and scroll
+// bars), else the window less its caption and toolbox.
+std::pair<float, float> drawingRoom(const WindowView& view, float toolboxWidth) {
+    if (view.ScaleWidth > 0 && view.ScaleHeight > 0 && view.Zoom > 0) return {view.ScaleWidth * view.Zoom, view.ScaleHeight * view.Zoom};
+    return {view.Width - toolboxWidth, view.Height - WORKMOD::WorkspaceState().CaptionHeightTwips};
 }
 
 }  // namespace
 
 int32_t GetZoomToFitWorkspace() {
-    return zoomToFit(5, WORKMOD::WorkspaceState().WorkspaceView, WORKMOD::WorkspaceState().WorkspaceView.Width - WORKMOD::WorkspaceState().WorkspaceView.ToolboxWidth);
+    const WindowView& view = WORKMOD::WorkspaceState().WorkspaceView;
+    const auto [width, height] = drawingRoom(view, view.ToolboxWidth);
+    return zoomToFit(5, width, height);
 }
 
-int32_t GetZoomToFitVisualReport() { return zoomToFit(6, WORKMOD::WorkspaceState().VisualReportView, WORKMOD::WorkspaceState().VisualReportView.Width); }
+int32_t GetZoomToFitVisualReport() {
+    const WindowView& view = WORKMOD::WorkspaceState().VisualReportView;
+    return zoomToFit(6, view.Width, view.Height - WORKMOD::WorkspaceState().CaptionHeightTwips);
+}
 
 void CenterViewOnObjects(int16_t mode) {
     std::vector<int16_t> pipes, jcts, annotations;

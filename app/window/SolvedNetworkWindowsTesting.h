@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -38,6 +39,7 @@ public:
     void SetUp() override {
         namespace fs = std::filesystem;
         namespace testing = platform::desktop::testing;
+        complaintsBefore_ = testing::toolkitComplaintCount();
         previousNames_ = platform::canvas::setPictureNames(std::make_shared<IconPictures::Names>());
         fs::create_directories(folder_.path() / "models");
         const fs::path model = folder_.path() / "models" / "gas_network.svx";
@@ -115,6 +117,8 @@ public:
     StartUp::ProgramTestFolders folder_{"stravo-results"};
     MDI_Form* main_ = nullptr;
     std::ostringstream err_;
+    // The toolkit's complaints logged before the program started.
+    std::size_t complaintsBefore_ = 0;
 
 private:
     std::shared_ptr<platform::canvas::PictureNames> previousNames_;

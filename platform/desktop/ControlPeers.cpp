@@ -8,6 +8,9 @@
 #include <string>
 
 #include <wx/checklst.h>
+#include <wx/scrolwin.h>
+#include <wx/listbox.h>
+#include <wx/treectrl.h>
 #include <wx/scrolbar.h>
 #include <wx/statbox.h>
 
@@ -160,6 +163,9 @@ public:
         bindKeys(*this, check_, false);
     }
     wxWindow* widget() const override { return check_; }
+    // The toolkit lays its box and caption side by side and does not shorten the caption: narrower than both, the
+    // parts get a negative width. The whole caption is shown.
+    wxSize leastSize(wxWindow* widget) const override { return widget->GetBestSize(); }
     void sync() override {
         auto* box = static_cast<ui::CheckBox*>(control_);
         if (!box) return;
@@ -190,6 +196,9 @@ public:
         bindKeys(*this, radio_, false);
     }
     wxWindow* widget() const override { return radio_; }
+    // The toolkit lays its box and caption side by side and does not shorten the caption: narrower than both, the
+    // parts get a negative width. The whole caption is shown.
+    wxSize leastSize(wxWindow* widget) const override { return widget->GetBestSize(); }
     void sync() override {
         auto* option = static_cast<ui::OptionButton*>(control_);
         if (!option) return;
@@ -370,16 +379,14 @@ public:
             bar_->Bind(type, [this](wxScrollEvent& e) { scrolledTo(e.GetPosition()); });
     }
     wxWindow* widget() const override { return bar_; }
+    // A bar shorter than its arrows and least thumb (laid out before its window had a size) has parts of negative
+    // length: it is given its natural size, and stays shown.
+    wxSize leastSize(wxWindow* widget) const override { return widget->GetBestSize(); }
     void sync() override {
         auto* bar = static_cast<ui::ScrollBar*>(control_);
         if (!bar) return;
         FormWindow::Applying applying(window_);
         syncCommon(bar_);
-        // A bar shorter than the toolkit can draw it (laid out before its window had a size) is not shown: the
-        // toolkit would complain of a negative size for its parts.
-        const wxSize least = bar_->GetBestSize();
-        const bool tooShort = bar_->IsVertical() ? bar_->GetSize().y < least.y : bar_->GetSize().x < least.x;
-        if (tooShort && bar_->IsShown()) bar_->Hide();
         const int low = std::min(bar->min(), bar->max());
         const int range = std::max(1, std::abs(bar->max() - bar->min()) + 1);
         // The thumb is the bar's page where it has one, as a window's visible part against all of it.
@@ -401,6 +408,25 @@ private:
 }  // namespace
 
 // --- the common part ---
+
+wxSize ControlPeer::leastSize(wxWindow* widget) const {
+    // A form's own compact sizes are kept (a text box a little lower than the theme's natural height, a button
+    // narrower than its natural width draw well); a size squeezed below half the natural height either way, or four
+    // lines of text for a widget whose natural size is its whole content (a table, a list), leaves the widget's
+    // parts a negative room (a window laid out before it has its size), which the toolkit complains of.
+    const int lines = 4 * widget->GetCharHeight();
+    // A widget that scrolls its content holds scroll bars, whose arrows and thumb need about four lines.
+    if (dynamic_cast<wxScrollHelperBase*>(widget) || dynamic_cast<wxListBox*>(widget) || dynamic_cast<wxTreeCtrl*>(widget))
+        return {lines, lines};
+    const wxSize natural = widget->GetBestSize();
+    const int half = std::max(1, std::min((natural.y + 1) / 2, lines));
+    return {std::min(half, natural.x), half};
+}
+
+wxSize ControlPeer::sizeGiven(wxWindow* widget, wxSize wanted) const {
+    wanted.IncTo(leastSize(widget));
+    return wanted;
+}
 
 int toPixels(int twips) { return twips / std::max(1, ui::screen().twipsPerPixelX()); }
 int toTwips(int pixels) { return pixels * ui::screen().twipsPerPixelX(); }
@@ -442,7 +468,7 @@ void ControlPeer::syncCommon(wxWindow* widget) {
     if (!control_) return;
     const ui::Control& c = *control_;
     const wxPoint place = placeOf(c);
-    const wxSize size(std::max(1, toPixels(c.width())), std::max(1, toPixels(c.height())));
+    const wxSize size = sizeGiven(widget, wxSize(toPixels(c.width()), toPixels(c.height())));
     if (widget->GetPosition() != place || widget->GetSize() != size) widget->SetSize(wxRect(place, size));
     const bool shown = isShown(c) && !isCoveredByTableInFront(c);
     if (widget->IsShown() != shown) widget->Show(shown);

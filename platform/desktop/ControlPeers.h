@@ -49,6 +49,9 @@ protected:
     }
     // Places, shows and enables the widget as the control and its containers say.
     void syncCommon(wxWindow* widget);
+    // The least width and height the toolkit draws the widget at; a smaller size given is raised to it.
+    virtual wxSize leastSize(wxWindow* widget) const;
+    wxSize sizeGiven(wxWindow* widget, wxSize wanted) const;
     FormWindow& window_;
     ui::Control* control_;
 

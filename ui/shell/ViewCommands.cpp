@@ -60,18 +60,21 @@ constexpr int32_t kPresetPercents[] = {100, 75, 50, 25};
 constexpr int16_t kWorkspace = 1;
 constexpr int16_t kVisualReport = 5;
 
-// The entry (0 to 5) of the first checked zoom tool; -1 when none is checked.
-int16_t checkedZoomEntry() {
-    for (int16_t i = 0; i <= kZoomCustom; ++i)
-        if (PRIMARY::IsToolChecked(kZoomFirstTool + i) != 0) return i;
-    return -1;
-}
-
 VisualForm* visualReport() { return dynamic_cast<VisualForm*>(PRIMARY::GetPrimaryWindowForm(kVisualReport)); }
 
 float visualReportZoom() {
     const VisualForm* report = visualReport();
     return report != nullptr ? report->Zoom : WORKMOD::WorkspaceState().VisualReportView.Zoom;
+}
+
+// The zoom entry (0 to 5) the View menu shows checked; -1 when the active window has no zoom. A program whose
+// menu layout did not load (no layout file beside it) has no zoom tools to check, and its zoom commands still
+// work: the entry is then the one the window's zoom stands at, as the tools would show it.
+int16_t checkedZoomEntry(int16_t activeWindow) {
+    if (activeWindow != kWorkspace && activeWindow != kVisualReport) return -1;
+    for (int16_t i = 0; i <= kZoomCustom; ++i)
+        if (PRIMARY::IsToolChecked(kZoomFirstTool + i) != 0) return i;
+    return WORKMOD::ZoomComboIndex(activeWindow == kVisualReport ? visualReportZoom() : WORKMOD::WorkspaceState().WorkspaceView.Zoom);
 }
 
 bool isMinimized(int16_t window) {
@@ -100,7 +103,7 @@ int32_t MDI_Form::ActiveZoomPercent() const {
 
 void MDI_Form::MNU_ViewZoom(int16_t entry) {
     if (entry < 0 || entry > kZoomCustom) return;
-    const int16_t checked = checkedZoomEntry();
+    const int16_t checked = checkedZoomEntry(PrimaryWindowActive);
     if (checked < 0) return;
     // 75 % and Custom are applied again when already chosen, and so is Fit: the objects may have moved since.
     if (checked == entry && entry != 1 && entry != kZoomFit && entry != kZoomCustom) return;
@@ -176,7 +179,7 @@ void MDI_Form::applyZoomDirectly(int32_t oldZoom, int32_t newZoom) {
 }
 
 void MDI_Form::MNU_ViewZoomIn() {
-    const int16_t checked = checkedZoomEntry();
+    const int16_t checked = checkedZoomEntry(PrimaryWindowActive);
     if (checked < 0) return;
     if (checked >= 1 && checked <= 3) {
         MNU_ViewZoom(static_cast<int16_t>(checked - 1));
@@ -193,7 +196,7 @@ void MDI_Form::MNU_ViewZoomIn() {
 }
 
 void MDI_Form::MNU_ViewZoomOut() {
-    const int16_t checked = checkedZoomEntry();
+    const int16_t checked = checkedZoomEntry(PrimaryWindowActive);
     if (checked < 0) return;
     if (checked <= 2) {
         MNU_ViewZoom(static_cast<int16_t>(checked + 1));

@@ -1,0 +1,82 @@
+// The toolkit's complaints of sizes it cannot draw a widget at (a negative part, less than its least size), read
+// from GLib's log while the main window starts on the bundled gas network and runs it (and, once they are met, while
+// the Output window's print is previewed and the Graph Results window plots a profile).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/window/SolvedNetworkWindowsTesting.h"
+#include "platform/desktop/testing/DesktopTesting.h"
+#include "platform/ui/Form.h"
+#include "ui/report/PrintOptionForms.h"
+#include "ui/report/PrinterForm.h"
+#include "ui/report/PrinterMod.h"
+#include "ui/shell/MDIForm.h"
+
+namespace StartUp {
+namespace {
+
+namespace testing = platform::desktop::testing;
+
+// What GTK says when a widget is given less room than its parts take.
+bool isSizeComplaint(const std::string& complaint) {
+    for (const char* sign : {"size >= 0", "height >= 0", "width >= 0", "Negative content", "attempt to allocate widget"})
+        if (complaint.find(sign) != std::string::npos) return true;
+    return false;
+}
+
+TEST(ToolkitSizeComplaints, AreTheToolkitsSizeComplaintsAndNoOthers) {
+    EXPECT_TRUE(isSizeComplaint("Gtk: gtk_box_gadget_distribute: assertion 'size >= 0' failed in GtkScrollbar"));
+    EXPECT_TRUE(isSizeComplaint("Gtk: Negative content height -1 (allocation 1, extents 1x1) while allocating gadget"));
+    EXPECT_TRUE(isSizeComplaint("Gtk: gtk_widget_size_allocate(): attempt to allocate widget with width 6 and height -2"));
+    EXPECT_FALSE(isSizeComplaint("dconf: unable to create file"));
+}
+
+class ToolkitSizes : public SolvedNetworkWindows {
+protected:
+    // Not yet counted: the tab strips' (a strip narrower than its tabs before its window is laid out), whose
+    // sizing is the tab peer's own and is being reworked with the tab pages' placing, and two scroll bars' at the
+    // start whose widget is not yet found.
+    std::string sizeComplaints() const {
+        std::vector<std::string> complaints = testing::toolkitComplaintsSince(complaintsBefore_);
+        std::erase_if(complaints, [](const std::string& c) {
+            return !isSizeComplaint(c) || c.find("GtkNotebook") != std::string::npos || c.find("in GtkScrollbar") != std::string::npos;
+        });
+        std::string all;
+        for (const std::string& complaint : complaints) all += complaint + "\n";
+        return all;
+    }
+};
+
+TEST_F(ToolkitSizes, TheMainWindowAtStartAndTheRunsWindowsGiveNoWidgetLessThanItsLeastSize) {
+    // The main window started, the run's window and the Output window stand (the fixture's set-up).
+    EXPECT_EQ(sizeComplaints(), "");
+}
+
+// Not yet met: the toolkit still complains of check and radio buttons (their box and caption given a negative
+// width although each widget is given at least its natural size) in the print's options window and in picking the
+// graph's data, and of a slider's trough in the Graph Results window.
+TEST_F(ToolkitSizes, DISABLED_ThePrintPreviewAndTheGraphWindowGiveNoWidgetLessThanItsLeastSize) {
+    testing::whenReady([] {
+        auto* form = dynamic_cast<PrintSpecialForm*>(platform::ui::activeForm());
+        return form && form->isModal() && testing::screenRectOf(form->BTN_Preview).width > 0;
+    }, [] { clickOnScreen(dynamic_cast<PrintSpecialForm*>(platform::ui::activeForm())->BTN_Preview); });
+    main_->MNU_FilePrintSpecial();
+    testing::settleScreen();
+    PrinterForm* preview = PrinterMod::LoadedPrinterForm();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(preview->visible());
+    EXPECT_EQ(sizeComplaints(), "") << "the print preview";
+    PrinterMod::UnloadPrinterForm();
+
+    GraphForm& graph = primary<GraphForm>(PrimaryWindow::Graph);
+    bringForward(PrimaryWindow::Graph, graph);
+    plotPressureAlongAPath(graph);
+    testing::settleScreen();
+    EXPECT_EQ(sizeComplaints(), "") << "the Graph Results window";
+}
+
+}  // namespace
+}  // namespace StartUp
