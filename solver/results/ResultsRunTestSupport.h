@@ -6,6 +6,8 @@
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunState.h"
+#include "solver/setup/IterationProgress.h"
+#include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/RunPart.h"
 
 namespace resultstest {
