@@ -17,7 +17,9 @@
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/PipeEndJunctionLosses.h"
 #include "model/junctions/JunctionList.h"
+#include "solver/run/ModelConnectionRecord.h"
 #include "solver/run/RunDriver.h"
+#include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
 #include "solver/setup/RealModelTestSupport.h"
 #include "solver/setup/RunReport.h"
@@ -100,12 +102,13 @@ TEST_F(ComponentLossSolve, StagnationPressureDropAcrossTheComponentIsItsLossFact
         }
         ASSERT_FLOAT_EQ(component.BaseAreaRatio(), 1.0f);
 
-        const RunOutcome outcome = RunModel();
+        RunState run;
+        const RunOutcome outcome = RunModel(run);
         ASSERT_TRUE(outcome.Ran);
-        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText() << " / "
-                                     << ConnectionRecord().State.Message;
-        EXPECT_NEAR(PipeAt(2).OutputFlowPipe, kFlowLbmPerSec, 1e-3);
-        const double drop = PipeAt(1).OutputPressureStag[2] - PipeAt(2).OutputPressureStag[1];
+        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status) << " / "
+                                     << run.connection().State.Message;
+        EXPECT_NEAR(run.flow().pipe(2).OutputFlowPipe, kFlowLbmPerSec, 1e-3);
+        const double drop = run.flow().pipe(1).OutputPressureStag[2] - run.flow().pipe(2).OutputPressureStag[1];
         const double expected = c.K * c.designFactor * q;
         EXPECT_NEAR(drop, expected, 0.02 * expected + 0.005) << "K·ρV²/2 = " << expected << " psi";
         clearModel();

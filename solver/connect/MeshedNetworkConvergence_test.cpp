@@ -7,7 +7,9 @@
 #include "solver/network/NetworkSolve.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunDriver.h"
+#include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
+#include "solver/setup/SetupNetwork.h"
 
 #include <gtest/gtest.h>
 
@@ -59,13 +61,15 @@ protected:
     Answer solve(double guessF) {
         clearModel();
         buildLadder(guessF);
-        const RunOutcome outcome = RunModel();
+        RunState run;
+        const RunOutcome outcome = RunModel(run);
         EXPECT_TRUE(outcome.Ran);
-        EXPECT_EQ(outcome.Status, 0) << GetSolverErrorText();
+        EXPECT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
+        const SetupNetwork& net = run.network();
         Answer a;
-        a.outerIterations = NetSolve().TotalIterations;
-        for (int32_t j = 1; j <= Network().NumJcts(); ++j) a.pressures.push_back(Network().Jct(j).OutputPressureStag);
-        for (int32_t p = 1; p <= Network().NumPipes(); ++p) a.flows.push_back(Network().Pipe(p).OutputFlowPipe);
+        a.outerIterations = run.solve().TotalIterations;
+        for (int32_t j = 1; j <= net.NumJcts(); ++j) a.pressures.push_back(net.Jct(j).OutputPressureStag);
+        for (int32_t p = 1; p <= net.NumPipes(); ++p) a.flows.push_back(net.Pipe(p).OutputFlowPipe);
         return a;
     }
 };
@@ -108,12 +112,15 @@ TEST_F(MeshedConvergence, AMachineOnItsCurveInALoopConvergesInFewPassesOnItsCurv
     frictionPipe(3, 3, 4, kDiameter, 300.0, kFriction);
     frictionPipe(4, 3, 4, kDiameter, 75.0, kFriction);
     frictionPipe(5, 4, 5, kDiameter, 100.0, kFriction);
-    const RunOutcome outcome = RunModel();
+    RunState run;
+    const RunOutcome outcome = RunModel(run);
     ASSERT_TRUE(outcome.Ran);
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
-    EXPECT_LE(NetSolve().TotalIterations, 30) << "outer iterations";
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
+    EXPECT_LE(run.solve().TotalIterations, 30) << "outer iterations";
 
-    auto flow = [](int32_t p) { return Network().Pipe(p).OutputFlowPipe; };  // lbm/sec
+    auto flow = [&run](int32_t p) { return run.network().Pipe(p).OutputFlowPipe; };  // lbm/sec
+    // The stagnation pressure at either end of a pipe (1 inlet, 2 outlet), psia.
+    auto stag = [&run](int32_t p, int end) { return run.flow().pipe(p).OutputPressureStag[end]; };
     const double W = flow(1);
     ASSERT_GT(W, 0.05);
     // Mass balance at every junction.
@@ -121,17 +128,17 @@ TEST_F(MeshedConvergence, AMachineOnItsCurveInALoopConvergesInFewPassesOnItsCurv
     EXPECT_NEAR(flow(3) + flow(4), W, 1e-4 * W);
     EXPECT_NEAR(flow(5), W, 1e-4 * W);
     // On its curve: the stagnation pressure the machine adds at the solved flow.
-    const double rise = PipeAt(2).OutputPressureStag[1] - PipeAt(1).OutputPressureStag[2];
+    const double rise = stag(2, 1) - stag(1, 2);
     const double curve = 30.0 - 0.1 * (W * 60.0);
     EXPECT_NEAR(rise, curve, 1e-3 * curve);
     // Two pipes of one size between the same junctions at low Mach number share the drop f (L/D) G² / (2 rho):
     // their flows go as one over the root of their lengths.
     EXPECT_NEAR(flow(4) / flow(3), std::sqrt(300.0 / 75.0), 0.01 * 2.0);
     // The supply reaches the delivery tank 10 psi up: the machine's rise is the friction of the path plus 10 psi.
-    const double path = (PipeAt(1).OutputPressureStag[1] - PipeAt(1).OutputPressureStag[2]) +
-                        (PipeAt(2).OutputPressureStag[1] - PipeAt(2).OutputPressureStag[2]) +
-                        (PipeAt(4).OutputPressureStag[1] - PipeAt(4).OutputPressureStag[2]) +
-                        (PipeAt(5).OutputPressureStag[1] - PipeAt(5).OutputPressureStag[2]);
+    const double path = (stag(1, 1) - stag(1, 2)) +
+                        (stag(2, 1) - stag(2, 2)) +
+                        (stag(4, 1) - stag(4, 2)) +
+                        (stag(5, 1) - stag(5, 2));
     EXPECT_NEAR(rise - path, 10.0, 0.05);
 }
 

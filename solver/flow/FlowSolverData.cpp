@@ -46,8 +46,6 @@ const FluidComponent& Component(const FlowRun& run, int32_t i) {
     return c[static_cast<size_t>(i)];
 }
 
-SolverPipe& PipeAt(int32_t index) { return Flow().pipe(index); }
-
 SolverPipe& FlowSolverData::pipe(int32_t index) {
     auto& pipes = Pipes;
     if (pipes.empty()) pipes.resize(1);

@@ -267,8 +267,6 @@ FlowRun CurrentFlowRun();
 
 int32_t NumberOfComponents(const FlowRun& run);
 const FluidComponent& Component(const FlowRun& run, int32_t i);
-// The current run's pipe at an index (FlowSolverData::pipe), for code not yet handed a run.
-SolverPipe& PipeAt(int32_t index);
 // Sizes the pipe tables for n pipes (section results, counts and loss factors follow).
 void SetPipeCount(const FlowRun& run, int32_t n);
 // The start of a run: n pipes with nothing of an earlier run in them (stored end states, section results, wall

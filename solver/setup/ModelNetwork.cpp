@@ -257,8 +257,4 @@ void UpdateModelStatusOfModel(SetupNetwork& net, bool respectClosed, bool showPr
     StoreSetupNetworkToModel(net);
 }
 
-void UpdateModelStatus(bool respectClosed, bool showProgress, bool rebuildLegs) {
-    UpdateModelStatusOfModel(Network(), respectClosed, showProgress, rebuildLegs);
-}
-
 }  // namespace SOLVMOD

@@ -18,8 +18,6 @@ void SetConnectionData(int16_t mode, int16_t index);
 // Evaluates the model status of the working model (and its legs) in the network view handed (a run's), and
 // stores what it found back into the model.
 void UpdateModelStatusOfModel(SetupNetwork& net, bool respectClosed, bool showProgress, bool rebuildLegs);
-// The same in the current run's network view, for callers not yet handed a run.
-void UpdateModelStatus(bool respectClosed, bool showProgress, bool rebuildLegs);
 // Set-up of the working model when a scenario with archived results is loaded: empty when every step
 // succeeded, else the text of the step that failed.
 struct RunSetupParts;

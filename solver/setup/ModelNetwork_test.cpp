@@ -78,10 +78,9 @@ TEST_F(ModelNetworkTest, LoadsTheModelAndWritesStatusesAndLegsBack) {
     EXPECT_EQ(net.Pipe(2).Number, 12);
 
     PipeListState().Pipes[2].SpecialConditionSolver = 1;
-    // The status step still writes the current run's network: the test's own, current for this step.
-    RunPart<SetupNetwork>::Fresh runNetwork;
-    UpdateModelStatus(true, false, true);
-    EXPECT_EQ(GetNumLegs(runNetwork.get()), 1);
+    SetupNetwork runNetwork;
+    UpdateModelStatusOfModel(runNetwork, true, false, true);
+    EXPECT_EQ(GetNumLegs(runNetwork), 1);
     EXPECT_EQ(PipeListState().Pipes[1].PipeClosedBy, "P12");
     EXPECT_EQ(PipeListState().Pipes[1].ModelStatus, 3);
     EXPECT_EQ(PipeListState().Pipes[2].ModelStatus, 1);

@@ -81,13 +81,12 @@ protected:
     }
     void junctionData() {
         SetConnectionData(0, 0);
-        UpdateModelStatus(true, false, true);
+        UpdateModelStatusOfModel(run.net, true, false, true);
         SetupJunctionSolverData(run, true, false, true);
     }
     JunctionLossData& losses() { return run.losses; }
 
-    // The test's own run: the parts the set-up writes, current for the test's life for the model-status step
-    // (which still reads the current network).
+    // The test's own run: the parts the set-up writes, current for the test's life.
     RunPart<SetupNetwork>::Fresh network_;
     RunPart<JunctionLossData>::Fresh losses_;
     RunPart<JunctionSolverTables>::Fresh tables_;

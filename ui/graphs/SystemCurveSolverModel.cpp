@@ -280,8 +280,9 @@ void SolverSystemCurveModel::SetSpecialCondition(int16_t number, int16_t conditi
 }
 
 void SolverSystemCurveModel::UpdateModelStatus() {
-    SOLVMOD::UpdateModelStatus(true, false, true);
-    SOLVMOD::DetermineJunctionStatus(SOLVMOD::CurrentNetworkRun().net, false);
+    SOLVMOD::SetupNetwork& net = SOLVMOD::CurrentNetworkRun().net;
+    SOLVMOD::UpdateModelStatusOfModel(net, true, false, true);
+    SOLVMOD::DetermineJunctionStatus(net, false);
 }
 
 void SolverSystemCurveModel::ResetControlValveStates() {
