@@ -258,9 +258,13 @@ public:
         FormWindow::Applying applying(window_);
         syncCommon(text_);
         const wxString value = fromUtf8(box->text());
-        if (text_->GetValue() != value) text_->ChangeValue(value);
+        const bool replaced = text_->GetValue() != value;
+        if (replaced) text_->ChangeValue(value);
         text_->SetEditable(!box->locked());
         text_->SetSelection(box->selStart(), box->selStart() + box->selLength());
+        // Text the program puts in a box of several lines is read from its first line, wherever the caret is left;
+        // the toolkit would otherwise show the lines around the caret, the last ones.
+        if (replaced && box->multiLine()) text_->ShowPosition(0);
     }
 
 private:

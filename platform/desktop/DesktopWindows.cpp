@@ -310,7 +310,17 @@ FormWindow& DesktopWindowSystem::make(ui::Form& form, bool modal) {
         bindClose(frame, form);
         top = client = frame;
     } else if (form.mdiChild() && mdiParent && !modal) {
-        auto* child = new wxMDIChildFrame(mdiParent, wxID_ANY, captionOf(form));
+        // The toolkit gives a child frame its place only when it next lays the main window out; until then the frame
+        // is 20 by 20, and a form told that size arranges its controls in it. The frame starts at the place it will
+        // take: that of a child already standing (they share one area), else the whole area.
+        wxSize area = mdiParent->GetClientWindow() ? mdiParent->GetClientWindow()->GetClientSize() : wxDefaultSize;
+        for (const auto& w : windows_)
+            if (auto* sibling = dynamic_cast<wxMDIChildFrame*>(w->top()); sibling && sibling->IsShown()) {
+                const wxSize placed = sibling->GetSize();
+                if (placed.x > 20 && placed.y > 20) area = placed;
+                break;
+            }
+        auto* child = new wxMDIChildFrame(mdiParent, wxID_ANY, captionOf(form), wxDefaultPosition, area);
         bindClose(child, form);
         client = new wxPanel(child);
         top = child;

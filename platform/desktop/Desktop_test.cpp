@@ -172,6 +172,31 @@ TEST(Desktop, AChangeOfTheControlReachesItsWidget) {
     panel.Unload();
 }
 
+// A box of several lines shows the program's text from its first line, whole, whether the text came before the window
+// stood or while it stands, although the caret is left after the text.
+TEST(Desktop, ABoxOfSeveralLinesShowsTheProgramsTextFromItsFirstLine) {
+    for (const bool beforeShow : {true, false}) {
+        SCOPED_TRACE(beforeShow ? "set before it is shown" : "set while shown");
+        Panel panel;
+        panel.TXT_Length.setMultiLine(true);
+        panel.TXT_Length.Move(300, 300, 2400, 420);  // a line and a half
+        const std::string notes = "first line\nsecond line\nthird line\nfourth line\nfifth line\nsixth line";
+        if (beforeShow) panel.TXT_Length.setText(notes);
+        panel.Show();
+        testing::settleScreen();
+        if (!beforeShow) panel.TXT_Length.setText(notes);
+        testing::settleScreen();
+        auto* text = dynamic_cast<wxTextCtrl*>(desktopWindows()->windowOf(panel)->peerOf(panel.TXT_Length)->widget());
+        ASSERT_NE(text, nullptr);
+        ASSERT_TRUE(text->IsMultiLine());
+        EXPECT_EQ(text->GetScrollPos(wxVERTICAL), 0);
+        const wxPoint first = text->PositionToCoords(0);
+        EXPECT_GE(first.y, 0) << "the first line's top is scrolled away";
+        EXPECT_EQ(panel.TXT_Length.selStart(), static_cast<int>(notes.size()));
+        panel.Unload();
+    }
+}
+
 // Three options of one group and a tab dialog whose captions carry access keys.
 class Choices : public ui::Form {
 public:
