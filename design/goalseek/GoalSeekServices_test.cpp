@@ -109,7 +109,7 @@ TEST_F(GoalSeekServices, ACompressorSpeedVariableKeepsTheSpeedGoalSeekGaveIt) {
     EXPECT_FLOAT_EQ(machine.SpeedSolver, 0.7f);
     EXPECT_TRUE(services.IsVQKVariableTypeUsed(machine, 0));
     EXPECT_FALSE(services.IsVQKVariableTypeUsed(machine, 4));
-    machine.SetupTransientData();
+    machine.SetupTransientData(RunHandle{});
     EXPECT_FLOAT_EQ(machine.SteadySpeed, 0.7f);
 
     GoalSeekVariableBounds* bounds = services.AppliedVariable(machine, 0);

@@ -94,7 +94,7 @@ public:
     float SprayCdA() const;
     void UpdateLossFactor(int32_t diaChangeType) override;
     JCT_TYPE_SOLVER_MEMBERS
-    void SetupTransientData() override;
+    void SetupTransientData(RunHandle run) override;
     void TransientUpdate() override {}
     // True when the first transient value agrees with the steady data (and a repeated set closes on itself).
     bool SteadyTransientConsistent(const CJctCommon& ParentObj, std::string& ErrorMessage);

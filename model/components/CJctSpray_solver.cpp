@@ -43,7 +43,7 @@ void CJctSpray::SetupInitialSolverData(int32_t SolverType) {
     SpargerHolesSolver = SpargerHoles < 1 ? 1.0f : static_cast<float>(SpargerHoles);
 }
 
-void CJctSpray::SetupTransientData() {
+void CJctSpray::SetupTransientData(RunHandle run) {
     CJctCommon* parent = parentJunction();
     if (!parent) return;
     if (parent->SpecialCondition() == 1) {
@@ -59,7 +59,7 @@ void CJctSpray::SetupTransientData() {
     }
     const JctSolverFlow* flow = Link<JctSolverFlow>::get();
     if (parent->NumberOfPipes() != 1 || !flow) return;
-    double q = flow->OutputFlowPipe(parent->PipeIndex(1));
+    double q = flow->OutputFlowPipe(run, parent->PipeIndex(1));
     if (parent->PipeIndexSigned(1) < 0) q = -q;
     ExitFlowrate = q;
     parent->TransientJctPressure = ExitPressureSolver + RSpray * q * q;

@@ -247,7 +247,7 @@ TEST_F(SprayTest, ClosedSprayInATimeSimulation) {
     EXPECT_DOUBLE_EQ(spray.SteadyCdA, 0.0);
     EXPECT_DOUBLE_EQ(spray.LastCdA, 0.0);
     EXPECT_FLOAT_EQ(spray.ExitPressureSolver, 14.7f);
-    spray.SetupTransientData();
+    spray.SetupTransientData(RunHandle{});
     EXPECT_DOUBLE_EQ(spray.ExitFlowrate, 0.0);
 }
 
@@ -448,8 +448,8 @@ namespace {
 class FakeSolverFlow : public JctSolverFlow {
 public:
     double flow = 0.0;
-    PipeEndState PipeEnd(int16_t, int16_t) const override { return {}; }
-    double OutputFlowPipe(int16_t) const override { return flow; }
+    PipeEndState PipeEnd(RunHandle, int16_t, int16_t) const override { return {}; }
+    double OutputFlowPipe(RunHandle, int16_t) const override { return flow; }
     double ComputeDensity(double, double, double, double) const override { return 0.0; }
     double GetIsentropicFlowParameter(double, double, double) const override { return 0.0; }
 };
@@ -468,18 +468,18 @@ TEST_F(SprayTest, TimeSimulationStartsFromTheSteadyDischarge) {
     spray.RSpray = 0.5f;
     spray.SetupInitialSolverData(0);
     solved.flow = -2.0;
-    spray.SetupTransientData();
+    spray.SetupTransientData(RunHandle{});
     EXPECT_DOUBLE_EQ(spray.ExitFlowrate, 2.0);
     EXPECT_DOUBLE_EQ(jct->TransientJctPressure, 12.0);
 
     // With two pipes the flow follows from the junction's pressure and the resistance.
     jct->AddPipe(8, false, true);
     jct->OutputPressureStag = 8.0;
-    spray.SetupTransientData();
+    spray.SetupTransientData(RunHandle{});
     EXPECT_DOUBLE_EQ(spray.ExitFlowrate, -2.0);
     spray.RSpray = 0.0f;
     jct->OutputPressureStag = 30.0;
-    spray.SetupTransientData();
+    spray.SetupTransientData(RunHandle{});
     EXPECT_DOUBLE_EQ(spray.ExitFlowrate, -2.0) << "without a resistance the flow stays";
 }
 

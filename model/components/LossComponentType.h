@@ -101,7 +101,7 @@ public:
     void TransferYVRAndVQKValuesToSolver(int32_t solverValueType, int16_t VQKParameter, float ValueToSet) override {
         lossOrCdAToSolver(solverValueType, VQKParameter, ValueToSet);
     }
-    void SetupTransientData() override {}
+    void SetupTransientData(RunHandle) override {}
     void TransientUpdate() override {}
 
     // --- displays ---

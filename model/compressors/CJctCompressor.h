@@ -247,7 +247,7 @@ public:
     void UpdateSolverControlPoint();
     void InitializeSolverVariables(bool ForceUpdate);
     JCT_TYPE_SOLVER_MEMBERS
-    void SetupTransientData() override;
+    void SetupTransientData(RunHandle run) override;
     // The density (lbm/ft3) at location 0 mean, 1 suction, 2 discharge.
     float getDensity(int16_t Location) const;
 

@@ -353,7 +353,7 @@ void CJctCompressor::SetupInitialSolverData(int32_t SolverType) {
         OutputMotorPowerAcc = 0.0f;
 }
 
-void CJctCompressor::SetupTransientData() {
+void CJctCompressor::SetupTransientData(RunHandle /*run*/) {
     const CompressorSolution* solution = Link<CompressorSolution>::get();
     const CJctCommon* parent = parentJunction();
     const double parallel = NumberParallelPumps();

@@ -377,7 +377,7 @@ TEST_F(CompressorControlTest, ExtendedTimeStartsFromTheSteadySolution) {
     solution.outletStag = 50.0;
     c.NumPumps = -3;
     c.Speed = 0.8f;
-    c.SetupTransientData();
+    c.SetupTransientData(RunHandle{});
     EXPECT_FLOAT_EQ(c.SteadyFlow, 12.0f);
     EXPECT_FLOAT_EQ(c.SteadyPressureRise, 10.0f);
     EXPECT_FLOAT_EQ(c.SteadySpeed, 0.8f);
@@ -389,13 +389,13 @@ TEST_F(CompressorControlTest, ExtendedTimeStartsFromTheSteadySolution) {
     c.ControlUnits = "lbm/sec";
     c.ControlValue = 3.0f;
     c.ControlType(CompressorControl::MassFlow);
-    c.SetupTransientData();
+    c.SetupTransientData(RunHandle{});
     EXPECT_FLOAT_EQ(c.SteadyFlow, 6.0f);
     EXPECT_FLOAT_EQ(c.SteadySpeed, 1.0f);  // no control speed without the solver's link
     EXPECT_FLOAT_EQ(c.ControlValueSolver, 6.0f);
     EXPECT_TRUE(c.PumpIsControllingTransient);
     jct->SpecialCondition(1);
-    c.SetupTransientData();
+    c.SetupTransientData(RunHandle{});
     EXPECT_FLOAT_EQ(c.SteadySpeed, 0.0f);
     EXPECT_FALSE(c.PumpIsControllingTransient);
 

@@ -326,8 +326,9 @@ public:
     void CopyMeFrom(const CJctCommon& OtherJct, int16_t CopyLevel);
     void CopyPressureDropData(const CJctCommon& OtherJct);
     void SetupInitialSolverData(int32_t SolverType, bool ClearMessagesFlag);
-    // Flow area times discharge coefficient, ft²: computed for a valve type with a Cv loss when asked.
-    double CdASolver(bool CalcCdA) const;
+    // Flow area times discharge coefficient, ft²: for a valve type with a Cv loss computed from the run's
+    // solution, else the stored one (CdASolverStored).
+    double CdASolver(RunHandle run) const;
     bool CdASolverExists() const;
     std::string ArchiveOutput() const;
     void UnarchiveOutput(const std::string& ArchiveString);
@@ -381,7 +382,7 @@ public:
     void TransferYVRAndVQKValuesToSolver(int32_t solverValueType, int16_t VQKParameter, float ValueToSet);
     float GetSolverValueInUserUnits(int32_t solverValueType, int16_t VQKParameter, std::string& ReturnUnits,
                                     float& SolverValue);
-    void SetupTransientData();
+    void SetupTransientData(RunHandle run);
     void TransientUpdate();
     int32_t JctOptimizationLevel() const { return specific_ ? specific_->OptimizeFlag : 0; }
     bool JctUsesGeneralConstraints() const;

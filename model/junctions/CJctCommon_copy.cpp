@@ -434,20 +434,20 @@ void CJctCommon::convertEvent(int16_t i, const JctEventSettings& settings) {
 // ---------------------------------------------------------------------------------------------------------------
 // Choked-flow area
 
-double CJctCommon::CdASolver(bool CalcCdA) const {
+double CJctCommon::CdASolver(RunHandle run) const {
     auto* valve = dynamic_cast<const JctCvValveData*>(specific_.get());
-    if (!CalcCdA || !isCvValveType(JctType) || !valve || valve->CvLossType() != 0) return cdASolverStored_;
+    if (!isCvValveType(JctType) || !valve || valve->CvLossType() != 0) return cdASolverStored_;
     const JctSolverFlow* flow = Link<JctSolverFlow>::get();
     if (!flow) return cdASolverStored_;
 
     PipeEndState state;
     const int16_t first = PipeIndex(1);
-    if (first > 0 && flow->OutputFlowPipe(first) >= 0.0) {
-        state = flow->PipeEnd(first, 2);
+    if (first > 0 && flow->OutputFlowPipe(run, first) >= 0.0) {
+        state = flow->PipeEnd(run, first, 2);
     } else if (NumberOfPipes() == 2 && PipeIndex(2) > 0) {
-        state = flow->PipeEnd(PipeIndex(2), 1);
+        state = flow->PipeEnd(run, PipeIndex(2), 1);
     } else {
-        const PipeEndState outlet = first > 0 ? flow->PipeEnd(first, 2) : PipeEndState{};
+        const PipeEndState outlet = first > 0 ? flow->PipeEnd(run, first, 2) : PipeEndState{};
         state.P0 = OutputPressureStag;
         state.T0 = OutputTemperatureStag;
         state.p = state.P0;
@@ -467,7 +467,7 @@ double CJctCommon::CdASolver(bool CalcCdA) const {
 bool CJctCommon::CdASolverExists() const {
     auto* valve = dynamic_cast<const JctCvValveData*>(specific_.get());
     if (isCvValveType(JctType) && valve && valve->CvLossType() == 0) return true;
-    return CdASolver(false) > 0.0;
+    return cdASolverStored_ > 0.0;
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -387,8 +387,8 @@ class FakeSolverFlow : public JctSolverFlow {
 public:
     PipeEndState outlet, inlet;
     double flow = 1.0;
-    PipeEndState PipeEnd(int16_t, int16_t end) const override { return end == 2 ? outlet : inlet; }
-    double OutputFlowPipe(int16_t) const override { return flow; }
+    PipeEndState PipeEnd(RunHandle, int16_t, int16_t end) const override { return end == 2 ? outlet : inlet; }
+    double OutputFlowPipe(RunHandle, int16_t) const override { return flow; }
     double ComputeDensity(double p, double T, double Rg, double Z) const override { return 144.0 * p / (Z * Rg * T); }
     double GetIsentropicFlowParameter(double k, double, double Rg) const override {
         return std::sqrt(k * 32.174 / Rg) * std::pow(2.0 / (k + 1.0), (k + 1.0) / (2.0 * (k - 1.0)));
@@ -409,26 +409,26 @@ TEST_F(JctCopyTest, CvValveCdAFollowsTheChokedFlowFormula) {
     type.Xt = 0.7;
     type.Fp = 0.9;
     valve->CdASolverSet(0.125);
-    EXPECT_EQ(valve->CdASolver(false), 0.125);
+    EXPECT_EQ(valve->CdASolverStored(), 0.125);
     // Hand computation: W = Cv·0.667·63.3·Fp·√(k/1.4·xT·p·ρ)/3600, CdA = W·√T0/(P0·Φ).
     auto expected = [&](const PipeEndState& s) {
         const double w = 20.0 * 0.667 * 63.3 * 0.9 * std::sqrt(s.k / 1.4 * 0.7 * s.p * s.rho) / 3600.0;
         return w * std::sqrt(s.T0) / (s.P0 * flow.GetIsentropicFlowParameter(s.k, s.Z, 53.35));
     };
-    EXPECT_NEAR(valve->CdASolver(true), expected(flow.outlet), 1e-12);
+    EXPECT_NEAR(valve->CdASolver(RunHandle{}), expected(flow.outlet), 1e-12);
     flow.flow = -1.0;
-    EXPECT_NEAR(valve->CdASolver(true), expected(flow.inlet), 1e-12);
+    EXPECT_NEAR(valve->CdASolver(RunHandle{}), expected(flow.inlet), 1e-12);
     // A negative flow without a second pipe: the junction's own state with the solver's density.
     valve->RemovePipe(-2);
     valve->OutputPressureStag = 90.0;
     valve->OutputTemperatureStag = 500.0;
     PipeEndState own{90.0, 500.0, 90.0, 1.4, flow.ComputeDensity(90.0, 500.0, 53.35, 1.0), 1.0};
-    EXPECT_NEAR(valve->CdASolver(true), expected(own), 1e-12);
+    EXPECT_NEAR(valve->CdASolver(RunHandle{}), expected(own), 1e-12);
     EXPECT_TRUE(valve->CdASolverExists());
     type.Loss.LossType = 1;
-    EXPECT_EQ(valve->CdASolver(true), 0.125);
+    EXPECT_EQ(valve->CdASolver(RunHandle{}), 0.125);
     auto tank = junction(2, 4, 2);
-    EXPECT_EQ(tank->CdASolver(true), 0.0);
+    EXPECT_EQ(tank->CdASolver(RunHandle{}), 0.0);
     EXPECT_FALSE(tank->CdASolverExists());
 }
 

@@ -36,8 +36,8 @@ float CJctCommon::GetSolverValueInUserUnits(int32_t solverValueType, int16_t VQK
     return specific_->GetSolverValueInUserUnits(solverValueType, VQKParameter, ReturnUnits, SolverValue);
 }
 
-void CJctCommon::SetupTransientData() {
-    if (specific_) specific_->SetupTransientData();
+void CJctCommon::SetupTransientData(RunHandle run) {
+    if (specific_) specific_->SetupTransientData(run);
 }
 
 void CJctCommon::TransientUpdate() {

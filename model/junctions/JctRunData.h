@@ -4,6 +4,7 @@
 // seek, the constraint manager, the model's run messages) come through Link<...>.
 #pragma once
 
+#include "foundation/RunHandle.h"
 #include "platform/Link.h"
 #include "model/junctions/JctRunSettings.h"
 
@@ -124,13 +125,14 @@ struct PipeEndState {
     double Z = 1.0;    // compressibility
 };
 
-// The pipes' solved end states and the solver's gas functions (solver/flow sits above the model).
+// The pipes' solved end states, of the run handed, and the solver's gas functions (solver/flow sits above the
+// model).
 class JctSolverFlow {
 public:
     virtual ~JctSolverFlow() = default;
     // end 1 inlet, 2 outlet of the pipe at that array index.
-    virtual PipeEndState PipeEnd(int16_t pipeIndex, int16_t end) const = 0;
-    virtual double OutputFlowPipe(int16_t pipeIndex) const = 0;
+    virtual PipeEndState PipeEnd(RunHandle run, int16_t pipeIndex, int16_t end) const = 0;
+    virtual double OutputFlowPipe(RunHandle run, int16_t pipeIndex) const = 0;
     virtual double ComputeDensity(double p, double T, double Rg, double Z) const = 0;
     // The isentropic mass-flow parameter at Mach 1.
     virtual double GetIsentropicFlowParameter(double k, double Z, double Rg) const = 0;

@@ -2,6 +2,8 @@
 // the factory that creates a type object from its code.
 #pragma once
 
+#include "foundation/RunHandle.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -215,7 +217,8 @@ public:
 
     // Solver hand-over. SolverType is the analysis kind: 0 extended time, 1 steady state.
     virtual void SetupInitialSolverData(int32_t /*SolverType*/) {}
-    virtual void SetupTransientData() {}
+    // The run is the caller's, handed on to what the type reads of the solution.
+    virtual void SetupTransientData(RunHandle /*run*/) {}
     virtual void TransientUpdate() {}
     // The type's accumulated flows (and powers or energy) of an extended-time run become 0.
     virtual void ClearAccumulatedOutput() {}

@@ -139,7 +139,7 @@ public:
     double FullyOpenK(int16_t JctIndex, double mdot);
     double GetFullOpenDP(double mdot);
     void ReviewValveCondition(float CurrentTime);
-    void SetupTransientData() override;
+    void SetupTransientData(RunHandle run) override;
     bool SteadyTransientConsistent(const CJctCommon& ParentObj, std::string& ErrorMessage);
     std::string GetTransientTextData() const;
 

@@ -141,7 +141,7 @@ void CJctControlValve::ReviewValveCondition(float CurrentTime) {
     if (ValveFailed || ValveAddedPressure) ValveFailureTime = CurrentTime;
 }
 
-void CJctControlValve::SetupTransientData() {
+void CJctControlValve::SetupTransientData(RunHandle /*run*/) {
     LastCv = -1.0f;
     CJctCommon* parent = parentJunction();
     const int16_t status = parent ? parent->ModelStatus : 0;

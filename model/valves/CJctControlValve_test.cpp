@@ -251,12 +251,12 @@ TEST_F(ControlValveTest, ReviewAndExtendedTimeSetUp) {
     valve.ControlValue = 3;
     valve.ControlUnits = "lbm/sec";
     jct->ModelStatus = 2;
-    valve.SetupTransientData();
+    valve.SetupTransientData(RunHandle{});
     EXPECT_EQ(valve.TransientState, 8);  // no transient data
     EXPECT_DOUBLE_EQ(jct->FlowJct, 3.0);
     valve.ValveType = ControlValveKind::PRV;
     jct->ModelStatus = 1;
-    valve.SetupTransientData();
+    valve.SetupTransientData(RunHandle{});
     EXPECT_EQ(valve.LastCv, 0.0f);
     EXPECT_EQ(valve.FailureActionOutletSolver, 1);
 }

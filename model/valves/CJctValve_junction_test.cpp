@@ -53,8 +53,8 @@ TEST_F(JctValveHandOverTest, ReplacingAValveCarriesItsLossDataAndSharesTheMultip
 class FlowStates : public JctSolverFlow {
 public:
     PipeEndState outlet;
-    PipeEndState PipeEnd(int16_t, int16_t) const override { return outlet; }
-    double OutputFlowPipe(int16_t) const override { return 1.0; }
+    PipeEndState PipeEnd(RunHandle, int16_t, int16_t) const override { return outlet; }
+    double OutputFlowPipe(RunHandle, int16_t) const override { return 1.0; }
     double ComputeDensity(double p, double T, double Rg, double Z) const override { return 144.0 * p / (Z * Rg * T); }
     double GetIsentropicFlowParameter(double k, double, double Rg) const override {
         return std::sqrt(k * 32.174 / Rg) * std::pow(2.0 / (k + 1.0), (k + 1.0) / (2.0 * (k - 1.0)));
@@ -76,11 +76,11 @@ TEST_F(JctValveHandOverTest, CvValveCdAUsesItsCvXtAndFp) {
     const double cv = valve.LossValue(0) * valve.LossMultiplierValue();
     const double w = cv * 0.667 * 63.3 * static_cast<double>(0.95f) * std::sqrt(1.0 * 0.65f * 140.0 * 0.7) / 3600.0;
     const double expected = w * std::sqrt(540.0) / (150.0 * flow.GetIsentropicFlowParameter(1.4, 1.0, 53.35));
-    EXPECT_NEAR(jct->CdASolver(true), expected, 1e-9);
+    EXPECT_NEAR(jct->CdASolver(RunHandle{}), expected, 1e-9);
     EXPECT_TRUE(jct->CdASolverExists());
     valve.LossType = ValveLossModel::ConstantK;
     jct->CdASolverSet(0.02);
-    EXPECT_EQ(jct->CdASolver(true), 0.02);
+    EXPECT_EQ(jct->CdASolver(RunHandle{}), 0.02);
 }
 
 TEST_F(JctValveHandOverTest, ControlValveArchiveEndsWithItsFailure) {

@@ -53,14 +53,15 @@ double valveLossFactor(const NetworkRun& run, int16_t jctIndex, bool& estimated)
 
 }  // namespace
 
-// The links below are installed once for the program and called by the model's junctions and valves, which hold
-// no run: each call works on the parts of the run that is current.
+// The links below are installed once for the program and called by the model's junctions and valves. The pipe
+// ends and flows are of the run the junction's caller handed it; the valve losses still work on the parts of the
+// run that is current.
 
-PipeEndState NetworkJctSolverFlow::PipeEnd(int16_t pipeIndex, int16_t end) const {
-    const FlowRun run = CurrentFlowRun();
+PipeEndState NetworkJctSolverFlow::PipeEnd(RunHandle handle, int16_t pipeIndex, int16_t end) const {
     PipeEndState s;
-    if (!validPipe(run, pipeIndex) || (end != 1 && end != 2)) return s;
-    const SolverPipe& p = run.flow.Pipes[static_cast<size_t>(pipeIndex)];
+    const NetworkRun* run = RunOf(handle);
+    if (!run || !validPipe(*run, pipeIndex) || (end != 1 && end != 2)) return s;
+    const SolverPipe& p = run->flow.Pipes[static_cast<size_t>(pipeIndex)];
     const size_t e = static_cast<size_t>(end);
     s.P0 = p.OutputPressureStag[e];
     s.T0 = p.OutputTemperatureStag[e];
@@ -71,9 +72,9 @@ PipeEndState NetworkJctSolverFlow::PipeEnd(int16_t pipeIndex, int16_t end) const
     return s;
 }
 
-double NetworkJctSolverFlow::OutputFlowPipe(int16_t pipeIndex) const {
-    const FlowRun run = CurrentFlowRun();
-    return validPipe(run, pipeIndex) ? run.flow.Pipes[static_cast<size_t>(pipeIndex)].OutputFlowPipe : 0.0;
+double NetworkJctSolverFlow::OutputFlowPipe(RunHandle handle, int16_t pipeIndex) const {
+    const NetworkRun* run = RunOf(handle);
+    return run && validPipe(*run, pipeIndex) ? run->flow.Pipes[static_cast<size_t>(pipeIndex)].OutputFlowPipe : 0.0;
 }
 
 double NetworkJctSolverFlow::ComputeDensity(double p, double T, double Rg, double Z) const {

@@ -6,13 +6,15 @@
 #include "model/junctions/JctRunSettings.h"
 #include "model/valves/ValveLinks.h"
 #include "solver/flow/JunctionLoss.h"
+#include "solver/network/NetworkRunHandle.h"
 
 namespace SOLVMOD {
 
 class NetworkJctSolverFlow final : public JctSolverFlow {
 public:
-    PipeEndState PipeEnd(int16_t pipeIndex, int16_t end) const override;
-    double OutputFlowPipe(int16_t pipeIndex) const override;
+    // Of the run handed; a pipe of no run has no solved state (all 0) and no flow.
+    PipeEndState PipeEnd(RunHandle run, int16_t pipeIndex, int16_t end) const override;
+    double OutputFlowPipe(RunHandle run, int16_t pipeIndex) const override;
     double ComputeDensity(double p, double T, double Rg, double Z) const override;
     double GetIsentropicFlowParameter(double k, double Z, double Rg) const override;
 };

@@ -5,6 +5,7 @@
 #include "solver/flow/JunctionLoss.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/network/NetworkTestSupport.h"
+#include "solver/run/RunState.h"
 #include "testsupport/OwnObject.h"
 #include "foundation/FoundationState.h"
 #include "files/FilesState.h"
@@ -33,17 +34,19 @@ protected:
 TEST_F(JunctionSolverConnections, PipeEndsAndGasFunctionsComeFromTheSolvedPipes) {
     solvedValve();
     const NetworkJctSolverFlow& flow = testsupport::Own<NetworkJctSolverFlow>();
+    const NetworkRun parts = run();
+    const RunHandle handle = HandleOf(parts);
     for (int16_t end : {int16_t{1}, int16_t{2}}) {
-        const PipeEndState s = flow.PipeEnd(1, end);
+        const PipeEndState s = flow.PipeEnd(handle, 1, end);
         EXPECT_DOUBLE_EQ(s.P0, sp(1).OutputPressureStag[end]) << end;
         EXPECT_DOUBLE_EQ(s.T0, sp(1).OutputTemperatureStag[end]) << end;
         EXPECT_DOUBLE_EQ(s.p, sp(1).OutputPressureStatic[end]) << end;
         EXPECT_DOUBLE_EQ(s.k, sp(1).OutputGamma[end]) << end;
         EXPECT_DOUBLE_EQ(s.Z, sp(1).OutputZ[end]) << end;
     }
-    EXPECT_DOUBLE_EQ(flow.OutputFlowPipe(2), sp(2).OutputFlowPipe);
-    EXPECT_EQ(flow.PipeEnd(9, 1).P0, 0.0);  // no such pipe
-    EXPECT_EQ(flow.OutputFlowPipe(0), 0.0);
+    EXPECT_DOUBLE_EQ(flow.OutputFlowPipe(handle, 2), sp(2).OutputFlowPipe);
+    EXPECT_EQ(flow.PipeEnd(handle, 9, 1).P0, 0.0);  // no such pipe
+    EXPECT_EQ(flow.OutputFlowPipe(handle, 0), 0.0);
     // Air at 100 psia and 530 deg. R: ρ = P/(Z R T) = 0.5097 lbm/ft³.
     EXPECT_NEAR(flow.ComputeDensity(100.0, 530.0, nettest::kAirR, 1.0), 0.5097, 5e-4);
     EXPECT_DOUBLE_EQ(flow.GetIsentropicFlowParameter(1.4, 1.0, nettest::kAirR),
@@ -105,6 +108,24 @@ TEST_F(JunctionSolverConnections, RunSettingsAreTheModelsAnalysisAndStartTime) {
     EXPECT_DOUBLE_EQ(testsupport::Own<ModelRunSettings>().TransientStartSeconds(), 30.0);
     FoundationState().AnalysisType = savedType;
     FilesState().TransientControl.StartTimeSeconds = savedStart;
+}
+
+// A junction asked by its caller reads the pipes of the caller's run, whatever run is current.
+TEST(JctSolverFlowLink, PipeEndsAndFlowsAreThoseOfTheHandedRun) {
+    RunState handed, current;
+    for (RunState* r : {&handed, &current}) r->flow().Pipes.resize(2);
+    handed.flow().pipe(1).OutputFlowPipe = 3.5;
+    handed.flow().pipe(1).OutputPressureStag[2] = 80.0;
+    current.flow().pipe(1).OutputFlowPipe = -9.0;
+    current.flow().pipe(1).OutputPressureStag[2] = 20.0;
+    RunState::Use use(current);
+    const NetworkRun parts = handed.solveParts();
+    const NetworkJctSolverFlow& flow = testsupport::Own<NetworkJctSolverFlow>();
+    EXPECT_DOUBLE_EQ(flow.OutputFlowPipe(HandleOf(parts), 1), 3.5);
+    EXPECT_DOUBLE_EQ(flow.PipeEnd(HandleOf(parts), 1, 2).P0, 80.0);
+    // A caller with no run gets no solution, not the current run's.
+    EXPECT_DOUBLE_EQ(flow.OutputFlowPipe(RunHandle{}, 1), 0.0);
+    EXPECT_DOUBLE_EQ(flow.PipeEnd(RunHandle{}, 1, 2).P0, 0.0);
 }
 
 }  // namespace

@@ -25,8 +25,9 @@ bool lossJunction(const JunctionLossData& losses, int32_t jct) {
 
 }  // namespace
 
-// The links below are installed once for the program and called by the results extraction, which is handed no
-// run through them: each call reads the parts of the run that is current.
+// The flow balance and the component results are installed once for the program and called by the results
+// extraction, which is handed no run through them: each call reads the parts of the run that is current. The
+// junction losses answer for the run their caller hands them.
 
 FlowBalanceSettings NetworkFlowBalance::Settings() const {
     const NetworkSolveData& d = CurrentNetworkRun().solve;
@@ -40,18 +41,21 @@ FlowBalanceSettings NetworkFlowBalance::Settings() const {
     return s;
 }
 
-double NetworkJunctionLosses::ComputeJunctionLoss(int32_t jct, int32_t pipe, double flow, double& unscaledK) {
-    return SOLVMOD::ComputeJunctionLoss(CurrentNetworkRun(), jct, pipe, flow, -1, unscaledK);
+double NetworkJunctionLosses::ComputeJunctionLoss(const NetworkRun& run, int32_t jct, int32_t pipe, double flow,
+                                                  double& unscaledK) {
+    return SOLVMOD::ComputeJunctionLoss(run, jct, pipe, flow, -1, unscaledK);
 }
 
-double NetworkJunctionLosses::JctExitPressure(int32_t jct) { return CurrentFlowRun().losses.jct(jct).JctExitPressure; }
-
-double NetworkJunctionLosses::GetControlValveLossFactor(int32_t jct) {
-    return SOLVMOD::GetControlValveLossFactor(CurrentNetworkRun(), jct);
+double NetworkJunctionLosses::JctExitPressure(const NetworkRun& run, int32_t jct) {
+    return run.losses.jct(jct).JctExitPressure;
 }
 
-double NetworkJunctionLosses::ComputeValveLossForCv(int32_t jct, double cv, double flow) {
-    return ComputeValveLoss(CurrentNetworkRun(), jct, flow, cv);
+double NetworkJunctionLosses::GetControlValveLossFactor(const NetworkRun& run, int32_t jct) {
+    return SOLVMOD::GetControlValveLossFactor(run, jct);
+}
+
+double NetworkJunctionLosses::ComputeValveLossForCv(const NetworkRun& run, int32_t jct, double cv, double flow) {
+    return ComputeValveLoss(run, jct, flow, cv);
 }
 
 float NetworkComponentResults::CompressorEfficiencyDecimal(int32_t jct) const {

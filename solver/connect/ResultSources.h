@@ -15,13 +15,13 @@ public:
     FlowBalanceSettings Settings() const override;
 };
 
-// Junction losses from the solver's junction table, a tee's at the current flows.
+// Junction losses from the handed run's junction table, a tee's at its flows.
 class NetworkJunctionLosses final : public JunctionLossValues {
 public:
-    double ComputeJunctionLoss(int32_t jct, int32_t pipe, double flow, double& unscaledK) override;
-    double JctExitPressure(int32_t jct) override;
-    double GetControlValveLossFactor(int32_t jct) override;
-    double ComputeValveLossForCv(int32_t jct, double cv, double flow) override;
+    double ComputeJunctionLoss(const NetworkRun& run, int32_t jct, int32_t pipe, double flow, double& unscaledK) override;
+    double JctExitPressure(const NetworkRun& run, int32_t jct) override;
+    double GetControlValveLossFactor(const NetworkRun& run, int32_t jct) override;
+    double ComputeValveLossForCv(const NetworkRun& run, int32_t jct, double cv, double flow) override;
 };
 
 // What the component summaries read of the solved machines, exchangers, sprays and tees.

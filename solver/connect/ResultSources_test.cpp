@@ -2,6 +2,7 @@
 
 #include "solver/flow/SolverJunction.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/run/RunState.h"
 #include "testsupport/OwnObject.h"
 
 #include <gtest/gtest.h>
@@ -44,13 +45,22 @@ TEST_F(ResultSources, FlowBalanceGivesTheSolvesToleranceAndOnlyWhatItLowered) {
     }
 }
 
-TEST_F(ResultSources, ExitPressureComesFromTheJunctionTable) {
-    CurrentFlowRun().losses.reset(2, 1);
-    CurrentFlowRun().losses.jct(2).JctExitPressure = 14.7;
+TEST_F(ResultSources, ExitPressureComesFromTheHandedRunsJunctionTable) {
+    RunState handed, current;
+    handed.losses().reset(2, 1);
+    handed.losses().jct(2).JctExitPressure = 14.7;
+    current.losses().reset(2, 1);
+    current.losses().jct(2).JctExitPressure = 99.0;
+    current.losses().jct(1).JctExitPressure = 98.0;
+    RunState::Use use(current);
+    const NetworkRun parts = handed.solveParts();
     NetworkJunctionLosses& losses = testsupport::Own<NetworkJunctionLosses>();
-    EXPECT_DOUBLE_EQ(losses.JctExitPressure(2), 14.7);
-    EXPECT_DOUBLE_EQ(losses.JctExitPressure(1), 0.0);
-    EXPECT_DOUBLE_EQ(losses.JctExitPressure(7), 0.0);  // no such junction
+    struct Case {
+        int32_t jct;
+        double exit;
+    };
+    for (const Case c : {Case{2, 14.7}, Case{1, 0.0}, Case{7, 0.0} /* no such junction */})
+        EXPECT_DOUBLE_EQ(losses.JctExitPressure(parts, c.jct), c.exit) << c.jct;
 }
 
 // Sprays, tees and exchangers are read from the solver's junction tables, each junction its own.

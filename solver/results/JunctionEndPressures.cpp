@@ -65,7 +65,7 @@ SidePressures sidePressures(const NetworkRun& run, const SetupNetwork& net, int3
         s.out = pipeEndP0AtJunction(run, pipe2, jct);
     };
     JunctionLossValues* losses = Link<JunctionLossValues>::get();
-    const double exitPressure = losses ? losses->JctExitPressure(jct) : 0.0;
+    const double exitPressure = losses ? losses->JctExitPressure(run, jct) : 0.0;
     switch (static_cast<SetupJctType>(j.JctType)) {
         case SetupJctType::Branch:
             if (n == 2 && j.BoundaryFlow == 0) {

@@ -115,7 +115,7 @@ std::vector<JunctionLossEntry> SolvedJunctionLossEntries(const NetworkRun& run) 
             const std::vector<float>& endLosses = signedPipe > 0 ? run.ends.Outlet : run.ends.Inlet;
             pipe.EndLoss = static_cast<size_t>(p) < endLosses.size() ? endLosses[static_cast<size_t>(p)] : 0.0f;
             double unscaled = 0.0;
-            pipe.LossFactor = losses ? losses->ComputeJunctionLoss(j, p, net.Pipe(p).OutputFlowPipe, unscaled) : 0.0;
+            pipe.LossFactor = losses ? losses->ComputeJunctionLoss(run, j, p, net.Pipe(p).OutputFlowPipe, unscaled) : 0.0;
             entry.Pipes.push_back(pipe);
         }
         entries.push_back(std::move(entry));

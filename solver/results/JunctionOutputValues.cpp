@@ -9,6 +9,7 @@
 #include "model/junctions/JunctionList.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/network/NetworkRunHandle.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/OptimizedCostValues.h"
@@ -147,7 +148,7 @@ double restrictionValue(const NetworkRun& run, int32_t jct, int16_t id, const CJ
     const double velocity = mach * ComputeIdealGasSonicVelocity(temperatureThere, Z, k, R);
     if (id == 47) return f.factor * (p.OutputEnthalpyStag[2] - velocity * velocity / (2 * kGcJ));
     if (id == 49) return f.factor * velocity;
-    const double area = model ? model->CdASolver(true) : 0.0;
+    const double area = model ? model->CdASolver(HandleOf(run)) : 0.0;
     if (area == 0) return notApplicable();
     if (mach == 0) return f.factor * GetPipeEndDensity(run, pipe, 2, kNoFlowGiven);
     return f.factor * p.OutputFlowPipe / (velocity * area);

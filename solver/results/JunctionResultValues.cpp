@@ -197,7 +197,7 @@ double GetJunctionStagnationPressureLoss(const NetworkRun& run, int32_t jct) {
                               j->Is(SetupJctType::TeeWye) || j->Is(SetupJctType::SprayDischarge) ||
                               j->Is(SetupJctType::ThreeWayValve) || reliefToExit || IsExitJct(net, jct);
     if (boundaryLike) {
-        const double exitPressure = losses ? losses->JctExitPressure(jct) : 0.0;
+        const double exitPressure = losses ? losses->JctExitPressure(run, jct) : 0.0;
         const bool lossless = AreJunctionPipeLossesZero(run, jct);
         if (j->Is(SetupJctType::Branch) && n == 2) return pipeLossAtJunction(run.ends, signedAt(*j, 1)) + pipeLossAtJunction(run.ends, signedAt(*j, 2));
         if (j->Is(SetupJctType::SprayDischarge) && n == 1) {
@@ -233,7 +233,7 @@ double GetJunctionLossFactor(const NetworkRun& run, int32_t jct) {
     auto loss = [&](int32_t pipe, double& unscaled) {
         unscaled = 0;
         const double flow = validPipe(run, pipe) ? run.flow.pipe(pipe).OutputFlowPipe : 0.0;
-        return losses && validPipe(run, pipe) ? losses->ComputeJunctionLoss(jct, pipe, flow, unscaled) : 0.0;
+        return losses && validPipe(run, pipe) ? losses->ComputeJunctionLoss(run, jct, pipe, flow, unscaled) : 0.0;
     };
     const int32_t n = pipeCount(*j);
     int32_t inflowing = 0, outflowing = 0;
@@ -281,7 +281,7 @@ double GetJunctionLossFactor(const NetworkRun& run, int32_t jct) {
             const ComponentResultData* data = Link<ComponentResultData>::get();
             return lossless && data && data->TeeLossType(jct) == 2 ? 0.0 : seeLosses();
         }
-        case SetupJctType::ControlValve: return losses ? losses->GetControlValveLossFactor(jct) : notApplicable();
+        case SetupJctType::ControlValve: return losses ? losses->GetControlValveLossFactor(run, jct) : notApplicable();
         case SetupJctType::ReliefValve: {
             double ignored = 0;
             if (j->ValveType == 2) return loss(inflowing, ignored);
@@ -320,7 +320,7 @@ double GetJunctionNetMassFlow(const NetworkRun& run, int32_t jct, int16_t ownFlo
         const ComponentResultData* data = Link<ComponentResultData>::get();
         JunctionLossValues* losses = Link<JunctionLossValues>::get();
         const double resistance = data ? data->RSpray(jct) : 0.0;
-        const double dP = (losses ? losses->JctExitPressure(jct) : 0.0) - j->OutputPressureStag;
+        const double dP = (losses ? losses->JctExitPressure(run, jct) : 0.0) - j->OutputPressureStag;
         if (resistance != 0 && IsJunctionOpen(net, jct) && j->JctEqnNumber > 0)
             own = (dP > 0 ? 1.0 : dP < 0 ? -1.0 : 0.0) * std::sqrt(std::fabs(dP) / resistance);
     } else if (j->Is(SetupJctType::ReliefValve) && j->ValveType == 3) {

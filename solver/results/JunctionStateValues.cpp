@@ -8,6 +8,7 @@
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/JunctionLoss.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/network/NetworkRunHandle.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/PipeEndJunctionLosses.h"
@@ -256,7 +257,7 @@ double GetJunctionRestrictionMach(const NetworkRun& run, int32_t jct, double& Z)
     const SolverPipe& p = run.flow.pipe(pipe);
     const int16_t end = GetPipeEndAtJunction(run, pipe, jct);
     const size_t e = static_cast<size_t>(end);
-    double area = model ? model->CdASolver(true) : 0.0;
+    double area = model ? model->CdASolver(HandleOf(run)) : 0.0;
     // A pipe choked into the junction passes its flow through the sonic area, whatever the restriction.
     if (end != 1 && run.net.Pipe(pipe).ChokeStatus == static_cast<int32_t>(LegChokeStatus::Choked) && area > 0) {
         double flow = -1e30;

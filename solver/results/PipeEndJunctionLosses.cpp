@@ -16,15 +16,15 @@ namespace {
 
 constexpr int32_t kChoked = static_cast<int32_t>(LegChokeStatus::Choked);
 
-double junctionLoss(int32_t jct, int32_t pipe, double flow) {
+double junctionLoss(const NetworkRun& run, int32_t jct, int32_t pipe, double flow) {
     JunctionLossValues* losses = Link<JunctionLossValues>::get();
     double unscaled = 0;
-    return losses ? losses->ComputeJunctionLoss(jct, pipe, flow, unscaled) : 0.0;
+    return losses ? losses->ComputeJunctionLoss(run, jct, pipe, flow, unscaled) : 0.0;
 }
 
-double exitPressure(int32_t jct) {
+double exitPressure(const NetworkRun& run, int32_t jct) {
     JunctionLossValues* losses = Link<JunctionLossValues>::get();
-    return losses ? losses->JctExitPressure(jct) : 0.0;
+    return losses ? losses->JctExitPressure(run, jct) : 0.0;
 }
 
 bool validJct(const SetupNetwork& net, int32_t j) { return j >= 1 && j <= net.NumJcts(); }
@@ -97,11 +97,11 @@ double GetChokedPipeExitLoss(const NetworkRun& run, int32_t pipe) {
             if (IsExitJct(net, j)) return exitP0 - jct.OutputPressureStag;
             return otherPipeP0(downstream) ? exitP0 - downstream : 0.0;
         case SetupJctType::SprayDischarge:
-            return jct.NumberOfPipes() == 1 ? exitP0 - exitPressure(j) : jct.OutputPressureStag - exitPressure(j);
+            return jct.NumberOfPipes() == 1 ? exitP0 - exitPressure(run, j) : jct.OutputPressureStag - exitPressure(run, j);
         case SetupJctType::ReliefValve:
             switch (jct.ValveType) {
-                case 3: return jct.OutputPressureStag - exitPressure(j);
-                case 2: return exitP0 - exitPressure(j);
+                case 3: return jct.OutputPressureStag - exitPressure(run, j);
+                case 2: return exitP0 - exitPressure(run, j);
                 case 1: return otherPipeP0(downstream) ? exitP0 - downstream : 0.0;
                 default: return 0;
             }
@@ -134,7 +134,7 @@ void ComputePipeEndJunctionLosses(const NetworkRun& run) {
         const bool choked = pipe.ChokeStatus == kChoked;
         if (choked && w < 0) {
             inlet = static_cast<float>(GetChokedPipeExitLoss(run, i));
-        } else if (validJct(net, j1) && junctionLoss(j1, i, w) != 0) {
+        } else if (validJct(net, j1) && junctionLoss(run, j1, i, w) != 0) {
             const SetupJct& first = net.Jct(j1);
             const int32_t other = otherPipeAt(net, j1, i);
             // A loss across two pipes is shown once, at the pipe that is not choked.
@@ -144,7 +144,7 @@ void ComputePipeEndJunctionLosses(const NetworkRun& run) {
         }
         if (choked && w >= 0) {
             outlet = static_cast<float>(GetChokedPipeExitLoss(run, i));
-        } else if (validJct(net, j2) && junctionLoss(j2, i, w) != 0) {
+        } else if (validJct(net, j2) && junctionLoss(run, j2, i, w) != 0) {
             outlet = static_cast<float>(pipeEndP0(run, i, 2) - net.Jct(j2).OutputPressureStag);
         }
         if (validJct(net, j1)) {

@@ -20,14 +20,15 @@ inline constexpr CurrentRunList<PipeEndLossValues, std::vector<float>> PipeOutle
 // its design factor, and through unscaledK the factor before it (ComputeJunctionLoss); the back pressure (psia)
 // a discharging junction flows into (JctExitPressure); the factor a control valve takes at the solved state
 // (GetControlValveLossFactor); and the K a valve junction's loss model gives for a given Cv at a mass flow,
-// for that junction alone (ComputeValveLoss with the Cv of one path of a three-way valve).
+// for that junction alone (ComputeValveLoss with the Cv of one path of a three-way valve). Each answers for the
+// run it is handed.
 class JunctionLossValues {
 public:
     virtual ~JunctionLossValues() = default;
-    virtual double ComputeJunctionLoss(int32_t jct, int32_t pipe, double flow, double& unscaledK) = 0;
-    virtual double JctExitPressure(int32_t jct) = 0;
-    virtual double GetControlValveLossFactor(int32_t jct) = 0;
-    virtual double ComputeValveLossForCv(int32_t jct, double cv, double flow) = 0;
+    virtual double ComputeJunctionLoss(const NetworkRun& run, int32_t jct, int32_t pipe, double flow, double& unscaledK) = 0;
+    virtual double JctExitPressure(const NetworkRun& run, int32_t jct) = 0;
+    virtual double GetControlValveLossFactor(const NetworkRun& run, int32_t jct) = 0;
+    virtual double ComputeValveLossForCv(const NetworkRun& run, int32_t jct, double cv, double flow) = 0;
 };
 
 // Fills both arrays for every pipe of the current network. Without junction losses registered every junction

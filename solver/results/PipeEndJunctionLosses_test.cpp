@@ -19,13 +19,13 @@ using SOLVMOD::SetupJctType;
 // K of each junction (0 when not listed) and the back pressure of each discharging junction.
 class FakeLosses : public SOLVMOD::JunctionLossValues {
 public:
-    double ComputeJunctionLoss(int32_t jct, int32_t, double, double& unscaled) override {
+    double ComputeJunctionLoss(const SOLVMOD::NetworkRun&, int32_t jct, int32_t, double, double& unscaled) override {
         unscaled = k.count(jct) ? k.at(jct) : 0.0;
         return unscaled;
     }
-    double JctExitPressure(int32_t jct) override { return exit.count(jct) ? exit.at(jct) : 0.0; }
-    double GetControlValveLossFactor(int32_t) override { return 0; }
-    double ComputeValveLossForCv(int32_t, double, double) override { return 0; }
+    double JctExitPressure(const SOLVMOD::NetworkRun&, int32_t jct) override { return exit.count(jct) ? exit.at(jct) : 0.0; }
+    double GetControlValveLossFactor(const SOLVMOD::NetworkRun&, int32_t) override { return 0; }
+    double ComputeValveLossForCv(const SOLVMOD::NetworkRun&, int32_t, double, double) override { return 0; }
     std::map<int32_t, double> k, exit;
 };
 

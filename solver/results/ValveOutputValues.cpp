@@ -289,7 +289,7 @@ private:
         if (exitRelief()) {
             if (!exitReliefOpen()) return notApplicable();
             JunctionLossValues* losses = Link<JunctionLossValues>::get();
-            drop = j_.OutputPressureStag - (losses ? losses->JctExitPressure(jct_) : 0.0);
+            drop = j_.OutputPressureStag - (losses ? losses->JctExitPressure(run, jct_) : 0.0);
             return isSet(drop) ? Units::ConvertPressure(static_cast<float>(drop), "", f_.units) : notApplicable();
         }
         if (threeWay()) {
@@ -327,7 +327,7 @@ private:
         if (!valve || !losses) return notApplicable();
         const double cv = entry_ > 0 ? valve->Cv1Solver : valve->Cv2Solver;
         if (cv < 0) return notApplicable();
-        return losses->ComputeValveLossForCv(jct_, cv, std::fabs(flowOf(branchPipe())));
+        return losses->ComputeValveLossForCv(run, jct_, cv, std::fabs(flowOf(branchPipe())));
     }
 
     double lossFactor() const {

@@ -36,14 +36,14 @@ using resultstest::kNotApplicable;
 // K per pipe (unscaled and design-factored alike) and a K per Cv; every call is recorded.
 class Losses : public SOLVMOD::JunctionLossValues {
 public:
-    double ComputeJunctionLoss(int32_t jct, int32_t pipe, double, double& unscaled) override {
+    double ComputeJunctionLoss(const SOLVMOD::NetworkRun&, int32_t jct, int32_t pipe, double, double& unscaled) override {
         junctionCalls.push_back(jct);
         unscaled = pipe == 1 ? kInletPipe : 0.0f;
         return unscaled;
     }
-    double JctExitPressure(int32_t) override { return 14.7; }
-    double GetControlValveLossFactor(int32_t) override { return -2; }
-    double ComputeValveLossForCv(int32_t jct, double cv, double flow) override {
+    double JctExitPressure(const SOLVMOD::NetworkRun&, int32_t) override { return 14.7; }
+    double GetControlValveLossFactor(const SOLVMOD::NetworkRun&, int32_t) override { return -2; }
+    double ComputeValveLossForCv(const SOLVMOD::NetworkRun&, int32_t jct, double cv, double flow) override {
         cvCalls.emplace_back(jct, cv, flow);
         return 1000 / (cv * cv);
     }

@@ -879,10 +879,12 @@ TEST_F(SolvedOutput, OptimizationTableListsTheSizedPipesOfTheModel) {
 // Every junction gives every pipe a loss factor of 0.5 and discharges into 0 psia.
 class HalfK : public JunctionLossValues {
 public:
-    double ComputeJunctionLoss(int32_t, int32_t, double, double& unscaledK) override { return unscaledK = 0.5; }
-    double JctExitPressure(int32_t) override { return 0.0; }
-    double GetControlValveLossFactor(int32_t) override { return 0.0; }
-    double ComputeValveLossForCv(int32_t, double, double) override { return 0.0; }
+    double ComputeJunctionLoss(const SOLVMOD::NetworkRun&, int32_t, int32_t, double, double& unscaledK) override {
+        return unscaledK = 0.5;
+    }
+    double JctExitPressure(const SOLVMOD::NetworkRun&, int32_t) override { return 0.0; }
+    double GetControlValveLossFactor(const SOLVMOD::NetworkRun&, int32_t) override { return 0.0; }
+    double ComputeValveLossForCv(const SOLVMOD::NetworkRun&, int32_t, double, double) override { return 0.0; }
 };
 
 TEST_F(SolvedOutput, LossTableListsEachPipeOfAJunctionWithSeveralLosses) {
