@@ -42,7 +42,7 @@ protected:
     std::string sizeComplaints() const {
         std::vector<std::string> complaints = testing::toolkitComplaintsSince(complaintsBefore_);
         std::erase_if(complaints, [](const std::string& c) {
-            return !isSizeComplaint(c) || c.find("GtkNotebook") != std::string::npos || c.find("in GtkScrollbar") != std::string::npos;
+            return !isSizeComplaint(c) || c.find("in GtkScrollbar") != std::string::npos;
         });
         std::string all;
         for (const std::string& complaint : complaints) all += complaint + "\n";
@@ -55,10 +55,7 @@ TEST_F(ToolkitSizes, TheMainWindowAtStartAndTheRunsWindowsGiveNoWidgetLessThanIt
     EXPECT_EQ(sizeComplaints(), "");
 }
 
-// Not yet met: the toolkit still complains of check and radio buttons (their box and caption given a negative
-// width although each widget is given at least its natural size) in the print's options window and in picking the
-// graph's data, and of a slider's trough in the Graph Results window.
-TEST_F(ToolkitSizes, DISABLED_ThePrintPreviewAndTheGraphWindowGiveNoWidgetLessThanItsLeastSize) {
+TEST_F(ToolkitSizes, ThePrintPreviewAndTheGraphWindowGiveNoWidgetLessThanItsLeastSize) {
     testing::whenReady([] {
         auto* form = dynamic_cast<PrintSpecialForm*>(platform::ui::activeForm());
         return form && form->isModal() && testing::screenRectOf(form->BTN_Preview).width > 0;
