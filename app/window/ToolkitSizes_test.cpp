@@ -36,14 +36,9 @@ TEST(ToolkitSizeComplaints, AreTheToolkitsSizeComplaintsAndNoOthers) {
 
 class ToolkitSizes : public SolvedNetworkWindows {
 protected:
-    // Not yet counted: the tab strips' (a strip narrower than its tabs before its window is laid out), whose
-    // sizing is the tab peer's own and is being reworked with the tab pages' placing, and two scroll bars' at the
-    // start whose widget is not yet found.
     std::string sizeComplaints() const {
         std::vector<std::string> complaints = testing::toolkitComplaintsSince(complaintsBefore_);
-        std::erase_if(complaints, [](const std::string& c) {
-            return !isSizeComplaint(c) || c.find("in GtkScrollbar") != std::string::npos;
-        });
+        std::erase_if(complaints, [](const std::string& c) { return !isSizeComplaint(c); });
         std::string all;
         for (const std::string& complaint : complaints) all += complaint + "\n";
         return all;

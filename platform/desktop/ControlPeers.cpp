@@ -418,9 +418,12 @@ wxSize ControlPeer::leastSize(wxWindow* widget) const {
     // lines of text for a widget whose natural size is its whole content (a table, a list), leaves the widget's
     // parts a negative room (a window laid out before it has its size), which the toolkit complains of.
     const int lines = 4 * widget->GetCharHeight();
-    // A widget that scrolls its content holds scroll bars, whose arrows and thumb need about four lines.
-    if (dynamic_cast<wxScrollHelperBase*>(widget) || dynamic_cast<wxListBox*>(widget) || dynamic_cast<wxTreeCtrl*>(widget))
-        return {lines, lines};
+    // A widget that scrolls its content holds scroll bars, whose arrows and thumb need about four lines (the
+    // toolkit's own bars, those of a list, may ask a little more).
+    if (dynamic_cast<wxScrollHelperBase*>(widget) || dynamic_cast<wxListBox*>(widget) || dynamic_cast<wxTreeCtrl*>(widget)) {
+        const wxSize least = toolkitLeastSize(widget);
+        return {std::max(lines, least.x), std::max(lines, least.y)};
+    }
     const wxSize natural = widget->GetBestSize();
     const int half = std::max(1, std::min((natural.y + 1) / 2, lines));
     return {std::min(half, natural.x), half};
