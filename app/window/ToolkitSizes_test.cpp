@@ -1,6 +1,6 @@
 // The toolkit's complaints of sizes it cannot draw a widget at (a negative part, less than its least size), read
-// from GLib's log while the main window starts on the bundled gas network and runs it (and, once they are met, while
-// the Output window's print is previewed and the Graph Results window plots a profile).
+// from GLib's log while the main window starts on the bundled gas network and runs it, while the Output window's
+// print is previewed and while the Graph Results window plots a profile.
 #include <gtest/gtest.h>
 
 #include <algorithm>

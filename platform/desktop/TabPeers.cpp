@@ -60,14 +60,15 @@ public:
         syncCommon(book_);
         // Only the row of tabs (as high as the theme draws it): what stands below it are the form's own controls.
         // The toolkit measures a hidden widget as nothing: a row just shown is measured again.
-        const wxSize size = book_->GetSize(), least = toolkitLeastSize(book_);
-        const wxSize row(std::max(size.x, least.x), std::max(toPixels(kRowTwips), least.y));
+        // The toolkit's least height counts the pages below the row, which are stretched to the size given: the
+        // row's own height is the theme's.
+        const wxSize size = book_->GetSize();
+        const wxSize row(std::max(size.x, toolkitLeastSize(book_).x), std::max(toPixels(kRowTwips), book_->GetBestSize().y));
         if (size != row) book_->SetSize(row);
     }
-    // The toolkit does not shorten a tab or drop one that does not fit: a row narrower than its tabs, or lower than
-    // them, leaves them a negative room. The whole row is shown (wider than the form gave it, until the form is laid
-    // out).
-    wxSize leastSize(wxWindow* widget) const override { return toolkitLeastSize(widget); }
+    // The toolkit does not shorten a tab or drop one that does not fit: a row narrower than its tabs leaves them a
+    // negative width. The whole row is shown (wider than the form gave it, until the form is laid out).
+    wxSize leastSize(wxWindow* widget) const override { return {toolkitLeastSize(widget).x, widget->GetBestSize().y}; }
 
 private:
     // The height of the tab row, as the headless strip keeps its client area below it.
