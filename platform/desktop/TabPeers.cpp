@@ -34,6 +34,11 @@ public:
     void sync() override {
         if (!control_) return;
         FormWindow::Applying applying(window_);
+        syncCommon(book_);
+        // Only the row of tabs (as high as the theme draws it): what stands below it are the form's own controls.
+        const wxSize size = book_->GetSize();
+        const int rowHeight = std::max(toPixels(kRowTwips), book_->GetBestSize().y);
+        if (size.y != rowHeight) book_->SetSize(size.x, rowHeight);
         std::vector<int> wanted;
         std::vector<wxString> captions;
         for (int t = first_; t < first_ + count(); ++t) {
@@ -56,19 +61,7 @@ public:
         }
         for (std::size_t i = 0; i < shown_.size(); ++i)
             if (shown_[i] == current() && book_->GetSelection() != static_cast<int>(i)) book_->ChangeSelection(i);
-        // Sized once its tabs stand in it, which its least width is measured on.
-        syncCommon(book_);
-        // Only the row of tabs (as high as the theme draws it): what stands below it are the form's own controls.
-        // The toolkit measures a hidden widget as nothing: a row just shown is measured again.
-        // The toolkit's least height counts the pages below the row, which are stretched to the size given: the
-        // row's own height is the theme's.
-        const wxSize size = book_->GetSize();
-        const wxSize row(std::max(size.x, toolkitLeastSize(book_).x), std::max(toPixels(kRowTwips), book_->GetBestSize().y));
-        if (size != row) book_->SetSize(row);
     }
-    // The toolkit does not shorten a tab or drop one that does not fit: a row narrower than its tabs leaves them a
-    // negative width. The whole row is shown (wider than the form gave it, until the form is laid out).
-    wxSize leastSize(wxWindow* widget) const override { return {toolkitLeastSize(widget).x, widget->GetBestSize().y}; }
 
 private:
     // The height of the tab row, as the headless strip keeps its client area below it.
