@@ -1,6 +1,6 @@
 // The toolkit's complaints of sizes it cannot draw a widget at (a negative part, less than its least size), read
-// from GLib's log while the main window starts on the bundled gas network and runs it (and, once they are met, while
-// the Output window's print is previewed and the Graph Results window plots a profile).
+// from GLib's log while the main window starts on the bundled gas network and runs it, while the Output window's
+// print is previewed and while the Graph Results window plots a profile.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,14 +36,11 @@ TEST(ToolkitSizeComplaints, AreTheToolkitsSizeComplaintsAndNoOthers) {
 
 class ToolkitSizes : public SolvedNetworkWindows {
 protected:
-    // Not yet counted: the tab strips' (a strip narrower than its tabs before its window is laid out), whose
-    // sizing is the tab peer's own and is being reworked with the tab pages' placing, and two scroll bars' at the
-    // start whose widget is not yet found.
+    // Not yet counted: the tab rows' (a row narrower than its tabs before its window is laid out); the row's least
+    // width is its tabs', but sized so its pages are stretched and the row no longer keeps to its own height.
     std::string sizeComplaints() const {
         std::vector<std::string> complaints = testing::toolkitComplaintsSince(complaintsBefore_);
-        std::erase_if(complaints, [](const std::string& c) {
-            return !isSizeComplaint(c) || c.find("GtkNotebook") != std::string::npos || c.find("in GtkScrollbar") != std::string::npos;
-        });
+        std::erase_if(complaints, [](const std::string& c) { return !isSizeComplaint(c) || c.find("in GtkNotebook") != std::string::npos; });
         std::string all;
         for (const std::string& complaint : complaints) all += complaint + "\n";
         return all;
@@ -55,10 +52,7 @@ TEST_F(ToolkitSizes, TheMainWindowAtStartAndTheRunsWindowsGiveNoWidgetLessThanIt
     EXPECT_EQ(sizeComplaints(), "");
 }
 
-// Not yet met: the toolkit still complains of check and radio buttons (their box and caption given a negative
-// width although each widget is given at least its natural size) in the print's options window and in picking the
-// graph's data, and of a slider's trough in the Graph Results window.
-TEST_F(ToolkitSizes, DISABLED_ThePrintPreviewAndTheGraphWindowGiveNoWidgetLessThanItsLeastSize) {
+TEST_F(ToolkitSizes, ThePrintPreviewAndTheGraphWindowGiveNoWidgetLessThanItsLeastSize) {
     testing::whenReady([] {
         auto* form = dynamic_cast<PrintSpecialForm*>(platform::ui::activeForm());
         return form && form->isModal() && testing::screenRectOf(form->BTN_Preview).width > 0;

@@ -1,6 +1,8 @@
 // The peers of the standard controls.
 #include "platform/desktop/ControlPeers.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cctype>
 #include <functional>
@@ -169,8 +171,9 @@ public:
     void sync() override {
         auto* box = static_cast<ui::CheckBox*>(control_);
         if (!box) return;
-        syncCommon(check_);
+        // The caption first: the size given is measured on it.
         if (check_->GetLabel() != labelText(box->caption())) check_->SetLabel(labelText(box->caption()));
+        syncCommon(check_);
         const int v = box->value();
         check_->Set3StateValue(v == ui::vbChecked ? wxCHK_CHECKED : (v == ui::vbGrayed ? wxCHK_UNDETERMINED : wxCHK_UNCHECKED));
     }
@@ -202,8 +205,8 @@ public:
     void sync() override {
         auto* option = static_cast<ui::OptionButton*>(control_);
         if (!option) return;
-        syncCommon(radio_);
         if (radio_->GetLabel() != labelText(option->caption())) radio_->SetLabel(labelText(option->caption()));
+        syncCommon(radio_);
         if (radio_->GetValue() != option->value()) (option->value() ? radio_ : off_)->SetValue(true);
     }
 
@@ -419,12 +422,30 @@ wxSize ControlPeer::leastSize(wxWindow* widget) const {
     // lines of text for a widget whose natural size is its whole content (a table, a list), leaves the widget's
     // parts a negative room (a window laid out before it has its size), which the toolkit complains of.
     const int lines = 4 * widget->GetCharHeight();
-    // A widget that scrolls its content holds scroll bars, whose arrows and thumb need about four lines.
-    if (dynamic_cast<wxScrollHelperBase*>(widget) || dynamic_cast<wxListBox*>(widget) || dynamic_cast<wxTreeCtrl*>(widget))
-        return {lines, lines};
+    // A widget that scrolls its content holds scroll bars, whose arrows and thumb need about four lines (the
+    // toolkit's own bars, those of a list, may ask a little more).
+    if (dynamic_cast<wxScrollHelperBase*>(widget) || dynamic_cast<wxListBox*>(widget) || dynamic_cast<wxTreeCtrl*>(widget)) {
+        const wxSize least = toolkitLeastSize(widget);
+        return {std::max(lines, least.x), std::max(lines, least.y)};
+    }
     const wxSize natural = widget->GetBestSize();
     const int half = std::max(1, std::min((natural.y + 1) / 2, lines));
     return {std::min(half, natural.x), half};
+}
+
+wxSize ControlPeer::toolkitLeastSize(wxWindow* widget) {
+    // Asked of the toolkit itself: its widgets' least sizes are not all known to the wrapper (a tab row's is taken
+    // as its widest tab, not the sum of its tabs). The toolkit is loaded with the program, so its function is found
+    // there.
+    struct Requisition {
+        int width, height;
+    };
+    using PreferredSize = void (*)(void* widget, Requisition* least, Requisition* natural);
+    static const auto preferredSize = reinterpret_cast<PreferredSize>(dlsym(RTLD_DEFAULT, "gtk_widget_get_preferred_size"));
+    if (!preferredSize || !widget->GetHandle()) return widget->GetBestSize();
+    Requisition least{0, 0}, natural{0, 0};
+    preferredSize(widget->GetHandle(), &least, &natural);
+    return {least.width, least.height};
 }
 
 wxSize ControlPeer::sizeGiven(wxWindow* widget, wxSize wanted) const {
@@ -471,6 +492,9 @@ void ControlPeer::sync() {
 void ControlPeer::syncCommon(wxWindow* widget) {
     if (!control_) return;
     const ui::Control& c = *control_;
+    // The font before the size: a widget's least size is measured in its own font.
+    const wxFont font = screenFont(c.font());
+    if (widget->GetFont() != font) widget->SetFont(font);
     const wxPoint place = placeOf(c);
     const wxSize size = sizeGiven(widget, wxSize(toPixels(c.width()), toPixels(c.height())));
     if (widget->GetPosition() != place || widget->GetSize() != size) widget->SetSize(wxRect(place, size));
@@ -480,8 +504,6 @@ void ControlPeer::syncCommon(wxWindow* widget) {
     if (widget->IsThisEnabled() != enabled) widget->Enable(enabled);
     const wxString tip = fromUtf8(c.toolTipText());
     if (widget->GetToolTipText() != tip) widget->SetToolTip(tip);
-    const wxFont font = screenFont(c.font());
-    if (widget->GetFont() != font) widget->SetFont(font);
     // A colour the form chose itself is shown; a system colour is the theme's own, which the widget has already.
     if (c.backColor() >= 0) {
         const wxColour back = screenColour(c.backColor());

@@ -51,6 +51,9 @@ protected:
     void syncCommon(wxWindow* widget);
     // The least width and height the toolkit draws the widget at; a smaller size given is raised to it.
     virtual wxSize leastSize(wxWindow* widget) const;
+    // The least size the toolkit's own widget asks for (all its parts side by side); the natural size when the
+    // toolkit cannot be asked.
+    static wxSize toolkitLeastSize(wxWindow* widget);
     wxSize sizeGiven(wxWindow* widget, wxSize wanted) const;
     FormWindow& window_;
     ui::Control* control_;
