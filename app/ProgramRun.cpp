@@ -49,7 +49,11 @@ int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std
     start.Arguments = arguments;
     if (start.RunStartup() == StartupOutcome::Ended) return 1;
     out << Version::Texts().AppTitleWithVersion << '\n' << "Model: " << Document().ModelName << '\n';
-    // Closing the main window: the shutdown question, the settings, the backups and the release of everything.
+    CloseMainWindow();
+    return 0;
+}
+
+void CloseMainWindow() {
     if (MDI_Form* main = SHELL::MainWindow()) main->user().close();
     if (!WORKMOD::ProgramEnded()) {
         int16_t cancel = 0;
@@ -57,7 +61,6 @@ int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std
     }
     platform::ui::setMainForm(nullptr);
     SHELL::ReleaseMainWindow();
-    return 0;
 }
 
 }  // namespace StartUp

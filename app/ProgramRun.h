@@ -15,6 +15,10 @@ namespace StartUp {
 // answer it, and the user's files are left as they are.
 int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
+// Closes the main window as the user does (the shutdown question, the settings, the backups and the release of
+// everything); a shutdown the close did not finish is finished without saving.
+void CloseMainWindow();
+
 // The answer nobody gives: No to a question whose Yes would save or rename a file, the default button otherwise.
 platform::MsgBoxResult HeadlessAnswer(const platform::MessageRequest& request);
 

@@ -104,13 +104,7 @@ class ZoomToFit : public ::testing::TestWithParam<FitCase> {
 protected:
     void SetUp() override { screenBefore_ = platform::ui::screen().metrics(); }
     void TearDown() override {
-        if (MDI_Form* main = SHELL::MainWindow()) main->user().close();
-        if (!WORKMOD::ProgramEnded()) {
-            int16_t cancel = 0;
-            WORKMOD::PromptSaveChanges(0, cancel);
-        }
-        platform::ui::setMainForm(nullptr);
-        SHELL::ReleaseMainWindow();
+        StartUp::CloseMainWindow();
         platform::ui::screen().setMetrics(screenBefore_);
     }
 
