@@ -154,4 +154,6 @@ RunState& StartRunState() {
     return *current.run;
 }
 
+RunState* ProcessRunState() { return processRun().run.get(); }
+
 }  // namespace SOLVMOD

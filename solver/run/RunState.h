@@ -124,6 +124,8 @@ private:
 // process's run is made current by a Use of its own that lives until the next start, so a caller holding a Use
 // hands its run to RunModel(run) rather than starting the process's run inside it.
 RunState& StartRunState();
+// The run StartRunState made last, null before the first: the document's run reads it (document/DocumentRun.h).
+RunState* ProcessRunState();
 
 // The start of one goal-seek or optimizer trial inside a run: the trial's state is made anew from what passes
 // from one trial to the next, and nothing else of the trial before reaches it. What passes: the run's set-up (the
