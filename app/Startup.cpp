@@ -15,6 +15,7 @@
 #include "app/RunWindowSurroundings.h"
 #include "app/SuperfileDatabaseList.h"
 #include "app/batch/BatchCommandLine.h"
+#include "document/DocumentRun.h"
 #include "design/optimizer/OptimizationFileSections.h"
 #include "ui/graphs/GraphDataForm.h"
 #include "ui/graphs/GraphForm.h"
@@ -120,6 +121,7 @@
 #include "solver/flow/FlowPhysicsAdapter.h"
 #include "solver/network/JunctionComponents.h"
 #include "ui/run/IterateForm.h"
+#include "solver/run/RunState.h"
 #include "solver/setup/IterationProgress.h"
 #include "ui/run/PressureNotDefinedForm.h"
 #include "solver/flow/SolverChemLibConcentrations.h"
@@ -499,7 +501,8 @@ void ConnectLayers() {
     Link<SOLVMOD::ReferencePressureWindow>::set(&referencePressureWindow);
     // after a converged solve control, relief and check valves and curve compressors with conditional pressure
     // control take the states the solution asks for
-    static SOLVMOD::NetworkSpecialStates networkSpecialStates;
+    static SOLVMOD::NetworkSpecialStates networkSpecialStates{
+        []() -> SOLVMOD::RunDriverRecord& { return DocumentRun().driver(); }};
     Link<SOLVMOD::SpecialJunctionStates>::set(&networkSpecialStates);
     // an extended-time run moves the boundary junctions along their tables between the steps
     static SOLVMOD::NetworkStepJunctions networkStepJunctions;

@@ -17,7 +17,6 @@
 #include "solver/results/SolvedResults.h"
 #include "solver/run/RunServices.h"
 #include "solver/run/RunState.h"
-#include "solver/run/RunStatus.h"
 #include "solver/setup/ModelNetwork.h"
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
@@ -50,20 +49,20 @@ void ScenarioSolverConnection::UnarchiveRunSummary(int16_t part, const std::stri
     UnarchiveLastRunSummary(part, text);
 }
 
-void ScenarioSolverConnection::SetSolverStatus(int16_t status) { SOLVMOD::SolverStatus = status; }
+void ScenarioSolverConnection::SetSolverStatus(int16_t status) { run_().flow.SolverStatus = status; }
 
 void ScenarioSolverConnection::RestoreScenarioOutput() {
     // The archive keeps no section records: those the run holds are another scenario's or another run's, and the
     // internal results and the profiles along a path show none rather than them.
-    ClearPipeSectionRecords(CurrentFlowRun().flow);
+    ClearPipeSectionRecords(run_().flow);
     SOLVMOD::RestoreScenarioOutput(*this);
 }
 
 bool ScenarioSolverConnection::HasResults() const { return FilesState().OutputControl.OutputExists != 0; }
 
-void ScenarioSolverConnection::SetSolverStatus(int32_t status) { SOLVMOD::SolverStatus = status; }
+void ScenarioSolverConnection::SetSolverStatus(int32_t status) { run_().flow.SolverStatus = status; }
 
-int32_t ScenarioSolverConnection::SolverStatus() const { return SOLVMOD::SolverStatus; }
+int32_t ScenarioSolverConnection::SolverStatus() const { return run_().flow.SolverStatus; }
 
 bool ScenarioSolverConnection::CurrentHasArchivedResults() const {
     const CScenario* current = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr;
@@ -126,7 +125,7 @@ void ScenarioSolverConnection::GenerateOutput(bool restoring, bool, int32_t) {
         return;
     }
     UnarchiveOutput(false);
-    if (SOLVMOD::SolverStatus == kArchiveReadFailed) {
+    if (parts.flow.SolverStatus == kArchiveReadFailed) {
         SetOutputExists(false);
         return;
     }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/ScenarioLinks.h"
@@ -17,8 +19,8 @@ namespace SOLVMOD {
 // program shows (the start-up hands it the current run's parts), and reads nothing of a run but what that gives.
 class ScenarioSolverConnection final : public ScenarioSolverServices, private ScenarioRestoreSteps {
 public:
-    using RunSource = ConnectionRun (*)();
-    explicit ScenarioSolverConnection(RunSource run) : run_(run) {}
+    using RunSource = std::function<ConnectionRun()>;
+    explicit ScenarioSolverConnection(RunSource run) : run_(std::move(run)) {}
 
     void SetConnectionData() override;
     std::string SetupModelForScenario() override;

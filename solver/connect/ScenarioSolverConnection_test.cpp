@@ -31,9 +31,9 @@ protected:
         airTank(1, 100.0f);
         airTank(2, 90.0f);
         frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
-        const RunOutcome outcome = RunModel();
+        const RunOutcome outcome = RunModel(state_);
         ASSERT_TRUE(outcome.Ran);
-        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(state_.flow().SolverStatus);
         FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
         FilesState().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
         FilesState().ScenarioManager->CurrentPathName("Base Scenario");
@@ -42,11 +42,11 @@ protected:
         FilesState().ScenarioManager.reset();
         LastRunSummary() = RunSummaryRecord{};
         FilesState().OutputControl.OutputExists = 0;
-        SolverStatus = 0;
     }
 
-    // Serving the current run, as the program's does.
-    ScenarioSolverConnection connection{&CurrentConnectionRun};
+    // The run the model is solved on, which the connection serves as the program's serves the document's.
+    RunState state_;
+    ScenarioSolverConnection connection{[this] { return ConnectionRunOf(state_); }};
     Link<ScenarioSolverServices>::Scoped link{&connection};
 };
 
@@ -55,7 +55,7 @@ TEST_F(ScenarioArchiveOfASolvedModel, LegsAndRunSummariesAreArchivedAndComeBack)
     LastRunSummary().PressureIterations = 17;
     LastRunSummary().FlowIterations = 23;
     ASSERT_GE(connection.GetNumLegs(), 1);
-    const std::string leg = ArchiveNetworkLeg(CurrentNetworkRun(), 1);
+    const std::string leg = ArchiveNetworkLeg(state_.solveParts(), 1);
     ASSERT_FALSE(leg.empty());
 
     FilesState().ScenarioManager->ArchiveOutput(false);
@@ -72,44 +72,48 @@ TEST_F(ScenarioArchiveOfASolvedModel, LegsAndRunSummariesAreArchivedAndComeBack)
     EXPECT_EQ(LastRunSummary().PressureIterations, 17);
     EXPECT_EQ(LastRunSummary().FlowIterations, 23);
     EXPECT_EQ(LastRunSummary().RunDateText, stored.RunDateText);
-    EXPECT_EQ(ArchiveNetworkLeg(CurrentNetworkRun(), 1), leg);
+    EXPECT_EQ(ArchiveNetworkLeg(state_.solveParts(), 1), leg);
 }
 
 TEST_F(ScenarioArchiveOfASolvedModel, TheLoadedModelIsSetUpAndItsStatusKept) {
     EXPECT_EQ(connection.SetupModelForScenario(), "");
     connection.SetSolverStatus(int16_t{-34});
-    EXPECT_EQ(SolverStatus, -34);
+    EXPECT_EQ(state_.flow().SolverStatus, -34);
     FilesState().OutputControl.OutputExists = -1;
     EXPECT_TRUE(connection.HasResults());
     FilesState().OutputControl.OutputExists = 0;
     EXPECT_FALSE(connection.HasResults());
     // Without archived results a restore only clears the run status.
     connection.RestoreScenarioOutput();
-    EXPECT_EQ(SolverStatus, 0);
+    EXPECT_EQ(state_.flow().SolverStatus, 0);
     EXPECT_FALSE(connection.HasResults());
 }
 
 // What the output of a restore finds in the solver's tables and the run's state when it is built.
 class RestoredOutputShell : public testing::RecordingRunShell {
 public:
+    explicit RestoredOutputShell(RunState& run) : run_(run) {}
     int restoredBuilds = 0;
     double pipeFlow = 0.0, outletPressure = 0.0, outletStaticPressure = 0.0, flowRelaxation = 0.0;
     std::vector<std::string> stateMessages;
     bool GenerateRestoredOutput() override {
         ++restoredBuilds;
-        pipeFlow = Flow().Pipes[1].OutputFlowPipe;
-        outletPressure = Flow().Pipes[1].OutputPressureStag[2];
-        outletStaticPressure = Flow().Pipes[1].OutputPressureStatic[2];
-        flowRelaxation = NetSolve().FlowRelaxSolver;
-        stateMessages = SpecialStateMessages;
+        pipeFlow = run_.flow().Pipes[1].OutputFlowPipe;
+        outletPressure = run_.flow().Pipes[1].OutputPressureStag[2];
+        outletStaticPressure = run_.flow().Pipes[1].OutputPressureStatic[2];
+        flowRelaxation = run_.solve().FlowRelaxSolver;
+        stateMessages = run_.driver().SpecialStateMessages;
         return true;
     }
+
+private:
+    RunState& run_;
 };
 
 TEST_F(ScenarioArchiveOfASolvedModel, ARestoredOutputReadsTheArchivedResultsAndArchivesNothing) {
-    const double flow = Flow().Pipes[1].OutputFlowPipe;
-    const double outletP0 = Flow().Pipes[1].OutputPressureStag[2];
-    const double outletStatic = Flow().Pipes[1].OutputPressureStatic[2];
+    const double flow = state_.flow().Pipes[1].OutputFlowPipe;
+    const double outletP0 = state_.flow().Pipes[1].OutputPressureStag[2];
+    const double outletStatic = state_.flow().Pipes[1].OutputPressureStatic[2];
     ASSERT_GT(flow, 0.0);
     LastRunSummary().SpecialStateMessages = {"*** Relief Valve at Junction 3, opened"};
     LastRunSummary().LoweredFlowRelaxation = 0.25f;
@@ -118,10 +122,10 @@ TEST_F(ScenarioArchiveOfASolvedModel, ARestoredOutputReadsTheArchivedResultsAndA
 
     // Nothing of the run is left but its archive.
     PipeListState().Pipes[1].ClearOutput();
-    Flow().Pipes[1] = SolverPipe{};
+    state_.flow().Pipes[1] = SolverPipe{};
     LastRunSummary() = RunSummaryRecord{};
-    SpecialStateMessages.clear();
-    RestoredOutputShell shell;
+    state_.driver().SpecialStateMessages.clear();
+    RestoredOutputShell shell(state_);
     Link<RunShell>::Scoped shellLink{&shell};
     connection.RestoreScenarioOutput();
 
@@ -141,7 +145,7 @@ TEST_F(ScenarioArchiveOfASolvedModel, ARestoredOutputReadsTheArchivedResultsAndA
     EXPECT_EQ(shell.stateMessages, std::vector<std::string>{"*** Relief Valve at Junction 3, opened"});
     EXPECT_EQ(PipeListState().Pipes[1].ArchiveOutput(), pipeLine);
     EXPECT_TRUE(connection.HasResults());
-    EXPECT_EQ(SolverStatus, 0);
+    EXPECT_EQ(state_.flow().SolverStatus, 0);
 }
 
 // A restore sets up the optimizer's objective output, forgets the last run's local-iteration failures and lays out
@@ -153,38 +157,34 @@ TEST_F(ScenarioArchiveOfASolvedModel, ARestoreSetsUpTheObjectiveOutputAndArrange
         void SetupObjectiveOutput() override { ++objectiveSetups; }
     } optimizer;
     struct ArrangingShell : RestoredOutputShell {
+        using RestoredOutputShell::RestoredOutputShell;
         int arranged = 0, buildsWhenArranged = -1;
         void ArrangeOutputWindow() override {
             ++arranged;
             buildsWhenArranged = restoredBuilds;
         }
-    } shell;
+    } shell(state_);
     Link<RunOptimizer>::Scoped optimizerLink{&optimizer};
     Link<RunShell>::Scoped shellLink{&shell};
-    Flow().LocalIterationFailures.push_back({"Local iteration failed at Junction 1", 1, 2, 0.5f, 0.001f});
+    state_.flow().LocalIterationFailures.push_back({"Local iteration failed at Junction 1", 1, 2, 0.5f, 0.001f});
     connection.RestoreScenarioOutput();
     EXPECT_EQ(optimizer.objectiveSetups, 1);
-    EXPECT_TRUE(Flow().LocalIterationFailures.empty());
+    EXPECT_TRUE(state_.flow().LocalIterationFailures.empty());
     EXPECT_EQ(shell.arranged, 1);
     EXPECT_EQ(shell.buildsWhenArranged, 1);
 }
 
-// A run of its own that the connection below is told to serve.
-RunState& namedRun() {
-    static RunState run;
-    return run;
-}
-ConnectionRun namedRunParts() { return ConnectionRunOf(namedRun()); }
-
-TEST(ScenarioSolverConnectionRun, TheLegsArchivedAndRestoredAreThoseOfTheRunItServes) {
-    SetupNetwork& named = namedRun().network();
-    named = SetupNetwork{};
+// The connection serves the run its owner names, whatever run is current: the legs archived and restored and the
+// status set and read are that run's alone.
+TEST(ScenarioSolverConnectionRun, TheLegsAndStatusAreThoseOfTheRunItServes) {
+    RunState namedRun;
+    SetupNetwork& named = namedRun.network();
     named.Legs.resize(3);
     named.Leg(2).FlowLeg = 4.25;
     // The current run has no legs: what the connection reads and writes is the named run's alone.
     RunState current;
     RunState::Use use(current);
-    ScenarioSolverConnection connection{&namedRunParts};
+    ScenarioSolverConnection connection{[&namedRun] { return ConnectionRunOf(namedRun); }};
     ASSERT_EQ(connection.GetNumLegs(), 2);
     const std::string text = connection.ArchiveLegData(2);
     EXPECT_FALSE(text.empty());
@@ -192,6 +192,10 @@ TEST(ScenarioSolverConnectionRun, TheLegsArchivedAndRestoredAreThoseOfTheRunItSe
     connection.UnarchiveLegData(2, text);
     EXPECT_DOUBLE_EQ(named.Leg(2).FlowLeg, 4.25);
     EXPECT_EQ(current.network().NumLegs(), 0);
+
+    connection.SetSolverStatus(int16_t{-34});
+    EXPECT_EQ(namedRun.flow().SolverStatus, -34);
+    EXPECT_EQ(current.flow().SolverStatus, 0);
 }
 
 }  // namespace

@@ -211,7 +211,7 @@ void NetworkStateSolution::SetJctSolutionStatus() {
 }
 
 int16_t NetworkSpecialStates::CheckControlAndReliefValves(const NetworkRun& run, int32_t mode, int32_t step) {
-    return SOLVMOD::CheckControlAndReliefValves(run, mode, step, record_);
+    return SOLVMOD::CheckControlAndReliefValves(run, mode, step, source_());
 }
 
 int32_t SpecialStateStep(const StepJunctionsRecord& steps) {
@@ -219,21 +219,20 @@ int32_t SpecialStateStep(const StepJunctionsRecord& steps) {
 }
 
 int16_t CheckControlAndReliefValves(const NetworkRun& run, const StepJunctionsRecord& steps, int32_t mode,
-                                    int32_t index) {
-    return CheckControlAndReliefValves(run, mode, index < 0 ? SpecialStateStep(steps) : index);
+                                    int32_t index, RunDriverRecord& record) {
+    return CheckControlAndReliefValves(run, mode, index < 0 ? SpecialStateStep(steps) : index, record);
 }
 
-int16_t CheckControlAndReliefValves(const NetworkRun& parts, int32_t mode, int32_t index, RunDriverRecord* record) {
+int16_t CheckControlAndReliefValves(const NetworkRun& parts, int32_t mode, int32_t index, RunDriverRecord& record) {
     SetupNetwork& net = parts.net;
     std::vector<SpecialJct> jcts;
     for (int32_t i = 1; i <= net.NumJcts(); ++i)
         if (checked(net.Jct(i))) jcts.push_back(SpecialJctFrom(parts, i));
     if (jcts.empty()) return -1;
     NetworkStateSolution solution(parts);
-    SpecialStateRun run;
+    SpecialStateRun run{record};
     run.ExtendedTime = FoundationState().AnalysisType == 0;
     run.OptimizationType = static_cast<int16_t>(parts.solve.OptimizationType);
-    run.Record = record;
     if (run.ExtendedTime) {
         // The solve of a time step reviews at that step's time: its events are dated by it.
         run.StartTime = FilesState().TransientControl.StartTimeSeconds;

@@ -8,6 +8,8 @@
 #include "solver/run/SpecialStates.h"
 #include "solver/run/StateUpdates.h"
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace SOLVMOD {
@@ -52,24 +54,24 @@ private:
 
 class NetworkSpecialStates final : public SpecialJunctionStates {
 public:
-    // Bound to the driver's record of the run it checks, which keeps the lines of the changes; unbound (the
-    // installed link, for solves handed no checks of their own) the lines go to the current run's record.
-    NetworkSpecialStates() = default;
-    explicit NetworkSpecialStates(RunDriverRecord& record) : record_(&record) {}
+    // Where the driver's record of the run checked is: the record itself when bound to one run, or, for the link
+    // installed for the program (solves handed no checks of their own), the one its installer names.
+    using RecordSource = std::function<RunDriverRecord&()>;
+    explicit NetworkSpecialStates(RunDriverRecord& record) : source_([&record]() -> RunDriverRecord& { return record; }) {}
+    explicit NetworkSpecialStates(RecordSource source) : source_(std::move(source)) {}
     // -1 when no state changed, 0 when one did (its new state is in the run's network).
     int16_t CheckControlAndReliefValves(const NetworkRun& run, int32_t mode, int32_t step) override;
 
 private:
-    RunDriverRecord* record_ = nullptr;
+    RecordSource source_;
 };
 
 // The checks over the run's network, as NetworkSpecialStates, dated by the step handed; the lines of the
-// changes go into the record handed (none: the current run's).
-int16_t CheckControlAndReliefValves(const NetworkRun& run, int32_t mode, int32_t step,
-                                    RunDriverRecord* record = nullptr);
+// changes go into the record handed.
+int16_t CheckControlAndReliefValves(const NetworkRun& run, int32_t mode, int32_t step, RunDriverRecord& record);
 // The same, an index below 0 taking the step being solved from the run's extended-time record.
 int16_t CheckControlAndReliefValves(const NetworkRun& run, const StepJunctionsRecord& steps, int32_t mode,
-                                    int32_t index);
+                                    int32_t index, RunDriverRecord& record);
 // The step the special state checks of the run's next solve are dated by: the step being solved of an
 // extended-time run, below 0 in a steady one.
 int32_t SpecialStateStep(const StepJunctionsRecord& steps);

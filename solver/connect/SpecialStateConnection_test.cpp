@@ -10,34 +10,41 @@
 namespace SOLVMOD {
 namespace {
 
-// Tank 1 -P1-> check valve 2 -P2-> tank 3: the valve passes flow from pipe 1 to pipe 2 only.
+// Tank 1 -P1-> check valve 2 -P2-> tank 3: the valve passes flow from pipe 1 to pipe 2 only. The network is set
+// up and solved on the test's own run, whose driver's record the checks installed for the program serve.
 class CheckValveRun : public nettest::Network {
 protected:
+    void SetUp() override {
+        handRun(state_.solveParts());
+        nettest::Network::SetUp();
+    }
     void build(double upstreamPsia, double downstreamPsia) {
         tank(1, upstreamPsia);
         valve_ = net().AddJct(2, SetupJctType::CheckValve);
         tank(3, downstreamPsia);
         pipe(1, 1, valve_, 0.5, 1000.0, 0.015);
         pipe(2, valve_, 3, 0.5, 1000.0, 0.015);
-        beforeInitialize = [valve = valve_] {
-            NetSolve().SpecialStatesPossible = true;
+        beforeInitialize = [this, valve = valve_] {
+            solveData().SpecialStatesPossible = true;
             // An open valve of loss factor K 0.5.
-            CurrentFlowRun().losses.jct(valve).LossType = 1;
-            CurrentFlowRun().losses.jct(valve).JctLossCoefficients[0] = 0.5f;
+            losses().jct(valve).LossType = 1;
+            losses().jct(valve).JctLossCoefficients[0] = 0.5f;
         };
     }
-    static bool reported(const std::string& line) {
-        const auto& messages = RunReport::RecordedMessages();
+    bool reported(const std::string& line) {
+        const auto& messages = run().report->Messages;
         return std::find(messages.begin(), messages.end(), line) != messages.end();
     }
 
-    Link<SpecialJunctionStates>::Scoped states_{&testsupport::Own<NetworkSpecialStates>()};
+    RunState state_;
+    NetworkSpecialStates checks_{[this]() -> RunDriverRecord& { return state_.driver(); }};
+    Link<SpecialJunctionStates>::Scoped states_{&checks_};
     int16_t valve_ = 0;
 };
 
 TEST_F(CheckValveRun, ReverseFlowClosesTheValveAndTheSolveRunsAgainWithoutFlow) {
     build(100.0, 120.0);
-    ASSERT_EQ(solve(7), 0) << NetSolve().FailureMessage;
+    ASSERT_EQ(solve(7), 0) << solveData().FailureMessage;
     EXPECT_EQ(net().Jct(valve_).ModelStatus, code(ModelStatusCode::FailedClosed));
     EXPECT_EQ(net().Jct(valve_).State, 1);
     EXPECT_TRUE(reported("Re-running Solver because one or more special junction states changed..."));
@@ -47,12 +54,26 @@ TEST_F(CheckValveRun, ReverseFlowClosesTheValveAndTheSolveRunsAgainWithoutFlow) 
 
 TEST_F(CheckValveRun, ForwardFlowLeavesTheValveOpen) {
     build(120.0, 100.0);
-    ASSERT_EQ(solve(7), 0) << NetSolve().FailureMessage;
+    ASSERT_EQ(solve(7), 0) << solveData().FailureMessage;
     EXPECT_EQ(net().Jct(valve_).ModelStatus, 0);
     EXPECT_EQ(net().Jct(valve_).State, 0);
     EXPECT_FALSE(reported("Re-running Solver because one or more special junction states changed..."));
     EXPECT_GT(pipeFlow(1), 1.0);
     EXPECT_NEAR(pipeFlow(2), pipeFlow(1), 1e-6 * pipeFlow(1));
+}
+
+// The checks installed for the program change the state in the run solved, and the solve's lines go into that
+// run's report, while another run is the current one.
+TEST_F(CheckValveRun, TheChangeIsMadeInTheRunSolvedWhileAnotherRunIsCurrent) {
+    RunState other;
+    RunState::Use use(other);
+    build(100.0, 120.0);
+    ASSERT_EQ(solve(7), 0) << solveData().FailureMessage;
+    EXPECT_EQ(state_.network().Jct(valve_).State, 1);
+    EXPECT_TRUE(reported("Re-running Solver because one or more special junction states changed..."));
+    EXPECT_EQ(other.network().NumJcts(), 0);
+    EXPECT_TRUE(other.driver().SpecialStateMessages.empty());
+    EXPECT_TRUE(other.solveParts().report->Messages.empty());
 }
 
 TEST(SpecialJctFrom, CopiesTheNetworkStateAndNamesTheJunctionByNumberAndName) {

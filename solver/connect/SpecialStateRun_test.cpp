@@ -57,11 +57,6 @@ double flowBetween(double P0, double P1, int pipes) {
     return 0.5 * (low + high);
 }
 
-bool recorded(const std::string& line) {
-    const auto& messages = RunReport::RecordedMessages();
-    return std::find(messages.begin(), messages.end(), line) != messages.end();
-}
-
 const char* const kRerun = "Re-running Solver because one or more special junction states changed...";
 
 class SpecialStateRun : public AirModelTest {
@@ -102,22 +97,32 @@ protected:
         return valve;
     }
     void run() {
-        const RunOutcome outcome = RunModel();
+        const RunOutcome outcome = RunModel(state_);
         ASSERT_TRUE(outcome.Ran);
-        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText() << " / " << ConnectionRecord().State.Message;
+        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(state_.flow().SolverStatus) << " / "
+                                     << state_.connection().State.Message;
         // After a change of state the line goes on to point at the valve statuses.
-        const auto& messages = RunReport::RecordedMessages();
+        const auto& messages = lines();
         ASSERT_TRUE(std::any_of(messages.begin(), messages.end(),
                                 [](const std::string& line) { return line.rfind("Calculations converged.", 0) == 0; }));
     }
-    static double flow(int pipe) { return Network().Pipe(pipe).OutputFlowPipe; }
-    static double inletOf(int pipe) { return Flow().Pipes[static_cast<size_t>(pipe)].OutputPressureStag[1]; }
-    static double outletOf(int pipe) { return Flow().Pipes[static_cast<size_t>(pipe)].OutputPressureStag[2]; }
-    static std::string status(int jct) {
-        return JunctionStatusText(Network().Jct(jct).ModelStatus, Network().Jct(jct).JctClosedBy);
+    // The lines the run told while no window showed them.
+    const std::vector<std::string>& lines() { return state_.solveParts().report->Messages; }
+    bool recorded(const std::string& line) {
+        const auto& messages = lines();
+        return std::find(messages.begin(), messages.end(), line) != messages.end();
     }
+    const std::vector<std::string>& stateLines() { return state_.driver().SpecialStateMessages; }
+    SetupNetwork& net() { return state_.network(); }
+    double flow(int pipe) { return net().Pipe(pipe).OutputFlowPipe; }
+    double inletOf(int pipe) { return state_.flow().Pipes[static_cast<size_t>(pipe)].OutputPressureStag[1]; }
+    double outletOf(int pipe) { return state_.flow().Pipes[static_cast<size_t>(pipe)].OutputPressureStag[2]; }
+    std::string status(int jct) { return JunctionStatusText(net().Jct(jct).ModelStatus, net().Jct(jct).JctClosedBy); }
 
-    Link<SpecialJunctionStates>::Scoped states{&testsupport::Own<NetworkSpecialStates>()};
+    // The run the tests solve, and the checks the program installs for solves handed none, serving it.
+    RunState state_;
+    NetworkSpecialStates checks_{state_.driver()};
+    Link<SpecialJunctionStates>::Scoped states{&checks_};
 };
 
 // Fed from 100 psia, a pressure-reducing valve set to 60 psia holds 60 downstream: pipe 2 passes the flow of
@@ -126,8 +131,8 @@ TEST_F(SpecialStateRun, APressureReducingValveWithEnoughSupplyHoldsItsSetPoint) 
     controlValve(100.0f, 30.0f, ControlValveKind::PRV, 60.0f, "psia");
     run();
     const double W = flowBetween(60.0, 30.0, 1);
-    EXPECT_EQ(Network().Jct(2).ModelStatus, 0);
-    EXPECT_EQ(Network().Jct(2).State, 0);
+    EXPECT_EQ(net().Jct(2).ModelStatus, 0);
+    EXPECT_EQ(net().Jct(2).State, 0);
     EXPECT_EQ(status(2), "Normal");
     EXPECT_NEAR(inletOf(2), 60.0, 0.1);
     EXPECT_NEAR(flow(2), W, 0.02 * W);
@@ -149,8 +154,8 @@ TEST_P(ControlValveFailure, APressureReducingValveShortOfSupplyFailsByItsAction)
     CJctControlValve& valve = controlValve(58.0f, 50.0f, ControlValveKind::PRV, 60.0f, "psia");
     valve.FailureActionInlet = c.action;
     run();
-    EXPECT_EQ(Network().Jct(2).ModelStatus, c.modelStatus);
-    EXPECT_EQ(Network().Jct(2).State, c.state);
+    EXPECT_EQ(net().Jct(2).ModelStatus, c.modelStatus);
+    EXPECT_EQ(net().Jct(2).State, c.state);
     EXPECT_EQ(status(2), c.text);
     EXPECT_EQ(JunctionsState().Junctions[2]->ModelStatus, c.modelStatus);
     EXPECT_TRUE(recorded(kRerun));
@@ -169,8 +174,8 @@ TEST_F(SpecialStateRun, AValveThatAlwaysControlsAddsPressure) {
     CJctControlValve& valve = controlValve(58.0f, 50.0f, ControlValveKind::PRV, 60.0f, "psia");
     valve.AlwaysControl = true;
     run();
-    EXPECT_EQ(Network().Jct(2).ModelStatus, code(ModelStatusCode::FailedAddedPressure));
-    EXPECT_EQ(Network().Jct(2).State, 0);
+    EXPECT_EQ(net().Jct(2).ModelStatus, code(ModelStatusCode::FailedAddedPressure));
+    EXPECT_EQ(net().Jct(2).State, 0);
     EXPECT_EQ(status(2), "Failed - Added Pressure");
     const double W = flowBetween(60.0, 50.0, 1);
     EXPECT_NEAR(inletOf(2), 60.0, 0.1);
@@ -179,7 +184,7 @@ TEST_F(SpecialStateRun, AValveThatAlwaysControlsAddsPressure) {
     EXPECT_FALSE(recorded(kRerun));
     // The output says so among its critical warnings, with the pressure added.
     GeneralOutputLists lists;
-    const ValveWarningInputs in = SolvedValveWarningInputs(CurrentNetworkRun(), true, 4, "psid");
+    const ValveWarningInputs in = SolvedValveWarningInputs(state_.solveParts(), true, 4, "psid");
     ListValveStateWarnings(in, lists);
     std::string warnings;
     for (const std::string& line : lists.GeneralWarnings) warnings += line + "\n";
@@ -193,7 +198,7 @@ TEST_F(SpecialStateRun, AFlowControlValveThatCannotReachItsFlowFailsOpen) {
     const double W = flowBetween(100.0, 30.0, 2);
     controlValve(100.0f, 30.0f, ControlValveKind::FCV, static_cast<float>(1.2 * W), "lbm/sec");
     run();
-    EXPECT_EQ(Network().Jct(2).ModelStatus, code(ModelStatusCode::FailedOpen));
+    EXPECT_EQ(net().Jct(2).ModelStatus, code(ModelStatusCode::FailedOpen));
     EXPECT_EQ(status(2), "Failed Open");
     EXPECT_NEAR(flow(1), W, 0.02 * W);
     EXPECT_TRUE(recorded(kRerun));
@@ -204,9 +209,24 @@ TEST_F(SpecialStateRun, AFlowControlValveWithinReachHoldsItsFlow) {
     const double W = 0.8 * flowBetween(100.0, 30.0, 2);
     controlValve(100.0f, 30.0f, ControlValveKind::FCV, static_cast<float>(W), "lbm/sec");
     run();
-    EXPECT_EQ(Network().Jct(2).ModelStatus, 0);
+    EXPECT_EQ(net().Jct(2).ModelStatus, 0);
     EXPECT_NEAR(flow(1), W, 1e-3 * W);
     EXPECT_FALSE(recorded(kRerun));
+}
+
+// The run handed is solved, and keeps the lines of its state changes and of its report, while another run is
+// the current one: nothing reaches the other run.
+TEST_F(SpecialStateRun, TheRunHandedKeepsItsStateChangesWhileAnotherRunIsCurrent) {
+    reliefValve(60.0f, 20.0f, 150.0f);
+    RunState other;
+    RunState::Use use(other);
+    run();
+    EXPECT_EQ(net().Jct(2).ModelStatus, code(ModelStatusCode::CrackedOpen));
+    EXPECT_EQ(stateLines().size(), 1u);
+    EXPECT_EQ(state_.driver().SpecialStateChangeCount, 1);
+    EXPECT_TRUE(recorded(kRerun));
+    EXPECT_TRUE(other.driver().SpecialStateMessages.empty());
+    EXPECT_EQ(other.network().NumJcts(), 0);
 }
 
 // Closed, the relief valve sees the whole 100 psia of the tank against its 60 psia back pressure: 40 psid is
@@ -215,12 +235,12 @@ TEST_F(SpecialStateRun, AFlowControlValveWithinReachHoldsItsFlow) {
 TEST_F(SpecialStateRun, AReliefValveAboveItsCrackingDifferenceOpens) {
     reliefValve(60.0f, 20.0f, 150.0f);
     run();
-    EXPECT_EQ(Network().Jct(2).ModelStatus, code(ModelStatusCode::CrackedOpen));
-    EXPECT_EQ(Network().Jct(2).State, 0);
-    ASSERT_FALSE(SpecialStateMessages.empty());
-    EXPECT_EQ(SpecialStateMessages.front(),
+    EXPECT_EQ(net().Jct(2).ModelStatus, code(ModelStatusCode::CrackedOpen));
+    EXPECT_EQ(net().Jct(2).State, 0);
+    ASSERT_FALSE(stateLines().empty());
+    EXPECT_EQ(stateLines().front(),
               "Relief Valve at Junction 2 opened because the pressure difference across valve when closed was 40 psid");
-    EXPECT_EQ(SpecialStateMessages.size(), 1u);
+    EXPECT_EQ(stateLines().size(), 1u);
     ASSERT_GT(flow(1), 0.01);
     EXPECT_GT(outletOf(1) - 60.0, 20.0);
     EXPECT_NEAR(outletOf(1), afterPipes(100.0, flow(1), 1), 0.2);
@@ -236,8 +256,8 @@ TEST_F(SpecialStateRun, ThePipeAheadOfAReliefValveHasItsPressuresAndTemperatures
     for (const auto& c : cases) {
         reliefValve(60.0f, c.crack, 150.0f);
         run();
-        ASSERT_EQ(Network().Jct(2).State, c.open ? 0 : 1) << c.crack;
-        EXPECT_EQ(Flow().Pipes[1].SolutionStatus, 0) << c.crack;
+        ASSERT_EQ(net().Jct(2).State, c.open ? 0 : 1) << c.crack;
+        EXPECT_EQ(state_.flow().Pipes[1].SolutionStatus, 0) << c.crack;
         const double outlet = c.open ? afterPipes(100.0, flow(1), 1) : 100.0;
         // Pressure stagnation inlet and outlet (psia), temperature stagnation inlet and outlet (deg. R).
         const struct {
@@ -247,7 +267,7 @@ TEST_F(SpecialStateRun, ThePipeAheadOfAReliefValveHasItsPressuresAndTemperatures
         } columns[] = {{11, "psia", 100.0, 0.01}, {12, "psia", outlet, 0.2}, {35, "deg. R", kT, 0.5}, {36, "deg. R", kT, 0.5}};
         for (const auto& column : columns) {
             std::vector<double> values;
-            GetPipeOutputValues(CurrentNetworkRun(), nullptr, values, column.id, column.units, 1, 0, 1, -1, 0, 0);
+            GetPipeOutputValues(state_.solveParts(), nullptr, values, column.id, column.units, 1, 0, 1, -1, 0, 0);
             ASSERT_GE(values.size(), 2u);
             EXPECT_NEAR(values[1], column.expected, column.within) << "parameter " << column.id << ", crack " << c.crack;
         }
@@ -259,9 +279,9 @@ TEST_F(SpecialStateRun, ThePipeAheadOfAReliefValveHasItsPressuresAndTemperatures
 TEST_F(SpecialStateRun, AReliefValveBelowItsCrackingDifferenceStaysShut) {
     reliefValve(60.0f, 50.0f, 150.0f);
     run();
-    EXPECT_EQ(Network().Jct(2).ModelStatus, 0);
-    EXPECT_EQ(Network().Jct(2).State, 1);
-    EXPECT_TRUE(SpecialStateMessages.empty());
+    EXPECT_EQ(net().Jct(2).ModelStatus, 0);
+    EXPECT_EQ(net().Jct(2).State, 1);
+    EXPECT_TRUE(stateLines().empty());
     EXPECT_NEAR(flow(1), 0.0, 1e-9);
 }
 
@@ -271,19 +291,19 @@ TEST_F(SpecialStateRun, AReliefValveBelowItsCrackingDifferenceStaysShut) {
 TEST_F(SpecialStateRun, AReliefValveThatWouldCloseOnceOpenCycles) {
     reliefValve(60.0f, 35.0f, 1.0f);
     run();
-    EXPECT_EQ(Network().Jct(2).ModelStatus, code(ModelStatusCode::Indeterminent));
+    EXPECT_EQ(net().Jct(2).ModelStatus, code(ModelStatusCode::Indeterminent));
     EXPECT_EQ(status(2), "Indeterminent");
-    ASSERT_EQ(SpecialStateMessages.size(), 5u);
+    ASSERT_EQ(stateLines().size(), 5u);
     const std::string indent(15, ' ');
-    EXPECT_EQ(SpecialStateMessages[1], "***WARNING***Unique solution not possible - Relief valve cycles.");
-    EXPECT_EQ(SpecialStateMessages[2],
+    EXPECT_EQ(stateLines()[1], "***WARNING***Unique solution not possible - Relief valve cycles.");
+    EXPECT_EQ(stateLines()[2],
               indent + "If relief valve at Junction 2 is closed the upstream pressure is higher than cracking pressure.");
-    EXPECT_EQ(SpecialStateMessages[3], indent + "But when the valve is open, the upstream pressure is lower than "
+    EXPECT_EQ(stateLines()[3], indent + "But when the valve is open, the upstream pressure is lower than "
                                                 "cracking pressure and the valve would close.");
     // The difference the open valve sees: the pipe's outlet over the back pressure, below 35 psid.
     const double seen = outletOf(1) - 60.0;
     EXPECT_LT(seen, 35.0);
-    const std::string last = SpecialStateMessages[4];
+    const std::string last = stateLines()[4];
     ASSERT_EQ(last.rfind(indent + "Pressure = ", 0), 0u) << last;
     EXPECT_NEAR(std::stod(last.substr(indent.size() + 11)), seen, 1e-3 * 40.0);
     // The pipe passes what its friction allows for the drop it shows.
@@ -315,7 +335,7 @@ TEST_F(SpecialStateRun, ACurveCompressorAboveItsDischargeSettingTakesControl) {
     }
     ASSERT_GT(afterPipes(100.0, low, 1) + 30.0 - 0.1 * low * 60.0, 114.0);
     run();
-    EXPECT_EQ(Network().Jct(2).ControlState, static_cast<int16_t>(PUMPMod::CompressorControlState::ConditionalControlling));
+    EXPECT_EQ(net().Jct(2).ControlState, static_cast<int16_t>(PUMPMod::CompressorControlState::ConditionalControlling));
     EXPECT_TRUE(machine.IsCompressorControlling());
     EXPECT_TRUE(recorded(kRerun));
     const double W = flowBetween(112.0, 110.0, 1);
@@ -329,11 +349,11 @@ TEST_F(SpecialStateRun, AModelAskingForGoalSeekFailsWithItsMessage) {
     controlValve(100.0f, 30.0f, ControlValveKind::PRV, 60.0f, "psia");
     const int16_t saved = FilesState().VqkControl.Level;
     FilesState().VqkControl.Level = 1;
-    const RunOutcome outcome = RunModel();
+    const RunOutcome outcome = RunModel(state_);
     FilesState().VqkControl.Level = saved;
     ASSERT_TRUE(outcome.Ran);
     EXPECT_EQ(outcome.Status, code(RunStatusCode::GoalSeekSetup));
-    const auto& messages = RunReport::RecordedMessages();
+    const auto& messages = lines();
     EXPECT_TRUE(std::none_of(messages.begin(), messages.end(),
                              [](const std::string& line) { return line.find("converged") != std::string::npos; }));
     ASSERT_FALSE(answers->messages.empty());
@@ -351,13 +371,15 @@ TEST_F(SpecialStateRun, TheSetUpPreparesTheLossDataAgainFromTheModel) {
     valve.LossType = ValveLossModel::ConstantK;
     valve.LossValueUser(2.0f);
     run();
-    ASSERT_FLOAT_EQ(CurrentFlowRun().losses.jct(2).JctLossCoefficients[0], 2.0f);
+    ASSERT_FLOAT_EQ(state_.losses().jct(2).JctLossCoefficients[0], 2.0f);
     valve.LossValueUser(5.0f);
-    ApplyPipeLossDesignFactors(CurrentNetworkRun());
-    EXPECT_FLOAT_EQ(CurrentFlowRun().losses.jct(2).JctLossCoefficients[0], 2.0f);  // nothing prepares them without the link
+    ApplyPipeLossDesignFactors(state_.solveParts());
+    EXPECT_FLOAT_EQ(state_.losses().jct(2).JctLossCoefficients[0], 2.0f);  // nothing prepares them without the link
+    // The preparation installed for the program works on the current run.
+    RunState::Use current(state_);
     Link<LossDataPreparation>::Scoped preparation{&testsupport::Own<ModelLossDataPreparation>()};
-    ApplyPipeLossDesignFactors(CurrentNetworkRun());
-    EXPECT_FLOAT_EQ(CurrentFlowRun().losses.jct(2).JctLossCoefficients[0], 5.0f);
+    ApplyPipeLossDesignFactors(state_.solveParts());
+    EXPECT_FLOAT_EQ(state_.losses().jct(2).JctLossCoefficients[0], 5.0f);
 }
 
 }  // namespace special_run

@@ -963,7 +963,7 @@ int16_t RunStepJunctions::UpdateSpecialJunctionStates(float time, int32_t step) 
     }
     NetworkStateSolution solution(run_, steps.Jcts, steps.StopTime);
     NetworkStateRefresh refresh(run_);
-    SpecialStateRun run;
+    SpecialStateRun run{run_.driver};
     run.ExtendedTime = true;
     run.OptimizationType = static_cast<int16_t>(run_.solve.OptimizationType);
     run.StartTime = steps.StartTime;

@@ -44,18 +44,28 @@ namespace {
 // The results file as the pressures of the tank and of the outflow, and the pipe's flow, at each written step.
 class PressureRecorder : public RunResultsFile {
 public:
+    // The run whose steps are written.
+    RunState* run = nullptr;
     std::vector<std::pair<double, double>> written;
     std::vector<double> flows;
     bool CreateAndOpenFile() override { return true; }
     bool WriteCurrentOutput() override {
-        written.emplace_back(Network().Jct(1).OutputPressureStag, Network().Jct(2).OutputPressureStag);
-        flows.push_back(Network().Pipe(1).OutputFlowPipe);
+        written.emplace_back(run->network().Jct(1).OutputPressureStag, run->network().Jct(2).OutputPressureStag);
+        flows.push_back(run->network().Pipe(1).OutputFlowPipe);
         return true;
     }
     void UpdateReservoirOutput(int32_t) override {}
     void CloseFile() override {}
     void CloseAndDeleteFile() override {}
 };
+
+// A recorder of the run's written steps.
+template <class Recorder = PressureRecorder>
+Recorder recordingFor(RunState& run) {
+    Recorder recorder;
+    recorder.run = &run;
+    return recorder;
+}
 
 constexpr double kD = 2.0 / 12.0, kL = 200.0, kF = 0.02, kW = 1.0, kT = 529.67;
 
@@ -80,9 +90,14 @@ protected:
         FilesState().TransientControl.Frequency = 1;
     }
     CJctFlowKnown& outflow() { return as<CJctFlowKnown>(*JunctionsState().Junctions[2]); }
+    // Runs the model on the test's run.
+    RunOutcome runModel() { return RunModel(state_); }
+    std::string statusText() { return GetSolverErrorText(state_.flow().SolverStatus); }
 
+    // The run the tests solve.
+    RunState state_;
     Link<StepJunctions>::Scoped steps{&testsupport::Own<NetworkStepJunctions>()};
-    PressureRecorder recorder;
+    PressureRecorder recorder = recordingFor(state_);
     Link<RunResultsFile>::Scoped file{&recorder};
 };
 
@@ -91,9 +106,9 @@ TEST_F(TankTable, TheTankFollowsItsTableOverTwoStepsAndTheOutflowFollowsTheTank)
     tank.AddTransientData(0, 0.0f, 100.0f);
     tank.AddTransientData(0, 10.0f, 80.0f);
     twoSteps();
-    const RunOutcome outcome = RunModel();
+    const RunOutcome outcome = runModel();
     ASSERT_TRUE(outcome.Ran);
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    ASSERT_EQ(outcome.Status, 0) << statusText();
     // Steps 0, 1 and 2 at 0, 5 and 10 s, then the final solution once more.
     ASSERT_GE(recorder.written.size(), 3u);
     const double expectedTank[] = {100.0, 90.0, 80.0};
@@ -108,8 +123,8 @@ TEST_F(TankTable, TheTankFollowsItsTableOverTwoStepsAndTheOutflowFollowsTheTank)
 TEST_F(TankTable, ATankWithoutATableKeepsItsPressure) {
     tankPipeOutflow();
     twoSteps();
-    const RunOutcome outcome = RunModel();
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    const RunOutcome outcome = runModel();
+    ASSERT_EQ(outcome.Status, 0) << statusText();
     ASSERT_GE(recorder.written.size(), 3u);
     for (const auto& [tankP, outletP] : recorder.written) {
         EXPECT_NEAR(tankP, 100.0, 1e-4);
@@ -188,8 +203,8 @@ TEST_F(TankTable, TheOutflowFollowsItsTableAndTheTankStaysPut) {
     flow.AddTransientData(0, 10.0f, 0.5f);
     flow.TransientDataShared(0)->SetYUnits(1, "lbm/sec");
     twoSteps();
-    const RunOutcome outcome = RunModel();
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    const RunOutcome outcome = runModel();
+    ASSERT_EQ(outcome.Status, 0) << statusText();
     ASSERT_GE(recorder.written.size(), 3u);
     const double expectedFlow[] = {1.0, 0.75, 0.5};
     for (size_t k = 0; k < 3; ++k) {
@@ -216,13 +231,13 @@ TEST_F(TankTable, ATableStartedByATimeEventRunsFromTheEvent) {
     tank.AddTransientData(0, 0.0f, 100.0f);
     tank.AddTransientData(0, 10.0f, 80.0f);
     twoSteps(3);
-    const RunOutcome outcome = RunModel();
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    const RunOutcome outcome = runModel();
+    ASSERT_EQ(outcome.Status, 0) << statusText();
     ASSERT_GE(recorder.written.size(), 4u);
     // The event holds at 5 s; the next steps read the table at 5 and 10 s into it.
     const double expectedTank[] = {100.0, 100.0, 90.0, 80.0};
     for (size_t k = 0; k < 4; ++k) EXPECT_NEAR(recorder.written[k].first, expectedTank[k], 1e-4) << "step " << k;
-    const auto& jcts = StepJunctionsOfRun().Jcts;
+    const auto& jcts = state_.stepJunctions().Jcts;
     ASSERT_FALSE(jcts.empty());
     EXPECT_EQ(jcts[0].Data.TransEventFlag, 1);
     // The event's message is the junction's own, once.
@@ -250,8 +265,8 @@ TEST_F(TankTable, AnEventOnTheTankPressureStartsTheOutflowTable) {
     flow.AddTransientData(0, 20.0f, 0.5f);
     flow.TransientDataShared(0)->SetYUnits(1, "lbm/sec");
     twoSteps(3);
-    const RunOutcome outcome = RunModel();
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    const RunOutcome outcome = runModel();
+    ASSERT_EQ(outcome.Status, 0) << statusText();
     ASSERT_GE(recorder.written.size(), 4u);
     const double expectedTank[] = {100.0, 90.0, 80.0, 70.0};
     const double expectedFlow[] = {1.0, 1.0, 0.5, 0.5};
@@ -259,7 +274,7 @@ TEST_F(TankTable, AnEventOnTheTankPressureStartsTheOutflowTable) {
         EXPECT_NEAR(recorder.written[k].first, expectedTank[k], 1e-4) << "step " << k;
         EXPECT_NEAR(recorder.flows[k], expectedFlow[k], 1e-3) << "step " << k;
     }
-    const auto& jcts = StepJunctionsOfRun().Jcts;
+    const auto& jcts = state_.stepJunctions().Jcts;
     ASSERT_EQ(jcts.size(), 2u);
     EXPECT_EQ(jcts[1].Data.TransEventFlag, 1);
     EXPECT_FLOAT_EQ(jcts[1].Data.EventStartTime, 5.0f);
@@ -270,8 +285,8 @@ class BranchFlowRecorder : public PressureRecorder {
 public:
     std::vector<std::array<double, 3>> flows;
     bool WriteCurrentOutput() override {
-        flows.push_back({Network().Pipe(1).OutputFlowPipe, Network().Pipe(2).OutputFlowPipe,
-                         Network().Pipe(3).OutputFlowPipe});
+        flows.push_back({run->network().Pipe(1).OutputFlowPipe, run->network().Pipe(2).OutputFlowPipe,
+                         run->network().Pipe(3).OutputFlowPipe});
         return true;
     }
 };
@@ -312,10 +327,11 @@ protected:
 TEST_F(ThreeWayValveRun, TheValveShutsThePathItsOpeningTableCloses) {
     threeWayNetwork();
     BranchFlowRecorder branches;
+    branches.run = &state_;
     Link<RunResultsFile>::Scoped branchFile{&branches};
     twoSteps();
-    const RunOutcome outcome = RunModel();
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    const RunOutcome outcome = runModel();
+    ASSERT_EQ(outcome.Status, 0) << statusText();
     ASSERT_GE(branches.flows.size(), 3u);
     const auto& f = branches.flows;
     EXPECT_NEAR(f[0][1], f[0][2], 1e-3);  // the same pipe each way
@@ -325,7 +341,7 @@ TEST_F(ThreeWayValveRun, TheValveShutsThePathItsOpeningTableCloses) {
     EXPECT_NEAR(f[2][1], 0.0, 1e-6);
     EXPECT_NEAR(f[2][2], f[1][1], 1e-3);  // the same path length either way
     for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(f[k][0], f[k][1] + f[k][2], 1e-3) << "step " << k;
-    EXPECT_EQ(Network().Jct(2).SpecialConditionSolver, 3);
+    EXPECT_EQ(state_.network().Jct(2).SpecialConditionSolver, 3);
 }
 
 // An event on the valve's opening: the tank's table starts once the first path is fully open (at 5 s).
@@ -340,8 +356,8 @@ TEST_F(ThreeWayValveRun, AnEventOnTheValveOpeningStartsTheTankTable) {
     tank.AddTransientData(0, 0.0f, 100.0f);
     tank.AddTransientData(0, 10.0f, 80.0f);
     twoSteps();
-    const RunOutcome outcome = RunModel();
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    const RunOutcome outcome = runModel();
+    ASSERT_EQ(outcome.Status, 0) << statusText();
     ASSERT_GE(recorder.written.size(), 3u);
     const double expectedTank[] = {100.0, 100.0, 90.0};
     for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(recorder.written[k].first, expectedTank[k], 1e-4) << "step " << k;
@@ -371,8 +387,8 @@ TEST_P(FiniteTankRun, TheTankEmptiesByItsOutflow) {
         tank.PressureMinUnits = "psia";
     }
     twoSteps();
-    const RunOutcome outcome = RunModel();
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    const RunOutcome outcome = runModel();
+    ASSERT_EQ(outcome.Status, 0) << statusText();
     ASSERT_GE(recorder.written.size(), 3u);
     const double m0 = 100.0 * 144.0 * 100.0 / (handcalc::kAirRft * kT);
     double pressure = 100.0, mass = m0;
@@ -383,12 +399,12 @@ TEST_P(FiniteTankRun, TheTankEmptiesByItsOutflow) {
         mass *= std::pow(p / pressure, 1.0 / c.polytropic);
         pressure = p;
     }
-    const auto& tanks = StepJunctionsOfRun().Tanks;
+    const auto& tanks = state_.stepJunctions().Tanks;
     ASSERT_EQ(tanks.size(), 1u);
     EXPECT_NEAR(tanks[0].Volume, 100.0, 1e-3);
     EXPECT_NEAR(tanks[0].Temperature, kT * std::pow(tanks[0].Mass / m0, c.polytropic - 1.0), 0.5);
     // The last step was solved with the gas at the temperature its expansion left.
-    EXPECT_NEAR(NetSolve().Jcts[1].OutputTemperatureStag, tanks[0].PassTemperature, 0.01);
+    EXPECT_NEAR(state_.solve().Jcts[1].OutputTemperatureStag, tanks[0].PassTemperature, 0.01);
     if (c.polytropic > 1.0f) {
         EXPECT_LT(tanks[0].PassTemperature, kT - 5.0);
     }
@@ -427,8 +443,8 @@ TEST_F(TankTable, AFiniteTankBlowsDownWithAndWithoutTankPasses) {
         FilesState().TransientControl.DifferenceMethod = passes ? 1 : 0;
         FilesState().TransientControl.RelativeTolerance = 1e-7f;
         FilesState().TransientControl.MaxIterations = 200;
-        const RunOutcome outcome = RunModel();
-        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+        const RunOutcome outcome = runModel();
+        ASSERT_EQ(outcome.Status, 0) << statusText();
         ASSERT_GE(recorder.written.size(), 3u);
         const double m0 = 100.0 * 144.0 * 50.0 / (handcalc::kAirRft * kT);
         double mass = m0;
@@ -447,9 +463,9 @@ class RiseRecorder : public PressureRecorder {
 public:
     std::vector<double> rises, massFlows, discharge;
     bool WriteCurrentOutput() override {
-        discharge.push_back(Flow().Pipes[2].OutputPressureStag[1]);
-        rises.push_back(Flow().Pipes[2].OutputPressureStag[1] - Flow().Pipes[1].OutputPressureStag[2]);
-        massFlows.push_back(Network().Pipe(1).OutputFlowPipe);
+        discharge.push_back(run->flow().Pipes[2].OutputPressureStag[1]);
+        rises.push_back(run->flow().Pipes[2].OutputPressureStag[1] - run->flow().Pipes[1].OutputPressureStag[2]);
+        massFlows.push_back(run->network().Pipe(1).OutputFlowPipe);
         return true;
     }
 };
@@ -469,10 +485,11 @@ TEST_F(TankTable, AFixedRiseMachineFollowsItsTable) {
         frictionPipe(p, p, static_cast<int16_t>(p + 1), kD, kL, static_cast<float>(kF));
     }
     RiseRecorder rises;
+    rises.run = &state_;
     Link<RunResultsFile>::Scoped riseFile{&rises};
     twoSteps();
-    const RunOutcome outcome = RunModel();
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    const RunOutcome outcome = runModel();
+    ASSERT_EQ(outcome.Status, 0) << statusText();
     ASSERT_GE(rises.rises.size(), 3u);
     const double expected[] = {20.0, 25.0, 30.0};
     for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(rises.rises[k], expected[k], 0.2) << "step " << k;
@@ -504,15 +521,16 @@ TEST_F(TankTable, AFixedHeadMachineFollowsItsHeadTable) {
         std::vector<double> zrt;
         bool WriteCurrentOutput() override {
             if (!RiseRecorder::WriteCurrentOutput()) return false;
-            const SolverPipe& suction = Flow().Pipes[1];
+            const SolverPipe& suction = run->flow().Pipes[1];
             zrt.push_back(suction.OutputZ[2] * 53.35 * suction.OutputTemperatureStag[2]);
             return true;
         }
     } rises;
+    rises.run = &state_;
     Link<RunResultsFile>::Scoped riseFile{&rises};
     twoSteps();
-    const RunOutcome outcome = RunModel();
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    const RunOutcome outcome = runModel();
+    ASSERT_EQ(outcome.Status, 0) << statusText();
     ASSERT_GE(rises.rises.size(), 3u);
     const double head[] = {2000.0, 3000.0, 4000.0};
     const double n = 1.4 / 0.4;
@@ -547,15 +565,16 @@ TEST_F(TankTable, AMachineOnACurveFollowsItsSpeedTableAndStops) {
         frictionPipe(p, p, static_cast<int16_t>(p + 1), kD, kL, static_cast<float>(kF));
     }
     RiseRecorder rises;
+    rises.run = &state_;
     Link<RunResultsFile>::Scoped riseFile{&rises};
     twoSteps(3);
-    const RunOutcome outcome = RunModel();
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    const RunOutcome outcome = runModel();
+    ASSERT_EQ(outcome.Status, 0) << statusText();
     ASSERT_GE(rises.rises.size(), 4u);
     const double speed[] = {1.0, 0.75, 0.5, 0.0};
     for (size_t k = 0; k < 4; ++k) EXPECT_NEAR(rises.rises[k], 20.0 * speed[k] * speed[k], 0.2) << "step " << k;
     EXPECT_NEAR(rises.massFlows[3], 0.0, 1e-3);
-    EXPECT_EQ(Network().Jct(2).SpecialConditionSolver, 2);
+    EXPECT_EQ(state_.network().Jct(2).SpecialConditionSolver, 2);
 }
 
 // An event-started speed table is entered where it holds the machine's present full speed (2 s into a table
@@ -585,14 +604,15 @@ TEST_F(TankTable, AMachineSpeedTableStartedByAnEventContinuesFromThePresentSpeed
         frictionPipe(p, p, static_cast<int16_t>(p + 1), kD, kL, static_cast<float>(kF));
     }
     RiseRecorder rises;
+    rises.run = &state_;
     Link<RunResultsFile>::Scoped riseFile{&rises};
     twoSteps();
-    const RunOutcome outcome = RunModel();
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    const RunOutcome outcome = runModel();
+    ASSERT_EQ(outcome.Status, 0) << statusText();
     ASSERT_GE(rises.rises.size(), 3u);
     const double speed[] = {1.0, 1.0, 0.5};
     for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(rises.rises[k], 20.0 * speed[k] * speed[k], 0.2) << "step " << k;
-    const auto& jcts = StepJunctionsOfRun().Jcts;
+    const auto& jcts = state_.stepJunctions().Jcts;
     ASSERT_EQ(jcts.size(), 3u);
     EXPECT_FLOAT_EQ(jcts[1].Data.EventStartTime, 3.0f);
 }
@@ -624,10 +644,11 @@ TEST_F(TankTable, AMachineControllingItsDischargeFollowsItsSetPointTable) {
         frictionPipe(p, p, static_cast<int16_t>(p + 1), kD, kL, static_cast<float>(kF));
     }
     RiseRecorder rises;
+    rises.run = &state_;
     Link<RunResultsFile>::Scoped riseFile{&rises};
     twoSteps();
-    const RunOutcome outcome = RunModel();
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    const RunOutcome outcome = runModel();
+    ASSERT_EQ(outcome.Status, 0) << statusText();
     ASSERT_GE(rises.discharge.size(), 3u);
     const double setPoint[] = {110.0, 107.5, 105.0};
     for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(rises.discharge[k], setPoint[k], 0.05) << "step " << k;
@@ -638,8 +659,8 @@ class DensityRecorder : public PressureRecorder {
 public:
     std::vector<double> massFlows, suctionDensity;
     bool WriteCurrentOutput() override {
-        massFlows.push_back(Network().Pipe(1).OutputFlowPipe);
-        suctionDensity.push_back(Flow().Pipes[1].OutputRhoStatic[2]);
+        massFlows.push_back(run->network().Pipe(1).OutputFlowPipe);
+        suctionDensity.push_back(run->flow().Pipes[1].OutputRhoStatic[2]);
         return true;
     }
 };
@@ -679,10 +700,11 @@ TEST_P(VolumetricMachine, TakesItsTableAtTheSolvedDensity) {
         frictionPipe(p, p, static_cast<int16_t>(p + 1), kD, kL, static_cast<float>(kF));
     }
     DensityRecorder densities;
+    densities.run = &state_;
     Link<RunResultsFile>::Scoped densityFile{&densities};
     twoSteps();
-    const RunOutcome outcome = RunModel();
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    const RunOutcome outcome = runModel();
+    ASSERT_EQ(outcome.Status, 0) << statusText();
     ASSERT_GE(densities.massFlows.size(), 3u);
     const double idealGas = 100.0 * 144.0 / (53.35 * kT);
     const double volume[] = {2.0, 1.5, 1.0};
@@ -700,9 +722,9 @@ class SprayRecorder : public PressureRecorder {
 public:
     std::vector<double> areas, flows, nozzlePressures;
     bool WriteCurrentOutput() override {
-        areas.push_back(CurrentFlowRun().losses.Jcts[2].CdASolver);
-        flows.push_back(Network().Pipe(1).OutputFlowPipe);
-        nozzlePressures.push_back(Flow().Pipes[1].OutputPressureStag[2]);
+        areas.push_back(run->losses().Jcts[2].CdASolver);
+        flows.push_back(run->network().Pipe(1).OutputFlowPipe);
+        nozzlePressures.push_back(run->flow().Pipes[1].OutputPressureStag[2]);
         return true;
     }
 };
@@ -727,10 +749,11 @@ TEST_F(TankTable, ASprayFollowsItsAreaTableAndShutsAtZero) {
     spray.TransientDataShared(0)->SetYUnits(1, "inches2");
     frictionPipe(1, 1, 2, kD, kL, static_cast<float>(kF));
     SprayRecorder sprays;
+    sprays.run = &state_;
     Link<RunResultsFile>::Scoped sprayFile{&sprays};
     twoSteps(3);
-    const RunOutcome outcome = RunModel();
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    const RunOutcome outcome = runModel();
+    ASSERT_EQ(outcome.Status, 0) << statusText();
     ASSERT_GE(sprays.areas.size(), 4u);
     const double expectedArea[] = {0.5, 0.375, 0.25, 0.0};
     for (size_t k = 0; k < 4; ++k) EXPECT_NEAR(sprays.areas[k] * 144.0, expectedArea[k], 1e-5) << "step " << k;
@@ -741,7 +764,7 @@ TEST_F(TankTable, ASprayFollowsItsAreaTableAndShutsAtZero) {
             << "step " << k;
     }
     EXPECT_NEAR(sprays.flows[3], 0.0, 1e-6);
-    EXPECT_EQ(Network().Jct(2).SpecialConditionSolver, 1);
+    EXPECT_EQ(state_.network().Jct(2).SpecialConditionSolver, 1);
 }
 
 // The pressures on both sides of junction 2 and the flow into it at each written step.
@@ -749,9 +772,9 @@ class ValveRecorder : public PressureRecorder {
 public:
     std::vector<double> inlet, outlet, flow;
     bool WriteCurrentOutput() override {
-        inlet.push_back(Flow().Pipes[1].OutputPressureStag[2]);
-        outlet.push_back(Flow().Pipes[2].OutputPressureStag[1]);
-        flow.push_back(Network().Pipe(1).OutputFlowPipe);
+        inlet.push_back(run->flow().Pipes[1].OutputPressureStag[2]);
+        outlet.push_back(run->flow().Pipes[2].OutputPressureStag[1]);
+        flow.push_back(run->network().Pipe(1).OutputFlowPipe);
         return true;
     }
 };
@@ -777,7 +800,7 @@ protected:
         }
         return valve;
     }
-    ValveRecorder valves;
+    ValveRecorder valves = recordingFor<ValveRecorder>(state_);
     Link<RunResultsFile>::Scoped valveFile{&valves};
 };
 
@@ -805,8 +828,8 @@ TEST_P(ControlValveSetPoint, TheSetPointFollowsItsTable) {
     valve.AddTransientData(0, 0.0f, c.first);
     valve.AddTransientData(0, 10.0f, c.last);
     twoSteps();
-    const RunOutcome outcome = RunModel();
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    const RunOutcome outcome = runModel();
+    ASSERT_EQ(outcome.Status, 0) << statusText();
     ASSERT_GE(valves.flow.size(), 3u);
     for (size_t k = 0; k < 3; ++k) {
         const double setPoint = c.first + (c.last - c.first) * static_cast<double>(k) / 2.0;
@@ -829,7 +852,7 @@ TEST_P(ControlValveSetPoint, TheSetPointFollowsItsTable) {
         EXPECT_GT(std::fabs(valves.flow[2] - valves.flow[0]), 1e-3);
     }
     EXPECT_FALSE(valve.ValveFailed);
-    EXPECT_EQ(Network().Jct(2).State, 0);
+    EXPECT_EQ(state_.network().Jct(2).State, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -857,8 +880,8 @@ TEST_F(ValveBetween, ARegulatorTableStartedByAnEventContinuesFromItsSetPoint) {
     valve.AddTransientData(0, 0.0f, 70.0f);
     valve.AddTransientData(0, 10.0f, 50.0f);
     twoSteps();
-    const RunOutcome outcome = RunModel();
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    const RunOutcome outcome = runModel();
+    ASSERT_EQ(outcome.Status, 0) << statusText();
     ASSERT_GE(valves.outlet.size(), 3u);
     const double expected[] = {60.0, 60.0, 50.0};
     for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(valves.outlet[k], expected[k], 0.05) << "step " << k;
@@ -875,12 +898,12 @@ TEST_F(ValveBetween, AFlowControlValveShutsWhenItsSetFlowFallsToZero) {
     valve.AddTransientData(0, 0.0f, 1.0f);
     valve.AddTransientData(0, 10.0f, 0.0f);
     twoSteps();
-    const RunOutcome outcome = RunModel();
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    const RunOutcome outcome = runModel();
+    ASSERT_EQ(outcome.Status, 0) << statusText();
     ASSERT_GE(valves.flow.size(), 3u);
     EXPECT_NEAR(valves.flow[1], 0.5, 1e-3);
     EXPECT_NEAR(valves.flow[2], 0.0, 1e-6);
-    EXPECT_EQ(Network().Jct(2).SpecialConditionSolver, 1);
+    EXPECT_EQ(state_.network().Jct(2).SpecialConditionSolver, 1);
 }
 
 // A regulator without a table holds its steady set point at every step.
@@ -892,8 +915,8 @@ TEST_F(ValveBetween, ARegulatorWithoutATableKeepsItsSetPoint) {
     valve.Stagnation = 0;
     valve.AlwaysControl = false;
     twoSteps();
-    const RunOutcome outcome = RunModel();
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    const RunOutcome outcome = runModel();
+    ASSERT_EQ(outcome.Status, 0) << statusText();
     ASSERT_GE(valves.outlet.size(), 3u);
     for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(valves.outlet[k], 60.0, 0.05) << "step " << k;
 }
@@ -902,7 +925,8 @@ TEST_F(ValveBetween, ARegulatorWithoutATableKeepsItsSetPoint) {
 // the steps of 0 and 5 s; at 10 s its supply is short, it fails open by its inlet action and passes what both
 // pipes carry from 58 psia to the 50 psia tank, and the event is dated by the step's time.
 TEST_F(ValveBetween, ARegulatorWhoseSupplyFallsShortFailsOpenAtThatStep) {
-    Link<SpecialJunctionStates>::Scoped states{&testsupport::Own<NetworkSpecialStates>()};
+    NetworkSpecialStates checks(state_.driver());
+    Link<SpecialJunctionStates>::Scoped states{&checks};
     CJctControlValve& valve = as<CJctControlValve>(between(9, 50.0f));
     valve.ValveType = ControlValveKind::PRV;
     valve.ControlValue = 60.0f;
@@ -916,8 +940,8 @@ TEST_F(ValveBetween, ARegulatorWhoseSupplyFallsShortFailsOpenAtThatStep) {
     supply.AddTransientData(0, 0.0f, 100.0f);
     supply.AddTransientData(0, 10.0f, 58.0f);
     twoSteps();
-    const RunOutcome outcome = RunModel();
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    const RunOutcome outcome = runModel();
+    ASSERT_EQ(outcome.Status, 0) << statusText();
     ASSERT_GE(valves.outlet.size(), 3u);
     EXPECT_NEAR(valves.outlet[0], 60.0, 0.1);
     EXPECT_NEAR(valves.outlet[1], 60.0, 0.1);
@@ -930,7 +954,7 @@ TEST_F(ValveBetween, ARegulatorWhoseSupplyFallsShortFailsOpenAtThatStep) {
         (std::isfinite(end) && end > 50.0 ? low : high) = W;
     }
     EXPECT_NEAR(valves.flow[2], low, 0.02 * low);
-    EXPECT_EQ(Network().Jct(2).ModelStatus, code(ModelStatusCode::FailedOpen));
+    EXPECT_EQ(state_.network().Jct(2).ModelStatus, code(ModelStatusCode::FailedOpen));
     ASSERT_EQ(JunctionsState().Junctions[2]->NumTransientMessages(), 1);
     EXPECT_EQ(JunctionsState().Junctions[2]->TransientMessages(1), "Control Valve Junction 2 lost control and failed open at Time: 10 seconds");
 }
@@ -971,11 +995,11 @@ TEST_P(ValveTotals, TheValveTotalsTheMassAndVolumeThroughIt) {
         check->LossValueUser(1.0f);
     }
     twoSteps();
-    const RunOutcome outcome = RunModel();
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    const RunOutcome outcome = runModel();
+    ASSERT_EQ(outcome.Status, 0) << statusText();
     EXPECT_NEAR(massTotal(jct), 10.0 * kW, 1e-3);
     // The tanks hold the state steady, so both steps pass the same volume.
-    const SOLVMOD::SolverPipe& inlet = SOLVMOD::Flow().Pipes[1];
+    const SOLVMOD::SolverPipe& inlet = state_.flow().Pipes[1];
     const double rho = inlet.OutputPressureStatic[2] * 144.0 /
                        (inlet.OutputZ[2] * inlet.OutputRg[2] * 778.169 * inlet.OutputTemperatureStatic[2]);
     ASSERT_GT(rho, 0.0);
@@ -994,14 +1018,44 @@ TEST_F(ValveBetween, AHeatExchangerTotalsTheMassAndVolumeThroughIt) {
     hex.LossType = HexLoss::KConstant;
     hex.LossValueUser(1.0f);
     twoSteps();
-    const RunOutcome outcome = RunModel();
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    const RunOutcome outcome = runModel();
+    ASSERT_EQ(outcome.Status, 0) << statusText();
     EXPECT_NEAR(hex.OutputMassFlowAcc, 10.0 * kW, 1e-3);
-    const SOLVMOD::SolverPipe& inlet = SOLVMOD::Flow().Pipes[1];
+    const SOLVMOD::SolverPipe& inlet = state_.flow().Pipes[1];
     const double rho = inlet.OutputPressureStatic[2] * 144.0 /
                        (inlet.OutputZ[2] * inlet.OutputRg[2] * 778.169 * inlet.OutputTemperatureStatic[2]);
     ASSERT_GT(rho, 0.0);
     EXPECT_NEAR(hex.OutputVolFlowAcc, 10.0 * kW / rho, 1e-3 * 10.0 * kW / rho);
+}
+
+// The steps change the states of the run handed, and keep its junctions, while another run is the current one:
+// the other run is left as it was.
+TEST_F(ValveBetween, TheStepsChangeTheStatesOfTheRunHandedWhileAnotherRunIsCurrent) {
+    NetworkSpecialStates checks(state_.driver());
+    Link<SpecialJunctionStates>::Scoped states{&checks};
+    CJctControlValve& valve = as<CJctControlValve>(between(9, 50.0f));
+    valve.ValveType = ControlValveKind::PRV;
+    valve.ControlValue = 60.0f;
+    valve.ControlUnits = "psia";
+    valve.AlwaysControl = false;
+    valve.UseDefaultFailureAction = false;
+    valve.FailureActionInlet = ControlValveAction::OpenFully;
+    valve.LossType = ControlValveLoss::NoLoss;
+    CJctTank& supply = as<CJctTank>(*JunctionsState().Junctions[1]);
+    supply.AddTransientData(0, 0.0f, 100.0f);
+    supply.AddTransientData(0, 10.0f, 58.0f);
+    twoSteps();
+    RunState other;
+    RunState::Use use(other);
+    const RunOutcome outcome = runModel();
+    ASSERT_EQ(outcome.Status, 0) << statusText();
+    EXPECT_EQ(state_.network().Jct(2).ModelStatus, code(ModelStatusCode::FailedOpen));
+    EXPECT_EQ(state_.stepJunctions().Jcts.size(), 3u);
+    ASSERT_EQ(JunctionsState().Junctions[2]->NumTransientMessages(), 1);
+    EXPECT_TRUE(other.stepJunctions().Jcts.empty());
+    EXPECT_EQ(other.network().NumJcts(), 0);
+    EXPECT_EQ(other.driver().SpecialStateChangeCount, 0);
+    EXPECT_TRUE(other.driver().SpecialStateMessages.empty());
 }
 
 TEST(FiniteTankState, FollowsThePolytropicPathAndNeverEmptiesCompletely) {
@@ -1033,18 +1087,18 @@ TEST_P(ControlValveReview, RecordsAFailureOnceAtTheTimeOfReview) {
     add(3, 3);
     connect(1, 1, 2);
     connect(2, 2, 3);
-    Network() = load();
-    Network().Jct(2).State = c.state;
-    Network().Jct(2).ModelStatus = c.modelStatus;
-    EXPECT_EQ(testsupport::Own<NetworkStepJunctions>().ReviewControlValveConditions(CurrentStepJunctionsRun(), 12.0f), 0);
+    state_.network() = load();
+    state_.network().Jct(2).State = c.state;
+    state_.network().Jct(2).ModelStatus = c.modelStatus;
+    EXPECT_EQ(testsupport::Own<NetworkStepJunctions>().ReviewControlValveConditions(StepJunctionsRunOf(state_), 12.0f), 0);
     EXPECT_EQ(valve.ValveFailed, c.failed);
     EXPECT_EQ(valve.ValveAddedPressure, c.added);
     if (c.failed || c.added) {
         EXPECT_FLOAT_EQ(valve.ValveFailureTime, 12.0f);
     }
     // Once recorded, a later review changes nothing; before, a later failure is recorded at its own time.
-    Network().Jct(2).State = 1;
-    testsupport::Own<NetworkStepJunctions>().ReviewControlValveConditions(CurrentStepJunctionsRun(), 20.0f);
+    state_.network().Jct(2).State = 1;
+    testsupport::Own<NetworkStepJunctions>().ReviewControlValveConditions(StepJunctionsRunOf(state_), 20.0f);
     EXPECT_TRUE(valve.ValveFailed || valve.ValveAddedPressure);
     EXPECT_FLOAT_EQ(valve.ValveFailureTime, c.failed || c.added ? 12.0f : 20.0f);
 }

@@ -80,10 +80,12 @@ struct ConnectionRun : NetworkRun {
     RunDriverRecord& driver;
 };
 
-// The parts of one run the extended-time junction updates work on: the network solve's parts and the run's
-// record of its extended-time junctions.
+// The parts of one run the extended-time junction updates work on: the network solve's parts, the run's
+// record of its extended-time junctions and the driver's record (which keeps the lines of the special state
+// changes the updates make).
 struct StepJunctionsRun : NetworkRun {
     StepJunctionsRecord& steps;
+    RunDriverRecord& driver;
 };
 
 // The connection's and the updates' parts of a run value.

@@ -130,14 +130,14 @@ ConnectionRun ConnectionRunOf(RunState& run) {
     return ConnectionRun{run.solveParts(), run.setupParts(), run.connection(), run.stepJunctions(), run.driver()};
 }
 
-StepJunctionsRun StepJunctionsRunOf(RunState& run) { return StepJunctionsRun{run.solveParts(), run.stepJunctions()}; }
+StepJunctionsRun StepJunctionsRunOf(RunState& run) { return StepJunctionsRun{run.solveParts(), run.stepJunctions(), run.driver()}; }
 
 ConnectionRun CurrentConnectionRun() {
     return ConnectionRun{CurrentNetworkRun(), CurrentRunSetupParts(), ConnectionRecord(), StepJunctionsOfRun(),
                          DriverRecord()};
 }
 
-StepJunctionsRun CurrentStepJunctionsRun() { return StepJunctionsRun{CurrentNetworkRun(), StepJunctionsOfRun()}; }
+StepJunctionsRun CurrentStepJunctionsRun() { return StepJunctionsRun{CurrentNetworkRun(), StepJunctionsOfRun(), DriverRecord()}; }
 
 SolvedRun CurrentSolvedRun() {
     return {CurrentNetworkRun(), RunPart<SolverHandOverState>::current(), RunPart<RunDriverRecord>::current()};

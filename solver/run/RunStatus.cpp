@@ -112,7 +112,9 @@ std::string ResultsFileErrorText(const std::string& reason) {
     return "Could not write to the .out file: " + reason + ".";
 }
 
-void AddIterationMessage(const std::string& text) { RunReport::AddMessage(text); }
+void AddIterationMessage(const std::string& text) { AddIterationMessage(nullptr, text); }
+
+void AddIterationMessage(RunReportRecord* report, const std::string& text) { RunReport::AddMessage(report, text); }
 
 std::vector<std::string>& InfoLines() {
     static std::vector<std::string> lines;
@@ -121,7 +123,7 @@ std::vector<std::string>& InfoLines() {
 
 void AddInfoLine(const std::string& text) { InfoLines().push_back(text); }
 
-void ShowConvergedResult(IterationWindow& window, const RunDriverRecord& record) {
+void ShowConvergedResult(IterationWindow& window, const RunDriverRecord& record, RunReportRecord* report) {
     window.EnableButton(RunButton::ViewOutput, true);
     window.EnableButton(RunButton::ViewVisualReport, true);
     window.EnableButton(RunButton::Pause, false);
@@ -138,18 +140,18 @@ void ShowConvergedResult(IterationWindow& window, const RunDriverRecord& record)
     }
     if (record.SpecialStateChangeCount >= 1) line = "Calculations converged. Check for control/check valve status in General Output";
     window.SetCaption(caption);
-    AddIterationMessage(" ");
-    AddIterationMessage(line);
+    AddIterationMessage(report, " ");
+    AddIterationMessage(report, line);
 }
 
-void ShowRunResult(IterationWindow& window, int32_t status, const RunDriverRecord& record) {
+void ShowRunResult(IterationWindow& window, int32_t status, const RunDriverRecord& record, RunReportRecord* report) {
     if (status == 0) {
-        ShowConvergedResult(window, record);
+        ShowConvergedResult(window, record, report);
     } else if (status > 0) {
-        AddIterationMessage("Error occurred: " + RunTimeErrorDescription(status));
+        AddIterationMessage(report, "Error occurred: " + RunTimeErrorDescription(status));
         window.SetCaption("Error");
     } else if (status != code(RunStatusCode::Cancelled)) {
-        AddIterationMessage(GetSolverErrorText(status));
+        AddIterationMessage(report, GetSolverErrorText(status));
         window.SetCaption("Convergence Failed");
         window.EnableButton(RunButton::ViewOutput, true);
         window.EnableButton(RunButton::Pause, false);

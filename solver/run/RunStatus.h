@@ -13,6 +13,7 @@
 namespace SOLVMOD {
 
 struct RunDriverRecord;
+struct RunReportRecord;
 
 // Status codes the run itself sets (the others come from the network solve and the property routines).
 enum class RunStatusCode : int16_t {
@@ -56,8 +57,10 @@ std::string GetSolverErrorText();
 // The readable description of a run-time error number.
 std::string RunTimeErrorDescription(int32_t errorNumber);
 
-// A line of the iteration window's message list (recorded by the run report when no window is up).
+// A line of the iteration window's message list (recorded, when no window is up, in the run's report record
+// handed; none: the current run's).
 void AddIterationMessage(const std::string& text);
+void AddIterationMessage(RunReportRecord* report, const std::string& text);
 
 // The information lines: status lines of a batch run and the findings of checks made in batch mode. They
 // belong to the batch, which empties them when it starts and shows them when its last run has ended, so they
@@ -66,8 +69,10 @@ void AddInfoLine(const std::string& text);
 std::vector<std::string>& InfoLines();
 
 // End-of-run display in the iteration window from the run's status and the driver's record (phase, state
-// changes, history setting).
-void ShowRunResult(IterationWindow& window, int32_t status, const RunDriverRecord& record);
-void ShowConvergedResult(IterationWindow& window, const RunDriverRecord& record);
+// changes, history setting); its lines are recorded, when no window is up, in the run's report record handed
+// (none: the current run's).
+void ShowRunResult(IterationWindow& window, int32_t status, const RunDriverRecord& record,
+                   RunReportRecord* report = nullptr);
+void ShowConvergedResult(IterationWindow& window, const RunDriverRecord& record, RunReportRecord* report = nullptr);
 
 }  // namespace SOLVMOD

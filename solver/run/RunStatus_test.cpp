@@ -1,5 +1,6 @@
 #include "solver/run/RunStatus.h"
 
+#include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunState.h"
 #include "solver/setup/RunReport.h"
 
@@ -36,21 +37,14 @@ TEST(GetSolverErrorText, PositiveCodeNamesTheRunTimeErrorAndItsNumber) {
     EXPECT_EQ(GetSolverErrorText(1234), "Application-defined or object-defined error (error 1234)");
 }
 
+// The display of a run's end, handed the run's status, its driver's record and its report record.
 class RunResultDisplay : public ::testing::Test {
 protected:
-    void SetUp() override {
-        RunReport::ClearRecorded();
-        DriverRecord().SpecialStateChangeCount = 0;
-        RunPhase() = RunPhaseCode::SolverLoop;
-        DriverRecord().KeepIterationHistory = 0;
-    }
-    void TearDown() override {
-        SolverStatus = 0;
-        DriverRecord().SpecialStateChangeCount = 0;
-        RunPhase() = RunPhaseCode::SolverLoop;
-        DriverRecord().KeepIterationHistory = 0;
-        RunReport::ClearRecorded();
-    }
+    void show(HeadlessIterationWindow& on) { ShowRunResult(on, run.flow().SolverStatus, run.driver(), report()); }
+    RunReportRecord* report() { return run.solveParts().report; }
+    const std::vector<std::string>& lines() { return report()->Messages; }
+
+    RunState run;
     HeadlessIterationWindow window;
 };
 
@@ -64,12 +58,12 @@ TEST_F(RunResultDisplay, ConvergedCaptionAndLinesByPhase) {
         {RunPhaseCode::DiscreteOptimization, "Discrete Optimum Obtained", "Discrete optimum obtained. Calculations complete."},
     };
     for (const auto& c : cases) {
-        RunReport::ClearRecorded();
-        SolverStatus = 0;
-        RunPhase() = c.phase;
-        ShowRunResult(window, SolverStatus, DriverRecord());
+        RunReport::ClearRecorded(*report());
+        run.flow().SolverStatus = 0;
+        run.driver().Phase = c.phase;
+        show(window);
         EXPECT_EQ(window.Caption, c.caption);
-        EXPECT_EQ(RunReport::RecordedMessages(), (std::vector<std::string>{" ", c.line}));
+        EXPECT_EQ(lines(), (std::vector<std::string>{" ", c.line}));
         EXPECT_TRUE(window.IsEnabled(RunButton::ViewOutput));
         EXPECT_FALSE(window.IsEnabled(RunButton::Pause));
         EXPECT_FALSE(window.IsEnabled(RunButton::History));
@@ -77,39 +71,69 @@ TEST_F(RunResultDisplay, ConvergedCaptionAndLinesByPhase) {
 }
 
 TEST_F(RunResultDisplay, StateChangesDuringTheRunAskToCheckTheValves) {
-    SolverStatus = 0;
-    DriverRecord().SpecialStateChangeCount = 1;
-    RunPhase() = RunPhaseCode::DiscreteOptimization;
-    ShowRunResult(window, SolverStatus, DriverRecord());
-    EXPECT_EQ(RunReport::RecordedMessages().back(),
-              "Calculations converged. Check for control/check valve status in General Output");
+    run.flow().SolverStatus = 0;
+    run.driver().SpecialStateChangeCount = 1;
+    run.driver().Phase = RunPhaseCode::DiscreteOptimization;
+    show(window);
+    EXPECT_EQ(lines().back(), "Calculations converged. Check for control/check valve status in General Output");
     EXPECT_EQ(window.Caption, "Discrete Optimum Obtained");
 }
 
 TEST_F(RunResultDisplay, ConvergenceFailureEnablesContinueButtons) {
-    SolverStatus = -2;
-    DriverRecord().KeepIterationHistory = 1;
-    ShowRunResult(window, SolverStatus, DriverRecord());
+    run.flow().SolverStatus = -2;
+    run.driver().KeepIterationHistory = 1;
+    show(window);
     EXPECT_EQ(window.Caption, "Convergence Failed");
-    EXPECT_EQ(RunReport::RecordedMessages(),
-              std::vector<std::string>{"Pressure did not converge. Check Help for suggestions."});
+    EXPECT_EQ(lines(), std::vector<std::string>{"Pressure did not converge. Check Help for suggestions."});
     EXPECT_TRUE(window.IsEnabled(RunButton::SolutionControl));
     EXPECT_TRUE(window.IsEnabled(RunButton::History));
     EXPECT_FALSE(window.IsEnabled(RunButton::Pause));
 }
 
 TEST_F(RunResultDisplay, RunTimeErrorAndCancel) {
-    SolverStatus = 11;
-    ShowRunResult(window, SolverStatus, DriverRecord());
+    run.flow().SolverStatus = 11;
+    show(window);
     EXPECT_EQ(window.Caption, "Error");
-    EXPECT_EQ(RunReport::RecordedMessages(), std::vector<std::string>{"Error occurred: Division by zero (error 11)"});
+    EXPECT_EQ(lines(), std::vector<std::string>{"Error occurred: Division by zero (error 11)"});
 
-    RunReport::ClearRecorded();
+    RunReport::ClearRecorded(*report());
     HeadlessIterationWindow untouched;
-    SolverStatus = -3;
-    ShowRunResult(untouched, SolverStatus, DriverRecord());
+    run.flow().SolverStatus = -3;
+    show(untouched);
     EXPECT_TRUE(untouched.Caption.empty());
-    EXPECT_TRUE(RunReport::RecordedMessages().empty());
+    EXPECT_TRUE(lines().empty());
+}
+
+// The lines of the end of a run go into the report record of the run handed, not into the run that is current,
+// and the run's own phase and state changes choose them.
+TEST_F(RunResultDisplay, TheLinesGoIntoTheRunHandedWhileAnotherRunIsCurrent) {
+    RunState other;
+    RunState::Use use(other);
+    other.driver().Phase = RunPhaseCode::ContinuousOptimization;
+    run.driver().SpecialStateChangeCount = 1;
+    show(window);
+    EXPECT_EQ(window.Caption, "Converged");
+    EXPECT_EQ(lines(), (std::vector<std::string>{" ",
+                                                 "Calculations converged. Check for control/check valve status in General "
+                                                 "Output"}));
+    EXPECT_TRUE(other.solveParts().report->Messages.empty());
+}
+
+// A report record is emptied of its lines and rows alone; a row shown without a window is recorded in the record
+// handed.
+TEST(RunReportRecord, RowsAndLinesAreRecordedAndClearedInTheRecordHanded) {
+    RunState run, other;
+    RunState::Use use(other);
+    RunReportRecord& record = *run.solveParts().report;
+    RunReport::AddMessage(&record, "Checking...");
+    RunReport::ShowReferencePressures(&record, {{"J3", "Tank", "Inlet"}}, false, false, false);
+    EXPECT_EQ(record.Messages, std::vector<std::string>{"Checking..."});
+    EXPECT_EQ(record.ReferencePressureRows, std::vector<std::string>{"J3 | Tank | Inlet"});
+    EXPECT_TRUE(other.solveParts().report->Messages.empty());
+    EXPECT_TRUE(other.solveParts().report->ReferencePressureRows.empty());
+    RunReport::ClearRecorded(record);
+    EXPECT_TRUE(record.Messages.empty());
+    EXPECT_TRUE(record.ReferencePressureRows.empty());
 }
 
 }  // namespace

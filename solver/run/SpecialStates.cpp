@@ -11,10 +11,7 @@ namespace SOLVMOD {
 namespace {
 
 // A change's line goes into the record of the run the checks are for.
-void addLine(const SpecialStateRun& run, const std::string& line) {
-    if (run.Record != nullptr) AddSpecialStateMessage(*run.Record, line);
-    else AddSpecialStateMessage(line);
-}
+void addLine(const SpecialStateRun& run, const std::string& line) { AddSpecialStateMessage(run.Record, line); }
 
 std::string numberText(double value) {
     std::ostringstream text;

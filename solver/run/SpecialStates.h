@@ -101,13 +101,12 @@ public:
 struct RunDriverRecord;
 
 struct SpecialStateRun {
+    // The driver's record of the run the checks are for, which keeps the lines of the changes they make.
+    RunDriverRecord& Record;
     bool ExtendedTime = false;
     int16_t OptimizationType = 0;
     float StartTime = 0.0f;  // seconds
     float TimeStep = 0.0f;   // seconds
-    // The driver's record of the run the checks are for, which keeps the lines of the changes they make (none:
-    // the current run's).
-    RunDriverRecord* Record = nullptr;
 };
 
 // True when no state changed. Mode 1 when a run starts, 4 for a later time step; index -1 from the solve.

@@ -75,14 +75,11 @@ SpecialJct checkValve(int32_t index, int16_t state) {
 
 class SpecialStatesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SpecialStateMessages.clear();
-        DriverRecord().SpecialStateChangeCount = 0;
-    }
-    void TearDown() override { SetUp(); }
+    // The driver's record of the run the checks are made for: it keeps the lines of their changes.
+    RunDriverRecord record;
     SolvedNetwork net;
-    SpecialStateRun steady;
-    SpecialStateRun extended{true, 0, 0.0f, 5.0f};
+    SpecialStateRun steady{record};
+    SpecialStateRun extended{record, true, 0, 0.0f, 5.0f};
 };
 
 TEST_F(SpecialStatesTest, OnlyTheValveWithTheLargerShortfallFailsInTheFirstPass) {
@@ -140,7 +137,7 @@ TEST_F(SpecialStatesTest, ReliefValveOpensWithItsMessageInTheCrackingUnit) {
         std::string text;
     } cases[] = {{"psid", "12.5 psid"}, {"kPa", "86.1845 kPa"}};
     for (const auto& c : cases) {
-        SetUp();
+        record = RunDriverRecord{};
         std::vector<SpecialJct> jcts{reliefValve(5, 1)};
         jcts[0].CrackPressureUnits = c.units;
         net.inletPressure[5] = 112.5;
@@ -148,10 +145,10 @@ TEST_F(SpecialStatesTest, ReliefValveOpensWithItsMessageInTheCrackingUnit) {
         EXPECT_FALSE(CheckControlAndReliefValves(jcts, 1, -1, net, steady));
         EXPECT_EQ(jcts[0].ModelStatus, 7);
         EXPECT_EQ(jcts[0].ValveState, 0);
-        EXPECT_THAT(SpecialStateMessages.get(),
+        EXPECT_THAT(record.SpecialStateMessages,
                     ElementsAre("Relief Valve at Junction 5 Vent opened because the pressure difference across valve "
                                 "when closed was " + c.text));
-        EXPECT_EQ(DriverRecord().SpecialStateChangeCount, 1);
+        EXPECT_EQ(record.SpecialStateChangeCount, 1);
     }
 }
 
@@ -190,7 +187,7 @@ TEST_F(SpecialStatesTest, OpenReliefValveThatWouldCloseCyclesWithFourLines) {
     EXPECT_TRUE(CheckControlAndReliefValves(jcts, 1, -1, net, steady));
     EXPECT_EQ(jcts[0].ModelStatus, 8);
     const std::string indent(15, ' ');
-    EXPECT_THAT(SpecialStateMessages.get(),
+    EXPECT_THAT(record.SpecialStateMessages,
                 ElementsAre("***WARNING***Unique solution not possible - Relief valve cycles.",
                             indent + "If relief valve at Junction 5 Vent is closed the upstream pressure is higher than "
                                      "cracking pressure.",
@@ -253,8 +250,22 @@ TEST_F(SpecialStatesTest, CurveCompressorTakesUpDischargeControl) {
 TEST_F(SpecialStatesTest, OptimizationChecksNothingAndReportsAChange) {
     std::vector<SpecialJct> jcts{checkValve(1, 0)};
     net.legFlow[1] = -3.0;
-    EXPECT_FALSE(CheckControlAndReliefValves(jcts, 1, -1, net, SpecialStateRun{false, 4, 0, 0}));
+    EXPECT_FALSE(CheckControlAndReliefValves(jcts, 1, -1, net, SpecialStateRun{record, false, 4, 0, 0}));
     EXPECT_EQ(jcts[0].ValveState, 0);
+}
+
+// The lines of a change go into the record the checks are handed, not into the run that happens to be current.
+TEST_F(SpecialStatesTest, TheLinesGoIntoTheRecordHandedWhileAnotherRunIsCurrent) {
+    RunState other;
+    RunState::Use use(other);
+    std::vector<SpecialJct> jcts{reliefValve(5, 1)};
+    net.inletPressure[5] = 112.5;
+    net.outletPressure[5] = 100.0;
+    EXPECT_FALSE(CheckControlAndReliefValves(jcts, 1, -1, net, steady));
+    EXPECT_EQ(record.SpecialStateMessages.size(), 1u);
+    EXPECT_EQ(record.SpecialStateChangeCount, 1);
+    EXPECT_TRUE(other.driver().SpecialStateMessages.empty());
+    EXPECT_EQ(other.driver().SpecialStateChangeCount, 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "solver/run/StateUpdates.h"
 
+#include "solver/run/RunState.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -57,7 +59,8 @@ protected:
     std::vector<StateJct> jcts;
     Solution solution;
     Refresh refresh;
-    SpecialStateRun run{true, 0, 0.0f, 10.0f};
+    RunDriverRecord record;
+    SpecialStateRun run{record, true, 0, 0.0f, 10.0f};
 };
 
 TEST(ValuesAgree, SignAndRatio) {

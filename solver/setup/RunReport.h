@@ -46,13 +46,17 @@ struct RunReportRecord {
 
 namespace RunReport {
 
+// Each entry records, while no window shows what it tells, in the run's record handed (none: the current run's,
+// for callers not yet handed their run; the entries without a record do the same).
 void AddMessage(const std::string& line);
-// The line recorded, while no window shows it, in the record handed (none: the current run's).
 void AddMessage(RunReportRecord* record, const std::string& line);
 void AddReferencePressureRow(const std::string& object, const std::string& needed);
+void AddReferencePressureRow(RunReportRecord* record, const std::string& object, const std::string& needed);
 // Shows the rows through Link<ReferencePressureWindow>; without one each row is recorded as with
 // AddReferencePressureRow.
 void ShowReferencePressures(const std::vector<ReferencePressureRow>& rows, bool isSystemCurve,
+                            bool isAfterSpecialJctChange, bool closeIterationWindow);
+void ShowReferencePressures(RunReportRecord* record, const std::vector<ReferencePressureRow>& rows, bool isSystemCurve,
                             bool isAfterSpecialJctChange, bool closeIterationWindow);
 // The lines and rows recorded while no window is registered ("object | needed" for a row).
 inline std::vector<std::string>& RecordedMessages() { return RunPart<RunReportRecord>::current().Messages; }
@@ -60,6 +64,8 @@ inline std::vector<std::string>& RecordedReferencePressureRows() {
     return RunPart<RunReportRecord>::current().ReferencePressureRows;
 }
 void ClearRecorded();
+// Empties the lines and rows of the record handed.
+void ClearRecorded(RunReportRecord& record);
 
 }  // namespace RunReport
 
