@@ -15,7 +15,6 @@
 #include "app/RunWindowSurroundings.h"
 #include "app/SuperfileDatabaseList.h"
 #include "app/batch/BatchCommandLine.h"
-#include "document/DocumentRun.h"
 #include "design/optimizer/OptimizationFileSections.h"
 #include "ui/graphs/GraphDataForm.h"
 #include "ui/graphs/GraphForm.h"
@@ -501,8 +500,7 @@ void ConnectLayers() {
     Link<SOLVMOD::ReferencePressureWindow>::set(&referencePressureWindow);
     // after a converged solve control, relief and check valves and curve compressors with conditional pressure
     // control take the states the solution asks for
-    static SOLVMOD::NetworkSpecialStates networkSpecialStates{
-        []() -> SOLVMOD::RunDriverRecord& { return DocumentRun().driver(); }};
+    static SOLVMOD::NetworkSpecialStates networkSpecialStates{&SOLVMOD::DriverRecord};
     Link<SOLVMOD::SpecialJunctionStates>::set(&networkSpecialStates);
     // an extended-time run moves the boundary junctions along their tables between the steps
     static SOLVMOD::NetworkStepJunctions networkStepJunctions;
