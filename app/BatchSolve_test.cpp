@@ -1,6 +1,8 @@
 // A real model built with the model's own calls, saved by the model-file writer and solved by the command-line
 // batch, checked against a hand calculation.
 #include "app/batch/BatchCommandLine.h"
+#include "document/DocumentRun.h"
+#include "solver/run/RunState.h"
 #include "app/BatchTestText.h"
 #include "app/ModelRunShell.h"
 #include "app/Startup.h"
@@ -115,7 +117,8 @@ protected:
         FilesState().ScenarioManager->ClearAllScenarios();
         FilesState().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
         FilesState().ScenarioManager->CurrentPathName("Base Scenario");
-        SOLVMOD::RunReport::ClearRecorded();
+        // Each test starts from a run of the document with nothing recorded.
+        StartDocumentRun();
     }
     void TearDown() override {
         COMPDATA::ClearJunctionTypeArrays();
@@ -224,7 +227,7 @@ protected:
         PipeListState().Pipes.assign(1, CPipe{});
         PipeListState().NumPipes = 0;
         SOLVMOD::LastRunSummary() = SOLVMOD::RunSummaryRecord{};
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        StartDocumentRun();
         ModelRunShell::Instance().ClearOutput();
         FilesState().OutputControl.OutputExists = 0;
     }
@@ -309,13 +312,13 @@ TEST_F(BatchSolve, TankPipeOutflowModelSolvesToTheHandCalculation) {
     const int status = RunBatchCommandLine({model.string()}, out, err);
     EXPECT_EQ(status, kBatchSucceeded) << out.str() << err.str();
     EXPECT_THAT(out.str(), HasSubstr("Run Completed Successfully")) << err.str();
-    const auto& messages = SOLVMOD::RunReport::RecordedMessages();
+    const auto& messages = DocumentRun().solveParts().report->Messages;
     EXPECT_NE(std::find(messages.begin(), messages.end(), "Calculations converged."), messages.end());
     const double expected =
         kTankPsia - SOLVMOD::handcalc::IsothermalOutletStagnation(kTankPsia, 529.67, kFlowLbmPerSec, kDiameterFeet,
                                                                   kLengthFeet, kFrictionFactor);
-    ASSERT_EQ(SOLVMOD::Network().NumJcts(), 2);
-    const double solved = kTankPsia - SOLVMOD::Network().Jct(2).OutputPressureStag;
+    ASSERT_EQ(DocumentRun().network().NumJcts(), 2);
+    const double solved = kTankPsia - DocumentRun().network().Jct(2).OutputPressureStag;
     EXPECT_NEAR(solved, expected, 0.03 * expected);
 }
 
@@ -344,7 +347,7 @@ TEST_F(BatchSolve, AnInteractiveRunConvergesInTheIterationWindowAndViewOutputBui
         EXPECT_FALSE(f.TIM_Auto.enabled());  // nothing to print or save: the window waits for the user
         f.BTN_ViewOutput.user().click();
     });
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+    const SOLVMOD::RunOutcome outcome = RunDocumentModel();
     EXPECT_TRUE(script.done());
     EXPECT_EQ(outcome.Status, 0);
     EXPECT_FALSE(outcome.Cancelled);
@@ -360,7 +363,7 @@ TEST_F(BatchSolve, ARunsResultsOutliveTheWindowsModelChangesButNotAnEdit) {
     openModel(writeTinyModel());
     platform::ui::TestScript script;
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
-    ASSERT_TRUE(SOLVMOD::RunModel().OutputExists);
+    ASSERT_TRUE(RunDocumentModel().OutputExists);
     ASSERT_NE(FilesState().OutputControl.OutputExists, 0);
     Document().ModelSavedFlag = -1;
     Link<OutputControlSurroundings>::get()->MarkModelChanged();
@@ -398,7 +401,7 @@ TEST_F(BatchSolve, AfterARunTheVisualReportShowsTheSolvedPressuresAndIsWrittenAs
     for (int16_t j : {1, 2}) JunctionsState().Junctions[static_cast<size_t>(j)]->ShowOnVR = 1 | 16;
     platform::ui::TestScript script;
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
-    ASSERT_TRUE(SOLVMOD::RunModel().OutputExists);
+    ASSERT_TRUE(RunDocumentModel().OutputExists);
     VisualForm& report = StartUp::VisualReportWindow();
     ASSERT_TRUE(report.ContentExists());
     EXPECT_EQ(FilesState().VisualReportControl.DisplayMode, kVisualReportOutputMode);
@@ -433,7 +436,7 @@ TEST_F(BatchSolve, ARunsResultsAreSavedWithTheModelAndComeBackWhenItIsOpened) {
     openModel(model);
     platform::ui::TestScript script;
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+    const SOLVMOD::RunOutcome outcome = RunDocumentModel();
     ASSERT_TRUE(script.done());
     ASSERT_EQ(outcome.Status, 0);
     ASSERT_TRUE(outcome.OutputExists);
@@ -509,7 +512,7 @@ TEST_F(BatchSolve, SavingABundledExampleAfterItsRunWritesTheModelItWroteBeforeBu
 
         platform::ui::TestScript script;
         script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
-        const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+        const SOLVMOD::RunOutcome outcome = RunDocumentModel();
         ASSERT_TRUE(script.done());
         ASSERT_EQ(outcome.Status, 0);
         ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
@@ -529,7 +532,7 @@ TEST_F(BatchSolve, AModelWhoseArchivedResultsAreDamagedStillOpens) {
     openModel(model);
     platform::ui::TestScript script;
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
-    ASSERT_EQ(SOLVMOD::RunModel().Status, 0);
+    ASSERT_EQ(RunDocumentModel().Status, 0);
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     const std::string saved = testsupport::readWholeFile(model);
     const std::string pipeCount = "NumberOfArchivePipes= 1\r\n";
@@ -575,7 +578,7 @@ TEST_F(BatchSolve, AnInteractiveRunWithoutAReferencePressureListsTheJunctionsInT
         EXPECT_EQ(grid.textMatrix(2, 0), "2");
         f.BTN_OK.user().click();
     });
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+    const SOLVMOD::RunOutcome outcome = RunDocumentModel();
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(outcome.EndedQuietly);
     EXPECT_FALSE(outcome.OutputExists);
@@ -588,7 +591,7 @@ TEST_F(BatchSolve, SaveOutputWritesTheOutputWindowsTextToTheChosenFileAndThenToT
     openModel(writeTinyModel());
     platform::ui::TestScript script;
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
-    ASSERT_TRUE(SOLVMOD::RunModel().OutputExists);
+    ASSERT_TRUE(RunDocumentModel().OutputExists);
     DIALOG::FileDialogsState().OutputFilePath.clear();
     const fs::path chosen = folder_ / "saved.dat";
     script.expectFileDialog("Save Output As").choose(chosen.string());
@@ -612,7 +615,7 @@ TEST_F(BatchSolve, NewSolutionControlSettingsClearTheOutputOfTheRunBefore) {
     openModel(writeTinyModel());
     platform::ui::TestScript script;
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
-    ASSERT_TRUE(SOLVMOD::RunModel().OutputExists);
+    ASSERT_TRUE(RunDocumentModel().OutputExists);
     const platform::ui::ListBox& general = ModelRunShell::Instance().Form().LST_GeneralOutput;
     ASSERT_GT(general.listCount(), 0);
     script.onModal<SolutionControlForm>([](SolutionControlForm& f) { f.BTN_OK.user().click(); });
@@ -652,14 +655,14 @@ TEST_F(BatchSolve, ContinueAfterRaisingTheIterationLimitInSolutionControlConverg
         f.TXT_MaxIterations.user().type("500");
         f.BTN_OK.user().click();
     });
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+    const SOLVMOD::RunOutcome outcome = RunDocumentModel();
     EXPECT_TRUE(script.done());
     EXPECT_EQ(outcome.Status, 0);
     EXPECT_TRUE(outcome.OutputExists);
     const double expected =
         kTankPsia - SOLVMOD::handcalc::IsothermalOutletStagnation(kTankPsia, 529.67, kFlowLbmPerSec, kDiameterFeet,
                                                                   kLengthFeet, kFrictionFactor);
-    EXPECT_NEAR(kTankPsia - SOLVMOD::Network().Jct(2).OutputPressureStag, expected, 0.03 * expected);
+    EXPECT_NEAR(kTankPsia - DocumentRun().network().Jct(2).OutputPressureStag, expected, 0.03 * expected);
     EXPECT_GE(ModelRunShell::Instance().Form().LST_GeneralOutput.indexOf("Total Inflow= 1.000 lbm/sec"), 0);
 }
 
@@ -732,7 +735,7 @@ TEST_F(BatchSolve, AnExtendedTimeRunsResultsComeBackWithItsResultsFileWhenTheMod
     ASSERT_EQ(FoundationState().AnalysisType, 0);
     platform::ui::TestScript script;
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+    const SOLVMOD::RunOutcome outcome = RunDocumentModel();
     ASSERT_TRUE(script.done());
     ASSERT_EQ(outcome.Status, 0);
     ASSERT_TRUE(outcome.OutputExists);
@@ -854,7 +857,7 @@ TEST_F(BatchSolve, AModelWithGoalSeekInUseButNothingAppliedSolvesAsSet) {
     EXPECT_EQ(status, kBatchSucceeded) << out.str() << err.str();
     const std::string log = testsupport::readWholeFile(folder_ / "BATCH.LOG");
     EXPECT_THAT(log, Not(HasSubstr(SOLVMOD::kGoalSeekUnavailable)));
-    const auto& messages = SOLVMOD::RunReport::RecordedMessages();
+    const auto& messages = DocumentRun().solveParts().report->Messages;
     EXPECT_NE(std::find(messages.begin(), messages.end(), "Calculations converged."), messages.end());
     EXPECT_TRUE(fs::exists(folder_ / "tiny_1.dat"));
 }

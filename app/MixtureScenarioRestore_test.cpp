@@ -1,6 +1,8 @@
 // A model whose gas is a mixture of the chemical library, run, saved and opened again: the scenario's stored
 // results come back as the run showed them, the mixture's molecular weight included.
 #include "app/BatchTestText.h"
+#include "document/DocumentRun.h"
+#include "solver/run/RunState.h"
 #include "app/ModelRunShell.h"
 #include "app/OpenedModelTest.h"
 
@@ -161,7 +163,7 @@ protected:
         std::ofstream(path, std::ios::binary) << model;
         open(path);
         FoundationState().BatchMode = true;
-        const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(SOLVMOD::RunRequest{.Batch = true});
+        const SOLVMOD::RunOutcome outcome = RunDocumentModel(SOLVMOD::RunRequest{.Batch = true});
         FoundationState().BatchMode = false;
         EXPECT_TRUE(outcome.Ran);
         EXPECT_EQ(outcome.Status, 0);

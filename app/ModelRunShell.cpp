@@ -38,17 +38,17 @@ bool ModelRunShell::SaveModelAs() {
     return flag == 0;
 }
 
-bool ModelRunShell::GenerateOutput() { return buildOutput(true); }
+bool ModelRunShell::GenerateOutput(const SOLVMOD::SolvedRun& run) { return buildOutput(run, true); }
 
-bool ModelRunShell::GenerateRestoredOutput() { return buildOutput(false); }
+bool ModelRunShell::GenerateRestoredOutput(const SOLVMOD::SolvedRun& run) { return buildOutput(run, false); }
 
 void ModelRunShell::ArrangeOutputWindow() { form_.ArrangeOutputWindow(); }
 
-bool ModelRunShell::buildOutput(bool afterRun) {
-    const SOLVMOD::SolvedOutputSettings settings = ModelOutputSettings(afterRun);
+bool ModelRunShell::buildOutput(const SOLVMOD::SolvedRun& run, bool afterRun) {
+    const SOLVMOD::SolvedOutputSettings settings = ModelOutputSettings(run, afterRun);
     form_.Show();
     const bool built = SOLVMOD::GenerateSolvedOutput(form_, settings);
-    if (built && summary_ != nullptr && FoundationState().BatchMode) WriteBatchRunSummary(*summary_, settings.Units);
+    if (built && summary_ != nullptr && FoundationState().BatchMode) WriteBatchRunSummary(*summary_, run, settings.Units);
     if (built && !FoundationState().BatchMode) {
         // The output-exists flag is set by its owner from this build's result only when it returns; what follows
         // reads it and must see the built output, and the flag is left to its owner afterwards.

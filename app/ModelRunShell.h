@@ -30,8 +30,8 @@ public:
     // A new model is named in the Save As dialog before it runs; a batch has no one to ask and does not run it.
     bool SaveModelAs() override;
     void PrepareModelForRun() override;
-    bool GenerateOutput() override;
-    bool GenerateRestoredOutput() override;
+    bool GenerateOutput(const SOLVMOD::SolvedRun& run) override;
+    bool GenerateRestoredOutput(const SOLVMOD::SolvedRun& run) override;
     void ClearOutput() override;
     void ArrangeOutputWindow() override;
     bool ExportOutputToFile(const std::string& path) override;
@@ -55,7 +55,7 @@ public:
 private:
     // afterRun: the run's figures are recorded as the last run's and its results archived; otherwise the
     // figures restored with the archive are shown.
-    bool buildOutput(bool afterRun);
+    bool buildOutput(const SOLVMOD::SolvedRun& run, bool afterRun);
 
     OutputForm form_;
     OutputPrintFormat& format_ = ProgramPrintFormat();

@@ -7,6 +7,9 @@
 
 #include "app/ModelRunShell.h"
 #include "design/cost/CostReport.h"
+#include "document/DocumentRun.h"
+#include "solver/run/RunState.h"
+#include "solver/run/SolvedRun.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
@@ -86,7 +89,7 @@ bool loadDatabaseSection(int16_t index, int16_t section) {
 // Output generated again from the results in hand, or, without results, nothing left that could pass for them.
 void rebuildOutput() {
     SOLVMOD::RunShell* run = Link<SOLVMOD::RunShell>::get();
-    if (FilesState().OutputControl.OutputExists != 0 && run != nullptr) run->GenerateRestoredOutput();
+    if (FilesState().OutputControl.OutputExists != 0 && run != nullptr) run->GenerateRestoredOutput(DocumentRun().solvedParts());
     else SHELL::DatabaseWindowShell().ClearResultsAfterChange();
 }
 

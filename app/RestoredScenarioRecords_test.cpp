@@ -3,6 +3,8 @@
 // than another scenario's, a scenario run shows its own, and a change of the model, which clears the results,
 // leaves none of a network that no longer matches.
 #include "app/OpenedModelTest.h"
+#include "document/DocumentRun.h"
+#include "solver/run/RunState.h"
 
 #include "files/CScenarioManager.h"
 #include "files/FilesState.h"
@@ -41,10 +43,10 @@ class RestoredScenarioRecords : public opened_model_test::OpenedModelTest {
 protected:
     static void run() {
         FoundationState().BatchMode = true;
-        const RunOutcome outcome = RunModel(RunRequest{.Batch = true});
+        const RunOutcome outcome = RunDocumentModel(RunRequest{.Batch = true});
         FoundationState().BatchMode = false;
         ASSERT_TRUE(outcome.Ran);
-        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
     }
     static int16_t pipesWithRecords() {
         int16_t count = 0;

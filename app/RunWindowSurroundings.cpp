@@ -3,6 +3,7 @@
 #include "app/ModelRunShell.h"
 #include "app/VisualReportWindow.h"
 #include "design/optimizer/OptimizationGeneralLines.h"
+#include "document/DocumentRun.h"
 #include "design/optimizer/OptimizationTables.h"
 #include "design/optimizer/OptimizerEngineSettings.h"
 #include "model/pipes/CostTypes.h"
@@ -37,7 +38,7 @@ RunWindowSurroundings& RunWindowSurroundings::Instance() {
 
 void RunWindowSurroundings::RebuildSolverSettings() {
     const int16_t status =
-        SOLVMOD::ModelNetworkSolver::Instance().ShowSolutionControlValues(SOLVMOD::CurrentConnectionRun());
+        SOLVMOD::ModelNetworkSolver::Instance().ShowSolutionControlValues(SOLVMOD::ConnectionRunOf(DocumentRun()));
     if (status != 0) SOLVMOD::AddIterationMessage(SOLVMOD::GetSolverErrorText(status));
 }
 

@@ -1,4 +1,6 @@
 #include "app/RunWindowSurroundings.h"
+#include "document/DocumentRun.h"
+#include "solver/run/RunState.h"
 
 #include "app/ModelRunShell.h"
 #include "design/optimizer/OptimizerEngine.h"
@@ -78,16 +80,16 @@ protected:
 // Settings the solve cannot use are not taken in silence: the solve keeps its own and the messages say why.
 TEST_F(RunWindowSummary, SettingsTheSolveCannotUseAreReportedAndLeaveItsOwn) {
     Link<SOLVMOD::RunReportWindow>::Scoped noWindow(nullptr);
-    SOLVMOD::RunReport::ClearRecorded();
-    const int32_t limit = SOLVMOD::NetSolve().SolverMaxIterations;
+    SOLVMOD::RunReportRecord& record = *DocumentRun().solveParts().report;
+    record = SOLVMOD::RunReportRecord{};
+    const int32_t limit = DocumentRun().solve().SolverMaxIterations;
     FilesState().SolutionControl.MaximumIterations = limit + 5;
     FilesState().SolutionControl.PresTolType = 0;
     FilesState().SolutionControl.PresAbsTol = 0.0f;
     FilesState().SolutionControl.PresAbsTolUnits = "psia";
     RunWindowSurroundings::Instance().RebuildSolverSettings();
-    EXPECT_EQ(SOLVMOD::RunReport::RecordedMessages(),
-              std::vector<std::string>{"Error with Solution Control parameters."});
-    EXPECT_EQ(SOLVMOD::NetSolve().SolverMaxIterations, limit);
+    EXPECT_EQ(record.Messages, std::vector<std::string>{"Error with Solution Control parameters."});
+    EXPECT_EQ(DocumentRun().solve().SolverMaxIterations, limit);
 }
 
 TEST_F(RunWindowSummary, TheCriteriaNameTheUsersPreferredKindsAndUnits) {

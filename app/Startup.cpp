@@ -107,6 +107,7 @@
 #include "ui/workspace/WorkspaceWindowPreferences.h"
 #include "ui/workspace/WorkspaceToolboxLayout.h"
 #include "files/CScenario.h"
+#include "document/DocumentRun.h"
 #include "solver/connect/CompressorPerformanceConnection.h"
 #include "solver/connect/CompressorSolutionConnection.h"
 #include "solver/connect/NetworkConnection.h"
@@ -163,6 +164,9 @@
 namespace StartUp {
 
 namespace {
+
+// The run the document shows, as the links installed for the program serve it.
+SOLVMOD::ConnectionRun documentConnectionRun() { return SOLVMOD::ConnectionRunOf(DocumentRun()); }
 
 // The working model's junctions by their numbers, for the lists that name junctions by number.
 class WorkingModelJunctionNumbers : public JunctionNumberLookup {
@@ -448,8 +452,8 @@ void ConnectLayers() {
     Link<ScenarioRawDataMerge>::set(&scenarioRawDataMerge);
     Link<JctDeltaTagChanger>::set(&scenarioJctDeltaTags);
     Link<ScenarioWorkingObjects>::set(&workingModelObjects);
-    // the scenario's loading and archive work on the run the program shows, the current one
-    static SOLVMOD::ScenarioSolverConnection scenarioSolverConnection{&SOLVMOD::CurrentConnectionRun};
+    // the scenario's loading and archive work on the run the document shows
+    static SOLVMOD::ScenarioSolverConnection scenarioSolverConnection{&documentConnectionRun};
     Link<ScenarioSolverServices>::set(&scenarioSolverConnection);
     Link<ScenarioRecordModel>::set(&modelRecordLayouts);
     // File Open hands a superfile to its extraction; the Batch Run window picks scenarios in their tree

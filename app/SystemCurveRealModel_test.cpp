@@ -2,6 +2,9 @@
 // junction, through one long isothermal pipe, into a tank. Each point's junction pressure is checked against
 // the isothermal relation p1^2 - p2^2 = (f L / D) G^2 R T / gc worked out here.
 #include "ui/graphs/SystemCurveSolverModel.h"
+#include "document/DocumentRun.h"
+#include "solver/flow/FlowSolverData.h"
+#include "solver/run/RunState.h"
 
 #include "solver/connect/AirModelTestSupport.h"
 #include "solver/connect/ScenarioSolverConnection.h"
@@ -126,9 +129,9 @@ protected:
 };
 
 TEST_F(SystemCurveRealModel, AssignedFlowPointsFollowTheIsothermalPipe) {
-    const RunOutcome first = RunModel();
+    const RunOutcome first = RunDocumentModel();
     ASSERT_TRUE(first.Ran);
-    ASSERT_EQ(first.Status, 0) << GetSolverErrorText();
+    ASSERT_EQ(first.Status, 0) << GetSolverErrorText(first.Status);
 
     const GRAPHICS::SystemCurvePoints curve = curveOfJunction1(0.1, 0.5, 5);
     ASSERT_FALSE(curve.Error);
@@ -155,9 +158,9 @@ TEST_F(SystemCurveRealModel, TankPressureIsFoundForTheRangeEnds) {
     airTank(2, static_cast<float>(kTankPsia));
     isothermalPipe(1, 1, 2);
     for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
-    const RunOutcome first = RunModel();
+    const RunOutcome first = RunDocumentModel();
     ASSERT_TRUE(first.Ran);
-    ASSERT_EQ(first.Status, 0) << GetSolverErrorText();
+    ASSERT_EQ(first.Status, 0) << GetSolverErrorText(first.Status);
 
     const GRAPHICS::SystemCurvePoints curve = curveOfJunction1(0.1, 0.5, 5);
     ASSERT_FALSE(curve.Error);
@@ -212,9 +215,9 @@ protected:
 };
 
 TEST_F(SystemCurveKeepsTheRunsRecords, InternalResultsStillShowTheUsersRunAfterTheCurve) {
-    const RunOutcome run = RunModel();
+    const RunOutcome run = RunDocumentModel();
     ASSERT_TRUE(run.Ran);
-    ASSERT_EQ(run.Status, 0) << GetSolverErrorText();
+    ASSERT_EQ(run.Status, 0) << GetSolverErrorText(run.Status);
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     FilesState().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
     FilesState().ScenarioManager->CurrentPathName("Base Scenario");
@@ -224,7 +227,7 @@ TEST_F(SystemCurveKeepsTheRunsRecords, InternalResultsStillShowTheUsersRunAfterT
 
     // The curve's last point passes far more than the run did: its records would end far lower.
     const GRAPHICS::SystemCurvePoints curve = curveOfJunction1(0.2, 0.8, 3);
-    ASSERT_FALSE(curve.Error) << GetSolverErrorText();
+    ASSERT_FALSE(curve.Error) << GetSolverErrorText(DocumentRun().flow().SolverStatus);
     ASSERT_EQ(curve.X.size(), 3u);
     EXPECT_GT(curve.Y.back(), kInPsia + 5.0) << "the curve's last solve passed another flow";
 

@@ -36,10 +36,11 @@ void BM_SteadyRun(benchmark::State& state) {
         services.net.solveModes.clear();
         services.net.solveSteps.clear();
         services.net.calls.clear();
-        const RunOutcome outcome = RunModel();
+        // Each run starts from a fresh state of its own, as the Run command's does.
+        RunState run;
+        const RunOutcome outcome = RunModel(run);
         benchmark::DoNotOptimize(outcome.Status);
     }
-    RunReport::ClearRecorded();
 }
 BENCHMARK(BM_SteadyRun);
 
@@ -57,14 +58,15 @@ void BM_ExtendedTimeSteps(benchmark::State& state) {
         services.steps.reviewTimes.clear();
         services.steps.eventTimes.clear();
         services.steps.updates.clear();
-        const RunOutcome outcome = RunModel();
+        // Each run starts from a fresh state of its own, as the Run command's does.
+        RunState run;
+        const RunOutcome outcome = RunModel(run);
         benchmark::DoNotOptimize(outcome.Status);
     }
     state.counters["per_step"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(state.range(0) + 1),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     FoundationState().AnalysisType = 1;
-    RunReport::ClearRecorded();
 }
 BENCHMARK(BM_ExtendedTimeSteps)->Arg(100)->Arg(1000);
 

@@ -3,6 +3,8 @@
 // starts a run or installs a link that serves one hands the solver this run (or one of its own).
 #pragma once
 
+#include "solver/run/RunDriver.h"
+
 #include <memory>
 
 namespace SOLVMOD {
@@ -16,6 +18,10 @@ SOLVMOD::RunState& DocumentRun();
 // The start of a run the Run command makes for the document: the run before goes first (its memory is free
 // before the new one allocates) and the new one is the document's from now on. Answers the new run.
 SOLVMOD::RunState& StartDocumentRun();
+
+// The Run command: a complete run (RunModel) into a run started for the document, which the windows, the output
+// and Continue read from now on; the run before is dropped as this one starts.
+SOLVMOD::RunOutcome RunDocumentModel(const SOLVMOD::RunRequest& request = {});
 
 // A run that is the document's for the life of this object (a model held aside while it takes a step); the
 // document's run before comes back at its end. Shows nest: the inner one ends first.

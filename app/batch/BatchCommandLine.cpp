@@ -7,6 +7,7 @@
 #include "app/batch/HeldModel.h"
 #include "app/batch/ProgramOptions.h"
 #include "app/batch/WindowlessBatchShell.h"
+#include "document/DocumentRun.h"
 #include "files/ModelFile.h"
 #include "fluids/FluidCatalogue.h"
 #include "foundation/AppGlobals.h"
@@ -195,6 +196,9 @@ int RunBatchCommandLine(const std::vector<std::string>& arguments, std::ostream&
     SOLVMOD::BatchRequest batch;
     batch.RunType = scenarioMode ? SOLVMOD::BatchRunKind::Scenarios : SOLVMOD::BatchRunKind::ModelFiles;
     batch.Outputs.ToFile = true;
+    // Each item's run is the document's while it runs and after: the output and the links installed for the
+    // program read it there.
+    batch.ItemRun = StartDocumentRun;
     if (isModelFile(argument)) {
         batch.Items = {argument};
     } else {

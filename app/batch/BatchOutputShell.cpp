@@ -18,12 +18,12 @@ namespace StartUp {
 
 std::string BatchOutputShell::ModelName() { return Document().ModelName; }
 
-bool BatchOutputShell::buildOutput(bool afterRun) {
-    const SOLVMOD::SolvedOutputSettings settings = ModelOutputSettings(afterRun);
+bool BatchOutputShell::buildOutput(const SOLVMOD::SolvedRun& run, bool afterRun) {
+    const SOLVMOD::SolvedOutputSettings settings = ModelOutputSettings(run, afterRun);
     text_ = std::make_unique<SOLVMOD::SolvedOutputText>(format_, FilesState().OutputControl.AnalysisReference);
-    const bool built = SOLVMOD::BuildSolvedOutputText(SOLVMOD::CurrentSolvedRun(), *text_, settings);
+    const bool built = SOLVMOD::BuildSolvedOutputText(run, *text_, settings);
     if (!built) text_.reset();
-    if (built && summary_ != nullptr && FoundationState().BatchMode) WriteBatchRunSummary(*summary_, settings.Units);
+    if (built && summary_ != nullptr && FoundationState().BatchMode) WriteBatchRunSummary(*summary_, run, settings.Units);
     return built;
 }
 

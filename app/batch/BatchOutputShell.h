@@ -20,8 +20,8 @@ public:
     // No window to ask for a name: an untitled model is not run.
     bool SaveModelAs() override { return false; }
     void PrepareModelForRun() override { ClearOutput(); }
-    bool GenerateOutput() override { return buildOutput(true); }
-    bool GenerateRestoredOutput() override { return buildOutput(false); }
+    bool GenerateOutput(const SOLVMOD::SolvedRun& run) override { return buildOutput(run, true); }
+    bool GenerateRestoredOutput(const SOLVMOD::SolvedRun& run) override { return buildOutput(run, false); }
     void ClearOutput() override { text_.reset(); }
     bool ExportOutputToFile(const std::string& path) override;
     bool PrintOutput() override { return false; }
@@ -38,7 +38,7 @@ public:
     const SOLVMOD::SolvedOutputText* Output() const { return text_.get(); }
 
 private:
-    bool buildOutput(bool afterRun);
+    bool buildOutput(const SOLVMOD::SolvedRun& run, bool afterRun);
 
     OutputPrintFormat& format_ = ProgramPrintFormat();
     std::unique_ptr<SOLVMOD::SolvedOutputText> text_;

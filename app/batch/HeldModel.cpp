@@ -1,6 +1,7 @@
 #include "app/batch/HeldModel.h"
 
 #include "app/batch/BatchCommandLine.h"
+#include "document/DocumentRun.h"
 #include "files/FilesState.h"
 #include "files/settings/ProgramStartupSteps.h"
 #include "fluids/FluidsState.h"
@@ -13,6 +14,7 @@
 #include "solver/results/CTransientOutput.h"
 #include "solver/results/ResultsState.h"
 #include "solver/run/RunBatch.h"
+#include "solver/run/SolvedRun.h"
 #include "units/UnitsState.h"
 
 namespace StartUp {
@@ -107,7 +109,7 @@ private:
 
 }  // namespace
 
-// The model, its run and its output in use, in batch mode with every box answered by its default button. The
+// The model, its run (shown as the document's) and its output in use, in batch mode with every box answered by its default button. The
 // command line's shell reads the model file straight into the modules' pieces; the program's shell would open the
 // workspace's document as well, whose windows and drawing no holder keeps.
 class HeldModel::Step {
@@ -125,7 +127,8 @@ public:
 
 private:
     ModelParts::Use parts_;
-    SOLVMOD::RunState::Use run_;
+    // The held run is the document's for the step: the output and the links installed for the program read it.
+    ShowDocumentRun run_;
     Link<SOLVMOD::RunShell>::Scoped output_;
     Link<SOLVMOD::IterationWindow>::Scoped window_;
     Link<SOLVMOD::RunResultsFile>::Scoped resultsFile_;
@@ -174,7 +177,7 @@ SOLVMOD::RunOutcome HeldModel::run() {
 bool HeldModel::write(const SOLVMOD::BatchOutputs& outputs) {
     Step step(*this);
     // Built now, from this model and its run, whatever ran since.
-    if (!outputExists_ || !output_.GenerateOutput()) return false;
+    if (!outputExists_ || !output_.GenerateOutput(run_.solvedParts())) return false;
     return SOLVMOD::SendBatchOutput(outputs);
 }
 

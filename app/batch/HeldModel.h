@@ -42,7 +42,7 @@ private:
 };
 
 // One model file with its own model pieces, its own run (with its iteration window and its results-file object)
-// and its own output. Each step makes them the open model, the current run and the output for its length, in
+// and its own output. Each step makes them the open model, the document's run and the output for its length, in
 // batch mode, so nothing of another model's steps reaches it, even between its run's set-up and its solve.
 class HeldModel {
 public:

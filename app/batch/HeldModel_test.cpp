@@ -6,12 +6,15 @@
 #include "app/BatchTestText.h"
 #include "app/ProgramTestFolders.h"
 #include "app/batch/BatchCommandLine.h"
+#include "document/DocumentRun.h"
 #include "foundation/FoundationState.h"
 #include "foundation/ModelDocument.h"
 #include "model/pipes/CPipe.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/run/RunBatch.h"
+#include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
+#include "solver/setup/RunReport.h"
 #include "testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +26,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace StartUp {
 namespace {
@@ -194,6 +198,54 @@ TEST(HeldModel, ASetUpThatFailsBetweenAnothersSetUpAndSolveEndsOnlyItsOwnRun) {
             EXPECT_NE(testsupport::readWholeFile(entry.path()).find("Pipe Output Table"), std::string::npos);
         }
     EXPECT_EQ(outputs, 1);
+}
+
+// Each step of a held model shows the model's own run as the document's, so the links installed for the program
+// (the run's message list here) serve the run that runs; the document's run before comes back after each step and
+// nothing of the held runs is written into it.
+TEST(HeldModel, EachStepShowsItsOwnRunAsTheDocumentsAndTheRunBeforeComesBack) {
+    ProgramTestFolders folder{"stravo-held-model-shown"};
+    Link<SOLVMOD::BatchShell>::Scoped shell{&CommandLineBatch()};
+    WindowlessBatchLinks windowless;
+    const fs::path examples = fs::path(STRAVO_SOURCE_DIR) / "examples";
+    std::ofstream(folder.path() / "a.svx", std::ios::binary) << testsupport::readWholeFile(examples / "gas_network.svx");
+    std::ofstream(folder.path() / "b.svx", std::ios::binary) << testsupport::readWholeFile(examples / "steam_line.svx");
+    // The document's run at each line the run tells, and whether that run is the batch item's that runs.
+    struct DocumentRunsSeen : SOLVMOD::RunReportWindow {
+        std::vector<const SOLVMOD::RunState*> seen;
+        std::vector<bool> running;
+        void AddMessage(const std::string&) override {
+            seen.push_back(&DocumentRun());
+            running.push_back(DocumentRun().driver().Batch);
+        }
+        void AddReferencePressureRow(const std::string&, const std::string&) override {}
+    } report;
+    Link<SOLVMOD::RunReportWindow>::Scoped reportLink{&report};
+    SOLVMOD::RunState& before = StartDocumentRun();
+
+    HeldModel a((folder.path() / "a.svx").string());
+    HeldModel b((folder.path() / "b.svx").string());
+    ASSERT_TRUE(a.open());
+    ASSERT_TRUE(b.open());
+    EXPECT_EQ(&DocumentRun(), &before);
+    std::vector<const SOLVMOD::RunState*> shown;
+    for (HeldModel* model : {&a, &b}) {
+        report.seen.clear();
+        report.running.clear();
+        ASSERT_EQ(model->run().Status, 0);
+        ASSERT_FALSE(report.seen.empty());
+        shown.push_back(report.seen.front());
+        for (const SOLVMOD::RunState* seen : report.seen) EXPECT_EQ(seen, shown.back());
+        for (const bool running : report.running) EXPECT_TRUE(running) << "the document's run is not the one that runs";
+        EXPECT_EQ(&DocumentRun(), &before);
+        EXPECT_TRUE(model->write(SOLVMOD::BatchOutputs{.ToFile = true}));
+        EXPECT_EQ(&DocumentRun(), &before);
+    }
+    EXPECT_NE(shown[0], &before);
+    EXPECT_NE(shown[1], &before);
+    EXPECT_NE(shown[0], shown[1]);
+    EXPECT_FALSE(before.driver().Batch);
+    EXPECT_TRUE(before.driver().DateText.empty());
 }
 
 // A model that cannot be read is not run and writes nothing; the model open around it is untouched.

@@ -36,10 +36,8 @@ std::vector<COutputParam*> OutputColumnsFor(const OutputOrderList& order, Output
     return SOLVMOD::OrderedOutputParams(list, catalogue);
 }
 
-SOLVMOD::SolvedOutputSettings ModelOutputSettings(bool afterRun) {
+SOLVMOD::SolvedOutputSettings ModelOutputSettings(const SOLVMOD::SolvedRun& current, bool afterRun) {
     SOLVMOD::RunSummaryRecord& last = SOLVMOD::LastRunSummary();
-    // The run that last ran: the batch holds no run of its own.
-    const SOLVMOD::SolvedRun current = SOLVMOD::CurrentSolvedRun();
     if (afterRun) {
         const SOLVMOD::NetworkSolveData& solve = current.solve;
         last = SOLVMOD::RunSummaryRecord{};
@@ -99,17 +97,19 @@ SOLVMOD::SolvedOutputSettings ModelOutputSettings(bool afterRun) {
     return settings;
 }
 
-void WriteBatchRunSummary(std::ostream& out, const SOLVMOD::OverallUnits& units) {
+void WriteBatchRunSummary(std::ostream& out, const SOLVMOD::SolvedRun& run, const SOLVMOD::OverallUnits& units) {
     // The run's last word in its message list is its status ("Calculations converged." or the like); a failed
     // run is told by its error text.
-    std::string status = SOLVMOD::GetSolverErrorText(SOLVMOD::SolverStatus);
+    const int32_t solverStatus = run.flow.SolverStatus;
+    std::string status = SOLVMOD::GetSolverErrorText(solverStatus);
     std::vector<std::string> overallLines;
-    if (SOLVMOD::SolverStatus == 0) {
-        const std::vector<std::string>& messages = SOLVMOD::RunReport::RecordedMessages();
+    if (solverStatus == 0) {
+        const std::vector<std::string> noMessages;
+        const std::vector<std::string>& messages = run.report != nullptr ? run.report->Messages : noMessages;
         const auto last = std::find_if(messages.rbegin(), messages.rend(),
                                        [](const std::string& line) { return !TextBasics::trimmed(line).empty(); });
         status = last != messages.rend() ? *last : std::string("Calculations converged.");
-        overallLines = SOLVMOD::WriteOverallResults(SOLVMOD::OverallDataFromSolvedModel(SOLVMOD::CurrentNetworkRun()), units);
+        overallLines = SOLVMOD::WriteOverallResults(SOLVMOD::OverallDataFromSolvedModel(run), units);
     }
     out << Document().ModelFilePath << ": " << status << '\n';
     for (const std::string& line : overallLines) out << "  " << line << '\n';

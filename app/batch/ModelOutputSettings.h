@@ -5,6 +5,7 @@
 #pragma once
 
 #include "solver/output/SolvedOutputText.h"
+#include "solver/run/SolvedRun.h"
 
 #include <iosfwd>
 #include <string>
@@ -21,11 +22,11 @@ namespace StartUp {
 // own family.
 std::vector<COutputParam*> OutputColumnsFor(const OutputOrderList& order, OutputParamCatalogue& catalogue);
 
-// afterRun: the run's figures are recorded as the last run's and its results archived; otherwise the figures
-// restored with the archive are shown.
-SOLVMOD::SolvedOutputSettings ModelOutputSettings(bool afterRun);
+// The output settings of the run handed over. afterRun: the run's figures are recorded as the last run's and its
+// results archived; otherwise the figures restored with the archive are shown.
+SOLVMOD::SolvedOutputSettings ModelOutputSettings(const SOLVMOD::SolvedRun& run, bool afterRun);
 
 // The model, the run's status text and, for a converged run, its overall results in the units given.
-void WriteBatchRunSummary(std::ostream& out, const SOLVMOD::OverallUnits& units);
+void WriteBatchRunSummary(std::ostream& out, const SOLVMOD::SolvedRun& run, const SOLVMOD::OverallUnits& units);
 
 }  // namespace StartUp

@@ -17,6 +17,8 @@
 #include "solver/results/SolvedResults.h"
 #include "solver/run/RunServices.h"
 #include "solver/run/RunState.h"
+#include "solver/run/RunStatus.h"
+#include "solver/run/SolvedRun.h"
 #include "solver/setup/ModelNetwork.h"
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
@@ -113,7 +115,7 @@ void ScenarioSolverConnection::GenerateOutput(bool restoring, bool, int32_t) {
     RunShell* shell = Link<RunShell>::get();
     if (shell == nullptr) return;
     if (!restoring) {
-        SetOutputExists(shell->GenerateOutput());
+        SetOutputExists(shell->GenerateOutput(SolvedRunOf(run_())));
         return;
     }
     // The output reads the solver's tables, which only a run fills: they are set up as for a run, the archive is
@@ -137,7 +139,7 @@ void ScenarioSolverConnection::GenerateOutput(bool restoring, bool, int32_t) {
     if (run.LoweredFlowTolerance > 0.0f) parts.solve.FlowRelTolSolver = run.LoweredFlowTolerance;
     LoadModelResultsIntoSolver(parts);
     ComputeSolvedResults(parts);
-    SetOutputExists(shell->GenerateRestoredOutput());
+    SetOutputExists(shell->GenerateRestoredOutput(SolvedRunOf(parts)));
 }
 
 }  // namespace SOLVMOD

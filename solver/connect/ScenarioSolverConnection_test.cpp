@@ -96,7 +96,7 @@ public:
     int restoredBuilds = 0;
     double pipeFlow = 0.0, outletPressure = 0.0, outletStaticPressure = 0.0, flowRelaxation = 0.0;
     std::vector<std::string> stateMessages;
-    bool GenerateRestoredOutput() override {
+    bool GenerateRestoredOutput(const SolvedRun&) override {
         ++restoredBuilds;
         pipeFlow = run_.flow().Pipes[1].OutputFlowPipe;
         outletPressure = run_.flow().Pipes[1].OutputPressureStag[2];

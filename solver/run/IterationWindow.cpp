@@ -2,14 +2,10 @@
 #include "solver/run/IterationWindow.h"
 
 #include "solver/run/RunDriver.h"
-#include "solver/setup/RunReport.h"
 
 namespace SOLVMOD {
 
-void HeadlessIterationWindow::Load() {
-    *this = HeadlessIterationWindow();
-    RunReport::ClearRecorded();
-}
+void HeadlessIterationWindow::Load() { *this = HeadlessIterationWindow(); }
 
 void HeadlessIterationWindow::ShowModal(RunState& run, int16_t& errorFlag, std::string& text) {
     RunSolver(run, static_cast<int32_t>(RunMode::Fresh), errorFlag, text);

@@ -12,6 +12,7 @@
 #include "solver/run/InfoWindow.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunServices.h"
+#include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
 #include "foundation/FoundationState.h"
 
@@ -157,6 +158,8 @@ bool RunBatch(const BatchRequest& request, std::shared_ptr<platform::Answerer> a
         // Set by an "export" item for the items after it.
         bool exportCsv = false;
         const bool fileMode = request.RunType == BatchRunKind::ModelFiles;
+        // An item's own run when the request hands no run for it; kept for its output until the next item.
+        std::unique_ptr<RunState> ownRun;
         try {
             if (shell == nullptr) throw RunTimeError{91};
             const std::optional<PrinterFont> font = shell->ReadPrinterFont();
@@ -189,7 +192,11 @@ bool RunBatch(const BatchRequest& request, std::shared_ptr<platform::Answerer> a
                                     : "  - Model could not be run because it is not defined.");
                     itemFailed = true;
                 } else {
-                    const RunOutcome outcome = RunModel(RunRequest{.Batch = true});
+                    // The item before's run goes before this one's starts.
+                    ownRun.reset();
+                    if (!request.ItemRun) ownRun = std::make_unique<RunState>();
+                    RunState& run = request.ItemRun ? request.ItemRun() : *ownRun;
+                    const RunOutcome outcome = RunModel(run, RunRequest{.Batch = true});
                     // A check that stopped the run has not solved it: the item failed even with status 0.
                     itemFailed = !outcome.Ran || outcome.Status != 0 || outcome.EndedQuietly;
                     if (outcome.Cancelled) {

@@ -7,6 +7,7 @@
 #include "solver/run/RunDriver.h"
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -23,6 +24,10 @@ struct BatchRequest {
     std::vector<std::string> Items;
     BatchRunKind RunType = BatchRunKind::ModelFiles;
     BatchOutputs Outputs;
+    // The run each item writes into, asked for once per item as it starts (the program hands the start of the
+    // document's run, so the windows show the last item's run after the batch). A batch handed none keeps each
+    // item's run to itself until the next item starts.
+    std::function<RunState&()> ItemRun;
 };
 
 // The printer's font, kept for the whole batch so that opening a model does not change it.

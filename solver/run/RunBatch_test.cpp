@@ -8,7 +8,9 @@
 #include "solver/run/InfoWindow.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunFakes.h"
+#include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
+#include "solver/run/SolvedRun.h"
 #include "testsupport/TempFolder.h"
 #include "foundation/FoundationState.h"
 
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
 
 namespace SOLVMOD {
 namespace {
@@ -116,6 +119,43 @@ protected:
     testsupport::TempFolder folder_{"stravo-batch"};
     fs::path previousFolder_;
 };
+
+// Each item runs into the run its request hands for it, asked for as the item starts, and the item's output is built
+// from that run; a batch handed no runs runs each item into one of its own.
+TEST_F(BatchRunTest, EachItemRunsIntoTheRunHandedForItAndItsOutputIsBuiltFromIt) {
+    request.Items = {"C:\\m\\a.svx", "C:\\m\\bad.svx", "C:\\m\\b.svx"};
+    std::vector<std::unique_ptr<RunState>> handed;
+    std::vector<const RunDriverRecord*> builtFrom;
+    struct BuildRecorder : RecordingRunShell {
+        std::vector<const RunDriverRecord*>* built = nullptr;
+        bool GenerateOutput(const SolvedRun& run) override {
+            built->push_back(&run.driver);
+            return RecordingRunShell::GenerateOutput(run);
+        }
+    } output;
+    output.built = &builtFrom;
+    Link<RunShell>::Scoped outputLink{&output};
+    request.ItemRun = [&handed]() -> RunState& {
+        handed.push_back(std::make_unique<RunState>());
+        return *handed.back();
+    };
+    EXPECT_FALSE(RunBatch(request));
+    // The unreadable model asks for no run.
+    ASSERT_EQ(handed.size(), 2u);
+    EXPECT_EQ(builtFrom, (std::vector<const RunDriverRecord*>{&handed[0]->driver(), &handed[1]->driver()}));
+    for (const auto& run : handed) {
+        EXPECT_TRUE(run->driver().Batch);
+        EXPECT_FALSE(run->driver().DateText.empty());
+    }
+
+    request.ItemRun = nullptr;
+    builtFrom.clear();
+    request.Items = {"C:\\m\\a.svx"};
+    EXPECT_TRUE(RunBatch(request));
+    ASSERT_EQ(builtFrom.size(), 1u);
+    EXPECT_NE(builtFrom[0], &handed[0]->driver());
+    EXPECT_NE(builtFrom[0], &handed[1]->driver());
+}
 
 TEST_F(BatchRunTest, AllItemsRunEndsWithTheSuccessLineAndAnEmptyModel) {
     request.Items = {" C:\\m\\a.svx ", "C:\\m\\b.svx"};

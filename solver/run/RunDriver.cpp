@@ -17,7 +17,9 @@
 #include "solver/run/RunServices.h"
 #include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
+#include "solver/run/SolvedRun.h"
 #include "solver/setup/IterationProgress.h"
+#include "solver/setup/RunReport.h"
 #include "foundation/FoundationState.h"
 #include "files/FilesState.h"
 
@@ -888,6 +890,9 @@ public:
         if (shell_) shell_->PrepareModelForRun();
         if (network_) network_->AllocateIterationHistory(connection_);
         window_.Load();
+        // The lines the run records while no window shows them are this run's, as the headless window keeps them:
+        // what the batch log and summary read.
+        if (RunReportRecord* report = run.solveParts().report) *report = RunReportRecord{};
         run.driver().DateText = platform::GeneralDateText(platform::Now());
         run.flow().SolverStatus = 0;
     }
@@ -921,7 +926,7 @@ RunOutcome RunFrame::finish() {
     const bool viewOutput = window_.ViewOutputChosen();
     window_.Unload();
     if (network_) network_->RestoreSolutionMethod(connection_);
-    if (!record.Cancelled && viewOutput && shell_) outcome.OutputExists = shell_->GenerateOutput();
+    if (!record.Cancelled && viewOutput && shell_) outcome.OutputExists = shell_->GenerateOutput(run_.solvedParts());
     // Every window and clearing after the run reads this flag, not the outcome. The flag is the program's, not the
     // run's: a scenario's restored results set it without a run, and it lasts until results are cleared.
     FilesState().OutputControl.OutputExists = outcome.OutputExists ? int16_t{-1} : int16_t{0};

@@ -43,7 +43,6 @@ protected:
     void TearDown() override {
         FoundationState().AnalysisType = 1;
         FoundationState().BatchMode = false;
-        SolverStatus = 0;
         Document().ModelFilePath.clear();
         fs::current_path(previousFolder_);
         Info::Recorded().clear();
@@ -55,8 +54,21 @@ protected:
         net.settings.StartTime = 0.0f;
         net.settings.TimeStep = 2.0f;
     }
-    // A test that switches batch mode on runs a batch item, as the batch driver does.
-    RunOutcome run() { return RunModel(RunRequest{.Batch = FoundationState().BatchMode}); }
+    // A test that switches batch mode on runs a batch item, as the batch driver does. Each run starts from a fresh
+    // state, as the Run command's does; the last one stays for Continue and for what the test reads of it.
+    RunOutcome run() { return runModel(RunRequest{.Batch = FoundationState().BatchMode}); }
+    RunOutcome runModel(const RunRequest& request) {
+        last_.reset();
+        last_ = std::make_unique<RunState>();
+        return RunModel(*last_, request);
+    }
+    // The run the test works on: the last one run, else one of its own.
+    RunDriverRecord& record() { return last_->driver(); }
+    int32_t status() { return last_->flow().SolverStatus; }
+    std::vector<std::string>& recordedMessages() { return last_->solveParts().report->Messages; }
+    void runSolver(int32_t mode, int16_t& errorFlag, std::string& text) { RunSolver(*last_, mode, errorFlag, text); }
+
+    std::unique_ptr<RunState> last_ = std::make_unique<RunState>();
 
     ScriptedNetwork net;
     RecordingResultsFile file;
@@ -85,7 +97,7 @@ TEST_F(RunDriverTest, SteadyRunSolvesOnceAndSavesOneStep) {
     EXPECT_EQ(file.deletes, 0);
     EXPECT_EQ(window.Caption, "Converged");
     EXPECT_EQ(steps.reviewTimes, std::vector<float>{-1.0f});
-    EXPECT_THAT(RunReport::RecordedMessages(), Contains("Running Solver..."));
+    EXPECT_THAT(recordedMessages(), Contains("Running Solver..."));
     EXPECT_EQ(net.calls.front(), "allocate history");
     EXPECT_EQ(net.calls.back(), "erase history");
     EXPECT_THAT(net.calls, Contains("restore method"));
@@ -218,7 +230,7 @@ TEST_F(RunDriverTest, ExhaustedTankPassesEndWithUnknownError) {
     EXPECT_EQ(net.solveModes.size(), 1u + 3u);  // step 0 once, step 1 until the passes run out
     EXPECT_EQ(file.deletes, 1);
     EXPECT_EQ(window.Caption, "Convergence Failed");
-    EXPECT_EQ(RunReport::RecordedMessages().back(), "Unknown error.");
+    EXPECT_EQ(recordedMessages().back(), "Unknown error.");
 }
 
 TEST_F(RunDriverTest, TankIterationSolvesEveryLaterStepAtLeastTwice) {
@@ -239,12 +251,12 @@ TEST_F(RunDriverTest, FailedSolveDeletesTheFileAndLeavesContinueOpen) {
     EXPECT_TRUE(window.IsEnabled(RunButton::SolutionControl));
 
     // Continue: no checks, no set-up, no new results file; the step loop starts again.
-    DriverRecord().ElapsedTime = 12.0f;
+    record().ElapsedTime = 12.0f;
     const size_t setups = std::count(net.calls.begin(), net.calls.end(), "setup");
     int16_t errorFlag = 0;
     std::string text;
-    RunSolver(0, errorFlag, text);
-    EXPECT_EQ(SolverStatus, 0);
+    runSolver(0, errorFlag, text);
+    EXPECT_EQ(status(), 0);
     EXPECT_EQ(std::count(net.calls.begin(), net.calls.end(), "setup"), static_cast<long>(setups));
     EXPECT_EQ(file.creates, 1);
     EXPECT_EQ(window.Caption, "Converged");
@@ -432,8 +444,8 @@ TEST_F(RunDriverTest, ABatchRequestIsItsRunsAloneAndTheNextRunIsInteractiveAgain
         size_t textsSaved;
     } runs[] = {{false, 5, 1}, {true, 1, 1}, {false, 5, 2}};
     for (const auto& r : runs) {
-        ASSERT_EQ(RunModel(RunRequest{.Batch = r.batch}).Status, 0);
-        EXPECT_EQ(DriverRecord().Batch, r.batch);
+        ASSERT_EQ(runModel(RunRequest{.Batch = r.batch}).Status, 0);
+        EXPECT_EQ(record().Batch, r.batch);
         EXPECT_TRUE(window.UseTimer);
         EXPECT_EQ(window.TimerSeconds, r.timerSeconds) << (r.batch ? "batch" : "interactive");
         EXPECT_EQ(shell.savedText.size(), r.textsSaved) << (r.batch ? "batch" : "interactive");
@@ -476,7 +488,7 @@ TEST_F(RunDriverTest, SilentRunReportsFailureThroughTheErrorFlag) {
     net.solveStatuses = {-1};
     int16_t errorFlag = 0;
     std::string text = " (system curve)";
-    RunSolver(3, errorFlag, text);
+    runSolver(3, errorFlag, text);
     EXPECT_EQ(errorFlag, -1);
     EXPECT_EQ(file.creates, 0);
     EXPECT_EQ(net.solveModes, std::vector<int32_t>{3});
@@ -486,7 +498,7 @@ TEST_F(RunDriverTest, SilentRunReportsFailureThroughTheErrorFlag) {
 TEST_F(RunDriverTest, RebuildModeSetsUpTheLegsWithoutSolving) {
     int16_t errorFlag = 0;
     std::string text;
-    RunSolver(2, errorFlag, text);
+    runSolver(2, errorFlag, text);
     EXPECT_THAT(net.calls, Contains("rebuild"));
     EXPECT_TRUE(net.solveModes.empty());
 }
@@ -568,8 +580,8 @@ TEST_F(GoalSeekRunTest, EveryTrialStartsFromTheSameStateAndOnlyTheGoodSolutionsL
             EXPECT_EQ(run().Status, 0);
             ASSERT_EQ(net.linesAtSolve.size(), c.statuses.size());
             for (const std::vector<std::string>& seen : net.linesAtSolve) EXPECT_TRUE(seen.empty()) << runNumber;
-            EXPECT_EQ(SpecialStateMessages.get(), c.kept) << runNumber;
-            EXPECT_EQ(DriverRecord().SpecialStateChangeCount, static_cast<int16_t>(c.kept.size())) << runNumber;
+            EXPECT_EQ(record().SpecialStateMessages, c.kept) << runNumber;
+            EXPECT_EQ(record().SpecialStateChangeCount, static_cast<int16_t>(c.kept.size())) << runNumber;
         }
     }
 }
@@ -583,8 +595,8 @@ TEST_F(GoalSeekRunTest, TheTrialsOfAStepStartFromTheLinesTheStepsBeforeKept) {
     EXPECT_EQ(run().Status, 0);
     using Lines = std::vector<std::string>;
     EXPECT_EQ(net.linesAtSolve, (std::vector<Lines>{{}, {}, {"step 0 trial 2"}, {"step 0 trial 2"}}));
-    EXPECT_EQ(SpecialStateMessages.get(), (Lines{"step 0 trial 2", "step 1 trial 2"}));
-    EXPECT_EQ(DriverRecord().SpecialStateChangeCount, 2);
+    EXPECT_EQ(record().SpecialStateMessages, (Lines{"step 0 trial 2", "step 1 trial 2"}));
+    EXPECT_EQ(record().SpecialStateChangeCount, 2);
 }
 
 TEST_F(GoalSeekRunTest, ChokedLegScoresTheTrialWithCodeFour) {
@@ -700,11 +712,11 @@ TEST_F(OptimizationRunTest, ContinuousOptimumIsFoundAfterItsTrials) {
     EXPECT_EQ(optimizer.failureCodes, (std::vector<int16_t>{0, 4}));
     EXPECT_EQ(window.Caption, "Continuous Optimum Obtained");
     EXPECT_EQ(window.SolverCalls, 3);
-    EXPECT_THAT(RunReport::RecordedMessages(), Contains("Initial design is feasible. Cost of initial design is 1,234 ($) ..."));
+    EXPECT_THAT(recordedMessages(), Contains("Initial design is feasible. Cost of initial design is 1,234 ($) ..."));
     EXPECT_THAT(optimizer.calls, Contains("final design"));
     EXPECT_THAT(net.calls, Contains("sort"));
     EXPECT_THAT(net.calls, ::testing::Not(Contains("transfer 0")));
-    EXPECT_EQ(RunPhase(), RunPhaseCode::SolverLoop);
+    EXPECT_EQ(record().Phase, RunPhaseCode::SolverLoop);
 }
 
 TEST_F(OptimizationRunTest, FailedTrialIsScoredNotFatal) {
@@ -727,7 +739,7 @@ TEST_F(OptimizationRunTest, InfeasibleOptimaEndTheRunWithTheirCodes) {
     EXPECT_EQ(run().Status, 0);
     EXPECT_EQ(window.Caption, "Discrete Optimum Obtained");
     EXPECT_THAT(optimizer.calls, Contains("save continuous"));
-    EXPECT_THAT(RunReport::RecordedMessages(), Contains("Performing discrete optimization..."));
+    EXPECT_THAT(recordedMessages(), Contains("Performing discrete optimization..."));
 }
 
 TEST_F(OptimizationRunTest, EveryTrialShowsTheCurrentObjective) {
@@ -783,17 +795,17 @@ TEST_F(OptimizationRunTest, ContinueResumesTheDiscretePhaseWithoutTheStepLoop) {
     optimizer.discreteActions = {1};
     optimizer.infeasible = true;
     EXPECT_EQ(run().Status, -205);
-    EXPECT_EQ(RunPhase(), RunPhaseCode::SolverLoop);  // every end of a run sets it back
+    EXPECT_EQ(record().Phase, RunPhaseCode::SolverLoop);  // every end of a run sets it back
 
     // The window's Continue after the failure: the phase reached is resumed.
-    RunPhase() = RunPhaseCode::DiscreteOptimization;
+    record().Phase = RunPhaseCode::DiscreteOptimization;
     optimizer.infeasible = false;
     optimizer.discreteActions = {1, 0};
     const size_t solves = net.solveModes.size();
     int16_t errorFlag = 0;
     std::string text;
-    RunSolver(0, errorFlag, text);
-    EXPECT_EQ(SolverStatus, 0);
+    runSolver(0, errorFlag, text);
+    EXPECT_EQ(status(), 0);
     // One trial and the solve of the design the genetic search ends on; no step-loop solve.
     EXPECT_EQ(net.solveModes.size(), solves + 2);
     EXPECT_EQ(window.Caption, "Discrete Optimum Obtained");

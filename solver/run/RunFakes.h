@@ -2,8 +2,10 @@
 #pragma once
 
 #include "solver/run/IterationWindow.h"
+#include "solver/run/ModelConnectionRecord.h"
 #include "solver/run/RunServices.h"
 #include "solver/run/RunState.h"
+#include "solver/run/SolvedRun.h"
 
 #include <algorithm>
 #include <deque>
@@ -52,10 +54,10 @@ public:
     // Special-state lines each solve adds (none once used up), and the run's lines each solve found.
     std::deque<std::vector<std::string>> solveLines;
     std::vector<std::vector<std::string>> linesAtSolve;
-    int16_t SolveNetwork(const SOLVMOD::ConnectionRun&, int32_t mode, int16_t&, std::string&, int32_t step, int16_t&) override {
-        linesAtSolve.push_back(SpecialStateMessages.get());
+    int16_t SolveNetwork(const SOLVMOD::ConnectionRun& run, int32_t mode, int16_t&, std::string&, int32_t step, int16_t&) override {
+        linesAtSolve.push_back(run.driver.SpecialStateMessages);
         if (!solveLines.empty()) {
-            for (const std::string& line : solveLines.front()) AddSpecialStateMessage(line);
+            for (const std::string& line : solveLines.front()) AddSpecialStateMessage(run.driver, line);
             solveLines.pop_front();
         }
         solveModes.push_back(mode);
@@ -230,6 +232,8 @@ public:
     std::string modelName = "C:\\models\\plant.svx";
     bool saveAsAccepted = false;
     int saveAsAsked = 0, prepared = 0, generated = 0, cleared = 0, printed = 0;
+    // The record of the run the last output was built from.
+    const RunDriverRecord* generatedFrom = nullptr;
     std::vector<std::string> exported, savedText, savedPdf;
     std::string scenarioOutputName, programOutputName;
     bool textSaveWorks = true;
@@ -243,8 +247,9 @@ public:
         return saveAsAccepted;
     }
     void PrepareModelForRun() override { ++prepared; }
-    bool GenerateOutput() override {
+    bool GenerateOutput(const SolvedRun& run) override {
         ++generated;
+        generatedFrom = &run.driver;
         return true;
     }
     void ClearOutput() override { ++cleared; }

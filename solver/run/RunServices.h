@@ -43,6 +43,7 @@ struct RunTimeError {
 // The parts of a run the network solve and the junction updates work on (solver/run/ModelConnectionRecord.h).
 struct ConnectionRun;
 struct StepJunctionsRun;
+struct SolvedRun;
 
 // The network solve and the run set-up of the model. Every call that reads or writes a run is handed that run's
 // parts, so the service keeps no run of its own and two runs can be solved side by side.
@@ -206,12 +207,12 @@ public:
     virtual bool SaveModelAs() = 0;
     // Undo and redo cleared, results cleared, unused tags dropped.
     virtual void PrepareModelForRun() = 0;
-    // Builds the output of the run (View Output) and archives its results in the current scenario; true when
-    // output exists.
-    virtual bool GenerateOutput() = 0;
-    // Builds the output of results restored from the current scenario's archive, archiving nothing; true when
-    // output exists. A shell without an archive of its own builds it as after a run.
-    virtual bool GenerateRestoredOutput() { return GenerateOutput(); }
+    // Builds the output of the run handed over (View Output) and archives its results in the current scenario;
+    // true when output exists.
+    virtual bool GenerateOutput(const SolvedRun& run) = 0;
+    // Builds the output of results restored from the current scenario's archive into the run handed over,
+    // archiving nothing; true when output exists. A shell without an archive of its own builds it as after a run.
+    virtual bool GenerateRestoredOutput(const SolvedRun& run) { return GenerateOutput(run); }
     virtual void ClearOutput() = 0;
     // Shows the output window's grids by its saved layout; a shell without a window has nothing to arrange.
     virtual void ArrangeOutputWindow() {}

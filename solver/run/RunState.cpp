@@ -130,6 +130,8 @@ ConnectionRun ConnectionRunOf(RunState& run) {
     return ConnectionRun{run.solveParts(), run.setupParts(), run.connection(), run.stepJunctions(), run.driver()};
 }
 
+SolvedRun SolvedRunOf(const ConnectionRun& run) { return {run, run.setup.handOver, run.driver}; }
+
 StepJunctionsRun StepJunctionsRunOf(RunState& run) { return StepJunctionsRun{run.solveParts(), run.stepJunctions(), run.driver()}; }
 
 ConnectionRun CurrentConnectionRun() {

@@ -118,13 +118,12 @@ private:
     std::unique_ptr<Parts> parts_;
 };
 
-// The start of a run (the Run command, steady or extended time) that was handed no run of its own: the state of
-// the run before is dropped and a fresh one becomes the current run's. It stays current after the run ends, since
-// the Output window, the batch output and Continue read it, until the next run starts. Answers the new run. The
-// process's run is made current by a Use of its own that lives until the next start, so a caller holding a Use
-// hands its run to RunModel(run) rather than starting the process's run inside it.
+// A run of the process's own for the code not yet handed a run (the no-run RunModel and RunSolver): the state of
+// the run before is dropped and a fresh one becomes the current run's until the next start. Answers the new run.
+// The program's runs are the document's (document/DocumentRun.h), which owns them; nothing of the program starts
+// this one.
 RunState& StartRunState();
-// The run StartRunState made last, null before the first: the document's run reads it (document/DocumentRun.h).
+// The run StartRunState made last, null before the first.
 RunState* ProcessRunState();
 
 // The start of one goal-seek or optimizer trial inside a run: the trial's state is made anew from what passes

@@ -1,5 +1,6 @@
 // The batch window: building the list, the list file, and starting the batch driver.
 #include "ui/dialogs/BatchManagerForm.h"
+#include "document/DocumentRun.h"
 #include "foundation/CommonFiles.h"
 
 #include "foundation/Version.h"
@@ -262,6 +263,7 @@ void BatchManagerForm::BTN_Start_Click() {
     batch.Outputs.ToPrinter = CHK_Printer.value() == 1;
     batch.Outputs.ToFile = CHK_File.value() == 1;
     batch.Outputs.ToPdf = CHK_PDFFile.value() == 1;
+    batch.ItemRun = StartDocumentRun;
     SOLVMOD::RunBatch(batch);
     // The scenario current before the batch is current again.
     if (scenarioRun && scenarios) scenarios->ReloadScenario(remembered);

@@ -1,6 +1,7 @@
 // The Iteration History window: one grid row per recorded pass, the history file and the clipboard copy.
 #include "ui/run/HistoryForm.h"
 
+#include "document/DocumentRun.h"
 #include "foundation/CommonFiles.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/TextBasics.h"
@@ -10,6 +11,7 @@
 #include "platform/Prompt.h"
 #include "platform/system/Clipboard.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/run/RunState.h"
 
 #include <algorithm>
 #include <fstream>
@@ -86,7 +88,8 @@ void HistoryForm::Form_Load() {
     grid.setRows(1);
     grid.setFixedRows(1);
     grid.setFixedCols(0);
-    const SOLVMOD::NetworkSolveData& solve = solve_ != nullptr ? *solve_ : SOLVMOD::CurrentNetworkRun().solve;
+    // Shown without a run's history in hand, the window shows the document's run's.
+    const SOLVMOD::NetworkSolveData& solve = solve_ != nullptr ? *solve_ : DocumentRun().solve();
     const auto& history = solve.IterationHistory;
     const int32_t count = std::min<int32_t>(solve.IterationHistoryIndex, static_cast<int32_t>(history.size()));
     for (int32_t i = 1; i <= count; ++i) grid.AddItem(rowText(history[static_cast<size_t>(i - 1)]));

@@ -1,8 +1,10 @@
 #include "ui/run/HistoryForm.h"
 
+#include "document/DocumentRun.h"
 #include "platform/system/Clipboard.h"
 #include "platform/ui/TestScript.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/run/RunState.h"
 #include "testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -26,16 +28,12 @@ protected:
     void SetUp() override {
         previous_ = fs::current_path();
         fs::current_path(folder_.path());
-        SOLVMOD::NetSolve().IterationHistory.assign(SOLVMOD::kIterationHistorySize, {});
-        SOLVMOD::NetSolve().IterationHistoryIndex = 0;
+        run_.solve().IterationHistory.assign(SOLVMOD::kIterationHistorySize, {});
+        run_.solve().IterationHistoryIndex = 0;
     }
-    void TearDown() override {
-        fs::current_path(previous_);
-        SOLVMOD::NetSolve().IterationHistory.clear();
-        SOLVMOD::NetSolve().IterationHistoryIndex = 0;
-    }
+    void TearDown() override { fs::current_path(previous_); }
     void record(char kind, int32_t total, float absChange, float relChange, int32_t absObject, int32_t relObject) {
-        auto& d = SOLVMOD::NetSolve();
+        auto& d = run_.solve();
         SOLVMOD::IterationHistoryRecord& r = d.IterationHistory[static_cast<size_t>(d.IterationHistoryIndex++)];
         r.Kind = kind;
         r.TotalIterations = total;
@@ -52,6 +50,9 @@ protected:
     testsupport::TempFolder folder_;
     fs::path previous_;
     TestScript script;
+    // The window shown without a run's history in hand shows the document's run's: this one.
+    SOLVMOD::RunState run_;
+    ShowDocumentRun shown_{run_};
 };
 
 TEST_F(HistoryFormTest, RowsShowEachPassWithItsObjects) {

@@ -2,6 +2,7 @@
 // the auto-close timer and the summary of the solution control settings.
 #include "ui/run/IterateForm.h"
 
+#include "document/DocumentRun.h"
 #include "files/CostSettingsLink.h"
 #include "files/SettingsRecords.h"
 #include "foundation/AppGlobals.h"
@@ -18,6 +19,7 @@
 #include "platform/Format.h"
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
+#include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunServices.h"
@@ -310,8 +312,6 @@ void IterateForm::Load() {
     viewOutputChosen_ = false;
     UseTimer = false;
     LST_Message.Clear();
-    // The record is this run's, as the headless window keeps it: what the batch log and summary read.
-    SOLVMOD::RunReport::ClearRecorded();
 }
 
 void IterateForm::ShowModal(SOLVMOD::RunState& run, int16_t& errorFlag, std::string& text) {
@@ -324,12 +324,12 @@ void IterateForm::ShowModal(SOLVMOD::RunState& run, int16_t& errorFlag, std::str
     run_ = nullptr;
 }
 
-SOLVMOD::RunDriverRecord& IterateForm::record() { return run_ != nullptr ? run_->driver() : SOLVMOD::DriverRecord(); }
+SOLVMOD::RunState& IterateForm::run() { return run_ != nullptr ? *run_ : DocumentRun(); }
+
+SOLVMOD::RunDriverRecord& IterateForm::record() { return run().driver(); }
 
 void IterateForm::runSolver(SOLVMOD::RunMode mode) {
-    // Shown without a run of its own (never by the Run command), the window solves the current run.
-    if (run_ != nullptr) SOLVMOD::RunSolver(*run_, static_cast<int32_t>(mode), *errorFlag_, *text_);
-    else SOLVMOD::RunSolver(static_cast<int32_t>(mode), *errorFlag_, *text_);
+    SOLVMOD::RunSolver(run(), static_cast<int32_t>(mode), *errorFlag_, *text_);
 }
 
 void IterateForm::addListLine(const std::string& line) {
@@ -340,13 +340,13 @@ void IterateForm::addListLine(const std::string& line) {
 
 void IterateForm::AddMessage(const std::string& line) {
     addListLine(line);
-    SOLVMOD::RunReport::RecordedMessages().push_back(line);
+    if (SOLVMOD::RunReportRecord* report = run().solveParts().report) report->Messages.push_back(line);
 }
 
 void IterateForm::AddReferencePressureRow(const std::string& object, const std::string& needed) {
     const std::string row = object + " | " + needed;
     addListLine(row);
-    SOLVMOD::RunReport::RecordedReferencePressureRows().push_back(row);
+    if (SOLVMOD::RunReportRecord* report = run().solveParts().report) report->ReferencePressureRows.push_back(row);
 }
 
 void IterateForm::BTN_Pause_Click() {
@@ -366,11 +366,12 @@ void IterateForm::BTN_Pause_Click() {
         pausedRunSeconds_ = RunSeconds();
         return;
     }
-    const bool failed = SOLVMOD::SolverStatus != 0;
+    int32_t& status = run().flow().SolverStatus;
+    const bool failed = status != 0;
     // The time spent paused is not run time: the run's clock starts again where it stopped.
     if (paused_ && !failed) record().StartTime = static_cast<float>(platform::Timer()) - pausedRunSeconds_;
     cancelled_ = paused_ = false;
-    if (failed) SOLVMOD::SolverStatus = 0;
+    if (failed) status = 0;
     disableResultButtons();
     BTN_Pause.setCaption("&Pause");
     setCaption(runningCaption());
@@ -378,7 +379,7 @@ void IterateForm::BTN_Pause_Click() {
 }
 
 void IterateForm::BTN_Cancel_Click() {
-    if (SOLVMOD::SolverStatus == 0) {
+    if (run().flow().SolverStatus == 0) {
         const int answer = platform::MsgBox("Are you sure you want to cancel?",
                                             platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
                                             Version::Texts().AppTitle);
@@ -397,7 +398,7 @@ void IterateForm::BTN_SolutionControl_Click() {
     cancelled_ = false;
     // A march method that started from the lumped solution runs as method 6 for now: the dialog shows the
     // user's own method.
-    int32_t& savedMethod = (run_ != nullptr ? run_->solve() : SOLVMOD::CurrentNetworkRun().solve).SavedSolutionMethod;
+    int32_t& savedMethod = run().solve().SavedSolutionMethod;
     const bool swapped = FilesState().SolutionControl.Method == 6 && savedMethod >= 2 && savedMethod <= 5;
     if (swapped) FilesState().SolutionControl.Method = static_cast<int16_t>(savedMethod);
     SolutionControlForm dialog;
@@ -444,7 +445,7 @@ void IterateForm::BTN_History_Click() {
     UseTimer = false;
     setMousePointer(vbHourglass);
     HistoryForm history;
-    if (run_ != nullptr) history.ShowHistoryOf(run_->solve());
+    history.ShowHistoryOf(run().solve());
     history.Show(vbModal, this);
     if (history.isLoaded()) history.Unload();
     history.Terminate();

@@ -205,8 +205,10 @@ private:
     std::string* text_ = &defaultText_;
     // The run the window solves while it is shown (ShowModal), and Continue resumes.
     SOLVMOD::RunState* run_ = nullptr;
+    // The run the window shows: the one it was handed while it is shown, else the document's.
+    SOLVMOD::RunState& run();
     void runSolver(SOLVMOD::RunMode mode);
-    // The driver's record of the run shown (the current run's when shown without one).
+    // The driver's record of the run shown.
     SOLVMOD::RunDriverRecord& record();
 };
 

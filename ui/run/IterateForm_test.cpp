@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 using namespace platform::ui;
 
@@ -65,7 +66,6 @@ protected:
     void TearDown() override {
         FoundationState().AnalysisType = 1;
         FoundationState().BatchMode = false;
-        SOLVMOD::SolverStatus = 0;
         COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
         fs::current_path(previous_);
     }
@@ -78,6 +78,14 @@ protected:
             EXPECT_FALSE(b->enabled()) << b->name();
     }
     bool listed(const std::string& line) const { return form.LST_Message.indexOf(line) >= 0; }
+    // Each run into a fresh state, as the Run command's; the last one stays for what the test reads of it.
+    SOLVMOD::RunOutcome runModel(const SOLVMOD::RunRequest& request = {}) {
+        run_.reset();
+        run_ = std::make_unique<SOLVMOD::RunState>();
+        return SOLVMOD::RunModel(*run_, request);
+    }
+    SOLVMOD::RunState& run() { return *run_; }
+    std::unique_ptr<SOLVMOD::RunState> run_ = std::make_unique<SOLVMOD::RunState>();
 
     TestScript script;
     UserDuringSolve net;
@@ -122,7 +130,7 @@ TEST_F(IterateFormTest, RunPausesContinuesConvergesAndViewOutputLeadsToTheOutput
         EXPECT_FALSE(f.BTN_Pause.enabled());
         f.BTN_ViewOutput.user().click();
     });
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+    const SOLVMOD::RunOutcome outcome = runModel();
     EXPECT_EQ(outcome.Status, 0);
     EXPECT_FALSE(outcome.Cancelled);
     EXPECT_EQ(shell.generated, 1);
@@ -132,14 +140,17 @@ TEST_F(IterateFormTest, RunPausesContinuesConvergesAndViewOutputLeadsToTheOutput
 // The batch's summary and log read the run's words from the run report's record: the window keeps its lines
 // there too, and a new run starts a new record.
 TEST_F(IterateFormTest, TheRunsLinesAreAlsoRecordedAndEachRunStartsAFreshRecord) {
-    SOLVMOD::RunReport::RecordedMessages().assign({"an earlier run's line"});
-    SOLVMOD::RunReport::RecordedReferencePressureRows().assign({"an earlier row"});
+    // A run taken again keeps nothing of the lines its run before recorded.
+    SOLVMOD::RunState& again = run();
+    SOLVMOD::RunReportRecord& record = *again.solveParts().report;
+    record.Messages.assign({"an earlier run's line"});
+    record.ReferencePressureRows.assign({"an earlier row"});
     script.onModal<IterateForm>([](IterateForm& f) {
         f.AddReferencePressureRow("7 | Valve ", "Downstream ");
         f.BTN_ViewOutput.user().click();
     });
-    SOLVMOD::RunModel();
-    const std::vector<std::string>& lines = SOLVMOD::RunReport::RecordedMessages();
+    SOLVMOD::RunModel(again);
+    const std::vector<std::string>& lines = record.Messages;
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "Calculations converged.");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "an earlier run's line"), 0);
@@ -149,9 +160,7 @@ TEST_F(IterateFormTest, TheRunsLinesAreAlsoRecordedAndEachRunStartsAFreshRecord)
         if (form.LST_Message.list(i) == "7 | Valve  | Downstream ") continue;
         EXPECT_EQ(form.LST_Message.list(i), lines[static_cast<size_t>(r++)]) << i;
     }
-    EXPECT_EQ(SOLVMOD::RunReport::RecordedReferencePressureRows(),
-              std::vector<std::string>{"7 | Valve  | Downstream "});
-    SOLVMOD::RunReport::ClearRecorded();
+    EXPECT_EQ(record.ReferencePressureRows, std::vector<std::string>{"7 | Valve  | Downstream "});
 }
 
 TEST_F(IterateFormTest, AFailedRunOffersSolutionControlAndCancelClosesWithoutAQuestion) {
@@ -164,7 +173,7 @@ TEST_F(IterateFormTest, AFailedRunOffersSolutionControlAndCancelClosesWithoutAQu
         EXPECT_FALSE(f.BTN_Pause.enabled());
         f.BTN_Cancel.user().click();
     });
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+    const SOLVMOD::RunOutcome outcome = runModel();
     EXPECT_TRUE(outcome.Cancelled);
     EXPECT_EQ(shell.generated, 0);
     EXPECT_TRUE(script.messages().empty());
@@ -180,7 +189,7 @@ TEST_F(IterateFormTest, AnErrorBeforeTheSolveShowsItsMessageAndTheErrorCaption) 
         EXPECT_FALSE(f.BTN_ViewOutput.enabled());
         f.BTN_Cancel.user().click();
     });
-    SOLVMOD::RunModel();
+    runModel();
     EXPECT_TRUE(net.solveModes.empty());
     EXPECT_TRUE(script.done());
 }
@@ -196,7 +205,7 @@ TEST_F(IterateFormTest, CancelWhileRunningAsksAndNoKeepsTheRun) {
         EXPECT_TRUE(form.Cancelled());
         EXPECT_FALSE(form.visible());
     };
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+    const SOLVMOD::RunOutcome outcome = runModel();
     EXPECT_TRUE(outcome.Cancelled);
     EXPECT_EQ(outcome.Status, -3);
     ASSERT_EQ(script.messages().size(), 2u);
@@ -211,7 +220,7 @@ TEST_F(IterateFormTest, CancelWhilePausedHidesTheWindowAndTheSolveStops) {
         EXPECT_FALSE(form.Paused());
         EXPECT_FALSE(form.visible());
     };
-    EXPECT_EQ(SOLVMOD::RunModel().Status, -3);
+    EXPECT_EQ(runModel().Status, -3);
 }
 
 // After a batch run the timer closes the window after one second: with View Output when the output can be
@@ -232,7 +241,7 @@ TEST_F(IterateFormTest, BatchTimerPressesViewOutputOrCancelAfterOneSecond) {
             EXPECT_EQ(f.Cancelled(), !outputViewable);
             EXPECT_EQ(f.ViewOutputChosen(), outputViewable);
         });
-        EXPECT_EQ(SOLVMOD::RunModel({.Batch = true}).Cancelled, !outputViewable);
+        EXPECT_EQ(runModel({.Batch = true}).Cancelled, !outputViewable);
         EXPECT_EQ(FoundationState().BatchMode, outputViewable);  // Cancel switches the batch off
         FoundationState().BatchMode = false;
     }
@@ -244,7 +253,7 @@ TEST_F(IterateFormTest, BatchTimerPressesViewOutputOrCancelAfterOneSecond) {
 TEST_F(IterateFormTest, ARunAfterAnotherOpensWithOnlyPauseAndCancelAndTheTimerOff) {
     FoundationState().BatchMode = true;
     script.onModal<IterateForm>([](IterateForm&) { virtualClock().advance(1000); });
-    SOLVMOD::RunModel({.Batch = true});
+    runModel({.Batch = true});
     FoundationState().BatchMode = false;
     ASSERT_EQ(form.caption(), "Converged");
     ASSERT_TRUE(form.ViewOutputChosen());
@@ -263,7 +272,7 @@ TEST_F(IterateFormTest, ARunAfterAnotherOpensWithOnlyPauseAndCancelAndTheTimerOf
         EXPECT_FALSE(f.TIM_Auto.enabled());  // interactively, with nothing to print or save, the user closes it
         f.BTN_ViewOutput.user().click();
     });
-    EXPECT_EQ(SOLVMOD::RunModel().Status, 0);
+    EXPECT_EQ(runModel().Status, 0);
     EXPECT_TRUE(script.done());
 }
 
@@ -275,7 +284,7 @@ TEST_F(IterateFormTest, ReactivationAfterTheHistoryWindowStartsNoSecondRun) {
         f.raise(Event::Activate);
         f.BTN_ViewOutput.user().click();
     });
-    SOLVMOD::RunModel();
+    runModel();
     EXPECT_EQ(net.solveModes.size(), 1u);
     EXPECT_TRUE(script.done());
 }
@@ -296,7 +305,7 @@ TEST_F(IterateFormTest, SolutionControlInAPauseChangesTheSummaryAndWaitsForConti
         form.BTN_Pause.user().click();
     };
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
-    SOLVMOD::RunModel();
+    runModel();
     EXPECT_EQ(FilesState().SolutionControl.Method, 2);
     EXPECT_TRUE(script.done());
 }
@@ -317,7 +326,7 @@ TEST_F(IterateFormTest, ContinueAfterAFailureAndNewSettingsResumesTheRun) {
         EXPECT_EQ(f.caption(), "Converged");
         f.BTN_ViewOutput.user().click();
     });
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+    const SOLVMOD::RunOutcome outcome = runModel();
     EXPECT_EQ(outcome.Status, 0);
     EXPECT_EQ(net.solveModes, (std::vector<int32_t>{1, 0}));
     EXPECT_EQ(FilesState().SolutionControl.MaximumIterations, 5000);
@@ -339,7 +348,7 @@ TEST_F(IterateFormTest, F1ShowsTheWindowsHelpTopicAndStopsTheTimer) {
         f.BTN_Cancel.user().click();
     });
     script.expectMessage("Are you sure you want to cancel?").answer(platform::vbYes);
-    SOLVMOD::RunModel();
+    runModel();
     ASSERT_FALSE(platform::system::helpRequests().empty());
     EXPECT_EQ(platform::system::helpRequests().back().data, 527);
 }
@@ -362,7 +371,7 @@ TEST_F(IterateFormTest, ViewVisualReportAsksForTheVisualReportWithResults) {
     RecordingSurroundings surroundings;
     Link<IterationWindowSurroundings>::Scoped link(&surroundings);
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewVisualResults.user().click(); });
-    SOLVMOD::RunModel();
+    runModel();
     EXPECT_EQ(surroundings.requested, std::vector<int16_t>{5});
     EXPECT_EQ(surroundings.visualReports, 1);
     EXPECT_EQ(shell.generated, 1);
@@ -540,7 +549,7 @@ TEST_F(IterateFormTest, TheSolveWritesItsCountsChangesAndThrottledRunTimeIntoThe
     net.during = [&] {
         using SOLVMOD::ChangeKind;
         wall->advance(2.0);
-        SOLVMOD::IterationDisplayState& display = SOLVMOD::CurrentNetworkRun().display;
+        SOLVMOD::IterationDisplayState& display = run().solveParts().display;
         SOLVMOD::ShowIterationValues(display, ChangeKind::Pressure,
                                      SOLVMOD::IterationCounts(12, 0, 3, 0, true, false, false), 1.25e-4, 0.5);
         SOLVMOD::ShowIterationValues(display, ChangeKind::Flow, SOLVMOD::IterationCounts(12, 0, 3, 0, true, false, false),
@@ -566,7 +575,7 @@ TEST_F(IterateFormTest, TheSolveWritesItsCountsChangesAndThrottledRunTimeIntoThe
         EXPECT_NE(form.TXT_Time.text(), atRefresh);
     };
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
-    EXPECT_EQ(SOLVMOD::RunModel().Status, 0);
+    EXPECT_EQ(runModel().Status, 0);
     EXPECT_EQ(net.solveModes.size(), 1u);
     // The figures outlive the run in the window until the next run loads it.
     EXPECT_EQ(form.TXT_Pressure_Iter.text(), "12");
@@ -575,7 +584,7 @@ TEST_F(IterateFormTest, TheSolveWritesItsCountsChangesAndThrottledRunTimeIntoThe
 TEST_F(IterateFormTest, EnergyAndConcentrationPassesFillTheirOwnBoxes) {
     net.during = [&] {
         using SOLVMOD::ChangeKind;
-        SOLVMOD::IterationDisplayState& display = SOLVMOD::CurrentNetworkRun().display;
+        SOLVMOD::IterationDisplayState& display = run().solveParts().display;
         SOLVMOD::ShowIterationValues(display, ChangeKind::Enthalpy,
                                      SOLVMOD::IterationCounts(40, 2, 5, 1, false, true, true), 3e-5, 1.5);
         SOLVMOD::ShowIterationValues(display, ChangeKind::Concentration,
@@ -591,15 +600,15 @@ TEST_F(IterateFormTest, EnergyAndConcentrationPassesFillTheirOwnBoxes) {
         EXPECT_EQ(form.TXT_Flow_Iter.text(), "");
     };
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
-    EXPECT_EQ(SOLVMOD::RunModel().Status, 0);
+    EXPECT_EQ(runModel().Status, 0);
     // The next run opens with empty boxes and nothing remembered from this one.
     net.during = [&] {
         EXPECT_EQ(form.TXT_Pressure_Iter.text(), "");
-        EXPECT_EQ(SOLVMOD::CurrentNetworkRun().display.shown.PressureIterations, 0);
-        EXPECT_FLOAT_EQ(SOLVMOD::CurrentNetworkRun().display.lastShownRunTime, 0.0f);
+        EXPECT_EQ(run().solveParts().display.shown.PressureIterations, 0);
+        EXPECT_FLOAT_EQ(run().solveParts().display.lastShownRunTime, 0.0f);
     };
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
-    EXPECT_EQ(SOLVMOD::RunModel().Status, 0);
+    EXPECT_EQ(runModel().Status, 0);
 }
 
 TEST_F(IterateFormTest, TimeSpentPausedIsNotRunTime) {
@@ -611,11 +620,11 @@ TEST_F(IterateFormTest, TimeSpentPausedIsNotRunTime) {
         wall->advance(100.0);
         form.BTN_Pause.user().click();
         wall->advance(1.0);
-        SOLVMOD::ShowRunTime(SOLVMOD::CurrentNetworkRun().display);
+        SOLVMOD::ShowRunTime(run().solveParts().display);
         EXPECT_EQ(form.TXT_Time.text(), COMMON::FormatElapsedTime(4.0));
     };
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
-    EXPECT_EQ(SOLVMOD::RunModel().Status, 0);
+    EXPECT_EQ(runModel().Status, 0);
 }
 
 // A flow tolerance the solve lowered shows in the flow criterion with the record's absolute part kept; the

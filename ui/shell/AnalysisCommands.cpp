@@ -2,6 +2,7 @@
 // and goal seek use with the clearing of results they ask for, the optimizer's control and summary windows,
 // adding a component to the database and the cost knowledge base's validation.
 
+#include "document/DocumentRun.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"
@@ -54,7 +55,7 @@ void MDI_Form::MNU_AnalysisRun() {
     }
     if (ModelReady() == -1) {
         SHELL::ShellState().RunInProgress = -1;
-        SOLVMOD::RunModel();
+        RunDocumentModel();
         SHELL::ShellState().RunInProgress = 0;
         PRIMARY::UpdateMenusForWindow(PrimaryWindowActive);
         PRIMARY::UpdatePrimaryWindowTools();

@@ -620,7 +620,7 @@ public:
         return false;
     }
     void PrepareModelForRun() override {}
-    bool GenerateOutput() override { return false; }
+    bool GenerateOutput(const SOLVMOD::SolvedRun&) override { return false; }
     void ClearOutput() override {}
     bool ExportOutputToFile(const std::string&) override { return false; }
     bool PrintOutput() override { return false; }

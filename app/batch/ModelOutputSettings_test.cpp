@@ -1,0 +1,78 @@
+#include "app/batch/ModelOutputSettings.h"
+
+#include "document/DocumentRun.h"
+#include "solver/flow/FlowSolverData.h"
+#include "solver/results/ScenarioRunArchive.h"
+#include "solver/run/RunState.h"
+#include "solver/run/RunStatus.h"
+#include "solver/setup/RunReport.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace StartUp {
+namespace {
+
+// A batch item's output is built from the run handed to it, even while another run is the document's: its status,
+// its figures and its words, never the document's.
+class HandedRunOutput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedSummary_ = SOLVMOD::LastRunSummary();
+        SOLVMOD::RunState& document = StartDocumentRun();
+        document.driver().DateText = "the document's date";
+        document.driver().ElapsedTime = 99.0f;
+        document.driver().SpecialStateMessages = {"the document's line"};
+        document.solveParts().report->Messages = {"The document's run converged."};
+        item.driver().DateText = "the item's date";
+        item.driver().ElapsedTime = 3.5f;
+        item.driver().SpecialStateMessages = {"the item's line"};
+    }
+    void TearDown() override {
+        SOLVMOD::LastRunSummary() = savedSummary_;
+        StartDocumentRun();
+    }
+
+    SOLVMOD::RunState item;
+    SOLVMOD::RunSummaryRecord savedSummary_;
+};
+
+TEST_F(HandedRunOutput, TheSettingsTellTheHandedRunsStatusAndFigures) {
+    const int32_t failed = SOLVMOD::code(SOLVMOD::RunStatusCode::GeneralError);
+    item.flow().SolverStatus = failed;
+    const SOLVMOD::SolvedOutputSettings settings = ModelOutputSettings(item.solvedParts(), true);
+    EXPECT_EQ(settings.Run.SolverStatus, failed);
+    EXPECT_EQ(settings.Run.SolverStatusMessage, SOLVMOD::GetSolverErrorText(failed));
+    EXPECT_EQ(settings.Run.RunDateText, "the item's date");
+    EXPECT_FLOAT_EQ(settings.Run.RunExecutionTime, 3.5f);
+    EXPECT_EQ(SOLVMOD::LastRunSummary().SpecialStateMessages, std::vector<std::string>{"the item's line"});
+}
+
+TEST_F(HandedRunOutput, TheSummaryTellsTheHandedRunsLastWord) {
+    const struct {
+        const char* name;
+        int32_t status;
+        std::vector<std::string> messages;
+        std::string told;
+    } cases[] = {
+        {"converged", 0, {"The item's run converged.", "  "}, "The item's run converged."},
+        {"converged without a word", 0, {}, "Calculations converged."},
+        {"failed", SOLVMOD::code(SOLVMOD::RunStatusCode::GeneralError), {"The item's run converged."},
+         SOLVMOD::GetSolverErrorText(SOLVMOD::code(SOLVMOD::RunStatusCode::GeneralError))},
+    };
+    for (const auto& c : cases) {
+        item.flow().SolverStatus = c.status;
+        item.solveParts().report->Messages = c.messages;
+        std::ostringstream out;
+        WriteBatchRunSummary(out, item.solvedParts(), SOLVMOD::OverallUnits{});
+        const std::string firstLine = out.str().substr(0, out.str().find('\n'));
+        EXPECT_NE(firstLine.find(": " + c.told), std::string::npos) << c.name << ": " << firstLine;
+        EXPECT_EQ(out.str().find("document"), std::string::npos) << c.name << ": " << out.str();
+    }
+}
+
+}  // namespace
+}  // namespace StartUp
