@@ -46,13 +46,13 @@ class PressureRecorder : public RunResultsFile {
 public:
     std::vector<std::pair<double, double>> written;
     std::vector<double> flows;
-    bool CreateAndOpenFile() override { return true; }
-    bool WriteCurrentOutput() override {
+    bool CreateAndOpenFile(const NetworkRun&) override { return true; }
+    bool WriteCurrentOutput(const NetworkRun&) override {
         written.emplace_back(Network().Jct(1).OutputPressureStag, Network().Jct(2).OutputPressureStag);
         flows.push_back(Network().Pipe(1).OutputFlowPipe);
         return true;
     }
-    void UpdateReservoirOutput(int32_t) override {}
+    void UpdateReservoirOutput(const NetworkRun&, int32_t) override {}
     void CloseFile() override {}
     void CloseAndDeleteFile() override {}
 };
@@ -269,7 +269,7 @@ TEST_F(TankTable, AnEventOnTheTankPressureStartsTheOutflowTable) {
 class BranchFlowRecorder : public PressureRecorder {
 public:
     std::vector<std::array<double, 3>> flows;
-    bool WriteCurrentOutput() override {
+    bool WriteCurrentOutput(const NetworkRun&) override {
         flows.push_back({Network().Pipe(1).OutputFlowPipe, Network().Pipe(2).OutputFlowPipe,
                          Network().Pipe(3).OutputFlowPipe});
         return true;
@@ -446,7 +446,7 @@ TEST_F(TankTable, AFiniteTankBlowsDownWithAndWithoutTankPasses) {
 class RiseRecorder : public PressureRecorder {
 public:
     std::vector<double> rises, massFlows, discharge;
-    bool WriteCurrentOutput() override {
+    bool WriteCurrentOutput(const NetworkRun&) override {
         discharge.push_back(Flow().Pipes[2].OutputPressureStag[1]);
         rises.push_back(Flow().Pipes[2].OutputPressureStag[1] - Flow().Pipes[1].OutputPressureStag[2]);
         massFlows.push_back(Network().Pipe(1).OutputFlowPipe);
@@ -502,8 +502,8 @@ TEST_F(TankTable, AFixedHeadMachineFollowsItsHeadTable) {
     class HeadRecorder : public RiseRecorder {
     public:
         std::vector<double> zrt;
-        bool WriteCurrentOutput() override {
-            if (!RiseRecorder::WriteCurrentOutput()) return false;
+        bool WriteCurrentOutput(const NetworkRun& run) override {
+            if (!RiseRecorder::WriteCurrentOutput(run)) return false;
             const SolverPipe& suction = Flow().Pipes[1];
             zrt.push_back(suction.OutputZ[2] * 53.35 * suction.OutputTemperatureStag[2]);
             return true;
@@ -637,7 +637,7 @@ TEST_F(TankTable, AMachineControllingItsDischargeFollowsItsSetPointTable) {
 class DensityRecorder : public PressureRecorder {
 public:
     std::vector<double> massFlows, suctionDensity;
-    bool WriteCurrentOutput() override {
+    bool WriteCurrentOutput(const NetworkRun&) override {
         massFlows.push_back(Network().Pipe(1).OutputFlowPipe);
         suctionDensity.push_back(Flow().Pipes[1].OutputRhoStatic[2]);
         return true;
@@ -699,7 +699,7 @@ INSTANTIATE_TEST_SUITE_P(FixedAndControlled, VolumetricMachine, ::testing::Bool(
 class SprayRecorder : public PressureRecorder {
 public:
     std::vector<double> areas, flows, nozzlePressures;
-    bool WriteCurrentOutput() override {
+    bool WriteCurrentOutput(const NetworkRun&) override {
         areas.push_back(CurrentFlowRun().losses.Jcts[2].CdASolver);
         flows.push_back(Network().Pipe(1).OutputFlowPipe);
         nozzlePressures.push_back(Flow().Pipes[1].OutputPressureStag[2]);
@@ -748,7 +748,7 @@ TEST_F(TankTable, ASprayFollowsItsAreaTableAndShutsAtZero) {
 class ValveRecorder : public PressureRecorder {
 public:
     std::vector<double> inlet, outlet, flow;
-    bool WriteCurrentOutput() override {
+    bool WriteCurrentOutput(const NetworkRun&) override {
         inlet.push_back(Flow().Pipes[1].OutputPressureStag[2]);
         outlet.push_back(Flow().Pipes[2].OutputPressureStag[1]);
         flow.push_back(Network().Pipe(1).OutputFlowPipe);
