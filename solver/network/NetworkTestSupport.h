@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "document/DocumentRun.h"
 #include "fluids/SystemProperties.h"
 #include "platform/Prompt.h"
 #include "solver/flow/FlowPhysicsAdapter.h"
@@ -12,7 +11,6 @@
 #include "solver/flow/SolverJunction.h"
 #include "solver/network/JunctionComponents.h"
 #include "solver/network/NetworkSolve.h"
-#include "solver/run/RunState.h"
 #include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/LegTypes.h"
 #include "solver/setup/ModelStatus.h"
@@ -75,7 +73,9 @@ protected:
     // The test's own run: the network view, flow data and solve data it sets up, handed to every solve routine.
     // A test that runs several runs hands the fixture the one it works on (handRun); the answer is the one before.
     SOLVMOD::NetworkRun run() {
-        return handed_ ? *handed_ : state_.solveParts();
+        return handed_ ? *handed_
+                       : SOLVMOD::NetworkRun{{network_.get(), flow_.get(), losses_.get()}, solve_.get(),
+                                             tables_.get(), display_.get(), ends_.get()};
     }
     std::optional<SOLVMOD::NetworkRun> handRun(const std::optional<SOLVMOD::NetworkRun>& other) {
         std::optional<SOLVMOD::NetworkRun> previous = handed_;
@@ -206,14 +206,18 @@ protected:
     double initialPressure = 0.0;  // the user's guess at every branch when above 0
     std::function<void()> beforeInitialize;  // junction data the start state needs
     bool initializeOnly = false;
-    // The test's own run, handed to every routine; the document shows it for the windows and the links installed
-    // for the program that a test built on this fixture reaches.
-    SOLVMOD::RunState state_;
-    ShowDocumentRun shown_{state_};
+    // The parts are the test's own and, while the flow routines still read the current run, current for its life.
+    SOLVMOD::RunPart<SOLVMOD::SetupNetwork>::Fresh network_;
+    SOLVMOD::RunPart<SOLVMOD::FlowSolverData>::Fresh flow_;
+    SOLVMOD::RunPart<SOLVMOD::NetworkSolveData>::Fresh solve_;
+    SOLVMOD::RunPart<SOLVMOD::JunctionLossData>::Fresh losses_;
+    SOLVMOD::RunPart<SOLVMOD::JunctionSolverTables>::Fresh tables_;
+    SOLVMOD::RunPart<SOLVMOD::IterationDisplayState>::Fresh display_;
+    SOLVMOD::RunPart<SOLVMOD::PipeEndLossValues>::Fresh ends_;
     std::optional<SOLVMOD::NetworkRun> handed_;
     std::shared_ptr<platform::ScriptedAnswerer> answers_ = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer scopedAnswers_{answers_};
-    // The physics links, which answer for the run each call hands them.
+    // Answers for the current run: the fixture's own parts, or the run a test made current with its Use.
     SOLVMOD::NetworkJunctionPhysics junctionPhysics_;
     Link<SOLVMOD::JunctionPhysics>::Scoped junctionLink_{&junctionPhysics_};
     Link<SOLVMOD::FlowPhysics>::Scoped flowLink_{&SOLVMOD::FlowPhysicsAdapter::Instance()};
