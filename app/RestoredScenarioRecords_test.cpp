@@ -6,6 +6,7 @@
 #include "document/DocumentRun.h"
 #include "solver/run/RunState.h"
 
+#include "document/DocumentRun.h"
 #include "files/CScenarioManager.h"
 #include "files/FilesState.h"
 #include "files/OutputControl.h"
@@ -19,6 +20,8 @@
 #include "solver/results/InternalPipeResults.h"
 #include "solver/results/OutputTextTable.h"
 #include "solver/run/RunDriver.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
 #include "ui/common/ModelChange.h"
 #include "ui/graphs/cGraphTransient.h"
@@ -51,7 +54,7 @@ protected:
     static int16_t pipesWithRecords() {
         int16_t count = 0;
         for (int16_t p = 1; p <= PipeListState().NumPipes; ++p)
-            if (OUTPUT::PipeLastPointIndex(p) >= 0) ++count;
+            if (OUTPUT::PipeLastPointIndex(DocumentRun().solveParts(), p) >= 0) ++count;
         return count;
     }
     static void load(const std::string& path) {
@@ -137,9 +140,9 @@ TEST_F(RestoredScenarioRecords, AModelChangeLeavesNoRecordsToShow) {
     run();
     ASSERT_EQ(pipesWithRecords(), PipeListState().NumPipes);
     const FixedWidth measure;
-    const int lastPoint = OUTPUT::PipeLastPointIndex(1);
+    const int lastPoint = OUTPUT::PipeLastPointIndex(DocumentRun().solveParts(), 1);
     ASSERT_GT(lastPoint, 0);
-    EXPECT_EQ(OUTPUT::BuildInternalPipeText(1, 4, false, measure).Text.Rows(), lastPoint + 2);
+    EXPECT_EQ(OUTPUT::BuildInternalPipeText(DocumentRun().solveParts(), 1, 4, false, measure).Text.Rows(), lastPoint + 2);
     const std::vector<std::optional<double>> solved = profileOfFirstPipe();
     ASSERT_FALSE(solved.empty());
     for (const auto& point : solved) {
@@ -151,7 +154,7 @@ TEST_F(RestoredScenarioRecords, AModelChangeLeavesNoRecordsToShow) {
     COMPDATA::MarkModelChanged(false);
     ASSERT_EQ(FilesState().OutputControl.OutputExists, 0);
     EXPECT_EQ(pipesWithRecords(), 0);
-    EXPECT_EQ(OUTPUT::BuildInternalPipeText(1, 4, false, measure).Text.Rows(), 1) << "the headings only";
+    EXPECT_EQ(OUTPUT::BuildInternalPipeText(DocumentRun().solveParts(), 1, 4, false, measure).Text.Rows(), 1) << "the headings only";
     for (const auto& point : profileOfFirstPipe()) EXPECT_FALSE(point.has_value());
 }
 

@@ -112,6 +112,9 @@
 #include "solver/connect/CompressorSolutionConnection.h"
 #include "solver/connect/NetworkConnection.h"
 #include "solver/connect/ScenarioSolverConnection.h"
+#include "document/DocumentRun.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/run/RunState.h"
 #include "solver/connect/JunctionSolverConnections.h"
 #include "solver/connect/ResultSources.h"
 #include "solver/connect/RunResultsConnection.h"
@@ -368,7 +371,8 @@ void ConnectLayers() {
     static WorkingModelObjects workingModelObjects;
     static ModelRecordLayouts modelRecordLayouts;
     static OldPipeRecords oldPipeRecords;
-    static SOLVMOD::SolverChemLibConcentrations solverConcentrations;
+    static SOLVMOD::SolverChemLibConcentrations solverConcentrations{
+        +[] { return SOLVMOD::FlowRun(DocumentRun().solveParts()); }};
     static JunctionFluidNames junctionFluidNames;
     static OutputControlDigits outputControlDigits;
     static ProgramChemLibFolder chemLibFolder;

@@ -9,6 +9,7 @@
 #include "solver/connect/AirModelTestSupport.h"
 #include "solver/connect/ScenarioSolverConnection.h"
 
+#include "document/DocumentRun.h"
 #include "files/CScenarioManager.h"
 #include "files/OutputParamCatalogue.h"
 #include "model/junctions/CJctFlowKnown.h"
@@ -17,6 +18,8 @@
 #include "solver/run/RunDriver.h"
 #include "solver/run/IterationWindow.h"
 #include "solver/run/RunServices.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
 #include "solver/run/ModelConnectionRecord.h"
 #include "units/Units.h"
@@ -65,9 +68,9 @@ constexpr int16_t kLengthColumn = 1, kStaticTemperatureColumn = 3, kStaticPressu
 
 // The internal results column of a pipe at its points 0..last.
 std::vector<double> column(int16_t pipe, int16_t id, const std::string& units) {
-    const int32_t last = OUTPUT::PipeLastPointIndex(pipe);
+    const int32_t last = OUTPUT::PipeLastPointIndex(DocumentRun().solveParts(), pipe);
     std::vector<double> values;
-    OUTPUT::GetInternalResultValues(values, id, units, pipe, last);
+    OUTPUT::GetInternalResultValues(DocumentRun().solveParts(), values, id, units, pipe, last);
     if (values.empty()) return {};
     return {values.begin() + 1, values.begin() + last + 2};
 }

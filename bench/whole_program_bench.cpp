@@ -184,9 +184,9 @@ private:
 class TimedResultsFile : public SOLVMOD::RunResultsFile {
 public:
     explicit TimedResultsFile(SOLVMOD::RunResultsFile& real) : real_(real) {}
-    bool CreateAndOpenFile() override { Timed t(phases.resultsFile); return real_.CreateAndOpenFile(); }
-    bool WriteCurrentOutput() override { Timed t(phases.resultsFile); return real_.WriteCurrentOutput(); }
-    void UpdateReservoirOutput(int32_t step) override { Timed t(phases.resultsFile); real_.UpdateReservoirOutput(step); }
+    bool CreateAndOpenFile(const SOLVMOD::NetworkRun& run) override { Timed t(phases.resultsFile); return real_.CreateAndOpenFile(run); }
+    bool WriteCurrentOutput(const SOLVMOD::NetworkRun& run) override { Timed t(phases.resultsFile); return real_.WriteCurrentOutput(run); }
+    void UpdateReservoirOutput(const SOLVMOD::NetworkRun& run, int32_t step) override { Timed t(phases.resultsFile); real_.UpdateReservoirOutput(run, step); }
     void CloseFile() override { Timed t(phases.resultsFile); real_.CloseFile(); }
     void CloseAndDeleteFile() override { Timed t(phases.resultsFile); real_.CloseAndDeleteFile(); }
 

@@ -96,9 +96,11 @@ namespace {
 // models' runs open theirs.
 class OwnResultsFile final : public SOLVMOD::RunResultsFile {
 public:
-    bool CreateAndOpenFile() override { return file_.CreateAndOpenFile() == 0; }
-    bool WriteCurrentOutput() override { return file_.WriteCurrentOutput() == 0; }
-    void UpdateReservoirOutput(int32_t step) override { file_.UpdateReservoirOutput(step); }
+    bool CreateAndOpenFile(const SOLVMOD::NetworkRun& run) override { return file_.CreateAndOpenFile(run) == 0; }
+    bool WriteCurrentOutput(const SOLVMOD::NetworkRun& run) override { return file_.WriteCurrentOutput(run) == 0; }
+    void UpdateReservoirOutput(const SOLVMOD::NetworkRun& run, int32_t step) override {
+        file_.UpdateReservoirOutput(run, step);
+    }
     void CloseFile() override { file_.CloseFile(false); }
     void CloseAndDeleteFile() override { file_.CloseAndDeleteFile(); }
     std::string FailureReason() const override { return file_.FailureReason(); }

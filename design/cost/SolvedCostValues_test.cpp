@@ -57,12 +57,12 @@ protected:
     void writeRun(FakeRun& fake) {
         Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
         fake.dataSet = 0;
-        ASSERT_EQ(ResultsState().TransientOutput.CreateAndOpenFile(), 0);
+        ASSERT_EQ(ResultsState().TransientOutput.CreateAndOpenFile(fake.solved()), 0);
         for (int32_t step = 0; step <= fake.run.TotalSteps; step += fake.run.Frequency) {
-            ASSERT_EQ(ResultsState().TransientOutput.WriteCurrentOutput(), 0);
+            ASSERT_EQ(ResultsState().TransientOutput.WriteCurrentOutput(fake.solved()), 0);
             ++fake.dataSet;
         }
-        ASSERT_EQ(ResultsState().TransientOutput.WriteCurrentOutput(), 0);
+        ASSERT_EQ(ResultsState().TransientOutput.WriteCurrentOutput(fake.solved()), 0);
         ResultsState().TransientOutput.CloseFile(false);
     }
 

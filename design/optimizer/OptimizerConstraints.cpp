@@ -65,7 +65,7 @@ double pipeValue(int16_t code, int16_t pipe, const std::string& units) {
     const SOLVMOD::NetworkRun run = SOLVMOD::CurrentNetworkRun();
     std::vector<double> values;
     if (std::find(std::begin(kPipeSectionCodes), std::end(kPipeSectionCodes), code) != std::end(kPipeSectionCodes)) {
-        SOLVMOD::GetPipeSectionValues(values, code, units, pipe);
+        SOLVMOD::GetPipeSectionValues(run, values, code, units, pipe);
         return values.size() > static_cast<size_t>(pipe) ? values[static_cast<size_t>(pipe)] : COMMON::GetSentinelValue(3, false);
     }
     auto output = [&](int16_t id) {

@@ -1,7 +1,9 @@
 #include "solver/connect/RunResultsConnection.h"
 
 #include "platform/Link.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/GoalSeekOutputSource.h"
+#include "solver/run/RunState.h"
 #include "testsupport/OwnObject.h"
 
 #include <gtest/gtest.h>
@@ -44,8 +46,9 @@ TEST(GoalSeekResultsFile, TheRunsGoalSeekRecordsReachTheResultsFile) {
     EXPECT_EQ(run.AppliedGoalIds, (std::vector<int32_t>{21}));
     EXPECT_EQ(source.ManagerVariableIds(), (std::vector<int32_t>{11, 12}));
     EXPECT_EQ(source.ManagerGoalIds(), (std::vector<int32_t>{21}));
-    EXPECT_EQ(source.Values(TransientObjectType::GoalSeekVariable, 0, {11, 12}), (std::vector<double>{95.5, -0.9e30}));
-    EXPECT_EQ(source.Values(TransientObjectType::Goal, 0, {21}), (std::vector<double>{80.25}));
+    RunState solved;
+    EXPECT_EQ(source.Values(solved.solveParts(), TransientObjectType::GoalSeekVariable, 0, {11, 12}), (std::vector<double>{95.5, -0.9e30}));
+    EXPECT_EQ(source.Values(solved.solveParts(), TransientObjectType::Goal, 0, {21}), (std::vector<double>{80.25}));
     records.inUse = false;
     EXPECT_FALSE(source.DescribeRun().GoalSeekInUse);
     EXPECT_TRUE(source.DescribeRun().AppliedVariableIds.empty());

@@ -109,11 +109,17 @@ std::vector<int32_t> ModelResultsSource::ManagerGoalIds() const {
     return goalSeek != nullptr ? goalSeek->GoalIds(false) : std::vector<int32_t>{};
 }
 
-bool ScenarioResultsFile::CreateAndOpenFile() { return ResultsState().TransientOutput.CreateAndOpenFile() == 0; }
+bool ScenarioResultsFile::CreateAndOpenFile(const NetworkRun& run) {
+    return ResultsState().TransientOutput.CreateAndOpenFile(run) == 0;
+}
 
-bool ScenarioResultsFile::WriteCurrentOutput() { return ResultsState().TransientOutput.WriteCurrentOutput() == 0; }
+bool ScenarioResultsFile::WriteCurrentOutput(const NetworkRun& run) {
+    return ResultsState().TransientOutput.WriteCurrentOutput(run) == 0;
+}
 
-void ScenarioResultsFile::UpdateReservoirOutput(int32_t step) { ResultsState().TransientOutput.UpdateReservoirOutput(step); }
+void ScenarioResultsFile::UpdateReservoirOutput(const NetworkRun& run, int32_t step) {
+    ResultsState().TransientOutput.UpdateReservoirOutput(run, step);
+}
 
 void ScenarioResultsFile::CloseFile() { ResultsState().TransientOutput.CloseFile(false); }
 

@@ -31,9 +31,9 @@ public:
 class ScenarioResultsFile final : public RunResultsFile {
 public:
 
-    bool CreateAndOpenFile() override;
-    bool WriteCurrentOutput() override;
-    void UpdateReservoirOutput(int32_t step) override;
+    bool CreateAndOpenFile(const NetworkRun& run) override;
+    bool WriteCurrentOutput(const NetworkRun& run) override;
+    void UpdateReservoirOutput(const NetworkRun& run, int32_t step) override;
     void CloseFile() override;
     void CloseAndDeleteFile() override;
     std::string FailureReason() const override;

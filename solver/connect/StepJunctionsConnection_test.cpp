@@ -48,13 +48,13 @@ public:
     RunState* run = nullptr;
     std::vector<std::pair<double, double>> written;
     std::vector<double> flows;
-    bool CreateAndOpenFile() override { return true; }
-    bool WriteCurrentOutput() override {
+    bool CreateAndOpenFile(const NetworkRun&) override { return true; }
+    bool WriteCurrentOutput(const NetworkRun&) override {
         written.emplace_back(run->network().Jct(1).OutputPressureStag, run->network().Jct(2).OutputPressureStag);
         flows.push_back(run->network().Pipe(1).OutputFlowPipe);
         return true;
     }
-    void UpdateReservoirOutput(int32_t) override {}
+    void UpdateReservoirOutput(const NetworkRun&, int32_t) override {}
     void CloseFile() override {}
     void CloseAndDeleteFile() override {}
 };
@@ -284,7 +284,7 @@ TEST_F(TankTable, AnEventOnTheTankPressureStartsTheOutflowTable) {
 class BranchFlowRecorder : public PressureRecorder {
 public:
     std::vector<std::array<double, 3>> flows;
-    bool WriteCurrentOutput() override {
+    bool WriteCurrentOutput(const NetworkRun&) override {
         flows.push_back({run->network().Pipe(1).OutputFlowPipe, run->network().Pipe(2).OutputFlowPipe,
                          run->network().Pipe(3).OutputFlowPipe});
         return true;
@@ -462,7 +462,7 @@ TEST_F(TankTable, AFiniteTankBlowsDownWithAndWithoutTankPasses) {
 class RiseRecorder : public PressureRecorder {
 public:
     std::vector<double> rises, massFlows, discharge;
-    bool WriteCurrentOutput() override {
+    bool WriteCurrentOutput(const NetworkRun&) override {
         discharge.push_back(run->flow().Pipes[2].OutputPressureStag[1]);
         rises.push_back(run->flow().Pipes[2].OutputPressureStag[1] - run->flow().Pipes[1].OutputPressureStag[2]);
         massFlows.push_back(run->network().Pipe(1).OutputFlowPipe);
@@ -519,8 +519,8 @@ TEST_F(TankTable, AFixedHeadMachineFollowsItsHeadTable) {
     class HeadRecorder : public RiseRecorder {
     public:
         std::vector<double> zrt;
-        bool WriteCurrentOutput() override {
-            if (!RiseRecorder::WriteCurrentOutput()) return false;
+        bool WriteCurrentOutput(const NetworkRun& handed) override {
+            if (!RiseRecorder::WriteCurrentOutput(handed)) return false;
             const SolverPipe& suction = run->flow().Pipes[1];
             zrt.push_back(suction.OutputZ[2] * 53.35 * suction.OutputTemperatureStag[2]);
             return true;
@@ -658,7 +658,7 @@ TEST_F(TankTable, AMachineControllingItsDischargeFollowsItsSetPointTable) {
 class DensityRecorder : public PressureRecorder {
 public:
     std::vector<double> massFlows, suctionDensity;
-    bool WriteCurrentOutput() override {
+    bool WriteCurrentOutput(const NetworkRun&) override {
         massFlows.push_back(run->network().Pipe(1).OutputFlowPipe);
         suctionDensity.push_back(run->flow().Pipes[1].OutputRhoStatic[2]);
         return true;
@@ -721,7 +721,7 @@ INSTANTIATE_TEST_SUITE_P(FixedAndControlled, VolumetricMachine, ::testing::Bool(
 class SprayRecorder : public PressureRecorder {
 public:
     std::vector<double> areas, flows, nozzlePressures;
-    bool WriteCurrentOutput() override {
+    bool WriteCurrentOutput(const NetworkRun&) override {
         areas.push_back(run->losses().Jcts[2].CdASolver);
         flows.push_back(run->network().Pipe(1).OutputFlowPipe);
         nozzlePressures.push_back(run->flow().Pipes[1].OutputPressureStag[2]);
@@ -771,7 +771,7 @@ TEST_F(TankTable, ASprayFollowsItsAreaTableAndShutsAtZero) {
 class ValveRecorder : public PressureRecorder {
 public:
     std::vector<double> inlet, outlet, flow;
-    bool WriteCurrentOutput() override {
+    bool WriteCurrentOutput(const NetworkRun&) override {
         inlet.push_back(run->flow().Pipes[1].OutputPressureStag[2]);
         outlet.push_back(run->flow().Pipes[2].OutputPressureStag[1]);
         flow.push_back(run->network().Pipe(1).OutputFlowPipe);

@@ -6,7 +6,6 @@
 #include "fluids/SystemProperties.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/setup/JunctionLossTables.h"
-#include "solver/setup/RunPart.h"
 #include "solver/setup/SetupNetwork.h"
 #include "fluids/FluidsState.h"
 
@@ -54,10 +53,10 @@ protected:
 
     // The test's own run, handed to every flow routine: the network view, flow data and junction loss tables this
     // fixture owns, made anew for each test.
-    SOLVMOD::FlowRun testRun() { return {network_.get(), flow_.get(), losses_.get()}; }
-    SOLVMOD::SetupNetwork& net() { return network_.get(); }
-    SOLVMOD::FlowSolverData& flowData() { return flow_.get(); }
-    SOLVMOD::JunctionLossData& losses() { return losses_.get(); }
+    SOLVMOD::FlowRun testRun() { return {network_, flow_, losses_}; }
+    SOLVMOD::SetupNetwork& net() { return network_; }
+    SOLVMOD::FlowSolverData& flowData() { return flow_; }
+    SOLVMOD::JunctionLossData& losses() { return losses_; }
     SOLVMOD::SolverPipe& pipe() { return flowData().Pipes[1]; }
     // A pipe of fixed Darcy friction factor f and length L (ft).
     void fixedFriction(float f, double L) {
@@ -68,11 +67,9 @@ protected:
 
 private:
     SystemPropertiesRecord saved_;
-    // Fresh parts stand in as the current run's too, for the links the lower floors call back through without a
-    // run in hand.
-    SOLVMOD::RunPart<SOLVMOD::SetupNetwork>::Fresh network_;
-    SOLVMOD::RunPart<SOLVMOD::FlowSolverData>::Fresh flow_;
-    SOLVMOD::RunPart<SOLVMOD::JunctionLossData>::Fresh losses_;
+    SOLVMOD::SetupNetwork network_;
+    SOLVMOD::FlowSolverData flow_;
+    SOLVMOD::JunctionLossData losses_;
 };
 
 }  // namespace flowtest

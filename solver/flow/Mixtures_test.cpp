@@ -6,6 +6,8 @@
 #include "solver/setup/SetupNetwork.h"
 #include "fluids/FluidsState.h"
 
+#include <optional>
+
 using namespace SOLVMOD;
 
 class MixturesTest : public flowtest::AirPipe {
@@ -35,11 +37,29 @@ TEST_F(MixturesTest, ConcentrationChangeTestRemembersTheLastObject) {
     EXPECT_TRUE(HasConcentrationChanged(testRun(), 1, 2));
     EXPECT_FALSE(HasConcentrationChanged(testRun(), 1, 2));
     EXPECT_TRUE(HasConcentrationChanged(testRun(), 2, 2));
-    SolverChemLibConcentrations answers;
+    SolverChemLibConcentrations answers(testRun());
     EXPECT_TRUE(answers.ConcentrationChanged(1, 2));
     EXPECT_DOUBLE_EQ(answers.OutputConcentration(1, 2, 2), 0.5);
     EXPECT_EQ(answers.OutputConcentration(1, 2, 7), 0.0);
     EXPECT_EQ(answers.OutputConcentration(1, 1, 1), 0.0);
+}
+
+// The answerer installed for callers without a run reads the run its source names at each call, not the one a
+// bound answerer or the fixture holds.
+TEST_F(MixturesTest, AnInstalledAnswererReadsTheRunItsSourceNames) {
+    SetupNetwork otherNet;
+    FlowSolverData otherFlow;
+    JunctionLossData otherLosses;
+    const FlowRun other{otherNet, otherFlow, otherLosses};
+    SetPipeCount(other, 1);
+    otherFlow.Pipes[1].OutputConc = {0, 0.25, 0.75};
+    static std::optional<FlowRun> named;
+    named.emplace(other);
+    SolverChemLibConcentrations installed(+[] { return *named; });
+    EXPECT_DOUBLE_EQ(installed.OutputConcentration(1, 2, 2), 0.75);
+    named.emplace(testRun());
+    EXPECT_DOUBLE_EQ(installed.OutputConcentration(1, 2, 2), 0.5);
+    named.reset();
 }
 
 TEST_F(MixturesTest, PureComponentAndSaturationOutsideTheLibrary) {
@@ -57,7 +77,7 @@ TEST_F(MixturesTest, JunctionConcentrationsTakePartInTheChangeTest) {
     EXPECT_TRUE(HasConcentrationChanged(testRun(), 2, 1));  // junction 2: pure component 1
     EXPECT_FALSE(HasConcentrationChanged(testRun(), 2, 1));
     EXPECT_FALSE(HasConcentrationChanged(testRun(), 2, 2));  // pipe 2 holds the same pure component
-    SolverChemLibConcentrations answers;
+    SolverChemLibConcentrations answers(testRun());
     EXPECT_EQ(answers.OutputConcentration(2, 1, 1), 1.0);
     EXPECT_EQ(answers.OutputConcentration(2, 1, 2), 0.0);
     SetJunctionPureFluidConc(testRun(), 2, 9);  // no such component: nothing pure

@@ -9,7 +9,7 @@
 
 namespace SOLVMOD {
 
-FlowRun SolverChemLibConcentrations::run() const { return run_ ? *run_ : CurrentFlowRun(); }
+FlowRun SolverChemLibConcentrations::run() const { return run_ ? *run_ : source_(); }
 
 bool SolverChemLibConcentrations::ConcentrationChanged(int16_t objectIndex, int16_t objectKind) {
     return HasConcentrationChanged(run(), objectIndex, objectKind);

@@ -28,10 +28,10 @@ class SolveProgress : public nettest::Network {
 protected:
     void SetUp() override {
         nettest::Network::SetUp();
-        RunPart<IterationDisplayState>::current() = IterationDisplayState{};
+        run().display = IterationDisplayState{};
     }
     void TearDown() override {
-        RunPart<IterationDisplayState>::current() = IterationDisplayState{};
+        run().display = IterationDisplayState{};
         nettest::Network::TearDown();
     }
     void twoTanksAndABranch() {
@@ -78,7 +78,7 @@ TEST_F(SolveProgress, SilentSolveShowsNothing) {
     ASSERT_EQ(solve(7), 0);
     window_.shown.clear();
     window_.times.clear();
-    RunPart<IterationDisplayState>::current() = IterationDisplayState{};
+    run().display = IterationDisplayState{};
     net().Jct(1).OutputPressureStag = 110;
     int32_t mode = 3;
     int16_t failed = 0;

@@ -141,14 +141,14 @@ TEST_F(Species, ShownPassReportsItsLargestChanges) {
     ASSERT_EQ(solve(7), 0);
     setFlows(1.0, 3.0);
     for (int16_t J = 3; J <= 5; ++J) sj(J).OutputConc = {0, 1, 0};
-    RunPart<IterationDisplayState>::current() = IterationDisplayState{};
+    run().display = IterationDisplayState{};
     ConcentrationWindow window;
     Link<IterationProgressWindow>::Scoped link{&window};
     NetworkSolveData& d = solveData();
     d.Settings.KeepIterationHistory = true;
     d.IterationHistoryIndex = 0;
     d.TotalConcIterations = 4;
-    const IterationValues flowShown = RunPart<IterationDisplayState>::current().shown;
+    const IterationValues flowShown = run().display.shown;
     bool converged = true;
     SolveConcentrationBalance(run(), converged, 2, true);
     EXPECT_FALSE(converged);
@@ -173,5 +173,5 @@ TEST_F(Species, ShownPassReportsItsLargestChanges) {
     EXPECT_EQ(window.shown.back().Concentration.Abs, 0.0f);
     EXPECT_EQ(d.IterationHistory[1].AbsObject, 0);
     d.Settings.KeepIterationHistory = false;
-    RunPart<IterationDisplayState>::current() = IterationDisplayState{};
+    run().display = IterationDisplayState{};
 }

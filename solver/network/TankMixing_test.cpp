@@ -21,7 +21,7 @@ TEST_F(TankMixing, InflowsMixWhenTheTankIsSetToAndPassOn) {
     pipe(2, 2, mixer, 0.5, 100, 0.02);
     pipe(3, mixer, out, 0.5, 100, 0.02);
     ASSERT_EQ(solve(7), 0);
-    auto& flags = RunPart<JunctionSolverTables>::current().JctBalancesConc;
+    auto& flags = run().tables.JctBalancesConc;
     flags.assign(static_cast<size_t>(net().NumJcts()) + 1, false);
     struct Case {
         bool balances;

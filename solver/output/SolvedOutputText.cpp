@@ -788,7 +788,7 @@ void SolvedOutputTextBuild::ShowPipeTables(const std::vector<COutputParam*>& col
         }
         if (first != 0)
             text_->PipeTables["Internal Pipe Results Table (Currently Displayed Only)"] =
-                OUTPUT::BuildInternalPipeText(first, FilesState().OutputControl.Digits, FilesState().OutputControl.WrapHeaders == 1, measure()).Text;
+                OUTPUT::BuildInternalPipeText(run_, first, FilesState().OutputControl.Digits, FilesState().OutputControl.WrapHeaders == 1, measure()).Text;
     }
     CompositionText composition = BuildPipeCompositionText(columns, rows, source, settings);
     OutputCostTexts* costs = Link<OutputCostTexts>::get();

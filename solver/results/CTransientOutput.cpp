@@ -297,7 +297,7 @@ void CTransientOutput::chooseArchivedParameters(const SOLVMOD::TransientRunDescr
     NumPointsPerCalculationStep = static_cast<int32_t>(computePointsPerDataSet());
 }
 
-bool CTransientOutput::writeBlocks(const SOLVMOD::TransientRunDescription& run) {
+bool CTransientOutput::writeBlocks(const SOLVMOD::NetworkRun& solved, const SOLVMOD::TransientRunDescription& run) {
     platform::RecordFile* file = recordFile(fileNumber_);
     if (!file) return false;
     int64_t record = 1;
@@ -359,7 +359,7 @@ bool CTransientOutput::writeBlocks(const SOLVMOD::TransientRunDescription& run) 
 
     SOLVMOD::TransientOutputSource* from = source();
     auto putAll = [&](TransientObjectType table, int16_t id, size_t count) {
-        std::vector<double> values = from ? from->Values(table, id, {}) : std::vector<double>{};
+        std::vector<double> values = from ? from->Values(solved, table, id, {}) : std::vector<double>{};
         values.resize(count, COMMON::GetSentinelValue(3, false));
         for (size_t k = 0; k < count; ++k) put(values[k]);
     };
@@ -370,12 +370,12 @@ bool CTransientOutput::writeBlocks(const SOLVMOD::TransientRunDescription& run) 
     return ok && file->flush();
 }
 
-bool CTransientOutput::writeValues(TransientObjectType table, int16_t id, const std::vector<int32_t>& indexes,
-                                   size_t expected) {
+bool CTransientOutput::writeValues(const SOLVMOD::NetworkRun& run, TransientObjectType table, int16_t id,
+                                   const std::vector<int32_t>& indexes, size_t expected) {
     platform::RecordFile* file = recordFile(fileNumber_);
     SOLVMOD::TransientOutputSource* from = source();
     if (!file) return false;
-    std::vector<double> values = from ? from->Values(table, id, indexes) : std::vector<double>{};
+    std::vector<double> values = from ? from->Values(run, table, id, indexes) : std::vector<double>{};
     // A short answer must not shift the rest of the data set.
     values.resize(expected, COMMON::GetSentinelValue(3, false));
     for (double value : values)
@@ -383,7 +383,7 @@ bool CTransientOutput::writeValues(TransientObjectType table, int16_t id, const 
     return true;
 }
 
-int32_t CTransientOutput::CreateAndOpenFile() {
+int32_t CTransientOutput::CreateAndOpenFile(const SOLVMOD::NetworkRun& solved) {
     CScenario* scenario = scenarioAt(0);
     // Whatever this object held is finished with: a new run starts a new file.
     CloseFile(false);
@@ -421,7 +421,7 @@ int32_t CTransientOutput::CreateAndOpenFile() {
     chooseArchivedParameters(run);
     FileInfoExists = -1;
     FileIsOpen = -1;
-    if (!writeBlocks(run)) {
+    if (!writeBlocks(solved, run)) {
         failWriting();
         return kResultsFileWriteStatus;
     }
@@ -434,28 +434,28 @@ void CTransientOutput::failWriting() {
     CloseAndDeleteFile();
 }
 
-int32_t CTransientOutput::WriteCurrentOutput() {
+int32_t CTransientOutput::WriteCurrentOutput(const SOLVMOD::NetworkRun& run) {
     if (FileIsOpen != -1) return 0;
     bool ok = true;
     const Table& pipes = tables_[0];
     const Table& jcts = tables_[1];
     for (int16_t id : pipes.dataIds)
-        ok = ok && writeValues(TransientObjectType::Pipe, id, {}, static_cast<size_t>(pipes.objects));
+        ok = ok && writeValues(run, TransientObjectType::Pipe, id, {}, static_cast<size_t>(pipes.objects));
     for (int16_t id : jcts.dataIds)
-        ok = ok && writeValues(TransientObjectType::Junction, id, {}, static_cast<size_t>(jcts.objects));
+        ok = ok && writeValues(run, TransientObjectType::Junction, id, {}, static_cast<size_t>(jcts.objects));
     for (int t : {2, 3, 4, 5}) {
         const Table& table = tables_[static_cast<size_t>(t)];
         if (table.objects <= 0) continue;
         for (int16_t id : table.dataIds)
-            ok = ok && writeValues(static_cast<TransientObjectType>(t), id, table.indexes,
+            ok = ok && writeValues(run, static_cast<TransientObjectType>(t), id, table.indexes,
                                    static_cast<size_t>(table.objects));
     }
     if (!variableIds_.empty())
-        ok = ok && writeValues(TransientObjectType::GoalSeekVariable, 0, variableIds_, variableIds_.size());
-    if (!goalIds_.empty()) ok = ok && writeValues(TransientObjectType::Goal, 0, goalIds_, goalIds_.size());
+        ok = ok && writeValues(run, TransientObjectType::GoalSeekVariable, 0, variableIds_, variableIds_.size());
+    if (!goalIds_.empty()) ok = ok && writeValues(run, TransientObjectType::Goal, 0, goalIds_, goalIds_.size());
     if (tables_[8].objects > 0)
         for (int16_t id : tables_[8].dataIds)
-            ok = ok && writeValues(TransientObjectType::OptimizedPipe, id, tables_[8].indexes,
+            ok = ok && writeValues(run, TransientObjectType::OptimizedPipe, id, tables_[8].indexes,
                                    static_cast<size_t>(tables_[8].objects));
     if (!tableFluids_.empty()) {
         platform::RecordFile* file = recordFile(fileNumber_);
@@ -464,7 +464,7 @@ int32_t CTransientOutput::WriteCurrentOutput() {
             for (int16_t id : ids)
                 for (size_t k = 1; k <= tableFluids_.size() && ok; ++k) {
                     std::vector<double> values =
-                        from ? from->PerFluidValues(table, id, static_cast<int16_t>(k)) : std::vector<double>{};
+                        from ? from->PerFluidValues(run, table, id, static_cast<int16_t>(k)) : std::vector<double>{};
                     values.resize(static_cast<size_t>(objects), COMMON::GetSentinelValue(3, false));
                     for (double value : values) ok = ok && file && file->write(LastRecord++, static_cast<float>(value));
                 }
@@ -481,7 +481,7 @@ int32_t CTransientOutput::WriteCurrentOutput() {
     return 0;
 }
 
-int32_t CTransientOutput::UpdateReservoirOutput(int32_t CurrentTimeStep) {
+int32_t CTransientOutput::UpdateReservoirOutput(const SOLVMOD::NetworkRun& run, int32_t CurrentTimeStep) {
     const Table& tanks = tables_[5];
     if (FileIsOpen != -1 || extendedTime_ == 0 || FilesState().TransientControl.DifferenceMethod == 0 || tanks.objects <= 0)
         return 0;
@@ -490,7 +490,7 @@ int32_t CTransientOutput::UpdateReservoirOutput(int32_t CurrentTimeStep) {
     LastRecord = static_cast<int32_t>(GetValueRecordNumber(5, 1, 0, CurrentTimeStep, 0));
     bool ok = true;
     for (int16_t id : tanks.dataIds)
-        ok = ok && writeValues(TransientObjectType::Tank, id, tanks.indexes, static_cast<size_t>(tanks.objects));
+        ok = ok && writeValues(run, TransientObjectType::Tank, id, tanks.indexes, static_cast<size_t>(tanks.objects));
     LastRecord = append;
     platform::RecordFile* file = recordFile(fileNumber_);
     ok = ok && file && file->flush();

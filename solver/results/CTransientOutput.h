@@ -32,16 +32,17 @@ public:
     void ClearFileInfoData();
     // Position (1-based) of an object number in a table's list; code 12 searches the table fluid indexes.
     int16_t GetObjIndexFromTag(int32_t ObjectType, int16_t objectNumber) const;
-    // Appends one data set. 0, or kResultsFileWriteStatus after a failed write: the file is then closed and
-    // deleted, so that no run leaves a truncated results file behind.
-    int32_t WriteCurrentOutput();
+    // Appends one data set of the run's solution. 0, or kResultsFileWriteStatus after a failed write: the file is
+    // then closed and deleted, so that no run leaves a truncated results file behind.
+    int32_t WriteCurrentOutput(const SOLVMOD::NetworkRun& run);
     float GetSingleValue(int32_t ObjectType, int16_t ObjectIndex, int16_t ParamType, float Time, int32_t localTimeStep,
                          const std::string& Units, bool ReturnInBaseUnits, int16_t ObjectFluidID);
     void GetRangeValues(int32_t ObjectType, int16_t ObjectIndex, int16_t ParamType, int32_t& NumPoints,
                         std::vector<float>& RangeValues, float timeStart, float timeEnd, int32_t timeStepStart,
                         int32_t timeStepEnd, const std::string& Units, bool ReturnInBaseUnits);
-    // 0, or kResultsFileWriteStatus when the file could not be created or its first blocks not written.
-    int32_t CreateAndOpenFile();
+    // The file of the run, its static values taken from the run's solution. 0, or kResultsFileWriteStatus when the
+    // file could not be created or its first blocks not written.
+    int32_t CreateAndOpenFile(const SOLVMOD::NetworkRun& run);
     void OpenFile(bool SteadyRun, int16_t ScenarioIndex, bool ClearAndRereadFileInfo);
     void CloseFile(bool ClearFileInfo);
     float GetMaxMinValue(int32_t ObjectType, int16_t ObjectIndex, int16_t ParamType, int32_t MaxMin, bool AllTime,
@@ -49,7 +50,7 @@ public:
                          const std::string& Units, bool ReturnInBaseUnits);
     void CloseAndDeleteFile();
     // 0, or kResultsFileWriteStatus as for WriteCurrentOutput.
-    int32_t UpdateReservoirOutput(int32_t CurrentTimeStep);
+    int32_t UpdateReservoirOutput(const SOLVMOD::NetworkRun& run, int32_t CurrentTimeStep);
     // The system's reason for the last create or write that failed ("No space left on device"); empty when
     // none did or the system gave none.
     const std::string& FailureReason() const { return failureReason_; }
@@ -87,9 +88,9 @@ private:
     };
 
     void chooseArchivedParameters(const SOLVMOD::TransientRunDescription& run);
-    bool writeBlocks(const SOLVMOD::TransientRunDescription& run);
-    bool writeValues(SOLVMOD::TransientObjectType table, int16_t id, const std::vector<int32_t>& indexes,
-                     size_t expected);
+    bool writeBlocks(const SOLVMOD::NetworkRun& solved, const SOLVMOD::TransientRunDescription& run);
+    bool writeValues(const SOLVMOD::NetworkRun& run, SOLVMOD::TransientObjectType table, int16_t id,
+                     const std::vector<int32_t>& indexes, size_t expected);
     bool writeTankValues();
     void readFileInfo();
     bool readHeaderAndLists();

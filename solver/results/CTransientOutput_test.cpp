@@ -59,15 +59,15 @@ protected:
     void run(FakeRun& fake) {
         Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
         fake.dataSet = 0;
-        ASSERT_EQ(output.CreateAndOpenFile(), 0);
+        ASSERT_EQ(output.CreateAndOpenFile(fake.solved()), 0);
         const int32_t frequency = fake.run.ExtendedTime ? fake.run.Frequency : 1;
         const int32_t steps = fake.run.ExtendedTime ? fake.run.TotalSteps : 0;
         for (int32_t step = 0; step <= steps; step += frequency) {
-            ASSERT_EQ(output.WriteCurrentOutput(), 0);
+            ASSERT_EQ(output.WriteCurrentOutput(fake.solved()), 0);
             ++fake.dataSet;
         }
         if (fake.run.ExtendedTime) {
-            ASSERT_EQ(output.WriteCurrentOutput(), 0);
+            ASSERT_EQ(output.WriteCurrentOutput(fake.solved()), 0);
         }
         output.CloseFile(false);
     }
@@ -294,17 +294,32 @@ TEST_F(ResultsFileTest, MultiScenarioCheckComparesStepsFrequencyStartAndTimeStep
     EXPECT_EQ(output.CheckMultiScenFile(10, 3, 0.0f, 1.0f), 5);
 }
 
+// Every block is filled from the run handed to the call, whichever run the source holds itself.
+TEST_F(ResultsFileTest, ValuesAreAskedOfTheRunHanded) {
+    FakeRun fake(true);
+    FilesState().TransientControl.DifferenceMethod = 1;
+    Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
+    SOLVMOD::RunState created, written, updated;
+    ASSERT_EQ(output.CreateAndOpenFile(created.solveParts()), 0);
+    EXPECT_EQ(fake.valuesFrom, &created.flow());
+    ASSERT_EQ(output.WriteCurrentOutput(written.solveParts()), 0);
+    EXPECT_EQ(fake.valuesFrom, &written.flow());
+    ASSERT_EQ(output.UpdateReservoirOutput(updated.solveParts(), 0), 0);
+    EXPECT_EQ(fake.valuesFrom, &updated.flow());
+    output.CloseFile(false);
+}
+
 TEST_F(ResultsFileTest, TankValuesAreRewrittenInPlace) {
     FakeRun fake(true);
     FilesState().TransientControl.DifferenceMethod = 1;
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
-    ASSERT_EQ(output.CreateAndOpenFile(), 0);
-    ASSERT_EQ(output.WriteCurrentOutput(), 0);
+    ASSERT_EQ(output.CreateAndOpenFile(fake.solved()), 0);
+    ASSERT_EQ(output.WriteCurrentOutput(fake.solved()), 0);
     fake.dataSet = 1;
-    ASSERT_EQ(output.WriteCurrentOutput(), 0);
+    ASSERT_EQ(output.WriteCurrentOutput(fake.solved()), 0);
     const int32_t append = output.LastRecord;
     fake.dataSet = 40;
-    ASSERT_EQ(output.UpdateReservoirOutput(3), 0);
+    ASSERT_EQ(output.UpdateReservoirOutput(fake.solved(), 3), 0);
     EXPECT_EQ(output.LastRecord, append);
     output.CloseFile(false);
     output.OpenFile(false, 0, false);
@@ -344,7 +359,7 @@ TEST_F(ResultsFileTest, ANewRunReplacesTheScenarioPreviousFileWhole) {
 TEST_F(ResultsFileTest, CloseAndDeleteForgetsTheFile) {
     FakeRun fake(false);
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
-    ASSERT_EQ(output.CreateAndOpenFile(), 0);
+    ASSERT_EQ(output.CreateAndOpenFile(fake.solved()), 0);
     const std::filesystem::path path = resultsPath();
     output.CloseAndDeleteFile();
     EXPECT_FALSE(std::filesystem::exists(path));
@@ -375,10 +390,10 @@ TEST_F(ResultsFileTest, ABusyFileIsTriedOnceMoreAfterASecondThenTheRunEndsWithSt
     std::filesystem::create_directory(folder / "model_1.out");
     auto clock = std::make_shared<TickingClock>();
     platform::ScopedClock clockGuard(clock);
-    EXPECT_EQ(output.CreateAndOpenFile(), kResultsFileWriteStatus);
+    EXPECT_EQ(output.CreateAndOpenFile(fake.solved()), kResultsFileWriteStatus);
     EXPECT_GE(clock->reads * 0.5, 1.0);
     EXPECT_EQ(output.FileIsOpen, 0);
-    EXPECT_EQ(output.WriteCurrentOutput(), 0);
+    EXPECT_EQ(output.WriteCurrentOutput(fake.solved()), 0);
     EXPECT_EQ(fake.valueCalls, 0);
 }
 
@@ -390,7 +405,7 @@ TEST_F(ResultsFileTest, ABusyFileFreedDuringTheWaitIsCreated) {
     auto clock = std::make_shared<TickingClock>();
     clock->onWait = [blocker] { std::filesystem::remove(blocker); };
     platform::ScopedClock clockGuard(clock);
-    EXPECT_EQ(output.CreateAndOpenFile(), 0);
+    EXPECT_EQ(output.CreateAndOpenFile(fake.solved()), 0);
     EXPECT_EQ(output.FileIsOpen, -1);
     EXPECT_TRUE(std::filesystem::is_regular_file(blocker));
 }
@@ -399,8 +414,8 @@ TEST_F(ResultsFileTest, ABusyFileFreedDuringTheWaitIsCreated) {
 TEST_F(ResultsFileTest, AFailedWriteEndsTheRunWithStatus54AndLeavesNoFile) {
     FakeRun fake(true);
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
-    ASSERT_EQ(output.CreateAndOpenFile(), 0);
-    ASSERT_EQ(output.WriteCurrentOutput(), 0);
+    ASSERT_EQ(output.CreateAndOpenFile(fake.solved()), 0);
+    ASSERT_EQ(output.WriteCurrentOutput(fake.solved()), 0);
     const std::filesystem::path path = resultsPath();
     const auto size = std::filesystem::file_size(path);
 
@@ -410,7 +425,7 @@ TEST_F(ResultsFileTest, AFailedWriteEndsTheRunWithStatus54AndLeavesNoFile) {
     rlimit limited = saved;
     limited.rlim_cur = static_cast<rlim_t>(size);
     setrlimit(RLIMIT_FSIZE, &limited);
-    const int32_t status = output.WriteCurrentOutput();
+    const int32_t status = output.WriteCurrentOutput(fake.solved());
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
 

@@ -8,6 +8,7 @@
 #include "foundation/NumberText.h"
 #include "solver/flow/FlowTestSupport.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/results/ResultsRunTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
 
 namespace {
@@ -32,18 +33,21 @@ public:
 // Tank -> pipe 1 -> junction 2 -> pipe 2 -> tank, air as an ideal gas at rest in both pipes unless set.
 class ComponentValuesTest : public flowtest::AirPipe {
 protected:
+    resultstest::OwnRun own_{testRun()};
+    SOLVMOD::NetworkRun run() { return own_.parts(); }
+
     void SetUp() override {
         flowtest::AirPipe::SetUp();
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-        SOLVMOD::SetPipeCount(SOLVMOD::CurrentFlowRun(), 2);
-        SOLVMOD::Flow().Pipes[2] = pipe();
+        run().net = SOLVMOD::SetupNetwork{};
+        SOLVMOD::SetPipeCount(run(), 2);
+        run().flow.Pipes[2] = pipe();
     }
     void TearDown() override {
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::SetupNetwork{};
         flowtest::AirPipe::TearDown();
     }
     int32_t component(SetupJctType type) {
-        SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
+        SOLVMOD::SetupNetwork& net = run().net;
         const int16_t a = net.AddJct(1, SetupJctType::Tank);
         const int16_t j = net.AddJct(2, type);
         const int16_t b = net.AddJct(3, SetupJctType::Tank);
@@ -51,8 +55,8 @@ protected:
         net.AddPipe(2, j, b);
         return j;
     }
-    static void end(int pipeIndex, size_t e, double p0, double t0, double mach = 0) {
-        SOLVMOD::SolverPipe& p = SOLVMOD::Flow().Pipes[static_cast<size_t>(pipeIndex)];
+    void end(int pipeIndex, size_t e, double p0, double t0, double mach = 0) {
+        SOLVMOD::SolverPipe& p = run().flow.Pipes[static_cast<size_t>(pipeIndex)];
         p.OutputPressureStag[e] = p0;
         p.OutputTemperatureStag[e] = t0;
         p.OutputTemperatureStatic[e] = t0;
@@ -71,17 +75,17 @@ TEST_F(ComponentValuesTest, PolytropicExponentOfTheCompressionAcrossTheMachine) 
     // T2/T1 = (P2/P1)^((n - 1)/n) with n = 1.3.
     end(1, 2, 14.7, 530);
     end(2, 1, 29.4, 530 * std::pow(2.0, 0.3 / 1.3));
-    EXPECT_NEAR(SOLVMOD::GetCompressorPolytropicExponent(SOLVMOD::CurrentNetworkRun(), j), 1.3, 1e-4);
+    EXPECT_NEAR(SOLVMOD::GetCompressorPolytropicExponent(run(), j), 1.3, 1e-4);
     // Equal temperatures give 1.
     end(2, 1, 29.4, 530);
-    EXPECT_EQ(SOLVMOD::GetCompressorPolytropicExponent(SOLVMOD::CurrentNetworkRun(), j), 1.0);
+    EXPECT_EQ(SOLVMOD::GetCompressorPolytropicExponent(run(), j), 1.0);
 }
 
 TEST_F(ComponentValuesTest, PolytropicExponentIsOneForAnythingButACompressor) {
     const int32_t j = component(SetupJctType::Valve);
     end(1, 2, 14.7, 530);
     end(2, 1, 29.4, 600);
-    EXPECT_EQ(SOLVMOD::GetCompressorPolytropicExponent(SOLVMOD::CurrentNetworkRun(), j), 1.0);
+    EXPECT_EQ(SOLVMOD::GetCompressorPolytropicExponent(run(), j), 1.0);
 }
 
 TEST_F(ComponentValuesTest, PolytropicHeadWithTheMachineEfficiency) {
@@ -90,10 +94,10 @@ TEST_F(ComponentValuesTest, PolytropicHeadWithTheMachineEfficiency) {
     end(2, 1, 29.4, 640);
     const double cp = flowtest::kAirR * 3.5;  // Btu/lbm-R of an ideal gas with k 1.4
     // Efficiency 0 counts as 100 %: the isentropic head cp T1 ((P2/P1)^((k-1)/k) - 1).
-    EXPECT_NEAR(SOLVMOD::GetCompressorPolytropicHead(SOLVMOD::CurrentNetworkRun(), j), cp * 530 * (std::pow(2.0, 1 / 3.5) - 1) * kJoule, 0.5);
+    EXPECT_NEAR(SOLVMOD::GetCompressorPolytropicHead(run(), j), cp * 530 * (std::pow(2.0, 1 / 3.5) - 1) * kJoule, 0.5);
     data.efficiency = 0.8f;
     const double e = 0.8 * 3.5;
-    EXPECT_NEAR(SOLVMOD::GetCompressorPolytropicHead(SOLVMOD::CurrentNetworkRun(), j),
+    EXPECT_NEAR(SOLVMOD::GetCompressorPolytropicHead(run(), j),
                 flowtest::kAirR * 530 * e * (std::pow(2.0, 1 / e) - 1) * kJoule, 0.5);
 }
 
@@ -101,11 +105,11 @@ TEST_F(ComponentValuesTest, EquivalentOrificeOfAChokedInletIsTheSonicAreaOverCd)
     const int32_t j = component(SetupJctType::Valve);
     end(1, 2, 100, 530, 1.0);
     pipe().OutputFlowPipe = 5;
-    SOLVMOD::Network().Pipe(1).ChokeStatus = 2;
+    run().net.Pipe(1).ChokeStatus = 2;
     int32_t reference = 0;
-    const double area = SOLVMOD::GetValveEquivalentOrificeArea(SOLVMOD::CurrentNetworkRun(), j, 3.0, reference, 0.6);
+    const double area = SOLVMOD::GetValveEquivalentOrificeArea(run(), j, 3.0, reference, 0.6);
     EXPECT_EQ(reference, 1);
-    EXPECT_NEAR(area, SOLVMOD::ComputeSonicFlowArea(SOLVMOD::CurrentNetworkRun(), 1, 5, 530, 100, 1, 1.4, flowtest::kAirR) / 0.6, 1e-9);
+    EXPECT_NEAR(area, SOLVMOD::ComputeSonicFlowArea(run(), 1, 5, 530, 100, 1, 1.4, flowtest::kAirR) / 0.6, 1e-9);
 }
 
 // The area found lets the flow reach, at its vena contracta, the pressure that the valve's K leaves.
@@ -116,14 +120,14 @@ TEST_F(ComponentValuesTest, EquivalentOrificeReachesThePressureTheLossFactorLeav
     double previous = 1e30;
     for (double K : {1.0, 2.0, 3.0}) {
         int32_t reference = 0;
-        const double area = SOLVMOD::GetValveEquivalentOrificeArea(SOLVMOD::CurrentNetworkRun(), j, K, reference, 0.6);
+        const double area = SOLVMOD::GetValveEquivalentOrificeArea(run(), j, K, reference, 0.6);
         ASSERT_GT(area, 0) << K;
-        const double density = SOLVMOD::GetPipeEndDensity(SOLVMOD::CurrentNetworkRun(), 1, 2, SOLVMOD::kNoFlowGiven);
+        const double density = SOLVMOD::GetPipeEndDensity(run(), 1, 2, SOLVMOD::kNoFlowGiven);
         const double target = 100 - K * 0.0002158399718807119 * 900 / (2 * density * pipe().Area * pipe().Area);
         const float phi = SOLVMOD::ComputeFlowParameter(100, 530, 30, area * 0.6);
-        const float M = SOLVMOD::ComputeMachFromFlowParameter(SOLVMOD::CurrentNetworkRun(), phi, 1, 1.4, flowtest::kAirR);
+        const float M = SOLVMOD::ComputeMachFromFlowParameter(run(), phi, 1, 1.4, flowtest::kAirR);
         float cp = -1;
-        EXPECT_NEAR(SOLVMOD::ComputeStaticPressure(SOLVMOD::CurrentNetworkRun(), 1, 100, M, 1.4, 530, -1, cp), target, 0.01) << K;
+        EXPECT_NEAR(SOLVMOD::ComputeStaticPressure(run(), 1, 100, M, 1.4, 530, -1, cp), target, 0.01) << K;
         // A larger loss is a smaller opening.
         EXPECT_LT(area, previous) << K;
         previous = area;
@@ -136,14 +140,14 @@ TEST_F(ComponentValuesTest, EquivalentOrificeThatDoesNotSettleIsNotApplicable) {
     end(1, 2, 100, 530, 0.01);
     pipe().OutputFlowPipe = 2;
     int32_t reference = 0;
-    EXPECT_EQ(SOLVMOD::GetValveEquivalentOrificeArea(SOLVMOD::CurrentNetworkRun(), j, 0.1, reference, 0.6), COMMON::GetSentinelValue(3, false));
+    EXPECT_EQ(SOLVMOD::GetValveEquivalentOrificeArea(run(), j, 0.1, reference, 0.6), COMMON::GetSentinelValue(3, false));
 }
 
 TEST_F(ComponentValuesTest, LogMeanTemperatureDifferencePairsTheEndsOfTheExchanger) {
     const int32_t j = component(SetupJctType::HeatExchanger);
-    auto temperatures = [](double a, double b) {
-        SOLVMOD::Flow().Pipes[1].OutputTemperatureStatic[2] = a;
-        SOLVMOD::Flow().Pipes[2].OutputTemperatureStatic[1] = b;
+    auto temperatures = [this](double a, double b) {
+        run().flow.Pipes[1].OutputTemperatureStatic[2] = a;
+        run().flow.Pipes[2].OutputTemperatureStatic[1] = b;
     };
     struct Case {
         int16_t hexType;
@@ -162,13 +166,13 @@ TEST_F(ComponentValuesTest, LogMeanTemperatureDifferencePairsTheEndsOfTheExchang
     for (const Case& c : cases) {
         temperatures(c.Ta, c.Tb);
         data.hex = {c.hexType, c.heatRate, 600, 0.5};
-        EXPECT_NEAR(SOLVMOD::GetHeatExchangerLMTD(SOLVMOD::CurrentNetworkRun(), j), c.lmtd, 1e-3) << c.hexType << " " << c.Ta << " " << c.Tb;
+        EXPECT_NEAR(SOLVMOD::GetHeatExchangerLMTD(run(), j), c.lmtd, 1e-3) << c.hexType << " " << c.Ta << " " << c.Tb;
     }
     // A heat exchanger set to a special condition has none.
     temperatures(500, 540);
     data.hex = {2, 10, 600, 0.5};
-    SOLVMOD::Network().Jct(j).SpecialCondition = 1;
-    EXPECT_EQ(SOLVMOD::GetHeatExchangerLMTD(SOLVMOD::CurrentNetworkRun(), j), 0.0);
+    run().net.Jct(j).SpecialCondition = 1;
+    EXPECT_EQ(SOLVMOD::GetHeatExchangerLMTD(run(), j), 0.0);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/run/RunState.h"
 #include "solver/results/OutputRows.h"
 #include "solver/setup/SetupNetwork.h"
 #include "model/junctions/JunctionsState.h"
@@ -36,9 +37,13 @@ public:
 
 class CompressorTextTest : public ::testing::Test {
 protected:
+    // The test's own run, handed to the routines.
+    SOLVMOD::RunState state_;
+    SOLVMOD::NetworkRun run() { return state_.solveParts(); }
+
     void SetUp() override {
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-        SOLVMOD::Network().AddJct(4, SetupJctType::CompressorFan);
+        run().net = SOLVMOD::SetupNetwork{};
+        run().net.AddJct(4, SetupJctType::CompressorFan);
         auto jct = std::make_shared<CJctCommon>();
         jct->SetLoadFlagForObj(true);
         jct->InitializeJctType(CJctCompressor::kTypeCode);
@@ -51,11 +56,11 @@ protected:
     }
     void TearDown() override {
         JunctionsState().Junctions.assign(2, nullptr);
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::SetupNetwork{};
     }
-    static std::string text(int16_t id) {
+    std::string text(int16_t id) {
         std::vector<std::string> texts(2);
-        SOLVMOD::GetCompressorTextValues(SOLVMOD::CurrentNetworkRun(), nullptr, 1, {1}, texts, id, 0);
+        SOLVMOD::GetCompressorTextValues(run(), nullptr, 1, {1}, texts, id, 0);
         return texts[1];
     }
 
@@ -91,7 +96,7 @@ TEST_F(CompressorTextTest, RowsOfAnotherScenarioShowNotApplicable) {
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     OtherScenarioRows rows;
     std::vector<std::string> texts;
-    SOLVMOD::GetCompressorTextValues(SOLVMOD::CurrentNetworkRun(), &rows, 0, {}, texts, 15, -1);
+    SOLVMOD::GetCompressorTextValues(run(), &rows, 0, {}, texts, 15, -1);
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[1], "Booster");
     EXPECT_EQ(texts[2], "N/A");
@@ -111,11 +116,15 @@ std::shared_ptr<CJctCommon> typedJunction(int16_t type, int16_t number, const st
 // Two heat exchangers, J3 "Cooler" thermally linked to J7 "Heater", and a tank J9.
 class HeatExchangerAndTankTextTest : public ::testing::Test {
 protected:
+    // The test's own run, handed to the routines.
+    SOLVMOD::RunState state_;
+    SOLVMOD::NetworkRun run() { return state_.solveParts(); }
+
     void SetUp() override {
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-        SOLVMOD::Network().AddJct(3, SetupJctType::HeatExchanger);
-        SOLVMOD::Network().AddJct(7, SetupJctType::HeatExchanger);
-        SOLVMOD::Network().AddJct(9, SetupJctType::Tank);
+        run().net = SOLVMOD::SetupNetwork{};
+        run().net.AddJct(3, SetupJctType::HeatExchanger);
+        run().net.AddJct(7, SetupJctType::HeatExchanger);
+        run().net.AddJct(9, SetupJctType::Tank);
         JunctionsState().Junctions.assign(4, nullptr);
         JunctionsState().Junctions[1] = typedJunction(CJctHeatExch::kTypeCode, 3, "Cooler");
         JunctionsState().Junctions[2] = typedJunction(CJctHeatExch::kTypeCode, 7, "Heater");
@@ -129,16 +138,16 @@ protected:
     }
     void TearDown() override {
         JunctionsState().Junctions.assign(2, nullptr);
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::SetupNetwork{};
     }
-    static std::string heatExchangerText(int16_t id, int16_t jct = 1) {
+    std::string heatExchangerText(int16_t id, int16_t jct = 1) {
         std::vector<std::string> texts(2);
-        SOLVMOD::GetHeatExchangerTextValues(SOLVMOD::CurrentNetworkRun(), nullptr, 1, {jct}, texts, id, 0);
+        SOLVMOD::GetHeatExchangerTextValues(run(), nullptr, 1, {jct}, texts, id, 0);
         return texts[1];
     }
-    static std::string tankText(int16_t id) {
+    std::string tankText(int16_t id) {
         std::vector<std::string> texts(2);
-        SOLVMOD::GetTankTextValues(SOLVMOD::CurrentNetworkRun(), nullptr, 1, {3}, texts, id, 0);
+        SOLVMOD::GetTankTextValues(run(), nullptr, 1, {3}, texts, id, 0);
         return texts[1];
     }
 

@@ -68,8 +68,8 @@ protected:
             s.OutputZ = {0, 1, 1};
             s.OutputRg = {0, flowtest::kAirR, flowtest::kAirR};
         }
-        SOLVMOD::PipeInletJctLoss.assign(3, 0.0f);
-        SOLVMOD::PipeOutletJctLoss.assign(3, 0.0f);
+        run().ends.Inlet.assign(3, 0.0f);
+        run().ends.Outlet.assign(3, 0.0f);
         jct_ = std::make_shared<CJctCommon>();
         jct_->SetLoadFlagForObj(true);
         jct_->InitializeJctType(CJctCompressor::kTypeCode);

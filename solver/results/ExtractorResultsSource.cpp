@@ -16,9 +16,8 @@
 
 namespace SOLVMOD {
 
-std::vector<double> ExtractorResultsSource::Values(TransientObjectType table, int16_t id,
+std::vector<double> ExtractorResultsSource::Values(const NetworkRun& run, TransientObjectType table, int16_t id,
                                                    const std::vector<int32_t>& objectIndexes) {
-    const NetworkRun run = CurrentNetworkRun();
     std::vector<double> values;
     const auto count = static_cast<int16_t>(objectIndexes.size());
     std::vector<int16_t> rows(objectIndexes.begin(), objectIndexes.end());
@@ -67,8 +66,8 @@ std::vector<double> ExtractorResultsSource::Values(TransientObjectType table, in
     return values;
 }
 
-std::vector<double> ExtractorResultsSource::PerFluidValues(TransientObjectType table, int16_t, int16_t) {
-    const NetworkRun run = CurrentNetworkRun();
+std::vector<double> ExtractorResultsSource::PerFluidValues(const NetworkRun& run, TransientObjectType table, int16_t,
+                                                           int16_t) {
     const size_t n = table == TransientObjectType::PipePerFluid ? run.flow.Pipes.size() - 1
                                                                   : static_cast<size_t>(run.net.NumJcts());
     return std::vector<double>(n, COMMON::GetSentinelValue(3, false));

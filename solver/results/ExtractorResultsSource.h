@@ -1,4 +1,5 @@
-// The values a results file stores, taken from this module's extractors for the current solution in base units.
+// The values a results file stores, taken from this module's extractors for the solution of the run handed, in
+// base units.
 #pragma once
 
 #include "solver/results/TransientOutputSource.h"
@@ -9,9 +10,11 @@ namespace SOLVMOD {
 // layers above; the run driver's source derives from this class and adds them.
 class ExtractorResultsSource : public TransientOutputSource {
 public:
-    std::vector<double> Values(TransientObjectType table, int16_t id, const std::vector<int32_t>& objectIndexes) override;
+    std::vector<double> Values(const NetworkRun& run, TransientObjectType table, int16_t id,
+                               const std::vector<int32_t>& objectIndexes) override;
     // Per-fluid values are not extracted yet: every object is "N/A".
-    std::vector<double> PerFluidValues(TransientObjectType table, int16_t id, int16_t fluidPosition) override;
+    std::vector<double> PerFluidValues(const NetworkRun& run, TransientObjectType table, int16_t id,
+                                       int16_t fluidPosition) override;
 };
 
 }  // namespace SOLVMOD

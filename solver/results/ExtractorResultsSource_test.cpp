@@ -10,8 +10,10 @@
 #include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "solver/flow/FlowSolverData.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/CTransientOutput.h"
 #include "solver/results/PipeEndJunctionLosses.h"
+#include "solver/run/RunState.h"
 #include "solver/setup/SetupNetwork.h"
 #include "testsupport/TempFolder.h"
 #include "files/FilesState.h"
@@ -24,9 +26,10 @@ using SOLVMOD::TransientObjectType;
 // The run driver's part of the source: this network, steady state, and a few parameters kept.
 class RunSource : public SOLVMOD::ExtractorResultsSource {
 public:
+    explicit RunSource(const SOLVMOD::SetupNetwork& described) : described_(described) {}
     SOLVMOD::TransientRunDescription DescribeRun() const override {
         SOLVMOD::TransientRunDescription run;
-        const SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
+        const SOLVMOD::SetupNetwork& net = described_;
         for (int16_t p = 1; p <= net.NumPipes(); ++p) run.PipeNumbers.push_back(net.Pipe(p).Number);
         run.PipeDiscreteOrDependent.assign(run.PipeNumbers.size(), false);
         for (int16_t j = 1; j <= net.NumJcts(); ++j) {
@@ -46,7 +49,27 @@ public:
     bool GoalSeekInUse() const override { return false; }
     std::vector<int32_t> ManagerVariableIds() const override { return {}; }
     std::vector<int32_t> ManagerGoalIds() const override { return {}; }
+
+private:
+    const SOLVMOD::SetupNetwork& described_;
 };
+
+// Tank 1 -> pipe 1 -> valve 2 -> pipe 2 -> tank 3 with the flow w through both pipes, in the run's own parts.
+void solveByHand(SOLVMOD::RunState& run, double w) {
+    SOLVMOD::SetupNetwork& net = run.network();
+    net.AddJct(10, SetupJctType::Tank);
+    net.AddJct(20, SetupJctType::Valve);
+    net.AddJct(30, SetupJctType::Tank);
+    net.AddPipe(1, 1, 2);
+    net.AddPipe(2, 2, 3);
+    net.Jct(2).SolutionStatus = 9;
+    const SOLVMOD::NetworkRun parts = run.solveParts();
+    SOLVMOD::SetPipeCount(parts, 2);
+    parts.flow.Pipes[1].OutputFlowPipe = w;
+    parts.flow.Pipes[2].OutputFlowPipe = w;
+    parts.ends.Inlet.assign(3, 0.0f);
+    parts.ends.Outlet.assign(3, 0.0f);
+}
 
 // Tank 1 -> pipe 1 -> valve 2 -> pipe 2 -> tank 3, solved by hand, written to a results file and read back.
 TEST(ExtractorResultsSource, ARunsResultsFileHoldsTheExtractorsValues) {
@@ -54,26 +77,14 @@ TEST(ExtractorResultsSource, ARunsResultsFileHoldsTheExtractorsValues) {
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     const std::string savedModel = Document().ModelFilePath;
     Document().ModelFilePath = (folder / "run.sfm").string();
-    SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-    SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
-    SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
-    net.AddJct(10, SetupJctType::Tank);
-    net.AddJct(20, SetupJctType::Valve);
-    net.AddJct(30, SetupJctType::Tank);
-    net.AddPipe(1, 1, 2);
-    net.AddPipe(2, 2, 3);
-    net.Jct(2).SolutionStatus = 9;
-    SOLVMOD::SetPipeCount(SOLVMOD::CurrentFlowRun(), 2);
-    SOLVMOD::Flow().Pipes[1].OutputFlowPipe = 2.5;
-    SOLVMOD::Flow().Pipes[2].OutputFlowPipe = 2.5;
-    SOLVMOD::PipeInletJctLoss.assign(3, 0.0f);
-    SOLVMOD::PipeOutletJctLoss.assign(3, 0.0f);
+    SOLVMOD::RunState run;
+    solveByHand(run, 2.5);
 
-    RunSource source;
+    RunSource source(run.network());
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&source);
     CTransientOutput file;
-    ASSERT_EQ(file.CreateAndOpenFile(), 0);
-    ASSERT_EQ(file.WriteCurrentOutput(), 0);
+    ASSERT_EQ(file.CreateAndOpenFile(run.solveParts()), 0);
+    ASSERT_EQ(file.WriteCurrentOutput(run.solveParts()), 0);
     file.CloseFile(false);
     file.OpenFile(true, 0, true);
     EXPECT_EQ(file.GetSingleValue(0, 2, 4, 0, 0, "", true, 0), 2.5f);
@@ -84,10 +95,23 @@ TEST(ExtractorResultsSource, ARunsResultsFileHoldsTheExtractorsValues) {
     EXPECT_EQ(file.GetSingleValue(5, 1, 3, 0, 0, "", true, 0), static_cast<float>(COMMON::GetSentinelValue(3, false)));
     file.CloseFile(true);
 
-    SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-    SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
     FilesState().ScenarioManager.reset();
     Document().ModelFilePath = savedModel;
+}
+
+// Two runs of the same network side by side: the values are those of the run handed, whichever the other holds.
+TEST(ExtractorResultsSource, ValuesAreThoseOfTheRunHanded) {
+    SOLVMOD::RunState first, second;
+    solveByHand(first, 2.5);
+    solveByHand(second, 4.0);
+    RunSource source(first.network());
+    EXPECT_EQ(source.Values(first.solveParts(), TransientObjectType::Pipe, 4, {}), (std::vector<double>{2.5, 2.5}));
+    EXPECT_EQ(source.Values(second.solveParts(), TransientObjectType::Pipe, 4, {}), (std::vector<double>{4.0, 4.0}));
+    EXPECT_EQ(source.Values(second.solveParts(), TransientObjectType::Valve, 3, {2}), (std::vector<double>{4.0}));
+    // Per-fluid values are not extracted: one marker per object of the run handed.
+    SOLVMOD::RunState empty;
+    EXPECT_EQ(source.PerFluidValues(first.solveParts(), TransientObjectType::JunctionPerFluid, 1, 1).size(), 3u);
+    EXPECT_TRUE(source.PerFluidValues(empty.solveParts(), TransientObjectType::JunctionPerFluid, 1, 1).empty());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "model/pipes/CPipe.h"
 #include "solver/flow/FlowTestSupport.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/results/ResultsRunTestSupport.h"
 #include "solver/results/OutputRows.h"
 #include "solver/setup/SetupNetwork.h"
 #include "solver/results/SentinelTestValues.h"
@@ -28,6 +29,9 @@ using resultstest::kNoSolution;
 // mass in the pipe, half in J2.
 class FluidOutputTest : public flowtest::AirPipe {
 protected:
+    resultstest::OwnRun own_{testRun()};
+    SOLVMOD::NetworkRun run() { return own_.parts(); }
+
     void SetUp() override {
         flowtest::AirPipe::SetUp();
         FluidsState().SystemProperties.FluidDatabaseSource = 2;
@@ -36,13 +40,13 @@ protected:
         library.set.assign(3, ChemLib::SetMember{});
         library.set[1].number = 31;
         library.set[2].number = 47;
-        SOLVMOD::Flow().FluidComponentData.assign(3, SOLVMOD::FluidComponent{});
-        SOLVMOD::Flow().FluidComponentData[1].MW = 16;
-        SOLVMOD::Flow().FluidComponentData[2].MW = 44;
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-        SOLVMOD::Network().AddJct(1, SetupJctType::Tank);
-        SOLVMOD::Network().AddJct(2, SetupJctType::Tank);
-        SOLVMOD::Network().AddPipe(1, 1, 2);
+        run().flow.FluidComponentData.assign(3, SOLVMOD::FluidComponent{});
+        run().flow.FluidComponentData[1].MW = 16;
+        run().flow.FluidComponentData[2].MW = 44;
+        run().net = SOLVMOD::SetupNetwork{};
+        run().net.AddJct(1, SetupJctType::Tank);
+        run().net.AddJct(2, SetupJctType::Tank);
+        run().net.AddPipe(1, 1, 2);
         savedPipes_ = PipeListState().Pipes;
         PipeListState().Pipes.assign(2, CPipe{});
         PipeListState().Pipes[1].InitializeConcentrations(2);
@@ -59,16 +63,16 @@ protected:
     void TearDown() override {
         PipeListState().Pipes = savedPipes_;
         JunctionsState().Junctions.assign(2, nullptr);
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::SetupNetwork{};
         ChemLib::ResetChemLib();
         flowtest::AirPipe::TearDown();
     }
-    static std::vector<double> column(int32_t type, int16_t id, int16_t fluid) {
+    std::vector<double> column(int32_t type, int16_t id, int16_t fluid) {
         std::vector<double> values(3, 123.0);
-        SOLVMOD::GetFluidOutputValues(SOLVMOD::CurrentNetworkRun(), nullptr, values, type, id, fluid, 0, -1, false);
+        SOLVMOD::GetFluidOutputValues(run(), nullptr, values, type, id, fluid, 0, -1, false);
         return values;
     }
-    static double mole(double methane, double other, bool ofMethane) {
+    double mole(double methane, double other, bool ofMethane) {
         const double a = methane / 16, b = other / 44;
         return (ofMethane ? a : b) / (a + b);
     }
@@ -109,11 +113,11 @@ TEST_F(FluidOutputTest, MassAndMoleFractionsOfPipesAndJunctions) {
 }
 
 TEST_F(FluidOutputTest, ClosedObjectsUnknownFluidsAndUnansweredIds) {
-    SOLVMOD::Network().Pipe(1).ModelStatus = 1;
+    run().net.Pipe(1).ModelStatus = 1;
     EXPECT_EQ(column(13, 56, 1)[1], kNoSolution);
-    SOLVMOD::Network().Jct(2).ModelStatus = 3;
+    run().net.Jct(2).ModelStatus = 3;
     EXPECT_EQ(column(14, 32, 2)[2], kNoSolution);
-    SOLVMOD::Network().Pipe(1).ModelStatus = 0;
+    run().net.Pipe(1).ModelStatus = 0;
     // A fluid the library does not know has no value in any row.
     EXPECT_EQ(column(13, 56, 3)[1], kNotApplicable);
     FluidsState().SystemProperties.FluidDatabaseSource = 1;
@@ -129,10 +133,10 @@ TEST_F(FluidOutputTest, ClosedObjectsUnknownFluidsAndUnansweredIds) {
 
 TEST_F(FluidOutputTest, FillingOneObjectLeavesTheOthers) {
     std::vector<double> values(3, 123.0);
-    SOLVMOD::FillFluidParameterArray(SOLVMOD::CurrentNetworkRun(), 14, 31, 2, 2, values);
+    SOLVMOD::FillFluidParameterArray(run(), 14, 31, 2, 2, values);
     EXPECT_EQ(values[1], 123.0);
     EXPECT_EQ(values[2], 0.5);
-    SOLVMOD::FillFluidParameterArray(SOLVMOD::CurrentNetworkRun(), 14, 31, 2, 0, values);
+    SOLVMOD::FillFluidParameterArray(run(), 14, 31, 2, 0, values);
     EXPECT_EQ(values[1], 0.0);
 }
 

@@ -88,8 +88,8 @@ protected:
         p2.OutputTemperatureStag = {0, 560, 559};
         p2.OutputTemperatureStatic = {0, 559, 558};
         p2.OutputEnthalpyStag = {0, 134, 133.5};
-        SOLVMOD::PipeInletJctLoss.assign(3, 0.0f);
-        SOLVMOD::PipeOutletJctLoss.assign(3, 0.0f);
+        run().ends.Inlet.assign(3, 0.0f);
+        run().ends.Outlet.assign(3, 0.0f);
         auto model = std::make_shared<CJctCommon>();
         model->OutputMassFlowAcc = 50;
         JunctionsState().Junctions.assign(4, nullptr);

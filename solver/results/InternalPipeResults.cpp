@@ -96,9 +96,9 @@ double pointValue(const PipeSectionRecord& r, int16_t id, const std::string& u) 
 // The solved run's own values, read when nobody registered others.
 class SolvedRunValues : public InternalPipeRunValues {
 public:
-    double MassFlow(int16_t pipe, const std::string& units) const override {
+    double MassFlow(const SOLVMOD::NetworkRun& run, int16_t pipe, const std::string& units) const override {
         std::vector<double> values;
-        SOLVMOD::GetPipeOutputValues(SOLVMOD::CurrentNetworkRun(), nullptr, values, 4, units, pipe, 0,
+        SOLVMOD::GetPipeOutputValues(run, nullptr, values, 4, units, pipe, 0,
                                      defined(units) ? 1 : 0, -1, 0, kOutputWindowRequester);
         return pipe >= 0 && static_cast<size_t>(pipe) < values.size() ? values[static_cast<size_t>(pipe)] : 0.0;
     }
@@ -116,8 +116,7 @@ const InternalPipeRunValues& runValues() {
 
 }  // namespace
 
-int32_t PipeLastPointIndex(int16_t pipe) {
-    const SOLVMOD::NetworkRun run = SOLVMOD::CurrentNetworkRun();
+int32_t PipeLastPointIndex(const SOLVMOD::NetworkRun& run, int16_t pipe) {
     const SOLVMOD::FlowSolverData& flow = run.flow;
     if (pipe < 1 || static_cast<size_t>(pipe) >= flow.PipeSectionResults.size()) return -1;
     const int32_t recorded = static_cast<int32_t>(flow.PipeSectionResults[static_cast<size_t>(pipe)].size()) - 1;
@@ -128,13 +127,12 @@ int32_t PipeLastPointIndex(int16_t pipe) {
     return std::min(counted, recorded);
 }
 
-void GetInternalResultValues(std::vector<double>& values, int16_t internalId, const std::string& units, int16_t pipe,
-                             int32_t lastPoint) {
-    const SOLVMOD::NetworkRun run = SOLVMOD::CurrentNetworkRun();
+void GetInternalResultValues(const SOLVMOD::NetworkRun& run, std::vector<double>& values, int16_t internalId,
+                             const std::string& units, int16_t pipe, int32_t lastPoint) {
     if (internalId < 1 || internalId > kNumInternalParams || lastPoint < 0) return;
     if (values.size() < static_cast<size_t>(lastPoint) + 2) values.resize(static_cast<size_t>(lastPoint) + 2, 0.0);
     if (internalId == kInternalMassFlow) {
-        const double flow = runValues().MassFlow(pipe, units);
+        const double flow = runValues().MassFlow(run, pipe, units);
         std::fill(values.begin() + 1, values.begin() + lastPoint + 2, flow);
         return;
     }
@@ -154,10 +152,10 @@ std::string reynoldsMask(int16_t digits) {
 
 }  // namespace
 
-InternalPipeText BuildInternalPipeText(int16_t pipe, int16_t digits, bool wrapHeaders,
+InternalPipeText BuildInternalPipeText(const SOLVMOD::NetworkRun& run, int16_t pipe, int16_t digits, bool wrapHeaders,
                                        const SOLVMOD::OutputTextMeasure& measure) {
     InternalPipeText table;
-    const int32_t n = PipeLastPointIndex(pipe);
+    const int32_t n = PipeLastPointIndex(run, pipe);
     const size_t cols = static_cast<size_t>(FilesState().NumInternalColumns) + 1;
     std::vector<std::vector<std::string>>& cells = table.Text.Cells;
     cells.assign(static_cast<size_t>(std::max(n + 1, 0)) + 1, std::vector<std::string>(cols));
@@ -171,7 +169,7 @@ InternalPipeText BuildInternalPipeText(int16_t pipe, int16_t digits, bool wrapHe
         table.ColumnIds.push_back(k);
         const std::string units = param ? param->Units : std::string();
         std::vector<double> values(static_cast<size_t>(n) + 2, SOLVMOD::kOutputMarkerThreshold * 6.0);
-        GetInternalResultValues(values, k, units, pipe, n);
+        GetInternalResultValues(run, values, k, units, pipe, n);
         const std::vector<double> set(values.begin() + 1, values.end());
         double largest = 0.0, smallest = 0.0;
         CommonNumbers::GetMagnitudeRange(set, largest, smallest);

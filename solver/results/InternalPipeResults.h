@@ -14,27 +14,31 @@
 
 class COutputParam;
 
+namespace SOLVMOD {
+struct NetworkRun;
+}
+
 namespace OUTPUT {
 
 // What the per-point records do not hold: the pipe's mass flow in a unit and its solution status (0 solved).
-// Without a registered one the solved run's values are read.
+// Without a registered one the values of the run handed are read.
 class InternalPipeRunValues {
 public:
     virtual ~InternalPipeRunValues() = default;
-    virtual double MassFlow(int16_t pipe, const std::string& units) const = 0;
+    virtual double MassFlow(const SOLVMOD::NetworkRun& run, int16_t pipe, const std::string& units) const = 0;
     virtual int16_t SolutionStatus(int16_t pipe) const = 0;
 };
 
 // The last computed point number of a pipe (points 0..last); -1 when the run recorded none.
-int32_t PipeLastPointIndex(int16_t pipe);
+int32_t PipeLastPointIndex(const SOLVMOD::NetworkRun& run, int16_t pipe);
 
-// values(1 .. lastPoint + 1) := internal parameter internalId at points 0..lastPoint of the pipe, in units (an
+// values(1 .. lastPoint + 1) := internal parameter internalId at points 0..lastPoint of the run's pipe, in units (an
 // empty unit text leaves the solver's base units). Pressure losses come with their sign reversed so that a loss
 // reads positive. An id outside 1..28 leaves values untouched.
-void GetInternalResultValues(std::vector<double>& values, int16_t internalId, const std::string& units, int16_t pipe,
-                             int32_t lastPoint);
+void GetInternalResultValues(const SOLVMOD::NetworkRun& run, std::vector<double>& values, int16_t internalId,
+                             const std::string& units, int16_t pipe, int32_t lastPoint);
 
-// The table of the pipe (its index): row 0 "Point" and the headings, then one row per computed point numbered
+// The table of the run's pipe (its index): row 0 "Point" and the headings, then one row per computed point numbered
 // from 1; the columns in InternalColumnOrder with their parameters and ids. No point rows for a pipe the run
 // recorded none for.
 struct InternalPipeText {
@@ -43,7 +47,7 @@ struct InternalPipeText {
     std::vector<int16_t> ColumnIds;
     std::vector<int> ColumnWidths;  // columns 0..n (the point column's left 0)
 };
-InternalPipeText BuildInternalPipeText(int16_t pipe, int16_t digits, bool wrapHeaders,
+InternalPipeText BuildInternalPipeText(const SOLVMOD::NetworkRun& run, int16_t pipe, int16_t digits, bool wrapHeaders,
                                        const SOLVMOD::OutputTextMeasure& measure);
 
 }  // namespace OUTPUT

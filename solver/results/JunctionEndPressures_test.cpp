@@ -30,8 +30,8 @@ protected:
     void SetUp() override {
         flowtest::AirPipe::SetUp();
         run().net = SOLVMOD::SetupNetwork{};
-        SOLVMOD::PipeInletJctLoss.assign(1, 0.0f);
-        SOLVMOD::PipeOutletJctLoss.assign(1, 0.0f);
+        run().ends.Inlet.assign(1, 0.0f);
+        run().ends.Outlet.assign(1, 0.0f);
     }
     void TearDown() override {
         run().net = SOLVMOD::SetupNetwork{};
@@ -56,8 +56,8 @@ protected:
         s.OutputGamma = {0, 1.4, 1.4};
         s.OutputZ = {0, 1, 1};
         s.OutputRg = {0, flowtest::kAirR, flowtest::kAirR};
-        SOLVMOD::PipeInletJctLoss.resize(static_cast<size_t>(p) + 1, 0.0f);
-        SOLVMOD::PipeOutletJctLoss.resize(static_cast<size_t>(p) + 1, 0.0f);
+        run().ends.Inlet.resize(static_cast<size_t>(p) + 1, 0.0f);
+        run().ends.Outlet.resize(static_cast<size_t>(p) + 1, 0.0f);
         return p;
     }
     SOLVMOD::SolverPipe pipeTemplate() { return run().flow.Pipes[1]; }
@@ -69,7 +69,7 @@ TEST_F(JunctionPressureTest, ATankFeedingOnePipeLosesItsEntranceLossOnTheOutlet)
     const int16_t tank = jct(SetupJctType::Tank, 100);
     const int16_t end = jct(SetupJctType::Tank, 50);
     const int16_t p = pipe(tank, end, 97, 55);
-    SOLVMOD::PipeInletJctLoss[static_cast<size_t>(p)] = 3;
+    run().ends.Inlet[static_cast<size_t>(p)] = 3;
     EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(run(), tank, StagnationInlet), 100);
     EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(run(), tank, StagnationOutlet), 97);
     // The dynamic pressure a tank's static values subtract is 0.
@@ -84,7 +84,7 @@ TEST_F(JunctionPressureTest, ATankWithThreePipesHasNoStaticPressures) {
     pipe(tank, a, 99, 60);
     pipe(tank, a, 99, 60);
     pipe(tank, a, 99, 60);
-    SOLVMOD::PipeInletJctLoss.assign(4, 1.0f);
+    run().ends.Inlet.assign(4, 1.0f);
     EXPECT_EQ(GetJunctionInletOutletPressure(run(), tank, StaticInlet), kNotApplicableSingle);
     EXPECT_EQ(GetJunctionInletOutletPressure(run(), tank, StaticOutlet), kNotApplicableSingle);
     EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(run(), tank, StagnationInlet), 100);
@@ -96,7 +96,7 @@ TEST_F(JunctionPressureTest, AnExitValveShowsItsNodePressureOnTheOutlet) {
     const int16_t valve = jct(SetupJctType::Valve, 40);
     net().Jct(valve).ExitType = true;
     const int16_t p = pipe(tank, valve, 99, 45);
-    SOLVMOD::PipeOutletJctLoss[static_cast<size_t>(p)] = 5;
+    run().ends.Outlet[static_cast<size_t>(p)] = 5;
     EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(run(), valve, StagnationInlet), 45);
     EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(run(), valve, StagnationOutlet), 40);
     EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(run(), valve, StaticOutlet), 40);
@@ -161,7 +161,7 @@ TEST_F(JunctionPressureTest, PressureLossesOfABranchWithThreePipes) {
     pipe(branch, b, 58, 22);
     EXPECT_EQ(SOLVMOD::GetJunctionStaticPressureLoss(run(), branch), 0.0);
     EXPECT_EQ(SOLVMOD::GetJunctionStagnationPressureLoss(run(), branch), 0.0);
-    SOLVMOD::PipeOutletJctLoss[static_cast<size_t>(in)] = 2;
+    run().ends.Outlet[static_cast<size_t>(in)] = 2;
     EXPECT_EQ(SOLVMOD::GetJunctionStaticPressureLoss(run(), branch), COMMON::GetSentinelValue(3, false));
     EXPECT_EQ(SOLVMOD::GetJunctionStagnationPressureLoss(run(), branch), COMMON::GetSentinelValue(2, false));
 }

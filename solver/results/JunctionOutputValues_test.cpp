@@ -78,15 +78,15 @@ protected:
         }
         addPipe(1, 2, {0, 99, 82}, {0, 530, 528}, {0, 127, 126.5});
         addPipe(2, 3, {0, 78, 22}, {0, 528, 520}, {0, 126.5, 125});
-        SOLVMOD::PipeInletJctLoss.assign(3, 0.0f);
-        SOLVMOD::PipeOutletJctLoss.assign(3, 0.0f);
+        run().ends.Inlet.assign(3, 0.0f);
+        run().ends.Outlet.assign(3, 0.0f);
         (void)air;
     }
     void TearDown() override {
         run().net = SOLVMOD::SetupNetwork{};
         JunctionsState().Junctions.assign(2, nullptr);
-        SOLVMOD::PipeInletJctEnthalpyLoss.assign(1, 0.0);
-        SOLVMOD::PipeOutletJctEnthalpyLoss.assign(1, 0.0);
+        run().ends.InletEnthalpy.assign(1, 0.0);
+        run().ends.OutletEnthalpy.assign(1, 0.0);
         flowtest::AirPipe::TearDown();
     }
     void addPipe(int16_t from, int16_t to, std::array<double, 3> p0, std::array<double, 3> t0, std::array<double, 3> h0) {
@@ -179,9 +179,9 @@ TEST_F(JunctionOutputTest, LossMarkersByParameter) {
     net.AddPipe(3, 2, 3);
     SOLVMOD::SetPipeCount(run(), 3);
     run().flow.Pipes[3] = run().flow.Pipes[2];
-    SOLVMOD::PipeInletJctLoss.assign(4, 0.0f);
-    SOLVMOD::PipeOutletJctLoss.assign(4, 0.0f);
-    SOLVMOD::PipeOutletJctLoss[1] = 2;
+    run().ends.Inlet.assign(4, 0.0f);
+    run().ends.Outlet.assign(4, 0.0f);
+    run().ends.Outlet[1] = 2;
     EXPECT_EQ(one(5), kNotApplicable);
     EXPECT_EQ(one(6), COMMON::GetSentinelValue(2, false));
     EXPECT_EQ(one(6, 2, "kPa", -1), COMMON::GetSentinelValue(2, false));
@@ -203,8 +203,8 @@ TEST_F(JunctionOutputTest, UnknownIdsAreNotApplicableAndOneJunctionTouchesOneEle
 
 TEST_F(JunctionOutputTest, EnthalpyLossTakesEachPipesLossAtThisJunction) {
     // Pipe 1 flows from tank J1 into J2, pipe 2 from J2 into tank J3: J2 meets pipe 1's outlet and pipe 2's inlet.
-    SOLVMOD::PipeInletJctEnthalpyLoss = {0, 0.1, 0.2};
-    SOLVMOD::PipeOutletJctEnthalpyLoss = {0, 0.3, 0.7};
+    run().ends.InletEnthalpy = {0, 0.1, 0.2};
+    run().ends.OutletEnthalpy = {0, 0.3, 0.7};
     struct Case {
         SetupJctType type;
         int16_t jct;
@@ -231,8 +231,8 @@ TEST_F(JunctionOutputTest, EnthalpyLossTakesEachPipesLossAtThisJunction) {
     // pipe 3 lies beyond both arrays and adds nothing.
     run().net.Jct(2).JctType = static_cast<int16_t>(SetupJctType::AreaChange);
     EXPECT_NEAR(one(21, 2), 0.5, 1e-12);
-    SOLVMOD::PipeInletJctEnthalpyLoss.assign(1, 0.0);
-    SOLVMOD::PipeOutletJctEnthalpyLoss.assign(1, 0.0);
+    run().ends.InletEnthalpy.assign(1, 0.0);
+    run().ends.OutletEnthalpy.assign(1, 0.0);
     EXPECT_EQ(one(21, 2), 0.0);
 }
 
@@ -260,12 +260,12 @@ TEST_F(JunctionOutputTest, EnthalpyEndLossesFromTheSolvedState) {
         j.ValveType = c.valveType;
         j.State = c.state;
         SOLVMOD::ComputePipeEndJunctionLosses(run());
-        ASSERT_EQ(SOLVMOD::PipeInletJctEnthalpyLoss.size(), 3u);
-        EXPECT_NEAR(SOLVMOD::PipeInletJctEnthalpyLoss[2], c.expected, 1e-12) << static_cast<int>(c.type);
+        ASSERT_EQ(run().ends.InletEnthalpy.size(), 3u);
+        EXPECT_NEAR(run().ends.InletEnthalpy[2], c.expected, 1e-12) << static_cast<int>(c.type);
         // Pipe 1 starts at a tank, and no junction's loss is counted at a pipe's outlet.
-        EXPECT_EQ(SOLVMOD::PipeInletJctEnthalpyLoss[1], 0.0);
-        EXPECT_EQ(SOLVMOD::PipeOutletJctEnthalpyLoss[1], 0.0);
-        EXPECT_EQ(SOLVMOD::PipeOutletJctEnthalpyLoss[2], 0.0);
+        EXPECT_EQ(run().ends.InletEnthalpy[1], 0.0);
+        EXPECT_EQ(run().ends.OutletEnthalpy[1], 0.0);
+        EXPECT_EQ(run().ends.OutletEnthalpy[2], 0.0);
         if (c.type != SetupJctType::AreaChange) {
             EXPECT_NEAR(one(21), c.expected, 1e-12) << static_cast<int>(c.type);
         }
@@ -273,10 +273,10 @@ TEST_F(JunctionOutputTest, EnthalpyEndLossesFromTheSolvedState) {
     // A pipe whose flow stopped keeps nothing of the earlier solution.
     run().net.Jct(2).JctType = static_cast<int16_t>(SetupJctType::HeatExchanger);
     SOLVMOD::ComputePipeEndEnthalpyLosses(run());
-    ASSERT_EQ(SOLVMOD::PipeInletJctEnthalpyLoss[2], 6.5);
+    ASSERT_EQ(run().ends.InletEnthalpy[2], 6.5);
     run().flow.Pipes[2].OutputFlowPipe = 0;
     SOLVMOD::ComputePipeEndEnthalpyLosses(run());
-    EXPECT_EQ(SOLVMOD::PipeInletJctEnthalpyLoss[2], 0.0);
+    EXPECT_EQ(run().ends.InletEnthalpy[2], 0.0);
 }
 
 TEST_F(JunctionOutputTest, OptimizedCostTotalOfAnOptimizedJunction) {

@@ -117,11 +117,11 @@ TEST_F(JunctionTextTest, RowsOfOtherScenariosAndMissingJunctionsShowNotApplicabl
 class StatusRun : public resultstest::FakeRun {
 public:
     StatusRun() : FakeRun(true) { archive[1][59] = 1; }
-    std::vector<double> Values(SOLVMOD::TransientObjectType table, int16_t id,
+    std::vector<double> Values(const SOLVMOD::NetworkRun& from, SOLVMOD::TransientObjectType table, int16_t id,
                                const std::vector<int32_t>& indexes) override {
         if (table == SOLVMOD::TransientObjectType::Junction && id == 59)
             return dataSet == 1 ? std::vector<double>{0, 3, 5, 8} : std::vector<double>{0, 0, 0, 0};
-        return FakeRun::Values(table, id, indexes);
+        return FakeRun::Values(from, table, id, indexes);
     }
 };
 
@@ -132,8 +132,8 @@ TEST_F(JunctionTextTest, ExtendedTimeStatusIsReadAtTheOutputWindowStep) {
     Document().ModelFilePath = (folder / "texts.sfm").string();
     StatusRun file;
     Link<SOLVMOD::TransientOutputSource>::Scoped source(&file);
-    ASSERT_EQ(ResultsState().TransientOutput.CreateAndOpenFile(), 0);
-    for (file.dataSet = 0; file.dataSet <= 4; ++file.dataSet) ASSERT_EQ(ResultsState().TransientOutput.WriteCurrentOutput(), 0);
+    ASSERT_EQ(ResultsState().TransientOutput.CreateAndOpenFile(file.solved()), 0);
+    for (file.dataSet = 0; file.dataSet <= 4; ++file.dataSet) ASSERT_EQ(ResultsState().TransientOutput.WriteCurrentOutput(file.solved()), 0);
     ResultsState().TransientOutput.CloseFile(false);
     ResultsState().TransientOutput.OpenFile(false, 0, false);
 

@@ -71,16 +71,17 @@ public:
 
 // A methane and carbon dioxide run of the chemical library: J1 -> pipe 1 -> J2 carrying 2 lbm/s, a quarter
 // methane by mass in the pipe, 60 % in J2, J1 without concentrations.
-// The composition columns of the current run, which the fixture set up.
-std::vector<std::string> componentNames(const SOLVMOD::NetworkRun& run) {
-    return SOLVMOD::CompositionComponentNames(run,
-                                              SOLVMOD::RunPart<SOLVMOD::SolverHandOverState>::current().SpeciesList);
+// The composition columns of the run, which the fixture set up, with the library's species it hands over.
+std::vector<std::string> componentNames(const SOLVMOD::NetworkRun& run, const SOLVMOD::SolverHandOverState& handOver) {
+    return SOLVMOD::CompositionComponentNames(run, handOver.SpeciesList);
 }
 
 class MixtureComponentValuesTest : public flowtest::AirPipe {
 protected:
     resultstest::OwnRun own_{testRun()};
     SOLVMOD::NetworkRun run() { return own_.parts(); }
+    // The run's hand-over from its set-up: the library's species.
+    SOLVMOD::SolverHandOverState handOver;
 
     void SetUp() override {
         flowtest::AirPipe::SetUp();
@@ -94,7 +95,7 @@ protected:
         run().flow.FluidComponentData.assign(3, SOLVMOD::FluidComponent{});
         run().flow.FluidComponentData[1].MW = static_cast<float>(kMethaneMW);
         run().flow.FluidComponentData[2].MW = static_cast<float>(kCarbonDioxideMW);
-        SOLVMOD::RunPart<SOLVMOD::SolverHandOverState>::current().SpeciesList = {{"methane", 31}, {"carbon dioxide", 47}};
+        handOver.SpeciesList = {{"methane", 31}, {"carbon dioxide", 47}};
         run().net = SOLVMOD::SetupNetwork{};
         run().net.AddJct(1, SetupJctType::Tank);
         run().net.AddJct(2, SetupJctType::Tank);
@@ -116,7 +117,6 @@ protected:
         PipeListState().Pipes = savedPipes_;
         JunctionsState().Junctions.assign(2, nullptr);
         run().net = SOLVMOD::SetupNetwork{};
-        SOLVMOD::RunPart<SOLVMOD::SolverHandOverState>::current().SpeciesList.clear();
         ChemLib::ResetChemLib();
         flowtest::AirPipe::TearDown();
     }
@@ -193,8 +193,8 @@ TEST_F(MixtureComponentValuesTest, MultiScenarioRowsReadTheirScenarioFileByLibra
     {
         Link<SOLVMOD::TransientOutputSource>::Scoped link(&file);
         CTransientOutput writer;
-        ASSERT_EQ(writer.CreateAndOpenFile(), 0);
-        ASSERT_EQ(writer.WriteCurrentOutput(), 0);
+        ASSERT_EQ(writer.CreateAndOpenFile(file.solved()), 0);
+        ASSERT_EQ(writer.WriteCurrentOutput(file.solved()), 0);
         writer.CloseFile(true);
     }
     ResultsState().ScenarioTransientOutputs.resize(2);
@@ -225,15 +225,15 @@ TEST_F(MixtureComponentValuesTest, MultiScenarioRowsReadTheirScenarioFileByLibra
 }
 
 TEST_F(MixtureComponentValuesTest, ComponentNamesOnlyForALibraryMixture) {
-    EXPECT_EQ(componentNames(run()), (std::vector<std::string>{"methane", "carbon dioxide"}));
+    EXPECT_EQ(componentNames(run(), handOver), (std::vector<std::string>{"methane", "carbon dioxide"}));
     FluidsState().SystemProperties.FluidDatabaseSource = 3;
-    EXPECT_EQ(componentNames(run()).size(), 2u);
+    EXPECT_EQ(componentNames(run(), handOver).size(), 2u);
     FluidsState().SystemProperties.FluidDatabaseSource = 1;
-    EXPECT_TRUE(componentNames(run()).empty());
+    EXPECT_TRUE(componentNames(run(), handOver).empty());
     FluidsState().SystemProperties.FluidDatabaseSource = 2;
-    SOLVMOD::RunPart<SOLVMOD::SolverHandOverState>::current().SpeciesList.resize(1);
+    handOver.SpeciesList.resize(1);
     run().flow.FluidComponentData.resize(2);
-    EXPECT_TRUE(componentNames(run()).empty());
+    EXPECT_TRUE(componentNames(run(), handOver).empty());
 }
 
 TEST_F(MixtureComponentValuesTest, CompositionTablesOfTheSolvedModelShowEachComponent) {
@@ -253,7 +253,7 @@ TEST_F(MixtureComponentValuesTest, CompositionTablesOfTheSolvedModelShowEachComp
 
     const std::vector<SOLVMOD::PipeOutputRow> pipeRows = {{"1", 1, -1}};
     SOLVMOD::PipeTableSettings pipeSettings;
-    pipeSettings.Components = componentNames(run());
+    pipeSettings.Components = componentNames(run(), handOver);
     const SOLVMOD::CompositionText pipes = SOLVMOD::BuildPipeCompositionText(
         {&flow, &mass, &mole}, pipeRows, SOLVMOD::SolvedPipeTableSource(run(), nullptr, pipeRows), pipeSettings);
     ASSERT_EQ(pipes.Text.Rows(), 2);

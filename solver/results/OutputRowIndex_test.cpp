@@ -1,6 +1,7 @@
 #include "solver/results/OutputRowIndex.h"
 #include "foundation/ModelDocument.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/run/RunState.h"
 #include "solver/results/OutputRowLists.h"
 
 #include <gtest/gtest.h>
@@ -56,11 +57,15 @@ private:
 
 class RowIndexTest : public ::testing::Test {
 protected:
+    // The test's own run, handed to the routines.
+    SOLVMOD::RunState state_;
+    SOLVMOD::NetworkRun run() { return state_.solveParts(); }
+
     void SetUp() override {
         FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
         savedModel_ = Document().ModelFilePath;
         Document().ModelFilePath = (folder_ / "rows.sfm").string();
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::SetupNetwork{};
         FilesState().OutputControl = OutputControlRecord{};
         FilesState().OutputControl.GeneralSection.fill(-1);
         JunctionsState().Junctions.assign(2, nullptr);
@@ -69,7 +74,7 @@ protected:
         ResultsState().ScenarioTransientOutputs.resize(1);
         ResultsState().ScenarioOutputFileIndexes = {0};
         ResultsState().ScenarioOutputNumbers = {0};
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::SetupNetwork{};
         FilesState().OutputControl = OutputControlRecord{};
         FilesState().ScenarioManager.reset();
         Document().ModelFilePath = savedModel_;
@@ -88,7 +93,7 @@ protected:
         run.run.JunctionTypes.clear();
         Link<SOLVMOD::TransientOutputSource>::Scoped link(&run);
         auto file = std::make_unique<CTransientOutput>();
-        ASSERT_EQ(file->CreateAndOpenFile(), 0);
+        ASSERT_EQ(file->CreateAndOpenFile(run.solved()), 0);
         file->CloseFile(false);
         ResultsState().ScenarioTransientOutputs.push_back(std::move(file));
         FilesState().ScenarioManager->CurrentPathName("Base Scenario");
@@ -99,7 +104,7 @@ protected:
 };
 
 TEST_F(RowIndexTest, APipeGetsOneRowPerOutputScenarioThatHoldsIt) {
-    SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
+    SOLVMOD::SetupNetwork& net = run().net;
     const int16_t a = net.AddJct(1, SetupJctType::Tank), b = net.AddJct(2, SetupJctType::Tank);
     net.AddPipe(7, a, b);
     net.AddPipe(3, a, b);
@@ -114,7 +119,7 @@ TEST_F(RowIndexTest, APipeGetsOneRowPerOutputScenarioThatHoldsIt) {
     FilesState().OutputControl.MultiScenOutput = 1;
 
     IndexRows rows(OutputGridType::Pipes);
-    SOLVMOD::BuildOutputRowIndex(SOLVMOD::CurrentNetworkRun(), rows);
+    SOLVMOD::BuildOutputRowIndex(run(), rows);
     const std::vector<Row> expected = {
         {1, 2, 3, sa, 1, "3 - A", 0},
         {1, 2, 3, sb, 2, "3 - B", 0},
@@ -124,13 +129,13 @@ TEST_F(RowIndexTest, APipeGetsOneRowPerOutputScenarioThatHoldsIt) {
     EXPECT_EQ(rows.rows, expected);
 
     FilesState().ScenarioManager->MSOutputNameFormat = 1;
-    SOLVMOD::BuildOutputRowIndex(SOLVMOD::CurrentNetworkRun(), rows);
+    SOLVMOD::BuildOutputRowIndex(run(), rows);
     ASSERT_EQ(rows.rows.size(), 4u);
     EXPECT_EQ(rows.rows[3].text, "7 - Base Scenario/C");
 }
 
 TEST_F(RowIndexTest, ValvesGroupedByKindAndAThreeWayValveHasTwoRows) {
-    SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
+    SOLVMOD::SetupNetwork& net = run().net;
     const int16_t tank = net.AddJct(30, SetupJctType::Tank);
     const int16_t control = net.AddJct(3, SetupJctType::ControlValve);
     const int16_t valve = net.AddJct(20, SetupJctType::Valve);
@@ -143,7 +148,7 @@ TEST_F(RowIndexTest, ValvesGroupedByKindAndAThreeWayValveHasTwoRows) {
     FilesState().OutputControl.GeneralSection[ShowCheckValveDetail] = 0;
 
     IndexRows rows(OutputGridType::Valves);
-    SOLVMOD::BuildOutputRowIndex(SOLVMOD::CurrentNetworkRun(), rows);
+    SOLVMOD::BuildOutputRowIndex(run(), rows);
     std::vector<std::string> texts;
     for (const Row& r : rows.rows) texts.push_back(r.text);
     EXPECT_EQ(texts, (std::vector<std::string>{"20", "3", "12 [P5]", "12 [P9]"}));
@@ -155,14 +160,14 @@ TEST_F(RowIndexTest, ValvesGroupedByKindAndAThreeWayValveHasTwoRows) {
 }
 
 TEST_F(RowIndexTest, ATableOfAKindTheModelLacksStaysEmpty) {
-    SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
+    SOLVMOD::SetupNetwork& net = run().net;
     net.AddJct(1, SetupJctType::Tank);
     IndexRows rows(OutputGridType::Compressors);
     rows.rows.push_back({9, 9, 9, 9, 9, "stale", 9});
-    SOLVMOD::BuildOutputRowIndex(SOLVMOD::CurrentNetworkRun(), rows);
+    SOLVMOD::BuildOutputRowIndex(run(), rows);
     EXPECT_TRUE(rows.rows.empty());
     IndexRows tanks(OutputGridType::Tanks);
-    SOLVMOD::BuildOutputRowIndex(SOLVMOD::CurrentNetworkRun(), tanks);
+    SOLVMOD::BuildOutputRowIndex(run(), tanks);
     ASSERT_EQ(tanks.rows.size(), 1u);
     EXPECT_EQ(tanks.rows[0], (Row{1, 1, 1, 1, 1, "1", 0}));
 }

@@ -90,11 +90,11 @@ TEST_F(RowLabelTest, OnlyTheClosedPathOfAThreeWayValveIsMarked) {
 class ClosedAtStepThree : public resultstest::FakeRun {
 public:
     ClosedAtStepThree() : FakeRun(true) { archive[1][61] = 1; }
-    std::vector<double> Values(SOLVMOD::TransientObjectType table, int16_t id,
+    std::vector<double> Values(const SOLVMOD::NetworkRun& from, SOLVMOD::TransientObjectType table, int16_t id,
                                const std::vector<int32_t>& indexes) override {
         if (table == SOLVMOD::TransientObjectType::Junction && id == 61)
             return {0, dataSet == 1 ? 1.0 : 0.0, 0, 0};
-        return FakeRun::Values(table, id, indexes);
+        return FakeRun::Values(from, table, id, indexes);
     }
 };
 
@@ -106,8 +106,8 @@ TEST_F(RowLabelTest, AtASavedStepTheArchivedConditionMarksTheRow) {
     ClosedAtStepThree file;
     {
         Link<SOLVMOD::TransientOutputSource>::Scoped source(&file);
-        ASSERT_EQ(ResultsState().TransientOutput.CreateAndOpenFile(), 0);
-        for (file.dataSet = 0; file.dataSet <= 4; ++file.dataSet) ASSERT_EQ(ResultsState().TransientOutput.WriteCurrentOutput(), 0);
+        ASSERT_EQ(ResultsState().TransientOutput.CreateAndOpenFile(file.solved()), 0);
+        for (file.dataSet = 0; file.dataSet <= 4; ++file.dataSet) ASSERT_EQ(ResultsState().TransientOutput.WriteCurrentOutput(file.solved()), 0);
         ResultsState().TransientOutput.CloseFile(false);
         ResultsState().TransientOutput.OpenFile(false, 0, false);
     }

@@ -12,8 +12,6 @@
 
 namespace {
 
-using SOLVMOD::PipeInletJctLoss;
-using SOLVMOD::PipeOutletJctLoss;
 using SOLVMOD::SetupJctType;
 
 // K of each junction (0 when not listed) and the back pressure of each discharging junction.
@@ -38,13 +36,11 @@ protected:
     SOLVMOD::JunctionLossData losses_;
     SOLVMOD::JunctionSolverTables tables_;
     SOLVMOD::IterationDisplayState display_;
-    SOLVMOD::RunPart<SOLVMOD::PipeEndLossValues>::Fresh ends_;
-    const SOLVMOD::NetworkRun run{{net_, flow_, losses_}, solve_, tables_, display_, ends_.get()};
-
-    void SetUp() override {
-        PipeInletJctLoss.assign(1, 0.0f);
-        PipeOutletJctLoss.assign(1, 0.0f);
-    }
+    SOLVMOD::PipeEndLossValues ends_;
+    const SOLVMOD::NetworkRun run{{net_, flow_, losses_}, solve_, tables_, display_, ends_};
+    // The run's pipe-end losses, as the routines fill them.
+    std::vector<float>& PipeInletJctLoss = ends_.Inlet;
+    std::vector<float>& PipeOutletJctLoss = ends_.Outlet;
 
     int16_t jct(int16_t number, SetupJctType type, double p0) {
         const int16_t j = net().AddJct(number, type);

@@ -198,8 +198,8 @@ TEST_F(PipeOutputValuesTest, MultiScenarioRowsReadTheirScenarioFile) {
     {
         Link<SOLVMOD::TransientOutputSource>::Scoped link(&file);
         CTransientOutput writer;
-        ASSERT_EQ(writer.CreateAndOpenFile(), 0);
-        ASSERT_EQ(writer.WriteCurrentOutput(), 0);
+        ASSERT_EQ(writer.CreateAndOpenFile(file.solved()), 0);
+        ASSERT_EQ(writer.WriteCurrentOutput(file.solved()), 0);
         writer.CloseFile(true);
     }
     ResultsState().ScenarioTransientOutputs.resize(2);
@@ -432,7 +432,7 @@ protected:
         PipeOutputValuesTest::TearDown();
     }
     LibraryMixture settings;
-    SOLVMOD::SolverChemLibConcentrations objects;
+    SOLVMOD::SolverChemLibConcentrations objects{testRun()};
     Link<ChemLib::SystemSettings>::Scoped settingsLink{&settings};
     Link<ChemLib::ObjectConcentrations>::Scoped objectsLink{&objects};
 };

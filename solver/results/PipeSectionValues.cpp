@@ -43,8 +43,8 @@ float pointValue(const PipeSectionRecord& point, PointValue kind, float area) {
 
 }  // namespace
 
-void GetPipeSectionValues(std::vector<double>& values, int16_t code, const std::string& units, int32_t pipe) {
-    const NetworkRun run = CurrentNetworkRun();
+void GetPipeSectionValues(const NetworkRun& run, std::vector<double>& values, int16_t code, const std::string& units,
+                          int32_t pipe) {
     FlowSolverData& flow = run.flow;
     const int32_t pipes = static_cast<int32_t>(flow.Pipes.size()) - 1;
     const int32_t first = pipe >= 1 ? pipe : 1;

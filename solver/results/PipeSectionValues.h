@@ -8,6 +8,8 @@
 
 namespace SOLVMOD {
 
+struct NetworkRun;
+
 // The optimizer's pipe constraint types answered here.
 enum class PipeSectionConstraint : int16_t {
     VelocityMaximum = 1,
@@ -20,8 +22,9 @@ enum class PipeSectionConstraint : int16_t {
     MachNumberOverallMinimum = 45,
 };
 
-// values[pipe] for pipe 1 and above (only that pipe), else for every pipe 1 to the pipe count; the array grows
-// to hold them. Each entry of the range is "N/A" unless the code is one of the constraint types above.
-void GetPipeSectionValues(std::vector<double>& values, int16_t code, const std::string& units, int32_t pipe);
+// values[pipe] of the run's solution for pipe 1 and above (only that pipe), else for every pipe 1 to the pipe
+// count; the array grows to hold them. Each entry of the range is "N/A" unless the code is one of the constraint types above.
+void GetPipeSectionValues(const NetworkRun& run, std::vector<double>& values, int16_t code, const std::string& units,
+                          int32_t pipe);
 
 }  // namespace SOLVMOD

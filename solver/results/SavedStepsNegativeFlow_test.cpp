@@ -28,9 +28,9 @@ namespace {
 class ReversingRun : public resultstest::FakeRun {
 public:
     ReversingRun() : FakeRun(true) { archive[1][29] = 1; }
-    std::vector<double> Values(SOLVMOD::TransientObjectType table, int16_t id,
+    std::vector<double> Values(const SOLVMOD::NetworkRun& from, SOLVMOD::TransientObjectType table, int16_t id,
                                const std::vector<int32_t>& indexes) override {
-        std::vector<double> values = FakeRun::Values(table, id, indexes);
+        std::vector<double> values = FakeRun::Values(from, table, id, indexes);
         if (table != SOLVMOD::TransientObjectType::Junction || id != 29) return values;
         // Data sets 0 to 3 are steps 0, 3, 6 and 9; data set 4 repeats the final state.
         const double second[] = {2.0, 1.0, -0.5, -1.5, -1.5};
@@ -63,8 +63,8 @@ protected:
     void writeRun() {
         Link<SOLVMOD::TransientOutputSource>::Scoped link(&run_);
         CTransientOutput output;
-        ASSERT_EQ(output.CreateAndOpenFile(), 0);
-        for (run_.dataSet = 0; run_.dataSet <= 4; ++run_.dataSet) ASSERT_EQ(output.WriteCurrentOutput(), 0);
+        ASSERT_EQ(output.CreateAndOpenFile(run_.solved()), 0);
+        for (run_.dataSet = 0; run_.dataSet <= 4; ++run_.dataSet) ASSERT_EQ(output.WriteCurrentOutput(run_.solved()), 0);
         output.CloseFile(false);
     }
 

@@ -3,6 +3,7 @@
 #include "solver/results/JunctionOutputTable.h"
 #include "solver/results/PipeOutputTable.h"
 
+#include "document/DocumentRun.h"
 #include "files/OutputControl.h"
 #include "solver/connect/AirModelTestSupport.h"
 #include "solver/connect/PipeFlowHandCalculation.h"
@@ -59,9 +60,8 @@ protected:
         frictionPipe(1, 1, 2, kDiameterFeet, kLengthFeet, kFriction);
         const RunOutcome outcome = RunModel(run_);
         ASSERT_TRUE(outcome.Ran);
-        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
     }
-    void TearDown() override { SolverStatus = 0; }
 
     // The test's own run: the tables are built from it, not from whichever run is current.
     RunState run_;
@@ -109,11 +109,11 @@ TEST_F(PipeOutputTableRun, TheSolvedPipeTableHoldsTheTanksPressuresAndTheHandCal
                             std::string(13 - outletText.size(), ' ') + outletText + " ");
 }
 
-// The tables read the run they are made with: with another, empty run current, the solved run's pipe and
+// The tables read the run they are made with: with another, empty run the document's, the solved run's pipe and
 // junction tables still show its rows and the hand-calculated flow.
 TEST_F(PipeOutputTableRun, TheTablesShowTheRunTheyAreHandedWhileAnotherIsCurrent) {
     RunState other;
-    RunState::Use current(other);
+    ShowDocumentRun shown(other);
     const NetworkRun solved = run_.solveParts();
     const std::vector<PipeOutputRow> pipeRows = SolvedPipeRows(solved);
     ASSERT_EQ(pipeRows.size(), 1u);

@@ -8,6 +8,8 @@
 
 namespace SOLVMOD {
 
+struct NetworkRun;
+
 // The results file's object type codes; the readers take them as 32-bit numbers.
 enum class TransientObjectType : int32_t {
     Pipe = 0,
@@ -74,14 +76,15 @@ public:
     virtual TransientRunDescription DescribeRun() const = 0;
     // COutputParam.ArchiveTransient of a catalogue entry of the table (codes 0 to 5 and 8).
     virtual int16_t ArchiveTransient(TransientObjectType table, int16_t id) const = 0;
-    // The current solution's values of one parameter in base units, one per listed object. Pipes and
+    // The values of one parameter in base units in the solution of the run handed, one per listed object. Pipes and
     // junctions: every object in array order (objectIndexes empty). Component tables: indexes into
     // Junctions, negated for a three-way valve's second flow path. Optimized pipes: indexes into Pipes.
     // Goal seek variables and goals (id 0): VariableValueSolver / GoalActualSolver of the listed ids.
-    virtual std::vector<double> Values(TransientObjectType table, int16_t id,
+    virtual std::vector<double> Values(const NetworkRun& run, TransientObjectType table, int16_t id,
                                        const std::vector<int32_t>& objectIndexes) = 0;
     // FillTransientParameterArray: every pipe's (junction's) value of a per-fluid id for table fluid position k.
-    virtual std::vector<double> PerFluidValues(TransientObjectType table, int16_t id, int16_t fluidPosition) = 0;
+    virtual std::vector<double> PerFluidValues(const NetworkRun& run, TransientObjectType table, int16_t id,
+                                               int16_t fluidPosition) = 0;
 
     // Read-time state: OUTPUT.TimeToStepIndex(time, 0), MDI_Form.vqkAccess 1, and the ids of the current
     // goal seek manager's variables (goals) 1 to NumVariables (NumGoals).

@@ -8,7 +8,9 @@
 #include <map>
 #include <vector>
 
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/TransientOutputSource.h"
+#include "solver/run/RunState.h"
 
 namespace resultstest {
 
@@ -67,8 +69,10 @@ public:
         const auto code = found->second.find(id);
         return code == found->second.end() ? int16_t{0} : code->second;
     }
-    std::vector<double> Values(TransientObjectType table, int16_t id, const std::vector<int32_t>& indexes) override {
+    std::vector<double> Values(const SOLVMOD::NetworkRun& from, TransientObjectType table, int16_t id,
+                               const std::vector<int32_t>& indexes) override {
         ++valueCalls;
+        valuesFrom = &from.flow;
         const int t = static_cast<int>(table);
         std::vector<double> values;
         if (table == TransientObjectType::Pipe || table == TransientObjectType::Junction) {
@@ -80,7 +84,9 @@ public:
         if (markerFor.first == t && markerFor.second == id) values.assign(values.size(), marker);
         return values;
     }
-    std::vector<double> PerFluidValues(TransientObjectType table, int16_t id, int16_t fluidPosition) override {
+    std::vector<double> PerFluidValues(const SOLVMOD::NetworkRun& from, TransientObjectType table, int16_t id,
+                                       int16_t fluidPosition) override {
+        valuesFrom = &from.flow;
         const size_t n = table == TransientObjectType::PipePerFluid ? run.PipeNumbers.size() : run.JunctionNumbers.size();
         std::vector<double> values;
         for (size_t i = 1; i <= n; ++i)
@@ -100,7 +106,13 @@ public:
     std::vector<int32_t> ManagerVariableIds() const override { return managerVariables; }
     std::vector<int32_t> ManagerGoalIds() const override { return managerGoals; }
 
+    // The solved run the file is written for: the made-up values stand for its solution.
+    SOLVMOD::NetworkRun solved() { return state.solveParts(); }
+
     SOLVMOD::TransientRunDescription run;
+    SOLVMOD::RunState state;
+    // The flow data of the run the last values were asked for.
+    const SOLVMOD::FlowSolverData* valuesFrom = nullptr;
     std::map<int, std::map<int16_t, int16_t>> archive;
     std::vector<int32_t> managerVariables, managerGoals;
     // The data set the next values belong to (0 for the static block).

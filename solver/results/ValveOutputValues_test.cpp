@@ -61,8 +61,8 @@ protected:
         flowtest::AirPipe::SetUp();
         Units::BuildUnitFamilies();
         run().net = SOLVMOD::SetupNetwork{};
-        SOLVMOD::PipeInletJctLoss.assign(1, 0.0f);
-        SOLVMOD::PipeOutletJctLoss.assign(1, 0.0f);
+        run().ends.Inlet.assign(1, 0.0f);
+        run().ends.Outlet.assign(1, 0.0f);
         JunctionsState().Junctions.assign(2, nullptr);
     }
     void TearDown() override {
@@ -95,8 +95,8 @@ protected:
             s.OutputZ = {0, 1, 1};
             s.OutputRg = {0, flowtest::kAirR, flowtest::kAirR};
         }
-        SOLVMOD::PipeInletJctLoss.assign(static_cast<size_t>(pipes) + 1, 0.0f);
-        SOLVMOD::PipeOutletJctLoss.assign(static_cast<size_t>(pipes) + 1, 0.0f);
+        run().ends.Inlet.assign(static_cast<size_t>(pipes) + 1, 0.0f);
+        run().ends.Outlet.assign(static_cast<size_t>(pipes) + 1, 0.0f);
     }
     std::vector<double> column(int16_t id, std::vector<int16_t> rows = {2}, const std::string& units = "",
                                       int16_t convert = 0) {

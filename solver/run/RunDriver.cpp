@@ -39,9 +39,9 @@ namespace {
 // Fallbacks for the services a run can do without.
 class NoResultsFile : public RunResultsFile {
 public:
-    bool CreateAndOpenFile() override { return true; }
-    bool WriteCurrentOutput() override { return true; }
-    void UpdateReservoirOutput(int32_t) override {}
+    bool CreateAndOpenFile(const NetworkRun&) override { return true; }
+    bool WriteCurrentOutput(const NetworkRun&) override { return true; }
+    void UpdateReservoirOutput(const NetworkRun&, int32_t) override {}
     void CloseFile() override {}
     void CloseAndDeleteFile() override {}
 };
@@ -194,7 +194,7 @@ private:
 
 bool Driver::writeResults() {
     if (!fileOpen_) return true;
-    if (file_->WriteCurrentOutput()) return true;
+    if (file_->WriteCurrentOutput(connection_)) return true;
     // Results that did not reach the disk must not pass for a finished run (a full disk, a lost drive);
     // the error path deletes what was written.
     status_ = code(RunStatusCode::ResultsFileNotWritable);
@@ -506,7 +506,7 @@ AttemptEnd Driver::attemptSetUp() {
         status_ = net_.SetupModel(connection_, true);
         if (status_ != 0) return AttemptEnd::ErrorPath;
         if (attempt_ == 1) {
-            if (!file_->CreateAndOpenFile()) {
+            if (!file_->CreateAndOpenFile(connection_)) {
                 status_ = code(RunStatusCode::ResultsFileNotWritable);
                 resultsFailure_ = file_->FailureReason();
                 return AttemptEnd::ErrorPath;
@@ -720,7 +720,7 @@ AttemptEnd Driver::stepLoop() {
                 net_.ApplySetPressuresToJcts(connection_);
             }
             if (written && k > 0 && settings_.TankIteration && steps_->HasVariableTanks(stepRun_) && fileOpen_)
-                file_->UpdateReservoirOutput(k);
+                file_->UpdateReservoirOutput(connection_, k);
         }
         if (status_ != 0) {
             closeFile(false);

@@ -105,15 +105,15 @@ public:
     int writesThatFit = -1;
     int creates = 0, writes = 0, closes = 0, deletes = 0;
     std::vector<int32_t> reservoirUpdates;
-    bool CreateAndOpenFile() override {
+    bool CreateAndOpenFile(const SOLVMOD::NetworkRun&) override {
         ++creates;
         return writable;
     }
-    bool WriteCurrentOutput() override {
+    bool WriteCurrentOutput(const SOLVMOD::NetworkRun&) override {
         ++writes;
         return writesThatFit < 0 || writes <= writesThatFit;
     }
-    void UpdateReservoirOutput(int32_t step) override { reservoirUpdates.push_back(step); }
+    void UpdateReservoirOutput(const SOLVMOD::NetworkRun&, int32_t step) override { reservoirUpdates.push_back(step); }
     void CloseFile() override { ++closes; }
     void CloseAndDeleteFile() override { ++deletes; }
     // The system's reason a failed create or write gives.

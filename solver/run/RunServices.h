@@ -44,6 +44,7 @@ struct RunTimeError {
 struct ConnectionRun;
 struct StepJunctionsRun;
 struct SolvedRun;
+struct NetworkRun;
 
 // The network solve and the run set-up of the model. Every call that reads or writes a run is handed that run's
 // parts, so the service keeps no run of its own and two runs can be solved side by side.
@@ -124,10 +125,11 @@ public:
 class RunResultsFile {
 public:
     virtual ~RunResultsFile() = default;
-    virtual bool CreateAndOpenFile() = 0;
-    // The current solution appended; false when it could not be written (the file is then gone).
-    virtual bool WriteCurrentOutput() = 0;
-    virtual void UpdateReservoirOutput(int32_t step) = 0;
+    // The file of the run, with the static values of its solution as it stands.
+    virtual bool CreateAndOpenFile(const NetworkRun& run) = 0;
+    // The run's solution appended; false when it could not be written (the file is then gone).
+    virtual bool WriteCurrentOutput(const NetworkRun& run) = 0;
+    virtual void UpdateReservoirOutput(const NetworkRun& run, int32_t step) = 0;
     virtual void CloseFile() = 0;
     virtual void CloseAndDeleteFile() = 0;
     // The system's reason why the file could not be created or written ("No space left on device"), or empty.

@@ -15,7 +15,7 @@
 #include "platform/Prompt.h"
 #include "solver/setup/CompressorControl.h"
 #include "solver/setup/LegConstruction.h"
-#include "solver/setup/RunPart.h"
+#include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/SetupNetwork.h"
 #include "solver/setup/RealModelTestSupport.h"
 #include "solver/setup/ModelRunSetup.h"
@@ -95,7 +95,12 @@ TEST_F(ModelNetworkTest, ScenarioSetUpAndConnectionData) {
     PipeListState().Pipes[1].UpstreamJctIndex = 0;
     SetConnectionData(2, 1);
     EXPECT_EQ(PipeListState().Pipes[1].UpstreamJctIndex, 1);
-    EXPECT_EQ(SetupModelForScenario(CurrentRunSetupParts()), "");
+    SetupNetwork net;
+    JunctionLossData losses;
+    JunctionSolverTables tables;
+    SolverHandOverState handOver;
+    SolverConstants constants;
+    EXPECT_EQ(SetupModelForScenario(RunSetupParts{net, losses, tables, handOver, constants}), "");
     EXPECT_EQ(JunctionsState().Junctions[2]->JctEqnNumber, 0);  // inside the one leg: no equation
     EXPECT_EQ(PipeListState().Pipes[2].PipeInWhichLeg, 1);
 }

@@ -86,13 +86,13 @@ protected:
     }
     JunctionLossData& losses() { return run.losses; }
 
-    // The test's own run: the parts the set-up writes, current for the test's life.
-    RunPart<SetupNetwork>::Fresh network_;
-    RunPart<JunctionLossData>::Fresh losses_;
-    RunPart<JunctionSolverTables>::Fresh tables_;
-    RunPart<SolverHandOverState>::Fresh handOver_;
-    RunPart<SolverConstants>::Fresh constants_;
-    const RunSetupParts run{network_.get(), losses_.get(), tables_.get(), handOver_.get(), constants_.get()};
+    // The test's own run: the parts the set-up writes, handed to it.
+    SetupNetwork network_;
+    JunctionLossData losses_;
+    JunctionSolverTables tables_;
+    SolverHandOverState handOver_;
+    SolverConstants constants_;
+    const RunSetupParts run{network_, losses_, tables_, handOver_, constants_};
 
     ScopedIdealGas gas;
     RunSetupInput input;

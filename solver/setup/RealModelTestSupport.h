@@ -42,7 +42,6 @@ protected:
         JunctionsState().NumJcts = 0;
     }
     ~RealModelTest() override {
-        Network() = SetupNetwork{};
         PipeListState().Pipes.assign(1, CPipe{});
         PipeListState().NumPipes = 0;
         JunctionsState().Junctions.assign(2, nullptr);

@@ -3,13 +3,16 @@
 
 #include <algorithm>
 
+#include "document/DocumentRun.h"
 #include "model/pipes/CPipe.h"
 #include "platform/graph/GraphControl.h"
 #include "solver/flow/FlowSolverData.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/CTransientOutput.h"
 #include "solver/results/InternalPipeResults.h"
 #include "solver/results/OutputTableHeadings.h"
 #include "solver/results/TransientOutputSource.h"
+#include "solver/run/RunState.h"
 #include "ui/common/CommonState.h"
 #include "ui/common/GRAPHICS.h"
 #include "ui/graphs/GraphsState.h"
@@ -76,7 +79,7 @@ bool solutionValue(int16_t pipe, int32_t section, int32_t code, double& value) {
 
 // The last section point of a pipe: as the current solution recorded it, else the sections the run set up.
 int32_t lastSectionOf(int16_t pipe) {
-    const int32_t recorded = OUTPUT::PipeLastPointIndex(pipe);
+    const int32_t recorded = OUTPUT::PipeLastPointIndex(DocumentRun().solveParts(), pipe);
     if (recorded >= 0) return recorded;
     const CPipe* p = pipeAt(pipe);
     return p ? std::max<int32_t>(p->NumCompSections, 0) : 0;

@@ -279,9 +279,9 @@ public:
         archive[0][kInletPressureId] = 1;
         archive[0][kOutletPressureId] = 1;
     }
-    std::vector<double> Values(SOLVMOD::TransientObjectType table, int16_t id,
+    std::vector<double> Values(const SOLVMOD::NetworkRun& from, SOLVMOD::TransientObjectType table, int16_t id,
                                const std::vector<int32_t>& indexes) override {
-        std::vector<double> values = FakeRun::Values(table, id, indexes);
+        std::vector<double> values = FakeRun::Values(from, table, id, indexes);
         if (table == SOLVMOD::TransientObjectType::Pipe && (id == kInletPressureId || id == kOutletPressureId)) {
             static constexpr double kSwing[] = {50, 80, 20, 60, 95};
             for (size_t i = 0; i < values.size(); ++i)
@@ -298,12 +298,12 @@ TEST_F(ProfileTest, MaximumAndMinimumOverTheRunStandAtThePipeEnds) {
     FilesState().TransientControl = TransientControlRecord{};
     SwingingRun fake;
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
-    ASSERT_EQ(file.CreateAndOpenFile(), 0);
+    ASSERT_EQ(file.CreateAndOpenFile(fake.solved()), 0);
     for (int32_t step = 0; step <= fake.run.TotalSteps; step += fake.run.Frequency) {
-        ASSERT_EQ(file.WriteCurrentOutput(), 0);
+        ASSERT_EQ(file.WriteCurrentOutput(fake.solved()), 0);
         ++fake.dataSet;
     }
-    ASSERT_EQ(file.WriteCurrentOutput(), 0);
+    ASSERT_EQ(file.WriteCurrentOutput(fake.solved()), 0);
     file.CloseFile(false);
     file.OpenFile(false, 0, true);
     ASSERT_EQ(file.FileIsOpen, -1);

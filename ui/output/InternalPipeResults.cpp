@@ -1,7 +1,10 @@
 // Internal pipe results table of the Output window.
 #include "ui/output/InternalPipeResults.h"
 
+#include "document/DocumentRun.h"
 #include "files/OutputControl.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/run/RunState.h"
 #include "ui/output/OutputColumns.h"
 #include "ui/output/OutputForm.h"
 #include "ui/output/OutputGridLayout.h"
@@ -30,7 +33,7 @@ void FillPipeInternalGrid(OutputForm& form) {
     const int16_t pipe =
         chosen >= 0 ? static_cast<int16_t>(std::abs(combo.itemData(chosen))) : static_cast<int16_t>(0);
     const bool wrap = FilesState().OutputControl.WrapHeaders == 1;
-    const InternalPipeText table = BuildInternalPipeText(pipe, FilesState().OutputControl.Digits, wrap, GridTextMeasure(grid.font()));
+    const InternalPipeText table = BuildInternalPipeText(DocumentRun().solveParts(), pipe, FilesState().OutputControl.Digits, wrap, GridTextMeasure(grid.font()));
 
     grid.setRows(1);
     grid.setCols(1);

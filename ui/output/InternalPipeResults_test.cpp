@@ -2,8 +2,11 @@
 
 #include "files/FilesState.h"
 #include "files/OutputControl.h"
+#include "document/DocumentRun.h"
 #include "files/OutputParamCatalogue.h"
 #include "solver/flow/FlowSolverData.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/run/RunState.h"
 #include "ui/output/OutputForm.h"
 #include "units/UnitsTestFixture.h"
 
@@ -19,8 +22,9 @@ using SOLVMOD::PipeSectionRecord;
 class FakeRunValues : public OUTPUT::InternalPipeRunValues {
 public:
     std::map<int16_t, int16_t> status;
-    double MassFlow(int16_t pipe, const std::string& units) const override {
+    double MassFlow(const SOLVMOD::NetworkRun& from, int16_t pipe, const std::string& units) const override {
         lastUnits = units;
+        lastRun = &from.flow;
         return pipe == 1 ? 12.5 : -0.8e30;
     }
     int16_t SolutionStatus(int16_t pipe) const override {
@@ -28,6 +32,12 @@ public:
         return it == status.end() ? 0 : it->second;
     }
     mutable std::string lastUnits;
+    mutable const SOLVMOD::FlowSolverData* lastRun = nullptr;
+};
+
+class CharacterWidths : public SOLVMOD::OutputTextMeasure {
+public:
+    int TextWidth(const std::string& text) const override { return 100 * static_cast<int>(text.size()); }
 };
 
 class InternalPipeResultsTest : public UnitsTest {
@@ -36,9 +46,8 @@ protected:
         OUTPUT::BuildOutputParameterCatalogue();
         FilesState().OutputControl.Digits = 4;
         FilesState().OutputControl.WrapHeaders = 0;
-        SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
         // Pipe 1: three sections, 300 feet, static pressure falling by friction.
-        auto& flow = SOLVMOD::Flow();
+        auto& flow = solved.flow();
         flow.PipeSectionResults.resize(3);
         flow.PipeSectionCount.assign(3, 0);
         for (int p = 0; p <= 3; ++p) {
@@ -61,10 +70,7 @@ protected:
         flow.PipeSectionCount[2] = 1;
         run.status[2] = 8;
     }
-    ~InternalPipeResultsTest() override {
-        SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
-        FilesState().OutputControl = savedOutput;
-    }
+    ~InternalPipeResultsTest() override { FilesState().OutputControl = savedOutput; }
 
     void chooseColumns(const std::vector<std::pair<int16_t, std::string>>& params) {
         std::vector<int16_t> ids;
@@ -83,6 +89,10 @@ protected:
     static double number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
     OutputControlRecord savedOutput = FilesState().OutputControl;
+    // The test's solved run, which the Output window shows as the document's.
+    SOLVMOD::RunState solved;
+    ShowDocumentRun shown{solved};
+    SOLVMOD::NetworkRun parts() { return solved.solveParts(); }
     FakeRunValues run;
     Link<OUTPUT::InternalPipeRunValues>::Scoped runLink{&run};
 };
@@ -142,29 +152,70 @@ TEST_F(InternalPipeResultsTest, LengthTakesThePipeTableUnitOrThePreferredOne) {
 
 TEST_F(InternalPipeResultsTest, PointValuesInTheColumnUnits) {
     std::vector<double> values;
-    OUTPUT::GetInternalResultValues(values, 1, "meters", 1, 3);
+    OUTPUT::GetInternalResultValues(parts(), values, 1, "meters", 1, 3);
     ASSERT_EQ(values.size(), 5u);
     EXPECT_NEAR(values[4], 91.44, 1e-3);
-    OUTPUT::GetInternalResultValues(values, 5, "psia", 1, 3);
+    OUTPUT::GetInternalResultValues(parts(), values, 5, "psia", 1, 3);
     EXPECT_NEAR(values[2], 95.0, 1e-4);
-    OUTPUT::GetInternalResultValues(values, 3, "deg. F", 1, 3);
+    OUTPUT::GetInternalResultValues(parts(), values, 3, "deg. F", 1, 3);
     EXPECT_NEAR(values[1], 60.0, 1e-3);
     // A stored pressure change of -2.5 psid is a loss of 2.5; a gain shows negative.
-    OUTPUT::GetInternalResultValues(values, 28, "psid", 1, 3);
+    OUTPUT::GetInternalResultValues(parts(), values, 28, "psid", 1, 3);
     EXPECT_NEAR(values[1], 0.0, 1e-9);
     EXPECT_NEAR(values[3], 2.5, 1e-6);
-    OUTPUT::GetInternalResultValues(values, 25, "", 1, 3);
+    OUTPUT::GetInternalResultValues(parts(), values, 25, "", 1, 3);
     EXPECT_NEAR(values[3], -0.75, 1e-6);
     // The mass flow is the pipe's, the same at every point.
-    OUTPUT::GetInternalResultValues(values, 18, "lbm/sec", 1, 3);
+    OUTPUT::GetInternalResultValues(parts(), values, 18, "lbm/sec", 1, 3);
     EXPECT_EQ(values[1], 12.5);
     EXPECT_EQ(values[4], 12.5);
     EXPECT_EQ(run.lastUnits, "lbm/sec");
+    EXPECT_EQ(run.lastRun, &solved.flow());
     // An id outside the catalogue leaves the array alone.
     std::vector<double> untouched{7.0, 7.0};
-    OUTPUT::GetInternalResultValues(untouched, 29, "", 1, 3);
-    OUTPUT::GetInternalResultValues(untouched, 0, "", 1, 3);
+    OUTPUT::GetInternalResultValues(parts(), untouched, 29, "", 1, 3);
+    OUTPUT::GetInternalResultValues(parts(), untouched, 0, "", 1, 3);
     EXPECT_EQ(untouched, (std::vector<double>{7.0, 7.0}));
+}
+
+// The values come from the run handed, not from the run the document shows: another run's pipe 1 has one point.
+TEST_F(InternalPipeResultsTest, ValuesAreThoseOfTheRunHanded) {
+    SOLVMOD::RunState other;
+    PipeSectionRecord point;
+    point.PressureStatic = 42.0f;
+    other.flow().PipeSectionResults.resize(2);
+    other.flow().PipeSectionResults[1] = {point, point};
+    other.flow().PipeSectionCount.assign(2, 1);
+    EXPECT_EQ(OUTPUT::PipeLastPointIndex(other.solveParts(), 1), 1);
+    EXPECT_EQ(OUTPUT::PipeLastPointIndex(parts(), 1), 3);
+    std::vector<double> values;
+    OUTPUT::GetInternalResultValues(other.solveParts(), values, 5, "psia", 1, 1);
+    ASSERT_EQ(values.size(), 3u);
+    EXPECT_NEAR(values[2], 42.0, 1e-6);
+    OUTPUT::GetInternalResultValues(other.solveParts(), values, 18, "lbm/sec", 1, 1);
+    EXPECT_EQ(run.lastRun, &other.flow());
+    EXPECT_EQ(OUTPUT::BuildInternalPipeText(other.solveParts(), 1, 4, false, CharacterWidths{}).Text.Rows(), 3);
+}
+
+// The window shows the document's run: another run shown in its place fills the table from its own points.
+TEST_F(InternalPipeResultsTest, TheWindowShowsTheDocumentsRun) {
+    chooseColumns({{8, "psia"}});
+    SOLVMOD::RunState other;
+    other.flow().PipeSectionResults.resize(2);
+    other.flow().PipeSectionResults[1].resize(2);
+    other.flow().PipeSectionCount.assign(2, 1);
+    OutputForm form;
+    form.Show();
+    form.CMB_PipeInternal.AddItem("1");
+    form.CMB_PipeInternal.setItemData(0, 1);
+    form.CMB_PipeInternal.setListIndex(0);
+    {
+        ShowDocumentRun showOther{other};
+        OUTPUT::FillPipeInternalGrid(form);
+        EXPECT_EQ(form.GRD_PipeInternal.rows(), 3);
+    }
+    OUTPUT::FillPipeInternalGrid(form);
+    EXPECT_EQ(form.GRD_PipeInternal.rows(), 5);
 }
 
 TEST_F(InternalPipeResultsTest, TableOfASolvedPipe) {

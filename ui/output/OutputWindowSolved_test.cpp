@@ -145,7 +145,7 @@ TEST_F(SolvedOutputWindow, InternalResultsComeFromTheSolversPointRecords) {
     form.CMB_PipeInternal.setVisible(true);
     form.CMB_PipeInternal.user().choose("3");
     const Grid& internal = form.GRD_PipeInternal;
-    const int32_t last = OUTPUT::PipeLastPointIndex(3);
+    const int32_t last = OUTPUT::PipeLastPointIndex(run(), 3);
     ASSERT_GE(last, 1);
     ASSERT_EQ(internal.rows(), last + 2);
     // Length from 0 at the inlet to the whole pipe at the last point; the flow repeats the pipe's.

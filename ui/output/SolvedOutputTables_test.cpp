@@ -1087,10 +1087,10 @@ protected:
     void writeResultsFile() {
         Link<TransientOutputSource>::Scoped link(&run_);
         run_.dataSet = 0;
-        ASSERT_EQ(ResultsState().TransientOutput.CreateAndOpenFile(), 0);
+        ASSERT_EQ(ResultsState().TransientOutput.CreateAndOpenFile(run_.solved()), 0);
         for (int dataSet = 0; dataSet <= 1; ++dataSet) {
             run_.dataSet = dataSet;
-            ASSERT_EQ(ResultsState().TransientOutput.WriteCurrentOutput(), 0);
+            ASSERT_EQ(ResultsState().TransientOutput.WriteCurrentOutput(run_.solved()), 0);
         }
         ResultsState().TransientOutput.CloseFile(false);
         ResultsState().TransientOutput.OpenFile(false, 0, true);
@@ -1445,10 +1445,10 @@ protected:
         Link<TransientOutputSource>::Scoped link(run);
         run->dataSet = dataSet;
         CTransientOutput file;
-        ASSERT_EQ(file.CreateAndOpenFile(), 0);
+        ASSERT_EQ(file.CreateAndOpenFile(run->solved()), 0);
         for (int k = 0; k < savedSteps; ++k) {
             run->dataSet = dataSet + k;
-            ASSERT_EQ(file.WriteCurrentOutput(), 0);
+            ASSERT_EQ(file.WriteCurrentOutput(run->solved()), 0);
         }
         file.CloseFile(false);
         FilesState().ScenarioManager->CurrentPathName(current);
