@@ -49,7 +49,7 @@ SOLVMOD::SolvedOutputSettings ModelOutputSettings(bool afterRun) {
         last.FlowIterations = solve.TotalIterations;
         last.EnthalpyIterations = solve.TotalEnergyIterations;
         last.ConcentrationIterations = solve.TotalConcIterations;
-        const SOLVMOD::FlowBalanceSettings balance = SOLVMOD::NetworkFlowBalance().Settings();
+        const SOLVMOD::FlowBalanceSettings balance = SOLVMOD::NetworkFlowBalance::SettingsOf(current.solve);
         last.LoweredFlowRelaxation = static_cast<float>(balance.LoweredRelaxation);
         last.LoweredFlowTolerance = static_cast<float>(balance.LoweredRelativeTolerance);
         last.SpecialStateMessages = current.driver.SpecialStateMessages;

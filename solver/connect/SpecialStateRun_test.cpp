@@ -353,10 +353,10 @@ TEST_F(SpecialStateRun, TheSetUpPreparesTheLossDataAgainFromTheModel) {
     run();
     ASSERT_FLOAT_EQ(CurrentFlowRun().losses.jct(2).JctLossCoefficients[0], 2.0f);
     valve.LossValueUser(5.0f);
-    ApplyPipeLossDesignFactors(CurrentNetworkRun());
+    ApplyPipeLossDesignFactors(CurrentNetworkRun(), SetupPartsOf(CurrentConnectionRun()));
     EXPECT_FLOAT_EQ(CurrentFlowRun().losses.jct(2).JctLossCoefficients[0], 2.0f);  // nothing prepares them without the link
     Link<LossDataPreparation>::Scoped preparation{&testsupport::Own<ModelLossDataPreparation>()};
-    ApplyPipeLossDesignFactors(CurrentNetworkRun());
+    ApplyPipeLossDesignFactors(CurrentNetworkRun(), SetupPartsOf(CurrentConnectionRun()));
     EXPECT_FLOAT_EQ(CurrentFlowRun().losses.jct(2).JctLossCoefficients[0], 5.0f);
 }
 
