@@ -5,7 +5,9 @@
 #include "model/valves/CJctThreeWayValve.h"
 #include "solver/network/NetworkRunHandle.h"
 #include "solver/network/NetworkSolveData.h"
-#include "solver/run/RunState.h"
+#include "solver/flow/FlowSolverData.h"
+#include "solver/setup/IterationProgress.h"
+#include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/RealModelTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "files/FilesState.h"
@@ -128,34 +130,43 @@ TEST_F(GoalSeekServices, ACompressorSpeedVariableKeepsTheSpeedGoalSeekGaveIt) {
     EXPECT_FLOAT_EQ(machine.SpeedSolver, 0.9f);
 }
 
+// A run of the test's own: the parts a network solve works on.
+struct TestRun {
+    SOLVMOD::SetupNetwork net;
+    SOLVMOD::FlowSolverData flow;
+    SOLVMOD::JunctionLossData losses;
+    SOLVMOD::NetworkSolveData solve;
+    SOLVMOD::JunctionSolverTables tables;
+    SOLVMOD::IterationDisplayState display;
+    SOLVMOD::PipeEndLossValues ends;
+    const SOLVMOD::NetworkRun parts{{net, flow, losses}, solve, tables, display, ends};
+};
+
 // A compressor that is not in the solved network has no control speed to work out: it runs at full speed, as
 // does one asked for by a caller with no run.
 TEST_F(GoalSeekServices, AControlSpeedWithoutASolvedNetworkIsFullSpeed) {
     CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 4));
-    SOLVMOD::RunState empty;
-    const SOLVMOD::NetworkRun parts = empty.solveParts();
-    EXPECT_FLOAT_EQ(services.ComputeCompressorControlSpeed(SOLVMOD::HandleOf(parts), machine), 1.0f);
+    const TestRun empty;
+    EXPECT_FLOAT_EQ(services.ComputeCompressorControlSpeed(SOLVMOD::HandleOf(empty.parts), machine), 1.0f);
     EXPECT_FLOAT_EQ(services.ComputeCompressorControlSpeed(RunHandle{}, machine), 1.0f);
     CJctCompressor loose;
-    EXPECT_FLOAT_EQ(services.ComputeCompressorControlSpeed(SOLVMOD::HandleOf(parts), loose), 1.0f);
+    EXPECT_FLOAT_EQ(services.ComputeCompressorControlSpeed(SOLVMOD::HandleOf(empty.parts), loose), 1.0f);
 }
 
-// The control speed is worked out on the run the caller hands, whatever run is current: a curve of 40 psid at
-// full speed asked for a 10 psid rise turns at half speed (the rise goes with the speed squared).
+// The control speed is worked out on the run the caller hands, not on the current run (which knows no such
+// compressor here): a curve of 40 psid at full speed asked for a 10 psid rise turns at half speed (the rise
+// goes with the speed squared).
 TEST_F(GoalSeekServices, AControlSpeedIsThatOfTheHandedRun) {
     CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 4));
-    SOLVMOD::RunState handed;
-    const int16_t j = handed.network().AddJct(4, SOLVMOD::SetupJctType::CompressorFan);
+    TestRun handed;
+    const int16_t j = handed.net.AddJct(4, SOLVMOD::SetupJctType::CompressorFan);
     ASSERT_EQ(j, 1);
-    handed.network().Jct(j).OutputPressureStag = -10.0;  // no discharge pipe: the rise asked is 0 - (-10)
-    handed.solve().Jcts.resize(2);
-    SOLVMOD::CompressorMachine& curve = handed.solve().Jcts[1].Compressor;
+    handed.net.Jct(j).OutputPressureStag = -10.0;  // no discharge pipe: the rise asked is 0 - (-10)
+    handed.solve.Jcts.resize(2);
+    SOLVMOD::CompressorMachine& curve = handed.solve.Jcts[1].Compressor;
     curve.Curve = {40.0, 0.0, 0.0, 0.0, 0.0};
     curve.FlowType = 1;  // a mass-flow curve: no density needed at no flow
-    SOLVMOD::RunState current;  // knows no such compressor
-    SOLVMOD::RunState::Use use(current);
-    const SOLVMOD::NetworkRun parts = handed.solveParts();
-    EXPECT_NEAR(services.ComputeCompressorControlSpeed(SOLVMOD::HandleOf(parts), machine), 0.5f, 1e-3f);
+    EXPECT_NEAR(services.ComputeCompressorControlSpeed(SOLVMOD::HandleOf(handed.parts), machine), 0.5f, 1e-3f);
 }
 
 TEST_F(GoalSeekServices, TheFiniteDifferenceStepIsTheGoalSeekRecordsNinthParameter) {

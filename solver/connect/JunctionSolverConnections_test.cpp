@@ -133,6 +133,10 @@ TEST(JctSolverFlowLink, PipeEndsAndFlowsAreThoseOfTheHandedRun) {
 // A valve asked by its caller is sized from the caller's run, whatever run is current; a caller with no run gets
 // no loss and no estimate.
 TEST_F(JunctionSolverConnections, ValveLossesAreThoseOfTheHandedRun) {
+    beforeInitialize = [this] {
+        losses().jct(2).LossType = 1;
+        losses().jct(2).JctLossCoefficients[0] = 5.0f;
+    };
     const int16_t v = solvedValve();
     const NetworkRun handed = run();
     losses().jct(v).LossType = 0;
@@ -155,7 +159,6 @@ TEST_F(JunctionSolverConnections, ValveLossesAreThoseOfTheHandedRun) {
     const double K = valves.ComputeValveLoss(HandleOf(handed), v, W);
     EXPECT_GT(K, 0.0);
     EXPECT_DOUBLE_EQ(K, ComputeValveLoss(handed, v, W));
-    EXPECT_NE(K, ComputeValveLoss(current.solveParts(), v, W));
 
     estimated = true;
     EXPECT_EQ(valves.GetValveLossFactor(RunHandle{}, v, -1, estimated), 0.0);
