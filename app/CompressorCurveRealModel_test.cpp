@@ -4,13 +4,17 @@
 // worked out here for both pipes, and the compressor must be as it was after every end.
 #include "ui/graphs/SystemCurveSolverModel.h"
 
+#include "document/DocumentRun.h"
 #include "solver/connect/AirModelTestSupport.h"
 #include "solver/connect/ScenarioSolverConnection.h"
 
 #include "files/CScenarioManager.h"
 #include "files/OutputParamCatalogue.h"
 #include "model/compressors/CJctCompressor.h"
+#include "solver/flow/FlowSolverData.h"
+#include "solver/run/ModelConnectionRecord.h"
 #include "solver/run/RunDriver.h"
+#include "solver/run/RunState.h"
 #include "solver/run/IterationWindow.h"
 #include "solver/run/RunServices.h"
 #include "solver/run/RunStatus.h"
@@ -81,9 +85,9 @@ protected:
     ~CompressorCurveRealModel() override { FilesState().ScenarioManager.reset(); }
     // The first solve, kept as the scenario's archived results the curve must bring back.
     void solveAndArchive() {
-        const RunOutcome first = RunModel();
+        const RunOutcome first = RunModel(run_);
         ASSERT_TRUE(first.Ran);
-        ASSERT_EQ(first.Status, 0) << GetSolverErrorText();
+        ASSERT_EQ(first.Status, 0) << GetSolverErrorText(first.Status);
         FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
         FilesState().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
         FilesState().ScenarioManager->CurrentPathName("Base Scenario");
@@ -115,7 +119,10 @@ protected:
         designUnits_ = machine().DesignFlowHeadUnits();
     }
 
-    ScenarioSolverConnection scenarioConnection_{&CurrentConnectionRun};
+    // The test's run, the one the document shows: the curve's solves and the archive serve it.
+    RunState run_;
+    ShowDocumentRun shown_{run_};
+    ScenarioSolverConnection scenarioConnection_{+[] { return ConnectionRunOf(DocumentRun()); }};
     Link<ScenarioSolverServices>::Scoped archive{&scenarioConnection_};
     // The runs here are the driver's own and headless, whatever shell and window earlier tests left installed.
     Link<RunShell>::Scoped noShell{nullptr};
@@ -139,7 +146,7 @@ TEST_F(CompressorCurveRealModel, SystemPointsFollowTheTwoIsothermalPipesAndTheMa
     GRAPHICS::SolverSystemCurveModel model;
     CancelAt never(0);
     const GRAPHICS::CompressorCurvePoints curve = GRAPHICS::GenerateCompressorCurvePoints(request(), model, never);
-    ASSERT_FALSE(curve.Error) << GetSolverErrorText();
+    ASSERT_FALSE(curve.Error) << GetSolverErrorText(run_.flow().SolverStatus);
     ASSERT_TRUE(curve.CurvePlotted);
     ASSERT_EQ(curve.System.X.size(), 5u);
     ASSERT_EQ(curve.Curve.X.size(), 5u);
@@ -194,7 +201,7 @@ TEST_F(CompressorCurveRealModel, SeriesMachinesNeedTheRiseOfAllThreePipes) {
     r.Compressors = {2, 3};
     r.DataPoints = 4;
     const GRAPHICS::CompressorCurvePoints curve = GRAPHICS::GenerateCompressorCurvePoints(r, model, never);
-    ASSERT_FALSE(curve.Error) << GetSolverErrorText();
+    ASSERT_FALSE(curve.Error) << GetSolverErrorText(run_.flow().SolverStatus);
     ASSERT_EQ(curve.System.X.size(), 5u);
     for (size_t k = 0; k < 5; ++k) {
         const double W = 0.1 + 0.1 * static_cast<double>(k);

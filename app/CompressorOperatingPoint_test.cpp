@@ -3,11 +3,13 @@
 // the solved mass flow, and the volumetric flow times the suction density gives that mass flow back.
 #include "ui/shell/ExportCommands.h"
 
+#include "document/DocumentRun.h"
 #include "solver/connect/AirModelTestSupport.h"
 #include "solver/connect/CompressorSolutionConnection.h"
 #include "solver/run/IterationWindow.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunServices.h"
+#include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
 #include "testsupport/TempFolder.h"
 #include "units/Units.h"
@@ -46,11 +48,16 @@ protected:
     Link<RunResultsFile>::Scoped noResultsFile{nullptr};
 };
 
+// The window shows the document's run: the point is that run's, whatever run is current.
 TEST_F(CompressorOperatingPoint, TheRiseFollowsTheCurveAndTheFlowTimesTheSuctionDensityIsTheMassFlow) {
-    const RunOutcome outcome = RunModel();
+    RunState run;
+    const RunOutcome outcome = RunModel(run);
     ASSERT_TRUE(outcome.Ran);
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
-    const double W = Network().Pipe(1).OutputFlowPipe;  // lbm/sec
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
+    ShowDocumentRun shown(run);
+    RunState other;  // current, and solved nothing
+    RunState::Use use(other);
+    const double W = run.network().Pipe(1).OutputFlowPipe;  // lbm/sec
     ASSERT_GT(W, 0.1);
     const CompressorSuggestions::OperatingPoint point = SHELL::SolvedOperatingPoint(2);
     ASSERT_TRUE(point.usable());
@@ -64,6 +71,8 @@ TEST_F(CompressorOperatingPoint, TheRiseFollowsTheCurveAndTheFlowTimesTheSuction
 }
 
 TEST_F(CompressorOperatingPoint, AnUnsolvedCompressorHasNoPoint) {
+    RunState unsolved;
+    ShowDocumentRun shown(unsolved);
     EXPECT_FALSE(SHELL::SolvedOperatingPoint(2).usable());
 }
 

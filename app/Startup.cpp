@@ -526,11 +526,11 @@ void ConnectLayers() {
     static OutputWindowText outputWindowText;
     Link<WindowTextFiles>::set(&outputWindowText);
     // the results read the solved network's flow tolerances and junction losses
-    static SOLVMOD::NetworkFlowBalance networkFlowBalance;
+    static SOLVMOD::NetworkFlowBalance networkFlowBalance{+[] { return DocumentRun().solveParts(); }};
     Link<SOLVMOD::FlowBalanceSource>::set(&networkFlowBalance);
     static SOLVMOD::NetworkJunctionLosses networkJunctionLosses;
     Link<SOLVMOD::JunctionLossValues>::set(&networkJunctionLosses);
-    static SOLVMOD::NetworkComponentResults networkComponentResults;
+    static SOLVMOD::NetworkComponentResults networkComponentResults{+[] { return DocumentRun().solveParts(); }};
     Link<SOLVMOD::ComponentResultData>::set(&networkComponentResults);
     // the junction types read the solved pipes, the valve loss relations and the model's analysis settings
     static SOLVMOD::NetworkJctSolverFlow networkJctSolverFlow;

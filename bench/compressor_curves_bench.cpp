@@ -57,7 +57,7 @@ void PolynomialRiseAndEfficiency(benchmark::State& state) {
     for (auto _ : state) {
         q = q > 19.0 ? 0.0 : q + 0.37;
         benchmark::DoNotOptimize(c->CalcPressureRise(1, q, 0.075f, 32.174f));
-        benchmark::DoNotOptimize(c->CalcEfficiency(1, q, 0.075f));
+        benchmark::DoNotOptimize(c->CalcEfficiency(RunHandle{}, 1, q, 0.075f));
     }
 }
 BENCHMARK(PolynomialRiseAndEfficiency);
@@ -68,7 +68,7 @@ void DataSetRiseAndEfficiency(benchmark::State& state) {
     for (auto _ : state) {
         q = q > 48.0 ? 0.0 : q + 0.37;
         benchmark::DoNotOptimize(c->CalcPressureRise(5, q, 0.075f, 32.174f));
-        benchmark::DoNotOptimize(c->CalcEfficiency(5, q, 0.075f));
+        benchmark::DoNotOptimize(c->CalcEfficiency(RunHandle{}, 5, q, 0.075f));
     }
 }
 BENCHMARK(DataSetRiseAndEfficiency);

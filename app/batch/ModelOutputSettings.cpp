@@ -47,7 +47,7 @@ SOLVMOD::SolvedOutputSettings ModelOutputSettings(const SOLVMOD::SolvedRun& curr
         last.FlowIterations = solve.TotalIterations;
         last.EnthalpyIterations = solve.TotalEnergyIterations;
         last.ConcentrationIterations = solve.TotalConcIterations;
-        const SOLVMOD::FlowBalanceSettings balance = SOLVMOD::NetworkFlowBalance().Settings();
+        const SOLVMOD::FlowBalanceSettings balance = SOLVMOD::NetworkFlowBalance::SettingsOf(current.solve);
         last.LoweredFlowRelaxation = static_cast<float>(balance.LoweredRelaxation);
         last.LoweredFlowTolerance = static_cast<float>(balance.LoweredRelativeTolerance);
         last.SpecialStateMessages = current.driver.SpecialStateMessages;

@@ -8,6 +8,8 @@
 #include "model/pipes/CPipe.h"
 #include "files/OptimizationParameters.h"
 #include "solver/network/JunctionComponents.h"
+#include "solver/network/NetworkRunHandle.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
@@ -123,11 +125,11 @@ bool ModelGoalSeekServices::IsVQKVariableTypeUsed(const CJctCompressor& compress
     return compressorVariable(*this, compressor, parameterCode) > 0;
 }
 
-float ModelGoalSeekServices::ComputeCompressorControlSpeed(const CJctCompressor& compressor) const {
+float ModelGoalSeekServices::ComputeCompressorControlSpeed(RunHandle handle, const CJctCompressor& compressor) const {
+    const SOLVMOD::NetworkRun* run = SOLVMOD::RunOf(handle);
     const int16_t jct = junctionIndexOf(compressor);
-    if (jct < 1 || jct > SOLVMOD::Network().NumJcts()) return 1.0f;
-    const double speed = SOLVMOD::ComputeCompressorControlSpeed(
-        SOLVMOD::CurrentNetworkRun(), jct);
+    if (!run || jct < 1 || jct > run->net.NumJcts()) return 1.0f;
+    const double speed = SOLVMOD::ComputeCompressorControlSpeed(*run, jct);
     return std::isfinite(speed) && speed >= 0.0 ? static_cast<float>(speed) : 1.0f;
 }
 

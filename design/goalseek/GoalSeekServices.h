@@ -47,7 +47,7 @@ public:
     // A compressor's variables count only while goal seek is in use: an ignored goal seek leaves its inputs alone.
     bool IsVQKVariableTypeUsed(const CJctCompressor& compressor, int16_t parameterCode) const override;
     // From the last solve; 1 when the compressor is not in the solved network or no sound speed comes out.
-    float ComputeCompressorControlSpeed(const CJctCompressor& compressor) const override;
+    float ComputeCompressorControlSpeed(RunHandle run, const CJctCompressor& compressor) const override;
     // The bounds of the variable, as the variable holds them when asked. The run derives its solver bounds afresh
     // when it sets goal seek up, after the junctions' own set-up, so what a junction writes here does not reach
     // the run.

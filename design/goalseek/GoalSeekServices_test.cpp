@@ -3,7 +3,13 @@
 #include "design/goalseek/CvqkManager.h"
 #include "files/SettingsRecords.h"
 #include "model/valves/CJctThreeWayValve.h"
+#include "solver/network/NetworkRunHandle.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/flow/FlowSolverData.h"
+#include "solver/setup/IterationProgress.h"
+#include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/RealModelTestSupport.h"
+#include "solver/setup/SetupNetwork.h"
 #include "files/FilesState.h"
 #include "model/pipes/CPipe.h"
 #include "model/junctions/JunctionsState.h"
@@ -73,13 +79,13 @@ TEST_F(GoalSeekServices, AThreeWayValveScalesTheSetBoundsOfItsOpeningVariable) {
     v.BoundUpperSolver = -0.5e30f;
     EXPECT_EQ(services.GetVarIndexForJunction(5, kThreeWayGoalSeekOpenPercent), 1);
     EXPECT_EQ(services.GetVarIndexForJunction(6, kThreeWayGoalSeekOpenPercent), 0);
-    JunctionsState().Junctions[1]->SetupInitialSolverData(1, false);
-    JunctionsState().Junctions[2]->SetupInitialSolverData(1, false);
+    JunctionsState().Junctions[1]->SetupInitialSolverData(1, false, RunHandle{});
+    JunctionsState().Junctions[2]->SetupInitialSolverData(1, false, RunHandle{});
     EXPECT_FLOAT_EQ(v.BoundLowerSolver, 20.0f);
     EXPECT_FLOAT_EQ(v.BoundUpperSolver, -0.5e30f);
 
     FilesState().VqkControl.Level = 0;
-    JunctionsState().Junctions[1]->SetupInitialSolverData(1, false);
+    JunctionsState().Junctions[1]->SetupInitialSolverData(1, false, RunHandle{});
     EXPECT_FLOAT_EQ(v.BoundLowerSolver, 20.0f);
 }
 
@@ -102,10 +108,10 @@ TEST_F(GoalSeekServices, ACompressorSpeedVariableKeepsTheSpeedGoalSeekGaveIt) {
     CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 4));
     machine.Speed = 0.9f;
     variable(CJctCompressor::kTypeCode, 4, 0, 50.0f, 150.0f);
-    machine.InitializeSolverVariables(true);
+    machine.InitializeSolverVariables(RunHandle{}, true);
     EXPECT_FLOAT_EQ(machine.SpeedSolver, 0.9f);
     machine.SpeedSolver = 0.7f;  // a trial's speed
-    machine.InitializeSolverVariables(false);
+    machine.InitializeSolverVariables(RunHandle{}, false);
     EXPECT_FLOAT_EQ(machine.SpeedSolver, 0.7f);
     EXPECT_TRUE(services.IsVQKVariableTypeUsed(machine, 0));
     EXPECT_FALSE(services.IsVQKVariableTypeUsed(machine, 4));
@@ -120,16 +126,47 @@ TEST_F(GoalSeekServices, ACompressorSpeedVariableKeepsTheSpeedGoalSeekGaveIt) {
 
     FilesState().VqkControl.Level = 0;
     EXPECT_EQ(services.AppliedVariable(machine, 0), nullptr);
-    machine.InitializeSolverVariables(false);
+    machine.InitializeSolverVariables(RunHandle{}, false);
     EXPECT_FLOAT_EQ(machine.SpeedSolver, 0.9f);
 }
 
-// A compressor that is not in the solved network has no control speed to work out: it runs at full speed.
+// A run of the test's own: the parts a network solve works on.
+struct TestRun {
+    SOLVMOD::SetupNetwork net;
+    SOLVMOD::FlowSolverData flow;
+    SOLVMOD::JunctionLossData losses;
+    SOLVMOD::NetworkSolveData solve;
+    SOLVMOD::JunctionSolverTables tables;
+    SOLVMOD::IterationDisplayState display;
+    SOLVMOD::PipeEndLossValues ends;
+    const SOLVMOD::NetworkRun parts{{net, flow, losses}, solve, tables, display, ends};
+};
+
+// A compressor that is not in the solved network has no control speed to work out: it runs at full speed, as
+// does one asked for by a caller with no run.
 TEST_F(GoalSeekServices, AControlSpeedWithoutASolvedNetworkIsFullSpeed) {
     CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 4));
-    EXPECT_FLOAT_EQ(services.ComputeCompressorControlSpeed(machine), 1.0f);
+    const TestRun empty;
+    EXPECT_FLOAT_EQ(services.ComputeCompressorControlSpeed(SOLVMOD::HandleOf(empty.parts), machine), 1.0f);
+    EXPECT_FLOAT_EQ(services.ComputeCompressorControlSpeed(RunHandle{}, machine), 1.0f);
     CJctCompressor loose;
-    EXPECT_FLOAT_EQ(services.ComputeCompressorControlSpeed(loose), 1.0f);
+    EXPECT_FLOAT_EQ(services.ComputeCompressorControlSpeed(SOLVMOD::HandleOf(empty.parts), loose), 1.0f);
+}
+
+// The control speed is worked out on the run the caller hands, not on the current run (which knows no such
+// compressor here): a curve of 40 psid at full speed asked for a 10 psid rise turns at half speed (the rise
+// goes with the speed squared).
+TEST_F(GoalSeekServices, AControlSpeedIsThatOfTheHandedRun) {
+    CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 4));
+    TestRun handed;
+    const int16_t j = handed.net.AddJct(4, SOLVMOD::SetupJctType::CompressorFan);
+    ASSERT_EQ(j, 1);
+    handed.net.Jct(j).OutputPressureStag = -10.0;  // no discharge pipe: the rise asked is 0 - (-10)
+    handed.solve.Jcts.resize(2);
+    SOLVMOD::CompressorMachine& curve = handed.solve.Jcts[1].Compressor;
+    curve.Curve = {40.0, 0.0, 0.0, 0.0, 0.0};
+    curve.FlowType = 1;  // a mass-flow curve: no density needed at no flow
+    EXPECT_NEAR(services.ComputeCompressorControlSpeed(SOLVMOD::HandleOf(handed.parts), machine), 0.5f, 1e-3f);
 }
 
 TEST_F(GoalSeekServices, TheFiniteDifferenceStepIsTheGoalSeekRecordsNinthParameter) {

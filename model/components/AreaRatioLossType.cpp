@@ -187,7 +187,7 @@ std::string AreaRatioLossType::RemoveNonCustomData(const std::string& InString) 
     return CommonStrings::ClearDelimitedField(InString, NumCurveFitConsts + lossValueField_, 0);
 }
 
-void AreaRatioLossType::SetupInitialSolverData(int32_t) {
+void AreaRatioLossType::SetupInitialSolverData(int32_t, RunHandle) {
     UpdateFlowAreaSqFt();
     // The solver reads the standard type's K for this area: recompute it even when the stored area is
     // unchanged, since an optimizer trial or goal-seek step may have left another one.

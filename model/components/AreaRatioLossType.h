@@ -53,7 +53,7 @@ public:
     void SetSolverLossValue(float NewValue) override;
     // A standard type's loss value is computed, so a library entry leaves it out.
     std::string RemoveNonCustomData(const std::string& InString) override;
-    void SetupInitialSolverData(int32_t SolverType) override;
+    void SetupInitialSolverData(int32_t SolverType, RunHandle run) override;
 
 protected:
     // The type's kind (OrificeType, ScreenType), the record's leading field.

@@ -43,7 +43,7 @@ void keepOrDropReference(std::string& key, int16_t jctNumber, bool keep) {
 
 // ---------------------------------------------------------------- solver set-up
 
-void CJctHeatExch::SetupInitialSolverData(int32_t /*SolverType*/) {
+void CJctHeatExch::SetupInitialSolverData(int32_t /*SolverType*/, RunHandle /*run*/) {
     HeatRateSolver = SecondAreaSolver = SecondConvCoefficientSolver = SecondFlowRateSolver = SecondInletTempSolver =
         DischargeTemperatureSolver = TemperatureRiseSolver = EnthalpyRiseSolver = SecondSpecificHeatSolver = 0.0f;
     switch (HexType) {

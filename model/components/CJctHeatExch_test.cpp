@@ -204,14 +204,14 @@ TEST_F(HeatExchTest, HeatRateAndFixedTemperatureModelsConvert) {
     auto hex = loose<CJctHeatExch>();
     hex->HeatRate = 3600.0f;
     hex->HeatRateUnits = "Btu/hr";
-    hex->SetupInitialSolverData(1);
+    hex->SetupInitialSolverData(1, RunHandle{});
     EXPECT_NEAR(hex->HeatRateSolver, 1.0f, 1e-5f);
     EXPECT_NEAR(hex->HexHeatRate, 1.0f, 1e-5f);
 
     hex->HexType = HexModel::ControlledTemperature;
     hex->HeatRate = 100.0f;
     hex->HeatRateUnits = "deg. F";
-    hex->SetupInitialSolverData(1);
+    hex->SetupInitialSolverData(1, RunHandle{});
     EXPECT_NEAR(hex->DischargeTemperatureSolver, 559.67f, 1e-2f);
     EXPECT_FLOAT_EQ(hex->HeatRateSolver, 0.0f) << "solver values are reset at every set-up";
 }
@@ -230,7 +230,7 @@ TEST_F(HeatExchTest, EffectivenessModelsIncludingTwoShellPassesGetTheirWorkingVa
         hex->SecondAreaUnits = "inches2";
         hex->SecondConvCoefficient = 50.0f;
         hex->SecondConvCoefficientUnits = "Btu/hr-ft2-R";
-        hex->SetupInitialSolverData(1);
+        hex->SetupInitialSolverData(1, RunHandle{});
         EXPECT_NEAR(hex->HexCSecond, 1.0f, 1e-6f) << code;
         EXPECT_NEAR(hex->HexArea, 1.0f, 1e-5f) << code;
         EXPECT_FLOAT_EQ(hex->HexU, 50.0f) << code;
@@ -245,7 +245,7 @@ TEST_F(HeatExchTest, EffectivenessModelsIncludingTwoShellPassesGetTheirWorkingVa
     linked->SecondFlowRateUnits = "lbm/sec";
     linked->SecondSpecificHeat = 0.5f;
     linked->SecondSpecificHeatUnits = "Btu/lbm-R";
-    linked->SetupInitialSolverData(1);
+    linked->SetupInitialSolverData(1, RunHandle{});
     EXPECT_FLOAT_EQ(linked->HexCSecond, 0.0f);
     EXPECT_FLOAT_EQ(linked->SecondFlowRateSolver, 0.0f);
 }
@@ -376,7 +376,7 @@ TEST_F(ThermalLinkTest, DeletingReleasesThePartner) {
 }
 
 TEST_F(ThermalLinkTest, SetUpConfirmsTheLink) {
-    hexOf(*five).SetupInitialSolverData(1);
+    hexOf(*five).SetupInitialSolverData(1, RunHandle{});
     EXPECT_EQ(hexOf(*seven).LinkThermalToHexNumber, 5);
     EXPECT_EQ(hexOf(*seven).HexType, 2);
 }

@@ -286,7 +286,7 @@ TEST_F(OrificeTest, GoalSeekValuesInUserUnits) {
     o->FlowAreaType(1);
     o->FlowAreaUnits("inches");
     o->FlowArea(2.0f);
-    o->SetupInitialSolverData(1);
+    o->SetupInitialSolverData(1, RunHandle{});
     std::string units = "x";
     float solver = -1.0f;
     EXPECT_FLOAT_EQ(o->GetSolverValueInUserUnits(2, 2, units, solver), 0.0f);
@@ -346,19 +346,19 @@ TEST_F(OrificeTest, GoalSeekOnTheCdAChangesWhatTheSolverReads) {
 TEST_F(OrificeTest, SolverSetUpRecomputesTheSolverLossFactor) {
     auto jct = orificeBetween(1.0, 1.0, 72.0f);
     CJctOrifice& o = typed<CJctOrifice>(*jct);
-    o.SetupInitialSolverData(1);
+    o.SetupInitialSolverData(1, RunHandle{});
     EXPECT_NEAR(o.LossValueSolver, sharpEdgedK(0.5, 0.5), 1e-3);
     // A trial area changes the solver's K and the working area; the next set-up puts the user's back.
     o.TransferYVRAndVQKValuesToSolver(0, OrificeGoalSeekParameter::DiameterOrArea, 0.25f);
     EXPECT_NEAR(o.LossValueSolver, sharpEdgedK(0.25, 0.25), 1e-2);
     EXPECT_NEAR(o.LossValueUser(), sharpEdgedK(0.5, 0.5), 1e-3);
-    o.SetupInitialSolverData(1);
+    o.SetupInitialSolverData(1, RunHandle{});
     EXPECT_NEAR(o.LossValueSolver, sharpEdgedK(0.5, 0.5), 1e-3);
     EXPECT_NEAR(o.FlowAreaSqFt(), 0.5f, 1e-6);
     // A goal-seek step on the loss factor leaves the area as it was: the next set-up still takes the area's K.
     o.TransferYVRAndVQKValuesToSolver(2, OrificeGoalSeekParameter::LossFactor, 9.0f);
     EXPECT_FLOAT_EQ(o.LossValueSolver, 9.0f);
-    o.SetupInitialSolverData(1);
+    o.SetupInitialSolverData(1, RunHandle{});
     EXPECT_NEAR(o.LossValueSolver, sharpEdgedK(0.5, 0.5), 1e-3);
 }
 

@@ -119,14 +119,14 @@ TEST_F(ScreenTest, GlobalChanges) {
 TEST_F(ScreenTest, GoalSeekOnTheOpenAreaChangesTheSolversK) {
     auto jct = screenOf(ScreenKind::CircularWire, 72.0f);
     CJctScreen& s = typed<CJctScreen>(*jct);
-    s.SetupInitialSolverData(1);
+    s.SetupInitialSolverData(1, RunHandle{});
     EXPECT_NEAR(s.LossValueSolver, 1.65f, 1e-5);
     // A goal-seek step on the open area: the solver reads the K of that area.
     s.TransferYVRAndVQKValuesToSolver(2, ScreenGoalSeekParameter::OpenArea, 0.25f);
     const float quarterOpen = 1.3f * 0.75f + 9.0f;
     EXPECT_NEAR(s.LossValueSolver, quarterOpen, 1e-4);
     // The next run's set-up restores the K of the user's area.
-    s.SetupInitialSolverData(1);
+    s.SetupInitialSolverData(1, RunHandle{});
     EXPECT_NEAR(s.LossValueSolver, 1.65f, 1e-5);
 
     // The solved area reaches the user's field through its setter, so the working area follows.

@@ -30,7 +30,7 @@ float CJctSpray::SprayCdA() const {
     return cda;
 }
 
-void CJctSpray::SetupInitialSolverData(int32_t SolverType) {
+void CJctSpray::SetupInitialSolverData(int32_t SolverType, RunHandle /*run*/) {
     ExitPressureSolver = Units::ConvertPressure(ExitPressure, ExitPressureUnits, "");
     if (LossType == SprayLoss::DischargeCoefficient)
         SteadyCdA = static_cast<double>(FlowArea) * Units::GetAreaFactorToSquareFeet(FlowAreaUnits) * LossValue;

@@ -214,12 +214,12 @@ TEST_F(SprayTest, DischargeAreaOfNozzleAndSparger) {
     spray->FlowAreaUnits = "inches2";
     spray->LossValue = 0.8f;
     EXPECT_NEAR(spray->SprayCdA(), 0.011111f, 1e-6f);
-    spray->SetupInitialSolverData(1);
+    spray->SetupInitialSolverData(1, RunHandle{});
     EXPECT_FLOAT_EQ(spray->SpargerHolesSolver, 1.0f) << "a nozzle with no holes counts one";
     spray->SprayType = SprayKind::Sparger;
     spray->SpargerHoles = 10;
     EXPECT_NEAR(spray->SprayCdA(), 0.11111f, 1e-5f);
-    spray->SetupInitialSolverData(1);
+    spray->SetupInitialSolverData(1, RunHandle{});
     EXPECT_NEAR(spray->SteadyCdA, 0.011111, 1e-6) << "the steady CdA is of one hole";
     EXPECT_FLOAT_EQ(spray->SpargerHolesSolver, 10.0f);
 }
@@ -243,7 +243,7 @@ TEST_F(SprayTest, ClosedSprayInATimeSimulation) {
     spray.ExitPressure = 14.7f;
     spray.ExitPressureUnits = "psia";
     spray.ExitFlowrate = 3.0;
-    spray.SetupInitialSolverData(0);
+    spray.SetupInitialSolverData(0, RunHandle{});
     EXPECT_DOUBLE_EQ(spray.SteadyCdA, 0.0);
     EXPECT_DOUBLE_EQ(spray.LastCdA, 0.0);
     EXPECT_FLOAT_EQ(spray.ExitPressureSolver, 14.7f);
@@ -255,10 +255,10 @@ TEST_F(SprayTest, IgnoredTransientDataDoNotExist) {
     auto spray = loose<CJctSpray>();
     spray->AddTransientData(0, 0.0f, 100.0f);
     spray->AddTransientData(0, 1.0f, 50.0f);
-    spray->SetupInitialSolverData(0);
+    spray->SetupInitialSolverData(0, RunHandle{});
     EXPECT_TRUE(spray->TransientExists);
     spray->TransientSpecialCondition = 1;
-    spray->SetupInitialSolverData(0);
+    spray->SetupInitialSolverData(0, RunHandle{});
     EXPECT_FALSE(spray->TransientExists);
     auto jct = placed(CJctSpray::kTypeCode, 1, 1);
     std::string message;
@@ -466,7 +466,7 @@ TEST_F(SprayTest, TimeSimulationStartsFromTheSteadyDischarge) {
     spray.ExitPressure = 10.0f;
     spray.ExitPressureUnits = "psia";
     spray.RSpray = 0.5f;
-    spray.SetupInitialSolverData(0);
+    spray.SetupInitialSolverData(0, RunHandle{});
     solved.flow = -2.0;
     spray.SetupTransientData(RunHandle{});
     EXPECT_DOUBLE_EQ(spray.ExitFlowrate, 2.0);

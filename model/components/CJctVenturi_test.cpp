@@ -146,7 +146,7 @@ TEST_F(VenturiTest, GoalSeekOnTheLossValueAndTheCdA) {
     v.RestrictedAreaUnits("inches2");
     v.RestrictedArea(14.4f);
     v.UpdateBaseAreaSqFt();
-    v.SetupInitialSolverData(1);
+    v.SetupInitialSolverData(1, RunHandle{});
     EXPECT_FLOAT_EQ(v.LossValueSolver, 0.3f);
     EXPECT_NEAR(jct->CdASolverStored(), 0.1, 1e-6);
 

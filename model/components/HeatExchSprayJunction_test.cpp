@@ -48,7 +48,7 @@ TEST_F(ComponentJunctionRecordTest, HeatExchangerRecordRoundTripsThroughTheJunct
     EXPECT_EQ(copy->BuildData(false), record);
     EXPECT_EQ(hexOf(*copy).HexType, 11);
     ASSERT_NE(hexOf(*copy).HexTubeObj(), nullptr);
-    copy->SpecificJunctionType()->SetupInitialSolverData(1);
+    copy->SpecificJunctionType()->SetupInitialSolverData(1, RunHandle{});
     EXPECT_NEAR(hexOf(*copy).EnthalpyRiseSolver, 12.5f, 1e-5f);
 }
 

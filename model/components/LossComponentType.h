@@ -90,7 +90,7 @@ public:
                                     const std::string& NewStringParam) override;
     bool JctConnectionsOK(CJctCommon& Parent) override { return twoPipeConnections(Parent); }
     // The loss value (parameter 0) and the CdA (parameter 1) unless a type has goal-seek parameters of its own.
-    void SetupInitialSolverData(int32_t) override { SetSolverLossValue(LossValueUser()); }
+    void SetupInitialSolverData(int32_t, RunHandle) override { SetSolverLossValue(LossValueUser()); }
     float GetSolverValueInUserUnits(int32_t solverValueType, int16_t VQKParameter, std::string& ReturnUnits,
                                     float& SolverValue) override {
         return lossOrCdAValueInUserUnits(solverValueType, VQKParameter, ReturnUnits, SolverValue);

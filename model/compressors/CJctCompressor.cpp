@@ -71,12 +71,12 @@ void CJctCompressor::CompressorType(int16_t value) {
 
 void CJctCompressor::ControlType(int16_t value) {
     controlType_ = value;
-    UpdateControlFlags();
+    UpdateControlFlags(RunHandle{});
 }
 
 void CJctCompressor::ControlIfExceeded(int16_t value) {
     controlIfExceeded_ = value;
-    UpdateControlFlags();
+    UpdateControlFlags(RunHandle{});
 }
 
 void CJctCompressor::DesignFlowHead(float value) {
@@ -537,11 +537,12 @@ void CJctCompressor::ParseJctTypeData(const std::string& DataString, int32_t& IP
         BaseFanDensity = 0.0f;
         BaseFanDensityUnits = "None";
     }
-    UpdateBEP(CurrentConfig, 0.0f, 0.07f);
+    // A model being read has no run: its curves are settled without a solution.
+    UpdateBEP(RunHandle{}, CurrentConfig, 0.0f, 0.07f);
     {
         JctTypeRules::FlagScope settled(loading_, false);
-        UpdateControlFlags();
-        InitializeSolverVariables(true);
+        UpdateControlFlags(RunHandle{});
+        InitializeSolverVariables(RunHandle{}, true);
     }
     ErrFlag = firstError;
 }

@@ -56,16 +56,19 @@ class CJctCompressor;
 // Link<CompressorSolution>: the ideal compression power at a mass flow from the solved states, and the static
 // density at the far end of the compressor's first (suction) or second (discharge) pipe. Without one the
 // ideal power is 0 and the density 0.07 lbm/ft3.
+// Each call answers for the run its caller hands; an empty handle is a network with no solution (0).
 class CompressorSolution {
 public:
     virtual ~CompressorSolution() = default;
-    virtual double GetCompressorIdealPower(const CJctCompressor& compressor, double massFlowLbmPerSec) const = 0;
+    virtual double GetCompressorIdealPower(RunHandle run, const CJctCompressor& compressor,
+                                           double massFlowLbmPerSec) const = 0;
     // pipePosition 1 suction, 2 discharge; 0 or less when there is no such pipe or result.
-    virtual float PipeOutletDensity(const CJctCompressor& compressor, int16_t pipePosition) const = 0;
+    virtual float PipeOutletDensity(RunHandle run, const CJctCompressor& compressor, int16_t pipePosition) const = 0;
     // The solved mass flow of the connected pipe (lbm/s) and the stagnation pressure (psia) at one of its ends
     // (1 inlet, 2 outlet); 0 without a solution.
-    virtual double PipeFlow(const CJctCompressor& compressor, int16_t pipePosition) const = 0;
-    virtual double PipeEndStagnationPressure(const CJctCompressor& compressor, int16_t pipePosition, int16_t end) const = 0;
+    virtual double PipeFlow(RunHandle run, const CJctCompressor& compressor, int16_t pipePosition) const = 0;
+    virtual double PipeEndStagnationPressure(RunHandle run, const CJctCompressor& compressor, int16_t pipePosition,
+                                             int16_t end) const = 0;
 };
 
 // The bounds of an applied goal-seek variable: the user's, and the solver-unit ones the run set-up writes.
@@ -81,7 +84,8 @@ class CompressorGoalSeek {
 public:
     virtual ~CompressorGoalSeek() = default;
     virtual bool IsVQKVariableTypeUsed(const CJctCompressor& compressor, int16_t parameterCode) const = 0;
-    virtual float ComputeCompressorControlSpeed(const CJctCompressor& compressor) const = 0;
+    // Of the run handed; a caller with no run, or a compressor the run does not solve, gets full speed (1).
+    virtual float ComputeCompressorControlSpeed(RunHandle run, const CJctCompressor& compressor) const = 0;
     // The applied variable of a parameter code acting on this junction; null when the model uses no goal seek
     // and control or no such variable acts on it.
     virtual GoalSeekVariableBounds* AppliedVariable(const CJctCompressor& compressor, int16_t parameterCode) const = 0;
@@ -233,23 +237,25 @@ public:
     std::string SealDragUnits(int16_t i) const;
 
     // --- curve computations (curve units; densities lbm/ft3) ---
+    // Those that read the solution (a power curve's efficiency, the ideal power, the densities at the pipes) read
+    // the run handed; an empty handle is a caller with no run, which reads no solution.
     float CalcPressureRise(int16_t LocalConfig, double Flowrate, float Density, float LocalG) const;
     float CalcNPSHR(int16_t LocalConfig, double Flowrate, float Density, float LocalG) const;
-    float CalcEfficiency(int16_t LocalConfig, double Flowrate, float Density) const;
-    float CalcPower(int16_t LocalConfig, double Flowrate, float Density) const;
-    void UpdateBEP(int16_t LocalConfig, float MaxFlow, float Density, int32_t NumSteps = 0);
-    float GetPowerEffValueAt(int16_t CalcLocation, int16_t PipeIndex = 0, bool ViscDataExist = false) const;
+    float CalcEfficiency(RunHandle run, int16_t LocalConfig, double Flowrate, float Density) const;
+    float CalcPower(RunHandle run, int16_t LocalConfig, double Flowrate, float Density) const;
+    void UpdateBEP(RunHandle run, int16_t LocalConfig, float MaxFlow, float Density, int32_t NumSteps = 0);
+    float GetPowerEffValueAt(RunHandle run, int16_t CalcLocation, int16_t PipeIndex = 0, bool ViscDataExist = false) const;
     int16_t NumberParallelPumps() const { return NumPumps >= 2 ? NumPumps : int16_t{1}; }
     int16_t NumberSeriesPumps() const { return NumPumps <= -2 ? static_cast<int16_t>(-NumPumps) : int16_t{1}; }
 
     // --- control and solver hand-over ---
-    void UpdateDensityDependentValues();
+    void UpdateDensityDependentValues(RunHandle run);
     void UpdateSolverControlPoint();
-    void InitializeSolverVariables(bool ForceUpdate);
+    void InitializeSolverVariables(RunHandle run, bool ForceUpdate);
     JCT_TYPE_SOLVER_MEMBERS
     void SetupTransientData(RunHandle run) override;
     // The density (lbm/ft3) at location 0 mean, 1 suction, 2 discharge.
-    float getDensity(int16_t Location) const;
+    float getDensity(RunHandle run, int16_t Location) const;
 
     // --- junction-type operations ---
     JCT_TYPE_RECORD_MEMBERS
@@ -294,14 +300,14 @@ private:
     CJctCommon* parentJunction() const;
     int16_t parentNumber() const;
     int16_t parentSpecialCondition() const;
-    void UpdateControlFlags();
+    void UpdateControlFlags(RunHandle run);
     bool currentCurveDefined(bool AllowExtendedResults) const;
     void updateDesignFlows();
     float tableEfficiency(CRawDataSet* table, float powerBtuPerSec) const;
     // The second curve at Q in PowerUnits (efficiency or power).
     float secondCurve(const CCompressorConfiguration& c, double q) const;
     double massFlowAt(double q, float density) const;
-    double idealPower(double massFlow) const;
+    double idealPower(RunHandle run, double massFlow) const;
 
     int16_t compressorType_ = CompressorModel::Curve;
     int16_t controlType_ = CompressorControl::None;

@@ -279,7 +279,7 @@ int32_t CJctCompressor::ChangeJctSpecificParams(int32_t PrameterID, int32_t Chan
         const int32_t status = applyPositive(ControlValue, NewSingleParam, result);
         if (status == kApplied) {
             ControlValue = result;
-            UpdateDensityDependentValues();
+            UpdateDensityDependentValues(RunHandle{});
         }
         return status;
     }

@@ -158,7 +158,7 @@ void CJctCompressor::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLev
     CopyExtendedTimeBlockFrom(*other);
 
     loading_ = false;
-    UpdateControlFlags();
+    UpdateControlFlags(RunHandle{});
     loading_ = savedLoading;
 }
 
@@ -236,14 +236,14 @@ bool CJctCompressor::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const 
         case 106:
             Speed = source->Speed;
             controlType_ = CompressorControl::None;
-            UpdateControlFlags();
+            UpdateControlFlags(RunHandle{});
             break;
         case 152:
             controlType_ = source->controlType_;
             ControlValue = source->ControlValue;
             ControlUnits = source->ControlUnits;
             ControlPressureStagnation = source->ControlPressureStagnation;
-            UpdateControlFlags();
+            UpdateControlFlags(RunHandle{});
             break;
         case 107: ControlIfExceeded(source->controlIfExceeded_); break;
         case 124:
@@ -306,7 +306,7 @@ bool CJctCompressor::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const 
         default: break;
         }
     }
-    UpdateControlFlags();
-    InitializeSolverVariables(true);
+    UpdateControlFlags(RunHandle{});
+    InitializeSolverVariables(RunHandle{}, true);
     return refused;
 }

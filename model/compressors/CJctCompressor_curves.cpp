@@ -83,19 +83,19 @@ double CJctCompressor::massFlowAt(double q, float density) const {
     return 0.0;
 }
 
-double CJctCompressor::idealPower(double massFlow) const {
+double CJctCompressor::idealPower(RunHandle run, double massFlow) const {
     const CompressorSolution* solution = Link<CompressorSolution>::get();
-    return solution ? solution->GetCompressorIdealPower(*this, massFlow) : 0.0;
+    return solution ? solution->GetCompressorIdealPower(run, *this, massFlow) : 0.0;
 }
 
-float CJctCompressor::CalcEfficiency(int16_t LocalConfig, double Flowrate, float Density) const {
+float CJctCompressor::CalcEfficiency(RunHandle run, int16_t LocalConfig, double Flowrate, float Density) const {
     const CCompressorConfiguration* c = CompConfig(LocalConfig);
     if (!c) return 0.0f;
     if (!c->EfficiencyDataExists()) return 100.0f;
     if (PowerType == 0) return secondCurve(*c, Flowrate) * Units::GetPercentFactorToDecimal(PowerUnits) * 100.0f;
     if (PowerType == 1) {
-        const double p = CalcPower(LocalConfig, Flowrate, Density);
-        const double w = idealPower(massFlowAt(Flowrate, Density));
+        const double p = CalcPower(run, LocalConfig, Flowrate, Density);
+        const double w = idealPower(run, massFlowAt(Flowrate, Density));
         if (w <= 0.0) return 0.0f;
         const double shaft = p * Units::GetPowerFactorToBtuPerSec(PowerUnits);
         if (shaft <= 0.0) return 100.0f;
@@ -104,7 +104,7 @@ float CJctCompressor::CalcEfficiency(int16_t LocalConfig, double Flowrate, float
     return 0.0f;
 }
 
-float CJctCompressor::CalcPower(int16_t LocalConfig, double Flowrate, float Density) const {
+float CJctCompressor::CalcPower(RunHandle run, int16_t LocalConfig, double Flowrate, float Density) const {
     const CCompressorConfiguration* c = CompConfig(LocalConfig);
     if (!c) return 0.0f;
     const double q = std::max(Flowrate, 0.0);
@@ -112,8 +112,8 @@ float CJctCompressor::CalcPower(int16_t LocalConfig, double Flowrate, float Dens
     const int16_t branch = hasEfficiency ? PowerType : int16_t{0};
     double eta = hasEfficiency ? 0.0 : 100.0;
     if (branch == 0) {
-        if (eta == 0.0) eta = CalcEfficiency(LocalConfig, q, Density);
-        const double w = idealPower(massFlowAt(q, Density));
+        if (eta == 0.0) eta = CalcEfficiency(run, LocalConfig, q, Density);
+        const double w = idealPower(run, massFlowAt(q, Density));
         // The efficiency is in percent: the shaft power is the ideal power over its fraction, in Btu/s.
         return eta > 0.0 ? static_cast<float>(w / (eta / 100.0)) : 0.0f;
     }
@@ -121,7 +121,7 @@ float CJctCompressor::CalcPower(int16_t LocalConfig, double Flowrate, float Dens
     return 0.0f;
 }
 
-void CJctCompressor::UpdateBEP(int16_t LocalConfig, float MaxFlow, float Density, int32_t /*NumSteps*/) {
+void CJctCompressor::UpdateBEP(RunHandle run, int16_t LocalConfig, float MaxFlow, float Density, int32_t /*NumSteps*/) {
     bepFlow_ = 0.0;
     const CCompressorConfiguration* c = CompConfig(LocalConfig);
     if (!c) return;
@@ -153,7 +153,7 @@ void CJctCompressor::UpdateBEP(int16_t LocalConfig, float MaxFlow, float Density
     double best = 0.0;
     for (int32_t k = 0; k <= 10000; ++k) {
         const double q = k * h;
-        const double e = CalcEfficiency(LocalConfig, q, Density);
+        const double e = CalcEfficiency(run, LocalConfig, q, Density);
         if (e > best) {
             best = e;
             bepFlow_ = q;
@@ -161,11 +161,11 @@ void CJctCompressor::UpdateBEP(int16_t LocalConfig, float MaxFlow, float Density
     }
 }
 
-float CJctCompressor::GetPowerEffValueAt(int16_t CalcLocation, int16_t /*PipeIndex*/, bool /*ViscDataExist*/) const {
+float CJctCompressor::GetPowerEffValueAt(RunHandle run, int16_t CalcLocation, int16_t /*PipeIndex*/, bool /*ViscDataExist*/) const {
     // The ideal power of the last solution at the suction pipe's solved flow; without a solution, the stored one.
     double w = IdealPower;
     if (const CompressorSolution* solution = Link<CompressorSolution>::get())
-        w = solution->GetCompressorIdealPower(*this, solution->PipeFlow(*this, 1));
+        w = solution->GetCompressorIdealPower(run, *this, solution->PipeFlow(run, *this, 1));
     if (CalcLocation == CompressorOutput::IdealPower) return static_cast<float>(w);
     double e = compressorType_ >= 1 && compressorType_ <= 4 ? NominalEfficiencyDecimal : EfficiencyDecimal;
     if (CalcLocation == CompressorOutput::CompressorEfficiency) return e <= 0.0 ? kNoResult : static_cast<float>(e);
@@ -201,7 +201,7 @@ float CJctCompressor::CompressorControlPressure(float DynPressure) const {
     return ControlPressureStagnation != 0 ? controlPressure_ + DynPressure : controlPressure_;
 }
 
-void CJctCompressor::UpdateControlFlags() {
+void CJctCompressor::UpdateControlFlags(RunHandle run) {
     if (loading_) return;
     switch (controlType_) {
     case CompressorControl::None:
@@ -225,13 +225,13 @@ void CJctCompressor::UpdateControlFlags() {
     default:
         break;
     }
-    UpdateDensityDependentValues();
+    UpdateDensityDependentValues(run);
 }
 
-float CJctCompressor::getDensity(int16_t Location) const {
+float CJctCompressor::getDensity(RunHandle run, int16_t Location) const {
     const CompressorSolution* solution = Link<CompressorSolution>::get();
     auto at = [&](int16_t position) {
-        const float rho = solution && parentJunction() ? solution->PipeOutletDensity(*this, position) : 0.0f;
+        const float rho = solution && parentJunction() ? solution->PipeOutletDensity(run, *this, position) : 0.0f;
         return rho > 0.0f ? rho : kDefaultDensity;
     };
     switch (Location) {
@@ -242,10 +242,10 @@ float CJctCompressor::getDensity(int16_t Location) const {
     }
 }
 
-void CJctCompressor::UpdateDensityDependentValues() {
+void CJctCompressor::UpdateDensityDependentValues(RunHandle run) {
     controlPressure_ = controlFlow_ = controlFlowVol_ = 0.0f;
     if (controlType_ == CompressorControl::None || !parentJunction() || CommonStrings::IsStringUndefined(ControlUnits)) return;
-    const float rho = getDensity(0);
+    const float rho = getDensity(run, 0);
     switch (controlType_) {
     case CompressorControl::VolumetricFlow:
         if (rho > 0.0f) {
@@ -258,7 +258,7 @@ void CJctCompressor::UpdateDensityDependentValues() {
         break;
     case CompressorControl::DischargePressure: case CompressorControl::SuctionPressure:
         controlPressure_ = ControlValue * Units::GetPressureFactorToPsi(ControlUnits);
-        if (rho > 0.0f) UpdateBEP(CurrentConfig, 0.0f, rho);
+        if (rho > 0.0f) UpdateBEP(run, CurrentConfig, 0.0f, rho);
         break;
     default:
         break;
@@ -274,7 +274,7 @@ void CJctCompressor::UpdateSolverControlPoint() {
     }
 }
 
-void CJctCompressor::InitializeSolverVariables(bool ForceUpdate) {
+void CJctCompressor::InitializeSolverVariables(RunHandle run, bool ForceUpdate) {
     if (loading_ || !parentJunction()) return;
     const CompressorGoalSeek* goalSeek = Link<CompressorGoalSeek>::get();
     auto free = [&](int16_t code) { return ForceUpdate || !goalSeek || !goalSeek->IsVQKVariableTypeUsed(*this, code); };
@@ -297,7 +297,7 @@ void CJctCompressor::InitializeSolverVariables(bool ForceUpdate) {
         break;
     case CompressorModel::FixedVolumetricFlow:
         if (free(1)) {
-            const float rho = getDensity(0);
+            const float rho = getDensity(run, 0);
             if (rho > 0.0f && unitsDefined)
                 CompressorFlowSolver = static_cast<double>(designFlowHead_) *
                                        Units::GetVolumetricFlowFactorToCubicFeetPerSec(designFlowHeadUnits_) * rho *
@@ -310,7 +310,7 @@ void CJctCompressor::InitializeSolverVariables(bool ForceUpdate) {
                                    NumberParallelPumps();
         break;
     case CompressorModel::FixedHeadRise:
-        if (free(2) && unitsDefined && getDensity(0) > 0.0f)
+        if (free(2) && unitsDefined && getDensity(run, 0) > 0.0f)
             HeadRiseSolver = static_cast<double>(designFlowHead_) * Units::GetLengthFactorToFeet(designFlowHeadUnits_) * NumberSeriesPumps();
         break;
     case CompressorModel::FixedPressureRise:
@@ -326,11 +326,11 @@ void CJctCompressor::InitializeSolverVariables(bool ForceUpdate) {
                                    : kNoResult;
 }
 
-void CJctCompressor::SetupInitialSolverData(int32_t SolverType) {
+void CJctCompressor::SetupInitialSolverData(int32_t SolverType, RunHandle run) {
     const bool saved = loading_;
     loading_ = false;
-    UpdateControlFlags();
-    InitializeSolverVariables(true);
+    UpdateControlFlags(run);
+    InitializeSolverVariables(run, true);
     loading_ = saved;
     if (SolverType == 0) {
         TransientExists = TransientSpecialCondition <= 0 && TransientSetVaries(0);
@@ -353,14 +353,14 @@ void CJctCompressor::SetupInitialSolverData(int32_t SolverType) {
         OutputMotorPowerAcc = 0.0f;
 }
 
-void CJctCompressor::SetupTransientData(RunHandle /*run*/) {
+void CJctCompressor::SetupTransientData(RunHandle run) {
     const CompressorSolution* solution = Link<CompressorSolution>::get();
     const CJctCommon* parent = parentJunction();
     const double parallel = NumberParallelPumps();
     const double series = NumberSeriesPumps();
-    SteadyFlow = solution ? static_cast<float>(solution->PipeFlow(*this, 1) / parallel) : 0.0f;
-    SteadyPressureUpstream = solution ? static_cast<float>(solution->PipeEndStagnationPressure(*this, 1, 2)) : 0.0f;
-    SteadyPressureDownstream = solution ? static_cast<float>(solution->PipeEndStagnationPressure(*this, 2, 1)) : 0.0f;
+    SteadyFlow = solution ? static_cast<float>(solution->PipeFlow(run, *this, 1) / parallel) : 0.0f;
+    SteadyPressureUpstream = solution ? static_cast<float>(solution->PipeEndStagnationPressure(run, *this, 1, 2)) : 0.0f;
+    SteadyPressureDownstream = solution ? static_cast<float>(solution->PipeEndStagnationPressure(run, *this, 2, 1)) : 0.0f;
     SteadyPressureRise = static_cast<float>((SteadyPressureDownstream - SteadyPressureUpstream) / series);
 
     const int16_t condition = parent ? parent->SpecialCondition() : int16_t{0};
@@ -368,7 +368,7 @@ void CJctCompressor::SetupTransientData(RunHandle /*run*/) {
     if (condition == 0) {
         if (goalSeek && goalSeek->IsVQKVariableTypeUsed(*this, 0)) SteadySpeed = SpeedSolver;
         else if (Speed > 0.0f && controlType_ == 0) SteadySpeed = Speed;
-        else if (controlType_ > 0 && goalSeek) SteadySpeed = goalSeek->ComputeCompressorControlSpeed(*this);
+        else if (controlType_ > 0 && goalSeek) SteadySpeed = goalSeek->ComputeCompressorControlSpeed(run, *this);
         else SteadySpeed = 1.0f;
     } else {
         SteadySpeed = 0.0f;
@@ -404,7 +404,7 @@ float CJctCompressor::GetSolverValueInUserUnits(int32_t solverValueType, int16_t
         switch (controlType_) {
         case 1:
             if (extendedTime) {
-                const float rho = getDensity(0);
+                const float rho = getDensity(RunHandle{}, 0);
                 SolverValue = rho > 0.0f ? static_cast<float>(CompressorFlowSolver) / rho : 0.0f;
             } else {
                 SolverValue = controlFlowVol_;
@@ -424,7 +424,7 @@ float CJctCompressor::GetSolverValueInUserUnits(int32_t solverValueType, int16_t
         ReturnUnits = designFlowHeadUnits_;
         switch (model) {
         case 1: {
-            const float rho = getDensity(0);
+            const float rho = getDensity(RunHandle{}, 0);
             SolverValue = rho > 0.0f ? static_cast<float>(CompressorFlowSolver) / rho : 0.0f;
             return SolverValue * Units::GetVolumetricFlowFactorFromCubicFeetPerSec(designFlowHeadUnits_);
         }
@@ -500,7 +500,7 @@ void CJctCompressor::TransferSolverValuesToUser(int32_t solverValueType, int16_t
             savedControlValue_ = ControlValue;
             ControlValue = GetSolverValueInUserUnits(2, 4, units, solver);
         }
-        UpdateDensityDependentValues();
+        UpdateDensityDependentValues(RunHandle{});
         break;
     default:
         break;

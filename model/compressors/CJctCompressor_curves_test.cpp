@@ -62,22 +62,22 @@ TEST_F(CompressorCurveTest, EfficiencyAndPowerFollowTheSecondCurve) {
 
     // No efficiency data: 100 %, and the power is the ideal power itself.
     polynomialConfig(*c, {100.0f});
-    EXPECT_FLOAT_EQ(c->CalcEfficiency(1, 4.0, 0.075f), 100.0f);
-    EXPECT_NEAR(c->CalcPower(1, 4.0, 0.075f), 20.0f, 1e-4);
+    EXPECT_FLOAT_EQ(c->CalcEfficiency(RunHandle{}, 1, 4.0, 0.075f), 100.0f);
+    EXPECT_NEAR(c->CalcPower(RunHandle{}, 1, 4.0, 0.075f), 20.0f, 1e-4);
 
     // An efficiency curve of 50 %: twice the ideal power.
     polynomialConfig(*c, {100.0f}, {50.0f});
-    EXPECT_NEAR(c->CalcEfficiency(2, 4.0, 0.075f), 50.0f, 1e-4);
-    EXPECT_NEAR(c->CalcPower(2, 4.0, 0.075f), 40.0f, 1e-3);
+    EXPECT_NEAR(c->CalcEfficiency(RunHandle{}, 2, 4.0, 0.075f), 50.0f, 1e-4);
+    EXPECT_NEAR(c->CalcPower(RunHandle{}, 2, 4.0, 0.075f), 40.0f, 1e-3);
 
     // A power curve in Btu/s: read directly, negative flow evaluated at 0, efficiency capped at 100.
     c->PowerType = 1;
     c->PowerUnits = "Btu/s";
     polynomialConfig(*c, {100.0f}, {10.0f, 1.0f});
-    EXPECT_NEAR(c->CalcPower(3, -3.0, 0.075f), 10.0f, 1e-5);
-    EXPECT_NEAR(c->CalcPower(3, 4.0, 0.075f), 14.0f, 1e-5);
-    EXPECT_NEAR(c->CalcEfficiency(3, 4.0, 0.075f), 20.0 / 14.0 * 100.0 > 100.0 ? 100.0 : 20.0 / 14.0 * 100.0, 1e-3);
-    EXPECT_NEAR(c->CalcEfficiency(3, 1.0, 0.075f), 5.0 / 11.0 * 100.0, 1e-3);
+    EXPECT_NEAR(c->CalcPower(RunHandle{}, 3, -3.0, 0.075f), 10.0f, 1e-5);
+    EXPECT_NEAR(c->CalcPower(RunHandle{}, 3, 4.0, 0.075f), 14.0f, 1e-5);
+    EXPECT_NEAR(c->CalcEfficiency(RunHandle{}, 3, 4.0, 0.075f), 20.0 / 14.0 * 100.0 > 100.0 ? 100.0 : 20.0 / 14.0 * 100.0, 1e-3);
+    EXPECT_NEAR(c->CalcEfficiency(RunHandle{}, 3, 1.0, 0.075f), 5.0 / 11.0 * 100.0, 1e-3);
 }
 
 TEST_F(CompressorCurveTest, BestEfficiencyPointSearchAndUserValue) {
@@ -85,18 +85,18 @@ TEST_F(CompressorCurveTest, BestEfficiencyPointSearchAndUserValue) {
     c->PressureType = 1;
     c->PowerUnits = "Percent";
     CCompressorConfiguration& k = polynomialConfig(*c, {400.0f, 0.0f, -1.0f}, {0.0f, 10.0f, -1.0f});
-    c->UpdateBEP(1, 0.0f, 0.07f);
+    c->UpdateBEP(RunHandle{}, 1, 0.0f, 0.07f);
     EXPECT_NEAR(c->BEP_Flow(), 5.0, 0.002);
 
     k.RunoutFlow = 4.0f;
-    c->UpdateBEP(1, 0.0f, 0.07f);
+    c->UpdateBEP(RunHandle{}, 1, 0.0f, 0.07f);
     EXPECT_NEAR(c->BEP_Flow(), 4.0, 0.002);
 
     k.BEPUser = 300.0f;
     k.BEPUserUnits = "gpm";
-    c->UpdateBEP(1, 0.0f, 0.07f);
+    c->UpdateBEP(RunHandle{}, 1, 0.0f, 0.07f);
     EXPECT_DOUBLE_EQ(c->BEP_Flow(), 300.0);
-    c->UpdateBEP(7, 0.0f, 0.07f);
+    c->UpdateBEP(RunHandle{}, 7, 0.0f, 0.07f);
     EXPECT_DOUBLE_EQ(c->BEP_Flow(), 0.0);
 }
 
@@ -118,29 +118,29 @@ TEST_F(CompressorCurveTest, PowerChainCountsMissingTablesAsOne) {
     solution.flow = 2.0;
     c->IdealPower = 3.0;
     c->EfficiencyDecimal = 0.5f;
-    EXPECT_FLOAT_EQ(c->GetPowerEffValueAt(CompressorOutput::IdealPower), 10.0f);
-    EXPECT_FLOAT_EQ(c->GetPowerEffValueAt(CompressorOutput::CompressorEfficiency), 0.5f);
-    EXPECT_FLOAT_EQ(c->GetPowerEffValueAt(CompressorOutput::ShaftPower), 20.0f);
-    EXPECT_FLOAT_EQ(c->GetPowerEffValueAt(CompressorOutput::MotorEfficiency), CJctCompressor::kNoResult);
-    EXPECT_FLOAT_EQ(c->GetPowerEffValueAt(CompressorOutput::MotorInputPower), 20.0f);
-    EXPECT_FLOAT_EQ(c->GetPowerEffValueAt(CompressorOutput::VFDEfficiency), CJctCompressor::kNoResult);
-    EXPECT_FLOAT_EQ(c->GetPowerEffValueAt(CompressorOutput::OverallPower), 20.0f);
-    EXPECT_FLOAT_EQ(c->GetPowerEffValueAt(CompressorOutput::OverallEfficiency), 0.5f);
-    EXPECT_FLOAT_EQ(c->GetPowerEffValueAt(99), CJctCompressor::kNoResult);
+    EXPECT_FLOAT_EQ(c->GetPowerEffValueAt(RunHandle{}, CompressorOutput::IdealPower), 10.0f);
+    EXPECT_FLOAT_EQ(c->GetPowerEffValueAt(RunHandle{}, CompressorOutput::CompressorEfficiency), 0.5f);
+    EXPECT_FLOAT_EQ(c->GetPowerEffValueAt(RunHandle{}, CompressorOutput::ShaftPower), 20.0f);
+    EXPECT_FLOAT_EQ(c->GetPowerEffValueAt(RunHandle{}, CompressorOutput::MotorEfficiency), CJctCompressor::kNoResult);
+    EXPECT_FLOAT_EQ(c->GetPowerEffValueAt(RunHandle{}, CompressorOutput::MotorInputPower), 20.0f);
+    EXPECT_FLOAT_EQ(c->GetPowerEffValueAt(RunHandle{}, CompressorOutput::VFDEfficiency), CJctCompressor::kNoResult);
+    EXPECT_FLOAT_EQ(c->GetPowerEffValueAt(RunHandle{}, CompressorOutput::OverallPower), 20.0f);
+    EXPECT_FLOAT_EQ(c->GetPowerEffValueAt(RunHandle{}, CompressorOutput::OverallEfficiency), 0.5f);
+    EXPECT_FLOAT_EQ(c->GetPowerEffValueAt(RunHandle{}, 99), CJctCompressor::kNoResult);
 
     // A motor table in Btu/s at 80 %: the motor draws shaft / 0.8.
     c->MotorEfficiency()->XUnits = "Btu/s";
     c->AddMotorEff(0.0f, 80.0f);
     c->AddMotorEff(100.0f, 80.0f);
-    EXPECT_NEAR(c->GetPowerEffValueAt(CompressorOutput::MotorEfficiency), 0.8f, 1e-6);
-    EXPECT_NEAR(c->GetPowerEffValueAt(CompressorOutput::MotorInputPower), 25.0f, 1e-4);
-    EXPECT_NEAR(c->GetPowerEffValueAt(CompressorOutput::OverallEfficiency), 0.4f, 1e-6);
+    EXPECT_NEAR(c->GetPowerEffValueAt(RunHandle{}, CompressorOutput::MotorEfficiency), 0.8f, 1e-6);
+    EXPECT_NEAR(c->GetPowerEffValueAt(RunHandle{}, CompressorOutput::MotorInputPower), 25.0f, 1e-4);
+    EXPECT_NEAR(c->GetPowerEffValueAt(RunHandle{}, CompressorOutput::OverallEfficiency), 0.4f, 1e-6);
 
     // A fixed model uses its nominal efficiency; none counts as 1 for the powers.
     c->CompressorType(CompressorModel::FixedMassFlow);
     c->NominalEfficiencyDecimal = 0.0f;
-    EXPECT_FLOAT_EQ(c->GetPowerEffValueAt(CompressorOutput::CompressorEfficiency), CJctCompressor::kNoResult);
-    EXPECT_FLOAT_EQ(c->GetPowerEffValueAt(CompressorOutput::ShaftPower), 10.0f);
+    EXPECT_FLOAT_EQ(c->GetPowerEffValueAt(RunHandle{}, CompressorOutput::CompressorEfficiency), CJctCompressor::kNoResult);
+    EXPECT_FLOAT_EQ(c->GetPowerEffValueAt(RunHandle{}, CompressorOutput::ShaftPower), 10.0f);
 }
 
 class CompressorControlTest : public CompressorTest {};
@@ -194,14 +194,14 @@ TEST_F(CompressorControlTest, ControlFlowCountsParallelUnitsAndDensity) {
     EXPECT_FLOAT_EQ(c.CompressorControlFlowVol(), 0.0f);
     // Without results the density falls back to 0.07 lbm/ft3.
     solution.suctionDensity = solution.dischargeDensity = 0.0f;
-    EXPECT_FLOAT_EQ(c.getDensity(0), 0.07f);
+    EXPECT_FLOAT_EQ(c.getDensity(RunHandle{}, 0), 0.07f);
 }
 
 TEST_F(CompressorControlTest, SolverSpeedAndGoalSeekTransfers) {
     auto jct = placed();
     CJctCompressor& c = compressorOf(*jct);
     c.Speed = -1.0f;
-    c.InitializeSolverVariables(true);
+    c.InitializeSolverVariables(RunHandle{}, true);
     EXPECT_FLOAT_EQ(c.SpeedSolver, 1.0f);
     EXPECT_FLOAT_EQ(c.ImpellerSizeSolver, -1.0f);
 
@@ -222,7 +222,7 @@ TEST_F(CompressorControlTest, FixedModelsHandTheirDesignValueToTheSolver) {
     c.DesignFlowHead(2.0f);
     EXPECT_TRUE(c.IsFixedFlowCompressor());
     EXPECT_FLOAT_EQ(c.CompressorDesignFlowMass(), 2.0f);
-    c.InitializeSolverVariables(true);
+    c.InitializeSolverVariables(RunHandle{}, true);
     EXPECT_NEAR(c.CompressorFlowSolver, 6.0, 1e-6);
 
     c.NumPumps = -2;
@@ -232,7 +232,7 @@ TEST_F(CompressorControlTest, FixedModelsHandTheirDesignValueToTheSolver) {
     EXPECT_FALSE(c.IsFixedFlowCompressor());
     EXPECT_FLOAT_EQ(c.CompressorDesignFlowVol(0), 0.0f);
     EXPECT_FLOAT_EQ(c.CompressorDesignFlowMass(), 0.0f);
-    c.InitializeSolverVariables(true);
+    c.InitializeSolverVariables(RunHandle{}, true);
     EXPECT_NEAR(c.PressureRiseSolver, 10.0, 1e-6);
 
     c.DesignFlowHeadUnits("ft3/sec");
@@ -246,13 +246,13 @@ TEST_F(CompressorControlTest, SetupWritesTheBaseDensityAndResetsCorrections) {
     auto jct = placed();
     CJctCompressor& c = compressorOf(*jct);
     c.PumpCQ = 0.5f;
-    c.SetupInitialSolverData(1);
+    c.SetupInitialSolverData(1, RunHandle{});
     EXPECT_FLOAT_EQ(c.CompressorBaseDensity, -1.0f);
     EXPECT_FLOAT_EQ(c.PumpCQ, 1.0f);
     c.AdjustCurveForDensity = true;
     c.BaseFanDensity = 0.075f;
     c.BaseFanDensityUnits = "lbm/ft3";
-    c.SetupInitialSolverData(1);
+    c.SetupInitialSolverData(1, RunHandle{});
     EXPECT_FLOAT_EQ(c.CompressorBaseDensity, 0.075f);
     EXPECT_FALSE(c.TransientExists);
 }
@@ -402,10 +402,10 @@ TEST_F(CompressorControlTest, ExtendedTimeStartsFromTheSteadySolution) {
     // A run with a varying first table has a transient unless it is ignored.
     c.AddTransientData(0, 0.0f, 1.0f);
     c.AddTransientData(0, 1.0f, 2.0f);
-    c.SetupInitialSolverData(0);
+    c.SetupInitialSolverData(0, RunHandle{});
     EXPECT_TRUE(c.TransientExists);
     c.TransientSpecialCondition = 1;
-    c.SetupInitialSolverData(0);
+    c.SetupInitialSolverData(0, RunHandle{});
     EXPECT_FALSE(c.TransientExists);
 }
 
@@ -464,7 +464,7 @@ public:
     mutable GoalSeekVariableBounds variable;
     bool applied = true;
     bool IsVQKVariableTypeUsed(const CJctCompressor&, int16_t code) const override { return applied && code == 4; }
-    float ComputeCompressorControlSpeed(const CJctCompressor&) const override { return 1.0f; }
+    float ComputeCompressorControlSpeed(RunHandle, const CJctCompressor&) const override { return 1.0f; }
     GoalSeekVariableBounds* AppliedVariable(const CJctCompressor&, int16_t code) const override {
         return applied && code == 4 ? &variable : nullptr;
     }
@@ -479,19 +479,19 @@ TEST_F(CompressorControlTest, SetupMarksUnsetBoundsOfAControlValueVariable) {
     CJctCompressor& c = compressorOf(*jct);
     c.ControlType(CompressorControl::DischargePressure);
     goalSeek.variable = {-0.9e30, 150.0, 7.0, 8.0};
-    c.SetupInitialSolverData(1);
+    c.SetupInitialSolverData(1, RunHandle{});
     EXPECT_FLOAT_EQ(static_cast<float>(goalSeek.variable.BoundLowerSolver), CJctCompressor::kNoResult);
     EXPECT_DOUBLE_EQ(goalSeek.variable.BoundUpperSolver, 8.0);  // a set bound is the goal seek's to convert
 
     goalSeek.variable = {10.0, -0.5e30, 7.0, 8.0};
-    c.SetupInitialSolverData(1);
+    c.SetupInitialSolverData(1, RunHandle{});
     EXPECT_DOUBLE_EQ(goalSeek.variable.BoundLowerSolver, 7.0);
     EXPECT_FLOAT_EQ(static_cast<float>(goalSeek.variable.BoundUpperSolver), CJctCompressor::kNoResult);
 
     // A fixed compressor has no control value to seek.
     goalSeek.variable = {-0.9e30, -0.9e30, 7.0, 8.0};
     c.CompressorType(CompressorModel::FixedMassFlow);
-    c.SetupInitialSolverData(1);
+    c.SetupInitialSolverData(1, RunHandle{});
     EXPECT_DOUBLE_EQ(goalSeek.variable.BoundLowerSolver, 7.0);
     EXPECT_DOUBLE_EQ(goalSeek.variable.BoundUpperSolver, 8.0);
 }

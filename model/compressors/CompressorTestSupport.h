@@ -15,21 +15,29 @@
 #include "foundation/FoundationState.h"
 #include "model/junctions/JunctionsState.h"
 
+// Answers whatever run it is handed; the last handle asked with is kept, so a test sees the run was passed on.
 class FakeCompressorSolution : public CompressorSolution {
 public:
     double idealPowerPerMass = 0.0;  // Btu/s per lbm/s
     float suctionDensity = 0.0f, dischargeDensity = 0.0f;
-    double GetCompressorIdealPower(const CJctCompressor&, double massFlow) const override {
+    double GetCompressorIdealPower(RunHandle run, const CJctCompressor&, double massFlow) const override {
+        lastRun = run;
         return idealPowerPerMass * massFlow;
     }
-    float PipeOutletDensity(const CJctCompressor&, int16_t position) const override {
+    float PipeOutletDensity(RunHandle run, const CJctCompressor&, int16_t position) const override {
+        lastRun = run;
         return position == 1 ? suctionDensity : dischargeDensity;
     }
     double flow = 0.0, inletStag = 0.0, outletStag = 0.0;
-    double PipeFlow(const CJctCompressor&, int16_t) const override { return flow; }
-    double PipeEndStagnationPressure(const CJctCompressor&, int16_t position, int16_t) const override {
+    double PipeFlow(RunHandle run, const CJctCompressor&, int16_t) const override {
+        lastRun = run;
+        return flow;
+    }
+    double PipeEndStagnationPressure(RunHandle run, const CJctCompressor&, int16_t position, int16_t) const override {
+        lastRun = run;
         return position == 1 ? inletStag : outletStag;
     }
+    mutable RunHandle lastRun;
 };
 
 class CompressorTest : public JunctionTest {

@@ -203,7 +203,7 @@ int32_t CJctBranch::ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCo
 
 // ---------------------------------------------------------------- solver
 
-void CJctBranch::SetupInitialSolverData(int32_t SolverType) {
+void CJctBranch::SetupInitialSolverData(int32_t SolverType, RunHandle /*run*/) {
     BoundaryFlowSolver = 0.0;
     SteadyFlow = 0.0f;
     if (CommonStrings::IsStringDefined(BoundaryFlowUnits) && BoundaryFlowType == 1) {

@@ -116,12 +116,12 @@ TEST_F(BranchTest, HandOverInPoundsPerSecond) {
     CJctBranch& b = as<CJctBranch>(*jct);
     b.BoundaryFlowValue = -2.0f;
     b.BoundaryFlowUnits = "kg/sec";
-    b.SetupInitialSolverData(1);
+    b.SetupInitialSolverData(1, RunHandle{});
     const float lbm = -2.0f * Units::GetMassFlowFactorToLbmPerSec("kg/sec");
     EXPECT_NEAR(b.BoundaryFlowSolver, lbm, 1e-5);
     EXPECT_NEAR(b.SteadyFlow, lbm, 1e-5);
     jct->SpecialCondition(1);
-    b.SetupInitialSolverData(1);
+    b.SetupInitialSolverData(1, RunHandle{});
     EXPECT_EQ(b.BoundaryFlowSolver, 0.0);
     jct->SpecialCondition(0);
 

@@ -325,7 +325,7 @@ public:
     // --- copies, solver set-up and result archive (CJctCommon_copy.cpp) ---
     void CopyMeFrom(const CJctCommon& OtherJct, int16_t CopyLevel);
     void CopyPressureDropData(const CJctCommon& OtherJct);
-    void SetupInitialSolverData(int32_t SolverType, bool ClearMessagesFlag);
+    void SetupInitialSolverData(int32_t SolverType, bool ClearMessagesFlag, RunHandle run);
     // Flow area times discharge coefficient, ft²: for a valve type with a Cv loss computed from the run's
     // solution, else the stored one (CdASolverStored).
     double CdASolver(RunHandle run) const;

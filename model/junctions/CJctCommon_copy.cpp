@@ -291,7 +291,7 @@ void CJctCommon::CopyPressureDropData(const CJctCommon& OtherJct) {
 // ---------------------------------------------------------------------------------------------------------------
 // Solver set-up
 
-void CJctCommon::SetupInitialSolverData(int32_t SolverType, bool ClearMessagesFlag) {
+void CJctCommon::SetupInitialSolverData(int32_t SolverType, bool ClearMessagesFlag, RunHandle run) {
     SpecialConditionSolver = SpecialCondition();
     SpecialConditionForTimeStep = SpecialCondition();
     auto* extended = dynamic_cast<JctExtendedTimeData*>(specific_.get());
@@ -345,7 +345,7 @@ void CJctCommon::SetupInitialSolverData(int32_t SolverType, bool ClearMessagesFl
             }
         }
     }
-    if (specific_) specific_->SetupInitialSolverData(SolverType);
+    if (specific_) specific_->SetupInitialSolverData(SolverType, run);
     if (SolverType != 0)
         TransientExists = false;
     else if (specific_ && specific_->JctHasEvents && extended)

@@ -207,14 +207,14 @@ TEST_F(JctCopyTest, SteadySetupSetsOnlyTheConditionCopies) {
     jct->TransientExists = true;
     jct->AddTransientMessage("kept", 1.0f);
     run(*jct).TransientNow = true;
-    jct->SetupInitialSolverData(1, true);
+    jct->SetupInitialSolverData(1, true, RunHandle{});
     EXPECT_EQ(jct->SpecialConditionSolver, 2);
     EXPECT_EQ(jct->SpecialConditionForTimeStep, 2);
     EXPECT_EQ(jct->TransientJctPressure, 0.0);
     EXPECT_EQ(jct->NumTransientMessages(), 1);
     EXPECT_FALSE(jct->TransientExists);
     EXPECT_EQ(run(*jct).lastSolverType, 1);
-    jct->SetupInitialSolverData(0, true);
+    jct->SetupInitialSolverData(0, true, RunHandle{});
     EXPECT_EQ(jct->TransientJctPressure, 50.0);
     EXPECT_EQ(jct->NumTransientMessages(), 0);
     EXPECT_TRUE(jct->TransientExists);
@@ -263,7 +263,7 @@ TEST_F(JctCopyTest, EventConversionCoversEveryCode) {
         type.Events[0].EventOperator = 3;
         type.Events[0].EventFirstObject = c.objects == Jct ? 30 : 21;
         type.Events[0].EventSecondObject = 22;
-        jct->SetupInitialSolverData(0, false);
+        jct->SetupInitialSolverData(0, false, RunHandle{});
         EXPECT_NEAR(jct->EventValueSolver(0), c.expected, 1e-3f * std::max(1.0f, std::fabs(c.expected)));
         const int16_t firstIndex = c.objects == Pipe || c.objects == TwoPipes ? pipes.GetPipeIndexByNumber(21)
                                    : c.objects == Jct                         ? 1
@@ -282,7 +282,7 @@ TEST_F(JctCopyTest, SecondEventConvertsOnlyForDualEvents) {
         run(*jct).Events[1].EventParameter = 2;
         run(*jct).Events[1].EventValue = 8.0f;
         run(*jct).Events[1].EventValueUnits = "psia";
-        jct->SetupInitialSolverData(0, false);
+        jct->SetupInitialSolverData(0, false, RunHandle{});
         EXPECT_EQ(jct->EventValueSolver(1), absolute >= 2 ? 8.0f : 0.0f);
         EXPECT_EQ(jct->TransEventFlag, false);
     }

@@ -181,7 +181,7 @@ int32_t CJctFlowKnown::ChangeJctSpecificParams(int32_t PrameterID, int32_t Chang
 
 // ---------------------------------------------------------------- solver
 
-void CJctFlowKnown::SetupInitialSolverData(int32_t SolverType) {
+void CJctFlowKnown::SetupInitialSolverData(int32_t SolverType, RunHandle /*run*/) {
     if (SolverType == 0) {
         StartIndex = 0;
         TransientExists = TransientSpecialCondition <= 0 && TransientSetVaries(0);

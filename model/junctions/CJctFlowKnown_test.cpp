@@ -89,7 +89,7 @@ TEST_F(FlowKnownTest, HandOverSignsAndClosure) {
     f.TemperatureUnits = "deg. C";
     f.AddTransientData(0, 0.0f, 3.0f);
     f.AddTransientData(0, 1.0f, 4.0f);
-    f.SetupInitialSolverData(0);
+    f.SetupInitialSolverData(0, RunHandle{});
     const double lbm = 3.0 * Units::GetMassFlowFactorToLbmPerSec("kg/sec");
     EXPECT_NEAR(f.FlowSolver, lbm, 1e-5);
     EXPECT_NEAR(f.TemperatureSolver, 671.67, 1e-2);
@@ -107,11 +107,11 @@ TEST_F(FlowKnownTest, HandOverSignsAndClosure) {
     EXPECT_EQ(f.Temperature, 100.0f);
 
     jct->SpecialCondition(1);
-    f.SetupInitialSolverData(1);
+    f.SetupInitialSolverData(1, RunHandle{});
     EXPECT_EQ(f.FlowSolver, 0.0);
     jct->SpecialCondition(0);
     f.FlowType = 0;
-    f.SetupInitialSolverData(1);
+    f.SetupInitialSolverData(1, RunHandle{});
     EXPECT_EQ(f.FlowSolver, 0.0);
     EXPECT_EQ(f.GetSolverValueInUserUnits(2, 0, units, solver), 0.0f);
 }

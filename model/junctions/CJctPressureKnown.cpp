@@ -209,7 +209,7 @@ int32_t CJctPressureKnown::ChangeJctSpecificParams(int32_t PrameterID, int32_t C
 
 // ---------------------------------------------------------------- solver
 
-void CJctPressureKnown::SetupInitialSolverData(int32_t SolverType) {
+void CJctPressureKnown::SetupInitialSolverData(int32_t SolverType, RunHandle /*run*/) {
     // As a tank's: a pressure not given yet has nothing to convert.
     PressureSteady = PressureSolver =
         CommonStrings::IsStringDefined(PressureUnits) ? Units::ConvertPressure(Pressure, PressureUnits, "psia") : 0.0f;

@@ -148,7 +148,7 @@ TEST_F(PressureKnownTest, ChangeParametersAndGoalSeek) {
     EXPECT_EQ(p.ChangeJctSpecificParams(401, 21, 10.0f, 0, ""), 5);
     EXPECT_EQ(p.ChangeJctSpecificParams(200, 1, 10.0f, 0, ""), 2);
 
-    p.SetupInitialSolverData(0);
+    p.SetupInitialSolverData(0, RunHandle{});
     EXPECT_EQ(p.PressureSolver, 55.0f);
     EXPECT_EQ(p.LastPressure, 55.0f);
     std::string units = "x";

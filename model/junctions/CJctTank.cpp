@@ -378,7 +378,7 @@ int32_t CJctTank::ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode
 
 // ---------------------------------------------------------------- solver
 
-void CJctTank::SetupInitialSolverData(int32_t SolverType) {
+void CJctTank::SetupInitialSolverData(int32_t SolverType, RunHandle /*run*/) {
     IsReferencePressure = true;
     // A pressure not given yet (units "None", as a new tank has) has nothing to convert: opening or printing a model
     // sets its objects up too, and the model check tells of the missing pressure before any run.

@@ -267,7 +267,7 @@ TEST_F(TankTest, SolverHandOverInAbsoluteUnits) {
     t.TemperatureUnits = "deg. F";
     t.PressureMaxUnits = "psia";
     t.PressureMinUnits = "psia";
-    t.SetupInitialSolverData(0);
+    t.SetupInitialSolverData(0, RunHandle{});
     EXPECT_NEAR(t.SurfacePressureSolver, Units::ConvertPressure(0.0f, "psig", "psia"), 1e-4);
     EXPECT_EQ(t.SurfacePressureSteady, t.SurfacePressureSolver);
     EXPECT_NEAR(t.TemperatureSolver, 491.67f, 1e-2);
@@ -275,9 +275,9 @@ TEST_F(TankTest, SolverHandOverInAbsoluteUnits) {
     EXPECT_EQ(t.PressureMinSolver, 0.0f);
     EXPECT_FALSE(t.TransientExists);
     t.PressureMax = 60.0f;
-    t.SetupInitialSolverData(1);
+    t.SetupInitialSolverData(1, RunHandle{});
     EXPECT_EQ(t.PressureMaxSolver, -1.0f);  // limits only for extended time
-    t.SetupInitialSolverData(0);
+    t.SetupInitialSolverData(0, RunHandle{});
     EXPECT_EQ(t.PressureMaxSolver, 60.0f);
 
     std::string units = "x";
@@ -310,13 +310,13 @@ TEST_F(TankTest, TransientDataTakeEffectOnlyWhenTheyVary) {
     EXPECT_EQ(t.TransientData(0)->XValue(1), 0.0f);
     EXPECT_EQ(t.TransientData(0)->XValue(2), 5.0f);
     EXPECT_EQ(t.TransientData(0)->XValue(3), 10.0f);
-    t.SetupInitialSolverData(0);
+    t.SetupInitialSolverData(0, RunHandle{});
     EXPECT_FALSE(t.TransientExists);
     t.AddTransientData(0, 20.0f, 2.0f);
-    t.SetupInitialSolverData(0);
+    t.SetupInitialSolverData(0, RunHandle{});
     EXPECT_TRUE(t.TransientExists);
     t.SetTransientSpecialCondition(1);
-    t.SetupInitialSolverData(0);
+    t.SetupInitialSolverData(0, RunHandle{});
     EXPECT_FALSE(t.TransientExists);
     t.SetTransientSpecialCondition(-1);
     EXPECT_EQ(t.TransientSpecialCondition, 0);
@@ -528,13 +528,13 @@ TEST_F(TankTest, APressureNotGivenYetIsSetUpSilentlyAndAGivenOneInPsia) {
                 CJctTank& t = as<CJctTank>(*jct);
                 t.SurfacePressure = c.value;
                 t.SurfacePressureUnits = c.units;
-                t.SetupInitialSolverData(solverType);
+                t.SetupInitialSolverData(solverType, RunHandle{});
                 solver = t.SurfacePressureSolver;
             } else {
                 CJctPressureKnown& p = as<CJctPressureKnown>(*jct);
                 p.Pressure = c.value;
                 p.PressureUnits = c.units;
-                p.SetupInitialSolverData(solverType);
+                p.SetupInitialSolverData(solverType, RunHandle{});
                 solver = p.PressureSolver;
             }
             EXPECT_NEAR(solver, c.psia, 1e-3f) << c.what << ", solver type " << solverType;

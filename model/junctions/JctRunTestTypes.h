@@ -91,7 +91,7 @@ public:
     }
     void AddConstraintName(const std::string& name) override { Constraints.push_back(name); }
 
-    void SetupInitialSolverData(int32_t SolverType) override {
+    void SetupInitialSolverData(int32_t SolverType, RunHandle) override {
         ++setupCalls;
         lastSolverType = SolverType;
     }

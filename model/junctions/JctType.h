@@ -216,7 +216,7 @@ public:
     void MDParams(const std::vector<int16_t>& list) { mdParams_ = list; }
 
     // Solver hand-over. SolverType is the analysis kind: 0 extended time, 1 steady state.
-    virtual void SetupInitialSolverData(int32_t /*SolverType*/) {}
+    virtual void SetupInitialSolverData(int32_t /*SolverType*/, RunHandle /*run*/) {}
     // The run is the caller's, handed on to what the type reads of the solution.
     virtual void SetupTransientData(RunHandle /*run*/) {}
     virtual void TransientUpdate() {}
@@ -339,7 +339,7 @@ private:
 
 // The solver hand-over: the run's initial values, and a solver value read, kept as the user's or set (goal seek).
 #define JCT_TYPE_SOLVER_MEMBERS                                                                                        \
-    void SetupInitialSolverData(int32_t SolverType) override;                                                        \
+    void SetupInitialSolverData(int32_t SolverType, RunHandle run) override;                                                     \
     float GetSolverValueInUserUnits(int32_t solverValueType, int16_t VQKParameter, std::string& ReturnUnits,        \
                                     float& SolverValue) override;                                                    \
     void TransferSolverValuesToUser(int32_t solverValueType, int16_t VQKParameter, bool ResetFlag) override;         \

@@ -112,7 +112,7 @@ void CJctCheckValve::reducerDiameters(const CJctCommon* parent, float d, float& 
     }
 }
 
-void CJctCheckValve::SetupInitialSolverData(int32_t) {
+void CJctCheckValve::SetupInitialSolverData(int32_t, RunHandle) {
     if (!CommonStrings::IsStringDefined(DeltaPressureUnits)) return;
     DeltaPressureSolver = DeltaPressure * Units::GetPressureDifferenceFactorToPsid(DeltaPressureUnits);
     SetSolverLossValue(lossValueUser_);

@@ -32,7 +32,7 @@ public:
                           int16_t DataStringVersion, int16_t& ErrFlag, float ConvertFromVer) override;
     std::string BuildJctTypeScenarioData(const JctTypeScenarioMerge& merge) override;
     JCT_TYPE_CHECK_MEMBERS
-    void SetupInitialSolverData(int32_t SolverType) override;
+    void SetupInitialSolverData(int32_t SolverType, RunHandle run) override;
 
     // What the valve shows and accepts outside its dialog: global-edit rows, changes by parameter number, Model
     // Data columns and pop-up lines.

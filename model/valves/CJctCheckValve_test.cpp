@@ -208,7 +208,7 @@ TEST_F(CheckValveTest, ReopenPressureReachesTheSolverInPsid) {
     check.DeltaPressureUnits = "psid";
     check.LossValueUser(7);
     check.LossValueChanged = 1;
-    check.SetupInitialSolverData(0);
+    check.SetupInitialSolverData(0, RunHandle{});
     EXPECT_FLOAT_EQ(check.DeltaPressureSolver, 2.0f);
     EXPECT_EQ(check.LossValue(1), 7.0f);
 }

@@ -136,8 +136,9 @@ public:
     // --- solver hand-over ---
     JCT_TYPE_SOLVER_MEMBERS
     void UpdateLossFactor(int32_t diaChangeType) override;
-    double FullyOpenK(int16_t JctIndex, double mdot);
-    double GetFullOpenDP(double mdot);
+    // Of the run handed: a Cv-based loss is the solver's relation for that run (0 with an empty handle).
+    double FullyOpenK(RunHandle run, int16_t JctIndex, double mdot);
+    double GetFullOpenDP(RunHandle run, double mdot);
     void ReviewValveCondition(float CurrentTime);
     void SetupTransientData(RunHandle run) override;
     bool SteadyTransientConsistent(const CJctCommon& ParentObj, std::string& ErrorMessage);

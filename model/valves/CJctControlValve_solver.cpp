@@ -17,15 +17,16 @@ bool isPressureValve(int16_t valveType) {
     return valveType == ControlValveKind::PRV || valveType == ControlValveKind::PSV;
 }
 
-// The Cv-based full-open losses go through the solver's valve relation; without a solver they are 0.
-double computeValveLoss(int16_t jctIndex, double mdot) {
+// The Cv-based full-open losses go through the solver's valve relation for the caller's run; without a solver
+// they are 0.
+double computeValveLoss(RunHandle run, int16_t jctIndex, double mdot) {
     ValveLossServices* solver = Link<ValveLossServices>::get();
-    return solver ? solver->ComputeValveLoss(jctIndex, mdot) : 0.0;
+    return solver ? solver->ComputeValveLoss(run, jctIndex, mdot) : 0.0;
 }
 
 }  // namespace
 
-void CJctControlValve::SetupInitialSolverData(int32_t SolverType) {
+void CJctControlValve::SetupInitialSolverData(int32_t SolverType, RunHandle run) {
     const bool setPointGiven = CommonStrings::IsStringDefined(ControlUnits);
     if (ControlType == 1 && setPointGiven) {
         if (isPressureValve(ValveType))
@@ -43,7 +44,7 @@ void CJctControlValve::SetupInitialSolverData(int32_t SolverType) {
     } else if (LossType == ControlValveLoss::K) {
         if (ValveLossServices* solver = Link<ValveLossServices>::get()) {
             bool flag = false;
-            FullyOpenCV = static_cast<float>(solver->GetValveLossFactor(ParentJctIndex, 0, flag));
+            FullyOpenCV = static_cast<float>(solver->GetValveLossFactor(run, ParentJctIndex, 0, flag));
         }
     }
 
@@ -87,16 +88,16 @@ void CJctControlValve::UpdateLossFactor(int32_t) {
     XtpSolver = g.Xtp;
 }
 
-double CJctControlValve::FullyOpenK(int16_t JctIndex, double mdot) {
+double CJctControlValve::FullyOpenK(RunHandle run, int16_t JctIndex, double mdot) {
     switch (LossType) {
     case ControlValveLoss::K: return FullOpenLoss;
     case ControlValveLoss::Cv:
-    case ControlValveLoss::FromOpenPctTable: return computeValveLoss(JctIndex, mdot);
+    case ControlValveLoss::FromOpenPctTable: return computeValveLoss(run, JctIndex, mdot);
     default: return 0.0;
     }
 }
 
-double CJctControlValve::GetFullOpenDP(double mdot) {
+double CJctControlValve::GetFullOpenDP(RunHandle run, double mdot) {
     if (ValveType == ControlValveKind::PDCV && CommonStrings::IsStringDefined(ControlUnits))
         return Units::ConvertPressure(ControlValue, ControlUnits, "psid");
     const CJctCommon* parent = parentJunction();
@@ -109,7 +110,7 @@ double CJctControlValve::GetFullOpenDP(double mdot) {
         k = FullOpenLoss;
         break;
     case ControlValveLoss::Cv:
-    case ControlValveLoss::FromOpenPctTable: k = computeValveLoss(ParentJctIndex, mdot); break;
+    case ControlValveLoss::FromOpenPctTable: k = computeValveLoss(run, ParentJctIndex, mdot); break;
     default: break;
     }
     const double rho = pipe >= 1 ? ValvePipes().OutputRhoStatic(pipe, 2) : 0.0;

@@ -149,21 +149,21 @@ TEST_F(ControlValveTest, SetPointsInSolverUnits) {
     CJctControlValve& valve = controlValveOf(*jct);
     valve.ControlValue = 100;
     valve.ControlUnits = "psig";
-    valve.SetupInitialSolverData(kSteadyStateAnalysis);
+    valve.SetupInitialSolverData(kSteadyStateAnalysis, RunHandle{});
     EXPECT_NEAR(valve.PressureControlSteady, 114.69598f, 1e-3);
     EXPECT_EQ(valve.PressureControlSolver, valve.PressureControlSteady);
 
     valve.ValveType = ControlValveKind::PDCV;
     valve.ControlValue = 5;
     valve.ControlUnits = "psid";
-    valve.SetupInitialSolverData(kSteadyStateAnalysis);
+    valve.SetupInitialSolverData(kSteadyStateAnalysis, RunHandle{});
     EXPECT_FLOAT_EQ(valve.PressureControlSteady, 5.0f);
-    EXPECT_FLOAT_EQ(valve.GetFullOpenDP(3.0), 5.0);  // the set point, whatever the flow
+    EXPECT_FLOAT_EQ(valve.GetFullOpenDP(RunHandle{}, 3.0), 5.0);  // the set point, whatever the flow
 
     // Without a set point the steady value stays as it was.
     valve.ControlUnits = "None";
     valve.ControlValue = 9;
-    valve.SetupInitialSolverData(kSteadyStateAnalysis);
+    valve.SetupInitialSolverData(kSteadyStateAnalysis, RunHandle{});
     EXPECT_FLOAT_EQ(valve.PressureControlSteady, 5.0f);
 }
 
@@ -219,15 +219,15 @@ TEST_F(ControlValveTest, FullOpenLossAndPressureDrop) {
     pipes.at(1).reducedArea = 0.5;
     pipeResults.results[1].rho = 0.1;
     CJctControlValve& valve = controlValveOf(*jct);
-    EXPECT_EQ(valve.FullyOpenK(1, 2.0), 0.0);
-    EXPECT_EQ(valve.GetFullOpenDP(1.0), 0.0);
+    EXPECT_EQ(valve.FullyOpenK(RunHandle{}, 1, 2.0), 0.0);
+    EXPECT_EQ(valve.GetFullOpenDP(RunHandle{}, 1.0), 0.0);
     valve.LossType = ControlValveLoss::K;
     valve.FullOpenLoss = 2;
-    EXPECT_EQ(valve.FullyOpenK(1, 0.0), 2.0);
+    EXPECT_EQ(valve.FullyOpenK(RunHandle{}, 1, 0.0), 2.0);
     // K rho V^2 / 2 in psi: V = (1 lbm/s / 0.1 lbm/ft3) / 0.5 ft2 = 20 ft/s.
-    EXPECT_NEAR(valve.GetFullOpenDP(1.0), 2 * 0.1 / 2 * 400 * 0.0002158399718807119, 1e-12);
+    EXPECT_NEAR(valve.GetFullOpenDP(RunHandle{}, 1.0), 2 * 0.1 / 2 * 400 * 0.0002158399718807119, 1e-12);
     valve.LossType = ControlValveLoss::Cv;
-    EXPECT_EQ(valve.FullyOpenK(1, 2.0), 3.5);
+    EXPECT_EQ(valve.FullyOpenK(RunHandle{}, 1, 2.0), 3.5);
 }
 
 TEST_F(ControlValveTest, ReviewAndExtendedTimeSetUp) {
@@ -240,7 +240,7 @@ TEST_F(ControlValveTest, ReviewAndExtendedTimeSetUp) {
     valve.ReviewValveCondition(20);
     EXPECT_EQ(valve.ValveFailureTime, 12.0f);  // once per run
 
-    valve.SetupInitialSolverData(kExtendedTimeAnalysis);
+    valve.SetupInitialSolverData(kExtendedTimeAnalysis, RunHandle{});
     EXPECT_FALSE(valve.ValveFailed);
     valve.ValveState = 0;
     jct->ModelStatus = 11;
@@ -266,7 +266,7 @@ TEST_F(ControlValveTest, GoalSeekTransferAndReset) {
     CJctControlValve& valve = controlValveOf(*jct);
     valve.ControlValue = 50;
     valve.ControlUnits = "psia";
-    valve.SetupInitialSolverData(kSteadyStateAnalysis);
+    valve.SetupInitialSolverData(kSteadyStateAnalysis, RunHandle{});
     valve.TransferYVRAndVQKValuesToSolver(2, 0, 60);
     valve.TransferYVRAndVQKValuesToSolver(2, 1, 70);  // only the set point is a goal-seek parameter
     EXPECT_EQ(valve.PressureControlSolver, 60.0f);

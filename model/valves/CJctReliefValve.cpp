@@ -159,7 +159,7 @@ void CJctReliefValve::reducerDiameters(const CJctCommon* parent, float d, float&
     inlineOrExitReducerDiameters(parent, d, ValveType == ReliefValveKind::AtExit, D1, D2);
 }
 
-void CJctReliefValve::SetupInitialSolverData(int32_t) {
+void CJctReliefValve::SetupInitialSolverData(int32_t, RunHandle) {
     if (CrackPressureType == 1) {
         if (CommonStrings::IsStringDefined(BackPressureUnits))
             BackPressureSolver = Units::ConvertPressure(BackPressure, BackPressureUnits, "psia");

@@ -56,7 +56,7 @@ public:
     JCT_TYPE_CHECK_MEMBERS
     // The check of the variable-Cv loss model: never complete; the message is left as it was.
     bool VariableCvOK(CJctCommon& Parent, std::string& message) const;
-    void SetupInitialSolverData(int32_t SolverType) override;
+    void SetupInitialSolverData(int32_t SolverType, RunHandle run) override;
 
 protected:
     CvLossGridIds gridIds() const override;

@@ -248,7 +248,7 @@ TEST_F(ReliefValveTest, RunSetupConvertsTheCrackingAndExitPressures) {
     relief.BackPressureUnits = "psig";
     relief.LossValueUser(8);
     relief.LossValueChanged = 3;
-    relief.SetupInitialSolverData(1);
+    relief.SetupInitialSolverData(1, RunHandle{});
     EXPECT_FLOAT_EQ(relief.CrackPressureSolver, 2.0f);
     EXPECT_NEAR(relief.BackPressureSolver, Units::ConvertPressure(0.0f, "psig", "psia"), 1e-5);
     EXPECT_EQ(relief.DPValve, 0.0f);

@@ -287,7 +287,7 @@ bool CJctThreeWayValve::JctPropertiesOK(CJctCommon&, bool) {
 
 // ---------------------------------------------------------------- solver and goal seek
 
-void CJctThreeWayValve::SetupInitialSolverData(int32_t SolverType) {
+void CJctThreeWayValve::SetupInitialSolverData(int32_t SolverType, RunHandle /*run*/) {
     PctOpenSolver = PctOpen;
     SteadyCV1 = cv1_;
     SteadyCV2 = cv2_;

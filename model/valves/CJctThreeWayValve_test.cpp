@@ -245,21 +245,21 @@ TEST_F(ThreeWayValveTest, TransientOpeningAndGoalSeekSetBothPathsCv) {
     valve.Cv1(50);
     valve.Cv2(0);
     splitTable(valve);
-    valve.SetupInitialSolverData(0);
+    valve.SetupInitialSolverData(0, RunHandle{});
     EXPECT_EQ(valve.Cv1Solver, 50.0f);
     EXPECT_EQ(valve.K1Solver, 0.0f);
     EXPECT_EQ(valve.K2Solver, -1.0f);
     jct->SpecialCondition(3);
-    valve.SetupInitialSolverData(0);
+    valve.SetupInitialSolverData(0, RunHandle{});
     EXPECT_EQ(valve.Cv1Solver, 0.0f);
     EXPECT_EQ(valve.K1Solver, -1.0f);
     jct->SpecialCondition(0);
     valve.Cv2(40);
-    valve.SetupInitialSolverData(0);
+    valve.SetupInitialSolverData(0, RunHandle{});
     EXPECT_EQ(valve.K1Solver, 0.0f);  // no longer shut
     EXPECT_EQ(valve.K2Solver, 0.0f);
     valve.Cv2(0);
-    valve.SetupInitialSolverData(0);
+    valve.SetupInitialSolverData(0, RunHandle{});
 
     valve.SetSolverLossValue(50);
     EXPECT_EQ(valve.PctOpenSolver, 50.0f);
@@ -305,13 +305,13 @@ TEST_F(ThreeWayValveTest, RunSetupScalesTheSetBoundsOfItsGoalSeekVariable) {
     Link<ValveGoalSeekVariables>::Scoped scope(&goalSeek);
     auto jct = placed(27);
     CJctThreeWayValve& valve = threeWayOf(*jct);
-    valve.SetupInitialSolverData(1);
+    valve.SetupInitialSolverData(1, RunHandle{});
     EXPECT_DOUBLE_EQ(goalSeek.lower, 10.0);
     EXPECT_DOUBLE_EQ(goalSeek.upper, 0.9);  // no user bound: left alone
 
     goalSeek.lower = 0.1;
     goalSeek.usedBy = 7;
-    valve.SetupInitialSolverData(1);
+    valve.SetupInitialSolverData(1, RunHandle{});
     EXPECT_DOUBLE_EQ(goalSeek.lower, 0.1);
 }
 

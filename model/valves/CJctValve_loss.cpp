@@ -76,7 +76,7 @@ void CJctValve::SetSolverLossValue(double NewValue) {
     if (LossType == ValveLossModel::Cv || userK) LossValueChanged = static_cast<float>(NewValue);
 }
 
-void CJctValve::SetupInitialSolverData(int32_t SolverType) {
+void CJctValve::SetupInitialSolverData(int32_t SolverType, RunHandle /*run*/) {
     if (SolverType == kExtendedTimeAnalysis) {
         CRawDataSet* first = TransientData(0);
         TransientExists = TransientSpecialCondition <= 0 && first && first->YDataVaries(1);

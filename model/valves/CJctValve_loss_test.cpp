@@ -219,14 +219,14 @@ TEST_F(ValveLossTest, ExtendedTimeRunSetUp) {
     valve.LossValueUser(2);
     valve.AddTransientData(0, 0, 2);
     valve.AddTransientData(0, 5, 4);
-    valve.SetupInitialSolverData(kExtendedTimeAnalysis);
+    valve.SetupInitialSolverData(kExtendedTimeAnalysis, RunHandle{});
     EXPECT_TRUE(valve.TransientExists);
     EXPECT_NEAR(valve.LossAreaMultiplier, 0.0625f, 1e-6);  // (pipe 1 area / base area)^2
     EXPECT_NEAR(valve.SteadyK, 0.125f, 1e-6);
     EXPECT_EQ(valve.LossValueChanged, 2.0f);
 
     jct->SpecialCondition(1);
-    valve.SetupInitialSolverData(kExtendedTimeAnalysis);
+    valve.SetupInitialSolverData(kExtendedTimeAnalysis, RunHandle{});
     EXPECT_EQ(valve.SteadyCV, 0.0f);
     EXPECT_EQ(valve.SteadyK, -1.0f);
 }

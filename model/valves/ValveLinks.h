@@ -4,19 +4,21 @@
 #pragma once
 
 #include "platform/Link.h"
+#include "foundation/RunHandle.h"
 #include "model/junctions/JctRunSettings.h"
 
 #include <cstdint>
 
-// The junction loss code of the solver.
+// The junction loss code of the solver. Each call answers for the run its caller hands; an empty handle is a
+// network with no solution (0).
 class ValveLossServices {
 public:
     virtual ~ValveLossServices() = default;
-    // SOLVMOD.ComputeValveLoss: loss factor K of a valve-family junction at a mass flow (lbm/s) from the last
+    // SOLVMOD.ComputeValveLoss: loss factor K of a valve-family junction at a mass flow (lbm/s) from the run's
     // solution; 0 when the flow is 0.
-    virtual double ComputeValveLoss(int16_t jctIndex, double massFlow) = 0;
-    // SOLVMOD.GetValveLossFactor: the loss factor the solver uses for a valve-family junction.
-    virtual double GetValveLossFactor(int16_t jctIndex, int32_t caseCode, bool& flag) = 0;
+    virtual double ComputeValveLoss(RunHandle run, int16_t jctIndex, double massFlow) = 0;
+    // SOLVMOD.GetValveLossFactor: the loss factor the solver uses for a valve-family junction in the run.
+    virtual double GetValveLossFactor(RunHandle run, int16_t jctIndex, int32_t caseCode, bool& flag) = 0;
 };
 
 

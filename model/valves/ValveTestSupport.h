@@ -45,8 +45,8 @@ public:
 class FakeValveSolver : public ValveLossServices {
 public:
     double k = 0.0;
-    double ComputeValveLoss(int16_t, double massFlow) override { return massFlow == 0.0 ? 0.0 : k; }
-    double GetValveLossFactor(int16_t, int32_t, bool&) override { return k; }
+    double ComputeValveLoss(RunHandle, int16_t, double massFlow) override { return massFlow == 0.0 ? 0.0 : k; }
+    double GetValveLossFactor(RunHandle, int16_t, int32_t, bool&) override { return k; }
 };
 
 class ValveTest : public JunctionTest {

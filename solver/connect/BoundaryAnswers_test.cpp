@@ -17,6 +17,7 @@
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolve.h"
 #include "solver/run/RunDriver.h"
+#include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
 #include "files/FilesState.h"
 #include "model/pipes/CPipe.h"
@@ -27,6 +28,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -172,12 +174,17 @@ public:
     }
 
 protected:
-    static double solved(Quantity q, int16_t index) {
+    // A run of the model into a run of the test's own, which the answers below read.
+    RunOutcome runModel() {
+        run_ = std::make_unique<RunState>();
+        return RunModel(*run_);
+    }
+    double solved(Quantity q, int16_t index) const {
         switch (q) {
-        case Quantity::JunctionStagnation: return Network().Jct(index).OutputPressureStag;
-        case Quantity::PipeFlow: return Network().Pipe(index).OutputFlowPipe;
-        case Quantity::PipeInletStatic: return Flow().Pipes[static_cast<size_t>(index)].OutputPressureStatic[1];
-        case Quantity::PipeOutletStatic: return Flow().Pipes[static_cast<size_t>(index)].OutputPressureStatic[2];
+        case Quantity::JunctionStagnation: return run_->network().Jct(index).OutputPressureStag;
+        case Quantity::PipeFlow: return run_->network().Pipe(index).OutputFlowPipe;
+        case Quantity::PipeInletStatic: return run_->flow().Pipes[static_cast<size_t>(index)].OutputPressureStatic[1];
+        case Quantity::PipeOutletStatic: return run_->flow().Pipes[static_cast<size_t>(index)].OutputPressureStatic[2];
         }
         return 0.0;
     }
@@ -185,8 +192,10 @@ protected:
     // The solver's network goes with the model.
     void clearModel() {
         AirModelTest::clearModel();
-        Network() = SetupNetwork{};
+        run_ = std::make_unique<RunState>();
     }
+
+    std::unique_ptr<RunState> run_ = std::make_unique<RunState>();
 
 private:
     int16_t next() const { return static_cast<int16_t>(JunctionsState().NumJcts + 1); }
@@ -390,14 +399,14 @@ TEST_F(BoundaryAnswers, SmallNetworksSolveToTheirClosedFormAnswers) {
         m.build(*this);
         // Checked as a model read from its file is: the checks must leave every setting as the user gave it.
         for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
-        const RunOutcome outcome = RunModel();
+        const RunOutcome outcome = runModel();
         ASSERT_TRUE(outcome.Ran);
-        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText() << " / " << NetSolve().FailureMessage;
+        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status) << " / " << run_->solve().FailureMessage;
         for (const Expectation& e : m.expected()) {
             const double band = e.value == 0.0 ? 1e-6 : 1e-4 * std::fabs(e.value);
             EXPECT_NEAR(solved(e.quantity, e.index), e.value, band) << e.what;
         }
-        EXPECT_EQ(FindFlowImbalance(CurrentNetworkRun()).Junction, 0);
+        EXPECT_EQ(FindFlowImbalance(run_->solveParts()).Junction, 0);
         clearModel();
     }
 }
@@ -413,7 +422,7 @@ TEST_F(BoundaryAnswers, ABranchInflowWithoutAFluidAmongSeveralRefusesTheRun) {
     pipe(1, 2, 300.0);
     pipe(2, 3, 300.0);
     for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
-    const RunOutcome outcome = RunModel();
+    const RunOutcome outcome = runModel();
     EXPECT_NE(outcome.Status, 0);
     std::string said;
     for (const auto& m : answers->messages) said += m.text + "\n";
@@ -549,9 +558,9 @@ protected:
         anyPipe(6, 1, kReturnD, kReturnL, kReturnF);
         for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
     }
-    static double flowOf(int16_t pipe) { return Network().Pipe(pipe).OutputFlowPipe; }
+    double flowOf(int16_t pipe) const { return run_->network().Pipe(pipe).OutputFlowPipe; }
     // What enters each branch by its pipes and its own flow, worked out here from the solved pipe flows.
-    static void expectBranchesBalance() {
+    void expectBranchesBalance() const {
         const double band = 1e-5;  // lbm/s; the sinks are 7.7e-4 and 1.5e-3 lbm/s
         EXPECT_NEAR(flowOf(2) - flowOf(3) - flowOf(4) - loop::kSink1, 0.0, band) << "J1";
         EXPECT_NEAR(flowOf(5) - flowOf(6) - loop::kSink3, 0.0, band) << "J3";
@@ -572,7 +581,7 @@ protected:
         FilesState().SolutionControl.FlowRelTol = 1e-8f;
         FilesState().SolutionControl.PresRelTol = 1e-8f;
         build(0.01);
-        outcome = RunModel();
+        outcome = runModel();
     }
     RunOutcome outcome;
 };
@@ -582,8 +591,8 @@ TEST_F(TwoCompressorLoop, SolvesToItsIndependentAnswer) {
     const loop::State want = loop::solve(0.01);
     EXPECT_NEAR(flowOf(1), want.W, 1e-4 * want.W);
     EXPECT_NEAR(flowOf(6), want.W - loop::kSink1 - loop::kOutflow - loop::kSink3, 1e-4 * want.W);
-    EXPECT_NEAR(Network().Jct(3).OutputPressureStag, want.J1, 1e-4 * want.J1);
-    EXPECT_NEAR(Network().Jct(6).OutputPressureStag, want.J3, 1e-4 * want.J3);
+    EXPECT_NEAR(run_->network().Jct(3).OutputPressureStag, want.J1, 1e-4 * want.J1);
+    EXPECT_NEAR(run_->network().Jct(6).OutputPressureStag, want.J3, 1e-4 * want.J3);
     expectBranchesBalance();
 }
 
@@ -593,8 +602,8 @@ TEST_F(TwoCompressorLoop, SolvesToItsIndependentAnswer) {
 // iterations go on to balance.
 TEST_F(TwoCompressorLoop, RunConvergesInBalance) {
     ASSERT_TRUE(outcome.Ran);
-    EXPECT_EQ(outcome.Status, 0) << GetSolverErrorText() << " / " << NetSolve().FailureMessage;
-    EXPECT_EQ(FindFlowImbalance(CurrentNetworkRun()).Junction, 0);
+    EXPECT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status) << " / " << run_->solve().FailureMessage;
+    EXPECT_EQ(FindFlowImbalance(run_->solveParts()).Junction, 0);
 }
 
 // The balance is reached at loose tolerances too, within the band those tolerances give.
@@ -604,10 +613,10 @@ TEST_F(CompressorLoop, ConvergesInBalanceAtEveryTolerance) {
         FilesState().SolutionControl.FlowRelTol = tolerance;
         FilesState().SolutionControl.PresRelTol = tolerance;
         build(0.01);
-        const RunOutcome outcome = RunModel();
+        const RunOutcome outcome = runModel();
         ASSERT_TRUE(outcome.Ran);
-        EXPECT_EQ(outcome.Status, 0) << GetSolverErrorText() << " / " << NetSolve().FailureMessage;
-        EXPECT_EQ(FindFlowImbalance(CurrentNetworkRun()).Junction, 0);
+        EXPECT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status) << " / " << run_->solve().FailureMessage;
+        EXPECT_EQ(FindFlowImbalance(run_->solveParts()).Junction, 0);
         // Worked out here from the pipe flows: within ten times the tolerance of the loop flow.
         const double band = 10.0 * tolerance * flowOf(1);
         EXPECT_NEAR(flowOf(2) - flowOf(3) - flowOf(4) - loop::kSink1, 0.0, band) << "J1";
@@ -620,14 +629,14 @@ TEST_F(CompressorLoop, ConvergesInBalanceAtEveryTolerance) {
 // converged balances every junction.
 TEST_F(CompressorLoop, FrictionlessShortPipesNeverConvergeOutOfBalance) {
     build(0.0);
-    const RunOutcome outcome = RunModel();
+    const RunOutcome outcome = runModel();
     ASSERT_TRUE(outcome.Ran);
     if (outcome.Status != 0) {
         EXPECT_LT(outcome.Status, 0);
         return;
     }
     expectBranchesBalance();
-    EXPECT_EQ(FindFlowImbalance(CurrentNetworkRun()).Junction, 0);
+    EXPECT_EQ(FindFlowImbalance(run_->solveParts()).Junction, 0);
 }
 
 
@@ -669,9 +678,9 @@ TEST_F(BoundaryAnswers, ASetFlowLegLosesTheSameByFrictionWhicheverWayItsFlowRuns
         // The assigned flow is complete, as the run's front ends require: an inflow needs its temperature.
         auto& assigned = as<CJctFlowKnown>(*JunctionsState().Junctions[2]);
         ASSERT_TRUE(assigned.JctPropertiesOK(*JunctionsState().Junctions[2], false));
-        const RunOutcome outcome = RunModel();
+        const RunOutcome outcome = runModel();
         ASSERT_TRUE(outcome.Ran);
-        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText() << " / " << NetSolve().FailureMessage;
+        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status) << " / " << run_->solve().FailureMessage;
         const double drawn = c.drawnFromTank ? 1.0 : -1.0;
         EXPECT_NEAR(solved(Quantity::PipeFlow, 1), drawn * c.flowFromTank, 1e-6);
         EXPECT_NEAR(solved(Quantity::PipeFlow, 2), drawn * c.flowFromTank, 1e-6);

@@ -4,6 +4,7 @@
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
+#include "solver/network/NetworkRunHandle.h"
 #include "units/UnitsConversion.h"
 #include "model/junctions/JunctionsState.h"
 
@@ -20,27 +21,27 @@ double CompressorPerformanceConnection::CurveFlow(const CJctCompressor& c, doubl
     return factor > 0.0 ? flow / factor : 0.0;
 }
 
-double CompressorPerformanceConnection::CalcPower(int32_t jct, double flow, double density) {
+double CompressorPerformanceConnection::CalcPower(const NetworkRun& run, int32_t jct, double flow, double density) {
     const CJctCompressor* c = CompressorAt(jct);
     if (!c) return 0.0;
-    const double power = c->CalcPower(c->CurrentConfig, CurveFlow(*c, flow), static_cast<float>(density));
+    const double power = c->CalcPower(HandleOf(run), c->CurrentConfig, CurveFlow(*c, flow), static_cast<float>(density));
     // A power curve is read in the compressor's power units; a power from an efficiency is in Btu/s already.
     const CCompressorConfiguration* cfg = c->CompConfig(c->CurrentConfig);
     const bool fromPowerCurve = cfg != nullptr && cfg->EfficiencyDataExists() && c->PowerType == 1;
     return fromPowerCurve ? power * Units::GetPowerFactorToBtuPerSec(c->PowerUnits) : power;
 }
 
-double CompressorPerformanceConnection::CalcEfficiency(int32_t jct, double flow, double density) {
+double CompressorPerformanceConnection::CalcEfficiency(const NetworkRun& run, int32_t jct, double flow, double density) {
     const CJctCompressor* c = CompressorAt(jct);
     if (!c) return 0.0;
-    return c->CalcEfficiency(c->CurrentConfig, CurveFlow(*c, flow), static_cast<float>(density));
+    return c->CalcEfficiency(HandleOf(run), c->CurrentConfig, CurveFlow(*c, flow), static_cast<float>(density));
 }
 
-void CompressorPerformanceConnection::UpdateBEP(int32_t jct, double density, int32_t steps) {
+void CompressorPerformanceConnection::UpdateBEP(const NetworkRun& run, int32_t jct, double density, int32_t steps) {
     CJctCompressor* c = CompressorAt(jct);
     if (!c) return;
     // No upper flow: the search ends where the rise curve reaches zero, or at the runout flow.
-    c->UpdateBEP(c->CurrentConfig, 0.0f, static_cast<float>(density), steps);
+    c->UpdateBEP(HandleOf(run), c->CurrentConfig, 0.0f, static_cast<float>(density), steps);
 }
 
 }  // namespace SOLVMOD

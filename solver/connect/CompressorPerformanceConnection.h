@@ -11,9 +11,9 @@ namespace SOLVMOD {
 
 class CompressorPerformanceConnection final : public CompressorPerformance {
 public:
-    double CalcPower(int32_t jct, double flow, double density) override;
-    double CalcEfficiency(int32_t jct, double flow, double density) override;
-    void UpdateBEP(int32_t jct, double density, int32_t steps) override;
+    double CalcPower(const NetworkRun& run, int32_t jct, double flow, double density) override;
+    double CalcEfficiency(const NetworkRun& run, int32_t jct, double flow, double density) override;
+    void UpdateBEP(const NetworkRun& run, int32_t jct, double density, int32_t steps) override;
 
     // The model compressor of the run's junction index; null when that junction is not a compressor.
     static CJctCompressor* CompressorAt(int32_t jct);

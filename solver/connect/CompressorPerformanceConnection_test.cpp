@@ -2,6 +2,9 @@
 
 #include "model/compressors/CCompressorConfiguration.h"
 #include "model/compressors/CompressorTestSupport.h"
+#include "solver/network/NetworkRunHandle.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/run/RunState.h"
 #include "testsupport/OwnObject.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +32,9 @@ protected:
         for (float v : second) cfg.EffCurveFitConstant(i++, v);
     }
     CompressorPerformanceConnection& link = testsupport::Own<CompressorPerformanceConnection>();
+    // The run the solver asks for.
+    RunState run_;
+    const NetworkRun run = run_.solveParts();
 
 private:
     std::shared_ptr<CJctCommon> jct_;
@@ -42,10 +48,12 @@ TEST_F(CompressorPerformanceConnectionTest, EfficiencyCurveIsReadAtTheFlowInTheC
     c.PowerUnits = "Percent";
     constants(*c.CompConfig(1), {100.0f, -1.0f}, {50.0f, 0.1f});
     // 1 ft3/s is 60 ft3/min: 50 + 0.1 * 60 = 56 %.
-    EXPECT_NEAR(link.CalcEfficiency(1, 1.0, 0.5), 56.0, 1e-3);
+    EXPECT_NEAR(link.CalcEfficiency(run, 1, 1.0, 0.5), 56.0, 1e-3);
     // The power from that efficiency stays in Btu/s: 1 ft3/s at 0.5 lbm/ft3 is 0.5 lbm/s, ideal 5 Btu/s.
     solution.idealPowerPerMass = 10.0;
-    EXPECT_NEAR(link.CalcPower(1, 1.0, 0.5), 5.0 / 0.56, 1e-3);
+    EXPECT_NEAR(link.CalcPower(run, 1, 1.0, 0.5), 5.0 / 0.56, 1e-3);
+    // The ideal power is read from the solution of the run the solver asked for.
+    EXPECT_EQ(RunOf(solution.lastRun), &run);
 }
 
 TEST_F(CompressorPerformanceConnectionTest, PowerCurveIsConvertedFromItsUnitsToBtuPerSecond) {
@@ -56,8 +64,8 @@ TEST_F(CompressorPerformanceConnectionTest, PowerCurveIsConvertedFromItsUnitsToB
     c.PowerUnits = "hp";
     constants(*c.CompConfig(1), {100.0f, -1.0f}, {10.0f, 0.5f});
     // 2 lbm/s is 120 lbm/min: 10 + 0.5 * 120 = 70 hp.
-    EXPECT_NEAR(link.CalcPower(1, 2.0, 0.07), 70.0 * kBtuPerSecPerHp, 1e-3);
-    EXPECT_NEAR(link.CalcPower(1, 0.0, 0.07), 10.0 * kBtuPerSecPerHp, 1e-4);
+    EXPECT_NEAR(link.CalcPower(run, 1, 2.0, 0.07), 70.0 * kBtuPerSecPerHp, 1e-3);
+    EXPECT_NEAR(link.CalcPower(run, 1, 0.0, 0.07), 10.0 * kBtuPerSecPerHp, 1e-4);
 }
 
 TEST_F(CompressorPerformanceConnectionTest, BestEfficiencyPointMovesToTheCurveMaximumOrTheRunoutFlow) {
@@ -76,7 +84,7 @@ TEST_F(CompressorPerformanceConnectionTest, BestEfficiencyPointMovesToTheCurveMa
         CCompressorConfiguration& cfg = *c.CompConfig(1);
         constants(cfg, {100.0f, -1.0f}, {0.0f, 4.0f, -0.05f});
         cfg.RunoutFlow = k.runout;
-        link.UpdateBEP(1, 0.07, 100);
+        link.UpdateBEP(run, 1, 0.07, 100);
         EXPECT_NEAR(c.BEP_Flow(), k.bep, 0.05);
     }
 }
@@ -84,9 +92,9 @@ TEST_F(CompressorPerformanceConnectionTest, BestEfficiencyPointMovesToTheCurveMa
 TEST_F(CompressorPerformanceConnectionTest, JunctionsThatAreNotCompressorsGiveNothing) {
     EXPECT_EQ(CompressorPerformanceConnection::CompressorAt(0), nullptr);
     EXPECT_EQ(CompressorPerformanceConnection::CompressorAt(99), nullptr);
-    EXPECT_EQ(link.CalcPower(99, 1.0, 0.07), 0.0);
-    EXPECT_EQ(link.CalcEfficiency(-1, 1.0, 0.07), 0.0);
-    link.UpdateBEP(99, 0.07, 100);
+    EXPECT_EQ(link.CalcPower(run, 99, 1.0, 0.07), 0.0);
+    EXPECT_EQ(link.CalcEfficiency(run, -1, 1.0, 0.07), 0.0);
+    link.UpdateBEP(run, 99, 0.07, 100);
 }
 
 TEST_F(CompressorPerformanceConnectionTest, CurveFlowFollowsTheCurveFlowVariable) {

@@ -4,6 +4,7 @@
 #include "model/junctions/JunctionList.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/JunctionComponents.h"
+#include "solver/network/NetworkRunHandle.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
 #include "model/junctions/JunctionsState.h"
@@ -11,7 +12,7 @@
 namespace SOLVMOD {
 
 // The link is installed once for the program and called by the model's compressors, which hold no run: each call
-// reads the solution of the run that is current.
+// reads the solution of the run its caller hands.
 
 int32_t CompressorSolutionConnection::JunctionIndexOf(const CJctCompressor& compressor) {
     for (size_t i = 1; i < JunctionsState().Junctions.size(); ++i)
@@ -29,30 +30,39 @@ int32_t CompressorSolutionConnection::PipeIndexAt(const FlowSolverData& flow, co
     return pipe;
 }
 
-double CompressorSolutionConnection::GetCompressorIdealPower(const CJctCompressor& compressor,
+double CompressorSolutionConnection::GetCompressorIdealPower(RunHandle handle, const CJctCompressor& compressor,
                                                              double massFlowLbmPerSec) const {
+    const NetworkRun* run = RunOf(handle);
     const int32_t jct = JunctionIndexOf(compressor);
-    if (jct <= 0) return 0.0;
+    if (!run || jct <= 0 || jct > run->net.NumJcts()) return 0.0;
     double flow = massFlowLbmPerSec;
-    return ComputeCompressorIdealPower(CurrentNetworkRun(), jct, false, flow);
+    return ComputeCompressorIdealPower(*run, jct, false, flow);
 }
 
-float CompressorSolutionConnection::PipeOutletDensity(const CJctCompressor& compressor, int16_t pipePosition) const {
-    const FlowSolverData& flow = CurrentFlowRun().flow;
+float CompressorSolutionConnection::PipeOutletDensity(RunHandle handle, const CJctCompressor& compressor,
+                                                      int16_t pipePosition) const {
+    const NetworkRun* run = RunOf(handle);
+    if (!run) return 0.0f;
+    const FlowSolverData& flow = run->flow;
     const int32_t pipe = PipeIndexAt(flow, compressor, pipePosition);
     // The outlet end of either pipe: the machine's side of the suction pipe, the far side of the discharge pipe.
     return pipe > 0 ? static_cast<float>(flow.Pipes[static_cast<size_t>(pipe)].OutputRhoStatic[2]) : 0.0f;
 }
 
-double CompressorSolutionConnection::PipeFlow(const CJctCompressor& compressor, int16_t pipePosition) const {
-    const FlowSolverData& flow = CurrentFlowRun().flow;
+double CompressorSolutionConnection::PipeFlow(RunHandle handle, const CJctCompressor& compressor,
+                                              int16_t pipePosition) const {
+    const NetworkRun* run = RunOf(handle);
+    if (!run) return 0.0;
+    const FlowSolverData& flow = run->flow;
     const int32_t pipe = PipeIndexAt(flow, compressor, pipePosition);
     return pipe > 0 ? flow.Pipes[static_cast<size_t>(pipe)].OutputFlowPipe : 0.0;
 }
 
-double CompressorSolutionConnection::PipeEndStagnationPressure(const CJctCompressor& compressor,
+double CompressorSolutionConnection::PipeEndStagnationPressure(RunHandle handle, const CJctCompressor& compressor,
                                                                int16_t pipePosition, int16_t end) const {
-    const FlowSolverData& flow = CurrentFlowRun().flow;
+    const NetworkRun* run = RunOf(handle);
+    if (!run) return 0.0;
+    const FlowSolverData& flow = run->flow;
     const int32_t pipe = PipeIndexAt(flow, compressor, pipePosition);
     if (pipe <= 0 || (end != 1 && end != 2)) return 0.0;
     return flow.Pipes[static_cast<size_t>(pipe)].OutputPressureStag[end];

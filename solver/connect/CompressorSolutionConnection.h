@@ -14,10 +14,12 @@ namespace SOLVMOD {
 
 class CompressorSolutionConnection final : public CompressorSolution {
 public:
-    double GetCompressorIdealPower(const CJctCompressor& compressor, double massFlowLbmPerSec) const override;
-    float PipeOutletDensity(const CJctCompressor& compressor, int16_t pipePosition) const override;
-    double PipeFlow(const CJctCompressor& compressor, int16_t pipePosition) const override;
-    double PipeEndStagnationPressure(const CJctCompressor& compressor, int16_t pipePosition,
+    // Of the run handed; a compressor of no run reads no solution (all 0).
+    double GetCompressorIdealPower(RunHandle run, const CJctCompressor& compressor,
+                                   double massFlowLbmPerSec) const override;
+    float PipeOutletDensity(RunHandle run, const CJctCompressor& compressor, int16_t pipePosition) const override;
+    double PipeFlow(RunHandle run, const CJctCompressor& compressor, int16_t pipePosition) const override;
+    double PipeEndStagnationPressure(RunHandle run, const CJctCompressor& compressor, int16_t pipePosition,
                                      int16_t end) const override;
 
     // The junction index of the compressor in the junction list; 0 when it is in none.

@@ -14,7 +14,9 @@
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/JunctionComponents.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/network/NetworkRunHandle.h"
 #include "solver/run/RunDriver.h"
+#include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
 #include "solver/setup/RealModelTestSupport.h"
 #include "solver/setup/RunReport.h"
@@ -34,6 +36,10 @@ constexpr double kCp = kR / 778.17 * kK / (kK - 1.0);
 // Catalogue factor: 1 hp = 0.7069 Btu/s.
 constexpr double kBtuPerSecPerHorsepower = 0.7069;
 
+// The run the component results under test serve.
+RunState* served = nullptr;
+NetworkRun servedRun() { return served->solveParts(); }
+
 // Tank J1 (100 psia) -P1-> compressor J2 of a fixed 20 psid rise -P2-> tank J3 (110 psia), air at 70 deg. F, both
 // pipes 2 in. by 200 ft with f = 0.02.
 class SolvedCompressorNetwork : public AirModelTest {
@@ -50,11 +56,17 @@ protected:
         for (int16_t p : {1, 2}) {
             frictionPipe(p, p, static_cast<int16_t>(p + 1), 2.0 / 12.0, 200.0f, 0.02f);
         }
-        const RunOutcome outcome = RunModel();
+        const RunOutcome outcome = RunModel(run_);
         EXPECT_TRUE(outcome.Ran);
-        EXPECT_EQ(outcome.Status, 0) << GetSolverErrorText();
+        EXPECT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
         return machine;
     }
+    FlowSolverData& flow() { return run_.flow(); }
+
+    // The test's own run, solved by solve() and handed to the link.
+    RunState run_;
+    const NetworkRun parts = run_.solveParts();
+    const RunHandle run = HandleOf(parts);
 
     const CompressorSolutionConnection& link = testsupport::Own<CompressorSolutionConnection>();
     Link<CompressorSolution>::Scoped solutionLink{&testsupport::Own<CompressorSolutionConnection>()};
@@ -62,56 +74,57 @@ protected:
 
 TEST_F(SolvedCompressorNetwork, IdealPowerIsTheIsentropicRiseBetweenTheSolvedStatesTimesTheFlow) {
     const CJctCompressor& machine = solve();
-    const SolverPipe& suction = Flow().Pipes[1];
-    const SolverPipe& discharge = Flow().Pipes[2];
+    const SolverPipe& suction = flow().Pipes[1];
+    const SolverPipe& discharge = flow().Pipes[2];
     const double W = suction.OutputFlowPipe;
     ASSERT_GT(W, 0.1);
     // Hand calculation: Δh = cp T0in ((P0out / P0in)^((k−1)/k) − 1) at the machine's ends of the two pipes.
     const double P0in = suction.OutputPressureStag[2], P0out = discharge.OutputPressureStag[1];
     const double dh = kCp * suction.OutputTemperatureStag[2] * (std::pow(P0out / P0in, (kK - 1.0) / kK) - 1.0);
     ASSERT_GT(dh, 1.0);
-    EXPECT_NEAR(link.GetCompressorIdealPower(machine, W), dh * W, 0.02 * dh * W);
+    EXPECT_NEAR(link.GetCompressorIdealPower(run, machine, W), dh * W, 0.02 * dh * W);
     // The fixed rise keeps the same discharge pressure at any flow, so the power goes with the flow.
-    EXPECT_NEAR(link.GetCompressorIdealPower(machine, 2.0 * W), 2.0 * dh * W, 0.04 * dh * W);
-    EXPECT_EQ(link.GetCompressorIdealPower(machine, 0.0), 0.0);
+    EXPECT_NEAR(link.GetCompressorIdealPower(run, machine, 2.0 * W), 2.0 * dh * W, 0.04 * dh * W);
+    EXPECT_EQ(link.GetCompressorIdealPower(run, machine, 0.0), 0.0);
     // The same answer the solve kept for the machine at its solved flow.
-    const CompressorMachine& solved = NetSolve().Jcts[2].Compressor;
-    EXPECT_NEAR(link.GetCompressorIdealPower(machine, W), solved.IdealStagEnthalpyRise * W, 1e-3 * dh * W);
+    const CompressorMachine& solved = run_.solve().Jcts[2].Compressor;
+    EXPECT_NEAR(link.GetCompressorIdealPower(run, machine, W), solved.IdealStagEnthalpyRise * W, 1e-3 * dh * W);
 }
 
 // The component summaries read the machine's rise from its own curve: the fixed 20 psid at the solved flow, and
 // a reverse flow counts as none.
 TEST_F(SolvedCompressorNetwork, SummaryRiseIsTheMachinesCurve) {
     solve();
-    const NetworkComponentResults& results = testsupport::Own<NetworkComponentResults>();
-    const double W = Flow().Pipes[1].OutputFlowPipe;
+    served = &run_;
+    const NetworkComponentResults results{&servedRun};
+    const double W = flow().Pipes[1].OutputFlowPipe;
     EXPECT_NEAR(results.CompressorCurveValue(2, W, false), 20.0, 1e-6);
     EXPECT_NEAR(results.CompressorCurveValue(2, -W, false), results.CompressorCurveValue(2, 0.0, false), 1e-9);
     EXPECT_FLOAT_EQ(results.CompressorEfficiencyDecimal(2),
-                    static_cast<float>(NetSolve().Jcts[2].Compressor.EfficiencyDecimal));
+                    static_cast<float>(run_.solve().Jcts[2].Compressor.EfficiencyDecimal));
     EXPECT_EQ(results.CompressorCurveValue(9, W, false), 0.0);  // no such junction
 }
 
 TEST_F(SolvedCompressorNetwork, PipeValuesComeFromTheSolvedSuctionAndDischargePipes) {
     const CJctCompressor& machine = solve();
-    const SolverPipe& suction = Flow().Pipes[1];
-    const SolverPipe& discharge = Flow().Pipes[2];
+    const SolverPipe& suction = flow().Pipes[1];
+    const SolverPipe& discharge = flow().Pipes[2];
     // Ideal gas at the outlet end of each pipe: the machine's side of the suction pipe, tank J3's of the
     // discharge pipe.
     auto rho = [](const SolverPipe& p) { return p.OutputPressureStatic[2] * 144.0 / (kR * p.OutputTemperatureStatic[2]); };
-    EXPECT_NEAR(link.PipeOutletDensity(machine, 1), rho(suction), 0.01 * rho(suction));
-    EXPECT_NEAR(link.PipeOutletDensity(machine, 2), rho(discharge), 0.01 * rho(discharge));
-    EXPECT_FLOAT_EQ(link.PipeOutletDensity(machine, 2), static_cast<float>(discharge.OutputRhoStatic[2]));
-    EXPECT_NEAR(link.PipeFlow(machine, 1), suction.OutputFlowPipe, 1e-9);
-    EXPECT_NEAR(link.PipeFlow(machine, 2), suction.OutputFlowPipe, 1e-3);
+    EXPECT_NEAR(link.PipeOutletDensity(run, machine, 1), rho(suction), 0.01 * rho(suction));
+    EXPECT_NEAR(link.PipeOutletDensity(run, machine, 2), rho(discharge), 0.01 * rho(discharge));
+    EXPECT_FLOAT_EQ(link.PipeOutletDensity(run, machine, 2), static_cast<float>(discharge.OutputRhoStatic[2]));
+    EXPECT_NEAR(link.PipeFlow(run, machine, 1), suction.OutputFlowPipe, 1e-9);
+    EXPECT_NEAR(link.PipeFlow(run, machine, 2), suction.OutputFlowPipe, 1e-3);
     // The rise across the machine: discharge pipe inlet over suction pipe outlet.
-    EXPECT_NEAR(link.PipeEndStagnationPressure(machine, 2, 1) - link.PipeEndStagnationPressure(machine, 1, 2), 20.0,
+    EXPECT_NEAR(link.PipeEndStagnationPressure(run, machine, 2, 1) - link.PipeEndStagnationPressure(run, machine, 1, 2), 20.0,
                 0.2);
-    EXPECT_NEAR(link.PipeEndStagnationPressure(machine, 1, 1), suction.OutputPressureStag[1], 1e-9);
+    EXPECT_NEAR(link.PipeEndStagnationPressure(run, machine, 1, 1), suction.OutputPressureStag[1], 1e-9);
     // No third pipe, no such end.
-    EXPECT_EQ(link.PipeOutletDensity(machine, 3), 0.0f);
-    EXPECT_EQ(link.PipeFlow(machine, 0), 0.0);
-    EXPECT_EQ(link.PipeEndStagnationPressure(machine, 1, 3), 0.0);
+    EXPECT_EQ(link.PipeOutletDensity(run, machine, 3), 0.0f);
+    EXPECT_EQ(link.PipeFlow(run, machine, 0), 0.0);
+    EXPECT_EQ(link.PipeEndStagnationPressure(run, machine, 1, 3), 0.0);
 }
 
 // The compressor's own reading through the link: a power curve's efficiency is the ideal power over the curve's.
@@ -123,21 +136,49 @@ TEST_F(SolvedCompressorNetwork, PowerCurveEfficiencyUsesTheSolvedIdealPower) {
     machine.PowerUnits = "hp";
     CCompressorConfiguration& cfg = *machine.CompConfig(1);
     cfg.EffCurveFitConstant(0, 50.0f);  // 50 hp at any flow
-    const double W = Flow().Pipes[1].OutputFlowPipe;
-    const double ideal = link.GetCompressorIdealPower(machine, W);
+    const double W = flow().Pipes[1].OutputFlowPipe;
+    const double ideal = link.GetCompressorIdealPower(run, machine, W);
     ASSERT_GT(ideal, 0.0);
     const double expected = std::min(100.0, ideal / (50.0 * kBtuPerSecPerHorsepower) * 100.0);
-    EXPECT_NEAR(machine.CalcEfficiency(1, W, 0.5f), expected, 1e-3 * expected);
+    EXPECT_NEAR(machine.CalcEfficiency(run, 1, W, 0.5f), expected, 1e-3 * expected);
+    // A caller with no run reads no ideal power, so no efficiency.
+    EXPECT_EQ(machine.CalcEfficiency(RunHandle{}, 1, W, 0.5f), 0.0f);
 }
 
 TEST_F(SolvedCompressorNetwork, CompressorOutsideTheJunctionListReadsNothing) {
     solve();
     CJctCompressor loose;
     EXPECT_EQ(CompressorSolutionConnection::JunctionIndexOf(loose), 0);
-    EXPECT_EQ(link.GetCompressorIdealPower(loose, 1.0), 0.0);
-    EXPECT_EQ(link.PipeOutletDensity(loose, 1), 0.0f);
-    EXPECT_EQ(link.PipeFlow(loose, 1), 0.0);
-    EXPECT_EQ(link.PipeEndStagnationPressure(loose, 1, 2), 0.0);
+    EXPECT_EQ(link.GetCompressorIdealPower(run, loose, 1.0), 0.0);
+    EXPECT_EQ(link.PipeOutletDensity(run, loose, 1), 0.0f);
+    EXPECT_EQ(link.PipeFlow(run, loose, 1), 0.0);
+    EXPECT_EQ(link.PipeEndStagnationPressure(run, loose, 1, 2), 0.0);
+}
+
+// The machine reads the run its caller hands, whatever run is current; a caller with no run reads no solution.
+TEST_F(SolvedCompressorNetwork, ValuesAreThoseOfTheHandedRun) {
+    const CJctCompressor& machine = solve();
+    const double W = flow().Pipes[1].OutputFlowPipe;
+    const double P0 = flow().Pipes[1].OutputPressureStag[2];
+    const double power = link.GetCompressorIdealPower(run, machine, W);
+    ASSERT_GT(power, 0.0);
+    // Another run of the same network, current, with another solution.
+    RunState other;
+    ASSERT_EQ(RunModel(other).Status, 0);
+    other.flow().Pipes[1].OutputFlowPipe = 2.0 * W;
+    other.flow().Pipes[1].OutputPressureStag[2] = 0.5 * P0;
+    other.flow().Pipes[1].OutputRhoStatic[2] = 9.0;
+    RunState::Use use(other);
+    EXPECT_DOUBLE_EQ(link.PipeFlow(run, machine, 1), W);
+    EXPECT_DOUBLE_EQ(link.PipeEndStagnationPressure(run, machine, 1, 2), P0);
+    EXPECT_FLOAT_EQ(link.PipeOutletDensity(run, machine, 1), static_cast<float>(flow().Pipes[1].OutputRhoStatic[2]));
+    EXPECT_DOUBLE_EQ(link.GetCompressorIdealPower(run, machine, W), power);
+    for (const RunHandle none : {RunHandle{}}) {
+        EXPECT_EQ(link.GetCompressorIdealPower(none, machine, W), 0.0);
+        EXPECT_EQ(link.PipeOutletDensity(none, machine, 1), 0.0f);
+        EXPECT_EQ(link.PipeFlow(none, machine, 1), 0.0);
+        EXPECT_EQ(link.PipeEndStagnationPressure(none, machine, 1, 2), 0.0);
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolve.h"
 #include "solver/run/RunDriver.h"
+#include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
@@ -108,17 +109,18 @@ TEST_F(HeatExchangerRun, HoldsTheDownstreamTemperatureAsStaticOrStagnation) {
         // The velocity head is what tells the two apart: over three degrees here, against a band of 0.07.
         ASSERT_GT(c.stagnationT - c.staticT, 3.0);
         build(c.type);
-        const RunOutcome outcome = RunModel();
+        RunState solved;
+        const RunOutcome outcome = RunModel(solved);
         ASSERT_TRUE(outcome.Ran);
-        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText() << " / " << NetSolve().FailureMessage;
-        EXPECT_NEAR(Network().Pipe(2).OutputFlowPipe, hx::kW, 1e-6);
-        const SolverPipe& outlet = Flow().Pipes[2];
+        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status) << " / " << solved.solve().FailureMessage;
+        EXPECT_NEAR(solved.network().Pipe(2).OutputFlowPipe, hx::kW, 1e-6);
+        const SolverPipe& outlet = solved.flow().Pipes[2];
         EXPECT_NEAR(outlet.OutputTemperatureStatic[1], c.staticT, 1e-4 * c.staticT);
         EXPECT_NEAR(outlet.OutputTemperatureStag[1], c.stagnationT, 1e-4 * c.stagnationT);
         // The supply pipe is adiabatic: the stream arrives at the tank's temperature.
-        EXPECT_NEAR(Flow().Pipes[1].OutputTemperatureStag[2], hx::kT0in, 1e-4 * hx::kT0in);
+        EXPECT_NEAR(solved.flow().Pipes[1].OutputTemperatureStag[2], hx::kT0in, 1e-4 * hx::kT0in);
         const double heat = hx::kW * hx::kCp * (c.stagnationT - hx::kT0in);
-        EXPECT_NEAR(NetSolve().Jcts[2].HeatExchanger.HeatRateSolver, heat, 1e-3 * heat);
+        EXPECT_NEAR(solved.solve().Jcts[2].HeatExchanger.HeatRateSolver, heat, 1e-3 * heat);
         clearModel();
     }
 }
@@ -144,13 +146,14 @@ TEST_F(HeatExchangerRun, AHeatRateCurveGivenAsARawDataSetHeatsTheStream) {
     hex.HeatRateFlowType = 1;
     hex.HeatRateFlowUnits = "lbm/sec";
     hex.HeatRateCurveUnits = "kW";
-    const RunOutcome outcome = RunModel();
+    RunState solved;
+    const RunOutcome outcome = RunModel(solved);
     FoundationState().RawDataManager.reset();
     ASSERT_TRUE(outcome.Ran);
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText() << " / " << NetSolve().FailureMessage;
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status) << " / " << solved.solve().FailureMessage;
     const double heat = 50.0 / 1.05505585;  // Btu/s
-    EXPECT_NEAR(NetSolve().Jcts[2].HeatExchanger.HeatRateSolver, heat, 1e-3 * heat);
-    const double rise = Flow().Pipes[2].OutputTemperatureStag[1] - Flow().Pipes[1].OutputTemperatureStag[2];
+    EXPECT_NEAR(solved.solve().Jcts[2].HeatExchanger.HeatRateSolver, heat, 1e-3 * heat);
+    const double rise = solved.flow().Pipes[2].OutputTemperatureStag[1] - solved.flow().Pipes[1].OutputTemperatureStag[2];
     EXPECT_NEAR(rise, heat / (hx::kW * hx::kCp), 2e-3 * heat / (hx::kW * hx::kCp));
 }
 
@@ -185,13 +188,14 @@ TEST_F(HeatExchangerRun, LinkedExchangersExchangeTheSameHeatBetweenTheirStreams)
     stream(1, 2, 3, 1, 300.0f, kWhot, 5);
     stream(4, 5, 6, 3, 70.0f, kWcold, 2);
     for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
-    const RunOutcome outcome = RunModel();
+    RunState solved;
+    const RunOutcome outcome = RunModel(solved);
     ASSERT_TRUE(outcome.Ran);
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText() << " / " << NetSolve().FailureMessage;
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status) << " / " << solved.solve().FailureMessage;
 
     // Each stream's heat from its own enthalpy change: W Cp (T0 after - T0 before).
-    const double hotHeat = kWhot * hx::kCp * (Flow().Pipes[2].OutputTemperatureStag[1] - Flow().Pipes[1].OutputTemperatureStag[2]);
-    const double coldHeat = kWcold * hx::kCp * (Flow().Pipes[4].OutputTemperatureStag[1] - Flow().Pipes[3].OutputTemperatureStag[2]);
+    const double hotHeat = kWhot * hx::kCp * (solved.flow().Pipes[2].OutputTemperatureStag[1] - solved.flow().Pipes[1].OutputTemperatureStag[2]);
+    const double coldHeat = kWcold * hx::kCp * (solved.flow().Pipes[4].OutputTemperatureStag[1] - solved.flow().Pipes[3].OutputTemperatureStag[2]);
     const double Cmin = kWhot * hx::kCp, Cr = Cmin / (kWcold * hx::kCp), NTU = kU / 3600.0 * kArea / Cmin;
     const double eps = (1.0 - std::exp(-NTU * (1.0 - Cr))) / (1.0 - Cr * std::exp(-NTU * (1.0 - Cr)));
     const double closedForm = eps * Cmin * (kHot - kCold);
@@ -199,7 +203,7 @@ TEST_F(HeatExchangerRun, LinkedExchangersExchangeTheSameHeatBetweenTheirStreams)
     EXPECT_NEAR(coldHeat, closedForm, 2e-3 * closedForm);
     EXPECT_NEAR(hotHeat, -closedForm, 2e-3 * closedForm);
     EXPECT_NEAR(hotHeat + coldHeat, 0.0, 2e-3 * closedForm);
-    EXPECT_NEAR(NetSolve().Jcts[5].HeatExchanger.HeatRateSolver, coldHeat, 2e-3 * closedForm);
+    EXPECT_NEAR(solved.solve().Jcts[5].HeatExchanger.HeatRateSolver, coldHeat, 2e-3 * closedForm);
 }
 
 }  // namespace

@@ -124,23 +124,24 @@ TEST_F(ComponentLossSolve, TheRunMakesThePipeEndLossesAndTheNextRunStartsWithout
     CJctGenComp& general = as<CJctGenComp>(component);
     general.LossType = ComponentLossModel::KConstant;
     general.LossValueUser(10.0f);
-    PipeInletJctLoss.assign(1, 0.0f);
-    PipeOutletJctLoss.assign(1, 0.0f);
-    ASSERT_EQ(RunModel().Status, 0) << GetSolverErrorText();
-    ASSERT_GE(PipeOutletJctLoss.size(), 3u);
-    ASSERT_GE(PipeInletJctLoss.size(), 3u);
+    RunState run;
+    const RunOutcome outcome = RunModel(run);
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
+    const PipeEndLossValues& ends = run.solveParts().ends;
+    ASSERT_GE(ends.Outlet.size(), 3u);
+    ASSERT_GE(ends.Inlet.size(), 3u);
     // The component's loss splits between the end of pipe 1 and the start of pipe 2, and adds up to K·ρV²/2.
     const double expected = 10.0 * dynamicPressureAtComponentPsi();
-    EXPECT_NEAR(PipeOutletJctLoss[1] + PipeInletJctLoss[2], expected, 0.02 * expected + 0.005);
+    EXPECT_NEAR(ends.Outlet[1] + ends.Inlet[2], expected, 0.02 * expected + 0.005);
     // The model's junction holds the solved state the loss was taken from.
     EXPECT_FLOAT_EQ(static_cast<float>(JunctionsState().Junctions[2]->OutputPressureStag),
-                    static_cast<float>(Network().Jct(2).OutputPressureStag));
+                    static_cast<float>(run.network().Jct(2).OutputPressureStag));
 
-    ASSERT_EQ(ModelNetworkSolver::Instance().SetupModel(CurrentConnectionRun(), false), 0);
-    EXPECT_EQ(PipeInletJctLoss.size(), 1u);
-    EXPECT_EQ(PipeOutletJctLoss.size(), 1u);
-    EXPECT_EQ(PipeInletJctEnthalpyLoss.size(), 1u);
-    EXPECT_EQ(PipeOutletJctEnthalpyLoss.size(), 1u);
+    ASSERT_EQ(ModelNetworkSolver::Instance().SetupModel(ConnectionRunOf(run), false), 0);
+    EXPECT_EQ(ends.Inlet.size(), 1u);
+    EXPECT_EQ(ends.Outlet.size(), 1u);
+    EXPECT_EQ(ends.InletEnthalpy.size(), 1u);
+    EXPECT_EQ(ends.OutletEnthalpy.size(), 1u);
 }
 
 }  // namespace

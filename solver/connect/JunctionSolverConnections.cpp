@@ -54,8 +54,8 @@ double valveLossFactor(const NetworkRun& run, int16_t jctIndex, bool& estimated)
 }  // namespace
 
 // The links below are installed once for the program and called by the model's junctions and valves. The pipe
-// ends and flows are of the run the junction's caller handed it; the valve losses still work on the parts of the
-// run that is current.
+// ends, flows and valve losses are of the run the junction's caller handed it; an empty handle is a network with
+// no solution.
 
 PipeEndState NetworkJctSolverFlow::PipeEnd(RunHandle handle, int16_t pipeIndex, int16_t end) const {
     PipeEndState s;
@@ -86,14 +86,16 @@ double NetworkJctSolverFlow::GetIsentropicFlowParameter(double k, double Z, doub
     return SOLVMOD::GetIsentropicFlowParameter(1.0, k, Z, Rg);
 }
 
-double NetworkValveLosses::ComputeValveLoss(int16_t jctIndex, double massFlow) {
-    const NetworkRun run = CurrentNetworkRun();
-    if (!validJct(run, jctIndex) || massFlow == 0.0) return 0.0;
-    return SOLVMOD::ComputeValveLoss(run, jctIndex, massFlow);
+double NetworkValveLosses::ComputeValveLoss(RunHandle handle, int16_t jctIndex, double massFlow) {
+    const NetworkRun* run = RunOf(handle);
+    if (!run || !validJct(*run, jctIndex) || massFlow == 0.0) return 0.0;
+    return SOLVMOD::ComputeValveLoss(*run, jctIndex, massFlow);
 }
 
-double NetworkValveLosses::GetValveLossFactor(int16_t jctIndex, int32_t /*xT*/, bool& estimated) {
-    return valveLossFactor(CurrentNetworkRun(), jctIndex, estimated);
+double NetworkValveLosses::GetValveLossFactor(RunHandle handle, int16_t jctIndex, int32_t /*xT*/, bool& estimated) {
+    estimated = false;
+    const NetworkRun* run = RunOf(handle);
+    return run ? valveLossFactor(*run, jctIndex, estimated) : 0.0;
 }
 
 namespace {
@@ -154,10 +156,9 @@ double valveLossFactor(const NetworkRun& run, int16_t jctIndex, bool& estimated)
 
 }  // namespace
 
-void ModelLossDataPreparation::SetupLossDataFromRawData(int32_t jct) {
+void ModelLossDataPreparation::SetupLossDataFromRawData(const RunSetupParts& run, int32_t jct) {
     if (jct < 0 || jct > JunctionsState().NumJcts) return;
-    const ConnectionRun run = CurrentConnectionRun();
-    SOLVMOD::SetupLossDataFromRawData(SetupPartsOf(run), static_cast<int16_t>(jct), true, false);
+    SOLVMOD::SetupLossDataFromRawData(run, static_cast<int16_t>(jct), true, false);
 }
 
 int16_t ModelRunSettings::AnalysisType() const { return FoundationState().AnalysisType; }

@@ -19,19 +19,21 @@ public:
     double GetIsentropicFlowParameter(double k, double Z, double Rg) const override;
 };
 
+// Of the run handed; a junction of no run has no loss (0, not estimated).
 class NetworkValveLosses final : public ValveLossServices {
 public:
-    double ComputeValveLoss(int16_t jctIndex, double massFlow) override;
+    double ComputeValveLoss(RunHandle run, int16_t jctIndex, double massFlow) override;
     // The valve's own Cv where its data give one (estimated false); otherwise the Cv whose valve relation loses
     // what the valve lost between its pipes' solved stagnation pressures at the solved flow (estimated true, xT
     // from the critical pressure ratio when the valve has none), 0 without flow.
-    double GetValveLossFactor(int16_t jctIndex, int32_t xT, bool& estimated) override;
+    double GetValveLossFactor(RunHandle run, int16_t jctIndex, int32_t xT, bool& estimated) override;
 };
 
-// The junctions' loss data prepared again from the model's junctions and their raw data sets, in full.
+// The junctions' loss data prepared again from the model's junctions and their raw data sets, in full, into the
+// run handed.
 class ModelLossDataPreparation final : public LossDataPreparation {
 public:
-    void SetupLossDataFromRawData(int32_t jct) override;
+    void SetupLossDataFromRawData(const RunSetupParts& run, int32_t jct) override;
 };
 
 class ModelRunSettings final : public JctRunSettings {

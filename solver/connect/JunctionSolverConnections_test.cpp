@@ -26,7 +26,7 @@ protected:
         tank(3, 100);
         pipe(1, 1, v, 0.5, 100, 0.02);
         pipe(2, v, 3, 0.5, 100, 0.02);
-        EXPECT_EQ(solve(6), 0) << NetSolve().FailureMessage;
+        EXPECT_EQ(solve(6), 0) << solveData().FailureMessage;
         return v;
     }
 };
@@ -57,46 +57,48 @@ TEST_F(JunctionSolverConnections, PipeEndsAndGasFunctionsComeFromTheSolvedPipes)
 // the same at its solved flow.
 TEST_F(JunctionSolverConnections, ValveCvIsItsDataOrSizedFromTheSolvedLoss) {
     // The valve loses K = 5 in the solve.
-    beforeInitialize = [] {
-        CurrentFlowRun().losses.jct(2).LossType = 1;
-        CurrentFlowRun().losses.jct(2).JctLossCoefficients[0] = 5.0f;
+    beforeInitialize = [this] {
+        losses().jct(2).LossType = 1;
+        losses().jct(2).JctLossCoefficients[0] = 5.0f;
     };
     const int16_t v = solvedValve();
-    NetworkValveLosses& losses = testsupport::Own<NetworkValveLosses>();
+    NetworkValveLosses& valves = testsupport::Own<NetworkValveLosses>();
+    const NetworkRun parts = run();
+    const RunHandle handle = HandleOf(parts);
     const double W = net().Pipe(2).OutputFlowPipe;
     ASSERT_GT(W, 1.0);
     // The valve loses where the flow enters the pipe after it.
     double unscaled = 0.0;
-    ComputeJunctionLoss(CurrentNetworkRun(), v, 2, W, -1, unscaled);
+    ComputeJunctionLoss(parts, v, 2, W, -1, unscaled);
     ASSERT_NEAR(unscaled, 5.0, 1e-6);
     bool estimated = false;
-    const double cv = losses.GetValveLossFactor(v, -1, estimated);
+    const double cv = valves.GetValveLossFactor(handle, v, -1, estimated);
     EXPECT_TRUE(estimated);
     ASSERT_GT(cv, 0.0);
     // Air: xT from the critical pressure ratio, (1 - 0.5283) / 1.
     const double k = sp(1).OutputGamma[2];
     const double xT = (1.0 - std::pow(2.0 / (k + 1.0), k / (k - 1.0))) / (k / 1.4);
     EXPECT_NEAR(xT, 0.4717, 0.01);
-    EXPECT_NEAR(ComputeValveLoss(CurrentNetworkRun(), v, W, cv, xT), unscaled, 1e-4 * unscaled);  // within the relation's own iteration
+    EXPECT_NEAR(ComputeValveLoss(parts, v, W, cv, xT), unscaled, 1e-4 * unscaled);  // within the relation's own iteration
     // Below choking the liquid relation K = 890 d^4 / Cv^2 of the 6 in. valve holds within the expansion factor.
     EXPECT_NEAR(cv, std::sqrt(890.0 * std::pow(6.0, 4) / unscaled), 0.1 * cv);
 
     // A drop past choking: sized by the choked relation W = 63.3 FP Cv (2/3) sqrt(Fγ xT P1 ρ1) in lbm/h.
     sp(2).OutputPressureStag[1] = 30.0;
-    const double choked = losses.GetValveLossFactor(v, -1, estimated);
+    const double choked = valves.GetValveLossFactor(handle, v, -1, estimated);
     EXPECT_TRUE(estimated);
     const double root = std::sqrt(k / 1.4 * xT * sp(1).OutputPressureStatic[2] * sp(1).OutputRhoStatic[2]);
     EXPECT_NEAR(choked, W * 3600.0 / (63.3 * 2.0 / 3.0 * root), 1e-9 * choked);
     EXPECT_LT(choked, cv);  // the smaller valve that chokes
 
-    SolverJunction& valve = CurrentFlowRun().losses.jct(v);
+    SolverJunction& valve = losses().jct(v);
     valve.LossType = 0;
     valve.LossValueRun = 40.0;
     valve.LossMultiplierValue = 1.5f;
-    EXPECT_DOUBLE_EQ(losses.GetValveLossFactor(v, -1, estimated), 60.0);
+    EXPECT_DOUBLE_EQ(valves.GetValveLossFactor(handle, v, -1, estimated), 60.0);
     EXPECT_FALSE(estimated);
-    EXPECT_DOUBLE_EQ(losses.ComputeValveLoss(v, 0.0), 0.0);
-    EXPECT_EQ(losses.GetValveLossFactor(9, -1, estimated), 0.0);  // no such junction
+    EXPECT_DOUBLE_EQ(valves.ComputeValveLoss(handle, v, 0.0), 0.0);
+    EXPECT_EQ(valves.GetValveLossFactor(handle, 9, -1, estimated), 0.0);  // no such junction
 }
 
 TEST_F(JunctionSolverConnections, RunSettingsAreTheModelsAnalysisAndStartTime) {
@@ -126,6 +128,42 @@ TEST(JctSolverFlowLink, PipeEndsAndFlowsAreThoseOfTheHandedRun) {
     // A caller with no run gets no solution, not the current run's.
     EXPECT_DOUBLE_EQ(flow.OutputFlowPipe(RunHandle{}, 1), 0.0);
     EXPECT_DOUBLE_EQ(flow.PipeEnd(RunHandle{}, 1, 2).P0, 0.0);
+}
+
+// A valve asked by its caller is sized from the caller's run, whatever run is current; a caller with no run gets
+// no loss and no estimate.
+TEST_F(JunctionSolverConnections, ValveLossesAreThoseOfTheHandedRun) {
+    beforeInitialize = [this] {
+        losses().jct(2).LossType = 1;
+        losses().jct(2).JctLossCoefficients[0] = 5.0f;
+    };
+    const int16_t v = solvedValve();
+    const NetworkRun handed = run();
+    losses().jct(v).LossType = 0;
+    losses().jct(v).LossValueRun = 40.0;
+    losses().jct(v).LossMultiplierValue = 1.0f;
+    const double W = net().Pipe(2).OutputFlowPipe;
+    ASSERT_GT(W, 1.0);
+    // The current run has the same network with another Cv, so answering from it shows.
+    RunState current;
+    current.network() = net();
+    current.flow() = flow();
+    current.losses() = losses();
+    current.losses().jct(v).LossValueRun = 10.0;
+    RunState::Use use(current);
+
+    NetworkValveLosses& valves = testsupport::Own<NetworkValveLosses>();
+    bool estimated = true;
+    EXPECT_DOUBLE_EQ(valves.GetValveLossFactor(HandleOf(handed), v, -1, estimated), 40.0);
+    EXPECT_FALSE(estimated);
+    const double K = valves.ComputeValveLoss(HandleOf(handed), v, W);
+    EXPECT_GT(K, 0.0);
+    EXPECT_DOUBLE_EQ(K, ComputeValveLoss(handed, v, W));
+
+    estimated = true;
+    EXPECT_EQ(valves.GetValveLossFactor(RunHandle{}, v, -1, estimated), 0.0);
+    EXPECT_FALSE(estimated);
+    EXPECT_EQ(valves.ComputeValveLoss(RunHandle{}, v, W), 0.0);
 }
 
 }  // namespace

@@ -601,7 +601,7 @@ int16_t RunModelConnection::InitializeModel(bool showMessages) {
     if (run_.flow.SolverStatus == 0) SOLVMOD::InitializeModel(run_, showMessages);
     // Before the first solve: discharge resistances at the initial state, the junctions' loss data from their
     // raw data sets, and every pipe's fittings loss times its loss design factor.
-    if (run_.flow.SolverStatus == 0) ApplyPipeLossDesignFactors(run_);
+    if (run_.flow.SolverStatus == 0) ApplyPipeLossDesignFactors(run_, SetupPartsOf(run_));
     return static_cast<int16_t>(run_.flow.SolverStatus);
 }
 
@@ -629,7 +629,7 @@ void RunModelConnection::RebuildLegs() {
     SetupNetwork& n = run_.net;
     legFlowsFromPipeFlows(n);
     // The pipes are marched with the losses of the model as it stands now.
-    ApplyPipeLossDesignFactors(run_);
+    ApplyPipeLossDesignFactors(run_, SetupPartsOf(run_));
     // Every pipe of a flowing leg is marched alone at its leg's flow, so its results along its length are those
     // of the flows restored rather than of whatever the last attempt left in it.
     for (int32_t L = 1; L <= n.NumLegs(); ++L) {

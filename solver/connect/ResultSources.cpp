@@ -26,11 +26,12 @@ bool lossJunction(const JunctionLossData& losses, int32_t jct) {
 }  // namespace
 
 // The flow balance and the component results are installed once for the program and called by the results
-// extraction, which is handed no run through them: each call reads the parts of the run that is current. The
+// extraction, which is handed no run through them: each call reads the parts of the run its owner names. The
 // junction losses answer for the run their caller hands them.
 
-FlowBalanceSettings NetworkFlowBalance::Settings() const {
-    const NetworkSolveData& d = CurrentNetworkRun().solve;
+FlowBalanceSettings NetworkFlowBalance::Settings() const { return SettingsOf(run_().solve); }
+
+FlowBalanceSettings NetworkFlowBalance::SettingsOf(const NetworkSolveData& d) {
     FlowBalanceSettings s;
     s.FlowTolType = d.Settings.FlowTolType;
     s.AbsoluteTolerance = d.FlowAbsTolSolver;
@@ -59,13 +60,13 @@ double NetworkJunctionLosses::ComputeValveLossForCv(const NetworkRun& run, int32
 }
 
 float NetworkComponentResults::CompressorEfficiencyDecimal(int32_t jct) const {
-    const NetworkSolveData& d = CurrentNetworkRun().solve;
+    const NetworkSolveData& d = run_().solve;
     return solvedJunction(d, jct) ? static_cast<float>(d.Jcts[static_cast<size_t>(jct)].Compressor.EfficiencyDecimal)
                                   : 1.0f;
 }
 
 HeatExchangerSolverValues NetworkComponentResults::HeatExchanger(int32_t jct) const {
-    const NetworkRun run = CurrentNetworkRun();
+    const NetworkRun run = run_();
     HeatExchangerSolverValues v;
     if (!solvedJunction(run.solve, jct)) return v;
     const HeatExchangerData& hx = run.solve.Jcts[static_cast<size_t>(jct)].HeatExchanger;
@@ -82,22 +83,22 @@ HeatExchangerSolverValues NetworkComponentResults::HeatExchanger(int32_t jct) co
 }
 
 bool NetworkComponentResults::SprayIsChoked(int32_t jct) const {
-    JunctionLossData& losses = CurrentFlowRun().losses;
+    JunctionLossData& losses = run_().losses;
     return lossJunction(losses, jct) && losses.jct(jct).IsChoked;
 }
 
 double NetworkComponentResults::RSpray(int32_t jct) const {
-    JunctionLossData& losses = CurrentFlowRun().losses;
+    JunctionLossData& losses = run_().losses;
     return lossJunction(losses, jct) ? losses.jct(jct).RSpray : 0.0;
 }
 
 int16_t NetworkComponentResults::TeeLossType(int32_t jct) const {
-    JunctionLossData& losses = CurrentFlowRun().losses;
+    JunctionLossData& losses = run_().losses;
     return lossJunction(losses, jct) ? losses.jct(jct).LossType : 0;
 }
 
 double NetworkComponentResults::CompressorCurveValue(int32_t jct, double massFlow, bool staticBasis) const {
-    const NetworkRun run = CurrentNetworkRun();
+    const NetworkRun run = run_();
     if (jct <= 0 || jct > run.net.NumJcts() || !solvedJunction(run.solve, jct)) return 0.0;
     // The machine's own curve at the run's speed and its suction density, never the rise a set point demands.
     return GetCompressorCurveValue(run, jct, std::max(massFlow, 0.0), true, -1.0,

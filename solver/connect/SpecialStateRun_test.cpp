@@ -373,12 +373,11 @@ TEST_F(SpecialStateRun, TheSetUpPreparesTheLossDataAgainFromTheModel) {
     run();
     ASSERT_FLOAT_EQ(state_.losses().jct(2).JctLossCoefficients[0], 2.0f);
     valve.LossValueUser(5.0f);
-    ApplyPipeLossDesignFactors(state_.solveParts());
+    ApplyPipeLossDesignFactors(state_.solveParts(), state_.setupParts());
     EXPECT_FLOAT_EQ(state_.losses().jct(2).JctLossCoefficients[0], 2.0f);  // nothing prepares them without the link
-    // The preparation installed for the program works on the current run.
-    RunState::Use current(state_);
+    // The preparation installed for the program works on the set-up parts it is handed.
     Link<LossDataPreparation>::Scoped preparation{&testsupport::Own<ModelLossDataPreparation>()};
-    ApplyPipeLossDesignFactors(state_.solveParts());
+    ApplyPipeLossDesignFactors(state_.solveParts(), state_.setupParts());
     EXPECT_FLOAT_EQ(state_.losses().jct(2).JctLossCoefficients[0], 5.0f);
 }
 

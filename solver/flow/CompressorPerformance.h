@@ -8,16 +8,19 @@
 
 namespace SOLVMOD {
 
+struct NetworkRun;
+
+// Each call is for the run handed, whose solution a curve read from the solved states (the ideal power) reads.
 class CompressorPerformance {
 public:
     virtual ~CompressorPerformance() = default;
     // The power (Btu/s) of one machine of the junction's configuration in use at the curve's own speed, for a
     // flow in the curve's flow variable (lbm/s, or ft³/s) and the suction density (lbm/ft³).
-    virtual double CalcPower(int32_t jct, double flow, double density) = 0;
+    virtual double CalcPower(const NetworkRun& run, int32_t jct, double flow, double density) = 0;
     // The efficiency in percent at that flow and density.
-    virtual double CalcEfficiency(int32_t jct, double flow, double density) = 0;
+    virtual double CalcEfficiency(const NetworkRun& run, int32_t jct, double flow, double density) = 0;
     // Moves the configuration's best-efficiency point to the suction density (lbm/ft³), in steps along the curve.
-    virtual void UpdateBEP(int32_t jct, double density, int32_t steps) = 0;
+    virtual void UpdateBEP(const NetworkRun& run, int32_t jct, double density, int32_t steps) = 0;
 };
 
 }  // namespace SOLVMOD

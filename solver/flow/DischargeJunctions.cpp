@@ -262,9 +262,9 @@ void UpdateDischargeJunctionResistance(const FlowRun& run) {
     }
 }
 
-void ApplyPipeLossDesignFactors(const FlowRun& run) {
+void ApplyPipeLossDesignFactors(const FlowRun& run, const RunSetupParts& setup) {
     UpdateDischargeJunctionResistance(run);
-    if (LossDataPreparation* prep = Link<LossDataPreparation>::get()) prep->SetupLossDataFromRawData(0);
+    if (LossDataPreparation* prep = Link<LossDataPreparation>::get()) prep->SetupLossDataFromRawData(setup, 0);
     FlowSolverData& f = run.flow;
     for (int32_t p = 1; p < static_cast<int32_t>(f.Pipes.size()); ++p) {
         if (static_cast<size_t>(p) >= f.PipeLossFactors.size()) f.PipeLossFactors.resize(static_cast<size_t>(p) + 1, 0.0f);

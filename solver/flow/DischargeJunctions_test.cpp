@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "solver/flow/JunctionTestSupport.h"
+#include "solver/setup/ModelRunSetup.h"
 
 using namespace SOLVMOD;
 using T = SetupJctType;
@@ -206,7 +207,11 @@ TEST_F(DischargeTest, DischargeDensityFromTheUnchokedPipes) {
 namespace {
 struct RecordingPreparation : LossDataPreparation {
     std::vector<int32_t> calls;
-    void SetupLossDataFromRawData(int32_t jct) override { calls.push_back(jct); }
+    const JunctionLossData* losses = nullptr;
+    void SetupLossDataFromRawData(const RunSetupParts& run, int32_t jct) override {
+        calls.push_back(jct);
+        losses = &run.losses;
+    }
 };
 }  // namespace
 
@@ -216,7 +221,12 @@ TEST_F(DischargeTest, PipeLossDesignFactorsBeforeARun) {
     pipeAt(p).DesignFactorLosses = 1.2f;
     RecordingPreparation prep;
     Link<LossDataPreparation>::Scoped scoped(&prep);
-    ApplyPipeLossDesignFactors(testRun());
+    JunctionSolverTables tables;
+    SolverHandOverState handOver;
+    SolverConstants constants;
+    const RunSetupParts setup{net(), losses(), tables, handOver, constants};
+    ApplyPipeLossDesignFactors(testRun(), setup);
     EXPECT_FLOAT_EQ(flowData().PipeLossFactors[static_cast<size_t>(p)], 1.8f);
     EXPECT_EQ(prep.calls, std::vector<int32_t>{0});
+    EXPECT_EQ(prep.losses, &losses());
 }

@@ -12,6 +12,8 @@
 
 namespace SOLVMOD {
 
+struct RunSetupParts;
+
 // ---- dispatch and shared junction routines ----
 // K × the junction's DesignFactor at pipe `pipe`'s end on `jct` for `flow` (lbm/s, signed in the pipe's
 // direction). teeFlowSet below 0 uses the current flows for a tee, else the stored time step's. unscaledK
@@ -61,15 +63,16 @@ int64_t LastValveLossNewtonSteps(const FlowRun& run);
 class LossDataPreparation {
 public:
     virtual ~LossDataPreparation() = default;
-    // jct 0: every junction.
-    virtual void SetupLossDataFromRawData(int32_t jct) = 0;
+    // Into the set-up parts of the run handed; jct 0: every junction.
+    virtual void SetupLossDataFromRawData(const RunSetupParts& run, int32_t jct) = 0;
 };
 
 void UpdateDischargeJunctionResistance(const FlowRun& run);
 double ComputeDischargeJunctionDensity(const FlowRun& run, int32_t jct);
 double GetJunctionCompressibility(const FlowRun& run, int32_t jct);
 double GetJunctionSpecificHeatRatio(const FlowRun& run, int32_t jct);
-void ApplyPipeLossDesignFactors(const FlowRun& run);
+// The junctions' loss data are prepared again into the run's set-up parts (setup) first.
+void ApplyPipeLossDesignFactors(const FlowRun& run, const RunSetupParts& setup);
 
 // ---- control valve control test ----
 double GetControlValveLossFactor(const FlowRun& run, int32_t jct);

@@ -15,15 +15,15 @@ namespace {
 // Curves of a configuration as the model would give them, recording what the solver asked.
 class FakeCurves : public CompressorPerformance {
 public:
-    double CalcPower(int32_t jct, double flow, double density) override {
+    double CalcPower(const NetworkRun&, int32_t jct, double flow, double density) override {
         asked.push_back({jct, flow, density});
         return 300.0 + 0.5 * flow;
     }
-    double CalcEfficiency(int32_t jct, double flow, double density) override {
+    double CalcEfficiency(const NetworkRun&, int32_t jct, double flow, double density) override {
         asked.push_back({jct, flow, density});
         return efficiencyPercent;
     }
-    void UpdateBEP(int32_t jct, double density, int32_t steps) override { bep.push_back({jct, density, steps}); }
+    void UpdateBEP(const NetworkRun&, int32_t jct, double density, int32_t steps) override { bep.push_back({jct, density, steps}); }
     struct Call {
         int32_t jct;
         double flow, density;

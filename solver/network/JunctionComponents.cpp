@@ -295,11 +295,11 @@ void ComputeCompressorPower(const NetworkRun& run, int32_t jct) {
             if (s > 0.0) x /= s;
             x /= std::max<int16_t>(c.NumberParallelPumps, 1);
             if (c.PowerType != 0) {
-                c.PowerBtups = curves->CalcPower(jct, x, rho) * s * s * s;
+                c.PowerBtups = curves->CalcPower(run, jct, x, rho) * s * s * s;
                 eta = c.PowerBtups > 0.0 ? c.IdealPower / c.PowerBtups : 1.0;
                 fromPowerCurve = true;
             } else {
-                eta = curves->CalcEfficiency(jct, x, rho) / 100.0;
+                eta = curves->CalcEfficiency(run, jct, x, rho) / 100.0;
             }
         }
         c.EfficiencyDecimal = eta;
@@ -319,7 +319,7 @@ void UpdateCompressorBEP(const NetworkRun& run, int32_t jct) {
         const int32_t suction = pipeAtPosition(run.net, j, 1);
         const double rho =
             suction > 0 ? run.flow.pipe(suction).OutputRhoStatic[GetPipeEndAtJunction(run.net, suction, j)] : 0.0;
-        curves->UpdateBEP(j, rho, 100);
+        curves->UpdateBEP(run, j, rho, 100);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "model/junctions/JunctionList.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/network/NetworkRunHandle.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/ComponentResultValues.h"
 #include "solver/results/JunctionOutputValues.h"
@@ -102,11 +103,11 @@ public:
             case 4: return s != 0 ? notApplicable() : F * GetCompressorPolytropicHead(run, jct_);
             case 5: case 19: case 20: case 21: {
                 if (s != 0 || !j_.JctClosedBy.empty() || !machine_) return notApplicable();
-                return nonNegative(scaled(machine_->GetPowerEffValueAt(static_cast<int16_t>(id), static_cast<int16_t>(first_))));
+                return nonNegative(scaled(machine_->GetPowerEffValueAt(HandleOf(run), static_cast<int16_t>(id), static_cast<int16_t>(first_))));
             }
             case 7: case 16: case 17: case 18: {
                 if (off || !machine_) return notApplicable();
-                return nonNegative(scaled(machine_->GetPowerEffValueAt(static_cast<int16_t>(id), static_cast<int16_t>(first_))));
+                return nonNegative(scaled(machine_->GetPowerEffValueAt(HandleOf(run), static_cast<int16_t>(id), static_cast<int16_t>(first_))));
             }
             case 6:
                 if (off) return 0;

@@ -82,7 +82,7 @@ protected:
         machine_->AddPumpConfig();
         machine_->CompConfig(1)->BEPUser = 10;
         machine_->CompConfig(1)->BEPUserUnits = "ft3/sec";
-        machine_->UpdateBEP(1, 0, 0);
+        machine_->UpdateBEP(RunHandle{}, 1, 0, 0);
         JunctionsState().Junctions.assign(4, nullptr);
         JunctionsState().Junctions[2] = jct_;
     }

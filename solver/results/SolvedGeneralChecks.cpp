@@ -24,6 +24,7 @@
 #include "solver/flow/JunctionLoss.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/network/JunctionComponents.h"
+#include "solver/network/NetworkRunHandle.h"
 #include "solver/network/NetworkSolve.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/CompressorOutputValues.h"
@@ -227,7 +228,7 @@ ValveWarningInputs SolvedValveWarningInputs(const NetworkRun& run, bool steady, 
                 row.FailureActionInlet = valve->FailureActionInlet;
                 row.FailureActionOutlet = valve->FailureActionOutlet;
                 row.FailureActionOutletSolver = valve->FailureActionOutletSolver;
-                if (row.FirstPipeFlow > 0.0) row.FullOpenPressureDrop = valve->GetFullOpenDP(row.FirstPipeFlow);
+                if (row.FirstPipeFlow > 0.0) row.FullOpenPressureDrop = valve->GetFullOpenDP(HandleOf(run), row.FirstPipeFlow);
             }
         }
         in.JunctionsByNumber.push_back(std::move(row));

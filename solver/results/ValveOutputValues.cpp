@@ -19,6 +19,7 @@
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/JunctionLoss.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/network/NetworkRunHandle.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/ComponentResultValues.h"
 #include "solver/results/JunctionResultValues.h"
@@ -205,7 +206,7 @@ private:
         ValveLossServices* services = Link<ValveLossServices>::get();
         if (!services) return {};
         bool estimated = false;
-        const double cv = services->GetValveLossFactor(static_cast<int16_t>(jct_), -1, estimated);
+        const double cv = services->GetValveLossFactor(HandleOf(run), static_cast<int16_t>(jct_), -1, estimated);
         return {true, cv, estimated};
     }
 

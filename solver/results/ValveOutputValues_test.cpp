@@ -287,8 +287,8 @@ namespace {
 // A Cv per junction, given by the valve's data or estimated from the solved state.
 class CvServices : public ValveLossServices {
 public:
-    double ComputeValveLoss(int16_t, double) override { return 0; }
-    double GetValveLossFactor(int16_t jct, int32_t xT, bool& isEstimate) override {
+    double ComputeValveLoss(RunHandle, int16_t, double) override { return 0; }
+    double GetValveLossFactor(RunHandle, int16_t jct, int32_t xT, bool& isEstimate) override {
         asked.emplace_back(jct, xT);
         isEstimate = estimated;
         return cv;

@@ -1,4 +1,5 @@
 #include "solver/setup/ModelRunSetup.h"
+#include "solver/setup/RunHandleAccess.h"
 
 #include "files/SettingsRecords.h"
 #include "fluids/CCPMixture.h"
@@ -52,6 +53,11 @@
 namespace SOLVMOD {
 
 namespace {
+
+// The run the set-up hands on to the model's junctions, whose solution reads go back through the links.
+RunHandle handleOf(const RunSetupParts& run) {
+    return run.physics.network ? HandleOf(*run.physics.network) : RunHandle{};
+}
 
 // Density a volumetric flow control falls back to without a solved inlet density, lbm/ft³.
 constexpr double kDefaultControlDensity = 0.07;
@@ -592,7 +598,7 @@ void SetupInitialSolverData(const RunSetupParts& run, int32_t solverType, bool c
     for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
         const auto& jct = JunctionsState().Junctions[static_cast<size_t>(i)];
         if (!jct) continue;
-        jct->SetupInitialSolverData(solverType, clearMessages);
+        jct->SetupInitialSolverData(solverType, clearMessages, handleOf(run));
         if (solverType != 0) continue;
         if (auto tank = std::dynamic_pointer_cast<CJctTank>(jct->SpecificJunctionTypeShared()); tank && tank->TankType > 0)
             ++state.NumTanksWithTankType;
@@ -797,25 +803,25 @@ void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceed
         if (const auto& jct = JunctionsState().Junctions[static_cast<size_t>(i)]) net.Jct(i).FlowJct = jct->FlowJct;
 }
 
-void InitializeCompressorSolverVariables(bool force) {
+void InitializeCompressorSolverVariables(RunHandle run, bool force) {
     for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
         const auto& jct = JunctionsState().Junctions[static_cast<size_t>(i)];
         if (!jct) continue;
         if (auto c = std::dynamic_pointer_cast<CJctCompressor>(jct->SpecificJunctionTypeShared()))
-            c->InitializeSolverVariables(force);
+            c->InitializeSolverVariables(run, force);
     }
 }
 
 namespace {
 
 // Compressors controlling a mass flow given in a standard volumetric unit take its density anew.
-void updateStandardFlowControls() {
+void updateStandardFlowControls(RunHandle run) {
     for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
         const auto& jct = JunctionsState().Junctions[static_cast<size_t>(i)];
         if (!jct) continue;
         auto c = std::dynamic_pointer_cast<CJctCompressor>(jct->SpecificJunctionTypeShared());
         if (c && c->ControlType() == CompressorControl::MassFlow && Units::IsStandardFlowUnit(c->ControlUnits))
-            c->UpdateDensityDependentValues();
+            c->UpdateDensityDependentValues(run);
     }
 }
 
@@ -841,7 +847,7 @@ int32_t setupWorkingModel(const RunSetupParts& run, bool respectClosed, bool sho
         state.Message = run.handOver.ChemLibLoadError;
     }
     try {
-        updateStandardFlowControls();
+        updateStandardFlowControls(handleOf(run));
         StoreSetupNetworkToModel(net);
         if (control != nullptr) {
             SetupSolverTolerances(*control, preferences, net, tolerances, state, run.physics);
@@ -862,7 +868,7 @@ int32_t setupWorkingModel(const RunSetupParts& run, bool respectClosed, bool sho
         // The valve losses measure flows at the run's standard and normal conditions.
         if (state.StdDensitySolver > 0.0) run.losses.StdDensitySolver = state.StdDensitySolver;
         if (state.NormalDensitySolver > 0.0) run.losses.NormalDensitySolver = state.NormalDensitySolver;
-        InitializeCompressorSolverVariables(true);
+        InitializeCompressorSolverVariables(handleOf(run), true);
     } catch (const std::exception& e) {
         if (state.SolverStatus == 0) {
             state.SolverStatus = kStatusGeneralFailure;

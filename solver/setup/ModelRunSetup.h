@@ -4,6 +4,7 @@
 #pragma once
 
 #include "solver/setup/RunPart.h"
+#include "foundation/RunHandle.h"
 #include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/ModelSetup.h"
 #include "solver/setup/SolverDataHandOver.h"
@@ -82,7 +83,8 @@ void SetPipeEndLossFactors(const RunSetupParts& run, int16_t jctIndex);
 // ignored) at the species' positions, and its gas constant. Throws when the fluid or one of its components is
 // not among the system fluids or the species.
 void SetJctFluidConcentrations(const RunSetupParts& run, int16_t jctIndex, const std::string& fluidName);
-void InitializeCompressorSolverVariables(bool force);
+// The run is handed on to the compressors, whose densities are read from its solution.
+void InitializeCompressorSolverVariables(RunHandle run, bool force);
 
 // The whole set-up of the working model in the run's network; the result is the run status.
 int32_t SetupModel(const RunSetupParts& run, bool respectClosed, bool showProgress, bool rebuildLegs, const RunSetupInput& input,

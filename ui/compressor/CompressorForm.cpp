@@ -829,7 +829,8 @@ void CompressorForm::AfterWriteBack(CJctCommon& target) {
     if (auto* mc = dynamic_cast<CJctCompressor*>(target.SpecificJunctionType())) {
         if (mc->CompressorType() != CompressorModel::Curve) mc->ClearConfigs();
         if (mc->NumConfigs() >= 2) mc->SortConfigsByImpeller();
-        mc->UpdateDensityDependentValues();
+        // The dialog edits the model, outside any run: the control point takes no solved density.
+        mc->UpdateDensityDependentValues(RunHandle{});
     }
 }
 
@@ -866,7 +867,7 @@ void CompressorForm::CollectJctData() {
         c.DesignFlowHead(0);
         c.DesignFlowHeadUnits("None");
         c.NominalEfficiencyUnits("None");
-        for (int16_t i = 1; i <= c.NumConfigs(); ++i) c.UpdateBEP(i, 0.0f, 0.07f, 0);
+        for (int16_t i = 1; i <= c.NumConfigs(); ++i) c.UpdateBEP(RunHandle{}, i, 0.0f, 0.07f, 0);
     } else {
         c.ControlType(CompressorControl::None);
         c.ControlValue = 0;

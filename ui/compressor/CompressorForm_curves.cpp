@@ -154,7 +154,7 @@ void CompressorForm::ShowCurrentConfig() {
         ShowCurveDisplay(0);
         return;
     }
-    c.UpdateBEP(c.CurrentConfig, 0.0f, 0.07f, 0);
+    c.UpdateBEP(RunHandle{}, c.CurrentConfig, 0.0f, 0.07f, 0);
     if (CommonStrings::IsStringDefined(current->RunoutFlowUnits))
         LBL_EndofCurve.setCaption("End of Curve:\n" + numberText(current->RunoutFlow) + " " + current->RunoutFlowUnits);
     else

@@ -53,7 +53,7 @@ std::vector<Candidate> CandidatesOf(CJctCompressor& compressor, const std::strin
         if (cfg.EfficiencyDataExists()) {
             double bep = 0.0;
             if (cfg.EffCurveFitType == 1) {
-                compressor.UpdateBEP(i, 0.0f, point.Rho, 0);
+                compressor.UpdateBEP(RunHandle{}, i, 0.0f, point.Rho, 0);
                 bep = compressor.BEP_Flow();
             } else if (cfg.EffCurveFitType == 2 && raw) {
                 bep = raw->GetIndependentAtMaxValue(3);

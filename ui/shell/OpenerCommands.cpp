@@ -33,6 +33,9 @@
 #include "workspace/WorkspaceState.h"
 #include "model/junctions/JunctionsState.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/network/NetworkRunHandle.h"
+#include "solver/run/RunState.h"
+#include "document/DocumentRun.h"
 
 namespace {
 
@@ -120,7 +123,8 @@ void ConvertTeesToBranches(bool selectedOnly) {
 }
 
 CompressorSuggestions::OperatingPoint SolvedOperatingPoint(int16_t jctIndex) {
-    const SOLVMOD::NetworkRun run = SOLVMOD::CurrentNetworkRun();
+    // The operating point is the one the document shows.
+    const SOLVMOD::NetworkRun run = DocumentRun().solveParts();
     CompressorSuggestions::OperatingPoint point;
     const CJctCommon* j = JunctionAt(jctIndex);
     const auto* machine = j != nullptr ? dynamic_cast<const CJctCompressor*>(j->SpecificJunctionType()) : nullptr;
@@ -135,7 +139,7 @@ CompressorSuggestions::OperatingPoint SolvedOperatingPoint(int16_t jctIndex) {
     point.DeltaP = static_cast<float>(-loss[at]);
     point.Q = static_cast<float>(flow[1]);
     if (const CompressorSolution* solution = Link<CompressorSolution>::get())
-        point.Rho = std::max(0.0f, solution->PipeOutletDensity(*machine, 1));
+        point.Rho = std::max(0.0f, solution->PipeOutletDensity(SOLVMOD::HandleOf(run), *machine, 1));
     return point;
 }
 
