@@ -21,6 +21,9 @@
 #include "ui/output/PipeOutputTables.h"
 #include "platform/Link.h"
 #include "design/optimizer/OptimizationState.h"
+#include "document/DocumentRun.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/run/RunState.h"
 
 namespace StartUp {
 
@@ -80,7 +83,7 @@ class PipeCostSourceGrid final : public SOLVMOD::PipeConstraintAndCostTables {
 public:
     bool HasPipeConstraintSets() const override { return Optimization::OptimizationState().PipeConstraintMgr.NumConstraintSets() > 0; }
     void FillPipeConstraintTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
-        ShowConstraintTable(grid, Optimization::BuildPipeConstraintTable(order), rowLabelGrid(grid, true));
+        ShowConstraintTable(grid, Optimization::BuildPipeConstraintTable(DocumentRun().solveParts(), order), rowLabelGrid(grid, true));
     }
     void FillPipeCostTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
         const Optimization::CostTable table = Optimization::FillPipeCostTable(order);
@@ -98,7 +101,7 @@ public:
         return manager.NumConstraintSets() > 0;
     }
     void FillJunctionConstraintTable(platform::ui::Grid& grid, int16_t kind, const std::vector<int32_t>& order) override {
-        ShowConstraintTable(grid, Optimization::BuildJunctionConstraintTable(kind, order), rowLabelGrid(grid, false));
+        ShowConstraintTable(grid, Optimization::BuildJunctionConstraintTable(DocumentRun().solveParts(), kind, order), rowLabelGrid(grid, false));
     }
     void FillJunctionCostTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
         showCostTable(grid, Optimization::FillJunctionCostTable(order));

@@ -16,6 +16,8 @@
 #include "model/junctions/JunctionsState.h"
 #include "foundation/FoundationState.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/run/RunState.h"
+#include "document/DocumentRun.h"
 
 namespace Optimization {
 
@@ -61,8 +63,7 @@ double fromResults(SOLVMOD::OutputRowTable table, int16_t paramId, int16_t jctIn
     return largest;
 }
 
-double steadyValue(bool compressor, int16_t jctIndex) {
-    const SOLVMOD::NetworkRun run = SOLVMOD::CurrentNetworkRun();
+double steadyValue(const SOLVMOD::NetworkRun& run, bool compressor, int16_t jctIndex) {
     std::vector<double> values;
     int16_t fromFile = 0;
     if (compressor)
@@ -72,11 +73,15 @@ double steadyValue(bool compressor, int16_t jctIndex) {
     return values.size() > 1 && defined(values[1]) ? values[1] : undefined();
 }
 
+SOLVMOD::NetworkRun documentRun() { return DocumentRun().solveParts(); }
+
 }  // namespace
+
+SolvedCostValues::SolvedCostValues() : run_(documentRun) {}
 
 double SolvedCostValues::CompressorPower(int16_t jctIndex) const {
     if (FoundationState().AnalysisType == 0) return fromResults(SOLVMOD::OutputRowTable::Compressor, kOverallPower, jctIndex, -1);
-    return steadyValue(true, jctIndex);
+    return steadyValue(run_(), true, jctIndex);
 }
 
 double SolvedCostValues::CompressorPowerAtStep(int16_t jctIndex, int32_t step) const {
@@ -86,7 +91,7 @@ double SolvedCostValues::CompressorPowerAtStep(int16_t jctIndex, int32_t step) c
 
 double SolvedCostValues::ValveCv(int16_t jctIndex) const {
     if (FoundationState().AnalysisType == 0) return fromResults(SOLVMOD::OutputRowTable::Valve, kValveCv, jctIndex, -1);
-    return steadyValue(false, jctIndex);
+    return steadyValue(run_(), false, jctIndex);
 }
 
 }  // namespace Optimization

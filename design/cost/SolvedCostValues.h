@@ -5,13 +5,26 @@
 
 #include "design/cost/ModelCosts.h"
 
+namespace SOLVMOD {
+struct NetworkRun;
+}
+
 namespace Optimization {
 
+// Installed once for the program, it answers for the run its source names: by default the document's run (the
+// one the Run command solves and the windows show); a test names its own.
 class SolvedCostValues final : public CostSolvedValues {
 public:
+    using RunSource = SOLVMOD::NetworkRun (*)();
+    SolvedCostValues();
+    explicit SolvedCostValues(RunSource run) : run_(run) {}
+
     double CompressorPower(int16_t jctIndex) const override;
     double CompressorPowerAtStep(int16_t jctIndex, int32_t step) const override;
     double ValveCv(int16_t jctIndex) const override;
+
+private:
+    RunSource run_;
 };
 
 }  // namespace Optimization

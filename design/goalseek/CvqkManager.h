@@ -11,6 +11,10 @@
 
 #include "foundation/CRawDataSet.h"
 
+namespace SOLVMOD {
+struct NetworkRun;
+}
+
 namespace GoalSeek {
 
 // The unset marker of a bound.
@@ -88,8 +92,8 @@ public:
     void ParseData(const std::string& record);
     // No table named: the goal holds one value throughout.
     bool GoalSteady() const { return steady_; }
-    // The reached value: the one given when forced, else the current solution's; in the goal's units too.
-    void SetGoalValueSolver(float value, bool forced);
+    // The reached value: the one given when forced, else the run's solution's; in the goal's units too.
+    void SetGoalValueSolver(float value, bool forced, const SOLVMOD::NetworkRun& run);
     // The goal in solver units at a time (seconds) of an extended-time run: its table's value there (extrapolated
     // beyond it), or GoalValueSolver for a steady goal, a steady-state model or a table that cannot be found.
     float GetGoalSolverValue(float time) const;

@@ -86,8 +86,7 @@ double setOrZero(const std::vector<double>& values, size_t at) {
 }
 
 // One pipe's result of that output code, in the goal's units when it is compared so, else in solver units.
-double pipeResult(const CvqkGoal& goal, int16_t code, int16_t pipe) {
-    const SOLVMOD::NetworkRun run = SOLVMOD::CurrentNetworkRun();
+double pipeResult(const SOLVMOD::NetworkRun& run, const CvqkGoal& goal, int16_t code, int16_t pipe) {
     if (pipe < 1 || code <= 0) return 0.0;
     std::vector<double> values;
     const bool own = goal.SolveGoalInUserUnits;
@@ -97,8 +96,7 @@ double pipeResult(const CvqkGoal& goal, int16_t code, int16_t pipe) {
 
 // One junction's result: a positive code from the junction catalogue, a negative one the result index of the
 // type's own extractor (tanks, valves, heat exchangers, compressors).
-double junctionResult(const CvqkGoal& goal, int16_t kind, int16_t code, int16_t jct) {
-    const SOLVMOD::NetworkRun run = SOLVMOD::CurrentNetworkRun();
+double junctionResult(const SOLVMOD::NetworkRun& run, const CvqkGoal& goal, int16_t kind, int16_t code, int16_t jct) {
     if (jct < 1 || code == 0) return 0.0;
     std::vector<double> values;
     const bool own = goal.SolveGoalInUserUnits;
@@ -126,13 +124,13 @@ double junctionResult(const CvqkGoal& goal, int16_t kind, int16_t code, int16_t 
     return setOrZero(values, 1);
 }
 
-double readPipe(const CvqkGoal& goal, int16_t pipe, int16_t location) {
-    return pipeResult(goal, Optimization::GetGoalOutputParameterCode(0, goal.ParameterType, location), pipe);
+double readPipe(const SOLVMOD::NetworkRun& run, const CvqkGoal& goal, int16_t pipe, int16_t location) {
+    return pipeResult(run, goal, Optimization::GetGoalOutputParameterCode(0, goal.ParameterType, location), pipe);
 }
 
-double readJunction(const CvqkGoal& goal, int16_t jct, int16_t location) {
+double readJunction(const SOLVMOD::NetworkRun& run, const CvqkGoal& goal, int16_t jct, int16_t location) {
     const int16_t kind = goal.ObjectType == kGroupMaxMinGoal ? goal.GroupMaxMinJctType : goal.ObjectType;
-    return junctionResult(goal, kind, Optimization::GetGoalOutputParameterCode(kind, goal.ParameterType, location), jct);
+    return junctionResult(run, goal, kind, Optimization::GetGoalOutputParameterCode(kind, goal.ParameterType, location), jct);
 }
 
 // A group's members by their positions in the pipe and junction lists; missing members are left out.
@@ -149,7 +147,7 @@ void groupMembers(int16_t group, std::vector<int16_t>& pipes, std::vector<int16_
 
 // The smallest (">=") or largest ("<=") of the group's junction values, or of its pipe values when it has pipes;
 // the first of equal values wins and its position is kept.
-double groupMaxMinValue(CvqkGoal& goal) {
+double groupMaxMinValue(const SOLVMOD::NetworkRun& run, CvqkGoal& goal) {
     std::vector<int16_t> pipes, jcts;
     groupMembers(goal.ObjectIndex1, pipes, jcts);
     const bool smallest = goal.GoalOperator == 1, largest = goal.GoalOperator == 3;
@@ -159,7 +157,8 @@ double groupMaxMinValue(CvqkGoal& goal) {
     double best = 0.0;
     bool found = false;
     for (int16_t position : members) {
-        const double v = overPipes ? readPipe(goal, position, goal.Object1Location) : readJunction(goal, position, goal.Object1Location);
+        const double v = overPipes ? readPipe(run, goal, position, goal.Object1Location)
+                                   : readJunction(run, goal, position, goal.Object1Location);
         if (!found || (smallest && v < best) || (largest && v > best)) {
             best = v;
             goal.MaxMinObjIndex = position;
@@ -171,7 +170,7 @@ double groupMaxMinValue(CvqkGoal& goal) {
 
 // Mass flow, volumetric flow, heat rate and power of the members added up, each in solver units; an unset value
 // adds 0, and a spray discharge gives its discharged flow.
-double groupSumValue(const CvqkGoal& goal) {
+double groupSumValue(const SOLVMOD::NetworkRun& run, const CvqkGoal& goal) {
     struct Codes {
         int16_t junction, pipe;
     };
@@ -193,9 +192,9 @@ double groupSumValue(const CvqkGoal& goal) {
         int16_t code = codes.junction;
         if (jct != nullptr && jct->JctType == 16 && (goal.ParameterType == 0 || goal.ParameterType == 1))
             code = goal.ParameterType == 0 ? int16_t{28} : int16_t{27};
-        if (code > 0) sum += junctionResult(solverUnits, jct ? jct->JctType : int16_t{0}, code, j);
+        if (code > 0) sum += junctionResult(run, solverUnits, jct ? jct->JctType : int16_t{0}, code, j);
     }
-    for (int16_t p : pipes) sum += pipeResult(solverUnits, codes.pipe, p);
+    for (int16_t p : pipes) sum += pipeResult(run, solverUnits, codes.pipe, p);
     return sum;
 }
 
@@ -380,8 +379,8 @@ void CvqkVariable::SetVariableValueSolver(float value, bool forced) {
     else valueUser_ = fromSolver(value, units);
 }
 
-void CvqkGoal::SetGoalValueSolver(float value, bool forced) {
-    GoalActualSolver = forced ? value : GetCurrentSolverValue(*this);
+void CvqkGoal::SetGoalValueSolver(float value, bool forced, const SOLVMOD::NetworkRun& run) {
+    GoalActualSolver = forced ? value : GetCurrentSolverValue(*this, run);
     GoalActualUser = CommonStrings::IsStringDefined(GoalValueUnits) && !SolveGoalInUserUnits
                          ? fromSolver(GoalActualSolver, GoalValueUnits, Differential)
                          : GoalActualSolver;
@@ -434,39 +433,40 @@ void SetupBoundsSolver(CvqkManager& manager) {
     }
 }
 
-float GetCurrentSolverValue(CvqkGoal& goal) {
+float GetCurrentSolverValue(CvqkGoal& goal, const SOLVMOD::NetworkRun& run) {
     double value = 0.0;
     if (goal.ObjectType == 0) {
         if (goal.ObjectIndex1 < 1) return 0.0f;
-        value = readPipe(goal, goal.ObjectIndex1, goal.Object1Location);
-        if (goal.Differential && goal.ObjectIndex2 > 0) value -= readPipe(goal, goal.ObjectIndex2, goal.Object2Location);
+        value = readPipe(run, goal, goal.ObjectIndex1, goal.Object1Location);
+        if (goal.Differential && goal.ObjectIndex2 > 0) value -= readPipe(run, goal, goal.ObjectIndex2, goal.Object2Location);
     } else if (goal.ObjectType > 0) {
         if (goal.ObjectIndex1 < 1) return 0.0f;
-        value = readJunction(goal, goal.ObjectIndex1, goal.Object1Location);
-        if (goal.Differential && goal.ObjectIndex2 > 0) value -= readJunction(goal, goal.ObjectIndex2, goal.Object2Location);
+        value = readJunction(run, goal, goal.ObjectIndex1, goal.Object1Location);
+        if (goal.Differential && goal.ObjectIndex2 > 0)
+            value -= readJunction(run, goal, goal.ObjectIndex2, goal.Object2Location);
     } else if (goal.ObjectType == kGroupMaxMinGoal) {
-        value = groupMaxMinValue(goal);
+        value = groupMaxMinValue(run, goal);
     } else if (goal.ObjectType == kGroupSumGoal) {
-        value = groupSumValue(goal);
+        value = groupSumValue(run, goal);
     }
     return static_cast<float>(value);
 }
 
-void InitializeGoals(CvqkManager& manager) {
+void InitializeGoals(CvqkManager& manager, const SOLVMOD::NetworkRun& run) {
     for (int16_t i = 1; i <= manager.NumGoals(); ++i) {
         CvqkGoal& goal = *manager.GoalObj(i);
-        if (goal.Apply) goal.InitialValue = GetCurrentSolverValue(goal);
+        if (goal.Apply) goal.InitialValue = GetCurrentSolverValue(goal, run);
     }
 }
 
-void UpdateFinalValues(CvqkManager& manager) {
+void UpdateFinalValues(CvqkManager& manager, const SOLVMOD::NetworkRun& run) {
     for (int16_t i = 1; i <= manager.NumVariables(); ++i) {
         CvqkVariable& v = *manager.VariableObj(i);
         if (v.Apply) v.SetVariableValueSolver(0.0f, false);
     }
     for (int16_t i = 1; i <= manager.NumGoals(); ++i) {
         CvqkGoal& goal = *manager.GoalObj(i);
-        if (goal.Apply) goal.SetGoalValueSolver(0.0f, false);
+        if (goal.Apply) goal.SetGoalValueSolver(0.0f, false, run);
     }
 }
 

@@ -18,10 +18,10 @@ bool SetupGoalSolver(CvqkGoal& goal, std::string& text);
 bool SetupVariableSolver(CvqkVariable& variable, std::string& text);
 // The applied variables' bounds in solver units.
 void SetupBoundsSolver(CvqkManager& manager);
-// The goal's value in the last solution (solver units, or the goal's own units when compared so); 0 when none.
-float GetCurrentSolverValue(CvqkGoal& goal);
-void InitializeGoals(CvqkManager& manager);
-void UpdateFinalValues(CvqkManager& manager);
+// The goal's value in the run's solution (solver units, or the goal's own units when compared so); 0 when none.
+float GetCurrentSolverValue(CvqkGoal& goal, const SOLVMOD::NetworkRun& run);
+void InitializeGoals(CvqkManager& manager, const SOLVMOD::NetworkRun& run);
+void UpdateFinalValues(CvqkManager& manager, const SOLVMOD::NetworkRun& run);
 // True when the value reached meets the goal; otherwise the message says what was reached.
 bool CheckGoalResult(const CvqkGoal& goal, std::string& message);
 // Goals whose objects cannot give them and variables that their junction cannot vary; true when none.

@@ -3,6 +3,9 @@
 
 #include "design/optimizer/CConstraintManager.h"
 #include "design/optimizer/OptimizationState.h"
+#include "document/DocumentRun.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/run/RunState.h"
 
 namespace Optimization {
 
@@ -29,7 +32,7 @@ SOLVMOD::OutputTextTable ConstraintTableText(const ConstraintTable& table) {
 bool ConstraintOutputTexts::HasPipeConstraintSets() const { return OptimizationState().PipeConstraintMgr.NumConstraintSets() > 0; }
 
 SOLVMOD::OutputTextTable ConstraintOutputTexts::PipeConstraintTable(const std::vector<int32_t>& order) {
-    return ConstraintTableText(BuildPipeConstraintTable(order));
+    return ConstraintTableText(BuildPipeConstraintTable(DocumentRun().solveParts(), order));
 }
 
 bool ConstraintOutputTexts::HasJunctionConstraintSets(int16_t kind) const {
@@ -37,7 +40,7 @@ bool ConstraintOutputTexts::HasJunctionConstraintSets(int16_t kind) const {
 }
 
 SOLVMOD::OutputTextTable ConstraintOutputTexts::JunctionConstraintTable(int16_t kind, const std::vector<int32_t>& order) {
-    return ConstraintTableText(BuildJunctionConstraintTable(kind, order));
+    return ConstraintTableText(BuildJunctionConstraintTable(DocumentRun().solveParts(), kind, order));
 }
 
 }  // namespace Optimization

@@ -69,7 +69,7 @@ struct Words {
     std::string header, object, letter, symbol;
 };
 
-ConstraintTable buildTable(const CConstraintManager& manager, const std::vector<TableObject>& candidates,
+ConstraintTable buildTable(const SOLVMOD::NetworkRun& run, const CConstraintManager& manager, const std::vector<TableObject>& candidates,
                            const Words& words) {
     ConstraintTable table;
     // Rows: no type is valid for closed objects, so a closed one is listed only when one of its sets has a
@@ -113,7 +113,7 @@ ConstraintTable buildTable(const CConstraintManager& manager, const std::vector<
             const int16_t position = positionOf(object, set.SetName);
             if (position == 0 || (object.closed && manager.ConstraintValidClosed(type) == 0)) continue;
             int16_t status = 0;
-            cell.Value = CalcConstraintValue(manager.ConstraintType(type), static_cast<int16_t>(object.index),
+            cell.Value = CalcConstraintValue(run, manager.ConstraintType(type), static_cast<int16_t>(object.index),
                                              static_cast<double>(set.ConstraintValue(columns[c].param)),
                                              set.ConstraintUnits(columns[c].param), false, status, false);
             const int16_t continuous = discrete ? object.continuousStatus(position, columns[c].param) : int16_t{0};
@@ -157,7 +157,7 @@ ConstraintTable buildTable(const CConstraintManager& manager, const std::vector<
 
 }  // namespace
 
-ConstraintTable BuildPipeConstraintTable(const std::vector<int32_t>& order) {
+ConstraintTable BuildPipeConstraintTable(const SOLVMOD::NetworkRun& run, const std::vector<int32_t>& order) {
     std::vector<TableObject> objects;
     for (int32_t p : order) {
         if (p < 1 || static_cast<size_t>(p) >= PipeListState().Pipes.size()) continue;
@@ -172,10 +172,11 @@ ConstraintTable BuildPipeConstraintTable(const std::vector<int32_t>& order) {
         object.continuousStatus = [&pipe](int16_t position, int16_t param) { return pipe.ContinousConstraintStatus(position, param); };
         objects.push_back(std::move(object));
     }
-    return buildTable(OptimizationState().PipeConstraintMgr, objects, {"Pipe", "Pipe", "P", PipesState().WorkspacePrefs.ClosedSymbolPipes});
+    return buildTable(run, OptimizationState().PipeConstraintMgr, objects, {"Pipe", "Pipe", "P", PipesState().WorkspacePrefs.ClosedSymbolPipes});
 }
 
-ConstraintTable BuildJunctionConstraintTable(int16_t kind, const std::vector<int32_t>& order) {
+ConstraintTable BuildJunctionConstraintTable(const SOLVMOD::NetworkRun& run, int16_t kind,
+                                             const std::vector<int32_t>& order) {
     const CConstraintManager& manager = kind == 17 ? OptimizationState().CompressorConstraintMgr : kind == 9 ? OptimizationState().ControlValveConstraintMgr : OptimizationState().JctConstraintMgr;
     std::vector<TableObject> objects;
     for (int32_t j : order) {
@@ -197,7 +198,7 @@ ConstraintTable BuildJunctionConstraintTable(int16_t kind, const std::vector<int
         object.continuousStatus = [jct](int16_t position, int16_t param) { return jct->ContinousConstraintStatus(position, param); };
         objects.push_back(std::move(object));
     }
-    return buildTable(manager, objects, {"Jct", "Junction", "J", PipesState().WorkspacePrefs.ClosedSymbolJunctions});
+    return buildTable(run, manager, objects, {"Jct", "Junction", "J", PipesState().WorkspacePrefs.ClosedSymbolJunctions});
 }
 
 }  // namespace Optimization

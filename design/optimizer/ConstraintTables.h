@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace SOLVMOD {
+struct NetworkRun;
+}
+
 namespace Optimization {
 
 // -1 not applicable (empty), 0 satisfied, 1 active, 2 violated, 3 satisfied now but active or violated at the
@@ -25,11 +29,13 @@ struct ConstraintTable {
     bool Empty() const { return RowLabels.empty() || Headers.size() <= 1; }
 };
 
-// Pipes in the given order (pipe indexes by pipe number), against the pipe constraint manager's sets.
-ConstraintTable BuildPipeConstraintTable(const std::vector<int32_t>& order);
+// Pipes in the given order (pipe indexes by pipe number), against the pipe constraint manager's sets; the
+// values are the run's.
+ConstraintTable BuildPipeConstraintTable(const SOLVMOD::NetworkRun& run, const std::vector<int32_t>& order);
 // Junctions in the given order (junction indexes by number): 17 compressors and fans, 9 control valves, any other
 // kind the general junctions, each against its own manager.
-ConstraintTable BuildJunctionConstraintTable(int16_t kind, const std::vector<int32_t>& order);
+ConstraintTable BuildJunctionConstraintTable(const SOLVMOD::NetworkRun& run, int16_t kind,
+                                             const std::vector<int32_t>& order);
 // The background colour of a cell status (red + 256 green + 65536 blue); -1 none.
 int32_t ConstraintStatusColour(int16_t status);
 

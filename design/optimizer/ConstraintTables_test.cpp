@@ -21,6 +21,9 @@
 #include "model/pipes/PipesState.h"
 #include "files/FilesState.h"
 #include "model/pipes/CPipe.h"
+#include "document/DocumentRun.h"
+#include "solver/run/RunState.h"
+#include "solver/network/NetworkSolveData.h"
 
 #include <gtest/gtest.h>
 
@@ -67,12 +70,12 @@ private:
 };
 
 TEST_F(ConstraintTables, CellsStatusesColoursLabelsAndWarnings) {
-    ASSERT_EQ(SOLVMOD::RunModel().Status, 0);
+    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun()).Status, 0);
     // The measured velocities, through a set whose limit nothing reaches.
     velocitySet("Probe", {1000.0f});
     PipeListState().Pipes[1].ConstraintNames = {"Probe"};
     PipeListState().Pipes[2].ConstraintNames = {"Probe"};
-    const ConstraintTable probe = BuildPipeConstraintTable(order());
+    const ConstraintTable probe = BuildPipeConstraintTable(DocumentRun().solveParts(), order());
     ASSERT_EQ(probe.Cells.size(), 2u);
     const double v1 = probe.Cells[0][0].Value, v5 = probe.Cells[1][0].Value;
     ASSERT_GT(v1, 4.0 * v5);  // the wider pipe is far slower
@@ -91,7 +94,7 @@ TEST_F(ConstraintTables, CellsStatusesColoursLabelsAndWarnings) {
     PipeListState().Pipes[2].ResetContinousConstraintStatus(OptimizationState().PipeConstraintMgr.GetMaxParamPerSet());
     PipeListState().Pipes[2].ContinousConstraintStatus(1, 1, 1);
 
-    const ConstraintTable table = BuildPipeConstraintTable(order());
+    const ConstraintTable table = BuildPipeConstraintTable(DocumentRun().solveParts(), order());
     ASSERT_EQ(table.Headers.size(), 4u);
     EXPECT_EQ(table.Headers[0], "Pipe");
     const std::string typeName = OptimizationState().PipeConstraintMgr.ConstraintTypeName(OptimizationState().PipeConstraintMgr.GetConstrintIndexFromID(1));
@@ -124,20 +127,20 @@ TEST_F(ConstraintTables, CellsStatusesColoursLabelsAndWarnings) {
 
     // At a continuous optimization nothing is cyan.
     FilesState().OptimizationControl.Level = 4;
-    EXPECT_EQ(BuildPipeConstraintTable(order()).Cells[1][0].Status, 0);
+    EXPECT_EQ(BuildPipeConstraintTable(DocumentRun().solveParts(), order()).Cells[1][0].Status, 0);
 }
 
 TEST_F(ConstraintTables, NoListedObjectOrNoUsedSetLeavesAnEmptyTable) {
-    EXPECT_TRUE(BuildPipeConstraintTable(order()).Empty());  // no sets
+    EXPECT_TRUE(BuildPipeConstraintTable(DocumentRun().solveParts(), order()).Empty());  // no sets
     velocitySet("Unused", {50.0f});
     PipeListState().Pipes[1].ConstraintNames = {"Other"};
-    EXPECT_TRUE(BuildPipeConstraintTable(order()).Empty());
+    EXPECT_TRUE(BuildPipeConstraintTable(DocumentRun().solveParts(), order()).Empty());
     PipeListState().Pipes[1].ConstraintNames = {"Unused"};
     PipeListState().Pipes[1].ShowInOutput = false;
-    EXPECT_TRUE(BuildPipeConstraintTable(order()).Empty());
+    EXPECT_TRUE(BuildPipeConstraintTable(DocumentRun().solveParts(), order()).Empty());
     PipeListState().Pipes[1].ShowInOutput = true;
     PipeListState().Pipes[1].PipeClosedBy = "Special Condition";
-    EXPECT_TRUE(BuildPipeConstraintTable(order()).Empty());
+    EXPECT_TRUE(BuildPipeConstraintTable(DocumentRun().solveParts(), order()).Empty());
 }
 
 TEST_F(ConstraintTables, TheGeneralJunctionTableListsAConstrainedValveWithItsSymbol) {
@@ -153,7 +156,7 @@ TEST_F(ConstraintTables, TheGeneralJunctionTableListsAConstrainedValveWithItsSym
     valve.SpecialCondition(1);
     PipesState().WorkspacePrefs.ClosedSymbolJunctions = "X";
     const std::vector<int32_t> junctions{1, 2, 3, 4};
-    const ConstraintTable table = BuildJunctionConstraintTable(0, junctions);
+    const ConstraintTable table = BuildJunctionConstraintTable(DocumentRun().solveParts(), 0, junctions);
     ASSERT_FALSE(table.Empty());
     ASSERT_EQ(table.Headers.size(), 2u);  // the unused set gets no column
     EXPECT_EQ(table.Headers[0], "Jct");
@@ -162,8 +165,8 @@ TEST_F(ConstraintTables, TheGeneralJunctionTableListsAConstrainedValveWithItsSym
     EXPECT_EQ(table.Cells[0][0].Status, 0);  // a quantity without a value counts as satisfied
     EXPECT_TRUE(table.WarningLines.empty());
     // The valve belongs to neither the compressor nor the control valve table.
-    EXPECT_TRUE(BuildJunctionConstraintTable(17, junctions).Empty());
-    EXPECT_TRUE(BuildJunctionConstraintTable(9, junctions).Empty());
+    EXPECT_TRUE(BuildJunctionConstraintTable(DocumentRun().solveParts(), 17, junctions).Empty());
+    EXPECT_TRUE(BuildJunctionConstraintTable(DocumentRun().solveParts(), 9, junctions).Empty());
 }
 
 }  // namespace constrainttablestest
@@ -173,7 +176,7 @@ namespace constrainttablestest {
 // Output built without the window takes the same table as text: the headers as row 0, then each row's label and
 // cells; the cost parts stay the cost layer's.
 TEST_F(ConstraintTables, TheTextTableHoldsTheHeadersLabelsAndCellTexts) {
-    ASSERT_EQ(SOLVMOD::RunModel().Status, 0);
+    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun()).Status, 0);
     ConstraintOutputTexts texts;
     EXPECT_FALSE(texts.HasPipeConstraintSets());
     EXPECT_EQ(texts.PipeConstraintTable(order()).Rows(), 0);
@@ -182,7 +185,7 @@ TEST_F(ConstraintTables, TheTextTableHoldsTheHeadersLabelsAndCellTexts) {
     PipeListState().Pipes[2].ConstraintNames = {"A"};
     EXPECT_TRUE(texts.HasPipeConstraintSets());
     EXPECT_FALSE(texts.HasJunctionConstraintSets(17));
-    const ConstraintTable table = BuildPipeConstraintTable(order());
+    const ConstraintTable table = BuildPipeConstraintTable(DocumentRun().solveParts(), order());
     const SOLVMOD::OutputTextTable text = texts.PipeConstraintTable(order());
     ASSERT_EQ(text.Rows(), 3);
     EXPECT_EQ(text.Cells[0], table.Headers);

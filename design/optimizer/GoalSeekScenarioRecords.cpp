@@ -8,6 +8,9 @@
 #include "model/junctions/JunctionList.h"
 #include "solver/run/ModelConnectionRecord.h"
 #include "solver/run/RunServices.h"
+#include "solver/run/RunState.h"
+#include "solver/network/NetworkSolveData.h"
+#include "document/DocumentRun.h"
 
 namespace GoalSeek {
 
@@ -85,9 +88,10 @@ void ModelScenarioGoalSeekResults::UnarchiveVariable(const std::string& entry) {
     CJctCommon* jct = JunctionAt(variable->ObjectIndex);
     if (jct == nullptr) return;
     jct->TransferYVRAndVQKValuesToSolver(kInputValue, variable->ParameterType, value);
-    // The junction's solve data follow the restored input, without refreshing the model status.
+    // The junction's solve data follow the restored input, without refreshing the model status. The restored
+    // results are the document's run's, so its solve data are the ones that follow.
     if (SOLVMOD::NetworkSolver* solver = Link<SOLVMOD::NetworkSolver>::get())
-        solver->ReapplyJunctionData(SOLVMOD::CurrentConnectionRun(), variable->ObjectIndex, false, true);
+        solver->ReapplyJunctionData(SOLVMOD::ConnectionRunOf(DocumentRun()), variable->ObjectIndex, false, true);
 }
 
 void ModelScenarioGoalSeekResults::UnarchiveGoal(const std::string& entry) {
@@ -97,7 +101,7 @@ void ModelScenarioGoalSeekResults::UnarchiveGoal(const std::string& entry) {
     goal->SetObjectIndices();
     goal->MaxMinObjIndex = CommonNumbers::ParseInteger(field(entry, 3));
     // The reached value from the restored results.
-    goal->SetGoalValueSolver(0.0f, false);
+    goal->SetGoalValueSolver(0.0f, false, DocumentRun().solveParts());
 }
 
 }  // namespace GoalSeek

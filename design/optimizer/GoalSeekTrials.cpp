@@ -100,32 +100,32 @@ void GoalSeekTrials::ResetBestObjective(const SOLVMOD::ConnectionRun& run) {
     trial().GradientMode = false;
 }
 
-void GoalSeekTrials::InitializeGoals() {
-    if (GoalSeek::GoalSeekState().VqkManager) GoalSeek::InitializeGoals(*GoalSeek::GoalSeekState().VqkManager);
+void GoalSeekTrials::InitializeGoals(const SOLVMOD::ConnectionRun& run) {
+    if (GoalSeek::GoalSeekState().VqkManager) GoalSeek::InitializeGoals(*GoalSeek::GoalSeekState().VqkManager, run);
 }
 
 int16_t GoalSeekTrials::StepContinuousOptimizer() { return Optimization::StepContinuousOptimizer(trial().Igoto, trial().GradientMode); }
 
 void GoalSeekTrials::ApplyDesignVariables(const SOLVMOD::ConnectionRun& run) { Optimization::ApplyDesignVariables(run); }
 
-int32_t GoalSeekTrials::EvaluateTrial(bool firstCall, int16_t failureCode) {
+int32_t GoalSeekTrials::EvaluateTrial(const SOLVMOD::ConnectionRun& run, bool firstCall, int16_t failureCode) {
     Engine().SolveFailureCode = failureCode;
-    EvaluateConstraints();
-    EvaluateObjective(firstCall);
+    EvaluateConstraints(run);
+    EvaluateObjective(run, firstCall);
     ++trial().SolverCalls;
-    writeTrace(firstCall);
+    writeTrace(run, firstCall);
     // The first solve of a time step is the model as set up; the library's steps follow when there is a variable.
     if (firstCall) return GetNumDesignVariables() > 0 ? 1 : 0;
     return trial().Igoto;
 }
 
-void GoalSeekTrials::UpdateFinalValues() {
-    if (GoalSeek::GoalSeekState().VqkManager) GoalSeek::UpdateFinalValues(*GoalSeek::GoalSeekState().VqkManager);
+void GoalSeekTrials::UpdateFinalValues(const SOLVMOD::ConnectionRun& run) {
+    if (GoalSeek::GoalSeekState().VqkManager) GoalSeek::UpdateFinalValues(*GoalSeek::GoalSeekState().VqkManager, run);
 }
 
 // One line of the trace file per trial: the objective, each applied unlinked variable as the library sees it
 // (scaled) and in solver units, and each applied goal's present value.
-void GoalSeekTrials::writeTrace(bool firstCall) {
+void GoalSeekTrials::writeTrace(const SOLVMOD::ConnectionRun& run, bool firstCall) {
     const auto setting = static_cast<int16_t>(CommonNumbers::RoundToLong(GradientValue(19), true));
     if (SOLVMOD::TraceSeparator(setting).empty() || !GoalSeek::GoalSeekState().VqkManager) return;
     const OptimizerEngineState& e = Engine();
@@ -145,7 +145,7 @@ void GoalSeekTrials::writeTrace(bool firstCall) {
     }
     for (int16_t i = 1; i <= m.NumGoals(); ++i) {
         GoalSeek::CvqkGoal& goal = *m.GoalObj(i);
-        if (goal.Apply) call.Goals.push_back({i, GoalSeek::GetCurrentSolverValue(goal)});
+        if (goal.Apply) call.Goals.push_back({i, GoalSeek::GetCurrentSolverValue(goal, run)});
     }
     // The headings go with the run's first line, whichever trial writes it.
     const bool first = firstCall || !trial().TraceStarted;

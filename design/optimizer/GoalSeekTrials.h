@@ -16,14 +16,14 @@ public:
     std::vector<std::string> SetupSolver() override;
     std::vector<std::string> CheckVariablesAndGoals() override;
     void ResetBestObjective(const SOLVMOD::ConnectionRun& run) override;
-    void InitializeGoals() override;
+    void InitializeGoals(const SOLVMOD::ConnectionRun& run) override;
     int16_t StepContinuousOptimizer() override;
     void ApplyDesignVariables(const SOLVMOD::ConnectionRun& run) override;
-    int32_t EvaluateTrial(bool firstCall, int16_t failureCode) override;
-    void UpdateFinalValues() override;
+    int32_t EvaluateTrial(const SOLVMOD::ConnectionRun& run, bool firstCall, int16_t failureCode) override;
+    void UpdateFinalValues(const SOLVMOD::ConnectionRun& run) override;
 
 private:
-    void writeTrace(bool firstCall);
+    void writeTrace(const SOLVMOD::ConnectionRun& run, bool firstCall);
     // The trials' state, kept in the module's state.
     static GoalSeekTrialState& trial() { return OptimizationState().GoalSeekTrial; }
 };

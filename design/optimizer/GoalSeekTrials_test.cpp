@@ -36,6 +36,7 @@
 #include "foundation/FoundationState.h"
 #include "solver/results/ResultsState.h"
 #include "solver/run/SolvedRun.h"
+#include "document/DocumentRun.h"
 
 #include <gtest/gtest.h>
 
@@ -104,14 +105,14 @@ private:
 
 TEST_F(GoalSeekRun, ASteadyRunReachesAnOutletPressureGoal) {
     tankPressureForOutletGoal(80.0f);
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
-    ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+    ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     const GoalSeek::CvqkGoal& goal = *GoalSeek::GoalSeekState().VqkManager->GoalObj(1);
     std::string message;
     EXPECT_TRUE(GoalSeek::CheckGoalResult(goal, message)) << message;
     EXPECT_NEAR(goal.GoalActualUser, 80.0, 0.005 * 80.0);
     // The solved outlet itself, independently of the goal's own record.
-    EXPECT_NEAR(SOLVMOD::Network().Jct(2).OutputPressureStag, 80.0, 0.005 * 80.0);
+    EXPECT_NEAR(DocumentRun().network().Jct(2).OutputPressureStag, 80.0, 0.005 * 80.0);
     EXPECT_GT(GetNumDesignVariables(), 0);
     // The tank pressure found against isothermal ideal-gas flow: P1^2 - P2^2 = (G^2 R T / gc)(fL/D + 2 ln(P1/P2)),
     // the tank pressure being the inlet's stagnation pressure that gives 80 psia at the outlet for 1 lbm/s.
@@ -120,7 +121,7 @@ TEST_F(GoalSeekRun, ASteadyRunReachesAnOutletPressureGoal) {
         const double P0 = 0.5 * (low + high);
         (SOLVMOD::handcalc::IsothermalOutletStagnation(P0, 529.67, 1.0, 2.0 / 12.0, 200.0, 0.02) > 80.0 ? high : low) = P0;
     }
-    const double reached = SOLVMOD::Network().Jct(1).BoundaryPressure;
+    const double reached = DocumentRun().network().Jct(1).BoundaryPressure;
     EXPECT_NEAR(reached, low, 0.01 * low);
     const GoalSeek::CvqkVariable& variable = *GoalSeek::GoalSeekState().VqkManager->VariableObj(1);
     EXPECT_FLOAT_EQ(variable.VariableValueSolver(), static_cast<float>(reached));
@@ -192,9 +193,9 @@ TEST_F(GoalSeekRun, AValveCvIsVariedUntilTheFlowGoalIsMet) {
     addFlowGoal(30.0f, "lbm/min");
     // At the default solve tolerances: the Cv's weak influence must still come through its finite differences.
     COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
-    ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
-    EXPECT_NEAR(SOLVMOD::Network().Pipe(1).OutputFlowPipe, 0.5, 0.005 * 0.5);
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+    ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
+    EXPECT_NEAR(DocumentRun().network().Pipe(1).OutputFlowPipe, 0.5, 0.005 * 0.5);
     const GoalSeek::CvqkVariable& variable = *GoalSeek::GoalSeekState().VqkManager->VariableObj(1);
     const double Cv = variable.VariableValueSolver();
     // By hand: the pipes' isothermal drops leave the valve the rest, and the gas sizing relation of
@@ -209,8 +210,8 @@ TEST_F(GoalSeekRun, AValveCvIsVariedUntilTheFlowGoalIsMet) {
     GoalSeek::ModelGoalSeekServices::Instance().ApplyGoalSeekValues(false);
     EXPECT_NEAR(valve.LossValue(0), Cv, 1e-4 * Cv);
     FilesState().GoalSeekControl().Level = 0;
-    ASSERT_EQ(SOLVMOD::RunModel().Status, 0) << SOLVMOD::GetSolverErrorText();
-    EXPECT_NEAR(SOLVMOD::Network().Pipe(1).OutputFlowPipe, 0.5, 0.005 * 0.5);
+    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun()).Status, 0) << SOLVMOD::GetSolverErrorText(DocumentRun().flow().SolverStatus);
+    EXPECT_NEAR(DocumentRun().network().Pipe(1).OutputFlowPipe, 0.5, 0.005 * 0.5);
     GoalSeek::ModelGoalSeekServices::Instance().ApplyGoalSeekValues(true);
     EXPECT_FLOAT_EQ(valve.LossValue(0), 40.0f);
 }
@@ -242,13 +243,13 @@ TEST_F(GoalSeekRun, ACompressorSpeedIsVariedUntilTheFlowGoalIsMet) {
     addVariable(17, 2, 0, 40.0f, 150.0f);  // percent
     addFlowGoal(0.5f);
     FilesState().GoalSeekControl().GradientInfo[19].Value = 1;  // the trace shows each trial's speed
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
-    ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+    ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     const double passSpeed = std::sqrt(10.0 / 30.0);
     const std::vector<double> speeds = tracedVariableValues(folder / "opt_corvane.txt");
     EXPECT_TRUE(std::any_of(speeds.begin(), speeds.end(), [&](double s) { return s < passSpeed; }))
         << "no trial went below the speed that passes flow";
-    EXPECT_NEAR(SOLVMOD::Network().Pipe(1).OutputFlowPipe, 0.5, 0.005 * 0.5);
+    EXPECT_NEAR(DocumentRun().network().Pipe(1).OutputFlowPipe, 0.5, 0.005 * 0.5);
     // By hand: the rise the pipes leave the machine at 0.5 lbm/s, and the speed s of the fan laws that gives it,
     // rise = 30 s^2 - 0.1 (30 lbm/min) s.
     const double rise = beforeTestPipe(110.0, 0.5) - afterTestPipe(100.0, 0.5);
@@ -294,7 +295,7 @@ TEST_F(GoalSeekRun, GroupGoalsReadTheirMembersResults) {
     frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
     frictionPipe(3, 2, 4, 2.0 / 12.0, 200.0, 0.02f);
     FilesState().GoalSeekControl().Level = 0;
-    ASSERT_EQ(SOLVMOD::RunModel().Status, 0) << SOLVMOD::GetSolverErrorText();
+    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun()).Status, 0) << SOLVMOD::GetSolverErrorText(DocumentRun().flow().SolverStatus);
     PipeGroupWorkspace workspace({3, 1, 2});
     Link<WorkspaceModel>::Scoped link{&workspace};
     GoalSeek::CvqkGoal group;
@@ -303,15 +304,15 @@ TEST_F(GoalSeekRun, GroupGoalsReadTheirMembersResults) {
     group.ParameterType = 3;  // stagnation pressure
     group.Object1Location = 2;
     group.GoalOperator = 1;   // ">=": the smallest
-    EXPECT_NEAR(GoalSeek::GetCurrentSolverValue(group), 80.0, 1e-3);
+    EXPECT_NEAR(GoalSeek::GetCurrentSolverValue(group, DocumentRun().solveParts()), 80.0, 1e-3);
     EXPECT_EQ(group.MaxMinObjIndex, 3);  // listed before pipe 2
     group.GoalOperator = 3;   // "<=": the largest
-    const double largest = GoalSeek::GetCurrentSolverValue(group);
+    const double largest = GoalSeek::GetCurrentSolverValue(group, DocumentRun().solveParts());
     EXPECT_EQ(group.MaxMinObjIndex, 1);
     EXPECT_GT(largest, 80.5);
     EXPECT_LT(largest, 100.0);
     group.GoalOperator = 2;
-    EXPECT_EQ(GoalSeek::GetCurrentSolverValue(group), 0.0f);
+    EXPECT_EQ(GoalSeek::GetCurrentSolverValue(group, DocumentRun().solveParts()), 0.0f);
 
     PipeGroupWorkspace branches({2, 3});
     Link<WorkspaceModel>::Scoped branchLink{&branches};
@@ -319,9 +320,9 @@ TEST_F(GoalSeekRun, GroupGoalsReadTheirMembersResults) {
     sum.ObjectType = GoalSeek::kGroupSumGoal;
     sum.ObjectIndex1 = 1;
     sum.ParameterType = 1;  // mass flow
-    const double W = SOLVMOD::Network().Pipe(1).OutputFlowPipe;
+    const double W = DocumentRun().network().Pipe(1).OutputFlowPipe;
     ASSERT_GT(W, 0.1);
-    EXPECT_NEAR(GoalSeek::GetCurrentSolverValue(sum), W, 1e-3 * W);  // the balance as closely as the solve converges
+    EXPECT_NEAR(GoalSeek::GetCurrentSolverValue(sum, DocumentRun().solveParts()), W, 1e-3 * W);  // the balance as closely as the solve converges
 }
 
 // With the debug file asked for, every trial writes a line: the last one holds the final design (the tank pressure
@@ -329,7 +330,7 @@ TEST_F(GoalSeekRun, GroupGoalsReadTheirMembersResults) {
 TEST_F(GoalSeekRun, TheTraceFileHasALinePerTrialEndingWithTheFinalDesign) {
     tankPressureForOutletGoal(80.0f);
     FilesState().GoalSeekControl().GradientInfo[19].Value = 1;  // comma-separated
-    ASSERT_EQ(SOLVMOD::RunModel().Status, 0) << SOLVMOD::GetSolverErrorText();
+    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun()).Status, 0) << SOLVMOD::GetSolverErrorText(DocumentRun().flow().SolverStatus);
     std::ifstream file(folder / "opt_corvane.txt");
     std::vector<std::string> lines;
     for (std::string line; std::getline(file, line);) lines.push_back(line);
@@ -342,7 +343,7 @@ TEST_F(GoalSeekRun, TheTraceFileHasALinePerTrialEndingWithTheFinalDesign) {
     for (std::string field; std::getline(last, field, ',');) fields.push_back(field);
     ASSERT_EQ(fields.size(), 5u) << lines.back();
     EXPECT_EQ(fields[0].rfind("Continuous " + std::to_string(lines.size() - 2) + " - ", 0), 0u) << fields[0];
-    const double reached = SOLVMOD::Network().Jct(1).BoundaryPressure;
+    const double reached = DocumentRun().network().Jct(1).BoundaryPressure;
     EXPECT_NEAR(std::stod(fields[3]), reached, 1e-4 * reached);
     EXPECT_NEAR(std::stod(fields[4]), 80.0, 0.005 * 80.0);
 }
@@ -402,7 +403,7 @@ TEST_F(GoalSeekRun, EachStepSeeksATableGoalAtItsTime) {
     trials.ResetBestObjective(SOLVMOD::ConnectionRunOf(run));  // step 0, 0 s
     trials.ResetBestObjective(SOLVMOD::ConnectionRunOf(run));  // step 1, 5 s
     EXPECT_FLOAT_EQ(m.RunTime, 5.0f);
-    EvaluateGoalSeekObjective(true);
+    EvaluateGoalSeekObjective(run.solveParts(), true);
     EXPECT_NEAR(Engine().LastObjectiveTotal, 60.0, 1e-4);
     FilesState().TransientControl = savedTransient;
     FoundationState().AnalysisType = 1;
@@ -435,7 +436,7 @@ protected:
         FilesState().OutputControl = savedOutput_;
         FilesState().TransientControl = savedTransient_;
         FoundationState().AnalysisType = 1;
-        SOLVMOD::SolverStatus = 0;
+        DocumentRun().flow().SolverStatus = 0;
     }
 
     // The outlet goal follows a table: 80 psia at 0 s, 90 at 10 s, so 85 at the second step (5 s).
@@ -474,8 +475,8 @@ std::string firstRowUnder(const SOLVMOD::OutputTextTable& table, const std::stri
 
 TEST_F(ExtendedTimeGoalSeekRun, TheGoalSeekTablesShowEachStepsOwnValues) {
     rampOutletGoal();
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
-    ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+    ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     // The records hold the last step: 85 psia at the outlet.
     EXPECT_NEAR(GoalSeek::GoalSeekState().VqkManager->GoalObj(1)->GoalActualUser, 85.0, 0.005 * 85.0);
 
@@ -510,7 +511,7 @@ TEST_F(ExtendedTimeGoalSeekRun, TheGoalSeekTablesShowEachStepsOwnValues) {
         SOLVMOD::SolvedOutputText text(format, "");
         SOLVMOD::SolvedOutputSettings settings;
         settings.ExtendedTime = true;
-        ASSERT_TRUE(SOLVMOD::BuildSolvedOutputText(SOLVMOD::CurrentSolvedRun(), text, settings, k.step));
+        ASSERT_TRUE(SOLVMOD::BuildSolvedOutputText(DocumentRun().solvedParts(), text, settings, k.step));
         const SOLVMOD::OutputTextTable& goalTable = text.GeneralTables["VQK Goals"];
         const SOLVMOD::OutputTextTable& variableTable = text.GeneralTables["VQK Variables"];
         ASSERT_EQ(goalTable.Rows(), 2) << k.step;

@@ -30,6 +30,8 @@
 #include "files/databases/DatabasesState.h"
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
+#include "document/DocumentRun.h"
+#include "solver/run/RunState.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +46,7 @@ SOLVMOD::GeneralOutputLists builtGeneralLists() {
     const OutputPrintFormat format;
     SOLVMOD::SolvedOutputText text(format, "");
     SOLVMOD::SolvedOutputSettings settings;
-    EXPECT_TRUE(SOLVMOD::BuildSolvedOutputText(SOLVMOD::CurrentSolvedRun(), text, settings));
+    EXPECT_TRUE(SOLVMOD::BuildSolvedOutputText(DocumentRun().solvedParts(), text, settings));
     return text.Lists;
 }
 
@@ -89,8 +91,8 @@ protected:
     }
 
     std::vector<std::string> generalAfterRun() {
-        SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
-        EXPECT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
+        SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+        EXPECT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
         return builtGeneralLists().GeneralOutput;
     }
 
@@ -193,8 +195,8 @@ public:
 // after the optimization settings; without optimization, and with goal seek in use, they are still named.
 TEST_F(OptimizationGeneralLinesTest, TheCostDatabasesUsedFollowTheOptimizationSettingsInEveryCostRun) {
     onePipeUnderMaximumVelocity();
-    SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
-    ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
+    SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+    ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     const DatabaseList savedDatabases = DatabasesState().Databases;
     const int16_t savedDefaults = DatabasesState().NumDefaultDatabases;
     DatabasesState().NumDefaultDatabases = 0;
@@ -263,13 +265,13 @@ TEST_F(OptimizationGeneralLinesTest, ACheckValveWithReverseFlowAfterOptimization
             if (line.find("Check Valve has negative flow") != std::string::npos) found.push_back(line);
         return found;
     };
-    SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
-    ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
+    SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+    ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     const auto general = [] { return builtGeneralLists().GeneralWarnings; };
     EXPECT_TRUE(errors(general()).empty());
 
     // The same solved network with the valve's upstream flow reversed, as an optimized design can leave it.
-    SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
+    SOLVMOD::SetupNetwork& net = DocumentRun().network();
     int32_t valve = 0;
     for (int32_t j = 1; j <= net.NumJcts(); ++j)
         if (net.Jct(j).Number == 3) valve = j;
@@ -361,8 +363,8 @@ protected:
 TEST_P(OptimizedValveCheck, TheSolvedValveGetsItsErrorOnlyWhenItBreaksItsOwnLimit) {
     const ValveCase& c = GetParam();
     build(c);
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
-    ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+    ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     EXPECT_EQ(valveErrors(), c.errors);
     FilesState().OptimizationControl.Level = 5;
     EXPECT_EQ(valveErrors(), c.errors);

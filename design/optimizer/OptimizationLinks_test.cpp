@@ -10,6 +10,8 @@
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/JunctionList.h"
 #include "solver/run/RunFakes.h"
+#include "solver/run/RunState.h"
+#include "solver/network/NetworkSolveData.h"
 #include "design/optimizer/OptimizationState.h"
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
@@ -102,7 +104,8 @@ TEST(OptimizationLinks, GoalSeekResultsAreStoredAndGivenBackToAppliedRecords) {
 
     GoalSeek::ModelScenarioGoalSeekResults results;
     jct->TransferYVRAndVQKValuesToSolver(2, 1, 3.5f);  // where goal seek left the flow
-    GoalSeek::UpdateFinalValues(manager);
+    SOLVMOD::RunState run;
+    GoalSeek::UpdateFinalValues(manager, run.solveParts());
     EXPECT_EQ(results.VariableEntries(), (std::vector<std::string>{"4,3.5", "9,0"}));
     EXPECT_EQ(results.GoalEntries(), (std::vector<std::string>{"2,64.7,3"}));
 

@@ -17,6 +17,7 @@
 #include "solver/results/JunctionOutputValues.h"
 #include "solver/results/PipeOutputValues.h"
 #include "solver/results/PipeSectionValues.h"
+#include "solver/run/ModelConnectionRecord.h"
 #include "solver/run/RunState.h"
 #include "units/UnitsConversion.h"
 #include "design/optimizer/OptimizationState.h"
@@ -61,8 +62,7 @@ bool isMinimum(int16_t code) {
     }
 }
 
-double pipeValue(int16_t code, int16_t pipe, const std::string& units) {
-    const SOLVMOD::NetworkRun run = SOLVMOD::CurrentNetworkRun();
+double pipeValue(const SOLVMOD::NetworkRun& run, int16_t code, int16_t pipe, const std::string& units) {
     std::vector<double> values;
     if (std::find(std::begin(kPipeSectionCodes), std::end(kPipeSectionCodes), code) != std::end(kPipeSectionCodes)) {
         SOLVMOD::GetPipeSectionValues(run, values, code, units, pipe);
@@ -82,8 +82,7 @@ double pipeValue(int16_t code, int16_t pipe, const std::string& units) {
     return COMMON::GetSentinelValue(3, false);
 }
 
-double junctionValue(int16_t code, int16_t jct, const std::string& units) {
-    const SOLVMOD::NetworkRun run = SOLVMOD::CurrentNetworkRun();
+double junctionValue(const SOLVMOD::NetworkRun& run, int16_t code, int16_t jct, const std::string& units) {
     std::vector<double> values;
     if (std::find(std::begin(kJunctionOptimizerCodes), std::end(kJunctionOptimizerCodes), code) !=
         std::end(kJunctionOptimizerCodes)) {
@@ -231,16 +230,16 @@ double CalcInitialCost() {
     return CalcModelCosts({1, 2}, true, false);
 }
 
-double CalcConstraintValue(int16_t code, int16_t objectIndex, double limit, const std::string& units, bool withG,
-                           int16_t& status, bool pad) {
+double CalcConstraintValue(const SOLVMOD::NetworkRun& run, int16_t code, int16_t objectIndex, double limit,
+                           const std::string& units, bool withG, int16_t& status, bool pad) {
     const bool minimum = isMinimum(code);
     double v = 0.0;
     if (code == kInitialCostConstraint) {
         v = CalcInitialCost() * Units::GetMonetaryFactorFromDollars(units);
     } else if (code < 100) {
-        v = pipeValue(code, objectIndex, units);
+        v = pipeValue(run, code, objectIndex, units);
     } else {
-        v = junctionValue(code, objectIndex, units);
+        v = junctionValue(run, code, objectIndex, units);
     }
     const double unset = COMMON::GetSentinelValue(0, true);
     if (v <= unset) {
@@ -260,19 +259,19 @@ double CalcConstraintValue(int16_t code, int16_t objectIndex, double limit, cons
     return scale > 0.0 ? g * scale : g;
 }
 
-void EvaluateConstraints() {
+void EvaluateConstraints(const SOLVMOD::ConnectionRun& run) {
     OptimizerEngineState& e = Engine();
     if (OptimizationState().GoalSeekRunMode) {
         if (e.ConstraintValue.size() < 2) e.ConstraintValue.assign(2, 0.0);
         e.ConstraintValue[1] = e.SolveFailureCode != 0 ? 1.0 : -1.0;
         return;
     }
-    const bool storeStatus = SOLVMOD::RunPhase() == SOLVMOD::RunPhaseCode::ContinuousOptimization && RunRecord().Level == 5;
+    const bool storeStatus = run.driver.Phase == SOLVMOD::RunPhaseCode::ContinuousOptimization && RunRecord().Level == 5;
     for (int32_t i = 1; i <= e.NumConstraints; ++i) {
         const ConstraintRecord& r = e.Constraints[static_cast<size_t>(i)];
         int16_t status = 0;
         e.ConstraintValue[static_cast<size_t>(i)] =
-            CalcConstraintValue(r.ConstraintCode, r.ConstraintObjectIndex, r.ConstraintLimit, r.ConstraintLimitUnits, true, status, true);
+            CalcConstraintValue(run, r.ConstraintCode, r.ConstraintObjectIndex, r.ConstraintLimit, r.ConstraintLimitUnits, true, status, true);
         if (!storeStatus) continue;
         if (r.ConstraintObjectKind == -1) {
             PipeListState().Pipes[static_cast<size_t>(r.ConstraintObjectIndex)].ContinousConstraintStatus(r.ConstraintSetNumber, r.ConstraintParamNumber, status);

@@ -17,6 +17,8 @@
 #include "design/optimizer/OptimizationState.h"
 #include "files/FilesState.h"
 #include "model/pipes/CPipe.h"
+#include "document/DocumentRun.h"
+#include "solver/run/RunState.h"
 
 #include <gtest/gtest.h>
 
@@ -376,7 +378,7 @@ protected:
 
     // The outlet velocity of pipe p from the solved state: W / (rho A), rho = P / (R T).
     static double outletVelocity(int p, double D) {
-        const auto& out = SOLVMOD::Flow().Pipes[static_cast<size_t>(p)];
+        const auto& out = DocumentRun().flow().Pipes[static_cast<size_t>(p)];
         const double rho = out.OutputPressureStatic[2] * 144.0 / (kAirR * out.OutputTemperatureStatic[2]);
         return kFlow / (rho * kPiValue / 4.0 * D * D);
     }
@@ -391,7 +393,7 @@ protected:
                 build(d1);
                 PipeListState().Pipes[2].ID(d2);
                 FilesState().OptimizationControl.Level = 0;
-                const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+                const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
                 EXPECT_EQ(outcome.Status, 0);
                 const double v1 = outletVelocity(1, d1), v2 = outletVelocity(2, d2);
                 EXPECT_GT(std::fabs(v1 / kVmax - 1.0), 0.02) << d1 << " " << d2;
@@ -417,8 +419,8 @@ TEST_F(TwoPipeDiscrete, EveryMethodEndsOnTheEnumeratedListedOptimum) {
         SCOPED_TRACE(method);
         build(0.35);
         FilesState().OptimizationControl.Method = method;
-        const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
-        ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
+        const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+        ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
         EXPECT_FLOAT_EQ(static_cast<float>(PipeListState().Pipes[1].IDFeet(1)), best.first);
         EXPECT_FLOAT_EQ(static_cast<float>(PipeListState().Pipes[2].IDFeet(1)), best.second);
         if (method == 5) {
@@ -443,8 +445,8 @@ TEST_F(TwoPipeDiscrete, ThePenaltyMethodWithoutListedSizesStillOptimizes) {
     build(0.35);
     OptimizationState().PipeSizeRanges[0].IsContinuous = 1;
     FilesState().OptimizationControl.Method = 4;
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
-    ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+    ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     // Each pipe ends near its velocity limit, well below the starting 0.35 ft.
     for (int p = 1; p <= 2; ++p) {
         const double D = PipeListState().Pipes[static_cast<size_t>(p)].IDFeet(1);

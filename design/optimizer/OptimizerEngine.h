@@ -11,6 +11,7 @@
 
 namespace SOLVMOD {
 struct NetworkRun;
+struct ConnectionRun;
 }
 
 namespace Optimization {
@@ -125,20 +126,24 @@ void LimitDesignVariableChange(const std::vector<double>& before);
 
 // Constraints.
 void CollectConstraints();
-// The value of one constraint: g (withG) or the measured value; status 0 satisfied, 1 active, 2 violated.
-double CalcConstraintValue(int16_t code, int16_t objectIndex, double limit, const std::string& units, bool withG,
-                           int16_t& status, bool pad);
+// The value of one constraint in the run's solution: g (withG) or the measured value; status 0 satisfied,
+// 1 active, 2 violated.
+double CalcConstraintValue(const SOLVMOD::NetworkRun& run, int16_t code, int16_t objectIndex, double limit,
+                           const std::string& units, bool withG, int16_t& status, bool pad);
 // g of a measured value against its limit (above 0 violated) and its status: 0 satisfied, 1 active, 2 violated.
 double ConstraintG(double measured, double limit, bool minimum);
 int16_t ConstraintStatus(double g, bool pad);
-void EvaluateConstraints();
+// Every constraint's value in the trial the run solved; in the continuous phase of a discrete optimization the
+// objects keep their statuses.
+void EvaluateConstraints(const SOLVMOD::ConnectionRun& run);
 bool IsDesignInfeasible(float& largest, bool pad);
 float GetViolatedConstraintTolerance(bool pad);
 float GetActiveConstraintTolerance();
 double CalcInitialCost();
 
 // Objective.
-void EvaluateObjective(bool first);
+// The objective of the trial the run solved (a goal seek's from the goals' values in its solution).
+void EvaluateObjective(const SOLVMOD::NetworkRun& run, bool first);
 void ResetBestObjective();
 void ScaleObjectiveConvergence();
 

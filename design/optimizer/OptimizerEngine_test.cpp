@@ -11,6 +11,7 @@
 #include "model/valves/CJctControlValve.h"
 #include "solver/connect/AirModelTestSupport.h"
 #include "solver/run/RunState.h"
+#include "solver/network/NetworkSolveData.h"
 #include "testsupport/TempFolder.h"
 #include "design/optimizer/OptimizationState.h"
 #include "files/FilesState.h"
@@ -200,7 +201,8 @@ TEST_F(EngineTest, ConstraintValuesFollowTheirLimitsSign) {
     }
     // A control valve without an open percentage counts as fully open.
     int16_t status = 0;
-    EXPECT_NEAR(CalcConstraintValue(103, 1, 90.0, "Percent", false, status, true), 100.0, 1e-4);
+    SOLVMOD::RunState run;
+    EXPECT_NEAR(CalcConstraintValue(run.solveParts(), 103, 1, 90.0, "Percent", false, status, true), 100.0, 1e-4);
 }
 
 TEST_F(EngineTest, InfeasibilityUsesThePaddedToleranceWithItsMargin) {
@@ -265,6 +267,8 @@ TEST_F(EngineTest, ObjectiveIsScaledOnceAndSignedForTheLibrary) {
         int16_t minMax;
         double scale;
     };
+    // The objective here is the pipes' flow volume, which reads no solution: the run is an empty one.
+    SOLVMOD::RunState run;
     for (const Case& c : {Case{volume / 250.0, 0, 250.0}, Case{1000.0, 0, 1.0}, Case{1000.0, 1, 1.0}}) {
         setGradient(17, c.desired);
         FilesState().OptimizationControl.MinMaxFlag = c.minMax;
@@ -272,13 +276,13 @@ TEST_F(EngineTest, ObjectiveIsScaledOnceAndSignedForTheLibrary) {
         OptimizerEngineState& e = Engine();
         SOLVMOD::ModelNetworkSolver::Instance().ResetPipeIDandArea();  // the solver's sizes, as a run sets them
         e.SolveFailureCode = 0;
-        EvaluateObjective(true);
+        EvaluateObjective(run.solveParts(), true);
         EXPECT_NEAR(e.ObjectiveScale, c.scale, 1e-3 * c.scale);
         EXPECT_NEAR(e.Objective, (c.minMax == 1 ? -volume : volume) / c.scale, 1e-4 * volume);
         EXPECT_NEAR(e.BestContinuousObjective, volume, 1e-4 * volume);  // unsigned, unscaled
         // A failed solve is the worst design for a library that minimises: +1e30 also when maximising.
         e.SolveFailureCode = 4;
-        EvaluateObjective(false);
+        EvaluateObjective(run.solveParts(), false);
         EXPECT_EQ(e.Objective, kWorstObjective);
         CloseOptimizerOutput();
     }
@@ -289,14 +293,15 @@ TEST_F(EngineTest, AFailedInitialDesignKeepsTheEnteredConvergence) {
     optimizedPipes(1, 1.0, "R");
     InitOptimizer();
     OptimizerEngineState& e = Engine();
+    SOLVMOD::RunState run;
     const double entered = e.RPRM[3];
     EXPECT_DOUBLE_EQ(entered, 0.0001);
     e.SolveFailureCode = -5;
-    EvaluateObjective(true);
+    EvaluateObjective(run.solveParts(), true);
     ScaleObjectiveConvergence();
     EXPECT_DOUBLE_EQ(e.RPRM[3], entered);
     e.SolveFailureCode = 0;
-    EvaluateObjective(true);
+    EvaluateObjective(run.solveParts(), true);
     ScaleObjectiveConvergence();
     EXPECT_NEAR(e.RPRM[3], 0.0001 * e.Objective, 1e-12);
     CloseOptimizerOutput();

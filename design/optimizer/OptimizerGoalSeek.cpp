@@ -86,7 +86,7 @@ void ApplyGoalSeekVariables(const SOLVMOD::NetworkRun& run) {
     }
 }
 
-void EvaluateGoalSeekObjective(bool first) {
+void EvaluateGoalSeekObjective(const SOLVMOD::NetworkRun& run, bool first) {
     OptimizerEngineState& e = Engine();
     double S = 0.0;
     const long weighting = CommonNumbers::RoundToLong(GradientValue(24), true);
@@ -97,7 +97,7 @@ void EvaluateGoalSeekObjective(bool first) {
             GoalSeek::CvqkGoal& goal = *m.GoalObj(i);
             if (!goal.Apply) continue;
             // A goal given by a table over time is sought at the time of the step being solved.
-            S += GoalError(goal.GetGoalSolverValue(m.RunTime), GoalSeek::GetCurrentSolverValue(goal), goal.GoalWeighting, k);
+            S += GoalError(goal.GetGoalSolverValue(m.RunTime), GoalSeek::GetCurrentSolverValue(goal, run), goal.GoalWeighting, k);
         }
     }
     const double R = std::sqrt(std::fabs(S));

@@ -11,7 +11,8 @@ namespace Optimization {
 
 // The applied variables' trial values written into the model and the run's solve.
 void ApplyGoalSeekVariables(const SOLVMOD::NetworkRun& run);
-void EvaluateGoalSeekObjective(bool first);
+// The goals' error in the run's solution as the objective.
+void EvaluateGoalSeekObjective(const SOLVMOD::NetworkRun& run, bool first);
 // The squared error of one goal (goal and value in solver units) by the weighting choice: 0 relative to a goal
 // above 1 in size, 1 absolute, 2 weighted; any other choice adds nothing.
 double GoalError(double goal, double value, double weight, int16_t weighting);

@@ -28,10 +28,10 @@ void ResetBestObjective() {
     e.BestDiscreteObjective = kUnsetObjective;
 }
 
-void EvaluateObjective(bool first) {
+void EvaluateObjective(const SOLVMOD::NetworkRun& run, bool first) {
     OptimizerEngineState& e = Engine();
     if (OptimizationState().GoalSeekRunMode) {
-        EvaluateGoalSeekObjective(first);
+        EvaluateGoalSeekObjective(run, first);
         return;
     }
     const OptimizationControlRecord& r = RunRecord();

@@ -14,6 +14,7 @@
 #include "design/optimizer/PipeSizeRanges.h"
 #include "design/optimizer/StartingValueChecks.h"
 #include "design/optimizer/UniquePipeCollection.h"
+#include "document/DocumentRun.h"
 #include "foundation/CommonFiles.h"
 #include "foundation/NumberFormat.h"
 #include "model/junctions/JunctionList.h"
@@ -120,11 +121,11 @@ int32_t ModelOptimizer::NumConstraints() { return GetNumConstraints(); }
 bool ModelOptimizer::ShouldAbortOptimization() { return Optimization::ShouldAbortOptimization(); }
 void ModelOptimizer::ScaleObjectiveConvergence() { Optimization::ScaleObjectiveConvergence(); }
 
-void ModelOptimizer::EvaluateTrial(bool firstCall, int16_t failureCode) {
+void ModelOptimizer::EvaluateTrial(const SOLVMOD::ConnectionRun& solved, bool firstCall, int16_t failureCode) {
     OptimizerEngineState& e = Engine();
     e.SolveFailureCode = failureCode;
-    EvaluateConstraints();
-    EvaluateObjective(firstCall);
+    EvaluateConstraints(solved);
+    EvaluateObjective(solved, firstCall);
     ++run().SolverCalls;
     if (firstCall) {
         float largest = 0.0f;
@@ -137,7 +138,7 @@ void ModelOptimizer::EvaluateTrial(bool firstCall, int16_t failureCode) {
     SOLVMOD::OptimizationTraceCall call;
     call.Setting = static_cast<int16_t>(CommonNumbers::RoundToLong(GradientValue(19), true));
     call.OptimizationType = RunRecord().Level;
-    call.Phase = static_cast<int16_t>(SOLVMOD::RunPhase());
+    call.Phase = static_cast<int16_t>(solved.driver.Phase);
     call.SolverCall = run().SolverCalls;
     call.DiscreteDesignCount = e.IterationDesignCount;
     call.LastStepAccepted = e.DiscreteDesignFlag;
@@ -161,9 +162,9 @@ void ModelOptimizer::EvaluateTrial(bool firstCall, int16_t failureCode) {
                                     firstCall, call);
 }
 
-bool ModelOptimizer::IsDesignInfeasible() {
+bool ModelOptimizer::IsDesignInfeasible(const SOLVMOD::ConnectionRun& solved) {
     // The initial design's message counts the tolerance pad; the end of a phase does not.
-    const bool pad = SOLVMOD::RunPhase() == SOLVMOD::RunPhaseCode::SolverLoop;
+    const bool pad = solved.driver.Phase == SOLVMOD::RunPhaseCode::SolverLoop;
     float largest = 0.0f;
     return Optimization::IsDesignInfeasible(largest, pad);
 }
@@ -227,7 +228,9 @@ void ModelOptimizer::ApplyFinalDesign(const SOLVMOD::ConnectionRun& run) {
 }
 
 bool ModelOptimizer::InContinuousPhase() const {
-    return SOLVMOD::RunPhase() == SOLVMOD::RunPhaseCode::ContinuousOptimization;
+    // Asked by the cost evaluation, which has no run in hand: the optimizer is installed for the program and works
+    // on the document's run, the one the Run command solves.
+    return DocumentRun().driver().Phase == SOLVMOD::RunPhaseCode::ContinuousOptimization;
 }
 
 double ModelOptimizer::GetObjectiveValue(int16_t which) const {

@@ -34,8 +34,8 @@ public:
     int32_t NumConstraints() override;
     bool ShouldAbortOptimization() override;
     void ScaleObjectiveConvergence() override;
-    void EvaluateTrial(bool firstCall, int16_t failureCode) override;
-    bool IsDesignInfeasible() override;
+    void EvaluateTrial(const SOLVMOD::ConnectionRun& run, bool firstCall, int16_t failureCode) override;
+    bool IsDesignInfeasible(const SOLVMOD::ConnectionRun& run) override;
     std::string FormatObjectiveValue(int16_t form) override;
     std::string FormatBestCostText(int16_t phase) override;
     std::string ObjectiveUnitText() override;

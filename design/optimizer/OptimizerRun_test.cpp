@@ -16,6 +16,8 @@
 #include "design/optimizer/OptimizationState.h"
 #include "files/FilesState.h"
 #include "model/pipes/CPipe.h"
+#include "document/DocumentRun.h"
+#include "solver/run/RunState.h"
 
 #include <gtest/gtest.h>
 
@@ -75,11 +77,11 @@ TEST_F(OptimizerRun, OnePipeEndsAtTheDiameterOfItsMaximumVelocity) {
         FilesState().OptimizationControl.Method = method;
         const float W = 1.0f, vmax = 50.0f;
         onePipeUnderMaximumVelocity(0.5, W, vmax);
-        const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+        const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
         ASSERT_TRUE(outcome.Ran);
-        ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
+        ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
         // The closed form at the outlet, where the gas is lightest and fastest: D = sqrt(4 W / (pi rho vmax)).
-        const auto& out = SOLVMOD::Flow().Pipes[1];
+        const auto& out = DocumentRun().flow().Pipes[1];
         const double rho = out.OutputPressureStatic[2] * 144.0 / (kAirGasConstant * out.OutputTemperatureStatic[2]);
         const double expected = std::sqrt(4.0 * W / (kPi * rho * vmax));
         EXPECT_NEAR(PipeListState().Pipes[1].IDFeet(1), expected, 0.005 * expected);
@@ -120,8 +122,8 @@ TEST_F(OptimizerRun, ASmallNetworkEndsFeasibleAndBelowItsStartingCost) {
         PipeListState().Pipes[static_cast<size_t>(p)].PipeSizeRangeName = "Round";
         PipeListState().Pipes[static_cast<size_t>(p)].ConstraintNames = {"Vmax"};
     }
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
-    ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+    ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     const OptimizerEngineState& e = Engine();
     ASSERT_EQ(e.NumDesignVariables, 3);
     ASSERT_EQ(e.NumConstraints, 3);
@@ -133,7 +135,7 @@ TEST_F(OptimizerRun, ASmallNetworkEndsFeasibleAndBelowItsStartingCost) {
     // Every pipe ends at its own velocity limit: D = sqrt(4 W / (pi rho vmax)) at its outlet.
     const double W[] = {1.0, 0.6, 0.4};
     for (int p = 1; p <= 3; ++p) {
-        const auto& out = SOLVMOD::Flow().Pipes[static_cast<size_t>(p)];
+        const auto& out = DocumentRun().flow().Pipes[static_cast<size_t>(p)];
         const double rho = out.OutputPressureStatic[2] * 144.0 / (kAirGasConstant * out.OutputTemperatureStatic[2]);
         const double expected = std::sqrt(4.0 * W[p - 1] / (kPi * rho * 60.0));
         EXPECT_NEAR(PipeListState().Pipes[static_cast<size_t>(p)].IDFeet(1), expected, 0.005 * expected) << p;
@@ -143,7 +145,7 @@ TEST_F(OptimizerRun, ASmallNetworkEndsFeasibleAndBelowItsStartingCost) {
 TEST_F(OptimizerRun, AnInfeasibleEndGivesItsStatus) {
     // Even the largest size of the range leaves the gas faster than 0.5 ft/s.
     onePipeUnderMaximumVelocity(0.5, 1.0f, 0.5f);
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
     EXPECT_EQ(outcome.Status, static_cast<int32_t>(SOLVMOD::RunStatusCode::ContinuousInfeasible));
 }
 

@@ -382,11 +382,11 @@ AttemptEnd Driver::solveAttempt() {
 
 AttemptEnd Driver::afterStepLoop() {
     if (optimizer_ == nullptr || settings_.OptimizationType < 1) return AttemptEnd::EndOfRun;
-    optimizer_->EvaluateTrial(true, 0);
+    optimizer_->EvaluateTrial(connection_, true, 0);
     if (settings_.OptimizationType == 2) optimizer_->CalcInitialCost();
     if (!optimizing()) return AttemptEnd::EndOfRun;
     optimizer_->ScaleObjectiveConvergence();
-    AddIterationMessage(std::string("Initial design is") + (optimizer_->IsDesignInfeasible() ? " infeasible." : " feasible.") +
+    AddIterationMessage(std::string("Initial design is") + (optimizer_->IsDesignInfeasible(connection_) ? " infeasible." : " feasible.") +
                         " Cost of initial design is " + optimizer_->FormatObjectiveValue(2) + " (" +
                         optimizer_->ObjectiveUnitText() + ") ...");
     const int16_t method = settings_.OptimizationMethod;
@@ -411,7 +411,7 @@ AttemptEnd Driver::optimizerTrial() {
     if (status_ == code(RunStatusCode::Cancelled)) return AttemptEnd::EndOfRun;
     auto failure = static_cast<int16_t>(status_);
     if (failure == 0 && net_.HasChokedLeg(connection_)) failure = 4;
-    optimizer_->EvaluateTrial(false, failure);
+    optimizer_->EvaluateTrial(connection_, false, failure);
     status_ = 0;  // a failed trial is scored, not fatal
     window_.SetSolverCalls(solverCalls_);
     return AttemptEnd::Returned;
@@ -432,7 +432,7 @@ AttemptEnd Driver::continuousPhase() {
         if (trial != AttemptEnd::Returned) return trial;
         window_.ShowObjectiveValues(optimizer_->FormatObjectiveValue(2), optimizer_->FormatBestCostText(1));
     }
-    if (optimizer_->IsDesignInfeasible()) {
+    if (optimizer_->IsDesignInfeasible(connection_)) {
         status_ = code(RunStatusCode::ContinuousInfeasible);
         return AttemptEnd::EndOfRun;
     }
@@ -490,7 +490,7 @@ AttemptEnd Driver::discretePhase() {
         const AttemptEnd trial = optimizerTrial();
         if (trial != AttemptEnd::Returned) return trial;
     }
-    if (optimizer_->IsDesignInfeasible()) status_ = code(RunStatusCode::DiscreteInfeasible);
+    if (optimizer_->IsDesignInfeasible(connection_)) status_ = code(RunStatusCode::DiscreteInfeasible);
     return AttemptEnd::EndOfRun;
 }
 
@@ -636,10 +636,10 @@ AttemptEnd Driver::solveStep(int32_t k, int16_t& specialState) {
                 lines.keep();
             }
             if (pass == 1) {
-                trials_->InitializeGoals();
-                trialAction_ = trials_->EvaluateTrial(true, failure);
+                trials_->InitializeGoals(connection_);
+                trialAction_ = trials_->EvaluateTrial(connection_, true, failure);
             } else {
-                trialAction_ = trials_->EvaluateTrial(false, failure);
+                trialAction_ = trials_->EvaluateTrial(connection_, false, failure);
             }
             // A failed trial is scored, not fatal: the model goes back to the last good solution and its lines.
             if (status_ != 0) {
@@ -652,7 +652,7 @@ AttemptEnd Driver::solveStep(int32_t k, int16_t& specialState) {
         }
         if (!record_.GoalSeekActive || trialAction_ <= 0) break;
     }
-    if (record_.GoalSeekActive) trials_->UpdateFinalValues();
+    if (record_.GoalSeekActive) trials_->UpdateFinalValues(connection_);
     return AttemptEnd::Returned;
 }
 

@@ -163,17 +163,17 @@ public:
     std::vector<std::string> SetupSolver() override { return setupProblems; }
     std::vector<std::string> CheckVariablesAndGoals() override { return inconsistencies; }
     void ResetBestObjective(const SOLVMOD::ConnectionRun&) override {}
-    void InitializeGoals() override {}
+    void InitializeGoals(const SOLVMOD::ConnectionRun&) override {}
     int16_t StepContinuousOptimizer() override { return 0; }
     void ApplyDesignVariables(const SOLVMOD::ConnectionRun&) override { ++applied; }
-    int32_t EvaluateTrial(bool, int16_t failureCode) override {
+    int32_t EvaluateTrial(const SOLVMOD::ConnectionRun&, bool, int16_t failureCode) override {
         failureCodes.push_back(failureCode);
         if (actions.empty()) return 0;
         const int32_t action = actions.front();
         actions.pop_front();
         return action;
     }
-    void UpdateFinalValues() override { ++finals; }
+    void UpdateFinalValues(const SOLVMOD::ConnectionRun&) override { ++finals; }
 };
 
 // The sizing optimizer: each step returns the next scripted action; the design is infeasible when told.
@@ -198,11 +198,11 @@ public:
     int32_t NumConstraints() override { return constraints; }
     bool ShouldAbortOptimization() override { return false; }
     void ScaleObjectiveConvergence() override {}
-    void EvaluateTrial(bool firstCall, int16_t failureCode) override {
+    void EvaluateTrial(const SOLVMOD::ConnectionRun&, bool firstCall, int16_t failureCode) override {
         calls.push_back(firstCall ? "evaluate first" : "evaluate");
         if (!firstCall) failureCodes.push_back(failureCode);
     }
-    bool IsDesignInfeasible() override { return infeasible; }
+    bool IsDesignInfeasible(const SOLVMOD::ConnectionRun&) override { return infeasible; }
     std::string FormatObjectiveValue(int16_t) override { return "1,234"; }
     std::string ObjectiveUnitText() override { return "$"; }
     void CalcInitialCost() override { calls.push_back("initial cost"); }

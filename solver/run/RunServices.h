@@ -145,15 +145,17 @@ public:
     virtual std::vector<std::string> CheckVariablesAndGoals() = 0;
     // The trials of the step being solved start; the run's solve tolerances follow the trials' step.
     virtual void ResetBestObjective(const ConnectionRun& run) = 0;
-    virtual void InitializeGoals() = 0;
+    // The goals' values at the start, read from the run's solution.
+    virtual void InitializeGoals(const ConnectionRun& run) = 0;
     // The next trial; a non-zero status ends the trials.
     virtual int16_t StepContinuousOptimizer() = 0;
     // The trial's variables written into the model and into the run's solve.
     virtual void ApplyDesignVariables(const ConnectionRun& run) = 0;
-    // Scores the trial (failure code 0 a good trial, else the solve's status or 4 for a choked leg) and
-    // returns the next action: above 0 another trial, 0 or below finished, 3 abort the run.
-    virtual int32_t EvaluateTrial(bool firstCall, int16_t failureCode) = 0;
-    virtual void UpdateFinalValues() = 0;
+    // Scores the trial the run solved (failure code 0 a good trial, else the solve's status or 4 for a choked
+    // leg) and returns the next action: above 0 another trial, 0 or below finished, 3 abort the run.
+    virtual int32_t EvaluateTrial(const ConnectionRun& run, bool firstCall, int16_t failureCode) = 0;
+    // The variables' and goals' final values, the goals' read from the run's solution.
+    virtual void UpdateFinalValues(const ConnectionRun& run) = 0;
 };
 
 // The sizing optimizer through its reverse-communication steps. Each step returns a status and sets the
@@ -176,9 +178,10 @@ public:
     virtual int32_t NumConstraints() = 0;
     virtual bool ShouldAbortOptimization() = 0;
     virtual void ScaleObjectiveConvergence() = 0;
-    // Failure code, constraints, objective and trace line of a trial.
-    virtual void EvaluateTrial(bool firstCall, int16_t failureCode) = 0;
-    virtual bool IsDesignInfeasible() = 0;
+    // Failure code, constraints, objective and trace line of a trial the run solved.
+    virtual void EvaluateTrial(const ConnectionRun& run, bool firstCall, int16_t failureCode) = 0;
+    // Whether the design breaks a constraint; the run's phase says whether the tolerance pad counts.
+    virtual bool IsDesignInfeasible(const ConnectionRun& run) = 0;
     // The objective in its display form (1 or 2) and its unit text.
     virtual std::string FormatObjectiveValue(int16_t form) = 0;
     // The best feasible objective's text of the phase (1 continuous, 2 discrete); empty until there is one.

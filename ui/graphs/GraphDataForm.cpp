@@ -1,6 +1,9 @@
 // The Select Graph Data window.
 #include "ui/graphs/GraphDataForm.h"
 
+#include "document/DocumentRun.h"
+#include "solver/run/RunState.h"
+
 #include "files/settings/SettingsState.h"
 #include "foundation/ModelDocument.h"
 #include "ui/common/CommonState.h"
@@ -934,8 +937,8 @@ void GraphDataForm::ShowSelectedSolutionsGraph(bool& error) {
     double highest = 0, lowest = 1e31;
     const std::string units = CMB_YUnits[3].text();
     int series = 0;
-    // The graph shows the run that last ran; the window holds none of its own.
-    const SOLVMOD::NetworkRun run = SOLVMOD::CurrentNetworkRun();
+    // The graph shows the document's run; the window holds none of its own.
+    const SOLVMOD::NetworkRun run = DocumentRun().solveParts();
     for (int i = 0; i < parameters.listCount(); ++i) {
         if (!parameters.selected(i)) continue;
         ++series;

@@ -1,6 +1,9 @@
 // The Select Graph Data window's compressor/fan curve tab and the Special buttons of its object lists.
 #include "ui/graphs/GraphDataForm.h"
 
+#include "document/DocumentRun.h"
+#include "solver/run/RunState.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -42,7 +45,7 @@ constexpr int kMassFlowFamily = 5, kVolumetricFlowFamily = 4;
 double junctionOutput(int16_t number, int16_t parameter, const std::string& unit) {
     std::vector<double> values;
     const int16_t index = WORKMOD::GetJctIndexByNumber(number);
-    SOLVMOD::GetJunctionOutputValues(SOLVMOD::CurrentNetworkRun(), nullptr, values, parameter, unit, index, 1, -1, 0, 0);
+    SOLVMOD::GetJunctionOutputValues(DocumentRun().solveParts(), nullptr, values, parameter, unit, index, 1, -1, 0, 0);
     return index >= 1 && static_cast<size_t>(index) < values.size() ? values[static_cast<size_t>(index)] : 0.0;
 }
 
@@ -232,8 +235,8 @@ void GraphDataForm::SetupCompressorTab() {
 
 void GraphDataForm::FillCompressorFlows() {
     const std::string u = preferredOr(CMB_XUnits[0]);
-    // The curves are drawn at the speeds of the run that last ran; the window holds none of its own.
-    const SOLVMOD::NetworkRun run = SOLVMOD::CurrentNetworkRun();
+    // The curves are drawn at the speeds of the document's run; the window holds none of its own.
+    const SOLVMOD::NetworkRun run = DocumentRun().solveParts();
     for (CurveListEntry& e : CompressorEntries) {
         fillEntryFlow(e, u);
         e.MaxFlow = 1.2 * CommonNumbers::ParseSingle(e.FlowText);

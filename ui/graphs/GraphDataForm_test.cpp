@@ -32,6 +32,8 @@
 #include "ui/graphs/cGraphTransient.h"
 #include "units/Units.h"
 #include "files/FilesState.h"
+#include "document/DocumentRun.h"
+#include "solver/run/RunState.h"
 
 namespace graphdatatest {
 
@@ -51,11 +53,9 @@ protected:
     GraphDataTest() {
         Units::BuildUnitFamilies();
         OUTPUT::BuildOutputParameterCatalogue();
-        SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
         GraphsState().GraphSets.ClearAllSets();
     }
     ~GraphDataTest() override {
-        SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
         GraphsState().GraphSets.ClearAllSets();
         GraphsState().TransientGraph = cGraphTransient{};
     }
@@ -73,11 +73,11 @@ protected:
         p.DownstreamJctIndex = WORKMOD::GetJctIndexByNumber(to);
         p.OutputFlowPipe = flow;
         p.NumCompSections = sections;
-        auto& solved = SOLVMOD::Flow().Pipes;
+        auto& solved = run.flow().Pipes;
         if (solved.size() <= static_cast<size_t>(index)) solved.resize(static_cast<size_t>(index) + 1);
         solved[static_cast<size_t>(index)].Number = number;
         solved[static_cast<size_t>(index)].OutputFlowPipe = flow;
-        auto& all = SOLVMOD::Flow().PipeSectionResults;
+        auto& all = run.flow().PipeSectionResults;
         if (all.size() <= static_cast<size_t>(index)) all.resize(static_cast<size_t>(index) + 1);
         auto& records = all[static_cast<size_t>(index)];
         records.assign(static_cast<size_t>(sections) + 1, {});
@@ -102,6 +102,10 @@ protected:
         }
         return {xs, ys};
     }
+
+    // The run the window shows: the document's for the test's length.
+    SOLVMOD::RunState run;
+    ShowDocumentRun shown{run};
 };
 
 // --- ordering a chain of pipes ---
@@ -284,7 +288,7 @@ TEST_F(GraphDataTest, TheProfileFollowsEveryMarchedPointToTheOutletTanksPressure
     for (const Pipe& p : pipes) {
         // Set up with two sections: the march recorded more.
         const int16_t index = pipeOf(p.number, p.from, p.to, 3.0, p.feet, 2);
-        auto& records = SOLVMOD::Flow().PipeSectionResults[static_cast<size_t>(index)];
+        auto& records = run.flow().PipeSectionResults[static_cast<size_t>(index)];
         records.assign(p.marched.size(), {});
         for (size_t k = 0; k < p.marched.size(); ++k) {
             records[k].Length = p.marched[k];

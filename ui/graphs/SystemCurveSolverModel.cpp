@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "document/DocumentRun.h"
 #include "files/CScenarioManager.h"
 #include "files/SettingsRecords.h"
 #include "model/components/CJctSpray.h"
@@ -27,6 +28,7 @@
 #include "solver/results/JunctionOutputValues.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunServices.h"
+#include "solver/run/RunState.h"
 #include "files/FilesState.h"
 
 namespace GRAPHICS {
@@ -35,6 +37,10 @@ namespace {
 
 constexpr int16_t kCopyAll = 5;
 constexpr int16_t kTank = 2, kAssignedFlow = 3, kAssignedPressure = 4, kSprayDischarge = 16;
+
+// The curve works on the run the document shows: its solves are trials on that run, which keeps the user's run
+// aside (KeptRun) and gets it back at the curve's end.
+SOLVMOD::NetworkRun documentRun() { return DocumentRun().solveParts(); }
 
 int16_t indexOf(int16_t number) { return WORKMOD::GetJctIndexByNumber(number); }
 CJctCommon* junction(int16_t number) { return JunctionAt(indexOf(number)); }
@@ -61,7 +67,7 @@ float* boundaryPressureField(int16_t number) {
 double output(int16_t number, int16_t parameter, const std::string& unit) {
     std::vector<double> values;
     const int16_t index = indexOf(number);
-    SOLVMOD::GetJunctionOutputValues(SOLVMOD::CurrentNetworkRun(), nullptr, values, parameter, unit, index, 1, -1, 0, 0);
+    SOLVMOD::GetJunctionOutputValues(documentRun(), nullptr, values, parameter, unit, index, 1, -1, 0, 0);
     return index >= 1 && static_cast<size_t>(index) < values.size() ? values[static_cast<size_t>(index)] : 0.0;
 }
 
@@ -73,7 +79,7 @@ CJctCompressor* compressor(int16_t number) {
 // The solver's data of the junction in the last set-up network; null when the run has none.
 SOLVMOD::SolverJct* solverJunction(int16_t number) {
     const int16_t index = indexOf(number);
-    auto& jcts = SOLVMOD::CurrentNetworkRun().solve.Jcts;
+    auto& jcts = documentRun().solve.Jcts;
     return index >= 1 && static_cast<size_t>(index) < jcts.size() ? &jcts[static_cast<size_t>(index)] : nullptr;
 }
 
@@ -84,9 +90,9 @@ SolverSystemCurveModel::~SolverSystemCurveModel() = default;
 
 double SolverSystemCurveModel::FlowRelaxation() { return FilesState().SolutionControl.FlowRelaxation; }
 void SolverSystemCurveModel::SetFlowRelaxation(double factor) { FilesState().SolutionControl.FlowRelaxation = static_cast<float>(factor); }
-bool SolverSystemCurveModel::AllowValveStateChanges() { return SOLVMOD::CurrentNetworkRun().solve.AllowValveStateChanges; }
+bool SolverSystemCurveModel::AllowValveStateChanges() { return documentRun().solve.AllowValveStateChanges; }
 void SolverSystemCurveModel::SetAllowValveStateChanges(bool allow) {
-    SOLVMOD::CurrentNetworkRun().solve.AllowValveStateChanges = allow;
+    documentRun().solve.AllowValveStateChanges = allow;
 }
 
 void SolverSystemCurveModel::KeepJunction(int16_t number) {
@@ -165,23 +171,23 @@ struct SolverSystemCurveModel::KeptRun {
 
 bool SolverSystemCurveModel::SolveSilently() {
     if (!keptRun_) {
-        const SOLVMOD::NetworkRun run = SOLVMOD::CurrentNetworkRun();
+        const SOLVMOD::NetworkRun run = documentRun();
         keptRun_ = std::make_unique<KeptRun>(KeptRun{run.net, run.flow, run.losses, run.solve, run.tables, run.ends});
     }
     int16_t error = 0;
     std::string text;
-    SOLVMOD::RunSolver(static_cast<int32_t>(SOLVMOD::RunMode::Silent), error, text);
+    SOLVMOD::RunSolver(DocumentRun(), static_cast<int32_t>(SOLVMOD::RunMode::Silent), error, text);
     return error == 0;
 }
 
 void SolverSystemCurveModel::SortObjectIndicesByNumber() {
-    if (auto* net = Link<SOLVMOD::NetworkSolver>::get()) net->SortObjectIndicesByNumber(SOLVMOD::CurrentConnectionRun());
+    if (auto* net = Link<SOLVMOD::NetworkSolver>::get()) net->SortObjectIndicesByNumber(SOLVMOD::ConnectionRunOf(DocumentRun()));
 }
 
 void SolverSystemCurveModel::RestoreArchivedResults() {
     if (FilesState().ScenarioManager) FilesState().ScenarioManager->UnarchiveOutput(1, false);
     if (!keptRun_) return;
-    const SOLVMOD::NetworkRun run = SOLVMOD::CurrentNetworkRun();
+    const SOLVMOD::NetworkRun run = documentRun();
     run.net = std::move(keptRun_->net);
     run.flow = std::move(keptRun_->flow);
     run.losses = std::move(keptRun_->losses);
@@ -194,7 +200,7 @@ void SolverSystemCurveModel::RestoreArchivedResults() {
 void SolverSystemCurveModel::TransferResultsToInitialGuesses() {
     constexpr int16_t kFromGraphWindow = -1;
     if (auto* net = Link<SOLVMOD::NetworkSolver>::get())
-        net->TransferResultsToInitialGuesses(SOLVMOD::CurrentConnectionRun(), kFromGraphWindow);
+        net->TransferResultsToInitialGuesses(SOLVMOD::ConnectionRunOf(DocumentRun()), kFromGraphWindow);
 }
 
 }  // namespace GRAPHICS
@@ -219,13 +225,13 @@ double SolverSystemCurveModel::CompressorBaseDensity(int16_t number) {
 double SolverSystemCurveModel::OutletDensity(int16_t number) {
     const CJctCommon* j = junction(number);
     if (j == nullptr || j->PipeIndex(1) < 1) return 0.0;
-    return SOLVMOD::GetPipeEndDensity(SOLVMOD::CurrentFlowRun(), j->PipeIndex(1), 2, SOLVMOD::kNoFlowGiven);
+    return SOLVMOD::GetPipeEndDensity(documentRun(), j->PipeIndex(1), 2, SOLVMOD::kNoFlowGiven);
 }
 
 double SolverSystemCurveModel::SpeedFactor(int16_t number) {
     const CJctCompressor* c = compressor(number);
     const int16_t index = indexOf(number);
-    const SOLVMOD::NetworkRun run = SOLVMOD::CurrentNetworkRun();
+    const SOLVMOD::NetworkRun run = documentRun();
     if (c == nullptr || !c->IsCompressorControlling() || index < 1 || index > run.net.NumJcts()) return 1.0;
     return SOLVMOD::GetCompressorSpeedRatio(run, index);
 }
@@ -250,7 +256,7 @@ void SolverSystemCurveModel::KeepCurve(int16_t number) {
 double SolverSystemCurveModel::CurveRise(int16_t number, double massFlow, double speed, double density) {
     SOLVMOD::SolverJct* j = solverJunction(number);
     const int16_t index = indexOf(number);
-    const SOLVMOD::NetworkRun run = SOLVMOD::CurrentNetworkRun();
+    const SOLVMOD::NetworkRun run = documentRun();
     if (j == nullptr || index > run.net.NumJcts()) return 0.0;
     // The kept curve is put in for the evaluation only: the run goes on with the fixed flow.
     const auto found = keptCurves_.find(number);
@@ -280,13 +286,13 @@ void SolverSystemCurveModel::SetSpecialCondition(int16_t number, int16_t conditi
 }
 
 void SolverSystemCurveModel::UpdateModelStatus() {
-    SOLVMOD::SetupNetwork& net = SOLVMOD::CurrentNetworkRun().net;
+    SOLVMOD::SetupNetwork& net = documentRun().net;
     SOLVMOD::UpdateModelStatusOfModel(net, true, false, true);
     SOLVMOD::DetermineJunctionStatus(net, false);
 }
 
 void SolverSystemCurveModel::ResetControlValveStates() {
-    SOLVMOD::ResetControlValveStates(SOLVMOD::CurrentNetworkRun().net);
+    SOLVMOD::ResetControlValveStates(documentRun().net);
 }
 
 }  // namespace GRAPHICS

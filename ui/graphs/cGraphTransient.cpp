@@ -1,6 +1,9 @@
 // Profiles along flow paths: scaling, path offsets and the points of every profile and design-limit plot.
 #include "ui/graphs/cGraphTransient.h"
 
+#include "document/DocumentRun.h"
+#include "solver/run/RunState.h"
+
 #include <algorithm>
 
 #include "document/DocumentRun.h"
@@ -58,9 +61,9 @@ bool sectionValue(const SOLVMOD::PipeSectionRecord& r, int32_t code, double& val
     }
 }
 
-// The current solution's section records of a pipe (index into Pipes); null when the run kept none.
+// The document's run's section records of a pipe (index into Pipes); null when the run kept none.
 const std::vector<SOLVMOD::PipeSectionRecord>* sectionRecords(int16_t pipe) {
-    const auto& all = SOLVMOD::Flow().PipeSectionResults;
+    const auto& all = DocumentRun().flow().PipeSectionResults;
     if (pipe < 1 || static_cast<size_t>(pipe) >= all.size() || all[static_cast<size_t>(pipe)].empty()) return nullptr;
     return &all[static_cast<size_t>(pipe)];
 }

@@ -16,6 +16,8 @@
 #include "testsupport/TempFolder.h"
 #include "units/Units.h"
 #include "files/FilesState.h"
+#include "document/DocumentRun.h"
+#include "solver/run/RunState.h"
 
 namespace profiletest {
 
@@ -30,10 +32,12 @@ class ProfileTest : public workspacetest::WorkspaceTest {
 protected:
     ProfileTest() {
         Units::BuildUnitFamilies();
-        SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
         for (int16_t j = 1; j <= 4; ++j) addJct(j, 0, 0);
     }
-    ~ProfileTest() override { SOLVMOD::Flow() = SOLVMOD::FlowSolverData{}; }
+
+    // The run the profiles show: the document's for the test's length.
+    SOLVMOD::RunState run;
+    ShowDocumentRun shown{run};
 
     // A pipe from junction `from` to junction `to`, `feet` long, with `sections` computing sections whose records
     // hold the static pressure 100 - s psia and temperature 500 + s deg. R at point s.
@@ -45,7 +49,7 @@ protected:
         p.UpstreamJctIndex = from;
         p.DownstreamJctIndex = to;
         p.NumCompSections = sections;
-        auto& all = SOLVMOD::Flow().PipeSectionResults;
+        auto& all = run.flow().PipeSectionResults;
         if (all.size() <= static_cast<size_t>(index)) all.resize(static_cast<size_t>(index) + 1);
         auto& records = all[static_cast<size_t>(index)];
         records.assign(static_cast<size_t>(sections) + 1, {});
@@ -177,7 +181,7 @@ TEST_F(ProfileTest, SectionsGiveOnePointMoreAndReversedPipesRunBackwards) {
 TEST_F(ProfileTest, PointsTheSolutionNeverReachedStayMissing) {
     const int16_t index = pipeOf(1, 1, 2, 100, 10);
     // As the lumped methods record a pipe: its two ends only.
-    auto& records = SOLVMOD::Flow().PipeSectionResults[static_cast<size_t>(index)];
+    auto& records = run.flow().PipeSectionResults[static_cast<size_t>(index)];
     for (size_t s = 1; s < 10; ++s) records[s] = SOLVMOD::PipeSectionRecord{};
     cGraphTransient g;
     g.AddProfileFlowPath();
@@ -191,6 +195,29 @@ TEST_F(ProfileTest, PointsTheSolutionNeverReachedStayMissing) {
     EXPECT_NEAR(xs[10], 100.0, 1e-4);
     EXPECT_NEAR(ys[10], 90.0, 1e-4);
     for (size_t s = 1; s < 10; ++s) EXPECT_EQ(xs[s], -1.0) << s;
+}
+
+// The profile is the document's run's: another run that exists beside it shows only while it is the document's.
+TEST_F(ProfileTest, TheProfileIsTheDocumentsRunWhileAnotherExists) {
+    const int16_t index = pipeOf(1, 1, 2, 100, 2);
+    SOLVMOD::RunState other;
+    other.flow().PipeSectionResults = run.flow().PipeSectionResults;
+    for (SOLVMOD::PipeSectionRecord& r : other.flow().PipeSectionResults[static_cast<size_t>(index)]) r.PressureStatic = 10.0f;
+    cGraphTransient g;
+    g.AddProfileFlowPath();
+    fillPath(*g.ProfileFlowPaths(1), {1}, {1, 2});
+    g.SetupGraph(kPressureStatic, "feet", "psia");
+    const auto plotted = [&] {
+        platform::graph::GraphControl graph;
+        plotPaths(g, graph, 1, cGraphTransient::kSteadyState);
+        return ysOf(graph, 1);
+    };
+    EXPECT_EQ(plotted(), (std::vector<double>{100.0, 99.0, 98.0}));
+    {
+        ShowDocumentRun shownOther{other};
+        EXPECT_EQ(plotted(), (std::vector<double>{10.0, 10.0, 10.0}));
+    }
+    EXPECT_EQ(plotted(), (std::vector<double>{100.0, 99.0, 98.0}));
 }
 
 TEST_F(ProfileTest, WithoutAResultsFileTheRunProfilesAreEmpty) {
@@ -228,7 +255,7 @@ TEST_F(ProfileTest, ReducedPointsDrawEverySkipDataThPoint) {
         EXPECT_NEAR(ys[p], 100.0 - 2.0 * static_cast<double>(p), 1e-4) << p;
     }
     // A later plot without FirstPlot changes only the y values of the points shown.
-    SOLVMOD::Flow().PipeSectionResults[1][4].PressureStatic = 50.0f;
+    run.flow().PipeSectionResults[1][4].PressureStatic = 50.0f;
     g.PlotProfile(graph, file, cGraphTransient::kSteadyState, 0, 0, false, false, false);
     EXPECT_NEAR(ysOf(graph, 1)[2], 50.0, 1e-4);
     EXPECT_NEAR(xsOf(graph, 1)[2], 40.0, 1e-4);

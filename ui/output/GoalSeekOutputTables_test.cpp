@@ -12,6 +12,8 @@
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
 #include "model/junctions/JunctionsState.h"
+#include "document/DocumentRun.h"
+#include "solver/run/RunState.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,7 @@ bool listHas(const platform::ui::ListBox& list, const std::string& part) {
 class GoalSeekOutputTables : public nettest::Network {
 protected:
     GoalSeekOutputTables() {
+        handRun(shownRun_.solveParts());
         Units::BuildUnitFamilies();
         Units::SetReferenceConditionsDefaults(conditions_);
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
@@ -74,8 +77,12 @@ protected:
         solve(7);
         JunctionsState().Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
         for (int32_t j = 1; j <= net().NumJcts(); ++j) JunctionsState().Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
-        ComputeSolvedResults(CurrentNetworkRun());
+        ComputeSolvedResults(run());
     }
+    // The run the Output window shows: the document's, and the one the fixture solves.
+    SOLVMOD::RunState shownRun_;
+    ShowDocumentRun show_{shownRun_};
+
     ~GoalSeekOutputTables() override { JunctionsState().Junctions.assign(2, nullptr); }
 
     ParameterUnitPreferences preferences_;
@@ -108,7 +115,7 @@ TEST_F(GoalSeekOutputTables, AGoalSeekRunShowsItsTablesAndTheMissedGoal) {
 
     const OutputPrintFormat format;
     SolvedOutputText text(format, "");
-    ASSERT_TRUE(BuildSolvedOutputText(CurrentSolvedRun(), text, settings));
+    ASSERT_TRUE(BuildSolvedOutputText(shownRun_.solvedParts(), text, settings));
     EXPECT_EQ(text.GeneralTables.count("VQK Goals"), 1u);
     EXPECT_EQ(text.GeneralTables.count("VQK Variables"), 1u);
 }

@@ -17,12 +17,15 @@
 #include "platform/Prompt.h"
 #include "platform/ui/Screen.h"
 #include "solver/flow/FlowSolverData.h"
+#include "solver/network/NetworkSolveData.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/dialogs/units/UnitChangeForm.h"
 #include "ui/output/OutputArrangement.h"
 #include "ui/output/OutputColumns.h"
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
+#include "document/DocumentRun.h"
+#include "solver/run/RunState.h"
 
 using namespace platform::ui;
 
@@ -508,4 +511,4 @@ int16_t OutputForm::NumberFormatSetting() const { return FilesState().OutputCont
 
 bool OutputForm::TracksConcentrations() const { return FilesState().SolutionControl.ConcentrationBalance; }
 
-int16_t OutputForm::NumberOfTableFluids() const { return static_cast<int16_t>(SOLVMOD::NumberOfComponents(SOLVMOD::CurrentFlowRun())); }
+int16_t OutputForm::NumberOfTableFluids() const { return static_cast<int16_t>(SOLVMOD::NumberOfComponents(DocumentRun().solveParts())); }

@@ -23,6 +23,8 @@
 #include "units/Units.h"
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
+#include "document/DocumentRun.h"
+#include "solver/run/RunState.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -34,6 +36,7 @@ using platform::ui::Grid;
 class SolvedOutputWindow : public nettest::Network {
 protected:
     SolvedOutputWindow() {
+        handRun(shownRun_.solveParts());
         Units::BuildUnitFamilies();
         Units::SetReferenceConditionsDefaults(conditions_);
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
@@ -46,6 +49,10 @@ protected:
         FilesState().OutputControl.OutputExists = -1;
         form.Show();
     }
+    // The run the Output window shows: the document's, and the one the fixture solves.
+    SOLVMOD::RunState shownRun_;
+    ShowDocumentRun show_{shownRun_};
+
     ~SolvedOutputWindow() override {
         JunctionsState().Junctions.assign(2, nullptr);
         FilesState().OutputControl = savedOutput_;
@@ -60,10 +67,10 @@ protected:
         pipe(1, 1, b, 0.5, 1000.0, 0.015);
         pipe(2, b, 3, 0.5, 600.0, 0.015);
         pipe(3, b, 4, 0.5, 1500.0, 0.015);
-        ASSERT_EQ(solve(3), 0) << SOLVMOD::NetSolve().FailureMessage;
+        ASSERT_EQ(solve(3), 0) << solveData().FailureMessage;
         JunctionsState().Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
         for (int32_t j = 1; j <= net().NumJcts(); ++j) JunctionsState().Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
-        SOLVMOD::ComputeSolvedResults(SOLVMOD::CurrentNetworkRun());
+        SOLVMOD::ComputeSolvedResults(run());
         ASSERT_TRUE(SOLVMOD::GenerateSolvedOutput(form, settings_));
         // The columns the table shows, as the output control knows them.
         for (int c = 1; c < form.GRD_PipeOutput.cols(); ++c)

@@ -34,6 +34,8 @@
 #include "solver/results/OutputRows.h"
 #include "solver/run/SolvedRun.h"
 #include "files/FilesState.h"
+#include "document/DocumentRun.h"
+#include "solver/run/RunState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,8 +44,9 @@
 
 namespace SOLVMOD {
 
-SolvedOutputBuild::SolvedOutputBuild(OutputForm& form, SolvedOutputSettings settings, const OutputRowContext* rows)
-    : SolvedOutputTextBuild(CurrentSolvedRun(), nullptr, std::move(settings), rows, form.CurrentStep), form_(form) {}
+SolvedOutputBuild::SolvedOutputBuild(const SolvedRun& run, OutputForm& form, SolvedOutputSettings settings,
+                                     const OutputRowContext* rows)
+    : SolvedOutputTextBuild(run, nullptr, std::move(settings), rows, form.CurrentStep), form_(form) {}
 
 void SolvedOutputBuild::ClearShownOutput() {
     form_.ClearWarningLevel();
@@ -164,15 +167,17 @@ bool directionsHiddenWhenBuilt(OutputForm& form, bool built) {
 
 bool GenerateSolvedOutput(OutputForm& form, const SolvedOutputSettings& settings, int32_t step) {
     const bool multiScenario = FilesState().OutputControl.MultiScenOutput != 0;
+    // The window shows the document's run, the last Run command's or the one a Show names.
+    const SolvedRun run = DocumentRun().solvedParts();
     if (!settings.ExtendedTime && !multiScenario) {
-        SolvedOutputBuild build(form, settings);
+        SolvedOutputBuild build(run, form, settings);
         GenerateOutput(false, settings.ArchiveResults, step, build);
         return directionsHiddenWhenBuilt(form, build.OutputExists());
     }
     // The extractors read saved steps and other scenarios' rows through a row context, which answers from the
     // row lists this build fills.
     RowListsContext context(settings.ExtendedTime, settings.ExtendedTime ? (step >= 0 ? step : form.CurrentStep) : -1);
-    SolvedOutputBuild build(form, settings, &context);
+    SolvedOutputBuild build(run, form, settings, &context);
     GenerateOutput(false, settings.ArchiveResults, step, build);
     if (settings.ExtendedTime) form.CurrentStep = step;
     return directionsHiddenWhenBuilt(form, build.OutputExists());

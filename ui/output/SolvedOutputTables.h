@@ -37,8 +37,10 @@ class OutputRowContext;
 // window's grids and lists, with the design alerts marked. Menus and the window's state belong to the Output window and are not touched here.
 class SolvedOutputBuild : public SolvedOutputTextBuild {
 public:
-    // rows: the row context of the extractors for this build (null for a steady build of one scenario).
-    SolvedOutputBuild(OutputForm& form, SolvedOutputSettings settings, const OutputRowContext* rows = nullptr);
+    // run: the run the tables show. rows: the row context of the extractors for this build (null for a steady
+    // build of one scenario).
+    SolvedOutputBuild(const SolvedRun& run, OutputForm& form, SolvedOutputSettings settings,
+                      const OutputRowContext* rows = nullptr);
 
     int32_t OutputWindowStep() const override { return form_.CurrentStep; }
 

@@ -16,6 +16,8 @@
 #include "model/valves/CJctValve.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunState.h"
+#include "document/DocumentRun.h"
+#include "solver/setup/ModelRunSetup.h"
 #include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/ModelRunSetup.h"
 #include "fluids/CFluid.h"
@@ -45,6 +47,7 @@
 #include "solver/run/SolvedRun.h"
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -70,7 +73,7 @@ std::string gridText(const platform::ui::Grid& grid) {
 OutputTextTable corePipeTable(const SolvedOutputSettings& settings, const std::string& section) {
     const OutputPrintFormat format;
     SolvedOutputText text(format, "");
-    if (!BuildSolvedOutputText(CurrentSolvedRun(), text, settings)) return {};
+    if (!BuildSolvedOutputText(DocumentRun().solvedParts(), text, settings)) return {};
     const auto found = text.PipeTables.find(section);
     return found != text.PipeTables.end() ? found->second : OutputTextTable{};
 }
@@ -117,15 +120,20 @@ protected:
         settings.Run.ModelFilePath = "C:\\models\\two tanks.sfm";
         settings.PipeColumns = {&pipeJcts_, &pipeFlow_};
         settings.JunctionColumns = {&jctType_, &jctPressure_};
+        handRun(shownRun_.solveParts());
     }
     ~SolvedOutput() override { JunctionsState().Junctions.assign(2, nullptr); }
+
+    // The run the Output window shows: the document's, and the one the fixture solves.
+    SOLVMOD::RunState shownRun_;
+    ShowDocumentRun show_{shownRun_};
 
     // Solves with a model junction for each of the network's; store: make the derived results as a run does.
     int32_t solveModel(bool store = true) {
         const int32_t status = solve(7);
         JunctionsState().Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
         for (int32_t j = 1; j <= net().NumJcts(); ++j) JunctionsState().Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
-        if (store) ComputeSolvedResults(CurrentNetworkRun());
+        if (store) ComputeSolvedResults(run());
         return status;
     }
 
@@ -149,14 +157,14 @@ protected:
 
 TEST_F(SolvedOutput, OneLegGivesTheTankToTankPressureChangeAndBalancedFlows) {
     buildOneLeg();
-    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
     const double w = net().Pipe(1).OutputFlowPipe;
     // Isothermal flow through 2000 ft of 0.5 ft pipe at λ 0.015: p1² − p2² = (λL/D)·G²·R·T/gc, within the
     // few per cent the kinetic-energy term adds.
     const double G = std::sqrt((100.0 * 100.0 - 80.0 * 80.0) * 144.0 * 144.0 /
                                (0.015 * 2000.0 / 0.5 * nettest::kAirRft * 530.0 / nettest::kGc));
     EXPECT_NEAR(w, G * 3.14159265358979 * 0.25 / 4.0, 0.02 * w);
-    const std::vector<std::string> lines = WriteOverallResults(OverallDataFromSolvedModel(CurrentNetworkRun()), {});
+    const std::vector<std::string> lines = WriteOverallResults(OverallDataFromSolvedModel(run()), {});
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "Overall Delta Pressure = -20.00 psid");
     EXPECT_EQ(lines[1], "Total Inflow= " + flowText(w) + " lbm/sec");
@@ -173,8 +181,8 @@ TEST_F(SolvedOutput, ABranchToTwoTanksHasNoOverallPressureChangeAndItsOutflowsAd
     pipe(1, 1, b, 0.5, 1000.0, 0.015);
     pipe(2, b, 3, 0.5, 1000.0, 0.015);
     pipe(3, b, 4, 0.5, 1000.0, 0.015);
-    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
-    const SolvedOverallData data = OverallDataFromSolvedModel(CurrentNetworkRun());
+    ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
+    const SolvedOverallData data = OverallDataFromSolvedModel(run());
     EXPECT_EQ(data.NumLegs, 3);
     EXPECT_NEAR(SumBoundaryFlow(data.Jcts, data.Pipes, 1), net().Pipe(1).OutputFlowPipe, 1e-5);
     EXPECT_NEAR(SumBoundaryFlow(data.Jcts, data.Pipes, -1),
@@ -188,7 +196,7 @@ TEST_F(SolvedOutput, ABranchToTwoTanksHasNoOverallPressureChangeAndItsOutflowsAd
 // settings, a restore) archives nothing.
 TEST_F(SolvedOutput, OnlyTheOutputOfARunArchivesItsResultsInTheCurrentScenario) {
     buildOneLeg();
-    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
     const int16_t savedJcts = JunctionsState().NumJcts;
     JunctionsState().NumJcts = 3;
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
@@ -212,12 +220,47 @@ TEST_F(SolvedOutput, OnlyTheOutputOfARunArchivesItsResultsInTheCurrentScenario) 
     JunctionsState().NumJcts = savedJcts;
 }
 
+// The window shows the document's run: a second run solved beside it shows only while it is the document's, and
+// the document's own comes back after.
+TEST_F(SolvedOutput, TheTablesShowTheDocumentsRunWhileAnotherExists) {
+    buildOneLeg();
+    ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
+    const double documentFlow = net().Pipe(1).OutputFlowPipe;
+    // The same leg into a lower tank, solved in a run of its own.
+    SOLVMOD::RunState other;
+    const std::optional<SOLVMOD::NetworkRun> document = handRun(other.solveParts());
+    TearDown();
+    SetUp();
+    tank(1, 100.0);
+    const int16_t b = branch(2);
+    tank(3, 60.0);
+    pipe(1, 1, b, 0.5, 1000.0, 0.015);
+    pipe(2, b, 3, 0.5, 1000.0, 0.015);
+    ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
+    const double otherFlow = net().Pipe(1).OutputFlowPipe;
+    handRun(document);
+    ASSERT_GT(otherFlow, 1.1 * documentFlow);
+
+    const auto shownFlow = [this] {
+        OutputForm shown;
+        shown.Show();
+        EXPECT_TRUE(GenerateSolvedOutput(shown, settings));
+        return shown.GRD_PipeOutput.rows() > 1 ? shown.GRD_PipeOutput.textMatrix(1, 2) : std::string();
+    };
+    EXPECT_EQ(shownFlow(), flowText(documentFlow));
+    {
+        ShowDocumentRun showOther{other};
+        EXPECT_EQ(shownFlow(), flowText(otherFlow));
+    }
+    EXPECT_EQ(shownFlow(), flowText(documentFlow));
+}
+
 TEST_F(SolvedOutput, TablesShowTheSolvedPipesAndJunctionsInNumberOrder) {
     // Junction 5 comes first in the arrays, so the table's number order differs from the solver's.
     const int16_t last = tank(5, 80.0);
     const int16_t supply = tank(1, 100.0);
     pipe(7, supply, last, 0.5, 2000.0, 0.015);
-    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
     ASSERT_TRUE(GenerateSolvedOutput(form, settings));
 
     const platform::ui::Grid& pipes = form.GRD_PipeOutput;
@@ -260,7 +303,7 @@ struct DesignLimitsScope {
 
 TEST_F(SolvedOutput, DesignAlertsListBreachedLimitsAndMarkTheirCells) {
     buildOneLeg();
-    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
     DesignLimitsScope scope;
     const auto w = static_cast<float>(net().Pipe(2).OutputFlowPipe);
     // Pipe 2's flow: a maximum below it and a minimum above it are breached, the flow itself is not.
@@ -293,7 +336,7 @@ TEST_F(SolvedOutput, InternalResultsChooserOffersTheShownPipesByNumber) {
     pipe(9, supply, b, 0.5, 1000.0, 0.015);
     pipe(4, b, last, 0.5, 1000.0, 0.015);
     pipe(6, b, last, 0.5, 1000.0, 0.015);
-    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
     const std::vector<CPipe> saved = PipeListState().Pipes;
     PipeListState().Pipes.assign(4, CPipe{});
     PipeListState().Pipes[3].ShowInOutput = false;  // pipe 6
@@ -325,7 +368,7 @@ TEST_F(SolvedOutput, CostReportFollowsTheOtherGeneralTabsAndListsObjectsInNumber
     const int16_t last = tank(5, 80.0);
     const int16_t supply = tank(1, 100.0);
     pipe(7, supply, last, 0.5, 2000.0, 0.015);
-    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
     NumberedCosts costs;
     Link<CostReportTable>::Scoped link(&costs);
     const CostSettingsRecord saved = FilesState().CostSettings;
@@ -351,7 +394,7 @@ TEST_F(SolvedOutput, CostReportFollowsTheOtherGeneralTabsAndListsObjectsInNumber
 
 TEST_F(SolvedOutput, JunctionDifferencesComeBetweenTheGeneralTabsAndTheCostReport) {
     buildOneLeg();
-    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
     NumberedCosts costs;
     Link<CostReportTable>::Scoped link(&costs);
     struct Restore {
@@ -373,8 +416,8 @@ TEST_F(SolvedOutput, JunctionDifferencesComeBetweenTheGeneralTabsAndTheCostRepor
     EXPECT_EQ(grid.textMatrix(1, 1), "2  (inlet)");
     EXPECT_EQ(grid.textMatrix(1, 2), "3  (outlet)");
     std::vector<double> inlet, outlet;
-    GetJunctionOutputValues(CurrentNetworkRun(), nullptr, inlet, 3, "psia", 2, 1, -1, 0, 3);
-    GetJunctionOutputValues(CurrentNetworkRun(), nullptr, outlet, 4, "psia", 3, 1, -1, 0, 3);
+    GetJunctionOutputValues(run(), nullptr, inlet, 3, "psia", 2, 1, -1, 0, 3);
+    GetJunctionOutputValues(run(), nullptr, outlet, 4, "psia", 3, 1, -1, 0, 3);
     const double difference = inlet[2] - outlet[3];
     EXPECT_EQ(grid.textMatrix(1, 3), CommonNumbers::FormatNumberSignificant(difference, difference, difference, 4));
     EXPECT_NE(grid.textMatrix(1, 3), "N/A");
@@ -382,7 +425,7 @@ TEST_F(SolvedOutput, JunctionDifferencesComeBetweenTheGeneralTabsAndTheCostRepor
 
 TEST_F(SolvedOutput, HeatTransferTableReadsTheSolvedWallProfiles) {
     buildOneLeg();
-    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
     // Pipe 2 carries heat through its wall: fluid 600 deg. R at the inlet, 560 at the outlet.
     sp(2).HeatTransferModel = 2;
     sp(2).PipeWallHT.profile = {{600, 590, 580, 570, 560, 550, 530}, {560, 555, 550, 545, 540, 535, 530}};
@@ -416,8 +459,8 @@ TEST_F(SolvedOutput, SolutionChecksReadTheSolvedNetwork) {
         {"as solved", [this](SolvedOutput&) {}, ""},
         {"relaxation down to the tolerance",
          [this](SolvedOutput&) {
-             NetSolve().FlowRelaxSolver = 0.001;
-             NetSolve().FlowRelTolSolver = 0.001;
+             solveData().FlowRelaxSolver = 0.001;
+             solveData().FlowRelTolSolver = 0.001;
          },
          "Setting relaxation lower than relative flow tolerance gives unreliable results."},
         {"one pipe's flow off by a per cent",
@@ -429,7 +472,7 @@ TEST_F(SolvedOutput, SolutionChecksReadTheSolvedNetwork) {
     };
     for (const Case& c : cases) {
         buildOneLeg();
-        ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+        ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
         c.spoil(*this);
         OutputForm shown;
         shown.Show();
@@ -446,11 +489,11 @@ TEST_F(SolvedOutput, SolutionChecksReadTheSolvedNetwork) {
 
 // The model junction at a position made one of the given type, numbered like the network's junction there.
 template <class T> T& retypeJunction(int16_t position, int16_t jctType) {
-    SOLVMOD::Network().Jct(position).JctType = jctType;
+    DocumentRun().network().Jct(position).JctType = jctType;
     auto jct = std::make_shared<CJctCommon>();
     jct->SetLoadFlagForObj(true);
     jct->InitializeJctType(jctType);
-    jct->Number(SOLVMOD::Network().Jct(position).Number);
+    jct->Number(DocumentRun().network().Jct(position).Number);
     jct->SetLoadFlagForObj(false);
     JunctionsState().Junctions[static_cast<size_t>(position)] = jct;
     return *dynamic_cast<T*>(jct->SpecificJunctionType());
@@ -466,15 +509,15 @@ void controlValveWithTable(float cvAtTop) {
     valve.ClearAllOpenPctData(false);
     valve.AddOpenPct(20, 10, 0.5f, 0.7f);
     valve.AddOpenPct(120, cvAtTop, 50.0f, 0.7f);
-    SolverPipe& outlet = Flow().Pipes[2];
+    SolverPipe& outlet = DocumentRun().flow().Pipes[2];
     outlet.OutputPressureStag[1] -= 5.0;
     outlet.OutputPressureStatic[1] -= 5.0;
 }
 
 // Junction 2 a compressor on a flat curve whose runout mass flow is given, its details asked for.
 void curveCompressorAtJunctionTwo(float runoutLbmPerSec) {
-    SOLVMOD::Network().Jct(2).JctType = code(JctTypeCode::CompressorFan);
-    CompressorMachine& machine = NetSolve().Jcts[2].Compressor;
+    DocumentRun().network().Jct(2).JctType = code(JctTypeCode::CompressorFan);
+    CompressorMachine& machine = DocumentRun().solve().Jcts[2].Compressor;
     machine.CompressorType = 0;
     machine.Curve = {10.0, 0.0, 0.0, 0.0, 0.0};
     machine.RunoutFlow = runoutLbmPerSec;
@@ -521,7 +564,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
          [this](SolvedOutput&) {
              retypeJunctionTwo<CJctCheckValve>(code(JctTypeCode::CheckValve));
              net().Jct(2).State = 1;
-             SpecialStateMessages = {"***WARNING*** Relief valve at Junction 9 cycled"};
+             shownRun_.driver().SpecialStateMessages = {"***WARNING*** Relief valve at Junction 9 cycled"};
          },
          {"***WARNING*** Relief valve at Junction 9 cycled", "***CAUTION*** Check Valve closed at Junction 2"}},
         {"a check valve the user closed",
@@ -563,7 +606,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
              separator.AddSpecies("Methane", 5.0f);
              // Not a component of the run: never checked.
              separator.AddSpecies("Argon", 5.0f);
-             RunPart<SolverHandOverState>::current().SpeciesList = {{"Methane", 1}};
+             shownRun_.setupParts().handOver.SpeciesList = {{"Methane", 1}};
              sp(1).OutputConc = {0.0, 0.1};
          },
          {},
@@ -574,7 +617,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
              CJctSeparator& separator = retypeJunctionTwo<CJctSeparator>(code(JctTypeCode::Separator));
              separator.FlowrateUnits = "lbm/sec";
              separator.AddSpecies("Methane", -1.0f);
-             RunPart<SolverHandOverState>::current().SpeciesList = {{"Methane", 1}};
+             shownRun_.setupParts().handOver.SpeciesList = {{"Methane", 1}};
              sp(1).OutputConc = {0.0, 0.0};
          },
          {"***WARNING*** Separator junction 2 is trying to remove Methane but none is entering junction."}},
@@ -608,9 +651,9 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
         {"a valve by the flow parameter method",
          [this](SolvedOutput&) {
              net().Jct(2).JctType = code(JctTypeCode::Valve);
-             CurrentFlowRun().losses.jct(2).LossType = 0;
-             CurrentFlowRun().losses.jct(2).SpecialLossType = 1;
-             CurrentFlowRun().losses.jct(2).SpecialCurve = {1.0f, 0.5f, 0.0f, 0.0f, 0.0f};
+             losses().jct(2).LossType = 0;
+             losses().jct(2).SpecialLossType = 1;
+             losses().jct(2).SpecialCurve = {1.0f, 0.5f, 0.0f, 0.0f, 0.0f};
              // Ratio 1.5 across it: the curve 1 + 0.5 x reaches it at x = 1.
              sp(2).OutputPressureStag[1] = sp(1).OutputPressureStag[2] / 1.5;
          },
@@ -618,19 +661,19 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
         {"a valve by its own loss model",
          [this](SolvedOutput&) {
              net().Jct(2).JctType = code(JctTypeCode::Valve);
-             CurrentFlowRun().losses.jct(2).LossType = 0;
-             CurrentFlowRun().losses.jct(2).SpecialCurve = {1.0f, 0.5f, 0.0f, 0.0f, 0.0f};
+             losses().jct(2).LossType = 0;
+             losses().jct(2).SpecialCurve = {1.0f, 0.5f, 0.0f, 0.0f, 0.0f};
              sp(2).OutputPressureStag[1] = sp(1).OutputPressureStag[2] / 1.5;
          },
          {},
          {"Valve Junction 2"}},
         {"static pressure models",
          [this](SolvedOutput&) {
-             CurrentFlowRun().losses.StaticPressure = true;
-             CurrentFlowRun().losses.pipe(1).StaticBoundaryAngle = -1.0f;
+             losses().StaticPressure = true;
+             losses().pipe(1).StaticBoundaryAngle = -1.0f;
              // Nothing feeds junction 2 but pipe 1 itself: no line for its downstream end.
-             CurrentFlowRun().losses.pipe(1).StaticBoundaryAngleDownstream = 0.0f;
-             CurrentFlowRun().losses.pipe(2).StaticBoundaryAngle = 90.0f;
+             losses().pipe(1).StaticBoundaryAngleDownstream = 0.0f;
+             losses().pipe(2).StaticBoundaryAngle = 90.0f;
          },
          {"-- Special pipe pressure loss models --", "Pipe 2: Upstream static pressure from pipe 1"},
          {"Pipe 1:"}},
@@ -667,9 +710,9 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
         {"chemical library components and mixtures",
          [this](SolvedOutput&) {
              FluidsState().SystemProperties.FluidDatabaseSource = 2;
-             RunPart<SolverHandOverState>::current().SpeciesList = {{"Methane", 1}};
-             Flow().FluidComponentData[1].MW = 16.043f;
-             Flow().FluidComponentData[1].R = 0.0f;
+             shownRun_.setupParts().handOver.SpeciesList = {{"Methane", 1}};
+             flow().FluidComponentData[1].MW = 16.043f;
+             flow().FluidComponentData[1].R = 0.0f;
              FluidsState().SystemProperties.Fluids = {nullptr, mixtureNamed("Natural Gas"), mixtureNamed("Sour Gas")};
              // Tank 1 supplies the first mixture under a name with a note in parentheses.
              retypeJunction<CJctTank>(1, code(JctTypeCode::Tank)).Fluidname = "Natural Gas (lean)";
@@ -719,7 +762,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
     };
     for (const Case& c : cases) {
         buildOneLeg();
-        ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+        ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
         c.spoil(*this);
         settings.SystemProperties = &FluidsState().SystemProperties;
         OutputForm shown;
@@ -739,12 +782,12 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
         EXPECT_EQ(shown.LST_SonicChoking.listCount() > 0,
                   std::find(tabs.begin(), tabs.end(), "Sonic Choking") != tabs.end())
             << c.what;
-        SpecialStateMessages.clear();
-        RunPart<SolverHandOverState>::current().SpeciesList.clear();
+        shownRun_.driver().SpecialStateMessages.clear();
+        shownRun_.setupParts().handOver.SpeciesList.clear();
         ChemLib::ResetChemLib();
         FilesState().OutputControl.GeneralSection[ShowDetailedCompressor] = 0;
         // The next solve keeps a loss store of the same size as it stands.
-        CurrentFlowRun().losses.reset(0, 0);
+        losses().reset(0, 0);
         TearDown();
         SetUp();
     }
@@ -773,7 +816,7 @@ TEST_F(SolvedOutput, StandardFlowSettingsWithMixingAreCheckedAgainstTheSolvedFlo
         tank(1, 100.0);
         outflow(2, 2.0);
         pipe(1, 1, 2, 0.5, 1000.0, 0.015);
-        ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+        ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
         const double solved = net().Pipe(1).OutputFlowPipe;
         ASSERT_NEAR(solved, 2.0, 1e-6);
         FluidsState().SystemProperties.FluidDatabaseSource = 2;
@@ -802,7 +845,7 @@ TEST_F(SolvedOutput, StandardFlowSettingsWithMixingAreCheckedAgainstTheSolvedFlo
 
 TEST_F(SolvedOutput, ObjectsHiddenFromOutputGetNoRow) {
     buildOneLeg();
-    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
     const std::vector<CPipe> savedPipes = PipeListState().Pipes;
     PipeListState().Pipes.assign(3, CPipe{});
     PipeListState().Pipes[1].ShowInOutput = false;
@@ -834,7 +877,7 @@ TEST_F(SolvedOutput, ObjectsHiddenFromOutputGetNoRow) {
 
 TEST_F(SolvedOutput, OptimizationTableListsTheSizedPipesOfTheModel) {
     buildOneLeg();
-    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
     struct Restore {
         std::vector<CPipe> pipes = PipeListState().Pipes;
         OptimizationControlRecord control = FilesState().OptimizationControl;
@@ -895,13 +938,13 @@ TEST_F(SolvedOutput, LossTableListsEachPipeOfAJunctionWithSeveralLosses) {
     pipe(1, 1, b, 0.5, 1000.0, 0.015);
     pipe(2, b, 3, 0.5, 1000.0, 0.015);
     pipe(3, b, 4, 0.5, 1000.0, 0.015);
-    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
     // The solved branch's pressure stands apart from each pipe end's, so every end has a loss.
     sp(1).OutputPressureStag[2] = net().Jct(b).OutputPressureStag + 0.25;
     HalfK halfK;
     Link<JunctionLossValues>::Scoped link(&halfK);
     // The run makes the losses of the solution the output shows.
-    ComputeSolvedResults(CurrentNetworkRun());
+    ComputeSolvedResults(run());
     COutputParam k;
     k.ID = 38;
     k.UnitType = -1;
@@ -953,12 +996,12 @@ TEST_F(SolvedOutput, AFailedRunListsItsMessageAndBuildsNoTables) {
 
 TEST_F(SolvedOutput, OverallLinesUseThePreferredUnits) {
     buildOneLeg();
-    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
     preferences_.PreferredUnits[6] = "kPa";
     preferences_.PreferredUnits[11] = "kPa";
     const OverallUnits units = PreferredOverallUnits(4);
     EXPECT_EQ(units.Pressure, "kPa");
-    const std::vector<std::string> lines = WriteOverallResults(OverallDataFromSolvedModel(CurrentNetworkRun()), units);
+    const std::vector<std::string> lines = WriteOverallResults(OverallDataFromSolvedModel(run()), units);
     ASSERT_FALSE(lines.empty());
     // 20 psi is 137.9 kPa; the supply tank's 100 psia is 689.5 kPa.
     EXPECT_EQ(lines[0], "Overall Delta Pressure = -137.9 kPa");
@@ -967,7 +1010,7 @@ TEST_F(SolvedOutput, OverallLinesUseThePreferredUnits) {
 
 TEST_F(SolvedOutput, TotalFlowsTakeTheUnitOfTheShownNetFlowColumn) {
     buildOneLeg();
-    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
     COutputParam netFlow;
     netFlow.ID = 27;
     netFlow.Units = "lbm/hr";
@@ -979,7 +1022,7 @@ TEST_F(SolvedOutput, TotalFlowsTakeTheUnitOfTheShownNetFlowColumn) {
     for (const Case& c : {Case{{&jctType_, &netFlow}, "Total Inflow= " + flowText(w * 3600.0) + " lbm/hr"},
                           Case{{&jctType_, &jctPressure_}, "Total Inflow= " + flowText(w) + " lbm/sec"}}) {
         const std::vector<std::string> lines =
-            WriteOverallResults(OverallDataFromSolvedModel(CurrentNetworkRun()), OverallUnitsForColumns(4, c.columns));
+            WriteOverallResults(OverallDataFromSolvedModel(run()), OverallUnitsForColumns(4, c.columns));
         ASSERT_GE(lines.size(), 2u);
         EXPECT_EQ(lines[1], c.inflow);
     }
@@ -987,7 +1030,7 @@ TEST_F(SolvedOutput, TotalFlowsTakeTheUnitOfTheShownNetFlowColumn) {
 
 TEST_F(SolvedOutput, GeneralListOfASteadyOneLegModelMatchesItsGoldenText) {
     buildOneLeg();
-    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
     SolutionControlRecord control;
     // The settings the solve above ran with.
     control.Method = 7;
@@ -1010,7 +1053,7 @@ TEST_F(SolvedOutput, GeneralListOfASteadyOneLegModelMatchesItsGoldenText) {
 // stay; a new model's record shows them all.
 TEST_F(SolvedOutput, GeneralBlocksFollowTheirOptions) {
     buildOneLeg();
-    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
     SolutionControlRecord control;
     control.Method = 7;
     settings.SolutionControl = &control;
@@ -1038,7 +1081,7 @@ TEST_F(SolvedOutput, GeneralBlocksFollowTheirOptions) {
 
 TEST_F(SolvedOutput, TablesOfASteadyOneLegModelMatchTheirGoldenText) {
     buildOneLeg();
-    ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+    ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
     ASSERT_TRUE(GenerateSolvedOutput(form, settings));
     std::string tabs;
     for (const std::string& key : tabKeys(form.TBS_OutputJunctions)) tabs += key + "\n";
@@ -1061,7 +1104,7 @@ protected:
         savedModelPath_ = Document().ModelFilePath;
         Document().ModelFilePath = (folder_ / "two steps.sfm").string();
         buildOneLeg();
-        ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+        ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
         settings.ExtendedTime = true;
         run_.run.PipeNumbers = {1, 2};
         run_.run.PipeDiscreteOrDependent = {false, false};
@@ -1266,7 +1309,7 @@ TEST_F(ExtendedTimeOutput, TimeHistoryTablesHoldEverySavedStepOfEachObject) {
     // The core builds both histories without the window, alike; the junctions' under its tab, among the others.
     const OutputPrintFormat format;
     SolvedOutputText core(format, "");
-    ASSERT_TRUE(BuildSolvedOutputText(CurrentSolvedRun(), core, settings, 3));
+    ASSERT_TRUE(BuildSolvedOutputText(DocumentRun().solvedParts(), core, settings, 3));
     EXPECT_EQ(core.PipeTransient.Cells, DIALOG::textTableOf(pipes).Cells);
     EXPECT_EQ(core.JunctionTables["Junction Transient Data"].Cells, DIALOG::textTableOf(jcts).Cells);
     EXPECT_EQ(core.JunctionTabs, tabKeys(form.TBS_OutputJunctions));
@@ -1406,7 +1449,7 @@ protected:
         Document().ModelFilePath = (folder_ / "side by side.sfm").string();
         savedOutputControl_ = FilesState().OutputControl;
         buildOneLeg();
-        ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
+        ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
         base_ = FilesState().ScenarioManager->CurrentNumber();
         b_ = addScenario("B");
         c_ = addScenario("C");

@@ -21,6 +21,8 @@
 #include "model/pipes/PipesState.h"
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
+#include "document/DocumentRun.h"
+#include "solver/run/RunState.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -51,6 +53,7 @@ constexpr int kValveGrid = 3, kTankGrid = 7, kBalanceGrid = 11;
 class SolvedSummaries : public nettest::Network {
 protected:
     SolvedSummaries() {
+        handRun(shownRun_.solveParts());
         Units::BuildUnitFamilies();
         Units::SetReferenceConditionsDefaults(conditions_);
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
@@ -75,6 +78,10 @@ protected:
             FilesState().OutputControl.GeneralSection[static_cast<size_t>(flag)] = -1;
         PipesState().WorkspacePrefs.ClosedSymbolJunctions = "X";
     }
+    // The run the Output window shows: the document's, and the one the fixture solves.
+    SOLVMOD::RunState shownRun_;
+    ShowDocumentRun show_{shownRun_};
+
     ~SolvedSummaries() override {
         JunctionsState().Junctions.assign(2, nullptr);
         FilesState().OutputControl = savedOutput_;
@@ -87,7 +94,7 @@ protected:
         const int16_t receiver = tank(3, 80.0);
         pipe(1, supply, valve, 0.5, 1000.0, 0.015);
         pipe(2, valve, receiver, 0.5, 1000.0, 0.015);
-        ASSERT_EQ(solve(7), 0) << NetSolve().FailureMessage;
+        ASSERT_EQ(solve(7), 0) << solveData().FailureMessage;
         JunctionsState().Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
         const char* names[] = {"", "Supply", "Regulator", "Receiver"};
         for (int16_t j = 1; j <= net().NumJcts(); ++j) {
@@ -97,7 +104,7 @@ protected:
             jct->Name(names[net().Jct(j).Number]);
             JunctionsState().Junctions[static_cast<size_t>(j)] = jct;
         }
-        ComputeSolvedResults(CurrentNetworkRun());
+        ComputeSolvedResults(run());
     }
     double flow() { return std::abs(net().Pipe(1).OutputFlowPipe); }
 
@@ -178,12 +185,12 @@ TEST_F(SolvedSummaries, ABranchBoundaryOutflowLeavesTheSystemWithItsEnthalpyWhen
     net().Jct(b).BoundaryFlow = -kOutflow;
     net().Jct(b).FlowJct = -kOutflow;
     net().Jct(b).BoundaryFlowUnitsDefined = true;
-    ASSERT_EQ(solve(7), 0) << NetSolve().FailureMessage;
+    ASSERT_EQ(solve(7), 0) << solveData().FailureMessage;
     JunctionsState().Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
     for (int16_t j = 1; j <= net().NumJcts(); ++j) JunctionsState().Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
-    ComputeSolvedResults(CurrentNetworkRun());
+    ComputeSolvedResults(run());
     std::vector<double> enthalpy;
-    GetJunctionOutputValues(CurrentNetworkRun(), nullptr, enthalpy, 19, "BTU/lbm", b, 1, -1, 0, 3);
+    GetJunctionOutputValues(run(), nullptr, enthalpy, 19, "BTU/lbm", b, 1, -1, 0, 3);
     ASSERT_GT(enthalpy[static_cast<size_t>(b)], 0.0);
     // A boundary flow without a unit is no flow out of the system, whatever its value.
     for (const bool unitDefined : {true, false}) {

@@ -28,6 +28,8 @@
 #include "solver/results/ResultsState.h"
 #include "foundation/FoundationState.h"
 #include "solver/network/NetworkSolveData.h"
+#include "document/DocumentRun.h"
+#include "solver/run/RunState.h"
 
 namespace GRAPHICS {
 
@@ -191,7 +193,7 @@ double VisualReportValues::PipeValue(int16_t pipeIndex, int16_t paramId, const s
                                      int32_t step) const {
     std::vector<double> values;
     const SOLVMOD::RowListsContext rows(false, step);
-    SOLVMOD::GetPipeOutputValues(SOLVMOD::CurrentNetworkRun(), &rows, values, paramId, units, pipeIndex, inputData ? -1 : 0, -1, step, 0, 5);
+    SOLVMOD::GetPipeOutputValues(DocumentRun().solveParts(), &rows, values, paramId, units, pipeIndex, inputData ? -1 : 0, -1, step, 0, 5);
     return static_cast<size_t>(pipeIndex) < values.size() ? values[static_cast<size_t>(pipeIndex)] : -1e30;
 }
 
@@ -199,7 +201,7 @@ std::string VisualReportValues::PipeText(int16_t pipeIndex, int16_t paramId, int
     std::vector<std::string> cells(1);
     SOLVMOD::PipeTextSettings settings;
     settings.Digits = FilesState().VisualReportControl.NumDigits;
-    SOLVMOD::GetPipeTextColumns(SOLVMOD::SolvedPipeTextRows(SOLVMOD::CurrentNetworkRun(), {pipeIndex}), cells, paramId, settings);
+    SOLVMOD::GetPipeTextColumns(SOLVMOD::SolvedPipeTextRows(DocumentRun().solveParts(), {pipeIndex}), cells, paramId, settings);
     return cells.empty() ? std::string() : cells[0];
 }
 
@@ -207,13 +209,13 @@ double VisualReportValues::JunctionValue(int16_t jctIndex, int16_t paramId, cons
                                          int32_t step) const {
     std::vector<double> values;
     const SOLVMOD::RowListsContext rows(false, step);
-    SOLVMOD::GetJunctionOutputValues(SOLVMOD::CurrentNetworkRun(), &rows, values, paramId, units, jctIndex, -1, step, 0, 5);
+    SOLVMOD::GetJunctionOutputValues(DocumentRun().solveParts(), &rows, values, paramId, units, jctIndex, -1, step, 0, 5);
     return static_cast<size_t>(jctIndex) < values.size() ? values[static_cast<size_t>(jctIndex)] : -1e30;
 }
 
 std::string VisualReportValues::JunctionText(int16_t jctIndex, int16_t paramId) const {
     std::vector<std::string> texts;
-    SOLVMOD::GetJunctionStatusValues(SOLVMOD::CurrentNetworkRun(), nullptr, texts, paramId, jctIndex, -1);
+    SOLVMOD::GetJunctionStatusValues(DocumentRun().solveParts(), nullptr, texts, paramId, jctIndex, -1);
     return static_cast<size_t>(jctIndex) < texts.size() ? texts[static_cast<size_t>(jctIndex)] : std::string();
 }
 

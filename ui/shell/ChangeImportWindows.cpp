@@ -17,6 +17,8 @@
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/WORKMOD.h"
 #include "files/FilesState.h"
+#include "document/DocumentRun.h"
+#include "solver/run/RunState.h"
 
 namespace SHELL {
 
@@ -71,7 +73,7 @@ std::string ChangeImportWindows::ScenarioPath() { return FilesState().ScenarioMa
 
 void ChangeImportWindows::ModelChanged() {
     COMPDATA::MarkModelChanged(false);
-    SOLVMOD::UpdateModelStatusOfModel(SOLVMOD::CurrentNetworkRun().net, false, false, false);
+    SOLVMOD::UpdateModelStatusOfModel(DocumentRun().network(), false, false, false);
     MenuSteps::RedrawWorkspace();
     if (PRIMARY::IsToolChecked(kShowObjectStatusTool) != 0) COMPDATA::UpdateAllConnections(true);
 }

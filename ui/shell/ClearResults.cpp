@@ -22,6 +22,8 @@
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellGlobals.h"
 #include "model/junctions/JunctionsState.h"
+#include "document/DocumentRun.h"
+#include "solver/run/RunState.h"
 
 namespace GRAPHICS {
 
@@ -72,7 +74,7 @@ void ClearResultsAfterChange(int16_t replacing, int16_t clearArchives, int16_t a
         if (cancelled == -1) return;
     }
     SOLVMOD::NetworkSolver* solver = Link<SOLVMOD::NetworkSolver>::get();
-    if (solver != nullptr) solver->ClearRunData(SOLVMOD::CurrentConnectionRun());
+    if (solver != nullptr) solver->ClearRunData(SOLVMOD::ConnectionRunOf(DocumentRun()));
     SHELL::ShellState().LinkDisplayState = 0;
     SHELL::PrimaryWindowStates& windows = SHELL::WindowStates();
     OutputForm* output = outputWindow();
@@ -87,7 +89,7 @@ void ClearResultsAfterChange(int16_t replacing, int16_t clearArchives, int16_t a
         return;
     }
 
-    if (solver != nullptr) solver->ResetValveStates(SOLVMOD::CurrentConnectionRun(), true);
+    if (solver != nullptr) solver->ResetValveStates(SOLVMOD::ConnectionRunOf(DocumentRun()), true);
     if (replacing == 0) {
         windows.RedrawWorkspace();
         CommonDialogsState().LabelsChanged = true;

@@ -38,6 +38,8 @@
 #include "workspace/WorkspaceState.h"
 #include "model/junctions/JunctionsState.h"
 #include "files/FilesState.h"
+#include "document/DocumentRun.h"
+#include "solver/run/RunState.h"
 
 namespace {
 
@@ -49,7 +51,7 @@ WorkspaceActions* workspace() { return Link<WorkspaceActions>::get(); }
 
 void transferResults() {
     if (SOLVMOD::NetworkSolver* solver = Link<SOLVMOD::NetworkSolver>::get())
-        solver->TransferResultsToInitialGuesses(SOLVMOD::CurrentConnectionRun(), -1);
+        solver->TransferResultsToInitialGuesses(SOLVMOD::ConnectionRunOf(DocumentRun()), -1);
 }
 
 }  // namespace
@@ -317,8 +319,8 @@ void MDI_Form::MNU_EditTransfer() {
                                 Version::Texts().AppTitle) == platform::vbOK) {
         transferResults();
     }
-    // The status shown is that of the run the results came from, the last one.
-    SOLVMOD::UpdateModelStatusOfModel(SOLVMOD::CurrentNetworkRun().net, false, false, false);
+    // The status shown is that of the run the results came from, the document's.
+    SOLVMOD::UpdateModelStatusOfModel(DocumentRun().network(), false, false, false);
     RedrawWorkspace();
 }
 

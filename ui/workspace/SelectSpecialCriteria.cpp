@@ -27,6 +27,8 @@
 #include "workspace/WorkspaceState.h"
 #include "files/FilesState.h"
 #include "solver/network/NetworkSolveData.h"
+#include "document/DocumentRun.h"
+#include "solver/run/RunState.h"
 
 using namespace platform::ui;
 using Optimization::CConstraintManager;
@@ -386,9 +388,9 @@ bool readCriterion(SelectSpecialForm& form, Criterion& c) {
             if (pipes) results->PipeValues(c.values, paramId, c.units);
             else results->JunctionValues(c.values, paramId, c.units);
         } else if (pipes) {
-            SOLVMOD::GetPipeOutputValues(SOLVMOD::CurrentNetworkRun(), nullptr, c.values, paramId, c.units, 0, 0, 1, -1, 0, 0);
+            SOLVMOD::GetPipeOutputValues(DocumentRun().solveParts(), nullptr, c.values, paramId, c.units, 0, 0, 1, -1, 0, 0);
         } else {
-            SOLVMOD::GetJunctionOutputValues(SOLVMOD::CurrentNetworkRun(), nullptr, c.values, paramId, c.units, 0, 1, -1, 0, 0);
+            SOLVMOD::GetJunctionOutputValues(DocumentRun().solveParts(), nullptr, c.values, paramId, c.units, 0, 1, -1, 0, 0);
         }
     }
     return true;
