@@ -4,6 +4,7 @@
 
 #include "files/SettingsRecords.h"
 #include "fluids/SystemProperties.h"
+#include "document/DocumentRun.h"
 #include "foundation/AppGlobals.h"
 #include "solver/connect/CompressorPerformanceConnection.h"
 #include "solver/connect/PipeFlowHandCalculation.h"
@@ -63,7 +64,7 @@ protected:
     // The model run by the driver into a run of the test's own, started afresh as the Run command starts one.
     RunOutcome runModel() {
         own_ = std::make_unique<RunState>();
-        return RunModel(*own_);
+        return RunModel(*own_, RunRequest{});
     }
     // The run the test's last run wrote into, which the test reads its answer from.
     RunState& run() { return *own_; }
@@ -79,8 +80,7 @@ TEST_F(ModelSolve, TankPipeOutflowConvergesToTheHandCalculation) {
     ASSERT_TRUE(outcome.Ran);
     ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(run().flow().SolverStatus) << " / " << run().connection().State.Message;
     // The report is the run's own.
-    const RunState::Use use(run());
-    const auto& messages = RunReport::RecordedMessages();
+    const auto& messages = run().solveParts().report->Messages;
     EXPECT_NE(std::find(messages.begin(), messages.end(), "Calculations converged."), messages.end());
     const double expected = 100.0 - handcalc::IsothermalOutletStagnation(100.0, 529.67, W, D, L, f);
     const double solved = 100.0 - run().network().Jct(2).OutputPressureStag;
@@ -134,11 +134,11 @@ TEST_F(ModelSolve, TwoModelsRunInRunsOfTheirOwnKeepEachItsAnswer) {
 
     buildA();
     RunState aloneA;
-    ASSERT_EQ(RunModel(aloneA).Status, 0) << GetSolverErrorText();
+    ASSERT_EQ(RunModel(aloneA, RunRequest{}).Status, 0) << GetSolverErrorText(aloneA.flow().SolverStatus);
     const Answer expectedA = answerOf(aloneA);
     buildB();
     RunState aloneB;
-    ASSERT_EQ(RunModel(aloneB).Status, 0) << GetSolverErrorText();
+    ASSERT_EQ(RunModel(aloneB, RunRequest{}).Status, 0) << GetSolverErrorText(aloneB.flow().SolverStatus);
     const Answer expectedB = answerOf(aloneB);
     // Real answers: each outflow's pipe carries its outflow, the tank's pipe all of them.
     EXPECT_NEAR(expectedA.flows[0], 1.0, 1e-3);
@@ -149,10 +149,10 @@ TEST_F(ModelSolve, TwoModelsRunInRunsOfTheirOwnKeepEachItsAnswer) {
 
     buildA();
     RunState a;
-    ASSERT_EQ(RunModel(a).Status, 0) << GetSolverErrorText();
+    ASSERT_EQ(RunModel(a, RunRequest{}).Status, 0) << GetSolverErrorText(a.flow().SolverStatus);
     buildB();
     RunState b;
-    ASSERT_EQ(RunModel(b).Status, 0) << GetSolverErrorText();
+    ASSERT_EQ(RunModel(b, RunRequest{}).Status, 0) << GetSolverErrorText(b.flow().SolverStatus);
     EXPECT_EQ(answerOf(b), expectedB);
     // A again, its results derived from its own run after B's.
     buildA();
@@ -160,14 +160,14 @@ TEST_F(ModelSolve, TwoModelsRunInRunsOfTheirOwnKeepEachItsAnswer) {
     EXPECT_EQ(answerOf(a), expectedA);
 }
 
-// The connection works on the run it is handed, whatever run is current: the set-up, the start and the solve of
-// a run that is not the current one fill that run's network, flow and solve data, and the current run keeps
-// nothing of it. The answer is the hand calculation's, as when the driver runs the model.
-TEST_F(ModelSolve, TheConnectionSolvesTheRunItIsHandedAndLeavesTheCurrentRunAlone) {
+// The connection works on the run it is handed, whatever run the document shows: the set-up, the start and the
+// solve of a run that is not the document's fill that run's network, flow and solve data, and the document's run
+// keeps nothing of it. The answer is the hand calculation's, as when the driver runs the model.
+TEST_F(ModelSolve, TheConnectionSolvesTheRunItIsHandedAndLeavesTheDocumentsRunAlone) {
     const double D = 2.0 / 12.0, L = 200.0, f = 0.02, W = 1.0;
     tankPipeOutflow(100.0f, static_cast<float>(W), D, L, static_cast<float>(f));
-    RunState current;
-    const RunState::Use use(current);
+    RunState shown;
+    const ShowDocumentRun document(shown);
     RunState handed;
     RunModelConnection connection(ConnectionRunOf(handed), ProgramSolverSettings{});
     connection.SetGravitationalConstant();
@@ -190,12 +190,12 @@ TEST_F(ModelSolve, TheConnectionSolvesTheRunItIsHandedAndLeavesTheCurrentRunAlon
     const double expected = 100.0 - handcalc::IsothermalOutletStagnation(100.0, 529.67, W, D, L, f);
     EXPECT_NEAR(100.0 - handed.network().Jct(2).OutputPressureStag, expected, 0.03 * expected);
     EXPECT_NEAR(handed.network().Pipe(1).OutputFlowPipe, W, 1e-3 * W);
-    EXPECT_EQ(current.network().NumPipes(), 0);
-    EXPECT_EQ(current.network().NumJcts(), 0);
-    EXPECT_EQ(current.solve().TotalIterations, 0);
-    EXPECT_EQ(current.solve().Jcts.size(), 1u);  // the unused slot 0 alone
-    EXPECT_EQ(current.flow().Pipes.size(), 1u);  // the scratch pipe alone
-    EXPECT_EQ(current.connection().Tolerances.FlowRelTolSolver, kToleranceNotUsed);
+    EXPECT_EQ(shown.network().NumPipes(), 0);
+    EXPECT_EQ(shown.network().NumJcts(), 0);
+    EXPECT_EQ(shown.solve().TotalIterations, 0);
+    EXPECT_EQ(shown.solve().Jcts.size(), 1u);  // the unused slot 0 alone
+    EXPECT_EQ(shown.flow().Pipes.size(), 1u);  // the scratch pipe alone
+    EXPECT_EQ(shown.connection().Tolerances.FlowRelTolSolver, kToleranceNotUsed);
     EXPECT_NE(handed.connection().Tolerances.FlowRelTolSolver, kToleranceNotUsed);
 }
 
@@ -597,8 +597,8 @@ TEST_F(ModelSolve, FluidWithoutReferenceTemperatureStopsTheRunWithItsStatus) {
     ASSERT_TRUE(outcome.Ran);
     EXPECT_EQ(outcome.Status, -22);
     // The text is the run's own: its status, as the run holds it.
-    const RunState::Use use(run());
-    EXPECT_EQ(GetSolverErrorText(-22), GetSolverErrorText());
+    EXPECT_EQ(run().flow().SolverStatus, -22);
+    EXPECT_EQ(GetSolverErrorText(-22), GetSolverErrorText(run().flow().SolverStatus));
 }
 
 TEST_F(ModelSolve, CheckDataCarriesTheTanksEventsAndFluidSoTheEventCheckFindsAMissingPipe) {
@@ -639,8 +639,19 @@ TEST(CheckPipeFrom, LooksUpOnlyANamedMaterialAndThenItsSizeAndType) {
     EXPECT_EQ(missing.Type, "STD (schedule 40)");
 }
 
-// Tank 1 at 100 psia -P1-> branch 2 -P2-> tank 3 at 80 psia, solved: one leg of two pipes.
-class RecentOutput : public nettest::Network {};
+// Tank 1 at 100 psia -P1-> branch 2 -P2-> tank 3 at 80 psia, solved: one leg of two pipes. The fixture's
+// network is set up and solved in a run of the test's own, which the connection is handed whole.
+class RecentOutput : public nettest::Network {
+protected:
+    void SetUp() override {
+        handRun(own_.solveParts());
+        nettest::Network::SetUp();
+    }
+    ConnectionRun connectionRun() { return ConnectionRunOf(own_); }
+
+private:
+    RunState own_;
+};
 
 TEST_F(RecentOutput, AFailedTrialGetsTheLastGoodSolutionBackWithLegFlowsToMatch) {
     tank(1, 100.0);
@@ -648,14 +659,14 @@ TEST_F(RecentOutput, AFailedTrialGetsTheLastGoodSolutionBackWithLegFlowsToMatch)
     tank(3, 80.0);
     pipe(1, 1, b, 0.5, 1000.0, 0.015);
     pipe(2, b, 3, 0.5, 1000.0, 0.015);
-    ASSERT_EQ(solve(7), 0) << NetSolve().FailureMessage;
+    ASSERT_EQ(solve(7), 0) << solveData().FailureMessage;
     const double flow = pipeFlow(1);
     const double branchPressure = net().Jct(b).OutputPressureStag;
     const double outletPressure = sp(2).OutputPressureStag[2];
     const double branchTemperature = sj(b).OutputTemperatureStag;
     ASSERT_GT(flow, 1.0);
     ModelNetworkSolver& solver = ModelNetworkSolver::Instance();
-    solver.SaveAllRecentOutput(CurrentConnectionRun());
+    solver.SaveAllRecentOutput(connectionRun());
 
     // A failed trial leaves its own numbers behind, a leg flow among them.
     const double pipeDiameter = sp(1).IDFeet;
@@ -670,7 +681,7 @@ TEST_F(RecentOutput, AFailedTrialGetsTheLastGoodSolutionBackWithLegFlowsToMatch)
     const int32_t leg = net().Pipe(1).PipeInWhichLeg;
     net().Leg(leg).FlowLeg = 42.0;
 
-    solver.RestoreAllRecentOutput(CurrentConnectionRun());
+    solver.RestoreAllRecentOutput(connectionRun());
     EXPECT_DOUBLE_EQ(pipeFlow(1), flow);
     EXPECT_DOUBLE_EQ(sp(1).OutputFlowPipe, flow);
     EXPECT_DOUBLE_EQ(sp(2).OutputPressureStag[2], outletPressure);
@@ -690,7 +701,7 @@ TEST_F(RecentOutput, RebuildingTheLegsMarchesEveryPipeAtItsFlow) {
     tank(3, 80.0);
     pipe(1, 1, b, 0.5, 1000.0, 0.015);
     pipe(2, b, 3, 0.5, 1000.0, 0.015);
-    ASSERT_EQ(solve(7), 0) << NetSolve().FailureMessage;
+    ASSERT_EQ(solve(7), 0) << solveData().FailureMessage;
     const double flow = pipeFlow(1);
     ASSERT_GT(flow, 1.0);
     const double outlet1 = sp(1).OutputPressureStag[2], outlet2 = sp(2).OutputPressureStag[2];
@@ -699,7 +710,7 @@ TEST_F(RecentOutput, RebuildingTheLegsMarchesEveryPipeAtItsFlow) {
         net().Leg(net().Pipe(p).PipeInWhichLeg).FlowLeg = 42.0;
     }
 
-    ModelNetworkSolver::Instance().RebuildLegs(CurrentConnectionRun());
+    ModelNetworkSolver::Instance().RebuildLegs(connectionRun());
     EXPECT_NEAR(sp(1).OutputPressureStag[2], outlet1, 1e-3 * outlet1);
     EXPECT_NEAR(sp(2).OutputPressureStag[2], outlet2, 1e-3 * outlet2);
     for (int16_t p : {int16_t{1}, int16_t{2}}) {

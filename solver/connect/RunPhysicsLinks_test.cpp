@@ -1,5 +1,6 @@
 // The links the set-up, the network solve and the chemical library call back through answer for the run they
-// are handed, whatever run is current: two runs can be set up side by side.
+// are handed, whatever run the document shows: two runs can be set up side by side.
+#include "document/DocumentRun.h"
 #include "fluids/chemlib/ChemLib.h"
 #include "solver/connect/SpecialStateConnection.h"
 #include "solver/flow/FlowPhysicsAdapter.h"
@@ -16,14 +17,14 @@ namespace SOLVMOD {
 namespace {
 
 TEST(PhysicsLinks, TheFlowRelationsClampToTheRangeOfTheRunHanded) {
-    RunState handed, current;
+    RunState handed, shown;
     handed.flow().rangeCheckOn = true;
     handed.flow().lowerTemperature = 400.0;
     handed.flow().upperTemperature = 900.0;
-    current.flow().rangeCheckOn = true;
-    current.flow().lowerTemperature = 100.0;
-    current.flow().upperTemperature = 200.0;
-    RunState::Use use(current);
+    shown.flow().rangeCheckOn = true;
+    shown.flow().lowerTemperature = 100.0;
+    shown.flow().upperTemperature = 200.0;
+    const ShowDocumentRun document(shown);
     const NetworkRun parts = handed.solveParts();
     FlowPhysics& physics = FlowPhysicsAdapter::Instance();
     struct Case {
@@ -36,25 +37,25 @@ TEST(PhysicsLinks, TheFlowRelationsClampToTheRangeOfTheRunHanded) {
 }
 
 TEST(PhysicsLinks, TheJunctionGasConstantIsThatOfTheHandedRunsMixture) {
-    RunState handed, current;
+    RunState handed, shown;
     FluidComponent methane;
     methane.MW = 16.043f;
     handed.flow().FluidComponentData = {FluidComponent{}, methane};
     handed.solve().Jcts.resize(2);
     handed.solve().Jcts[1].OutputConc = {0.0, 1.0};
-    RunState::Use use(current);
+    const ShowDocumentRun document(shown);
     const NetworkRun parts = handed.solveParts();
     // R = Ru / M: 1545.35 ft·lbf/(lbmol·°R) over 16.043 lbm/lbmol.
     EXPECT_NEAR(NetworkJunctionPhysics::Instance().ComputeJctGasConstant(PhysicsOf(parts), 1), 1545.35 / 16.043, 0.01);
-    // The current run has no junction 1: asked of it, the answer would be 0.
+    // The document's run has no junction 1: asked of it, the answer would be 0.
     EXPECT_DOUBLE_EQ(NetworkJunctionPhysics::Instance().ComputeJctGasConstant(PhysicsRun{}, 1), 0.0);
 }
 
 TEST(PhysicsLinks, TheLibraryIsToldTheConcentrationsOfTheRunTheObjectsAreBoundTo) {
-    RunState handed, current;
+    RunState handed, shown;
     handed.flow().Pipes.resize(2);
     handed.flow().pipe(1).OutputConc = {0.0, 0.25, 0.75};
-    RunState::Use use(current);
+    const ShowDocumentRun document(shown);
     SolverChemLibConcentrations objects(handed.solveParts());
     EXPECT_DOUBLE_EQ(objects.OutputConcentration(1, 2, 1), 0.25);
     EXPECT_DOUBLE_EQ(objects.OutputConcentration(1, 2, 2), 0.75);

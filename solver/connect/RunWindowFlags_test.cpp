@@ -3,6 +3,7 @@
 #include "solver/network/NetworkSolve.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/run/IterationWindow.h"
+#include "solver/run/RunState.h"
 #include "testsupport/OwnObject.h"
 
 #include <gtest/gtest.h>
@@ -36,10 +37,9 @@ TEST(IterationWindowFlags, CancelReachesTheSolve) {
     window.CancelledFlag = true;
     Link<IterationWindow>::Scoped registered(&window);
     Link<RunPauseCancel>::Scoped flags(&testsupport::Own<IterationWindowFlags>());
-    const int32_t saved = Flow().SolverStatus;
-    EXPECT_EQ(PollPauseCancel(CurrentNetworkRun()), -1);
-    EXPECT_EQ(Flow().SolverStatus, -3);
-    Flow().SolverStatus = saved;
+    RunState run;
+    EXPECT_EQ(PollPauseCancel(run.solveParts()), -1);
+    EXPECT_EQ(run.flow().SolverStatus, -3);
 }
 
 }  // namespace

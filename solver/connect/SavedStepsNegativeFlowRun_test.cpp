@@ -11,7 +11,9 @@
 #include "solver/connect/StepJunctionsConnection.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/SolvedGeneralChecks.h"
+#include "solver/setup/SetupNetwork.h"
 #include "solver/run/RunDriver.h"
+#include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
 #include "testsupport/TempFolder.h"
 #include "testsupport/OwnObject.h"
@@ -44,7 +46,6 @@ protected:
         FilesState().ScenarioManager.reset();
         Document().ModelFilePath = savedModelPath_;
         FilesState().OutputControl.TimeFormat = savedTimeFormat_;
-        SolverStatus = 0;
     }
 
     testsupport::TempFolder folder_{"stravo-reversing-run"};
@@ -73,13 +74,14 @@ TEST_F(ReversingRun, TheCheckNamesTheSavedStepWhereTheFlowRanBackward) {
     FilesState().TransientControl.Frequency = 1;
     FilesState().TransientControl.TimeDisplayMask.clear();
 
-    const RunOutcome outcome = RunModel();
+    RunState run;
+    const RunOutcome outcome = RunModel(run, RunRequest{});
     ASSERT_TRUE(outcome.Ran);
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
     // The run ends running forward: its final state alone would not show the reversal.
-    ASSERT_GT(Network().Pipe(1).OutputFlowPipe, 0.0);
+    ASSERT_GT(run.network().Pipe(1).OutputFlowPipe, 0.0);
 
-    const std::vector<NegativeFlowJunction> flows = SavedStepsNegativeFlowJunctions(CurrentNetworkRun());
+    const std::vector<NegativeFlowJunction> flows = SavedStepsNegativeFlowJunctions(run.solveParts());
     ASSERT_EQ(flows.size(), 1u);  // the tanks are not checked
     EXPECT_NE(flows[0].Label.find("2"), std::string::npos) << flows[0].Label;
     EXPECT_LT(flows[0].Flow, 0.0);
@@ -87,7 +89,7 @@ TEST_F(ReversingRun, TheCheckNamesTheSavedStepWhereTheFlowRanBackward) {
     // The same pipes and bend carry 110 to 100 psia backward at 5 s and 100 to 90 psia forward at the end. With
     // the loss going as W² / rho and rho as P at one temperature, P1² − P2² goes as W²: the backward flow is
     // sqrt((110² − 100²) / (100² − 90²)) = 1.0513 times the final forward flow.
-    const std::vector<NegativeFlowJunction> final = SolvedNegativeFlowJunctions(CurrentNetworkRun());
+    const std::vector<NegativeFlowJunction> final = SolvedNegativeFlowJunctions(run.solveParts());
     ASSERT_EQ(final.size(), 1u);
     ASSERT_GT(final[0].Flow, 0.0);
     EXPECT_NEAR(-flows[0].Flow / final[0].Flow, 1.0513, 0.015);

@@ -5,7 +5,9 @@
 #include "solver/connect/AirModelTestSupport.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/run/ModelConnectionRecord.h"
 #include "solver/run/RunDriver.h"
+#include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
 #include "solver/setup/SetupNetwork.h"
 #include "model/pipes/CPipe.h"
@@ -28,11 +30,13 @@ protected:
         airTank(1, 100.0f);
         airTank(2, 90.0f);
         frictionPipe(1, 1, 2, kSolvedModelDiameterFeet, kSolvedModelLengthFeet, kSolvedModelFriction);
-        const RunOutcome outcome = RunModel();
+        const RunOutcome outcome = RunModel(run, RunRequest{});
         ASSERT_TRUE(outcome.Ran);
-        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
     }
-    void TearDown() override { SolverStatus = 0; }
+
+    // The run the fixture's model was solved in, which the tests read and write.
+    RunState run;
 
     // Every stored end value of pipe 1 as the model holds it and as the solver does, end by end.
     struct EndValues {
@@ -44,13 +48,13 @@ protected:
                 p.OutputGamma(end),        p.OutputMachNumber(end),      p.OutputRg(end),           p.OutputZ(end),
                 p.OutputRhoStatic(end),    p.OutputPressureStatic(end),  p.OutputTemperatureStatic(end)};
     }
-    static EndValues solverEnd(int16_t end) {
-        const SolverPipe& p = Flow().Pipes[1];
+    EndValues solverEnd(int16_t end) {
+        const SolverPipe& p = run.flow().Pipes[1];
         return {p.OutputPressureStag[end], p.OutputTemperatureStag[end], p.OutputEnthalpyStag[end], p.OutputASonic[end],
                 p.OutputGamma[end],        p.OutputMachNumber[end],      p.OutputRg[end],           p.OutputZ[end],
                 p.OutputRhoStatic[end],    p.OutputPressureStatic[end],  p.OutputTemperatureStatic[end]};
     }
-    static void expectSameEnds(const char* when) {
+    void expectSameEnds(const char* when) {
         for (int16_t end : {int16_t{1}, int16_t{2}}) {
             const EndValues m = modelEnd(end), s = solverEnd(end);
             EXPECT_EQ(m.P0, s.P0) << when << " end " << end;
@@ -71,9 +75,9 @@ protected:
 TEST_F(SolvedModelResults, TheModelPipeHoldsTheSolvedFlowAndEndStatesInSolverUnits) {
     const CPipe& pipe = PipeListState().Pipes[1];
     EXPECT_GT(pipe.OutputFlowPipe, 0.0);
-    EXPECT_EQ(pipe.OutputFlowPipe, Flow().Pipes[1].OutputFlowPipe);
-    EXPECT_EQ(pipe.OutputFlowPipe, Network().Pipe(1).OutputFlowPipe);
-    EXPECT_EQ(pipe.ChokeStatus, Network().Pipe(1).ChokeStatus);
+    EXPECT_EQ(pipe.OutputFlowPipe, run.flow().Pipes[1].OutputFlowPipe);
+    EXPECT_EQ(pipe.OutputFlowPipe, run.network().Pipe(1).OutputFlowPipe);
+    EXPECT_EQ(pipe.ChokeStatus, run.network().Pipe(1).ChokeStatus);
     expectSameEnds("after the run");
 
     // Psia, deg. R and lbm/s, not the user's units: the inlet end sits at the supply tank's 100 psia and
@@ -94,11 +98,12 @@ TEST_F(SolvedModelResults, TheModelPipeHoldsTheSolvedFlowAndEndStatesInSolverUni
 // The junction set-ups at the start of a run read the pipes' flows; they find none of the last run.
 TEST_F(SolvedModelResults, ANewRunStartsWithoutThePipeResultsOfTheLastRun) {
     for (int step = 0; step < 2; ++step) {
-        const RunOutcome again = RunModel();
+        RunState next;
+        const RunOutcome again = RunModel(next, RunRequest{});
         ASSERT_EQ(again.Status, 0);
         ASSERT_NE(PipeListState().Pipes[1].OutputFlowPipe, 0.0);
-        if (step == 0) ModelNetworkSolver::Instance().SetupInitialSolverData(CurrentConnectionRun(), 1, true);
-        else ASSERT_EQ(ModelNetworkSolver::Instance().SetupModel(CurrentConnectionRun(), false), 0);
+        if (step == 0) ModelNetworkSolver::Instance().SetupInitialSolverData(ConnectionRunOf(next), 1, true);
+        else ASSERT_EQ(ModelNetworkSolver::Instance().SetupModel(ConnectionRunOf(next), false), 0);
         EXPECT_EQ(PipeListState().Pipes[1].OutputFlowPipe, 0.0) << step;
         for (int16_t end : {int16_t{1}, int16_t{2}}) {
             EXPECT_EQ(PipeListState().Pipes[1].OutputPressureStag(end), 0.0) << step;
@@ -113,17 +118,17 @@ TEST_F(SolvedModelResults, ValuesInTheModelGoBackIntoTheSolversTables) {
     const double outletP0 = PipeListState().Pipes[1].OutputPressureStag(2);
     const double jctT0 = JunctionsState().Junctions[2]->OutputTemperatureStag;
     const double jctP0 = JunctionsState().Junctions[2]->OutputPressureStag;
-    Flow().Pipes[1] = SolverPipe{};
-    Network().Pipe(1).OutputFlowPipe = 0.0;
-    Network().Jct(2).OutputPressureStag = 0.0;
-    NetSolve().Jcts[2].OutputTemperatureStag = 0.0;
+    run.flow().Pipes[1] = SolverPipe{};
+    run.network().Pipe(1).OutputFlowPipe = 0.0;
+    run.network().Jct(2).OutputPressureStag = 0.0;
+    run.solve().Jcts[2].OutputTemperatureStag = 0.0;
 
-    LoadModelResultsIntoSolver(CurrentNetworkRun());
-    EXPECT_EQ(Flow().Pipes[1].OutputFlowPipe, flow);
-    EXPECT_EQ(Network().Pipe(1).OutputFlowPipe, flow);
-    EXPECT_EQ(Flow().Pipes[1].OutputPressureStag[2], outletP0);
-    EXPECT_EQ(Network().Jct(2).OutputPressureStag, jctP0);
-    EXPECT_EQ(NetSolve().Jcts[2].OutputTemperatureStag, jctT0);
+    LoadModelResultsIntoSolver(run.solveParts());
+    EXPECT_EQ(run.flow().Pipes[1].OutputFlowPipe, flow);
+    EXPECT_EQ(run.network().Pipe(1).OutputFlowPipe, flow);
+    EXPECT_EQ(run.flow().Pipes[1].OutputPressureStag[2], outletP0);
+    EXPECT_EQ(run.network().Jct(2).OutputPressureStag, jctP0);
+    EXPECT_EQ(run.solve().Jcts[2].OutputTemperatureStag, jctT0);
     expectSameEnds("after loading the model's values");
 }
 

@@ -6,7 +6,9 @@
 #include "fluids/CFluid.h"
 #include "solver/network/NetworkSolve.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/setup/SetupNetwork.h"
 #include "solver/run/RunDriver.h"
+#include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
 #include "fluids/FluidsState.h"
 #include "files/FilesState.h"
@@ -69,10 +71,11 @@ TEST_P(TwoTankBranch, EndsWithTheIsothermalFlowsOfEachPipe) {
     }
     // A bound on the run, so that a solve that cannot close fails the test instead of holding it.
     FilesState().SolutionControl.MaximumIterations = 500;
-    const RunOutcome outcome = RunModel();
+    RunState run;
+    const RunOutcome outcome = RunModel(run, RunRequest{});
     ASSERT_TRUE(outcome.Ran);
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
-    EXPECT_LE(NetSolve().TotalIterations, 20) << "outer iterations";
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
+    EXPECT_LE(run.solve().TotalIterations, 20) << "outer iterations";
 
     // The branch's pressure, where the flows of pipes 1 and 2 are the same.
     double lo = bottom, hi = kTop;
@@ -87,8 +90,8 @@ TEST_P(TwoTankBranch, EndsWithTheIsothermalFlowsOfEachPipe) {
     // The tanks hold their gas at rest and the pipes are adiabatic: at these Mach numbers the static and stagnation
     // pressures at the pipe ends, and the adiabatic and isothermal flows, differ by well under 2 %.
     for (int32_t p = 1; p <= 3; ++p)
-        EXPECT_NEAR(Network().Pipe(p).OutputFlowPipe, expected[p - 1], 0.02 * expected[p - 1]) << "P" << p;
-    EXPECT_NEAR(Network().Jct(3).OutputPressureStag, branch, 0.02 * branch);
+        EXPECT_NEAR(run.network().Pipe(p).OutputFlowPipe, expected[p - 1], 0.02 * expected[p - 1]) << "P" << p;
+    EXPECT_NEAR(run.network().Jct(3).OutputPressureStag, branch, 0.02 * branch);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tanks, TwoTankBranch,

@@ -10,6 +10,7 @@
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunFakes.h"
 #include "solver/run/RunStatus.h"
+#include "solver/run/SolvedRun.h"
 #include "solver/setup/IterationProgress.h"
 #include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/ModelRunSetup.h"
@@ -25,9 +26,11 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,246 +43,152 @@ using ::testing::Contains;
 using ::testing::Not;
 using namespace SOLVMOD::testing;
 
-// Writes something into every part of the current run's state.
-void scribbleOnEveryPart() {
-    Network().AddJct(4, SetupJctType::Branch);
-    Flow().propertyCalls = 123;
-    Flow().JunctionNumbers = {0, 4};
-    Flow().SolverStatus = 7;
-    NetSolve().TotalIterations = 99;
-    CurrentFlowRun().losses.StoredPipeFlows = {{1.0}};
-    RunPart<JunctionSolverTables>::current().SpecialStatesPossible = true;
-    RunPart<SolverHandOverState>::current().PendingJctEvents = true;
-    RunPart<SolverConstants>::current().GravConstantSolver = 1.0;
-    RunReport::RecordedMessages().push_back("a line of the run before");
-    RunReport::RecordedReferencePressureRows().push_back("J4 | pressure");
-    RunPart<IterationDisplayState>::current().lastShownRunTime = 42.0f;
-    RunPhase() = RunPhaseCode::DiscreteOptimization;
-    DriverRecord().ElapsedTime = 17.5f;
-    AddSpecialStateMessage("a valve of the run before closed");
-    ConnectionRecord().Tolerances.FlowRelTolSolver = 0.25;
-    ConnectionRecord().State.Message = "the set-up of the run before failed";
-    ConnectionRecord().KeptPipes.resize(3);
-    StepJunctionsOfRun().Tanks.resize(2);
-    StepJunctionsOfRun().StopTime = 60.0f;
-    RunPart<PipeEndLossValues>::current().Inlet = {0.0f, 4.5f};
-    RunPart<PipeEndLossValues>::current().OutletEnthalpy = {0.0, -11.385};
+// Writes something into every part of the run's state, each part reached through the run or its bundles.
+void scribbleOnEveryPart(RunState& run) {
+    const NetworkRun parts = run.solveParts();
+    const RunSetupParts setup = run.setupParts();
+    run.network().AddJct(4, SetupJctType::Branch);
+    run.flow().propertyCalls = 123;
+    run.flow().JunctionNumbers = {0, 4};
+    run.flow().SolverStatus = 7;
+    run.solve().TotalIterations = 99;
+    run.losses().StoredPipeFlows = {{1.0}};
+    setup.tables.SpecialStatesPossible = true;
+    setup.handOver.PendingJctEvents = true;
+    setup.constants.GravConstantSolver = 1.0;
+    parts.report->Messages.push_back("a line of the run before");
+    parts.report->ReferencePressureRows.push_back("J4 | pressure");
+    parts.display.lastShownRunTime = 42.0f;
+    run.driver().Phase = RunPhaseCode::DiscreteOptimization;
+    run.driver().ElapsedTime = 17.5f;
+    run.driver().DateText = "the date of the run before";
+    AddSpecialStateMessage(run.driver(), "a valve of the run before closed");
+    run.connection().Tolerances.FlowRelTolSolver = 0.25;
+    run.connection().State.Message = "the set-up of the run before failed";
+    run.connection().KeptPipes.resize(3);
+    run.stepJunctions().Tanks.resize(2);
+    run.stepJunctions().StopTime = 60.0f;
+    parts.ends.Inlet = {0.0f, 4.5f};
+    parts.ends.OutletEnthalpy = {0.0, -11.385};
 }
 
 // Every part as a fresh run has it.
-void expectNothingOfTheRunBefore() {
-    EXPECT_EQ(Network().NumJcts(), 0);
-    EXPECT_EQ(Flow().propertyCalls, 0);
-    EXPECT_TRUE(Flow().JunctionNumbers.empty());
-    EXPECT_EQ(NetSolve().TotalIterations, 0);
-    EXPECT_TRUE(CurrentFlowRun().losses.StoredPipeFlows.empty());
-    EXPECT_FALSE(RunPart<JunctionSolverTables>::current().SpecialStatesPossible);
-    EXPECT_FALSE(RunPart<SolverHandOverState>::current().PendingJctEvents);
-    EXPECT_DOUBLE_EQ(RunPart<SolverConstants>::current().GravConstantSolver, SolverConstants{}.GravConstantSolver);
-    EXPECT_THAT(RunReport::RecordedMessages(), Not(Contains("a line of the run before")));
-    EXPECT_TRUE(RunReport::RecordedReferencePressureRows().empty());
-    EXPECT_EQ(RunPart<IterationDisplayState>::current().lastShownRunTime, 0.0f);
-    EXPECT_EQ(RunPhase(), RunPhaseCode::SolverLoop);
-    EXPECT_NE(DriverRecord().ElapsedTime, 17.5f);
-    EXPECT_THAT(SpecialStateMessages.get(), Not(Contains("a valve of the run before closed")));
-    EXPECT_EQ(DriverRecord().SpecialStateChangeCount, 0);
-    EXPECT_NE(ConnectionRecord().Tolerances.FlowRelTolSolver, 0.25);
-    EXPECT_NE(ConnectionRecord().State.Message, "the set-up of the run before failed");
-    EXPECT_TRUE(ConnectionRecord().KeptPipes.empty());
-    EXPECT_TRUE(StepJunctionsOfRun().Tanks.empty());
-    EXPECT_EQ(StepJunctionsOfRun().StopTime, 0.0f);
-    EXPECT_EQ(RunPart<PipeEndLossValues>::current().Inlet, std::vector<float>(1, 0.0f));
-    EXPECT_EQ(RunPart<PipeEndLossValues>::current().OutletEnthalpy, std::vector<double>(1, 0.0));
+void expectNothingOfTheRunBefore(RunState& run) {
+    const NetworkRun parts = run.solveParts();
+    const RunSetupParts setup = run.setupParts();
+    EXPECT_EQ(run.network().NumJcts(), 0);
+    EXPECT_EQ(run.flow().propertyCalls, 0);
+    EXPECT_TRUE(run.flow().JunctionNumbers.empty());
+    EXPECT_EQ(run.solve().TotalIterations, 0);
+    EXPECT_TRUE(run.losses().StoredPipeFlows.empty());
+    EXPECT_FALSE(setup.tables.SpecialStatesPossible);
+    EXPECT_FALSE(setup.handOver.PendingJctEvents);
+    EXPECT_DOUBLE_EQ(setup.constants.GravConstantSolver, SolverConstants{}.GravConstantSolver);
+    ASSERT_NE(parts.report, nullptr);
+    EXPECT_THAT(parts.report->Messages, Not(Contains("a line of the run before")));
+    EXPECT_TRUE(parts.report->ReferencePressureRows.empty());
+    EXPECT_EQ(parts.display.lastShownRunTime, 0.0f);
+    EXPECT_EQ(run.driver().Phase, RunPhaseCode::SolverLoop);
+    EXPECT_NE(run.driver().ElapsedTime, 17.5f);
+    EXPECT_NE(run.driver().DateText, "the date of the run before");
+    EXPECT_THAT(run.driver().SpecialStateMessages, Not(Contains("a valve of the run before closed")));
+    EXPECT_EQ(run.driver().SpecialStateChangeCount, 0);
+    EXPECT_NE(run.connection().Tolerances.FlowRelTolSolver, 0.25);
+    EXPECT_NE(run.connection().State.Message, "the set-up of the run before failed");
+    EXPECT_TRUE(run.connection().KeptPipes.empty());
+    EXPECT_TRUE(run.stepJunctions().Tanks.empty());
+    EXPECT_EQ(run.stepJunctions().StopTime, 0.0f);
+    EXPECT_EQ(parts.ends.Inlet, std::vector<float>(1, 0.0f));
+    EXPECT_EQ(parts.ends.OutletEnthalpy, std::vector<double>(1, 0.0));
 }
 
-TEST(RunStateOwner, AUseMakesARunCurrentForItsLifeAndWhatWasCurrentBeforeComesBack) {
-    RunPart<FlowSolverData>::Fresh outer;
-    Flow().propertyCalls = 5;
-    {
-        RunState run;
-        // A run of its own is not yet the current one.
-        EXPECT_EQ(&Flow(), &outer.get());
-        {
-            RunState::Use use(run);
-            EXPECT_EQ(&Flow(), &run.flow());
-            expectNothingOfTheRunBefore();
-            scribbleOnEveryPart();
-            EXPECT_EQ(Flow().propertyCalls, 123);
-        }
-        EXPECT_EQ(Flow().propertyCalls, 5);
-        EXPECT_EQ(run.flow().propertyCalls, 123);
-    }
-    EXPECT_EQ(&Flow(), &outer.get());
-    {
-        auto gone = std::make_unique<RunState>();
-        RunState::Use use(*gone);
-        gone.reset();
-        // A run that goes while it is current leaves no accessor pointing at it: they answer from their standby
-        // copies until the use ends.
-        EXPECT_NE(&Flow(), &outer.get());
-        Flow().propertyCalls = 1;
-        Flow() = FlowSolverData{};
-    }
-    EXPECT_EQ(&Flow(), &outer.get());
-}
-
-// Two runs live side by side: each keeps what was written while it was current, and a use of one inside a use
-// of the other hands back the outer one.
-TEST(RunStateOwner, TwoRunsKeepTheirOwnPartsWhicheverIsCurrent) {
+// Two runs live side by side: nothing written into the parts of one shows in the other's, and each keeps what
+// was written into it.
+TEST(RunStateOwner, TwoRunsKeepTheirOwnParts) {
     RunState a, b;
-    {
-        RunState::Use useA(a);
-        Flow().propertyCalls = 1;
-        NetSolve().TotalIterations = 10;
-        {
-            RunState::Use useB(b);
-            Flow().propertyCalls = 2;
-            NetSolve().TotalIterations = 20;
-        }
-        EXPECT_EQ(Flow().propertyCalls, 1);
-        EXPECT_EQ(NetSolve().TotalIterations, 10);
-    }
+    expectNothingOfTheRunBefore(a);
+    scribbleOnEveryPart(a);
+    expectNothingOfTheRunBefore(b);
+    a.flow().propertyCalls = 1;
+    a.solve().TotalIterations = 10;
+    b.flow().propertyCalls = 2;
+    b.solve().TotalIterations = 20;
     EXPECT_EQ(a.flow().propertyCalls, 1);
     EXPECT_EQ(b.flow().propertyCalls, 2);
     EXPECT_EQ(a.solve().TotalIterations, 10);
     EXPECT_EQ(b.solve().TotalIterations, 20);
+    EXPECT_EQ(a.network().NumJcts(), 1);
+    EXPECT_THAT(a.solveParts().report->Messages, Contains("a line of the run before"));
 }
 
-// The driver reads the status the solve sets while a run's own flow part is current, and the other way round.
-TEST(RunStateOwner, TheDriversStatusIsTheStatusTheSolveSetsInTheSameRun) {
-    RunState run;
-    RunState::Use use(run);
-    run.flow().SolverStatus = -5;
-    EXPECT_EQ(static_cast<int32_t>(SolverStatus), -5);
-    SolverStatus = -3;
-    EXPECT_EQ(run.flow().SolverStatus, -3);
-    SolverStatus = 0;
+// Every reference of one part, in whichever bundle it is handed, is that one part.
+template <class Part, class... Same>
+void expectOnePart(const char* name, const Part& part, const Same&... same) {
+    for (const void* other : {static_cast<const void*>(&same)...})
+        EXPECT_EQ(static_cast<const void*>(&part), other) << name;
 }
 
-class RunStateRuns : public ::testing::Test {
-protected:
-    void SetUp() override {
-        FoundationState().AnalysisType = 1;
-        previousFolder_ = fs::current_path();
-        fs::current_path(folder_.path());
-    }
-    void TearDown() override {
-        SolverStatus = 0;
-        fs::current_path(previousFolder_);
-    }
-
-    ScriptedNetwork net;
-    RecordingResultsFile file;
-    RecordingRunShell shell;
-    HeadlessIterationWindow window;
-    std::shared_ptr<platform::ScriptedAnswerer> answers = std::make_shared<platform::ScriptedAnswerer>();
-    platform::ScopedAnswerer answerGuard{answers};
-    Link<NetworkSolver>::Scoped netLink{&net};
-    Link<RunResultsFile>::Scoped fileLink{&file};
-    Link<RunShell>::Scoped shellLink{&shell};
-    Link<IterationWindow>::Scoped windowLink{&window};
-    testsupport::TempFolder folder_{"stravo-run-state"};
-    fs::path previousFolder_;
-};
-
-// A run starts from nothing an earlier run (or anything else) wrote, and what it wrote stays readable after it
-// (the Output window and the batch output read it) until the next run starts.
-TEST_F(RunStateRuns, ARunStartsFromNothingOfTheRunBeforeAndItsOwnStateOutlivesItUntilTheNext) {
-    ASSERT_EQ(RunModel().Status, 0);
-    scribbleOnEveryPart();
-    ASSERT_EQ(RunModel().Status, 0);
-    expectNothingOfTheRunBefore();
-    const auto& messages = RunReport::RecordedMessages();
-    EXPECT_EQ(std::count(messages.begin(), messages.end(), "Running Solver..."), 1);
-
-    // A cancelled Save As runs nothing, and leaves the last run's state as it was.
-    RunReport::RecordedMessages().push_back("kept");
-    shell.modelName = "Untitled";
-    EXPECT_FALSE(RunModel().Ran);
-    EXPECT_THAT(RunReport::RecordedMessages(), Contains("kept"));
-}
-
-// A run the caller hands to the Run command is the one it writes into, and stays the caller's after it; the
-// process's own run, and what was current before, are left as they were.
-TEST_F(RunStateRuns, ARunHandedToTheRunCommandIsTheOneItWritesAndTheProcesssRunIsLeftAsItWas) {
-    ASSERT_EQ(RunModel().Status, 0);
-    RunReport::RecordedMessages().push_back("a line of the process's run");
-    DriverRecord().DateText = "the process's date";
-
-    RunState own;
-    ASSERT_EQ(RunModel(own).Status, 0);
-    EXPECT_THAT(RunReport::RecordedMessages(), Contains("a line of the process's run"));
-    EXPECT_EQ(DriverRecord().DateText, "the process's date");
-    EXPECT_FALSE(own.driver().DateText.empty());
-    EXPECT_NE(own.driver().DateText, "the process's date");
-    RunState::Use use(own);
-    const auto& messages = RunReport::RecordedMessages();
-    EXPECT_EQ(std::count(messages.begin(), messages.end(), "Running Solver..."), 1);
-    EXPECT_THAT(messages, Not(Contains("a line of the process's run")));
-}
-
-// The run's clock, date, goal-seek mode, end flags and history setting are its own: what one run left of them
-// (here a goal-seek run the user cancelled) is not what the next one sees, and two runs give the same in either
-// order.
-TEST_F(RunStateRuns, TheClockDateGoalSeekModeEndFlagsAndHistorySettingOfARunAreItsOwn) {
-    struct Seen {
-        bool goalSeek, cancelled, quiet;
-        int16_t evaluation, history;
-        int32_t stepBeingSolved;
-        bool operator==(const Seen&) const = default;
+// Each bundle a run hands out refers to that run's own parts: the bundles of one run agree on every part they
+// share, and no part of one run is a part of another.
+TEST(RunStateOwner, ARunsBundlesReferToItsOwnParts) {
+    RunState a, b;
+    const auto partsOf = [](RunState& run) {
+        const NetworkRun solve = run.solveParts();
+        const RunSetupParts setup = run.setupParts();
+        const SolvedRun solved = run.solvedParts();
+        const TrialParts trial = run.trialParts();
+        const ConnectionRun connection = ConnectionRunOf(run);
+        const StepJunctionsRun steps = StepJunctionsRunOf(run);
+        expectOnePart("network", run.network(), solve.net, setup.net, solved.net, connection.net, connection.setup.net,
+                      steps.net);
+        expectOnePart("flow", run.flow(), solve.flow, solved.flow, trial.flow, connection.flow, steps.flow);
+        expectOnePart("losses", run.losses(), solve.losses, setup.losses, solved.losses, connection.losses,
+                      connection.setup.losses, steps.losses);
+        expectOnePart("solve", run.solve(), solve.solve, solved.solve, trial.solve, connection.solve, steps.solve);
+        expectOnePart("tables", solve.tables, setup.tables, solved.tables, connection.tables, connection.setup.tables,
+                      steps.tables);
+        expectOnePart("display", solve.display, solved.display, trial.display, connection.display, steps.display);
+        expectOnePart("ends", solve.ends, solved.ends, trial.ends, connection.ends, steps.ends);
+        EXPECT_NE(solve.report, nullptr);
+        expectOnePart("report", *solve.report, *solved.report, *connection.report, *steps.report);
+        expectOnePart("hand-over", setup.handOver, solved.handOver, connection.setup.handOver);
+        expectOnePart("constants", setup.constants, connection.setup.constants);
+        expectOnePart("driver", run.driver(), solved.driver, connection.driver);
+        expectOnePart("connection", run.connection(), connection.record);
+        expectOnePart("extended-time junctions", run.stepJunctions(), connection.steps, steps.steps);
+        return std::set<const void*>{&run.network(),     &run.flow(),         &run.losses(),    &run.solve(),
+                                     &solve.tables,      &solve.display,      &solve.ends,      solve.report,
+                                     &setup.handOver,    &setup.constants,    &run.driver(),    &run.connection(),
+                                     &run.stepJunctions()};
     };
-    const auto seen = [] {
-        const RunDriverRecord& record = DriverRecord();
-        return Seen{record.GoalSeekActive, record.Cancelled, record.EndedQuietly, record.GoalSeekEvaluationMode,
-                    record.KeepIterationHistory,
-                    StepJunctionsOfRun().StepBeingSolved};
-    };
-    const auto runWithHistory = [&](int16_t keep) {
-        net.settings.KeepIterationHistory = keep;
-        EXPECT_EQ(RunModel().Status, 0);
-        return seen();
-    };
-    const Seen keeping = runWithHistory(1);
-    const Seen notKeeping = runWithHistory(0);
-    EXPECT_EQ(keeping, (Seen{false, false, false, 0, 1, 0}));
-    EXPECT_EQ(notKeeping, (Seen{false, false, false, 0, 0, 0}));
-    EXPECT_EQ(runWithHistory(1), keeping);
-
-    DriverRecord().StartTime = 12.5f;
-    DriverRecord().DateText = "the date of the run before";
-    DriverRecord().GoalSeekActive = true;
-    DriverRecord().GoalSeekEvaluationMode = 1;
-    DriverRecord().Cancelled = true;
-    DriverRecord().EndedQuietly = true;
-    DriverRecord().KeepIterationHistory = 1;
-    StepJunctionsOfRun().StepBeingSolved = 9;
-    EXPECT_EQ(runWithHistory(0), notKeeping);
-    EXPECT_NE(DriverRecord().StartTime, 12.5f);
-    EXPECT_NE(DriverRecord().DateText, "the date of the run before");
-    EXPECT_FALSE(DriverRecord().DateText.empty());
+    const std::set<const void*> ofA = partsOf(a), ofB = partsOf(b);
+    EXPECT_EQ(ofA.size(), 13u);
+    std::vector<const void*> shared;
+    std::set_intersection(ofA.begin(), ofA.end(), ofB.begin(), ofB.end(), std::back_inserter(shared));
+    EXPECT_TRUE(shared.empty());
 }
 
 TEST(RunStateOwner, AFreshRunHasNoClockDateGoalSeekModeOrEndFlags) {
     RunState before;
-    RunState::Use useBefore(before);
-    DriverRecord().StartTime = 12.5f;
-    DriverRecord().DateText = "the date of the run before";
-    DriverRecord().GoalSeekActive = true;
-    DriverRecord().GoalSeekEvaluationMode = 1;
-    DriverRecord().Cancelled = true;
-    DriverRecord().EndedQuietly = true;
-    DriverRecord().KeepIterationHistory = 1;
-    StepJunctionsOfRun().StepBeingSolved = 9;
+    RunDriverRecord& old = before.driver();
+    old.StartTime = 12.5f;
+    old.DateText = "the date of the run before";
+    old.GoalSeekActive = true;
+    old.GoalSeekEvaluationMode = 1;
+    old.Cancelled = true;
+    old.EndedQuietly = true;
+    old.KeepIterationHistory = 1;
+    before.stepJunctions().StepBeingSolved = 9;
     RunState run;
-    RunState::Use use(run);
-    EXPECT_EQ(DriverRecord().StartTime, 0.0f);
-    EXPECT_TRUE(DriverRecord().DateText.empty());
-    EXPECT_FALSE(DriverRecord().GoalSeekActive);
-    EXPECT_EQ(DriverRecord().GoalSeekEvaluationMode, 0);
-    EXPECT_FALSE(DriverRecord().Cancelled);
-    EXPECT_FALSE(DriverRecord().EndedQuietly);
-    EXPECT_EQ(DriverRecord().KeepIterationHistory, 0);
-    EXPECT_EQ(StepJunctionsOfRun().StepBeingSolved, 0);
+    const RunDriverRecord& record = run.driver();
+    EXPECT_EQ(record.StartTime, 0.0f);
+    EXPECT_TRUE(record.DateText.empty());
+    EXPECT_FALSE(record.GoalSeekActive);
+    EXPECT_EQ(record.GoalSeekEvaluationMode, 0);
+    EXPECT_FALSE(record.Cancelled);
+    EXPECT_FALSE(record.EndedQuietly);
+    EXPECT_EQ(record.KeepIterationHistory, 0);
+    EXPECT_EQ(run.stepJunctions().StepBeingSolved, 0);
 }
 
 // A trial's state is made anew: what the trial before left in the solve's own watch, failures, caches, progress
@@ -287,7 +196,6 @@ TEST(RunStateOwner, AFreshRunHasNoClockDateGoalSeekModeOrEndFlags) {
 // driver's record and the report pass on.
 TEST(RunStateOwner, ATrialStartsFromWhatPassesAndNothingElseOfTheTrialBefore) {
     RunState run;
-    RunState::Use use(run);
     run.network().AddJct(4, SetupJctType::Branch);
     run.flow().Pipes.resize(3);
     run.flow().Pipes[2].OutputFlowPipe = 12.5;
@@ -309,9 +217,9 @@ TEST(RunStateOwner, ATrialStartsFromWhatPassesAndNothingElseOfTheTrialBefore) {
     run.solve().MatrixErrorDetail = "singular";
     run.solve().StartupChokeDependentPasses = 3;
     run.losses().StoredPipeFlows = {{1.0}};
-    ConnectionRecord().KeptPipes.resize(3);
-    RunReport::RecordedMessages().push_back("Running Solver...");
-    AddSpecialStateMessage("a valve closed");
+    run.connection().KeptPipes.resize(3);
+    run.solveParts().report->Messages.push_back("Running Solver...");
+    AddSpecialStateMessage(run.driver(), "a valve closed");
     run.solveParts().display.lastShownRunTime = 42.0f;
     run.solveParts().ends.Inlet = {0.0f, 4.5f};
 
@@ -330,9 +238,9 @@ TEST(RunStateOwner, ATrialStartsFromWhatPassesAndNothingElseOfTheTrialBefore) {
     EXPECT_EQ(run.solve().SavedSolutionMethod, 2);
     EXPECT_EQ(run.solve().PresRelaxSolver, 0.3);
     EXPECT_EQ(run.losses().StoredPipeFlows.size(), 1u);
-    EXPECT_EQ(ConnectionRecord().KeptPipes.size(), 3u);
-    EXPECT_THAT(RunReport::RecordedMessages(), Contains("Running Solver..."));
-    EXPECT_THAT(SpecialStateMessages.get(), Contains("a valve closed"));
+    EXPECT_EQ(run.connection().KeptPipes.size(), 3u);
+    EXPECT_THAT(run.solveParts().report->Messages, Contains("Running Solver..."));
+    EXPECT_THAT(run.driver().SpecialStateMessages, Contains("a valve closed"));
     // Starts fresh.
     const NetworkSolveData fresh;
     EXPECT_EQ(run.flow().SolverStatus, 0);
@@ -379,6 +287,96 @@ static_assert(TrialSplit<FlowSolverData, FlowTrialCarried, FlowTrialFresh>);
 static_assert(TrialSplit<NetworkSolveData, NetworkSolveCarried, NetworkSolveFresh>);
 }  // namespace split_check
 
+class RunStateRuns : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FoundationState().AnalysisType = 1;
+        previousFolder_ = fs::current_path();
+        fs::current_path(folder_.path());
+    }
+    void TearDown() override { fs::current_path(previousFolder_); }
+
+    ScriptedNetwork net;
+    RecordingResultsFile file;
+    RecordingRunShell shell;
+    HeadlessIterationWindow window;
+    std::shared_ptr<platform::ScriptedAnswerer> answers = std::make_shared<platform::ScriptedAnswerer>();
+    platform::ScopedAnswerer answerGuard{answers};
+    Link<NetworkSolver>::Scoped netLink{&net};
+    Link<RunResultsFile>::Scoped fileLink{&file};
+    Link<RunShell>::Scoped shellLink{&shell};
+    Link<IterationWindow>::Scoped windowLink{&window};
+    testsupport::TempFolder folder_{"stravo-run-state"};
+    fs::path previousFolder_;
+};
+
+// A run handed to the Run command starts from nothing another run (or anything else) wrote, and what it wrote is
+// its owner's after it (the Output window and the batch output read it); the run before is left as it was.
+TEST_F(RunStateRuns, ARunStartsFromNothingOfTheRunBeforeAndItsOwnStateOutlivesIt) {
+    RunState before;
+    ASSERT_EQ(RunModel(before, RunRequest{}).Status, 0);
+    scribbleOnEveryPart(before);
+    RunState next;
+    ASSERT_EQ(RunModel(next, RunRequest{}).Status, 0);
+    expectNothingOfTheRunBefore(next);
+    const auto& messages = next.solveParts().report->Messages;
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "Running Solver..."), 1);
+    EXPECT_FALSE(next.driver().DateText.empty());
+    EXPECT_THAT(before.solveParts().report->Messages, Contains("a line of the run before"));
+    EXPECT_EQ(before.driver().DateText, "the date of the run before");
+    EXPECT_EQ(before.flow().propertyCalls, 123);
+
+    // A cancelled Save As runs nothing, and leaves the run handed as it was.
+    next.solveParts().report->Messages.push_back("kept");
+    shell.modelName = "Untitled";
+    EXPECT_FALSE(RunModel(next, RunRequest{}).Ran);
+    EXPECT_THAT(next.solveParts().report->Messages, Contains("kept"));
+}
+
+// The run's clock, date, goal-seek mode, end flags and history setting are its own: what one run left of them
+// (here a goal-seek run the user cancelled) is not what the next one sees, and two runs give the same in either
+// order.
+TEST_F(RunStateRuns, TheClockDateGoalSeekModeEndFlagsAndHistorySettingOfARunAreItsOwn) {
+    struct Seen {
+        bool goalSeek, cancelled, quiet;
+        int16_t evaluation, history;
+        int32_t stepBeingSolved;
+        bool operator==(const Seen&) const = default;
+    };
+    const auto seen = [](RunState& run) {
+        const RunDriverRecord& record = run.driver();
+        return Seen{record.GoalSeekActive, record.Cancelled, record.EndedQuietly, record.GoalSeekEvaluationMode,
+                    record.KeepIterationHistory, run.stepJunctions().StepBeingSolved};
+    };
+    std::vector<std::unique_ptr<RunState>> runs;
+    const auto runWithHistory = [&](int16_t keep) {
+        net.settings.KeepIterationHistory = keep;
+        RunState& run = *runs.emplace_back(std::make_unique<RunState>());
+        EXPECT_EQ(RunModel(run, RunRequest{}).Status, 0);
+        return seen(run);
+    };
+    const Seen keeping = runWithHistory(1);
+    const Seen notKeeping = runWithHistory(0);
+    EXPECT_EQ(keeping, (Seen{false, false, false, 0, 1, 0}));
+    EXPECT_EQ(notKeeping, (Seen{false, false, false, 0, 0, 0}));
+    EXPECT_EQ(runWithHistory(1), keeping);
+
+    RunDriverRecord& last = runs.back()->driver();
+    last.StartTime = 12.5f;
+    last.DateText = "the date of the run before";
+    last.GoalSeekActive = true;
+    last.GoalSeekEvaluationMode = 1;
+    last.Cancelled = true;
+    last.EndedQuietly = true;
+    last.KeepIterationHistory = 1;
+    runs.back()->stepJunctions().StepBeingSolved = 9;
+    EXPECT_EQ(runWithHistory(0), notKeeping);
+    const RunDriverRecord& next = runs.back()->driver();
+    EXPECT_NE(next.StartTime, 12.5f);
+    EXPECT_NE(next.DateText, "the date of the run before");
+    EXPECT_FALSE(next.DateText.empty());
+}
+
 // What each goal-seek trial's solve finds of the trial before: a value on the carried half reaches it, one on
 // the fresh half does not.
 class HandOverNetwork : public ScriptedNetwork {
@@ -415,7 +413,8 @@ TEST_F(RunStateRuns, EachGoalSeekTrialGetsTheCarriedHalfOfTheTrialBeforeAndAFres
     ScriptedTrials trials;
     trials.actions = {1, 1, 0};
     Link<RunTrials>::Scoped trialsLink{&trials};
-    ASSERT_EQ(RunModel().Status, 0);
+    RunState run;
+    ASSERT_EQ(RunModel(run, RunRequest{}).Status, 0);
     ASSERT_GE(handOver.seen.size(), 3u);
     // The first solve starts from a fresh run; each later one from what the solve before it left on the carried
     // half, and with nothing of it on the fresh half.
@@ -508,7 +507,7 @@ TEST_F(TrialOrderRuns, OptimizerTrialsGiveEachDesignTheSameAnswerInEitherOrder) 
         leaking.answers.clear();
         leaking.design = 0;
         RunState run;
-        ASSERT_EQ(RunModel(run).Status, 0);
+        ASSERT_EQ(RunModel(run, RunRequest{}).Status, 0);
         const std::map<int, double> answers = answersByDesign();
         EXPECT_EQ(answers, (std::map<int, double>{{3, 3000.0}, {5, 5000.0}, {7, 7000.0}}));
         if (first.empty()) first = answers;
@@ -532,7 +531,8 @@ TEST_F(TrialOrderRuns, GoalSeekTrialsGiveEachDesignTheSameAnswerInEitherOrder) {
         leaking.design = 0;
         leaking.solveStatuses = {0, -1, 0, 0};  // the first trial fails
         const int restoresBefore = leaking.restores;
-        ASSERT_EQ(RunModel().Status, 0);
+        RunState run;
+        ASSERT_EQ(RunModel(run, RunRequest{}).Status, 0);
         EXPECT_EQ(leaking.restores, restoresBefore + 1);
         const std::map<int, double> answers = answersByDesign();
         EXPECT_EQ(answers, (std::map<int, double>{{2, 2000.0}, {4, 4000.0}, {6, 6000.0}}));
@@ -572,18 +572,15 @@ public:
         pipe(2, b, o1, 0.1, 100.0, 0.02);
         pipe(3, b, o2, 0.15, 250.0, 0.03);
     }
-    // The run current (for the routines that still read the current run) and handed to the fixture's set-up and
-    // solve, for the scope.
+    // The run handed to the fixture's set-up and solve, for the scope.
     class Using {
     public:
-        Using(InterleavedRuns& test, RunState& run)
-            : use_(run), test_(test), previous_(test.handRun(run.solveParts())) {}
+        Using(InterleavedRuns& test, RunState& run) : test_(test), previous_(test.handRun(run.solveParts())) {}
         ~Using() { test_.handRun(previous_); }
         Using(const Using&) = delete;
         Using& operator=(const Using&) = delete;
 
     private:
-        RunState::Use use_;
         InterleavedRuns& test_;
         std::optional<NetworkRun> previous_;
     };
@@ -706,6 +703,145 @@ TEST_F(InterleavedRuns, TwoTrialsOfOneGoalSeekSolvedStepByStepInTurnEndAsEachAlo
     }
     EXPECT_EQ(interleavedLow, aloneLow);
     EXPECT_EQ(interleavedHigh, aloneHigh);
+}
+
+// ================================================================================================================
+// The current run: the accessors (Network(), Flow(), ..., RunPart.h) and the values built on them answer from the
+// parts of the run a Use made current, or from standby copies outside any; the Run command handed no run starts the
+// process's own run and makes it current. The tests below read that mechanism and nothing else, and go with it.
+
+// Every accessor answers from the run's own part.
+void expectAccessorsAnswerFrom(RunState& run) {
+    const NetworkRun parts = run.solveParts();
+    const RunSetupParts setup = run.setupParts();
+    EXPECT_EQ(&Network(), &run.network());
+    EXPECT_EQ(&Flow(), &run.flow());
+    EXPECT_EQ(&NetSolve(), &run.solve());
+    EXPECT_EQ(&CurrentFlowRun().losses, &run.losses());
+    EXPECT_EQ(&RunPart<JunctionSolverTables>::current(), &setup.tables);
+    EXPECT_EQ(&RunPart<SolverHandOverState>::current(), &setup.handOver);
+    EXPECT_EQ(&RunPart<SolverConstants>::current(), &setup.constants);
+    EXPECT_EQ(&RunReport::RecordedMessages(), &parts.report->Messages);
+    EXPECT_EQ(&RunReport::RecordedReferencePressureRows(), &parts.report->ReferencePressureRows);
+    EXPECT_EQ(&RunPart<IterationDisplayState>::current(), &parts.display);
+    EXPECT_EQ(&DriverRecord(), &run.driver());
+    EXPECT_EQ(&RunPhase(), &run.driver().Phase);
+    EXPECT_EQ(&SpecialStateMessages.get(), &run.driver().SpecialStateMessages);
+    EXPECT_EQ(&ConnectionRecord(), &run.connection());
+    EXPECT_EQ(&StepJunctionsOfRun(), &run.stepJunctions());
+    EXPECT_EQ(&RunPart<PipeEndLossValues>::current(), &parts.ends);
+}
+
+TEST(CurrentRunAccessors, AUseMakesARunCurrentForItsLifeAndWhatWasCurrentBeforeComesBack) {
+    RunPart<FlowSolverData>::Fresh outer;
+    Flow().propertyCalls = 5;
+    {
+        RunState run;
+        // A run of its own is not yet the current one.
+        EXPECT_EQ(&Flow(), &outer.get());
+        {
+            RunState::Use use(run);
+            expectAccessorsAnswerFrom(run);
+            expectNothingOfTheRunBefore(run);
+            scribbleOnEveryPart(run);
+            EXPECT_EQ(Flow().propertyCalls, 123);
+        }
+        EXPECT_EQ(Flow().propertyCalls, 5);
+        EXPECT_EQ(run.flow().propertyCalls, 123);
+    }
+    EXPECT_EQ(&Flow(), &outer.get());
+    {
+        auto gone = std::make_unique<RunState>();
+        RunState::Use use(*gone);
+        gone.reset();
+        // A run that goes while it is current leaves no accessor pointing at it: they answer from their standby
+        // copies until the use ends.
+        EXPECT_NE(&Flow(), &outer.get());
+        Flow().propertyCalls = 1;
+        Flow() = FlowSolverData{};
+    }
+    EXPECT_EQ(&Flow(), &outer.get());
+}
+
+// Each run keeps what was written while it was current, and a use of one inside a use of the other hands back the
+// outer one.
+TEST(CurrentRunAccessors, TwoRunsKeepTheirOwnPartsWhicheverIsCurrent) {
+    RunState a, b;
+    {
+        RunState::Use useA(a);
+        Flow().propertyCalls = 1;
+        NetSolve().TotalIterations = 10;
+        {
+            RunState::Use useB(b);
+            Flow().propertyCalls = 2;
+            NetSolve().TotalIterations = 20;
+        }
+        EXPECT_EQ(Flow().propertyCalls, 1);
+        EXPECT_EQ(NetSolve().TotalIterations, 10);
+    }
+    EXPECT_EQ(a.flow().propertyCalls, 1);
+    EXPECT_EQ(b.flow().propertyCalls, 2);
+    EXPECT_EQ(a.solve().TotalIterations, 10);
+    EXPECT_EQ(b.solve().TotalIterations, 20);
+}
+
+// The driver reads the status the solve sets while a run's own flow part is current, and the other way round.
+TEST(CurrentRunAccessors, TheDriversStatusIsTheStatusTheSolveSetsInTheSameRun) {
+    RunState run;
+    RunState::Use use(run);
+    run.flow().SolverStatus = -5;
+    EXPECT_EQ(static_cast<int32_t>(SolverStatus), -5);
+    SolverStatus = -3;
+    EXPECT_EQ(run.flow().SolverStatus, -3);
+    SolverStatus = 0;
+}
+
+// The process's run stays current after a Run command handed no run, so its status is set back after each test.
+class CurrentRunAccessorsRuns : public RunStateRuns {
+protected:
+    void TearDown() override {
+        SolverStatus = 0;
+        RunStateRuns::TearDown();
+    }
+};
+
+// The Run command handed no run starts the process's run from nothing an earlier run (or anything else) wrote, and
+// what it wrote stays current after it until the next run starts.
+TEST_F(CurrentRunAccessorsRuns, ARunStartsFromNothingOfTheRunBeforeAndItsOwnStateOutlivesItUntilTheNext) {
+    ASSERT_EQ(RunModel().Status, 0);
+    ASSERT_NE(ProcessRunState(), nullptr);
+    expectAccessorsAnswerFrom(*ProcessRunState());
+    scribbleOnEveryPart(*ProcessRunState());
+    ASSERT_EQ(RunModel().Status, 0);
+    expectAccessorsAnswerFrom(*ProcessRunState());
+    expectNothingOfTheRunBefore(*ProcessRunState());
+    const auto& messages = RunReport::RecordedMessages();
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "Running Solver..."), 1);
+
+    // A cancelled Save As runs nothing, and leaves the last run's state as it was.
+    RunReport::RecordedMessages().push_back("kept");
+    shell.modelName = "Untitled";
+    EXPECT_FALSE(RunModel().Ran);
+    EXPECT_THAT(RunReport::RecordedMessages(), Contains("kept"));
+}
+
+// A run the caller hands to the Run command is the one it writes into, and stays the caller's after it; the
+// process's own run, and what was current before, are left as they were.
+TEST_F(CurrentRunAccessorsRuns, ARunHandedToTheRunCommandIsTheOneItWritesAndTheProcesssRunIsLeftAsItWas) {
+    ASSERT_EQ(RunModel().Status, 0);
+    RunReport::RecordedMessages().push_back("a line of the process's run");
+    DriverRecord().DateText = "the process's date";
+
+    RunState own;
+    ASSERT_EQ(RunModel(own).Status, 0);
+    EXPECT_THAT(RunReport::RecordedMessages(), Contains("a line of the process's run"));
+    EXPECT_EQ(DriverRecord().DateText, "the process's date");
+    EXPECT_FALSE(own.driver().DateText.empty());
+    EXPECT_NE(own.driver().DateText, "the process's date");
+    RunState::Use use(own);
+    const auto& messages = RunReport::RecordedMessages();
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "Running Solver..."), 1);
+    EXPECT_THAT(messages, Not(Contains("a line of the process's run")));
 }
 
 }  // namespace runstate_test
