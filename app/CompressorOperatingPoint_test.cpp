@@ -55,8 +55,7 @@ TEST_F(CompressorOperatingPoint, TheRiseFollowsTheCurveAndTheFlowTimesTheSuction
     ASSERT_TRUE(outcome.Ran);
     ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
     ShowDocumentRun shown(run);
-    RunState other;  // current, and solved nothing
-    RunState::Use use(other);
+    RunState other;  // another run, which solved nothing
     const double W = run.network().Pipe(1).OutputFlowPipe;  // lbm/sec
     ASSERT_GT(W, 0.1);
     const CompressorSuggestions::OperatingPoint point = SHELL::SolvedOperatingPoint(2);

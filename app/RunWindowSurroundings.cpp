@@ -37,9 +37,9 @@ RunWindowSurroundings& RunWindowSurroundings::Instance() {
 }
 
 void RunWindowSurroundings::RebuildSolverSettings() {
-    const int16_t status =
-        SOLVMOD::ModelNetworkSolver::Instance().ShowSolutionControlValues(SOLVMOD::ConnectionRunOf(DocumentRun()));
-    if (status != 0) SOLVMOD::AddIterationMessage(SOLVMOD::GetSolverErrorText(status));
+    const SOLVMOD::ConnectionRun run = SOLVMOD::ConnectionRunOf(DocumentRun());
+    const int16_t status = SOLVMOD::ModelNetworkSolver::Instance().ShowSolutionControlValues(run);
+    if (status != 0) SOLVMOD::AddIterationMessage(run.report, SOLVMOD::GetSolverErrorText(status));
 }
 
 SolutionSummaryUnits RunWindowSurroundings::SummaryUnits() {

@@ -508,7 +508,8 @@ void ConnectLayers() {
     Link<SOLVMOD::ReferencePressureWindow>::set(&referencePressureWindow);
     // after a converged solve control, relief and check valves and curve compressors with conditional pressure
     // control take the states the solution asks for
-    static SOLVMOD::NetworkSpecialStates networkSpecialStates{&SOLVMOD::DriverRecord};
+    static SOLVMOD::NetworkSpecialStates networkSpecialStates{
+        SOLVMOD::NetworkSpecialStates::RecordSource{[]() -> SOLVMOD::RunDriverRecord& { return DocumentRun().driver(); }}};
     Link<SOLVMOD::SpecialJunctionStates>::set(&networkSpecialStates);
     // an extended-time run moves the boundary junctions along their tables between the steps
     static SOLVMOD::NetworkStepJunctions networkStepJunctions;

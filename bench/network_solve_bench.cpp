@@ -199,9 +199,7 @@ void prepareAndSolve(const NetworkRun& run, benchmark::State& state) {
 
 template <void (*Build)(SetupNetwork&, int), bool DefaultGuesses = false> void Solve(benchmark::State& state) {
     defaultGuesses = DefaultGuesses;
-    // The junction and flow physics links serve the current run: the benchmark's own run is made current.
     RunState own;
-    RunState::Use use(own);
     const NetworkRun run = own.solveParts();
     airAsIdealGas(run);
     NetworkJunctionPhysics physics;

@@ -59,9 +59,7 @@ void BM_PipeMarch(benchmark::State& state) {
     const int method = static_cast<int>(state.range(0));
     const int source = static_cast<int>(state.range(1));
     const int sections = static_cast<int>(state.range(2));
-    // The chemical library asks for the mixture through the link, which serves the current run.
     RunState own;
-    RunState::Use use(own);
     const FlowRun run{own.network(), own.flow(), own.losses()};
     setUp(run, source, sections, method);
     const double P0 = 300, T0 = source == Steam ? 1100 : 560, flow = 8.0;

@@ -4,16 +4,12 @@
 #include "solver/run/RunState.h"
 
 #include <memory>
-#include <optional>
 
 namespace {
 
-// The document's own run (the last one started), and which run a Show names, if any. The started run is also the
-// one the solver's old accessors answer from, for the code not yet handed a run; a Show points them at its run
-// for its life.
+// The document's own run (the last one started), and which run a Show names, if any.
 struct DocumentRuns {
     std::unique_ptr<SOLVMOD::RunState> started;
-    std::unique_ptr<SOLVMOD::RunState::Use> startedUse;
     SOLVMOD::RunState* shown = nullptr;
 };
 
@@ -26,8 +22,6 @@ DocumentRuns& documentRuns() {
 
 struct ShowDocumentRun::Previous {
     SOLVMOD::RunState* shown = nullptr;
-    // The shown run's parts answer the solver's accessors as well, for the code not yet handed a run.
-    std::optional<SOLVMOD::RunState::Use> use;
 };
 
 SOLVMOD::RunState& DocumentRun() {
@@ -40,12 +34,9 @@ SOLVMOD::RunState& DocumentRun() {
 
 SOLVMOD::RunState& StartDocumentRun() {
     DocumentRuns& runs = documentRuns();
-    // The old run goes first: its parts hand the accessors back before the new one takes them, and its memory is
-    // free before the new run allocates.
-    runs.startedUse.reset();
+    // The old run goes first: its memory is free before the new run allocates.
     runs.started.reset();
     runs.started = std::make_unique<SOLVMOD::RunState>();
-    runs.startedUse = std::make_unique<SOLVMOD::RunState::Use>(*runs.started);
     return *runs.started;
 }
 
@@ -55,7 +46,6 @@ SOLVMOD::RunOutcome RunDocumentModel(const SOLVMOD::RunRequest& request) {
 
 ShowDocumentRun::ShowDocumentRun(SOLVMOD::RunState& run) : previous_(std::make_unique<Previous>()) {
     previous_->shown = documentRuns().shown;
-    previous_->use.emplace(run);
     documentRuns().shown = &run;
 }
 

@@ -32,14 +32,10 @@ TEST(DocumentRun, ShownRunsStandInForTheDocumentsAndNestInnerFirst) {
         {
             ShowDocumentRun showInner(inner);
             EXPECT_EQ(&DocumentRun(), &inner);
-            // The code not yet handed a run reads the shown run's parts too.
-            EXPECT_EQ(&SOLVMOD::Flow(), &inner.flow());
         }
         EXPECT_EQ(&DocumentRun(), &outer);
-        EXPECT_EQ(&SOLVMOD::Flow(), &outer.flow());
     }
     EXPECT_EQ(&DocumentRun(), &started);
-    EXPECT_EQ(&SOLVMOD::Flow(), &started.flow());
 }
 
 // The Run command writes into a run started for the document: what the run wrote is read from the document's run

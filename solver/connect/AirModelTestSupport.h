@@ -46,7 +46,6 @@ protected:
         COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
         FoundationState().AnalysisType = 1;
         Document().ModelFilePath = "tiny.svx";
-        RunReport::ClearRecorded();
     }
     ~AirModelTest() override {
         FluidsState().SystemProperties = savedProperties_;

@@ -168,7 +168,6 @@ TEST_F(SolvedCompressorNetwork, ValuesAreThoseOfTheHandedRun) {
     other.flow().Pipes[1].OutputFlowPipe = 2.0 * W;
     other.flow().Pipes[1].OutputPressureStag[2] = 0.5 * P0;
     other.flow().Pipes[1].OutputRhoStatic[2] = 9.0;
-    RunState::Use use(other);
     EXPECT_DOUBLE_EQ(link.PipeFlow(run, machine, 1), W);
     EXPECT_DOUBLE_EQ(link.PipeEndStagnationPressure(run, machine, 1, 2), P0);
     EXPECT_FLOAT_EQ(link.PipeOutletDensity(run, machine, 1), static_cast<float>(flow().Pipes[1].OutputRhoStatic[2]));

@@ -120,7 +120,6 @@ TEST(JctSolverFlowLink, PipeEndsAndFlowsAreThoseOfTheHandedRun) {
     handed.flow().pipe(1).OutputPressureStag[2] = 80.0;
     current.flow().pipe(1).OutputFlowPipe = -9.0;
     current.flow().pipe(1).OutputPressureStag[2] = 20.0;
-    RunState::Use use(current);
     const NetworkRun parts = handed.solveParts();
     const NetworkJctSolverFlow& flow = testsupport::Own<NetworkJctSolverFlow>();
     EXPECT_DOUBLE_EQ(flow.OutputFlowPipe(HandleOf(parts), 1), 3.5);
@@ -150,7 +149,6 @@ TEST_F(JunctionSolverConnections, ValveLossesAreThoseOfTheHandedRun) {
     current.flow() = flow();
     current.losses() = losses();
     current.losses().jct(v).LossValueRun = 10.0;
-    RunState::Use use(current);
 
     NetworkValveLosses& valves = testsupport::Own<NetworkValveLosses>();
     bool estimated = true;

@@ -568,13 +568,14 @@ bool RunModelConnection::CheckReliefValvePaths() { return SOLVMOD::CheckReliefVa
 
 bool RunModelConnection::CheckUndefinedPressures(bool interactive) {
     bool shown = false;
-    const size_t rowsBefore = RunReport::RecordedReferencePressureRows().size();
+    static const std::vector<std::string> noRows;
+    const std::vector<std::string>& rows = run_.report != nullptr ? run_.report->ReferencePressureRows : noRows;
+    const size_t rowsBefore = rows.size();
     if (SOLVMOD::CheckUndefinedPressures(run_.net, interactive, shown, false, false)) return true;
     if (FoundationState().BatchMode) {
         // The Reference Pressure Needed window waits for nobody in a batch: the reason, with the junctions and the
         // sides that lack a pressure, goes to the batch log, or the item would fail without a word.
         std::string text = GetSolverErrorText(code(RunStatusCode::NoReferencePressure));
-        const std::vector<std::string>& rows = RunReport::RecordedReferencePressureRows();
         for (size_t i = rowsBefore; i < rows.size(); ++i) text += std::string(kLineBreak) + "  " + rows[i];
         COMMON::ShowMessage(text);
     }

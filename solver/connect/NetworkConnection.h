@@ -33,7 +33,8 @@ CheckPipe CheckPipeFrom(const CPipe& pipe);
 RunSetupParts SetupPartsOf(const ConnectionRun& run);
 
 // The model connection's work for one run: handed the run's parts, it reaches the run through them alone, so two
-// runs can be set up and solved side by side. The installed link (ModelNetworkSolver) hands it the current run.
+// runs can be set up and solved side by side. The installed link (ModelNetworkSolver) hands it the run its caller
+// hands the link.
 class RunModelConnection {
 public:
     // The set-up's physics answer for the run held here, so the connection is neither copied nor moved.

@@ -58,7 +58,6 @@ TEST_F(ResultSources, ExitPressureComesFromTheHandedRunsJunctionTable) {
     current.losses().reset(2, 1);
     current.losses().jct(2).JctExitPressure = 99.0;
     current.losses().jct(1).JctExitPressure = 98.0;
-    RunState::Use use(current);
     const NetworkRun parts = handed.solveParts();
     NetworkJunctionLosses& losses = testsupport::Own<NetworkJunctionLosses>();
     struct Case {
@@ -117,7 +116,6 @@ TEST_F(ResultSources, FlowBalanceAndComponentsAreThoseOfTheServedRun) {
     current.solve().Jcts[2].Compressor.EfficiencyDecimal = 0.3;
     current.losses().reset(2, 1);
     current.losses().jct(2).RSpray = 9.0;
-    RunState::Use use(current);
 
     EXPECT_DOUBLE_EQ(balance.Settings().LoweredRelativeTolerance, 1e-5);
     EXPECT_DOUBLE_EQ(NetworkFlowBalance::SettingsOf(run.solve()).LoweredRelativeTolerance, 1e-5);

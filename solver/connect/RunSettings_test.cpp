@@ -335,7 +335,6 @@ TEST_F(RunSettingsFromControl, TheSettingsReachTheRunHandedWhileAnotherRunIsCurr
     FilesState().SolutionControl.MatrixMethod = 2;
     leaveAnEarlierRunBehind();
     RunState other;
-    RunState::Use use(other);
     ASSERT_EQ(ModelNetworkSolver::Instance().SetupModel(ConnectionRunOf(state_), false), 0)
         << state_.connection().State.Message;
     EXPECT_EQ(state_.flow().Settings.Method, 3);

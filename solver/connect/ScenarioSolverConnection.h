@@ -16,7 +16,7 @@
 namespace SOLVMOD {
 
 // The scenario's loading and its archive call it holding no run: it serves the run its owner names, the one the
-// program shows (the start-up hands it the current run's parts), and reads nothing of a run but what that gives.
+// program shows (the start-up hands it a source of the document's run), and reads nothing of a run but what that gives.
 class ScenarioSolverConnection final : public ScenarioSolverServices, private ScenarioRestoreSteps {
 public:
     using RunSource = std::function<ConnectionRun()>;

@@ -183,7 +183,6 @@ TEST(ScenarioSolverConnectionRun, TheLegsAndStatusAreThoseOfTheRunItServes) {
     named.Leg(2).FlowLeg = 4.25;
     // The current run has no legs: what the connection reads and writes is the named run's alone.
     RunState current;
-    RunState::Use use(current);
     ScenarioSolverConnection connection{[&namedRun] { return ConnectionRunOf(namedRun); }};
     ASSERT_EQ(connection.GetNumLegs(), 2);
     const std::string text = connection.ArchiveLegData(2);

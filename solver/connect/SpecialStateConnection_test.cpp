@@ -66,7 +66,6 @@ TEST_F(CheckValveRun, ForwardFlowLeavesTheValveOpen) {
 // run's report, while another run is the current one.
 TEST_F(CheckValveRun, TheChangeIsMadeInTheRunSolvedWhileAnotherRunIsCurrent) {
     RunState other;
-    RunState::Use use(other);
     build(100.0, 120.0);
     ASSERT_EQ(solve(7), 0) << solveData().FailureMessage;
     EXPECT_EQ(state_.network().Jct(valve_).State, 1);

@@ -219,7 +219,6 @@ TEST_F(SpecialStateRun, AFlowControlValveWithinReachHoldsItsFlow) {
 TEST_F(SpecialStateRun, TheRunHandedKeepsItsStateChangesWhileAnotherRunIsCurrent) {
     reliefValve(60.0f, 20.0f, 150.0f);
     RunState other;
-    RunState::Use use(other);
     run();
     EXPECT_EQ(net().Jct(2).ModelStatus, code(ModelStatusCode::CrackedOpen));
     EXPECT_EQ(stateLines().size(), 1u);

@@ -177,7 +177,6 @@ TEST_F(TankTable, TheUpdatesReadTheJunctionsIntoTheRunTheyAreHanded) {
     tank.AddTransientData(0, 10.0f, 80.0f);
     twoSteps();
     RunState current;
-    const RunState::Use use(current);
     current.stepJunctions().StepBeingSolved = 7;
     RunState handed;
     handed.network() = load();
@@ -1046,7 +1045,6 @@ TEST_F(ValveBetween, TheStepsChangeTheStatesOfTheRunHandedWhileAnotherRunIsCurre
     supply.AddTransientData(0, 10.0f, 58.0f);
     twoSteps();
     RunState other;
-    RunState::Use use(other);
     const RunOutcome outcome = runModel();
     ASSERT_EQ(outcome.Status, 0) << statusText();
     EXPECT_EQ(state_.network().Jct(2).ModelStatus, code(ModelStatusCode::FailedOpen));

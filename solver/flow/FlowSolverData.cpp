@@ -8,8 +8,6 @@
 
 namespace SOLVMOD {
 
-FlowRun CurrentFlowRun() { return {Network(), Flow(), RunPart<JunctionLossData>::current()}; }
-
 float PropertyPolynomial::value(float x) const {
     float result = 0.0f;
     float power = 1.0f;

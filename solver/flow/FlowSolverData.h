@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "foundation/CRawDataSet.h"
-#include "solver/setup/RunPart.h"
 #include "solver/setup/TrialSplit.h"
 
 namespace SOLVMOD {
@@ -237,7 +236,7 @@ struct FlowTrialFresh {
     std::vector<double> LastSeenConcentrations;
 };
 
-// Everything above for one run, in one place: a part of the run's state (RunPart.h). It holds no field of its
+// Everything above for one run, in one place: a part of the run's state (RunState). It holds no field of its
 // own (TrialSplit.h checks it).
 struct FlowSolverData : FlowTrialCarried, FlowTrialFresh {
     // The pipe at an index; indexes at or below 0, or beyond the array, give pipe 1 (the scratch pipe when none).
@@ -257,13 +256,6 @@ struct FlowRun {
     FlowSolverData& flow;
     JunctionLossData& losses;
 };
-
-// Inline: the flow routines reach it on every property evaluation and every pass of their local iterations.
-inline FlowSolverData& Flow() { return RunPart<FlowSolverData>::current(); }
-
-// The flow parts of the run that is current (RunState::Use), for the links the lower floors call back through
-// without a run in hand; a routine handed its run never asks for this.
-FlowRun CurrentFlowRun();
 
 int32_t NumberOfComponents(const FlowRun& run);
 const FluidComponent& Component(const FlowRun& run, int32_t i);

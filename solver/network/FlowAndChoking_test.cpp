@@ -134,8 +134,8 @@ TEST_F(InitialState, GuessesAlternateAroundTheMeanAndFollowTheLength) {
     EXPECT_EQ(net().Jct(c).JctEqnNumber, 0);
     EXPECT_LT(net().Jct(c).OutputPressureStag, net().Jct(b).OutputPressureStag);
     EXPECT_GT(net().Jct(c).OutputPressureStag, 50.0);
-    EXPECT_EQ(RunReport::RecordedMessages().front(), "Initializing model...");
-    EXPECT_EQ(RunReport::RecordedMessages().back(), "Checking if sonic choking exists based on initial guesses...");
+    EXPECT_EQ(recordedMessages().front(), "Initializing model...");
+    EXPECT_EQ(recordedMessages().back(), "Checking if sonic choking exists based on initial guesses...");
 }
 
 // A network of more than 999 junctions: the guesses of the far junctions must stay real pressures near the mean,
@@ -255,7 +255,7 @@ TEST_F(FlowUpdate, ToleranceFollowsTheLoweredRelaxationWithItsMessage) {
     for (int pass = 0; pass < 4; ++pass) CheckFlowProgress(run(), 1.0, 0.5, true);
     EXPECT_EQ(d.FlowRelaxSolver, 0.05);
     EXPECT_DOUBLE_EQ(d.FlowRelTolSolver, 5e-4);
-    const auto& lines = RunReport::RecordedMessages();
+    const auto& lines = recordedMessages();
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "Relative flow tolerance lowered to 5.0E-04 because relaxation was reduced automatically."),
               lines.end());

@@ -7,14 +7,6 @@
 
 namespace SOLVMOD {
 
-NetworkRun CurrentNetworkRun() {
-    return {CurrentFlowRun(),
-            NetSolve(),
-            RunPart<JunctionSolverTables>::current(),
-            RunPart<IterationDisplayState>::current(),
-            RunPart<PipeEndLossValues>::current()};
-}
-
 void ResetNetworkSolveData(const NetworkRun& run) {
     const NetworkSolveSettings settings = run.solve.Settings;
     run.solve = NetworkSolveData{};

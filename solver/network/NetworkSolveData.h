@@ -3,7 +3,6 @@
 // units, the run counters and the iteration history.
 #pragma once
 
-#include "solver/setup/RunPart.h"
 #include "solver/setup/SolverPhysics.h"
 #include "platform/Link.h"
 #include "platform/matrix/LinearSystemSolver.h"
@@ -171,8 +170,6 @@ struct NetworkSolveData : NetworkSolveCarried, NetworkSolveFresh {};
 static_assert(TrialSplit<NetworkSolveData, NetworkSolveCarried, NetworkSolveFresh>,
               "a field of the network solve's data belongs to what a trial carries or to what it starts fresh");
 
-inline NetworkSolveData& NetSolve() { return RunPart<NetworkSolveData>::current(); }
-
 struct JunctionSolverTables;
 struct PipeEndLossValues;
 struct RunReportRecord;
@@ -187,16 +184,13 @@ struct NetworkRun : FlowRun {
     IterationDisplayState& display;
     PipeEndLossValues& ends;
     // Where the run's report records the lines it tells while no window shows them (none: parts a test built by
-    // hand, whose lines go to the current run's record).
+    // hand, whose lines go to the window alone).
     RunReportRecord* report = nullptr;
 };
 
 // The run as the set-up's physics links take it (solver/setup/SolverPhysics.h); valid while `run` lives.
 inline PhysicsRun PhysicsOf(const NetworkRun& run) { return PhysicsRun{&run, &run}; }
 
-// The parts of the run that is current (RunState::Use), for the windows and tools outside the solver that show
-// the run that last ran and hold no run of their own; the solver is handed its run and never asks for this.
-NetworkRun CurrentNetworkRun();
 
 void ResetNetworkSolveData(const NetworkRun& run);
 

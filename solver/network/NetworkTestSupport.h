@@ -50,9 +50,10 @@ protected:
         // A test may set up a second network on the same run: each set-up starts from empty parts.
         flow() = SOLVMOD::FlowSolverData{};
         net() = SOLVMOD::SetupNetwork{};
+        net().Report = run().report;
         solveData() = SOLVMOD::NetworkSolveData{};
         giveAir();
-        SOLVMOD::RunReport::ClearRecorded();
+        if (run().report != nullptr) SOLVMOD::RunReport::ClearRecorded(*run().report);
     }
     void TearDown() override { FluidsState().SystemProperties = saved_; }
 
@@ -74,8 +75,7 @@ protected:
     // A test that runs several runs hands the fixture the one it works on (handRun); the answer is the one before.
     SOLVMOD::NetworkRun run() {
         return handed_ ? *handed_
-                       : SOLVMOD::NetworkRun{{network_.get(), flow_.get(), losses_.get()}, solve_.get(),
-                                             tables_.get(), display_.get(), ends_.get()};
+                       : SOLVMOD::NetworkRun{{network_, flow_, losses_}, solve_, tables_, display_, ends_, &report_};
     }
     std::optional<SOLVMOD::NetworkRun> handRun(const std::optional<SOLVMOD::NetworkRun>& other) {
         std::optional<SOLVMOD::NetworkRun> previous = handed_;
@@ -86,6 +86,8 @@ protected:
     SOLVMOD::SetupNetwork& net() { return run().net; }
     SOLVMOD::FlowSolverData& flow() { return run().flow; }
     SOLVMOD::NetworkSolveData& solveData() { return run().solve; }
+    // The lines the run told while no window showed them.
+    std::vector<std::string>& recordedMessages() { return run().report->Messages; }
     SOLVMOD::JunctionLossData& losses() { return run().losses; }
     SOLVMOD::SolverJct& sj(int32_t j) { return solveData().Jcts[static_cast<size_t>(j)]; }
     SOLVMOD::SolverPipe& sp(int32_t p) { return flow().Pipes[static_cast<size_t>(p)]; }
@@ -174,6 +176,7 @@ protected:
     // the solver data stay as the last run left them.
     void nextModel() {
         net() = SOLVMOD::SetupNetwork{};
+        net().Report = run().report;
         solveData() = SOLVMOD::NetworkSolveData{};
         pipes_.clear();
         boundaryT_.clear();
@@ -206,18 +209,19 @@ protected:
     double initialPressure = 0.0;  // the user's guess at every branch when above 0
     std::function<void()> beforeInitialize;  // junction data the start state needs
     bool initializeOnly = false;
-    // The parts are the test's own and, while the flow routines still read the current run, current for its life.
-    SOLVMOD::RunPart<SOLVMOD::SetupNetwork>::Fresh network_;
-    SOLVMOD::RunPart<SOLVMOD::FlowSolverData>::Fresh flow_;
-    SOLVMOD::RunPart<SOLVMOD::NetworkSolveData>::Fresh solve_;
-    SOLVMOD::RunPart<SOLVMOD::JunctionLossData>::Fresh losses_;
-    SOLVMOD::RunPart<SOLVMOD::JunctionSolverTables>::Fresh tables_;
-    SOLVMOD::RunPart<SOLVMOD::IterationDisplayState>::Fresh display_;
-    SOLVMOD::RunPart<SOLVMOD::PipeEndLossValues>::Fresh ends_;
+    // The parts are the test's own, handed to every routine (or a run a test hands the fixture, handRun).
+    SOLVMOD::SetupNetwork network_;
+    SOLVMOD::FlowSolverData flow_;
+    SOLVMOD::NetworkSolveData solve_;
+    SOLVMOD::JunctionLossData losses_;
+    SOLVMOD::JunctionSolverTables tables_;
+    SOLVMOD::IterationDisplayState display_;
+    SOLVMOD::PipeEndLossValues ends_;
+    SOLVMOD::RunReportRecord report_;
     std::optional<SOLVMOD::NetworkRun> handed_;
     std::shared_ptr<platform::ScriptedAnswerer> answers_ = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer scopedAnswers_{answers_};
-    // Answers for the current run: the fixture's own parts, or the run a test made current with its Use.
+    // The junction and flow physics, answering for the run each call is handed.
     SOLVMOD::NetworkJunctionPhysics junctionPhysics_;
     Link<SOLVMOD::JunctionPhysics>::Scoped junctionLink_{&junctionPhysics_};
     Link<SOLVMOD::FlowPhysics>::Scoped flowLink_{&SOLVMOD::FlowPhysicsAdapter::Instance()};

@@ -4,16 +4,13 @@
 
 using namespace SOLVMOD;
 
-namespace {
-
-bool recorded(const std::string& line) {
-    const auto& m = RunReport::RecordedMessages();
-    return std::find(m.begin(), m.end(), line) != m.end();
-}
-
-}  // namespace
-
-class SolveLoop : public nettest::Network {};
+class SolveLoop : public nettest::Network {
+protected:
+    bool recorded(const std::string& line) {
+        const auto& m = recordedMessages();
+        return std::find(m.begin(), m.end(), line) != m.end();
+    }
+};
 
 // A frictionless pipe between two tanks has no resistance: the solve stops after its warning and reports a
 // failure instead of success.

@@ -41,13 +41,6 @@ double GetJunctionTemperature(const NetworkRun& run, int32_t jct, const std::str
 double GetJunctionEnthalpy(const NetworkRun& run, int32_t jct, const std::string& selector, bool staticValue);
 double GetJunctionDynamicTemperature(const NetworkRun& run, int32_t jct, const std::string& selector);
 double GetJunctionDynamicEnthalpy(const NetworkRun& run, int32_t jct, const std::string& selector);
-// Per pipe 1..NumPipes (element 0 unused), Btu/lbm, as the energy balance leaves them: the stagnation enthalpy
-// change from the junction at the pipe's first end to its inlet, and from its outlet to the junction at its
-// second end. A pipe beyond either array has no loss. The current run's (PipeEndLossValues).
-inline constexpr CurrentRunList<PipeEndLossValues, std::vector<double>> PipeInletJctEnthalpyLoss{
-    &PipeEndLossValues::InletEnthalpy};
-inline constexpr CurrentRunList<PipeEndLossValues, std::vector<double>> PipeOutletJctEnthalpyLoss{
-    &PipeEndLossValues::OutletEnthalpy};
 // Fills both arrays from the solved state, sized to the pipes: a pipe with flow takes, at its first-end junction,
 // the stagnation enthalpy that a compressor or fan, a heat exchanger, or a control valve controlling as a
 // pressure-reducing or flow-control valve adds or takes (junction minus pipe inlet); every other entry is 0.

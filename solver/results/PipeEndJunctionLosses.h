@@ -11,11 +11,6 @@ namespace SOLVMOD {
 
 struct NetworkRun;
 
-// Per pipe 1..NumPipes (element 0 unused), psid: junction at the first end minus the pipe's inlet, and the
-// pipe's outlet minus the junction at its second end. The current run's (PipeEndLossValues).
-inline constexpr CurrentRunList<PipeEndLossValues, std::vector<float>> PipeInletJctLoss{&PipeEndLossValues::Inlet};
-inline constexpr CurrentRunList<PipeEndLossValues, std::vector<float>> PipeOutletJctLoss{&PipeEndLossValues::Outlet};
-
 // What the result values read of the junction losses: the loss factor K a junction gives a pipe at a flow, with
 // its design factor, and through unscaledK the factor before it (ComputeJunctionLoss); the back pressure (psia)
 // a discharging junction flows into (JctExitPressure); the factor a control valve takes at the solved state

@@ -1,6 +1,6 @@
 // What the connections between the model and the run keep of one run: the network solve's set-up input and
 // outcome, its tolerances and the last good solution of goal-seek trials; the extended-time junction updates'
-// junctions, finite tanks and times. Parts of the run's state (RunPart.h), so a run never starts with an earlier
+// junctions, finite tanks and times. Parts of the run's state (RunState), so a run never starts with an earlier
 // run's tolerances, kept solution, tank contents or junction states.
 #pragma once
 
@@ -9,7 +9,6 @@
 #include "solver/run/StateUpdates.h"
 #include "solver/setup/ModelRunSetup.h"
 #include "solver/setup/ModelSetup.h"
-#include "solver/setup/RunPart.h"
 #include "solver/setup/SolverTolerances.h"
 
 #include <cstdint>
@@ -39,8 +38,6 @@ struct ModelConnectionRecord {
     std::vector<KeptPipe> StartPipes;
 };
 
-inline ModelConnectionRecord& ConnectionRecord() { return RunPart<ModelConnectionRecord>::current(); }
-
 // A finite tank's gas over a run: its volume, its polytropic constant, and the mass, pressure and temperature
 // at the last time reached and the flow into it then; the pass values of the step being solved.
 struct FiniteTank {
@@ -63,8 +60,6 @@ struct StepJunctionsRecord {
     // The time step the next solve is for (0 the first): the special junction state checks date their review by it.
     int32_t StepBeingSolved = 0;
 };
-
-inline StepJunctionsRecord& StepJunctionsOfRun() { return RunPart<StepJunctionsRecord>::current(); }
 
 class RunState;
 struct RunDriverRecord;
@@ -91,10 +86,5 @@ struct StepJunctionsRun : NetworkRun {
 // The connection's and the updates' parts of a run value.
 ConnectionRun ConnectionRunOf(RunState& run);
 StepJunctionsRun StepJunctionsRunOf(RunState& run);
-// The same of the run that is current (RunState::Use), for a caller that was handed no run: the run driver
-// started without one, and the commands outside a run (Transfer Results, a system curve's solve) that work on
-// the run the last Run command left.
-ConnectionRun CurrentConnectionRun();
-StepJunctionsRun CurrentStepJunctionsRun();
 
 }  // namespace SOLVMOD

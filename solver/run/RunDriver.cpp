@@ -374,7 +374,7 @@ AttemptEnd Driver::solveAttempt() {
     if (resume && record_.Phase == RunPhaseCode::ContinuousOptimization) return continuousPhase();
     if (resume && record_.Phase == RunPhaseCode::DiscreteOptimization) return discretePhase();
     record_.Phase = RunPhaseCode::SolverLoop;
-    AddIterationMessage("Running Solver...");
+    AddIterationMessage(connection_.report, "Running Solver...");
     const AttemptEnd loop = stepLoop();
     if (loop != AttemptEnd::Returned) return loop;
     return afterStepLoop();
@@ -386,7 +386,7 @@ AttemptEnd Driver::afterStepLoop() {
     if (settings_.OptimizationType == 2) optimizer_->CalcInitialCost();
     if (!optimizing()) return AttemptEnd::EndOfRun;
     optimizer_->ScaleObjectiveConvergence();
-    AddIterationMessage(std::string("Initial design is") + (optimizer_->IsDesignInfeasible(connection_) ? " infeasible." : " feasible.") +
+    AddIterationMessage(connection_.report, std::string("Initial design is") + (optimizer_->IsDesignInfeasible(connection_) ? " infeasible." : " feasible.") +
                         " Cost of initial design is " + optimizer_->FormatObjectiveValue(2) + " (" +
                         optimizer_->ObjectiveUnitText() + ") ...");
     const int16_t method = settings_.OptimizationMethod;
@@ -418,7 +418,7 @@ AttemptEnd Driver::optimizerTrial() {
 }
 
 AttemptEnd Driver::continuousPhase() {
-    if (record_.Phase == RunPhaseCode::SolverLoop) AddIterationMessage("Performing continuous optimization...");
+    if (record_.Phase == RunPhaseCode::SolverLoop) AddIterationMessage(connection_.report, "Performing continuous optimization...");
     record_.Phase = RunPhaseCode::ContinuousOptimization;
     for (;;) {
         const int16_t step = optimizer_->StepContinuousOptimizer(trialAction_);
@@ -445,12 +445,12 @@ AttemptEnd Driver::discretePhase() {
     const bool genetic = method > 4;
     if (record_.Phase != RunPhaseCode::DiscreteOptimization) {
         if (method < 4 || method >= 6) {
-            AddIterationMessage("Continuous cost was... " + optimizer_->FormatObjectiveValue(2) + " (" +
+            AddIterationMessage(connection_.report, "Continuous cost was... " + optimizer_->FormatObjectiveValue(2) + " (" +
                                 optimizer_->ObjectiveUnitText() + ")" + "  (Solver Calls = " +
                                 std::to_string(solverCalls_) + ", Time = " + std::to_string(static_cast<int>(COMMON::SecondsSince(record_.StartTime))) +
                                 ") ...");
         }
-        AddIterationMessage(method == 4 ? "Performing continuous optimization..." : "Performing discrete optimization...");
+        AddIterationMessage(connection_.report, method == 4 ? "Performing continuous optimization..." : "Performing discrete optimization...");
         if (genetic) optimizer_->SetupDiscreteSizes();
         else optimizer_->SaveContinuousOptimum();
         window_.ProcessEvents();
@@ -466,10 +466,10 @@ AttemptEnd Driver::discretePhase() {
             step = optimizer_->StepDiscreteOptimizer(trialAction_, continuousEnded);
             if (continuousEnded && !announced) {
                 announced = true;
-                AddIterationMessage("Continuous cost was... " + optimizer_->FormatObjectiveValue(2) + "  (Solver Calls = " +
+                AddIterationMessage(connection_.report, "Continuous cost was... " + optimizer_->FormatObjectiveValue(2) + "  (Solver Calls = " +
                                     std::to_string(solverCalls_) + ", Time = " +
                                     std::to_string(static_cast<int>(COMMON::SecondsSince(record_.StartTime))) + ") ...");
-                AddIterationMessage("Performing discrete optimization...");
+                AddIterationMessage(connection_.report, "Performing discrete optimization...");
             }
         }
         if (step != 0) {
@@ -537,7 +537,7 @@ AttemptEnd Driver::attemptSetUp() {
         record_.StartTime += COMMON::SecondsSince(before);
         if (!runAnyway) return AttemptEnd::QuietEnd;
         if (!net_.CheckUndefinedPressures(connection_, true)) return AttemptEnd::QuietEnd;
-        AddIterationMessage("Initializing model...");
+        AddIterationMessage(connection_.report, "Initializing model...");
         status_ = net_.InitializeModel(connection_, true);
         if (status_ != 0) return AttemptEnd::ErrorPath;
     }
@@ -579,7 +579,7 @@ AttemptEnd Driver::optimizationSetUp() {
         status_ = code(RunStatusCode::OptimizationSetup);
         return AttemptEnd::ErrorPath;
     }
-    AddIterationMessage("Checking Optimization Setup...");
+    AddIterationMessage(connection_.report, "Checking Optimization Setup...");
     status_ = CheckPipeMaterials(checkData_);
     if (status_ != 0) return AttemptEnd::ErrorPath;
     if (optimizer_ == nullptr) return AttemptEnd::EndOfRun;
@@ -733,7 +733,7 @@ AttemptEnd Driver::stepLoop() {
 
 void Driver::endOfRun() {
     if (status_ == 0) record_.ElapsedTime = COMMON::SecondsSince(record_.StartTime);
-    ShowRunResult(window_, status_, record_);
+    ShowRunResult(window_, status_, record_, connection_.report);
     const bool cancelled = status_ == code(RunStatusCode::Cancelled);
     if (!cancelled && status_ == 0) {
         if (optimizing()) optimizer_->ApplyFinalDesign(connection_);
@@ -807,7 +807,7 @@ NetworkSolver* networkSolverFor(DriverParts& parts, int32_t mode, int16_t& error
     if (net != nullptr) return net;
     parts.flow.SolverStatus = code(RunStatusCode::GeneralError);
     // Without the network solve nothing can run: said as the error path says it, so a batch logs it.
-    AddIterationMessage("Error occurred: no network solver is available.");
+    AddIterationMessage(parts.connection.report, "Error occurred: no network solver is available.");
     COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) +
                             GetSolverErrorText(parts.flow.SolverStatus),
                         platform::vbInformation);
@@ -848,13 +848,7 @@ void runSolver(DriverParts parts, int32_t mode, int16_t& errorFlag, std::string&
 
 }  // namespace
 
-void RunSolver(int32_t mode, int16_t& errorFlag, std::string& text) {
-    runSolver({Flow(), DriverRecord(), CurrentTrialParts(), CurrentConnectionRun(), CurrentStepJunctionsRun()}, mode,
-              errorFlag, text);
-}
-
 void RunSolver(RunState& run, int32_t mode, int16_t& errorFlag, std::string& text) {
-    RunState::Use use(run);
     runSolver(driverPartsOf(run), mode, errorFlag, text);
 }
 
@@ -941,26 +935,17 @@ RunOutcome RunFrame::finish() {
     return outcome;
 }
 
-RunOutcome runModel(RunState* own, const RunRequest& request) {
+}  // namespace
+
+RunOutcome RunModel(RunState& run, const RunRequest& request) {
     RunShell* shell = Link<RunShell>::get();
     if (!modelNamed(shell)) return {};
-    // Nothing the run before wrote reaches this one: its network, flow, solve and loss data, report and
-    // progress display go, and this run writes into a fresh state (the caller's own, when it handed one over).
-    std::optional<RunState::Use> use;
-    if (own != nullptr) use.emplace(*own);
-    RunState& run = own != nullptr ? *own : StartRunState();
     RunFrame frame(run, request, shell);
     int16_t errorFlag = 0;
     std::string text;
     frame.window().ShowModal(run, errorFlag, text);
     return frame.finish();
 }
-
-}  // namespace
-
-RunOutcome RunModel(const RunRequest& request) { return runModel(nullptr, request); }
-
-RunOutcome RunModel(RunState& run, const RunRequest& request) { return runModel(&run, request); }
 
 struct RunInSteps::Steps {
     Steps(RunState& r, const RunRequest& q) : run(r), request(q), parts(driverPartsOf(r)) {}
@@ -984,7 +969,6 @@ bool RunInSteps::setUp() {
     Steps& s = *steps_;
     if (s.setUpTaken) return s.readyToSolve;
     s.setUpTaken = true;
-    RunState::Use use(s.run);
     RunShell* shell = Link<RunShell>::get();
     if (!modelNamed(shell)) return false;
     s.frame.emplace(s.run, s.request, shell);
@@ -1001,7 +985,6 @@ RunOutcome RunInSteps::solve() {
     Steps& s = *steps_;
     if (!s.setUpTaken) setUp();
     if (!s.frame) return {};
-    RunState::Use use(s.run);
     if (s.readyToSolve) {
         s.readyToSolve = false;
         driverCall(s.parts, static_cast<int32_t>(RunMode::Fresh), s.errorFlag, [&s] { s.driver->solve(); });

@@ -38,17 +38,14 @@ struct RunRequest {
     bool Batch = false;
 };
 
-// The run driver (called by the iteration window on its first activation with mode 1, by Continue with 0).
-void RunSolver(int32_t mode, int16_t& errorFlag, std::string& text);
-// The same on a run the caller holds (current for the length of the call).
+// The run driver on the run the caller hands it (called by the iteration window on its first activation with
+// mode 1, by Continue with 0).
 void RunSolver(RunState& run, int32_t mode, int16_t& errorFlag, std::string& text);
-// The Run command: one complete interactive or batch run, as the request says; the run keeps the request in its
-// record (RunDriverRecord::Batch), so nothing of it reaches the next run. An interactive run sends the output its
-// settings ask for; a batch item's output is the batch driver's.
-RunOutcome RunModel(const RunRequest& request = {});
-// The same into a run the caller owns: the run writes into it (it is the current run for the run's length), and
-// it keeps what the run wrote for the caller's output, archive or next trial; the process's own run is left as
-// it was.
+// The Run command: one complete interactive or batch run, as the request says, into the run the caller hands it
+// (the program's Run command hands the document's run, document/DocumentRun.h). The run keeps the request in its
+// record (RunDriverRecord::Batch), so nothing of it reaches the next run, and it keeps what the run wrote for the
+// caller's output, archive or next trial. An interactive run sends the output its settings ask for; a batch item's
+// output is the batch driver's.
 RunOutcome RunModel(RunState& run, const RunRequest& request = {});
 
 // The Run command for a batch item in two calls, so that a caller holding several runs can set each up before it

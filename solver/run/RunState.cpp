@@ -13,25 +13,8 @@
 #include "solver/setup/SetupNetwork.h"
 
 #include <tuple>
-#include <type_traits>
-#include <utility>
 
 namespace SOLVMOD {
-
-namespace {
-
-// The process's run for code that runs without a run of its own, and its Use.
-struct ProcessRun {
-    std::unique_ptr<RunState> run;
-    std::unique_ptr<RunState::Use> use;
-};
-
-ProcessRun& processRun() {
-    static ProcessRun run;
-    return run;
-}
-
-}  // namespace
 
 void StartTrialState(const TrialParts& trial) {
     // The parts a trial carries whole (set-up, tables, records, report) stay as they are; of the two solve parts
@@ -43,60 +26,25 @@ void StartTrialState(const TrialParts& trial) {
     trial.ends = PipeEndLossValues{};
 }
 
-TrialParts CurrentTrialParts() {
-    return {RunPart<FlowSolverData>::current(), RunPart<NetworkSolveData>::current(),
-            RunPart<IterationDisplayState>::current(), RunPart<PipeEndLossValues>::current()};
-}
-
 namespace {
 
-// Every part of a run, in one list: the run holds one of each, and a use points each one's accessor at it.
-template <class... T>
-struct PartList {
-    using Parts = std::tuple<T...>;
-    using Pointers = std::tuple<T*...>;
-};
-using RunParts = PartList<SetupNetwork, FlowSolverData, NetworkSolveData, JunctionLossData, JunctionSolverTables,
+// Every part of a run, in one list: the run holds one of each.
+using RunParts = std::tuple<SetupNetwork, FlowSolverData, NetworkSolveData, JunctionLossData, JunctionSolverTables,
                           SolverHandOverState, SolverConstants, RunReportRecord, IterationDisplayState,
                           RunDriverRecord, ModelConnectionRecord, StepJunctionsRecord, PipeEndLossValues>;
 
 }  // namespace
 
 struct RunState::Parts {
-    RunParts::Parts all;
+    RunParts all;
 };
 
-struct RunState::Use::Previous {
-    RunParts::Pointers all;
-};
-
-RunState::Use::Use(RunState& run) : previous_(std::make_unique<Previous>()) {
-    std::apply(
-        [&](auto&... part) {
-            ((std::get<std::remove_reference_t<decltype(part)>*>(previous_->all) = RunPart<
-                  std::remove_reference_t<decltype(part)>>::point(&part)),
-             ...);
-        },
-        run.parts_->all);
+RunState::RunState() : parts_(std::make_unique<Parts>()) {
+    // The set-up steps that have only the network in hand tell their lines into this run's report.
+    network().Report = &std::get<RunReportRecord>(parts_->all);
 }
 
-RunState::Use::~Use() {
-    std::apply([](auto*... previous) { (RunPart<std::remove_pointer_t<decltype(previous)>>::point(previous), ...); },
-               previous_->all);
-}
-
-RunState::RunState() : parts_(std::make_unique<Parts>()) {}
-
-RunState::~RunState() {
-    std::apply(
-        [](auto&... part) {
-            ((&RunPart<std::remove_reference_t<decltype(part)>>::current() == &part
-                  ? void(RunPart<std::remove_reference_t<decltype(part)>>::point(nullptr))
-                  : void()),
-             ...);
-        },
-        parts_->all);
-}
+RunState::~RunState() = default;
 
 SetupNetwork& RunState::network() { return std::get<SetupNetwork>(parts_->all); }
 FlowSolverData& RunState::flow() { return std::get<FlowSolverData>(parts_->all); }
@@ -133,29 +81,5 @@ ConnectionRun ConnectionRunOf(RunState& run) {
 SolvedRun SolvedRunOf(const ConnectionRun& run) { return {run, run.setup.handOver, run.driver}; }
 
 StepJunctionsRun StepJunctionsRunOf(RunState& run) { return StepJunctionsRun{run.solveParts(), run.stepJunctions(), run.driver()}; }
-
-ConnectionRun CurrentConnectionRun() {
-    return ConnectionRun{CurrentNetworkRun(), CurrentRunSetupParts(), ConnectionRecord(), StepJunctionsOfRun(),
-                         DriverRecord()};
-}
-
-StepJunctionsRun CurrentStepJunctionsRun() { return StepJunctionsRun{CurrentNetworkRun(), StepJunctionsOfRun(), DriverRecord()}; }
-
-SolvedRun CurrentSolvedRun() {
-    return {CurrentNetworkRun(), RunPart<SolverHandOverState>::current(), RunPart<RunDriverRecord>::current()};
-}
-
-RunState& StartRunState() {
-    ProcessRun& current = processRun();
-    // The old state goes first: its parts hand their accessors back before the new ones take them, and its
-    // memory is free before the new run allocates.
-    current.use.reset();
-    current.run.reset();
-    current.run = std::make_unique<RunState>();
-    current.use = std::make_unique<RunState::Use>(*current.run);
-    return *current.run;
-}
-
-RunState* ProcessRunState() { return processRun().run.get(); }
 
 }  // namespace SOLVMOD

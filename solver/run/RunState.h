@@ -1,8 +1,6 @@
 // Run-wide state that the run driver keeps and other parts of the program read.
 #pragma once
 
-#include "solver/setup/RunPart.h"
-
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,7 +13,7 @@ enum class RunPhaseCode : int16_t { SolverLoop = 0, ContinuousOptimization = 1, 
 
 // What the run driver records of its run: where it stands (Continue resumes there), how long it ran, its clock,
 // date, goal-seek mode and end flags, and the lines the special junction state checks added with their count. A
-// part of the run's state (RunPart.h): the iteration window reads it during the run, the output, the archive, the
+// part of the run's state (RunState below): the iteration window reads it during the run, the output, the archive, the
 // batch and Continue after it ends; the next run starts without any of it.
 struct RunDriverRecord {
     RunPhaseCode Phase = RunPhaseCode::SolverLoop;
@@ -42,14 +40,6 @@ struct RunDriverRecord {
     bool Batch = false;
 };
 
-inline RunDriverRecord& DriverRecord() { return RunPart<RunDriverRecord>::current(); }
-inline RunPhaseCode& RunPhase() { return DriverRecord().Phase; }
-
-// The current run's special-state lines, read and written as one list (the output and the archive take them
-// whole).
-inline constexpr CurrentRunList<RunDriverRecord, std::vector<std::string>> SpecialStateMessages{
-    &RunDriverRecord::SpecialStateMessages};
-
 struct SetupNetwork;
 struct FlowSolverData;
 struct NetworkSolveData;
@@ -71,13 +61,10 @@ struct TrialParts;
 // tables, the junction tables and hand-over counts, the run's constants, the run report, the progress
 // display, the driver's record, the model connections' record, the extended-time junctions and the pipe-end
 // losses. A value: any number of runs can exist side by side, each with its own
-// parts, and code that has a run reads its parts through it. Code not yet handed a run reads the current run's
-// parts through the accessors (Network(), Flow(), NetSolve(), ..., RunPart.h); a Use makes a run the current one
-// for its own life.
+// parts, and code is handed the run (or the parts of it) it reads and writes.
 class RunState {
 public:
     RunState();
-    // A run that is current when it goes hands the accessors back to their standby copies.
     ~RunState();
     RunState(const RunState&) = delete;
     RunState& operator=(const RunState&) = delete;
@@ -99,32 +86,10 @@ public:
     // The parts a goal-seek or optimizer trial starts fresh.
     TrialParts trialParts();
 
-    // Makes the run the current one (every accessor answers from its parts) for the life of this object; what
-    // was current before comes back at its end. Uses nest: the inner one ends first.
-    class Use {
-    public:
-        explicit Use(RunState& run);
-        ~Use();
-        Use(const Use&) = delete;
-        Use& operator=(const Use&) = delete;
-
-    private:
-        struct Previous;
-        std::unique_ptr<Previous> previous_;
-    };
-
 private:
     struct Parts;
     std::unique_ptr<Parts> parts_;
 };
-
-// A run of the process's own for the code not yet handed a run (the no-run RunModel and RunSolver): the state of
-// the run before is dropped and a fresh one becomes the current run's until the next start. Answers the new run.
-// The program's runs are the document's (document/DocumentRun.h), which owns them; nothing of the program starts
-// this one.
-RunState& StartRunState();
-// The run StartRunState made last, null before the first.
-RunState* ProcessRunState();
 
 // The start of one goal-seek or optimizer trial inside a run: the trial's state is made anew from what passes
 // from one trial to the next, and nothing else of the trial before reaches it. What passes: the run's set-up (the
@@ -141,15 +106,11 @@ struct TrialParts {
     PipeEndLossValues& ends;
 };
 void StartTrialState(const TrialParts& trial);
-// The trial parts of the run that is current (RunState::Use), for a driver started without a run in hand.
-TrialParts CurrentTrialParts();
 
 // Adds a line to the record's special-state lines and counts it.
 inline void AddSpecialStateMessage(RunDriverRecord& record, const std::string& line) {
     record.SpecialStateMessages.push_back(line);
     ++record.SpecialStateChangeCount;
 }
-// The same in the current run's record, for checks handed no record.
-inline void AddSpecialStateMessage(const std::string& line) { AddSpecialStateMessage(DriverRecord(), line); }
 
 }  // namespace SOLVMOD

@@ -105,14 +105,10 @@ std::string GetSolverErrorText(int32_t status) {
     return found != table.end() ? found->second : "Unknown error.";
 }
 
-std::string GetSolverErrorText() { return GetSolverErrorText(SolverStatus); }
-
 std::string ResultsFileErrorText(const std::string& reason) {
     if (reason.empty()) return GetSolverErrorText(code(RunStatusCode::ResultsFileNotWritable));
     return "Could not write to the .out file: " + reason + ".";
 }
-
-void AddIterationMessage(const std::string& text) { AddIterationMessage(nullptr, text); }
 
 void AddIterationMessage(RunReportRecord* report, const std::string& text) { RunReport::AddMessage(report, text); }
 

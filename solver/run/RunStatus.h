@@ -4,7 +4,6 @@
 
 #include "solver/flow/FlowSolverData.h"
 #include "solver/run/IterationWindow.h"
-#include "solver/setup/RunPart.h"
 
 #include <cstdint>
 #include <string>
@@ -40,26 +39,17 @@ constexpr int16_t code(RunStatusCode s) { return static_cast<int16_t>(s); }
 inline constexpr int16_t kErrorSubscriptOutOfRange = 9;
 inline constexpr int16_t kErrorInvalidArgument = 5;
 
-// The solver status code of the run in progress (0 all is well, -3 cancelled, negative a failure, positive
-// a run-time error number): the one status the network solve and the flow routines set as well.
-// A view, not a reference taken once: a reference would stay on the standby part while a run's own flow part
-// is current, so the driver and the solve would each read a status the other never set.
-inline constexpr CurrentRunValue<FlowSolverData, int32_t> SolverStatus{&FlowSolverData::SolverStatus};
-
 // The message for a status code: empty for 0 and -3, the run-time error's description for a positive code,
 // the table's text for a listed negative code and "Unknown error." for any other.
 std::string GetSolverErrorText(int32_t status);
 // The text of a results file that could not be written, in the system's words when it gave a reason (a full
 // disk is not a permissions problem): "Could not write to the .out file: No space left on device."
 std::string ResultsFileErrorText(const std::string& reason);
-// The message for the current SolverStatus.
-std::string GetSolverErrorText();
 // The readable description of a run-time error number.
 std::string RunTimeErrorDescription(int32_t errorNumber);
 
 // A line of the iteration window's message list (recorded, when no window is up, in the run's report record
-// handed; none: the current run's).
-void AddIterationMessage(const std::string& text);
+// handed; none: the window alone).
 void AddIterationMessage(RunReportRecord* report, const std::string& text);
 
 // The information lines: status lines of a batch run and the findings of checks made in batch mode. They
@@ -70,9 +60,8 @@ std::vector<std::string>& InfoLines();
 
 // End-of-run display in the iteration window from the run's status and the driver's record (phase, state
 // changes, history setting); its lines are recorded, when no window is up, in the run's report record handed
-// (none: the current run's).
-void ShowRunResult(IterationWindow& window, int32_t status, const RunDriverRecord& record,
-                   RunReportRecord* report = nullptr);
-void ShowConvergedResult(IterationWindow& window, const RunDriverRecord& record, RunReportRecord* report = nullptr);
+// (none: the lines are only shown).
+void ShowRunResult(IterationWindow& window, int32_t status, const RunDriverRecord& record, RunReportRecord* report);
+void ShowConvergedResult(IterationWindow& window, const RunDriverRecord& record, RunReportRecord* report);
 
 }  // namespace SOLVMOD

@@ -108,7 +108,6 @@ TEST_F(RunResultDisplay, RunTimeErrorAndCancel) {
 // and the run's own phase and state changes choose them.
 TEST_F(RunResultDisplay, TheLinesGoIntoTheRunHandedWhileAnotherRunIsCurrent) {
     RunState other;
-    RunState::Use use(other);
     other.driver().Phase = RunPhaseCode::ContinuousOptimization;
     run.driver().SpecialStateChangeCount = 1;
     show(window);
@@ -123,7 +122,6 @@ TEST_F(RunResultDisplay, TheLinesGoIntoTheRunHandedWhileAnotherRunIsCurrent) {
 // handed.
 TEST(RunReportRecord, RowsAndLinesAreRecordedAndClearedInTheRecordHanded) {
     RunState run, other;
-    RunState::Use use(other);
     RunReportRecord& record = *run.solveParts().report;
     RunReport::AddMessage(&record, "Checking...");
     RunReport::ShowReferencePressures(&record, {{"J3", "Tank", "Inlet"}}, false, false, false);

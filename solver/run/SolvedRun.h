@@ -17,8 +17,4 @@ struct ConnectionRun;
 // The output's parts of the run a connection serves (its hand-over is the set-up's).
 SolvedRun SolvedRunOf(const ConnectionRun& run);
 
-// The parts of the run that is current (RunState::Use), for the windows and the batch output that show the run
-// that last ran and hold no run of their own; code that holds a run takes run.solvedParts().
-SolvedRun CurrentSolvedRun();
-
 }  // namespace SOLVMOD

@@ -257,7 +257,6 @@ TEST_F(SpecialStatesTest, OptimizationChecksNothingAndReportsAChange) {
 // The lines of a change go into the record the checks are handed, not into the run that happens to be current.
 TEST_F(SpecialStatesTest, TheLinesGoIntoTheRecordHandedWhileAnotherRunIsCurrent) {
     RunState other;
-    RunState::Use use(other);
     std::vector<SpecialJct> jcts{reliefValve(5, 1)};
     net.inletPressure[5] = 112.5;
     net.outletPressure[5] = 100.0;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "platform/Link.h"
-#include "solver/setup/RunPart.h"
 
 #include <cstdint>
 #include <string>

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "foundation/CRawDataSet.h"
-#include "solver/setup/RunPart.h"
 
 namespace SOLVMOD {
 

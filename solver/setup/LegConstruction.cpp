@@ -315,7 +315,7 @@ void BuildLegs(SetupNetwork& net, bool includeClosed) {
 }
 
 void DetermineConnectivity(SetupNetwork& net, bool includeClosed, bool showProgress) {
-    if (showProgress) RunReport::AddMessage("Determining connectivity...");
+    if (showProgress) RunReport::AddMessage(net.Report, "Determining connectivity...");
     BuildLegs(net, includeClosed);
 }
 

@@ -181,11 +181,12 @@ TEST(BuildLegs, LongChainOfNodesNeedsNoDeepRecursion) {
 }
 
 TEST(DetermineConnectivity, RecordsItsProgressLine) {
-    RunReport::ClearRecorded();
+    RunReportRecord report;
     SetupNetwork net = fiveJunctions();
+    net.Report = &report;
     DetermineConnectivity(net, true, true);
-    ASSERT_EQ(RunReport::RecordedMessages().size(), 1u);
-    EXPECT_EQ(RunReport::RecordedMessages()[0], "Determining connectivity...");
+    ASSERT_EQ(report.Messages.size(), 1u);
+    EXPECT_EQ(report.Messages[0], "Determining connectivity...");
 }
 
 }  // namespace

@@ -158,9 +158,12 @@ void loadPipeThermal(const CPipe& pipe, SetupPipe& s) {
 }  // namespace
 
 void LoadSetupNetworkFromModel(SetupNetwork& net) {
-    const int16_t analysisType = net.AnalysisType;  // a setting of the run, not of the model
+    // A setting of the run and the run's report, not of the model.
+    const int16_t analysisType = net.AnalysisType;
+    RunReportRecord* const report = net.Report;
     net = SetupNetwork{};
     net.AnalysisType = analysisType;
+    net.Report = report;
     // Grown once to the model's size, not by doubling: at tens of thousands of objects each doubling's fresh
     // memory is the cost, faulted in huge pages where the system gives them.
     net.Pipes.reserve(static_cast<size_t>(std::max<int16_t>(PipeListState().NumPipes, 0)) + 1);

@@ -541,11 +541,6 @@ void ConvertLossCurveToSolverUnits(std::array<float, 5>& rows, int16_t lossType,
     }
 }
 
-RunSetupParts CurrentRunSetupParts() {
-    return {Network(), RunPart<JunctionLossData>::current(), RunPart<JunctionSolverTables>::current(),
-            RunPart<SolverHandOverState>::current(), RunPart<SolverConstants>::current()};
-}
-
 void SetupLossDataFromRawData(const RunSetupParts& run, int16_t jctIndex, bool full, bool /*updateMixtures*/) {
     const size_t n = static_cast<size_t>(JunctionsState().NumJcts < 0 ? 0 : JunctionsState().NumJcts) + 1;
     JunctionLossData& losses = run.losses;

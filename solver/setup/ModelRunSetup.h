@@ -3,7 +3,6 @@
 // the connections to the junction statuses.
 #pragma once
 
-#include "solver/setup/RunPart.h"
 #include "foundation/RunHandle.h"
 #include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/ModelSetup.h"
@@ -52,9 +51,6 @@ struct RunSetupParts {
     PhysicsRun physics{};
 };
 
-// The set-up parts of the run that is current (RunState::Use), for the model connection installed once for the
-// program, which serves whichever run is current; the set-up itself is handed its parts and never asks for this.
-RunSetupParts CurrentRunSetupParts();
 
 // The system fluids as the species list reads them: a mixture by its components, a pure fluid by itself.
 std::vector<SystemFluidSpecies> SystemFluidsForSpecies();

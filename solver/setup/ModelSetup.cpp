@@ -117,7 +117,7 @@ void MarkTempSourceJcts(const SetupNetwork& net, std::vector<bool>& tempSource) 
 
 void SetupInputData(SetupNetwork& net, const RunSetupInput& input, RunSetupState& state, bool showProgress,
                     const PhysicsRun& physics) {
-    if (showProgress) RunReport::AddMessage("Setting up input...");
+    if (showProgress) RunReport::AddMessage(net.Report, "Setting up input...");
     for (int32_t p = 1; p <= net.NumPipes(); ++p) {
         SetupPipe& pipe = net.Pipe(p);
         pipe.InletTemperatureStag = pipe.HeatTransferModel == 1 ? pipe.AmbientTemperatureDegR : 530.0;

@@ -119,13 +119,14 @@ TEST_F(Setup, TemperatureSourceJunctions) {
 }
 
 TEST_F(Setup, ProgressLinesAreRecorded) {
-    RunReport::ClearRecorded();
+    RunReportRecord report;
     SetupNetwork net = tankToTank();
+    net.Report = &report;
     RunSetupInput input;
     input.Components = {air()};
     RunSetupState state;
     SetupModel(net, input, state, true, true, true);
-    EXPECT_EQ(RunReport::RecordedMessages(),
+    EXPECT_EQ(report.Messages,
               (std::vector<std::string>{"Setting up input...", "Determining connectivity...", "Determining status..."}));
 }
 

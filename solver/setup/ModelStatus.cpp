@@ -302,7 +302,7 @@ void UpdateModelStatus(SetupNetwork& net, bool respectClosed, bool showProgress,
 }
 
 void DetermineJunctionStatus(SetupNetwork& net, bool showProgress) {
-    if (showProgress) RunReport::AddMessage("Determining status...");
+    if (showProgress) RunReport::AddMessage(net.Report, "Determining status...");
     for (int32_t legNumber = 1; legNumber <= net.NumLegs(); ++legNumber) {
         CLegObject& leg = net.Leg(legNumber);
         int16_t s = 0;

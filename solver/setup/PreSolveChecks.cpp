@@ -147,12 +147,12 @@ bool CheckUndefinedPressures(SetupNetwork& net, bool unloadIterationWindow, bool
     }
     std::sort(order.begin(), order.end(),
               [&](int16_t a, int16_t b) { return net.Jct(a).Number < net.Jct(b).Number; });
-    if (unloadIterationWindow) RunReport::AddMessage("");
+    if (unloadIterationWindow) RunReport::AddMessage(net.Report, "");
     std::vector<ReferencePressureRow> rows;
     for (int16_t jct : order)
         rows.push_back({std::to_string(net.Jct(jct).Number), net.Jct(jct).Name + " ", PressureSideText(sides[jct]) + " "});
     beep();
-    RunReport::ShowReferencePressures(rows, systemCurve, afterSpecialChange, unloadIterationWindow);
+    RunReport::ShowReferencePressures(net.Report, rows, systemCurve, afterSpecialChange, unloadIterationWindow);
     shown = true;
     return false;
 }

@@ -17,13 +17,15 @@ struct Checks : ::testing::Test {
     std::shared_ptr<platform::ScriptedAnswerer> answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer scoped{answers};
     ScopedIdealGas gas;
-    void SetUp() override { RunReport::ClearRecorded(); }
-    std::vector<std::string> rows() const { return RunReport::RecordedReferencePressureRows(); }
+    // The report of the run the checked networks belong to.
+    RunReportRecord report;
+    std::vector<std::string> rows() const { return report.ReferencePressureRows; }
 };
 
 TEST_F(Checks, ClosedLoopOfBranchesListsBothAndAllSides) {
     // Branches J1 and J2 joined by three pipes; J2 -P4-> branch J3 with one pipe.
     SetupNetwork net;
+    net.Report = &report;
     net.AddJct(1, T::Branch);
     net.AddJct(2, T::Branch);
     net.AddJct(3, T::Branch);
@@ -39,6 +41,7 @@ TEST_F(Checks, ClosedLoopOfBranchesListsBothAndAllSides) {
 
 TEST_F(Checks, InflowThroughAPressureReducingValveToATank) {
     SetupNetwork net;
+    net.Report = &report;
     net.AddJct(1, T::AssignedFlow);
     const int16_t prv = net.AddJct(2, T::ControlValve);
     net.Jct(prv).ValveType = kControlValvePRV;
@@ -54,6 +57,7 @@ TEST_F(Checks, InflowThroughAPressureReducingValveToATank) {
 
 TEST_F(Checks, EveryPressureKnownAndNoPipes) {
     SetupNetwork net;
+    net.Report = &report;
     net.AddJct(1, T::Tank);
     net.AddJct(2, T::Bend);
     net.AddJct(3, T::Tank);
@@ -64,6 +68,7 @@ TEST_F(Checks, EveryPressureKnownAndNoPipes) {
     EXPECT_TRUE(CheckUndefinedPressures(net, true, shown, false, false));
     EXPECT_FALSE(shown);
     SetupNetwork empty;
+    empty.Report = &report;
     BuildLegs(empty, true);
     EXPECT_TRUE(CheckUndefinedPressures(empty, true, shown, false, false));
     EXPECT_TRUE(rows().empty());
@@ -71,6 +76,7 @@ TEST_F(Checks, EveryPressureKnownAndNoPipes) {
 
 TEST_F(Checks, ClosedInternalReliefValveBetweenTwoUndefinedLegsShowsBothSides) {
     SetupNetwork net;
+    net.Report = &report;
     net.AddJct(1, T::DeadEnd);
     const int16_t rv = net.AddJct(2, T::ReliefValve);
     net.Jct(rv).ValveType = 1;
@@ -87,6 +93,7 @@ TEST_F(Checks, InternalReliefValvesInOneLegFailWithTheirList) {
     // Tank, eleven relief valves of type 1 joined by bends... each valve ends legs when closed, so keep them
     // open (cracked): then they lie inside one leg.
     SetupNetwork net;
+    net.Report = &report;
     int16_t previous = net.AddJct(100, T::Tank);
     for (int16_t i = 1; i <= 11; ++i) {
         const int16_t rv = net.AddJct(i, T::ReliefValve);
@@ -116,6 +123,7 @@ TEST_F(Checks, InternalReliefValvesInOneLegFailWithTheirList) {
 TEST_F(Checks, DeadHeadedTankChainTakesTheTankPressurePlusCompressorRise) {
     // Tank J1 (50 psia) -P1-> bend J2 -P2-> compressor J3 (curve, in the leg) -P3-> dead end J4.
     SetupNetwork net;
+    net.Report = &report;
     const int16_t tank = net.AddJct(1, T::Tank);
     net.Jct(tank).BoundaryPressure = 50.0;
     net.AddJct(2, T::Bend);
@@ -139,6 +147,7 @@ TEST_F(Checks, DeadHeadedTankChainTakesTheTankPressurePlusCompressorRise) {
 
 TEST_F(Checks, TankWithAnotherBoundaryBehindIsNotDeadHeaded) {
     SetupNetwork net;
+    net.Report = &report;
     net.AddJct(1, T::Tank);
     net.AddJct(2, T::Bend);
     net.AddJct(3, T::Tank);
@@ -152,6 +161,7 @@ TEST_F(Checks, TankWithAnotherBoundaryBehindIsNotDeadHeaded) {
 TEST_F(Checks, ClosedLoopHeatedByFixedRatesNeedsAConvectivePipe) {
     // One tank balancing energy on a loop of two branches.
     SetupNetwork net;
+    net.Report = &report;
     const int16_t tank = net.AddJct(1, T::Tank);
     net.Jct(tank).BalanceEnergy = true;
     net.AddJct(2, T::Branch);

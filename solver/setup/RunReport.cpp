@@ -2,34 +2,17 @@
 
 namespace SOLVMOD::RunReport {
 
-namespace {
-
-// The record an entry writes: the one handed, else the current run's (callers not yet handed their run).
-RunReportRecord& recordOf(RunReportRecord* record) {
-    return record != nullptr ? *record : RunPart<RunReportRecord>::current();
-}
-
-}  // namespace
-
-void ClearRecorded() { ClearRecorded(recordOf(nullptr)); }
-
 void ClearRecorded(RunReportRecord& record) {
     record.Messages.clear();
     record.ReferencePressureRows.clear();
 }
-
-void AddMessage(const std::string& line) { AddMessage(nullptr, line); }
 
 void AddMessage(RunReportRecord* record, const std::string& line) {
     if (auto* window = Link<RunReportWindow>::get()) {
         window->AddMessage(line);
         return;
     }
-    recordOf(record).Messages.push_back(line);
-}
-
-void AddReferencePressureRow(const std::string& object, const std::string& needed) {
-    AddReferencePressureRow(nullptr, object, needed);
+    if (record != nullptr) record->Messages.push_back(line);
 }
 
 void AddReferencePressureRow(RunReportRecord* record, const std::string& object, const std::string& needed) {
@@ -37,18 +20,13 @@ void AddReferencePressureRow(RunReportRecord* record, const std::string& object,
         window->AddReferencePressureRow(object, needed);
         return;
     }
-    recordOf(record).ReferencePressureRows.push_back(object + " | " + needed);
-}
-
-void ShowReferencePressures(const std::vector<ReferencePressureRow>& rows, bool isSystemCurve,
-                            bool isAfterSpecialJctChange, bool closeIterationWindow) {
-    ShowReferencePressures(nullptr, rows, isSystemCurve, isAfterSpecialJctChange, closeIterationWindow);
+    if (record != nullptr) record->ReferencePressureRows.push_back(object + " | " + needed);
 }
 
 void ShowReferencePressures(RunReportRecord* record, const std::vector<ReferencePressureRow>& rows, bool isSystemCurve,
                             bool isAfterSpecialJctChange, bool closeIterationWindow) {
     if (auto* window = Link<ReferencePressureWindow>::get()) {
-        window->Show(rows, isSystemCurve, isAfterSpecialJctChange, closeIterationWindow);
+        window->Show(record, rows, isSystemCurve, isAfterSpecialJctChange, closeIterationWindow);
         return;
     }
     for (const ReferencePressureRow& row : rows)

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "platform/Link.h"
-#include "solver/setup/RunPart.h"
 
 #include <string>
 #include <vector>
@@ -30,15 +29,17 @@ struct ReferencePressureRow {
 
 // The Reference Pressure Needed window, shown modally with the junctions the check found. The flags choose its
 // explanation: a system curve being made, or a special junction state change that isolated part of the network;
-// closeIterationWindow asks for the iteration window to be closed first (the check ran during a run).
+// closeIterationWindow asks for the iteration window to be closed first (the check ran during a run). record is
+// the report of the run the check ran for (none: a caller whose run keeps no report), for a window that keeps the
+// rows rather than showing them.
 class ReferencePressureWindow {
 public:
     virtual ~ReferencePressureWindow() = default;
-    virtual void Show(const std::vector<ReferencePressureRow>& rows, bool isSystemCurve, bool isAfterSpecialJctChange,
-                      bool closeIterationWindow) = 0;
+    virtual void Show(RunReportRecord* record, const std::vector<ReferencePressureRow>& rows, bool isSystemCurve,
+                      bool isAfterSpecialJctChange, bool closeIterationWindow) = 0;
 };
 
-// The lines and rows a run recorded while no window was registered: a part of the run's state (RunPart.h).
+// The lines and rows a run recorded while no window was registered: a part of the run's state (RunState).
 struct RunReportRecord {
     std::vector<std::string> Messages;
     std::vector<std::string> ReferencePressureRows;  // "object | needed"
@@ -46,24 +47,14 @@ struct RunReportRecord {
 
 namespace RunReport {
 
-// Each entry records, while no window shows what it tells, in the run's record handed (none: the current run's,
-// for callers not yet handed their run; the entries without a record do the same).
-void AddMessage(const std::string& line);
+// Each entry records, while no window shows what it tells, in the run's record handed (none: a caller whose run
+// keeps no report, such as parts a test built by hand; the line is only shown).
 void AddMessage(RunReportRecord* record, const std::string& line);
-void AddReferencePressureRow(const std::string& object, const std::string& needed);
 void AddReferencePressureRow(RunReportRecord* record, const std::string& object, const std::string& needed);
 // Shows the rows through Link<ReferencePressureWindow>; without one each row is recorded as with
 // AddReferencePressureRow.
-void ShowReferencePressures(const std::vector<ReferencePressureRow>& rows, bool isSystemCurve,
-                            bool isAfterSpecialJctChange, bool closeIterationWindow);
 void ShowReferencePressures(RunReportRecord* record, const std::vector<ReferencePressureRow>& rows, bool isSystemCurve,
                             bool isAfterSpecialJctChange, bool closeIterationWindow);
-// The lines and rows recorded while no window is registered ("object | needed" for a row).
-inline std::vector<std::string>& RecordedMessages() { return RunPart<RunReportRecord>::current().Messages; }
-inline std::vector<std::string>& RecordedReferencePressureRows() {
-    return RunPart<RunReportRecord>::current().ReferencePressureRows;
-}
-void ClearRecorded();
 // Empties the lines and rows of the record handed.
 void ClearRecorded(RunReportRecord& record);
 

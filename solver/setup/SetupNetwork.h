@@ -4,7 +4,6 @@
 // copied back to the pipes and junctions afterwards.
 #pragma once
 
-#include "solver/setup/RunPart.h"
 #include "solver/setup/CLegObject.h"
 
 #include <cstdint>
@@ -149,7 +148,12 @@ struct SetupPipe {
     }
 };
 
+struct RunReportRecord;
+
 struct SetupNetwork {
+    // Where the set-up steps that have only the network in hand record the lines they tell: the report of the run
+    // whose network this is (none: a network a test built by hand, whose lines are only shown).
+    RunReportRecord* Report = nullptr;
     // Positions 1..n; position 0 unused.
     std::vector<SetupJct> Jcts{SetupJct{}};
     std::vector<SetupPipe> Pipes{SetupPipe{}};
@@ -178,8 +182,5 @@ struct SetupNetwork {
     // Adds a pipe drawn from junction `from` to junction `to` (indexes, 0 for none), connecting it at both.
     int16_t AddPipe(int16_t number, int16_t from, int16_t to);
 };
-
-// The network of the current run.
-inline SetupNetwork& Network() { return RunPart<SetupNetwork>::current(); }
 
 }  // namespace SOLVMOD

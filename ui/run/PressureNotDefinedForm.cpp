@@ -151,7 +151,8 @@ void PressureNotDefinedForm::BTN_Help_Click() {
     platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
 }
 
-void ReferencePressureWindowShell::Show(const std::vector<SOLVMOD::ReferencePressureRow>& rows, bool isSystemCurve,
+void ReferencePressureWindowShell::Show(SOLVMOD::RunReportRecord* record,
+                                        const std::vector<SOLVMOD::ReferencePressureRow>& rows, bool isSystemCurve,
                                         bool isAfterSpecialJctChange, bool closeIterationWindow) {
     if (closeIterationWindow) {
         if (auto* iteration = Link<SOLVMOD::IterationWindow>::get()) iteration->Unload();
@@ -159,9 +160,9 @@ void ReferencePressureWindowShell::Show(const std::vector<SOLVMOD::ReferencePres
     if (FoundationState().BatchMode) {
         // A batch waits for nobody: a modal window would hold it up for good. The rows are kept instead, as
         // without a window, and the check writes them with its reason to the batch log.
+        if (record == nullptr) return;
         for (const SOLVMOD::ReferencePressureRow& row : rows)
-            SOLVMOD::RunReport::RecordedReferencePressureRows().push_back(row.Number + " | " + row.Name + " | " +
-                                                                           row.Missing);
+            record->ReferencePressureRows.push_back(row.Number + " | " + row.Name + " | " + row.Missing);
         return;
     }
     PressureNotDefinedForm form;

@@ -39,6 +39,6 @@ private:
 // In batch mode nothing is shown: the rows are recorded as RunReport records them without a window.
 class ReferencePressureWindowShell : public SOLVMOD::ReferencePressureWindow {
 public:
-    void Show(const std::vector<SOLVMOD::ReferencePressureRow>& rows, bool isSystemCurve, bool isAfterSpecialJctChange,
-              bool closeIterationWindow) override;
+    void Show(SOLVMOD::RunReportRecord* record, const std::vector<SOLVMOD::ReferencePressureRow>& rows,
+              bool isSystemCurve, bool isAfterSpecialJctChange, bool closeIterationWindow) override;
 };

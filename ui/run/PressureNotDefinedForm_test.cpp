@@ -81,12 +81,12 @@ TEST(PressureNotDefinedForm, CheckShowsTheRowsModallyAndOkCloses) {
         EXPECT_NE(f.LBL_Message.caption().find("has changed a junction state"), std::string::npos);
         f.BTN_OK.user().click();
     });
-    SOLVMOD::RunReport::ClearRecorded();
-    SOLVMOD::RunReport::ShowReferencePressures({{"3", "Feed ", "Upstream "}, {"12", "Tank ", "Both Sides "}}, false,
-                                               true, true);
+    SOLVMOD::RunReportRecord report;
+    SOLVMOD::RunReport::ShowReferencePressures(&report, {{"3", "Feed ", "Upstream "}, {"12", "Tank ", "Both Sides "}},
+                                               false, true, true);
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(iteration.Unloaded);  // a check during a run closes the iteration window first
-    EXPECT_TRUE(SOLVMOD::RunReport::RecordedReferencePressureRows().empty());
+    EXPECT_TRUE(report.ReferencePressureRows.empty());
 }
 
 // A batch answers no window: a modal one would wait for good. The rows go where the check reads them for the
@@ -97,24 +97,22 @@ TEST(PressureNotDefinedForm, InABatchNoWindowWaitsAndTheRowsAreRecorded) {
     Link<SOLVMOD::ReferencePressureWindow>::Scoped link(&shell);
     SOLVMOD::HeadlessIterationWindow iteration;
     Link<SOLVMOD::IterationWindow>::Scoped iterationLink(&iteration);
-    SOLVMOD::RunReport::ClearRecorded();
+    SOLVMOD::RunReportRecord report;
     FoundationState().BatchMode = true;
-    SOLVMOD::RunReport::ShowReferencePressures({{"3", "Feed ", "Upstream "}, {"12", "Tank ", "Both Sides "}}, false,
-                                               false, true);
+    SOLVMOD::RunReport::ShowReferencePressures(&report, {{"3", "Feed ", "Upstream "}, {"12", "Tank ", "Both Sides "}},
+                                               false, false, true);
     FoundationState().BatchMode = false;
     EXPECT_TRUE(iteration.Unloaded);
-    EXPECT_EQ(SOLVMOD::RunReport::RecordedReferencePressureRows(),
+    EXPECT_EQ(report.ReferencePressureRows,
               (std::vector<std::string>{"3 | Feed  | Upstream ", "12 | Tank  | Both Sides "}));
     EXPECT_TRUE(script.messages().empty());
-    SOLVMOD::RunReport::ClearRecorded();
 }
 
 TEST(PressureNotDefinedForm, WithoutAWindowTheRowsAreRecorded) {
-    SOLVMOD::RunReport::ClearRecorded();
-    SOLVMOD::RunReport::ShowReferencePressures({{"3", "Feed ", "Upstream "}}, false, false, false);
-    ASSERT_EQ(SOLVMOD::RunReport::RecordedReferencePressureRows().size(), 1u);
-    EXPECT_EQ(SOLVMOD::RunReport::RecordedReferencePressureRows()[0], "3 | Feed  | Upstream ");
-    SOLVMOD::RunReport::ClearRecorded();
+    SOLVMOD::RunReportRecord report;
+    SOLVMOD::RunReport::ShowReferencePressures(&report, {{"3", "Feed ", "Upstream "}}, false, false, false);
+    ASSERT_EQ(report.ReferencePressureRows.size(), 1u);
+    EXPECT_EQ(report.ReferencePressureRows[0], "3 | Feed  | Upstream ");
 }
 
 TEST(PressureNotDefinedForm, PrintsTheListWithHeadingAndRule) {
