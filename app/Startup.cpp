@@ -552,7 +552,9 @@ void ConnectLayers() {
     static SOLVMOD::CompressorPerformanceConnection compressorPerformanceConnection;
     Link<SOLVMOD::CompressorPerformance>::set(&compressorPerformanceConnection);
     // and the model compressors read their ideal power and pipe states from the solved network
-    static SOLVMOD::CompressorSolutionConnection compressorSolutionConnection;
+    // a compressor's dialog, its checks and goal-seek values applied after a run read the run the program shows
+    static SOLVMOD::CompressorSolutionConnection compressorSolutionConnection{
+        [] { return DocumentRun().solveParts(); }};
     Link<CompressorSolution>::set(&compressorSolutionConnection);
     ConnectWorkspaceModel();
     ConnectWorkspaceWindowParts();

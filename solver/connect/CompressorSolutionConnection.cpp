@@ -12,7 +12,13 @@
 namespace SOLVMOD {
 
 // The link is installed once for the program and called by the model's compressors, which hold no run: each call
-// reads the solution of the run its caller hands.
+// reads the solution of the run its caller hands, or, for a caller outside any run, of the run the installer named.
+
+std::optional<NetworkRun> CompressorSolutionConnection::runOf(RunHandle handle) const {
+    if (const NetworkRun* run = RunOf(handle)) return *run;
+    if (shown_) return shown_();
+    return std::nullopt;
+}
 
 int32_t CompressorSolutionConnection::JunctionIndexOf(const CJctCompressor& compressor) {
     for (size_t i = 1; i < JunctionsState().Junctions.size(); ++i)
@@ -32,7 +38,7 @@ int32_t CompressorSolutionConnection::PipeIndexAt(const FlowSolverData& flow, co
 
 double CompressorSolutionConnection::GetCompressorIdealPower(RunHandle handle, const CJctCompressor& compressor,
                                                              double massFlowLbmPerSec) const {
-    const NetworkRun* run = RunOf(handle);
+    const std::optional<NetworkRun> run = runOf(handle);
     const int32_t jct = JunctionIndexOf(compressor);
     if (!run || jct <= 0 || jct > run->net.NumJcts()) return 0.0;
     double flow = massFlowLbmPerSec;
@@ -41,7 +47,7 @@ double CompressorSolutionConnection::GetCompressorIdealPower(RunHandle handle, c
 
 float CompressorSolutionConnection::PipeOutletDensity(RunHandle handle, const CJctCompressor& compressor,
                                                       int16_t pipePosition) const {
-    const NetworkRun* run = RunOf(handle);
+    const std::optional<NetworkRun> run = runOf(handle);
     if (!run) return 0.0f;
     const FlowSolverData& flow = run->flow;
     const int32_t pipe = PipeIndexAt(flow, compressor, pipePosition);
@@ -51,7 +57,7 @@ float CompressorSolutionConnection::PipeOutletDensity(RunHandle handle, const CJ
 
 double CompressorSolutionConnection::PipeFlow(RunHandle handle, const CJctCompressor& compressor,
                                               int16_t pipePosition) const {
-    const NetworkRun* run = RunOf(handle);
+    const std::optional<NetworkRun> run = runOf(handle);
     if (!run) return 0.0;
     const FlowSolverData& flow = run->flow;
     const int32_t pipe = PipeIndexAt(flow, compressor, pipePosition);
@@ -60,7 +66,7 @@ double CompressorSolutionConnection::PipeFlow(RunHandle handle, const CJctCompre
 
 double CompressorSolutionConnection::PipeEndStagnationPressure(RunHandle handle, const CJctCompressor& compressor,
                                                                int16_t pipePosition, int16_t end) const {
-    const NetworkRun* run = RunOf(handle);
+    const std::optional<NetworkRun> run = runOf(handle);
     if (!run) return 0.0;
     const FlowSolverData& flow = run->flow;
     const int32_t pipe = PipeIndexAt(flow, compressor, pipePosition);

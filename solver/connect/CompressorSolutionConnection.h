@@ -5,16 +5,25 @@
 #include "model/compressors/CJctCompressor.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 namespace SOLVMOD {
 struct FlowSolverData;
+struct NetworkRun;
 }
 
 namespace SOLVMOD {
 
 class CompressorSolutionConnection final : public CompressorSolution {
 public:
-    // Of the run handed; a compressor of no run reads no solution (all 0).
+    // The run a caller outside any run reads (a compressor's dialog, its checks, goal-seek values applied after a
+    // run): the one the program shows, as the installer names it.
+    using RunSource = std::function<NetworkRun()>;
+    CompressorSolutionConnection() = default;
+    explicit CompressorSolutionConnection(RunSource shown) : shown_(std::move(shown)) {}
+
+    // Of the run handed, else of the run the installer named; with neither, no solution (all 0).
     double GetCompressorIdealPower(RunHandle run, const CJctCompressor& compressor,
                                    double massFlowLbmPerSec) const override;
     float PipeOutletDensity(RunHandle run, const CJctCompressor& compressor, int16_t pipePosition) const override;
@@ -28,6 +37,11 @@ public:
     // data; 0 when there is no such pipe or no solved pipe of that index.
     static int32_t PipeIndexAt(const SOLVMOD::FlowSolverData& flow, const CJctCompressor& compressor,
                                int16_t pipePosition);
+
+private:
+    std::optional<NetworkRun> runOf(RunHandle handle) const;
+
+    RunSource shown_;
 };
 
 }  // namespace SOLVMOD
