@@ -27,6 +27,8 @@ struct ReferencePressureRow {
     std::string Missing;
 };
 
+struct RunReportRecord;
+
 // The Reference Pressure Needed window, shown modally with the junctions the check found. The flags choose its
 // explanation: a system curve being made, or a special junction state change that isolated part of the network;
 // closeIterationWindow asks for the iteration window to be closed first (the check ran during a run). record is
