@@ -9,7 +9,6 @@
 #include "solver/connect/AirModelTestSupport.h"
 #include "solver/connect/ScenarioSolverConnection.h"
 
-#include "document/DocumentRun.h"
 #include "files/CScenarioManager.h"
 #include "files/OutputParamCatalogue.h"
 #include "model/junctions/CJctFlowKnown.h"
@@ -213,7 +212,7 @@ protected:
         }
     }
 
-    ScenarioSolverConnection scenarioConnection_{&CurrentConnectionRun};
+    ScenarioSolverConnection scenarioConnection_{[] { return ConnectionRunOf(DocumentRun()); }};
     Link<ScenarioSolverServices>::Scoped archive{&scenarioConnection_};
 };
 
