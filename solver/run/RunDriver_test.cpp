@@ -32,7 +32,7 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using namespace SOLVMOD::testing;
 
-class RunDriverTest : public ::testing::Test {
+class RunDriverTest : public ::testing::Test, protected ScriptedRunLinks {
 protected:
     void SetUp() override {
         FoundationState().AnalysisType = 1;
@@ -70,18 +70,8 @@ protected:
 
     std::unique_ptr<RunState> last_ = std::make_unique<RunState>();
 
-    ScriptedNetwork net;
-    RecordingResultsFile file;
     RecordingSteps steps;
-    RecordingRunShell shell;
-    HeadlessIterationWindow window;
-    std::shared_ptr<platform::ScriptedAnswerer> answers = std::make_shared<platform::ScriptedAnswerer>();
-    platform::ScopedAnswerer answerGuard{answers};
-    Link<NetworkSolver>::Scoped netLink{&net};
-    Link<RunResultsFile>::Scoped fileLink{&file};
     Link<StepJunctions>::Scoped stepLink{&steps};
-    Link<RunShell>::Scoped shellLink{&shell};
-    Link<IterationWindow>::Scoped windowLink{&window};
     testsupport::TempFolder folder_{"stravo-run"};
     fs::path previousFolder_;
 };

@@ -1,6 +1,8 @@
 // Scripted stand-ins for the services around the run driver, shared by the driver and batch tests.
 #pragma once
 
+#include "platform/Link.h"
+#include "platform/Prompt.h"
 #include "solver/run/IterationWindow.h"
 #include "solver/run/ModelConnectionRecord.h"
 #include "solver/run/RunServices.h"
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -274,6 +277,22 @@ public:
     std::string DefaultOutputFileName(const std::string& extension) override { return "C:\\out\\plant." + extension; }
     std::string ProgramOutputFileName() override { return programOutputName; }
     void SetProgramOutputFileName(const std::string& name) override { programOutputName = name; }
+};
+
+// The Run command's services answered by the fakes above (network solve, results file, shell, iteration window)
+// and the answers to its messages scripted, installed for the holder's life: the base of a test that runs the
+// driver without a model.
+struct ScriptedRunLinks {
+    ScriptedNetwork net;
+    RecordingResultsFile file;
+    RecordingRunShell shell;
+    HeadlessIterationWindow window;
+    std::shared_ptr<platform::ScriptedAnswerer> answers = std::make_shared<platform::ScriptedAnswerer>();
+    platform::ScopedAnswerer answerGuard{answers};
+    Link<NetworkSolver>::Scoped netLink{&net};
+    Link<RunResultsFile>::Scoped fileLink{&file};
+    Link<RunShell>::Scoped shellLink{&shell};
+    Link<IterationWindow>::Scoped windowLink{&window};
 };
 
 }  // namespace SOLVMOD::testing

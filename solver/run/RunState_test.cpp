@@ -287,7 +287,7 @@ static_assert(TrialSplit<FlowSolverData, FlowTrialCarried, FlowTrialFresh>);
 static_assert(TrialSplit<NetworkSolveData, NetworkSolveCarried, NetworkSolveFresh>);
 }  // namespace split_check
 
-class RunStateRuns : public ::testing::Test {
+class RunStateRuns : public ::testing::Test, protected ScriptedRunLinks {
 protected:
     void SetUp() override {
         FoundationState().AnalysisType = 1;
@@ -296,16 +296,6 @@ protected:
     }
     void TearDown() override { fs::current_path(previousFolder_); }
 
-    ScriptedNetwork net;
-    RecordingResultsFile file;
-    RecordingRunShell shell;
-    HeadlessIterationWindow window;
-    std::shared_ptr<platform::ScriptedAnswerer> answers = std::make_shared<platform::ScriptedAnswerer>();
-    platform::ScopedAnswerer answerGuard{answers};
-    Link<NetworkSolver>::Scoped netLink{&net};
-    Link<RunResultsFile>::Scoped fileLink{&file};
-    Link<RunShell>::Scoped shellLink{&shell};
-    Link<IterationWindow>::Scoped windowLink{&window};
     testsupport::TempFolder folder_{"stravo-run-state"};
     fs::path previousFolder_;
 };
