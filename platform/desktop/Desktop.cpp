@@ -20,6 +20,7 @@
 
 #include "platform/Events.h"
 #include "platform/FileRewrite.h"
+#include "platform/ProgramPicture.h"
 #include "platform/Prompt.h"
 #include "platform/desktop/Clipboard.h"
 #include "platform/desktop/SurfacePeer.h"
@@ -295,6 +296,8 @@ bool writeScreenshot(const ui::Form& form, const std::string& path, std::string&
     }
     std::string bytes(encoded.GetSize(), '\0');
     encoded.CopyTo(bytes.data(), bytes.size());
+    // Marked as the program's, so that only such a picture is ever replaced by the next one.
+    bytes = platform::markedAsProgramPicture(bytes);
     const platform::RewriteResult written = platform::rewriteFile(path, [&](std::ostream& out) {
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return static_cast<bool>(out);

@@ -596,6 +596,8 @@ void DatabaseManagerForm::closeWindow() {
     TransferDB();
     RebuildIndexes();
     DatabaseWindowSurroundings& shell = DatabaseWindows::surroundings();
-    if (ConnectionsChanged) shell.ClearResultsAfterChange();
+    // Only a change to the model's connections changes the model: a look at the window leaves it as it was.
+    if (!ConnectionsChanged) return;
+    shell.ClearResultsAfterChange();
     shell.MarkModelChanged();
 }
