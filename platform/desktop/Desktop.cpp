@@ -26,6 +26,7 @@
 #include "platform/desktop/SurfacePeer.h"
 #include "platform/desktop/CommonDialogs.h"
 #include "platform/desktop/DesktopWindows.h"
+#include "platform/desktop/DisplayProbe.h"
 #include "platform/desktop/MessageBoxes.h"
 #include "platform/desktop/ScreenCapture.h"
 #include "platform/desktop/ScreenMeasure.h"
@@ -130,11 +131,7 @@ void pumpEvents() {
 
 }  // namespace
 
-bool displayAvailable() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
-}
+bool displayAvailable() { return displayOpens(); }
 
 bool isOpen() { return state().open; }
 
