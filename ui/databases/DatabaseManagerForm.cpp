@@ -216,6 +216,8 @@ DatabaseManagerForm::DatabaseManagerForm() : Form("DatabaseManagerForm", "Databa
 }
 
 void DatabaseManagerForm::Form_Load() {
+    // Loaded again, the window commits its changes again when it closes.
+    closing_ = false;
     EnableCostControls(false);
     for (int t = 0; t < TAB_Databases.tabs(); ++t)
         if (withoutAccelerators(TAB_Databases.tab(t).caption) == "Associations") TAB_Databases.setTabVisible(t, false);

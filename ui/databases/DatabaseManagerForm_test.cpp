@@ -243,9 +243,12 @@ TEST_F(Manager, OnlyAChangedCostMultiplierChangesTheModel) {
         form.Unload();
         shell.clears = shell.changes = 0;
         open();
+        form.TAB_Databases.user().choose(1);
         form.LST_CostDatabases.user().choose("Plant Costs");
+        ASSERT_EQ(form.GRD_GlobalMultipliers.textMatrix(1, 1), "1");
         form.GRD_GlobalMultipliers.setTextMatrix(1, 1, c.typed);
         form.BTN_Close.user().click();
+        EXPECT_FLOAT_EQ(DatabasesState().Databases(position("Plant Costs")).UserCostMultiplier(1), std::stof(c.typed));
         EXPECT_EQ(shell.changes, c.changes);
         EXPECT_EQ(shell.clears, c.changes);
         CUSTOM::ResetToDefaultDatabases();

@@ -157,8 +157,9 @@ TEST_F(PipeFormCatalogTest, AChoiceMissingFromTheCatalogIsToldAndKeptAsStored) {
         EXPECT_EQ(kept.Size, c.size);
         EXPECT_EQ(kept.MaterialType, c.type);
         EXPECT_FLOAT_EQ(kept.ID(), 1.0f);
-        // Unspecified chosen by the person replaces it.
+        // Unspecified chosen by the person (after a look at another material) replaces it.
         open(1);
+        form->CMB_Material.user().choose("PVC");
         form->CMB_Material.user().choose("(Unspecified)");
         form->BTN_OK.user().click();
         ASSERT_FALSE(form->visible()) << answers->lastMessage();
