@@ -139,8 +139,8 @@ TEST_F(HeadlessProgram, AModelNameWithAQuoteOpensThatFileAndNoOther) {
     fs::copy_file(examples / "gas_network.svx", folder_.path() / "ab.svx");
     const std::string command = "cd '" + folder_.path().string() + "' && HOME='" + folder_.path().string() +
                                 "' XDG_DATA_HOME='" + (folder_.path() / "appdata").string() + "' '" + STRAVO_PROGRAM +
-                                "' --headless 'a\"b.svx' > run.txt 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << testsupport::readWholeFile(folder_.path() / "run.txt");
+                                "' --headless 'a\"b.svx' > run.txt 2> err.txt";
+    ASSERT_EQ(std::system(command.c_str()), 0) << testsupport::readWholeFile(folder_.path() / "err.txt");
     EXPECT_EQ(testsupport::readWholeFile(folder_.path() / "run.txt"), "Corvane Stravo 4.0\nModel: a\"b.svx\n");
 }
 
