@@ -273,7 +273,7 @@ TEST_F(ProgramWindow, TheScreenshotReplacesOnlyAPictureItWrote) {
     std::string output;
     EXPECT_EQ(runProgram("models/gas_network.svx --screenshot models/gas_network.svx", folder_.path(), output), 2);
     EXPECT_THAT(output, HasSubstr("'models/gas_network.svx' exists and is not a picture this program wrote"));
-    EXPECT_EQ(testsupport::readWholeFile(model), before);
+    EXPECT_TRUE(testsupport::readWholeFile(model) == before) << "the model is left as it was";
     const fs::path otherPicture = folder_.path() / "photo.png";
     std::ofstream(otherPicture, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n", 8) << "someone else's";
     EXPECT_EQ(runProgram("--screenshot photo.png", folder_.path(), output), 2) << output;
