@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/LineReading.h"
+
 namespace platform {
 
 namespace {
@@ -68,7 +70,7 @@ std::string pictureTargetProblem(const std::string& path) {
     if (status.type() != std::filesystem::file_type::regular)
         return "'" + path + "' exists and is not a picture this program wrote; it is left as it is";
     // The mark sits in the first bytes: reading them is enough, whatever the file's size.
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file = openRegularFile(path);
     std::string head(kAfterHeader + markChunk().size(), '\0');
     file.read(head.data(), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<std::size_t>(file.gcount()));
