@@ -1,7 +1,6 @@
 #include "workspace/CTagRegister.h"
 
 #include <algorithm>
-#include <fstream>
 #include <ostream>
 #include <unordered_map>
 
@@ -11,6 +10,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/Preferences.h"
+#include "platform/FileRewrite.h"
 #include "platform/system/Folders.h"
 #include "model/pipes/PipesState.h"
 #include "files/FilesState.h"
@@ -430,11 +430,15 @@ void CTagRegister::ChangeScenarioName(const std::string& OldName, const std::str
 }
 
 void CTagRegister::dbgPrintTagRegister(std::ostream* file) const {
-    std::ofstream own;
     if (!file) {
-        own.open(platform::system::programFolder() + "/TagRegister.txt", std::ios::binary);
-        if (!own) return;
-        file = &own;
+        platform::rewriteFile(
+            platform::system::programFolder() + "/TagRegister.txt",
+            [this](std::ostream& own) {
+                dbgPrintTagRegister(&own);
+                return static_cast<bool>(own);
+            },
+            platform::LinkAtPath::Refuse);
+        return;
     }
     std::ostream& out = *file;
     out << "There are " << NumTagsUsed() << " tags registered.\r\n";
@@ -469,11 +473,15 @@ void CTagRegister::dbgPrintTagRegister(std::ostream* file) const {
 }
 
 void CTagRegister::dbgPrintTagsInCurrentScenario(std::ostream* file) const {
-    std::ofstream own;
     if (!file) {
-        own.open(platform::system::programFolder() + "/TagIndexMap.txt", std::ios::binary);
-        if (!own) return;
-        file = &own;
+        platform::rewriteFile(
+            platform::system::programFolder() + "/TagIndexMap.txt",
+            [this](std::ostream& own) {
+                dbgPrintTagsInCurrentScenario(&own);
+                return static_cast<bool>(own);
+            },
+            platform::LinkAtPath::Refuse);
+        return;
     }
     std::ostream& out = *file;
     out << "===== Tag Index Map for: " << currentPath() << " =====\r\n";
