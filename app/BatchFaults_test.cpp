@@ -287,7 +287,9 @@ TEST_F(BatchFaults, TheProgramStartsAndOpensTheModelWhateverTheSettingsFileIs) {
         const Outcome outcome = runHeadless("steam.svx");
         EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
         EXPECT_THAT(outcome.out, HasSubstr("Model: steam.svx")) << outcome.err;
-        if (!c.reason.empty()) EXPECT_THAT(outcome.err, HasSubstr(c.reason));
+        if (!c.reason.empty()) {
+            EXPECT_THAT(outcome.err, HasSubstr(c.reason));
+        }
         EXPECT_THAT(outcome.err, Not(HasSubstr("terminate called")));
         EXPECT_EQ(testsupport::readWholeFile(folder_ / "work" / "steam.svx"), steamLine());
         // A FIFO or a folder at the settings' name is left as it is, never written into or replaced.

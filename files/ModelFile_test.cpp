@@ -494,34 +494,33 @@ std::vector<std::string> namesIn(const std::filesystem::path& folder) {
     return names;
 }
 
-// A full disk fails the backup and the save for one reason: one box says it, the old model stays and no partial copy
-// is left beside it.
+// One box for a full disk at save: when the disk refuses everything, the backup and the save fail for one reason and
+// the save's box says it, the old model staying; when only the backup's writes fail, the model is saved and the box
+// names the backup's reason. No partial copy is left beside the model either way.
 TEST_F(ModelFileTest, AFullDiskAtSaveShowsOneBoxWithTheSystemsReason) {
-    testsupport::TempFolder folder;
-    FilesState().NumberOfBackups = 1;
-    Document().ModelFilePath = folder.write("Plant.svx", "OLD\r\n").string();
-    FullDisk disk;
-    Link<platform::DiskWrites>::Scoped seam(&disk);
-    EXPECT_FALSE(DIALOG::WriteModelFile(nullptr, 0, true));
-    ASSERT_EQ(answers->messages.size(), 1u);
-    EXPECT_EQ(answers->lastMessage(), "The following error has occurred during file save to disk:\n      Disk full");
-    EXPECT_EQ(testsupport::readWholeFile(Document().ModelFilePath), "OLD\r\n");
-    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Plant.svx"});
-}
-
-// When only the backup could not be written the model is saved and the one box names the backup's reason.
-TEST_F(ModelFileTest, ABackupThatAloneFailsIsNamedWithTheSystemsReason) {
-    testsupport::TempFolder folder;
-    FilesState().NumberOfBackups = 1;
-    Document().ModelFilePath = folder.write("Plant.svx", "OLD\r\n").string();
-    FullDisk disk;
-    disk.marker = ".001.";
-    Link<platform::DiskWrites>::Scoped seam(&disk);
-    EXPECT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
-    ASSERT_EQ(answers->messages.size(), 1u);
-    EXPECT_EQ(answers->lastMessage(), "An error occurred creating a backup of the model file.\n      No space left on device");
-    EXPECT_NE(testsupport::readWholeFile(Document().ModelFilePath), "OLD\r\n");
-    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Plant.svx"});
+    const struct {
+        const char* refused;  // what the names of the refused files hold
+        bool saved;
+        const char* message;
+    } cases[] = {
+        {"", false, "The following error has occurred during file save to disk:\n      Disk full"},
+        {".001.", true, "An error occurred creating a backup of the model file.\n      No space left on device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refused);
+        testsupport::TempFolder folder;
+        FilesState().NumberOfBackups = 1;
+        Document().ModelFilePath = folder.write("Plant.svx", "OLD\r\n").string();
+        answers->messages.clear();
+        FullDisk disk;
+        disk.marker = c.refused;
+        Link<platform::DiskWrites>::Scoped seam(&disk);
+        EXPECT_EQ(DIALOG::WriteModelFile(nullptr, 0, true), c.saved);
+        ASSERT_EQ(answers->messages.size(), 1u);
+        EXPECT_EQ(answers->lastMessage(), c.message);
+        EXPECT_EQ(testsupport::readWholeFile(Document().ModelFilePath) == "OLD\r\n", !c.saved);
+        EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Plant.svx"});
+    }
 }
 
 // What a killed save left (the hidden partial copies of the model's rewrite and of its backups) goes at the next save;
