@@ -79,9 +79,9 @@ void removeRegularFilesNamed(const std::filesystem::path& folder, const std::fun
     for (std::filesystem::directory_iterator it(folder.empty() ? std::filesystem::path(".") : folder, error), end; !error && it != end;
          it.increment(error)) {
         // The entry's own kind, never a link's target's: a link of such a name is not ours.
-        if (!it->is_regular_file(error) || it->is_symlink(error) || !stale(it->path().filename().string())) continue;
-        std::error_code ignored;
-        std::filesystem::remove(it->path(), ignored);
+        std::error_code entry;
+        if (it->is_symlink(entry) || !it->is_regular_file(entry) || entry || !stale(it->path().filename().string())) continue;
+        std::filesystem::remove(it->path(), entry);
     }
 }
 

@@ -47,11 +47,16 @@ std::string withoutExtension(const std::string& name) {
     return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
+// Whether the two paths name one file (a link or another spelling of the path included).
 bool sameFile(const std::string& one, const std::string& other) {
     namespace fs = std::filesystem;
     std::error_code error;
     if (fs::exists(one, error) && fs::exists(other, error)) return fs::equivalent(one, other, error);
-    return fs::weakly_canonical(one, error) == fs::weakly_canonical(other, error);
+    // Where either is missing, the paths as the system would resolve them (spelled alike when they cannot be).
+    std::error_code oneError, otherError;
+    const fs::path oneResolved = fs::weakly_canonical(one, oneError), otherResolved = fs::weakly_canonical(other, otherError);
+    if (oneError || otherError) return fs::path(one).lexically_normal() == fs::path(other).lexically_normal();
+    return oneResolved == otherResolved;
 }
 
 // Why the comma-separated export may not be written at `path`, empty when it may: an export never replaces a model
