@@ -316,18 +316,21 @@ TEST(FileRewrite, EveryWriterInTheProgramIsOneOfTheSafePaths) {
         {"platform/system/MachineStatus.cpp", 1},
         // A window's picture encoded into a memory stream, then written through the rewrite.
         {"platform/desktop/Desktop.cpp", 1},
+        // The forms tour (the layout check and the form pictures, not the program) copies an example model into the
+        // scratch folder it was handed.
+        {"app/forms/AllForms.cpp", 1},
     };
     // Output streams and streams that may write, truncation or appending asked for, C and POSIX opens that create or
-    // truncate, unique temporaries, copies over a file, cairo's writers that open a file by its name, the toolkit's
+    // truncate, unique temporaries, file copies, cairo's writers that open a file by its name, the toolkit's
     // files and its pictures saved.
     const std::regex writers(R"(std::ofstream\b|std::fstream\b|ios::trunc|ios::app|\bO_TRUNC\b|\bO_CREAT\b|)"
-                             R"(\bfopen\s*\(|\bcreat\s*\(|\bmkstemp\s*\(|overwrite_existing|)"
+                             R"(\bfopen\s*\(|\bcreat\s*\(|\bmkstemp\s*\(|\bcopy_file\s*\(|overwrite_existing|)"
                              R"(cairo_surface_write_to_png\s*\(|cairo_(svg|pdf|ps)_surface_create\s*\(|)"
                              R"(\bwxF?File\b|wxFileOutputStream|wxFFileOutputStream|\bSaveFile\s*\()");
     std::vector<std::string> lines;
     const std::map<std::string, int> found =
         matchesInProductCode(writers,
-                             {"fstream", "ios::", "O_TRUNC", "O_CREAT", "fopen", "creat", "mkstemp", "overwrite_existing",
+                             {"fstream", "ios::", "O_TRUNC", "O_CREAT", "fopen", "creat", "mkstemp", "copy_file", "overwrite_existing",
                               "cairo_", "wxFile", "wxFFile", "SaveFile"},
                              &lines);
     for (const auto& [file, count] : found) {
