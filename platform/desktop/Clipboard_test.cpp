@@ -32,9 +32,8 @@ TEST(Clipboard, APictureGoesToTheSystemAndNoLinkInTheTemporaryFolderIsWrittenThr
 
     canvas::Canvas picture(60 * 15, 40 * 15);
     picture.Line(0, 0, 60 * 15, 40 * 15);
-    mirrorClipboard(true);
+    // The opened desktop follows the program's clipboard: the picture goes to the system's when the program is idle.
     canvas::setClipboardPicture(std::make_shared<const canvas::DisplayList>(picture.snapshot()));
-    followClipboardPicture();
     testing::settleScreen();
 
     EXPECT_EQ(testsupport::readWholeFile(victim), "the user's");
@@ -42,7 +41,6 @@ TEST(Clipboard, APictureGoesToTheSystemAndNoLinkInTheTemporaryFolderIsWrittenThr
     ASSERT_TRUE(wxTheClipboard->Open());
     EXPECT_TRUE(wxTheClipboard->IsSupported(wxDF_BITMAP));
     wxTheClipboard->Close();
-    mirrorClipboard(false);
     canvas::setClipboardPicture(nullptr);
     fs::remove(guessed);
 }
