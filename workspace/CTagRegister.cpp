@@ -1,6 +1,7 @@
 #include "workspace/CTagRegister.h"
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <unordered_map>
 
@@ -429,15 +430,24 @@ void CTagRegister::ChangeScenarioName(const std::string& OldName, const std::str
     for (size_t i = 1; i < nodes_.size(); ++i) nodes_[i].ChangeScenarioName(OldName, NewName);
 }
 
+namespace {
+
+// A debug dump into the program's folder: a file of its own, replaced whole, never written through a link at its name.
+void writeDumpFile(const std::string& name, const std::function<void(std::ostream&)>& dump) {
+    platform::rewriteFile(
+        platform::system::programFolder() + "/" + name,
+        [&](std::ostream& out) {
+            dump(out);
+            return static_cast<bool>(out);
+        },
+        platform::LinkAtPath::Refuse);
+}
+
+}  // namespace
+
 void CTagRegister::dbgPrintTagRegister(std::ostream* file) const {
     if (!file) {
-        platform::rewriteFile(
-            platform::system::programFolder() + "/TagRegister.txt",
-            [this](std::ostream& own) {
-                dbgPrintTagRegister(&own);
-                return static_cast<bool>(own);
-            },
-            platform::LinkAtPath::Refuse);
+        writeDumpFile("TagRegister.txt", [this](std::ostream& own) { dbgPrintTagRegister(&own); });
         return;
     }
     std::ostream& out = *file;
@@ -474,13 +484,7 @@ void CTagRegister::dbgPrintTagRegister(std::ostream* file) const {
 
 void CTagRegister::dbgPrintTagsInCurrentScenario(std::ostream* file) const {
     if (!file) {
-        platform::rewriteFile(
-            platform::system::programFolder() + "/TagIndexMap.txt",
-            [this](std::ostream& own) {
-                dbgPrintTagsInCurrentScenario(&own);
-                return static_cast<bool>(own);
-            },
-            platform::LinkAtPath::Refuse);
+        writeDumpFile("TagIndexMap.txt", [this](std::ostream& own) { dbgPrintTagsInCurrentScenario(&own); });
         return;
     }
     std::ostream& out = *file;
