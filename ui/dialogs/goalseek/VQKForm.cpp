@@ -145,9 +145,13 @@ VQKForm::VQKForm() : Form("VQKForm", "Goal Seek and Control Manager") {
         (*group)[1].setCaption("N&one");
         (*group)[2].setCaption("&Invert");
     }
+    OPT_DisplayVariables[0].setCaption("Show All Variables");
     OPT_DisplayVariables[0].setToolTipText("Show All Variables");
+    OPT_DisplayVariables[1].setCaption("Show Applied Variables Only");
     OPT_DisplayVariables[1].setToolTipText("Show Applied Variables Only");
+    OPT_DisplayGoals[0].setCaption("Show All Goals");
     OPT_DisplayGoals[0].setToolTipText("Show All Goals");
+    OPT_DisplayGoals[1].setCaption("Show Applied Goals Only");
     OPT_DisplayGoals[1].setToolTipText("Show Applied Goals Only");
     place(FRM_TabFolder[0], {&LBL_Variables, &GRD_Variables, &LBL_VariableInfo, &BTN_NewVariable, &BTN_DuplicateVariable,
                              &BTN_DeleteVariable, &BTN_DeleteAllVariables, &BTN_SelectGridVariable[0],
