@@ -76,10 +76,10 @@ const std::map<std::string, std::string>& stillUnreadable() {
         {"PipeForm", "values without captions, option buttons without captions"},
         {"CheckValveForm", "cut text"},
         {"HexForm", "values without captions"},
-        {"OutputPreferenceForm", "values without captions, cut text"},
+        {"OutputPreferenceForm", "values without captions"},
         {"GraphDataForm", "cut text"},
         {"EnergyCostForm_Sample", "cut text"},
-        {"VQKForm", "values without captions, option buttons without captions"},
+        {"VQKForm", "values without captions"},
         {"WorkspacePreferenceForm", "option buttons without captions, values without captions, cut text"},
         {"ParameterPreferenceForm", "values without captions"},
         {"PipeSegmentForm", "values without captions"},
@@ -87,9 +87,7 @@ const std::map<std::string, std::string>& stillUnreadable() {
         {"CurveFitConfigurationForm_ValveLoss", "values without captions"},
         {"MaterialEditForm", "values without captions"},
         {"ShowDBForm", "values without captions"},
-        {"AboutForm", "cut text"},
         {"PopupDisplayForm", "shows nothing"},
-        {"SupportForm", "cut text"},
     };
     return forms;
 }
