@@ -81,12 +81,10 @@ const std::map<std::string, std::string>& stillUnreadable() {
         {"EnergyCostForm_Sample", "cut text"},
         {"VQKForm", "values without captions"},
         {"WorkspacePreferenceForm", "option buttons without captions, values without captions, cut text"},
-        {"ParameterPreferenceForm", "values without captions"},
         {"PipeSegmentForm", "values without captions"},
         {"AddLossPipeForm", "values without captions"},
         {"CurveFitConfigurationForm_ValveLoss", "values without captions"},
         {"MaterialEditForm", "values without captions"},
-        {"ShowDBForm", "values without captions"},
         {"PopupDisplayForm", "shows nothing"},
     };
     return forms;
