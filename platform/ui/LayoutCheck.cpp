@@ -178,9 +178,10 @@ public:
         if (values == 1) {
             if (const auto* dialog = dynamic_cast<const TabDialog*>(field.container()))
                 return !shownCaption(dialog->tab(dialog->tabOf(field)).caption).empty();
-            // A frame without a caption that stands for the page holds it.
+            // A frame without a caption that stands for the page (alone on it) holds it.
             if (const auto* page = dynamic_cast<const Frame*>(field.container()))
-                if (const auto* dialog = dynamic_cast<const TabDialog*>(page->container()))
+                if (const auto* dialog = dynamic_cast<const TabDialog*>(page->container());
+                    dialog && shownCaption(page->caption()).empty() && places_.at({dialog, tabOf(*page)}).size() == 1)
                     return !shownCaption(dialog->tab(dialog->tabOf(*page)).caption).empty();
             if (!field.container() || field.container() == field.form()) return !field.form()->caption().empty();
         }

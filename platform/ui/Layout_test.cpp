@@ -300,7 +300,6 @@ public:
         for (Control* c : std::initializer_list<Control*>{&LBL_Length, &TXT_Length, &CMB_Units, &LBL_Steps, &LBL_StepCount,
                                                           &FRM_Flow, &LBL_Title, &TXT_Rate})
             TAB_Pages.placeOnTab(*c, 0);
-        TAB_Pages.placeOnTab(TXT_Notes, 1);
         LBL_Length.setCaption("Length:");
         LBL_Length.Move(240, 600, 1200, 345);
         TXT_Length.Move(1500, 600, 1500, 345);
@@ -319,8 +318,12 @@ public:
         FRM_Flow.Move(240, 1800, 5000, 1500);
         TXT_FlowValue.setContainer(&FRM_Flow);
         TXT_FlowValue.Move(120, 400, 1500, 345);
+        // The notes stand in a frame without a caption that fills their page, as the dialogs' page frames do.
+        TAB_Pages.placeOnTab(FRM_NotesPage, 1);
+        FRM_NotesPage.Move(120, 480, 10500, 5000);
+        TXT_Notes.setContainer(&FRM_NotesPage);
         TXT_Notes.setMultiLine(true);
-        TXT_Notes.Move(240, 600, 9000, 4000);
+        TXT_Notes.Move(120, 120, 9000, 4000);
         BTN_Browse.setCaption("Browse...");
         BTN_Browse.Move(240, 6300, 1500, 345);
         OPT_Buried.Move(2000, 6300, 300, 345);
@@ -338,6 +341,7 @@ public:
     TextBox TXT_Rate{this, "TXT_Rate"};
     Frame FRM_Flow{this, "FRM_Flow"};
     TextBox TXT_FlowValue{this, "TXT_FlowValue"};
+    Frame FRM_NotesPage{this, "FRM_NotesPage"};
     TextBox TXT_Notes{this, "TXT_Notes"};
     CommandButton BTN_Browse{this, "BTN_Browse"};
     OptionButton OPT_Buried{this, "OPT_Buried"};
@@ -366,7 +370,9 @@ TEST(ReadingCheck, ValuesWithoutCaptionsCutTextsAndEmptyPagesAreFound) {
          "Readable: the text \"cubic feet per second\" of CMB_Units needs"},
         {"wrapped label too short", [](Readable& f) { f.LBL_Title.setWordWrap(true); f.LBL_Title.setWidth(1500); },
          "Readable: the text \"Flow rate through the pipe at its inlet\" of LBL_Title needs"},
-        {"empty page", [](Readable& f) { f.TXT_Notes.setVisible(false); }, "Readable: the page \"Notes\" of TAB_Pages is empty"},
+        {"empty page", [](Readable& f) { f.FRM_NotesPage.setVisible(false); }, "Readable: the page \"Notes\" of TAB_Pages is empty"},
+        {"a frame for the page, but not named by it", [](Readable& f) { f.TAB_Pages.setTabCaption(1, ""); },
+         "Readable: TXT_Notes has no caption beside it or above it"},
         {"blank button", [](Readable& f) { f.BTN_Browse.setCaption(""); }, "Readable: BTN_Browse shows neither a caption nor a picture"},
         {"option without its label", [](Readable& f) { f.LBL_Buried.setLeft(6000); },
          "Readable: OPT_Buried has no caption beside it"},
