@@ -79,7 +79,6 @@ const std::map<std::string, std::string>& stillUnreadable() {
         {"OutputPreferenceForm", "values without captions"},
         {"GraphDataForm", "cut text"},
         {"EnergyCostForm_Sample", "cut text"},
-        {"VQKForm", "values without captions"},
         {"WorkspacePreferenceForm", "option buttons without captions, values without captions, cut text"},
         {"PipeSegmentForm", "values without captions"},
         {"AddLossPipeForm", "values without captions"},
