@@ -7,6 +7,10 @@
 #include "foundation/CommonStrings.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "platform/Link.h"
+#include "model/pipes/PipesState.h"
+#include "model/pipes/Preferences.h"
+#include "model/pipes/PipeLabelLinks.h"
 #include "workspace/CAnnotateMgr.h"
 #include "workspace/CBookmark.h"
 #include "workspace/CGroup.h"
@@ -277,7 +281,45 @@ bool WorkspaceModelLinks::IsTagUsedInParents(int16_t objectKind, int16_t tag) co
 
 // --- JctWorkspace ---
 
+namespace {
+
+// A junction's label at the default place the workspace preferences name (0 above, then clockwise to 7 above left),
+// beside the icon and clear of it by a few pixels, until the user moves it. The label keeps its size on screen, so
+// its size in workspace units is its measure in twips over the zoom.
+void placeJctLabelByDefault(CJctCommon& jct) {
+    if (!jct.WSLabelDefaultLocation) return;
+    const WorkspacePreferences& prefs = PipesState().WorkspacePrefs;
+    std::string text = jct.ShowNameNum == 2 ? std::string() : jct.LabelText;
+    if (jct.ShowNameNum == 3) text += "\n";
+    if (jct.ShowNameNum == 2 || jct.ShowNameNum == 3) {
+        text += jct.FirstNameLine;
+        if (!jct.SecondNameLine.empty()) text += "\n" + jct.SecondNameLine;
+    }
+    const PipeLabelFont font{prefs.LabelFontName, prefs.LabelFontSize, prefs.LabelFontBold, prefs.LabelFontItalic};
+    const PipeLabelSurface* surface = Link<PipeLabelSurface>::get();
+    const float zoom = surface && surface->Zoom() > 0.0f ? surface->Zoom() : 1.0f;
+    const float twips = surface ? surface->TwipsPerPixel() : 15.0f;
+    const float w = (surface ? surface->TextWidth(text, font) : 0.0f) / zoom;
+    const float h = (surface ? surface->TextHeight(text, font) : 0.0f) / zoom;
+    const float s = WORKMOD::GetJctIconSize(jct.JctIndex(), WORKMOD::kWorkspaceWindow, false);
+    const float p = twips / zoom;
+    const float above = -h - 4 * p, below = s + 3 * p, middle = s / 2 - h / 2;
+    switch (prefs.JunctionLabelLocation) {
+    case 1: jct.LabelX = 0.75f * s, jct.LabelY = above; break;
+    case 2: jct.LabelX = s + 3 * p, jct.LabelY = middle; break;
+    case 3: jct.LabelX = 0.75f * s, jct.LabelY = below; break;
+    case 4: jct.LabelX = s / 2 - w / 2, jct.LabelY = below; break;
+    case 5: jct.LabelX = 0.25f * s - w, jct.LabelY = below; break;
+    case 6: jct.LabelX = -w - 3 * p, jct.LabelY = middle; break;
+    case 7: jct.LabelX = 0.25f * s - w, jct.LabelY = above; break;
+    default: jct.LabelX = s / 2 - w / 2, jct.LabelY = above; break;
+    }
+}
+
+}  // namespace
+
 void WorkspaceModelLinks::UpdateJctLabel(const CJctCommon& jct, bool updateLocation) {
+    if (CJctCommon* own = JunctionAt(jct.JctIndex()); own == &jct) placeJctLabelByDefault(*own);
     WorkspaceActions* a = actions();
     if (!a || jct.JctIndex() < 1) return;
     if (updateLocation) a->UpdateJctLabelPosition(jct.JctIndex());

@@ -618,21 +618,35 @@ void EndScratchProgram() {
 }
 
 void VisitEveryTab(Form& form, const std::function<void(const std::string& page)>& step) {
+    // A tab dialog holds its pages; a tab strip's pages are put in place by the form's code when a tab is chosen.
     std::vector<platform::ui::TabDialog*> dialogs;
-    for (platform::ui::Control* c : form.controls())
+    std::vector<platform::ui::TabStrip*> strips;
+    for (platform::ui::Control* c : form.controls()) {
         if (auto* dialog = dynamic_cast<platform::ui::TabDialog*>(c); dialog && dialog->visible()) dialogs.push_back(dialog);
-    if (dialogs.empty()) {
+        if (auto* strip = dynamic_cast<platform::ui::TabStrip*>(c); strip && strip->visible() && strip->count() > 1)
+            strips.push_back(strip);
+    }
+    if (dialogs.empty() && strips.empty()) {
         step("");
         return;
     }
+    const bool named = dialogs.size() + strips.size() > 1;
     for (platform::ui::TabDialog* dialog : dialogs) {
         const int first = dialog->currentTab();
         for (int t = 0; t < dialog->tabs(); ++t) {
             if (!dialog->tab(t).visible) continue;
             dialog->setTab(t);
-            step(dialogs.size() > 1 ? dialog->name() + "-" + std::to_string(t) : std::to_string(t));
+            step(named ? dialog->name() + "-" + std::to_string(t) : std::to_string(t));
         }
         dialog->setTab(first);
+    }
+    for (platform::ui::TabStrip* strip : strips) {
+        const int first = strip->selectedItem();
+        for (int t = 1; t <= strip->count(); ++t) {
+            strip->setSelectedItem(t);
+            step(named ? strip->name() + "-" + std::to_string(t) : std::to_string(t));
+        }
+        if (first >= 1) strip->setSelectedItem(first);
     }
 }
 

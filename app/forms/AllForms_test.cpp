@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <iostream>
+#include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +68,27 @@ void arrangeAsOnScreen(platform::ui::Form& form) {
     if (form.width() != width || form.height() != height) platform::ui::NativeInput::resized(form, width, height);
 }
 
+// Forms a person cannot yet read at a glance, each with what is wrong: the list only shrinks. A form that reads well
+// must leave it, so that it stays checked.
+const std::map<std::string, std::string>& stillUnreadable() {
+    static const std::map<std::string, std::string> forms = {
+        {"InputForm", "values without captions, cut text"},
+        {"PipeForm", "values without captions, option buttons without captions"},
+        {"CheckValveForm", "cut text"},
+        {"HexForm", "values without captions"},
+        {"OutputPreferenceForm", "values without captions"},
+        {"GraphDataForm", "cut text"},
+        {"EnergyCostForm_Sample", "cut text"},
+        {"WorkspacePreferenceForm", "option buttons without captions, values without captions, cut text"},
+        {"PipeSegmentForm", "values without captions"},
+        {"AddLossPipeForm", "values without captions"},
+        {"CurveFitConfigurationForm_ValveLoss", "values without captions"},
+        {"MaterialEditForm", "values without captions"},
+        {"PopupDisplayForm", "shows nothing"},
+    };
+    return forms;
+}
+
 TEST(AllForms, EveryFormIsLaidOutSoThatAPersonCanReadAndUseIt) {
     StartUp::ProgramTestFolders folder("stravo-all-forms");
     InScreenFont font;
@@ -76,12 +99,22 @@ TEST(AllForms, EveryFormIsLaidOutSoThatAPersonCanReadAndUseIt) {
     arrangeAsOnScreen(*SHELL::MainWindow());
     std::vector<std::string> problems;
     std::vector<std::string> names;
+    std::map<std::string, bool> readable;
     for (const Entry& entry : List()) {
+        if (stillUnreadable().count(entry.name)) readable[entry.name] = true;
         names.push_back(entry.name);
         try {
             const int visited = Open(entry, [&](platform::ui::Form& form) {
                 arrangeAsOnScreen(form);
                 for (const auto& problem : platform::ui::layoutProblems(form)) problems.push_back(entry.name + " " + problem);
+                // Every page as a person turns to it: a tab strip's pages are put in place when its tab is chosen.
+                std::set<std::string> unread;
+                VisitEveryTab(form, [&](const std::string&) {
+                    for (const auto& problem : platform::ui::readingProblems(form)) unread.insert(problem);
+                });
+                if (stillUnreadable().count(entry.name)) readable[entry.name] = readable[entry.name] && unread.empty();
+                else
+                    for (const auto& problem : unread) problems.push_back(entry.name + " " + problem);
             });
             if (visited == 0) problems.push_back(entry.name + ": never shown");
         } catch (const std::exception& e) {
@@ -89,6 +122,10 @@ TEST(AllForms, EveryFormIsLaidOutSoThatAPersonCanReadAndUseIt) {
         }
     }
     EndScratchProgram();
+    for (const auto& [name, reads] : readable)
+        if (reads) problems.push_back(name + ": reads well now; take it off the list of forms still unreadable");
+    for (const auto& [name, why] : stillUnreadable())
+        if (!readable.count(name)) problems.push_back(name + ": on the list of forms still unreadable but not a form");
     EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n" << joined(problems);
     // Each form is in the list once.
     std::sort(names.begin(), names.end());

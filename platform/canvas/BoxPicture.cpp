@@ -19,6 +19,7 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/SystemColors.h"
 #include "platform/ui/TextBox.h"
 
@@ -92,16 +93,30 @@ void addImage(DisplayList& picture, const ui::Image& image, const PictureNames& 
     picture.items.push_back(std::move(placed));
 }
 
+// A text is drawn as one line: a caption of several lines ("\r\n" or "\n" between them) becomes one text a line,
+// each a line's height below the one before, so that no line break is drawn as a character.
 void addLabel(DisplayList& picture, const ui::Label& label) {
     if (label.caption().empty()) return;
     const Rect r = boxOf(label);
-    Primitive text;
-    text.kind = PrimitiveKind::Text;
-    text.text = label.caption();
-    text.font = fontOf(label.font());
-    text.textColor = ui::displayedColor(label.foreColor());
-    text.points = {{r.left, r.top}};
-    picture.items.push_back(std::move(text));
+    const std::string& caption = label.caption();
+    const double lineHeight = ui::screen().textHeight("Xg", label.font());
+    double top = r.top;
+    for (std::size_t start = 0; start <= caption.size();) {
+        std::size_t end = caption.find_first_of("\r\n", start);
+        if (end == std::string::npos) end = caption.size();
+        if (end > start) {
+            Primitive text;
+            text.kind = PrimitiveKind::Text;
+            text.text = caption.substr(start, end - start);
+            text.font = fontOf(label.font());
+            text.textColor = ui::displayedColor(label.foreColor());
+            text.points = {{r.left, top}};
+            picture.items.push_back(std::move(text));
+        }
+        if (end >= caption.size()) break;
+        start = end + (caption[end] == '\r' && end + 1 < caption.size() && caption[end + 1] == '\n' ? 2 : 1);
+        top += lineHeight;
+    }
 }
 
 void addLine(DisplayList& picture, const ui::Line& line) {

@@ -1,5 +1,6 @@
 // Tests of a picture box's whole picture: its surface, what is printed into it and the small controls on it.
 #include "platform/canvas/BoxPicture.h"
+#include "platform/ui/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,21 @@ TEST(BoxPicture, TheSurfaceComesFirstThenTheVisibleControlsOnTheBoxInTheirStacki
     EXPECT_EQ(picture.items[3].kind, PrimitiveKind::Text);
     EXPECT_EQ(picture.items[3].text, "P1");
     EXPECT_EQ(picture.items[3].points, (std::vector<Point>{{1000, 500}}));
+}
+
+// A label of several lines is drawn line under line; no line break is drawn as a character.
+TEST(BoxPicture, ALabelOfSeveralLinesIsDrawnOneTextALine) {
+    Window w;
+    w.LBL_Name.setCaption("Morph:\r\n     CTRL\r\n\r\nSplit Pipe:\nSHIFT");
+    w.LBL_Name.Move(1000, 500, 1500, 1500);
+    const DisplayList picture = BoxPicture(w.PIC_Box, DotNames());
+    std::vector<std::string> texts;
+    std::vector<double> tops;
+    for (const Primitive& p : picture.items)
+        if (p.kind == PrimitiveKind::Text) texts.push_back(p.text), tops.push_back(p.points[0].y);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Morph:", "     CTRL", "Split Pipe:", "SHIFT"}));
+    const double line = ui::screen().textHeight("Xg", w.LBL_Name.font());
+    EXPECT_EQ(tops, (std::vector<double>{500, 500 + line, 500 + 3 * line, 500 + 4 * line}));
 }
 
 TEST(BoxPicture, ABoxNoSurfacePaintsShowsItsColourAndPrintedText) {

@@ -18,5 +18,10 @@ std::vector<std::string> layoutProblems(const Form& form);
 // The grids' part of that: a heading (of a fixed row, or of a fixed column) wider than its column or taller than its
 // row in the grid's font, for a form that places its controls by its own code as well.
 std::vector<std::string> gridHeadingProblems(const Form& form);
+// What a person reading the form would miss, for every tab page at once: a text box, list, progress bar or number
+// shown without a caption beside it or above it (a frame's caption counts for what it holds; the tab's caption, or
+// the form's title, for the only one on its page); a text cut by its control (a caption, a text box's or combo box's
+// text, a list's entry, a grid's cell, a wrapped label's last lines); a tab page or a form that shows nothing.
+std::vector<std::string> readingProblems(const Form& form);
 
 }  // namespace platform::ui

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -286,6 +287,157 @@ TEST(LayoutCheck, TheRoomAFormMustFitIsGivenByWhatSizesIt) {
     main.Move(0, 0, 1601 * 15, 1000 * 15);
     EXPECT_EQ(layoutProblems(main), std::vector<std::string>{"Main: the form is 1601 x 1000 pixels, larger than the screen"});
     setMainForm(nullptr);
+}
+
+// A dialog a person reads without trouble: each value has its caption, each text fits, each page holds something.
+class Readable : public Form {
+public:
+    Readable() : Form("Readable", "Readable") {
+        Move(0, 0, 12000, 8000);
+        TAB_Pages.Move(120, 120, 11000, 6000);
+        TAB_Pages.setTabCaption(0, "Pipe");
+        TAB_Pages.setTabCaption(1, "Notes");
+        for (Control* c : std::initializer_list<Control*>{&LBL_Length, &TXT_Length, &CMB_Units, &LBL_Steps, &LBL_StepCount,
+                                                          &FRM_Flow, &LBL_Title, &TXT_Rate})
+            TAB_Pages.placeOnTab(*c, 0);
+        LBL_Length.setCaption("Length:");
+        LBL_Length.Move(240, 600, 1200, 345);
+        TXT_Length.Move(1500, 600, 1500, 345);
+        TXT_Length.setText("100");
+        CMB_Units.AddItem("feet");
+        CMB_Units.setListIndex(0);
+        CMB_Units.Move(3090, 600, 1500, 345);
+        LBL_Steps.setCaption("Steps:");
+        LBL_Steps.Move(240, 1100, 1200, 345);
+        LBL_StepCount.setCaption("16");
+        LBL_StepCount.Move(1500, 1100, 1500, 345);
+        LBL_Title.setCaption("Flow rate through the pipe at its inlet");
+        LBL_Title.Move(5000, 600, 5000, 345);
+        TXT_Rate.Move(5000, 1000, 1500, 345);
+        FRM_Flow.setCaption("Flow");
+        FRM_Flow.Move(240, 1800, 5000, 1500);
+        TXT_FlowValue.setContainer(&FRM_Flow);
+        TXT_FlowValue.Move(120, 400, 1500, 345);
+        // The notes stand in a frame without a caption that fills their page, as the dialogs' page frames do.
+        TAB_Pages.placeOnTab(FRM_NotesPage, 1);
+        FRM_NotesPage.Move(120, 480, 10500, 5000);
+        TXT_Notes.setContainer(&FRM_NotesPage);
+        TXT_Notes.setMultiLine(true);
+        TXT_Notes.Move(120, 120, 9000, 4000);
+        BTN_Browse.setCaption("Browse...");
+        BTN_Browse.Move(240, 6300, 1500, 345);
+        OPT_Buried.Move(2000, 6300, 300, 345);
+        LBL_Buried.setCaption("Buried");
+        LBL_Buried.Move(2350, 6300, 1200, 345);
+        setVisible(true);
+    }
+    TabDialog TAB_Pages{this, "TAB_Pages", 2};
+    Label LBL_Length{this, "LBL_Length"};
+    TextBox TXT_Length{this, "TXT_Length"};
+    ComboBox CMB_Units{this, "CMB_Units"};
+    Label LBL_Steps{this, "LBL_Steps"};
+    Label LBL_StepCount{this, "LBL_StepCount"};
+    Label LBL_Title{this, "LBL_Title"};
+    TextBox TXT_Rate{this, "TXT_Rate"};
+    Frame FRM_Flow{this, "FRM_Flow"};
+    TextBox TXT_FlowValue{this, "TXT_FlowValue"};
+    Frame FRM_NotesPage{this, "FRM_NotesPage"};
+    TextBox TXT_Notes{this, "TXT_Notes"};
+    CommandButton BTN_Browse{this, "BTN_Browse"};
+    OptionButton OPT_Buried{this, "OPT_Buried"};
+    Label LBL_Buried{this, "LBL_Buried"};
+};
+
+TEST(ReadingCheck, ValuesWithoutCaptionsCutTextsAndEmptyPagesAreFound) {
+    const struct {
+        const char* name;
+        std::function<void(Readable&)> change;
+        const char* problem;  // the finding it gives, or the start of it
+    } cases[] = {
+        {"caption gone", [](Readable& f) { f.LBL_Length.setVisible(false); }, "Readable: TXT_Length has no caption beside it or above it"},
+        {"units lose the caption with their value", [](Readable& f) { f.LBL_Length.setCaption(""); },
+         "Readable: TXT_Length has no caption beside it or above it"},
+        {"caption right of the value", [](Readable& f) { f.LBL_Length.setLeft(3000); f.TXT_Length.setLeft(240); f.CMB_Units.setLeft(9000); },
+         "Readable: TXT_Length has no caption beside it or above it"},
+        {"caption far above", [](Readable& f) { f.TXT_Rate.setTop(3500); }, "Readable: TXT_Rate has no caption beside it or above it"},
+        {"caption on the other page", [](Readable& f) { f.TAB_Pages.placeOnTab(f.LBL_Steps, 1); },
+         "Readable: LBL_StepCount has no caption beside it or above it"},
+        {"frame without its caption", [](Readable& f) { f.FRM_Flow.setCaption(""); },
+         "Readable: TXT_FlowValue has no caption beside it or above it"},
+        {"text box too narrow", [](Readable& f) { f.TXT_Length.setText("100.000000000000000"); },
+         "Readable: the text \"100.000000000000000\" of TXT_Length needs"},
+        {"combo box too narrow", [](Readable& f) { f.CMB_Units.AddItem("cubic feet per second"); f.CMB_Units.setListIndex(1); },
+         "Readable: the text \"cubic feet per second\" of CMB_Units needs"},
+        {"wrapped label too short", [](Readable& f) { f.LBL_Title.setWordWrap(true); f.LBL_Title.setWidth(1500); },
+         "Readable: the text \"Flow rate through the pipe at its inlet\" of LBL_Title needs"},
+        {"empty page", [](Readable& f) { f.FRM_NotesPage.setVisible(false); }, "Readable: the page \"Notes\" of TAB_Pages is empty"},
+        {"a frame for the page, but not named by it", [](Readable& f) { f.TAB_Pages.setTabCaption(1, ""); },
+         "Readable: TXT_Notes has no caption beside it or above it"},
+        {"blank button", [](Readable& f) { f.BTN_Browse.setCaption(""); }, "Readable: BTN_Browse shows neither a caption nor a picture"},
+        {"option without its label", [](Readable& f) { f.LBL_Buried.setLeft(6000); },
+         "Readable: OPT_Buried has no caption beside it"},
+    };
+    {
+        Readable form;
+        EXPECT_TRUE(readingProblems(form).empty()) << readingProblems(form).front();
+    }
+    for (const auto& c : cases) {
+        Readable form;
+        c.change(form);
+        const auto problems = readingProblems(form);
+        const bool found = std::any_of(problems.begin(), problems.end(),
+                                       [&](const std::string& p) { return p.rfind(c.problem, 0) == 0; });
+        EXPECT_TRUE(found) << c.name << (problems.empty() ? ": nothing found" : ": " + problems.front());
+    }
+}
+
+// A table of values: each row named at its left, each column by its heading, however far down the row stands.
+TEST(ReadingCheck, AValueInATableTakesItsRowsAndItsColumnsCaptions) {
+    Form form("Table", "Table");
+    form.Move(0, 0, 9000, 6000);
+    Label absolute(&form, "LBL_Absolute"), count(&form, "LBL_Count");
+    absolute.setCaption("Largest Change");
+    absolute.Move(2000, 120, 1500, 345);
+    count.setCaption("Iterations");
+    count.Move(3600, 120, 1500, 345);
+    Frame pressure(&form, "FRM_Pressure"), flow(&form, "FRM_Flow");
+    Label pressureName(&form, "LBL_Pressure"), flowName(&form, "LBL_Flow");
+    TextBox pressureChange(&form, "TXT_PressureChange"), pressureCount(&form, "TXT_PressureCount");
+    TextBox flowChange(&form, "TXT_FlowChange"), flowCount(&form, "TXT_FlowCount");
+    pressure.Move(0, 500, 6000, 600);
+    flow.Move(0, 1200, 6000, 600);
+    const auto rowOf = [](Frame& frame, Label& name, const char* caption, TextBox& change, TextBox& iterations) {
+        for (Control* c : std::initializer_list<Control*>{&name, &change, &iterations}) c->setContainer(&frame);
+        name.setCaption(caption);
+        name.Move(120, 120, 1800, 345);
+        change.Move(2000, 120, 1500, 345);
+        iterations.Move(3600, 120, 1500, 345);
+    };
+    rowOf(pressure, pressureName, "Pressure:", pressureChange, pressureCount);
+    rowOf(flow, flowName, "Flow:", flowChange, flowCount);
+    form.setVisible(true);
+    EXPECT_TRUE(readingProblems(form).empty()) << readingProblems(form).front();
+    count.setVisible(false);
+    EXPECT_EQ(readingProblems(form), (std::vector<std::string>{"Table: TXT_PressureCount has no caption beside it or above it",
+                                                               "Table: TXT_FlowCount has no caption beside it or above it"}));
+}
+
+TEST(ReadingCheck, AGridCellWiderThanItsColumnAndAnEmptyFormAreFound) {
+    Form form("Table", "Table");
+    form.Move(0, 0, 9000, 6000);
+    form.setVisible(true);
+    EXPECT_EQ(readingProblems(form), std::vector<std::string>{"Table: the form shows nothing"});
+    Grid grid(&form, "GRD_Pipes");
+    grid.Move(120, 120, 8000, 4000);
+    grid.setRows(3);
+    grid.setCols(2);
+    grid.setColWidth(1, 1500);
+    grid.setTextMatrix(1, 1, "Main");
+    EXPECT_TRUE(readingProblems(form).empty()) << readingProblems(form).front();
+    grid.setTextMatrix(2, 1, "Cross-Tie to the North Station");
+    const auto problems = readingProblems(form);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems.front().rfind("Table: the cell \"Cross-Tie to the North Station\" of GRD_Pipes needs", 0), 0u) << problems.front();
 }
 
 // The page behind a tab strip's chosen tab is a control placed in the strip's client area: it stands on the strip.

@@ -21,7 +21,7 @@ AboutForm::AboutForm() : Form("AboutForm", "About") {
     picIcon.Move(240, 240, 540, 540);
     lblTitle.Move(1050, 240, 5100, 285);
     lblDescription.setWordWrap(true);
-    lblDescription.Move(1050, 645, 5100, 1170);
+    lblDescription.Move(1050, 645, 5100, 1500);
     lblDisclaimer.setWordWrap(true);
     lblDisclaimer.Move(240, 2625, 5940, 1230);
     linSeparator[0].Move(240, 2475, 5940, 0);

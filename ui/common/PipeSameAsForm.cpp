@@ -38,7 +38,11 @@ PipeSameAsForm::PipeSameAsForm() : Form("PipeSameAsForm", "Copy Data From") {
     const char* selectCaptions[] = {"&All", "&None", "&Invert"};
     for (int i = 0; i < 3; ++i) BTN_Select[i].setCaption(selectCaptions[i]);
     const char* viewTips[] = {"Show All Parameters", "Show Parameters Selected by User", "Collapse All Categories"};
-    for (int i = 0; i < 3; ++i) OPT_ShowSameAsParams[i].setToolTipText(viewTips[i]);
+    const char* viewCaptions[] = {"Show All", "Show Selected", "Collapse All"};
+    for (int i = 0; i < 3; ++i) {
+        OPT_ShowSameAsParams[i].setCaption(viewCaptions[i]);
+        OPT_ShowSameAsParams[i].setToolTipText(viewTips[i]);
+    }
     OPT_ShowSameAsParams[0].setValue(true);
     BTN_OK.setCaption("&OK");
     BTN_Cancel.setCaption("&Cancel");

@@ -33,8 +33,9 @@ public:
 
     enum Mode : int16_t { FromPipe = 1, FromJunction = 2, FromParentPipe = 3, FromParentJunction = 4, FromAnnotation = 5 };
 
-    platform::ui::Grid GRD_SpecificPipeChanges{this, "GRD_SpecificPipeChanges"};
+    // The caption first: the form is laid out in the order of its controls, and the caption heads the list.
     platform::ui::Label LST_Parameters{this, "LST_Parameters"};
+    platform::ui::Grid GRD_SpecificPipeChanges{this, "GRD_SpecificPipeChanges"};
     platform::ui::ControlArray<platform::ui::CommandButton> BTN_Select{this, "BTN_Select", {0, 1, 2}};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_ShowSameAsParams{this, "OPT_ShowSameAsParams", {0, 1, 2}};
     platform::ui::CommandButton BTN_OK{this, "BTN_OK"};

@@ -30,15 +30,15 @@ constexpr const char* kCity = "Springfield, XX 00000";
 SupportForm::SupportForm() : Form("SupportForm", "Contact Information") {
     LBL_1.setCaption("Support in the United States");
     LBL_1.Move(240, 120, 5055, 255);
-    LBL_Corvane.Move(240, 435, 5055, 1935);
+    LBL_Corvane.Move(240, 435, 5055, 2250);
     LBL_2.setCaption("Local Support for International Users");
-    LBL_2.Move(240, 2490, 5055, 255);
-    LBL_Dist.Move(240, 2805, 5055, 1935);
+    LBL_2.Move(240, 2805, 5055, 255);
+    LBL_Dist.Move(240, 3120, 5055, 2250);
     BTN_Close.setCaption("&Close");
     BTN_Close.setDefault(true);
-    BTN_Close.Move(2130, 4905, 1275, 375);
+    BTN_Close.Move(2130, 5535, 1275, 375);
     setWidth(5655);
-    setHeight(5760);
+    setHeight(6390);
 
     DialogShell::AttachDialogBehaviour(*this);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });

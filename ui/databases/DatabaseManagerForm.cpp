@@ -73,6 +73,7 @@ DatabaseManagerForm::DatabaseManagerForm() : Form("DatabaseManagerForm", "Databa
         TAB_Databases.placeOnTab(FRM_TabFolder[t], t);
     }
     BTN_Close.setCaption("Cl&ose");
+    BTN_Close.setCancel(true);
     BTN_Help.setCaption("&Help");
     BTN_SameAsParent.setCaption("Same As Paren&t    ");
     ABR_Local.addTool(1, "Database Sections");
@@ -102,6 +103,9 @@ DatabaseManagerForm::DatabaseManagerForm() : Form("DatabaseManagerForm", "Databa
     // It has no action.
     BTN_RemoveAllCostDBs.setVisible(false);
     for (int k = 0; k < 2; ++k) {
+        BTN_ExpandTree[k].setCaption("Expand All");
+        BTN_ExpandNode[k].setCaption("Expand Branch");
+        BTN_CollapseTree[k].setCaption("Collapse All");
         BTN_ExpandTree[k].setToolTipText("Expand Entire Tree");
         BTN_ExpandNode[k].setToolTipText("Expand Entire Branch");
         BTN_CollapseTree[k].setToolTipText("Collapse Tree and All Branches");

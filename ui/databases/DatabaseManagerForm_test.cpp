@@ -31,6 +31,13 @@ namespace manager_test {
 
 using Manager = ManagerFixture;
 
+TEST_F(Manager, EscapeClosesItAsCloseDoes) {
+    open();
+    ASSERT_TRUE(form.isLoaded());
+    form.user().pressEscape();
+    EXPECT_FALSE(form.isLoaded());
+}
+
 TEST_F(Manager, OpensWithBothTreesAndSameAsParentDisabledInTheBaseScenario) {
     open();
     EXPECT_EQ(form.caption(), "Database Manager");

@@ -28,6 +28,8 @@ constexpr int kPathObjUserDirectory = 3;
 
 ShowDBForm::ShowDBForm() : Form("ShowDBForm", "Browse Database Content") {
     BTN_Select.setCaption("&Select Database...");
+    LBL_DBSections.setCaption("Sections in the Database:");
+    LBL_DBItems.setCaption("Contents of the Selected Sections:");
     BTN_SelectDB[0].setCaption("Select &All");
     BTN_SelectDB[1].setCaption("Select &None");
     BTN_Show.setCaption("v Sho&w Selections in List v");

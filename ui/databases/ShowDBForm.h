@@ -22,9 +22,11 @@ public:
     platform::ui::Label LBL_DBName{this, "LBL_DBName"};
     platform::ui::Label LBL_DBFileName{this, "LBL_DBFileName"};
     platform::ui::CommandButton BTN_Select{this, "BTN_Select"};
+    platform::ui::Label LBL_DBSections{this, "LBL_DBSections"};
     platform::ui::ListBox LST_DBSections{this, "LST_DBSections"};
     platform::ui::ControlArray<platform::ui::CommandButton> BTN_SelectDB{this, "BTN_SelectDB", {0, 1}};
     platform::ui::CommandButton BTN_Show{this, "BTN_Show"};
+    platform::ui::Label LBL_DBItems{this, "LBL_DBItems"};
     platform::ui::ListBox LST_DBItems{this, "LST_DBItems"};
     platform::ui::CommandButton BTN_Print{this, "BTN_Print"};
     platform::ui::CommandButton BTN_Close{this, "BTN_Close"};

@@ -47,6 +47,7 @@ BatchManagerForm::BatchManagerForm() : Form("BatchManagerForm", "Batch Run") {
     CHK_Printer.setCaption("Send All Results to &Printer");
     CHK_File.setCaption("Save All Results to &File");
     CHK_PDFFile.setCaption("Save All Results to P&DF");
+    BTN_PrintFormat.setCaption("Output Contents...");
     BTN_PrintFormat.setToolTipText("Output Contents");
     CHK_CloseWindow.setCaption("Close &Window When Batch Run Is Finished");
     BTN_Start.setCaption("&Start Run");
@@ -62,7 +63,7 @@ BatchManagerForm::BatchManagerForm() : Form("BatchManagerForm", "Batch Run") {
                                  row({item(BTN_LoadListFile), item(BTN_SaveListFile)}), item(LBL_ListFile, 7200, -1),
                                  frame(FRM_PrintOptions, {row({column({item(CHK_Printer), item(CHK_File),
                                                                        item(CHK_PDFFile)}),
-                                                               item(BTN_PrintFormat, 495, -1)})}),
+                                                               item(BTN_PrintFormat)})}),
                                  item(CHK_CloseWindow), row({item(BTN_Start)}), buttons({&BTN_Cancel, &BTN_Help})}));
 
     on(Event::Load, [this](EventArgs&) { Form_Load(); });

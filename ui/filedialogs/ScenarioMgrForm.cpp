@@ -55,6 +55,11 @@ ScenarioMgrForm::ScenarioMgrForm() : Form("ScenarioMgrForm", "Scenario Manager")
     BTN_SwitchToScenario.setCaption("&Load As Current Scenario");
     BTN_Other.setCaption("&Other Actions     ");
     LBL_Reorder.setCaption("Reorder Scenario:");
+    BTN_MoveScenario[0].setCaption("Up");
+    BTN_MoveScenario[1].setCaption("Down");
+    BTN_ExpandTree.setCaption("Expand All");
+    BTN_CollapseTree.setCaption("Collapse All");
+    BTN_ExpandNode.setCaption("Expand Branch");
     BTN_MoveScenario[0].setToolTipText("Move Scenario Up the Tree");
     BTN_MoveScenario[1].setToolTipText("Move Scenario Down the Tree");
     BTN_ExpandTree.setToolTipText("Expand Entire Tree");
@@ -73,7 +78,7 @@ ScenarioMgrForm::ScenarioMgrForm() : Form("ScenarioMgrForm", "Scenario Manager")
     // one at the right, the chosen one's notes below both.
     using namespace platform::ui;
     PIC_ButtonImage.setContainer(&BTN_Other);
-    const auto square = [](CommandButton& button) { return item(button, 495, -1); };
+    const auto square = [](CommandButton& button) { return item(button); };
     declareLayout(*this,
                   column({row({column({item(LBL_AllScenarios), grow(item(TVW_Scenarios, 4800, 3600)), item(LBL_Reorder),
                                        row({square(BTN_MoveScenario[0]), square(BTN_MoveScenario[1]),

@@ -18,8 +18,13 @@ SelectScenarioForm::SelectScenarioForm() : Form("SelectScenarioForm", "Select Sc
     BTN_SelectData[0].setCaption("&All");
     BTN_SelectData[1].setCaption("&None");
     BTN_SelectData[2].setCaption("&Invert");
+    OPT_GridShowAll[0].setCaption("Show All Scenarios");
     OPT_GridShowAll[0].setToolTipText("Show All Scenarios");
+    OPT_GridShowSelected[0].setCaption("Show Scenarios Selected by User");
     OPT_GridShowSelected[0].setToolTipText("Show Scenarios Selected by User");
+    BTN_ExpandTree.setCaption("Expand All");
+    BTN_CollapseTree.setCaption("Collapse All");
+    BTN_ExpandNode.setCaption("Expand Branch");
     BTN_ExpandTree.setToolTipText("Expand Entire Tree");
     BTN_CollapseTree.setToolTipText("Collapse Tree and All Branches");
     BTN_ExpandNode.setToolTipText("Expand Entire Branch");

@@ -11,7 +11,7 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr int kListWidth = 3600;
+constexpr int kListWidth = 3900;
 constexpr int kListHeight = 3300;
 
 }  // namespace

@@ -130,9 +130,11 @@ ParameterPreferenceForm::ParameterPreferenceForm() : Form("ParameterPreferenceFo
     TAB_ParamPreferences.placeOnTab(FRM_TabFolder[1], 1);
     for (Control* c : std::initializer_list<Control*>{&FRM_LossModel, &FRM_Elevation, &FRM_Design})
         c->setContainer(&FRM_TabFolder[0]);
-    for (Control* c : std::initializer_list<Control*>{&LST_UnitFamily, &LST_UnitsUsed, &FRM_UnitDescription,
-                                                      &BTN_SetPreferred, &BTN_AddSI, &BTN_AddEnglish, &BTN_RemoveAll,
-                                                      &FRM_UnitSystem, &BTN_CustomUnit})
+    LBL_UnitFamily.setCaption("Unit T&ype");
+    LBL_UnitsUsed.setCaption("U&nits to be Used");
+    for (Control* c : std::initializer_list<Control*>{&LBL_UnitFamily, &LST_UnitFamily, &LBL_UnitsUsed, &LST_UnitsUsed,
+                                                      &FRM_UnitDescription, &BTN_SetPreferred, &BTN_AddSI, &BTN_AddEnglish,
+                                                      &BTN_RemoveAll, &FRM_UnitSystem, &BTN_CustomUnit})
         c->setContainer(&FRM_TabFolder[1]);
 
     for (int i = 0; i < 3; ++i) {

@@ -108,7 +108,9 @@ public:
     platform::ui::TextBox TXT_DesignFactorCompressor{this, "TXT_DesignFactorCompressor"};
     platform::ui::TextBox TXT_DesignFactorHeatTransfer{this, "TXT_DesignFactorHeatTransfer"};
 
+    platform::ui::Label LBL_UnitFamily{this, "LBL_UnitFamily"};
     platform::ui::ListBox LST_UnitFamily{this, "LST_UnitFamily"};
+    platform::ui::Label LBL_UnitsUsed{this, "LBL_UnitsUsed"};
     platform::ui::ListBox LST_UnitsUsed{this, "LST_UnitsUsed"};
     platform::ui::Frame FRM_UnitDescription{this, "FRM_UnitDescription"};
     platform::ui::Label LBL_UnitDescription{this, "LBL_UnitDescription"};

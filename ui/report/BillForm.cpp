@@ -53,7 +53,6 @@ struct Item {
     double diameter = 0.0;
 };
 
-std::string plain(double value) { return CommonNumbers::fileTextOfNumber(value); }
 std::string plainSingle(float value) { return CommonNumbers::fileTextOfSingle(value); }
 
 const CPipe* pipeByNumber(int16_t number) { return PipeAt(WORKMOD::GetPipeIndexByNumber(number)); }
@@ -245,7 +244,8 @@ std::vector<BillLine> CollectPipes() {
         }
         lines.push_back({BillLine::PipeKey, material ? key : "Diameter: " + key + " (unspecified material)", 0, {}});
         lines.push_back({BillLine::PipeCount, {}, static_cast<int32_t>(lengths.size()), {}});
-        lines.push_back({BillLine::PipeLength, plain(total) + " " + unit, 0, {}});
+        // The lengths are singles: their sum is shown to a single's digits, not to those the double sum picked up.
+        lines.push_back({BillLine::PipeLength, plainSingle(static_cast<float>(total)) + " " + unit, 0, {}});
         addGroups(lines, lengths, BillLine::LengthGroup);
         lines.push_back({BillLine::Blank, {}, 0, {}});
     };

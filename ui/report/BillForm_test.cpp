@@ -104,6 +104,13 @@ TEST_F(BillTest, PipesOfOneMaterialAreCountedAndTheirLengthsGrouped) {
                                     "\t10 feet\t2", "\t25 feet\t1", " "}));
 }
 
+TEST_F(BillTest, TheTotalLengthShowsTheDigitsOfItsLengthsNotOfTheirSum) {
+    pipeOf(1, 0.1f, 2.067f, "Steel");
+    pipeOf(2, 0.2f, 2.067f, "Steel");
+    EXPECT_EQ(after(windowLines(), "Steel 2 inch STD", 3),
+              (Lines{"Steel 2 inch STD", "Number of Pipe Segments= 2", "Total Length of Pipe= 0.3 feet"}));
+}
+
 TEST_F(BillTest, APipeWithoutMaterialIsListedByItsDiameter) {
     pipeOf(1, 5, 3.068f);
     pipeOf(2, 5, 2.067f);

@@ -11,6 +11,8 @@
 #include "files/OutputControl.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/ModelDocument.h"
+#include "foundation/NumberFormat.h"
+#include "foundation/NumberText.h"
 #include "platform/Link.h"
 #include "foundation/OutputLanguage.h"
 #include "foundation/TextBasics.h"
@@ -279,6 +281,17 @@ void ShowVRText(VisualForm& form, bool show) {
     if (legendWanted(lp, lj)) form.Legend.Visible = show;
 }
 
+namespace {
+
+// A colour's threshold as a person reads it beside the swatch: four significant digits, not every digit the value
+// kept through a unit conversion.
+std::string legendThreshold(float value) {
+    const double rounded = CommonNumbers::RoundToSignificant(std::fabs(static_cast<double>(value)), 0, 4);
+    return CommonNumbers::textOfNumber(value < 0 ? -rounded : rounded);
+}
+
+}  // namespace
+
 std::vector<VisualReportLegendLine> VisualReportLegendLines() {
     const VisualReportControlRecord& s = FilesState().VisualReportControl;
     const int16_t mode = displayMode();
@@ -315,7 +328,7 @@ std::vector<VisualReportLegendLine> VisualReportLegendLines() {
         for (int16_t r = 1; r <= map.NumColorMaps && static_cast<size_t>(r) < map.Colors.size(); ++r)
             lines.push_back({Line::Entry,
                              std::string(operatorText(map.Operations[static_cast<size_t>(r)])) + " " +
-                                 CommonNumbers::textOfSingle(map.Values[static_cast<size_t>(r)]),
+                                 legendThreshold(map.Values[static_cast<size_t>(r)]),
                              map.Colors[static_cast<size_t>(r)]});
     }
     return lines;

@@ -157,6 +157,18 @@ TEST_F(VisualReport, TheColourMapGivesTheFirstEntryThatHolds) {
     EXPECT_EQ(GRAPHICS::GetVRPipeMapColor(1, -1, context()), PipesState().WorkspacePrefs.PipeColor);
 }
 
+// A threshold that went through a unit conversion keeps many digits; the legend shows four significant ones.
+TEST_F(VisualReport, TheLegendShowsEachThresholdToFourSignificantDigits) {
+    threeColourMap(false);
+    VisualReportColorMap& map = FilesState().VisualReportControl.ColorMap(1);
+    map.Values = {0, 145.037738f, -0.0123456f, 50};
+    FilesState().VisualReportControl.ColorMapOptions |= kColorMapInLegend;
+    std::vector<std::string> entries;
+    for (const auto& line : GRAPHICS::VisualReportLegendLines())
+        if (line.kind == GRAPHICS::VisualReportLegendLine::Entry) entries.push_back(line.text.substr(line.text.find(' ') + 1));
+    EXPECT_EQ(entries, (std::vector<std::string>{"145", "-0.01235", "50"}));
+}
+
 TEST_F(VisualReport, ValuesAreWrittenByTheirKind) {
     EXPECT_EQ(GRAPHICS::FormatVRValue(0, 89, false, "None", true, 3, false), "0.00E+00");
     EXPECT_EQ(GRAPHICS::FormatVRValue(123456, 89, false, "None", true, 3, false), "1.23E+05");

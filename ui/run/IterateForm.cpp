@@ -19,6 +19,7 @@
 #include "platform/Format.h"
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
+#include "platform/ui/Layout.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunDriver.h"
@@ -115,6 +116,7 @@ IterateForm::IterateForm() : Form("IterateForm", "Iterating...") {
     LBL_OptObjHeader.setCaption("Optimization Objective:");
     LBL_OptMethodHeader.setCaption("Optimization Method:");
     LBL_TransientInfoHeader.setCaption("Transient Parameters:");
+    LBL_Messages.setCaption("Messages:");
     const std::pair<CommandButton*, const char*> captions[] = {
         {&BTN_Pause, "&Pause"},
         {&BTN_Cancel, "&Cancel"},
@@ -139,6 +141,7 @@ IterateForm::IterateForm() : Form("IterateForm", "Iterating...") {
     BTN_TransientControl.setToolTipText("Opens Transient Control Window");
     BTN_SolutionControl.setToolTipText("Opens Solution Control Window");
     BTN_History.setToolTipText("Opens Iteration History Window");
+    declareIterationLayout();
     DialogShell::AttachDialogBehaviour(*this);
 
     on(Event::Initialize, [this](EventArgs&) {
@@ -167,6 +170,44 @@ IterateForm::IterateForm() : Form("IterateForm", "Iterating...") {
     BTN_ViewOptCtrl.on(Event::Click, [this](EventArgs&) { BTN_ViewOptCtrl_Click(); });
     BTN_AcceptOptimum.on(Event::Click, [this](EventArgs&) { BTN_AcceptOptimum_Click(); });
     TIM_Auto.on(Event::Timer, [this](EventArgs&) { TIM_Auto_Timer(); });
+}
+
+// The solve's progress reads as a table: one row per balance, its criterion at the left and its largest changes and
+// count under the column headings; the summary of the settings above it, the messages and the buttons below.
+void IterateForm::declareIterationLayout() {
+    constexpr int kValue = 1500, kCriterion = 5400, kTwoLines = 480, kThreeLines = 720;
+    for (Label* heading : {&LBL_TolAbs, &LBL_TolRel, &LBL_Iter}) {
+        heading->setWordWrap(true);
+        heading->setAlignment(vbCenter);
+    }
+    const auto balance = [&](Frame& frame, Label& criterion, TextBox& absolute, TextBox& relative, TextBox& count) {
+        return platform::ui::frame(frame, {row({item(criterion, kCriterion, kTwoLines), item(absolute, kValue, -1),
+                                   item(relative, kValue, -1), item(count, kValue, -1)})});
+    };
+    declareLayout(
+        *this,
+        column({row({item(IMG_AppIcon, 480, 480),
+                     column({field(LBL_Solutionheader, LBL_Solution), field(LBL_RelaxationHeader, LBL_Relaxation),
+                             field(LBL_MaxIterHeader, LBL_MaxIter), field(LBL_OptObjHeader, LBL_OptObj),
+                             field(LBL_OptMethodHeader, LBL_OptMethod), field(LBL_TransientInfoHeader, LBL_TransientInfo),
+                             field(LBL_TimeHeader, TXT_Time)})}),
+                platform::ui::frame(FRM_SolverControls,
+                       {row({space(kCriterion, 0), item(LBL_TolAbs, kValue, kThreeLines), item(LBL_TolRel, kValue, kThreeLines),
+                             item(LBL_Iter, kValue, kThreeLines)}),
+                        balance(FRM_PressureIter, LBL_Pressure, TXT_Pressure_Out_Abs, TXT_Pressure_Out_Rel, TXT_Pressure_Iter),
+                        balance(FRM_FlowIter, LBL_Flow, TXT_Flow_Out_Abs, TXT_Flow_Out_Rel, TXT_Flow_Iter),
+                        balance(FRM_TemperatureIter, LBL_Temperature, TXT_Temperature_Out_Abs, TXT_Temperature_Out_Rel,
+                                TXT_Temperature_Iter),
+                        balance(FRM_ConcIter, LBL_Concentration, TXT_Concentration_Out_Abs, TXT_Concentration_Out_Rel,
+                                TXT_Concentration_Iter),
+                        platform::ui::frame(FRM_OptIter, {row({field(LBL_Optimization, TXT_Opt_Iter), field(LBL_CostHeader, TXT_Cost),
+                                                  field(LBL_BestCostHeader, TXT_BestCost)})})}),
+                platform::ui::frame(FRM_Transient, {row({item(PRG_Transient, 6000, -1), item(LBL_PercentComplete, 900, -1)})}),
+                item(LBL_Messages), grow(item(LST_Message, 10200, 2400), true, true),
+                platform::ui::frame(FRM_Buttons, {row({item(BTN_Pause), item(BTN_Cancel), item(BTN_SolutionControl),
+                                          item(BTN_TransientControl), item(BTN_History), item(BTN_Help)}),
+                                     row({item(BTN_ViewOutput), item(BTN_ViewVisualResults), item(BTN_ViewOptCtrl),
+                                          item(BTN_AcceptOptimum)})})}));
 }
 
 std::string IterateForm::runningCaption() const {
@@ -203,8 +244,11 @@ void IterateForm::LockProgressBoxes() {
     for (TextBox* box : {&TXT_Time, &TXT_Pressure_Iter, &TXT_Pressure_Out_Abs, &TXT_Pressure_Out_Rel, &TXT_Flow_Iter,
                          &TXT_Flow_Out_Abs, &TXT_Flow_Out_Rel, &TXT_Temperature_Iter, &TXT_Temperature_Out_Abs,
                          &TXT_Temperature_Out_Rel, &TXT_Concentration_Iter, &TXT_Concentration_Out_Abs,
-                         &TXT_Concentration_Out_Rel, &TXT_Opt_Iter, &TXT_Cost, &TXT_BestCost})
+                         &TXT_Concentration_Out_Rel, &TXT_Opt_Iter, &TXT_Cost, &TXT_BestCost}) {
         box->setLocked(true);
+        // They only report: the focus goes to the buttons, and no caret blinks in a number.
+        box->setTabStop(false);
+    }
 }
 
 void IterateForm::Form_Load() {
@@ -213,6 +257,8 @@ void IterateForm::Form_Load() {
     IMG_AppIcon.setPicture("AppIcon");
     LockProgressBoxes();
     LST_Message.setHorizontalExtent(1200);
+    // Enter presses View Output at the end of a run, wherever the focus went while the run's lines came in.
+    LST_Message.setTabStop(false);
     FRM_Transient.setVisible(false);
     const SOLVMOD::RunSettings settings = runSettings();
     setCaption(settings.OptimizationType < 4 ? "Iterating..." : "Optimizing...");
@@ -220,6 +266,8 @@ void IterateForm::Form_Load() {
     LBL_CostHeader.setCaption(settings.GoalSeekUsed ? "Current" : "Current Cost");
     BTN_ViewOptCtrl.setVisible(true);
     BTN_AcceptOptimum.setVisible(true);
+    // The optimizer's row says nothing in a run that neither optimizes nor seeks goals.
+    FRM_OptIter.setVisible(settings.OptimizationType != 0 || settings.GoalSeekUsed);
     StopGeneticRequest = false;
     LBL_TransientInfoHeader.setVisible(false);
     LBL_TransientInfo.setVisible(false);
@@ -276,6 +324,16 @@ void IterateForm::ShowIterationValues(const SOLVMOD::IterationValues& values) {
         count.setText(std::to_string(n));
     };
     TXT_Time.setText(COMMON::FormatElapsedTime(values.RunSeconds));
+    // A balance the run does not solve has no row: its boxes would stay empty.
+    bool rowsChanged = false;
+    for (const auto& [frame, solved] : {std::pair<Frame*, bool>{&FRM_FlowIter, values.FlowBalance},
+                                        {&FRM_TemperatureIter, values.EnergyBalance},
+                                        {&FRM_ConcIter, values.ConcentrationBalance}})
+        if (frame->visible() != solved) {
+            frame->setVisible(solved);
+            rowsChanged = true;
+        }
+    if (rowsChanged && visible()) platform::ui::layOut(*this);
     show(TXT_Pressure_Out_Rel, TXT_Pressure_Out_Abs, TXT_Pressure_Iter, values.Pressure, values.PressureIterations);
     if (values.FlowBalance)
         show(TXT_Flow_Out_Rel, TXT_Flow_Out_Abs, TXT_Flow_Iter, values.Flow, values.TotalIterations);

@@ -101,6 +101,7 @@ public:
     platform::ui::Frame FRM_Transient{this, "FRM_Transient"};
     platform::ui::ProgressBar PRG_Transient{this, "PRG_Transient"};
     platform::ui::Label LBL_PercentComplete{this, "LBL_PercentComplete"};
+    platform::ui::Label LBL_Messages{this, "LBL_Messages"};
     platform::ui::ListBox LST_Message{this, "LST_Message"};
     platform::ui::Label LBL_TolAbs{this, "LBL_TolAbs"};
     platform::ui::Label LBL_TolRel{this, "LBL_TolRel"};
@@ -188,6 +189,7 @@ private:
     void BTN_ViewOptCtrl_Click();
     void BTN_AcceptOptimum_Click();
     void TIM_Auto_Timer();
+    void declareIterationLayout();
     void LockProgressBoxes();
     void addListLine(const std::string& line);
     std::string runningCaption() const;

@@ -678,3 +678,22 @@ TEST_F(IterateFormTest, TheSummaryChoosesTheCostTableUnitWhenTheRunReportsCosts)
 }
 
 }  // namespace
+
+// Only the balances the run solves have a row; the others' boxes would stand empty.
+TEST_F(IterateFormSummary, ABalanceTheRunDoesNotSolveHasNoRow) {
+    SOLVMOD::IterationValues values;
+    values.FlowBalance = true;
+    values.EnergyBalance = true;
+    values.ConcentrationBalance = false;
+    values.ConcIterations = 4;
+    form.ShowIterationValues(values);
+    EXPECT_TRUE(form.FRM_FlowIter.visible());
+    EXPECT_TRUE(form.FRM_TemperatureIter.visible());
+    EXPECT_FALSE(form.FRM_ConcIter.visible());
+    values.EnergyBalance = false;
+    values.ConcentrationBalance = true;
+    form.ShowIterationValues(values);
+    EXPECT_FALSE(form.FRM_TemperatureIter.visible());
+    EXPECT_TRUE(form.FRM_ConcIter.visible());
+    EXPECT_EQ(form.TXT_Concentration_Iter.text(), "4");
+}

@@ -66,7 +66,12 @@ public:
     int16_t OptimizationModeCode() override { return optimizationMode; }
     // +1 for each zoom step in, -1 for each step out
     std::vector<int> zoomSteps;
-    void ZoomStep(bool in) override { zoomSteps.push_back(in ? 1 : -1); }
+    // Each step multiplies the view's zoom by this factor (its inverse for a step out); 1 leaves the zoom alone.
+    float zoomFactor = 1.0f;
+    void ZoomStep(bool in) override {
+        zoomSteps.push_back(in ? 1 : -1);
+        WORKMOD::WorkspaceState().WorkspaceView.Zoom *= in ? zoomFactor : 1.0f / zoomFactor;
+    }
     bool active = true;
     int activations = 0;
     bool WorkspaceIsActive() override { return active; }

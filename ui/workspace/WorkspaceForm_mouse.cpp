@@ -38,13 +38,23 @@ double doubleClickSeconds() { return screen().metrics().doubleClickMilliseconds 
 constexpr int kWheelLines = 3;
 constexpr int kWheelLinePixels = 20;
 
-// The wheel over the workspace: with Ctrl one zoom step per notch (in when turned away), with Shift across,
-// otherwise up and down; the scroll bar's Change moves the view as a drag of its thumb does.
+// The wheel over the workspace: with Ctrl one zoom step per notch (in when turned away), about the point under the
+// pointer, which stays where it was on screen; with Shift across, otherwise up and down. The scroll bar's Change
+// moves the view as a drag of its thumb does.
 void turnWheel(WorkspaceForm& form, const EventArgs& e) {
     if (e.shift & vbCtrlMask) {
         auto* shell = Link<WorkspaceWindowShell>::get();
         if (!shell) return;
+        const auto& view = WORKMOD::WorkspaceState().WorkspaceView;
+        const float before = form.Zoom();
+        // The pointer's place in the view, in twips from its top-left corner (e.x, e.y are workspace units).
+        const double fromLeft = (e.x - view.ScaleLeft) * before, fromTop = (e.y - view.ScaleTop) * before;
         for (int i = 0; i < std::abs(e.item); ++i) shell->ZoomStep(e.item > 0);
+        const float after = form.Zoom();
+        if (!(before > 0.0f) || !(after > 0.0f) || after == before) return;
+        const double wantedLeft = e.x - fromLeft / after, wantedTop = e.y - fromTop / after;
+        form.scrollByPixels(true, static_cast<int>(std::lround((wantedLeft - view.ScaleLeft) * after / screen().twipsPerPixelX())));
+        form.scrollByPixels(false, static_cast<int>(std::lround((wantedTop - view.ScaleTop) * after / screen().twipsPerPixelY())));
         return;
     }
     form.scrollByPixels((e.shift & vbShiftMask) != 0, -e.item * kWheelLines * kWheelLinePixels);

@@ -314,6 +314,36 @@ namespace {
 using workspaceformtest::WorkspaceFormTest;
 using Scrolling = WorkspaceFormTest;
 
+// Zooming with Ctrl and the wheel keeps the point under the pointer where it stands on screen, in and out.
+TEST_F(Scrolling, ZoomingWithTheWheelKeepsThePointUnderThePointer) {
+    auto& view = WORKMOD::WorkspaceState().WorkspaceView;
+    form->ReadyToUpdate = false;
+    shell.zoomFactor = 1.25f;
+    for (ScrollBar* bar : {&form->VSC_Workspace, &form->HSC_Workspace}) {
+        bar->setVisible(true);
+        bar->setMax(30000);
+    }
+    const struct {
+        const char* what;
+        int notches;
+        float x, y;  // the pointer, workspace units
+    } cases[] = {{"in, right of the middle", 1, 900, 400}, {"out, near the corner", -2, 300, 250}, {"in twice", 2, 1500, 1200}};
+    for (const auto& c : cases) {
+        view.Zoom = 1.0f;
+        form->HSC_Workspace.setValue(5000);
+        form->VSC_Workspace.setValue(5000);
+        const double beforeX = (c.x - view.ScaleLeft) * view.Zoom / 15.0, beforeY = (c.y - view.ScaleTop) * view.Zoom / 15.0;
+        NativeInput::wheeled(form->PIC_Workspace, c.notches, vbCtrlMask, c.x, c.y);
+        ASSERT_NE(view.Zoom, 1.0f) << c.what;
+        // Pixels from the view's corner, before and after: the same within a pixel (the view stops at a bar's step).
+        EXPECT_NEAR((c.x - view.ScaleLeft) * view.Zoom / 15.0, beforeX, 1.0) << c.what;
+        EXPECT_NEAR((c.y - view.ScaleTop) * view.Zoom / 15.0, beforeY, 1.0) << c.what;
+    }
+    view.Zoom = 1.0f;
+    shell.zoomFactor = 1.0f;
+    form->ReadyToUpdate = true;
+}
+
 TEST_F(Scrolling, AScrollMovesTheSurfaceOriginAndKeepsTheViewBeforeIt) {
     WORKMOD::SetWorkspaceScaleFactor(8);
     form->HSC_Workspace.setVisible(true);

@@ -53,7 +53,9 @@ GlobalJctForm::GlobalJctForm() : Form("GlobalJctForm", "Global Junction Edit"), 
     LBL_JctCount.setCaption("Selected:");
     const char* selectCaptions[] = {"&All", "&None", "&Invert", "Wor&kspace", "Spe&cial..."};
     for (int i = 0; i < 5; ++i) BTN_Select[i].setCaption(selectCaptions[i]);
+    OPT_DisplayJcts[0].setCaption("Show All Junctions");
     OPT_DisplayJcts[0].setToolTipText("Show All Junctions");
+    OPT_DisplayJcts[1].setCaption("Only Show Junctions Currently Selected");
     OPT_DisplayJcts[1].setToolTipText("Only Show Junctions Currently Selected");
     OPT_DisplayJcts[0].setValue(true);
     FRM_JunctionType.setCaption("Junction Data Application");

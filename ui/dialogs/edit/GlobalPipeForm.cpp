@@ -41,7 +41,9 @@ GlobalPipeForm::GlobalPipeForm() : Form("GlobalPipeForm", "Global Pipe Edit"), g
     LBL_PipeCount.setCaption("Selected:");
     const char* selectCaptions[] = {"&All", "&None", "&Invert", "Wor&kspace", "Spe&cial..."};
     for (int i = 0; i < 5; ++i) BTN_Select[i].setCaption(selectCaptions[i]);
+    OPT_DisplayPipes[0].setCaption("Show All Pipes");
     OPT_DisplayPipes[0].setToolTipText("Show All Pipes");
+    OPT_DisplayPipes[1].setCaption("Only Show Pipes Currently Selected");
     OPT_DisplayPipes[1].setToolTipText("Only Show Pipes Currently Selected");
     OPT_DisplayPipes[0].setValue(true);
     BTN_OpenSpecWindow[1].setCaption("Select &Pipe Data...");

@@ -145,9 +145,13 @@ VQKForm::VQKForm() : Form("VQKForm", "Goal Seek and Control Manager") {
         (*group)[1].setCaption("N&one");
         (*group)[2].setCaption("&Invert");
     }
+    OPT_DisplayVariables[0].setCaption("Show All Variables");
     OPT_DisplayVariables[0].setToolTipText("Show All Variables");
+    OPT_DisplayVariables[1].setCaption("Show Applied Variables Only");
     OPT_DisplayVariables[1].setToolTipText("Show Applied Variables Only");
+    OPT_DisplayGoals[0].setCaption("Show All Goals");
     OPT_DisplayGoals[0].setToolTipText("Show All Goals");
+    OPT_DisplayGoals[1].setCaption("Show Applied Goals Only");
     OPT_DisplayGoals[1].setToolTipText("Show Applied Goals Only");
     place(FRM_TabFolder[0], {&LBL_Variables, &GRD_Variables, &LBL_VariableInfo, &BTN_NewVariable, &BTN_DuplicateVariable,
                              &BTN_DeleteVariable, &BTN_DeleteAllVariables, &BTN_SelectGridVariable[0],
@@ -169,6 +173,24 @@ VQKForm::VQKForm() : Form("VQKForm", "Goal Seek and Control Manager") {
     place(FRM_GoalWeighting, {&OPT_GoalWeighting[0], &OPT_GoalWeighting[1], &OPT_GoalWeighting[2]});
     BTN_UserDefault.setCaption("&User Default");
     BTN_SetAsDefault.setCaption("&Set as Default");
+    // Each setting is named as the optimizer's parameter list names it, on its line before the box.
+    const std::pair<Label*, const char*> settingNames[] = {
+        {&LBL_MaxIterations, "Maximum Iterations:"},
+        {&LBL_ConsecutiveIterations, "Consecutive Iterations for Convergence:"},
+        {&LBL_MaxSubIterations, "Maximum Sub-Problem Iterations:"},
+        {&LBL_ConsecutiveSubIterations, "Consecutive Sub-Problem Iterations for Convergence:"},
+        {&LBL_AbsoluteObjConvergence, "Absolute Objective Convergence:"},
+        {&LBL_RelativeObjConvergence, "Relative Objective Convergence:"},
+        {&LBL_RelativeFiniteDifference, "Relative Finite Difference Step Size:"},
+        {&LBL_AbsoluteFiniteDifference, "Absolute Finite Difference Step Size:"},
+        {&LBL_GradientMethod, "Gradient Method:"},
+        {&LBL_ObjScaledValue, "Desired Objective Scaled Value:"},
+        {&LBL_DVScaledValue, "Desired Design Variable Scaled Values:"},
+    };
+    for (const auto& [label, caption] : settingNames) {
+        label->setCaption(caption);
+        label->setContainer(&FRM_TabFolder[3]);
+    }
     place(FRM_TabFolder[3],
           {&LBL_Caution, &TXT_MaxIterations, &TXT_ConsecutiveIterations, &TXT_MaxSubIterations,
            &TXT_ConsecutiveSubIterations, &TXT_AbsoluteObjConvergence, &TXT_RelativeObjConvergence,

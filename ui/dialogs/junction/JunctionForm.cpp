@@ -130,6 +130,8 @@ JunctionForm::JunctionForm(const JunctionFormLayout& layout)
         TXT_Notes.setContainer(&FRM_TabFolder[t]);
         BTN_ClearText.setContainer(&FRM_TabFolder[t]);
     }
+    // Notes are kept with their line breaks: the box shows several lines, as the pipe's does.
+    TXT_Notes.setMultiLine(true);
     BTN_ClearText.setCaption("Clear Te&xt");
     if (const int t = findTab("Status"); t >= 0) {
         LBL_Undefined.setContainer(&FRM_TabFolder[t]);

@@ -53,6 +53,9 @@ void showDatabase(int16_t database, Label& description, Label& fileName) {
 
 AddLossEditForm::AddLossEditForm() : Form("AddLossEditForm", "Fittings & Losses Edit") {
     LVL_TVHeader.setCaption("Fittings && Losses Defined:");
+    BTN_ExpandTree.setCaption("Expand All");
+    BTN_CollapseTree.setCaption("Collapse All");
+    BTN_ExpandNode.setCaption("Expand Branch");
     BTN_ExpandTree.setToolTipText("Expand Entire Tree");
     BTN_CollapseTree.setToolTipText("Collapse Tree and All Branches");
     BTN_ExpandNode.setToolTipText("Expand Entire Branch");

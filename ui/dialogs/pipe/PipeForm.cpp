@@ -325,6 +325,8 @@ PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
     OPT_SpecialCondition[1].setCaption("&Closed");
 
     TXT_Notes.setContainer(&FRM_TabFolder[6]);
+    // Notes are kept with their line breaks: the box shows several lines.
+    TXT_Notes.setMultiLine(true);
     BTN_ClearText.setContainer(&FRM_TabFolder[6]);
     BTN_ClearText.setCaption("Clear Te&xt");
     LST_Undefined.setContainer(&FRM_TabFolder[7]);

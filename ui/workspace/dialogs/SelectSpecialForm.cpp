@@ -51,9 +51,13 @@ SelectSpecialForm::SelectSpecialForm() : Form("SelectSpecialForm", "Select Speci
     BTN_Deselect[2].setCaption("&Deselect Pipes");
     FRA_ShowPipes.setCaption("Pipe Se&lections");
     FRA_ShowJcts.setCaption("J&unction Selections");
+    OPT_DisplayPipes[0].setCaption("Show All Pipes");
     OPT_DisplayPipes[0].setToolTipText("Show All Pipes");
+    OPT_DisplayPipes[1].setCaption("Only Show Pipes Currently Selected");
     OPT_DisplayPipes[1].setToolTipText("Only Show Pipes Currently Selected");
+    OPT_DisplayJcts[0].setCaption("Show All Junctions");
     OPT_DisplayJcts[0].setToolTipText("Show All Junctions");
+    OPT_DisplayJcts[1].setCaption("Only Show Junctions Currently Selected");
     OPT_DisplayJcts[1].setToolTipText("Only Show Junctions Currently Selected");
     BTN_SelectPipes[0].setCaption("&All");
     BTN_SelectPipes[1].setCaption("&None");
