@@ -56,22 +56,13 @@ std::string makeBackup(const std::string& model, int16_t count) {
     return platform::CopyFile(model, target, &reason) == platform::kFileOk ? std::string() : unnamed(reason);
 }
 
-bool isAlphanumeric(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
-}
-
-// The six characters a unique temporary name ends with, after `prefix`.
-bool isTemporaryOf(const std::string& name, const std::string& prefix) {
-    return name.size() == prefix.size() + 6 && name.starts_with(prefix) && isAlphanumeric(std::string_view(name).substr(prefix.size()));
-}
-
-// A backup's partial copy: the prefix, a backup number of three digits or more, a dot, six characters.
-bool isBackupTemporaryOf(const std::string& name, const std::string& prefix) {
-    if (!name.starts_with(prefix) || name.size() < prefix.size() + 3 + 1 + 6) return false;
-    const std::string_view rest = std::string_view(name).substr(prefix.size());
-    const std::string_view number = rest.substr(0, rest.size() - 7);
-    return rest[rest.size() - 7] == '.' && std::all_of(number.begin(), number.end(), [](unsigned char c) { return std::isdigit(c) != 0; }) &&
-           isAlphanumeric(rest.substr(rest.size() - 6));
+// A backup's partial copy: that of "<base>.<a backup number of three digits or more>".
+bool isBackupPartialCopyOf(const std::string& name, const std::string& base) {
+    const std::string head = "." + base + ".";
+    if (!name.starts_with(head)) return false;
+    const size_t digits = name.find_first_not_of("0123456789", head.size());
+    if (digits == std::string::npos || digits - head.size() < 3) return false;
+    return platform::isPartialCopyOf(name, name.substr(1, digits - 1));
 }
 
 void removeRegularFilesNamed(const std::filesystem::path& folder, const std::function<bool(const std::string&)>& stale) {
@@ -101,11 +92,11 @@ void RemoveStaleSaveCopies(const std::string& model) {
     std::error_code error;
     if (platform::isSymbolicLink(saved)) saved = fs::canonical(saved, error);
     if (error || saved.filename().empty()) return;
-    const std::string rewritePrefix = "." + saved.filename().string() + ".";
-    removeRegularFilesNamed(saved.parent_path(), [&](const std::string& name) { return isTemporaryOf(name, rewritePrefix); });
+    const std::string savedName = saved.filename().string();
+    removeRegularFilesNamed(saved.parent_path(), [&](const std::string& name) { return platform::isPartialCopyOf(name, savedName); });
     const fs::path base = withoutExtension(model);
-    const std::string backupPrefix = "." + base.filename().string() + ".";
-    removeRegularFilesNamed(base.parent_path(), [&](const std::string& name) { return isBackupTemporaryOf(name, backupPrefix); });
+    const std::string baseName = base.filename().string();
+    removeRegularFilesNamed(base.parent_path(), [&](const std::string& name) { return isBackupPartialCopyOf(name, baseName); });
 }
 
 }  // namespace IOFILES

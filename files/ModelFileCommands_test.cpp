@@ -161,15 +161,15 @@ TEST_F(FileCommandsTest, OpeningAModelInTheWindowRemovesWhatAKilledSaveLeft) {
     ASSERT_EQ(flag, 0);
     for (const bool batch : {true, false}) {
         SCOPED_TRACE(batch);
-        folder.write(".Plant.svx.k1LL3d", "partial");
-        folder.write(".Plant.001.k1LL3d", "partial");
+        folder.write(".Plant.svx.stravo-partial.k1LL3d", "partial");
+        folder.write(".Plant.001.stravo-partial.k1LL3d", "partial");
         FoundationState().BatchMode = batch;
         shell.chosen = {target};
         DIALOG::ShowOpenDialog();
         FoundationState().BatchMode = false;
         EXPECT_EQ(Document().ModelName, "Plant.svx");
-        EXPECT_EQ(std::filesystem::exists(folder / ".Plant.svx.k1LL3d"), batch);
-        EXPECT_EQ(std::filesystem::exists(folder / ".Plant.001.k1LL3d"), batch);
+        EXPECT_EQ(std::filesystem::exists(folder / ".Plant.svx.stravo-partial.k1LL3d"), batch);
+        EXPECT_EQ(std::filesystem::exists(folder / ".Plant.001.stravo-partial.k1LL3d"), batch);
     }
 }
 

@@ -524,21 +524,32 @@ TEST_F(ModelFileTest, AFullDiskAtSaveShowsOneBoxWithTheSystemsReason) {
 }
 
 // What a killed save left (the hidden partial copies of the model's rewrite and of its backups) goes at the next save;
-// nothing else of a like name: other lengths, other models, visible names, links and folders stay.
+// nothing else of a like name: a user's own hidden files beside the model, other lengths, other models, visible names,
+// links and folders stay.
 TEST_F(ModelFileTest, TheNextSaveRemovesThePartialCopiesAKilledSaveLeft) {
     testsupport::TempFolder folder;
     FilesState().NumberOfBackups = 0;
     Document().ModelFilePath = folder.write("Plant.svx", "OLD\r\n").string();
     const std::filesystem::path victim = folder.write("victim.txt", "the user's");
-    for (const char* stale : {".Plant.svx.a1B2c3", ".Plant.001.Zz9999", ".Plant.0012.q7W8e9"}) folder.write(stale, "partial");
-    const std::vector<std::string> kept = {".Other.svx.a1b2c3", ".Plant.svx.a1b2c", ".Plant.svx.a1b2c3d", ".Plant.svx.a1-2c3",
-                                           ".Plant.01.a1b2c3", ".Plant.abc.a1b2c3", "Plant.svx.a1b2c3"};
+    for (const char* stale : {".Plant.svx.stravo-partial.a1B2c3", ".Plant.001.stravo-partial.Zz9999", ".Plant.0012.stravo-partial.q7W8e9"})
+        folder.write(stale, "partial");
+    const std::vector<std::string> kept = {".Plant.svx.backup",
+                                           ".Plant.svx.a1B2c3",
+                                           ".Plant.001.Zz9999",
+                                           ".Other.svx.stravo-partial.a1b2c3",
+                                           ".Plant.svx.stravo-partial.a1b2c",
+                                           ".Plant.svx.stravo-partial.a1b2c3d",
+                                           ".Plant.svx.stravo-partial.a1-2c3",
+                                           ".Plant.01.stravo-partial.a1b2c3",
+                                           ".Plant.abc.stravo-partial.a1b2c3",
+                                           "Plant.svx.stravo-partial.a1b2c3"};
     for (const std::string& name : kept) folder.write(name, "the user's");
-    std::filesystem::create_symlink(victim, folder / ".Plant.svx.l1nk00");
-    std::filesystem::create_directory(folder / ".Plant.002.d1r000");
+    std::filesystem::create_symlink(victim, folder / ".Plant.svx.stravo-partial.l1nk00");
+    std::filesystem::create_directory(folder / ".Plant.002.stravo-partial.d1r000");
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     std::vector<std::string> expected = kept;
-    for (const char* name : {".Plant.002.d1r000", ".Plant.svx.l1nk00", "Plant.svx", "victim.txt"}) expected.push_back(name);
+    for (const char* name : {".Plant.002.stravo-partial.d1r000", ".Plant.svx.stravo-partial.l1nk00", "Plant.svx", "victim.txt"})
+        expected.push_back(name);
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(namesIn(folder.path()), expected);
     EXPECT_EQ(testsupport::readWholeFile(victim), "the user's");

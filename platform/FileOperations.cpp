@@ -48,7 +48,7 @@ int CopyFile(const fs::path& source, const fs::path& target, std::string* reason
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
     int systemError = 0;
-    const fs::path partial = CopyToNewFile(source, folder, "." + target.filename().string() + ".", &systemError);
+    const fs::path partial = CopyToNewFile(source, folder, partialCopyPrefix(target.filename().string()), &systemError);
     if (partial.empty()) return failed(kPathFileAccessError, systemError);
     fs::rename(partial, target, ec);
     if (ec) {

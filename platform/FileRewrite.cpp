@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <ostream>
@@ -175,6 +177,25 @@ RewriteResult appendToFile(const std::filesystem::path& path, std::string_view t
     return wrote ? closed : wrote;
 }
 
+namespace {
+constexpr std::string_view kPartialCopyMarker = ".stravo-partial.";
+}
+
+std::string partialCopyPrefix(const std::string& finalName) { return "." + finalName + std::string(kPartialCopyMarker); }
+
+std::string partialCopyPattern(const std::filesystem::path& folder, const std::string& finalName) {
+    return (folder / (partialCopyPrefix(finalName) + "XXXXXX")).string();
+}
+
+bool isPartialCopyOf(std::string_view name, std::string_view finalName) {
+    const size_t head = 1 + finalName.size() + kPartialCopyMarker.size();
+    if (name.size() != head + 6 || name[0] != '.' || name.substr(1, finalName.size()) != finalName ||
+        name.substr(1 + finalName.size(), kPartialCopyMarker.size()) != kPartialCopyMarker)
+        return false;
+    const std::string_view tail = name.substr(head);
+    return std::all_of(tail.begin(), tail.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
 bool isSymbolicLink(const std::filesystem::path& path) {
     std::error_code error;
     return std::filesystem::is_symlink(std::filesystem::symlink_status(path, error));
@@ -221,7 +242,7 @@ RewriteResult rewriteFile(const std::filesystem::path& path, const std::function
 
     std::filesystem::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string pattern = partialCopyPattern(folder, target.filename().string());
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) return failureOfErrno(errno);
     int failedWith = ::fchmod(fd, exists ? (old.st_mode & 07777) : newFileMode()) != 0 ? errno : 0;

@@ -79,6 +79,15 @@ public:
     virtual int failure(const std::filesystem::path& file) = 0;
 };
 
+// The start of the name of the hidden partial copy that a rewrite or a copy writes beside `finalName` before renaming
+// it into place; six unique characters follow. The marker in it lets a later save tell a copy that a killed save left
+// behind from a user's own hidden file: a bare six-character tail (".Plant.svx.backup") would not.
+std::string partialCopyPrefix(const std::string& finalName);
+// The same as a mkstemp pattern in `folder`.
+std::string partialCopyPattern(const std::filesystem::path& folder, const std::string& finalName);
+// True when `name` is a partial copy of `finalName` made through that pattern.
+bool isPartialCopyOf(std::string_view name, std::string_view finalName);
+
 // True when `path` itself (not a target) is a symbolic link.
 bool isSymbolicLink(const std::filesystem::path& path);
 

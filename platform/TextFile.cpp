@@ -40,7 +40,7 @@ int TextFile::open(const std::filesystem::path& path, Mode mode) {
             // A new file of a unique name beside the target, made here and so opened with truncation safely.
             std::filesystem::path folder = path.parent_path();
             if (folder.empty()) folder = ".";
-            std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+            std::string pattern = partialCopyPattern(folder, path.filename().string());
             const int fd = ::mkstemp(pattern.data());
             if (fd < 0) return kPathFileAccessError;
             ::close(fd);

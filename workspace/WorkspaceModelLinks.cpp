@@ -286,8 +286,13 @@ namespace {
 // A junction's label at the default place the workspace preferences name (0 above, then clockwise to 7 above left),
 // beside the icon and clear of it by a few pixels, until the user moves it. The label keeps its size on screen, so
 // its size in workspace units is its measure in twips over the zoom.
+// Only a label that has no place yet (a new junction's, one read from a file that stored none) is placed: a stored
+// place stands, so a model opened and saved unchanged keeps its bytes. Without a surface to measure the text on (the
+// batch) nothing is placed.
 void placeJctLabelByDefault(CJctCommon& jct) {
-    if (!jct.WSLabelDefaultLocation) return;
+    constexpr float kNoPlace = -999999.0f;
+    const PipeLabelSurface* surface = Link<PipeLabelSurface>::get();
+    if (!jct.WSLabelDefaultLocation || surface == nullptr || (jct.LabelX > kNoPlace && jct.LabelY > kNoPlace)) return;
     const WorkspacePreferences& prefs = PipesState().WorkspacePrefs;
     std::string text = jct.ShowNameNum == 2 ? std::string() : jct.LabelText;
     if (jct.ShowNameNum == 3) text += "\n";
@@ -296,11 +301,10 @@ void placeJctLabelByDefault(CJctCommon& jct) {
         if (!jct.SecondNameLine.empty()) text += "\n" + jct.SecondNameLine;
     }
     const PipeLabelFont font{prefs.LabelFontName, prefs.LabelFontSize, prefs.LabelFontBold, prefs.LabelFontItalic};
-    const PipeLabelSurface* surface = Link<PipeLabelSurface>::get();
-    const float zoom = surface && surface->Zoom() > 0.0f ? surface->Zoom() : 1.0f;
-    const float twips = surface ? surface->TwipsPerPixel() : 15.0f;
-    const float w = (surface ? surface->TextWidth(text, font) : 0.0f) / zoom;
-    const float h = (surface ? surface->TextHeight(text, font) : 0.0f) / zoom;
+    const float zoom = surface->Zoom() > 0.0f ? surface->Zoom() : 1.0f;
+    const float twips = surface->TwipsPerPixel();
+    const float w = surface->TextWidth(text, font) / zoom;
+    const float h = surface->TextHeight(text, font) / zoom;
     const float s = WORKMOD::GetJctIconSize(jct.JctIndex(), WORKMOD::kWorkspaceWindow, false);
     const float p = twips / zoom;
     const float above = -h - 4 * p, below = s + 3 * p, middle = s / 2 - h / 2;

@@ -151,6 +151,19 @@ TEST_F(ModelLinks, AJunctionLabelStandsAtThePreferredPlaceBesideItsIcon) {
     links.UpdateJctLabel(jct, true);
     EXPECT_EQ(jct.LabelX, 40);
     EXPECT_EQ(jct.LabelY, 60);
+    // A place stored in the model file stands, so that opening and saving changes no byte; and with nothing to
+    // measure the text on (the batch) a label without a place keeps none.
+    jct.WSLabelDefaultLocation = true;
+    jct.LabelX = 135, jct.LabelY = -312;
+    links.UpdateJctLabel(jct, true);
+    EXPECT_EQ(jct.LabelX, 135);
+    EXPECT_EQ(jct.LabelY, -312);
+    {
+        Link<PipeLabelSurface>::Scoped noSurface{nullptr};
+        jct.LabelX = jct.LabelY = -999999.0f;
+        links.UpdateJctLabel(jct, true);
+        EXPECT_EQ(jct.LabelX, -999999.0f);
+    }
     PipesState().WorkspacePrefs.JunctionLabelLocation = preferred;
 }
 

@@ -4,6 +4,7 @@
 #include "files/OutputFileNames.h"
 #include "foundation/CommonFiles.h"
 #include "platform/FileOperations.h"
+#include "platform/FileRewrite.h"
 
 #include <filesystem>
 #include <system_error>
@@ -20,7 +21,7 @@ std::string CopyOutputFile(const std::string& /*scenarioFileName*/, const std::s
     std::filesystem::path folder = std::filesystem::path(target).parent_path();
     if (folder.empty()) folder = ".";
     const std::filesystem::path copy =
-        platform::CopyToNewFile(fullPath, folder, "." + std::filesystem::path(target).filename().string() + ".");
+        platform::CopyToNewFile(fullPath, folder, platform::partialCopyPrefix(std::filesystem::path(target).filename().string()));
     if (copy.empty()) return {};
     std::error_code error;
     std::filesystem::rename(copy, target, error);
