@@ -62,9 +62,11 @@ std::string plainText(const std::string& line) {
     return out;
 }
 
+bool isUnderline(const std::string& line) { return !line.empty() && line.find_first_not_of(line.front() == '=' ? '=' : '-') == std::string::npos; }
+
 void appendLine(std::vector<std::string>& lines, const std::string& line) {
-    // Never two empty lines in a row, and none at the start.
-    if (line.empty() && (lines.empty() || lines.back().empty())) return;
+    // Never two empty lines in a row, none at the start and none under a heading.
+    if (line.empty() && (lines.empty() || lines.back().empty() || isUnderline(lines.back()))) return;
     lines.push_back(line);
 }
 

@@ -10,6 +10,7 @@
 
 #include "foundation/Version.h"
 #include "platform/system/Shell.h"
+#include "platform/ui/TestScript.h"
 #include "ui/common/InfoForm.h"
 #include "ui/shell/CommandTable.h"
 #include "ui/shell/ShellTestFixture.h"
@@ -89,6 +90,7 @@ TEST(ProgramHelpText, ASectionIsTheOpeningTextAndThatSectionWithItsSubSections) 
 
 class ProgramHelp : public ShellFixture {
 protected:
+    platform::ui::TestScript script;
     void writeReadme() {
         fs::create_directories(programFolder() / "help");
         std::ofstream(programFolder() / "help" / "README.md") << kReadme;
