@@ -85,7 +85,19 @@ void showHelpLines(const std::string& caption, const std::string& header, const 
                (fs::path(HelpFolder()) / "README.md").string() + " was not found.");
         return;
     }
-    InfoForm::ShowLines(caption, header, 0, HelpTextLines(text, section));
+    InfoForm info;
+    info.Load();
+    info.setCaption(caption);
+    info.LBL_Header.setCaption(header);
+    // The largest list: the help's lines are as wide as the README's.
+    info.SizeInfo = 2;
+    for (const std::string& line : HelpTextLines(text, section)) info.LST_Info.AddItem(line);
+    try {
+        info.ShowData();
+    } catch (const platform::ui::ModalError&) {
+        // No one is there to read it.
+    }
+    if (info.isLoaded()) info.Unload();
 }
 
 }  // namespace
