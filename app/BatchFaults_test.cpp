@@ -72,19 +72,29 @@ protected:
 
     // Runs the batch on the argument in the work folder; `before` is shell text run first in the same process,
     // which then becomes the program (so `$$` is the program's process id).
-    Outcome runBatch(const std::string& argument, const std::string& before = {}) {
+    Outcome runBatch(const std::string& argument, const std::string& before = {}) { return run("--batch", argument, before); }
+
+    // The program as `stravo MODEL` starts it, its windows answered on the terminal: no display is there, so a start-up
+    // that stopped for want of one (status 2) never passes for one that reached the model.
+    Outcome runHeadless(const std::string& argument, const std::string& before = {}) {
+        return run("--headless", argument, "unset DISPLAY WAYLAND_DISPLAY; " + before);
+    }
+
+    Outcome run(const std::string& mode, const std::string& argument, const std::string& before) {
         const fs::path& root = folder_.path();
         const std::string command = "cd '" + (root / "work").string() + "' && HOME='" + (root / "home").string() +
                                     "' XDG_DATA_HOME='" + (root / "appdata").string() + "' XDG_CONFIG_HOME='" +
                                     (root / "home" / ".config").string() + "' TMPDIR='" + (root / "tmp").string() +
-                                    "' timeout 120 bash -c '" + before + " exec \"$0\" --batch \"$1\"' '" +
+                                    "' timeout 120 bash -c '" + before + " exec \"$0\" " + mode + " \"$1\"' '" +
                                     STRAVO_PROGRAM + "' '" + argument + "' > ../out.txt 2> ../err.txt";
         const int raw = std::system(command.c_str());
         Outcome outcome;
         outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
         outcome.out = testsupport::readWholeFile(root / "out.txt");
         outcome.err = testsupport::readWholeFile(root / "err.txt");
-        outcome.log = testsupport::readWholeFile(root / "work" / "BATCH.LOG");
+        // Only the log the batch made: a FIFO or a link planted at its name is not read through.
+        const fs::path log = root / "work" / "BATCH.LOG";
+        if (fs::is_regular_file(fs::symlink_status(log))) outcome.log = testsupport::readWholeFile(log);
         return outcome;
     }
 
@@ -177,6 +187,34 @@ TEST_F(BatchFaults, EachFaultEndsWithItsReasonAndChangesNoUserFile) {
              return std::string("steam.svx");
          },
          "trap \"\" XFSZ; ulimit -f 2;", 1, {"Could not write to the .out file: File too large."}, true, nullptr},
+        {"an exported model whose name is its export's",
+         [&] {
+             folder_.write("work/m.TXT", steamLine());
+             folder_.write("work/models.lst", "EXPORT\r\nm.TXT\r\n");
+             return std::string("models.lst");
+         },
+         "", 1, {"Output could not be exported to file m.TXT: m.TXT is a model this batch runs."}, true,
+         [&](const Outcome& o) {
+             EXPECT_EQ(testsupport::readWholeFile(work / "m.TXT"), steamLine());
+             EXPECT_THAT(o.out, Not(HasSubstr("All batch runs completed without errors!")));
+         }},
+        {"a FIFO where the batch log goes",
+         [&] {
+             EXPECT_EQ(::mkfifo((work / "BATCH.LOG").c_str(), 0600), 0);
+             folder_.write("work/steam.svx", withSupplyPressure("twenty"));
+             return std::string("steam.svx");
+         },
+         "", 1, {"\"twenty\" is not a number that can be used.", "BATCH.LOG could not be written:", "is not a regular file."}, false,
+         [&](const Outcome&) { EXPECT_TRUE(fs::is_fifo(work / "BATCH.LOG")); }},
+        {"a link where the batch log goes",
+         [&] {
+             folder_.write("victim.txt", "not the log");
+             fs::create_symlink(folder_ / "victim.txt", work / "BATCH.LOG");
+             folder_.write("work/steam.svx", withSupplyPressure("twenty"));
+             return std::string("steam.svx");
+         },
+         "", 1, {"\"twenty\" is not a number that can be used.", "BATCH.LOG could not be written:", "is a symbolic link"}, false,
+         [&](const Outcome&) { EXPECT_EQ(testsupport::readWholeFile(folder_ / "victim.txt"), "not the log"); }},
         {"a database the user's list does not know",
          [&] {
              folder_.write("work/steam.svx", withSectionBeforeSettings(
@@ -218,6 +256,46 @@ TEST_F(BatchFaults, EachFaultEndsWithItsReasonAndChangesNoUserFile) {
             for (const char* name : {"steam_1.dat", "steam_1.out"}) EXPECT_FALSE(fs::exists(work / name)) << name;
         }
         if (c.check) c.check(outcome);
+    }
+}
+
+// The settings-file faults that stopped `stravo MODEL` at start-up, through the program's own start-up: it opens the
+// model and ends normally, blocking on nothing and changing none of the user's files.
+TEST_F(BatchFaults, TheProgramStartsAndOpensTheModelWhateverTheSettingsFileIs) {
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+        std::string reason;
+    } cases[] = {
+        {"a line beyond any the program writes",
+         [&] {
+             folder_.write("appdata/Corvane/Corvane Stravo/4.0/Stravo4.ini",
+                           "CORVANE STRAVO 4.0 INI FILE\r\n[INI Controls]\r\nTeeLossType= " + std::string(3u << 20, '7') + "\r\n");
+         },
+         "Error reading"},
+        {"a FIFO", [&] { EXPECT_EQ(::mkfifo(settingsFile().c_str(), 0600), 0); }, ""},
+        {"a folder", [&] { fs::create_directories(settingsFile()); }, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* name : {"appdata", "home", "tmp", "work"}) fs::remove_all(folder_ / name);
+        for (const char* name : {"appdata", "home", "tmp", "work"}) fs::create_directories(folder_ / name);
+        fs::create_directories(settingsFile().parent_path());
+        c.damage();
+        const fs::file_type planted = fs::symlink_status(settingsFile()).type();
+        folder_.write("work/steam.svx", steamLine());
+        const Outcome outcome = runHeadless("steam.svx");
+        EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+        EXPECT_THAT(outcome.out, HasSubstr("Model: steam.svx")) << outcome.err;
+        if (!c.reason.empty()) {
+            EXPECT_THAT(outcome.err, HasSubstr(c.reason));
+        }
+        EXPECT_THAT(outcome.err, Not(HasSubstr("terminate called")));
+        EXPECT_EQ(testsupport::readWholeFile(folder_ / "work" / "steam.svx"), steamLine());
+        // A FIFO or a folder at the settings' name is left as it is, never written into or replaced.
+        if (planted != fs::file_type::regular) {
+            EXPECT_EQ(fs::symlink_status(settingsFile()).type(), planted);
+        }
     }
 }
 

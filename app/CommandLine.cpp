@@ -1,10 +1,16 @@
 // Command-line scanning.
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace StartUp {
 
+namespace {
+constexpr std::size_t kMaxArguments = 10;
+}  // namespace
+
 std::vector<std::string> ParseCommandLine(const std::string& commandLine) {
-    constexpr std::size_t kMaxArguments = 10;
     std::vector<std::string> arguments;
     bool open = false;
     for (const char c : commandLine) {
@@ -24,17 +30,8 @@ std::vector<std::string> ParseCommandLine(const std::string& commandLine) {
     return arguments;
 }
 
-std::string JoinArguments(const std::vector<std::string>& arguments) {
-    std::string text;
-    for (const auto& argument : arguments) {
-        if (!text.empty()) text += ' ';
-        // A double quote cannot stand inside an argument of this command line; it would split it.
-        std::string cleaned;
-        for (const char c : argument)
-            if (c != '"') cleaned += c;
-        text += '"' + cleaned + '"';
-    }
-    return text;
+std::vector<std::string> CommandLineArguments(const std::vector<std::string>& given) {
+    return {given.begin(), given.begin() + static_cast<std::ptrdiff_t>(std::min(given.size(), kMaxArguments))};
 }
 
 }  // namespace StartUp

@@ -11,8 +11,8 @@ namespace StartUp {
 // next double quote or the end of the text, so only a double quote separates arguments.
 std::vector<std::string> ParseCommandLine(const std::string& commandLine);
 
-// The command line text of arguments the operating system already split: each one quoted,
-// so that ParseCommandLine gives them back one for one.
-std::string JoinArguments(const std::vector<std::string>& arguments);
+// The model opener's arguments from those the operating system already split: each as the shell gave it (quotes,
+// blanks and all), at most ten as the scan keeps.
+std::vector<std::string> CommandLineArguments(const std::vector<std::string>& given);
 
 }  // namespace StartUp

@@ -32,9 +32,12 @@ TEST(CommandLine, KeepsTheFirstTenArguments) {
     EXPECT_EQ(args.back(), "a10");
 }
 
-TEST(CommandLine, JoinedArgumentsScanBackOneForOne) {
-    const Args original = {"/home/me/My Models/a.svx", "b", "with \"quote\""};
-    EXPECT_EQ(ParseCommandLine(JoinArguments(original)), (Args{"/home/me/My Models/a.svx", "b", "with quote"}));
+TEST(CommandLine, ArgumentsTheShellSplitArriveAsGiven) {
+    const Args given = {"a\"b.svx", "/home/me/My Models/a.svx", " lead", "", "x\ty"};
+    EXPECT_EQ(CommandLineArguments(given), given);
+    Args many;
+    for (int i = 1; i <= 12; ++i) many.push_back("a" + std::to_string(i));
+    EXPECT_EQ(CommandLineArguments(many), Args(many.begin(), many.begin() + 10));
 }
 
 }  // namespace

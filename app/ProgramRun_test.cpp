@@ -132,5 +132,17 @@ TEST_F(HeadlessProgram, ABatchFromTheCommandLineWritesNoSettingsFile) {
 
 }
 
+// The program itself opens the file the shell named: a quote inside the name is part of it, not a separator.
+TEST_F(HeadlessProgram, AModelNameWithAQuoteOpensThatFileAndNoOther) {
+    const fs::path examples = fs::path(STRAVO_SOURCE_DIR) / "examples";
+    fs::copy_file(examples / "steam_line.svx", folder_.path() / "a\"b.svx");
+    fs::copy_file(examples / "gas_network.svx", folder_.path() / "ab.svx");
+    const std::string command = "cd '" + folder_.path().string() + "' && HOME='" + folder_.path().string() +
+                                "' XDG_DATA_HOME='" + (folder_.path() / "appdata").string() + "' '" + STRAVO_PROGRAM +
+                                "' --headless 'a\"b.svx' > run.txt 2> err.txt";
+    ASSERT_EQ(std::system(command.c_str()), 0) << testsupport::readWholeFile(folder_.path() / "err.txt");
+    EXPECT_EQ(testsupport::readWholeFile(folder_.path() / "run.txt"), "Corvane Stravo 4.0\nModel: a\"b.svx\n");
+}
+
 }  // namespace
 }  // namespace StartUp

@@ -1,6 +1,12 @@
+// The model's numbered backups, and what a save cut short leaves beside the model.
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "files/ModelFile.h"
 #include "files/FilesState.h"
@@ -9,6 +15,7 @@
 #include "foundation/ModelDocument.h"
 #include "platform/FileErrors.h"
 #include "platform/FileOperations.h"
+#include "platform/FileRewrite.h"
 #include "platform/Prompt.h"
 
 namespace IOFILES {
@@ -28,7 +35,8 @@ std::string withoutExtension(const std::string& path) {
     return at == std::string::npos ? path : path.substr(0, at);
 }
 
-bool makeBackup(const std::string& model, int16_t count) {
+// The system's reason when the backup could not be made; empty when it was.
+std::string makeBackup(const std::string& model, int16_t count) {
     const std::string base = withoutExtension(model);
     std::string target;
     for (int32_t n = 1; n <= count; ++n) {
@@ -37,21 +45,67 @@ bool makeBackup(const std::string& model, int16_t count) {
             break;
         }
     }
+    const auto unnamed = [](const std::string& reason) { return reason.empty() ? std::string("Path/File access error") : reason; };
     if (target.empty()) {
-        if (platform::DeleteFile(numbered(base, 1)) != platform::kFileOk) return false;
+        if (platform::DeleteFile(numbered(base, 1)) != platform::kFileOk) return unnamed({});
         for (int32_t n = 2; n <= count; ++n)
-            if (platform::RenameFile(numbered(base, n), numbered(base, n - 1)) != platform::kFileOk) return false;
+            if (platform::RenameFile(numbered(base, n), numbered(base, n - 1)) != platform::kFileOk) return unnamed({});
         target = numbered(base, count);
     }
-    return platform::CopyFile(model, target) == platform::kFileOk;
+    std::string reason;
+    return platform::CopyFile(model, target, &reason) == platform::kFileOk ? std::string() : unnamed(reason);
+}
+
+bool isAlphanumeric(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+// The six characters a unique temporary name ends with, after `prefix`.
+bool isTemporaryOf(const std::string& name, const std::string& prefix) {
+    return name.size() == prefix.size() + 6 && name.starts_with(prefix) && isAlphanumeric(std::string_view(name).substr(prefix.size()));
+}
+
+// A backup's partial copy: the prefix, a backup number of three digits or more, a dot, six characters.
+bool isBackupTemporaryOf(const std::string& name, const std::string& prefix) {
+    if (!name.starts_with(prefix) || name.size() < prefix.size() + 3 + 1 + 6) return false;
+    const std::string_view rest = std::string_view(name).substr(prefix.size());
+    const std::string_view number = rest.substr(0, rest.size() - 7);
+    return rest[rest.size() - 7] == '.' && std::all_of(number.begin(), number.end(), [](unsigned char c) { return std::isdigit(c) != 0; }) &&
+           isAlphanumeric(rest.substr(rest.size() - 6));
+}
+
+void removeRegularFilesNamed(const std::filesystem::path& folder, const std::function<bool(const std::string&)>& stale) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder.empty() ? std::filesystem::path(".") : folder, error), end; !error && it != end;
+         it.increment(error)) {
+        // The entry's own kind, never a link's target's: a link of such a name is not ours.
+        std::error_code entry;
+        if (it->is_symlink(entry) || !it->is_regular_file(entry) || entry || !stale(it->path().filename().string())) continue;
+        std::filesystem::remove(it->path(), entry);
+    }
 }
 
 }  // namespace
 
-void BackupModelFile() {
+std::string BackupModelFile() {
     const std::string model = Document().ModelFilePath;
-    if (!CommonFiles::FileExists(model)) return;
-    if (!makeBackup(model, FilesState().NumberOfBackups)) COMMON::ShowMessage(kModelBackupError, platform::vbExclamation);
+    if (!CommonFiles::FileExists(model)) return {};
+    return makeBackup(model, FilesState().NumberOfBackups);
+}
+
+void RemoveStaleSaveCopies(const std::string& model) {
+    namespace fs = std::filesystem;
+    if (model.empty()) return;
+    // The rewrite's copy is made beside the file a link leads to; the backups' beside the name the model is opened by.
+    fs::path saved = model;
+    std::error_code error;
+    if (platform::isSymbolicLink(saved)) saved = fs::canonical(saved, error);
+    if (error || saved.filename().empty()) return;
+    const std::string rewritePrefix = "." + saved.filename().string() + ".";
+    removeRegularFilesNamed(saved.parent_path(), [&](const std::string& name) { return isTemporaryOf(name, rewritePrefix); });
+    const fs::path base = withoutExtension(model);
+    const std::string backupPrefix = "." + base.filename().string() + ".";
+    removeRegularFilesNamed(base.parent_path(), [&](const std::string& name) { return isBackupTemporaryOf(name, backupPrefix); });
 }
 
 }  // namespace IOFILES

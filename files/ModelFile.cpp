@@ -397,7 +397,9 @@ bool WriteModelFile(std::ostream* openFile, int16_t startingScenario, bool inclu
         }
         return true;
     }
-    if (FilesState().NumberOfBackups > 0) IOFILES::BackupModelFile();
+    // What an earlier save cut short left beside the model goes before this save makes its own copies.
+    IOFILES::RemoveStaleSaveCopies(Document().ModelFilePath);
+    const std::string backupFailure = FilesState().NumberOfBackups > 0 ? IOFILES::BackupModelFile() : std::string();
     // A model saved through a link replaces the link's target: the link is the user's way to the file.
     std::string failure;
     const bool written = CommonFiles::RewriteFile(
@@ -407,10 +409,14 @@ bool WriteModelFile(std::ostream* openFile, int16_t startingScenario, bool inclu
             return static_cast<bool>(file);
         },
         &failure, platform::LinkAtPath::FollowToTarget);
+    // One box: a failed save says why (a full disk fails the backup too, for the same reason); a backup that alone
+    // failed is named with its reason.
     if (!written) {
         showSaveError(failure);
         return false;
     }
+    if (!backupFailure.empty())
+        COMMON::ShowMessage(std::string(IOFILES::kModelBackupError) + "\n      " + backupFailure, platform::vbExclamation);
     Document().ModelSavedFlag = -1;
     return true;
 }

@@ -96,6 +96,8 @@ int16_t RefreshAfterLoad() {
     const int16_t failed = ReadModelFile();
     ModelFileShell* s = shell();
     if (failed == 0 && !(s && s->RefusedByWorkspace())) {
+        // A model opened to work on is the one whose cut-short saves are stale; a batch only reads its models.
+        if (!FoundationState().BatchMode) IOFILES::RemoveStaleSaveCopies(Document().ModelFilePath);
         SetWindowCaptions();
         if (s) s->AddToRecentFiles(Document().ModelFilePath);
         return 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 
 #include "files/ModelFile.h"
 #include "files/FilesState.h"
@@ -148,6 +149,28 @@ TEST_F(FileCommandsTest, OpenSaveOpenReproducesTheModel) {
     DIALOG::SaveModel(flag);
     EXPECT_EQ(testsupport::readWholeFile(target), third);
     EXPECT_NE(first.find("[PIPES -- SCENARIO #1 -- Base Scenario]"), std::string::npos);
+}
+
+// Opening a model to work on removes the partial copies a killed save of it left; a batch, which only reads its models,
+// leaves them.
+TEST_F(FileCommandsTest, OpeningAModelInTheWindowRemovesWhatAKilledSaveLeft) {
+    const std::string target = (folder / "Plant.svx").string();
+    shell.chosen = {target};
+    int16_t flag = 0;
+    DIALOG::SaveModel(flag);
+    ASSERT_EQ(flag, 0);
+    for (const bool batch : {true, false}) {
+        SCOPED_TRACE(batch);
+        folder.write(".Plant.svx.k1LL3d", "partial");
+        folder.write(".Plant.001.k1LL3d", "partial");
+        FoundationState().BatchMode = batch;
+        shell.chosen = {target};
+        DIALOG::ShowOpenDialog();
+        FoundationState().BatchMode = false;
+        EXPECT_EQ(Document().ModelName, "Plant.svx");
+        EXPECT_EQ(std::filesystem::exists(folder / ".Plant.svx.k1LL3d"), batch);
+        EXPECT_EQ(std::filesystem::exists(folder / ".Plant.001.k1LL3d"), batch);
+    }
 }
 
 TEST_F(FileCommandsTest, AFailedOpenLeavesAnEmptyUntitledModel) {

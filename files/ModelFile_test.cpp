@@ -4,13 +4,18 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "files/FilesState.h"
 #include "files/ScenarioTestFixture.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/ModelDocument.h"
+#include "platform/FileRewrite.h"
 #include "platform/Link.h"
 #include "foundation/SectionReader.h"
 #include "foundation/Version.h"
@@ -470,8 +475,74 @@ TEST_F(ModelFileTest, AFailedBackupGivesOneMessageAndTheModelIsStillWritten) {
     std::filesystem::create_directories(folder / "Plant.001" / "inside");
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     ASSERT_EQ(answers->messages.size(), 1u);
-    EXPECT_EQ(answers->lastMessage(), "An error occurred creating a backup of the model file.");
+    EXPECT_EQ(answers->lastMessage(), "An error occurred creating a backup of the model file.\n      Is a directory");
     EXPECT_NE(testsupport::readWholeFile(Document().ModelFilePath), "OLD\r\n");
+}
+
+// A disk that refuses the writes of the files whose names hold `marker` (every file when it is empty).
+struct FullDisk final : platform::DiskWrites {
+    std::string marker;
+    int failure(const std::filesystem::path& file) override {
+        return file.filename().string().find(marker) != std::string::npos ? ENOSPC : 0;
+    }
+};
+
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// One box for a full disk at save: when the disk refuses everything, the backup and the save fail for one reason and
+// the save's box says it, the old model staying; when only the backup's writes fail, the model is saved and the box
+// names the backup's reason. No partial copy is left beside the model either way.
+TEST_F(ModelFileTest, AFullDiskAtSaveShowsOneBoxWithTheSystemsReason) {
+    const struct {
+        const char* refused;  // what the names of the refused files hold
+        bool saved;
+        const char* message;
+    } cases[] = {
+        {"", false, "The following error has occurred during file save to disk:\n      Disk full"},
+        {".001.", true, "An error occurred creating a backup of the model file.\n      No space left on device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refused);
+        testsupport::TempFolder folder;
+        FilesState().NumberOfBackups = 1;
+        Document().ModelFilePath = folder.write("Plant.svx", "OLD\r\n").string();
+        answers->messages.clear();
+        FullDisk disk;
+        disk.marker = c.refused;
+        Link<platform::DiskWrites>::Scoped seam(&disk);
+        EXPECT_EQ(DIALOG::WriteModelFile(nullptr, 0, true), c.saved);
+        ASSERT_EQ(answers->messages.size(), 1u);
+        EXPECT_EQ(answers->lastMessage(), c.message);
+        EXPECT_EQ(testsupport::readWholeFile(Document().ModelFilePath) == "OLD\r\n", !c.saved);
+        EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Plant.svx"});
+    }
+}
+
+// What a killed save left (the hidden partial copies of the model's rewrite and of its backups) goes at the next save;
+// nothing else of a like name: other lengths, other models, visible names, links and folders stay.
+TEST_F(ModelFileTest, TheNextSaveRemovesThePartialCopiesAKilledSaveLeft) {
+    testsupport::TempFolder folder;
+    FilesState().NumberOfBackups = 0;
+    Document().ModelFilePath = folder.write("Plant.svx", "OLD\r\n").string();
+    const std::filesystem::path victim = folder.write("victim.txt", "the user's");
+    for (const char* stale : {".Plant.svx.a1B2c3", ".Plant.001.Zz9999", ".Plant.0012.q7W8e9"}) folder.write(stale, "partial");
+    const std::vector<std::string> kept = {".Other.svx.a1b2c3", ".Plant.svx.a1b2c", ".Plant.svx.a1b2c3d", ".Plant.svx.a1-2c3",
+                                           ".Plant.01.a1b2c3", ".Plant.abc.a1b2c3", "Plant.svx.a1b2c3"};
+    for (const std::string& name : kept) folder.write(name, "the user's");
+    std::filesystem::create_symlink(victim, folder / ".Plant.svx.l1nk00");
+    std::filesystem::create_directory(folder / ".Plant.002.d1r000");
+    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    std::vector<std::string> expected = kept;
+    for (const char* name : {".Plant.002.d1r000", ".Plant.svx.l1nk00", "Plant.svx", "victim.txt"}) expected.push_back(name);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(namesIn(folder.path()), expected);
+    EXPECT_EQ(testsupport::readWholeFile(victim), "the user's");
+    EXPECT_TRUE(answers->messages.empty());
 }
 
 TEST_F(ModelFileTest, MissingFileFailsThroughStepF) {

@@ -246,8 +246,7 @@ void WriteDebugLine(const std::string& text, std::ostream* openFile, const std::
         return;
     }
     const std::string path = ResolveStandardPath(fileName.empty() ? "GeneralDebugFile.txt" : fileName, kind);
-    std::ofstream out(path, std::ios::app);
-    if (out) out << line << '\n';
+    platform::appendToFile(path, line + '\n');
 }
 
 bool CopyFileLinesUntil(std::istream* input, const std::string& path, std::ostream& output,

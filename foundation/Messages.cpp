@@ -5,13 +5,11 @@
 #include "foundation/CommonFiles.h"
 #include "foundation/ModelDocument.h"
 #include "foundation/Version.h"
+#include "platform/FileRewrite.h"
 #include "platform/Prompt.h"
 #include "platform/system/MachineStatus.h"
 #include "foundation/FoundationState.h"
 
-#include <cerrno>
-#include <fstream>
-#include <system_error>
 #include <vector>
 
 namespace COMMON {
@@ -31,15 +29,9 @@ TextStackState& textStack() {
 
 // Why the line could not be added to the log; empty when it was.
 std::string appendToBatchLog(const std::string& line) {
-    // Opened and closed for every line, so the log is on disk even when the run ends abnormally.
-    errno = 0;
-    std::ofstream log(CommonFiles::ResolveStandardPath("BATCH.LOG", CommonFiles::kCurrentFolder), std::ios::app);
-    if (log) {
-        log << line << '\n';
-        log.close();  // a full disk shows only here
-    }
-    if (!log.fail()) return {};
-    return errno != 0 ? std::generic_category().message(errno) : std::string("write error");
+    const platform::RewriteResult added =
+        platform::appendToFile(CommonFiles::ResolveStandardPath("BATCH.LOG", CommonFiles::kCurrentFolder), line + '\n');
+    return added ? std::string() : added.reason;
 }
 
 }  // namespace

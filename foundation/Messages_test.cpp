@@ -6,6 +6,8 @@
 #include "foundation/AppGlobals.h"
 #include "foundation/Version.h"
 #include "platform/Clock.h"
+#include "platform/FileRewrite.h"
+#include "platform/Link.h"
 #include "platform/Prompt.h"
 #include "platform/system/Folders.h"
 #include "platform/system/MachineStatus.h"
@@ -16,12 +18,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,24 +87,39 @@ TEST_F(MessagesTest, BatchMessageReachesTheAnswererWithTheReasonWhenTheLogCannot
     COMMON::ShowMessage("written");
     EXPECT_THAT(answers->loggedTexts, ::testing::ElementsAre("plant.svx: written"));
 
+    // A name planted where the log goes is neither followed nor waited on; a full disk is said in its words.
+    const fs::path elsewhere = folder_ / "elsewhere.txt";
+    std::ofstream(elsewhere) << "kept\n";
+    struct FullDisk final : platform::DiskWrites {
+        int failure(const fs::path&) override { return ENOSPC; }
+    } fullDisk;
     const struct {
         const char* what;
-        void (*makeUnwritable)(const fs::path& log);
+        std::function<void(const fs::path& log)> makeUnwritable;
         const char* reason;
+        bool diskFull;
     } cases[] = {
-        {"a folder in its place", [](const fs::path& log) { fs::create_directory(log); }, "Is a directory"},
-        {"a full disk", [](const fs::path& log) { fs::create_symlink("/dev/full", log); }, "No space left on device"},
+        {"a folder in its place", [](const fs::path& log) { fs::create_directory(log); }, "is not a regular file", false},
+        {"a link to another file", [&](const fs::path& log) { fs::create_symlink(elsewhere, log); }, "is a symbolic link", false},
+        {"a link to nothing", [&](const fs::path& log) { fs::create_symlink(folder_ / "made.txt", log); }, "is a symbolic link", false},
+        {"a FIFO nobody reads", [](const fs::path& log) { ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0); }, "is not a regular file", false},
+        {"a full disk", [](const fs::path&) {}, "Disk full", true},
     };
     for (const auto& c : cases) {
         fs::remove_all(folder_ / "BATCH.LOG");
         c.makeUnwritable(folder_ / "BATCH.LOG");
         answers->loggedTexts.clear();
-        COMMON::ShowMessage("Pipe 3 has no length.");
-        EXPECT_THAT(answers->loggedTexts,
-                    ::testing::ElementsAre("plant.svx: Pipe 3 has no length.",
-                                           std::string("BATCH.LOG could not be written: ") + c.reason))
-            << c.what;
+        {
+            Link<platform::DiskWrites>::Scoped disk(c.diskFull ? &fullDisk : nullptr);
+            COMMON::ShowMessage("Pipe 3 has no length.");
+        }
+        ASSERT_EQ(answers->loggedTexts.size(), 2u) << c.what;
+        EXPECT_EQ(answers->loggedTexts[0], "plant.svx: Pipe 3 has no length.") << c.what;
+        EXPECT_THAT(answers->loggedTexts[1], ::testing::StartsWith("BATCH.LOG could not be written: ")) << c.what;
+        EXPECT_THAT(answers->loggedTexts[1], ::testing::HasSubstr(c.reason)) << c.what;
     }
+    EXPECT_EQ(linesOf(elsewhere), std::vector<std::string>{"kept"});
+    EXPECT_FALSE(fs::exists(folder_ / "made.txt"));
     fs::remove_all(folder_ / "BATCH.LOG");
 }
 

@@ -2,12 +2,14 @@
 #include "platform/FileOperations.h"
 
 #include "platform/FileNumbers.h"
+#include "platform/FileRewrite.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
 #include <system_error>
 
 namespace platform {
@@ -31,61 +33,70 @@ int targetError(const fs::path& target) {
 
 }  // namespace
 
-int CopyFile(const fs::path& source, const fs::path& target) {
-    if (!isFile(source)) return kFileNotFound;
-    if (const int error = targetError(target)) return error;
-    if (IsPathOpen(source) || IsPathOpen(target)) return kFileAlreadyOpen;
+int CopyFile(const fs::path& source, const fs::path& target, std::string* reason) {
+    const auto failed = [reason](int error, int systemError) {
+        if (reason != nullptr) *reason = systemError != 0 ? SystemErrorText(systemError) : std::string();
+        return error;
+    };
+    if (!isFile(source)) return failed(kFileNotFound, ENOENT);
+    if (const int error = targetError(target)) return failed(error, error == kPathNotFound ? ENOENT : EISDIR);
+    if (IsPathOpen(source) || IsPathOpen(target)) return failed(kFileAlreadyOpen, EBUSY);
     std::error_code ec;
-    if (fs::exists(target, ec) && fs::equivalent(source, target, ec)) return kPathFileAccessError;
-    // Copied beside the target first and renamed over it, so that a failed copy leaves the old target as
-    // it was and never a part of the source in its place.
+    if (fs::exists(target, ec) && fs::equivalent(source, target, ec)) return failed(kPathFileAccessError, EINVAL);
+    // Copied beside the target first and renamed over it, so that a failed copy leaves the old target as it was and
+    // never a part of the source in its place.
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
-    const fs::path partial = CopyToNewFile(source, folder, "." + target.filename().string() + ".");
-    if (partial.empty()) return kPathFileAccessError;
+    int systemError = 0;
+    const fs::path partial = CopyToNewFile(source, folder, "." + target.filename().string() + ".", &systemError);
+    if (partial.empty()) return failed(kPathFileAccessError, systemError);
     fs::rename(partial, target, ec);
     if (ec) {
+        const int renameError = ec.value();
         fs::remove(partial, ec);
-        return kPathFileAccessError;
+        return failed(kPathFileAccessError, renameError);
     }
     return kFileOk;
 }
 
-fs::path CopyToNewFile(const fs::path& source, const fs::path& folder, const std::string& prefix) {
+fs::path CopyToNewFile(const fs::path& source, const fs::path& folder, const std::string& prefix, int* failedWith) {
+    int error = 0;
+    const auto failed = [&] {
+        if (failedWith != nullptr) *failedWith = error;
+        return fs::path();
+    };
     const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (in < 0) return {};
+    if (in < 0) {
+        error = errno;
+        return failed();
+    }
     struct stat info {};
     if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = EINVAL;
         ::close(in);
-        return {};
+        return failed();
     }
     std::string name = (folder / (prefix + "XXXXXX")).string();
     const int out = ::mkstemp(name.data());
     if (out < 0) {
+        error = errno;
         ::close(in);
-        return {};
+        return failed();
     }
-    bool ok = ::fchmod(out, info.st_mode & 07777) == 0;
+    if (::fchmod(out, info.st_mode & 07777) != 0) error = errno;
     char buffer[65536];
-    while (ok) {
+    while (error == 0) {
         const ssize_t got = ::read(in, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            ok = got == 0;
-            break;
-        }
-        for (ssize_t done = 0; ok && done < got;) {
-            const ssize_t wrote = ::write(out, buffer + done, static_cast<size_t>(got - done));
-            if (wrote < 0 && errno == EINTR) continue;
-            ok = wrote > 0;
-            if (ok) done += wrote;
-        }
+        if (got < 0) error = errno;
+        if (got <= 0) break;
+        error = writeToDescriptor(out, std::string_view(buffer, static_cast<size_t>(got)), name);
     }
     ::close(in);
-    if (::close(out) != 0) ok = false;
-    if (!ok) {
+    if (::close(out) != 0 && error == 0) error = errno;
+    if (error != 0) {
         ::unlink(name.c_str());
-        return {};
+        return failed();
     }
     return name;
 }

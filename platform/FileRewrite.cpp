@@ -13,6 +13,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/Link.h"
+
 namespace platform {
 
 std::string SystemErrorText(int code) { return std::generic_category().message(code); }
@@ -53,16 +55,8 @@ std::filesystem::path finalTarget(std::filesystem::path path) {
 
 // Writes the bytes to the file, to the disk, and closes it: 0, or the error number of the first step that failed
 // (the file is closed either way).
-int writeAllAndClose(int fd, const std::string& data) {
-    int failedWith = 0;
-    std::size_t done = 0;
-    while (failedWith == 0 && done < data.size()) {
-        const ssize_t wrote = ::write(fd, data.data() + done, data.size() - done);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote < 0) failedWith = errno;
-        else if (wrote == 0) failedWith = EIO;
-        else done += static_cast<std::size_t>(wrote);
-    }
+int writeAllAndClose(int fd, const std::string& data, const std::filesystem::path& file) {
+    int failedWith = writeToDescriptor(fd, data, file);
     if (failedWith == 0 && ::fsync(fd) != 0) failedWith = errno;
     if (::close(fd) != 0 && failedWith == 0) failedWith = errno;
     return failedWith;
@@ -73,7 +67,7 @@ int writeAllAndClose(int fd, const std::string& data) {
 // error number is kept.
 class DescriptorWriteBuffer final : public std::streambuf {
 public:
-    explicit DescriptorWriteBuffer(int fd) : fd_(fd), buffer_(std::size_t{1} << 16) {
+    DescriptorWriteBuffer(int fd, std::filesystem::path file) : fd_(fd), file_(std::move(file)), buffer_(std::size_t{1} << 16) {
         setp(buffer_.data(), buffer_.data() + buffer_.size());
     }
     int error() const { return error_; }
@@ -97,22 +91,14 @@ protected:
 private:
     bool writeBuffered() {
         if (error_ != 0) return false;
-        const char* from = pbase();
-        const char* const to = pptr();
-        while (from < to) {
-            const ssize_t wrote = ::write(fd_, from, static_cast<std::size_t>(to - from));
-            if (wrote < 0 && errno == EINTR) continue;
-            if (wrote <= 0) {
-                error_ = wrote < 0 ? errno : EIO;
-                return false;
-            }
-            from += wrote;
-        }
+        error_ = writeToDescriptor(fd_, std::string_view(pbase(), static_cast<std::size_t>(pptr() - pbase())), file_);
+        if (error_ != 0) return false;
         setp(buffer_.data(), buffer_.data() + buffer_.size());
         return true;
     }
 
     int fd_;
+    std::filesystem::path file_;
     std::vector<char> buffer_;
     int error_ = 0;
 };
@@ -124,6 +110,70 @@ mode_t newFileMode() {
 }
 
 }  // namespace
+
+int writeToDescriptor(int fd, std::string_view bytes, const std::filesystem::path& file) {
+    if (bytes.empty()) return 0;
+    if (DiskWrites* disk = Link<DiskWrites>::get())
+        if (const int failedWith = disk->failure(file)) return failedWith;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote < 0) return errno;
+        if (wrote == 0) return EIO;
+        done += static_cast<std::size_t>(wrote);
+    }
+    return 0;
+}
+
+AppendFile::~AppendFile() { close(); }
+
+RewriteResult AppendFile::open(const std::filesystem::path& path) {
+    if (isOpen()) close();
+    if (path.empty()) return failure(kBadFileNameOrNumber, "Bad file name or number");
+    // O_NOFOLLOW: a link at the name fails the open (ELOOP) rather than lead elsewhere, a dangling one included, so
+    // no file is made at a link's target. O_NONBLOCK: a FIFO without a reader fails at once (ENXIO) and one with a
+    // reader opens without waiting, to be refused below like any other file that is not regular.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == ELOOP) return failure(kPathFileAccessError, path.string() + " is a symbolic link: it is not written through.");
+        if (errno == ENXIO || errno == EISDIR) return failure(kPathFileAccessError, path.string() + " is not a regular file.");
+        return failureOfErrno(errno);
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        return failure(kPathFileAccessError, path.string() + " is not a regular file.");
+    }
+    fd_ = fd;
+    path_ = path;
+    failedWith_ = 0;
+    return {true, kFileOk, {}};
+}
+
+RewriteResult AppendFile::write(std::string_view text) {
+    if (!isOpen()) return failure(kBadFileNameOrNumber, "Bad file name or number");
+    if (failedWith_ == 0) failedWith_ = writeToDescriptor(fd_, text, path_);
+    return failedWith_ == 0 ? RewriteResult{true, kFileOk, {}} : failureOfErrno(failedWith_);
+}
+
+RewriteResult AppendFile::close() {
+    if (!isOpen()) return {true, kFileOk, {}};
+    if (::close(fd_) != 0 && failedWith_ == 0) failedWith_ = errno;
+    fd_ = -1;
+    path_.clear();
+    const int failedWith = failedWith_;
+    failedWith_ = 0;
+    return failedWith == 0 ? RewriteResult{true, kFileOk, {}} : failureOfErrno(failedWith);
+}
+
+RewriteResult appendToFile(const std::filesystem::path& path, std::string_view text) {
+    AppendFile file;
+    if (RewriteResult opened = file.open(path); !opened) return opened;
+    const RewriteResult wrote = file.write(text);
+    const RewriteResult closed = file.close();
+    return wrote ? closed : wrote;
+}
 
 bool isSymbolicLink(const std::filesystem::path& path) {
     std::error_code error;
@@ -143,7 +193,7 @@ RewriteResult createNewFile(const std::filesystem::path& path, const std::functi
         if (errno == EEXIST) return failure(kFileAlreadyExists, "File already exists");
         return failureOfErrno(errno);
     }
-    const int failedWith = writeAllAndClose(fd, data);
+    const int failedWith = writeAllAndClose(fd, data, path);
     if (failedWith != 0) {
         std::remove(path.c_str());
         return failureOfErrno(failedWith);
@@ -177,7 +227,7 @@ RewriteResult rewriteFile(const std::filesystem::path& path, const std::function
     int failedWith = ::fchmod(fd, exists ? (old.st_mode & 07777) : newFileMode()) != 0 ? errno : 0;
     if (failedWith == 0) {
         // The contents go to the temporary file as they are made: a large output is never held whole.
-        DescriptorWriteBuffer buffer(fd);
+        DescriptorWriteBuffer buffer(fd, pattern);
         std::ostream body(&buffer);
         bool written = false;
         try {
@@ -194,7 +244,7 @@ RewriteResult rewriteFile(const std::filesystem::path& path, const std::function
             return failure(kFileOk, {});
         }
     }
-    if (failedWith == 0) failedWith = writeAllAndClose(fd, {});
+    if (failedWith == 0) failedWith = writeAllAndClose(fd, {}, pattern);
     else ::close(fd);
     if (failedWith == 0 && std::rename(pattern.c_str(), target.c_str()) != 0) failedWith = errno;
     if (failedWith != 0) {

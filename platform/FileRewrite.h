@@ -6,6 +6,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 #include "platform/FileErrors.h"
 
@@ -35,6 +36,48 @@ RewriteResult rewriteFile(const std::filesystem::path& path, const std::function
 // Creates a file where nothing is, whole or not at all: refused with kFileAlreadyExists when anything is at the
 // name (a file, a link, a FIFO), so that making a missing file never writes into or replaces what is there.
 RewriteResult createNewFile(const std::filesystem::path& path, const std::function<bool(std::ostream&)>& write);
+
+// A log or trace that grows line by line: opened without following a link at the name and without waiting on a
+// FIFO, and refused unless it is a regular file, so that a name planted there neither blocks the program nor sends
+// its lines to another file. A missing file is created (with the mode the umask allows).
+class AppendFile {
+public:
+    AppendFile() = default;
+    ~AppendFile();
+    AppendFile(const AppendFile&) = delete;
+    AppendFile& operator=(const AppendFile&) = delete;
+
+    // Refused with kPathFileAccessError for a link, a FIFO, a device or a folder at the name.
+    RewriteResult open(const std::filesystem::path& path);
+    bool isOpen() const { return fd_ >= 0; }
+    // The open file's descriptor, -1 when none is open.
+    int descriptor() const { return fd_; }
+    // Adds the bytes at the end of the file; the first failure is kept and every write after it fails too.
+    RewriteResult write(std::string_view text);
+    // Closes the file: the first failure of a write or of the close.
+    RewriteResult close();
+
+private:
+    int fd_ = -1;
+    std::filesystem::path path_;
+    int failedWith_ = 0;
+};
+
+// Opens, adds the text, closes: the file is on disk after every line even when the program ends abnormally.
+RewriteResult appendToFile(const std::filesystem::path& path, std::string_view text);
+
+// Writes all the bytes to an open file, retried after an interruption: 0, or the error number of the failed write.
+// `file` names the file for the disk's stand-in in tests.
+int writeToDescriptor(int fd, std::string_view bytes, const std::filesystem::path& file);
+
+// A stand-in for the disk in tests: asked before each write that the program's writers make (with the name of the
+// file written, a rewrite's temporary included), it may fail that write with an error number, ENOSPC for a full
+// disk; 0 lets the write go.
+class DiskWrites {
+public:
+    virtual ~DiskWrites() = default;
+    virtual int failure(const std::filesystem::path& file) = 0;
+};
 
 // True when `path` itself (not a target) is a symbolic link.
 bool isSymbolicLink(const std::filesystem::path& path);

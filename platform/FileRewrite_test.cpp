@@ -1,18 +1,23 @@
 // Tests of the whole-file rewrite: links, read-only files, modes of new files and failures half-way.
 #include "platform/FileRewrite.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <ostream>
 #include <regex>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "platform/Link.h"
 #include "testsupport/TempFolder.h"
 
 namespace {
@@ -171,6 +176,78 @@ TEST(FileRewrite, ANewFileIsMadeOnlyWhereNothingIs) {
     EXPECT_EQ(readWholeFile(folder / "new.ini"), "fresh");
 }
 
+// The append adds to a regular file and makes a missing one; whatever else is planted at the name is refused at once,
+// nothing behind a link is written or made, and a FIFO never blocks, with or without a reader.
+TEST(AppendFile, AddsToARegularFileAndRefusesWhatElseIsAtTheName) {
+    testsupport::TempFolder folder;
+    const fs::path elsewhere = folder.write("elsewhere.txt", "kept");
+    fs::create_symlink(elsewhere, folder / "link.log");
+    fs::create_symlink(folder / "made.txt", folder / "dangling.log");
+    fs::create_directory(folder / "folder.log");
+    ASSERT_EQ(::mkfifo((folder / "fifo.log").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((folder / "read-fifo.log").c_str(), 0600), 0);
+    const int reader = ::open((folder / "read-fifo.log").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    for (const char* name : {"link.log", "dangling.log", "folder.log", "fifo.log", "read-fifo.log"}) {
+        const auto refused = platform::appendToFile(folder / name, "line\n");
+        EXPECT_FALSE(refused.ok) << name;
+        EXPECT_EQ(refused.error, platform::kPathFileAccessError) << name;
+        EXPECT_NE(refused.reason.find(name), std::string::npos) << refused.reason;
+    }
+    char buffer[8];
+    EXPECT_LE(::read(reader, buffer, sizeof buffer), 0);  // nothing reached the FIFO's reader
+    ::close(reader);
+    EXPECT_EQ(readWholeFile(elsewhere), "kept");
+    EXPECT_FALSE(fs::exists(folder / "made.txt"));
+
+    const fs::path log = folder / "new.log";
+    ASSERT_TRUE(platform::appendToFile(log, "one\n").ok);
+    platform::AppendFile open;
+    ASSERT_TRUE(open.open(log).ok);
+    EXPECT_TRUE(open.write("two\n").ok);
+    EXPECT_TRUE(open.close().ok);
+    EXPECT_EQ(readWholeFile(log), "one\ntwo\n");
+}
+
+// A disk that fills while the log grows: the write says so in the program's words, every later write fails too (no
+// line is added after a lost one), and the lines written before stay.
+TEST(AppendFile, AFullDiskIsSaidAndKeepsWhatWasWritten) {
+    testsupport::TempFolder folder;
+    const fs::path log = folder.write("trace.log", "before\n");
+    struct FillingDisk final : platform::DiskWrites {
+        int writes = 0;
+        int failure(const fs::path&) override { return ++writes > 1 ? ENOSPC : 0; }
+    } disk;
+    Link<platform::DiskWrites>::Scoped seam(&disk);
+    platform::AppendFile file;
+    ASSERT_TRUE(file.open(log).ok);
+    EXPECT_TRUE(file.write("first\n").ok);
+    const auto full = file.write("second\n");
+    EXPECT_FALSE(full.ok);
+    EXPECT_EQ(full.error, platform::kDiskFull);
+    EXPECT_EQ(full.reason, "Disk full");
+    disk.writes = -100;
+    EXPECT_FALSE(file.write("third\n").ok);
+    EXPECT_FALSE(file.close().ok);
+    EXPECT_EQ(readWholeFile(log), "before\nfirst\n");
+}
+
+// The same stand-in fails the rewrite and the exclusive creation: nothing half-written is left, the old file stays.
+TEST(FileRewrite, AFullDiskLeavesTheOldFileAndNoTemporary) {
+    testsupport::TempFolder folder;
+    const fs::path file = folder.write("plant.svx", "old");
+    struct FullDisk final : platform::DiskWrites {
+        int failure(const fs::path&) override { return ENOSPC; }
+    } disk;
+    Link<platform::DiskWrites>::Scoped seam(&disk);
+    const auto rewritten = rewriteFile(file, writes("new"));
+    EXPECT_EQ(rewritten.error, platform::kDiskFull);
+    EXPECT_EQ(readWholeFile(file), "old");
+    EXPECT_TRUE(onlyFileIn(folder.path(), "plant.svx"));
+    EXPECT_EQ(platform::createNewFile(folder / "new.txt", writes("new")).error, platform::kDiskFull);
+    EXPECT_TRUE(onlyFileIn(folder.path(), "plant.svx"));
+}
+
 TEST(FileRewrite, EachSystemFailureIsSaidInItsOwnWords) {
     const std::map<int, std::string> words = {{ENOSPC, "No space left on device"},
                                               {EDQUOT, "Disk quota exceeded"},
@@ -181,8 +258,10 @@ TEST(FileRewrite, EachSystemFailureIsSaidInItsOwnWords) {
 }
 
 // The number of matches of the pattern in each source file of the program (not its tests, test helpers, fuzz
-// harnesses, benchmarks or tools), comments left out.
-std::map<std::string, int> matchesInProductCode(const std::regex& pattern, bool skipAppending) {
+// harnesses, benchmarks or tools), comments left out; `lines`, when given, receives each matching line.
+// Only lines holding one of `words` are matched against the pattern, which keeps a scan of the whole tree quick.
+std::map<std::string, int> matchesInProductCode(const std::regex& pattern, const std::vector<std::string>& words,
+                                                std::vector<std::string>* lines = nullptr) {
     const fs::path root = STRAVO_SOURCE_DIR;
     std::map<std::string, int> found;
     for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
@@ -203,39 +282,68 @@ std::map<std::string, int> matchesInProductCode(const std::regex& pattern, bool 
         std::string line;
         while (std::getline(in, line)) {
             const std::string code = line.substr(0, line.find("//"));
-            // A stream opened only to append adds to a log; it truncates nothing.
-            if (skipAppending && code.find("ios::app") != std::string::npos && code.find("trunc") == std::string::npos)
+            if (std::none_of(words.begin(), words.end(), [&](const std::string& w) { return code.find(w) != std::string::npos; }))
                 continue;
             const auto matches = std::distance(std::sregex_iterator(code.begin(), code.end(), pattern), std::sregex_iterator());
-            if (matches > 0) found[relative] += static_cast<int>(matches);
+            if (matches == 0) continue;
+            found[relative] += static_cast<int>(matches);
+            if (lines != nullptr) lines->push_back(relative + ": " + code);
         }
     }
     return found;
 }
 
-// Every file the program writes whole goes through the rewrite (or, for a file made where none is, the exclusive
-// creation), which never truncates a user's file in place. What else opens a file for writing with truncation
-// is listed here with its reason; a new one fails this test.
-TEST(FileRewrite, NoOtherProductCodeOpensAFileForWritingWithTruncation) {
+// Every file the program writes goes through one of three safe paths: the whole-file rewrite (a temporary beside the
+// file, renamed over it), the exclusive creation of a new file (O_EXCL | O_NOFOLLOW), or the append of a log (no link
+// followed, no FIFO waited on, only a regular file). The writers below are those paths themselves and the few that
+// build on them; each is named with its reason. Any other writer fails this test.
+TEST(FileRewrite, EveryWriterInTheProgramIsOneOfTheSafePaths) {
     const std::map<std::string, int> allowed = {
-        // The output of a text file goes to a new file of its own making, which replaces the file on close.
-        {"platform/TextFile.cpp", 1},
-        // The debug dumps of the tag register, into the program's folder, never a file the user names.
-        {"workspace/CTagRegister.cpp", 2},
-        // The optimizer's own trace files and the cost debug table, started afresh on each run.
-        {"platform/optim/OptimizerLibrary.cpp", 2},
-        {"solver/run/OptimizationTrace.cpp", 5},
-        {"design/cost/CostReport.cpp", 2},
+        // The three safe paths: the rewrite's temporary (mkstemp), the exclusive creation and the append (open).
+        {"platform/FileRewrite.cpp", 3},
+        // A copy made under a unique name of its own, created exclusively (mkstemp), then renamed into place.
+        {"platform/FileOperations.cpp", 1},
+        // A text file: its output goes to a unique new file (mkstemp) opened by the stream, which replaces the file on
+        // close; its append opens the file as the log append does and the stream then reaches that very file through
+        // its descriptor. The stream itself is the member both use.
+        {"platform/TextFile.h", 2},
+        {"platform/TextFile.cpp", 3},
+        // Records written in place: a missing file is created exclusively, an existing one opened only when it is a
+        // regular file and no link.
+        {"platform/RecordFile.h", 1},
+        {"platform/RecordFile.cpp", 1},
+        // The instance lock: a regular file of its own, never through a link, never on a FIFO.
+        {"platform/system/MachineStatus.cpp", 1},
+        // A window's picture encoded into a memory stream, then written through the rewrite.
+        {"platform/desktop/Desktop.cpp", 1},
+        // The forms tour (the layout check and the form pictures, not the program) copies an example model into the
+        // scratch folder it was handed.
+        {"app/forms/AllForms.cpp", 1},
     };
-    // An output file stream, truncation asked for, C and POSIX opens that truncate, a copy over an existing file,
-    // and the writers of cairo that open a picture file by its name.
-    const std::regex opens(R"(std::ofstream\b|ios::trunc|\bO_TRUNC\b|\bfopen\s*\(|overwrite_existing|)"
-                           R"(cairo_surface_write_to_png\s*\(|cairo_(svg|pdf|ps)_surface_create\s*\()");
-    for (const auto& [file, count] : matchesInProductCode(opens, true)) {
+    // Output streams and streams that may write, truncation or appending asked for, C and POSIX opens that create or
+    // truncate, unique temporaries, file copies, cairo's writers that open a file by its name, the toolkit's
+    // files and its pictures saved.
+    const std::regex writers(R"(std::ofstream\b|std::fstream\b|ios::trunc|ios::app|\bO_TRUNC\b|\bO_CREAT\b|)"
+                             R"(\bfopen\s*\(|\bcreat\s*\(|\bmkstemp\s*\(|\bcopy_file\s*\(|overwrite_existing|)"
+                             R"(cairo_surface_write_to_png\s*\(|cairo_(svg|pdf|ps)_surface_create\s*\(|)"
+                             R"(\bwxF?File\b|wxFileOutputStream|wxFFileOutputStream|\bSaveFile\s*\()");
+    std::vector<std::string> lines;
+    const std::map<std::string, int> found =
+        matchesInProductCode(writers,
+                             {"fstream", "ios::", "O_TRUNC", "O_CREAT", "fopen", "creat", "mkstemp", "copy_file", "overwrite_existing",
+                              "cairo_", "wxFile", "wxFFile", "SaveFile"},
+                             &lines);
+    for (const auto& [file, count] : found) {
         const auto at = allowed.find(file);
         EXPECT_EQ(count, at == allowed.end() ? 0 : at->second)
-            << file << " opens a file for writing with truncation: write it through platform::rewriteFile "
-            << "(CommonFiles::RewriteFile) or platform::createNewFile";
+            << file << " writes a file outside the safe paths: write it through platform::rewriteFile "
+            << "(CommonFiles::RewriteFile), platform::createNewFile or platform::appendToFile / AppendFile";
+    }
+    for (const auto& [file, count] : allowed) EXPECT_TRUE(found.contains(file)) << file << " is allowed a writer it no longer has";
+    // A file created by open never follows a link at its name.
+    for (const std::string& line : lines) {
+        if (line.find("O_CREAT") == std::string::npos) continue;
+        EXPECT_TRUE(line.find("O_EXCL") != std::string::npos || line.find("O_NOFOLLOW") != std::string::npos) << line;
     }
 }
 
@@ -244,7 +352,7 @@ TEST(FileRewrite, NoOtherProductCodeOpensAFileForWritingWithTruncation) {
 TEST(FileRewrite, NoProductCodeOpensAFileForReadingWithoutTheRegularFileCheck) {
     // A named stream or a temporary constructed with a file name (a declaration of a function stands at the left).
     const std::regex opens(R"(^\s+std::ifstream\s+\w+\s*[({]\s*[^)}\s]|std::ifstream\s*\(\s*[^)\s])");
-    for (const auto& [file, count] : matchesInProductCode(opens, false))
+    for (const auto& [file, count] : matchesInProductCode(opens, {"ifstream"}))
         EXPECT_EQ(count, 0) << file << " opens an input file stream by name: use platform::openRegularFile";
 }
 

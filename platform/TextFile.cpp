@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
 #include <system_error>
 
+#include "platform/FileRewrite.h"
 #include "platform/LineReading.h"
 
 namespace platform {
@@ -54,7 +56,17 @@ int TextFile::open(const std::filesystem::path& path, Mode mode) {
             writeFailed_ = false;
             return kFileOk;
         }
-        case Mode::Append: flags |= std::ios::out | std::ios::app; break;
+        case Mode::Append: {
+            // Opened as every log is (no link followed, no FIFO waited on, only a regular file), and the stream
+            // then opened on that very file through its descriptor, so nothing planted since is reached.
+            AppendFile opened;
+            if (!opened.open(path)) return kPathFileAccessError;
+            stream_.open("/proc/self/fd/" + std::to_string(opened.descriptor()), flags | std::ios::out | std::ios::app);
+            if (!stream_.is_open()) return kPathFileAccessError;
+            path_ = path;
+            mode_ = mode;
+            return kFileOk;
+        }
     }
     stream_.open(path, flags);
     if (!stream_.is_open()) return kPathFileAccessError;

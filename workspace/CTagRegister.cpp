@@ -1,7 +1,7 @@
 #include "workspace/CTagRegister.h"
 
 #include <algorithm>
-#include <fstream>
+#include <functional>
 #include <ostream>
 #include <unordered_map>
 
@@ -11,6 +11,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/Preferences.h"
+#include "platform/FileRewrite.h"
 #include "platform/system/Folders.h"
 #include "model/pipes/PipesState.h"
 #include "files/FilesState.h"
@@ -429,12 +430,25 @@ void CTagRegister::ChangeScenarioName(const std::string& OldName, const std::str
     for (size_t i = 1; i < nodes_.size(); ++i) nodes_[i].ChangeScenarioName(OldName, NewName);
 }
 
+namespace {
+
+// A debug dump into the program's folder: a file of its own, replaced whole, never written through a link at its name.
+void writeDumpFile(const std::string& name, const std::function<void(std::ostream&)>& dump) {
+    platform::rewriteFile(
+        platform::system::programFolder() + "/" + name,
+        [&](std::ostream& out) {
+            dump(out);
+            return static_cast<bool>(out);
+        },
+        platform::LinkAtPath::Refuse);
+}
+
+}  // namespace
+
 void CTagRegister::dbgPrintTagRegister(std::ostream* file) const {
-    std::ofstream own;
     if (!file) {
-        own.open(platform::system::programFolder() + "/TagRegister.txt", std::ios::binary);
-        if (!own) return;
-        file = &own;
+        writeDumpFile("TagRegister.txt", [this](std::ostream& own) { dbgPrintTagRegister(&own); });
+        return;
     }
     std::ostream& out = *file;
     out << "There are " << NumTagsUsed() << " tags registered.\r\n";
@@ -469,11 +483,9 @@ void CTagRegister::dbgPrintTagRegister(std::ostream* file) const {
 }
 
 void CTagRegister::dbgPrintTagsInCurrentScenario(std::ostream* file) const {
-    std::ofstream own;
     if (!file) {
-        own.open(platform::system::programFolder() + "/TagIndexMap.txt", std::ios::binary);
-        if (!own) return;
-        file = &own;
+        writeDumpFile("TagIndexMap.txt", [this](std::ostream& own) { dbgPrintTagsInCurrentScenario(&own); });
+        return;
     }
     std::ostream& out = *file;
     out << "===== Tag Index Map for: " << currentPath() << " =====\r\n";

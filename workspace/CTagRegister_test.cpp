@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <random>
 #include <set>
 #include <sstream>
 
 #include "files/CScenario.h"
+#include "platform/system/Folders.h"
+#include "testsupport/TempFolder.h"
 #include "workspace/WorkspaceState.h"
 #include "workspace/WorkspaceTestSupport.h"
 #include "model/pipes/PipesState.h"
@@ -206,6 +210,31 @@ TEST_F(TagRegister, TheDumpsListNodesScenariosAndTheCurrentScenariosIndexes) {
               "===== Tag Index Map for: Base Scenario =====\r\n"
               "J1 index = 1\r\n"
               "J2 index = 0 INDEX ERROR\r\n");
+}
+
+// The dumps into the program's folder replace a file there whole, and never write through a link at their names
+// (the link's target keeps what it held) or into a FIFO (the program would wait for a reader).
+TEST_F(TagRegister, TheDumpsInTheProgramFolderRefuseLinksAndFifos) {
+    namespace fs = std::filesystem;
+    addScenario(kBase, "Case A");
+    jcts.AddTag(2, kBase, 0);
+    testsupport::TempFolder folder("stravo-tag-dumps");
+    platform::system::setProgramFolder(folder.path().string());
+    const fs::path victim = folder.write("victim.txt", "the user's");
+    fs::create_symlink(victim, folder / "TagRegister.txt");
+    ASSERT_EQ(::mkfifo((folder / "TagIndexMap.txt").c_str(), 0600), 0);
+    jcts.dbgPrintTagRegister(nullptr);
+    jcts.dbgPrintTagsInCurrentScenario(nullptr);
+    EXPECT_EQ(testsupport::readWholeFile(victim), "the user's");
+    EXPECT_TRUE(fs::is_fifo(folder / "TagIndexMap.txt"));
+    fs::remove(folder / "TagRegister.txt");
+    fs::remove(folder / "TagIndexMap.txt");
+    folder.write("TagRegister.txt", "an older and much longer dump than this one will be, whole lines of it");
+    jcts.dbgPrintTagRegister(nullptr);
+    jcts.dbgPrintTagsInCurrentScenario(nullptr);
+    EXPECT_EQ(testsupport::readWholeFile(folder / "TagRegister.txt").rfind("There are 1 tags registered.\r\n", 0), 0u);
+    EXPECT_EQ(testsupport::readWholeFile(folder / "TagIndexMap.txt").rfind("===== Tag Index Map for: Base Scenario", 0), 0u);
+    platform::system::resetProgramFolder();
 }
 
 // Random additions, deletions, undeletions, renumbers and clean-ups over three scenarios keep every chain

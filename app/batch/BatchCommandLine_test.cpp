@@ -82,7 +82,8 @@ TEST_F(BatchCommandLine, ReasonsReachStandardErrorWhenTheBatchLogCannotBeWritten
     EXPECT_EQ(run({model}), kBatchItemFailed);
     EXPECT_THAT(err.str(), HasSubstr(model + ": An error occurred reading file into"));
     EXPECT_THAT(err.str(), HasSubstr("File not found"));
-    EXPECT_THAT(err.str(), HasSubstr("BATCH.LOG could not be written: Is a directory"));
+    EXPECT_THAT(err.str(), HasSubstr("BATCH.LOG could not be written: "));
+    EXPECT_THAT(err.str(), HasSubstr("BATCH.LOG is not a regular file."));
     EXPECT_THAT(out.str(), HasSubstr("Errors encountered during batch runs..."));
 }
 

@@ -5,6 +5,7 @@
 #include "app/Startup.h"
 #include "foundation/Version.h"
 #include "platform/HugePages.h"
+#include "platform/ProgramPicture.h"
 #include "app/ProgramRun.h"
 #include "app/window/ProgramWindow.h"
 #include "platform/desktop/Desktop.h"
@@ -36,8 +37,15 @@ int main(int argc, char** argv) {
         return StartUp::RunBatchProgram(options.rest, std::cout, std::cerr);
     case StartUp::ProgramRequest::Run: break;
     }
-    const std::vector<std::string> arguments = StartUp::ParseCommandLine(StartUp::JoinArguments(options.rest));
+    const std::vector<std::string> arguments = StartUp::CommandLineArguments(options.rest);
     if (options.headless) return StartUp::RunProgram(arguments, std::cout, std::cerr);
+    if (!options.screenshotPath.empty()) {
+        // The picture replaces only a picture of the program's own: never a model or anything else named by mistake.
+        if (const std::string problem = platform::pictureTargetProblem(options.screenshotPath); !problem.empty()) {
+            std::cerr << program << ": --screenshot: " << problem << '\n';
+            return StartUp::kUsageExitStatus;
+        }
+    }
     if (!platform::desktop::displayAvailable()) {
         std::cerr << StartUp::kNoDisplayMessage << '\n';
         return StartUp::kUsageExitStatus;

@@ -8,6 +8,7 @@
 #include <iomanip>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "app/ProgramRun.h"
@@ -161,7 +162,13 @@ int RunProgramWindow(const std::vector<std::string>& arguments, const WindowRunO
         else if (main) platform::ui::NativeInput::closeBox(*main);
         shot = true;
     };
-    if (!options.screenshotPath.empty()) platform::desktop::whenIdle(screenshot);
+    // Nobody is there to answer the messages of a run that only takes a picture: each goes to `err` and is answered
+    // as without a window, and the run goes on to its picture.
+    std::optional<platform::ScopedAnswerer> unattended;
+    if (!options.screenshotPath.empty()) {
+        unattended.emplace(std::make_shared<PrintingAnswerer>(err));
+        platform::desktop::whenIdle(screenshot);
+    }
     std::function<void()> bench = [&] {
         if (!started) {
             // The start-up's window that waits for a person (the tip of the day) is closed by its close box.

@@ -6,8 +6,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -36,6 +39,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using platform::desktop::testing::DesktopEnvironment;
 
 const auto* const desktopForAllTests = ::testing::AddGlobalTestEnvironment(new DesktopEnvironment);
@@ -186,7 +190,11 @@ TEST_F(ProgramWindow, APipesLengthTypedInItsDialogThroughTheScreenIsSavedWithOK)
     EXPECT_FLOAT_EQ(PipeAt(1)->LengthTotal(), 750.0f);
     // Saved by the File menu's command (the test's program folder holds no menu layout, so its bar has no entries).
     main->MNU_FileSave();
-    EXPECT_EQ(savedPipeLength(testsupport::readWholeFile(model), 1), "750");
+    const std::string saved = testsupport::readWholeFile(model);
+    EXPECT_EQ(savedPipeLength(saved, 1), "750");
+    // The material the test's databases do not hold is saved as it was stored, not dropped by the OK.
+    EXPECT_THAT(saved, HasSubstr("\n1,Supply Line,")) << saved;
+    EXPECT_THAT(saved.substr(saved.find("\n1,Supply Line,"), 400), HasSubstr(",Steel,8 inch,STD,"));
 }
 
 TEST_F(ProgramWindow, EscapeInThePipeDialogLeavesTheModelAndItsFileAsTheyWere) {
@@ -205,8 +213,10 @@ TEST_F(ProgramWindow, EscapeInThePipeDialogLeavesTheModelAndItsFileAsTheyWere) {
 
 // The program itself, as a person starts it from a shell.
 int runProgram(const std::string& arguments, const fs::path& folder, std::string& output, const std::string& environment = "") {
-    const std::string command = "cd '" + folder.string() + "' && XDG_DATA_HOME='" + (folder / "appdata").string() + "' " +
-                                environment + " '" + STRAVO_PROGRAM + "' " + arguments + " > run.txt 2>&1";
+    // A fresh home folder; a run that never ends is stopped (status 124) rather than holding up the tests.
+    const std::string command = "cd '" + folder.string() + "' && HOME='" + folder.string() + "' XDG_DATA_HOME='" +
+                                (folder / "appdata").string() + "' timeout -k 5 120 " + environment + " '" +
+                                STRAVO_PROGRAM + "' " + arguments + " > run.txt 2>&1";
     const int status = std::system(command.c_str());
     output = testsupport::readWholeFile(folder / "run.txt");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -234,6 +244,98 @@ TEST_F(ProgramWindow, WithoutADisplayTheProgramSaysSoUnlessHeadlessAndTheBatchNe
     EXPECT_EQ(runProgram("--batch models/steam_line.svx", folder_.path(), output, "env DISPLAY=:99 WAYLAND_DISPLAY="), 0) << output;
     EXPECT_THAT(output, HasSubstr("All batch runs completed without errors!"));
     EXPECT_EQ(runProgram("--batch models/steam_line.svx", folder_.path(), output, "env -u DISPLAY -u WAYLAND_DISPLAY"), 0) << output;
+}
+
+// A display number that nothing on this machine serves.
+std::string unservedDisplay() {
+    for (int n = 98; n > 20; --n)
+        if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(n))) return ":" + std::to_string(n);
+    return "garbage";
+}
+
+TEST_F(ProgramWindow, ADisplayThatCannotBeOpenedGivesTheNoDisplayMessage) {
+    example("steam_line.svx");
+    const std::string environments[] = {
+        "env WAYLAND_DISPLAY= DISPLAY=" + unservedDisplay(),
+        "env WAYLAND_DISPLAY= DISPLAY=garbage",
+        "env -u DISPLAY WAYLAND_DISPLAY=stravo-no-compositor XDG_RUNTIME_DIR=" + folder_.path().string(),
+    };
+    for (const std::string& environment : environments) {
+        std::string output;
+        EXPECT_EQ(runProgram("models/steam_line.svx", folder_.path(), output, environment), 2) << environment << output;
+        EXPECT_EQ(output, std::string(kNoDisplayMessage) + "\n") << environment;
+    }
+}
+
+TEST_F(ProgramWindow, TheScreenshotReplacesOnlyAPictureItWrote) {
+    const fs::path model = example("gas_network.svx");
+    const std::string before = testsupport::readWholeFile(model);
+    std::string output;
+    EXPECT_EQ(runProgram("models/gas_network.svx --screenshot models/gas_network.svx", folder_.path(), output), 2);
+    EXPECT_THAT(output, HasSubstr("'models/gas_network.svx' exists and is not a picture this program wrote"));
+    EXPECT_TRUE(testsupport::readWholeFile(model) == before) << "the model is left as it was";
+    const fs::path otherPicture = folder_.path() / "photo.png";
+    std::ofstream(otherPicture, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n", 8) << "someone else's";
+    EXPECT_EQ(runProgram("--screenshot photo.png", folder_.path(), output), 2) << output;
+    EXPECT_EQ(testsupport::readWholeFile(otherPicture), std::string("\x89PNG\r\n\x1a\n", 8) + "someone else's");
+    // The program's own picture is replaced by the next.
+    ASSERT_EQ(runProgram("--screenshot shot.png", folder_.path(), output), 0) << output;
+    const fs::path shot = folder_.path() / "shot.png";
+    fs::resize_file(shot, fs::file_size(shot) - 1);
+    EXPECT_EQ(runProgram("--screenshot shot.png", folder_.path(), output), 0) << output;
+    EXPECT_EQ(testsupport::readWholeFile(shot).substr(fs::file_size(shot) - 8), std::string("IEND\xae\x42\x60\x82", 8));
+}
+
+// A start-up that shows a message box (a model that does not read, a settings line too long) still takes its
+// picture and ends: the message goes to standard error, answered as without a window.
+TEST_F(ProgramWindow, TheScreenshotOfAStartUpWithAMessageIsWrittenAndTheProgramEnds) {
+    const std::string model = testsupport::readWholeFile(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx");
+    fs::create_directories(folder_.path() / "models" / "folder.svx");
+    ASSERT_EQ(::mkfifo((folder_.path() / "models" / "fifo.svx").c_str(), 0600), 0);
+    std::string utf16 = "\xff\xfe";
+    for (const char c : model.substr(0, 400)) utf16 += std::string{c, '\0'};
+    struct Case { const char* name; std::string content; bool write; };
+    const Case cases[] = {
+        {"cut.svx", model.substr(0, model.size() / 2), true},
+        {"binary.svx", std::string("\x7f" "ELF", 4) + std::string(60, '\0'), true},
+        {"utf16.svx", utf16, true},
+        {"empty.svx", "", true},
+        {"fifo.svx", "", false},
+        {"folder.svx", "", false},
+        {"missing.svx", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.write) std::ofstream(folder_.path() / "models" / c.name, std::ios::binary) << c.content;
+        fs::remove(folder_.path() / "shot.png");
+        std::string output;
+        EXPECT_EQ(runProgram(std::string("models/") + c.name + " --screenshot shot.png", folder_.path(), output), 0) << output;
+        EXPECT_TRUE(fs::exists(folder_.path() / "shot.png")) << output;
+        EXPECT_NE(output, "") << "the start-up's message is printed";
+    }
+    // A settings file with a line over 1 MiB.
+    const fs::path settings = folder_.path() / "appdata" / "Corvane" / "Corvane Stravo" / "4.0" / "Stravo4.ini";
+    fs::create_directories(settings.parent_path());
+    std::ofstream(settings, std::ios::binary) << "CORVANE STRAVO 4.0 INI FILE\r\n[Last Files]\r\nFile1= "
+                                              << std::string((1 << 20) + 10, 'x') << "\r\n";
+    fs::remove(folder_.path() / "shot.png");
+    std::string output;
+    EXPECT_EQ(runProgram("--screenshot shot.png", folder_.path(), output), 0) << output;
+    EXPECT_TRUE(fs::exists(folder_.path() / "shot.png")) << output;
+}
+
+// A model whose file name is not UTF-8 opens, and its recent-files entry shows the name with replacement characters
+// at every later start instead of stopping it with the toolkit's complaint about an empty menu label.
+TEST_F(ProgramWindow, AFileNameThatIsNotUtf8IsShownWithReplacementCharacters) {
+    const fs::path model = folder_.path() / "r\xe9seau.svx";
+    fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", model);
+    std::string output;
+    ASSERT_EQ(runProgram("'r\xe9seau.svx' --screenshot first.png", folder_.path(), output), 0) << output;
+    const fs::path settings = folder_.path() / "appdata" / "Corvane" / "Corvane Stravo" / "4.0" / "Stravo4.ini";
+    ASSERT_THAT(testsupport::readWholeFile(settings), HasSubstr("r\xe9seau.svx")) << "the real bytes are kept for opening";
+    EXPECT_EQ(runProgram("--screenshot second.png", folder_.path(), output), 0) << output;
+    EXPECT_THAT(output, Not(HasSubstr("non-stock menu item")));
+    EXPECT_TRUE(fs::exists(folder_.path() / "second.png"));
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
+#include <sstream>
 
 #include "design/cost/CCostItem.h"
 #include "design/cost/CCostManager.h"
@@ -23,6 +23,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod_lists.h"
+#include "platform/FileRewrite.h"
 #include "platform/Format.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
@@ -582,8 +583,9 @@ void WriteCostDebugFile(bool write) {
     if (!write) return;
     const std::filesystem::path folder = std::filesystem::path(Document().ModelFilePath).parent_path();
     const std::filesystem::path file = folder / "CostDebug.csv";
-    std::ofstream out(file, CostState().CostDebugFileCreated ? std::ios::app : std::ios::trunc);
+    const bool fresh = !CostState().CostDebugFileCreated;
     CostState().CostDebugFileCreated = true;
+    std::ostringstream out;
     const auto number = [](double v) { return CommonNumbers::fileTextOfNumber(v); };
     out << "Total Objective = ," << number(total) << '\n';
     for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
@@ -610,6 +612,10 @@ void WriteCostDebugFile(bool write) {
         }
         out << k << ",J" << jct->Number() << ',' << number(sum) << amounts << '\n';
     }
+    // The first table of a run starts the file afresh (never through a link at the name); the later ones are added.
+    const std::string text = out.str();
+    if (fresh) platform::rewriteFile(file, [&](std::ostream& to) { return static_cast<bool>(to << text); }, platform::LinkAtPath::Refuse);
+    else platform::appendToFile(file, text);
 }
 
 bool WriteCostDebugFileForSolverCall(int32_t solverCalls) {

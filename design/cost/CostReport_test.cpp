@@ -1,6 +1,7 @@
 #include "design/cost/CostReport.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <memory>
@@ -249,6 +250,29 @@ TEST_F(CostReportTest, CostDebugFileWrittenTwiceHoldsTwoBlocks) {
     CostState().CostDebugFileCreated = false;
     WriteCostDebugFile(true);
     EXPECT_EQ(testsupport::readWholeFile(folder / "CostDebug.csv"), block);
+    Document().ModelFilePath.clear();
+}
+
+// A link or a FIFO at the table's name, on the first table of a run or a later one: the link's target is neither cut
+// nor added to, and the run does not wait on the FIFO.
+TEST_F(CostReportTest, CostDebugFileIsNeverWrittenThroughALinkOrIntoAFifo) {
+    namespace fs = std::filesystem;
+    testsupport::TempFolder folder("stravo-cost-debug");
+    Document().ModelFilePath = (folder / "model.svx").string();
+    FilesState().OptimizationControl.Level = 3;
+    const fs::path table = folder / "CostDebug.csv";
+    const fs::path victim = folder.write("victim.csv", "the user's");
+    for (const bool later : {false, true}) {
+        for (const bool fifo : {false, true}) {
+            fs::remove(table);
+            if (fifo) ASSERT_EQ(::mkfifo(table.c_str(), 0600), 0);
+            else fs::create_symlink(victim, table);
+            CostState().CostDebugFileCreated = later;
+            WriteCostDebugFile(true);
+            EXPECT_EQ(testsupport::readWholeFile(victim), "the user's") << later << fifo;
+            EXPECT_EQ(fs::is_fifo(table), fifo);
+        }
+    }
     Document().ModelFilePath.clear();
 }
 

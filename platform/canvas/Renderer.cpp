@@ -656,14 +656,37 @@ void renderItemsOnRaster(cairo_t* cr, const std::vector<Primitive>& items, const
     rasterize(cr, nullptr, items, twipsToDevice, layer, &chosen);
 }
 
-SaveResult writePng(const DisplayList& list, const std::string& path, double twipsPerPixel) {
-    if (!(twipsPerPixel > 0.0)) return {false, path, "Cannot write '" + path + "': the resolution must be positive"};
+namespace {
+
+// The PNG bytes, or why there are none.
+std::string encodePng(const DisplayList& list, double twipsPerPixel, std::string& failure) {
     cairo_surface_t* surface = rasterize(list, twipsPerPixel, CAIRO_FORMAT_ARGB32);
-    if (!surface) return {false, path, "Cannot write '" + path + "': the picture is too large"};
+    if (!surface) {
+        failure = "the picture is too large";
+        return {};
+    }
     std::string bytes;
     cairo_status_t status = cairo_surface_write_to_png_stream(surface, appendBytes, &bytes);
     cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) return {false, path, "Cannot write '" + path + "': " + cairo_status_to_string(status)};
+    if (status != CAIRO_STATUS_SUCCESS) {
+        failure = cairo_status_to_string(status);
+        return {};
+    }
+    return bytes;
+}
+
+}  // namespace
+
+std::string pngBytes(const DisplayList& list) {
+    std::string failure;
+    return encodePng(list, kTwipsPerPixel, failure);
+}
+
+SaveResult writePng(const DisplayList& list, const std::string& path, double twipsPerPixel) {
+    if (!(twipsPerPixel > 0.0)) return {false, path, "Cannot write '" + path + "': the resolution must be positive"};
+    std::string failure;
+    const std::string bytes = encodePng(list, twipsPerPixel, failure);
+    if (!failure.empty()) return {false, path, "Cannot write '" + path + "': " + failure};
     return writePictureFile(path, bytes);
 }
 

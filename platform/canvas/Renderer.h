@@ -34,6 +34,9 @@ struct SaveResult {
     std::string message;  // why it failed, or a note on what was written instead of what was asked
 };
 
+// The PNG bytes of the picture at screen resolution, made in memory (for the clipboard, which needs no file);
+// empty when the picture cannot be rendered.
+std::string pngBytes(const DisplayList& list);
 // PNG at a given resolution (screen resolution by default).
 SaveResult writePng(const DisplayList& list, const std::string& path, double twipsPerPixel = kTwipsPerPixel);
 // A 24-bit Windows bitmap at a given resolution.

@@ -82,6 +82,16 @@ TEST(Renderer, PngHasTheSurfaceSizeAndTheDrawnColours) {
     EXPECT_EQ(colorAt(*image, 10, 35), vbBlack);              // the box's 2-pixel outline
 }
 
+// The clipboard's picture is made in memory, byte for byte the PNG the program writes to a file.
+TEST(Renderer, PngBytesInMemoryAreThoseOfThePngFile) {
+    Canvas c(200 * 15, 150 * 15);
+    drawScene(c);
+    ASSERT_TRUE(writePng(c.snapshot(), scratchFile("canvas_scene_bytes.png")).ok);
+    const std::string bytes = pngBytes(c.snapshot());
+    ASSERT_GT(bytes.size(), 8u);
+    EXPECT_EQ(bytes, testsupport::readWholeFile(scratchFile("canvas_scene_bytes.png")));
+}
+
 TEST(Renderer, SceneMatchesTheReferenceImage) {
     Canvas c(200 * 15, 150 * 15);
     drawScene(c);

@@ -1,12 +1,9 @@
 // The system clipboard through the toolkit.
 #include "platform/desktop/Clipboard.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
-
-#include <unistd.h>
+#include <vector>
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
@@ -43,19 +40,11 @@ wxBitmap bitmapOf(const std::vector<std::uint8_t>& bytes) {
     return wxBitmap(image);
 }
 
-// The display list rendered as the program writes its PNG pictures.
+// The display list rendered as the program writes its PNG pictures, in memory: no file is made, so none can be
+// planted in its place.
 wxBitmap bitmapOf(const canvas::DisplayList& picture) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::path file = fs::temp_directory_path(error) / ("stravo-clipboard-" + std::to_string(::getpid()) + ".png");
-    if (error) return {};
-    wxBitmap bitmap;
-    if (canvas::writePng(picture, file.string()).ok) {
-        wxImage image;
-        if (image.LoadFile(wxString(file.string()), wxBITMAP_TYPE_PNG)) bitmap = wxBitmap(image);
-    }
-    fs::remove(file, error);
-    return bitmap;
+    const std::string png = canvas::pngBytes(picture);
+    return bitmapOf(std::vector<std::uint8_t>(png.begin(), png.end()));
 }
 
 void putOnSystem(const std::string* text, const wxBitmap* picture) {

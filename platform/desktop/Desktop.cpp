@@ -20,11 +20,13 @@
 
 #include "platform/Events.h"
 #include "platform/FileRewrite.h"
+#include "platform/ProgramPicture.h"
 #include "platform/Prompt.h"
 #include "platform/desktop/Clipboard.h"
 #include "platform/desktop/SurfacePeer.h"
 #include "platform/desktop/CommonDialogs.h"
 #include "platform/desktop/DesktopWindows.h"
+#include "platform/desktop/DisplayProbe.h"
 #include "platform/desktop/MessageBoxes.h"
 #include "platform/desktop/ScreenCapture.h"
 #include "platform/desktop/ScreenMeasure.h"
@@ -129,11 +131,7 @@ void pumpEvents() {
 
 }  // namespace
 
-bool displayAvailable() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
-}
+bool displayAvailable() { return displayOpens(); }
 
 bool isOpen() { return state().open; }
 
@@ -295,6 +293,8 @@ bool writeScreenshot(const ui::Form& form, const std::string& path, std::string&
     }
     std::string bytes(encoded.GetSize(), '\0');
     encoded.CopyTo(bytes.data(), bytes.size());
+    // Marked as the program's, so that only such a picture is ever replaced by the next one.
+    bytes = platform::markedAsProgramPicture(bytes);
     const platform::RewriteResult written = platform::rewriteFile(path, [&](std::ostream& out) {
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return static_cast<bool>(out);

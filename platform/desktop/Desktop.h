@@ -13,7 +13,7 @@ class Form;
 
 namespace platform::desktop {
 
-// Whether the environment names a display to open windows on.
+// Whether the environment names a display to open windows on and that display can be opened.
 bool displayAvailable();
 
 // Opens the toolkit and installs the desktop's window system, modal loop, message boxes, event pump, clock and

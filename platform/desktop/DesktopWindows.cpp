@@ -26,7 +26,7 @@ DesktopWindowSystem*& current() {
     return installed;
 }
 
-wxString captionOf(const ui::Form& form) { return wxString::FromUTF8(form.caption().c_str()); }
+wxString captionOf(const ui::Form& form) { return fromUtf8(form.caption()); }
 
 // The form's client area in pixels, kept within the screen.
 wxSize clientSizeOf(const ui::Form& form) {

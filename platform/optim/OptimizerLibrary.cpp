@@ -3,18 +3,18 @@
 
 #include "platform/optim/DiscreteSearch.h"
 #include "platform/optim/OptimizerSearch.h"
+#include "platform/FileRewrite.h"
 
 #include <algorithm>
 #include <condition_variable>
 #include <cstdio>
-#include <fstream>
 #include <mutex>
 #include <thread>
 
 namespace platform::optim {
 
 struct OutputFile {
-    std::ofstream stream;
+    platform::AppendFile file;
 };
 
 struct OptimizerLibrary::Run {
@@ -104,9 +104,11 @@ void OptimizerLibrary::DOT510(int32_t ndv, int32_t ncon, int32_t /*method*/, int
 }
 
 void OptimizerLibrary::RedirectDOTOut(const std::string& path) {
+    // Started afresh as a whole new file (a link at the name is refused, not followed), then written line by line.
+    output_.reset();
+    if (!platform::rewriteFile(path, [](std::ostream&) { return true; }, platform::LinkAtPath::Refuse)) return;
     output_ = std::make_unique<OutputFile>();
-    output_->stream.open(path, std::ios::out | std::ios::trunc);
-    if (!output_->stream) output_.reset();
+    if (!output_->file.open(path)) output_.reset();
 }
 
 void OptimizerLibrary::CloseDOTOut() {
@@ -115,7 +117,7 @@ void OptimizerLibrary::CloseDOTOut() {
 }
 
 void OptimizerLibrary::writeLine(const std::string& line) {
-    if (output_ && output_->stream) output_->stream << line << '\n';
+    if (output_) output_->file.write(line + '\n');
 }
 
 bool OptimizerLibrary::RunUnderWay() const { return run_ != nullptr; }

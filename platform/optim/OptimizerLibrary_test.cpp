@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sys/stat.h>
+
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -285,6 +288,26 @@ TEST(OptimizerLibrary, PrintedOutputHasALinePerIterationOnlyAbovePrintLevelZero)
             EXPECT_GE(lines, 2u);
             EXPECT_EQ(text.find("X(1)") != std::string::npos, level >= 3);
         }
+    }
+}
+
+// The printed output starts afresh as a file of its own: a link at its name (planted where the old file was removed)
+// is refused, its target neither cut nor written, and a FIFO there does not stop the run.
+TEST(OptimizerLibrary, PrintedOutputIsNeverWrittenThroughALinkOrIntoAFifo) {
+    testsupport::TempFolder folder;
+    const auto victim = folder.write("victim.txt", "the user's");
+    const auto path = folder / "opt_qzk.txt";
+    for (const bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo);
+        std::filesystem::remove(path);
+        if (fifo) ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        else std::filesystem::create_symlink(victim, path);
+        OptimizerLibrary lib;
+        lib.RedirectDOTOut(path.string());
+        drive(lib, quadraticWithLine(), 3, false, Parameters(), nullptr, 3);
+        lib.CloseDOTOut();
+        EXPECT_EQ(testsupport::readWholeFile(victim), "the user's");
+        EXPECT_EQ(std::filesystem::is_fifo(path), fifo);
     }
 }
 

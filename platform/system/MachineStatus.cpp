@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -109,8 +110,15 @@ bool isInstanceLockHeldElsewhere(const std::string& name) {
     const auto held = locks.find(name);
     if (held != locks.end() && held->second.owner == getpid()) return false;
     const std::string path = instanceLockFile(name);
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // Never through a link planted at the name (which would make a file at its target) and never on a FIFO (the
+    // open would wait for a writer): the lock is a regular file of its own or none is taken.
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) return false;
+    struct stat opened {};
+    if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        close(fd);
+        return false;
+    }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const bool busy = errno == EWOULDBLOCK;
         close(fd);

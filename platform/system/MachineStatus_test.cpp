@@ -2,10 +2,15 @@
 
 #include "platform/system/Folders.h"
 
+#include "testsupport/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,6 +59,32 @@ TEST(MachineStatus, InstanceLockIsSeenByAnotherProcess) {
     EXPECT_FALSE(isInstanceLockHeldElsewhere(name));  // taken afresh after the release
     releaseInstanceLock(name);
     std::remove(instanceLockFile(name).c_str());
+}
+
+// A link planted at the lock's name is not followed (no file is made at its target, an existing target is not
+// touched) and a FIFO there is not taken for a lock: no lock is held, so nothing is said to be running.
+TEST(MachineStatus, TheInstanceLockIsNeverTakenThroughALinkOrOnAFifo) {
+    testsupport::TempFolder folder("stravo-lock");
+    const std::string name = "Global\\Planted lock " + std::to_string(getpid());
+    const std::filesystem::path lock = instanceLockFile(name);
+    const std::filesystem::path existing = folder.write("existing.txt", "the user's");
+    const struct {
+        const char* what;
+        std::function<void()> plant;
+    } cases[] = {
+        {"a link to nothing", [&] { std::filesystem::create_symlink(folder / "made.txt", lock); }},
+        {"a link to a file", [&] { std::filesystem::create_symlink(existing, lock); }},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(lock);
+        c.plant();
+        EXPECT_FALSE(isInstanceLockHeldElsewhere(name)) << c.what;
+        releaseInstanceLock(name);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "made.txt"));
+    EXPECT_EQ(testsupport::readWholeFile(existing), "the user's");
+    std::filesystem::remove(lock);
 }
 
 TEST(Folders, XdgDataFolderFollowsTheEnvironment) {

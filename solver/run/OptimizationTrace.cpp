@@ -1,8 +1,9 @@
 // Writing the optimization trace: numbers always with "." as decimal point, whatever the locale.
 #include "solver/run/OptimizationTrace.h"
 
+#include "platform/FileRewrite.h"
+
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 namespace SOLVMOD {
@@ -29,8 +30,15 @@ std::string general(double value) {
     return text.str();
 }
 
-std::ofstream openTrace(const std::string& path, bool firstCall) {
-    return std::ofstream(path, firstCall ? std::ios::trunc : std::ios::app);
+// The first call starts the trace afresh (a whole new file, never written through a link at the name); each call
+// after it adds its lines at the end.
+bool writeTrace(const std::string& path, bool firstCall, const std::ostringstream& lines) {
+    if (!lines) return false;
+    const std::string text = lines.str();
+    if (!firstCall) return platform::appendToFile(path, text).ok;
+    return platform::rewriteFile(path, [&](std::ostream& out) { return static_cast<bool>(out << text); },
+                                 platform::LinkAtPath::Refuse)
+        .ok;
 }
 
 }  // namespace
@@ -44,8 +52,7 @@ std::string TraceSeparator(int16_t setting) {
 bool WriteOptimizationTrace(const std::string& path, bool firstCall, const OptimizationTraceCall& c) {
     const std::string sep = TraceSeparator(c.Setting);
     if (sep.empty() || c.OptimizationType < 4) return false;
-    std::ofstream file = openTrace(path, firstCall);
-    if (!file) return false;
+    std::ostringstream file;
     if (firstCall) {
         if (c.OptimizationType == 5) {
             file << "Valid Discrete Sizes - Diameter Units (" << c.DiameterUnit << ")" << sep << sep << sep << sep;
@@ -80,14 +87,13 @@ bool WriteOptimizationTrace(const std::string& path, bool firstCall, const Optim
          << general(c.LargestConstraint) << ")" << sep << (c.SizesDiscrete ? "Yes" : "");
     for (const auto& column : c.Columns) file << sep << fixed(column.PresentSizeFeet * c.FeetToDiameterUnit, 4);
     file << '\n';
-    return static_cast<bool>(file);
+    return writeTrace(path, firstCall, file);
 }
 
 bool WriteGoalSeekTrace(const std::string& path, bool firstCall, const GoalSeekTraceCall& c) {
     const std::string sep = TraceSeparator(c.Setting);
     if (sep.empty()) return false;
-    std::ofstream file = openTrace(path, firstCall);
-    if (!file) return false;
+    std::ostringstream file;
     if (firstCall) {
         file << "Solver Call" << sep << "Objective";
         for (const auto& v : c.Variables) {
@@ -104,7 +110,7 @@ bool WriteGoalSeekTrace(const std::string& path, bool firstCall, const GoalSeekT
     for (const auto& v : c.Variables) file << sep << oneToSixDecimals(v.Value) << sep << oneToSixDecimals(v.Scaled);
     for (const auto& g : c.Goals) file << sep << fixed(g.PresentValue, 9);
     file << '\n';
-    return static_cast<bool>(file);
+    return writeTrace(path, firstCall, file);
 }
 
 }  // namespace SOLVMOD

@@ -3,6 +3,9 @@
 #include "testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 namespace SOLVMOD {
 namespace {
@@ -34,6 +37,39 @@ TEST(OptimizationTrace, GoalSeekHeadingsAndOneLinePerCall) {
               ",,Scaled,Unscaled\n"
               "Continuous 1 - 0,0.25,12.5,0.125,101.500000000\n"
               "Continuous 2 - 1 (*),0.25,13.0,0.125,101.500000000\n");
+}
+
+// The trace starts afresh on its first call and grows after it, but never through a link at its name (the link's
+// target is neither cut nor added to) and never into a FIFO (the run would wait for a reader for good).
+TEST(OptimizationTrace, ALinkOrAFifoAtTheTraceNameIsRefusedNotWrittenThrough) {
+    namespace fs = std::filesystem;
+    testsupport::TempFolder folder("stravo-trace");
+    const fs::path path = folder / kOptimizationTraceFileName;
+    const fs::path victim = folder.write("victim.csv", "the user's\n");
+    GoalSeekTraceCall call;
+    call.Setting = 1;
+    call.Variables = {{3, 1, 12.5, 0.125}};
+    const struct {
+        const char* what;
+        bool firstCall;
+        bool (*plant)(const fs::path& at, const fs::path& victim);
+    } cases[] = {
+        {"a link, first call", true, [](const fs::path& at, const fs::path& v) { fs::create_symlink(v, at); return true; }},
+        {"a link, later call", false, [](const fs::path& at, const fs::path& v) { fs::create_symlink(v, at); return true; }},
+        {"a FIFO, first call", true, [](const fs::path& at, const fs::path&) { return ::mkfifo(at.c_str(), 0600) == 0; }},
+        {"a FIFO, later call", false, [](const fs::path& at, const fs::path&) { return ::mkfifo(at.c_str(), 0600) == 0; }},
+    };
+    for (const auto& c : cases) {
+        fs::remove(path);
+        ASSERT_TRUE(c.plant(path, victim)) << c.what;
+        EXPECT_FALSE(WriteGoalSeekTrace(path.string(), c.firstCall, call)) << c.what;
+        EXPECT_EQ(testsupport::readWholeFile(victim), "the user's\n") << c.what;
+    }
+    // A regular file left by an earlier run is started afresh, whole.
+    fs::remove(path);
+    folder.write(kOptimizationTraceFileName, "an earlier run's trace that is longer than this one's\n");
+    EXPECT_TRUE(WriteGoalSeekTrace(path.string(), true, call));
+    EXPECT_EQ(testsupport::readWholeFile(path).rfind("Solver Call,", 0), 0u);
 }
 
 TEST(OptimizationTrace, NothingWithSettingZeroOrBelowContinuousOptimization) {

@@ -16,6 +16,7 @@
 #include "solver/run/RunStatus.h"
 #include "foundation/FoundationState.h"
 
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <iterator>
@@ -44,6 +45,26 @@ std::string fileTitleOf(const std::string& path) {
 std::string withoutExtension(const std::string& name) {
     const auto dot = name.find_last_of('.');
     return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+// Whether the two paths name one file (a link or another spelling of the path included).
+bool sameFile(const std::string& one, const std::string& other) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::exists(one, error) && fs::exists(other, error)) return fs::equivalent(one, other, error);
+    // Where either is missing, the paths as the system would resolve them (spelled alike when they cannot be).
+    std::error_code oneError, otherError;
+    const fs::path oneResolved = fs::weakly_canonical(one, oneError), otherResolved = fs::weakly_canonical(other, otherError);
+    if (oneError || otherError) return fs::path(one).lexically_normal() == fs::path(other).lexically_normal();
+    return oneResolved == otherResolved;
+}
+
+// Why the comma-separated export may not be written at `path`, empty when it may: an export never replaces a model
+// the batch runs, its own model included (a model named "m.TXT" is its own export's name).
+std::string exportRefusal(const std::string& path, const std::vector<std::string>& models) {
+    for (const std::string& model : models)
+        if (sameFile(path, model)) return path + " is a model this batch runs.";
+    return {};
 }
 
 // Batch mode for the whole batch, switched off however the batch ends.
@@ -158,6 +179,11 @@ bool RunBatch(const BatchRequest& request, std::shared_ptr<platform::Answerer> a
         // Set by an "export" item for the items after it.
         bool exportCsv = false;
         const bool fileMode = request.RunType == BatchRunKind::ModelFiles;
+        // The models of the list, which no export may replace.
+        std::vector<std::string> listedModels;
+        if (fileMode)
+            for (const std::string& item : request.Items)
+                if (!TextBasics::equalsIgnoringCase(TextBasics::trimmed(item), "EXPORT")) listedModels.push_back(TextBasics::trimmed(item));
         // An item's own run when the request hands no run for it; kept for its output until the next item.
         std::unique_ptr<RunState> ownRun;
         try {
@@ -206,9 +232,18 @@ bool RunBatch(const BatchRequest& request, std::shared_ptr<platform::Answerer> a
                     }
                     if (outcome.OutputExists) {
                         RunShell* output = Link<RunShell>::get();
-                        if (exportCsv && output && !output->ExportOutputToFile(ExportFileNameFor(Document().ModelFilePath))) {
-                            COMMON::ShowMessage("Output could not be exported to file " + ExportFileNameFor(Document().ModelFilePath) + ".");
-                            itemFailed = true;
+                        if (exportCsv && output) {
+                            const std::string exportFile = ExportFileNameFor(Document().ModelFilePath);
+                            std::vector<std::string> models = fileMode ? listedModels : std::vector<std::string>{};
+                            models.push_back(Document().ModelFilePath);
+                            const std::string refused = exportRefusal(exportFile, models);
+                            if (!refused.empty()) {
+                                COMMON::ShowMessage("Output could not be exported to file " + exportFile + ": " + refused);
+                                itemFailed = true;
+                            } else if (!output->ExportOutputToFile(exportFile)) {
+                                COMMON::ShowMessage("Output could not be exported to file " + exportFile + ".");
+                                itemFailed = true;
+                            }
                         }
                         if (!SendBatchOutput(request.Outputs)) itemFailed = true;
                     }

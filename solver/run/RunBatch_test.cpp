@@ -213,6 +213,50 @@ TEST_F(BatchRunTest, ExportItemSwitchesCommaSeparatedExportOnForTheItemsAfterIt)
     EXPECT_EQ(*(exportLine + 1), "C:\\m\\b.svx");  // the export item itself has no status line
 }
 
+TEST(BatchExport, TheExportsNameIsTheModelsWithItsExtensionReplaced) {
+    const struct {
+        const char* model;
+        const char* exported;
+    } cases[] = {
+        {"C:\\m\\b.svx", "C:\\m\\b.TXT"},
+        {"/models/plant.model.svx", "/models/plant.model.TXT"},
+        {"/models/m.txt", "/models/m.TXT"},
+        {"/models/noext", "/models/noext.TXT"},
+        {"/models.d/noext", "/models.d/noext.TXT"},
+        {"/models/.hidden", "/models/.hidden.TXT"},
+        {"ab", "ab.TXT"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ExportFileNameFor(c.model), c.exported) << c.model;
+}
+
+// An export never replaces a model the batch runs: a model named "m.TXT" (its own export's name) or another listed
+// model at the export's name. The item fails with the reason; the other items export as before.
+TEST_F(BatchRunTest, AnExportThatWouldReplaceAListedModelIsRefusedAndFailsItsItem) {
+    batch.models["C:\\m\\m.TXT"] = {true, true, "C:\\m\\m.TXT"};
+    batch.models["C:\\m\\b.TXT"] = {true, true, "C:\\m\\b.TXT"};
+    auto answers = std::make_shared<platform::ScriptedAnswerer>();
+    request.Items = {"EXPORT", "C:\\m\\m.TXT", "C:\\m\\b.svx", "C:\\m\\a.svx", "C:\\m\\b.TXT"};
+    EXPECT_FALSE(RunBatch(request, answers));
+    EXPECT_EQ(net.solveModes.size(), 4u);
+    EXPECT_EQ(shell.exported, std::vector<std::string>{"C:\\m\\a.TXT"});
+    EXPECT_THAT(answers->loggedTexts,
+                ::testing::IsSupersetOf({HasSubstr("Output could not be exported to file C:\\m\\m.TXT: C:\\m\\m.TXT is a model this batch runs."),
+                                         HasSubstr("Output could not be exported to file C:\\m\\b.TXT: C:\\m\\b.TXT is a model this batch runs.")}));
+    EXPECT_THAT(InfoLines(), ::testing::Contains("Errors encountered during batch runs..."));
+}
+
+// The check compares files, not spellings: a model reached by another path to the same file is refused too.
+TEST_F(BatchRunTest, AnExportAtAnotherPathToAListedModelIsRefused) {
+    fs::create_directories("sub");
+    folder_.write("sub/plant.TXT", "the model");
+    batch.models["sub/plant.TXT"] = {true, true, "sub/plant.TXT"};
+    batch.models["sub/../sub/plant.svx"] = {true, true, "sub/../sub/plant.svx"};
+    request.Items = {"EXPORT", "sub/../sub/plant.svx", "sub/plant.TXT"};
+    EXPECT_FALSE(RunBatch(request));
+    EXPECT_TRUE(shell.exported.empty());
+    EXPECT_EQ(testsupport::readWholeFile(fs::path("sub") / "plant.TXT"), "the model");
+}
+
 TEST_F(BatchRunTest, OutputStatusLinesCarryTheDateAndTime) {
     const std::string date = "3/4/2026 1:05:09 PM";
     request.Outputs.ToPrinter = true;

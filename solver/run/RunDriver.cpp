@@ -860,8 +860,14 @@ void ShowTransientProgress(int32_t step, int32_t numberOfSteps) {
 }
 
 std::string ExportFileNameFor(const std::string& modelPath) {
-    if (modelPath.size() < 3) return "TXT";
-    return modelPath.substr(0, modelPath.size() - 3) + "TXT";
+    // The extension is what follows the name's last dot; a dot that begins the name starts no extension.
+    const size_t nameStart = [&] {
+        const size_t slash = modelPath.find_last_of("\\/");
+        return slash == std::string::npos ? size_t{0} : slash + 1;
+    }();
+    const size_t dot = modelPath.find_last_of('.');
+    const bool hasExtension = dot != std::string::npos && dot > nameStart;
+    return (hasExtension ? modelPath.substr(0, dot) : modelPath) + ".TXT";
 }
 
 namespace {

@@ -88,7 +88,8 @@ bool SendBatchOutput(const BatchOutputs& outputs);
 // The output an interactive run sends when the output settings ask for it.
 void SendAutomaticOutput(bool toPrinter, bool toFile);
 
-// The model path with its last three characters replaced by "TXT": the comma-separated export's file.
+// The comma-separated export's file: the model path with its extension replaced by ".TXT" (".TXT" added to a
+// name without one).
 std::string ExportFileNameFor(const std::string& modelPath);
 
 }  // namespace SOLVMOD

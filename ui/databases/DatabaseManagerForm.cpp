@@ -216,6 +216,8 @@ DatabaseManagerForm::DatabaseManagerForm() : Form("DatabaseManagerForm", "Databa
 }
 
 void DatabaseManagerForm::Form_Load() {
+    // Loaded again, the window commits its changes again when it closes.
+    closing_ = false;
     EnableCostControls(false);
     for (int t = 0; t < TAB_Databases.tabs(); ++t)
         if (withoutAccelerators(TAB_Databases.tab(t).caption) == "Associations") TAB_Databases.setTabVisible(t, false);
@@ -596,6 +598,8 @@ void DatabaseManagerForm::closeWindow() {
     TransferDB();
     RebuildIndexes();
     DatabaseWindowSurroundings& shell = DatabaseWindows::surroundings();
-    if (ConnectionsChanged) shell.ClearResultsAfterChange();
+    // Only a change to the model's connections changes the model: a look at the window leaves it as it was.
+    if (!ConnectionsChanged) return;
+    shell.ClearResultsAfterChange();
     shell.MarkModelChanged();
 }

@@ -65,7 +65,10 @@ void DatabaseManagerForm::StoreCostMultipliers(int16_t position) {
             try {
                 std::size_t used = 0;
                 const float value = std::stof(text, &used);
-                if (used == text.size() && value > 0) db.UserCostMultiplier(multiplierIndex(r, c), value);
+                if (used == text.size() && value > 0 && value != db.UserCostMultiplier(multiplierIndex(r, c))) {
+                    db.UserCostMultiplier(multiplierIndex(r, c), value);
+                    ConnectionsChanged = true;
+                }
             } catch (...) {
                 // A cell that is not a number keeps the multiplier it had.
             }

@@ -219,15 +219,40 @@ TEST_F(Manager, ReviewContentShowsTheChosenFile) {
     EXPECT_TRUE(script.done());
 }
 
-TEST_F(Manager, ClosingWithoutChangesMarksTheModelChangedAndClearsNothing) {
+TEST_F(Manager, ClosingAfterOnlyLookingLeavesTheModelUnchanged) {
     shell.results = true;
     script.expectMessage("If you make any changes to the Database Manager then the Output window results will be cleared.");
     open();
+    form.TVW_ConnectedDB.user().click(connectedNode(CUSTOM::InternalDatabasePath()));
+    form.LST_ConnectedDB.user().choose("Output Control");
+    form.LST_ConnectedDB.user().choose("Output Control");  // chosen and given back
     form.BTN_Close.user().click();
     EXPECT_FALSE(form.isLoaded());
     EXPECT_EQ(shell.clears, 0);
-    EXPECT_EQ(shell.changes, 1);
+    EXPECT_EQ(shell.changes, 0);
     EXPECT_TRUE(script.done());
+}
+
+TEST_F(Manager, OnlyAChangedCostMultiplierChangesTheModel) {
+    struct Case { const char* typed; int changes; };
+    for (const Case c : {Case{"1", 0}, Case{"2.5", 1}}) {
+        SCOPED_TRACE(c.typed);
+        open();
+        connect(plant);
+        connect(cost);
+        form.Unload();
+        shell.clears = shell.changes = 0;
+        open();
+        form.TAB_Databases.user().choose(1);
+        form.LST_CostDatabases.user().choose("Plant Costs");
+        ASSERT_EQ(form.GRD_GlobalMultipliers.textMatrix(1, 1), "1");
+        form.GRD_GlobalMultipliers.setTextMatrix(1, 1, c.typed);
+        form.BTN_Close.user().click();
+        EXPECT_FLOAT_EQ(DatabasesState().Databases(position("Plant Costs")).UserCostMultiplier(1), std::stof(c.typed));
+        EXPECT_EQ(shell.changes, c.changes);
+        EXPECT_EQ(shell.clears, c.changes);
+        CUSTOM::ResetToDefaultDatabases();
+    }
 }
 
 TEST_F(Manager, UserDefaultIsStoredAndRecalled) {

@@ -53,12 +53,12 @@ TEST_F(DatabaseWindowShellTest, ClosingTheManagerAfterAChangeClearsTheResultsAnd
     EXPECT_TRUE(script.done());
 }
 
-TEST_F(DatabaseWindowShellTest, ClosingTheManagerWithoutAChangeKeepsTheResults) {
+TEST_F(DatabaseWindowShellTest, ClosingTheManagerWithoutAChangeKeepsTheResultsAndTheModelSaved) {
     open();
     form.BTN_Close.user().click();
     EXPECT_EQ(FilesState().OutputControl.OutputExists, -1);
     EXPECT_EQ(run.cleared, 0);
-    EXPECT_EQ(Document().ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, -1) << "no question to save a model nobody changed";
     EXPECT_TRUE(script.done());
 }
 

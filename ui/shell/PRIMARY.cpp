@@ -1,6 +1,7 @@
 // The tool operations by id over the main window's command bar and the primary window registry.
 #include "ui/shell/PRIMARY.h"
 
+#include "foundation/ShownText.h"
 #include "foundation/TextBasics.h"
 #include "platform/ui/CommandBar.h"
 #include "platform/ui/Form.h"
@@ -121,7 +122,9 @@ int16_t IsToolVisible(int32_t toolId) {
     return bar != nullptr ? asFlag(bar->tool(toolId).visible) : int16_t{0};
 }
 
-void SetToolCaption(int32_t toolId, const std::string& caption, const std::string&) {
+void SetToolCaption(int32_t toolId, const std::string& given, const std::string&) {
+    // A file name in a caption (the recent files) keeps its bytes for opening; shown, it is UTF-8.
+    const std::string caption = ShownText::withReplacementCharacters(given);
     if (platform::ui::CommandBar* bar = barWith(toolId); bar && bar->tool(toolId).caption != caption)
         bar->setCaption(toolId, caption);
 }

@@ -2,6 +2,7 @@
 #include "ui/shell/ShellLinks.h"
 
 #include "files/settings/SettingsState.h"
+#include "foundation/ShownText.h"
 #include "foundation/ModelDocument.h"
 #include "ui/common/DataFormatForm.h"
 #include "ui/modeldata/ModelDataState.h"
@@ -307,7 +308,8 @@ void ModelFileShell::SetupNewProject() { WORKMOD::SetupNewProject(); }
 void ModelFileShell::AddToRecentFiles(const std::string& path) { IOFILES::AddToRecentFiles(path); }
 
 void ModelFileShell::SetWindowCaption(const std::string& caption) {
-    if (MDI_Form* main = MainWindow()) main->setCaption(caption);
+    // The model's name in the title is shown as UTF-8 whatever the bytes of its file name.
+    if (MDI_Form* main = MainWindow()) main->setCaption(ShownText::withReplacementCharacters(caption));
 }
 
 bool BatchShell::OpenStartupProject(const std::string& path) {

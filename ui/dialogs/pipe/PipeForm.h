@@ -466,6 +466,8 @@ private:
     bool entriesValid_ = false;
     bool highlight_ = false;
     bool loading_ = false;
+    // The stored material, size and type were not found in the connected databases and are kept as stored.
+    bool storedChoiceKept_ = false;
     bool diameterChanged_ = false;
     std::string lossString_;
     // What the length box showed when the pipe was loaded: a length left as it was keeps the pipe's segments.

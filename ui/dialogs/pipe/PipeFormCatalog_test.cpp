@@ -121,24 +121,52 @@ TEST_F(PipeFormCatalogTest, ACatalogDiameterFollowsItsUnitAndATypedOneKeepsItsNu
     EXPECT_EQ(form->TXT_InnerDiameter.text(), "2");
 }
 
-TEST_F(PipeFormCatalogTest, AMaterialMissingFromTheCatalogIsToldAndShownUnspecified) {
-    CPipe& p = addPipe(1);
-    p.Material = "Copper";
-    p.Size = "1 inch";
-    p.MaterialType = "K";
-    p.ID(1.0f);
-    p.IDUnits("inches");
-    open(1);
-    ASSERT_EQ(answers->messages.size(), 1u);
-    EXPECT_EQ(answers->messages[0].text,
-              "Pipe material 'Copper' not found in pipe material database. Pipe material set to 'Unspecified'.\n\n"
-              "The cause is that the original pipe material database is no longer connected. To reestablish the pipe "
-              "material connection to the database, cancel the Pipe Specifications window and connnect to the "
-              "original database in Database Manager.");
-    EXPECT_EQ(form->CMB_Material.text(), "(Unspecified)");
-    EXPECT_EQ(form->TXT_InnerDiameter.text(), "1");
-    form->BTN_Cancel.user().click();
-    EXPECT_EQ(PipeListState().Pipes[1].Material, "Copper");
+TEST_F(PipeFormCatalogTest, AChoiceMissingFromTheCatalogIsToldAndKeptAsStored) {
+    struct Case { const char* material; const char* size; const char* type; const char* told; };
+    const Case cases[] = {
+        {"Copper", "1 inch", "K", "Pipe material 'Copper' not found in pipe material database."},
+        {"Steel", "9 inch", "STD", "Pipe size '9 inch' for material 'Steel' not found in pipe material database."},
+        {"Steel", "1 inch", "SCH 160", "Pipe type/schedule 'SCH 160' for material size 'Steel 1 inch' not found in pipe "
+                                       "material database."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told);
+        CPipe& p = addPipe(1);
+        p.Material = c.material;
+        p.Size = c.size;
+        p.MaterialType = c.type;
+        p.ID(1.0f);
+        p.IDUnits("inches");
+        answers->messages.clear();
+        open(1);
+        ASSERT_EQ(answers->messages.size(), 1u);
+        EXPECT_EQ(answers->messages[0].text,
+                  std::string(c.told) + " The pipe keeps it as stored unless you choose another material.\n\n"
+                  "The cause is that the original pipe material database is no longer connected. To reestablish the "
+                  "pipe material connection to the database, cancel the Pipe Specifications window and connect to the "
+                  "original database in Database Manager.");
+        EXPECT_EQ(form->CMB_Material.text(), "(Unspecified)");
+        EXPECT_EQ(form->TXT_InnerDiameter.text(), "1");
+        // OK with another value changed keeps the stored choice: the model loses nothing it held.
+        form->TXT_Length.user().type("10");
+        form->CMB_Length.user().choose("feet");
+        form->BTN_OK.user().click();
+        ASSERT_FALSE(form->visible()) << answers->lastMessage();
+        const CPipe& kept = PipeListState().Pipes[1];
+        EXPECT_EQ(kept.Material, c.material);
+        EXPECT_EQ(kept.Size, c.size);
+        EXPECT_EQ(kept.MaterialType, c.type);
+        EXPECT_FLOAT_EQ(kept.ID(), 1.0f);
+        // Unspecified chosen by the person (after a look at another material) replaces it.
+        open(1);
+        form->CMB_Material.user().choose("PVC");
+        form->CMB_Material.user().choose("(Unspecified)");
+        form->BTN_OK.user().click();
+        ASSERT_FALSE(form->visible()) << answers->lastMessage();
+        EXPECT_EQ(PipeListState().Pipes[1].Material, "None");
+        PipeListState().Pipes.resize(1);
+        PipeListState().NumPipes = 0;
+    }
 }
 
 TEST_F(PipeFormCatalogTest, ANewPipeTakesTheDefaultOrTheLastMaterial) {

@@ -101,11 +101,11 @@ void PipeForm::LoadPipeModelData() {
     CMB_Type.Clear();
     int materialIndex = -1;
     std::string missing;
-    const std::string tail = std::string(" Pipe material set to 'Unspecified'.") + "\n\n" +
-                             "The cause is that the original pipe material database is no longer connected." +
+    const std::string tail = std::string(" The pipe keeps it as stored unless you choose another material.") +
+                             "\n\n" + "The cause is that the original pipe material database is no longer connected." +
                              " To reestablish the pipe material connection to the database, cancel the Pipe "
                              "Specifications window" +
-                             " and connnect to the original database in Database Manager.";
+                             " and connect to the original database in Database Manager.";
     if (CommonStrings::IsStringDefined(w.Material)) {
         materialIndex = CommonControls::FindComboIndexByText(CMB_Material, w.Material, false, false);
         if (materialIndex <= 0) missing = "Pipe material '" + w.Material + "' not found in pipe material database.";
@@ -156,6 +156,8 @@ void PipeForm::LoadPipeModelData() {
             CMB_Geometry.setListIndex(0);
         }
     }
+    // A stored choice the connected databases do not hold stays the pipe's until the person chooses another.
+    storedChoiceKept_ = !missing.empty();
     if (materialIndex <= 0 || !missing.empty()) {
         CMB_Material.setListIndex(0);
         CMB_Size.Clear();
@@ -268,9 +270,11 @@ void PipeForm::ApplyDefaultPipeMaterial() {
 void PipeForm::CollectPipeModelData() {
     CPipe& w = *FormPipeObj;
     const bool catalog = IsCatalogMaterialSelected();
-    w.Material = catalog ? TextBasics::trimmed(CMB_Material.text()) : "None";
-    w.Size = catalog && CMB_Size.listIndex() >= 0 ? CMB_Size.text() : "None";
-    w.MaterialType = catalog && CMB_Type.listIndex() >= 0 ? CMB_Type.text() : "None";
+    if (!storedChoiceKept_) {
+        w.Material = catalog ? TextBasics::trimmed(CMB_Material.text()) : "None";
+        w.Size = catalog && CMB_Size.listIndex() >= 0 ? CMB_Size.text() : "None";
+        w.MaterialType = catalog && CMB_Type.listIndex() >= 0 ? CMB_Type.text() : "None";
+    }
     const int16_t geometry = GetSelectedGeometry();
     w.Geometry(geometry);
     float value = 0;
@@ -309,6 +313,7 @@ void PipeForm::CollectPipeModelData() {
 
 void PipeForm::CMB_Material_Click() {
     if (loading_) return;
+    storedChoiceKept_ = false;
     if (!IsCatalogMaterialSelected()) {
         CMB_Size.Clear();
         CMB_Type.Clear();
