@@ -37,6 +37,12 @@ inline std::uint32_t screenRgb(std::uint32_t bgr) { return ((bgr & 0xFF) << 16) 
 class SolvedNetworkWindows : public ::testing::Test {
 public:
     void SetUp() override {
+        openTheNetwork();
+        if (HasFatalFailure()) return;
+        runAndViewOutput();
+    }
+    // The program started on its copy of the network, the Workspace in front.
+    void openTheNetwork() {
         namespace fs = std::filesystem;
         namespace testing = platform::desktop::testing;
         complaintsBefore_ = testing::toolkitComplaintCount();
@@ -53,7 +59,6 @@ public:
         main_ = SHELL::MainWindow();
         ASSERT_NE(main_, nullptr);
         testing::settleScreen();
-        runAndViewOutput();
     }
     // The Run command; the run ends with its window standing and the person presses View Output.
     void runAndViewOutput() {

@@ -1,7 +1,10 @@
 // Menus and tool bars from the command bar's bands.
 #include "platform/desktop/CommandBarPeer.h"
 
+#include <algorithm>
 #include <set>
+
+#include <wx/mdi.h>
 
 #include "platform/desktop/DesktopWindows.h"
 #include "platform/ui/NativeInput.h"
@@ -30,16 +33,23 @@ std::set<std::string> menuBands(const ui::CommandBar& bar) {
 }  // namespace
 
 CommandBarPeer::CommandBarPeer(FormWindow& window, ui::CommandBar& bar) : ControlPeer(window, bar) {
+    // A page of the main window has no bars of its own: the toolkit would put its menu bar in place of the main
+    // window's while the page is in front, and the page would take the main window's commands (the frame hands a
+    // menu or tool command to the page in front first). Its pop-up bands open as pop-up menus.
+    if (dynamic_cast<wxMDIChildFrame*>(window.top())) return;
     frame_ = dynamic_cast<wxFrame*>(window.top());
     if (!frame_) return;
-    frame_->Bind(wxEVT_MENU, [this](wxCommandEvent& e) { chosen(e.GetId()); });
-    frame_->Bind(wxEVT_TOOL, [this](wxCommandEvent& e) { chosen(e.GetId()); });
+    // wxEVT_TOOL is the menu event: one binding hears both.
+    frame_->Bind(wxEVT_MENU, [this](wxCommandEvent& e) {
+        if (!chosen(e.GetId())) e.Skip();
+    });
     frame_->Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& e) {
-        menuOpen_ = true;
+        openMenus_.insert(e.GetMenu());
         e.Skip();
+        opened(e.GetMenu());
     });
     frame_->Bind(wxEVT_MENU_CLOSE, [this](wxMenuEvent& e) {
-        menuOpen_ = false;
+        openMenus_.erase(e.GetMenu());
         e.Skip();
     });
     build();
@@ -67,7 +77,8 @@ void CommandBarPeer::changed(const ui::Change& change) {
 }
 
 void CommandBarPeer::rebuildIfChanged() {
-    if (dirty_ && !menuOpen_) build();
+    // Never while a menu stands open or its entry's event is under way: the menus and tools are deleted and made anew.
+    if (dirty_ && openMenus_.empty() && !inCommand_) build();
 }
 
 wxMenu* bandMenu(const ui::CommandBar& bar, const std::string& band, int depth,
@@ -100,13 +111,14 @@ wxMenu* bandMenu(const ui::CommandBar& bar, const std::string& band, int depth,
 }
 
 wxMenu* CommandBarPeer::menuOfBand(const ui::CommandBar& bar, const std::string& band, int depth) {
-    return bandMenu(bar, band, depth, [this](int id, wxMenuItem* entry) {
+    return bandMenu(bar, band, depth, [this, &bar](int id, wxMenuItem* entry) {
         if (!entry) {
             hidden_.insert(id);
             return;
         }
         placed_.insert(id);
         entries_[id].push_back(entry);
+        if (wxMenu* sub = entry->GetSubMenu()) opensFrom_[sub] = {id, bar.tool(id).subBand};
     });
 }
 
@@ -117,6 +129,7 @@ void CommandBarPeer::build() {
     entries_.clear();
     placed_.clear();
     hidden_.clear();
+    opensFrom_.clear();
     // The frame keeps its one menu bar and only its menus are made anew: a child window of the main window takes a
     // menu bar once (the toolkit refuses a second).
     wxMenuBar* menus = frame_->GetMenuBar();
@@ -132,7 +145,9 @@ void CommandBarPeer::build() {
             if (!tool.visible) hidden_.insert(id);
             if (!tool.visible || tool.kind != ui::ToolKind::SubBand) continue;
             placed_.insert(id);
-            menus->Append(menuOfBand(*bar, tool.subBand, 1), wxString::FromUTF8(tool.caption.c_str()));
+            wxMenu* menu = menuOfBand(*bar, tool.subBand, 1);
+            opensFrom_[menu] = {id, tool.subBand};
+            menus->Append(menu, wxString::FromUTF8(tool.caption.c_str()));
         }
     }
     if (!kept) frame_->SetMenuBar(menus);
@@ -182,11 +197,40 @@ void CommandBarPeer::updateTool(int toolId) {
     if (tools_ && tools_->FindById(entryId(toolId))) tools_->EnableTool(entryId(toolId), tool.enabled);
 }
 
-void CommandBarPeer::chosen(int entry) {
+bool CommandBarPeer::chosen(int entry) {
     auto* bar = static_cast<ui::CommandBar*>(control_);
     const int toolId = entry - kFirstEntryId;
-    if (!bar || toolId <= 0 || !bar->hasTool(toolId)) return;
+    if (!bar || toolId <= 0 || !bar->hasTool(toolId)) return false;
+    inCommand_ = true;
     guarded([&] { ui::NativeInput::toolChosen(*bar, toolId); });
+    inCommand_ = false;
+    // What the command changed on the bar came while the bar was taking the person's input, so this peer was not
+    // told of it: the menus and tools are made anew from the bar once the event is over.
+    if (control_) dirty_ = true;
+    return true;
+}
+
+void CommandBarPeer::opened(wxMenu* menu) {
+    auto* bar = static_cast<ui::CommandBar*>(control_);
+    const auto from = opensFrom_.find(menu);
+    if (!bar || from == opensFrom_.end()) return;
+    const auto [toolId, band] = from->second;
+    // As on the bar itself: a menu of the menu bar opens its band; a drop-down inside a menu is entered by the
+    // pointer first (the program learns which entry the shared drop-down belongs to) and then opens its band.
+    guarded([&] {
+        ui::NativeInput::performed(*bar, [&] {
+            if (!bar->hasTool(toolId)) return;
+            const bool ofMenuBar = std::find(bar->band(kMenuBand).tools.begin(), bar->band(kMenuBand).tools.end(), toolId) !=
+                                   bar->band(kMenuBand).tools.end();
+            if (!ofMenuBar) bar->user().hover(toolId);
+            bar->user().openBand(band);
+        });
+    });
+    if (!control_) return;
+    // The menu stands open: what opening it changed shows in the entries at once (captions, greying, checks); entries
+    // that appear or go wait until the menus are closed.
+    for (const auto& [id, items] : entries_) updateTool(id);
+    dirty_ = true;
 }
 
 }  // namespace platform::desktop

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/menu.h>
@@ -39,16 +40,23 @@ private:
     void build();
     wxMenu* menuOfBand(const ui::CommandBar& bar, const std::string& band, int depth);
     void updateTool(int toolId);
-    void chosen(int entry);
+    // Clicks the tool of a menu entry or tool button; false for an entry that is not one of this bar's.
+    bool chosen(int entry);
+    // A menu or drop-down of the bar was opened by the person.
+    void opened(wxMenu* menu);
 
     wxFrame* frame_ = nullptr;
     wxToolBar* tools_ = nullptr;
     bool dirty_ = true;
-    bool menuOpen_ = false;
+    // The menus standing open, and whether the command of a chosen entry is running.
+    std::set<wxMenu*> openMenus_;
+    bool inCommand_ = false;
     // The menu entries of each tool, for its caption, enabled and checked states.
     std::map<int, std::vector<wxMenuItem*>> entries_;
     // The tools put on screen at the last build, and those left out because they were hidden.
     std::set<int> placed_, hidden_;
+    // The tool whose entry opens each menu, and the band the menu shows.
+    std::map<wxMenu*, std::pair<int, std::string>> opensFrom_;
 };
 
 }  // namespace platform::desktop

@@ -76,6 +76,8 @@ void bindKeys(ControlPeer& peer, wxWindow* widget, bool takesCharacters, std::fu
             if (plainCharacter || code == ui::vbKeyBack) e.Skip();
             else if (e.GetKeyCode() > 0 && e.GetKeyCode() < 128)
                 guarded([&] { ui::NativeInput::keyPressed(*control, std::toupper(e.GetKeyCode()), shift); });
+            // Alt with a letter is also the access key of a menu of the window's menu bar, which the toolkit opens.
+            if (e.AltDown() && !e.ControlDown() && !plainCharacter && code == 0) e.Skip();
             if (peer.control()) peer.sync();
             return;
         }

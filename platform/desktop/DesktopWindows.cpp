@@ -465,6 +465,18 @@ void DesktopWindowSystem::syncIdle() {
     std::erase_if(closing_, [](const Closing& c) { return !c.top; });
     // A window may be removed while another is brought up to date.
     for (std::size_t i = 0; i < windows_.size(); ++i) windows_[i]->syncAll();
+    showActivePage();
+}
+
+void DesktopWindowSystem::showActivePage() {
+    // A child window the program brought to the front (the Window menu, a run that shows its output) is the page
+    // in front; the person's own choice of a page activated its form already, so the two agree then.
+    ui::Form* front = ui::activeForm();
+    if (!front || !front->mdiChild() || !front->visible()) return;
+    FormWindow* window = windowOf(*front);
+    auto* child = window ? dynamic_cast<wxMDIChildFrame*>(window->top()) : nullptr;
+    wxMDIParentFrame* parent = child ? child->GetMDIParent() : nullptr;
+    if (parent && parent->GetActiveChild() != child) child->Activate();
 }
 
 void DesktopWindowSystem::runModal(ui::Form& form) {

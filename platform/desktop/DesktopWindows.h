@@ -112,6 +112,8 @@ private:
     FormWindow* ownerWindowOf(const ui::Form& form) const;
     void remove(ui::Form& form);
     void endModalLoopOf(const ui::Form& form);
+    // The page of the main window in front is that of the active form, when the active form is one of its children.
+    void showActivePage();
 
     std::vector<std::unique_ptr<FormWindow>> windows_;
     // Windows being removed, kept until the toolkit has deleted their widgets, which may still raise events.

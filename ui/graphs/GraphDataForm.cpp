@@ -676,6 +676,11 @@ void GraphDataForm::BTN_Show_Click() {
     graph_.ZoomReset();
     Hide();
     graph_.DrawMode(2);
+    // The graph is chosen from any window: the Graph Results window that shows it comes to the front.
+    if (GraphWindow != nullptr) {
+        if (!GraphWindow->isLoaded() || !GraphWindow->visible()) GraphWindow->Show();
+        GraphWindow->SetForeground();
+    }
     if (OutputWindowShell* shell = Link<OutputWindowShell>::get()) shell->UpdateMenusForWindow(shell->PrimaryWindowActive());
     GraphsState().GraphSets.DestoryBackupGraphSets();
     if (CurrentGraphType == 0 || CurrentGraphType == 1) {

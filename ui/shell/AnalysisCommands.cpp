@@ -19,6 +19,10 @@
 #include "ui/shell/CheckListForm.h"
 #include "ui/shell/ClearResults.h"
 #include "ui/modeldata/InputForm.h"
+#include "ui/output/OutputArrangement.h"
+#include "ui/output/OutputForm.h"
+#include "files/FilesState.h"
+#include "files/OutputControl.h"
 #include "ui/shell/LaterSubsystemWindows.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/MenuCommands.h"
@@ -59,6 +63,11 @@ void MDI_Form::MNU_AnalysisRun() {
         SHELL::ShellState().RunInProgress = 0;
         PRIMARY::UpdateMenusForWindow(PrimaryWindowActive);
         PRIMARY::UpdatePrimaryWindowTools();
+        // The Output window shown from the run's window (View Output) was shown while the run held the tools, its
+        // layout tool among them: it is laid out now that they are back.
+        if (auto* output = dynamic_cast<OutputForm*>(PRIMARY::GetPrimaryWindowForm(3));
+            output != nullptr && output->visible() && FilesState().OutputControl.OutputExists == -1)
+            OUTPUT::ArrangeOutputWindow(*output);
         return;
     }
     platform::Beep();

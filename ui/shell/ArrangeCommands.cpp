@@ -111,7 +111,10 @@ void MDI_Form::MNU_WindowPrimary(int16_t window) {
     PRIMARY::UpdatePrimaryWindowTools();
     if (platform::ui::Form* form = PRIMARY::GetPrimaryWindowForm(window)) {
         if (form->windowState() == platform::ui::vbMinimized) form->setWindowState(platform::ui::vbNormal);
-        if (form->isEffectivelyEnabled() && form->visible()) form->SetFocus();
+        // A window not shown yet (Model Data and Graph Results before their first use) opens now; a shown one
+        // comes to the front.
+        if (!form->isLoaded() || !form->visible()) form->Show();
+        if (form->isEffectivelyEnabled() && form->visible()) form->SetForeground();
     }
     if (keepsShowData) PRIMARY::SetToolEnabled(kShowDataTool, showDataEnabled);
     UpdateStatusBarObjectInfo();

@@ -407,6 +407,8 @@ void BuildBuiltInLayout(platform::ui::CommandBar& bar) {
         bar.addBand(name, !isMenuBand(name) && isPopupBand(name) ? platform::ui::ddBTPopup : platform::ui::ddBTNormal);
         for (const BandTool& tool : band.Tools) bar.addToolToBand(name, tool.Id);
     }
+    // The recent-file entries stand hidden until a file is recorded for them: an entry of no file would open nothing.
+    for (int32_t id = MainTools::kFirstRecentFile; id < MainTools::kFirstRecentFile + 4; ++id) bar.setToolVisible(id, false);
     for (const auto& [id, keys] : CommandShortcuts()) {
         int keyCode = 0, shift = 0;
         if (bar.hasTool(id) && platform::ui::parseShortcut(keys, keyCode, shift)) bar.setShortcut(id, keyCode, shift);

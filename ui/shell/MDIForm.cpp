@@ -78,6 +78,9 @@ MDI_Form::MDI_Form() : Form("MDI_Form") {
     ABR_Main.on(platform::ui::Event::Click, [this](platform::ui::EventArgs& args) { ABR_Main_Click(args.item); });
     ABR_Main.on(platform::ui::Event::BandOpen, [this](platform::ui::EventArgs& args) { ABR_Main_BandOpen(args.text); });
     ABR_Main.on(platform::ui::Event::MenuItemEnter, [this](platform::ui::EventArgs& args) { ABR_Main_MenuItemEnter(args.item); });
+    // On screen the pointer enters a drop-down of a menu before its band opens: the drop-downs that share one band
+    // (the units of the help documents, the align targets) learn there which entry they were opened from.
+    ABR_Main.on(platform::ui::Event::MouseEnter, [this](platform::ui::EventArgs& args) { ABR_Main_MenuItemEnter(args.item); });
     ABR_Main.on(platform::ui::Event::ComboSelChange, [this](platform::ui::EventArgs& args) { ABR_Main_ComboSelChange(args.item); });
     ABR_Main.on(platform::ui::Event::Reset, [this](platform::ui::EventArgs& args) { ABR_Main_Reset(args.text); });
     ABR_Main.on(platform::ui::Event::PreCustomizeMenu, [this](platform::ui::EventArgs&) { ABR_Main_PreCustomizeMenu(); });
@@ -191,6 +194,9 @@ void MDI_Form::MenuHook() {
 void MDI_Form::ABR_Main_BandOpen(const std::string& band) {
     for (const char* menu : kMenuBands)
         if (band == menu) MenuHook();
+    // The analysis drop-downs check the entry of the model's state when they open.
+    if (band == "SMAnalysisType" && Commands != nullptr) Commands->RunCommand(kTimeSimulationMenu);
+    if (band == "SMAnalysisVQK" && Commands != nullptr) Commands->RunCommand(kGoalSeekMenu);
     const std::string upper = TextBasics::upperCased(band);
     if (upper == "PRIMARY" || upper == "NUDGE" || upper == "ALIGN") {
         for (const std::string& name : ABR_Main.bandNames())

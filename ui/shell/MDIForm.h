@@ -43,6 +43,9 @@ inline constexpr int32_t kModelDataShowCombo = 416;
 inline constexpr int32_t kOutputShowCombo = 417;
 inline constexpr int32_t kShowDataFirst = 1240;
 inline constexpr int32_t kAlignPipesAndJunctions = 1650;
+inline constexpr int32_t kTimeSimulationMenu = 1307;
+inline constexpr int32_t kFirstRecentFile = 1021;
+inline constexpr int32_t kGoalSeekMenu = 1309;
 }  // namespace MainTools
 
 class MDI_Form : public platform::ui::Form, public CommandProcedures {

@@ -338,16 +338,25 @@ TEST_F(MenuCommands, WebPagesTakeTheFirstWordOfTheSupportFilesAddresses) {
     EXPECT_EQ(opened[3], "mailto:help@dist.example");
 }
 
-TEST_F(MenuCommands, AMissingExamplesFileIsReportedAndAFoundOneOpensAtItsTopic) {
-    script.expectMessage("Could not find StravoExamples.chm file.");
+TEST_F(MenuCommands, ShowExamplesListsTheShippedModelsOrSaysPlainlyThatNoneAreInstalled) {
+    script.expectMessage("The example models are not installed with this copy of " + Version::Texts().AppTitle + " (" +
+                         (programFolder() / "examples").string() + " holds none).");
     main->MNU_HelpDocument(1906, 1960);
-    std::filesystem::create_directories(programFolder() / "Examples");
-    std::ofstream(programFolder() / "Examples" / "StravoExamples.chm") << "help";
-    platform::system::clearHelpRequests();
+    EXPECT_TRUE(script.done());
+    std::filesystem::create_directories(programFolder() / "examples");
+    for (const char* name : {"steam_line.svx", "gas_network.svx", "examples.lst"})
+        std::ofstream(programFolder() / "examples" / name) << "model";
+    std::vector<std::string> listed;
+    script.onModal<InfoForm>([&](InfoForm& info) {
+        for (int i = 0; i < info.LST_Info.listCount(); ++i) listed.push_back(info.LST_Info.list(i));
+        info.BTN_Close.user().click();
+    });
     main->MNU_HelpDocument(1906, 1961);
-    ASSERT_EQ(platform::system::helpRequests().size(), 1u);
-    EXPECT_EQ(platform::system::helpRequests()[0].data, 4001);
-    EXPECT_NE(platform::system::helpRequests()[0].file.find("Examples"), std::string::npos);
+    ASSERT_GE(listed.size(), 4u);
+    EXPECT_EQ(listed[0], "The example models are in " + (programFolder() / "examples").string() + ":");
+    EXPECT_EQ(listed[2], "   gas_network.svx");
+    EXPECT_EQ(listed[3], "   steam_line.svx");
+    for (const std::string& line : listed) EXPECT_EQ(line.find("examples.lst"), std::string::npos) << "only models";
 }
 
 TEST_F(MenuCommands, SwitchingToTheOutputWindowKeepsTheShowDataToolsEnabledState) {
@@ -598,16 +607,29 @@ TEST_F(MenuCommands, HelpDocumentsFollowTheLastHelpToolEnteredAndTheUnitsChosen)
     const struct {
         int32_t documentTool, unitsTool;
         const char* file;
-    } cases[] = {{1910, 1960, "Stravo 1 Quick Start.pdf"},
-                 {1952, 1961, "Stravo 1 Quick Start SI.pdf"},
-                 {1951, 1960, "Stravo 1 Users Guide.pdf"},
-                 {1953, 1961, "Stravo 1 Modules Guide SI.pdf"}};
+        const char* title;
+    } cases[] = {{1910, 1960, "Stravo 1 Quick Start.pdf", "Quick Start Guide (English units)"},
+                 {1952, 1961, "Stravo 1 Quick Start SI.pdf", "Quick Start Guide (SI units)"},
+                 {1951, 1960, "Stravo 1 Users Guide.pdf", "User's Guide (English units)"},
+                 {1953, 1961, "Stravo 1 Modules Guide SI.pdf", "Modules Guide (SI units)"}};
+    std::vector<std::vector<std::string>> started;
+    platform::system::ScopedLauncher launcher([&](const std::vector<std::string>& argv) {
+        started.push_back(argv);
+        return true;
+    });
     for (const auto& c : cases) {
         main->ABR_Main_MenuItemEnter(c.documentTool);
-        script.expectMessage(std::string("Could not find file: ") + (programFolder() / c.file).string());
+        script.expectMessage(std::string("The ") + c.title + " is not installed with this copy of " +
+                             Version::Texts().AppTitle + ". Help > Contents and Index shows the program's own help.");
         SHELL::MainCommands(*main).RunCommand(c.unitsTool);
+        EXPECT_TRUE(script.done()) << c.file;
+        // Installed, the guide opens in the desktop's viewer.
+        std::ofstream(programFolder() / c.file) << "%PDF";
+        SHELL::MainCommands(*main).RunCommand(c.unitsTool);
+        ASSERT_FALSE(started.empty()) << c.file;
+        EXPECT_EQ(started.back(), (std::vector<std::string>{"xdg-open", (programFolder() / c.file).string()}));
     }
-    EXPECT_TRUE(script.done());
+    EXPECT_EQ(started.size(), std::size(cases));
 }
 
 // The run's shell at its first question: it notes whether the run command was in progress and stops the run.

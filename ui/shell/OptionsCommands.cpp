@@ -34,6 +34,7 @@
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/MenuCommands.h"
 #include "ui/shell/PRIMARY.h"
+#include "ui/shell/ProgramHelp.h"
 #include "ui/workspace/DupSpecialForm.h"
 #include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
@@ -82,7 +83,7 @@ std::string lowerCased(std::string text) {
     return text;
 }
 
-void openWebAddress(const std::string& address) { COMMON::OpenDocument(address, true, false); }
+void openWebAddress(const std::string& address) { SHELL::ProgramHelp::OpenWebPage(address); }
 
 }  // namespace
 
@@ -168,9 +169,10 @@ void MDI_Form::MNU_OptionsWorkspace() {
     SHELL::MenuSteps::ResetUndo();
 }
 
-void MDI_Form::MNU_HelpContent() { platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_DISPLAY_TOPIC, 0); }
+// The program's help is its own text, shown in a help window: there is no help file viewer on this desktop.
+void MDI_Form::MNU_HelpContent() { SHELL::ProgramHelp::ShowContents(); }
 
-void MDI_Form::MNU_HelpOverview() { platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, 581); }
+void MDI_Form::MNU_HelpOverview() { SHELL::ProgramHelp::ShowOverview(); }
 
 void MDI_Form::MNU_HelpKeyboard(float left, float top) {
     InfoForm info;
@@ -213,32 +215,26 @@ void MDI_Form::MNU_HelpLatestRelease() {
 
 void MDI_Form::MNU_HelpDocument(int32_t documentTool, int32_t variantTool) {
     const bool si = variantTool == 1961 || variantTool == 1;
+    // The examples are the same models in either units: the models carry their units.
     if (documentTool == 1906) {
-        const std::string name = "StravoExamples.chm";
-        const std::string folder = CommonFiles::ResolveStandardPath("", CommonFiles::kProgramFolder);
-        std::string found;
-        for (const std::filesystem::path& candidate :
-             {std::filesystem::path(folder) / "Examples" / name, std::filesystem::path(folder) / name}) {
-            std::error_code error;
-            if (std::filesystem::is_regular_file(candidate, error)) {
-                found = candidate.string();
-                break;
-            }
-        }
-        if (found.empty()) {
-            Inform("Could not find " + name + " file.");
-            return;
-        }
-        platform::system::HtmlHelp(found, platform::system::HH_HELP_CONTEXT, 4001);
+        SHELL::ProgramHelp::ShowExamples();
         return;
     }
-    std::string suffix;
-    if (documentTool == 1910 || documentTool == 1952) suffix = " Quick Start";
-    else if (documentTool == 1951) suffix = " Users Guide";
-    else if (documentTool == 1953) suffix = " Modules Guide";
-    else return;
+    std::string suffix, title;
+    if (documentTool == 1910 || documentTool == 1952) {
+        suffix = " Quick Start";
+        title = "Quick Start Guide";
+    } else if (documentTool == 1951) {
+        suffix = " Users Guide";
+        title = "User's Guide";
+    } else if (documentTool == 1953) {
+        suffix = " Modules Guide";
+        title = "Modules Guide";
+    } else {
+        return;
+    }
     const std::string file = Version::Texts().ProductNameWithVersion + suffix + (si ? " SI.pdf" : ".pdf");
-    COMMON::OpenDocument(CommonFiles::ResolveStandardPath(file, CommonFiles::kProgramFolder), false, true);
+    SHELL::ProgramHelp::OpenGuide(title + (si ? " (SI units)" : " (English units)"), file);
 }
 
 void MDI_Form::MNU_Developer(int32_t toolId) {

@@ -67,21 +67,24 @@ constexpr VisibleRow kVisibleRows[] = {
     {1207, 1207, kW1 | kW5}, {1219, 1220, kW1 | kW5}, {1224, 1224, kW1 | kW5}, {1230, 1235, kW1 | kW5},
     {1103, 1103, kW1 | kW2 | kW3 | kW4},
     // Model Data.
-    {414, 414, kW2}, {416, 416, kW2}, {1028, 1029, kW2}, {1203, 1203, kW2}, {1209, 1209, kW2},
+    {414, 414, kW2}, {416, 416, kW2}, {1028, 1029, kW2}, {1209, 1209, kW2},
     {1208, 1208, kW2 | kW3}, {1240, 1244, kW2 | kW3},
     // Output.
     {415, 415, kW3}, {417, 417, kW3}, {1006, 1007, kW3}, {1010, 1010, kW3}, {1115, 1115, kW3}, {1210, 1210, kW3},
     {1222, 1222, kW3}, {1512, 1512, kW3}, {1602, 1602, kW3},
     // Graph Results.
-    {1003, 1003, kW4}, {1008, 1009, kW4}, {1122, 1122, kW4}, {1204, 1204, kW4}, {1705, 1705, kW4},
+    {1003, 1003, kW4}, {1008, 1009, kW4}, {1122, 1122, kW4}, {1705, 1705, kW4},
     {1714, 1715, kW4},
     // The Visual Report.
-    {411, 411, kW5}, {413, 413, kW5}, {471, 474, kW5}, {1119, 1119, kW5}, {1202, 1202, kW5},
-    // Every window.
+    {411, 411, kW5}, {413, 413, kW5}, {471, 474, kW5}, {1119, 1119, kW5},
+    // Every window. The windows' control dialogs, the choice of graph data and the time simulation stay in their
+    // places whichever window is in front: the person finds each command where the menus always had it, greyed
+    // where it cannot act.
+    {1202, 1204, kEvery}, {1307, 1307, kEvery}, {1340, 1341, kEvery},
     {1226, 1226, kEvery}, {1509, 1509, kEvery}, {1950, 1952, kEvery},
     {1513, 1513, kEvery, Shown::KbaseMode}, {1550, 1554, kEvery, Shown::KbaseMode},
     // No window.
-    {1228, 1228, 0}, {1307, 1310, 0}, {1340, 1341, 0}, {1350, 1351, 0}, {1910, 1910, 0}, {1953, 1953, 0},
+    {1228, 1228, 0}, {1308, 1310, 0}, {1350, 1351, 0}, {1910, 1910, 0}, {1953, 1953, 0},
 };
 
 bool inWindows(unsigned windows, int16_t w) { return w >= 1 && w <= 5 && (windows & (1u << w)) != 0; }
@@ -198,9 +201,15 @@ int16_t enabledState(const ToolInputs& in, int32_t id) {
     if (id == 1501) return asTri(in.SJ == 1 && in.SP == 0);
     if (id == 1512) return asTri(JunctionsState().NumJctsOfType[17] > 0 && in.output);
     if (id == 1603 || id == 1604) return asTri(w == 1 && in.SJ > 0 && in.SP == 0);
-    if (id == 1228 || between(id, 1307, 1310) || id == 1340 || id == 1341 || id == 1350 || id == 1351 || id == 1908 ||
-        id == 1953)
-        return 0;
+    if (id == 1202) return asTri(objects > 0);
+    // Commands on the selection are greyed without one, rather than doing nothing.
+    if (id == 1110) return asTri(w == 1 && selected > 0);
+    if (id == 1608) return asTri(w == 1 && selected + in.SA > 0);
+    if (id == 1610 || between(id, 1670, 1673)) return asTri(w == 1 && in.SP > 0);
+    // The primary windows are pages of the main window here: pages are not cascaded, tiled or minimized, and the
+    // tool bar is not customized in a dialog.
+    if (between(id, 1630, 1633) || id == 1709) return 0;
+    if (id == 1228 || between(id, 1308, 1310) || id == 1350 || id == 1351 || id == 1908 || id == 1953) return 0;
     return 1;
 }
 

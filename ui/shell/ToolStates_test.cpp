@@ -40,7 +40,8 @@ void addToolsOfTheTables(platform::ui::CommandBar& bar) {
     const int32_t ids[] = {200,  301,  400,  410,  412,  700,  1001, 1006, 1007, 1010, 1012, 1013, 1016, 1017, 1027,
                            1103, 1105, 1107, 1109, 1130, 1151, 1152, 1171, 1177, 1207, 1219, 1220, 1230, 1250, 1251,
                            1307, 1308, 1340, 1341, 1406, 1501, 1602, 1605, 1608, 1612, 1640, 1660, 1801, 1802, 1803,
-                           1804, 1805, 1215, 1004, 1005, 1025, 1000, 1950};
+                           1804, 1805, 1215, 1004, 1005, 1025, 1000, 1950, 1110, 1202, 1203, 1204, 1610, 1630,
+                           1631, 1632, 1633, 1670, 1671, 1672, 1673, 1709};
     bar.addBand("MenuFile");
     bar.addBand("MenuEdit");
     bar.addBand("MenuView");
@@ -131,6 +132,58 @@ TEST_F(ToolStates, EnabledToolsFollowTheWindowTheOutputAndTheSelection) {
         EXPECT_EQ(enabled(c.tool), c.expected) << c.what;
         EXPECT_EQ(main->MenuIndex, c.window);
     }
+}
+
+TEST_F(ToolStates, TheWindowControlsGraphDataAndTimeSimulationStayInTheirPlacesInEveryWindow) {
+    PipeListState().NumPipes = 1;
+    for (const bool output : {false, true}) {
+        FilesState().OutputControl.OutputExists = output ? -1 : 0;
+        for (int16_t window = 1; window <= 5; ++window) {
+            PRIMARY::UpdateMenusForWindow(window);
+            for (int32_t id : {1202, 1203, 1204, 1307, 1340, 1341}) EXPECT_TRUE(shown(id)) << id << " in window " << window;
+            for (int32_t id : {1202, 1203, 1307, 1340, 1341}) EXPECT_TRUE(enabled(id)) << id << " in window " << window;
+            EXPECT_EQ(enabled(1204), output) << "graph data are chosen from output, in window " << window;
+            EXPECT_FALSE(shown(1308)) << "no transient control window here";
+        }
+    }
+    PipeListState().NumPipes = 0;
+    PRIMARY::UpdateMenusForWindow(5);
+    EXPECT_FALSE(enabled(1202)) << "a visual report of no pipes or junctions";
+}
+
+TEST_F(ToolStates, CommandsOnTheSelectionAreGreyedWithoutOneAndPagesAreNeitherTiledNorMinimized) {
+    struct Case {
+        const char* what;
+        int sp, sj;
+        int32_t tool;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"Special Conditions, nothing selected", 0, 0, 1110, false},
+        {"Special Conditions, a junction", 0, 1, 1110, true},
+        {"Lock Object, nothing selected", 0, 0, 1608, false},
+        {"Lock Object, a pipe", 1, 0, 1608, true},
+        {"Reverse Direction, a junction only", 0, 1, 1610, false},
+        {"Reverse Direction, a pipe", 1, 0, 1610, true},
+        {"Segment Add, no pipe", 0, 1, 1670, false},
+        {"Segment Manager, a pipe", 1, 0, 1672, true},
+        {"Cascade", 1, 1, 1630, false},
+        {"Tile Horizontal", 1, 1, 1631, false},
+        {"Tile Vertical", 1, 1, 1632, false},
+        {"Minimize All", 1, 1, 1633, false},
+        {"Customize Toolbars", 1, 1, 1709, false},
+    };
+    for (const Case& c : cases) {
+        main->ABR_Main.setToolEnabled(c.tool, !c.expected);
+        windows.sp = c.sp;
+        windows.sj = c.sj;
+        PRIMARY::UpdateMenusForWindow(1);
+        EXPECT_EQ(enabled(c.tool), c.expected) << c.what;
+    }
+    // Outside the Workspace nothing is selected to act on.
+    windows.sp = 1;
+    PRIMARY::UpdateMenusForWindow(3);
+    EXPECT_FALSE(shown(1610) && enabled(1610));
 }
 
 TEST_F(ToolStates, GlobalJunctionEditIsShownForTheTypesInTheModelAndThreeWayValvesNever) {

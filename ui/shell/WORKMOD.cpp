@@ -1,5 +1,6 @@
 // The project's life cycle and the shutdown's last steps.
 #include "ui/shell/WORKMOD.h"
+#include "ui/shell/ProgramHelp.h"
 #include "files/settings/SettingsState.h"
 #include "foundation/ModelDocument.h"
 #include "platform/LineReading.h"
@@ -335,15 +336,7 @@ void ShowWindowsCalculator() {
         calculator->SetForeground();
         return;
     }
-    for (const char* program : {"gnome-calculator", "kcalc", "galculator", "xcalc"}) {
-        if (!platform::system::findProgramOnPath(program)) continue;
-        if (platform::system::launchProgram({program})) return;
-        platform::Beep();
-        platform::MsgBox("Unknown error opening calculator.", platform::vbExclamation, Version::Texts().AppTitle);
-        return;
-    }
-    platform::MsgBox("Could not find the Windows calculator executable in your path.", platform::vbInformation,
-                     Version::Texts().AppTitle);
+    SHELL::ProgramHelp::StartCalculator();
 }
 
 void PromptSaveChanges(int16_t, int16_t& cancel) {

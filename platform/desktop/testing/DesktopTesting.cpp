@@ -16,6 +16,7 @@
 
 #include <wx/clntdata.h>
 #include <wx/image.h>
+#include <wx/mdi.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/wx.h>
@@ -375,6 +376,57 @@ std::string menuEntryShortcut(const ui::Form& form, int toolId) {
     const std::string label(item->GetItemLabel().utf8_str());
     const auto tab = label.find('\t');
     return tab == std::string::npos ? std::string() : label.substr(tab + 1);
+}
+
+namespace {
+
+std::vector<MenuEntry> entriesOf(wxMenu& menu) {
+    std::vector<MenuEntry> entries;
+    for (wxMenuItem* item : menu.GetMenuItems()) {
+        if (item->IsSeparator()) continue;
+        MenuEntry entry;
+        entry.label = std::string(item->GetItemLabel().BeforeFirst('\t').utf8_str());
+        entry.enabled = item->IsEnabled();
+        if (wxMenu* sub = item->GetSubMenu()) entry.entries = entriesOf(*sub);
+        else entry.toolId = item->GetId() - CommandBarPeer::entryId(0);
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+}  // namespace
+
+std::vector<MenuEntry> menuBarOf(const ui::Form& form) {
+    auto* frame = dynamic_cast<wxFrame*>(widgetOf(form));
+    wxMenuBar* bar = frame ? frame->GetMenuBar() : nullptr;
+    std::vector<MenuEntry> menus;
+    if (!bar) return menus;
+    for (size_t m = 0; m < bar->GetMenuCount(); ++m) {
+        MenuEntry menu;
+        menu.label = std::string(bar->GetMenuLabel(m).utf8_str());
+        menu.enabled = bar->IsEnabledTop(m);
+        menu.entries = entriesOf(*bar->GetMenu(m));
+        menus.push_back(std::move(menu));
+    }
+    return menus;
+}
+
+ui::Form* pageInFront(const ui::Form& main) {
+    auto* frame = dynamic_cast<wxMDIParentFrame*>(widgetOf(main));
+    wxMDIChildFrame* active = frame ? frame->GetActiveChild() : nullptr;
+    for (ui::Form* form : ui::loadedForms())
+        if (active && widgetOf(*form) == active) return form;
+    return nullptr;
+}
+
+bool pageHasOwnBars(const ui::Form& page) {
+    auto* child = dynamic_cast<wxMDIChildFrame*>(widgetOf(page));
+    return child && (child->GetMenuBar() != nullptr || child->GetToolBar() != nullptr);
+}
+
+void choosePage(const ui::Form& page) {
+    if (auto* child = dynamic_cast<wxMDIChildFrame*>(widgetOf(page))) child->Activate();
+    settle();
 }
 
 void settleScreen() { settle(); }

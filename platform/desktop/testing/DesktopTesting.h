@@ -99,6 +99,21 @@ void whenReady(std::function<bool()> ready, std::function<void()> step);
 void chooseMenuEntry(const ui::Form& form, int toolId);
 // The keys the menus of the form's window name beside a tool's entry ("Ctrl+S"); empty when none or no entry.
 std::string menuEntryShortcut(const ui::Form& form, int toolId);
+// The menus of the form's window as they stand: each entry's label (with its access-key mark, without the keys
+// shown beside it), the tool it clicks (0 for a drop-down), whether it can be chosen, and a drop-down's entries.
+struct MenuEntry {
+    std::string label;
+    int toolId = 0;
+    bool enabled = true;
+    std::vector<MenuEntry> entries;
+};
+std::vector<MenuEntry> menuBarOf(const ui::Form& form);
+// The child window whose page stands in front of the main form's window; null when none.
+ui::Form* pageInFront(const ui::Form& main);
+// Whether the child window's page carries a menu bar or tool bar of its own.
+bool pageHasOwnBars(const ui::Form& page);
+// Brings the child window's page to the front as a click on its tab does.
+void choosePage(const ui::Form& page);
 // Handles the events pending now.
 void settleScreen();
 // The toolkit's warnings and critical messages (its own checks failing, such as a negative size asked of a widget)

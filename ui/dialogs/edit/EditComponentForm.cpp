@@ -36,6 +36,10 @@ constexpr int32_t kHelpTopic = 513;
 constexpr int16_t kComponentSection = 2;
 // The junction types the program offers components of, in tree order.
 constexpr int16_t kTreeTypes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21, 26};
+constexpr const char* kComponentsCaption = "Components in &Local Database";
+constexpr const char* kNoDatabaseCaption = "No database of components to edit is connected.";
+constexpr const char* kNoComponentsCaption =
+    "No components in this database yet: Database > Add Component to Database... adds the selected junction.";
 
 void information(const std::string& text) { platform::MsgBox(text, platform::vbInformation, Version::Texts().AppTitle); }
 
@@ -65,7 +69,7 @@ bool componentDataComplete(CJctCommon& jct) {
 EditComponentForm::EditComponentForm() : Form("EditComponentForm", "Component Database") {
     LBL_DataBase.setCaption("Database to Edit:");
     CMB_DataBase.setStyle(vbComboDropdownList);
-    LBL_JunctionTypes.setCaption("Components in &Local Database");
+    LBL_JunctionTypes.setCaption(kComponentsCaption);
     BTN_EditData.setCaption("Edi&t Data...");
     BTN_ChangeName.setCaption("Change &Name...");
     BTN_DeleteSelected.setCaption("&Delete");
@@ -131,6 +135,8 @@ void EditComponentForm::RefreshTree() {
         }
     }
     const bool any = TVW_JunctionTypes.nodeCount() > 0;
+    // An empty tree would leave the window blank: the caption above it says why, and how components come in.
+    LBL_JunctionTypes.setCaption(any ? kComponentsCaption : database == 0 ? kNoDatabaseCaption : kNoComponentsCaption);
     BTN_EditData.setEnabled(any);
     BTN_ChangeName.setEnabled(any);
     BTN_DeleteSelected.setEnabled(any);

@@ -84,8 +84,12 @@ TEST_F(ComponentDatabase, TypesWithComponentsShowTheirCounts) {
                                                      COMPDATA::GetJunctionTypeName(12) + " (1)"}));
     EXPECT_EQ(form->TVW_JunctionTypes.nodeCount(), 5);
     EXPECT_TRUE(form->BTN_EditData.enabled());
+    EXPECT_EQ(form->LBL_JunctionTypes.caption(), "Components in &Local Database");
     form->CMB_DataBase.user().choose("Empty Components");
     EXPECT_EQ(form->TVW_JunctionTypes.nodeCount(), 0);
+    EXPECT_EQ(form->LBL_JunctionTypes.caption(), "No components in this database yet: Database > Add Component to "
+                                                 "Database... adds the selected junction.")
+        << "the window says why it is empty";
     EXPECT_FALSE(form->BTN_EditData.enabled());
     EXPECT_FALSE(form->BTN_ChangeName.enabled());
     EXPECT_FALSE(form->BTN_DeleteSelected.enabled());

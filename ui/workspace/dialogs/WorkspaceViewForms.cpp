@@ -13,6 +13,7 @@
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/views/PipeLists.h"
+#include "platform/canvas/BoxPicture.h"
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceEdit.h"
 #include "workspace/WorkspaceEditSupport.h"
@@ -301,6 +302,8 @@ SizeForm::SizeForm() : Form("SizeForm", "Workspace Size") {
     BTN_Cancel.setCancel(true);
     BTN_Help.setCaption("&Help");
     PIC_Size.Move(120, 120, 4800, 3000);
+    // The page grid is what the box shows.
+    platform::canvas::paintBoxWith(PIC_Size, &PageGrid);
     BTN_OK.Move(120, 3240, 1215, 375);
     BTN_Cancel.Move(1455, 3240, 1215, 375);
     BTN_Help.Move(2790, 3240, 1215, 375);
@@ -329,6 +332,8 @@ SizeForm::SizeForm() : Form("SizeForm", "Workspace Size") {
         Unload();
     });
 }
+
+SizeForm::~SizeForm() { platform::canvas::paintBoxWith(PIC_Size, nullptr); }
 
 void SizeForm::InitPageGrid() {
     if (WorkspaceActions* a = actions()) a->WorkspacePages(pagesAcross_, pagesDown_, pageMaxAcross_, pageMaxDown_);

@@ -78,6 +78,7 @@ private:
 class SizeForm : public platform::ui::Form {
 public:
     SizeForm();
+    ~SizeForm() override;
 
     platform::ui::PictureBox PIC_Size{this, "PIC_Size"};
     platform::ui::CommandButton BTN_OK{this, "BTN_OK"};

@@ -1,6 +1,8 @@
 // The display, zoom, size and scale dialogs driven as a user drives them.
 #include <gtest/gtest.h>
 
+#include "platform/canvas/BoxPicture.h"
+
 #include "files/ModelFile.h"
 #include "foundation/ModelDocument.h"
 #include "workspace/WorkspaceEditTestSupport.h"
@@ -174,8 +176,10 @@ TEST_F(ViewDialogs, WorkspaceSizeTakesThePagesOfTheClickedCell) {
     form.PIC_Size.user().mouseUp(vbLeftButton, 2.5f * cellWidth, 1.5f * cellHeight);
     EXPECT_EQ(form.PagesAcross(), 3);
     EXPECT_EQ(form.PagesDown(), 2);
-    // The chosen pages are drawn as one filled box, then 3 + 4 page lines.
+    // The chosen pages are drawn as one filled box, then 3 + 4 page lines, and that is what the box shows.
     EXPECT_EQ(form.PageGrid.items().size(), 8u);
+    EXPECT_EQ(platform::canvas::surfaceOf(form.PIC_Size), &form.PageGrid);
+    EXPECT_GE(platform::canvas::BoxPicture(form.PIC_Size).items.size(), 8u);
     form.BTN_OK.user().click();
     EXPECT_TRUE(dialogActions.has("pages 3 x 2"));
     EXPECT_FALSE(form.isLoaded());

@@ -1,0 +1,173 @@
+// The main window's menus on a real display: the menu bar shows every command of the command table in its place
+// with each primary window in front, the Window menu brings each primary window forward as the page in front before
+// and after a run, and a page in front never takes the main window's menus, tool bar or commands.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/window/SolvedNetworkWindowsTesting.h"
+#include "ui/shell/CommandTable.h"
+#include "workspace/WorkspaceState.h"
+
+namespace StartUp {
+namespace {
+
+namespace testing = platform::desktop::testing;
+
+// Entries of the command table that no window shows, each for its reason.
+const std::map<int32_t, const char*>& hiddenEverywhere() {
+    static const std::map<int32_t, const char*> hidden = {
+        {1228, "Cost Summary: reached from the Optimization menu's summary"},
+        {1308, "Transient Control: no transient control window in this program"},
+        {1309, "Goal Seek & Control drop-down: goal seek use is set in the Goal Seek & Control Manager"},
+        {1310, "Cost Settings: the same window as Optimization Control"},
+        {1350, "Goal seek Use: see 1309"},
+        {1351, "Goal seek Ignore: see 1309"},
+        {1513, "Cost knowledge base: only in its validation mode (two command-line arguments)"},
+        {1550, "see 1513"}, {1551, "see 1513"}, {1552, "see 1513"}, {1553, "see 1513"}, {1554, "see 1513"},
+        {1910, "Quick Start Guide: offered under User Guides"},
+        {1953, "Modules guide: no modules in this program"},
+        {1177, "Three Way Valves: never offered"},
+    };
+    return hidden;
+}
+
+class MainMenus : public SolvedNetworkWindows {
+public:
+    void SetUp() override { openTheNetwork(); }
+
+    void choose(int toolId) { testing::chooseMenuEntry(*main_, toolId); }
+    int16_t pageInFront() const {
+        platform::ui::Form* front = testing::pageInFront(*main_);
+        for (int16_t code = 1; code <= 5; ++code)
+            if (front && front == PRIMARY::GetPrimaryWindowForm(code)) return code;
+        return 0;
+    }
+    // The labels a band's menu shows with window w in front, in the command table's order.
+    std::vector<std::string> expectedLabels(const std::string& band, int16_t w) const {
+        std::vector<std::string> labels;
+        for (const SHELL::BandEntry& entry : SHELL::CommandBands()) {
+            if (entry.Name != band) continue;
+            for (const SHELL::BandTool& tool : entry.Tools) {
+                if (PRIMARY::GetToolVisibleState(w, tool.Id) == 0) continue;
+                // The recent files stand as the program recorded them at its start.
+                if (tool.Id >= 1021 && tool.Id <= 1024 && !main_->ABR_Main.tool(tool.Id).visible) continue;
+                labels.push_back(main_->ABR_Main.tool(tool.Id).caption);
+            }
+        }
+        return labels;
+    }
+    static std::vector<std::string> labelsOf(const std::vector<testing::MenuEntry>& entries) {
+        std::vector<std::string> labels;
+        for (const testing::MenuEntry& entry : entries) labels.push_back(entry.label);
+        return labels;
+    }
+    static void collectTools(const std::vector<testing::MenuEntry>& entries, std::set<int>& tools) {
+        for (const testing::MenuEntry& entry : entries) {
+            if (entry.toolId != 0) tools.insert(entry.toolId);
+            collectTools(entry.entries, tools);
+        }
+    }
+};
+
+TEST_F(MainMenus, EveryWindowShowsTheCommandTablesMenusInTheirPlacesWithTheirAccessKeys) {
+    runAndViewOutput();
+    std::set<int> shownSomewhere;
+    for (int16_t w : {1, 2, 3, 4, 5}) {
+        choose(1800 + w);
+        ASSERT_EQ(pageInFront(), w);
+        // The menu bar: the table's top-level menus, each with an access key of its own, each showing its band's
+        // entries in the table's order.
+        const std::vector<testing::MenuEntry> menus = testing::menuBarOf(*main_);
+        const std::vector<SHELL::BandTool>& menuTools = SHELL::CommandBands().front().Tools;
+        ASSERT_EQ(menus.size(), menuTools.size()) << "window " << w;
+        std::set<char> keys;
+        for (size_t m = 0; m < menus.size(); ++m) {
+            const std::string& label = menus[m].label;
+            EXPECT_EQ(label, SHELL::FindCommand(menuTools[m].Id)->Caption);
+            const size_t amp = label.find('&');
+            ASSERT_NE(amp, std::string::npos) << label;
+            EXPECT_TRUE(keys.insert(static_cast<char>(std::tolower(static_cast<unsigned char>(label[amp + 1])))).second)
+                << "two menus share the access key of " << label;
+            EXPECT_EQ(labelsOf(menus[m].entries), expectedLabels(menuTools[m].SubBand, w))
+                << menuTools[m].SubBand << " in window " << w;
+        }
+        std::set<int> shown;
+        collectTools(menus, shown);
+        shownSomewhere.insert(shown.begin(), shown.end());
+        // The commands a person looks for stand in every window.
+        for (int id : {1202, 1203, 1204, 1340, 1341, 1801, 1802, 1803, 1804, 1805, 1901})
+            EXPECT_TRUE(shown.count(id)) << id << " in window " << w;
+    }
+    // Every command of the table's menus is shown in some window, but for those hidden everywhere for a reason.
+    for (const SHELL::BandEntry& band : SHELL::CommandBands()) {
+        const std::string name = band.Name;
+        if (name.rfind("Menu", 0) != 0 && name.rfind("SubMenu", 0) != 0 && name.rfind("SM", 0) != 0) continue;
+        for (const SHELL::BandTool& tool : band.Tools) {
+            const SHELL::CommandEntry* entry = SHELL::FindCommand(tool.Id);
+            ASSERT_NE(entry, nullptr) << tool.Id;
+            if (*tool.SubBand != 0 || hiddenEverywhere().count(tool.Id)) continue;
+            if (tool.Id >= 1021 && tool.Id <= 1024) continue;  // shown once a file is recorded for them
+            if (tool.Id > 1150 && tool.Id < 1178) continue;    // shown for the junction types the model holds
+            EXPECT_TRUE(shownSomewhere.count(tool.Id)) << tool.Id << " " << entry->Caption << " is in no window's menus";
+        }
+    }
+}
+
+TEST_F(MainMenus, TheWindowMenuBringsEachPrimaryWindowToTheFrontBeforeAndAfterARun) {
+    for (int16_t w : {2, 4, 1}) {
+        choose(1800 + w);
+        EXPECT_EQ(pageInFront(), w) << "before the run";
+        EXPECT_EQ(main_->PrimaryWindowActive, w);
+        EXPECT_TRUE(main_->ABR_Main.tool(1800 + w).checked);
+    }
+    runAndViewOutput();
+    EXPECT_EQ(pageInFront(), 3) << "View Output shows the Output page";
+    for (int16_t w : {1, 2, 3, 4, 5, 1}) {
+        choose(1800 + w);
+        EXPECT_EQ(pageInFront(), w) << "after the run";
+        EXPECT_EQ(main_->PrimaryWindowActive, w);
+        EXPECT_EQ(platform::ui::activeForm(), PRIMARY::GetPrimaryWindowForm(w));
+    }
+}
+
+TEST_F(MainMenus, APageInFrontLeavesTheMainWindowsMenusAndToolsWorking) {
+    runAndViewOutput();
+    ASSERT_EQ(pageInFront(), 3);
+    // No page has a menu bar or tool bar of its own that the toolkit would put in place of the main window's.
+    for (int16_t w = 1; w <= 5; ++w) {
+        platform::ui::Form* page = PRIMARY::GetPrimaryWindowForm(w);
+        if (page && page->visible()) {
+            EXPECT_FALSE(testing::pageHasOwnBars(*page)) << w;
+        }
+    }
+    ASSERT_FALSE(testing::menuBarOf(*main_).empty());
+    EXPECT_EQ(testing::menuBarOf(*main_).front().label, "&File");
+    // The main window's commands reach the main window with the Output page in front: the tool bar's Workspace.
+    choose(1801);
+    ASSERT_EQ(pageInFront(), 1);
+    EXPECT_EQ(main_->PrimaryWindowActive, 1);
+    // Workspace commands work after the run and the switch: Zoom In, then Select All.
+    const float zoom = WORKMOD::WorkspaceState().WorkspaceView.Zoom;
+    ASSERT_TRUE(main_->ABR_Main.tool(1219).enabled);
+    choose(1219);
+    EXPECT_GT(WORKMOD::WorkspaceState().WorkspaceView.Zoom, zoom);
+    choose(1107);
+    EXPECT_GT(WORKMOD::WorkspaceState().NumSelectedPipes, 0);
+    // The same after the person brings the Output page forward and the Workspace back by its tab.
+    choose(1803);
+    ASSERT_EQ(pageInFront(), 3);
+    testing::choosePage(*PRIMARY::GetPrimaryWindowForm(1));
+    EXPECT_EQ(pageInFront(), 1);
+    EXPECT_EQ(main_->PrimaryWindowActive, 1);
+    const float before = WORKMOD::WorkspaceState().WorkspaceView.Zoom;
+    choose(1220);
+    EXPECT_LT(WORKMOD::WorkspaceState().WorkspaceView.Zoom, before);
+}
+
+}  // namespace
+}  // namespace StartUp

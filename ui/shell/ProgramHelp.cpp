@@ -1,0 +1,208 @@
+// The program's own help window, example list, guides, web pages and calculator.
+#include "ui/shell/ProgramHelp.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "foundation/Version.h"
+#include "platform/Prompt.h"
+#include "platform/system/Folders.h"
+#include "platform/system/Shell.h"
+#include "ui/common/InfoForm.h"
+
+namespace SHELL::ProgramHelp {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kDevelopersHeading = "For developers";
+constexpr const char* kOverviewSection = "Starting the program";
+
+void inform(const std::string& text) { platform::MsgBox(text, platform::vbInformation, Version::Texts().AppTitle); }
+
+std::string readWholeFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The level of a Markdown heading line (1 for "# "), 0 for any other line.
+int headingLevel(const std::string& line) {
+    const size_t marks = line.find_first_not_of('#');
+    if (marks == 0 || marks == std::string::npos || marks > 6 || line[marks] != ' ') return 0;
+    return static_cast<int>(marks);
+}
+
+// A line of running text without the marks of the format: `code`, **strong**, *emphasis*, [text](address).
+std::string plainText(const std::string& line) {
+    std::string out;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '`') continue;
+        if (c == '*' && (i + 1 < line.size() && line[i + 1] == '*')) {
+            ++i;
+            continue;
+        }
+        if (c == '[') {
+            const size_t close = line.find("](", i);
+            const size_t end = close == std::string::npos ? std::string::npos : line.find(')', close);
+            if (end != std::string::npos) {
+                out += plainText(line.substr(i + 1, close - i - 1)) + " (" + line.substr(close + 2, end - close - 2) + ")";
+                i = end;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+bool isUnderline(const std::string& line) { return !line.empty() && line.find_first_not_of(line.front() == '=' ? '=' : '-') == std::string::npos; }
+
+void appendLine(std::vector<std::string>& lines, const std::string& line) {
+    // Never two empty lines in a row, none at the start and none under a heading.
+    if (line.empty() && (lines.empty() || lines.back().empty() || isUnderline(lines.back()))) return;
+    lines.push_back(line);
+}
+
+void appendHeading(std::vector<std::string>& lines, const std::string& title, int level) {
+    appendLine(lines, "");
+    lines.push_back(title);
+    lines.push_back(std::string(title.size(), level <= 2 ? '=' : '-'));
+}
+
+std::string readHelpText() { return readWholeFile(fs::path(HelpFolder()) / "README.md"); }
+
+void showHelpLines(const std::string& caption, const std::string& header, const std::string& section) {
+    const std::string text = readHelpText();
+    if (text.empty()) {
+        inform("The help is not installed with this copy of " + Version::Texts().AppTitle + ": " +
+               (fs::path(HelpFolder()) / "README.md").string() + " was not found.");
+        return;
+    }
+    InfoForm info;
+    info.Load();
+    info.setCaption(caption);
+    info.LBL_Header.setCaption(header);
+    // The largest list: the help's lines are as wide as the README's.
+    info.SizeInfo = 2;
+    for (const std::string& line : HelpTextLines(text, section)) info.LST_Info.AddItem(line);
+    try {
+        info.ShowData();
+    } catch (const platform::ui::ModalError&) {
+        // No one is there to read it.
+    }
+    if (info.isLoaded()) info.Unload();
+}
+
+}  // namespace
+
+std::string HelpFolder() { return (fs::path(platform::system::programFolder()) / "help").string(); }
+
+std::string ExamplesFolder() { return (fs::path(platform::system::programFolder()) / "examples").string(); }
+
+std::vector<std::string> HelpTextLines(const std::string& markdown, const std::string& section) {
+    std::vector<std::string> lines;
+    std::istringstream in(markdown);
+    std::string line;
+    bool inCode = false;
+    // 0 before the first heading (the opening text, always taken); then whether the section in force is taken.
+    bool taking = true;
+    int takenLevel = 0;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind("```", 0) == 0) {
+            inCode = !inCode;
+            continue;
+        }
+        const int level = inCode ? 0 : headingLevel(line);
+        if (level > 0) {
+            const std::string title = plainText(line.substr(static_cast<size_t>(level) + 1));
+            if (title == kDevelopersHeading) break;
+            if (level == 1) continue;  // the program's name, which the window's caption carries
+            if (!section.empty()) {
+                if (title == section) {
+                    taking = true;
+                    takenLevel = level;
+                } else if (takenLevel == 0 || level <= takenLevel) {
+                    taking = false;
+                    takenLevel = 0;
+                }
+            }
+            if (taking) appendHeading(lines, title, level);
+            continue;
+        }
+        if (!taking) continue;
+        if (inCode || line.rfind("    ", 0) == 0) {
+            lines.push_back(line);
+            continue;
+        }
+        // A picture of the window cannot be shown in a list of lines.
+        if (line.rfind("![", 0) == 0) continue;
+        appendLine(lines, plainText(line));
+    }
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
+void ShowContents() {
+    showHelpLines(Version::Texts().AppTitle + " Help", "Contents: what the program does and how to use it", {});
+}
+
+void ShowOverview() { showHelpLines(Version::Texts().AppTitle + " Help - Overview", "Starting the program and its main window", kOverviewSection); }
+
+void ShowExamples() {
+    std::vector<fs::path> models;
+    std::error_code error;
+    for (fs::directory_iterator it(ExamplesFolder(), error), end; !error && it != end; it.increment(error))
+        if (it->path().extension() == ".svx") models.push_back(it->path());
+    if (models.empty()) {
+        inform("The example models are not installed with this copy of " + Version::Texts().AppTitle + " (" +
+               ExamplesFolder() + " holds none).");
+        return;
+    }
+    std::sort(models.begin(), models.end());
+    std::vector<std::string> lines = {"The example models are in " + ExamplesFolder() + ":", ""};
+    for (const fs::path& model : models) lines.push_back("   " + model.filename().string());
+    lines.push_back("");
+    lines.push_back("Open one with File > Open... and run it with Analysis > Run Model.");
+    InfoForm::ShowLines("Examples", "Example models", 0, lines);
+}
+
+void OpenGuide(const std::string& title, const std::string& fileName) {
+    const fs::path guide = fs::path(platform::system::programFolder()) / fileName;
+    std::error_code error;
+    if (!fs::is_regular_file(guide, error)) {
+        inform("The " + title + " is not installed with this copy of " + Version::Texts().AppTitle +
+               ". Help > Contents and Index shows the program's own help.");
+        return;
+    }
+    if (!platform::system::openWithDefaultHandler(guide.string(), false))
+        inform("No program to show PDF files could be started (xdg-open was not found). The " + title + " is " +
+               guide.string() + ".");
+}
+
+void OpenWebPage(const std::string& address) {
+    if (platform::system::openWithDefaultHandler(address, true)) return;
+    inform("No web browser could be started for this address. Open it in your browser yourself:\n\n" + address);
+}
+
+void StartCalculator() {
+    for (const char* program : {"gnome-calculator", "kcalc", "galculator", "xcalc"}) {
+        if (!platform::system::findProgramOnPath(program)) continue;
+        if (platform::system::launchProgram({program})) return;
+        platform::Beep();
+        platform::MsgBox(std::string("The calculator ") + program + " could not be started.", platform::vbExclamation,
+                         Version::Texts().AppTitle);
+        return;
+    }
+    inform("No calculator program was found. Install one of gnome-calculator, kcalc, galculator or xcalc (for example "
+           "with: sudo apt install gnome-calculator), then choose Calculator again.");
+}
+
+}  // namespace SHELL::ProgramHelp

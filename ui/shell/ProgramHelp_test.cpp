@@ -1,0 +1,195 @@
+// The program's own help: the README's text in the help window, the calculator found on the path, web pages.
+#include "ui/shell/ProgramHelp.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "foundation/Version.h"
+#include "platform/system/Shell.h"
+#include "platform/ui/TestScript.h"
+#include "ui/common/InfoForm.h"
+#include "ui/shell/CommandTable.h"
+#include "ui/shell/ShellTestFixture.h"
+
+namespace shell_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kReadme = R"(# Stravo
+
+Stravo solves **pipe networks** of gases.
+
+![The main window](docs/main-window.png)
+
+## Starting the program
+
+Run `stravo model.svx` or see [the notes](docs/desktop.md).
+
+    build/release/app/stravo examples/gas_network.svx
+
+## How the windows look
+
+The Workspace shows the network.
+
+### Drawing a model
+
+Pick a junction from the toolbox.
+
+## Files
+
+Models are `*.svx` files.
+
+## For developers
+
+Build with `cmake`.
+)";
+
+TEST(ProgramHelpText, TheUsersPartIsPlainTextWithUnderlinedHeadingsAndStopsAtTheDevelopersPart) {
+    const std::vector<std::string> expected = {
+        "Stravo solves pipe networks of gases.",
+        "",
+        "Starting the program",
+        "====================",
+        "Run stravo model.svx or see the notes (docs/desktop.md).",
+        "",
+        "    build/release/app/stravo examples/gas_network.svx",
+        "",
+        "How the windows look",
+        "====================",
+        "The Workspace shows the network.",
+        "",
+        "Drawing a model",
+        "---------------",
+        "Pick a junction from the toolbox.",
+        "",
+        "Files",
+        "=====",
+        "Models are *.svx files.",
+    };
+    EXPECT_EQ(SHELL::ProgramHelp::HelpTextLines(kReadme), expected);
+}
+
+TEST(ProgramHelpText, ASectionIsTheOpeningTextAndThatSectionWithItsSubSections) {
+    const std::vector<std::string> expected = {
+        "Stravo solves pipe networks of gases.",   "",
+        "How the windows look",                    "====================",
+        "The Workspace shows the network.",        "",
+        "Drawing a model",                         "---------------",
+        "Pick a junction from the toolbox.",
+    };
+    EXPECT_EQ(SHELL::ProgramHelp::HelpTextLines(kReadme, "How the windows look"), expected);
+    // Text that is no Markdown heading ("#define", a hash in running text) stays as it is.
+    EXPECT_EQ(SHELL::ProgramHelp::HelpTextLines("#define X\nuse # here\n"),
+              (std::vector<std::string>{"#define X", "use # here"}));
+}
+
+class ProgramHelp : public ShellFixture {
+protected:
+    platform::ui::TestScript script;
+    void writeReadme() {
+        fs::create_directories(programFolder() / "help");
+        std::ofstream(programFolder() / "help" / "README.md") << kReadme;
+    }
+    // The lines and caption of the help window, closed at once.
+    std::vector<std::string> shownLines;
+    std::string shownCaption;
+    void readTheHelpWindow() {
+        script.onModal<InfoForm>([this](InfoForm& info) {
+            shownCaption = info.caption();
+            for (int i = 0; i < info.LST_Info.listCount(); ++i) shownLines.push_back(info.LST_Info.list(i));
+            info.BTN_Close.user().click();
+        });
+    }
+};
+
+TEST_F(ProgramHelp, ContentsAndOverviewShowTheHelpWindowAndSayWhenTheHelpIsMissing) {
+    MDI_Form& main = SHELL::CreateMainWindow();
+    script.expectMessage("The help is not installed with this copy of " + Version::Texts().AppTitle + ": " +
+                         (programFolder() / "help" / "README.md").string() + " was not found.");
+    SHELL::MainCommands(main).RunCommand(1901);
+    EXPECT_TRUE(script.done());
+
+    writeReadme();
+    readTheHelpWindow();
+    SHELL::MainCommands(main).RunCommand(1901);
+    EXPECT_EQ(shownCaption, Version::Texts().AppTitle + " Help");
+    EXPECT_EQ(shownLines, SHELL::ProgramHelp::HelpTextLines(kReadme));
+    shownLines.clear();
+    readTheHelpWindow();
+    SHELL::MainCommands(main).RunCommand(1902);
+    EXPECT_EQ(shownLines, SHELL::ProgramHelp::HelpTextLines(kReadme, "Starting the program"));
+}
+
+// PATH set to a folder of the test's own for as long as the object lives.
+class ScopedPath {
+public:
+    explicit ScopedPath(const fs::path& folder) {
+        if (const char* old = std::getenv("PATH")) previous_ = old;
+        setenv("PATH", folder.string().c_str(), 1);
+    }
+    ~ScopedPath() {
+        if (previous_) setenv("PATH", previous_->c_str(), 1);
+        else unsetenv("PATH");
+    }
+
+private:
+    std::optional<std::string> previous_;
+};
+
+TEST_F(ProgramHelp, TheCalculatorIsTheFirstFoundOfTheDesktopsCalculatorsOrTheOnesToInstall) {
+    const struct {
+        std::vector<const char*> installed;
+        const char* started;  // null: none, the person is told which to install
+    } cases[] = {
+        {{}, nullptr},
+        {{"xcalc"}, "xcalc"},
+        {{"xcalc", "kcalc"}, "kcalc"},
+        {{"galculator", "gnome-calculator"}, "gnome-calculator"},
+        {{"galculator", "xcalc"}, "galculator"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const fs::path bin = temp.path() / ("bin" + std::to_string(++n));
+        fs::create_directories(bin);
+        for (const char* program : c.installed) {
+            std::ofstream(bin / program) << "#!/bin/sh\n";
+            fs::permissions(bin / program, fs::perms::owner_all);
+        }
+        // A file of a calculator's name that cannot be run is passed over.
+        std::ofstream(bin / "gnome-calculator.txt") << "";
+        ScopedPath path(bin);
+        std::vector<std::vector<std::string>> started;
+        platform::system::ScopedLauncher launcher([&started](const std::vector<std::string>& argv) {
+            started.push_back(argv);
+            return true;
+        });
+        if (!c.started)
+            script.expectMessage("No calculator program was found. Install one of gnome-calculator, kcalc, galculator or "
+                                 "xcalc (for example with: sudo apt install gnome-calculator), then choose Calculator again.");
+        SHELL::MainCommands(SHELL::CreateMainWindow()).RunCommand(1216);
+        EXPECT_TRUE(script.done());
+        if (c.started) EXPECT_EQ(started, (std::vector<std::vector<std::string>>{{c.started}}));
+        else EXPECT_TRUE(started.empty());
+    }
+}
+
+TEST_F(ProgramHelp, AWebPageThatNoBrowserCanOpenIsShownToCopy) {
+    platform::system::ScopedLauncher launcher([](const std::vector<std::string>&) { return false; });
+    script.expectMessage("No web browser could be started for this address. Open it in your browser yourself:\n\n"
+                         "http://www.corvane.example");
+    SHELL::MainCommands(SHELL::CreateMainWindow()).RunCommand(1911);
+    EXPECT_TRUE(script.done());
+    // An address with a blank is never handed to the browser.
+    script.expectMessage("No web browser could be started for this address. Open it in your browser yourself:\n\n"
+                         "http://a b");
+    SHELL::ProgramHelp::OpenWebPage("http://a b");
+    EXPECT_TRUE(script.done());
+}
+
+}  // namespace
+}  // namespace shell_test
