@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/desktop/DesktopWindows.h"
+#include "platform/desktop/ToolBarPictures.h"
 #include "platform/ui/NativeInput.h"
 #include "platform/ui/Shortcuts.h"
 
@@ -160,12 +161,13 @@ void CommandBarPeer::build() {
             label.Replace("&&", "\x01");
             label.Replace("&", "");
             label.Replace("\x01", "&");
-            tools_->AddTool(entryId(id), label, wxNullBitmap, wxString::FromUTF8(tool.toolTip.c_str()));
+            tools_->AddTool(entryId(id), label, toolBarPicture(tool.picture), wxString::FromUTF8(tool.toolTip.c_str()));
             tools_->EnableTool(entryId(id), tool.enabled);
             first = false;
             any = true;
         }
     }
+    applyToolBarStyle(*tools_, *bar, entryId(0));
     tools_->Realize();
     frame_->SetToolBar(tools_);
 }
