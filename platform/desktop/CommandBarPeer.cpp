@@ -144,7 +144,8 @@ void CommandBarPeer::build() {
         tools_ = nullptr;
     }
     const std::set<std::string> menuNames = menuBands(*bar);
-    tools_ = new wxToolBar(frame_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_TEXT | wxTB_NOICONS | wxTB_FLAT);
+    // Made with pictures and text, so that each button holds both; the style the bar asks then shows one or both.
+    tools_ = new wxToolBar(frame_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_TEXT | wxTB_FLAT);
     bool any = false;
     for (const std::string& name : bar->bandNames()) {
         const ui::Band& band = bar->band(name);

@@ -21,8 +21,9 @@ constexpr int16_t kVariants = 24;
 }  // namespace
 
 JunctionSymbols::Look LookOfVariant(int16_t jctType, int16_t variant, bool blackAndWhite) {
-    // The type's built-in icon is the plain symbol; the other indexes step through the looks from there.
-    const int k = (((variant - COMPDATA::BuiltInToolIcon(jctType)) % kVariants) + kVariants) % kVariants;
+    // Index 1, where models without an icon of their own stand, and the type's built-in toolbox icon are both the
+    // plain symbol; the other indexes step through the looks.
+    const int k = variant == COMPDATA::BuiltInToolIcon(jctType) ? 0 : (((variant - 1) % kVariants) + kVariants) % kVariants;
     JunctionSymbols::Look look;
     constexpr JunctionSymbols::Fill fills[] = {JunctionSymbols::Fill::Tint, JunctionSymbols::Fill::White, JunctionSymbols::Fill::Solid};
     constexpr JunctionSymbols::Frame frames[] = {JunctionSymbols::Frame::None, JunctionSymbols::Frame::Tile, JunctionSymbols::Frame::Ring,

@@ -330,9 +330,10 @@ void drawBody(Sketch& s, int16_t jctType) {
     case 17: {  // compressor or fan: a trapezoid in a circle, wide at the suction
         s.stub(Left, 0.62);
         s.stub(Right, 0.62);
-        s.circle(0, 0, 0.62, body);
-        s.polyline({{-0.44, -0.44}, {0.58, -0.2}}, s.onBody());
-        s.polyline({{-0.44, 0.44}, {0.58, 0.2}}, s.onBody());
+        // The casing light and the trapezoid in the body's colour, so that the trapezoid reads at 16 pixels.
+        const bool solid = !s.look().blackAndWhite && s.look().fill == Fill::Solid;
+        s.circle(0, 0, 0.62, solid ? body : s.paper());
+        s.polygon({{-0.44, -0.44}, {0.58, -0.2}, {0.58, 0.2}, {-0.44, 0.44}}, solid ? s.paper() : body, true, 0.8);
         break;
     }
     case 20: {  // general component: a box holding its loss curve

@@ -173,9 +173,14 @@ TEST(JunctionSymbols, TheBuiltInIconIsThePlainSymbolAndTheVariantsAllDiffer) {
             << COMPDATA::GetJunctionTypeName(t) << ": the toolbox shows the type's built-in icon";
         const int16_t variants = IconPictures::VariantCount(t);
         ASSERT_GE(variants, COMPDATA::BuiltInToolIcon(t)) << COMPDATA::GetJunctionTypeName(t);
+        // Index 1 is the plain symbol too (models that never chose an icon); every other index is a look of its own.
         std::vector<std::vector<platform::canvas::Primitive>> seen;
         for (int16_t v = 1; v <= variants; ++v) {
             const auto items = IconPictures::Drawing(IconPictures::IconPictureKey(Junction::GetJctIconKey(t, v, 0, "s"))).items;
+            if (v == 1 || v == COMPDATA::BuiltInToolIcon(t)) {
+                EXPECT_EQ(items, plain.items) << COMPDATA::GetJunctionTypeName(t) << " variant " << v;
+                if (v != 1) continue;
+            }
             for (const auto& earlier : seen) EXPECT_NE(items, earlier) << COMPDATA::GetJunctionTypeName(t) << " variant " << v;
             seen.push_back(items);
         }
@@ -193,6 +198,9 @@ TEST(ToolPictures, EveryToolHasARaisedAndAPressedPictureThatDiffer) {
     }
     for (size_t i = 0; i < raised.size(); ++i)
         for (size_t j = i + 1; j < raised.size(); ++j) EXPECT_GT(pixelsThatDiffer(raised[i], raised[j]), 24) << i << " and " << j;
+    const auto keyboard = ToolPictures::Drawing(ToolPictures::kShortcutsPicture);
+    ASSERT_TRUE(keyboard);
+    EXPECT_GT(render(*keyboard, 24).drawn(), 24 * 24 / 4) << "the shortcuts button";
     EXPECT_FALSE(ToolPictures::Drawing("tool:eraser:up"));
     EXPECT_FALSE(ToolPictures::Drawing("tool:pipe:sideways"));
 }

@@ -338,6 +338,24 @@ const std::map<std::string, std::function<void(Pen&)>>& commandDrawings() {
     return drawings;
 }
 
+// The keyboard of the button that shows the workspace's keyboard shortcuts, three times as wide as high.
+platform::canvas::DisplayList keyboard() {
+    Canvas c(3 * kSide / 2, kSide / 2);
+    c.BackStyle(0);
+    auto box = [&](double x1, double y1, double x2, double y2, Color fill) {
+        c.ForeColor(RGB(90, 90, 90));
+        c.PenWidthTwips(12);
+        c.FillStyle(platform::canvas::kFillSolid);
+        c.FillColor(fill);
+        c.Rectangle(x1, y1, x2, y2);
+    };
+    box(20, 20, 700, 220, RGB(235, 235, 235));
+    for (int row = 0; row < 2; ++row)
+        for (int key = 0; key < 8; ++key) box(50 + key * 80 + row * 30, 45 + row * 60, 105 + key * 80 + row * 30, 95 + row * 60, kPaper);
+    box(180, 165, 520, 200, kPaper);
+    return c.snapshot();
+}
+
 }  // namespace
 
 std::string ToolPictureName(const std::string& tool, bool pressed) { return "tool:" + tool + (pressed ? ":down" : ":up"); }
@@ -361,6 +379,7 @@ std::optional<platform::canvas::DisplayList> Drawing(const std::string& name) {
         it->second(pen);
         return c.snapshot();
     }
+    if (name == kShortcutsPicture) return keyboard();
     if (name.rfind("tool:", 0) != 0) return std::nullopt;
     const size_t state = name.rfind(':');
     if (state <= 5) return std::nullopt;

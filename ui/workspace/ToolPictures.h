@@ -10,6 +10,8 @@
 
 namespace ToolPictures {
 
+// The keyboard on the button above the tools that lists the workspace's keyboard shortcuts.
+inline constexpr const char* kShortcutsPicture = "tool:shortcuts";
 // The toolbox tools by name: "selection", "pipe", "zoom", "annotation".
 std::string ToolPictureName(const std::string& tool, bool pressed);
 // The program's command symbols ("run", "checklist", ...), each named "command:" and the symbol.

@@ -106,6 +106,9 @@ WorkspaceForm::WorkspaceForm() : Form("WorkspaceForm", "Workspace"), Surface(150
     IMG_Toolbox_ZoomSelect[1].setToolTipText("Select Zoom Tool");
     IMG_Shortcuts.setToolTipText("Shows Workspace Keyboard Shortcuts");
     IMG_Shortcuts.setContainer(&PIC_ToolboxBckgrnd);
+    IMG_Shortcuts.Move(0, 0, roundToInt(2 * iconSide - 15), roundToInt(iconSide * 2 / 3));
+    IMG_Shortcuts.setStretch(true);
+    IMG_Shortcuts.setPicture(ToolPictures::kShortcutsPicture);
     LBL_Toolbox.setContainer(&PIC_ToolboxBckgrnd);
     LBL_Toolbox.setVisible(false);
     LIN_ToolboxTrim.setContainer(&PIC_ToolboxBckgrnd);

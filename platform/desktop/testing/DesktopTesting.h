@@ -99,6 +99,13 @@ void whenReady(std::function<bool()> ready, std::function<void()> step);
 void chooseMenuEntry(const ui::Form& form, int toolId);
 // The keys the menus of the form's window name beside a tool's entry ("Ctrl+S"); empty when none or no entry.
 std::string menuEntryShortcut(const ui::Form& form, int toolId);
+// The buttons of the tool bar of the form's window, in order: each one's command bar tool and what the screen shows
+// of it; empty when the window has no tool bar on screen.
+struct ToolBarButton {
+    int toolId = 0;
+    Picture picture;
+};
+std::vector<ToolBarButton> toolBarButtons(const ui::Form& form);
 // Handles the events pending now.
 void settleScreen();
 // The toolkit's warnings and critical messages (its own checks failing, such as a negative size asked of a widget)
