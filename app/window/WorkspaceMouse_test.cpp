@@ -16,6 +16,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/ProgramTestFolders.h"
@@ -532,6 +533,7 @@ TEST_F(WorkspaceMouse, EveryToolboxToolAndToolBarButtonShowsAPictureAndTheToolIn
                                                &workspace_->IMG_Toolbox_ZoomSelect[0], &workspace_->IMG_Toolbox_Annotation[0]};
     for (int i : workspace_->IMG_Toolbox.indexes())
         if (workspace_->IMG_Toolbox[i].visible()) tools.push_back(&workspace_->IMG_Toolbox[i]);
+    if (workspace_->IMG_Shortcuts.visible()) tools.push_back(&workspace_->IMG_Shortcuts);
     ASSERT_GE(tools.size(), 24u) << "the four tools and the twenty junction types the toolbox offers";
     auto areaOf = [](const platform::ui::Image& image) {
         return std::array<int, 4>{image.left() / 15, image.top() / 15, image.width() / 15, image.height() / 15};
@@ -558,16 +560,21 @@ TEST_F(WorkspaceMouse, EveryToolboxToolAndToolBarButtonShowsAPictureAndTheToolIn
     for (int row = 0; row < height; ++row)
         for (int col = 0; col < width; ++col) changed += pressed.at(left + col, top + row) != raised[static_cast<size_t>(row * width + col)];
     EXPECT_GT(changed, width * height / 3) << "the tool in use shows pressed";
+    // Past the double-click time: a second click at once would be a double click, which keeps the tool on.
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
     screen::clickAt(x, y);
     screen::settleScreen();
     EXPECT_EQ(workspace_->ToolboxSelectionButtonState(), 0);
 
-    // The tool bar in its default look shows pictures only: a button without one would be blank.
+    // The tool bar in its default look shows pictures only, each button about square: a bar with a tool that has no
+    // picture shows captions, and a button with a caption is wide.
     const std::vector<screen::ToolBarButton> buttons = screen::toolBarButtons(*main_);
     ASSERT_GE(buttons.size(), 8u);
     for (const screen::ToolBarButton& button : buttons) {
+        const std::string& caption = main_->ABR_Main.tool(button.toolId).caption;
         EXPECT_GE(coloursCoveringMoreThan(button.picture, 0, 0, button.picture.width, button.picture.height, 2), 3)
-            << "tool " << button.toolId << " (" << main_->ABR_Main.tool(button.toolId).caption << ") shows no picture";
+            << "tool " << button.toolId << " (" << caption << ") shows no picture";
+        EXPECT_LT(button.picture.width, 2 * button.picture.height) << "tool " << button.toolId << " (" << caption << ") shows its caption";
         screen::keepForReview(button.picture, "toolbar-" + std::to_string(button.toolId));
     }
     // Text only: the same buttons show their captions instead, wider than the pictures.

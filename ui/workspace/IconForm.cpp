@@ -102,7 +102,7 @@ void IconForm::LoadIcons() {
 void IconForm::arrange(int side) {
     // The grid of choices; under it the chosen icon, twice its size, with the type's name; the default buttons in a
     // row beneath, and OK and Cancel at the bottom right.
-    constexpr int kMargin = 120, kGap = 105, kButtonHeight = 375, kButtonWidth = 1455, kWideButtonWidth = 2535;
+    constexpr int kMargin = 120, kGap = 105, kButtonHeight = 375, kButtonWidth = 1575, kWideButtonWidth = 2535;
     GRD_Icon.Move(kMargin, kMargin);
     const int below = GRD_Icon.top() + GRD_Icon.height() + 2 * kGap;
     IMG_Icon.setStretch(true);
