@@ -43,11 +43,18 @@ CommandBarPeer::CommandBarPeer(FormWindow& window, ui::CommandBar& bar) : Contro
         menuOpen_ = false;
         e.Skip();
     });
+    // What a command chosen on the bar changes on the bar itself (a toolbar style) comes while the choice is under
+    // way, which the peer takes for the choice's own echo; it is the command's doing and is shown all the same.
+    commandTicket_ = bar.subscribe([this](const ui::Change& change) {
+        if (control_ && change.property != "Destroyed" && ui::NativeInput::isEcho(*control_)) changed(change);
+    });
     build();
 }
 
 // The menu bar and the tool bar go with the frame.
-CommandBarPeer::~CommandBarPeer() = default;
+CommandBarPeer::~CommandBarPeer() {
+    if (control_) control_->unsubscribe(commandTicket_);
+}
 
 void CommandBarPeer::sync() { dirty_ = true; }
 

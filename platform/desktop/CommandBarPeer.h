@@ -41,6 +41,7 @@ private:
     void updateTool(int toolId);
     void chosen(int entry);
 
+    int commandTicket_ = 0;
     wxFrame* frame_ = nullptr;
     wxToolBar* tools_ = nullptr;
     bool dirty_ = true;

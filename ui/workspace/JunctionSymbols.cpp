@@ -81,7 +81,7 @@ public:
         : c_(c), turns_(((turns % 4) + 4) % 4), stubTurns_(((stubTurns % 4) + 4) % 4), look_(look), accent_(accent) {
         half_ = std::min(c.ScaleWidth(), c.ScaleHeight()) / 2;
         // About a pixel at 16 pixels, two at 32.
-        stroke_ = half_ * (look.heavy ? 0.15 : 0.12);
+        stroke_ = half_ * 0.12;
     }
 
     Color ink() const { return platform::canvas::vbBlack; }

@@ -20,7 +20,6 @@ struct Look {
     Frame frame = Frame::None;
     bool vertical = false;      // drawn a quarter turn on, before the icon's own rotation
     bool blackAndWhite = false;  // ink only: every part black or white, for monochrome printing
-    bool heavy = false;          // a heavier stroke
 };
 
 // True for the type codes that have a symbol of their own.
