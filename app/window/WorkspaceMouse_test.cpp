@@ -33,6 +33,7 @@
 #include "ui/dialogs/junction/JunctionForm.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/PRIMARY.h"
+#include "ui/shell/ToolbarStyle.h"
 #include "ui/shell/WORKMOD.h"
 #include "ui/shell/WorkspaceWindowMain.h"
 #include "ui/workspace/IconPictures.h"
@@ -52,6 +53,8 @@ constexpr int16_t kBranchTool = 1;
 constexpr int kViewShowObjectStatusTool = 1211;
 // The View menu's Zoom > 50%.
 constexpr int kViewZoom50Tool = 1232;
+// The Options menu's Toolbar Styles and Tooltips.
+constexpr int kOptionsToolbarStylesTool = 1710;
 
 // The program with the bundled gas network in its window (the desktop is opened once for the test program by the
 // program window's tests).
@@ -583,6 +586,25 @@ TEST_F(WorkspaceMouse, EveryToolboxToolAndToolBarButtonShowsAPictureAndTheToolIn
     const std::vector<screen::ToolBarButton> texts = screen::toolBarButtons(*main_);
     ASSERT_FALSE(texts.empty());
     EXPECT_GT(texts.front().picture.width, buttons.front().picture.width) << "the caption " << main_->ABR_Main.tool(texts.front().toolId).caption;
+    main_->SetToolbarsTextStyle(0);
+    screen::settleScreen();
+
+    // Pictures with text below, chosen in the Toolbar Style window that the Options menu opens: the buttons grow taller.
+    screen::whenReady([] {
+        auto* form = dynamic_cast<ToolbarForm*>(platform::ui::activeForm());
+        return form && form->isModal() && screen::screenRectOf(form->BTN_OK).width > 0;
+    }, [] {
+        auto* form = dynamic_cast<ToolbarForm*>(platform::ui::activeForm());
+        platform::ui::NativeInput::clicked(form->OPT_IconDisplayType[1]);
+        platform::ui::NativeInput::clicked(form->BTN_OK);
+    });
+    screen::chooseMenuEntry(*main_, kOptionsToolbarStylesTool);
+    screen::settleScreen();
+    EXPECT_EQ(main_->ToolbarsTextStyle, 1);
+    const std::vector<screen::ToolBarButton> below = screen::toolBarButtons(*main_);
+    ASSERT_FALSE(below.empty());
+    EXPECT_GT(below.front().picture.height, buttons.front().picture.height) << "the caption stands under the picture";
+    screen::keepForReview(below.front().picture, "toolbar-text-below");
     main_->SetToolbarsTextStyle(0);
     screen::settleScreen();
 }

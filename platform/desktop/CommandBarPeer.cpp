@@ -45,15 +45,17 @@ CommandBarPeer::CommandBarPeer(FormWindow& window, ui::CommandBar& bar) : Contro
     });
     // What a command chosen on the bar changes on the bar itself (a toolbar style) comes while the choice is under
     // way, which the peer takes for the choice's own echo; it is the command's doing and is shown all the same.
+    commandBar_ = &bar;
     commandTicket_ = bar.subscribe([this](const ui::Change& change) {
-        if (control_ && change.property != "Destroyed" && ui::NativeInput::isEcho(*control_)) changed(change);
-    });
+        if (change.property == "Destroyed") commandBar_ = nullptr;
+        else if (control_ && ui::NativeInput::isEcho(*control_)) changed(change);
+    }, true);
     build();
 }
 
 // The menu bar and the tool bar go with the frame.
 CommandBarPeer::~CommandBarPeer() {
-    if (control_) control_->unsubscribe(commandTicket_);
+    if (commandBar_) commandBar_->unsubscribe(commandTicket_);
 }
 
 void CommandBarPeer::sync() { dirty_ = true; }

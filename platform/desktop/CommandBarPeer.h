@@ -41,6 +41,8 @@ private:
     void updateTool(int toolId);
     void chosen(int entry);
 
+    // The bar as long as it lives, for the watch on what its own commands change on it.
+    ui::CommandBar* commandBar_ = nullptr;
     int commandTicket_ = 0;
     wxFrame* frame_ = nullptr;
     wxToolBar* tools_ = nullptr;
