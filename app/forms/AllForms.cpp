@@ -103,6 +103,8 @@
 #include "ui/shell/WORKMOD.h"
 #include "ui/shell/WorkspacePreferenceForm.h"
 #include "ui/workspace/DupSpecialForm.h"
+#include "files/settings/ToolboxPreferences.h"
+#include "ui/common/Junction.h"
 #include "ui/workspace/IconForm.h"
 #include "ui/workspace/JctSpecOpener.h"
 #include "ui/workspace/ObjectSpecOpener.h"
@@ -542,7 +544,15 @@ std::vector<Entry> buildList() {
     list.push_back(own<TipForm>("TipForm"));
 
     list.push_back(own<DupSpecialForm>("DupSpecialForm"));
-    list.push_back(own<IconForm>("IconForm"));
+    // The Change Icon window as a junction dialog opens it: for a tank, on its built-in icon.
+    list.push_back({"IconForm", [](const Visit&) {
+                        IconForm form;
+                        form.Load();
+                        form.JunctionType(2);
+                        form.IconChoice(std::to_string(Junction::GetJctIconKey(2, COMPDATA::BuiltInToolIcon(2), 0, "s")));
+                        form.LoadIcons();
+                        showOwn(form);
+                    }});
     list.push_back(own<RenumberForm>("RenumberForm"));
     list.push_back(own<AnnotationForm>("AnnotationForm"));
     list.push_back(own<AnnotationManagerForm>("AnnotationManagerForm"));

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/ProgramTestFolders.h"
@@ -30,6 +33,7 @@
 #include "ui/dialogs/junction/JunctionForm.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/PRIMARY.h"
+#include "ui/shell/ToolbarStyle.h"
 #include "ui/shell/WORKMOD.h"
 #include "ui/shell/WorkspaceWindowMain.h"
 #include "ui/workspace/IconPictures.h"
@@ -49,6 +53,8 @@ constexpr int16_t kBranchTool = 1;
 constexpr int kViewShowObjectStatusTool = 1211;
 // The View menu's Zoom > 50%.
 constexpr int kViewZoom50Tool = 1232;
+// The Options menu's Toolbar Styles and Tooltips.
+constexpr int kOptionsToolbarStylesTool = 1710;
 
 // The program with the bundled gas network in its window (the desktop is opened once for the test program by the
 // program window's tests).
@@ -505,6 +511,102 @@ TEST_F(WorkspaceMouse, ADoubleClickOnAnIconOpensItsJunctionsDialogAndTheRightBut
     screen::releaseMouse(screen::kRightButton);
     screen::settleScreen();
     EXPECT_FALSE(workspace_->Popup().visible());
+}
+
+}  // namespace
+}  // namespace workspacemouse
+
+namespace workspacemouse {
+namespace {
+
+// The colours of a part of a picture that covers more than a few of its pixels: one for a blank area.
+int coloursCoveringMoreThan(const screen::Picture& picture, int left, int top, int width, int height, int pixels) {
+    std::map<std::uint32_t, int> counts;
+    for (int y = std::max(0, top); y < std::min(picture.height, top + height); ++y)
+        for (int x = std::max(0, left); x < std::min(picture.width, left + width); ++x) ++counts[picture.at(x, y)];
+    int colours = 0;
+    for (const auto& [colour, count] : counts) colours += count > pixels;
+    return colours;
+}
+
+TEST_F(WorkspaceMouse, EveryToolboxToolAndToolBarButtonShowsAPictureAndTheToolInUseShowsPressed) {
+    const screen::Picture toolbox = screen::screenPictureOf(workspace_->PIC_ToolboxBckgrnd);
+    screen::keepForReview(toolbox, "toolbox");
+    std::vector<platform::ui::Image*> tools = {&workspace_->IMG_Toolbox_SelectionTool[0], &workspace_->IMG_Toolbox_PipeTool[0],
+                                               &workspace_->IMG_Toolbox_ZoomSelect[0], &workspace_->IMG_Toolbox_Annotation[0]};
+    for (int i : workspace_->IMG_Toolbox.indexes())
+        if (workspace_->IMG_Toolbox[i].visible()) tools.push_back(&workspace_->IMG_Toolbox[i]);
+    if (workspace_->IMG_Shortcuts.visible()) tools.push_back(&workspace_->IMG_Shortcuts);
+    ASSERT_GE(tools.size(), 24u) << "the four tools and the twenty junction types the toolbox offers";
+    auto areaOf = [](const platform::ui::Image& image) {
+        return std::array<int, 4>{image.left() / 15, image.top() / 15, image.width() / 15, image.height() / 15};
+    };
+    for (const platform::ui::Image* tool : tools) {
+        const auto [left, top, width, height] = areaOf(*tool);
+        EXPECT_GE(width, 16) << tool->name() << "(" << tool->index() << ")";
+        EXPECT_GE(coloursCoveringMoreThan(toolbox, left, top, width, height, 2), 3)
+            << tool->name() << "(" << tool->index() << ") " << tool->toolTipText() << " shows no picture";
+    }
+
+    // The selection tool, clicked, stands pressed until it is clicked again.
+    const auto [left, top, width, height] = areaOf(workspace_->IMG_Toolbox_SelectionTool[0]);
+    std::vector<std::uint32_t> raised;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) raised.push_back(toolbox.at(x, y));
+    const auto [x, y] = toolOf(workspace_->IMG_Toolbox_SelectionTool[0]);
+    screen::clickAt(x, y);
+    screen::settleScreen();
+    ASSERT_GT(workspace_->ToolboxSelectionButtonState(), 0);
+    const screen::Picture pressed = screen::screenPictureOf(workspace_->PIC_ToolboxBckgrnd);
+    screen::keepForReview(pressed, "toolbox-selection-pressed");
+    int changed = 0;
+    for (int row = 0; row < height; ++row)
+        for (int col = 0; col < width; ++col) changed += pressed.at(left + col, top + row) != raised[static_cast<size_t>(row * width + col)];
+    EXPECT_GT(changed, width * height / 3) << "the tool in use shows pressed";
+    // Past the double-click time: a second click at once would be a double click, which keeps the tool on.
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    screen::clickAt(x, y);
+    screen::settleScreen();
+    EXPECT_EQ(workspace_->ToolboxSelectionButtonState(), 0);
+
+    // The tool bar in its default look shows pictures only, each button about square: a bar with a tool that has no
+    // picture shows captions, and a button with a caption is wide.
+    const std::vector<screen::ToolBarButton> buttons = screen::toolBarButtons(*main_);
+    ASSERT_GE(buttons.size(), 8u);
+    for (const screen::ToolBarButton& button : buttons) {
+        const std::string& caption = main_->ABR_Main.tool(button.toolId).caption;
+        EXPECT_GE(coloursCoveringMoreThan(button.picture, 0, 0, button.picture.width, button.picture.height, 2), 3)
+            << "tool " << button.toolId << " (" << caption << ") shows no picture";
+        EXPECT_LT(button.picture.width, 2 * button.picture.height) << "tool " << button.toolId << " (" << caption << ") shows its caption";
+        screen::keepForReview(button.picture, "toolbar-" + std::to_string(button.toolId));
+    }
+    // Text only: the same buttons show their captions instead, wider than the pictures.
+    main_->SetToolbarsTextStyle(3);
+    screen::settleScreen();
+    const std::vector<screen::ToolBarButton> texts = screen::toolBarButtons(*main_);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_GT(texts.front().picture.width, buttons.front().picture.width) << "the caption " << main_->ABR_Main.tool(texts.front().toolId).caption;
+    main_->SetToolbarsTextStyle(0);
+    screen::settleScreen();
+
+    // Pictures with text below, chosen in the Toolbar Style window that the Options menu opens: the buttons grow taller.
+    screen::whenReady([] {
+        auto* form = dynamic_cast<ToolbarForm*>(platform::ui::activeForm());
+        return form && form->isModal() && screen::screenRectOf(form->BTN_OK).width > 0;
+    }, [] {
+        auto* form = dynamic_cast<ToolbarForm*>(platform::ui::activeForm());
+        platform::ui::NativeInput::clicked(form->OPT_IconDisplayType[1]);
+        platform::ui::NativeInput::clicked(form->BTN_OK);
+    });
+    screen::chooseMenuEntry(*main_, kOptionsToolbarStylesTool);
+    screen::settleScreen();
+    EXPECT_EQ(main_->ToolbarsTextStyle, 1);
+    const std::vector<screen::ToolBarButton> below = screen::toolBarButtons(*main_);
+    ASSERT_FALSE(below.empty());
+    EXPECT_GT(below.front().picture.height, buttons.front().picture.height) << "the caption stands under the picture";
+    screen::keepForReview(below.front().picture, "toolbar-text-below");
+    main_->SetToolbarsTextStyle(0);
+    screen::settleScreen();
 }
 
 }  // namespace

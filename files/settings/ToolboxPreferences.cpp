@@ -97,6 +97,12 @@ float roundedToEven(double value) {
 
 namespace COMPDATA {
 
+int16_t BuiltInToolIcon(int16_t jctType) {
+    for (const DefaultTool& d : kDefaultTools)
+        if (d.code == jctType) return d.icon;
+    return 1;
+}
+
 void LoadToolboxPrefDefaults() {
     IOFILES::SettingsState().ToolboxTools = ToolboxToolsRecord{};
     for (int16_t c = 1; c <= kTypes; ++c) IOFILES::SettingsState().ToolboxTools.Tools[static_cast<size_t>(c)].DefaultIcon = 1;

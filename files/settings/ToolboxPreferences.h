@@ -32,6 +32,8 @@ inline constexpr const char* kToolboxReadError = "There was an error reading the
 namespace COMPDATA {
 
 void LoadToolboxPrefDefaults();
+// The icon index a type's tool has in the built-in toolbox (1 for a type the toolbox does not offer).
+int16_t BuiltInToolIcon(int16_t jctType);
 
 }  // namespace COMPDATA
 

@@ -7,6 +7,7 @@
 #include <wx/mdi.h>
 
 #include "platform/desktop/DesktopWindows.h"
+#include "platform/desktop/ToolBarPictures.h"
 #include "platform/ui/NativeInput.h"
 #include "platform/ui/Shortcuts.h"
 
@@ -52,11 +53,20 @@ CommandBarPeer::CommandBarPeer(FormWindow& window, ui::CommandBar& bar) : Contro
         openMenus_.erase(e.GetMenu());
         e.Skip();
     });
+    // What a command chosen on the bar changes on the bar itself (a toolbar style) comes while the choice is under
+    // way, which the peer takes for the choice's own echo; it is the command's doing and is shown all the same.
+    commandBar_ = &bar;
+    commandTicket_ = bar.subscribe([this](const ui::Change& change) {
+        if (change.property == "Destroyed") commandBar_ = nullptr;
+        else if (control_ && ui::NativeInput::isEcho(*control_)) changed(change);
+    }, true);
     build();
 }
 
 // The menu bar and the tool bar go with the frame.
-CommandBarPeer::~CommandBarPeer() = default;
+CommandBarPeer::~CommandBarPeer() {
+    if (commandBar_) commandBar_->unsubscribe(commandTicket_);
+}
 
 void CommandBarPeer::sync() { dirty_ = true; }
 
@@ -158,7 +168,8 @@ void CommandBarPeer::build() {
         tools_ = nullptr;
     }
     const std::set<std::string> menuNames = menuBands(*bar);
-    tools_ = new wxToolBar(frame_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_TEXT | wxTB_NOICONS | wxTB_FLAT);
+    // Made with pictures and text, so that each button holds both; the style the bar asks then shows one or both.
+    tools_ = new wxToolBar(frame_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_TEXT | wxTB_FLAT);
     bool any = false;
     for (const std::string& name : bar->bandNames()) {
         const ui::Band& band = bar->band(name);
@@ -175,12 +186,13 @@ void CommandBarPeer::build() {
             label.Replace("&&", "\x01");
             label.Replace("&", "");
             label.Replace("\x01", "&");
-            tools_->AddTool(entryId(id), label, wxNullBitmap, wxString::FromUTF8(tool.toolTip.c_str()));
+            tools_->AddTool(entryId(id), label, toolBarPicture(tool.picture), wxString::FromUTF8(tool.toolTip.c_str()));
             tools_->EnableTool(entryId(id), tool.enabled);
             first = false;
             any = true;
         }
     }
+    applyToolBarStyle(*tools_, *bar, entryId(0));
     tools_->Realize();
     frame_->SetToolBar(tools_);
 }

@@ -45,6 +45,9 @@ private:
     // A menu or drop-down of the bar was opened by the person.
     void opened(wxMenu* menu);
 
+    // The bar as long as it lives, for the watch on what its own commands change on it.
+    ui::CommandBar* commandBar_ = nullptr;
+    int commandTicket_ = 0;
     wxFrame* frame_ = nullptr;
     wxToolBar* tools_ = nullptr;
     bool dirty_ = true;

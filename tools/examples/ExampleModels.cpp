@@ -273,7 +273,8 @@ void BuildSteamLine() {
     boiler.Fluidname = modelFluid();
 
     AddJunction(JctTypeCode::Bend, 2, "Riser Bend", 2, 0, 0);
-    AddJunction(JctTypeCode::Bend, 3, "Rack Bend", 2, 2, 6);
+    // Turned half round: the elbow's ends face the riser coming down and the rack going right.
+    AddJunction(JctTypeCode::Bend, 3, "Rack Bend", 2, 2, 6).IconRotation = 2;
 
     // A full-bore gate valve: K = 8 fT with fT = 0.017 for 4 inch pipe (Crane TP-410, A-27 and A-26), about 0.15.
     CJctCommon& isolation = AddJunction(JctTypeCode::Valve, 4, "Isolation Valve", 4, 2, 6);

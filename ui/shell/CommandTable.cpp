@@ -382,6 +382,33 @@ bool isPopupBand(const std::string& name) {
 
 }  // namespace
 
+// The tool bar pictures: the desktop theme's standard icon ("art:") where a command has one, else the program's
+// own symbol ("command:").
+const std::map<int32_t, std::string>& CommandPictures() {
+    static const std::map<int32_t, std::string> pictures = {
+        {1002, "art:document-open"}, {1004, "art:document-save"}, {1012, "art:document-print"},
+        {1013, "art:document-print-preview"}, {1101, "art:edit-undo"}, {1102, "art:edit-cut"}, {1103, "art:edit-copy"},
+        {1104, "art:edit-paste"}, {1105, "art:edit-delete"}, {1215, "art:edit-find"}, {1219, "art:zoom-in"},
+        {1220, "art:zoom-out"}, {700, "art:zoom-original"}, {1603, "art:object-rotate-right"},
+        {1604, "art:object-rotate-left"}, {1608, "art:changes-prevent"}, {1218, "art:go-previous"},
+        {1908, "art:help-browser"}, {1225, "command:undefined-list"},
+        {1305, "command:run"}, {1213, "command:checklist"}, {1201, "command:scenarios"}, {1221, "command:last-scenario"},
+        {1801, "command:workspace"}, {1802, "command:model-data"}, {1803, "command:output"},
+        {1804, "command:graph-results"}, {1805, "command:visual-report"}, {1631, "command:tile-horizontal"},
+        {1632, "command:tile-vertical"}, {1302, "command:output-control"}, {1203, "command:model-data-control"},
+        {1202, "command:visual-report-control"}, {1304, "command:optimization-control"},
+        {1209, "command:print-content"}, {1210, "command:print-content"}, {1106, "command:duplicate"},
+        {1610, "command:reverse"}, {1673, "command:segment"}, {1110, "command:special-conditions"},
+        {1211, "command:object-status"}, {301, "command:open-object"}, {1602, "command:sort"},
+        {1115, "command:transfer"}, {1512, "command:suggest-compressor"}, {1222, "command:disconnected-scenario"},
+        {1204, "command:select-graph"}, {1705, "command:customize-graph"}, {1715, "command:graph-formatting"},
+        {1714, "command:hot-spot"}, {1122, "command:copy-data"}, {471, "command:legend"}, {1119, "command:annotation"},
+        {472, "command:fonts"}, {473, "command:font-big"}, {474, "command:font-small"}, {1406, "command:link-pipes"},
+        {1120, "command:select-linked"}, {1407, "command:color-linked"}, {1405, "command:optimization-summary"},
+    };
+    return pictures;
+}
+
 void BuildBuiltInLayout(platform::ui::CommandBar& bar) {
     // A tool opens a drop-down only where every band that holds it names the same one.
     std::map<int32_t, std::string> subBands;
@@ -413,6 +440,8 @@ void BuildBuiltInLayout(platform::ui::CommandBar& bar) {
         int keyCode = 0, shift = 0;
         if (bar.hasTool(id) && platform::ui::parseShortcut(keys, keyCode, shift)) bar.setShortcut(id, keyCode, shift);
     }
+    for (const auto& [id, picture] : CommandPictures())
+        if (bar.hasTool(id)) bar.setPicture(id, picture);
     bar.setTag(MainTools::kHelpAbout, std::to_string(kBuiltInLayoutVersion));
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,6 +50,8 @@ const std::vector<BandEntry>& CommandBands();
 // the usual ones of a document program's File, Edit and Help commands, and Find and Run.
 const std::vector<std::pair<int32_t, const char*>>& CommandShortcuts();
 // Builds the whole built-in layout on an empty bar: tools, bands in order, sub-bands, and the layout version.
+// The picture each tool bar command shows, by tool id.
+const std::map<int32_t, std::string>& CommandPictures();
 void BuildBuiltInLayout(platform::ui::CommandBar& bar);
 
 // The dispatch of a click: the procedure of the id's entry, with the in-place ones resolved here.

@@ -183,7 +183,7 @@ public:
     }
     bool ChooseJctIcon(platform::ui::Form& over, int16_t jctType, const std::string& currentPicture, std::string& iconChoice,
                        std::string& picture) override {
-        return model_ && model_->ChooseJctIcon(over, jctType, currentPicture, iconChoice, picture);
+        return window_.ChooseJctIcon(over, jctType, currentPicture, iconChoice, picture);
     }
     int16_t PipeIndexByNumber(int16_t number) override { return model_ ? model_->PipeIndexByNumber(number) : 0; }
 

@@ -13,6 +13,7 @@
 #include "platform/Prompt.h"
 #include "model/junctions/JunctionsState.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace platform::ui;
@@ -94,13 +95,32 @@ void IconForm::LoadIcons() {
     }
     numIcons_ = n - 1;
     CommonControls::FitGridToContents(GRD_Icon, true, 10000, 10000, false, false);
-    BTN_OK.setTop(GRD_Icon.top() + GRD_Icon.height() + 350);
-    BTN_AppDefaults.setTop(BTN_OK.top());
-    BTN_Cancel.setTop(BTN_OK.top() + BTN_OK.height() + 105);
-    BTN_UserDefault.setTop(BTN_Cancel.top());
-    BTN_SaveAsDefaults.setTop(BTN_Cancel.top());
-    setHeight(BTN_Cancel.top() + BTN_Cancel.height() + 500);
+    arrange(side);
     selectCell(Junction::GetIconChoiceNumber(iconChoice_));
+}
+
+void IconForm::arrange(int side) {
+    // The grid of choices; under it the chosen icon, twice its size, with the type's name; the default buttons in a
+    // row beneath, and OK and Cancel at the bottom right.
+    constexpr int kMargin = 120, kGap = 105, kButtonHeight = 375, kButtonWidth = 1575, kWideButtonWidth = 2535;
+    GRD_Icon.Move(kMargin, kMargin);
+    const int below = GRD_Icon.top() + GRD_Icon.height() + 2 * kGap;
+    IMG_Icon.setStretch(true);
+    IMG_Icon.Move(kMargin, below, 2 * side, 2 * side);
+    const int captionLeft = IMG_Icon.left() + IMG_Icon.width() + 2 * kGap;
+    LBL_JctType.Move(captionLeft, below + side / 2 - 150, 1500, 255);
+    LBL_JunctionType.Move(captionLeft, LBL_JctType.top() + 300, 3000, 255);
+    const int defaultsTop = std::max(IMG_Icon.top() + IMG_Icon.height(), LBL_JunctionType.top() + 255) + 2 * kGap;
+    BTN_AppDefaults.Move(kMargin, defaultsTop, kWideButtonWidth, kButtonHeight);
+    BTN_UserDefault.Move(BTN_AppDefaults.left() + kWideButtonWidth + kGap, defaultsTop, kButtonWidth, kButtonHeight);
+    BTN_SaveAsDefaults.Move(BTN_UserDefault.left() + kButtonWidth + kGap, defaultsTop, kButtonWidth, kButtonHeight);
+    const int inside = std::max({GRD_Icon.left() + GRD_Icon.width(), BTN_SaveAsDefaults.left() + kButtonWidth,
+                                 LBL_JunctionType.left() + LBL_JunctionType.width()}) + kMargin;
+    const int okTop = defaultsTop + kButtonHeight + 2 * kGap;
+    BTN_Cancel.Move(inside - kMargin - kButtonWidth, okTop, kButtonWidth, kButtonHeight);
+    BTN_OK.Move(BTN_Cancel.left() - kGap - kButtonWidth, okTop, kButtonWidth, kButtonHeight);
+    setWidth(inside + 240);
+    setHeight(okTop + kButtonHeight + kMargin + 500);
 }
 
 void IconForm::selectCell(int n) {

@@ -35,6 +35,8 @@ public:
 
 private:
     void GRD_Icon_Click();
+    // Places the controls around the grid of icons of `side` twips.
+    void arrange(int side);
     void selectCell(int n);
 
     int16_t jctType_ = 0;

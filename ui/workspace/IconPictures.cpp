@@ -1,5 +1,8 @@
 #include "ui/workspace/IconPictures.h"
 
+#include "files/settings/ToolboxPreferences.h"
+#include "ui/workspace/ToolPictures.h"
+
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/Color.h"
 
@@ -12,64 +15,38 @@ namespace IconPictures {
 namespace {
 
 constexpr double kSide = 480.0;
-
-// Type code and the number of icon variants drawn for it; types the program does not offer have none.
-int16_t variantsOf(int16_t jctType) {
-    switch (jctType) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 13:
-    case 14: case 15: case 16: case 20: case 21: case 26: return 3;
-    case 17: return 4;
-    default: return 0;
-    }
-}
-
-platform::canvas::Color colourOf(int16_t jctType) {
-    // Spread the types over the hue circle so that neighbours in the toolbox differ.
-    const int hue = (jctType * 47) % 360;
-    const int sector = hue / 60, f = (hue % 60) * 255 / 60;
-    switch (sector) {
-    case 0: return platform::canvas::RGB(255, f, 0);
-    case 1: return platform::canvas::RGB(255 - f, 255, 0);
-    case 2: return platform::canvas::RGB(0, 255, f);
-    case 3: return platform::canvas::RGB(0, 255 - f, 255);
-    case 4: return platform::canvas::RGB(f, 0, 255);
-    default: return platform::canvas::RGB(255, 0, 255 - f);
-    }
-}
-
-void drawIcon(platform::canvas::Canvas& c, int16_t jctType, int16_t variant, int16_t rotation, bool largeSet) {
-    const platform::canvas::Color fill = colourOf(jctType);
-    c.ForeColor(platform::canvas::vbBlack);
-    c.FillColor(fill);
-    c.FillStyle(0);
-    c.DrawWidth(largeSet ? 2 : 1);
-    const double m = 40.0;
-    if (variant % 3 == 1) c.Rectangle(m, m, kSide - m, kSide - m);
-    else if (variant % 3 == 2) c.Ellipse(m, m, kSide - m, kSide - m);
-    else c.RoundRect(m, m, kSide - m, kSide - m, 120, 120);
-    // A pointer from the centre shows the quarter turn.
-    const double mid = kSide / 2;
-    const double ends[4][2] = {{kSide - m, mid}, {mid, kSide - m}, {m, mid}, {mid, m}};
-    c.Line(mid, mid, ends[rotation & 3][0], ends[rotation & 3][1]);
-    c.CurrentX(mid - 60);
-    c.CurrentY(mid - 90);
-    c.Print(std::to_string(jctType), false);
-}
+// Every type with a symbol comes in this many looks: three fills, across or upright, four backgrounds.
+constexpr int16_t kVariants = 24;
 
 }  // namespace
 
-int16_t VariantCount(int16_t jctType) { return variantsOf(jctType); }
+JunctionSymbols::Look LookOfVariant(int16_t jctType, int16_t variant, bool blackAndWhite) {
+    // Index 1, where models without an icon of their own stand, and the type's built-in toolbox icon are both the
+    // plain symbol; the other indexes step through the looks.
+    const int k = variant == COMPDATA::BuiltInToolIcon(jctType) ? 0 : (((variant - 1) % kVariants) + kVariants) % kVariants;
+    JunctionSymbols::Look look;
+    constexpr JunctionSymbols::Fill fills[] = {JunctionSymbols::Fill::Tint, JunctionSymbols::Fill::White, JunctionSymbols::Fill::Solid};
+    constexpr JunctionSymbols::Frame frames[] = {JunctionSymbols::Frame::None, JunctionSymbols::Frame::Tile, JunctionSymbols::Frame::Ring,
+                                                 JunctionSymbols::Frame::Border};
+    look.fill = fills[k % 3];
+    look.vertical = (k / 3) % 2 == 1;
+    look.frame = frames[(k / 6) % 4];
+    look.blackAndWhite = blackAndWhite;
+    return look;
+}
+
+int16_t VariantCount(int16_t jctType) { return JunctionSymbols::HasSymbol(jctType) ? kVariants : int16_t{0}; }
 
 std::string IconPictureKey(int16_t key) { return "icon:" + std::to_string(key); }
 
 std::string ToolboxPictureKey(int16_t jctType) { return "toolbox:" + std::to_string(jctType); }
 
 std::string Resources::IconPicture(int16_t key) {
-    // The key is type, two digits of variant and the rotation digit (4 to 7 in the large set).
+    // The key is type, two digits of variant and the rotation digit (4 to 7 in the printing set).
     const int16_t jctType = static_cast<int16_t>(key / 1000);
     const int16_t variant = static_cast<int16_t>((key / 10) % 100);
     const int16_t digit = static_cast<int16_t>(key % 10);
-    if (variant < 1 || variant > variantsOf(jctType) || digit > 7) return {};
+    if (variant < 1 || variant > VariantCount(jctType) || digit > 7) return {};
     return IconPictureKey(key);
 }
 
@@ -77,11 +54,13 @@ platform::canvas::DisplayList Drawing(const std::string& picture) {
     platform::canvas::Canvas c(kSide, kSide);
     c.BackStyle(0);
     if (picture.rfind("icon:", 0) == 0) {
+        // The printing set (rotation digits 4 to 7) is the black-and-white drawing of the same symbol.
         const int key = std::atoi(picture.c_str() + 5);
-        drawIcon(c, static_cast<int16_t>(key / 1000), static_cast<int16_t>((key / 10) % 100),
-                 static_cast<int16_t>(key % 10 % 4), key % 10 >= 4);
+        const auto jctType = static_cast<int16_t>(key / 1000);
+        JunctionSymbols::Draw(c, jctType, static_cast<int16_t>(key % 10 % 4),
+                              LookOfVariant(jctType, static_cast<int16_t>((key / 10) % 100), key % 10 >= 4));
     } else if (picture.rfind("toolbox:", 0) == 0) {
-        drawIcon(c, static_cast<int16_t>(std::atoi(picture.c_str() + 8)), 1, 0, false);
+        JunctionSymbols::Draw(c, static_cast<int16_t>(std::atoi(picture.c_str() + 8)), 0, JunctionSymbols::Look{});
     }
     return c.snapshot();
 }
@@ -105,6 +84,7 @@ std::optional<platform::canvas::DisplayList> thicknessSample(const std::string& 
 
 std::optional<platform::canvas::DisplayList> Names::drawing(const std::string& name) const {
     if (name.rfind("thickness", 0) == 0) return thicknessSample(name);
+    if (std::optional<platform::canvas::DisplayList> tool = ToolPictures::Drawing(name)) return tool;
     if (name.rfind("icon:", 0) != 0 && name.rfind("toolbox:", 0) != 0) return std::nullopt;
     return Drawing(name);
 }

@@ -1,9 +1,10 @@
-// The junction icon pictures: our own drawings, made by code for each icon key (type, variant, rotation) in two
-// sets, and one toolbox picture per junction type. A picture is named by a text ("icon:17010", "toolbox:17");
+// The junction icon pictures: the junction symbols for each icon key (type, variant, rotation) in two sets (the
+// screen's and the black-and-white one for printing), and one toolbox picture per junction type. A picture is named by a text ("icon:17010", "toolbox:17");
 // Drawing turns a name into its drawing, 480 twips square.
 #pragma once
 
 #include "ui/common/Junction.h"
+#include "ui/workspace/JunctionSymbols.h"
 
 #include "platform/canvas/BoxPicture.h"
 #include "platform/canvas/DisplayList.h"
@@ -15,6 +16,8 @@ namespace IconPictures {
 
 // How many variants a junction type's icon comes in (0 for a type without pictures).
 int16_t VariantCount(int16_t jctType);
+// The look of an icon variant: the type's built-in icon index is the plain symbol.
+JunctionSymbols::Look LookOfVariant(int16_t jctType, int16_t variant, bool blackAndWhite);
 std::string IconPictureKey(int16_t key);
 std::string ToolboxPictureKey(int16_t jctType);
 platform::canvas::DisplayList Drawing(const std::string& picture);

@@ -2,7 +2,9 @@
 #include "ui/workspace/WorkspaceForm.h"
 
 #include "ui/common/Junction.h"
+#include "ui/workspace/IconForm.h"
 #include "ui/workspace/IconPictures.h"
+#include "ui/workspace/ToolPictures.h"
 #include "platform/canvas/BoxPicture.h"
 #include "ui/workspace/WorkspaceAtWork.h"
 #include "ui/workspace/ObjectSpecOpener.h"
@@ -79,10 +81,21 @@ WorkspaceForm::WorkspaceForm() : Form("WorkspaceForm", "Workspace"), Surface(150
         IMG_Toolbox[i].Move(0, 0, roundToInt(iconSide), roundToInt(iconSide));
         IMG_Toolbox[i].setPicture(IconPictures::ToolboxPictureKey(static_cast<int16_t>(i)));
     }
-    for (auto* tool : {&IMG_Toolbox_PipeTool, &IMG_Toolbox_SelectionTool, &IMG_Toolbox_ZoomSelect, &IMG_Toolbox_Annotation}) {
-        (*tool)[0].setContainer(&PIC_ToolboxBckgrnd);
-        (*tool)[1].setContainer(&PIC_ToolboxBckgrnd);
-        (*tool)[1].setVisible(false);
+    // Each tool is a pair of images: [0] the raised button, [1] the pressed one shown while the tool is in use.
+    struct ToolButton {
+        ControlArray<Image>* images;
+        const char* picture;
+    };
+    for (ToolButton tool : {ToolButton{&IMG_Toolbox_PipeTool, "pipe"}, ToolButton{&IMG_Toolbox_SelectionTool, "selection"},
+                            ToolButton{&IMG_Toolbox_ZoomSelect, "zoom"}, ToolButton{&IMG_Toolbox_Annotation, "annotation"}}) {
+        for (int i : {0, 1}) {
+            Image& image = (*tool.images)[i];
+            image.setContainer(&PIC_ToolboxBckgrnd);
+            image.Move(0, 0, roundToInt(iconSide), roundToInt(iconSide));
+            image.setStretch(true);
+            image.setPicture(ToolPictures::ToolPictureName(tool.picture, i == 1));
+        }
+        (*tool.images)[1].setVisible(false);
     }
     for (int i : {0, 1}) {
         IMG_Toolbox_PipeTool[i].setToolTipText("Pipe Drawing Tool");
@@ -93,6 +106,9 @@ WorkspaceForm::WorkspaceForm() : Form("WorkspaceForm", "Workspace"), Surface(150
     IMG_Toolbox_ZoomSelect[1].setToolTipText("Select Zoom Tool");
     IMG_Shortcuts.setToolTipText("Shows Workspace Keyboard Shortcuts");
     IMG_Shortcuts.setContainer(&PIC_ToolboxBckgrnd);
+    IMG_Shortcuts.Move(0, 0, roundToInt(2 * iconSide - 15), roundToInt(iconSide * 2 / 3));
+    IMG_Shortcuts.setStretch(true);
+    IMG_Shortcuts.setPicture(ToolPictures::kShortcutsPicture);
     LBL_Toolbox.setContainer(&PIC_ToolboxBckgrnd);
     LBL_Toolbox.setVisible(false);
     LIN_ToolboxTrim.setContainer(&PIC_ToolboxBckgrnd);
@@ -468,6 +484,24 @@ void WorkspaceForm::LoadJctIconPicture(CJctCommon& j) {
         Junction::LoadJctIconPicture(image, PipesState().WorkspacePrefs.IconSource, j.Number(), j.JctType, iconIndex, rotation);
     }
     j.IconRotation = rotation;
+}
+
+bool WorkspaceForm::ChooseJctIcon(Form& over, int16_t jctType, const std::string& currentPicture, std::string& iconChoice,
+                                  std::string& picture) {
+    IconForm chooser;
+    chooser.Load();
+    chooser.JunctionType(jctType);
+    chooser.IconChoice(iconChoice);
+    chooser.LoadIcons();
+    if (!currentPicture.empty() && chooser.IMG_Icon.picture().empty()) chooser.IMG_Icon.setPicture(currentPicture);
+    chooser.Show(vbModal, &over);
+    const bool chosen = !chooser.Cancelled;
+    if (chosen) {
+        iconChoice = chooser.IconChoice();
+        picture = chooser.IMG_Icon.picture();
+    }
+    chooser.Unload();
+    return chosen;
 }
 
 void WorkspaceForm::SetJunctionImagesVisible(bool visible) {

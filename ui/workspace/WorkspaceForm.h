@@ -222,6 +222,9 @@ public:
     void ShowDataPopup(bool isPipe, int16_t index, float xTwips, float yTwips) override;
     void SelectSingleObject(int16_t jctIndex) override;
     int DefaultIconSizePercent() override;
+    // "Change Icon": the type's icon pictures in a modal window over the dialog.
+    bool ChooseJctIcon(platform::ui::Form& over, int16_t jctType, const std::string& currentPicture, std::string& iconChoice,
+                       std::string& picture) override;
 
     // Moves the view along one bar by whole pixels of the screen (right and down positive), as far as the bar goes:
     // the bar takes the nearest of its steps, and the view the exact place, so that the pixels on screen move whole.

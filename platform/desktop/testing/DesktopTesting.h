@@ -114,6 +114,13 @@ ui::Form* pageInFront(const ui::Form& main);
 bool pageHasOwnBars(const ui::Form& page);
 // Brings the child window's page to the front as a click on its tab does.
 void choosePage(const ui::Form& page);
+// The buttons of the tool bar of the form's window, in order: each one's command bar tool and what the screen shows
+// of it; empty when the window has no tool bar on screen.
+struct ToolBarButton {
+    int toolId = 0;
+    Picture picture;
+};
+std::vector<ToolBarButton> toolBarButtons(const ui::Form& form);
 // Handles the events pending now.
 void settleScreen();
 // The toolkit's warnings and critical messages (its own checks failing, such as a negative size asked of a widget)
