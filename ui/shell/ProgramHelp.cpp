@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "foundation/Version.h"
+#include "platform/LineReading.h"
 #include "platform/Prompt.h"
 #include "platform/system/Folders.h"
 #include "platform/system/Shell.h"
@@ -24,7 +25,8 @@ constexpr const char* kOverviewSection = "Starting the program";
 void inform(const std::string& text) { platform::MsgBox(text, platform::vbInformation, Version::Texts().AppTitle); }
 
 std::string readWholeFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
+    // A FIFO or a folder at the help's name must not hang or mislead the help window.
+    std::ifstream in = platform::openRegularFile(path);
     if (!in) return {};
     std::ostringstream text;
     text << in.rdbuf();
