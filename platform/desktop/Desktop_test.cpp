@@ -128,6 +128,56 @@ TEST(Desktop, APersonsInputThroughTheDisplayRaisesTheEventsOfTheSameInputThrough
     }
 }
 
+// Keys typed into a combo box that Tab reached from a text box are taken once each, as the same keys through user():
+// the combo's own update of its widget (the text it then shows) is never taken for more typing.
+TEST(Desktop, KeysTypedIntoAComboBoxReachedByTabAreTakenAsTheSameKeysThroughUser) {
+    struct Case {
+        const char* name;
+        int style;
+        bool locked;
+    };
+    const Case cases[] = {
+        {"editable", ui::vbComboDropdown, false},
+        {"list only", ui::vbComboDropdownList, false},
+        {"locked", ui::vbComboDropdown, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto prepare = [&c](Panel& p) {
+            p.CMB_Units.setStyle(c.style);
+            p.CMB_Units.setLocked(c.locked);
+            p.CMB_Units.AddItem("millimeters");
+            p.CMB_Units.setListIndex(0);
+        };
+        Panel byUser, byScreen;
+        prepare(byUser);
+        byUser.Show();
+        byUser.log.clear();
+        byUser.TXT_Length.user().click();
+        byUser.TXT_Length.user().key(ui::vbKeyTab);
+        for (char typed : std::string("6m")) byUser.CMB_Units.userCharacter(typed);
+        byUser.Unload();
+        prepare(byScreen);
+        byScreen.Show();
+        testing::settleScreen();
+        byScreen.log.clear();
+        const auto box = testing::screenRectOf(byScreen.TXT_Length);
+        testing::clickAt(box.centerX(), box.centerY());
+        testing::pressKeys("Tab");
+        testing::settleScreen();
+        ASSERT_TRUE(byScreen.CMB_Units.hasFocus());
+        testing::typeText("6m");
+        testing::settleScreen();
+        EXPECT_EQ(byScreen.CMB_Units.text(), byUser.CMB_Units.text());
+        EXPECT_EQ(byScreen.CMB_Units.listIndex(), byUser.CMB_Units.listIndex());
+        EXPECT_EQ(byScreen.log, byUser.log);
+        auto* combo = dynamic_cast<wxComboBox*>(desktopWindows()->windowOf(byScreen)->peerOf(byScreen.CMB_Units)->widget());
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(std::string(combo->GetValue().utf8_str()), byScreen.CMB_Units.text()) << "the widget shows the control's text";
+        byScreen.Unload();
+    }
+}
+
 TEST(Desktop, AnEntryChosenInAListWidgetReachesTheControlAsTheChoiceThroughUser) {
     for (bool combo : {false, true}) {
         Panel byUser, byScreen;

@@ -76,7 +76,7 @@ SurfacePeer::SurfacePeer(FormWindow& window, ui::PictureBox& box) : ControlPeer(
                       wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP, wxEVT_MOTION})
         panel_->Bind(type, [this](wxMouseEvent& e) { mouse(e); });
     panel_->Bind(wxEVT_MOUSEWHEEL, [this](wxMouseEvent& e) { wheel(e); });
-    bindKeys(*this, panel_, false);
+    bindKeys(*this, panel_, TypedCharacters::AsKey);
     surfacePeers()[panel_] = this;
 }
 

@@ -28,7 +28,7 @@ public:
             const int tab = shown_[static_cast<std::size_t>(page)];
             act<ui::Control>([this, tab](ui::Control& c) { ui::NativeInput::performed(c, [&] { choose(c, tab); }); });
         });
-        bindKeys(*this, book_, false);
+        bindKeys(*this, book_, TypedCharacters::AsKey);
     }
     wxWindow* widget() const override { return book_; }
     void sync() override {
