@@ -21,13 +21,8 @@ namespace platform::desktop {
 
 namespace {
 
-// The window of the form the person works in, so that the dialog stands over it and keeps it waiting.
-wxWindow* ownerWindow() {
-    if (DesktopWindowSystem* windows = desktopWindows())
-        if (ui::Form* active = ui::activeForm())
-            if (FormWindow* window = windows->windowOf(*active); window && window->top()) return window->top();
-    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-}
+// The window in front that asks, so that the dialog stands over it and keeps it waiting.
+wxWindow* ownerWindow() { return ownerOfNewDialog(); }
 
 // The forms count paper sizes by the printer driver's codes (1 Letter, 9 A4, ...); the toolkit by its own list.
 constexpr std::pair<int, wxPaperSize> kPapers[] = {{1, wxPAPER_LETTER},   {3, wxPAPER_TABLOID}, {5, wxPAPER_LEGAL},

@@ -222,6 +222,22 @@ TEST(Desktop, AChangeOfTheControlReachesItsWidget) {
     panel.Unload();
 }
 
+// A failed check of the toolkit's own reaches no person as a box: it is written to stderr with its place and the
+// program goes on.
+TEST(Desktop, AToolkitAssertionIsLoggedWithItsPlaceAndTheProgramGoesOn) {
+    ::testing::internal::CaptureStderr();
+    const int line = __LINE__ + 1;
+    wxFAIL_MSG("a check of the toolkit's own");
+    const std::string logged = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(logged.find("toolkit assertion failed"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("Desktop_test.cpp:" + std::to_string(line)), std::string::npos) << logged;
+    EXPECT_NE(logged.find("a check of the toolkit's own"), std::string::npos) << logged;
+    Panel panel;
+    panel.Show();
+    EXPECT_GT(testing::screenRectOf(panel.TXT_Length).width, 0) << "the desktop works on";
+    panel.Unload();
+}
+
 // A box of several lines shows the program's text from its first line, whole, whether the text came before the window
 // stood or while it stands, although the caret is left after the text.
 TEST(Desktop, ABoxOfSeveralLinesShowsTheProgramsTextFromItsFirstLine) {
@@ -469,6 +485,77 @@ TEST(Desktop, AMessageBoxAnswersWithTheButtonThePersonPressed) {
         EXPECT_EQ(platform::MsgBox(c.text, c.style, "Stravo"), c.answer) << c.press;
         EXPECT_EQ(shown, c.text);
     }
+}
+
+// A modal dialog whose OK asks a question and whose other button opens a second dialog, as System Properties does.
+class Asker : public ui::Form {
+public:
+    Asker() : Form("Asker", "System Properties") {
+        Move(0, 0, 4800, 2400);
+        BTN_OK.Move(300, 300, 1500, 450);
+        BTN_OK.setCaption("OK");
+        BTN_OK.on(ui::Event::Click, [this](ui::EventArgs&) {
+            answer = platform::MsgBox("You have changed to a new fluid. Change the junctions?", platform::vbYesNo + platform::vbQuestion,
+                                      "Stravo");
+        });
+        BTN_More.Move(2100, 300, 1500, 450);
+        BTN_More.setCaption("More");
+        BTN_More.on(ui::Event::Click, [this](ui::EventArgs&) { inner.Show(ui::vbModal); });
+    }
+    ui::CommandButton BTN_OK{this, "BTN_OK"};
+    ui::CommandButton BTN_More{this, "BTN_More"};
+    Panel inner;
+    platform::MsgBoxResult answer = platform::vbCancel;
+};
+
+// The window a toolkit dialog or a form's window belongs to (the one the window manager keeps it above).
+wxWindow* ownerOf(wxWindow* window) { return window ? window->GetParent() : nullptr; }
+
+wxWindow* modalBox() {
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal() && dialog->IsShown()) return dialog;
+    return nullptr;
+}
+
+// A question and a dialog opened from a modal dialog belong to that dialog's window, not to the first window of the
+// program, so that a window manager keeps them above it and gives them the focus.
+TEST(Desktop, AQuestionAndADialogOpenedFromAModalDialogBelongToItsWindow) {
+    Panel before;  // the program's first window, which the toolkit takes for its top window
+    before.Show();
+    Asker asker;
+    wxWindow* askerWindow = nullptr;
+    wxWindow* questionOwner = nullptr;
+    wxWindow* innerOwner = nullptr;
+    testing::whenReady([&] { return testing::isEnabledOnScreen(asker.BTN_OK); }, [&] {
+        askerWindow = desktopWindows()->windowOf(asker)->top();
+        testing::whenMessageBoxShows([&](const std::string&) {
+            questionOwner = ownerOf(modalBox());
+            EXPECT_TRUE(testing::pressMessageBoxButton("Yes"));
+        });
+        const auto ok = testing::screenRectOf(asker.BTN_OK);
+        testing::clickAt(ok.centerX(), ok.centerY());
+        testing::whenReady([&] { return asker.answer == platform::vbYes; }, [&] {
+            // Asked without letting the loop run (the dialog's own loop starts from within the loop's turn).
+            testing::whenReady([&] {
+                FormWindow* window = desktopWindows()->windowOf(asker.inner);
+                return window && window->top() && window->top()->IsShown();
+            }, [&] {
+                innerOwner = ownerOf(desktopWindows()->windowOf(asker.inner)->top());
+                asker.inner.Unload();
+            });
+            const auto more = testing::screenRectOf(asker.BTN_More);
+            // The click returns once the second dialog's own loop is over: only the innermost loop is ended.
+            testing::clickAt(more.centerX(), more.centerY());
+            asker.Unload();
+        });
+    });
+    asker.Show(ui::vbModal);
+    testing::settleScreen();
+    ASSERT_NE(askerWindow, nullptr);
+    EXPECT_EQ(asker.answer, platform::vbYes);
+    EXPECT_EQ(questionOwner, askerWindow) << "the question belongs to the dialog that asks it";
+    EXPECT_EQ(innerOwner, askerWindow) << "the second dialog belongs to the dialog that opened it";
+    before.Unload();
 }
 
 // A picture box painted by a surface, with a label and an image on it.
