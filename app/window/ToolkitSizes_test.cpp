@@ -36,11 +36,9 @@ TEST(ToolkitSizeComplaints, AreTheToolkitsSizeComplaintsAndNoOthers) {
 
 class ToolkitSizes : public SolvedNetworkWindows {
 protected:
-    // Not yet counted: the tab rows' (a row narrower than its tabs before its window is laid out); the row's least
-    // width is its tabs', but sized so its pages are stretched and the row no longer keeps to its own height.
     std::string sizeComplaints() const {
         std::vector<std::string> complaints = testing::toolkitComplaintsSince(complaintsBefore_);
-        std::erase_if(complaints, [](const std::string& c) { return !isSizeComplaint(c) || c.find("in GtkNotebook") != std::string::npos; });
+        std::erase_if(complaints, [](const std::string& c) { return !isSizeComplaint(c); });
         std::string all;
         for (const std::string& complaint : complaints) all += complaint + "\n";
         return all;
