@@ -178,6 +178,78 @@ TEST(Desktop, KeysTypedIntoAComboBoxReachedByTabAreTakenAsTheSameKeysThroughUser
     }
 }
 
+// The keys of a person's sweep over a dialog, given to each kind of control: through the display server they leave
+// the form as the same keys through user() do, and every widget shows what its control then holds.
+TEST(Desktop, EachKindOfControlTakesTheSweepsKeysAsTheSameKeysThroughUser) {
+    // Each control is reached as a person reaches it: a click into the text box, then Tab as often as needed.
+    struct Case {
+        const char* name;
+        int tabs;
+        int comboStyle = ui::vbComboDropdown;
+    };
+    const Case cases[] = {
+        {"text box", 0}, {"editable combo", 1}, {"list-only combo", 1, ui::vbComboDropdownList}, {"list", 2}, {"check box", 3},
+    };
+    // xdotool's names, and the same key through user(): a character typed, or a key pressed.
+    struct Key {
+        const char* name;
+        char character;
+        int code;
+        int shift;
+    };
+    const Key keys[] = {{"5", '5', 0, 0},           {"a", 'a', 0, 0},          {"m", 'm', 0, 0},
+                        {"BackSpace", '\b', 0, 0},  {"Delete", 0, ui::vbKeyDelete, 0}, {"Up", 0, ui::vbKeyUp, 0},
+                        {"Down", 0, ui::vbKeyDown, 0}, {"Home", 0, ui::vbKeyHome, 0}, {"End", 0, ui::vbKeyEnd, 0},
+                        {"Tab", 0, ui::vbKeyTab, 0}, {"shift+Tab", 0, ui::vbKeyTab, ui::vbShiftMask}};
+    const auto state = [](Panel& p) {
+        const ui::Control* focused = p.activeControl();
+        return "text " + p.TXT_Length.text() + " combo " + p.CMB_Units.text() + "/" + std::to_string(p.CMB_Units.listIndex()) +
+               " list " + std::to_string(p.LST_Items.listIndex()) + " check " + std::to_string(p.CHK_Insulated.value()) +
+               " focus " + (focused ? focused->name() : std::string("none"));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto open = [&c](Panel& p) {
+            p.TXT_Length.setText("12");
+            p.CMB_Units.setStyle(c.comboStyle);
+            p.CMB_Units.AddItem("millimeters");
+            p.CMB_Units.setListIndex(1);
+            p.LST_Items.setListIndex(0);
+            p.Show();
+        };
+        Panel byUser, byScreen;
+        open(byUser);
+        byUser.TXT_Length.user().click();
+        for (int t = 0; t < c.tabs; ++t) byUser.user().key(ui::vbKeyTab);
+        std::string names;
+        for (const Key& key : keys) {
+            ui::Control* focused = byUser.activeControl();
+            ASSERT_NE(focused, nullptr);
+            if (key.character) focused->userCharacter(key.character);
+            else focused->userKey(key.code, key.shift);
+            names += std::string(" ") + key.name;
+        }
+        const std::string expected = state(byUser);
+        byUser.Unload();
+        open(byScreen);
+        testing::settleScreen();
+        const testing::ScreenRect box = testing::screenRectOf(byScreen.TXT_Length);
+        testing::clickAt(box.centerX(), box.centerY());
+        for (int t = 0; t < c.tabs; ++t) testing::pressKeys("Tab");
+        testing::settleScreen();
+        testing::pressKeys(names);
+        testing::settleScreen();
+        EXPECT_EQ(state(byScreen), expected);
+        for (ui::Control* control : byScreen.controls()) {
+            const std::string shown = testing::shownAndHeldStateOf(*control);
+            const auto bar = shown.find('|');
+            if (bar == std::string::npos) continue;
+            EXPECT_EQ(shown.substr(0, bar), shown.substr(bar + 1)) << control->name();
+        }
+        byScreen.Unload();
+    }
+}
+
 TEST(Desktop, AnEntryChosenInAListWidgetReachesTheControlAsTheChoiceThroughUser) {
     for (bool combo : {false, true}) {
         Panel byUser, byScreen;

@@ -99,6 +99,10 @@ void whenReady(std::function<bool()> ready, std::function<void()> step);
 void chooseMenuEntry(const ui::Form& form, int toolId);
 // The keys the menus of the form's window name beside a tool's entry ("Ctrl+S"); empty when none or no entry.
 std::string menuEntryShortcut(const ui::Form& form, int toolId);
+// What the control's widget shows of the control's state, beside what the control holds (a box's or combo's text, a
+// check box's value, a list's current entry), as "shown|held"; empty for a control whose widget shows none of these
+// or that has no widget on screen.
+std::string shownAndHeldStateOf(const ui::Control& control);
 // Handles the events pending now.
 void settleScreen();
 // The toolkit's warnings and critical messages (its own checks failing, such as a negative size asked of a widget)
