@@ -20,12 +20,7 @@ namespace {
 
 namespace testing = platform::desktop::testing;
 
-// What GTK says when a widget is given less room than its parts take.
-bool isSizeComplaint(const std::string& complaint) {
-    for (const char* sign : {"size >= 0", "height >= 0", "width >= 0", "Negative content", "attempt to allocate widget"})
-        if (complaint.find(sign) != std::string::npos) return true;
-    return false;
-}
+using testing::isSizeComplaint;
 
 TEST(ToolkitSizeComplaints, AreTheToolkitsSizeComplaintsAndNoOthers) {
     EXPECT_TRUE(isSizeComplaint("Gtk: gtk_box_gadget_distribute: assertion 'size >= 0' failed in GtkScrollbar"));

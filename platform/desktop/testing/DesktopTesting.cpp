@@ -380,6 +380,12 @@ std::string menuEntryShortcut(const ui::Form& form, int toolId) {
     return tab == std::string::npos ? std::string() : label.substr(tab + 1);
 }
 
+bool isSizeComplaint(const std::string& complaint) {
+    for (const char* sign : {"size >= 0", "height >= 0", "width >= 0", "Negative content", "attempt to allocate widget"})
+        if (complaint.find(sign) != std::string::npos) return true;
+    return false;
+}
+
 std::string shownAndHeldStateOf(const ui::Control& control) {
     wxWindow* widget = widgetOf(control);
     if (!widget || !widget->IsShownOnScreen()) return {};

@@ -110,5 +110,7 @@ void settleScreen();
 // those from there on.
 std::size_t toolkitComplaintCount();
 std::vector<std::string> toolkitComplaintsSince(std::size_t count);
+// A complaint of the toolkit that a widget was given less room than its parts take.
+bool isSizeComplaint(const std::string& complaint);
 
 }  // namespace platform::desktop::testing
