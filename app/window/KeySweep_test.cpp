@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -59,7 +60,7 @@ const std::set<std::string> kFormsWithSizeComplaintsUnderKeys = {"CostDatabaseFo
 // Each form is swept for at most this long: one control of each kind it holds, in the order of its controls.
 constexpr auto kTimePerForm = std::chrono::milliseconds(2500);
 
-TEST(KeySweep, EveryFormTakesAPersonsKeysOnEachKindOfControlItHolds) {
+void sweepEveryForm() {
     ProgramTestFolders folder("stravo-key-sweep");
     // Messages are answered as a script's are, and common dialogs cancelled: nothing waits for a person but the keys.
     std::ostringstream messages;
@@ -116,6 +117,21 @@ TEST(KeySweep, EveryFormTakesAPersonsKeysOnEachKindOfControlItHolds) {
     EXPECT_GT(formsSwept, 50);
     EXPECT_EQ(joined(disagreements), "") << "each widget shows what its control holds";
     EXPECT_EQ(joined(complaintsOfKeys), "") << "the toolkit's complaints while the keys were taken";
+}
+
+// The sweep starts the whole program on its scratch model, whose state would outlive the test and reach the tests
+// after it: it runs in a program of its own, this test program started again for it alone.
+TEST(KeySweep, EveryFormTakesAPersonsKeysOnEachKindOfControlItHolds) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            sweepEveryForm();
+            const int code = ::testing::Test::HasFailure() ? 1 : 0;
+            std::fflush(stdout);
+            std::fflush(stderr);
+            std::_Exit(code);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

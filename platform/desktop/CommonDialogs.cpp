@@ -24,6 +24,15 @@ namespace {
 // The window in front that asks, so that the dialog stands over it and keeps it waiting.
 wxWindow* ownerWindow() { return ownerOfNewDialog(); }
 
+// A pop-up menu opens in the window of the form the person works in (a child window's own, whose entries the main
+// window would otherwise take for its menus' and hand to the child before the pop-up hears of them).
+wxWindow* popupWindow() {
+    if (DesktopWindowSystem* windows = desktopWindows())
+        if (ui::Form* active = ui::activeForm())
+            if (FormWindow* window = windows->windowOf(*active); window && window->top()) return window->top();
+    return ownerWindow();
+}
+
 // The forms count paper sizes by the printer driver's codes (1 Letter, 9 A4, ...); the toolkit by its own list.
 constexpr std::pair<int, wxPaperSize> kPapers[] = {{1, wxPAPER_LETTER},   {3, wxPAPER_TABLOID}, {5, wxPAPER_LEGAL},
                                                    {7, wxPAPER_EXECUTIVE}, {8, wxPAPER_A3},      {9, wxPAPER_A4},
@@ -170,7 +179,7 @@ std::optional<std::string> CommonDialogs::folder(ui::FolderBrowser& browser) {
 
 int CommonDialogs::popup(const ui::PopupRequest& request) {
     ui::CommandBar* bar = barWithBand(request.band);
-    wxWindow* owner = ownerWindow();
+    wxWindow* owner = popupWindow();
     if (!bar || !owner) return 0;
     wxMenu* menu = bandMenu(*bar, request.band, 0, [](int, wxMenuItem*) {});
     // The menu opens where the person pressed: at the pointer.
