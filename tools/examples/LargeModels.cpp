@@ -126,10 +126,11 @@ std::string tableGasRecord() {
     };
     std::string record = "TableGas,1,TableGas,0,deg. K,1000,100," + number(kDrawnGasMolecularWeight) +
                          ",0,190.56,deg. K,45.99,bar,0.011,0,0";
-    record += constantFit("None", 0) + ",0" + constantFit("centipoise", 0.01152318) + constantFit("None", 0) +
+    record += constantFit("None", 0) + constantFit("centipoise", 0.01152318) + constantFit("None", 0) +
               constantFit("kJ/kg-K", 2.010582) + constantFit("W/m-K", 0.03);
-    record += ",-3,None,None,0,0,,298.15,0,kJ/kg,0" + constantFit("None", 0) + "," + "0" + constantFit("None", 0) +
-              ",0" + constantFit("None", 0) + ",0";
+    // The enthalpy's reference (298.15 K, 0 kJ/kg), then three fits the gas does not use.
+    record += ",-3,None,None,0,0,,298.15,0,kJ/kg,0" + constantFit("None", 0) + constantFit("None", 0) +
+              constantFit("None", 0);
     // Ten pressures from 1 to 6 bar, which hold every pressure the lattices reach.
     record += ",-3,kg/m3,bar,5,10";
     for (int i = 0; i < 10; ++i) {
@@ -153,6 +154,8 @@ void setTableGas() {
     record.EnthalpyModel = 1;
     record.GammaSource = 1;
     record.GammaUser = 1.3f;
+    record.GammaAccuracy = 2;
+    record.SonicAccuracy = 2;
 }
 
 void makeAssignedPressure(CJctCommon& jct, float barG) {
@@ -167,7 +170,9 @@ void makeAssignedPressure(CJctCommon& jct, float barG) {
 
 }  // namespace
 
-std::string DrawnLatticeFileName(int side) { return "drawn_" + std::to_string(side) + "x" + std::to_string(side) + ".svx"; }
+std::string DrawnLatticeFileName(int side, bool flatStart) {
+    return "drawn_" + std::to_string(side) + "x" + std::to_string(side) + (flatStart ? "_flat" : "") + ".svx";
+}
 
 std::string TreeFileName(int junctions) { return "tree_" + std::to_string(junctions) + ".svx"; }
 
@@ -273,7 +278,7 @@ void BuildLattice(int side, bool startingPressures) {
     CheckEveryObject();
 }
 
-void BuildDrawnLattice(int side, unsigned seed) {
+void BuildDrawnLattice(int side, unsigned seed, bool flatStart) {
     if (side < 8 || side > 127)
         throw std::invalid_argument("BuildDrawnLattice: side " + std::to_string(side) + ", not 8 to 127");
     ResetWorkingModel();
@@ -319,6 +324,7 @@ void BuildDrawnLattice(int side, unsigned seed) {
                 continue;
             }
             CJctCommon& jct = addJunction(JctTypeCode::Branch, number, c, r);
+            if (flatStart) startAt(jct, 4.0f);
             if (const double w = weight[static_cast<size_t>(number - 1)]; w > 0.0)
                 makeBranchDelivery(jct, static_cast<float>(27000.0 * w / weights));
         }
@@ -347,35 +353,38 @@ void BuildDrawnLattice(int side, unsigned seed) {
     CheckEveryObject();
 }
 
-std::string WriteBenchModels(const std::string& databaseFile, const std::string& folder) {
+std::string WriteBenchModels(const std::string& databaseFile, const std::string& folder, const std::string& only) {
     try {
         std::filesystem::create_directories(folder);
         ExampleModels::BuildSession session(databaseFile);
-        for (int junctions : {1000, 2000, 10000, 15000, 30000}) {
-            BuildTree(junctions);
-            const std::string path = (std::filesystem::path(folder) / TreeFileName(junctions)).string();
-            if (!ExampleModels::WriteWorkingModel(path)) return "cannot write " + path;
-        }
-        auto writeLattice = [&](int side, bool started) {
-            BuildLattice(side, started);
-            const std::string path = (std::filesystem::path(folder) / LatticeFileName(side, started)).string();
+        // Builds and writes the model of the file name unless the name lacks the part asked for.
+        auto write = [&](const std::string& name, const auto& build) {
+            if (!only.empty() && name.find(only) == std::string::npos) return std::string{};
+            build();
+            const std::string path = (std::filesystem::path(folder) / name).string();
             return ExampleModels::WriteWorkingModel(path) ? std::string{} : "cannot write " + path;
         };
+        for (int junctions : {1000, 2000, 10000, 15000, 30000})
+            if (std::string failed = write(TreeFileName(junctions), [&] { BuildTree(junctions); }); !failed.empty())
+                return failed;
         for (int side : {20, 32, 40, 50, 70, 100, 128})
-            if (std::string failed = writeLattice(side, false); !failed.empty()) return failed;
+            if (std::string failed = write(LatticeFileName(side), [&] { BuildLattice(side); }); !failed.empty())
+                return failed;
         for (int side : {40, 50})
-            if (std::string failed = writeLattice(side, true); !failed.empty()) return failed;
-        for (int side : {20, 30, 50, 100}) {
-            BuildDrawnLattice(side);
-            const std::string path = (std::filesystem::path(folder) / DrawnLatticeFileName(side)).string();
-            if (!ExampleModels::WriteWorkingModel(path)) return "cannot write " + path;
-        }
+            if (std::string failed = write(LatticeFileName(side, true), [&] { BuildLattice(side, true); });
+                !failed.empty())
+                return failed;
+        for (const auto& [side, flat] : {std::pair{20, false}, std::pair{30, false}, std::pair{50, false},
+                                         std::pair{100, false}, std::pair{30, true}, std::pair{50, true},
+                                         std::pair{100, true}})
+            if (std::string failed = write(DrawnLatticeFileName(side, flat),
+                                           [&] { BuildDrawnLattice(side, kDrawnLatticeSeed, flat); });
+                !failed.empty())
+                return failed;
         // A tenth of the largest too, for how the workspace's drawing grows with the model.
-        for (int junctions : {1000, kLargestOnWorkspace}) {
-            BuildChain(junctions);
-            const std::string chain = (std::filesystem::path(folder) / ChainFileName(junctions)).string();
-            if (!ExampleModels::WriteWorkingModel(chain)) return "cannot write " + chain;
-        }
+        for (int junctions : {1000, kLargestOnWorkspace})
+            if (std::string failed = write(ChainFileName(junctions), [&] { BuildChain(junctions); }); !failed.empty())
+                return failed;
     } catch (const std::exception& error) {
         return error.what();
     }

@@ -168,6 +168,16 @@ TEST_F(LargeModelsTest, DrawnLatticeHasInteriorSuppliesRandomPipesAndNoStartingP
     LargeModels::BuildDrawnLattice(side, 1);
     EXPECT_NE(PipeListState().Pipes[7].LengthTotalFeet(), lengths[6]);
     EXPECT_EQ(LargeModels::DrawnLatticeFileName(100), "drawn_100x100.svx");
+    // The flat start: every junction but the supplies at 4 barG.
+    LargeModels::BuildDrawnLattice(side, LargeModels::kDrawnLatticeSeed, true);
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
+        const CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(j)];
+        if (jct.JctType == code(JctTypeCode::AssignedPressure)) continue;
+        EXPECT_DOUBLE_EQ(jct.InitialPressure, 4.0) << "J" << jct.Number();
+        EXPECT_EQ(jct.InitialPressureUnits, "barG") << "J" << jct.Number();
+    }
+    EXPECT_EQ(PipeListState().Pipes[7].LengthTotalFeet(), lengths[6]);
+    EXPECT_EQ(LargeModels::DrawnLatticeFileName(50, true), "drawn_50x50_flat.svx");
     EXPECT_THROW(LargeModels::BuildDrawnLattice(7), std::invalid_argument);
     EXPECT_THROW(LargeModels::BuildDrawnLattice(128), std::invalid_argument);
 }
