@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <vector>
 
 namespace SOLVMOD {
@@ -138,6 +139,8 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
     BindSolverPipes(run);
     d.TotalPressureIterations = d.TotalEnergyIterations = d.TotalIterations = 0;
     d.StartupChokeDependentPasses = 0;
+    d.StartupChokeMarchedLegs = 0;
+    d.StartupChokeSeconds = 0.0;
     d.IterationHistoryIndex = 0;
     d.MinLegFlow = 0.0;
     if (showProgress) RunReport::AddMessage(run.report, "Initializing model...");
@@ -409,6 +412,12 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
 
 void CheckStartingChoking(const NetworkRun& run, const std::vector<double>* squareLoss) {
     NetworkSolveData& d = run.solve;
+    const std::clock_t start = std::clock();
+    struct Timed {
+        double& seconds;
+        std::clock_t start;
+        ~Timed() { seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC; }
+    } timed{d.StartupChokeSeconds, start};
     d.StartupChokeCheckDue = false;
     d.StartupChokeMarchedLegs = 0;
     bool anyChanged = false;

@@ -168,6 +168,8 @@ struct NetworkSolveFresh {
     bool StartupChokeCheckDue = false;
     // The legs the start-up's choke check marched; a leg the starting state puts far from sonic is not marched.
     int32_t StartupChokeMarchedLegs = 0;
+    // The processor time the start-up's choke check took (s), for the benchmarks wherever the check ran.
+    double StartupChokeSeconds = 0.0;
 };
 
 // It holds no field of its own (TrialSplit.h checks it).

@@ -297,13 +297,14 @@ void BuildDrawnLattice(int side, unsigned seed, bool flatStart) {
             if (s.column == column && s.row == row) return &s;
         return nullptr;
     };
-    // Every other junction delivers: its share of 7.5 kg/s (27,000 kg/hr) in proportion to a weight of 0.5 to 1.5.
+    // Nine junctions in ten deliver, each its share of 13.5 kg/s (48,600 kg/hr) in proportion to a weight of 0.5
+    // to 1.5: on the 30 x 30 the 8 to 25 g/s of a model drawn by hand.
     std::vector<double> weight(static_cast<size_t>(side * side), 0.0);
     double weights = 0.0;
     for (int row = 0; row < side; ++row)
         for (int column = 0; column < side; ++column) {
             const int number = numberAt(column, row);
-            if ((number - 1) % 2 != 0 || supplyAt(column, row)) continue;
+            if (uniform(0.0, 1.0) >= 0.9 || supplyAt(column, row)) continue;
             weight[static_cast<size_t>(number - 1)] = uniform(0.5, 1.5);
             weights += weight[static_cast<size_t>(number - 1)];
         }
@@ -326,7 +327,7 @@ void BuildDrawnLattice(int side, unsigned seed, bool flatStart) {
             CJctCommon& jct = addJunction(JctTypeCode::Branch, number, c, r);
             if (flatStart) startAt(jct, 4.0f);
             if (const double w = weight[static_cast<size_t>(number - 1)]; w > 0.0)
-                makeBranchDelivery(jct, static_cast<float>(27000.0 * w / weights));
+                makeBranchDelivery(jct, static_cast<float>(48600.0 * w / weights));
         }
     // A supply's pipes take its junctions in turn.
     std::vector<size_t> taken(static_cast<size_t>(side * side), 0);

@@ -38,8 +38,8 @@ void BuildChain(int junctions);
 void BuildLattice(int side, bool startingPressures = false);
 // A full lattice as engineers draw one: side x side junctions, three supplies inside the mesh (at a quarter and
 // three quarters along its first quarter row, 4 barG, and half way along its third quarter row, 3.9 barG; each an
-// assigned pressure per pipe of its junction, as such a boundary takes one pipe), every other junction a branch
-// delivering a flow of its own (together 7.5 kg/s whatever the size), pipes of 100 to 1,000 m and 0.1 to 0.3 m
+// assigned pressure per pipe of its junction, as such a boundary takes one pipe), nine junctions in ten a branch
+// delivering a flow of its own (together 13.5 kg/s whatever the size), pipes of 100 to 1,000 m and 0.1 to 0.3 m
 // bore chosen at random from the seed, 0.1 mm absolute roughness (the program's own friction law), kept at the
 // ground's 10 deg. C; the gas a density table (natural gas of molecular weight 17.92); no starting pressure
 // anywhere, or with flatStart every junction but the supplies starting at 4 barG. Sides from 8 to 127;

@@ -126,8 +126,8 @@ TEST_F(LargeModelsTest, ChainRunsRowByRowAndClosesOneLoop) {
     EXPECT_EQ(LargeModels::ChainFileName(9999), "chain_9999.svx");
 }
 
-// The drawn lattice: three supplies inside the mesh, each split into one assigned pressure per pipe; every other
-// junction delivers its own flow, 7.5 kg/s in all; lengths, bores and flows come from the seed alone; no junction
+// The drawn lattice: three supplies inside the mesh, each split into one assigned pressure per pipe; nine
+// junctions in ten deliver their own flows, 13.5 kg/s in all; lengths, bores and flows come from the seed alone; no junction
 // has a starting pressure; the gas's density comes from its table.
 TEST_F(LargeModelsTest, DrawnLatticeHasInteriorSuppliesRandomPipesAndNoStartingPressures) {
     const int side = 8;
@@ -149,7 +149,7 @@ TEST_F(LargeModelsTest, DrawnLatticeHasInteriorSuppliesRandomPipesAndNoStartingP
     }
     EXPECT_EQ(supplies, 12);
     EXPECT_EQ(JunctionsState().Junctions[19]->JctType, code(JctTypeCode::AssignedPressure));  // (2, 2)
-    EXPECT_NEAR(delivered, 7.5 * 3600.0, 1.0);  // kg/hr
+    EXPECT_NEAR(delivered, 13.5 * 3600.0, 1.0);  // kg/hr
     std::vector<float> lengths;
     for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
         const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
