@@ -81,6 +81,17 @@ function(stravo_module name)
   endif()
 endfunction()
 
+# A test that needs a display: the `gui` label (the test command gives those Xvfb and a window manager), and a
+# toolkit complaint on its output fails it even when every check passed: a critical or warning of GTK, a GObject
+# critical, or an assertion of wxWidgets. A person would have met the fault behind each. The messages of a virtual
+# display's missing desktop services (dconf, D-Bus) are not among them. The toolkit's own memory is not ours to
+# account for.
+set(STRAVO_TOOLKIT_COMPLAINTS "Gtk-CRITICAL" "Gtk-WARNING" "GLib-GObject-CRITICAL" "assert \".*\" failed in")
+function(stravo_gui_test test)
+  set_tests_properties(${test} PROPERTIES LABELS gui ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"
+                       FAIL_REGULAR_EXPRESSION "${STRAVO_TOOLKIT_COMPLAINTS}")
+endfunction()
+
 # The targets a target links directly, private and interface, without the $<LINK_ONLY:...> wrapping.
 function(stravo_direct_links target out)
   get_target_property(type ${target} TYPE)
