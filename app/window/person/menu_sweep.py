@@ -15,7 +15,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import menus  # noqa: E402
-from person import Program, Screen, Timeout, click, keys, move, settle  # noqa: E402
+from person import MainWindow, Program, Screen, click, keys, move, settle  # noqa: E402
 
 # Entries that rightly change nothing on the screen, with the reason.
 RIGHTLY_NOTHING = {
@@ -41,6 +41,7 @@ class Sweep:
     def __init__(self, args):
         self.args = args
         self.program = Program(args.stravo, args.shots)
+        self.args = args
         self.work = os.path.join(self.program.home, "models")
         os.makedirs(self.work)
         self.model = os.path.join(self.work, os.path.basename(args.model))
@@ -57,9 +58,11 @@ class Sweep:
     # The program, started on the model; the tip of the day closed if it comes.
     def start(self):
         self.program.start(self.model)
-        self.main = self.program.wait_window(r"Stravo", timeout=60, doing="at the start")
+        self.main = self.program.wait_window(r"Corvane Stravo$", timeout=90, doing="at the start")
         self.close_strays(self.main)
-        self.program.wait_active(r"Stravo", doing="at the start")
+        self.program.wait_active(r"Corvane Stravo$", doing="at the start")
+        self.desk = MainWindow(self.program, self.main, self.args.layout)
+        self.still_screen()
 
     def close_strays(self, main, timeout=3):
         """Closes every window of the program but the main one, as a person would: Escape, then the close box."""
@@ -98,39 +101,27 @@ class Sweep:
             first = second
         return second, restless
 
-    def open_menu(self, menu, before):
-        """The menu opened by its title's access key: where its entries stand, or None when no menu opened."""
-        keys("alt+" + menu.access_key())
-        settle(0.3)
-        shown = Screen.take()
-        _, mx, my, mw, mh = None, *self.main.geometry()
-        box = before.changed_box(shown, within=(mx, my + 30, mw, mh - 30))
-        if not box:
-            return None, None
-        return box, menus.entries_in_menu(shown, box)
-
     def sweep_menus(self, front):
         for menu, entries in self.menus:
-            before, _ = self.still_screen()
-            box, shown = self.open_menu(menu, before)
+            title = menus.plain(menu.caption)
+            self.still_screen()
+            box, shown = self.desk.open_menu(title)
             keys("Escape")
             settle(0.2)
             if box is None:
-                for entry in entries:
-                    self.table.append((front, entry.path, "menu did not open"))
+                self.table.append((front, title, "menu did not open"))
                 continue
-            if len(shown) != len(entries):
-                self.program.shot(f"menu-{menu.path}-{front}")
-                print(f"{menu.path}: {len(shown)} entries shown, {len(entries)} in the layout", file=sys.stderr)
+            pairs = menus.align([s.width for s in shown], [e.caption for e in entries]) or []
+            placed = dict(zip(pairs, shown))
             for index, entry in enumerate(entries):
-                if index >= len(shown):
+                if index not in placed:
                     self.table.append((front, entry.path, "not shown"))
                     continue
-                self.table.append((front, entry.path, self.choose(menu, entry, box, shown[index])))
+                self.table.append((front, entry.path, self.choose(title, entry, placed[index])))
                 if not self.program.alive():
                     self.start()
 
-    def choose(self, menu, entry, box, place):
+    def choose(self, title, entry, place):
         if place.greyed:
             return "greyed"
         if entry.path in NOT_CHOSEN:
@@ -139,8 +130,9 @@ class Sweep:
             return "submenu"
         before, restless = self.still_screen()
         windows = {w.id for w in self.program.windows()}
-        keys("alt+" + menu.access_key())
-        settle(0.3)
+        box, _ = self.desk.open_menu(title)
+        if box is None:
+            return "menu did not open"
         click(box[0] + 30, place.middle)
         until = time.monotonic() + ACT_WAIT
         result = "nothing"
@@ -165,3 +157,48 @@ class Sweep:
         if left:
             result += f" (left standing: {left})"
         return result
+
+    def report(self):
+        """The table, and the faults: a new 'nothing', and entries of the list of today's that act now."""
+        width = max(len(path) for _, path, _ in self.table)
+        for front, path, result in self.table:
+            print(f"{front:<10} {path:<{width}}  {result}")
+        faults, acting = [], []
+        for front, path, result in self.table:
+            if result == "nothing" and path not in RIGHTLY_NOTHING and path not in KNOWN_NOTHING_TODAY:
+                faults.append(f"{path} (with the {front} in front) does nothing on screen")
+            if result.startswith("the program ended"):
+                faults.append(f"{path} (with the {front} in front): {result}")
+            if path in KNOWN_NOTHING_TODAY and result != "nothing":
+                acting.append(path)
+        counts = {}
+        for _, _, result in self.table:
+            kind = result.split(":")[0].split(" (")[0]
+            counts[kind] = counts.get(kind, 0) + 1
+        print("; ".join(f"{kind}: {n}" for kind, n in sorted(counts.items())))
+        for path in sorted(set(acting)):
+            print(f"acts now, take it off the list of entries that do nothing today: {path}")
+        return faults
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("stravo")
+    parser.add_argument("layout")
+    parser.add_argument("model")
+    parser.add_argument("shots")
+    args = parser.parse_args()
+    sweep = Sweep(args)
+    try:
+        sweep.start()
+        sweep.sweep_menus("Workspace")
+    finally:
+        sweep.program.clean_up()
+    faults = sweep.report()
+    for fault in faults:
+        print("FAILED: " + fault, file=sys.stderr)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -211,8 +211,12 @@ class Session:
         settle(0.5)
         keys("ctrl+a")
         type_text(path)
+        self.program.shot("named-in-the-save-dialog")
         keys("Return")
         self.program.wait_active(r"Corvane Stravo$", timeout=20, doing="after the save dialog")
+        until = time.monotonic() + 10
+        while not os.path.exists(path) and time.monotonic() < until:
+            time.sleep(0.2)
 
     def close(self):
         """The main window's close box (Alt+F4 to the window manager), answering a question to save with No."""
