@@ -20,6 +20,7 @@ from person import MainWindow, Program, Screen, click, keys, move, settle  # noq
 # Entries that rightly change nothing on the screen, with the reason.
 RIGHTLY_NOTHING = {
     "File > Save": "the model is saved already: the file is written again, nothing on screen changes",
+    "Tool bar > Save": "the model is saved already: the file is written again, nothing on screen changes",
 }
 
 # Entries known to do nothing on screen today, being made to act (or to be greyed when they cannot). This list only
@@ -31,6 +32,8 @@ KNOWN_NOTHING_TODAY = {
 NOT_CHOSEN = {
     "File > Exit": "ends the program (the session test closes it)",
     "File > New": "replaces the model under test",
+    "Analysis > Run Model...": "the sweep runs the model once, between its two halves",
+    "Tool bar > Run Model...": "the sweep runs the model once, between its two halves",
 }
 
 # Longest wait for what an entry does; most windows stand within half a second.
@@ -53,6 +56,7 @@ class Sweep:
         for _, entries in self.menus:
             menu_bands |= {e.sub_band for e in entries if e.sub_band}
         self.tools, self.bands = tools, bands
+        self.buttons = menus.tool_bar(tools, bands, menu_bands)
         self.table = []  # (window in front, entry path, what it did)
 
     # The program, started on the model; the tip of the day closed if it comes.
@@ -105,7 +109,12 @@ class Sweep:
         for menu, entries in self.menus:
             title = menus.plain(menu.caption)
             self.still_screen()
-            box, shown = self.desk.open_menu(title)
+            try:
+                box, shown = self.desk.open_menu(title)
+            except AssertionError as gone:
+                self.program.shot(f"no-menu-bar-{front}")
+                self.table.append((front, title, f"menu did not open: {gone}"))
+                continue
             keys("Escape")
             settle(0.2)
             if box is None:
@@ -130,10 +139,13 @@ class Sweep:
             return "submenu"
         before, restless = self.still_screen()
         windows = {w.id for w in self.program.windows()}
-        box, _ = self.desk.open_menu(title)
-        if box is None:
-            return "menu did not open"
-        click(box[0] + 30, place.middle)
+        if title is None:
+            click(place.x, place.y)
+        else:
+            box, _ = self.desk.open_menu(title)
+            if box is None:
+                return "menu did not open"
+            click(box[0] + 30, place.middle)
         until = time.monotonic() + ACT_WAIT
         result = "nothing"
         while time.monotonic() < until:
@@ -157,6 +169,37 @@ class Sweep:
         if left:
             result += f" (left standing: {left})"
         return result
+
+    def sweep_tool_bar(self, front):
+        self.still_screen()
+        shown = self.desk.tool_buttons()
+        names = [b.caption for b in self.buttons]
+        pairs = menus.align([width for _, _, width, _ in shown], names) or []
+        placed = dict(zip(pairs, shown))
+        for index, button in enumerate(self.buttons):
+            if index not in placed:
+                self.table.append((front, button.path, "not shown (behind the overflow arrow)"))
+                continue
+            x, y, _, greyed = placed[index]
+            place = menus.ShownEntry(y, y, 255 if greyed else 0)
+            place.x, place.y = x, y
+            self.table.append((front, button.path, self.choose(None, button, place)))
+            if not self.program.alive():
+                self.start()
+
+    def run_the_model(self):
+        """Analysis > Run Model..., and View Output... in the run's window once the run is over."""
+        self.still_screen()
+        if not self.desk.choose("Analysis", "Run Model..."):
+            return False
+        run = self.program.wait_window(r"Converged", timeout=180, doing="for the run to converge")
+        self.program.shot("run-over")
+        # View Output..., the first button of the second row of buttons at the run window's top right.
+        x, y, width, _ = run.geometry()
+        click(x + width - 367, y + 57)
+        settle(1.0)
+        self.program.shot("output-in-front")
+        return True
 
     def report(self):
         """The table, and the faults: a new 'nothing', and entries of the list of today's that act now."""
@@ -187,11 +230,27 @@ def main():
     parser.add_argument("layout")
     parser.add_argument("model")
     parser.add_argument("shots")
+    parser.add_argument("--after-the-run", nargs="*", default=["Workspace"],
+                        help="the primary windows brought to the front by the Window menu after the run, each swept "
+                             "in turn (the Output window is swept first, as the run leaves it in front)")
     args = parser.parse_args()
     sweep = Sweep(args)
     try:
         sweep.start()
         sweep.sweep_menus("Workspace")
+        sweep.sweep_tool_bar("Workspace")
+        if sweep.run_the_model():
+            sweep.sweep_menus("Output")
+            sweep.sweep_tool_bar("Output")
+            for window in args.after_the_run:
+                if sweep.desk.choose("Window", window):
+                    settle(1.0)
+                    sweep.sweep_menus(window)
+                    sweep.sweep_tool_bar(window)
+                else:
+                    sweep.table.append((window, "Window > " + window, "could not be chosen"))
+        else:
+            sweep.table.append(("Workspace", "Analysis > Run Model...", "could not be chosen"))
     finally:
         sweep.program.clean_up()
     faults = sweep.report()

@@ -136,7 +136,7 @@ class Program:
     every toolkit complaint) and kept."""
 
     def __init__(self, executable, shots):
-        self.executable = executable
+        self.executable = os.path.abspath(executable)
         self.shots = shots
         os.makedirs(shots, exist_ok=True)
         self.home = tempfile.mkdtemp(prefix="stravo-person-")
@@ -306,21 +306,52 @@ class MainWindow:
         self.menu_bar = menus.menu_bar(tools, bands)
         self.tools, self.bands = tools, bands
 
+    def text_lines(self, screen, darkness=140, depth=100):
+        """The tops of the lines of text under the main window's title: the menu bar's, the tool bar's."""
+        x0, y0, _, _ = self.window.geometry()
+        tops, inside = [], False
+        for y in range(y0 + 2, y0 + depth):
+            inked = any(self.menus_module.luminance(screen.pixel(x, y)) < darkness for x in range(x0 + 6, x0 + 400))
+            if inked and not inside:
+                tops.append(y)
+            inside = inked
+        return tops
+
     def titles(self):
-        """{menu title: (x, y)} of the menu bar, read from the picture: its first line of text under the title bar."""
-        x0, y0, width, _ = self.window.geometry()
+        """{menu title: (x, y)} of the menu bar, read from the picture: the line of text under the title bar whose
+        words are the menus' titles (the menu bar stands above the tool bar, or below it)."""
+        x0, _, width, _ = self.window.geometry()
         screen = Screen.take()
         menus = self.menus_module
-        for y in range(y0 + 2, y0 + 60):
-            if any(menus.luminance(screen.pixel(x, y)) < 140 for x in range(x0 + 6, x0 + 400)):
-                top = y
-                break
-        else:
-            raise AssertionError("no menu bar in the main window")
-        runs = menus.ink_runs(screen, top, top + 14, x0 + 4, x0 + width - 4, gap=10)
         names = [menu.caption for menu, _ in self.menu_bar]
-        pairs = menus.align([w for _, w in runs], names) or []
-        return {menus.plain(names[j]): (runs[i][0] + runs[i][1] // 2, top + 6) for i, j in enumerate(pairs)}
+        for top in self.text_lines(screen)[:2]:
+            runs = menus.ink_runs(screen, top, top + 14, x0 + 4, x0 + width - 4, gap=10)
+            if len(runs) != len(names):
+                continue
+            pairs = menus.align([w for _, w in runs], names) or []
+            if all(abs(runs[i][1] - menus.caption_width(names[j])) <= 4 for i, j in enumerate(pairs)):
+                return {menus.plain(names[j]): (runs[i][0] + runs[i][1] // 2, top + 6) for i, j in enumerate(pairs)}
+        raise AssertionError("no menu bar in the main window")
+
+    def tool_buttons(self):
+        """The tool bar's buttons as the picture shows them: [(x, y, caption width, greyed)], left to right: the
+        line of text under the title bar that is not the menu bar."""
+        x0, _, width, _ = self.window.geometry()
+        screen = Screen.take()
+        menus = self.menus_module
+        try:
+            menu_top = next(iter(self.titles().values()))[1] - 6
+        except AssertionError:
+            menu_top = None
+        lines = [top for top in self.text_lines(screen, darkness=200)[:2] if top != menu_top]
+        if not lines:
+            return []
+        top = lines[0]
+        buttons = []
+        for left, run in menus.ink_runs(screen, top, top + 14, x0 + 4, x0 + width - 40, darkness=200, gap=10):
+            darkest = min(menus.luminance(screen.pixel(x, y)) for x in range(left, left + run) for y in range(top, top + 14))
+            buttons.append((left + run // 2, top + 6, run, darkest > 90))
+        return buttons
 
     def open_menu(self, title):
         """The menu opened by a click on its title: (its box on the screen, its entries as shown), or (None, [])."""

@@ -10,10 +10,9 @@ saved, the program closed and started again on the saved file.
 
 Steps that a fault stops today are kept, and taken only when named with --with:
   unit-lists   typing into a unit list reached by Tab
-  window-menu  the Window menu bringing each primary window to the front
+  window-menu  the menus with a results page in front: the Window menu bringing each primary window to the
+               front, and the Output printed to a PDF file through File > Print Preview/Special...
   access-keys  Alt and a caption's underlined letter moving to a field or pressing a button
-  run          the run of the model drawn here, and what follows it: its output, the Window menu's pages, the
-               print to PDF (today the run stops at the Checklist, whose items show no state)
 """
 
 import argparse
@@ -25,7 +24,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from person import (MainWindow, Program, Screen, Timeout, boxes_of_colour, click, double_click, drag,  # noqa: E402
                     keys, pdf_text, settle, type_text)
 
-STEPS_TO_COME = ("unit-lists", "window-menu", "access-keys", "run")
+STEPS_TO_COME = ("unit-lists", "window-menu", "access-keys")
 REQUIRED = (0, 255, 255)  # the colour a dialog gives a box that must be filled
 
 
@@ -156,10 +155,14 @@ class Session:
         self.click_an_empty_spot()
         double_click(*self.places[junction])
         window = self.dialog("^Tank Specifications$", f"of tank {junction}")
+        # The boxes to fill: pressure, temperature and fluid.
+        boxes = self.required_boxes(window)
+        if not self.check(len(boxes) >= 3, f"the tank dialog's boxes to fill (found {boxes})"):
+            keys("Escape")
+            return
         if "access-keys" in self.args.steps:
             keys("alt+r")
         else:
-            boxes = self.required_boxes(window)
             click(boxes[0][0] + boxes[0][2] // 2, boxes[0][1] + boxes[0][3] // 2)
         self.type_over(pressure)
         keys("Tab")  # the pressure's unit list
@@ -170,6 +173,11 @@ class Session:
         keys("Tab")  # the temperature's unit list
         if "unit-lists" in self.args.steps:
             type_text("d")  # deg. F stays
+        # The fluid from the tank's list of the model's fluids: its arrow, then its first entry.
+        fluid = boxes[2]
+        click(fluid[0] + fluid[2] + 15, fluid[1] + fluid[3] // 2)
+        settle(0.5)
+        click(fluid[0] + 30, fluid[1] + 34)
         self.program.shot(f"tank-{junction}")
         self.program.assert_alive(f"typing into the dialog of tank {junction}")
         if "access-keys" in self.args.steps:
@@ -239,22 +247,57 @@ class Session:
             self.program.shot("window-" + name.replace(" ", "-"))
             self.check(Screen.take().changed_rows(before), f"Window > {name} changes what the main window shows")
 
-    def print_to_pdf(self, pdf):
-        """File > Print Preview/Special..., its preview, Send To PDF and the file named in the save dialog."""
+    def print_to_pdf(self, pdf, what):
+        """File > Print Preview/Special..., its Print Preview..., Send To PDF File, Print, Print All Pages, and the
+        file named in the save dialog. The PDF file's text is returned."""
         self.check(self.main.choose("File", "Print Preview/Special..."), "File > Print Preview/Special... is there")
-        window = self.program.wait_active(r"(?i)print", timeout=20, doing="for Print Preview/Special")
-        self.program.shot("print-special")
+        special = self.dialog(r"^Print Preview/Special$", f"to print the {what}")
+        x, y, _, _ = special.geometry()
+        click(x + 401, y + 97)  # Print Preview..., at the top right beside Print
+        preview = self.program.wait_window(r"Print Preview$", timeout=30, doing=f"for the print preview of the {what}")
+        settle(1.0)
+        self.program.shot(f"print-preview-{what}")
+        x, y, _, _ = preview.geometry()
+        click(x + 1122, y + 24)  # Send To: PDF File
+        click(x + 31, y + 18)  # Print, which offers its choice of pages
+        settle(0.5)
+        click(x + 111, y + 34)  # Print All Pages
+        self.program.wait_active(r"PDF", timeout=20, doing="for the PDF file's name")
+        settle(0.5)
+        keys("ctrl+a")
+        type_text(pdf)
         keys("Return")
-        self.program.wait_window(r"(?i)preview", timeout=30, doing="for the print preview")
-        self.program.shot("print-preview")
-        return window
+        until = time.monotonic() + 20
+        while not os.path.exists(pdf) and time.monotonic() < until:
+            time.sleep(0.2)
+        self.check(os.path.exists(pdf), f"the print of the {what} writes {pdf}")
+        text = pdf_text(pdf) if os.path.exists(pdf) else ""
+        click(x + 300, y + 18)  # Close
+        self.program.wait_no_window(r"Print Preview$", doing="after Close in the print preview")
+        settle(0.5)
+        # The dialog may stand again after its preview: Cancel.
+        for window in self.program.windows():
+            if window.title == "Print Preview/Special":
+                self.press_button_of(window, 130, 21)
+        self.program.wait_active(r"Corvane Stravo$", doing="after Print Preview/Special")
+        return text
 
-    def run_the_model(self, named):
+    def run_the_model(self):
+        """Analysis > Run Model..., and View Output... in the run's window once the run has converged."""
         self.check(self.main.choose("Analysis", "Run Model..."), "Analysis > Run Model... is there")
-        run = self.program.wait_window(r"(?i)run|iterat|solution|checklist", timeout=60, doing="for the run's window")
+        run = self.program.wait_window(r"Converged|Checklist", timeout=120, doing="for the run to converge")
         self.program.shot("run")
-        self.check("checklist" not in run.title.lower(), "the run starts (no Checklist of open items)")
-        return run
+        if not self.check(run.title == "Converged", f"the run converges ({run.title} stands instead)"):
+            return False
+        before = Screen.take()
+        # View Output..., the first button of the second row of buttons at the run window's top right.
+        x, y, width, _ = run.geometry()
+        click(x + width - 367, y + 57)
+        self.program.wait_no_window(r"^Converged$", doing="after View Output...")
+        settle(1.0)
+        self.program.shot("output")
+        self.check(Screen.take().changed_rows(before), "View Output... shows the output")
+        return True
 
     def session(self):
         saved = os.path.join(self.folder, "two_tanks.svx")
@@ -272,15 +315,14 @@ class Session:
         self.check(os.path.exists(saved), f"File > Save As writes {saved}")
         self.check(self.program.wait_window(r"^two_tanks.* - Corvane Stravo$", timeout=10) is not None,
                    "the title names the saved model")
-        if "run" in self.args.steps:
-            self.run_the_model(saved)
-            if "window-menu" in self.args.steps:
-                self.windows_by_the_window_menu()
-            pdf = os.path.join(self.folder, "two_tanks.pdf")
-            self.print_to_pdf(pdf)
-            text = pdf_text(pdf) if os.path.exists(pdf) else ""
-            self.check("Pipe Output Table" in text, "the PDF holds the pipe output table")
-            keys("ctrl+s")
+        # The workspace printed to a PDF file: its pictures' numbers are its text.
+        text = self.print_to_pdf(os.path.join(self.folder, "workspace.pdf"), "workspace")
+        self.check(text.split(), "the workspace's PDF holds text")
+        if self.run_the_model() and "window-menu" in self.args.steps:
+            self.windows_by_the_window_menu()
+            self.check(self.main.choose("Window", "Output"), "Window > Output is there")
+            text = self.print_to_pdf(os.path.join(self.folder, "output.pdf"), "output")
+            self.check("Pipe Output Table" in text, "the output's PDF holds the pipe output table")
         model = open(saved, encoding="latin-1").read() if os.path.exists(saved) else ""
         # What was typed, as the file keeps it: the three pipes' lengths and the tanks' pressures.
         for typed in ("1500", "1000", "2500", "100", "50"):
@@ -310,6 +352,8 @@ def main():
     try:
         session.session()
     except AssertionError as error:
+        if session.program.alive():
+            session.program.shot("where-it-stopped")
         session.failures.append(str(error))
         print("FAILED: " + str(error), file=sys.stderr)
     finally:
