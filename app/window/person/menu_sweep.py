@@ -192,7 +192,10 @@ class Sweep:
         self.still_screen()
         if not self.desk.choose("Analysis", "Run Model..."):
             return False
-        run = self.program.wait_window(r"Converged", timeout=180, doing="for the run to converge")
+        run = self.program.wait_window(r"^Converged$|^Corvane Stravo$", timeout=180, doing="for the run to converge")
+        if run.title != "Converged":
+            self.program.shot("run-stopped-by-a-message")
+            raise AssertionError("a message stands instead of the run's end")
         self.program.shot("run-over")
         # View Output..., the first button of the second row of buttons at the run window's top right.
         x, y, width, _ = run.geometry()
@@ -210,7 +213,7 @@ class Sweep:
         for front, path, result in self.table:
             if result == "nothing" and path not in RIGHTLY_NOTHING and path not in KNOWN_NOTHING_TODAY:
                 faults.append(f"{path} (with the {front} in front) does nothing on screen")
-            if result.startswith("the program ended"):
+            if result.startswith("the program ended") or result.startswith("stopped"):
                 faults.append(f"{path} (with the {front} in front): {result}")
             if path in KNOWN_NOTHING_TODAY and result != "nothing":
                 acting.append(path)
@@ -239,6 +242,11 @@ def main():
         sweep.start()
         sweep.sweep_menus("Workspace")
         sweep.sweep_tool_bar("Workspace")
+        # The entries chosen so far have changed the model (Cut, Delete, Renumber): the run is of the model as it
+        # came, in a program started afresh on it.
+        sweep.program.kill()
+        shutil.copy(args.model, sweep.model)
+        sweep.start()
         if sweep.run_the_model():
             sweep.sweep_menus("Output")
             sweep.sweep_tool_bar("Output")
@@ -251,6 +259,10 @@ def main():
                     sweep.table.append((window, "Window > " + window, "could not be chosen"))
         else:
             sweep.table.append(("Workspace", "Analysis > Run Model...", "could not be chosen"))
+    except AssertionError as stopped:
+        if sweep.program.alive():
+            sweep.program.shot("where-the-sweep-stopped")
+        sweep.table.append(("", "the sweep", f"stopped: {stopped}"))
     finally:
         sweep.program.clean_up()
     faults = sweep.report()
