@@ -237,6 +237,9 @@ def main():
                         help="the primary windows brought to the front by the Window menu after the run, each swept "
                              "in turn (the Output window is swept first, as the run leaves it in front)")
     args = parser.parse_args()
+    # The test command names one folder for every window test's pictures.
+    if os.environ.get("STRAVO_SCREENSHOT_DIR"):
+        args.shots = os.path.join(os.environ["STRAVO_SCREENSHOT_DIR"], "menu-sweep")
     sweep = Sweep(args)
     try:
         sweep.start()

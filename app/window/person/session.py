@@ -348,6 +348,9 @@ def main():
     parser.add_argument("shots")
     parser.add_argument("--with", dest="steps", action="append", default=[], choices=STEPS_TO_COME)
     args = parser.parse_args()
+    # The test command names one folder for every window test's pictures.
+    if os.environ.get("STRAVO_SCREENSHOT_DIR"):
+        args.shots = os.path.join(os.environ["STRAVO_SCREENSHOT_DIR"], "person-session")
     session = Session(args)
     try:
         session.session()
