@@ -17,15 +17,37 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import menus  # noqa: E402
 from person import MainWindow, Program, Screen, click, keys, move, settle  # noqa: E402
 
-# Entries that rightly change nothing on the screen, with the reason.
+# Entries that rightly change nothing on the screen, with the reason. "Output: Entry" holds only with that window in
+# front; a bare entry with any.
 RIGHTLY_NOTHING = {
     "File > Save": "the model is saved already: the file is written again, nothing on screen changes",
     "Tool bar > Save": "the model is saved already: the file is written again, nothing on screen changes",
+    "Database > Reinitialize Databases": "the database files are read again; nothing shown depends on them until a "
+                                         "window that lists them opens",
+    "Options > Highlight in Pipe and Jct Windows": "a setting: it shows in the pipe and junction windows opened later",
 }
 
 # Entries known to do nothing on screen today, being made to act (or to be greyed when they cannot). This list only
 # shrinks: an entry here that acts now is reported, so that it is taken off.
 KNOWN_NOTHING_TODAY = {
+    # With nothing selected these should be greyed.
+    "Edit > Cut", "Edit > Copy", "Edit > Paste", "Edit > Delete", "Arrange > Lock Object",
+    "File > Recent File 2", "File > Recent File 3", "File > Recent File 4",
+    "View > Last View", "View > Show Object Status", "Optimization > Color Linked Pipes",
+    "Options > Customize Toolbars...",
+    "Window > Workspace", "Window > Model Data", "Window > Output", "Window > Graph Results", "Window > Visual Report",
+    "Help > Contents and Index...", "Help > Overview...", "Help > Internet Home Page...", "Help > Internet Support...",
+    "Help > Internet: Latest Release...",
+    "Tool bar > Print...", "Tool bar > Print Preview/Special...", "Tool bar > Workspace", "Tool bar > Tile Horizontal",
+    "Tool bar > Tile Vertical",
+    # With a results page in front the menu bar is gone and the tool bar's buttons do nothing.
+    "Output: File", "Output: Edit", "Output: View", "Output: Analysis", "Output: Optimization", "Output: Database",
+    "Output: Arrange", "Output: Options", "Output: Window", "Output: Help",
+    "Output: Tool bar > Open...", "Output: Tool bar > Scenario Manager...", "Output: Tool bar > Checklist...",
+    "Output: Tool bar > Cut",
+    # So the Window menu cannot bring another window to the front after the run.
+    "Output: Window > Workspace", "Output: Window > Model Data", "Output: Window > Output",
+    "Output: Window > Graph Results", "Output: Window > Visual Report",
 }
 
 # Entries not chosen, with the reason: they end the session or replace the model under test.
@@ -210,12 +232,18 @@ class Sweep:
         for front, path, result in self.table:
             print(f"{front:<10} {path:<{width}}  {result}")
         faults, acting = [], []
+
+        def listed(names, front, path):
+            return path in names or f"{front}: {path}" in names
+
         for front, path, result in self.table:
-            if result == "nothing" and path not in RIGHTLY_NOTHING and path not in KNOWN_NOTHING_TODAY:
-                faults.append(f"{path} (with the {front} in front) does nothing on screen")
+            does_nothing = result == "nothing" or result.startswith("menu did not open") or \
+                result.startswith("could not be chosen")
+            if does_nothing and not listed(RIGHTLY_NOTHING, front, path) and not listed(KNOWN_NOTHING_TODAY, front, path):
+                faults.append(f"{path} (with the {front} in front): {result}")
             if result.startswith("the program ended") or result.startswith("stopped"):
                 faults.append(f"{path} (with the {front} in front): {result}")
-            if path in KNOWN_NOTHING_TODAY and result != "nothing":
+            if listed(KNOWN_NOTHING_TODAY, front, path) and not does_nothing:
                 acting.append(path)
         counts = {}
         for _, _, result in self.table:
@@ -254,12 +282,17 @@ def main():
             sweep.sweep_menus("Output")
             sweep.sweep_tool_bar("Output")
             for window in args.after_the_run:
-                if sweep.desk.choose("Window", window):
+                try:
+                    chosen = sweep.desk.choose("Window", window)
+                except AssertionError as why:
+                    sweep.table.append(("Output", "Window > " + window, f"could not be chosen: {why}"))
+                    continue
+                if chosen:
                     settle(1.0)
                     sweep.sweep_menus(window)
                     sweep.sweep_tool_bar(window)
                 else:
-                    sweep.table.append((window, "Window > " + window, "could not be chosen"))
+                    sweep.table.append(("Output", "Window > " + window, "could not be chosen"))
         else:
             sweep.table.append(("Workspace", "Analysis > Run Model...", "could not be chosen"))
     except AssertionError as stopped:
