@@ -27,10 +27,6 @@ class Entry:
     def __repr__(self):
         return self.path
 
-    def access_key(self):
-        match = re.search(r"&([^&])", self.caption)
-        return match.group(1).lower() if match else None
-
 
 def plain(caption):
     return caption.replace("&&", "\0").replace("&", "").replace("\0", "&")

@@ -21,7 +21,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from person import (MainWindow, Program, Screen, Timeout, boxes_of_colour, click, double_click, drag,  # noqa: E402
+from person import (MainWindow, Program, Screen, boxes_of_colour, click, double_click, drag,  # noqa: E402
                     keys, pdf_text, settle, type_text)
 
 STEPS_TO_COME = ("unit-lists", "window-menu", "access-keys")
