@@ -494,6 +494,8 @@ bool pageHasOwnBars(const ui::Form& page) {
 void choosePage(const ui::Form& page) {
     if (auto* child = dynamic_cast<wxMDIChildFrame*>(widgetOf(page))) child->Activate();
     settle();
+}
+
 bool isSizeComplaint(const std::string& complaint) {
     for (const char* sign : {"size >= 0", "height >= 0", "width >= 0", "Negative content", "attempt to allocate widget"})
         if (complaint.find(sign) != std::string::npos) return true;
