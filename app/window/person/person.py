@@ -294,6 +294,24 @@ def pdf_text(path):
     return run("pdftotext", "-layout", path, "-")
 
 
+def pdf_ink(path):
+    """The share of the first page's pixels that are not paper, as a person would see the page printed."""
+    page = subprocess.run(["pdftoppm", "-gray", "-r", "30", "-f", "1", "-l", "1", path], capture_output=True).stdout
+    # A binary PGM: "P5", the width, the height and the largest value, each after white space, then the pixels.
+    fields, at = [], 0
+    while len(fields) < 4 and at < len(page):
+        while at < len(page) and page[at:at + 1].isspace():
+            at += 1
+        start = at
+        while at < len(page) and not page[at:at + 1].isspace():
+            at += 1
+        fields.append(page[start:at])
+    if len(fields) < 4 or fields[0] != b"P5":
+        return 0.0
+    pixels = page[at + 1:]
+    return sum(1 for v in pixels if v < 200) / max(1, len(pixels))
+
+
 class MainWindow:
     """The main window as a person finds their way about it: its menu bar's titles where the picture shows them,
     and the entries of a menu opened by a click on its title."""

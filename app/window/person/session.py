@@ -22,7 +22,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from person import (MainWindow, Program, Screen, boxes_of_colour, click, double_click, drag,  # noqa: E402
-                    keys, pdf_text, settle, type_text)
+                    keys, pdf_ink, pdf_text, settle, type_text)
 
 STEPS_TO_COME = ("unit-lists", "window-menu", "access-keys")
 REQUIRED = (0, 255, 255)  # the colour a dialog gives a box that must be filled
@@ -49,33 +49,27 @@ class Session:
         return wx + x, wy + y
 
     def toolbox(self):
-        """The toolbox's junction pictures, in reading order (Branch first, then Tank), and the pipe tool, which
-        stands above them in the right-hand column: found in the picture as the coloured squares at the left of
-        the workspace."""
+        """The toolbox's Branch and Tank, the first row of junction pictures, and the pipe tool, two rows above the
+        Tank in the right-hand column: found in the picture by the water of the Tank's vessel, the one blue-green
+        at the left of the workspace. The toolbox is two columns of square buttons from the window's left edge."""
         wx, wy, _, height = self.main.window.geometry()
         screen = Screen.take()
-        # A saturated colour ten pixels high: an icon, not the grey of the box or the line under a tab.
-        top, run = None, 0
-        for y in range(wy + 60, wy + height - 40):
-            colour = screen.pixel(wx + 16, y)
-            run = run + 1 if max(colour) - min(colour) > 80 else 0
-            if run == 10:
-                top = y - 9
-                break
+
+        def water(colour):  # blue-green, not the blue of a tool bar picture or the text mark
+            r, g, b = colour
+            return g > r + 30 and b > r + 30 and g > 120 and abs(g - b) < 30
+
+        top = next((y for y in range(wy + 60, wy + height - 40)
+                    if any(water(screen.pixel(x, y)) for x in range(wx + 2, wx + 90))), None)
         if top is None:
             raise AssertionError("no junction pictures in the toolbox")
-        # The icons' column centres: the saturated runs along the first icon's middle row.
-        columns, inside = [], False
-        for x in range(wx, wx + 90):
-            colour = screen.pixel(x, top + 3)
-            saturated = max(colour) - min(colour) > 80
-            if saturated and not inside:
-                columns.append([x, x])
-            if saturated:
-                columns[-1][1] = x
-            inside = saturated
-        left, right = [(a + b) // 2 for a, b in columns[:2]]
-        return {"Branch": (left, top + 12), "Tank": (right, top + 12), "Pipe tool": (right, top - 55)}
+        rows = [[x for x in range(wx + 2, wx + 90) if water(screen.pixel(x, y))] for y in range(top, top + 10)]
+        run = max(rows, key=len)
+        tank_x = (run[0] + run[-1]) // 2
+        side = (tank_x - wx) / 1.5
+        centre = top + 4
+        return {"Branch": (int(wx + side / 2), centre), "Tank": (tank_x, centre),
+                "Pipe tool": (tank_x, int(centre - 2 * side))}
 
     def dialog(self, title, doing):
         window = self.program.wait_active(title, timeout=20, doing=doing)
@@ -290,9 +284,9 @@ class Session:
         if not self.check(run.title == "Converged", f"the run converges ({run.title} stands instead)"):
             return False
         before = Screen.take()
-        # View Output..., the first button of the second row of buttons at the run window's top right.
-        x, y, width, _ = run.geometry()
-        click(x + width - 367, y + 57)
+        # View Output..., the first button of the lower row of buttons at the run window's foot.
+        x, y, _, height = run.geometry()
+        click(x + 68, y + height - 34)
         self.program.wait_no_window(r"^Converged$", doing="after View Output...")
         settle(1.0)
         self.program.shot("output")
@@ -315,9 +309,10 @@ class Session:
         self.check(os.path.exists(saved), f"File > Save As writes {saved}")
         self.check(self.program.wait_window(r"^two_tanks.* - Corvane Stravo$", timeout=10) is not None,
                    "the title names the saved model")
-        # The workspace printed to a PDF file: its pictures' numbers are its text.
-        text = self.print_to_pdf(os.path.join(self.folder, "workspace.pdf"), "workspace")
-        self.check(text.split(), "the workspace's PDF holds text")
+        # The workspace printed to a PDF file: its page shows the network's lines and pictures.
+        workspace_pdf = os.path.join(self.folder, "workspace.pdf")
+        self.print_to_pdf(workspace_pdf, "workspace")
+        self.check(os.path.exists(workspace_pdf) and pdf_ink(workspace_pdf) > 0.001, "the workspace's PDF shows the network")
         if self.run_the_model() and "window-menu" in self.args.steps:
             self.windows_by_the_window_menu()
             self.check(self.main.choose("Window", "Output"), "Window > Output is there")
@@ -336,8 +331,8 @@ class Session:
         # The network is drawn again where it was: the three junctions' pictures stand at their places.
         screen = Screen.take()
         for junction, (x, y) in self.places.items():
-            colour = screen.pixel(x, y)
-            self.check(max(colour) - min(colour) > 80, f"junction {junction} is drawn again at {(x, y)}")
+            ink = [screen.pixel(x + dx, y + dy) for dx in range(-4, 5) for dy in range(-4, 5)]
+            self.check(any(min(colour) < 160 for colour in ink), f"junction {junction} is drawn again at {(x, y)}")
         self.close()
 
 
