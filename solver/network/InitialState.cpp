@@ -134,18 +134,12 @@ double ComputePipeHydrostaticDP(const NetworkRun& run, int32_t pipe) {
     return -rho / 144.0 * sine * L * b;
 }
 
-void InitializeModel(const NetworkRun& run, bool showProgress) {
+namespace {
+
+// The mean of the pressures the model sets, and about it the spread guesses at the junctions without a starting
+// pressure. False (after the failure) when the model sets none or every junction is solved for.
+bool guessJunctionPressures(const NetworkRun& run) {
     NetworkSolveData& d = run.solve;
-    BindSolverPipes(run);
-    d.TotalPressureIterations = d.TotalEnergyIterations = d.TotalIterations = 0;
-    d.StartupChokeDependentPasses = 0;
-    d.StartupChokeMarchedLegs = 0;
-    d.StartupChokeSeconds = 0.0;
-    d.IterationHistoryIndex = 0;
-    d.MinLegFlow = 0.0;
-    if (showProgress) RunReport::AddMessage(run.report, "Initializing model...");
-    NumberJunctionEquations(run.net);
-    // Mean known pressure.
     double sum = 0.0;
     int32_t count = 0;
     for (int32_t J = 1; J <= run.net.NumJcts(); ++J) {
@@ -166,7 +160,7 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
     }
     if (run.net.NumJctEqns >= run.net.NumJcts() || count == 0) {
         fail(run, "");
-        return;
+        return false;
     }
     const double meanP = sum / count;
     // The spread guesses below only keep the first matrix regular: the solve replaces them by its own estimate.
@@ -187,7 +181,11 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
             j.OutputPressureStag = std::fabs(v);
         }
     }
-    // Mean known temperature.
+    return true;
+}
+
+// The mean of the temperatures the model sets, at the junctions without their own.
+void guessJunctionTemperatures(const NetworkRun& run) {
     double tsum = 0.0;
     int32_t tcount = 0;
     for (int32_t J = 1; J <= run.net.NumJcts(); ++J) {
@@ -215,14 +213,18 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
                                                    : meanT;
         }
     }
-    // Pipe concentrations.
-    const int32_t nConc = NumberOfComponents(run);
+}
+
+void fillPipeConcentrations(const NetworkRun& run, int32_t nConc) {
     for (int32_t p = 1; p <= run.net.NumPipes(); ++p) {
         auto& c = run.flow.pipe(p).OutputConc;
         c.assign(static_cast<size_t>(nConc) + 1, nConc == 1 ? 1.0 : 1.0 / nConc);
         c[0] = 0.0;
     }
-    // Leg interiors and pipe ends.
+}
+
+// The pipes' end states along each leg, from its end junctions; false when a property fails.
+bool guessLegInteriors(const NetworkRun& run) {
     for (int32_t Li = 1; Li <= run.net.NumLegs(); ++Li) {
         CLegObject& L = run.net.Leg(Li);
         const int32_t first = L.FirstJctIndex(), last = L.LastJctIndex();
@@ -255,7 +257,7 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
                     if (SJ(run, K).OutputEnthalpyStag == 0.0)
                         SJ(run, K).OutputEnthalpyStag = ComputeEnthalpy(run, SJ(run, K).OutputTemperatureStag,
                                                                         run.net.Jct(K).OutputPressureStag, p);
-                    if (propertyFailed(run)) return;
+                    if (propertyFailed(run)) return false;
                 }
             }
             const int32_t j1 = sp.JctIndexAtPipeEnd[1], j2 = sp.JctIndexAtPipeEnd[2];
@@ -270,14 +272,14 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
             sp.OutputMachNumber[1] = sp.OutputMachNumber[2] = 0.1;
             sp.OutputEnthalpyStag[1] = ComputeEnthalpy(run, T1, P1, p);
             sp.OutputEnthalpyStag[2] = ComputeEnthalpy(run, T2, P2, p);
-            if (propertyFailed(run)) return;
+            if (propertyFailed(run)) return false;
             if (!(sp.OutputRg[1] > 0)) sp.OutputRg[1] = sp.OutputRg[2] = Component(run, 1).R;
             double Zg = 1.0;
             const double Z = GetCompressibilityFactor(run, p, P1, T1, Zg);
             sp.OutputZ[1] = sp.OutputZ[2] = Z;
             const float Cp = ComputeSpecificHeat(run, p, legT, P1 > 0 ? P1 : 15.0);
             const double k = ComputeSpecificHeatRatio(run, p, T1, P1, Cp, false);
-            if (propertyFailed(run)) return;
+            if (propertyFailed(run)) return false;
             sp.OutputGamma[1] = sp.OutputGamma[2] = k;
             const double flow = (L.PipeIndexSigned(i) >= 0 ? 1.0 : -1.0) * P1 * sp.Area *
                                 GetIsentropicFlowParameter(0.1, k, Z, sp.OutputRg[1]) / std::sqrt(std::fabs(T1));
@@ -289,10 +291,15 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
                     SJ(run, J).OutputEnthalpyStag =
                         ComputeEnthalpy(run, SJ(run, J).OutputTemperatureStag, run.net.Jct(J).OutputPressureStag, p);
             }
-            if (propertyFailed(run)) return;
+            if (propertyFailed(run)) return false;
         }
     }
-    // Leg flows.
+    return true;
+}
+
+// Each leg's starting flow (set, closed, the user's guess or its first pipe's), the legs that follow from them,
+// and the pipes' Mach numbers at those flows; false when a property fails.
+bool guessLegFlows(const NetworkRun& run) {
     for (int32_t Li = 1; Li <= run.net.NumLegs(); ++Li) {
         CLegObject& L = run.net.Leg(Li);
         if (L.LegType == 4 || L.LegType == 5) {
@@ -340,11 +347,15 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
             sp.OutputMachNumber[1] = sp.OutputMachNumber[2] = M;
             double R = sp.OutputRg[1], Z = sp.OutputZ[1];
             const double rho = ComputeDensity(run, p, sp.OutputPressureStag[1], sp.OutputTemperatureStag[1], R, Z);
-            if (propertyFailed(run)) return;
+            if (propertyFailed(run)) return false;
             sp.OutputASonic[1] = sp.OutputASonic[2] = rho > 0 ? std::fabs(flow) / (sp.Area * rho) / M : 0.0;
         }
     }
-    // Compressors.
+    return true;
+}
+
+// Each compressor's rise at its leg's starting flow, held below the flow at which it rises no more.
+void startCompressors(const NetworkRun& run) {
     ClearLegCompressorRise(run.net, -1);
     for (int32_t J = 1; J <= run.net.NumJcts(); ++J) {
         const SetupJct& j = run.net.Jct(J);
@@ -358,7 +369,10 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
     for (int32_t J = 1; J <= run.net.NumJcts(); ++J)
         if (run.net.Jct(J).Is(T::CompressorFan) && static_cast<int32_t>(run.solve.Jcts.size()) > J)
             ComputeCompressorPower(run, J);
-    // Body-force pressure changes, for the first march's pressure estimate.
+}
+
+// Body-force pressure changes, for the first march's pressure estimate.
+void sumHydrostaticChanges(const NetworkRun& run) {
     for (int32_t p = 1; p <= run.net.NumPipes(); ++p) run.flow.pipe(p).PipeDP_Hydro = ComputePipeHydrostaticDP(run, p);
     for (int32_t Li = 1; Li <= run.net.NumLegs(); ++Li) {
         CLegObject& L = run.net.Leg(Li);
@@ -366,21 +380,29 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
         for (int32_t i = 1; i <= L.NumPipes(); ++i)
             L.LegDP_Hydro += (L.PipeIndexSigned(i) >= 0 ? 1.0 : -1.0) * run.flow.pipe(L.PipeIndex(i)).PipeDP_Hydro;
     }
-    // Isothermal runs.
+}
+
+void noteIsothermalRun(const NetworkRun& run) {
+    NetworkSolveData& d = run.solve;
     d.AllPipesIsothermal = run.flow.Settings.Method == 7;
     if (!d.AllPipesIsothermal && run.net.NumPipes() > 0) {
         d.AllPipesIsothermal = true;
         for (int32_t p = 1; p <= run.net.NumPipes(); ++p)
             if (run.flow.pipe(p).HeatTransferModel != 1) d.AllPipesIsothermal = false;
     }
-    // Junction enthalpies and concentrations.
+}
+
+// The junctions' enthalpies and concentrations, the leg kinds they settle, and the valves' curves; false when the
+// solver's status is no longer 0.
+bool settleJunctionStates(const NetworkRun& run, int32_t nConc) {
+    NetworkSolveData& d = run.solve;
     for (int32_t J = 1; J <= run.net.NumJcts(); ++J) {
         if (nConc < 2) {
             SJ(run, J).OutputConc.assign(static_cast<size_t>(nConc) + 1, 1.0);
             SJ(run, J).OutputConc[0] = 0.0;
         }
         SJ(run, J).OutputEnthalpyStag = JunctionStateEnthalpy(run, J);
-        if (propertyFailed(run)) return;
+        if (propertyFailed(run)) return false;
     }
     if (nConc >= 2) {
         bool converged = false;
@@ -396,7 +418,32 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
     UpdateDependentLegFlows(run.net);
     MixJunctionEnthalpies(run, true);
     UpdateValveCurveCdA(run);
-    if (run.flow.SolverStatus != 0) return;
+    return run.flow.SolverStatus == 0;
+}
+
+}  // namespace
+
+void InitializeModel(const NetworkRun& run, bool showProgress) {
+    NetworkSolveData& d = run.solve;
+    BindSolverPipes(run);
+    d.TotalPressureIterations = d.TotalEnergyIterations = d.TotalIterations = 0;
+    d.StartupChokeDependentPasses = 0;
+    d.StartupChokeMarchedLegs = 0;
+    d.StartupChokeSeconds = 0.0;
+    d.IterationHistoryIndex = 0;
+    d.MinLegFlow = 0.0;
+    if (showProgress) RunReport::AddMessage(run.report, "Initializing model...");
+    NumberJunctionEquations(run.net);
+    if (!guessJunctionPressures(run)) return;
+    guessJunctionTemperatures(run);
+    const int32_t nConc = NumberOfComponents(run);
+    fillPipeConcentrations(run, nConc);
+    if (!guessLegInteriors(run)) return;
+    if (!guessLegFlows(run)) return;
+    startCompressors(run);
+    sumHydrostaticChanges(run);
+    noteIsothermalRun(run);
+    if (!settleJunctionStates(run, nConc)) return;
     RunReport::AddMessage(run.report, "Checking if sonic choking exists based on initial guesses...");
     // Where the solve makes its own starting state, verdicts on the spread guesses would go with them: the check
     // waits for that state. The guesses' flows (Mach 0.1 in every pipe) are no flows any leg can carry between

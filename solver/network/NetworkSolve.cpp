@@ -77,56 +77,108 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-}  // namespace
+// What one solve carries from step to step: the run, its settings, how it reports and the pressure system's
+// storage, kept from one Newton step to the next.
+struct SolveContext {
+    const NetworkRun& run;
+    NetworkSolveData& d;
+    const NetworkSolveSettings& s;
+    int32_t& status;
+    int16_t& failed;
+    const std::string& suffix;
+    bool silentMode = false;
+    bool ordinaryMessages = false;
+    int32_t savedTotals[3] = {0, 0, 0};
+    std::vector<std::vector<double>> A;
+    std::vector<double> b;
 
-void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const std::string& suffix, int32_t timeStep,
-                  int16_t* specialStates, SpecialJunctionStates* checks) {
-    NetworkSolveData& d = run.solve;
-    const NetworkSolveSettings& s = d.Settings;
-    int32_t& status = run.flow.SolverStatus;
-    status = 0;
-    failed = 0;
-    d.FailureMessage.clear();
-    BindSolverPipes(run);
-    // The pipes, the settings or the boundaries may have changed since the last solve.
-    ForgetResistanceMarches(run.net);
-    const bool silentMode = mode == 3;
-    auto silent = [&]() { return d.OptimizerPhase > 0 || silentMode || (d.GoalSeekInUse && d.OptimizerIteration > 0); };
-    auto reportFailure = [&](const std::string& text) {
+    SolveContext(const NetworkRun& solved, int16_t& failedFlag, const std::string& messageSuffix)
+        : run(solved), d(solved.solve), s(solved.solve.Settings), status(solved.flow.SolverStatus), failed(failedFlag),
+          suffix(messageSuffix) {}
+    bool silent() const { return d.OptimizerPhase > 0 || silentMode || (d.GoalSeekInUse && d.OptimizerIteration > 0); }
+    void reportFailure(const std::string& text) {
         if (silent()) {
             failed = -1;
             return;
         }
         d.FailureMessage = text;
         if (!text.empty()) COMMON::ShowMessage(text, 64);
-    };
-    auto quietOrTime = [&]() {
+    }
+    void quietOrTime() {
         if (silent()) failed = -1;
-    };
-    const bool ordinaryMessages = d.OptimizationType < 3 && !silentMode;
-    std::vector<std::vector<double>> A;
-    std::vector<double> b;
+    }
+    void saveTotals() {
+        savedTotals[0] = d.TotalPressureIterations;
+        savedTotals[1] = d.TotalEnergyIterations;
+        savedTotals[2] = d.TotalIterations;
+    }
+    // A silent solve (a trial of the optimizer or the goal seek) leaves the run's iteration totals as they were.
+    void restoreTotals() {
+        if (silentMode) {
+            d.TotalPressureIterations = savedTotals[0];
+            d.TotalEnergyIterations = savedTotals[1];
+            d.TotalIterations = savedTotals[2];
+        }
+    }
+    // The solve stops after the outer iterations so far, failed quietly where nothing may be shown.
+    bool stopAfter(int32_t iterations) {
+        d.TotalIterations += iterations;
+        quietOrTime();
+        restoreTotals();
+        return false;
+    }
+    // Only the last outer iteration's failures describe the answer: those of the starting-state checks and of
+    // earlier iterations went with the flows they were made at.
+    int32_t failureCount() const { return static_cast<int32_t>(run.flow.LocalIterationFailures.size()); }
+    void cutFailures(int32_t keep) {
+        run.flow.LocalIterationFailures.resize(
+            std::min(run.flow.LocalIterationFailures.size(), static_cast<size_t>(std::max(keep, 0))));
+    }
+    void noteRetry(int32_t retry) {
+        if (ordinaryMessages)
+            RunReport::AddMessage(run.report, "A local iteration parameter did not meet required tolerance. Retry #" +
+                                                  std::to_string(retry) + ".");
+    }
+};
+
+// The tests of one round of outer iterations and the counts that steer it.
+struct OuterIterations {
+    bool pressureOk = false, flowOk = false, concOk = false, energyOk = false;
+    int32_t iter = 0, retries = 0, balanceStalled = 0;
+    double leastImbalance = 1e300;
+    bool balancePressures = false;
+    bool allOk() const { return pressureOk && flowOk && concOk && energyOk; }
+};
+
+// A solve asked to start lumped solves by the lumped adiabatic method first and returns to its own method once
+// that has converged.
+void startLumpedWhenAsked(const NetworkRun& run) {
+    NetworkSolveData& d = run.solve;
     if (run.flow.Settings.UseLumpedMethodToInitialize && run.flow.Settings.Method < 6) {
         d.SavedSolutionMethod = run.flow.Settings.Method;
         run.flow.Settings.Method = 6;
     } else {
         d.SavedSolutionMethod = -1;
     }
-    UpdateDynamicMixtureFlags(run);
-    const bool estimateDue = d.StartingEstimateDue;
-    d.StartingEstimateDue = false;
+}
+
+// Once, on the state the start-up made: a network without starting pressures starts from its own square-law
+// answer, a few outer iterations from the end. Under a small flow relaxation (a machine running on its curve) a
+// pass's change is a tenth of the distance still to go, and where the flow test stops depends on the side the
+// flows come from: such a network keeps the start it always had. Then the start-up's choke verdicts, on the state
+// the iterations start from. False when the solve stops.
+bool startFromEstimate(SolveContext& c) {
+    const NetworkRun& run = c.run;
+    const bool estimateDue = c.d.StartingEstimateDue;
+    c.d.StartingEstimateDue = false;
     bool estimated = false;
     std::vector<double> squareLoss;
-    if (estimateDue && d.FlowRelaxSolver >= 0.5) {
-        // Once, on the state the start-up made: a network without starting pressures starts from its own
-        // square-law answer, a few outer iterations from the end. Under a small flow relaxation (a machine
-        // running on its curve) a pass's change is a tenth of the distance still to go, and where the flow test
-        // stops depends on the side the flows come from: such a network keeps the start it always had.
+    if (estimateDue && c.d.FlowRelaxSolver >= 0.5) {
         std::vector<int32_t> legChoke, pipeChoke;
         for (int32_t L = 1; L <= run.net.NumLegs(); ++L) legChoke.push_back(run.net.Leg(L).ChokeStatus);
         for (int32_t p = 1; p <= run.net.NumPipes(); ++p) pipeChoke.push_back(run.net.Pipe(p).ChokeStatus);
         resetChokeStatus(run.net);
-        if (EstimateStartingState(run, d.MeanKnownPressure, &squareLoss)) {
+        if (EstimateStartingState(run, c.d.MeanKnownPressure, &squareLoss)) {
             estimated = true;
             CopyLegFlowsToPipes(run.net, 0);
             SyncPipeFlows(run);
@@ -136,322 +188,365 @@ void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const s
             for (int32_t p = 1; p <= run.net.NumPipes(); ++p)
                 run.net.Pipe(p).ChokeStatus = pipeChoke[static_cast<size_t>(p - 1)];
         }
-        if (status <= -5) {
-            quietOrTime();
-            return;
+        if (c.status <= -5) {
+            c.quietOrTime();
+            return false;
         }
     }
-    if (d.StartupChokeCheckDue) {
-        // The start-up's choke verdicts, on the state the iterations start from.
+    if (c.d.StartupChokeCheckDue) {
         CheckStartingChoking(run, estimated ? &squareLoss : nullptr);
-        if (status != 0) {
-            quietOrTime();
-            return;
+        if (c.status != 0) {
+            c.quietOrTime();
+            return false;
         }
     }
-    const int32_t savedTotals[3] = {d.TotalPressureIterations, d.TotalEnergyIterations, d.TotalIterations};
-    auto restore = [&]() {
-        if (silentMode) {
-            d.TotalPressureIterations = savedTotals[0];
-            d.TotalEnergyIterations = savedTotals[1];
-            d.TotalIterations = savedTotals[2];
+    return true;
+}
+
+// Each leg's law from a march at its present flow; R receives the largest relative change of a resistance.
+bool marchLegs(SolveContext& c, const OuterIterations& o, double& R) {
+    ComputeLegResistances(c.run, R);
+    if (o.iter == 1 && CheckZeroFrictionLegs(c.run)) {
+        // A leg without any resistance has no flow to solve for; the solve stops as failed.
+        c.status = -5;
+        return c.stopAfter(o.iter);
+    }
+    if (c.status != 0) {
+        c.d.TotalIterations += o.iter;
+        c.restoreTotals();
+        return false;
+    }
+    return true;
+}
+
+// Newton steps on the junction pressures until they pass their test; k receives the steps taken.
+bool solvePressures(SolveContext& c, OuterIterations& o, int32_t& k) {
+    const NetworkRun& run = c.run;
+    NetworkSolveData& d = c.d;
+    o.pressureOk = true;
+    o.energyOk = o.concOk = false;
+    if (run.net.NumJctEqns <= 0) return true;
+    o.pressureOk = false;
+    SetLegCriticalPressureStatus(run.net);
+    if (c.s.Exhaustive) SaveOldJunctionPressures(run, false);
+    double imbalance = 1e300;
+    while (!o.pressureOk && k <= d.SolverMaxIterations) {
+        ++k;
+        std::string message;
+        if (SolvePressureStep(run, c.s.MatrixMethod, c.A, c.b, message) != 0) throw MatrixError(message);
+        UpdateJunctionPressures(run, c.b, o.pressureOk, k, o.iter, !c.silentMode);
+        SetLegCriticalPressureStatus(run.net);
+        if (c.status != 0) {
+            c.quietOrTime();
+            c.restoreTotals();
+            return false;
         }
-    };
-    // Only the last outer iteration's failures describe the answer: those of the starting-state checks and of
-    // earlier iterations went with the flows they were made at.
-    auto failureCount = [&]() { return static_cast<int32_t>(run.flow.LocalIterationFailures.size()); };
-    auto cutFailures = [&](int32_t keep) {
-        run.flow.LocalIterationFailures.resize(
-            std::min(run.flow.LocalIterationFailures.size(), static_cast<size_t>(std::max(keep, 0))));
-    };
+        // Pressures that have stopped moving by the pressure tolerance can still leave flows out of balance by far
+        // more than the flow tolerance: across a machine on a flat curve between short pipes a leg's flow follows
+        // a pressure difference a million times smaller than the pressures. Once the flows have passed their test
+        // out of balance, the loop goes on while it still closes in on the balance the answer must meet.
+        if (o.pressureOk && o.balancePressures && k < d.SolverMaxIterations) {
+            const double now = MatrixImbalanceRatio(run);
+            if (now > 1.0 && now < 0.9 * imbalance) o.pressureOk = false;
+            imbalance = now;
+        }
+    }
+    if (c.s.Exhaustive) CheckExhaustivePressureChange(run, o.pressureOk, true);
+    d.TotalPressureIterations += k;
+    if (k > d.SolverMaxIterations) {
+        c.reportFailure("Did not converge on pressure solution in " + formatCount(d.SolverMaxIterations) +
+                        " iterations." + c.suffix);
+        ApplySetPressuresToJcts(run.net);
+        c.status = -2;
+        c.restoreTotals();
+        return false;
+    }
+    return true;
+}
+
+// The leg flows from the new pressures, and the legs whose flows follow from others.
+bool updateFlows(SolveContext& c, OuterIterations& o, double R, int32_t k) {
+    const NetworkRun& run = c.run;
+    if (!c.s.FlowBalance) {
+        o.flowOk = true;
+        return true;
+    }
+    UpdateDischargeJunctionResistance(run);
+    bool chokedSeen = false;
+    UpdateLegFlows(run, o.flowOk, k, o.iter, chokedSeen, !c.silentMode, !c.silentMode);
+    UpdateDischargeJunctionResistance(run);
+    if (c.status != 0) return c.stopAfter(o.iter);
+    UpdateDependentLegStates(run, 1, 2);
+    if (c.status != 0) return c.stopAfter(o.iter);
+    if (c.d.CheckRelaxResistance && R > c.d.ResistanceTol) o.flowOk = false;
+    // Flows that stopped changing by the flow tolerance while still out of balance at a junction are no answer
+    // yet: the iterations go on while the imbalance still falls, and once it stops falling the answer settles out
+    // of balance and fails below.
+    if (o.flowOk) {
+        if (const FlowImbalance off = FindFlowImbalance(run); off.Junction > 0) {
+            const double left = std::fabs(off.NetInflow);
+            if (left < 0.99 * o.leastImbalance) o.leastImbalance = left, o.balanceStalled = 0;
+            else ++o.balanceStalled;
+            if (o.balanceStalled < kBalanceStallPasses) o.flowOk = false;
+            o.balancePressures = true;
+        }
+    }
+    return true;
+}
+
+bool balanceConcentrations(SolveContext& c, OuterIterations& o) {
+    if (!c.s.ConcentrationBalance) {
+        o.concOk = true;
+        return true;
+    }
+    c.d.TotalConcIterations += 1;
+    SolveConcentrationBalance(c.run, o.concOk, o.iter, !c.silentMode);
+    if (c.status != 0) return c.stopAfter(o.iter);
+    return true;
+}
+
+bool balanceEnergy(SolveContext& c, OuterIterations& o) {
+    if (!c.s.EnergyBalance || c.run.flow.Settings.Method == 7) {
+        o.energyOk = true;
+        return true;
+    }
+    // A change at a junction reaches the next one with the next marches: one leg per outer iteration. Once the
+    // flows have passed their test, or have come close to it and stopped closing in, only the energy holds the
+    // loop: each failing pass then also carries its changes through the network.
+    SolveEnergyBalance(c.run, o.energyOk, o.iter, 2, !c.silentMode, true,
+                       o.iter > 1 && (o.flowOk || flowsHeldByEnergy(c.run)));
+    c.d.TotalEnergyIterations += 1;
+    if (c.status != 0) return c.stopAfter(o.iter);
+    return true;
+}
+
+// An answer that passed every test while a local iteration (a machine, a valve) missed its own tolerance gets
+// further outer iterations, a few times.
+void retryFailedLocalIterations(SolveContext& c, OuterIterations& o) {
+    if (o.allOk() && c.failureCount() > 0 && o.retries < c.s.MaxLocalIterationRetries) {
+        o.flowOk = false;
+        ++o.retries;
+        c.noteRetry(o.retries);
+    }
+}
+
+// Outer iterations until every test passes or the limit is reached. False when the solve stops.
+bool iterateToConvergence(SolveContext& c, OuterIterations& o) {
+    while (!o.allOk() && o.iter <= c.d.SolverMaxIterations) {
+        c.cutFailures(0);
+        ++o.iter;
+        int32_t k = 0;
+        double R = 0.0;
+        if (!marchLegs(c, o, R)) return false;
+        if (!solvePressures(c, o, k)) return false;
+        if (!updateFlows(c, o, R, k)) return false;
+        if (!balanceConcentrations(c, o)) return false;
+        if (!balanceEnergy(c, o)) return false;
+        if (countJunctionsOfType(c.run.net, T::CompressorFan) > 0) UpdateCompressorLegPressureRise(c.run);
+        if (o.iter == 1) o.flowOk = false;
+        retryFailedLocalIterations(c, o);
+        if (c.d.AbandonSolve) return false;
+    }
+    return true;
+}
+
+// The legs of the last groups (set by others' answers) take their states from the converged network; when that
+// changes anything, or a local iteration missed its tolerance, the concentrations and energy are balanced again
+// on the flows as they stand. False when the solve stops.
+bool settleLastLegGroups(SolveContext& c, const OuterIterations& o) {
+    const NetworkRun& run = c.run;
+    NetworkSolveData& d = c.d;
+    if (!c.s.FlowBalance) return true;
+    const int32_t saved = c.failureCount();
+    const bool toSolve = UpdateDependentLegStates(run, 3, 3);
+    if (c.status != 0) {
+        d.TotalIterations += o.iter;
+        c.restoreTotals();
+        return false;
+    }
+    if (!toSolve && !(c.failureCount() > saved && o.retries < c.s.MaxLocalIterationRetries)) return true;
+    bool eOk = false, cOk = false;
+    int32_t ePasses = 0, cPasses = 0, j = 0, n = 0;
+    while (!(eOk && cOk) && ePasses <= d.SolverMaxIterations && cPasses <= d.SolverMaxIterations) {
+        c.cutFailures(saved);
+        d.TotalIterations += 1;
+        if (UpdateVolumetricCompressorLegFlows(run.net, PhysicsOf(run))) {
+            ResetSumLegTypes(run.net);
+            SetLegTypes(run.net);
+            AssignLegFlowGroups(run.net);
+            UpdateDependentLegFlows(run.net);
+        }
+        if (++n > 1) UpdateDependentLegStates(run, 3, 3);
+        if (c.s.ConcentrationBalance) {
+            d.TotalConcIterations += 1;
+            ++cPasses;
+            SolveConcentrationBalance(run, cOk, o.iter, !c.silentMode);
+        } else {
+            cOk = true;
+        }
+        if (c.s.EnergyBalance && run.flow.Settings.Method != 7) {
+            ++ePasses;
+            SolveEnergyBalance(run, eOk, o.iter, 3, !c.silentMode, true);
+        } else {
+            eOk = true;
+        }
+        if (c.status != 0) return c.stopAfter(o.iter);
+        if (eOk && cOk && c.failureCount() > saved && j < c.s.MaxLocalIterationRetries) {
+            eOk = false;
+            ++j;
+            c.noteRetry(j);
+        }
+    }
+    return true;
+}
+
+// A lumped start that has converged hands over to the solve's own method, which starts again from its answer.
+bool lumpedStartDone(SolveContext& c) {
+    NetworkSolveData& d = c.d;
+    if (d.SavedSolutionMethod < 0 || !c.run.flow.Settings.UseLumpedMethodToInitialize) return false;
+    c.run.flow.Settings.Method = static_cast<int16_t>(d.SavedSolutionMethod);
+    d.SavedSolutionMethod = -1;
+    if (c.ordinaryMessages) RunReport::AddMessage(c.run.report, "Model converged using Lumped Adiabatic method");
+    resetUniqueChokeStatus(c.run.net);
+    return true;
+}
+
+// The control and relief valves checked against the answer: 0 when a junction's state changed, −1 when none
+// was checked.
+int16_t checkSpecialStates(SolveContext& c, int32_t mode, int32_t timeStep, SpecialJunctionStates* checks) {
+    const NetworkRun& run = c.run;
+    NetworkSolveData& d = c.d;
+    int16_t unchanged = -1;
+    if (d.SpecialStatesPossible && d.OptimizationType < 3 && noLegExceedsChoke(run.net)) {
+        if (!c.silentMode && !d.GoalSeekInUse) RunReport::AddMessage(run.report, "Checking for special junction states...");
+        if (!(c.silentMode && !d.AllowValveStateChanges)) {
+            if (SpecialJunctionStates* checker = checks != nullptr ? checks : Link<SpecialJunctionStates>::get())
+                unchanged = checker->CheckControlAndReliefValves(run, mode, timeStep);
+        }
+    }
+    return unchanged;
+}
+
+// The network set up again around the junctions whose states changed: their roles, the legs' kinds and fixed
+// flows, the equations. False when the solve stops.
+bool setUpAfterStateChange(SolveContext& c, int32_t mode) {
+    const NetworkRun& run = c.run;
+    UpdateModelStatus(run.net, false, false, false);
+    UpdateModelStatus(run.net, true, false, true);
+    DetermineJunctionStatus(run.net, false);
+    CheckReliefValvePaths(run.net, PhysicsOf(run));
+    bool shown = false;
+    if (!CheckUndefinedPressures(run.net, true, shown, false, false)) {
+        c.status = -56;
+        c.restoreTotals();
+        return false;
+    }
+    ApplySetPressuresToJcts(run.net);
+    for (int32_t L = 1; L <= run.net.NumLegs(); ++L)
+        if (run.net.Leg(L).LegType == 4 || run.net.Leg(L).LegType == 5)
+            run.net.Leg(L).FlowLeg = GetFixedLegFlow(run.net, L, PhysicsOf(run));
+    resetChokeStatus(run.net);
+    SetLegTypes(run.net);
+    AssignLegFlowGroups(run.net);
+    if (countJunctionsOfType(run.net, T::ControlValve) > 0 || AnyFlowSettingCompressor(run.net))
+        UpdateDependentLegFlows(run.net);
+    NumberJunctionEquations(run.net);
+    if (!CheckUndefinedPressures(run.net, false, shown, false, false) && c.status != 0) {
+        c.restoreTotals();
+        return false;
+    }
+    if (mode != 3 && mode != 4 && !c.d.GoalSeekInUse)
+        RunReport::AddMessage(run.report, "Re-running Solver because one or more special junction states changed...");
+    return true;
+}
+
+// The verdict on the iterations' end: a set flow beyond the sonic limit, no convergence, flows left out of
+// balance, or an answer whose machines, walls and isothermal junctions are brought up to date.
+void concludeSolve(SolveContext& c, const OuterIterations& o) {
+    const NetworkRun& run = c.run;
+    NetworkSolveData& d = c.d;
+    SetLumpedPipeSections(run);
+    if (const int32_t exceeded = legBeyondSonicLimit(run.net); exceeded > 0 && o.iter <= d.SolverMaxIterations) {
+        // The march could not pass the set flow: its outlet stands at the pressure floor, which is no answer.
+        const CLegObject& L = run.net.Leg(exceeded);
+        const int32_t outlet = L.FlowLeg >= 0.0 ? L.LastJctIndex() : L.FirstJctIndex();
+        const std::string where = outlet > 0 ? "junction " + std::to_string(run.net.Jct(outlet).Number) : "a leg";
+        c.reportFailure("The flow set through " + where +
+                        " exceeds the sonic (choked) flow the pipes can carry, so no pressure there can pass it."
+                        " Lower the flow or enlarge the pipes.");
+        c.status = -1;
+    } else if (o.iter > d.SolverMaxIterations) {
+        // The message names the test that kept the loop going: when the flows, pressures and concentrations had
+        // all passed, only the junctions' energy was left out of balance, which is no flow failure.
+        const bool energyOnly = o.pressureOk && o.flowOk && o.concOk && !o.energyOk;
+        c.reportFailure(std::string("Did not converge on ") + (energyOnly ? "Temperature" : "Flow") + " solution in " +
+                        formatCount(d.SolverMaxIterations) + " iterations.");
+        c.status = energyOnly ? -4 : -1;
+    } else if (const FlowImbalance off = c.s.FlowBalance ? FindFlowImbalance(run) : FlowImbalance{};
+               off.Junction > 0) {
+        // The iterations stopped changing without balancing the flows: that is no answer.
+        char flow[32];
+        std::snprintf(flow, sizeof flow, "%.6g", off.NetInflow);
+        c.reportFailure("Flow does not balance at junction " + std::to_string(run.net.Jct(off.Junction).Number) +
+                        " (" + flow +
+                        " lbm/sec left over), although the iterations settled. Check the pipes"
+                        " without friction and the machines in its loop." +
+                        c.suffix);
+        c.status = -1;
+    } else {
+        if (countJunctionsOfType(run.net, T::CompressorFan) > 0) UpdateCompressorBEP(run, 0);
+        UpdatePipeWallTemperatureProfiles(run);
+        SetIsothermalJunctionEnthalpies(run);
+        if (c.status != 0) c.quietOrTime();
+    }
+    c.restoreTotals();
+}
+
+}  // namespace
+
+void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const std::string& suffix, int32_t timeStep,
+                  int16_t* specialStates, SpecialJunctionStates* checks) {
+    NetworkSolveData& d = run.solve;
+    SolveContext c(run, failed, suffix);
+    c.status = 0;
+    failed = 0;
+    d.FailureMessage.clear();
+    BindSolverPipes(run);
+    // The pipes, the settings or the boundaries may have changed since the last solve.
+    ForgetResistanceMarches(run.net);
+    c.silentMode = mode == 3;
+    c.ordinaryMessages = d.OptimizationType < 3 && !c.silentMode;
+    startLumpedWhenAsked(run);
+    UpdateDynamicMixtureFlags(run);
+    if (!startFromEstimate(c)) return;
+    c.saveTotals();
     try {
         for (int32_t restarts = 0;; ++restarts) {
-            bool pressureOk = false, flowOk = false, concOk = false, energyOk = false;
-            int32_t iter = 0, retries = 0, balanceStalled = 0;
-            double leastImbalance = 1e300;
-            bool balancePressures = false;
-            auto allOk = [&]() { return pressureOk && flowOk && concOk && energyOk; };
-            while (!allOk() && iter <= d.SolverMaxIterations) {
-                cutFailures(0);
-                ++iter;
-                int32_t k = 0;
-                double R = 0.0;
-                ComputeLegResistances(run, R);
-                if (iter == 1 && CheckZeroFrictionLegs(run)) {
-                    // A leg without any resistance has no flow to solve for; the solve stops as failed.
-                    status = -5;
-                    d.TotalIterations += iter;
-                    quietOrTime();
-                    restore();
-                    return;
-                }
-                if (status != 0) {
-                    d.TotalIterations += iter;
-                    restore();
-                    return;
-                }
-                pressureOk = true;
-                energyOk = concOk = false;
-                if (run.net.NumJctEqns > 0) {
-                    pressureOk = false;
-                    SetLegCriticalPressureStatus(run.net);
-                    if (s.Exhaustive) SaveOldJunctionPressures(run, false);
-                    double imbalance = 1e300;
-                    while (!pressureOk && k <= d.SolverMaxIterations) {
-                        ++k;
-                        std::string message;
-                        if (SolvePressureStep(run, s.MatrixMethod, A, b, message) != 0) throw MatrixError(message);
-                        UpdateJunctionPressures(run, b, pressureOk, k, iter, !silentMode);
-                        SetLegCriticalPressureStatus(run.net);
-                        if (status != 0) {
-                            quietOrTime();
-                            restore();
-                            return;
-                        }
-                        // Pressures that have stopped moving by the pressure tolerance can still leave flows out of
-                        // balance by far more than the flow tolerance: across a machine on a flat curve between
-                        // short pipes a leg's flow follows a pressure difference a million times smaller than the
-                        // pressures. Once the flows have passed their test out of balance, the loop goes on while it
-                        // still closes in on the balance the answer must meet.
-                        if (pressureOk && balancePressures && k < d.SolverMaxIterations) {
-                            const double now = MatrixImbalanceRatio(run);
-                            if (now > 1.0 && now < 0.9 * imbalance) pressureOk = false;
-                            imbalance = now;
-                        }
-                    }
-                    if (s.Exhaustive) CheckExhaustivePressureChange(run, pressureOk, true);
-                    d.TotalPressureIterations += k;
-                    if (k > d.SolverMaxIterations) {
-                        reportFailure("Did not converge on pressure solution in " + formatCount(d.SolverMaxIterations) +
-                                      " iterations." + suffix);
-                        ApplySetPressuresToJcts(run.net);
-                        status = -2;
-                        restore();
-                        return;
-                    }
-                }
-                if (s.FlowBalance) {
-                    UpdateDischargeJunctionResistance(run);
-                    bool chokedSeen = false;
-                    UpdateLegFlows(run, flowOk, k, iter, chokedSeen, !silentMode, !silentMode);
-                    UpdateDischargeJunctionResistance(run);
-                    if (status != 0) {
-                        d.TotalIterations += iter;
-                        quietOrTime();
-                        restore();
-                        return;
-                    }
-                    UpdateDependentLegStates(run, 1, 2);
-                    if (status != 0) {
-                        d.TotalIterations += iter;
-                        quietOrTime();
-                        restore();
-                        return;
-                    }
-                    if (d.CheckRelaxResistance && R > d.ResistanceTol) flowOk = false;
-                    // Flows that stopped changing by the flow tolerance while still out of balance at a junction are
-                    // no answer yet: the iterations go on while the imbalance still falls, and once it stops falling
-                    // the answer settles out of balance and fails below.
-                    if (flowOk) {
-                        if (const FlowImbalance off = FindFlowImbalance(run); off.Junction > 0) {
-                            const double left = std::fabs(off.NetInflow);
-                            if (left < 0.99 * leastImbalance) leastImbalance = left, balanceStalled = 0;
-                            else ++balanceStalled;
-                            if (balanceStalled < kBalanceStallPasses) flowOk = false;
-                            balancePressures = true;
-                        }
-                    }
-                } else {
-                    flowOk = true;
-                }
-                if (s.ConcentrationBalance) {
-                    d.TotalConcIterations += 1;
-                    SolveConcentrationBalance(run, concOk, iter, !silentMode);
-                    if (status != 0) {
-                        d.TotalIterations += iter;
-                        quietOrTime();
-                        restore();
-                        return;
-                    }
-                } else {
-                    concOk = true;
-                }
-                if (s.EnergyBalance && run.flow.Settings.Method != 7) {
-                    // A change at a junction reaches the next one with the next marches: one leg per outer
-                    // iteration. Once the flows have passed their test, or have come close to it and stopped
-                    // closing in, only the energy holds the loop: each failing pass then also carries its changes
-                    // through the network.
-                    SolveEnergyBalance(run, energyOk, iter, 2, !silentMode, true,
-                                       iter > 1 && (flowOk || flowsHeldByEnergy(run)));
-                    d.TotalEnergyIterations += 1;
-                    if (status != 0) {
-                        d.TotalIterations += iter;
-                        quietOrTime();
-                        restore();
-                        return;
-                    }
-                } else {
-                    energyOk = true;
-                }
-                if (countJunctionsOfType(run.net, T::CompressorFan) > 0) UpdateCompressorLegPressureRise(run);
-                if (iter == 1) flowOk = false;
-                if (allOk() && failureCount() > 0 && retries < s.MaxLocalIterationRetries) {
-                    flowOk = false;
-                    ++retries;
-                    if (ordinaryMessages)
-                        RunReport::AddMessage(run.report, "A local iteration parameter did not meet required tolerance. Retry #" +
-                                              std::to_string(retries) + ".");
-                }
-                if (d.AbandonSolve) return;
-            }
-            const int32_t saved = failureCount();
-            if (s.FlowBalance) {
-                const bool toSolve = UpdateDependentLegStates(run, 3, 3);
-                if (status != 0) {
-                    d.TotalIterations += iter;
-                    restore();
-                    return;
-                }
-                if (toSolve || (failureCount() > saved && retries < s.MaxLocalIterationRetries)) {
-                    bool eOk = false, cOk = false;
-                    int32_t ePasses = 0, cPasses = 0, j = 0, n = 0;
-                    while (!(eOk && cOk) && ePasses <= d.SolverMaxIterations && cPasses <= d.SolverMaxIterations) {
-                        cutFailures(saved);
-                        d.TotalIterations += 1;
-                        if (UpdateVolumetricCompressorLegFlows(run.net, PhysicsOf(run))) {
-                            ResetSumLegTypes(run.net);
-                            SetLegTypes(run.net);
-                            AssignLegFlowGroups(run.net);
-                            UpdateDependentLegFlows(run.net);
-                        }
-                        if (++n > 1) UpdateDependentLegStates(run, 3, 3);
-                        if (s.ConcentrationBalance) {
-                            d.TotalConcIterations += 1;
-                            ++cPasses;
-                            SolveConcentrationBalance(run, cOk, iter, !silentMode);
-                        } else {
-                            cOk = true;
-                        }
-                        if (s.EnergyBalance && run.flow.Settings.Method != 7) {
-                            ++ePasses;
-                            SolveEnergyBalance(run, eOk, iter, 3, !silentMode, true);
-                        } else {
-                            eOk = true;
-                        }
-                        if (status != 0) {
-                            quietOrTime();
-                            d.TotalIterations += iter;
-                            restore();
-                            return;
-                        }
-                        if (eOk && cOk && failureCount() > saved && j < s.MaxLocalIterationRetries) {
-                            eOk = false;
-                            ++j;
-                            if (ordinaryMessages)
-                                RunReport::AddMessage(run.report, "A local iteration parameter did not meet required tolerance. Retry #" +
-                                                      std::to_string(j) + ".");
-                        }
-                    }
-                }
-            }
+            OuterIterations o;
+            if (!iterateToConvergence(c, o)) return;
+            if (!settleLastLegGroups(c, o)) return;
             SetJctSolutionStatus(run);
-            d.TotalIterations += iter;
-            if (d.SavedSolutionMethod >= 0 && run.flow.Settings.UseLumpedMethodToInitialize) {
-                run.flow.Settings.Method = static_cast<int16_t>(d.SavedSolutionMethod);
-                d.SavedSolutionMethod = -1;
-                if (ordinaryMessages) RunReport::AddMessage(run.report, "Model converged using Lumped Adiabatic method");
-                resetUniqueChokeStatus(run.net);
-                continue;
-            }
-            int16_t unchanged = -1;
-            if (d.SpecialStatesPossible && d.OptimizationType < 3 && noLegExceedsChoke(run.net)) {
-                if (!silentMode && !d.GoalSeekInUse) RunReport::AddMessage(run.report, "Checking for special junction states...");
-                if (!(silentMode && !d.AllowValveStateChanges)) {
-                    if (SpecialJunctionStates* checker = checks != nullptr ? checks : Link<SpecialJunctionStates>::get())
-                        unchanged = checker->CheckControlAndReliefValves(run, mode, timeStep);
-                }
-            }
+            d.TotalIterations += o.iter;
+            if (lumpedStartDone(c)) continue;
+            const int16_t unchanged = checkSpecialStates(c, mode, timeStep, checks);
             if (specialStates) *specialStates = unchanged;
             if (unchanged == 0 && restarts < d.SolverMaxIterations) {
-                UpdateModelStatus(run.net, false, false, false);
-                UpdateModelStatus(run.net, true, false, true);
-                DetermineJunctionStatus(run.net, false);
-                CheckReliefValvePaths(run.net, PhysicsOf(run));
-                bool shown = false;
-                if (!CheckUndefinedPressures(run.net, true, shown, false, false)) {
-                    status = -56;
-                    restore();
-                    return;
-                }
-                ApplySetPressuresToJcts(run.net);
-                for (int32_t L = 1; L <= run.net.NumLegs(); ++L)
-                    if (run.net.Leg(L).LegType == 4 || run.net.Leg(L).LegType == 5)
-                        run.net.Leg(L).FlowLeg = GetFixedLegFlow(run.net, L, PhysicsOf(run));
-                resetChokeStatus(run.net);
-                SetLegTypes(run.net);
-                AssignLegFlowGroups(run.net);
-                if (countJunctionsOfType(run.net, T::ControlValve) > 0 || AnyFlowSettingCompressor(run.net))
-                    UpdateDependentLegFlows(run.net);
-                NumberJunctionEquations(run.net);
-                if (!CheckUndefinedPressures(run.net, false, shown, false, false) && status != 0) {
-                    restore();
-                    return;
-                }
-                if (mode != 3 && mode != 4 && !d.GoalSeekInUse)
-                    RunReport::AddMessage(run.report, "Re-running Solver because one or more special junction states changed...");
+                if (!setUpAfterStateChange(c, mode)) return;
                 continue;
             }
-            SetLumpedPipeSections(run);
-            if (const int32_t exceeded = legBeyondSonicLimit(run.net); exceeded > 0 && iter <= d.SolverMaxIterations) {
-                // The march could not pass the set flow: its outlet stands at the pressure floor, which is no answer.
-                const CLegObject& L = run.net.Leg(exceeded);
-                const int32_t outlet = L.FlowLeg >= 0.0 ? L.LastJctIndex() : L.FirstJctIndex();
-                const std::string where =
-                    outlet > 0 ? "junction " + std::to_string(run.net.Jct(outlet).Number) : "a leg";
-                reportFailure("The flow set through " + where +
-                              " exceeds the sonic (choked) flow the pipes can carry, so no pressure there can pass it."
-                              " Lower the flow or enlarge the pipes.");
-                status = -1;
-                restore();
-                return;
-            }
-            if (iter > d.SolverMaxIterations) {
-                // The message names the test that kept the loop going: when the flows, pressures and concentrations
-                // had all passed, only the junctions' energy was left out of balance, which is no flow failure.
-                const bool energyOnly = pressureOk && flowOk && concOk && !energyOk;
-                reportFailure(std::string("Did not converge on ") + (energyOnly ? "Temperature" : "Flow") + " solution in " +
-                              formatCount(d.SolverMaxIterations) + " iterations.");
-                status = energyOnly ? -4 : -1;
-            } else if (const FlowImbalance off = s.FlowBalance ? FindFlowImbalance(run) : FlowImbalance{};
-                       off.Junction > 0) {
-                // The iterations stopped changing without balancing the flows: that is no answer.
-                char flow[32];
-                std::snprintf(flow, sizeof flow, "%.6g", off.NetInflow);
-                reportFailure("Flow does not balance at junction " + std::to_string(run.net.Jct(off.Junction).Number) +
-                              " (" + flow +
-                              " lbm/sec left over), although the iterations settled. Check the pipes"
-                              " without friction and the machines in its loop." +
-                              suffix);
-                status = -1;
-            } else {
-                if (countJunctionsOfType(run.net, T::CompressorFan) > 0) UpdateCompressorBEP(run, 0);
-                UpdatePipeWallTemperatureProfiles(run);
-                SetIsothermalJunctionEnthalpies(run);
-                if (status != 0) quietOrTime();
-            }
-            restore();
+            concludeSolve(c, o);
             return;
         }
     } catch (const MatrixError& e) {
-        status = GaussElimMod::kMatrixSolutionError;
+        c.status = GaussElimMod::kMatrixSolutionError;
         d.MatrixErrorDetail = e.what();
-        reportFailure("An error occurred during matrix inversion. Try a different matrix method in Solution Control, such as " +
-                      GaussElimMod::GetSolutionMethodName(1) + ".");
+        c.reportFailure("An error occurred during matrix inversion. Try a different matrix method in Solution Control, such as " +
+                        GaussElimMod::GetSolutionMethodName(1) + ".");
     } catch (const std::exception& e) {
-        status = -5;
-        reportFailure(std::string("The following error occurred during the solution: \r\n\r\n          ") + e.what() +
-                      "\r\n\r\nPossible causes are input errors in the model, an inconsistent model, or insufficient"
-                      " initialization. Please see documentation for additional discussion.");
+        c.status = -5;
+        c.reportFailure(std::string("The following error occurred during the solution: \r\n\r\n          ") + e.what() +
+                        "\r\n\r\nPossible causes are input errors in the model, an inconsistent model, or insufficient"
+                        " initialization. Please see documentation for additional discussion.");
     }
 }
 
