@@ -65,7 +65,7 @@ private:
                 auto* page = new wxPanel(book_, wxID_ANY, wxDefaultPosition, wxSize(1, 1));
                 // The toolkit gives the focus to the page once the tab is chosen: its keys are the tab row's (Escape
                 // reaches the form's cancel button).
-                bindKeys(*this, page, false);
+                bindKeys(*this, page, TypedCharacters::AsKey);
                 book_->AddPage(page, caption);
             }
             shown_ = wanted;
