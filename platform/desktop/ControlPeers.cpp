@@ -165,16 +165,10 @@ public:
         bindKeys(*this, button_, TypedCharacters::AsKey);
     }
     wxWindow* widget() const override { return button_; }
-    // The toolkit does not shorten a button's caption: narrower than the caption and its frame, the caption is not
-    // drawn at all and the toolkit complains of a negative width. A button a little lower than its natural height
-    // draws well.
-    wxSize leastSize(wxWindow* widget) const override {
-        return {toolkitOwnLeastSize(widget).x, ControlPeer::leastSize(widget).y};
-    }
     void sync() override {
         auto* button = static_cast<ui::CommandButton*>(control_);
         if (!button) return;
-        // The caption before the size: the button's least width is its caption's.
+        // The caption before the size: the widget is measured with what it shows.
         if (button_->GetLabel() != labelText(button->caption())) button_->SetLabel(labelText(button->caption()));
         syncCommon(button_);
     }
@@ -464,22 +458,6 @@ wxSize ControlPeer::leastSize(wxWindow* widget) const {
     const wxSize natural = widget->GetBestSize();
     const int half = std::max(1, std::min((natural.y + 1) / 2, lines));
     return {std::min(half, natural.x), half};
-}
-
-wxSize ControlPeer::toolkitOwnLeastSize(wxWindow* widget) {
-    // The size the wrapper last gave the widget stands as the widget's own least size in the toolkit: it is put aside
-    // while the toolkit measures, then given back.
-    using SizeRequest = void (*)(void* widget, int* width, int* height);
-    using SetSizeRequest = void (*)(void* widget, int width, int height);
-    static const auto getRequest = reinterpret_cast<SizeRequest>(dlsym(RTLD_DEFAULT, "gtk_widget_get_size_request"));
-    static const auto setRequest = reinterpret_cast<SetSizeRequest>(dlsym(RTLD_DEFAULT, "gtk_widget_set_size_request"));
-    if (!getRequest || !setRequest || !widget->GetHandle()) return toolkitLeastSize(widget);
-    int width = -1, height = -1;
-    getRequest(widget->GetHandle(), &width, &height);
-    setRequest(widget->GetHandle(), -1, -1);
-    const wxSize least = toolkitLeastSize(widget);
-    setRequest(widget->GetHandle(), width, height);
-    return least;
 }
 
 wxSize ControlPeer::toolkitLeastSize(wxWindow* widget) {

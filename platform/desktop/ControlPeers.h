@@ -57,8 +57,6 @@ protected:
     // The least size the toolkit's own widget asks for (all its parts side by side); the natural size when the
     // toolkit cannot be asked.
     static wxSize toolkitLeastSize(wxWindow* widget);
-    // The same, leaving aside the size the widget was last given.
-    static wxSize toolkitOwnLeastSize(wxWindow* widget);
     // The size the widget is given for the control's size: at least its least size.
     virtual wxSize sizeGiven(wxWindow* widget, wxSize wanted) const;
     FormWindow& window_;
