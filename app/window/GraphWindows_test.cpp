@@ -78,10 +78,13 @@ std::string rectText(const testing::ScreenRect& r) {
 
 TEST_F(GraphWindows, TheAnimationPanelStandsInOneRowAboveTheGraph) {
     GraphForm& graph = plotted();
+    const std::size_t complaintsBefore = testing::toolkitComplaintCount();
     graph.AnimationMode(1);
     testing::settleScreen();
     platform::desktop::settleFor(100);
     testing::keepForReview(testing::screenPictureOf(graph), "graph-results-animation-panel");
+    // Each slider has the room its trough, thumb and marks take (the toolkit complains of a squeezed one).
+    EXPECT_EQ(testing::toolkitComplaintsSince(complaintsBefore), std::vector<std::string>{});
     const testing::ScreenRect panel = testing::screenRectOf(graph.FRM_Animation);
     const testing::ScreenRect plot = testing::screenRectOf(graph.GRA_Data);
     ASSERT_GT(panel.width, 300) << rectText(panel);

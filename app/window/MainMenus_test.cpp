@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "app/window/SolvedNetworkWindowsTesting.h"
+#include "fluids/dialogs/SystemPropertiesForm.h"
+#include "ui/shell/CheckListForm.h"
+#include "ui/shell/ModelReadiness.h"
 #include "ui/shell/CommandTable.h"
 #include "workspace/WorkspaceState.h"
 
@@ -167,6 +170,67 @@ TEST_F(MainMenus, APageInFrontLeavesTheMainWindowsMenusAndToolsWorking) {
     const float before = WORKMOD::WorkspaceState().WorkspaceView.Zoom;
     choose(1220);
     EXPECT_LT(WORKMOD::WorkspaceState().WorkspaceView.Zoom, before);
+}
+
+// The pixels of a caption drawn on a light button: darker than its frame.
+int darkPixels(const testing::Picture& picture) {
+    int dark = 0;
+    for (const std::uint32_t rgb : picture.rgb)
+        if (((rgb >> 16) & 0xff) < 0xa0 && ((rgb >> 8) & 0xff) < 0xa0 && (rgb & 0xff) < 0xa0) ++dark;
+    return dark;
+}
+
+TEST_F(MainMenus, TheChecklistShowsEveryButtonsCaptionInTheRoomItNeeds) {
+    const std::size_t complaintsBefore = testing::toolkitComplaintCount();
+    std::vector<std::string> blank;
+    bool shown = false;
+    testing::whenReady([] {
+        auto* form = dynamic_cast<CheckListForm*>(platform::ui::activeForm());
+        return form && form->isModal() && testing::screenRectOf(form->BTN_Close).width > 0;
+    }, [&] {
+        auto& form = *dynamic_cast<CheckListForm*>(platform::ui::activeForm());
+        shown = true;
+        platform::desktop::settleFor(100);
+        testing::keepForReview(testing::screenPictureOf(form), "checklist");
+        std::vector<platform::ui::CommandButton*> buttons{&form.BTN_Close, &form.BTN_Help};
+        for (int16_t i = 0; i < SHELL::kCheckListItems; ++i)
+            if (form.BTN_Open[i].visible()) buttons.push_back(&form.BTN_Open[i]);
+        ASSERT_EQ(buttons.size(), 7U);
+        const testing::ScreenRect open = testing::screenRectOf(form.BTN_Open[0]);
+        EXPECT_LE(open.x + open.width, testing::screenRectOf(form.BTN_Close).x) << "an item's button over Close";
+        for (platform::ui::CommandButton* button : buttons)
+            if (darkPixels(testing::screenPictureOf(*button)) < 3) blank.push_back(button->name() + std::to_string(button->index()));
+        const testing::ScreenRect close = testing::screenRectOf(form.BTN_Close);
+        testing::clickAt(close.centerX(), close.centerY());
+    });
+    choose(1213);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(blank, std::vector<std::string>{});
+    // No widget of the window was given less room than its parts take.
+    EXPECT_EQ(testing::toolkitComplaintsSince(complaintsBefore), std::vector<std::string>{});
+}
+
+TEST_F(MainMenus, EscapeClosesSystemPropertiesAsItsCancelButtonDoes) {
+    bool shown = false;
+    testing::whenReady([] {
+        auto* form = dynamic_cast<SystemPropertiesForm*>(platform::ui::activeForm());
+        return form && form->isModal() && testing::screenRectOf(form->BTN_Cancel).width > 0;
+    }, [&] {
+        shown = true;
+        platform::desktop::settleFor(100);
+        testing::pressKeys("Escape");
+        // Should the key be lost, the dialog is closed by its button so that the test ends.
+        testing::whenReady([] { return true; }, [] {
+            platform::desktop::settleFor(300);
+            if (auto* form = dynamic_cast<SystemPropertiesForm*>(platform::ui::activeForm())) {
+                ADD_FAILURE() << "Escape left System Properties open";
+                form->BTN_Cancel.user().click();
+            }
+        });
+    });
+    choose(1303);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(dynamic_cast<SystemPropertiesForm*>(platform::ui::activeForm()), nullptr);
 }
 
 }  // namespace

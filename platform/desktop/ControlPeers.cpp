@@ -168,8 +168,9 @@ public:
     void sync() override {
         auto* button = static_cast<ui::CommandButton*>(control_);
         if (!button) return;
-        syncCommon(button_);
+        // The caption before the size: the widget is measured with what it shows.
         if (button_->GetLabel() != labelText(button->caption())) button_->SetLabel(labelText(button->caption()));
+        syncCommon(button_);
     }
 
 private:
@@ -447,8 +448,10 @@ wxSize ControlPeer::leastSize(wxWindow* widget) const {
     // parts a negative room (a window laid out before it has its size), which the toolkit complains of.
     const int lines = 4 * widget->GetCharHeight();
     // A widget that scrolls its content holds scroll bars, whose arrows and thumb need about four lines (the
-    // toolkit's own bars, those of a list, may ask a little more).
-    if (dynamic_cast<wxScrollHelperBase*>(widget) || dynamic_cast<wxListBox*>(widget) || dynamic_cast<wxTreeCtrl*>(widget)) {
+    // toolkit's own bars, those of a list or of a box of several lines, may ask a little more).
+    const auto* text = dynamic_cast<wxTextCtrl*>(widget);
+    if (dynamic_cast<wxScrollHelperBase*>(widget) || dynamic_cast<wxListBox*>(widget) || dynamic_cast<wxTreeCtrl*>(widget) ||
+        (text && text->IsMultiLine())) {
         const wxSize least = toolkitLeastSize(widget);
         return {std::max(lines, least.x), std::max(lines, least.y)};
     }

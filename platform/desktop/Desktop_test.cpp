@@ -315,6 +315,7 @@ TEST(Desktop, AToolkitAssertionIsLoggedWithItsPlaceAndTheProgramGoesOn) {
 TEST(Desktop, ABoxOfSeveralLinesShowsTheProgramsTextFromItsFirstLine) {
     for (const bool beforeShow : {true, false}) {
         SCOPED_TRACE(beforeShow ? "set before it is shown" : "set while shown");
+        const std::size_t complaintsBefore = testing::toolkitComplaintCount();
         Panel panel;
         panel.TXT_Length.setMultiLine(true);
         panel.TXT_Length.Move(300, 300, 2400, 420);  // a line and a half
@@ -331,6 +332,8 @@ TEST(Desktop, ABoxOfSeveralLinesShowsTheProgramsTextFromItsFirstLine) {
         const wxPoint first = text->PositionToCoords(0);
         EXPECT_GE(first.y, 0) << "the first line's top is scrolled away";
         EXPECT_EQ(panel.TXT_Length.selStart(), static_cast<int>(notes.size()));
+        // The box's scroll bar has the room its arrows and thumb take, however low the form made the box.
+        EXPECT_EQ(testing::toolkitComplaintsSince(complaintsBefore), std::vector<std::string>{});
         panel.Unload();
     }
 }

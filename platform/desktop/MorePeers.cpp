@@ -31,6 +31,15 @@ public:
         bindKeys(*this, slider_, TypedCharacters::AsKey);
     }
     wxWindow* widget() const override { return slider_; }
+    // Across, the toolkit's own least size (the trough with the thumb's room and the marks): a slider given less leaves
+    // its trough a negative room, which the toolkit complains of. Along, a short slider draws well.
+    wxSize leastSize(wxWindow* widget) const override {
+        wxSize least = ControlPeer::leastSize(widget);
+        const wxSize across = widget->GetBestSize();
+        if (widget->HasFlag(wxSL_VERTICAL)) least.x = std::max(least.x, across.x);
+        else least.y = std::max(least.y, across.y);
+        return least;
+    }
     void sync() override {
         auto* slider = static_cast<ui::Slider*>(control_);
         if (!slider) return;

@@ -61,7 +61,13 @@ private:
         }
         if (wanted != shown_) {
             book_->DeleteAllPages();
-            for (const wxString& caption : captions) book_->AddPage(new wxPanel(book_, wxID_ANY, wxDefaultPosition, wxSize(1, 1)), caption);
+            for (const wxString& caption : captions) {
+                auto* page = new wxPanel(book_, wxID_ANY, wxDefaultPosition, wxSize(1, 1));
+                // The toolkit gives the focus to the page once the tab is chosen: its keys are the tab row's (Escape
+                // reaches the form's cancel button).
+                bindKeys(*this, page, TypedCharacters::AsKey);
+                book_->AddPage(page, caption);
+            }
             shown_ = wanted;
         } else {
             // A new page shows its caption without the access-key marks, a changed one as given: both compare

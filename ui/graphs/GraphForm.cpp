@@ -206,15 +206,15 @@ void GraphForm::LayoutAnimationPanel() {
     const int pixel = platform::ui::screen().twipsPerPixelY();
     const int panelTop = pixel, panelHeight = kGraphTopWithPanel - 4 * pixel - panelTop;
     FRM_Animation.Move(GRA_Data.left(), panelTop, GRA_Data.width(), panelHeight);
-    const int rowHeight = kRowHeight + 30;
+    // The sliders take the whole band: a slider's trough, thumb and marks need more than a button's height.
+    const int sliderHeight = panelHeight;
     constexpr int kStepWidth = 600, kPlayWidth = 900, kSliderWidth = 1200;
     LayoutNode panel = row({item(BTN_StepBack, kStepWidth, -1), item(BTN_StepForward, kStepWidth, -1), item(BTN_Play, kPlayWidth, -1),
                             item(BTN_Pause, kPlayWidth, -1), item(BTN_Stop, kPlayWidth, -1),
-                            grow(item(SLD_AnimateTime, kSliderWidth, rowHeight), true, false), item(LBL_TimeHeader),
+                            grow(item(SLD_AnimateTime, kSliderWidth, sliderHeight), true, false), item(LBL_TimeHeader),
                             item(LBL_Time, 1200, -1), item(LBL_TimeStepHeader), item(LBL_TimeStep, 700, -1), item(LBL_Slower),
-                            item(SLD_AnimateSpeed, kSliderWidth, rowHeight), item(LBL_Faster), item(BTN_DefaultSpeed)});
-    placeLayout(panel, &FRM_Animation, kGap, std::max(0, (panelHeight - rowHeight) / 2), std::max(0, GRA_Data.width() - 2 * kGap),
-                rowHeight);
+                            item(SLD_AnimateSpeed, kSliderWidth, sliderHeight), item(LBL_Faster), item(BTN_DefaultSpeed)});
+    placeLayout(panel, &FRM_Animation, kGap, 0, std::max(0, GRA_Data.width() - 2 * kGap), panelHeight);
 }
 
 // The main window's command bar sees every key first, so that its shortcuts work over the graph too.

@@ -26,6 +26,11 @@ constexpr const char* kItemProcedures[] = {"MNU_AnalysisSolution",         "MNU_
 constexpr int kRowHeight = 330;
 constexpr int kFirstRowTop = 120;
 constexpr int kRowOf[] = {0, 1, 2, 3, 3, 4, 4};
+// An item's button is as wide as the theme's least button with its "..." caption; the buttons of the window stand
+// beside them.
+constexpr int kOpenWidth = 750;
+constexpr int kButtonsLeft = 3840 + kOpenWidth + 120;
+constexpr int kWidth = kButtonsLeft + 1215 + 120;
 constexpr int32_t kShowObjectStatusTool = 1211;
 constexpr int32_t kHelpTopic = 506;
 
@@ -38,7 +43,7 @@ CheckListForm::CheckListForm() : Form("CheckListForm", "Checklist") {
         LBL_Check[i].setCaption(kItemCaptions[i]);
         LBL_Check[i].Move(600, top + 30, 3135, 255);
         BTN_Open[i].setCaption("...");
-        BTN_Open[i].Move(3840, top, 495, 300);
+        BTN_Open[i].Move(3840, top, kOpenWidth, 300);
         IMG_Check[i].on(Event::DblClick, [this, i](EventArgs&) { OpenItem(i); });
         LBL_Check[i].on(Event::DblClick, [this, i](EventArgs&) { OpenItem(i); });
         BTN_Open[i].on(Event::Click, [this, i](EventArgs&) { OpenItem(i); });
@@ -55,9 +60,9 @@ CheckListForm::CheckListForm() : Form("CheckListForm", "Checklist") {
     BTN_Close.setCancel(true);
     BTN_Help.setCaption("&Help");
     // The buttons beside the items: below them there is room only when the explanation is shown.
-    BTN_Close.Move(4455, kFirstRowTop, 1215, 375);
-    BTN_Help.Move(4455, kFirstRowTop + 480, 1215, 375);
-    setWidth(5790 + (width() - scaleWidth()));
+    BTN_Close.Move(kButtonsLeft, kFirstRowTop, 1215, 375);
+    BTN_Help.Move(kButtonsLeft, kFirstRowTop + 480, 1215, 375);
+    setWidth(kWidth + (width() - scaleWidth()));
     setHeight(kNormalHeight);
     DialogShell::AttachDialogBehaviour(*this);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
@@ -82,7 +87,7 @@ void CheckListForm::Form_Load() {
     IMG_Check[3].setTop(IMG_Check[6].top());
     LBL_Check[3].setTop(LBL_Check[6].top());
     BTN_Open[3].setTop(BTN_Open[6].top());
-    LBL_NotDefined.Move(240, IMG_Check[3].top() + 465, 5430, 735);
+    LBL_NotDefined.Move(240, IMG_Check[3].top() + 465, kWidth - 360, 735);
     LBL_NotDefined.setVisible(false);
     setHeight(kNormalHeight);
     CommonControls::CenterFormUpperThird(*this);

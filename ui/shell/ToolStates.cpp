@@ -156,14 +156,17 @@ int16_t enabledState(const ToolInputs& in, int32_t id) {
         if (w == 1) return -1;
         return asTri(w == 5 && in.report);
     }
+    // Cut, Copy and Delete act on the workspace's selection: greyed without one.
+    if (id == 1102) return asTri(w == 1 && selected + in.SA > 0);
     if (id == 1103) {
-        if (w == 1 || w == 2) return 1;
+        if (w == 1) return asTri(selected + in.SA > 0);
+        if (w == 2) return 1;
         if (w == 3) return asTri(in.output);
         if (w == 4) return asTri(in.graph);
         return asTri(w == 5 && in.report);
     }
     if (id == 1105) {
-        if (w == 1) return 1;
+        if (w == 1) return asTri(selected + in.SA > 0);
         return asTri(w == 5 && in.report);
     }
     for (int32_t tool : {1107, 1108, 1116, 1141, 1206, 1212, 1214, 1215, 1217, 1225, 1227, 1606, 1607, 1611})

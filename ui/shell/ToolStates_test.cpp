@@ -38,7 +38,7 @@ public:
 // Every tool the tables speak of, one band per menu.
 void addToolsOfTheTables(platform::ui::CommandBar& bar) {
     const int32_t ids[] = {200,  301,  400,  410,  412,  700,  1001, 1006, 1007, 1010, 1012, 1013, 1016, 1017, 1027,
-                           1103, 1105, 1107, 1109, 1130, 1151, 1152, 1171, 1177, 1207, 1219, 1220, 1230, 1250, 1251,
+                           1102, 1103, 1105, 1107, 1109, 1130, 1151, 1152, 1171, 1177, 1207, 1219, 1220, 1230, 1250, 1251,
                            1307, 1308, 1340, 1341, 1406, 1501, 1602, 1605, 1608, 1612, 1640, 1660, 1801, 1802, 1803,
                            1804, 1805, 1215, 1004, 1005, 1025, 1000, 1950, 1110, 1202, 1203, 1204, 1610, 1630,
                            1631, 1632, 1633, 1670, 1671, 1672, 1673, 1709};
@@ -159,6 +159,12 @@ TEST_F(ToolStates, CommandsOnTheSelectionAreGreyedWithoutOneAndPagesAreNeitherTi
         bool expected;
     };
     const Case cases[] = {
+        {"Cut, nothing selected", 0, 0, 1102, false},
+        {"Cut, a pipe", 1, 0, 1102, true},
+        {"Copy, nothing selected", 0, 0, 1103, false},
+        {"Copy, a junction", 0, 1, 1103, true},
+        {"Delete, nothing selected", 0, 0, 1105, false},
+        {"Delete, a pipe and a junction", 1, 1, 1105, true},
         {"Special Conditions, nothing selected", 0, 0, 1110, false},
         {"Special Conditions, a junction", 0, 1, 1110, true},
         {"Lock Object, nothing selected", 0, 0, 1608, false},
