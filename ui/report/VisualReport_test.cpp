@@ -278,8 +278,11 @@ TEST_F(VisualReport, TheTitleStandsAtTheCornerUntilPlaced) {
     GRAPHICS::BuildVisualReportLabels(form, false, -1);
     EXPECT_TRUE(form.Title.Visible);
     EXPECT_EQ(form.Title.Caption, "Steam Header");
-    EXPECT_EQ(form.Title.Left, 0.0f);
-    EXPECT_EQ(form.Title.Top, 0.0f);
+    // Clear of the window's edge, where the first glyph would lose its left side.
+    EXPECT_GT(form.Title.Left, 0.0f);
+    EXPECT_GT(form.Title.Top, 0.0f);
+    EXPECT_LT(form.Title.Left, 20.0f);
+    EXPECT_LT(form.Title.Top, 20.0f);
     FilesState().VisualReportControl.TitleLeft = 400, FilesState().VisualReportControl.TitleTop = 700;
     GRAPHICS::DrawVisualReport(form, -1);
     EXPECT_EQ(form.Title.Left, 400.0f);
