@@ -74,7 +74,6 @@ const std::map<std::string, std::string>& stillUnreadable() {
     static const std::map<std::string, std::string> forms = {
         {"InputForm", "values without captions, cut text"},
         {"PipeForm", "values without captions, option buttons without captions"},
-        {"CheckValveForm", "cut text"},
         {"HexForm", "values without captions"},
         {"OutputPreferenceForm", "values without captions"},
         {"GraphDataForm", "cut text"},
