@@ -77,7 +77,6 @@ const std::map<std::string, std::string>& stillUnreadable() {
         {"HexForm", "values without captions"},
         {"OutputPreferenceForm", "values without captions"},
         {"GraphDataForm", "cut text"},
-        {"EnergyCostForm_Sample", "cut text"},
         {"WorkspacePreferenceForm", "option buttons without captions, values without captions, cut text"},
         {"PipeSegmentForm", "values without captions"},
         {"AddLossPipeForm", "values without captions"},
