@@ -78,7 +78,6 @@ const std::map<std::string, std::string>& stillUnreadable() {
         {"OutputPreferenceForm", "values without captions"},
         {"GraphDataForm", "cut text"},
         {"WorkspacePreferenceForm", "option buttons without captions, values without captions, cut text"},
-        {"PipeSegmentForm", "values without captions"},
         {"AddLossPipeForm", "values without captions"},
         {"CurveFitConfigurationForm_ValveLoss", "values without captions"},
         {"MaterialEditForm", "values without captions"},
