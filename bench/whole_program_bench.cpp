@@ -2,8 +2,10 @@
 // make_large_models), timed as a program (wall time of each binary given, side by side) and split into its
 // phases in this process, through the core functions the batch calls:
 //   read    the model file into the scenarios (DIALOG::ReadModelFile);
-//   set-up  the working objects and their connections (the scenario load) and the solver's set-up calls;
-//   solve   the network solver's initialisation and solve;
+//   set-up  the working objects and their connections (the scenario load), the solver's set-up calls and its
+//           initialisation of the starting state, with the start-up's choke check wherever it runs (its share
+//           shown apart as "choke");
+//   solve   the network solve;
 //   write   the rest of the run: the results file, the output text and the run's own bookkeeping.
 // A bare std::getline pass over each file is timed beside the read. The phases are the process's CPU time (the
 // program runs on one thread; on a shared machine the wall time mostly measures the other processes), the
@@ -89,7 +91,7 @@ std::size_t restartHeapPeak() {
 }
 
 struct PhaseTimes {
-    double read = 0, setUp = 0, solve = 0, resultsFile = 0;
+    double read = 0, setUp = 0, solve = 0, resultsFile = 0, choke = 0;
 };
 PhaseTimes phases;
 
@@ -151,7 +153,15 @@ public:
     int16_t SetupModel(const SOLVMOD::ConnectionRun& run, bool show) override { Timed t(phases.setUp); return real_.SetupModel(run, show); }
     bool CheckReliefValvePaths(const SOLVMOD::ConnectionRun& run, bool show) override { Timed t(phases.setUp); return real_.CheckReliefValvePaths(run, show); }
     bool CheckUndefinedPressures(const SOLVMOD::ConnectionRun& run, bool interactive) override { Timed t(phases.setUp); return real_.CheckUndefinedPressures(run, interactive); }
-    int16_t InitializeModel(const SOLVMOD::ConnectionRun& run, bool show) override { Timed t(phases.solve); return real_.InitializeModel(run, show); }
+    int16_t InitializeModel(const SOLVMOD::ConnectionRun& run, bool show) override {
+        int16_t answer = 0;
+        {
+            Timed t(phases.setUp);
+            answer = real_.InitializeModel(run, show);
+        }
+        phases.choke += run.solve.StartupChokeSeconds;
+        return answer;
+    }
     void SetupLegs(const SOLVMOD::ConnectionRun& run) override { Timed t(phases.setUp); real_.SetupLegs(run); }
     void RebuildLegs(const SOLVMOD::ConnectionRun& run) override { Timed t(phases.setUp); real_.RebuildLegs(run); }
     void SortObjectIndicesByNumber(const SOLVMOD::ConnectionRun& run) override { Timed t(phases.setUp); real_.SortObjectIndicesByNumber(run); }
@@ -161,8 +171,18 @@ public:
     void ResetChokeStatus(const SOLVMOD::ConnectionRun& run) override { real_.ResetChokeStatus(run); }
     void ApplySetPressuresToJcts(const SOLVMOD::ConnectionRun& run) override { Timed t(phases.setUp); real_.ApplySetPressuresToJcts(run); }
     int16_t SolveNetwork(const SOLVMOD::ConnectionRun& run, int32_t mode, int16_t& quiet, std::string& text, int32_t step, int16_t& special) override {
-        Timed t(phases.solve);
-        const int16_t answer = real_.SolveNetwork(run, mode, quiet, text, step, special);
+        // A check the start-up left to the solve (to be made on the solve's own starting state) is set-up.
+        const bool chokeCheckDue = run.solve.StartupChokeCheckDue;
+        int16_t answer = 0;
+        {
+            Timed t(phases.solve);
+            answer = real_.SolveNetwork(run, mode, quiet, text, step, special);
+        }
+        if (chokeCheckDue) {
+            phases.solve -= run.solve.StartupChokeSeconds;
+            phases.setUp += run.solve.StartupChokeSeconds;
+            phases.choke += run.solve.StartupChokeSeconds;
+        }
         solveCounts = {run.solve.TotalIterations, run.solve.TotalPressureIterations};
         return answer;
     }
@@ -294,16 +314,19 @@ int main(int argc, char** argv) {
     const fs::path work = fs::temp_directory_path() / "stravo_whole_program_bench";
     fs::create_directories(work);
     fs::current_path(work);
-    std::printf("%-22s %9s %9s %9s %9s %9s %9s %9s %9s %6s %6s", "model", "getline", "read", "set-up", "solve",
-                "write", "(results)", "total", "wall", "outer", "newton");
+    std::printf("%-22s %9s %9s %9s %9s %9s %9s %9s %9s %9s %6s %6s", "model", "getline", "read", "set-up", "(choke)",
+                "solve", "write", "(results)", "total", "wall", "outer", "newton");
     for (size_t p = 0; p < programs.size(); ++p) std::printf("  program%zu wall/cpu", p + 1);
     std::printf("   (CPU seconds but for wall)\n");
-    // The lattices without starting pressures, as a user draws them; the two "_started" ones with them.
+    // The lattices without starting pressures, as a user draws them; the two "_started" ones with them; the drawn
+    // lattices (supplies inside, random pipes, a table gas) cold and, "_flat", from 4 barG everywhere.
     if (names.empty())
         names = {"tree_1000.svx", "tree_2000.svx", "tree_10000.svx", "tree_15000.svx", "tree_30000.svx",
                  "lattice_20x20.svx", "lattice_32x32.svx", "lattice_40x40.svx", "lattice_50x50.svx",
                  "lattice_70x70.svx", "lattice_100x100.svx", "lattice_128x128.svx",
-                 "lattice_40x40_started.svx", "lattice_50x50_started.svx"};
+                 "lattice_40x40_started.svx", "lattice_50x50_started.svx", "drawn_20x20.svx", "drawn_30x30.svx",
+                 "drawn_50x50.svx", "drawn_100x100.svx", "drawn_30x30_flat.svx", "drawn_50x50_flat.svx",
+                 "drawn_100x100_flat.svx"};
     for (const std::string& name : names) {
         if (!only.empty() && name.find(only) == std::string::npos) continue;
         const fs::path model = folder / name;
@@ -328,9 +351,9 @@ int main(int argc, char** argv) {
         const double wall = secondsSince(start);
         if (status != 0) std::cerr << name << ": batch status " << status << "\n" << err.str();
         const double write = total - phases.read - phases.setUp - phases.solve;
-        std::printf("%-22s %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %6d %6d", name.c_str(), getline,
-                    phases.read, phases.setUp, phases.solve, write, phases.resultsFile, total, wall, solveCounts.outer,
-                    solveCounts.newton);
+        std::printf("%-22s %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %6d %6d", name.c_str(), getline,
+                    phases.read, phases.setUp, phases.choke, phases.solve, write, phases.resultsFile, total, wall,
+                    solveCounts.outer, solveCounts.newton);
         for (const std::string& program : programs) {
             const auto [programWall, programCpu] = programSeconds(program, copy, work);
             std::printf("  %8.3f/%8.3f", programWall, programCpu);

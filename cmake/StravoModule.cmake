@@ -81,6 +81,24 @@ function(stravo_module name)
   endif()
 endfunction()
 
+# A test that needs a display: the `gui` label (the test command gives those Xvfb and a window manager), and a
+# toolkit complaint on its output fails it even when every check passed: a critical or warning of GTK, a GObject
+# critical, or an assertion of wxWidgets. A person would have met the fault behind each. The messages of a virtual
+# display's missing desktop services (dconf, D-Bus) are not among them. The toolkit's own memory is not ours to
+# account for. A window left waiting for an answer that never comes (a box hidden behind another) ends the test at
+# its time limit instead of holding the whole run: 20 minutes unless `TIMEOUT` says otherwise.
+#
+#   stravo_gui_test(<test> [TIMEOUT <seconds>])
+set(STRAVO_TOOLKIT_COMPLAINTS "Gtk-CRITICAL" "Gtk-WARNING" "GLib-GObject-CRITICAL" "assert \".*\" failed in")
+function(stravo_gui_test test)
+  cmake_parse_arguments(G "" "TIMEOUT" "" ${ARGN})
+  if(NOT G_TIMEOUT)
+    set(G_TIMEOUT 1200)
+  endif()
+  set_tests_properties(${test} PROPERTIES LABELS gui ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"
+                       FAIL_REGULAR_EXPRESSION "${STRAVO_TOOLKIT_COMPLAINTS}" TIMEOUT ${G_TIMEOUT})
+endfunction()
+
 # The targets a target links directly, private and interface, without the $<LINK_ONLY:...> wrapping.
 function(stravo_direct_links target out)
   get_target_property(type ${target} TYPE)

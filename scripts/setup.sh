@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build lld pkg-config poppler-utils python3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libeigen3-dev libmuparser-dev libnlopt-dev libpugixml-dev libminizip-dev
-  libwxgtk3.2-dev xvfb xauth xdotool xclip imagemagick fonts-dejavu-core fonts-liberation2
+  libwxgtk3.2-dev xvfb xauth x11-utils openbox xdotool xclip imagemagick fonts-dejavu-core fonts-liberation2
 )
 
 missing=()

@@ -16,10 +16,12 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
 ctest --test-dir build/asan --output-on-failure -j "$(nproc)" -LE gui
-# The window tests open real windows: on a display server of their own, with the theme pinned so that what they
-# see does not depend on the machine. Their screenshots stay in the build folder for a person to look at.
+# The window tests open real windows: on a display server of their own with a window manager, as on a person's
+# desktop, and with the theme pinned so that what they see does not depend on the machine. Their screenshots stay in
+# the build folder for a person to look at.
 GDK_BACKEND=x11 GTK_THEME=Adwaita NO_AT_BRIDGE=1 STRAVO_SCREENSHOT_DIR="$PWD/build/asan/screenshots" \
-  xvfb-run -a -s "-screen 0 1600x1000x24" ctest --test-dir build/asan --output-on-failure -L gui
+  xvfb-run -a -s "-screen 0 1600x1000x24" bash scripts/with_window_manager.sh \
+  ctest --test-dir build/asan --output-on-failure -L gui
 # Tests write only in temporary folders: anything new in the checkout (the build folder aside) is a fault.
 left=$(git status --porcelain --untracked-files=all -- . ':(exclude)build' | grep '^??' || true)
 if [ -n "$left" ]; then

@@ -7,10 +7,6 @@
 #include "foundation/CommonStrings.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
-#include "platform/Link.h"
-#include "model/pipes/PipesState.h"
-#include "model/pipes/Preferences.h"
-#include "model/pipes/PipeLabelLinks.h"
 #include "workspace/CAnnotateMgr.h"
 #include "workspace/CBookmark.h"
 #include "workspace/CGroup.h"
@@ -281,49 +277,7 @@ bool WorkspaceModelLinks::IsTagUsedInParents(int16_t objectKind, int16_t tag) co
 
 // --- JctWorkspace ---
 
-namespace {
-
-// A junction's label at the default place the workspace preferences name (0 above, then clockwise to 7 above left),
-// beside the icon and clear of it by a few pixels, until the user moves it. The label keeps its size on screen, so
-// its size in workspace units is its measure in twips over the zoom.
-// Only a label that has no place yet (a new junction's, one read from a file that stored none) is placed: a stored
-// place stands, so a model opened and saved unchanged keeps its bytes. Without a surface to measure the text on (the
-// batch) nothing is placed.
-void placeJctLabelByDefault(CJctCommon& jct) {
-    constexpr float kNoPlace = -999999.0f;
-    const PipeLabelSurface* surface = Link<PipeLabelSurface>::get();
-    if (!jct.WSLabelDefaultLocation || surface == nullptr || (jct.LabelX > kNoPlace && jct.LabelY > kNoPlace)) return;
-    const WorkspacePreferences& prefs = PipesState().WorkspacePrefs;
-    std::string text = jct.ShowNameNum == 2 ? std::string() : jct.LabelText;
-    if (jct.ShowNameNum == 3) text += "\n";
-    if (jct.ShowNameNum == 2 || jct.ShowNameNum == 3) {
-        text += jct.FirstNameLine;
-        if (!jct.SecondNameLine.empty()) text += "\n" + jct.SecondNameLine;
-    }
-    const PipeLabelFont font{prefs.LabelFontName, prefs.LabelFontSize, prefs.LabelFontBold, prefs.LabelFontItalic};
-    const float zoom = surface->Zoom() > 0.0f ? surface->Zoom() : 1.0f;
-    const float twips = surface->TwipsPerPixel();
-    const float w = surface->TextWidth(text, font) / zoom;
-    const float h = surface->TextHeight(text, font) / zoom;
-    const float s = WORKMOD::GetJctIconSize(jct.JctIndex(), WORKMOD::kWorkspaceWindow, false);
-    const float p = twips / zoom;
-    const float above = -h - 4 * p, below = s + 3 * p, middle = s / 2 - h / 2;
-    switch (prefs.JunctionLabelLocation) {
-    case 1: jct.LabelX = 0.75f * s, jct.LabelY = above; break;
-    case 2: jct.LabelX = s + 3 * p, jct.LabelY = middle; break;
-    case 3: jct.LabelX = 0.75f * s, jct.LabelY = below; break;
-    case 4: jct.LabelX = s / 2 - w / 2, jct.LabelY = below; break;
-    case 5: jct.LabelX = 0.25f * s - w, jct.LabelY = below; break;
-    case 6: jct.LabelX = -w - 3 * p, jct.LabelY = middle; break;
-    case 7: jct.LabelX = 0.25f * s - w, jct.LabelY = above; break;
-    default: jct.LabelX = s / 2 - w / 2, jct.LabelY = above; break;
-    }
-}
-
-}  // namespace
-
 void WorkspaceModelLinks::UpdateJctLabel(const CJctCommon& jct, bool updateLocation) {
-    if (CJctCommon* own = JunctionAt(jct.JctIndex()); own == &jct) placeJctLabelByDefault(*own);
     WorkspaceActions* a = actions();
     if (!a || jct.JctIndex() < 1) return;
     if (updateLocation) a->UpdateJctLabelPosition(jct.JctIndex());

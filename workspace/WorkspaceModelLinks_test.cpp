@@ -3,10 +3,6 @@
 #include <sstream>
 
 #include "files/CScenario.h"
-#include "model/junctions/JunctionList.h"
-#include "model/pipes/PipeLabelLinks.h"
-#include "platform/Link.h"
-#include "workspace/WorkspaceModule.h"
 #include "workspace/WorkspaceModelLinks.h"
 #include "workspace/WorkspaceState.h"
 #include "workspace/WorkspaceTestSupport.h"
@@ -105,66 +101,6 @@ TEST_F(ModelLinks, SnappingAndTheSelectionThroughTheLinks) {
     EXPECT_EQ(links.SelectedPipeIndexes(), (std::vector<int16_t>{p, q}));  // rebuilt in index order
     EXPECT_EQ(links.SelectedIndexes(2), (std::vector<int16_t>{p, q}));
     EXPECT_TRUE(links.SelectedIndexes(1).empty());
-}
-
-}  // namespace
-
-namespace {
-
-// Text of a fixed size whatever it says: 300 by 200 twips, at 200 % zoom, 15 twips a pixel.
-class FixedLabelSurface : public PipeLabelSurface {
-public:
-    float TextWidth(const std::string&, const PipeLabelFont&) const override { return 300; }
-    float TextHeight(const std::string&, const PipeLabelFont&) const override { return 200; }
-    float Zoom() const override { return 2; }
-    float TwipsPerPixel() const override { return 15; }
-};
-
-// A junction's label stands at the preferred place beside its icon, clear of it, until it is moved: a label read
-// from a file without a place is shown, not left far off the workspace.
-TEST_F(ModelLinks, AJunctionLabelStandsAtThePreferredPlaceBesideItsIcon) {
-    FixedLabelSurface surface;
-    Link<PipeLabelSurface>::Scoped labelSurface{&surface};
-    WorkspaceModelLinks& links = WorkspaceModelLinks::Instance();
-    const int16_t j = addJct(5, 1000, 2000);
-    CJctCommon& jct = *JunctionAt(j);
-    jct.ShowNameNum = 1;
-    const float s = WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, false);
-    ASSERT_GT(s, 0.0f);
-    const float w = 150, h = 100, p = 7.5f;  // the text and a pixel in workspace units at 200 %
-    const struct {
-        int16_t location;
-        float x, y;
-    } cases[] = {{0, s / 2 - w / 2, -h - 4 * p}, {2, s + 3 * p, s / 2 - h / 2}, {4, s / 2 - w / 2, s + 3 * p},
-                 {6, -w - 3 * p, s / 2 - h / 2}, {7, 0.25f * s - w, -h - 4 * p}};
-    const int16_t preferred = PipesState().WorkspacePrefs.JunctionLabelLocation;
-    for (const auto& c : cases) {
-        PipesState().WorkspacePrefs.JunctionLabelLocation = c.location;
-        jct.LabelX = jct.LabelY = -999999.0f;
-        links.UpdateJctLabel(jct, true);
-        EXPECT_FLOAT_EQ(jct.LabelX, c.x) << c.location;
-        EXPECT_FLOAT_EQ(jct.LabelY, c.y) << c.location;
-    }
-    // Moved by the user, it stays where it was put.
-    jct.WSLabelDefaultLocation = false;
-    jct.LabelX = 40, jct.LabelY = 60;
-    links.UpdateJctLabel(jct, true);
-    EXPECT_EQ(jct.LabelX, 40);
-    EXPECT_EQ(jct.LabelY, 60);
-    // A place stored in the model file stands, so that opening and saving changes no byte; and with nothing to
-    // measure the text on (the batch) a label without a place keeps none.
-    jct.WSLabelDefaultLocation = true;
-    jct.LabelX = 135, jct.LabelY = -312;
-    links.UpdateJctLabel(jct, true);
-    EXPECT_EQ(jct.LabelX, 135);
-    EXPECT_EQ(jct.LabelY, -312);
-    {
-        Link<PipeLabelSurface>::Scoped noSurface{nullptr};
-        jct.LabelX = jct.LabelY = -999999.0f;
-        links.UpdateJctLabel(jct, true);
-        EXPECT_EQ(jct.LabelX, -999999.0f);
-    }
-    PipesState().WorkspacePrefs.JunctionLabelLocation = preferred;
 }
 
 }  // namespace

@@ -20,12 +20,7 @@ namespace {
 
 namespace testing = platform::desktop::testing;
 
-// What GTK says when a widget is given less room than its parts take.
-bool isSizeComplaint(const std::string& complaint) {
-    for (const char* sign : {"size >= 0", "height >= 0", "width >= 0", "Negative content", "attempt to allocate widget"})
-        if (complaint.find(sign) != std::string::npos) return true;
-    return false;
-}
+using testing::isSizeComplaint;
 
 TEST(ToolkitSizeComplaints, AreTheToolkitsSizeComplaintsAndNoOthers) {
     EXPECT_TRUE(isSizeComplaint("Gtk: gtk_box_gadget_distribute: assertion 'size >= 0' failed in GtkScrollbar"));
@@ -36,11 +31,9 @@ TEST(ToolkitSizeComplaints, AreTheToolkitsSizeComplaintsAndNoOthers) {
 
 class ToolkitSizes : public SolvedNetworkWindows {
 protected:
-    // Not yet counted: the tab rows' (a row narrower than its tabs before its window is laid out); the row's least
-    // width is its tabs', but sized so its pages are stretched and the row no longer keeps to its own height.
     std::string sizeComplaints() const {
         std::vector<std::string> complaints = testing::toolkitComplaintsSince(complaintsBefore_);
-        std::erase_if(complaints, [](const std::string& c) { return !isSizeComplaint(c) || c.find("in GtkNotebook") != std::string::npos; });
+        std::erase_if(complaints, [](const std::string& c) { return !isSizeComplaint(c); });
         std::string all;
         for (const std::string& complaint : complaints) all += complaint + "\n";
         return all;

@@ -66,6 +66,14 @@ using StartUp::pdfText;
 
 // The View menu's Show Object Status: with it, a pipe's ends join the icons they lie in as they are drawn.
 constexpr int kViewShowObjectStatusTool = 1211;
+// The menu entries the session chooses, as a person does, instead of calling their commands.
+constexpr int kFileSaveTool = 1004;
+constexpr int kFilePrintPreviewTool = 1013;
+constexpr int kAnalysisSystemPropertiesTool = 1303;
+constexpr int kAnalysisRunTool = 1305;
+// Window > Workspace is the first of the five primary windows' entries, in the order of `PrimaryWindow`.
+constexpr int kWindowWorkspaceTool = 1801;
+int windowMenuEntryOf(PrimaryWindow window) { return kWindowWorkspaceTool + static_cast<int>(window) - static_cast<int>(PrimaryWindow::Workspace); }
 
 // Every message box that stands while `on` holds is answered with OK and its text kept: a box the session does not
 // expect fails the test instead of hanging it.
@@ -346,7 +354,7 @@ protected:
                 platform::ui::NativeInput::closeBox(*still);
             }
         });
-        main_->MNU_AnalysisFluid();
+        screen::chooseMenuEntry(*main_, kAnalysisSystemPropertiesTool);
         screen::settleScreen();
         *waiting = false;
         EXPECT_TRUE(*seen) << "no System Properties window";
@@ -377,7 +385,7 @@ protected:
             screen::clickAt(button.centerX(), button.centerY());
             *viewed = true;
         });
-        main_->MNU_AnalysisRun();
+        screen::chooseMenuEntry(*main_, kAnalysisRunTool);
         screen::settleScreen();
         *waiting = false;
         instead = *other;
@@ -406,7 +414,7 @@ protected:
     void plotPressureAlongTheFirstTwoPipes() {
         // Shown first, as after a run the Window menu brings forward only a window that was shown once.
         if (platform::ui::Form* graph = PRIMARY::GetPrimaryWindowForm(static_cast<int16_t>(PrimaryWindow::Graph))) graph->Show();
-        main_->MNU_WindowPrimary(static_cast<int16_t>(PrimaryWindow::Graph));
+        screen::chooseMenuEntry(*main_, windowMenuEntryOf(PrimaryWindow::Graph));
         screen::settleScreen();
         screen::chooseMenuEntry(*main_, GraphForm::kSelectGraphDataTool);
         GraphDataForm* select = nullptr;
@@ -428,13 +436,13 @@ protected:
     // The Output window in front, Print Preview/Special and its preview, then Send To PDF File and All Pages, the file
     // named in the toolkit's save dialog.
     void printTheOutputToPdf(const fs::path& pdf) {
-        main_->MNU_WindowPrimary(static_cast<int16_t>(PrimaryWindow::Output));
+        screen::chooseMenuEntry(*main_, windowMenuEntryOf(PrimaryWindow::Output));
         screen::settleScreen();
         screen::whenReady([] {
             auto* form = dynamic_cast<PrintSpecialForm*>(platform::ui::activeForm());
             return form && form->isModal() && screen::screenRectOf(form->BTN_Preview).width > 0;
         }, [] { clickOnScreen(dynamic_cast<PrintSpecialForm*>(platform::ui::activeForm())->BTN_Preview); });
-        main_->MNU_FilePrintSpecial();
+        screen::chooseMenuEntry(*main_, kFilePrintPreviewTool);
         screen::settleScreen();
         PrinterForm* preview = PrinterMod::LoadedPrinterForm();
         ASSERT_NE(preview, nullptr) << "no print preview";
@@ -645,7 +653,7 @@ TEST_F(UserSession, ANewUserDrawsTwoTanksABranchAndThreePipesRunsReadsGraphsPrin
     // Saved (File, Save) with its results, closed, and started again on the saved model.
     std::vector<Drawn> network;
     for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) network.push_back({JunctionAt(j)->JctType, JunctionAt(j)->ImageLeft(), JunctionAt(j)->ImageTop()});
-    main_->MNU_FileSave();
+    screen::chooseMenuEntry(*main_, kFileSaveTool);
     screen::settleScreen();
     step("saved");
     StartUp::EndProgramWindow(err_);
@@ -670,7 +678,7 @@ TEST_F(UserSession, ANewUserDrawsTwoTanksABranchAndThreePipesRunsReadsGraphsPrin
     auto* restored = dynamic_cast<OutputForm*>(PRIMARY::GetPrimaryWindowForm(static_cast<int16_t>(PrimaryWindow::Output)));
     ASSERT_NE(restored, nullptr);
     restored->Show();
-    main_->MNU_WindowPrimary(static_cast<int16_t>(PrimaryWindow::Output));
+    screen::chooseMenuEntry(*main_, windowMenuEntryOf(PrimaryWindow::Output));
     screen::settleScreen();
     step("restored-output");
     EXPECT_EQ(pipeFlowsShown(*restored), flows);

@@ -203,9 +203,10 @@ TEST_F(VisualReportScreen, OnceDrawnTheReportCanBeZoomedAndShowsItsTitleAndLegen
     EXPECT_GT(inkBetween(titleFrom.x, titleFrom.x + 12, titleFrom.y, titleTo.y), 5) << "the title's start";
     // The legend's lines end inside it, with its margin on the right.
     EXPECT_EQ(inkBetween(legendTo.x - 2, legendTo.x, legendFrom.y, legendTo.y), 0) << "the legend's text is cut at its right";
-    // Each colour entry names its threshold as the map keeps it, a single-precision number of seven digits.
+    // Each colour entry names its threshold as a person reads it: four significant digits, not every digit the map's
+    // single-precision number keeps.
     std::ostringstream threshold;
-    threshold << std::setprecision(7) << static_cast<float>(middle_);
+    threshold << std::setprecision(4) << static_cast<float>(middle_);
     int entries = 0;
     for (const GRAPHICS::VisualReportLegendLine& line : GRAPHICS::VisualReportLegendLines()) {
         if (line.kind != GRAPHICS::VisualReportLegendLine::Entry) continue;

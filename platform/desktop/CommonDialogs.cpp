@@ -1,6 +1,8 @@
 // The common dialogs on the toolkit's dialogs.
 #include "platform/desktop/CommonDialogs.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 #include <wx/colordlg.h>
@@ -19,12 +21,16 @@ namespace platform::desktop {
 
 namespace {
 
-// The window of the form the person works in, so that the dialog stands over it and keeps it waiting.
-wxWindow* ownerWindow() {
+// The window in front that asks, so that the dialog stands over it and keeps it waiting.
+wxWindow* ownerWindow() { return ownerOfNewDialog(); }
+
+// A pop-up menu opens in the window of the form the person works in (a child window's own, whose entries the main
+// window would otherwise take for its menus' and hand to the child before the pop-up hears of them).
+wxWindow* popupWindow() {
     if (DesktopWindowSystem* windows = desktopWindows())
         if (ui::Form* active = ui::activeForm())
             if (FormWindow* window = windows->windowOf(*active); window && window->top()) return window->top();
-    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    return ownerWindow();
 }
 
 // The forms count paper sizes by the printer driver's codes (1 Letter, 9 A4, ...); the toolkit by its own list.
@@ -57,6 +63,14 @@ ui::CommandBar* barWithBand(const std::string& band) {
     return nullptr;
 }
 
+// The toolkit's place (from 0) of the forms' filter index (from 1) among the filters of "text|pattern|...". A form
+// may name a filter its list does not hold (the second of a list of one): the first is shown, as the forms' own
+// dialogs do, where the toolkit would stop on the index.
+int filterOnScreen(const std::string& filter, int filterIndex) {
+    const int pairs = static_cast<int>((std::count(filter.begin(), filter.end(), '|') + 1) / 2);
+    return filterIndex >= 1 && filterIndex <= pairs ? filterIndex - 1 : 0;
+}
+
 }  // namespace
 
 std::optional<ui::FileAnswer> CommonDialogs::file(const ui::FileRequest& request) {
@@ -67,7 +81,7 @@ std::optional<ui::FileAnswer> CommonDialogs::file(const ui::FileRequest& request
     // The forms' filters are the toolkit's wildcards already: "text|pattern|text|pattern".
     wxFileDialog dialog(ownerWindow(), title, fromUtf8(request.initDir), fromUtf8(request.fileName),
                         request.filter.empty() ? wxString(wxFileSelectorDefaultWildcardStr) : fromUtf8(request.filter), style);
-    if (!request.filter.empty()) dialog.SetFilterIndex(std::max(0, request.filterIndex - 1));
+    if (!request.filter.empty()) dialog.SetFilterIndex(filterOnScreen(request.filter, request.filterIndex));
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;
     return ui::FileAnswer{toUtf8(dialog.GetPath()), dialog.GetFilterIndex() + 1};
 }
@@ -165,7 +179,7 @@ std::optional<std::string> CommonDialogs::folder(ui::FolderBrowser& browser) {
 
 int CommonDialogs::popup(const ui::PopupRequest& request) {
     ui::CommandBar* bar = barWithBand(request.band);
-    wxWindow* owner = ownerWindow();
+    wxWindow* owner = popupWindow();
     if (!bar || !owner) return 0;
     wxMenu* menu = bandMenu(*bar, request.band, 0, [](int, wxMenuItem*) {});
     // The menu opens where the person pressed: at the pointer.

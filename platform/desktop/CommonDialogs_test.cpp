@@ -114,6 +114,51 @@ TEST(CommonDialogs, ASaveDialogConfirmedWithEnterGivesTheFileInTheFolderItOpened
     testing::settleScreen();
 }
 
+// The toolkit's own checks failed while `step` ran, counted where the desktop would log them.
+int toolkitAssertionsDuring(const std::function<void()>& step) {
+    static int failed = 0;
+    failed = 0;
+    const wxAssertHandler_t previous = wxSetAssertHandler(
+        [](const wxString&, int, const wxString&, const wxString&, const wxString&) { ++failed; });
+    step();
+    wxSetAssertHandler(previous);
+    return failed;
+}
+
+// A form may ask for a filter its list does not hold (the second of a list of one): the dialog shows the first, as
+// the forms' own dialogs do, and the toolkit is never asked for a filter it has not got.
+TEST(CommonDialogs, AFilterIndexBeyondTheListShowsTheFirstFilter) {
+    struct Case {
+        const char* filter;
+        int asked;
+        int shown;
+    };
+    const Case cases[] = {
+        {"PDF Files (*.pdf)|*.pdf", 2, 1},
+        {"PDF Files (*.pdf)|*.pdf", 0, 1},
+        {"Models (*.svx)|*.svx|All files (*.*)|*.*", 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.filter) + " asked " + std::to_string(c.asked));
+        testsupport::TempFolder folder("stravo-filters");
+        Owner owner;
+        owner.Show();
+        testing::settleScreen();
+        ui::CommonDialog& dialog = owner.CDL_Files;
+        dialog.Filter = c.filter;
+        dialog.FilterIndex = c.asked;
+        dialog.InitDir = folder.path().string();
+        dialog.FileName = "plan.pdf";
+        soonPress("Return");
+        bool chosen = false;
+        EXPECT_EQ(toolkitAssertionsDuring([&] { chosen = dialog.ShowSave(); }), 0);
+        EXPECT_TRUE(chosen);
+        EXPECT_EQ(dialog.FilterIndex, c.shown);
+        owner.Unload();
+        testing::settleScreen();
+    }
+}
+
 class Menus : public ui::Form {
 public:
     Menus() : Form("Menus", "Menus") {

@@ -63,31 +63,52 @@ int formKeyCode(int wxKey) {
 // Keys go to the headless control: it decides what they do (validation, default and cancel buttons, the focus),
 // and the widget then shows what the control has. `before` runs first on every key (a text box tells its control
 // where the caret stands).
-void bindKeys(ControlPeer& peer, wxWindow* widget, bool takesCharacters, std::function<void()> before) {
-    widget->Bind(wxEVT_KEY_DOWN, [&peer, takesCharacters, before](wxKeyEvent& e) {
+void bindKeys(ControlPeer& peer, wxWindow* widget, TypedCharacters characters, std::function<void()> before) {
+    widget->Bind(wxEVT_KEY_DOWN, [&peer, characters, before](wxKeyEvent& e) {
         ui::Control* control = peer.control();
         if (!control) return;
+        // Text the peer writes into an entry while the toolkit handles a key is reported as typed (the toolkit takes
+        // any insertion then for the input method's): the widget keeps it, the control never hears it back.
+        if (peer.settingWidgets()) {
+            e.Skip();
+            return;
+        }
         if (before) before();
         const int code = formKeyCode(e.GetKeyCode());
         const int shift = shiftOf(e);
         if (code == 0 || code == ui::vbKeyBack) {
-            // Characters (and Backspace, which is one) arrive as the character event.
-            const bool plainCharacter = takesCharacters && !e.ControlDown() && !e.AltDown();
-            if (plainCharacter || code == ui::vbKeyBack) e.Skip();
-            else if (e.GetKeyCode() > 0 && e.GetKeyCode() < 128)
+            const bool plainCharacter = !e.ControlDown() && !e.AltDown();
+            const wxChar typed = e.GetUnicodeKey();
+            if (characters == TypedCharacters::EditWidget && (plainCharacter || code == ui::vbKeyBack)) {
+                // Characters (and Backspace, which is one) arrive as the character event.
+                e.Skip();
+                return;
+            }
+            if (characters == TypedCharacters::PickEntry && plainCharacter && typed > ' ' && typed < 127) {
+                // The entry is read-only: the character never reaches it, the control picks an entry by it.
+                const char c = static_cast<char>(e.ShiftDown() ? typed : std::tolower(static_cast<int>(typed)));
+                guarded([&] { ui::NativeInput::typed(*control, c); });
+            } else if (code == ui::vbKeyBack) {
+                e.Skip();
+            } else if (e.GetKeyCode() > 0 && e.GetKeyCode() < 128) {
                 guarded([&] { ui::NativeInput::keyPressed(*control, std::toupper(e.GetKeyCode()), shift); });
+            }
             // Alt with a letter is also the access key of a menu of the window's menu bar, which the toolkit opens.
-            if (e.AltDown() && !e.ControlDown() && !plainCharacter && code == 0) e.Skip();
+            if (e.AltDown() && !e.ControlDown() && code == 0) e.Skip();
             if (peer.control()) peer.sync();
             return;
         }
         guarded([&] { ui::NativeInput::keyPressed(*control, code, shift); });
         if (peer.control()) peer.sync();
     });
-    if (!takesCharacters) return;
+    if (characters != TypedCharacters::EditWidget) return;
     widget->Bind(wxEVT_CHAR, [&peer](wxKeyEvent& e) {
         ui::Control* control = peer.control();
         const wxChar c = e.GetUnicodeKey();
+        if (control && peer.settingWidgets()) {
+            e.Skip();
+            return;
+        }
         // The forms' texts are single-byte; a character beyond them is left out.
         if (!control || c == WXK_NONE || c >= 128) return;
         guarded([&] { ui::NativeInput::typed(*control, static_cast<char>(c)); });
@@ -141,7 +162,7 @@ public:
     ButtonPeer(FormWindow& window, ui::CommandButton& button) : ControlPeer(window, button) {
         button_ = new wxButton(parentWidgetOf(window, button), wxID_ANY, "", placeOf(button));
         button_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { act<ui::Control>([](ui::Control& c) { ui::NativeInput::clicked(c); }); });
-        bindKeys(*this, button_, false);
+        bindKeys(*this, button_, TypedCharacters::AsKey);
     }
     wxWindow* widget() const override { return button_; }
     void sync() override {
@@ -164,7 +185,7 @@ public:
             act<ui::Control>([](ui::Control& c) { ui::NativeInput::clicked(c); });
             sync();  // the control decides the value a click gives
         });
-        bindKeys(*this, check_, false);
+        bindKeys(*this, check_, TypedCharacters::AsKey);
     }
     wxWindow* widget() const override { return check_; }
     // The toolkit lays its box and caption side by side and does not shorten the caption: narrower than both, the
@@ -198,7 +219,7 @@ public:
             act<ui::Control>([](ui::Control& c) { ui::NativeInput::clicked(c); });
             sync();
         });
-        bindKeys(*this, radio_, false);
+        bindKeys(*this, radio_, TypedCharacters::AsKey);
     }
     wxWindow* widget() const override { return radio_; }
     // The toolkit lays its box and caption side by side and does not shorten the caption: narrower than both, the
@@ -225,7 +246,7 @@ public:
         const long style = box.multiLine() ? wxTE_MULTILINE : 0;
         text_ = new wxTextCtrl(parentWidgetOf(window, box), wxID_ANY, "", placeOf(box), wxDefaultSize, style | wxTE_PROCESS_TAB);
         // Before a key reaches the control, the control learns where the person put the caret.
-        bindKeys(*this, text_, true, [this] { takeSelection(); });
+        bindKeys(*this, text_, TypedCharacters::EditWidget, [this] { takeSelection(); });
         // A paste, a drop or an input method changes the widget's text directly.
         text_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
             if (window_.applying()) return;
@@ -322,7 +343,7 @@ public:
         list_->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) {
             act<ui::Control>([](ui::Control& c) { ui::NativeInput::doubleClicked(c); });
         });
-        bindKeys(*this, list_, false);
+        bindKeys(*this, list_, TypedCharacters::AsKey);
     }
     wxWindow* widget() const override { return list_; }
     void sync() override {
@@ -360,7 +381,7 @@ public:
             act<ui::ListControl>([index](ui::ListControl& l) { ui::NativeInput::chosen(l, index); });
             sync();
         });
-        bindKeys(*this, combo_, !listOnly);
+        bindKeys(*this, combo_, listOnly ? TypedCharacters::PickEntry : TypedCharacters::EditWidget);
     }
     wxWindow* widget() const override { return combo_; }
     void sync() override {
@@ -369,7 +390,8 @@ public:
         FormWindow::Applying applying(window_);
         syncCommon(combo_);
         fillItems(*combo_, *combo);
-        if (combo->listIndex() >= 0 && combo->listIndex() < static_cast<int>(combo_->GetCount())) combo_->SetSelection(combo->listIndex());
+        if (combo->listIndex() >= 0 && combo->listIndex() < static_cast<int>(combo_->GetCount()) && combo_->GetSelection() != combo->listIndex())
+            combo_->SetSelection(combo->listIndex());
         const wxString text = fromUtf8(combo->text());
         if (combo_->GetValue() != text) combo_->ChangeValue(text);
     }
@@ -486,6 +508,8 @@ void ControlPeer::detach() {
     control_ = nullptr;
     released();
 }
+
+bool ControlPeer::settingWidgets() const { return window_.applying(); }
 
 void ControlPeer::sync() {
     if (wxWindow* w = widget(); w && control_) syncCommon(w);

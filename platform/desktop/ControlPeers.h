@@ -38,6 +38,9 @@ public:
     void detach();
     // After forget or detach: a widget that reads the control itself (a grid's table) lets go of it.
     virtual void released() {}
+    // True while the peers of the window set their widgets from the controls: whatever a widget reports meanwhile
+    // (a key, a character, a text, a choice) is its echo of that update, never the person's input.
+    bool settingWidgets() const;
 
 protected:
     // Runs a step of the person's input on the control, unless the control went away meanwhile; the widget then
@@ -54,7 +57,8 @@ protected:
     // The least size the toolkit's own widget asks for (all its parts side by side); the natural size when the
     // toolkit cannot be asked.
     static wxSize toolkitLeastSize(wxWindow* widget);
-    wxSize sizeGiven(wxWindow* widget, wxSize wanted) const;
+    // The size the widget is given for the control's size: at least its least size.
+    virtual wxSize sizeGiven(wxWindow* widget, wxSize wanted) const;
     FormWindow& window_;
     ui::Control* control_;
 
@@ -76,8 +80,12 @@ bool isCoveredByTableInFront(const ui::Control& control);
 // Painted on a picture box instead of having a widget.
 bool isPaintedOnBox(const ui::Control& control);
 
+// What the widget does with a typed character: an editable one takes it as its own text and reports it (a text box,
+// an editable combo box); a list that only offers its entries has the control pick one by it; any other widget gets
+// it as a key, as its access key or Space.
+enum class TypedCharacters { EditWidget, PickEntry, AsKey };
 // Keys go to the headless control first; `before` runs ahead of every key (a text box tells where the caret is).
-void bindKeys(ControlPeer& peer, wxWindow* widget, bool takesCharacters, std::function<void()> before = {});
+void bindKeys(ControlPeer& peer, wxWindow* widget, TypedCharacters characters, std::function<void()> before = {});
 // The key codes of the forms for keys that are no characters; 0 for a key the forms do not name.
 int formKeyCode(int wxKey);
 int shiftOf(const wxKeyboardState& state);

@@ -4,12 +4,14 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/debug.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/evtloop.h>
@@ -47,6 +49,16 @@ public:
     bool OnExceptionInMainLoop() override { return true; }
     void OnUnhandledException() override {}
 };
+
+// A failed check of the toolkit's own is a fault of ours to fix, not a question for the person: it is written to
+// stderr with its place and the program goes on (the toolkit's own box would offer to end it).
+void logToolkitAssertion(const wxString& file, int line, const wxString& function, const wxString& condition,
+                         const wxString& message) {
+    std::cerr << "stravo: toolkit assertion failed at " << file.utf8_str() << ':' << line << " in " << function.utf8_str()
+              << "(): " << condition.utf8_str();
+    if (!message.empty()) std::cerr << ": " << message.utf8_str();
+    std::cerr << std::endl;
+}
 
 // A modal form runs a nested loop with every other window disabled.
 class NestedLoopRunner : public ui::ModalRunner {
@@ -142,6 +154,7 @@ bool open(const std::string& programName, std::string& error) {
         error = "no display to open a window on";
         return false;
     }
+    wxSetAssertHandler(logToolkitAssertion);
     wxApp::SetInstance(new DesktopApplication);
     static std::string name;
     name = programName;

@@ -288,6 +288,23 @@ FormWindow* DesktopWindowSystem::windowOf(const ui::Form& form) const {
     return nullptr;
 }
 
+wxWindow* DesktopWindowSystem::frontWindow() const {
+    const auto onScreen = [this](const ui::Form* form) -> wxWindow* {
+        FormWindow* window = form ? windowOf(*form) : nullptr;
+        wxWindow* top = window ? window->top() : nullptr;
+        return top && top->IsShown() ? wxGetTopLevelParent(top) : nullptr;
+    };
+    for (auto it = disabled_.rbegin(); it != disabled_.rend(); ++it)
+        if (wxWindow* top = onScreen(it->form)) return top;
+    return onScreen(ui::activeForm());
+}
+
+wxWindow* ownerOfNewDialog() {
+    if (DesktopWindowSystem* windows = desktopWindows())
+        if (wxWindow* front = windows->frontWindow()) return front;
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
 FormWindow* DesktopWindowSystem::ownerWindowOf(const ui::Form& form) const {
     const ui::Form* owner = form.owner() ? form.owner() : ui::mainForm();
     return owner && owner != &form ? windowOf(*owner) : nullptr;
@@ -347,8 +364,13 @@ FormWindow& DesktopWindowSystem::make(ui::Form& form, bool modal) {
         });
         top = popup;
     } else {
+        // A modal form belongs to the window in front that opened it (a modal dialog's question stands over that
+        // dialog, not behind it over the main window), unless the form named its owner.
         FormWindow* ownerWindow = ownerWindowOf(form);
-        auto* dialog = new wxDialog(ownerWindow ? ownerWindow->top() : nullptr, wxID_ANY, captionOf(form), wxDefaultPosition,
+        wxWindow* owner = ownerWindow ? ownerWindow->top() : nullptr;
+        if (modal && !form.owner())
+            if (wxWindow* front = frontWindow()) owner = front;
+        auto* dialog = new wxDialog(owner, wxID_ANY, captionOf(form), wxDefaultPosition,
                                     wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
         bindClose(dialog, form);
         // Escape goes to the form like any key (its cancel button decides), not to the toolkit's own closing.

@@ -105,6 +105,10 @@ public:
     void runModal(ui::Form& form);
     bool anyModal() const { return !modal_.empty(); }
     void removeAll();
+    // The window in front, which a message box, a question or a toolkit dialog opened now belongs to, so that the
+    // window manager keeps it above that window and gives it the focus: the innermost modal form's window, else the
+    // active form's (a child window's main window); null when no form has a window on screen.
+    wxWindow* frontWindow() const;
 
 private:
     FormWindow& make(ui::Form& form, bool modal);
@@ -138,5 +142,7 @@ private:
 };
 
 DesktopWindowSystem* desktopWindows();
+// The desktop's window in front, else the toolkit's top window: the owner of a box or dialog opened now.
+wxWindow* ownerOfNewDialog();
 
 }  // namespace platform::desktop

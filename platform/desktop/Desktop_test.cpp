@@ -128,6 +128,128 @@ TEST(Desktop, APersonsInputThroughTheDisplayRaisesTheEventsOfTheSameInputThrough
     }
 }
 
+// Keys typed into a combo box that Tab reached from a text box are taken once each, as the same keys through user():
+// the combo's own update of its widget (the text it then shows) is never taken for more typing.
+TEST(Desktop, KeysTypedIntoAComboBoxReachedByTabAreTakenAsTheSameKeysThroughUser) {
+    struct Case {
+        const char* name;
+        int style;
+        bool locked;
+    };
+    const Case cases[] = {
+        {"editable", ui::vbComboDropdown, false},
+        {"list only", ui::vbComboDropdownList, false},
+        {"locked", ui::vbComboDropdown, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto prepare = [&c](Panel& p) {
+            p.CMB_Units.setStyle(c.style);
+            p.CMB_Units.setLocked(c.locked);
+            p.CMB_Units.AddItem("millimeters");
+            p.CMB_Units.setListIndex(0);
+        };
+        Panel byUser, byScreen;
+        prepare(byUser);
+        byUser.Show();
+        byUser.log.clear();
+        byUser.TXT_Length.user().click();
+        byUser.TXT_Length.user().key(ui::vbKeyTab);
+        for (char typed : std::string("6m")) byUser.CMB_Units.userCharacter(typed);
+        byUser.Unload();
+        prepare(byScreen);
+        byScreen.Show();
+        testing::settleScreen();
+        byScreen.log.clear();
+        const auto box = testing::screenRectOf(byScreen.TXT_Length);
+        testing::clickAt(box.centerX(), box.centerY());
+        testing::pressKeys("Tab");
+        testing::settleScreen();
+        ASSERT_TRUE(byScreen.CMB_Units.hasFocus());
+        testing::typeText("6m");
+        testing::settleScreen();
+        EXPECT_EQ(byScreen.CMB_Units.text(), byUser.CMB_Units.text());
+        EXPECT_EQ(byScreen.CMB_Units.listIndex(), byUser.CMB_Units.listIndex());
+        EXPECT_EQ(byScreen.log, byUser.log);
+        auto* combo = dynamic_cast<wxComboBox*>(desktopWindows()->windowOf(byScreen)->peerOf(byScreen.CMB_Units)->widget());
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(std::string(combo->GetValue().utf8_str()), byScreen.CMB_Units.text()) << "the widget shows the control's text";
+        byScreen.Unload();
+    }
+}
+
+// The keys of a person's sweep over a dialog, given to each kind of control: through the display server they leave
+// the form as the same keys through user() do, and every widget shows what its control then holds.
+TEST(Desktop, EachKindOfControlTakesTheSweepsKeysAsTheSameKeysThroughUser) {
+    // Each control is reached as a person reaches it: a click into the text box, then Tab as often as needed.
+    struct Case {
+        const char* name;
+        int tabs;
+        int comboStyle = ui::vbComboDropdown;
+    };
+    const Case cases[] = {
+        {"text box", 0}, {"editable combo", 1}, {"list-only combo", 1, ui::vbComboDropdownList}, {"list", 2}, {"check box", 3},
+    };
+    // xdotool's names, and the same key through user(): a character typed, or a key pressed.
+    struct Key {
+        const char* name;
+        char character;
+        int code;
+        int shift;
+    };
+    const Key keys[] = {{"5", '5', 0, 0},           {"a", 'a', 0, 0},          {"m", 'm', 0, 0},
+                        {"BackSpace", '\b', 0, 0},  {"Delete", 0, ui::vbKeyDelete, 0}, {"Up", 0, ui::vbKeyUp, 0},
+                        {"Down", 0, ui::vbKeyDown, 0}, {"Home", 0, ui::vbKeyHome, 0}, {"End", 0, ui::vbKeyEnd, 0},
+                        {"Tab", 0, ui::vbKeyTab, 0}, {"shift+Tab", 0, ui::vbKeyTab, ui::vbShiftMask}};
+    const auto state = [](Panel& p) {
+        const ui::Control* focused = p.activeControl();
+        return "text " + p.TXT_Length.text() + " combo " + p.CMB_Units.text() + "/" + std::to_string(p.CMB_Units.listIndex()) +
+               " list " + std::to_string(p.LST_Items.listIndex()) + " check " + std::to_string(p.CHK_Insulated.value()) +
+               " focus " + (focused ? focused->name() : std::string("none"));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto open = [&c](Panel& p) {
+            p.TXT_Length.setText("12");
+            p.CMB_Units.setStyle(c.comboStyle);
+            p.CMB_Units.AddItem("millimeters");
+            p.CMB_Units.setListIndex(1);
+            p.LST_Items.setListIndex(0);
+            p.Show();
+        };
+        Panel byUser, byScreen;
+        open(byUser);
+        byUser.TXT_Length.user().click();
+        for (int t = 0; t < c.tabs; ++t) byUser.user().key(ui::vbKeyTab);
+        std::string names;
+        for (const Key& key : keys) {
+            ui::Control* focused = byUser.activeControl();
+            ASSERT_NE(focused, nullptr);
+            if (key.character) focused->userCharacter(key.character);
+            else focused->userKey(key.code, key.shift);
+            names += std::string(" ") + key.name;
+        }
+        const std::string expected = state(byUser);
+        byUser.Unload();
+        open(byScreen);
+        testing::settleScreen();
+        const testing::ScreenRect box = testing::screenRectOf(byScreen.TXT_Length);
+        testing::clickAt(box.centerX(), box.centerY());
+        for (int t = 0; t < c.tabs; ++t) testing::pressKeys("Tab");
+        testing::settleScreen();
+        testing::pressKeys(names);
+        testing::settleScreen();
+        EXPECT_EQ(state(byScreen), expected);
+        for (ui::Control* control : byScreen.controls()) {
+            const std::string shown = testing::shownAndHeldStateOf(*control);
+            const auto bar = shown.find('|');
+            if (bar == std::string::npos) continue;
+            EXPECT_EQ(shown.substr(0, bar), shown.substr(bar + 1)) << control->name();
+        }
+        byScreen.Unload();
+    }
+}
+
 TEST(Desktop, AnEntryChosenInAListWidgetReachesTheControlAsTheChoiceThroughUser) {
     for (bool combo : {false, true}) {
         Panel byUser, byScreen;
@@ -169,6 +291,22 @@ TEST(Desktop, AChangeOfTheControlReachesItsWidget) {
     EXPECT_EQ(text->GetValue(), "12.5");
     EXPECT_FALSE(window->peerOf(panel.CHK_Insulated)->widget()->IsEnabled());
     EXPECT_EQ(combo->GetCount(), 3u);
+    panel.Unload();
+}
+
+// A failed check of the toolkit's own reaches no person as a box: it is written to stderr with its place and the
+// program goes on.
+TEST(Desktop, AToolkitAssertionIsLoggedWithItsPlaceAndTheProgramGoesOn) {
+    ::testing::internal::CaptureStderr();
+    const int line = __LINE__ + 1;
+    wxFAIL_MSG("a check of the toolkit's own");
+    const std::string logged = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(logged.find("toolkit assertion failed"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("Desktop_test.cpp:" + std::to_string(line)), std::string::npos) << logged;
+    EXPECT_NE(logged.find("a check of the toolkit's own"), std::string::npos) << logged;
+    Panel panel;
+    panel.Show();
+    EXPECT_GT(testing::screenRectOf(panel.TXT_Length).width, 0) << "the desktop works on";
     panel.Unload();
 }
 
@@ -419,6 +557,77 @@ TEST(Desktop, AMessageBoxAnswersWithTheButtonThePersonPressed) {
         EXPECT_EQ(platform::MsgBox(c.text, c.style, "Stravo"), c.answer) << c.press;
         EXPECT_EQ(shown, c.text);
     }
+}
+
+// A modal dialog whose OK asks a question and whose other button opens a second dialog, as System Properties does.
+class Asker : public ui::Form {
+public:
+    Asker() : Form("Asker", "System Properties") {
+        Move(0, 0, 4800, 2400);
+        BTN_OK.Move(300, 300, 1500, 450);
+        BTN_OK.setCaption("OK");
+        BTN_OK.on(ui::Event::Click, [this](ui::EventArgs&) {
+            answer = platform::MsgBox("You have changed to a new fluid. Change the junctions?", platform::vbYesNo + platform::vbQuestion,
+                                      "Stravo");
+        });
+        BTN_More.Move(2100, 300, 1500, 450);
+        BTN_More.setCaption("More");
+        BTN_More.on(ui::Event::Click, [this](ui::EventArgs&) { inner.Show(ui::vbModal); });
+    }
+    ui::CommandButton BTN_OK{this, "BTN_OK"};
+    ui::CommandButton BTN_More{this, "BTN_More"};
+    Panel inner;
+    platform::MsgBoxResult answer = platform::vbCancel;
+};
+
+// The window a toolkit dialog or a form's window belongs to (the one the window manager keeps it above).
+wxWindow* ownerOf(wxWindow* window) { return window ? window->GetParent() : nullptr; }
+
+wxWindow* modalBox() {
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal() && dialog->IsShown()) return dialog;
+    return nullptr;
+}
+
+// A question and a dialog opened from a modal dialog belong to that dialog's window, not to the first window of the
+// program, so that a window manager keeps them above it and gives them the focus.
+TEST(Desktop, AQuestionAndADialogOpenedFromAModalDialogBelongToItsWindow) {
+    Panel before;  // the program's first window, which the toolkit takes for its top window
+    before.Show();
+    Asker asker;
+    wxWindow* askerWindow = nullptr;
+    wxWindow* questionOwner = nullptr;
+    wxWindow* innerOwner = nullptr;
+    testing::whenReady([&] { return testing::isEnabledOnScreen(asker.BTN_OK); }, [&] {
+        askerWindow = desktopWindows()->windowOf(asker)->top();
+        testing::whenMessageBoxShows([&](const std::string&) {
+            questionOwner = ownerOf(modalBox());
+            EXPECT_TRUE(testing::pressMessageBoxButton("Yes"));
+        });
+        const auto ok = testing::screenRectOf(asker.BTN_OK);
+        testing::clickAt(ok.centerX(), ok.centerY());
+        testing::whenReady([&] { return asker.answer == platform::vbYes; }, [&] {
+            // Asked without letting the loop run (the dialog's own loop starts from within the loop's turn).
+            testing::whenReady([&] {
+                FormWindow* window = desktopWindows()->windowOf(asker.inner);
+                return window && window->top() && window->top()->IsShown();
+            }, [&] {
+                innerOwner = ownerOf(desktopWindows()->windowOf(asker.inner)->top());
+                asker.inner.Unload();
+            });
+            const auto more = testing::screenRectOf(asker.BTN_More);
+            // The click returns once the second dialog's own loop is over: only the innermost loop is ended.
+            testing::clickAt(more.centerX(), more.centerY());
+            asker.Unload();
+        });
+    });
+    asker.Show(ui::vbModal);
+    testing::settleScreen();
+    ASSERT_NE(askerWindow, nullptr);
+    EXPECT_EQ(asker.answer, platform::vbYes);
+    EXPECT_EQ(questionOwner, askerWindow) << "the question belongs to the dialog that asks it";
+    EXPECT_EQ(innerOwner, askerWindow) << "the second dialog belongs to the dialog that opened it";
+    before.Unload();
 }
 
 // A picture box painted by a surface, with a label and an image on it.

@@ -25,7 +25,7 @@ public:
         for (auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP, wxEVT_MOTION})
             panel_->Bind(type, [this](wxMouseEvent& e) { mouse(e); });
         panel_->Bind(wxEVT_MOUSEWHEEL, [this](wxMouseEvent& e) { wheel(e); });
-        bindKeys(*this, panel_, false);
+        bindKeys(*this, panel_, TypedCharacters::AsKey);
     }
     wxWindow* widget() const override { return panel_; }
     void sync() override {

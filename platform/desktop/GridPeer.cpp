@@ -322,6 +322,10 @@ public:
         view_->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& e) {
             ui::Control* grid = control_;
             if (!grid) return;
+            if (settingWidgets()) {
+                e.Skip();
+                return;
+            }
             const int code = formKeyCode(e.GetKeyCode());
             if (code == 0 || code == ui::vbKeyBack) {
                 e.Skip();
@@ -332,6 +336,10 @@ public:
         });
         view_->Bind(wxEVT_CHAR, [this](wxKeyEvent& e) {
             const wxChar c = e.GetUnicodeKey();
+            if (settingWidgets()) {
+                e.Skip();
+                return;
+            }
             if (!control_ || c == WXK_NONE || c >= 128 || c < 32) return;
             guarded([&] { ui::NativeInput::typed(*control_, static_cast<char>(c)); });
             if (control_) sync();
@@ -597,8 +605,14 @@ private:
 
     void bindEditorKeys(wxWindow* editor) {
         // The editor is removed after the event under way and may still hear a key after the peer went.
+        // While the peer writes the control's edit text into the editor, the keys the toolkit reports are that
+        // text's echo (text written during a key's handling is taken for the input method's): the editor keeps it.
         editor->Bind(wxEVT_KEY_DOWN, [this, life = std::weak_ptr<int>(life_)](wxKeyEvent& e) {
             if (life.expired()) return;
+            if (settingWidgets()) {
+                e.Skip();
+                return;
+            }
             const int code = formKeyCode(e.GetKeyCode());
             const bool editorKey = code == ui::vbKeyReturn || code == ui::vbKeyEscape || code == ui::vbKeyTab || code == ui::vbKeyUp ||
                                    code == ui::vbKeyDown || code == ui::vbKeyF4 || code == ui::vbKeyBack;
@@ -617,6 +631,10 @@ private:
         // selected when the editor opens, so the first key replaces it as the headless editor does).
         editor->Bind(wxEVT_CHAR, [this, editor, life = std::weak_ptr<int>(life_)](wxKeyEvent& e) {
             if (life.expired()) return;
+            if (settingWidgets()) {
+                e.Skip();
+                return;
+            }
             const wxChar c = e.GetUnicodeKey();
             auto* box = dynamic_cast<wxTextCtrl*>(editor);
             auto* grid = static_cast<ui::Grid*>(control_);

@@ -10,16 +10,15 @@
 #include <wx/textdlg.h>
 #include <wx/wx.h>
 
+#include "platform/desktop/DesktopWindows.h"
 #include "platform/ui/Form.h"
 
 namespace platform::desktop {
 
 namespace {
 
-wxWindow* ownerWindow() {
-    // The active top-level window of the program, so that the box stands over it.
-    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-}
+// The window in front that asks, so that the box stands over it and has the focus.
+wxWindow* ownerWindow() { return ownerOfNewDialog(); }
 
 wxArtID iconOf(int style) {
     switch (style & 0x70) {

@@ -28,7 +28,7 @@ public:
             slider_->Bind(type, [this](wxScrollEvent& e) { movedTo(e.GetPosition()); });
         slider_->Bind(wxEVT_SLIDER, [this](wxCommandEvent& e) { movedTo(e.GetInt()); });
         // Arrows and page keys step the control as its own keys do.
-        bindKeys(*this, slider_, false);
+        bindKeys(*this, slider_, TypedCharacters::AsKey);
     }
     wxWindow* widget() const override { return slider_; }
     void sync() override {

@@ -285,6 +285,40 @@ TEST(ControlKinds, APersonsInputOnEachKindGivesTheEventsAndStateOfTheSameInputTh
 // Ten thousand rows of a table, and a small table beside them that shows in its first row what the last row of the
 // large one says, in the same font and widths: the place where each cell's text is drawn can be compared pixel for
 // pixel.
+// A row of tabs whose form gives it less width than its tabs take (as a window laid out before it has its size does),
+// then moves, hides and shows it while laying itself out.
+class NarrowTabs : public ui::Form {
+public:
+    NarrowTabs() : Form("NarrowTabs", "Narrow tabs") {
+        Move(0, 0, 9000, 4500);
+        TAB_Sections.Move(300, 300, 600, 1800);
+        for (const char* caption : {"General", "Warnings", "Compressor/Fan Summary"}) TAB_Sections.Add(-1, "", caption);
+    }
+    ui::TabStrip TAB_Sections{this, "TAB_Sections"};
+};
+
+TEST(TabsOnScreen, ARowNarrowerThanItsTabsIsDrawnWithoutAToolkitComplaint) {
+    const std::size_t before = testing::toolkitComplaintCount();
+    NarrowTabs form;
+    form.Show();
+    testing::settleScreen();
+    form.TAB_Sections.setVisible(false);
+    form.TAB_Sections.Move(150, 300, 300, 900);
+    form.TAB_Sections.setVisible(true);
+    testing::settleScreen();
+    // The person chooses a tab where the row shows it.
+    auto* book = widgetOf<wxNotebook>(form, form.TAB_Sections);
+    ASSERT_NE(book, nullptr);
+    click(tabAt(*book, 1));
+    testing::settleScreen();
+    EXPECT_EQ(form.TAB_Sections.selectedItem(), 2);
+    std::string complaints;
+    for (const std::string& c : testing::toolkitComplaintsSince(before))
+        if (c.find("dconf") == std::string::npos) complaints += c + "\n";
+    EXPECT_EQ(complaints, "");
+    form.Unload();
+}
+
 class LongTable : public ui::Form {
 public:
     static constexpr int kRows = 10001;

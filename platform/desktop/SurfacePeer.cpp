@@ -76,12 +76,22 @@ SurfacePeer::SurfacePeer(FormWindow& window, ui::PictureBox& box) : ControlPeer(
                       wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP, wxEVT_MOTION})
         panel_->Bind(type, [this](wxMouseEvent& e) { mouse(e); });
     panel_->Bind(wxEVT_MOUSEWHEEL, [this](wxMouseEvent& e) { wheel(e); });
-    bindKeys(*this, panel_, false);
+    bindKeys(*this, panel_, TypedCharacters::AsKey);
     surfacePeers()[panel_] = this;
+    // The toolkit deletes the panel with its window, which may go before the peer does (a dialog closed while the
+    // peers of its window wait to go): a paint asked later must not reach it.
+    panel_->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& e) {
+        e.Skip();
+        if (e.GetEventObject() == panel_) forgetPanel();
+    });
+}
+
+void SurfacePeer::forgetPanel() {
+    if (auto it = surfacePeers().find(panel_); it != surfacePeers().end() && it->second == this) surfacePeers().erase(it);
 }
 
 SurfacePeer::~SurfacePeer() {
-    surfacePeers().erase(panel_);
+    forgetPanel();
     if (kept_) cairo_surface_destroy(kept_);
     if (overlaid_) cairo_surface_destroy(overlaid_);
 }

@@ -50,6 +50,8 @@ public:
     static void paintAsked();
 
 private:
+    // The panel went with its window: the list of panels to paint lets go of it.
+    void forgetPanel();
     void paint();
     // Draws the picture anew into the kept pixels when anything but the drag feedback changed.
     void updateKeptPicture(int width, int height);

@@ -1,5 +1,6 @@
 // Tab strips and tab dialogs: the row of tabs is a notebook without pages; the controls of the tabs stand on the
 // form as the headless form places them, shown while their tab is current.
+#include <algorithm>
 #include <vector>
 
 #include <wx/notebook.h>
@@ -28,17 +29,28 @@ public:
             const int tab = shown_[static_cast<std::size_t>(page)];
             act<ui::Control>([this, tab](ui::Control& c) { ui::NativeInput::performed(c, [&] { choose(c, tab); }); });
         });
-        bindKeys(*this, book_, false);
+        bindKeys(*this, book_, TypedCharacters::AsKey);
     }
     wxWindow* widget() const override { return book_; }
+    // Only the row of tabs (as high as the theme draws it): what stands below it are the form's own controls. Never
+    // given the control's whole height, which would stretch its pages beyond the row. The row does not scroll: the
+    // toolkit lays every tab side by side, and a row narrower than all of them leaves its parts a negative size,
+    // which it complains of.
+    wxSize sizeGiven(wxWindow* widget, wxSize wanted) const override {
+        return {std::max(wanted.x, toolkitLeastSize(widget).x), std::max(toPixels(kRowTwips), widget->GetBestSize().y)};
+    }
     void sync() override {
         if (!control_) return;
         FormWindow::Applying applying(window_);
         syncCommon(book_);
-        // Only the row of tabs (as high as the theme draws it): what stands below it are the form's own controls.
-        const wxSize size = book_->GetSize();
-        const int rowHeight = std::max(toPixels(kRowTwips), book_->GetBestSize().y);
-        if (size.y != rowHeight) book_->SetSize(size.x, rowHeight);
+        syncPages();
+        // Tabs that came or changed may take more room than the row had.
+        const wxSize row = sizeGiven(book_, wxSize(toPixels(control_->width()), 0));
+        if (book_->GetSize() != row) book_->SetSize(row);
+    }
+
+private:
+    void syncPages() {
         std::vector<int> wanted;
         std::vector<wxString> captions;
         for (int t = first_; t < first_ + count(); ++t) {
@@ -62,8 +74,6 @@ public:
         for (std::size_t i = 0; i < shown_.size(); ++i)
             if (shown_[i] == current() && book_->GetSelection() != static_cast<int>(i)) book_->ChangeSelection(i);
     }
-
-private:
     // The height of the tab row, as the headless strip keeps its client area below it.
     static constexpr int kRowTwips = 360;
     int count() const {

@@ -61,7 +61,7 @@ public:
             if (node > 0) perform([node, text](ui::TreeView& t) { t.user().editLabel(node, text); });
             dirty_ = true;
         });
-        bindKeys(*this, tree_, false);
+        bindKeys(*this, tree_, TypedCharacters::AsKey);
     }
     wxWindow* widget() const override { return tree_; }
     void changed(const ui::Change& change) override {
@@ -192,7 +192,7 @@ public:
             const int column = e.GetColumn() + 1;
             if (column >= 1) perform([column](ui::ListView& v) { v.user().clickColumn(column); });
         });
-        bindKeys(*this, list_, false);
+        bindKeys(*this, list_, TypedCharacters::AsKey);
     }
     ~ListViewPeer() override { released(); }
     void released() override {

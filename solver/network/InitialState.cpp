@@ -14,7 +14,10 @@
 #include "solver/setup/RunReport.h"
 #include "fluids/FluidsState.h"
 
+#include <algorithm>
 #include <cmath>
+#include <ctime>
+#include <vector>
 
 namespace SOLVMOD {
 namespace {
@@ -57,6 +60,55 @@ bool propertyFailed(const NetworkRun& run) { return run.flow.SolverStatus == Sta
 
 constexpr int32_t kSpreadPeriod = 999;
 
+// Whether the solve will replace the starting guesses by its own estimate: some junction of the pressure matrix
+// has no starting pressure of the model's, and the flows are not held to small steps (see SolveNetwork).
+bool startsFromOwnEstimate(const NetworkRun& run) {
+    if (run.solve.FlowRelaxSolver < 0.5 || !(run.solve.MeanKnownPressure > 0.0)) return false;
+    for (int32_t e = 1; e <= run.net.NumJctEqns; ++e)
+        if (!SJ(run, run.net.EqnJctIndex[static_cast<size_t>(e)]).InitialPressureDefined) return true;
+    return false;
+}
+
+// The Mach number below which the start-up takes a leg as unchoked without marching it, at the lowest pressure
+// the leg reaches by the law p_in² − p_out² = K·w² of its estimate march. The check's own limit is 0.8; the law
+// holds exactly for a gas at one temperature and one friction factor, and the margin covers the change of the
+// friction factor with the flow and an adiabatic march's cooling.
+constexpr double kStartFarFromSonic = 0.5;
+
+// Junctions whose own loss is no restriction that could choke before the pipes' ends do.
+bool carriesNoRestriction(const SetupJct& j) {
+    return j.Is(T::Branch) || j.Is(T::Tank) || j.Is(T::AssignedPressure) || j.Is(T::AssignedFlow) ||
+           j.Is(T::AreaChange) || j.Is(T::Bend) || j.Is(T::TeeWye);
+}
+
+// True when the leg's flow, from its inlet pressure by its estimate law K, keeps every pipe of the leg below
+// kStartFarFromSonic at the lowest pressure it reaches. Legs with a machine, a restriction or no law are marched.
+bool farFromSonicAtStart(const NetworkRun& run, int32_t legIndex, double K) {
+    const CLegObject& L = run.net.Leg(legIndex);
+    const int32_t first = L.FirstJctIndex(), last = L.LastJctIndex();
+    if (L.LegType != 0 || L.ChokeStatus != 0 || L.IsAPumpInLeg || !(K > 0.0) || L.NumPipes() < 1 || first <= 0 ||
+        last <= 0)
+        return false;
+    for (int32_t j : LegJunctions(run.net, legIndex))
+        if (!carriesNoRestriction(run.net.Jct(j))) return false;
+    const double w = L.FlowLeg;
+    const double Pfirst = run.net.Jct(first).OutputPressureStag, Plast = run.net.Jct(last).OutputPressureStag;
+    const double Pin = w >= 0.0 ? Pfirst : Plast;
+    const double outletSquared = Pin * Pin - K * w * w;
+    if (!(outletSquared > 0.0)) return false;
+    // Body forces and other additions along the leg may carry the pressure inside it below both ends.
+    const double lowest = std::min({std::sqrt(outletSquared), Pfirst, Plast}) - std::fabs(L.dPAddLeg());
+    if (!(lowest > 0.0)) return false;
+    const double T = std::max(SJ(run, first).OutputTemperatureStag, SJ(run, last).OutputTemperatureStag);
+    for (int32_t i = 1; i <= L.NumPipes(); ++i) {
+        const SolverPipe& p = run.flow.pipe(L.PipeIndex(i));
+        if (!(p.Area > 0.0)) return false;
+        const double limit = GetIsentropicFlowParameter(kStartFarFromSonic, p.OutputGamma[1], p.OutputZ[1], p.OutputRg[1]);
+        if (!(ComputeFlowParameter(lowest, T, w, p.Area) < limit)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 double SpreadOfStartingGuess(int32_t index) {
@@ -87,6 +139,8 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
     BindSolverPipes(run);
     d.TotalPressureIterations = d.TotalEnergyIterations = d.TotalIterations = 0;
     d.StartupChokeDependentPasses = 0;
+    d.StartupChokeMarchedLegs = 0;
+    d.StartupChokeSeconds = 0.0;
     d.IterationHistoryIndex = 0;
     d.MinLegFlow = 0.0;
     if (showProgress) RunReport::AddMessage(run.report, "Initializing model...");
@@ -344,12 +398,38 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
     UpdateValveCurveCdA(run);
     if (run.flow.SolverStatus != 0) return;
     RunReport::AddMessage(run.report, "Checking if sonic choking exists based on initial guesses...");
+    // Where the solve makes its own starting state, verdicts on the spread guesses would go with them: the check
+    // waits for that state. The guesses' flows (Mach 0.1 in every pipe) are no flows any leg can carry between
+    // them, and on a mesh of long pipes most of them choke.
+    d.StartupChokeCheckDue = startsFromOwnEstimate(run);
+    if (d.StartupChokeCheckDue) {
+        CopyLegFlowsToPipes(run.net, 0);
+        SyncPipeFlows(run);
+        return;
+    }
+    CheckStartingChoking(run, nullptr);
+}
+
+void CheckStartingChoking(const NetworkRun& run, const std::vector<double>* squareLoss) {
+    NetworkSolveData& d = run.solve;
+    const std::clock_t start = std::clock();
+    struct Timed {
+        double& seconds;
+        std::clock_t start;
+        ~Timed() { seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC; }
+    } timed{d.StartupChokeSeconds, start};
+    d.StartupChokeCheckDue = false;
+    d.StartupChokeMarchedLegs = 0;
     bool anyChanged = false;
     for (int32_t Li = 1; Li <= run.net.NumLegs(); ++Li) {
-        double flow = run.net.Leg(Li).FlowLeg;
+        CLegObject& L = run.net.Leg(Li);
+        const bool marched = L.LegType == 0 && L.ChokeStatus != 3;
+        if (marched && squareLoss && farFromSonicAtStart(run, Li, (*squareLoss)[static_cast<size_t>(Li)])) continue;
+        if (marched) ++d.StartupChokeMarchedLegs;
+        double flow = L.FlowLeg;
         bool changed = false;
         CheckLegChoking(run, Li, flow, changed, 0.8f);
-        run.net.Leg(Li).FlowLeg = flow;
+        L.FlowLeg = flow;
         if (run.flow.SolverStatus != 0) return;
         if (changed) anyChanged = true;
         if (PollPauseCancel(run)) return;

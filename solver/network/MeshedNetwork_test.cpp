@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 using namespace SOLVMOD;
@@ -180,3 +181,128 @@ TEST_F(MeshedNetwork, LinesOfNoFlowConvergeInAFewPasses) {
 }
 
 }  // namespace meshed
+
+namespace drawn {
+
+// A lattice as an engineer draws one: supplies inside the mesh, every other junction a delivery of its own flow,
+// pipes of 100 to 1,000 m and 0.1 to 0.3 m bore in a fixed random sequence, the program's own friction law
+// (0.1 mm roughness), no starting pressure anywhere unless the test gives one.
+class DrawnMesh : public nettest::Network {
+protected:
+    static constexpr double kMeter = 1.0 / 0.3048;  // ft
+
+    void draw(int side, const std::vector<std::pair<int, double>>& supplies, uint32_t seed) {
+        roughnessFeet = 1e-4 * kMeter;
+        std::mt19937 random(seed);
+        const auto uniform = [&](double lo, double hi) { return lo + (hi - lo) * (random() / 4294967296.0); };
+        int16_t number = 0;
+        for (int at = 0; at < side * side; ++at) {
+            ++number;
+            const auto supply = std::find_if(supplies.begin(), supplies.end(), [&](auto& s) { return s.first == at; });
+            if (supply != supplies.end()) {
+                junctions_.push_back(tank(number, supply->second, isothermalT));
+                continue;
+            }
+            const int16_t j = branch(number);
+            net().Jct(j).IsThereBoundaryFlow = true;
+            net().Jct(j).FlowJct = at % 2 == 0 ? -uniform(0.02, 0.05) : 0.0;
+            junctions_.push_back(j);
+        }
+        number = 0;
+        for (int row = 0; row < side; ++row)
+            for (int column = 0; column < side; ++column) {
+                const int at = row * side + column;
+                for (int to : {column + 1 < side ? at + 1 : -1, row + 1 < side ? at + side : -1}) {
+                    if (to < 0) continue;
+                    const double L = uniform(100, 1000) * kMeter, D = uniform(0.1, 0.3) * kMeter;
+                    pipes_.push_back(pipe(++number, junctions_[static_cast<size_t>(at)], junctions_[static_cast<size_t>(to)], D, L, 0.0));
+                }
+            }
+    }
+
+    struct Answer {
+        std::vector<double> pressure, flow;
+    };
+    Answer answer() {
+        Answer a;
+        for (int16_t j : junctions_) a.pressure.push_back(net().Jct(j).OutputPressureStag);
+        for (int16_t p : pipes_) a.flow.push_back(pipeFlow(p));
+        return a;
+    }
+
+    // Every junction that is no supply passes on what reaches it: the pipe flows in, less those out, less its own
+    // delivery, to ten times the flow tolerance (1e-6) of the largest flow there.
+    void expectBalanceAtEveryJunction() {
+        for (int16_t j : junctions_) {
+            if (net().Jct(j).Is(SetupJctType::Tank)) continue;
+            double in = net().Jct(j).FlowJct, largest = std::fabs(in);
+            for (int16_t p : pipes_) {
+                const double w = pipeFlow(p);
+                if (sp(p).JctIndexAtPipeEnd[2] == j) in += w, largest = std::max(largest, std::fabs(w));
+                if (sp(p).JctIndexAtPipeEnd[1] == j) in -= w, largest = std::max(largest, std::fabs(w));
+            }
+            EXPECT_NEAR(in, 0.0, 1e-5 * largest) << "junction " << net().Jct(j).Number;
+        }
+    }
+
+    int32_t variableLegs() {
+        int32_t n = 0;
+        for (int32_t L = 1; L <= net().NumLegs(); ++L)
+            if (net().Leg(L).LegType == 0) ++n;
+        return n;
+    }
+
+    std::vector<int16_t> junctions_, pipes_;
+};
+
+// A supply at ten times the mesh's pressure feeding junction 15 through a thin pipe of 30 ft, which chokes.
+struct Feed {
+    bool present;
+    int32_t marchedCold;  // legs the cold start's choke check marches
+};
+
+class DrawnMeshStart : public DrawnMesh, public ::testing::WithParamInterface<Feed> {
+protected:
+    static constexpr double kSupply = 4.0 * 14.5038 + 14.696;  // 4 barG, psia
+    void drawWithFeed() {
+        draw(6, {{7, kSupply}, {27, kSupply - 0.5}}, 20261217);
+        if (!GetParam().present) return;
+        junctions_.push_back(tank(37, 10.0 * kSupply, isothermalT));
+        pipes_.push_back(pipe(61, junctions_.back(), junctions_[14], 0.05, 30.0, 0.0));
+    }
+};
+
+// Started cold, the start-up's choke check looks at the state of the solve's own estimate: it marches only a leg
+// that state puts near sonic (the feed). Started from a flat 4 barG at every junction, whose flows are guesses
+// that say nothing of sonic, it marches every leg, as it did on the spread guesses of a cold start before. Both
+// runs end at one answer.
+TEST_P(DrawnMeshStart, ColdStartMarchesOnlyLegsNearSonicAndEndsWhereAFlatStartEnds) {
+    drawWithFeed();
+    ASSERT_EQ(solve(5, 1), 0) << solveData().FailureMessage;
+    EXPECT_EQ(solveData().StartupChokeMarchedLegs, GetParam().marchedCold);
+    expectBalanceAtEveryJunction();
+    const Answer cold = answer();
+    const int32_t legs = variableLegs();
+    const bool feedChoked = GetParam().present && net().Leg(net().Pipe(pipes_.back()).PipeInWhichLeg).ChokeStatus >= 2;
+    EXPECT_EQ(feedChoked, GetParam().present);
+
+    SetUp();
+    junctions_.clear(), pipes_.clear();
+    initialPressure = kSupply;
+    drawWithFeed();
+    ASSERT_EQ(solve(5, 1), 0) << solveData().FailureMessage;
+    EXPECT_EQ(solveData().StartupChokeMarchedLegs, legs);
+    expectBalanceAtEveryJunction();
+    const Answer flat = answer();
+
+    double largestFlow = 0.0;
+    for (double w : flat.flow) largestFlow = std::max(largestFlow, std::fabs(w));
+    for (size_t i = 0; i < flat.flow.size(); ++i)
+        EXPECT_NEAR(cold.flow[i], flat.flow[i], 1e-5 * largestFlow) << "pipe " << i + 1;
+    for (size_t i = 0; i < flat.pressure.size(); ++i)
+        EXPECT_NEAR(cold.pressure[i], flat.pressure[i], 1e-6 * flat.pressure[i]) << "junction " << i + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Feeds, DrawnMeshStart, ::testing::Values(Feed{false, 0}, Feed{true, 1}));
+
+}  // namespace drawn

@@ -115,17 +115,19 @@ void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const s
     UpdateDynamicMixtureFlags(run);
     const bool estimateDue = d.StartingEstimateDue;
     d.StartingEstimateDue = false;
+    bool estimated = false;
+    std::vector<double> squareLoss;
     if (estimateDue && d.FlowRelaxSolver >= 0.5) {
         // Once, on the state the start-up made: a network without starting pressures starts from its own
-        // square-law answer, a few outer iterations from the end. The start-up's choking came from its spread
-        // guesses: the flow passes look again at the estimate's flows. Under a small flow relaxation (a machine
+        // square-law answer, a few outer iterations from the end. Under a small flow relaxation (a machine
         // running on its curve) a pass's change is a tenth of the distance still to go, and where the flow test
         // stops depends on the side the flows come from: such a network keeps the start it always had.
         std::vector<int32_t> legChoke, pipeChoke;
         for (int32_t L = 1; L <= run.net.NumLegs(); ++L) legChoke.push_back(run.net.Leg(L).ChokeStatus);
         for (int32_t p = 1; p <= run.net.NumPipes(); ++p) pipeChoke.push_back(run.net.Pipe(p).ChokeStatus);
         resetChokeStatus(run.net);
-        if (EstimateStartingState(run, d.MeanKnownPressure)) {
+        if (EstimateStartingState(run, d.MeanKnownPressure, &squareLoss)) {
+            estimated = true;
             CopyLegFlowsToPipes(run.net, 0);
             SyncPipeFlows(run);
         } else {
@@ -135,6 +137,14 @@ void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const s
                 run.net.Pipe(p).ChokeStatus = pipeChoke[static_cast<size_t>(p - 1)];
         }
         if (status <= -5) {
+            quietOrTime();
+            return;
+        }
+    }
+    if (d.StartupChokeCheckDue) {
+        // The start-up's choke verdicts, on the state the iterations start from.
+        CheckStartingChoking(run, estimated ? &squareLoss : nullptr);
+        if (status != 0) {
             quietOrTime();
             return;
         }

@@ -44,7 +44,14 @@ void ForgetResistanceMarches(SetupNetwork& net);
 // once at a nominal flow for its resistance, the square-law network of those resistances solved (sparse) for the
 // junction pressures, and the leg flows from them. Junctions with a starting pressure keep it, legs with a
 // starting flow keep it. False (everything left as it was) when every junction has one or the estimate fails.
-bool EstimateStartingState(const NetworkRun& run, double meanKnownPressure);
+// Given squareLoss, it receives for each variable leg K of p_in² − p_out² = K·w|w| (psi² per (lbm/s)²) from that
+// march, 0 for a leg without one.
+bool EstimateStartingState(const NetworkRun& run, double meanKnownPressure,
+                           std::vector<double>* squareLoss = nullptr);
+// The start-up's choke check of every leg at Mach 0.8 and the flows of the legs that follow from choked ones.
+// Given the starting estimate's squareLoss, a leg whose Mach number at the lowest pressure its flow reaches by
+// that law stays far below the limit is taken as unchoked without a march.
+void CheckStartingChoking(const NetworkRun& run, const std::vector<double>* squareLoss);
 // True (after its warning) when a variable leg has no resistance.
 bool CheckZeroFrictionLegs(const NetworkRun& run);
 void SetLegCriticalPressureStatus(SetupNetwork& net);

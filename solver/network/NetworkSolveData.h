@@ -163,6 +163,13 @@ struct NetworkSolveFresh {
     double MeanKnownPressure = 0.0;
     // Passes over the legs the start-up's choke-dependent flow update made (0 when no leg was choked).
     int32_t StartupChokeDependentPasses = 0;
+    // Set by the start-up when the solve will make its own starting state: the start-up's choke check waits for
+    // it, so that its verdicts are made on the state the iterations start from.
+    bool StartupChokeCheckDue = false;
+    // The legs the start-up's choke check marched; a leg the starting state puts far from sonic is not marched.
+    int32_t StartupChokeMarchedLegs = 0;
+    // The processor time the start-up's choke check took (s), for the benchmarks wherever the check ran.
+    double StartupChokeSeconds = 0.0;
 };
 
 // It holds no field of its own (TrialSplit.h checks it).

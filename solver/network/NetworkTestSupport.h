@@ -140,8 +140,9 @@ protected:
             p.Area = 3.14159265358979 * s.D * s.D / 4.0;
             p.Perimeter = p.Perimeter1 = 3.14159265358979 * s.D;
             p.LengthTotalFeet = s.L;
-            p.RoughnessTypeSelect = s.f > 0 ? 4 : 7;
+            p.RoughnessTypeSelect = s.f > 0 ? 4 : roughnessFeet > 0 ? 0 : 7;
             p.RoughnessSelect = static_cast<float>(s.f);
+            p.eps = roughnessFeet;
             p.HeatTransferModel = heatTransferModel;
             p.AmbientTemperatureDegR = isothermalT;
             p.OutputRg[1] = p.OutputRg[2] = kAirR;
@@ -207,6 +208,9 @@ protected:
     double isothermalT = 530.0;
     int32_t sparseFromEquations = 100;
     double initialPressure = 0.0;  // the user's guess at every branch when above 0
+    // Above 0, a pipe given no friction factor follows the program's own law (laminar below Re 2,300, Colebrook
+    // above 4,000, a straight line between) at this absolute roughness (ft); else it is frictionless.
+    double roughnessFeet = 0.0;
     std::function<void()> beforeInitialize;  // junction data the start state needs
     bool initializeOnly = false;
     // The parts are the test's own, handed to every routine (or a run a test hands the fixture, handRun).

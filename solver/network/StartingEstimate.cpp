@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace SOLVMOD {
@@ -27,7 +28,8 @@ bool finite(double x) { return std::isfinite(x); }
 
 // Marches the variable leg at its nominal flow (its present flow, halved while the march chokes or fails) and
 // gives it the resistance of that march; false when no flow gives a usable loss.
-bool resistanceAtNominalFlow(const NetworkRun& run, int32_t legIndex, double& lossAtNominal, double& nominal) {
+bool resistanceAtNominalFlow(const NetworkRun& run, int32_t legIndex, double& lossAtNominal, double& nominal,
+                             double& squareLoss) {
     CLegObject& L = run.net.Leg(legIndex);
     const bool forward = L.FlowLeg >= 0.0;
     const int32_t up = forward ? L.FirstJctIndex() : L.LastJctIndex();
@@ -45,6 +47,7 @@ bool resistanceAtNominalFlow(const NetworkRun& run, int32_t legIndex, double& lo
         if (!(loss > 0.0) || !finite(loss)) continue;
         lossAtNominal = loss;
         nominal = flow;
+        squareLoss = (P0 * P0 - Pend * Pend) / (flow * flow);
         return true;
     }
     return false;
@@ -101,7 +104,7 @@ bool solvePressures(const NetworkRun& run, int32_t steps) {
 
 }  // namespace
 
-bool EstimateStartingState(const NetworkRun& run, double meanKnownPressure) {
+bool EstimateStartingState(const NetworkRun& run, double meanKnownPressure, std::vector<double>* squareLoss) {
     if (run.net.NumJctEqns <= 0 || !(meanKnownPressure > 0.0)) return false;
     bool anyUnknown = false;
     for (int32_t e = 1; e <= run.net.NumJctEqns; ++e)
@@ -123,11 +126,12 @@ bool EstimateStartingState(const NetworkRun& run, double meanKnownPressure) {
     // Each variable leg first follows the linear law through its nominal point, which has an answer from any
     // start in one step, then the square law through the same point.
     std::vector<double> squareLaw(static_cast<size_t>(run.net.NumLegs()) + 1, 0.0);
+    std::vector<double> squared(squareLaw.size(), 0.0);
     for (int32_t Li = 1; Li <= run.net.NumLegs(); ++Li) {
         CLegObject& L = run.net.Leg(Li);
         if (L.LegType != 0 || L.NumPipes() < 1) continue;
         double loss = 0.0, nominal = 0.0;
-        if (!resistanceAtNominalFlow(run, Li, loss, nominal)) return giveUp();
+        if (!resistanceAtNominalFlow(run, Li, loss, nominal, squared[static_cast<size_t>(Li)])) return giveUp();
         squareLaw[static_cast<size_t>(Li)] = loss / (nominal * nominal);
         L.RLeg = 1e-6 * squareLaw[static_cast<size_t>(Li)];
         L.SLeg = loss / nominal;
@@ -163,6 +167,7 @@ bool EstimateStartingState(const NetworkRun& run, double meanKnownPressure) {
         L.LossExponent = 2.0;
     }
     run.flow.LocalIterationFailures.clear();
+    if (squareLoss) *squareLoss = std::move(squared);
     return true;
 }
 

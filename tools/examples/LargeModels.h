@@ -12,6 +12,9 @@ namespace LargeModels {
 std::string TreeFileName(int junctions);
 std::string LatticeFileName(int side, bool startingPressures = false);
 std::string ChainFileName(int junctions);
+// drawn_<side>x<side>.svx: the lattice as BuildDrawnLattice draws it; drawn_<side>x<side>_flat.svx with the flat
+// start.
+std::string DrawnLatticeFileName(int side, bool flatStart = false);
 
 // Each replaces the working model (inside an ExampleModels::BuildSession). The tree is binary in heap order:
 // junction k's pipe comes from junction k / 2, junction 1 is the supply tank, every leaf an assigned outflow, so
@@ -33,13 +36,24 @@ void BuildTree(int junctions);
 // holds; std::invalid_argument otherwise.
 void BuildChain(int junctions);
 void BuildLattice(int side, bool startingPressures = false);
+// A full lattice as engineers draw one: side x side junctions, three supplies inside the mesh (at a quarter and
+// three quarters along its first quarter row, 4 barG, and half way along its third quarter row, 3.9 barG; each an
+// assigned pressure per pipe of its junction, as such a boundary takes one pipe), nine junctions in ten a branch
+// delivering a flow of its own (together 13.5 kg/s whatever the size), pipes of 100 to 1,000 m and 0.1 to 0.3 m
+// bore chosen at random from the seed, 0.1 mm absolute roughness (the program's own friction law), kept at the
+// ground's 10 deg. C; the gas a density table (natural gas of molecular weight 17.92); no starting pressure
+// anywhere, or with flatStart every junction but the supplies starting at 4 barG. Sides from 8 to 127;
+// std::invalid_argument otherwise.
+inline constexpr unsigned kDrawnLatticeSeed = 20261217;
+void BuildDrawnLattice(int side, unsigned seed = kDrawnLatticeSeed, bool flatStart = false);
 
 // Builds and writes the models of the sizes the benchmark times into the folder: trees of 1 000, 2 000, 10 000,
 // 15 000 (about 30 000 pipes and junctions, the size the memory an object takes is measured at) and 30 000
 // junctions, lattices of 20 x 20, 32 x 32, 40 x 40, 50 x 50, 70 x 70, 100 x 100 and 128 x 128 (the
 // largest whose pipes keep 16-bit numbers) without starting pressures, the 40 x 40 and 50 x 50 with them, and
-// the chain of 9 999 junctions.
-// "" when done, else what failed.
-std::string WriteBenchModels(const std::string& databaseFile, const std::string& folder);
+// the chain of 9 999 junctions, and the drawn lattices of 20 x 20, 30 x 30, 50 x 50 and 100 x 100, the 30 x 30,
+// 50 x 50 and 100 x 100 also with the flat start.
+// Only the models whose file names hold `only` when it is given. "" when done, else what failed.
+std::string WriteBenchModels(const std::string& databaseFile, const std::string& folder, const std::string& only = "");
 
 }  // namespace LargeModels

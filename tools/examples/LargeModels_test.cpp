@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
+
+#include "fluids/FluidsState.h"
+#include "fluids/SystemProperties.h"
 
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/JunctionList.h"
@@ -120,6 +124,62 @@ TEST_F(LargeModelsTest, ChainRunsRowByRowAndClosesOneLoop) {
     for (int16_t p = 1; p <= 250; ++p) EXPECT_EQ(PipeListState().Pipes[static_cast<size_t>(p)].HeatTransferModel, 1) << "P" << p;
     EXPECT_TRUE(ExampleModels::UndefinedObjects().empty());
     EXPECT_EQ(LargeModels::ChainFileName(9999), "chain_9999.svx");
+}
+
+// The drawn lattice: three supplies inside the mesh, each split into one assigned pressure per pipe; nine
+// junctions in ten deliver their own flows, 13.5 kg/s in all; lengths, bores and flows come from the seed alone; no junction
+// has a starting pressure; the gas's density comes from its table.
+TEST_F(LargeModelsTest, DrawnLatticeHasInteriorSuppliesRandomPipesAndNoStartingPressures) {
+    const int side = 8;
+    LargeModels::BuildDrawnLattice(side);
+    // Supplies at (2, 2), (6, 2) and (4, 6): four pipes each, so three more junctions each.
+    ASSERT_EQ(JunctionsState().NumJcts, side * side + 9);
+    ASSERT_EQ(PipeListState().NumPipes, 2 * side * (side - 1));
+    int supplies = 0;
+    double delivered = 0.0;
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
+        const CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(j)];
+        EXPECT_EQ(jct.InitialPressureUnits, "None") << "J" << jct.Number();
+        if (jct.JctType == code(JctTypeCode::AssignedPressure)) {
+            ++supplies;
+            EXPECT_EQ(jct.NumberOfPipes(), 1) << "J" << jct.Number();
+        } else if (const auto* branch = dynamic_cast<const CJctBranch*>(jct.SpecificJunctionType())) {
+            if (branch->IsThereBoundaryFlow()) delivered -= branch->BoundaryFlowValue;
+        }
+    }
+    EXPECT_EQ(supplies, 12);
+    EXPECT_EQ(JunctionsState().Junctions[19]->JctType, code(JctTypeCode::AssignedPressure));  // (2, 2)
+    EXPECT_NEAR(delivered, 13.5 * 3600.0, 1.0);  // kg/hr
+    std::vector<float> lengths;
+    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
+        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+        EXPECT_GE(pipe.LengthTotalFeet(), 100.0 / 0.3048) << "P" << p;
+        EXPECT_LE(pipe.LengthTotalFeet(), 1000.0 / 0.3048) << "P" << p;
+        EXPECT_GE(pipe.StoredIDFeet(), 0.1 / 0.3048 - 1e-6) << "P" << p;
+        EXPECT_LE(pipe.StoredIDFeet(), 0.3 / 0.3048 + 1e-6) << "P" << p;
+        EXPECT_EQ(pipe.HeatTransferModel, 1) << "P" << p;
+        lengths.push_back(pipe.LengthTotalFeet());
+    }
+    EXPECT_EQ(FluidsState().SystemProperties.StateModel, 7);
+    EXPECT_TRUE(ExampleModels::UndefinedObjects().empty());
+    // The same seed draws the same lattice; another seed another one.
+    LargeModels::BuildDrawnLattice(side);
+    EXPECT_EQ(PipeListState().Pipes[7].LengthTotalFeet(), lengths[6]);
+    LargeModels::BuildDrawnLattice(side, 1);
+    EXPECT_NE(PipeListState().Pipes[7].LengthTotalFeet(), lengths[6]);
+    EXPECT_EQ(LargeModels::DrawnLatticeFileName(100), "drawn_100x100.svx");
+    // The flat start: every junction but the supplies at 4 barG.
+    LargeModels::BuildDrawnLattice(side, LargeModels::kDrawnLatticeSeed, true);
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
+        const CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(j)];
+        if (jct.JctType == code(JctTypeCode::AssignedPressure)) continue;
+        EXPECT_DOUBLE_EQ(jct.InitialPressure, 4.0) << "J" << jct.Number();
+        EXPECT_EQ(jct.InitialPressureUnits, "barG") << "J" << jct.Number();
+    }
+    EXPECT_EQ(PipeListState().Pipes[7].LengthTotalFeet(), lengths[6]);
+    EXPECT_EQ(LargeModels::DrawnLatticeFileName(50, true), "drawn_50x50_flat.svx");
+    EXPECT_THROW(LargeModels::BuildDrawnLattice(7), std::invalid_argument);
+    EXPECT_THROW(LargeModels::BuildDrawnLattice(128), std::invalid_argument);
 }
 
 TEST_F(LargeModelsTest, SizesBeyondTheNumberingAreRefused) {

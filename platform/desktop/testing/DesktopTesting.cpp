@@ -30,7 +30,10 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/DesktopWindows.h"
 #include "platform/desktop/MessageBoxes.h"
+#include "platform/ui/Buttons.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/ListControls.h"
+#include "platform/ui/TextBox.h"
 
 namespace platform::desktop::testing {
 
@@ -491,6 +494,30 @@ bool pageHasOwnBars(const ui::Form& page) {
 void choosePage(const ui::Form& page) {
     if (auto* child = dynamic_cast<wxMDIChildFrame*>(widgetOf(page))) child->Activate();
     settle();
+}
+
+bool isSizeComplaint(const std::string& complaint) {
+    for (const char* sign : {"size >= 0", "height >= 0", "width >= 0", "Negative content", "attempt to allocate widget"})
+        if (complaint.find(sign) != std::string::npos) return true;
+    return false;
+}
+
+std::string shownAndHeldStateOf(const ui::Control& control) {
+    wxWindow* widget = widgetOf(control);
+    if (!widget || !widget->IsShownOnScreen()) return {};
+    const auto pair = [](const wxString& shown, const std::string& held) { return std::string(shown.utf8_str()) + "|" + held; };
+    if (auto* box = dynamic_cast<const ui::TextBox*>(&control))
+        if (auto* text = dynamic_cast<wxTextCtrl*>(widget)) return pair(text->GetValue(), box->text());
+    if (auto* list = dynamic_cast<const ui::ComboBox*>(&control))
+        if (auto* combo = dynamic_cast<wxComboBox*>(widget)) return pair(combo->GetValue(), list->text());
+    if (auto* box = dynamic_cast<const ui::CheckBox*>(&control))
+        if (auto* check = dynamic_cast<wxCheckBox*>(widget))
+            return pair(wxString::Format("%d", static_cast<int>(check->Get3StateValue())), std::to_string(box->value()));
+    if (auto* list = dynamic_cast<const ui::ListBox*>(&control))
+        if (auto* shown = dynamic_cast<wxListBox*>(widget); shown && list->multiSelect() == ui::vbMultiSelectNone &&
+                                                             list->style() == ui::vbListBoxStandard)
+            return pair(wxString::Format("%d", shown->GetSelection()), std::to_string(list->listIndex()));
+    return {};
 }
 
 void settleScreen() { settle(); }

@@ -121,6 +121,10 @@ struct ToolBarButton {
     Picture picture;
 };
 std::vector<ToolBarButton> toolBarButtons(const ui::Form& form);
+// What the control's widget shows of the control's state, beside what the control holds (a box's or combo's text, a
+// check box's value, a list's current entry), as "shown|held"; empty for a control whose widget shows none of these
+// or that has no widget on screen.
+std::string shownAndHeldStateOf(const ui::Control& control);
 // Handles the events pending now.
 void settleScreen();
 // The toolkit's warnings and critical messages (its own checks failing, such as a negative size asked of a widget)
@@ -128,5 +132,7 @@ void settleScreen();
 // those from there on.
 std::size_t toolkitComplaintCount();
 std::vector<std::string> toolkitComplaintsSince(std::size_t count);
+// A complaint of the toolkit that a widget was given less room than its parts take.
+bool isSizeComplaint(const std::string& complaint);
 
 }  // namespace platform::desktop::testing

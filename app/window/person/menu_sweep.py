@@ -1,0 +1,311 @@
+#!/usr/bin/env python3
+"""Every menu entry and tool bar button of the main window chosen in turn by a person's mouse, with a model open:
+first with the Workspace in front, then after a run with each primary window in front. Each is recorded as what a
+person sees it do: opens a window, changes the picture, greyed, or nothing. The table is printed; an entry that
+does nothing and is on neither list below fails the test.
+
+    menu_sweep.py STRAVO LAYOUT MODEL SHOTS [--act-in WINDOW ...]
+"""
+
+import argparse
+import os
+import shutil
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import menus  # noqa: E402
+from person import MainWindow, Program, Screen, click, keys, move, settle  # noqa: E402
+
+# Entries that rightly change nothing on the screen, with the reason. "Output: Entry" holds only with that window in
+# front; a bare entry with any.
+RIGHTLY_NOTHING = {
+    "File > Save": "the model is saved already: the file is written again, nothing on screen changes",
+    "Tool bar > Save": "the model is saved already: the file is written again, nothing on screen changes",
+    "Database > Reinitialize Databases": "the database files are read again; nothing shown depends on them until a "
+                                         "window that lists them opens",
+    "Options > Highlight in Pipe and Jct Windows": "a setting: it shows in the pipe and junction windows opened later",
+}
+
+# Entries known to do nothing on screen today, being made to act (or to be greyed when they cannot). This list only
+# shrinks: an entry here that acts now is reported, so that it is taken off.
+KNOWN_NOTHING_TODAY = {
+    # With nothing selected these should be greyed.
+    "Edit > Cut", "Edit > Copy", "Edit > Paste", "Edit > Delete", "Arrange > Lock Object",
+    "File > Recent File 2", "File > Recent File 3", "File > Recent File 4",
+    "View > Last View", "View > Show Object Status", "Optimization > Color Linked Pipes",
+    "Options > Customize Toolbars...",
+    "Window > Workspace", "Window > Model Data", "Window > Output", "Window > Graph Results", "Window > Visual Report",
+    "Help > Contents and Index...", "Help > Overview...", "Help > Internet Home Page...", "Help > Internet Support...",
+    "Help > Internet: Latest Release...",
+    "Tool bar > Print...", "Tool bar > Print Preview/Special...", "Tool bar > Workspace", "Tool bar > Tile Horizontal",
+    "Tool bar > Tile Vertical",
+    # With a results page in front the menu bar is gone and the tool bar's buttons do nothing.
+    "Output: File", "Output: Edit", "Output: View", "Output: Analysis", "Output: Optimization", "Output: Database",
+    "Output: Arrange", "Output: Options", "Output: Window", "Output: Help",
+    "Output: Tool bar > Open...", "Output: Tool bar > Scenario Manager...", "Output: Tool bar > Checklist...",
+    "Output: Tool bar > Cut",
+    # So the Window menu cannot bring another window to the front after the run.
+    "Output: Window > Workspace", "Output: Window > Model Data", "Output: Window > Output",
+    "Output: Window > Graph Results", "Output: Window > Visual Report",
+}
+
+# Entries not chosen, with the reason: they end the session or replace the model under test.
+NOT_CHOSEN = {
+    "File > Exit": "ends the program (the session test closes it)",
+    "File > New": "replaces the model under test",
+    "Analysis > Run Model...": "the sweep runs the model once, between its two halves",
+    "Tool bar > Run Model...": "the sweep runs the model once, between its two halves",
+}
+
+# Longest wait for what an entry does; most windows stand within half a second.
+ACT_WAIT = 1.5
+
+
+class Sweep:
+    def __init__(self, args):
+        self.args = args
+        self.program = Program(args.stravo, args.shots)
+        self.args = args
+        self.work = os.path.join(self.program.home, "models")
+        os.makedirs(self.work)
+        self.model = os.path.join(self.work, os.path.basename(args.model))
+        shutil.copy(args.model, self.model)
+        tools, bands = menus.read_layout(args.layout)
+        self.menus = menus.menu_bar(tools, bands)
+        menu_bands = {"MainMenu"} | {m.sub_band for m, _ in self.menus}
+        # Every band a menu or submenu opens.
+        for _, entries in self.menus:
+            menu_bands |= {e.sub_band for e in entries if e.sub_band}
+        self.tools, self.bands = tools, bands
+        self.buttons = menus.tool_bar(tools, bands, menu_bands)
+        self.table = []  # (window in front, entry path, what it did)
+
+    # The program, started on the model; the tip of the day closed if it comes.
+    def start(self):
+        self.program.start(self.model)
+        self.main = self.program.wait_window(r"Corvane Stravo$", timeout=90, doing="at the start")
+        self.close_strays(self.main)
+        self.program.wait_active(r"Corvane Stravo$", doing="at the start")
+        self.desk = MainWindow(self.program, self.main, self.args.layout)
+        self.still_screen()
+
+    def close_strays(self, main, timeout=3):
+        """Closes every window of the program but the main one, as a person would: Escape, then the close box."""
+        until = time.monotonic() + timeout
+        while time.monotonic() < until:
+            strays = [w for w in self.program.windows() if w.id != main.id]
+            if not strays:
+                return []
+            for _ in range(3):
+                front = self.program.active()
+                if not front or front.id == main.id:
+                    break
+                keys("Escape")
+                settle(0.3)
+                if self.program.active() and self.program.active().id == front.id:
+                    keys("alt+F4")
+                    settle(0.3)
+            time.sleep(0.1)
+        return [w.title for w in self.program.windows() if w.id != main.id]
+
+    def neutral_pointer(self):
+        """The pointer on the main window's title bar, where it lights nothing up."""
+        x, y, width, _ = self.main.geometry()
+        move(x + width // 2, max(0, y - 10))
+
+    def still_screen(self):
+        """The screen once two pictures a moment apart agree, and the rows that change by themselves (a caret)."""
+        self.neutral_pointer()
+        first = Screen.take()
+        for _ in range(10):
+            settle(0.2)
+            second = Screen.take()
+            restless = first.changed_rows(second)
+            if not restless:
+                return second, set()
+            first = second
+        return second, restless
+
+    def sweep_menus(self, front):
+        for menu, entries in self.menus:
+            title = menus.plain(menu.caption)
+            self.still_screen()
+            try:
+                box, shown = self.desk.open_menu(title)
+            except AssertionError as gone:
+                self.program.shot(f"no-menu-bar-{front}")
+                self.table.append((front, title, f"menu did not open: {gone}"))
+                continue
+            keys("Escape")
+            settle(0.2)
+            if box is None:
+                self.table.append((front, title, "menu did not open"))
+                continue
+            pairs = menus.align([s.width for s in shown], [e.caption for e in entries]) or []
+            placed = dict(zip(pairs, shown))
+            for index, entry in enumerate(entries):
+                if index not in placed:
+                    self.table.append((front, entry.path, "not shown"))
+                    continue
+                self.table.append((front, entry.path, self.choose(title, entry, placed[index])))
+                if not self.program.alive():
+                    self.start()
+
+    def choose(self, title, entry, place):
+        if place.greyed:
+            return "greyed"
+        if entry.path in NOT_CHOSEN:
+            return "not chosen"
+        if entry.sub_band:
+            return "submenu"
+        before, restless = self.still_screen()
+        windows = {w.id for w in self.program.windows()}
+        if title is None:
+            click(place.x, place.y)
+        else:
+            box, _ = self.desk.open_menu(title)
+            if box is None:
+                return "menu did not open"
+            click(box[0] + 30, place.middle)
+        until = time.monotonic() + ACT_WAIT
+        result = "nothing"
+        while time.monotonic() < until:
+            if not self.program.alive():
+                return f"the program ended ({self.program.process.returncode})"
+            new = [w for w in self.program.windows() if w.id not in windows]
+            if new:
+                result = "opens a window: " + new[0].title
+                settle(0.3)
+                self.program.shot(f"{entry.id}-window")
+                break
+            time.sleep(0.1)
+        if result == "nothing":
+            self.neutral_pointer()
+            settle(0.2)
+            after = Screen.take()
+            changed = after.changed_rows(before) - restless
+            if changed:
+                result = "changes the picture"
+        left = self.close_strays(self.main)
+        if left:
+            result += f" (left standing: {left})"
+        return result
+
+    def sweep_tool_bar(self, front):
+        self.still_screen()
+        shown = self.desk.tool_buttons()
+        names = [b.caption for b in self.buttons]
+        pairs = menus.align([width for _, _, width, _ in shown], names) or []
+        placed = dict(zip(pairs, shown))
+        for index, button in enumerate(self.buttons):
+            if index not in placed:
+                self.table.append((front, button.path, "not shown (behind the overflow arrow)"))
+                continue
+            x, y, _, greyed = placed[index]
+            place = menus.ShownEntry(y, y, 255 if greyed else 0)
+            place.x, place.y = x, y
+            self.table.append((front, button.path, self.choose(None, button, place)))
+            if not self.program.alive():
+                self.start()
+
+    def run_the_model(self):
+        """Analysis > Run Model..., and View Output... in the run's window once the run is over."""
+        self.still_screen()
+        if not self.desk.choose("Analysis", "Run Model..."):
+            return False
+        run = self.program.wait_window(r"^Converged$|^Corvane Stravo$", timeout=180, doing="for the run to converge")
+        if run.title != "Converged":
+            self.program.shot("run-stopped-by-a-message")
+            raise AssertionError("a message stands instead of the run's end")
+        self.program.shot("run-over")
+        # View Output..., the first button of the second row of buttons at the run window's top right.
+        x, y, width, _ = run.geometry()
+        click(x + width - 367, y + 57)
+        settle(1.0)
+        self.program.shot("output-in-front")
+        return True
+
+    def report(self):
+        """The table, and the faults: a new 'nothing', and entries of the list of today's that act now."""
+        width = max(len(path) for _, path, _ in self.table)
+        for front, path, result in self.table:
+            print(f"{front:<10} {path:<{width}}  {result}")
+        faults, acting = [], []
+
+        def listed(names, front, path):
+            return path in names or f"{front}: {path}" in names
+
+        for front, path, result in self.table:
+            does_nothing = result == "nothing" or result.startswith("menu did not open") or \
+                result.startswith("could not be chosen")
+            if does_nothing and not listed(RIGHTLY_NOTHING, front, path) and not listed(KNOWN_NOTHING_TODAY, front, path):
+                faults.append(f"{path} (with the {front} in front): {result}")
+            if result.startswith("the program ended") or result.startswith("stopped"):
+                faults.append(f"{path} (with the {front} in front): {result}")
+            if listed(KNOWN_NOTHING_TODAY, front, path) and not does_nothing:
+                acting.append(path)
+        counts = {}
+        for _, _, result in self.table:
+            kind = result.split(":")[0].split(" (")[0]
+            counts[kind] = counts.get(kind, 0) + 1
+        print("; ".join(f"{kind}: {n}" for kind, n in sorted(counts.items())))
+        for path in sorted(set(acting)):
+            print(f"acts now, take it off the list of entries that do nothing today: {path}")
+        return faults
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("stravo")
+    parser.add_argument("layout")
+    parser.add_argument("model")
+    parser.add_argument("shots")
+    parser.add_argument("--after-the-run", nargs="*", default=["Workspace"],
+                        help="the primary windows brought to the front by the Window menu after the run, each swept "
+                             "in turn (the Output window is swept first, as the run leaves it in front)")
+    args = parser.parse_args()
+    # The test command names one folder for every window test's pictures.
+    if os.environ.get("STRAVO_SCREENSHOT_DIR"):
+        args.shots = os.path.join(os.environ["STRAVO_SCREENSHOT_DIR"], "menu-sweep")
+    sweep = Sweep(args)
+    try:
+        sweep.start()
+        sweep.sweep_menus("Workspace")
+        sweep.sweep_tool_bar("Workspace")
+        # The entries chosen so far have changed the model (Cut, Delete, Renumber): the run is of the model as it
+        # came, in a program started afresh on it.
+        sweep.program.kill()
+        shutil.copy(args.model, sweep.model)
+        sweep.start()
+        if sweep.run_the_model():
+            sweep.sweep_menus("Output")
+            sweep.sweep_tool_bar("Output")
+            for window in args.after_the_run:
+                try:
+                    chosen = sweep.desk.choose("Window", window)
+                except AssertionError as why:
+                    sweep.table.append(("Output", "Window > " + window, f"could not be chosen: {why}"))
+                    continue
+                if chosen:
+                    settle(1.0)
+                    sweep.sweep_menus(window)
+                    sweep.sweep_tool_bar(window)
+                else:
+                    sweep.table.append(("Output", "Window > " + window, "could not be chosen"))
+        else:
+            sweep.table.append(("Workspace", "Analysis > Run Model...", "could not be chosen"))
+    except AssertionError as stopped:
+        if sweep.program.alive():
+            sweep.program.shot("where-the-sweep-stopped")
+        sweep.table.append(("", "the sweep", f"stopped: {stopped}"))
+    finally:
+        sweep.program.clean_up()
+    faults = sweep.report()
+    for fault in faults:
+        print("FAILED: " + fault, file=sys.stderr)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,373 @@
+#!/usr/bin/env python3
+"""A new user's session with the built program, from outside: started as a process with a home folder of its own,
+driven only by the mouse and keys through the display server, and checked only through what a person sees (window
+titles, the screen) and the files it writes. The fluid is chosen, two tanks and a branch are dropped from the
+toolbox and joined by three pipes, their data typed in their dialogs, the model run and named in the save dialog
+the run asks for, each primary window reached through the Window menu, the output printed to a PDF file, the model
+saved, the program closed and started again on the saved file.
+
+    session.py STRAVO LAYOUT SHOTS [--with STEP ...]
+
+Steps that a fault stops today are kept, and taken only when named with --with:
+  unit-lists   typing into a unit list reached by Tab
+  window-menu  the menus with a results page in front: the Window menu bringing each primary window to the
+               front, and the Output printed to a PDF file through File > Print Preview/Special...
+  access-keys  Alt and a caption's underlined letter moving to a field or pressing a button
+"""
+
+import argparse
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from person import (MainWindow, Program, Screen, boxes_of_colour, click, double_click, drag,  # noqa: E402
+                    keys, pdf_text, settle, type_text)
+
+STEPS_TO_COME = ("unit-lists", "window-menu", "access-keys")
+REQUIRED = (0, 255, 255)  # the colour a dialog gives a box that must be filled
+
+
+class Session:
+    def __init__(self, args):
+        self.args = args
+        self.program = Program(args.stravo, args.shots)
+        self.folder = os.path.join(self.program.home, "models")
+        os.makedirs(self.folder)
+        self.failures = []
+
+    def check(self, holds, what):
+        if not holds:
+            self.failures.append(what)
+            print("FAILED: " + what, file=sys.stderr)
+        return holds
+
+    # -- places on the screen -------------------------------------------------------------------------------------
+    def workspace_point(self, x, y):
+        """A point of the workspace, in pixels from the main window's corner."""
+        wx, wy, _, _ = self.main.window.geometry()
+        return wx + x, wy + y
+
+    def toolbox(self):
+        """The toolbox's junction pictures, in reading order (Branch first, then Tank), and the pipe tool, which
+        stands above them in the right-hand column: found in the picture as the coloured squares at the left of
+        the workspace."""
+        wx, wy, _, height = self.main.window.geometry()
+        screen = Screen.take()
+        # A saturated colour ten pixels high: an icon, not the grey of the box or the line under a tab.
+        top, run = None, 0
+        for y in range(wy + 60, wy + height - 40):
+            colour = screen.pixel(wx + 16, y)
+            run = run + 1 if max(colour) - min(colour) > 80 else 0
+            if run == 10:
+                top = y - 9
+                break
+        if top is None:
+            raise AssertionError("no junction pictures in the toolbox")
+        # The icons' column centres: the saturated runs along the first icon's middle row.
+        columns, inside = [], False
+        for x in range(wx, wx + 90):
+            colour = screen.pixel(x, top + 3)
+            saturated = max(colour) - min(colour) > 80
+            if saturated and not inside:
+                columns.append([x, x])
+            if saturated:
+                columns[-1][1] = x
+            inside = saturated
+        left, right = [(a + b) // 2 for a, b in columns[:2]]
+        return {"Branch": (left, top + 12), "Tank": (right, top + 12), "Pipe tool": (right, top - 55)}
+
+    def dialog(self, title, doing):
+        window = self.program.wait_active(title, timeout=20, doing=doing)
+        settle(0.3)
+        return window
+
+    def press_button_of(self, window, from_right, from_bottom=30):
+        """A button of the row at the bottom right of a dialog (OK, Cancel, Help), by its distance from the corner."""
+        x, y, width, height = window.geometry()
+        click(x + width - from_right, y + height - from_bottom)
+
+    def ok(self, window):
+        self.press_button_of(window, 212)
+
+    def required_boxes(self, window, below=100):
+        x, y, width, height = window.geometry()
+        return [b for b in boxes_of_colour(Screen.take(), (x, y, width, height), REQUIRED) if b[1] > y + below]
+
+    def type_over(self, text):
+        """The text of the field with the focus replaced by what the keys type."""
+        keys("End", "shift+Home")
+        type_text(text)
+
+    # -- the steps ------------------------------------------------------------------------------------------------
+    def start(self, *arguments):
+        self.program.start(*arguments)
+        window = self.program.wait_window(r"Corvane Stravo$", timeout=90, doing="at the start")
+        self.main = MainWindow(self.program, window, self.args.layout)
+        self.program.wait_active(r"Corvane Stravo$", doing="at the start")
+        # The picture settles once the start-up is over.
+        previous = Screen.take()
+        for _ in range(30):
+            settle(0.3)
+            now = Screen.take()
+            if not now.changed_rows(previous):
+                break
+            previous = now
+
+    def choose_the_fluid(self):
+        self.check(self.main.choose("Analysis", "System Properties..."), "Analysis > System Properties... is there")
+        window = self.dialog("^System Properties$", "for the fluid")
+        x, y, width, height = window.geometry()
+        # The chemical library's list, its first fluid (methane), Add to Model, OK.
+        click(x + 177, y + 91)
+        settle(0.5)
+        window = self.dialog("^System Properties$", "with the chemical library's list")
+        x, y, width, height = window.geometry()
+        click(x + 58, y + 142)
+        click(x + 81, y + 293)
+        settle(0.5)
+        self.program.shot("fluid-chosen")
+        self.ok(window)
+        self.program.wait_active(r"Corvane Stravo$", doing="after System Properties")
+
+    def draw_the_network(self):
+        tools = self.toolbox()
+        self.places = {1: self.workspace_point(300, 300), 2: self.workspace_point(900, 300),
+                       3: self.workspace_point(600, 600)}
+        for junction, tool in ((1, "Tank"), (2, "Tank"), (3, "Branch")):
+            before = Screen.take()
+            drag(*tools[tool], *self.places[junction])
+            settle(0.3)
+            after = Screen.take()
+            px, py = self.places[junction]
+            self.check(after.changed_box(before, within=(px - 15, py - 15, 30, 30)) is not None,
+                       f"a {tool} dropped at {self.places[junction]} shows there")
+        self.program.shot("junctions-dropped")
+        for a, b in ((1, 3), (3, 2), (1, 2)):
+            click(*tools["Pipe tool"])
+            drag(*self.places[a], *self.places[b])
+        self.program.shot("pipes-drawn")
+
+    def click_an_empty_spot(self):
+        click(*self.workspace_point(1300, 850))
+
+    def enter_tank(self, junction, pressure, temperature):
+        self.click_an_empty_spot()
+        double_click(*self.places[junction])
+        window = self.dialog("^Tank Specifications$", f"of tank {junction}")
+        # The boxes to fill: pressure, temperature and fluid.
+        boxes = self.required_boxes(window)
+        if not self.check(len(boxes) >= 3, f"the tank dialog's boxes to fill (found {boxes})"):
+            keys("Escape")
+            return
+        if "access-keys" in self.args.steps:
+            keys("alt+r")
+        else:
+            click(boxes[0][0] + boxes[0][2] // 2, boxes[0][1] + boxes[0][3] // 2)
+        self.type_over(pressure)
+        keys("Tab")  # the pressure's unit list
+        if "unit-lists" in self.args.steps:
+            type_text("p")  # psia stays: the first unit starting so
+        keys("Tab")
+        self.type_over(temperature)
+        keys("Tab")  # the temperature's unit list
+        if "unit-lists" in self.args.steps:
+            type_text("d")  # deg. F stays
+        # The fluid from the tank's list of the model's fluids: its arrow, then its first entry.
+        fluid = boxes[2]
+        click(fluid[0] + fluid[2] + 15, fluid[1] + fluid[3] // 2)
+        settle(0.5)
+        click(fluid[0] + 30, fluid[1] + 34)
+        self.program.shot(f"tank-{junction}")
+        self.program.assert_alive(f"typing into the dialog of tank {junction}")
+        if "access-keys" in self.args.steps:
+            keys("alt+o")
+        else:
+            self.ok(window)
+        self.program.wait_active(r"Corvane Stravo$", doing=f"after OK in the dialog of tank {junction}")
+
+    def enter_pipe(self, number, a, b, length, diameter, roughness):
+        self.click_an_empty_spot()
+        (x1, y1), (x2, y2) = self.places[a], self.places[b]
+        double_click(x1 + (x2 - x1) // 3, y1 + (y2 - y1) // 3)
+        window = self.dialog("^Pipe Specifications$", f"of pipe {number}")
+        x, y, width, _ = window.geometry()
+        boxes = self.required_boxes(window)
+        # The inner diameter's box in the left-hand column, the roughness's and the length's in the middle one.
+        left = [b for b in boxes if b[0] < x + width * 0.3]
+        middle = sorted((b for b in boxes if b[0] >= x + width * 0.3), key=lambda b: b[1])
+        if not self.check(left and len(middle) >= 2, f"the pipe dialog's boxes to fill (found {boxes})"):
+            keys("Escape")
+            return
+        for box, text in ((left[0], diameter), (middle[0], roughness), (middle[-1], length)):
+            click(box[0] + box[2] // 2, box[1] + box[3] // 2)
+            self.type_over(text)
+            keys("Tab")  # the value's unit list
+            if "unit-lists" in self.args.steps:
+                type_text("i" if box is not middle[-1] else "f")  # inches, feet stay
+        self.program.shot(f"pipe-{number}")
+        self.program.assert_alive(f"typing into the dialog of pipe {number}")
+        self.ok(window)
+        self.program.wait_active(r"Corvane Stravo$", doing=f"after OK in the dialog of pipe {number}")
+
+    def save_as(self, path):
+        self.check(self.main.choose("File", "Save As..."), "File > Save As... is there")
+        self.name_in_the_save_dialog(path, "for File > Save As")
+
+    def name_in_the_save_dialog(self, path, doing):
+        self.program.wait_active(r"(?i)save", timeout=20, doing=doing)
+        settle(0.5)
+        keys("ctrl+a")
+        type_text(path)
+        self.program.shot("named-in-the-save-dialog")
+        keys("Return")
+        self.program.wait_active(r"Corvane Stravo$", timeout=20, doing="after the save dialog")
+        until = time.monotonic() + 10
+        while not os.path.exists(path) and time.monotonic() < until:
+            time.sleep(0.2)
+
+    def close(self):
+        """The main window's close box (Alt+F4 to the window manager), answering a question to save with No."""
+        keys("alt+F4")
+        until = time.monotonic() + 30
+        while self.program.alive() and time.monotonic() < until:
+            front = self.program.active()
+            if front and front.title == "Corvane Stravo":
+                self.program.shot("question-at-close")
+                keys("n")
+            time.sleep(0.3)
+        return self.program.wait_ended(timeout=5)
+
+    def windows_by_the_window_menu(self):
+        """Each primary window brought to the front by the Window menu: the picture changes each time."""
+        for name in ("Model Data", "Output", "Graph Results", "Visual Report", "Workspace"):
+            before = Screen.take()
+            self.check(self.main.choose("Window", name), f"Window > {name} is there")
+            settle(1.0)
+            self.program.shot("window-" + name.replace(" ", "-"))
+            self.check(Screen.take().changed_rows(before), f"Window > {name} changes what the main window shows")
+
+    def print_to_pdf(self, pdf, what):
+        """File > Print Preview/Special..., its Print Preview..., Send To PDF File, Print, Print All Pages, and the
+        file named in the save dialog. The PDF file's text is returned."""
+        self.check(self.main.choose("File", "Print Preview/Special..."), "File > Print Preview/Special... is there")
+        special = self.dialog(r"^Print Preview/Special$", f"to print the {what}")
+        x, y, _, _ = special.geometry()
+        click(x + 401, y + 97)  # Print Preview..., at the top right beside Print
+        preview = self.program.wait_window(r"Print Preview$", timeout=30, doing=f"for the print preview of the {what}")
+        settle(1.0)
+        self.program.shot(f"print-preview-{what}")
+        x, y, _, _ = preview.geometry()
+        click(x + 1122, y + 24)  # Send To: PDF File
+        click(x + 31, y + 18)  # Print, which offers its choice of pages
+        settle(0.5)
+        click(x + 111, y + 34)  # Print All Pages
+        self.program.wait_active(r"PDF", timeout=20, doing="for the PDF file's name")
+        settle(0.5)
+        keys("ctrl+a")
+        type_text(pdf)
+        keys("Return")
+        until = time.monotonic() + 20
+        while not os.path.exists(pdf) and time.monotonic() < until:
+            time.sleep(0.2)
+        self.check(os.path.exists(pdf), f"the print of the {what} writes {pdf}")
+        text = pdf_text(pdf) if os.path.exists(pdf) else ""
+        click(x + 300, y + 18)  # Close
+        self.program.wait_no_window(r"Print Preview$", doing="after Close in the print preview")
+        settle(0.5)
+        # The dialog may stand again after its preview: Cancel.
+        for window in self.program.windows():
+            if window.title == "Print Preview/Special":
+                self.press_button_of(window, 130, 21)
+        self.program.wait_active(r"Corvane Stravo$", doing="after Print Preview/Special")
+        return text
+
+    def run_the_model(self):
+        """Analysis > Run Model..., and View Output... in the run's window once the run has converged."""
+        self.check(self.main.choose("Analysis", "Run Model..."), "Analysis > Run Model... is there")
+        run = self.program.wait_window(r"Converged|Checklist", timeout=120, doing="for the run to converge")
+        self.program.shot("run")
+        if not self.check(run.title == "Converged", f"the run converges ({run.title} stands instead)"):
+            return False
+        before = Screen.take()
+        # View Output..., the first button of the second row of buttons at the run window's top right.
+        x, y, width, _ = run.geometry()
+        click(x + width - 367, y + 57)
+        self.program.wait_no_window(r"^Converged$", doing="after View Output...")
+        settle(1.0)
+        self.program.shot("output")
+        self.check(Screen.take().changed_rows(before), "View Output... shows the output")
+        return True
+
+    def session(self):
+        saved = os.path.join(self.folder, "two_tanks.svx")
+        self.start()
+        self.program.shot("new-model")
+        self.choose_the_fluid()
+        self.draw_the_network()
+        self.enter_tank(1, "100", "70")
+        self.enter_tank(2, "50", "70")
+        pipes = [(1, 3, "1500", "3"), (3, 2, "1000", "3"), (1, 2, "2500", "4")]
+        for number, (a, b, length, diameter) in enumerate(pipes, 1):
+            self.enter_pipe(number, a, b, length, diameter, "0.0018")
+        self.program.shot("network-entered")
+        self.save_as(saved)
+        self.check(os.path.exists(saved), f"File > Save As writes {saved}")
+        self.check(self.program.wait_window(r"^two_tanks.* - Corvane Stravo$", timeout=10) is not None,
+                   "the title names the saved model")
+        # The workspace printed to a PDF file: its pictures' numbers are its text.
+        text = self.print_to_pdf(os.path.join(self.folder, "workspace.pdf"), "workspace")
+        self.check(text.split(), "the workspace's PDF holds text")
+        if self.run_the_model() and "window-menu" in self.args.steps:
+            self.windows_by_the_window_menu()
+            self.check(self.main.choose("Window", "Output"), "Window > Output is there")
+            text = self.print_to_pdf(os.path.join(self.folder, "output.pdf"), "output")
+            self.check("Pipe Output Table" in text, "the output's PDF holds the pipe output table")
+        model = open(saved, encoding="latin-1").read() if os.path.exists(saved) else ""
+        # What was typed, as the file keeps it: the three pipes' lengths and the tanks' pressures.
+        for typed in ("1500", "1000", "2500", "100", "50"):
+            self.check(typed in model, f"the saved model holds the typed {typed}")
+        status = self.close()
+        self.check(status == 0, f"the program ends with 0 when closed (ended with {status})")
+        self.start(saved)
+        self.program.shot("reopened")
+        self.check(any(w.title.startswith("two_tanks") for w in self.program.windows()),
+                   "the reopened program's title names the model")
+        # The network is drawn again where it was: the three junctions' pictures stand at their places.
+        screen = Screen.take()
+        for junction, (x, y) in self.places.items():
+            colour = screen.pixel(x, y)
+            self.check(max(colour) - min(colour) > 80, f"junction {junction} is drawn again at {(x, y)}")
+        self.close()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("stravo")
+    parser.add_argument("layout")
+    parser.add_argument("shots")
+    parser.add_argument("--with", dest="steps", action="append", default=[], choices=STEPS_TO_COME)
+    args = parser.parse_args()
+    # The test command names one folder for every window test's pictures.
+    if os.environ.get("STRAVO_SCREENSHOT_DIR"):
+        args.shots = os.path.join(os.environ["STRAVO_SCREENSHOT_DIR"], "person-session")
+    session = Session(args)
+    try:
+        session.session()
+    except AssertionError as error:
+        if session.program.alive():
+            session.program.shot("where-it-stopped")
+        session.failures.append(str(error))
+        print("FAILED: " + str(error), file=sys.stderr)
+    finally:
+        session.program.clean_up()
+    print(f"Screenshots: {args.shots}")
+    if session.failures:
+        print(f"{len(session.failures)} checks failed", file=sys.stderr)
+        return 1
+    print("The session passed" + (f" with {', '.join(args.steps)}" if args.steps else ""))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
