@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/junctions/JunctionPreferences.h"
+#include "model/pipes/PipeLabelLinks.h"
 #include "model/pipes/Preferences.h"
 #include "workspace/CAnnotateMgr.h"
 #include "workspace/WorkspaceActions.h"
@@ -84,6 +85,7 @@ void SetWorkspaceZoom(int32_t oldPercent, int32_t newPercent) {
     (void)oldPercent;
     if (newPercent < 1) return;
     WORKMOD::WorkspaceState().WorkspaceView.Zoom = static_cast<float>(newPercent) / 100.0f;
+    if (PipeLabelSurface* measure = PipeLabelSurfaceLink::get()) measure->SetZoom(WORKMOD::WorkspaceState().WorkspaceView.Zoom);
     if (WorkspaceActions* a = actions()) a->SizeWorkspace();
     RelayoutWorkspaceAfterZoom();
     if (WORKMOD::WorkspaceState().NumSelectedPipes == 1 && WORKMOD::WorkspaceState().NumSelectedJcts == 0 && WORKMOD::WorkspaceState().NumSelectedAnnotations == 0)
@@ -98,7 +100,12 @@ void RelayoutWorkspaceAfterZoom() {
         if (jct(j) && jct(j)->ImageIndex > 0) a->MoveJctPicture(j);
         a->UpdateJctLabelPosition(j);
     }
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) a->UpdatePipeLabelPosition(p);
+    // A label in its own place keeps it; one in the default place is set again beside its line for the new zoom.
+    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
+        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+        if (pipe.WSLabelDefaultLocation) pipe.UpdateLabel(true);
+        a->UpdatePipeLabelPosition(p);
+    }
     a->UpdateObjectLabels(0, 0);
     a->UpdateWorkspaceGraphics(0, 0, 0, true, false);
 }

@@ -74,16 +74,12 @@ const std::map<std::string, std::string>& stillUnreadable() {
     static const std::map<std::string, std::string> forms = {
         {"InputForm", "values without captions, cut text"},
         {"PipeForm", "values without captions, option buttons without captions"},
-        {"CheckValveForm", "cut text"},
         {"HexForm", "values without captions"},
         {"OutputPreferenceForm", "values without captions"},
         {"GraphDataForm", "cut text"},
-        {"EnergyCostForm_Sample", "cut text"},
         {"WorkspacePreferenceForm", "option buttons without captions, values without captions, cut text"},
-        {"PipeSegmentForm", "values without captions"},
         {"AddLossPipeForm", "values without captions"},
         {"CurveFitConfigurationForm_ValveLoss", "values without captions"},
-        {"MaterialEditForm", "values without captions"},
         {"PopupDisplayForm", "shows nothing"},
     };
     return forms;

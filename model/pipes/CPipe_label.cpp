@@ -91,20 +91,20 @@ void CPipe::UpdateLabel(bool /*UpdateLocation*/) {
     std::string text = ShowNameNum != 0 ? std::string() : LabelText;
     const float x1 = Xwksp(1), y1 = Ywksp(1), xn = XEnd(), yn = YEnd();
     const float length = std::sqrt((x1 - xn) * (x1 - xn) + (y1 - yn) * (y1 - yn));
+    const auto* surface = PipeLabelSurfaceLink::get();
+    const float zoom = surface && surface->Zoom() > 0 ? surface->Zoom() : 1.0f;
     if (length == 0) {
         LabelText = "P" + number;
         LabelX = 0;
-        LabelY = -textHeight(LabelText, font);
+        LabelY = -textHeight(LabelText, font) / zoom;
         WSLabelDefaultLocation = true;
         return;
     }
     const float c = (xn - x1) / length;
     const float s = (y1 - yn) / length;
     const bool symbols = prefs.FlowDirectionSymbol != 0;
-    const auto* surface = PipeLabelSurfaceLink::get();
-    const float zoom = surface ? surface->Zoom() : 1.0f;
     const float twips = surface ? surface->TwipsPerPixel() : kDefaultTwipsPerPixel;
-    const float h = (prefs.PipeThickness * zoom + (symbols ? 8.0f : 2.0f)) * twips / 2;
+    const float h = (prefs.PipeThickness * zoom + (symbols ? 8.0f : 2.0f)) * twips / 2 / zoom;
 
     std::string mark;
     if (!symbols) {
@@ -133,8 +133,10 @@ void CPipe::UpdateLabel(bool /*UpdateLocation*/) {
     const bool closed = closedSymbols && (SpecialCondition() == 1 || ((secondKind || c == 0) && SpecialCondition() == 2));
     if (closed) text += prefs.ClosedSymbolPipes;
 
-    const float w = textWidth(text, font);
-    const float ht = textHeight(text, font);
+    // Text keeps its size on screen at any zoom, so its room around the line is in workspace units the screen's
+    // measure over the zoom: measured at 100% only, a label zoomed out stood on its line.
+    const float w = textWidth(text, font) / zoom;
+    const float ht = textHeight(text, font) / zoom;
     const int16_t count = NumVerticies();
     const int16_t k = static_cast<int16_t>(count / 2 + 1);
     float left = 0, top = 0;
@@ -169,7 +171,7 @@ void CPipe::UpdateLabel(bool /*UpdateLocation*/) {
         left = y1 < yn ? mx + h : mx - w - h;
         top = (y1 + yn) / 2 - ht / 2;
     }
-    if (closedSymbols && SpecialCondition() == 1) left += textWidth(prefs.ClosedSymbolPipes, font);
+    if (closedSymbols && SpecialCondition() == 1) left += textWidth(prefs.ClosedSymbolPipes, font) / zoom;
     LabelX = left - XCenter();
     LabelY = top - YCenter();
 }

@@ -22,6 +22,8 @@ public:
     virtual float TextHeight(const std::string& text, const PipeLabelFont& font) const = 0;
     virtual float Zoom() const = 0;
     virtual float TwipsPerPixel() const = 0;
+    // The workspace tells its zoom as the user zooms; a surface without a zoom ignores it.
+    virtual void SetZoom(float) {}
 };
 
 // The main window's goal seek and control state.

@@ -179,6 +179,17 @@ private:
     int16_t savedCount_;
 };
 
+// A junction with several pipes on a side (a branch) names every one of them, in connection order.
+TEST_F(LossControls, EveryConnectedPipeIsNamedOnItsSide) {
+    working(6);
+    dialog.FormJctObj->AddPipe(7, false, true);   // entering
+    dialog.FormJctObj->AddPipe(-8, false, true);  // leaving
+    dialog.FormJctObj->AddPipe(-9, false, true);  // leaving
+    Junction::ShowConnectedPipes(dialog, false);
+    EXPECT_EQ(dialog.LBL_ConnectedPipe[0].caption(), "7");
+    EXPECT_EQ(dialog.LBL_ConnectedPipe[1].caption(), "8, 9");
+}
+
 TEST_F(DiameterPicking, TheChosenDiameterGoesIntoTheCellInTheTablesUnit) {
     working(8);
     Units::FillDiameterUnitsList(dialog.CMB_MultiplierDiameterUnits);

@@ -423,12 +423,15 @@ void ShowConnectedPipes(JunctionDialog& dialog, bool baseAreaLabel) {
     if (!dialog.FormJctObj) return;
     Form& form = dialog.DialogForm();
     const CJctCommon& j = *dialog.FormJctObj;
-    std::string in = "None", out = "None";
-    for (int16_t p = 1; p <= 2 && p <= j.NumberOfPipes(); ++p) {
+    // Every connected pipe on its side: a branch may have several of each, and showing the first alone hid the rest.
+    std::string in, out;
+    for (int16_t p = 1; p <= j.NumberOfPipes(); ++p) {
         const int16_t n = j.PipeNumber(p);
-        if (n > 0 && in == "None") in = std::to_string(n);
-        if (n < 0 && out == "None") out = std::to_string(-n);
+        std::string& side = n > 0 ? in : out;
+        if (n != 0) side += (side.empty() ? "" : ", ") + std::to_string(n > 0 ? n : -n);
     }
+    if (in.empty()) in = "None";
+    if (out.empty()) out = "None";
     if (auto* label = named<platform::ui::Label>(form, "LBL_ConnectedPipe", 0)) label->setCaption(in);
     if (auto* label = named<platform::ui::Label>(form, "LBL_ConnectedPipe", 1)) label->setCaption(out);
     if (baseAreaLabel) UpdateBaseAreaLabel(dialog);

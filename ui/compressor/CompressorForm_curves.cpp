@@ -236,6 +236,8 @@ void CompressorForm::ShowCurveDisplay(int part) {
                 GRAPHICS::PlotCurveFitLine(g, j == 0 ? config->CurveFitType : config->EffCurveFitType, n, constants,
                                            xMax, xMin, points, false, endOfCurve);
             }
+            // Measured points are marked; a fitted curve is a plain line, its hundred points marked read as a band.
+            g.GraphStyle = rawCurve && raw ? platform::graph::kStyleLinesAndSymbols : platform::graph::kStyleLines;
             g.LabelXFormat = GRAPHICS::GetAxisNumberFormat(maxX);
             g.DrawMode(platform::graph::kDrawDraw);
             TAB_Curve.setTabVisible(j, true);

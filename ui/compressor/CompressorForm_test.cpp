@@ -506,6 +506,7 @@ TEST_F(CompressorFormTest, ConstantsGridAndGraphsShowTheCurrentConfiguration) {
     }
     EXPECT_EQ(form->GRA_Curve[0].LeftTitle, "dP (psid)");
     EXPECT_EQ(form->GRA_Curve[0].BottomTitle, "Q (ft3/sec)");
+    EXPECT_EQ(form->GRA_Curve[0].GraphStyle, platform::graph::kStyleLines);  // a fitted curve: no point marks
     EXPECT_FALSE(form->TAB_Curve.tab(1).visible);
     EXPECT_EQ(form->TAB_Curve.tab(0).caption, "  Pressure Rise  ");
 
@@ -523,6 +524,7 @@ TEST_F(CompressorFormTest, ConstantsGridAndGraphsShowTheCurrentConfiguration) {
     form->GRA_Curve[1].ThisSet(1);
     form->GRA_Curve[1].ThisPoint(2);
     EXPECT_FLOAT_EQ(static_cast<float>(form->GRA_Curve[1].GraphData()), 60.0f);
+    EXPECT_EQ(form->GRA_Curve[1].GraphStyle, platform::graph::kStyleLinesAndSymbols);  // measured points marked
 
     // No configuration: five zero constants in each section.
     modelCompressor().ClearConfigs();

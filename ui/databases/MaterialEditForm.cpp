@@ -62,6 +62,7 @@ std::string readOnlyText(const std::string& item, int16_t database) {
 
 MaterialEditForm::MaterialEditForm() : Form("MaterialEditForm", "Pipe Material Database") {
     LBL_MSTHeader.setCaption("&Pipe Materials, Sizes and Types:");
+    LBL_Summary.setCaption("Material Summary:");
     LBL_DBInternalColor.setCaption("Corvane Internal Database (Read-Only)");
     LBL_DBExternalColor.setCaption("External Database (Read-Only)");
     LBL_DBLocalUserColor.setCaption("Local User Database");

@@ -35,6 +35,8 @@ public:
     platform::ui::Label LBL_MSTHeader{this, "LBL_MSTHeader"};
     platform::ui::TreeView TVW_Materials{this, "TVW_Materials"};
     platform::ui::ImageList IML_Materials{this, "IML_Materials"};
+    // The chosen material's summary under its caption.
+    platform::ui::Label LBL_Summary{this, "LBL_Summary"};
     platform::ui::ListBox LST_Summary{this, "LST_Summary"};
     platform::ui::CommandButton BTN_New{this, "BTN_New"};
     platform::ui::CommandButton BTN_Edit{this, "BTN_Edit"};

@@ -80,6 +80,19 @@ void paragraph(PrintControl& c, const std::string& text) {
     c.Paragraph(text);
 }
 
+// The room a section title (a blank line and the title) and the first rows under it need, as lines of the
+// table's pitch: a grid's gap, header and two rows; a list's first two lines. A title printed without it would
+// stand alone at the page foot, its table on the next page.
+double titleWithStart(const PrintControl& c, int headerLines, bool grid) {
+    const double h = c.TextHeight("A"), pitch = 1.25 * h;
+    return 2.0 * h + (grid ? (1.0 + headerLines + 2.0 + 1.0) * pitch : 3.0 * h);
+}
+
+void keepTitleWithStart(PrintControl& c, int headerLines, bool grid) {
+    const double room = c.PaperHeight() - c.MarginBottom() - c.CurrentY();
+    if (titleWithStart(c, headerLines, grid) > room) c.NewPage();
+}
+
 void sectionTitle(PrintControl& c, const std::string& name) {
     paragraph(c, "");
     c.FontUnderline(true);
@@ -133,6 +146,16 @@ private:
     }
 
     void table(const Grid& grid) { PrintGridTable(c_, grid, CountHeaderLines(grid), !t_.PrintIgnoreEmpty); }
+    void titledTable(const std::string& name, const Grid& grid) {
+        keepTitleWithStart(c_, CountHeaderLines(grid), true);
+        sectionTitle(c_, name);
+        table(grid);
+    }
+    void titledList(const std::string& name, const ListBox& list) {
+        keepTitleWithStart(c_, 0, false);
+        sectionTitle(c_, name);
+        PrintListSection(c_, list);
+    }
 
     void general(int i) {
         if (!w_.sectionUse(0, i)) return;
@@ -152,8 +175,7 @@ private:
             PrintListSection(c_, *s.List1);
         } else if (s.Grid1 != nullptr) {
             beginSection();
-            sectionTitle(c_, name);
-            table(*s.Grid1);
+            titledTable(name, *s.Grid1);
         }
     }
 
@@ -163,8 +185,7 @@ private:
         if (s.List1 != nullptr) {
             if (!tabExists(w_, 1, i)) return;
             beginSection();
-            sectionTitle(c_, w_.sectionName(1, i));
-            PrintListSection(c_, *s.List1);
+            titledList(w_.sectionName(1, i), *s.List1);
             return;
         }
         if (s.Grid1 == nullptr) return;
@@ -177,11 +198,13 @@ private:
         }
         if (!tabExists(w_, 1, i)) return;
         beginSection();
-        if (isOutput_ && i == 1)
+        if (isOutput_ && i == 1) {
+            keepTitleWithStart(c_, CountHeaderLines(*s.Grid1), true);
             internalPipeTitle(c_, t_.ShownInternalPipeNumber, t_.ShownInternalPipeName);
-        else
-            sectionTitle(c_, w_.sectionName(1, i));
-        table(*s.Grid1);
+            table(*s.Grid1);
+        } else {
+            titledTable(w_.sectionName(1, i), *s.Grid1);
+        }
     }
 
     void allInternalPipeResults(const Grid& grid) {
@@ -189,7 +212,7 @@ private:
         const int chosen = pipes.ChosenPipe();
         for (int entry = 0; entry < pipes.PipeCount(); ++entry) {
             pipes.ChoosePipe(entry);
-            if (IsNearPageEnd(c_, 4)) c_.NewPage();
+            keepTitleWithStart(c_, CountHeaderLines(grid), true);
             internalPipeTitle(c_, pipes.PipeNumber(entry), pipes.PipeName(entry));
             table(grid);
         }
@@ -207,12 +230,10 @@ private:
                 const SectionControls s = w_.sectionControls(2, i);
                 if (s.List1 != nullptr) {
                     beginSection();
-                    sectionTitle(c_, key);
-                    PrintListSection(c_, *s.List1);
+                    titledList(key, *s.List1);
                 } else if (s.Grid1 != nullptr) {
                     beginSection();
-                    sectionTitle(c_, key);
-                    table(*s.Grid1);
+                    titledTable(key, *s.Grid1);
                 }
                 break;
             }
@@ -229,8 +250,7 @@ private:
             const SectionControls s = w_.sectionControls(3, i);
             if (s.List1 == nullptr) continue;
             beginSection();
-            sectionTitle(c_, w_.sectionName(3, i));
-            PrintListSection(c_, *s.List1);
+            titledList(w_.sectionName(3, i), *s.List1);
         }
         w_.unloadSpecialSections();
     }

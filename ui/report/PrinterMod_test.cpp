@@ -344,6 +344,33 @@ TEST_F(PrinterModTest, SectionsSkipNoWarningsAndStartNewPagesWhenAsked) {
     }
 }
 
+// Wherever the text before it ends, a section's title shares its page with the table's first row or the list's
+// first line: a title alone at a page foot reads as belonging to nothing.
+TEST_F(PrinterModTest, ASectionTitleIsNeverLeftAloneAtAPageFoot) {
+    for (const bool grid : {true, false}) {
+        for (int lines = 40; lines <= 75; ++lines) {
+            FakeTableWindow window;
+            std::vector<std::string> filler;
+            for (int n = 1; n <= lines; ++n) filler.push_back("Line " + std::to_string(n));
+            window.addList(0, "General", filler);
+            if (grid) window.addGrid(2, "Tank Summary", {{"Jct", "Level\r\n(feet)"}, {"4", "FIRSTROW"}, {"5", "2.5"}});
+            else window.addList(3, "Tank Summary", {"FIRSTROW", "second line"});
+            around.output = tw(&window);
+            PrinterForm& form = build(PrinterMod::kOutput);
+            const std::string pdf = writePdf(form, "orphan.pdf");
+            int titlePage = 0, rowPage = 0;
+            for (int page = 1; page <= pdfPageCount(pdf); ++page) {
+                const std::string text = pdfText(pdf, page, page);
+                if (text.find("Tank Summary") != std::string::npos) titlePage = page;
+                if (text.find("FIRSTROW") != std::string::npos) rowPage = page;
+            }
+            ASSERT_NE(titlePage, 0) << lines;
+            EXPECT_EQ(titlePage, rowPage) << (grid ? "grid" : "list") << " after " << lines << " lines";
+            PrinterMod::UnloadPrinterForm();
+        }
+    }
+}
+
 TEST_F(PrinterModTest, OutputWithModelDataPrintsBothBannersAndNumbersAllPages) {
     FakeTableWindow input, output;
     modelDataGrid(input, 2);

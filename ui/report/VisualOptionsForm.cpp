@@ -7,6 +7,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/OutputControl.h"
+#include "files/OutputParameters.h"
 #include "files/VisualReportOptionFile.h"
 #include "files/databases/Databases.h"
 #include "foundation/AppGlobals.h"
@@ -437,7 +438,8 @@ void VisualOptionsForm::fillParameterLists() {
         list.Clear();
         std::vector<std::pair<std::string, int16_t>> rows;
         if (outputControlOnly) {
-            for (int16_t id : table.ids())
+            // A model whose Output Control lists nothing shows the program's default columns, and so does this.
+            for (int16_t id : OUTPUT::ShownTableIds(table, catalogue))
                 if (const COutputParam* p = catalogue.param(id); p && offered(id, excludedBegin, excludedEnd))
                     rows.emplace_back(p->OutputCtrlName, id);
         } else {

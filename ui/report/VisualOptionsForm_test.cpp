@@ -9,6 +9,7 @@
 
 #include "files/OutputControl.h"
 #include "files/OutputParamCatalogue.h"
+#include "files/OutputParameters.h"
 #include "files/VisualReportOptionFile.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/Version.h"
@@ -141,6 +142,32 @@ TEST_F(VisualOptions, AParameterTheOutputControlHidesIsDroppedAtTheNextCollectio
     EXPECT_EQ(rowOf(form.LST_PipeParams, 20), -1);
     form.BTN_Show.user().click();
     EXPECT_EQ(FilesState().VisualReportControl.PipeOutput, (ParameterIdList{1, {0, 9}}));
+}
+
+// A model that never chose its Output Control columns shows the default ones in the Output window; the
+// Output Control filter offers those, not nothing.
+TEST_F(VisualOptions, AnOutputControlWithoutChosenColumnsOffersItsDefaultColumns) {
+    FilesState().VisualReportControl.DisplayMode = 1;
+    FilesState().VisualReportControl.OutputFilter = 0;
+    FilesState().OutputControl.PipeTableParams.assign({});
+    FilesState().OutputControl.JctTableParams.assign({});
+    VisualOptionsForm form(report);
+    form.Show();
+    ASSERT_TRUE(form.OPT_ParamFilter[0].value());
+    const auto expected = [](const OutputOrderList& list, const OutputParamCatalogue& catalogue, const int16_t* left,
+                             size_t leftCount) {
+        std::vector<int32_t> ids;
+        for (int16_t id : OUTPUT::ShownTableIds(list, catalogue))
+            if (std::find(left, left + leftCount, id) == left + leftCount) ids.push_back(id);
+        return ids;
+    };
+    const int16_t pipeLeft[] = {56, 57, 114}, jctLeft[] = {31, 32, 40};
+    const std::vector<int32_t> pipes = expected(FilesState().OutputControl.PipeTableParams, FilesState().PipeOutputParams, pipeLeft, 3);
+    const std::vector<int32_t> jcts = expected(FilesState().OutputControl.JctTableParams, FilesState().JctOutputParams, jctLeft, 3);
+    ASSERT_FALSE(pipes.empty());
+    ASSERT_FALSE(jcts.empty());
+    EXPECT_EQ(ids(form.LST_PipeParams, false), pipes);
+    EXPECT_EQ(ids(form.LST_JctParams, false), jcts);
 }
 
 TEST_F(VisualOptions, ColourEntriesAreSortedAndDuplicatesRefused) {

@@ -104,10 +104,17 @@ bool titleShown() {
 
 // Title and legend both default to the top-left corner; a legend left there would cover the title's start, so by
 // default it stands just below a title that has no place of its own.
+// Text at the very corner loses its first glyph's left edge to the window's border; the title and the legend stand
+// this many pixels in, at any zoom, until placed.
+float cornerMargin(const VisualForm& form) {
+    const float margin = 6.0f * static_cast<float>(platform::ui::screen().twipsPerPixelX());
+    return form.Zoom > 0.0f ? margin / form.Zoom : margin;
+}
+
 float defaultLegendTop(const VisualForm& form) {
     const VisualReportControlRecord& s = FilesState().VisualReportControl;
     const bool titleAtCorner = titleShown() && form.Title.Enabled && !(s.TitleLeft >= 0 && s.TitleTop >= 0);
-    return titleAtCorner ? form.Title.Height : 0.0f;
+    return titleAtCorner ? cornerMargin(form) + form.Title.Height : cornerMargin(form);
 }
 
 // The numbers of chosen parameters of the mode that have units (ids outside the catalogue skipped).
@@ -353,8 +360,8 @@ void BuildVRTitleAndLegend(VisualForm& form) {
         form.Title.Width = measuredWidth(caption, form.Title.Font) / form.Zoom;
         form.Title.Height = measuredHeight(caption, form.Title.Font) / form.Zoom;
         const bool placed = s.TitleLeft >= 0 && s.TitleTop >= 0;
-        form.Title.Left = placed ? s.TitleLeft : 0.0f;
-        form.Title.Top = placed ? s.TitleTop : 0.0f;
+        form.Title.Left = placed ? s.TitleLeft : cornerMargin(form);
+        form.Title.Top = placed ? s.TitleTop : cornerMargin(form);
         form.Title.Visible = true;
     }
 
@@ -421,7 +428,7 @@ void BuildVRTitleAndLegend(VisualForm& form) {
     form.Legend.Width = Wl / zoom;
     form.Legend.Height = (Hl + M) / zoom;
     const bool placed = s.LegendLeft >= 0 && s.LegendTop >= 0;
-    form.Legend.Left = placed ? s.LegendLeft : 0.0f;
+    form.Legend.Left = placed ? s.LegendLeft : cornerMargin(form);
     form.Legend.Top = placed ? s.LegendTop : defaultLegendTop(form);
 }
 
@@ -732,11 +739,11 @@ void drawReport(VisualForm& form, int32_t timeStep, bool scrolling) {
         }
     }
     if (titleShown()) {
-        form.Title.Left = s.TitleLeft >= 0 && s.TitleTop >= 0 ? s.TitleLeft : 0.0f;
-        form.Title.Top = s.TitleLeft >= 0 && s.TitleTop >= 0 ? s.TitleTop : 0.0f;
+        form.Title.Left = s.TitleLeft >= 0 && s.TitleTop >= 0 ? s.TitleLeft : cornerMargin(form);
+        form.Title.Top = s.TitleLeft >= 0 && s.TitleTop >= 0 ? s.TitleTop : cornerMargin(form);
     }
     if (s.showsUnitsInLegend() || s.hasColorMapOption(kColorMapInLegend)) {
-        form.Legend.Left = s.LegendLeft >= 0 && s.LegendTop >= 0 ? s.LegendLeft : 0.0f;
+        form.Legend.Left = s.LegendLeft >= 0 && s.LegendTop >= 0 ? s.LegendLeft : cornerMargin(form);
         form.Legend.Top = s.LegendLeft >= 0 && s.LegendTop >= 0 ? s.LegendTop : defaultLegendTop(form);
     }
     // The labels lie above the picture: drawn last, text blocks first, then the title and the legend.

@@ -278,8 +278,15 @@ TEST_F(VisualReport, TheTitleStandsAtTheCornerUntilPlaced) {
     GRAPHICS::BuildVisualReportLabels(form, false, -1);
     EXPECT_TRUE(form.Title.Visible);
     EXPECT_EQ(form.Title.Caption, "Steam Header");
-    EXPECT_EQ(form.Title.Left, 0.0f);
-    EXPECT_EQ(form.Title.Top, 0.0f);
+    // Clear of the window's edge, where the first glyph would lose its left side.
+    for (const float zoom : {0.1f, 1.0f}) {
+        form.Zoom = zoom;
+        GRAPHICS::BuildVisualReportLabels(form, false, -1);
+        const float pixel = static_cast<float>(platform::ui::screen().twipsPerPixelX());
+        EXPECT_GE(form.Title.Left * zoom, 3.0f * pixel) << zoom;  // a few pixels from the edge
+        EXPECT_GE(form.Title.Top * zoom, 3.0f * pixel) << zoom;
+        EXPECT_LE(form.Title.Left * zoom, 20.0f * pixel) << zoom;
+    }
     FilesState().VisualReportControl.TitleLeft = 400, FilesState().VisualReportControl.TitleTop = 700;
     GRAPHICS::DrawVisualReport(form, -1);
     EXPECT_EQ(form.Title.Left, 400.0f);

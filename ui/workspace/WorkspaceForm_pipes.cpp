@@ -181,6 +181,8 @@ void WorkspaceForm::FinishPipePoint(int shift, float x, float y, int16_t pipeInd
     WORKMOD::ReconnectPipes(pipeIndex);
     pipe.IsPipeDefined(false);
     if (PipesState().WorkspacePrefs.AutoAdjust) WORKMOD::CentrePipeEnds(pipeIndex);
+    // The label's text and place follow the finished line; without this a drawn pipe had no label until reopened.
+    pipe.UpdateLabel(true);
     if (WorkspaceModelLinks::Instance().IsShowObjectStatusChecked()) WORKMOD::UpdateAllPipeConnections();
     if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->MarkModelChanged();
     Surface.AutoRedraw(true);

@@ -1,5 +1,8 @@
 #include "ui/workspace/WorkspaceAtWorkTestSupport.h"
 #include "workspace/WorkspaceState.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/views/PipeLabelScreen.h"
+#include "workspace/WorkspaceModule.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +143,53 @@ TEST(PopupPlacement, TheFirstFittingPlaceWinsAndThePopupStaysOnTheScreen) {
         WorkspaceAtWork::PlacePopup(c.w, c.h, c.ax, c.ay, 10000, 8000, left, top);
         EXPECT_FLOAT_EQ(left, c.left) << c.ax << "," << c.ay;
         EXPECT_FLOAT_EQ(top, c.top) << c.ax << "," << c.ay;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using PipeLabels = workspaceworktest::AtWorkTest;
+
+// A pipe just drawn carries its label at once, as a reopened model does.
+TEST_F(PipeLabels, ADrawnPipeShowsItsLabelAtOnce) {
+    form->ToolboxPipeButtonState(2);
+    drag(1000, 1000, 4000, 1000);
+    ASSERT_EQ(PipeListState().NumPipes, 1);
+    const int16_t index = pipe(1).WSLabelIndex;
+    ASSERT_GT(index, 0);
+    ASSERT_TRUE(form->LBL_Objects.exists(index));
+    EXPECT_NE(form->LBL_Objects[index].caption().find("P1"), std::string::npos) << form->LBL_Objects[index].caption();
+    EXPECT_TRUE(form->LBL_Objects[index].visible());
+}
+
+// At every zoom a horizontal pipe's label stands wholly above its line and a vertical one's wholly beside it, in
+// screen twips, where the text keeps its size.
+TEST_F(PipeLabels, ALabelStandsBesideItsLineAtEveryZoom) {
+    PipeLabelScreen measure;
+    Link<PipeLabelSurface>::Scoped measuring{&measure};
+    const int16_t across = line(1, {{2000, 3000}, {8000, 3000}});
+    const int16_t down = line(2, {{12000, 1000}, {12000, 7000}});
+    for (const int16_t p : {across, down}) pipe(p).UpdateLabel(true);  // placed as an opened model's are, at 100%
+    for (const int percent : {25, 50, 100, 200}) {
+        WORKMOD::SetWorkspaceZoom(100, percent);
+        for (const int16_t p : {across, down}) {
+            const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+            const int16_t index = pipe.WSLabelIndex;
+            ASSERT_GT(index, 0);
+            const platform::ui::Label& label = form->LBL_Objects[index];
+            const PipeLabelFont font{pipe.WSLabelFontName, pipe.WSLabelFontSize, pipe.WSLabelFontBold, pipe.WSLabelFontItalic};
+            const float height = measure.TextHeight(label.caption(), font), width = measure.TextWidth(label.caption(), font);
+            if (p == across) {
+                EXPECT_LE(static_cast<float>(label.top()) + height, static_cast<float>(WORKMOD::ControlTwipsY(3000)) + 1)
+                    << percent << "%: the label runs over its line";
+            } else {
+                const float lineX = static_cast<float>(WORKMOD::ControlTwipsX(12000));
+                const float left = static_cast<float>(label.left());
+                EXPECT_TRUE(left >= lineX - 1 || left + width <= lineX + 1) << percent << "%: the label runs over its line";
+            }
+        }
     }
 }
 

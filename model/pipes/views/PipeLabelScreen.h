@@ -12,6 +12,7 @@ public:
     float TextHeight(const std::string& text, const PipeLabelFont& font) const override;
     // The workspace zoom; the workspace sets it as the user zooms.
     float Zoom() const override { return zoom; }
+    void SetZoom(float value) override { zoom = value > 0 ? value : 1.0f; }
     float TwipsPerPixel() const override;
 
     float zoom = 1;

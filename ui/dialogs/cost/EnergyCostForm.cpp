@@ -270,6 +270,9 @@ void EnergyCostForm::showCosts() {
         g.setTextMatrix(r, kTimeUnits, item->Dependent2Units);
         g.setTextMatrix(r, kTable, item->TimeScaleTable == "None" ? kNoTable : item->TimeScaleTable);
     }
+    // An opened database's names are as long as their writer made them: the columns take their width, as after an
+    // edit.
+    g.autoSize(0, kColumns - 1);
 }
 
 void EnergyCostForm::listTables() {

@@ -20,6 +20,7 @@
 #include "testsupport/UnitFamiliesBuilt.h"
 #include "platform/system/HtmlHelp.h"
 #include "units/Units.h"
+#include "platform/ui/Screen.h"
 #include "files/databases/DatabasesState.h"
 
 using namespace platform::ui;
@@ -161,7 +162,7 @@ TEST_F(EnergyCostFormTest, DuplicatesTakeTheFirstFreeNumber) {
 
 // Saved items carry the operation cost IDs per energy and per time, and the file reads back into the dialog.
 TEST_F(EnergyCostFormTest, SaveWritesTheCostIdsAndTheFileOpensAgain) {
-    newDatabase("Plant tariff", {{"Day", "0.12", "8", "20"}, {"Standby", "30", "", ""}});
+    newDatabase("Plant tariff", {{"Day", "0.12", "8", "20"}, {"Standby, nights and weekends", "30", "", ""}});
     form.GRD_EnergyCosts.setTextMatrix(2, EnergyCostForm::kPer, "Time");
     form.GRD_EnergyCosts.setTextMatrix(2, EnergyCostForm::kPerUnits, "hours");
     const std::string path = saveAs("plant.ecd");
@@ -195,6 +196,8 @@ TEST_F(EnergyCostFormTest, SaveWritesTheCostIdsAndTheFileOpensAgain) {
     EXPECT_EQ(g.textMatrix(1, EnergyCostForm::kStart), "8");
     EXPECT_EQ(g.textMatrix(2, EnergyCostForm::kPer), "Time");
     EXPECT_EQ(g.textMatrix(2, EnergyCostForm::kStart), "");
+    // The long name is read whole in its column, as on the page it was typed in.
+    EXPECT_GE(g.colWidth(EnergyCostForm::kName), screen().textWidth(g.textMatrix(2, EnergyCostForm::kName), g.font()));
     EXPECT_TRUE(reopened.IsSaved());
 }
 

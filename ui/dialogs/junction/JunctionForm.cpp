@@ -136,6 +136,8 @@ JunctionForm::JunctionForm(const JunctionFormLayout& layout)
     if (const int t = findTab("Status"); t >= 0) {
         LBL_Undefined.setContainer(&FRM_TabFolder[t]);
         LST_Undefined.setContainer(&FRM_TabFolder[t]);
+        // The undefined items are whole sentences ("4)   Delta Pressure to Reopen"): the list is wide enough for them.
+        pageLayouts_[t] = column({item(LBL_Undefined), item(LST_Undefined, 6000, 2400)});
     }
     LBL_Undefined.setCaption("Undefined Items:");
 

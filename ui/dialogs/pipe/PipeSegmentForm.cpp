@@ -14,6 +14,7 @@
 #include "workspace/WorkspaceEdit.h"
 #include "workspace/WorkspaceModule.h"
 #include "platform/system/HtmlHelp.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Screen.h"
 #include "ui/common/DialogLinks.h"
 #include "workspace/WorkspaceState.h"
@@ -50,6 +51,23 @@ PipeSegmentForm::PipeSegmentForm() : Form("PipeSegmentForm", "Pipe Segment Manag
     BTN_Cancel.setCancel(true);
     BTN_Help.setCaption("&Help");
     PIC_Pipe.Move(120, 120, 6000, 4500);
+    // Vertex handles are 1 on; the array's first member marks nothing and would stand alone under the buttons.
+    IMG_Handle[0].setVisible(false);
+    LBL_PipeNumberCaption.setCaption("Pipe:");
+    LBL_UpstreamJctCaption.setCaption("Upstream Junction:");
+    LBL_DownstreamJctCaption.setCaption("Downstream Junction:");
+    LBL_NumberSegmentsCaption.setCaption("Segments:");
+    // The drawing with what it shows beside it, the segment tools under it, the closing buttons last.
+    declareLayout(*this, column({row({item(PIC_Pipe, 6000, 4500),
+                                      column({field(LBL_PipeNumberCaption, LBL_PipeNumber),
+                                              field(LBL_UpstreamJctCaption, LBL_UpstreamJct),
+                                              field(LBL_DownstreamJctCaption, LBL_DownstreamJct),
+                                              field(LBL_NumberSegmentsCaption, LBL_NumberSegments), item(LBL_Vertex),
+                                              item(LBL_Segment)})}),
+                                 row({item(BTN_SplitSegment), item(BTN_MergeSegment), item(BTN_RemoveAll),
+                                      item(BTN_CreateSegments)}),
+                                 field(LBL_CreateSegments, CMB_CreateSegments), item(LBL_Notes),
+                                 buttons({&BTN_OK, &BTN_Cancel, &BTN_Help})}));
 
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
     on(Event::KeyDown, [this](EventArgs& e) {
@@ -166,7 +184,7 @@ void PipeSegmentForm::DrawPipeSegments() {
     }
     Drawing.ForeColor(lineColor_);
     FillAddSegmentsList();
-    LBL_NumberSegments.setCaption(std::to_string(n - 1));
+    LBL_NumberSegments.setCaption(std::to_string(std::max(n - 1, 0)));
     BTN_CreateSegments.setEnabled(selectedSegment_ != 0 && CMB_CreateSegments.enabled());
     BTN_SplitSegment.setEnabled(selectedSegment_ != 0 && n <= kMaxVertices - 1);
     BTN_RemoveAll.setEnabled(n > 2);

@@ -33,6 +33,11 @@ public:
     platform::ui::Label LBL_UpstreamJct{this, "LBL_UpstreamJct"};
     platform::ui::Label LBL_DownstreamJct{this, "LBL_DownstreamJct"};
     platform::ui::Label LBL_NumberSegments{this, "LBL_NumberSegments"};
+    // The captions of the pipe's number, its junctions and its segment count.
+    platform::ui::Label LBL_PipeNumberCaption{this, "LBL_PipeNumberCaption"};
+    platform::ui::Label LBL_UpstreamJctCaption{this, "LBL_UpstreamJctCaption"};
+    platform::ui::Label LBL_DownstreamJctCaption{this, "LBL_DownstreamJctCaption"};
+    platform::ui::Label LBL_NumberSegmentsCaption{this, "LBL_NumberSegmentsCaption"};
     platform::ui::Label LBL_Vertex{this, "LBL_Vertex"};
     platform::ui::Label LBL_Segment{this, "LBL_Segment"};
     platform::ui::Label LBL_Notes{this, "LBL_Notes"};
