@@ -35,6 +35,9 @@
 #include "platform/ui/ListControls.h"
 #include "platform/ui/TextBox.h"
 
+// Last: its macros would clash with names in the toolkit's headers.
+#include <X11/Xlib.h>
+
 namespace platform::desktop::testing {
 
 namespace {
@@ -97,6 +100,48 @@ GLogWriterOutput noteComplaint(GLogLevelFlags level, const GLogField* fields, gs
     return g_log_writer_default(level, fields, count, nullptr);
 }
 
+// Handles the events pending now and, under a window manager, waits until it has framed, placed and mapped every
+// window the program shows: it does so a while after the toolkit asked (the toolkit may take the window for shown
+// before), and until then a window stands at no place on the screen, so that where its controls stand (and what the
+// screen shows there) is read only afterwards.
+void settleAndAwaitPlacing() {
+    settle();
+    // The toolkit library is loaded already; its few calls are looked up there rather than compiled against its
+    // headers, which the program does not otherwise need.
+    struct Rectangle {
+        int x, y, width, height;
+    };
+    using WindowOf = void* (*)(void*);
+    using XidOf = unsigned long (*)(void*);
+    using FrameOf = void (*)(void*, Rectangle*);
+    static const auto windowOf = reinterpret_cast<WindowOf>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static const auto xidOf = reinterpret_cast<XidOf>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
+    static const auto frameOf = reinterpret_cast<FrameOf>(dlsym(RTLD_DEFAULT, "gdk_window_get_frame_extents"));
+    // The display server's own word on what stands, through a connection of the tests' own.
+    static Display* const server = XOpenDisplay(nullptr);
+    if (!windowOf || !xidOf || !frameOf || !server) return;
+    const auto waiting = [] {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* top = dynamic_cast<wxTopLevelWindow*>(window);
+            // A minimized window is never mapped: nothing of it stands on the screen to wait for.
+            if (!top || !top->IsShown() || top->IsIconized() || !top->GetHandle()) continue;
+            void* drawn = windowOf(top->GetHandle());
+            if (!drawn) return true;
+            // Viewable once it and the frame the manager put it in are mapped, at their place.
+            XWindowAttributes attributes{};
+            if (!XGetWindowAttributes(server, xidOf(drawn), &attributes) || attributes.map_state != IsViewable) return true;
+            // The toolkit learns the place from the manager's notice, which may come later still.
+            Rectangle frame{};
+            frameOf(drawn, &frame);
+            if (top->GetPosition() != wxPoint(frame.x, frame.y)) return true;
+        }
+        return false;
+    };
+    // A window the manager leaves unmapped is found by the test that reads it: the wait ends after a while.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (waiting() && std::chrono::steady_clock::now() < giveUp) settleFor(10);
+}
+
 }  // namespace
 
 void DesktopEnvironment::SetUp() {
@@ -113,7 +158,7 @@ void DesktopEnvironment::SetUp() {
 void DesktopEnvironment::TearDown() { close(); }
 
 ScreenRect screenRectOf(const ui::Control& control) {
-    settle();
+    settleAndAwaitPlacing();
     wxWindow* widget = widgetOf(control);
     if (!widget || !widget->IsShownOnScreen()) return {};
     const wxRect r = widget->GetScreenRect();
@@ -121,7 +166,7 @@ ScreenRect screenRectOf(const ui::Control& control) {
 }
 
 ScreenRect clientRectOf(const ui::Form& form) {
-    settle();
+    settleAndAwaitPlacing();
     DesktopWindowSystem* windows = desktopWindows();
     FormWindow* window = windows ? windows->windowOf(form) : nullptr;
     wxWindow* client = window ? window->client() : nullptr;
@@ -144,6 +189,7 @@ void placeWindowOf(const ui::Form& form, int x, int y, int width, int height) {
 }
 
 Picture screenPictureOf(const ui::Control& control) {
+    settleAndAwaitPlacing();
     wxWindow* widget = widgetOf(control);
     if (!widget) return {};
     // The toolkit paints on its frame clock and the display server draws asynchronously: the picture is taken once
@@ -157,7 +203,7 @@ Picture screenPictureOf(const ui::Control& control) {
 }
 
 std::vector<ToolBarButton> toolBarButtons(const ui::Form& form) {
-    settle();
+    settleAndAwaitPlacing();
     auto* frame = dynamic_cast<wxFrame*>(widgetOf(form));
     wxToolBar* bar = frame ? frame->GetToolBar() : nullptr;
     if (!bar || !bar->IsShownOnScreen()) return {};
@@ -398,6 +444,7 @@ void whenMessageBoxShows(std::function<void(const std::string& text)> step) {
 }
 
 bool pressMessageBoxButton(const std::string& caption) {
+    settleAndAwaitPlacing();
     wxDialog* box = messageBox();
     if (!box) return false;
     for (wxWindow* child : box->GetChildren()) {
@@ -520,7 +567,7 @@ std::string shownAndHeldStateOf(const ui::Control& control) {
     return {};
 }
 
-void settleScreen() { settle(); }
+void settleScreen() { settleAndAwaitPlacing(); }
 
 std::size_t toolkitComplaintCount() { return toolkitComplaints().size(); }
 
