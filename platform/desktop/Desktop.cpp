@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <dlfcn.h>
+
 #include <wx/app.h>
 #include <wx/debug.h>
 #include <wx/dcmemory.h>
@@ -285,6 +287,19 @@ wxImage screenImageOf(wxWindow& window) {
         }
     }
     return image;
+}
+
+wxPoint windowPlaceOf(wxWindow& top) {
+    // The toolkit library is loaded already; its two calls are looked up there rather than compiled against its
+    // headers, which the program does not otherwise need.
+    using WindowOf = void* (*)(void*);
+    using IdOf = unsigned long (*)(void*);
+    static const auto windowOf = reinterpret_cast<WindowOf>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static const auto idOf = reinterpret_cast<IdOf>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
+    void* drawn = windowOf && top.GetHandle() ? windowOf(top.GetHandle()) : nullptr;
+    int x = 0, y = 0;
+    if (drawn && idOf && readFramePlace(idOf(drawn), x, y)) return {x, y};
+    return top.GetPosition();
 }
 
 bool writeScreenshot(const ui::Form& form, const std::string& path, std::string& error) {

@@ -106,20 +106,15 @@ GLogWriterOutput noteComplaint(GLogLevelFlags level, const GLogField* fields, gs
 // screen shows there) is read only afterwards.
 void settleAndAwaitPlacing() {
     settle();
-    // The toolkit library is loaded already; its few calls are looked up there rather than compiled against its
+    // The toolkit library is loaded already; its two calls are looked up there rather than compiled against its
     // headers, which the program does not otherwise need.
-    struct Rectangle {
-        int x, y, width, height;
-    };
     using WindowOf = void* (*)(void*);
     using XidOf = unsigned long (*)(void*);
-    using FrameOf = void (*)(void*, Rectangle*);
     static const auto windowOf = reinterpret_cast<WindowOf>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
     static const auto xidOf = reinterpret_cast<XidOf>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
-    static const auto frameOf = reinterpret_cast<FrameOf>(dlsym(RTLD_DEFAULT, "gdk_window_get_frame_extents"));
     // The display server's own word on what stands, through a connection of the tests' own.
     static Display* const server = XOpenDisplay(nullptr);
-    if (!windowOf || !xidOf || !frameOf || !server) return;
+    if (!windowOf || !xidOf || !server) return;
     const auto waiting = [] {
         for (wxWindow* window : wxTopLevelWindows) {
             auto* top = dynamic_cast<wxTopLevelWindow*>(window);
@@ -130,10 +125,6 @@ void settleAndAwaitPlacing() {
             // Viewable once it and the frame the manager put it in are mapped, at their place.
             XWindowAttributes attributes{};
             if (!XGetWindowAttributes(server, xidOf(drawn), &attributes) || attributes.map_state != IsViewable) return true;
-            // The toolkit learns the place from the manager's notice, which may come later still.
-            Rectangle frame{};
-            frameOf(drawn, &frame);
-            if (top->GetPosition() != wxPoint(frame.x, frame.y)) return true;
         }
         return false;
     };
@@ -161,6 +152,13 @@ ScreenRect screenRectOf(const ui::Control& control) {
     settleAndAwaitPlacing();
     wxWindow* widget = widgetOf(control);
     if (!widget || !widget->IsShownOnScreen()) return {};
+    // A window's place is that of its frame, as the manager puts it where the program asks and a person sees it: the
+    // toolkit's screen place of a top window is that of its inside, below the title bar.
+    if (widget->IsTopLevel()) {
+        const wxPoint at = windowPlaceOf(*widget);
+        const wxSize size = widget->GetSize();
+        return {at.x, at.y, size.x, size.y};
+    }
     const wxRect r = widget->GetScreenRect();
     return {r.x, r.y, r.width, r.height};
 }
@@ -185,7 +183,10 @@ void placeWindowOf(const ui::Form& form, int x, int y, int width, int height) {
     wxWindow* top = widgetOf(form);
     if (!top) return;
     top->SetSize(x, y, width, height);
-    settle();
+    // A window manager carries the move out a while after the toolkit asked it to.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    do settleAndAwaitPlacing();
+    while ((windowPlaceOf(*top) != wxPoint(x, y) || top->GetSize() != wxSize(width, height)) && std::chrono::steady_clock::now() < giveUp);
 }
 
 Picture screenPictureOf(const ui::Control& control) {
