@@ -289,16 +289,20 @@ wxImage screenImageOf(wxWindow& window) {
     return image;
 }
 
-wxPoint windowPlaceOf(wxWindow& top) {
+unsigned long serverWindowOf(wxWindow& top) {
     // The toolkit library is loaded already; its two calls are looked up there rather than compiled against its
     // headers, which the program does not otherwise need.
     using WindowOf = void* (*)(void*);
     using IdOf = unsigned long (*)(void*);
     static const auto windowOf = reinterpret_cast<WindowOf>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
     static const auto idOf = reinterpret_cast<IdOf>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
-    void* drawn = windowOf && top.GetHandle() ? windowOf(top.GetHandle()) : nullptr;
+    void* drawn = windowOf && idOf && top.GetHandle() ? windowOf(top.GetHandle()) : nullptr;
+    return drawn ? idOf(drawn) : 0;
+}
+
+wxPoint windowPlaceOf(wxWindow& top) {
     int x = 0, y = 0;
-    if (drawn && idOf && readFramePlace(idOf(drawn), x, y)) return {x, y};
+    if (readFramePlace(serverWindowOf(top), x, y)) return {x, y};
     return top.GetPosition();
 }
 

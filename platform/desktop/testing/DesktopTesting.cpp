@@ -106,31 +106,32 @@ GLogWriterOutput noteComplaint(GLogLevelFlags level, const GLogField* fields, gs
 // screen shows there) is read only afterwards.
 void settleAndAwaitPlacing() {
     settle();
-    // The toolkit library is loaded already; its two calls are looked up there rather than compiled against its
-    // headers, which the program does not otherwise need.
-    using WindowOf = void* (*)(void*);
-    using XidOf = unsigned long (*)(void*);
-    static const auto windowOf = reinterpret_cast<WindowOf>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
-    static const auto xidOf = reinterpret_cast<XidOf>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
     // The display server's own word on what stands, through a connection of the tests' own.
     static Display* const server = XOpenDisplay(nullptr);
-    if (!windowOf || !xidOf || !server) return;
+    if (!server) return;
     const auto waiting = [] {
         for (wxWindow* window : wxTopLevelWindows) {
             auto* top = dynamic_cast<wxTopLevelWindow*>(window);
             // A minimized window is never mapped: nothing of it stands on the screen to wait for.
-            if (!top || !top->IsShown() || top->IsIconized() || !top->GetHandle()) continue;
-            void* drawn = windowOf(top->GetHandle());
-            if (!drawn) return true;
+            if (!top || !top->IsShown() || top->IsIconized()) continue;
+            const unsigned long id = serverWindowOf(*top);
+            if (id == 0) return true;
             // Viewable once it and the frame the manager put it in are mapped, at their place.
             XWindowAttributes attributes{};
-            if (!XGetWindowAttributes(server, xidOf(drawn), &attributes) || attributes.map_state != IsViewable) return true;
+            if (!XGetWindowAttributes(server, id, &attributes) || attributes.map_state != IsViewable) return true;
         }
         return false;
     };
     // A window the manager leaves unmapped is found by the test that reads it: the wait ends after a while.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (waiting() && std::chrono::steady_clock::now() < giveUp) settleFor(10);
+    bool waited = false;
+    while (waiting() && std::chrono::steady_clock::now() < giveUp) {
+        settleFor(10);
+        waited = true;
+    }
+    // Once mapped, the manager tells the window the size of its frame and the toolkit answers with a resize that
+    // keeps the inside as the program asked: the round trip follows before anything is read.
+    if (waited) settleFor(150);
 }
 
 }  // namespace
