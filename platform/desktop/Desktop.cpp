@@ -301,9 +301,14 @@ unsigned long serverWindowOf(wxWindow& top) {
 }
 
 wxPoint windowPlaceOf(wxWindow& top) {
-    int x = 0, y = 0;
-    if (readFramePlace(serverWindowOf(top), x, y)) return {x, y};
-    return top.GetPosition();
+    // The toolkit knows a place asked for at once, before the display server or a manager carried it out; but after
+    // the manager's notice of a move it may give the place of the inside instead of the frame's: that one is mended.
+    const wxPoint toolkit = top.GetPosition();
+    int frameX = 0, frameY = 0, insideX = 0, insideY = 0;
+    if (readFramePlace(serverWindowOf(top), frameX, frameY, insideX, insideY) && toolkit == wxPoint(insideX, insideY) &&
+        (frameX != insideX || frameY != insideY))
+        return {frameX, frameY};
+    return toolkit;
 }
 
 bool writeScreenshot(const ui::Form& form, const std::string& path, std::string& error) {
