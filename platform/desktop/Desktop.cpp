@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <dlfcn.h>
+
 #include <wx/app.h>
 #include <wx/debug.h>
 #include <wx/dcmemory.h>
@@ -285,6 +287,28 @@ wxImage screenImageOf(wxWindow& window) {
         }
     }
     return image;
+}
+
+unsigned long serverWindowOf(wxWindow& top) {
+    // The toolkit library is loaded already; its two calls are looked up there rather than compiled against its
+    // headers, which the program does not otherwise need.
+    using WindowOf = void* (*)(void*);
+    using IdOf = unsigned long (*)(void*);
+    static const auto windowOf = reinterpret_cast<WindowOf>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static const auto idOf = reinterpret_cast<IdOf>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
+    void* drawn = windowOf && idOf && top.GetHandle() ? windowOf(top.GetHandle()) : nullptr;
+    return drawn ? idOf(drawn) : 0;
+}
+
+wxPoint windowPlaceOf(wxWindow& top) {
+    // The toolkit knows a place asked for at once, before the display server or a manager carried it out; but after
+    // the manager's notice of a move it may give the place of the inside instead of the frame's: that one is mended.
+    const wxPoint toolkit = top.GetPosition();
+    int frameX = 0, frameY = 0, insideX = 0, insideY = 0;
+    if (readFramePlace(serverWindowOf(top), frameX, frameY, insideX, insideY) && toolkit == wxPoint(insideX, insideY) &&
+        (frameX != insideX || frameY != insideY))
+        return {frameX, frameY};
+    return toolkit;
 }
 
 bool writeScreenshot(const ui::Form& form, const std::string& path, std::string& error) {

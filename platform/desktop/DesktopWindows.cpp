@@ -249,7 +249,7 @@ void FormWindow::placeMainFrame(wxMDIParentFrame& frame) {
 
 void FormWindow::windowMoved() {
     if (!form_ || !top_ || applying()) return;
-    const wxPoint at = top_->GetPosition();
+    const wxPoint at = windowPlaceOf(*top_);
     const int left = toTwips(at.x), top = toTwips(at.y);
     if (left == form_->left() && top == form_->top()) return;
     guarded([&] {

@@ -27,6 +27,11 @@ int toTwips(int pixels);
 // What the screen shows in the window's area, taken from the display server (which keeps no copy of a covered
 // window).
 wxImage screenImageOf(wxWindow& window);
+// The display server's id of a top-level window; 0 while it has none.
+unsigned long serverWindowOf(wxWindow& top);
+// Where a top-level window stands on the screen, with the frame the window manager put it in: where the program
+// asks it to stand. The toolkit's own word is at times the place of the window's inside, below the title bar.
+wxPoint windowPlaceOf(wxWindow& top);
 
 // Runs one step that came from the screen: an exception from a handler is shown to the person (as the program's
 // own boundary reports it), never passed through the toolkit, and the screen follows the headless state after.

@@ -59,4 +59,24 @@ bool readScreenPixels(int x, int y, int width, int height, std::vector<std::uint
     return true;
 }
 
+bool readFramePlace(unsigned long window, int& frameX, int& frameY, int& insideX, int& insideY) {
+    Display* display = ownConnection();
+    if (!display || window == 0) return false;
+    // The manager's frame is the window's ancestor that stands right on the root window.
+    Window frame = window;
+    for (;;) {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, frame, &root, &parent, &children, &count)) return false;
+        if (children) XFree(children);
+        if (parent == 0 || parent == root) {
+            Window child = 0;
+            return XTranslateCoordinates(display, frame, root, 0, 0, &frameX, &frameY, &child) != 0 &&
+                   XTranslateCoordinates(display, window, root, 0, 0, &insideX, &insideY, &child) != 0;
+        }
+        frame = parent;
+    }
+}
+
 }  // namespace platform::desktop

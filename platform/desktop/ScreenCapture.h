@@ -11,4 +11,9 @@ namespace platform::desktop {
 // program's own connection that was answered before the call. False when no such connection opens.
 bool readScreenPixels(int x, int y, int width, int height, std::vector<std::uint32_t>& rgb);
 
+// Where the top-level window of that display server id stands on the screen, as the server knows it now: its frame
+// (the one a window manager put it in; the window itself where none did) and its own inside. False when the server
+// knows no such window.
+bool readFramePlace(unsigned long window, int& frameX, int& frameY, int& insideX, int& insideY);
+
 }  // namespace platform::desktop

@@ -35,6 +35,9 @@
 #include "platform/ui/ListControls.h"
 #include "platform/ui/TextBox.h"
 
+// Last: its macros would clash with names in the toolkit's headers.
+#include <X11/Xlib.h>
+
 namespace platform::desktop::testing {
 
 namespace {
@@ -97,6 +100,40 @@ GLogWriterOutput noteComplaint(GLogLevelFlags level, const GLogField* fields, gs
     return g_log_writer_default(level, fields, count, nullptr);
 }
 
+// Handles the events pending now and, under a window manager, waits until it has framed, placed and mapped every
+// window the program shows: it does so a while after the toolkit asked (the toolkit may take the window for shown
+// before), and until then a window stands at no place on the screen, so that where its controls stand (and what the
+// screen shows there) is read only afterwards.
+void settleAndAwaitPlacing() {
+    settle();
+    // The display server's own word on what stands, through a connection of the tests' own.
+    static Display* const server = XOpenDisplay(nullptr);
+    if (!server) return;
+    const auto waiting = [] {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* top = dynamic_cast<wxTopLevelWindow*>(window);
+            // A minimized window is never mapped: nothing of it stands on the screen to wait for.
+            if (!top || !top->IsShown() || top->IsIconized()) continue;
+            const unsigned long id = serverWindowOf(*top);
+            if (id == 0) return true;
+            // Viewable once it and the frame the manager put it in are mapped, at their place.
+            XWindowAttributes attributes{};
+            if (!XGetWindowAttributes(server, id, &attributes) || attributes.map_state != IsViewable) return true;
+        }
+        return false;
+    };
+    // A window the manager leaves unmapped is found by the test that reads it: the wait ends after a while.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    bool waited = false;
+    while (waiting() && std::chrono::steady_clock::now() < giveUp) {
+        settleFor(10);
+        waited = true;
+    }
+    // Once mapped, the manager tells the window the size of its frame and the toolkit answers with a resize that
+    // keeps the inside as the program asked: the round trip follows before anything is read.
+    if (waited) settleFor(150);
+}
+
 }  // namespace
 
 void DesktopEnvironment::SetUp() {
@@ -113,15 +150,22 @@ void DesktopEnvironment::SetUp() {
 void DesktopEnvironment::TearDown() { close(); }
 
 ScreenRect screenRectOf(const ui::Control& control) {
-    settle();
+    settleAndAwaitPlacing();
     wxWindow* widget = widgetOf(control);
     if (!widget || !widget->IsShownOnScreen()) return {};
+    // A window's place is that of its frame, as the manager puts it where the program asks and a person sees it: the
+    // toolkit's screen place of a top window is that of its inside, below the title bar.
+    if (widget->IsTopLevel()) {
+        const wxPoint at = windowPlaceOf(*widget);
+        const wxSize size = widget->GetSize();
+        return {at.x, at.y, size.x, size.y};
+    }
     const wxRect r = widget->GetScreenRect();
     return {r.x, r.y, r.width, r.height};
 }
 
 ScreenRect clientRectOf(const ui::Form& form) {
-    settle();
+    settleAndAwaitPlacing();
     DesktopWindowSystem* windows = desktopWindows();
     FormWindow* window = windows ? windows->windowOf(form) : nullptr;
     wxWindow* client = window ? window->client() : nullptr;
@@ -140,10 +184,14 @@ void placeWindowOf(const ui::Form& form, int x, int y, int width, int height) {
     wxWindow* top = widgetOf(form);
     if (!top) return;
     top->SetSize(x, y, width, height);
-    settle();
+    // A window manager carries the move out a while after the toolkit asked it to.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    do settleAndAwaitPlacing();
+    while ((windowPlaceOf(*top) != wxPoint(x, y) || top->GetSize() != wxSize(width, height)) && std::chrono::steady_clock::now() < giveUp);
 }
 
 Picture screenPictureOf(const ui::Control& control) {
+    settleAndAwaitPlacing();
     wxWindow* widget = widgetOf(control);
     if (!widget) return {};
     // The toolkit paints on its frame clock and the display server draws asynchronously: the picture is taken once
@@ -157,7 +205,7 @@ Picture screenPictureOf(const ui::Control& control) {
 }
 
 std::vector<ToolBarButton> toolBarButtons(const ui::Form& form) {
-    settle();
+    settleAndAwaitPlacing();
     auto* frame = dynamic_cast<wxFrame*>(widgetOf(form));
     wxToolBar* bar = frame ? frame->GetToolBar() : nullptr;
     if (!bar || !bar->IsShownOnScreen()) return {};
@@ -398,6 +446,7 @@ void whenMessageBoxShows(std::function<void(const std::string& text)> step) {
 }
 
 bool pressMessageBoxButton(const std::string& caption) {
+    settleAndAwaitPlacing();
     wxDialog* box = messageBox();
     if (!box) return false;
     for (wxWindow* child : box->GetChildren()) {
@@ -520,7 +569,7 @@ std::string shownAndHeldStateOf(const ui::Control& control) {
     return {};
 }
 
-void settleScreen() { settle(); }
+void settleScreen() { settleAndAwaitPlacing(); }
 
 std::size_t toolkitComplaintCount() { return toolkitComplaints().size(); }
 

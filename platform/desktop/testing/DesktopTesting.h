@@ -125,7 +125,8 @@ std::vector<ToolBarButton> toolBarButtons(const ui::Form& form);
 // check box's value, a list's current entry), as "shown|held"; empty for a control whose widget shows none of these
 // or that has no widget on screen.
 std::string shownAndHeldStateOf(const ui::Control& control);
-// Handles the events pending now.
+// Handles the events pending now and waits until the window manager (when one runs) has placed and mapped every
+// window the program shows, so that what a test then reads of the screen is where a person sees it.
 void settleScreen();
 // The toolkit's warnings and critical messages (its own checks failing, such as a negative size asked of a widget)
 // since the desktop was opened, "domain: message" each, in order: a test notes the count before a step and looks at
