@@ -194,8 +194,14 @@ TEST_F(DataSetTabs, EditChangesTheSetAndReadOnlySetsAreRefused) {
     // The buttons stay disabled for these; the command refuses them as well.
     form.TAB_Specs.user().choose(2);
     EXPECT_FALSE(form.FRM_TabFolder[0].enabled());
+    // The pages share one place: only the chosen one is shown.
+    EXPECT_FALSE(form.FRM_TabFolder[0].visible());
+    EXPECT_TRUE(form.FRM_TabFolder[1].visible());
+    EXPECT_FALSE(form.FRM_TabFolder[2].visible());
     form.TAB_Specs.user().choose(1);
     EXPECT_TRUE(form.FRM_TabFolder[0].enabled());
+    EXPECT_TRUE(form.FRM_TabFolder[0].visible());
+    EXPECT_FALSE(form.FRM_TabFolder[1].visible());
     click("m1");
     form.LVW_FrictionDataSets.user().click(1);
     form.BTN_EditFrictionDataSet.setEnabled(true);
