@@ -152,7 +152,7 @@ void SystemPropertiesForm::FillAvailableList(int source) {
         LVW_AvailableFluids.Clear();
         LVW_AvailableFluids.clearColumns();
         // As wide as the list, less its scroll bar: a wider column would widen the list over the next column.
-        LVW_AvailableFluids.addColumn("Name", 5040);
+        LVW_AvailableFluids.addColumn("Name", 5640);
         if (SystemPropertiesFormLinks::UserFluidDatabase* database = SystemPropertiesFormLinks::UserFluids()) {
             for (int i = 1; i <= database->Count(); ++i) {
                 const std::shared_ptr<CFluid> fluid = database->Fluid(i);
