@@ -95,6 +95,13 @@ TEST_F(ComponentDatabase, TypesWithComponentsShowTheirCounts) {
     EXPECT_FALSE(form->BTN_DeleteSelected.enabled());
 }
 
+TEST_F(ComponentDatabase, TheTypesPictureStandsOnlyOnceAnEntryIsChosen) {
+    open();
+    EXPECT_FALSE(form->IMG_Junction.visible()) << "an empty square before any choice";
+    form->TVW_JunctionTypes.user().click(nodeNamed("Globe B"));
+    EXPECT_EQ(form->IMG_Junction.visible(), !form->IMG_Junction.picture().empty());
+}
+
 TEST_F(ComponentDatabase, DeleteAsksWithNoAsTheDefault) {
     open();
     script.expectMessage("First select a component to delete.");
