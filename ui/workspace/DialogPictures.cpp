@@ -2,6 +2,7 @@
 
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/Color.h"
+#include "ui/workspace/PicturePen.h"
 
 #include <functional>
 #include <map>
@@ -12,11 +13,10 @@ namespace {
 
 using platform::canvas::Canvas;
 using platform::canvas::Color;
-using platform::canvas::Point;
 using platform::canvas::RGB;
+using PicturePen::kInk;
+using PicturePen::kSide;
 
-constexpr double kSide = 480.0;
-constexpr Color kInk = RGB(40, 40, 40);
 constexpr Color kPaper = platform::canvas::vbWhite;
 constexpr Color kGrey = RGB(150, 150, 150);
 constexpr Color kPale = RGB(225, 225, 225);
@@ -24,87 +24,59 @@ constexpr Color kTick = RGB(30, 140, 50);
 constexpr Color kShape = RGB(80, 130, 200);
 constexpr Color kMirror = RGB(190, 210, 240);
 
-// Strokes and fills in a 0..1 square, widths in fractions of the side.
-class Pen {
-public:
-    explicit Pen(Canvas& c) : c_(c) {}
-    void polyline(const std::vector<Point>& points, Color colour, double width) {
-        set(colour, width);
-        c_.Polyline(scaled(points));
-    }
-    void line(double x1, double y1, double x2, double y2, Color colour, double width) {
-        polyline({{x1, y1}, {x2, y2}}, colour, width);
-    }
-    void polygon(const std::vector<Point>& points, Color fill, Color outline, double width) {
-        set(outline, width);
-        c_.FillStyle(platform::canvas::kFillSolid);
-        c_.FillColor(fill);
-        c_.Polygon(scaled(points));
-        c_.FillStyle(platform::canvas::kFillTransparent);
-    }
-    void box(double x1, double y1, double x2, double y2, Color fill, Color outline, double width = 0.06) {
-        polygon({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}}, fill, outline, width);
-    }
-    // A line with an arrowhead at each end.
-    void doubleArrow(double x1, double y1, double x2, double y2) {
-        line(x1, y1, x2, y2, kInk, 0.05);
-        const double dx = (x2 - x1) * 0.22, dy = (y2 - y1) * 0.22;
-        polygon({{x1, y1}, {x1 + dx - dy * 0.6, y1 + dy + dx * 0.6}, {x1 + dx + dy * 0.6, y1 + dy - dx * 0.6}}, kInk, kInk, 0.02);
-        polygon({{x2, y2}, {x2 - dx - dy * 0.6, y2 - dy + dx * 0.6}, {x2 - dx + dy * 0.6, y2 - dy - dx * 0.6}}, kInk, kInk, 0.02);
-    }
-    void dashed(double x1, double y1, double x2, double y2) {
-        for (int i = 0; i < 5; ++i) {
-            const double a = i / 5.0, b = a + 0.12;
-            line(x1 + (x2 - x1) * a, y1 + (y2 - y1) * a, x1 + (x2 - x1) * b, y1 + (y2 - y1) * b, kGrey, 0.04);
-        }
-    }
+using PicturePen::Pen;
 
-private:
-    void set(Color colour, double width) {
-        c_.ForeColor(colour);
-        c_.PenWidthTwips(width * kSide);
+// A line with an arrowhead at each end.
+void doubleArrow(Pen& p, double x1, double y1, double x2, double y2) {
+    p.line(x1, y1, x2, y2, kInk, 0.05);
+    const double dx = (x2 - x1) * 0.22, dy = (y2 - y1) * 0.22;
+    p.polygon({{x1, y1}, {x1 + dx - dy * 0.6, y1 + dy + dx * 0.6}, {x1 + dx + dy * 0.6, y1 + dy - dx * 0.6}}, kInk, kInk,
+              0.02);
+    p.polygon({{x2, y2}, {x2 - dx - dy * 0.6, y2 - dy + dx * 0.6}, {x2 - dx + dy * 0.6, y2 - dy - dx * 0.6}}, kInk, kInk,
+              0.02);
+}
+
+// The mirror's axis, a dashed line.
+void dashed(Pen& p, double x1, double y1, double x2, double y2) {
+    for (int i = 0; i < 5; ++i) {
+        const double a = i / 5.0, b = a + 0.12;
+        p.line(x1 + (x2 - x1) * a, y1 + (y2 - y1) * a, x1 + (x2 - x1) * b, y1 + (y2 - y1) * b, kGrey, 0.04);
     }
-    static std::vector<Point> scaled(const std::vector<Point>& points) {
-        std::vector<Point> out;
-        for (const Point& p : points) out.push_back({p.x * kSide, p.y * kSide});
-        return out;
-    }
-    Canvas& c_;
-};
+}
 
 // A flag-like shape that shows which way it was mirrored, and its mirror image across x = 0.5 or y = 0.5.
 void flagAcross(Pen& p) {
     p.polygon({{0.42, 0.2}, {0.42, 0.8}, {0.1, 0.8}}, kShape, kInk, 0.04);
     p.polygon({{0.58, 0.2}, {0.58, 0.8}, {0.9, 0.8}}, kMirror, kInk, 0.04);
-    p.dashed(0.5, 0.05, 0.5, 0.95);
+    dashed(p, 0.5, 0.05, 0.5, 0.95);
 }
 
 void flagUpright(Pen& p) {
     p.polygon({{0.2, 0.42}, {0.8, 0.42}, {0.8, 0.1}}, kShape, kInk, 0.04);
     p.polygon({{0.2, 0.58}, {0.8, 0.58}, {0.8, 0.9}}, kMirror, kInk, 0.04);
-    p.dashed(0.05, 0.5, 0.95, 0.5);
+    dashed(p, 0.05, 0.5, 0.95, 0.5);
 }
 
 const std::map<std::string, std::function<void(Pen&)>>& drawings() {
     static const std::map<std::string, std::function<void(Pen&)>> all = {
         {"CheckOn", [](Pen& p) {
-             p.box(0.12, 0.12, 0.88, 0.88, kPaper, kInk);
+             p.box(0.12, 0.12, 0.88, 0.88, kPaper, kInk, 0.06);
              p.polyline({{0.24, 0.5}, {0.42, 0.7}, {0.78, 0.26}}, kTick, 0.12);
          }},
-        {"CheckOff", [](Pen& p) { p.box(0.12, 0.12, 0.88, 0.88, kPaper, kInk); }},
-        {"CheckDisabled", [](Pen& p) { p.box(0.12, 0.12, 0.88, 0.88, kPale, kGrey); }},
+        {"CheckOff", [](Pen& p) { p.box(0.12, 0.12, 0.88, 0.88, kPaper, kInk, 0.06); }},
+        {"CheckDisabled", [](Pen& p) { p.box(0.12, 0.12, 0.88, 0.88, kPale, kGrey, 0.06); }},
         {"ScaleHorizontal", [](Pen& p) {
              p.box(0.3, 0.3, 0.7, 0.7, kMirror, kInk, 0.04);
-             p.doubleArrow(0.04, 0.5, 0.96, 0.5);
+             doubleArrow(p, 0.04, 0.5, 0.96, 0.5);
          }},
         {"ScaleVertical", [](Pen& p) {
              p.box(0.3, 0.3, 0.7, 0.7, kMirror, kInk, 0.04);
-             p.doubleArrow(0.5, 0.04, 0.5, 0.96);
+             doubleArrow(p, 0.5, 0.04, 0.5, 0.96);
          }},
         {"ScaleAll", [](Pen& p) {
              p.box(0.06, 0.06, 0.94, 0.94, kPaper, kGrey, 0.04);
              p.box(0.06, 0.56, 0.44, 0.94, kShape, kInk, 0.04);
-             p.doubleArrow(0.36, 0.64, 0.88, 0.12);
+             doubleArrow(p, 0.36, 0.64, 0.88, 0.12);
          }},
         {"FlipHorizontal", flagAcross},
         {"FlipVertical", flagUpright},
@@ -112,8 +84,8 @@ const std::map<std::string, std::function<void(Pen&)>>& drawings() {
              p.polygon({{0.42, 0.1}, {0.42, 0.42}, {0.1, 0.42}}, kShape, kInk, 0.04);
              p.polygon({{0.58, 0.1}, {0.58, 0.42}, {0.9, 0.42}}, kMirror, kInk, 0.04);
              p.polygon({{0.42, 0.9}, {0.42, 0.58}, {0.1, 0.58}}, kMirror, kInk, 0.04);
-             p.dashed(0.5, 0.05, 0.5, 0.95);
-             p.dashed(0.05, 0.5, 0.95, 0.5);
+             dashed(p, 0.5, 0.05, 0.5, 0.95);
+             dashed(p, 0.05, 0.5, 0.95, 0.5);
          }},
     };
     return all;
