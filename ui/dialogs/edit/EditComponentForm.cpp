@@ -139,6 +139,8 @@ void EditComponentForm::RefreshTree() {
     const bool any = TVW_JunctionTypes.nodeCount() > 0;
     // An empty tree would leave the window blank: the caption above it says why, and how components come in.
     LBL_JunctionTypes.setCaption(any ? kComponentsCaption : database == 0 ? kNoDatabaseCaption : kNoComponentsCaption);
+    // An empty tree is blank room on screen: the caption says it all then.
+    TVW_JunctionTypes.setVisible(any);
     BTN_EditData.setEnabled(any);
     BTN_ChangeName.setEnabled(any);
     BTN_DeleteSelected.setEnabled(any);

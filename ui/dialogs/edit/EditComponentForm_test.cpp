@@ -90,6 +90,7 @@ TEST_F(ComponentDatabase, TypesWithComponentsShowTheirCounts) {
     EXPECT_EQ(form->LBL_JunctionTypes.caption(), "No components in this database yet: Database > Add Component to "
                                                  "Database... adds the selected junction.")
         << "the window says why it is empty";
+    EXPECT_FALSE(form->TVW_JunctionTypes.visible()) << "no blank room where the tree would be";
     EXPECT_FALSE(form->BTN_EditData.enabled());
     EXPECT_FALSE(form->BTN_ChangeName.enabled());
     EXPECT_FALSE(form->BTN_DeleteSelected.enabled());
