@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/Layout.h"
 #include "platform/ui/TestScript.h"
 #include "ui/databases/MatNameForm.h"
 #include "ui/databases/MaterialEditorTestSupport.h"
@@ -72,7 +73,10 @@ TEST_F(DataSetTabs, ColumnsAndAnInheritedInternalSet) {
     EXPECT_EQ(friction.column(1).text, "Description");
     EXPECT_EQ(friction.column(1).width, 2500);
     EXPECT_EQ(friction.column(4).text, "Default");
-    EXPECT_EQ(friction.column(4).width, 600);
+    // At least its first width, and wide enough for its heading in the screen's font.
+    EXPECT_GE(friction.column(4).width, 600);
+    EXPECT_GE(friction.column(4).width, platform::ui::captionWidth(friction, "Default") + 240);
+    EXPECT_EQ(form.LVW_InsulationDataSets.column(4).width, friction.column(4).width);
     EXPECT_EQ(form.LVW_InsulationDataSets.column(2).text, "Type");
     EXPECT_EQ(form.LVW_InsulationDataSets.column(3).text, "Thickness");
     // Defined on the internal material: the material picture in the internal colour.
