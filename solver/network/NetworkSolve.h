@@ -48,6 +48,12 @@ void ForgetResistanceMarches(SetupNetwork& net);
 // march, 0 for a leg without one.
 bool EstimateStartingState(const NetworkRun& run, double meanKnownPressure,
                            std::vector<double>* squareLoss = nullptr);
+// Marches the variable leg at a flow that says something of its resistance when nothing says what it carries:
+// flow (lbm/s) when above 0, else 1 lbm/s, forward or back along the leg, halved while the march chokes or gives
+// no loss. Returns the signed flow marched at, with the outlet pressure Pend and the loss along the leg (psi); 0
+// when no flow gives a usable loss (a failed march leaves its status).
+double MarchAtNominalFlow(const NetworkRun& run, int32_t legIndex, bool forward, double flow, double& Pend,
+                          double& loss);
 // The start-up's choke check of every leg at Mach 0.8 and the flows of the legs that follow from choked ones.
 // Given the starting estimate's squareLoss, a leg whose Mach number at the lowest pressure its flow reaches by
 // that law stays far below the limit is taken as unchoked without a march.

@@ -214,18 +214,38 @@ void ComputeLegResistances(const NetworkRun& run, double& maxRelChange) {
         const bool forward = leg.FlowLeg >= 0.0;
         // Below the small flow the leg keeps the resistance it came down with, so the linear law continues the
         // square-root law there: a march's loss at such a flow is below the march's own tolerance, and a
-        // resistance from it would be noise. A leg that never had one takes the march's at the small flow.
+        // resistance from it would be noise.
         const double previous = leg.RLeg;
         const bool small = std::fabs(leg.FlowLeg) < kSmallLegFlow;
         const bool keep = small && previous > 0.0;
-        double marchFlow = small && !keep ? (forward ? kSmallLegFlow : -kSmallLegFlow) : leg.FlowLeg;
+        double marchFlow = leg.FlowLeg;
+        double Pend = 0.0;
+        bool marched = false;
+        if (small && !keep) {
+            // A leg that never had a resistance and carries nothing yet (every junction started at one pressure)
+            // is marched at a flow of the size pipes carry. At the small flow the program's friction law is
+            // laminar, and the square law through that point would make the leg tens of thousands of times too
+            // resistant for any flow the network needs: the first pressures then fall to the floor to push the
+            // deliveries through, and the pressure loop never settles.
+            double loss = 0.0;
+            const int32_t status = run.flow.SolverStatus;
+            marchFlow = MarchAtNominalFlow(run, L, forward, 0.0, Pend, loss);
+            if (run.flow.SolverStatus <= -5) return;
+            marched = marchFlow != 0.0;
+            if (!marched) {
+                // No flow of that size gets through (the leg chokes at every one): the small flow's law it is.
+                run.flow.SolverStatus = status;
+                marchFlow = forward ? kSmallLegFlow : -kSmallLegFlow;
+            }
+        }
         const int32_t up = forward ? leg.FirstJctIndex() : leg.LastJctIndex();
         const int32_t upPipe = forward ? leg.PipeIndex(1) : leg.PipeIndex(leg.NumPipes());
-        double Pend = 0.0;
         bool choked = false;
         const bool reusable = lossFollowsItsStart(run, leg);
-        const bool stands = reusable && lastMarchStands(leg, marchStart(run, leg, marchFlow, up));
-        if (!stands) {
+        const bool stands = !marched && reusable && lastMarchStands(leg, marchStart(run, leg, marchFlow, up));
+        if (marched) {
+            leg.LastResistanceMarch.Valid = false;
+        } else if (!stands) {
             int32_t pipe = 0;
             MarchLeg(run, L, marchFlow, Pend, choked, pipe, 0.99f);
             if (run.flow.SolverStatus <= -5) return;
