@@ -369,3 +369,40 @@ TEST_F(DrawnMesh, AFlatStartUnderTheOwnFrictionLawConvergesToTheColdStartsAnswer
 }
 
 }  // namespace drawn
+
+namespace drawn {
+
+// A pressure loop keeps the legs' laws, so its steps may solve with an earlier step's LU while the imbalance falls
+// fast under it. On this 11 x 11 mesh (118 equations, solved sparse) some steps do, fewer LUs are made, and the
+// answer is the one every step's own LU gives, within the tolerances (1e-6).
+TEST_F(DrawnMesh, PressureStepsReuseAnEarlierLUAndEndAtTheSameAnswer) {
+    Answer withNewtonOnly;
+    int64_t newtonFactorizations = 0;
+    for (const bool quasiNewton : {false, true}) {
+        SetUp();
+        junctions_.clear(), pipes_.clear();
+        beforeInitialize = [&] { solveData().QuasiNewtonSteps = quasiNewton; };
+        draw(11, {{12, kSupply}, {60, kSupply - 0.3}, {106, kSupply - 0.6}}, 7, 3.0);
+        ASSERT_EQ(solve(5, 1), 0) << solveData().FailureMessage;
+        ASSERT_GE(net().NumJctEqns, sparseFromEquations);
+        expectBalanceAtEveryJunction();
+        if (!quasiNewton) {
+            EXPECT_EQ(solveData().FactorizationReuses, 0);
+            newtonFactorizations = solveData().Factorizations;
+            withNewtonOnly = answer();
+            continue;
+        }
+        EXPECT_GT(solveData().FactorizationReuses, 0);
+        EXPECT_LT(solveData().Factorizations, newtonFactorizations);
+        const Answer reused = answer();
+        double largestFlow = 0.0;
+        for (double w : withNewtonOnly.flow) largestFlow = std::max(largestFlow, std::fabs(w));
+        for (size_t i = 0; i < reused.flow.size(); ++i)
+            EXPECT_NEAR(reused.flow[i], withNewtonOnly.flow[i], 1e-5 * largestFlow) << "pipe " << i + 1;
+        for (size_t i = 0; i < reused.pressure.size(); ++i)
+            EXPECT_NEAR(reused.pressure[i], withNewtonOnly.pressure[i], 1e-6 * withNewtonOnly.pressure[i])
+                << "junction " << i + 1;
+    }
+}
+
+}  // namespace drawn

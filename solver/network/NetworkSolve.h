@@ -73,6 +73,25 @@ void CheckExhaustivePressureChange(const NetworkRun& run, bool& converged, bool 
 // otherwise A holds the assembled dense matrix. Returns 0 or −20 with the reason in message.
 int32_t SolvePressureSystem(const NetworkRun& run, int32_t method, std::vector<std::vector<double>>& A,
                             std::vector<double>& b, std::string& message);
+// Arms quasi-Newton steps for the pressure steps of one loop under legs' laws that stand through it:
+// SolvePressureSystem then solves with the loop's last sparse LU while the largest junction imbalance falls fast
+// enough under it. The loop's LU means nothing to the next loop's laws and is forgotten at its end.
+class FactorizationReuse {
+public:
+    explicit FactorizationReuse(NetworkSolveData& d) : d_(d) {
+        d_.FactorizationReuseArmed = d_.QuasiNewtonSteps;
+        d_.KeptFactorization = 0;
+    }
+    ~FactorizationReuse() {
+        d_.FactorizationReuseArmed = false;
+        d_.KeptFactorization = 0;
+    }
+    FactorizationReuse(const FactorizationReuse&) = delete;
+    FactorizationReuse& operator=(const FactorizationReuse&) = delete;
+
+private:
+    NetworkSolveData& d_;
+};
 // One Newton step's system: the imbalance in b and the matrix (dense or straight into the sparse pattern),
 // solved by the method; x replaces b.
 int32_t SolvePressureStep(const NetworkRun& run, int32_t method, std::vector<std::vector<double>>& A,

@@ -147,6 +147,11 @@ double lossExponentAlongEnd(CLegObject& leg, double flow, double loss, double P0
     return std::clamp(along, 1.0, 2.0);
 }
 
+// A pressure step solves with the last step's LU while the largest junction imbalance has fallen to this share of
+// the last step's: the legs' laws stand through a pressure loop and only the slopes of their square roots move
+// with the pressures, so the old matrix still takes the imbalance down fast. Slower than that, it is refactorised.
+constexpr double kReuseWhileImbalanceFallsTo = 0.5;
+
 // A 64-bit digest of the matrix structure: equation numbers and, per variable leg, its ends.
 uint64_t structureKey(const SetupNetwork& net) {
     uint64_t h = 1469598103934665603ull;
@@ -486,7 +491,21 @@ int32_t SolvePressureSystem(const NetworkRun& run, int32_t method, std::vector<s
         }
         d.PatternKey = key;
         d.PatternValid = true;
+        d.KeptFactorization = 0;
         ++d.PatternAnalyses;
+    }
+    double imbalance = 0.0;
+    for (int32_t e = 1; e <= n; ++e) imbalance = std::max(imbalance, std::fabs(b[static_cast<size_t>(e)]));
+    const double lastImbalance = d.LastStepImbalance;
+    d.LastStepImbalance = imbalance;
+    d.LastStepReusedFactorization = false;
+    platform::LinearSolveReport report;
+    if (d.FactorizationReuseArmed && d.KeptFactorization != 0 &&
+        imbalance <= kReuseWhileImbalanceFallsTo * lastImbalance &&
+        GaussElimMod::SolveWithSparseFactorization(d.KeptFactorization, b, message, &report) == 0) {
+        d.LastStepReusedFactorization = true;
+        ++d.FactorizationReuses;
+        return 0;
     }
     std::vector<double> values(d.Pattern.column.size(), 0.0);
     if (A.size() == static_cast<size_t>(n) + 1) {
@@ -507,9 +526,10 @@ int32_t SolvePressureSystem(const NetworkRun& run, int32_t method, std::vector<s
             visitOffDiagonalTerms(run.net, e, [&](int32_t h, double v) { values[slotOf(h - 1)] += v; });
         }
     }
-    platform::LinearSolveReport report;
     const int32_t status = GaussElimMod::SolveLinearSystemSparse(d.Pattern, values, b, message, &report);
     if (status == 0 && report.sparsePatternReused) ++d.SparsePatternReuses;
+    if (status == 0) ++d.Factorizations;
+    d.KeptFactorization = status == 0 && d.FactorizationReuseArmed ? report.factorization : 0;
     return status;
 }
 

@@ -66,6 +66,7 @@ void restore(SetupNetwork& net, const SavedState& s) {
 
 // Newton steps on the junction pressures under the legs' present laws; false when a step fails.
 bool solvePressures(const NetworkRun& run, int32_t steps) {
+    const FactorizationReuse reuse(run.solve);
     std::vector<std::vector<double>> A;
     std::vector<double> b;
     std::string message;
