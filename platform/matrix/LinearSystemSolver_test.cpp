@@ -150,7 +150,7 @@ TEST(LinearSystemSolverSparseEntry, SolvesAgainWithAKeptFactorizationUntilANewer
     const LinearSolveReport again = solver.solveWithFactorization(made.factorization, b);
     EXPECT_TRUE(again.factorizationReused);
     EXPECT_EQ(again.factorization, made.factorization);
-    for (int32_t i = 1; i <= n; ++i) EXPECT_NEAR(b[static_cast<size_t>(i)], expected[static_cast<size_t>(i)], 1e-12) << i;
+    for (size_t i = 1; i <= static_cast<size_t>(n); ++i) EXPECT_NEAR(b[i], expected[i], 1e-12) << i;
 
     std::vector<double> c(static_cast<size_t>(n) + 1, 1.0);
     const LinearSolveReport newer = solver.solveSparse(pattern, tridiagonalValues(pattern, 4.0), c);

@@ -193,7 +193,8 @@ protected:
     static constexpr double kMeter = 1.0 / 0.3048;  // ft
     static constexpr double kSupply = 4.0 * 14.5038 + 14.696;  // 4 barG, psia
 
-    void draw(int side, const std::vector<std::pair<int, double>>& supplies, uint32_t seed, double deliveryScale = 1.0) {
+    void draw(int side, const std::vector<std::pair<int, double>>& supplies, uint32_t seed,
+              double deliveryScale = 1.0) {
         roughnessFeet = 1e-4 * kMeter;
         std::mt19937 random(seed);
         const auto uniform = [&](double lo, double hi) { return lo + (hi - lo) * (random() / 4294967296.0); };
@@ -247,6 +248,17 @@ protected:
         }
     }
 
+    // The same flows to 1e-5 of the largest and the same pressures to 1e-6 of themselves: one answer within the
+    // tolerances (1e-6), reached by two paths.
+    static void expectSameAnswer(const Answer& a, const Answer& b) {
+        double largestFlow = 0.0;
+        for (double w : b.flow) largestFlow = std::max(largestFlow, std::fabs(w));
+        for (size_t i = 0; i < b.flow.size(); ++i)
+            EXPECT_NEAR(a.flow[i], b.flow[i], 1e-5 * largestFlow) << "pipe " << i + 1;
+        for (size_t i = 0; i < b.pressure.size(); ++i)
+            EXPECT_NEAR(a.pressure[i], b.pressure[i], 1e-6 * b.pressure[i]) << "junction " << i + 1;
+    }
+
     int32_t variableLegs() {
         int32_t n = 0;
         for (int32_t L = 1; L <= net().NumLegs(); ++L)
@@ -294,14 +306,7 @@ TEST_P(DrawnMeshStart, ColdStartMarchesOnlyLegsNearSonicAndEndsWhereAFlatStartEn
     ASSERT_EQ(solve(5, 1), 0) << solveData().FailureMessage;
     EXPECT_EQ(solveData().StartupChokeMarchedLegs, legs);
     expectBalanceAtEveryJunction();
-    const Answer flat = answer();
-
-    double largestFlow = 0.0;
-    for (double w : flat.flow) largestFlow = std::max(largestFlow, std::fabs(w));
-    for (size_t i = 0; i < flat.flow.size(); ++i)
-        EXPECT_NEAR(cold.flow[i], flat.flow[i], 1e-5 * largestFlow) << "pipe " << i + 1;
-    for (size_t i = 0; i < flat.pressure.size(); ++i)
-        EXPECT_NEAR(cold.pressure[i], flat.pressure[i], 1e-6 * flat.pressure[i]) << "junction " << i + 1;
+    expectSameAnswer(cold, answer());
 }
 
 INSTANTIATE_TEST_SUITE_P(Feeds, DrawnMeshStart, ::testing::Values(Feed{false, 0}, Feed{true, 1}));
@@ -319,7 +324,8 @@ double colebrookFlow(double p1, double p2, double D, double L, double roughness,
     const double drop = (p1 * p1 - p2 * p2) * 144.0 * 144.0;  // (lbf/ft²)²
     double lambda = std::pow(-2.0 * std::log10(roughness / D / 3.7), -2.0), w = 0.0;
     for (int i = 0; i < 100; ++i) {
-        w = std::sqrt(drop * nettest::kGc * A * A / (nettest::kAirRft * T * (lambda * L / D + 2.0 * std::log(p1 / p2))));
+        const double resistance = lambda * L / D + 2.0 * std::log(p1 / p2);
+        w = std::sqrt(drop * nettest::kGc * A * A / (nettest::kAirRft * T * resistance));
         const double Re = 4.0 * w / (3.14159265358979 * D * viscosity);
         lambda = std::pow(-2.0 * std::log10(roughness / D / 3.7 + 2.51 / (Re * std::sqrt(lambda))), -2.0);
     }
@@ -345,14 +351,7 @@ TEST_F(DrawnMesh, AFlatStartUnderTheOwnFrictionLawConvergesToTheColdStartsAnswer
     drawIt();
     ASSERT_EQ(solve(5, 1), 0) << solveData().FailureMessage;
     expectBalanceAtEveryJunction();
-    const Answer flat = answer();
-
-    double largestFlow = 0.0;
-    for (double w : flat.flow) largestFlow = std::max(largestFlow, std::fabs(w));
-    for (size_t i = 0; i < flat.flow.size(); ++i)
-        EXPECT_NEAR(flat.flow[i], cold.flow[i], 1e-5 * largestFlow) << "pipe " << i + 1;
-    for (size_t i = 0; i < flat.pressure.size(); ++i)
-        EXPECT_NEAR(flat.pressure[i], cold.pressure[i], 1e-6 * cold.pressure[i]) << "junction " << i + 1;
+    expectSameAnswer(answer(), cold);
 
     int turbulent = 0;
     for (int16_t p : pipes_) {
@@ -394,14 +393,7 @@ TEST_F(DrawnMesh, PressureStepsReuseAnEarlierLUAndEndAtTheSameAnswer) {
         }
         EXPECT_GT(solveData().FactorizationReuses, 0);
         EXPECT_LT(solveData().Factorizations, newtonFactorizations);
-        const Answer reused = answer();
-        double largestFlow = 0.0;
-        for (double w : withNewtonOnly.flow) largestFlow = std::max(largestFlow, std::fabs(w));
-        for (size_t i = 0; i < reused.flow.size(); ++i)
-            EXPECT_NEAR(reused.flow[i], withNewtonOnly.flow[i], 1e-5 * largestFlow) << "pipe " << i + 1;
-        for (size_t i = 0; i < reused.pressure.size(); ++i)
-            EXPECT_NEAR(reused.pressure[i], withNewtonOnly.pressure[i], 1e-6 * withNewtonOnly.pressure[i])
-                << "junction " << i + 1;
+        expectSameAnswer(answer(), withNewtonOnly);
     }
 }
 
