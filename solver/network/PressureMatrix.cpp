@@ -150,7 +150,9 @@ double lossExponentAlongEnd(CLegObject& leg, double flow, double loss, double P0
 // A pressure step solves with the last step's LU while the largest junction imbalance has fallen to this share of
 // the last step's: the legs' laws stand through a pressure loop and only the slopes of their square roots move
 // with the pressures, so the old matrix still takes the imbalance down fast. Slower than that, it is refactorised.
-constexpr double kReuseWhileImbalanceFallsTo = 0.5;
+// At a half, the pressures a loop ended on differed enough from Newton's for lines of next to no flow in a mesh
+// started flat to fail the flow test pass after pass (132 outer iterations instead of 13).
+constexpr double kReuseWhileImbalanceFallsTo = 0.1;
 
 // A 64-bit digest of the matrix structure: equation numbers and, per variable leg, its ends.
 uint64_t structureKey(const SetupNetwork& net) {
