@@ -30,6 +30,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/NativeInput.h"
+#include "platform/ui/StatusBar.h"
 #include "platform/ui/Tabs.h"
 #include "platform/ui/TextBox.h"
 #include "testsupport/TempFolder.h"
@@ -527,6 +528,39 @@ TEST(Desktop, TheCommandBarIsTheMenuBarAndItsEntriesClickTheTools) {
     testing::settleScreen();
     EXPECT_TRUE(frame->GetMenuBar()->IsEnabled(CommandBarPeer::entryId(1002)));
     EXPECT_EQ(frame->GetMenuBar()->GetLabel(CommandBarPeer::entryId(1001)), "&Open Model...");
+    main.Unload();
+    ui::setMainForm(nullptr);
+}
+
+// A paint forced while a command runs draws the window with the layout it last had (a page just added to the main
+// window showed its tab row unlaid): a new status text is painted with the window's next paint.
+TEST(Desktop, AStatusTextIsPaintedWithTheWindowsNextPaintNotForcedAtOnce) {
+    class WithStatus : public ui::Form {
+    public:
+        WithStatus() : Form("WithStatus", "Main") {
+            Move(0, 0, 9000, 6000);
+            STB_Status.Add("scenario", "Scenario: Base");
+            STB_Status.Add("count", "0");
+        }
+        ui::StatusBar STB_Status{this, "STB_Status"};
+    };
+    WithStatus main;
+    ui::setMainForm(&main);
+    main.Show();
+    testing::settleScreen();
+    auto* bar = dynamic_cast<wxStatusBar*>(desktopWindows()->windowOf(main)->peerOf(main.STB_Status)->widget());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->IsShownOnScreen());
+    int paints = 0;
+    bar->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& e) {
+        ++paints;
+        e.Skip();
+    });
+    main.STB_Status.setText(2, "3");
+    EXPECT_EQ(bar->GetStatusText(1), "3");
+    EXPECT_EQ(paints, 0) << "the text was painted at once, before the window's own paint";
+    testing::settleScreen();
+    EXPECT_GE(paints, 1) << "the new text was never painted";
     main.Unload();
     ui::setMainForm(nullptr);
 }

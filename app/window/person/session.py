@@ -10,8 +10,6 @@ saved, the program closed and started again on the saved file.
 
 Steps that a fault stops today are kept, and taken only when named with --with:
   unit-lists   typing into a unit list reached by Tab
-  window-menu  the menus with a results page in front: the Window menu bringing each primary window to the
-               front, and the Output printed to a PDF file through File > Print Preview/Special...
   access-keys  Alt and a caption's underlined letter moving to a field or pressing a button
 """
 
@@ -24,7 +22,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from person import (MainWindow, Program, Screen, boxes_of_colour, click, double_click, drag,  # noqa: E402
                     keys, pdf_ink, pdf_text, settle, type_text)
 
-STEPS_TO_COME = ("unit-lists", "window-menu", "access-keys")
+STEPS_TO_COME = ("unit-lists", "access-keys")
 REQUIRED = (0, 255, 255)  # the colour a dialog gives a box that must be filled
 
 
@@ -313,7 +311,7 @@ class Session:
         workspace_pdf = os.path.join(self.folder, "workspace.pdf")
         self.print_to_pdf(workspace_pdf, "workspace")
         self.check(os.path.exists(workspace_pdf) and pdf_ink(workspace_pdf) > 0.001, "the workspace's PDF shows the network")
-        if self.run_the_model() and "window-menu" in self.args.steps:
+        if self.run_the_model():
             self.windows_by_the_window_menu()
             self.check(self.main.choose("Window", "Output"), "Window > Output is there")
             text = self.print_to_pdf(os.path.join(self.folder, "output.pdf"), "output")
