@@ -596,6 +596,32 @@ TEST(Desktop, AMessageBoxAnswersWithTheButtonThePersonPressed) {
     }
 }
 
+TEST(Desktop, AMessageShowsAFileNameThatIsNotUtf8WithReplacementCharacters) {
+    const std::string r = "\xEF\xBF\xBD";
+    struct Case {
+        std::string name, shownName;
+    };
+    const Case cases[] = {
+        {"r\xE9seau.svx", "r" + r + "seau.svx"},           // Latin-1
+        {"r\xC3\xA9seau.svx", "r\xC3\xA9seau.svx"},        // UTF-8 as it is
+    };
+    for (const Case& c : cases) {
+        std::string title, label;
+        testing::whenMessageBoxShows([&](const std::string&) {
+            for (wxWindow* top : wxTopLevelWindows)
+                if (auto* box = dynamic_cast<wxDialog*>(top); box && box->IsShown()) {
+                    title = toUtf8(box->GetTitle());
+                    for (wxWindow* child : box->GetChildren())
+                        if (auto* text = dynamic_cast<wxStaticText*>(child)) label = toUtf8(text->GetLabel());
+                }
+            EXPECT_TRUE(testing::pressMessageBoxButton("OK"));
+        });
+        platform::MsgBox("The model '" + c.name + "' could not be read.", platform::vbOKOnly, c.name);
+        EXPECT_EQ(title, c.shownName);
+        EXPECT_EQ(label, "The model '" + c.shownName + "' could not be read.");
+    }
+}
+
 // A modal dialog whose OK asks a question and whose other button opens a second dialog, as System Properties does.
 class Asker : public ui::Form {
 public:

@@ -2,7 +2,7 @@
 #include "ui/shell/ShellLinks.h"
 
 #include "files/settings/SettingsState.h"
-#include "foundation/ShownText.h"
+#include "platform/ShownText.h"
 #include "foundation/ModelDocument.h"
 #include "ui/common/DataFormatForm.h"
 #include "ui/modeldata/ModelDataState.h"
