@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """A new user's session with the built program, from outside: started as a process with a home folder of its own,
 driven only by the mouse and keys through the display server, and checked only through what a person sees (window
-titles, the screen) and the files it writes. The fluid is chosen, two tanks and a branch are dropped from the
-toolbox and joined by three pipes, their data typed in their dialogs, the model run and named in the save dialog
-the run asks for, each primary window reached through the Window menu, the output printed to a PDF file, the model
-saved, the program closed and started again on the saved file.
+titles, the screen) and the files it writes. Two tanks and a branch are dropped from the toolbox as soon as the
+window stands and joined by three pipes, the fluid is chosen, their data typed in their dialogs, the model run and
+named in the save dialog the run asks for, each primary window reached through the Window menu, the output printed
+to a PDF file, the model saved, the program closed and started again on the saved file.
 
     session.py STRAVO LAYOUT SHOTS [--with STEP ...]
 
@@ -120,7 +120,19 @@ class Session:
         settle(0.5)
         self.program.shot("fluid-chosen")
         self.ok(window)
-        self.program.wait_active(r"Corvane Stravo$", doing="after System Properties")
+        # With junctions on the workspace the dialog asks whether they all take the new fluid: No, each tank's
+        # dialog chooses its own.
+        until = time.monotonic() + 20
+        while time.monotonic() < until:
+            self.program.assert_alive("after System Properties")
+            front = self.program.active()
+            if front and front.title == "Corvane Stravo":
+                self.program.shot("fluid-question")
+                keys("alt+n")
+            elif front and front.title.endswith(" - Corvane Stravo"):
+                break
+            settle(0.2)
+        self.program.wait_active(r" - Corvane Stravo$", doing="after System Properties")
 
     def draw_the_network(self):
         tools = self.toolbox()
@@ -295,8 +307,9 @@ class Session:
         saved = os.path.join(self.folder, "two_tanks.svx")
         self.start()
         self.program.shot("new-model")
-        self.choose_the_fluid()
+        # The first drags come as soon as the window stands, as a person's would.
         self.draw_the_network()
+        self.choose_the_fluid()
         self.enter_tank(1, "100", "70")
         self.enter_tank(2, "50", "70")
         pipes = [(1, 3, "1500", "3"), (3, 2, "1000", "3"), (1, 2, "2500", "4")]
