@@ -559,7 +559,11 @@ TEST(Desktop, AStatusTextIsPaintedWithTheWindowsNextPaintNotForcedAtOnce) {
     main.STB_Status.setText(2, "3");
     EXPECT_EQ(bar->GetStatusText(1), "3");
     EXPECT_EQ(paints, 0) << "the text was painted at once, before the window's own paint";
-    testing::settleScreen();
+    // The display server's answer to the window's last paint may come first.
+    for (int wait = 0; wait < 100 && paints == 0; ++wait) {
+        testing::settleScreen();
+        wxMilliSleep(20);
+    }
     EXPECT_GE(paints, 1) << "the new text was never painted";
     main.Unload();
     ui::setMainForm(nullptr);
