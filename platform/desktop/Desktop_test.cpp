@@ -30,6 +30,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/NativeInput.h"
+#include "platform/ui/StatusBar.h"
 #include "platform/ui/Tabs.h"
 #include "platform/ui/TextBox.h"
 #include "testsupport/TempFolder.h"
@@ -531,6 +532,43 @@ TEST(Desktop, TheCommandBarIsTheMenuBarAndItsEntriesClickTheTools) {
     ui::setMainForm(nullptr);
 }
 
+// A paint forced while a command runs draws the window with the layout it last had (a page just added to the main
+// window showed its tab row unlaid): a new status text is painted with the window's next paint.
+TEST(Desktop, AStatusTextIsPaintedWithTheWindowsNextPaintNotForcedAtOnce) {
+    class WithStatus : public ui::Form {
+    public:
+        WithStatus() : Form("WithStatus", "Main") {
+            Move(0, 0, 9000, 6000);
+            STB_Status.Add("scenario", "Scenario: Base");
+            STB_Status.Add("count", "0");
+        }
+        ui::StatusBar STB_Status{this, "STB_Status"};
+    };
+    WithStatus main;
+    ui::setMainForm(&main);
+    main.Show();
+    testing::settleScreen();
+    auto* bar = dynamic_cast<wxStatusBar*>(desktopWindows()->windowOf(main)->peerOf(main.STB_Status)->widget());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->IsShownOnScreen());
+    int paints = 0;
+    bar->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& e) {
+        ++paints;
+        e.Skip();
+    });
+    main.STB_Status.setText(2, "3");
+    EXPECT_EQ(bar->GetStatusText(1), "3");
+    EXPECT_EQ(paints, 0) << "the text was painted at once, before the window's own paint";
+    // The display server's answer to the window's last paint may come first.
+    for (int wait = 0; wait < 100 && paints == 0; ++wait) {
+        testing::settleScreen();
+        wxMilliSleep(20);
+    }
+    EXPECT_GE(paints, 1) << "the new text was never painted";
+    main.Unload();
+    ui::setMainForm(nullptr);
+}
+
 TEST(Desktop, AMessageBoxAnswersWithTheButtonThePersonPressed) {
     struct Case {
         int style;
@@ -559,6 +597,32 @@ TEST(Desktop, AMessageBoxAnswersWithTheButtonThePersonPressed) {
         });
         EXPECT_EQ(platform::MsgBox(c.text, c.style, "Stravo"), c.answer) << c.press;
         EXPECT_EQ(shown, c.text);
+    }
+}
+
+TEST(Desktop, AMessageShowsAFileNameThatIsNotUtf8WithReplacementCharacters) {
+    const std::string r = "\xEF\xBF\xBD";
+    struct Case {
+        std::string name, shownName;
+    };
+    const Case cases[] = {
+        {"r\xE9seau.svx", "r" + r + "seau.svx"},           // Latin-1
+        {"r\xC3\xA9seau.svx", "r\xC3\xA9seau.svx"},        // UTF-8 as it is
+    };
+    for (const Case& c : cases) {
+        std::string title, label;
+        testing::whenMessageBoxShows([&](const std::string&) {
+            for (wxWindow* top : wxTopLevelWindows)
+                if (auto* box = dynamic_cast<wxDialog*>(top); box && box->IsShown()) {
+                    title = toUtf8(box->GetTitle());
+                    for (wxWindow* child : box->GetChildren())
+                        if (auto* text = dynamic_cast<wxStaticText*>(child)) label = toUtf8(text->GetLabel());
+                }
+            EXPECT_TRUE(testing::pressMessageBoxButton("OK"));
+        });
+        platform::MsgBox("The model '" + c.name + "' could not be read.", platform::vbOKOnly, c.name);
+        EXPECT_EQ(title, c.shownName);
+        EXPECT_EQ(label, "The model '" + c.shownName + "' could not be read.");
     }
 }
 

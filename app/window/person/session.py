@@ -1,17 +1,15 @@
 #!/usr/bin/env python3
 """A new user's session with the built program, from outside: started as a process with a home folder of its own,
 driven only by the mouse and keys through the display server, and checked only through what a person sees (window
-titles, the screen) and the files it writes. The fluid is chosen, two tanks and a branch are dropped from the
-toolbox and joined by three pipes, their data typed in their dialogs, the model run and named in the save dialog
-the run asks for, each primary window reached through the Window menu, the output printed to a PDF file, the model
-saved, the program closed and started again on the saved file.
+titles, the screen) and the files it writes. Two tanks and a branch are dropped from the toolbox as soon as the
+window stands and joined by three pipes, the fluid is chosen, their data typed in their dialogs, the model run and
+named in the save dialog the run asks for, each primary window reached through the Window menu, the output printed
+to a PDF file, the model saved, the program closed and started again on the saved file.
 
     session.py STRAVO LAYOUT SHOTS [--with STEP ...]
 
 Steps that a fault stops today are kept, and taken only when named with --with:
   unit-lists   typing into a unit list reached by Tab
-  window-menu  the menus with a results page in front: the Window menu bringing each primary window to the
-               front, and the Output printed to a PDF file through File > Print Preview/Special...
   access-keys  Alt and a caption's underlined letter moving to a field or pressing a button
 """
 
@@ -24,7 +22,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from person import (MainWindow, Program, Screen, boxes_of_colour, click, double_click, drag,  # noqa: E402
                     keys, pdf_ink, pdf_text, settle, type_text)
 
-STEPS_TO_COME = ("unit-lists", "window-menu", "access-keys")
+STEPS_TO_COME = ("unit-lists", "access-keys")
 REQUIRED = (0, 255, 255)  # the colour a dialog gives a box that must be filled
 
 
@@ -122,7 +120,19 @@ class Session:
         settle(0.5)
         self.program.shot("fluid-chosen")
         self.ok(window)
-        self.program.wait_active(r"Corvane Stravo$", doing="after System Properties")
+        # With junctions on the workspace the dialog asks whether they all take the new fluid: No, each tank's
+        # dialog chooses its own.
+        until = time.monotonic() + 20
+        while time.monotonic() < until:
+            self.program.assert_alive("after System Properties")
+            front = self.program.active()
+            if front and front.title == "Corvane Stravo":
+                self.program.shot("fluid-question")
+                keys("alt+n")
+            elif front and front.title.endswith(" - Corvane Stravo"):
+                break
+            settle(0.2)
+        self.program.wait_active(r" - Corvane Stravo$", doing="after System Properties")
 
     def draw_the_network(self):
         tools = self.toolbox()
@@ -297,8 +307,9 @@ class Session:
         saved = os.path.join(self.folder, "two_tanks.svx")
         self.start()
         self.program.shot("new-model")
-        self.choose_the_fluid()
+        # The first drags come as soon as the window stands, as a person's would.
         self.draw_the_network()
+        self.choose_the_fluid()
         self.enter_tank(1, "100", "70")
         self.enter_tank(2, "50", "70")
         pipes = [(1, 3, "1500", "3"), (3, 2, "1000", "3"), (1, 2, "2500", "4")]
@@ -313,7 +324,7 @@ class Session:
         workspace_pdf = os.path.join(self.folder, "workspace.pdf")
         self.print_to_pdf(workspace_pdf, "workspace")
         self.check(os.path.exists(workspace_pdf) and pdf_ink(workspace_pdf) > 0.001, "the workspace's PDF shows the network")
-        if self.run_the_model() and "window-menu" in self.args.steps:
+        if self.run_the_model():
             self.windows_by_the_window_menu()
             self.check(self.main.choose("Window", "Output"), "Window > Output is there")
             text = self.print_to_pdf(os.path.join(self.folder, "output.pdf"), "output")
