@@ -34,12 +34,29 @@ std::vector<ToolPlace> wrapTools(const std::vector<ToolSlot>& slots, int width, 
 
 namespace {
 
+// Room about a picture, inside its button: a pressed tool's sunken square fills it.
+constexpr int kPictureMargin = 4;
+
+// The picture with a transparent margin about it.
+wxImage withMargin(const wxBitmap& picture) {
+    wxImage image = picture.ConvertToImage();
+    if (!image.IsOk()) return image;
+    if (!image.HasAlpha()) image.InitAlpha();
+    const int width = image.GetWidth() + 2 * kPictureMargin, height = image.GetHeight() + 2 * kPictureMargin;
+    wxImage framed(width, height);
+    framed.InitAlpha();
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) framed.SetAlpha(x, y, 0);
+    framed.Paste(image, kPictureMargin, kPictureMargin);
+    // Paste keeps the colours but not the transparency of what it pastes.
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x) framed.SetAlpha(x + kPictureMargin, y + kPictureMargin, image.GetAlpha(x, y));
+    return framed;
+}
+
 // The picture on a sunken square, as a pressed tool shows: the toolkit's toggle buttons are never quite flat, so a
 // checked tool shows its state in its picture.
-wxBitmap pressedPictureOf(const wxBitmap& picture) {
-    wxImage image = picture.ConvertToImage();
-    if (!image.IsOk()) return picture;
-    if (!image.HasAlpha()) image.InitAlpha();
+wxBitmap pressedPictureOf(const wxImage& image) {
     const int width = image.GetWidth(), height = image.GetHeight();
     wxImage pressed(width, height);
     pressed.InitAlpha();
@@ -62,15 +79,18 @@ WrappingToolBar::WrappingToolBar(wxWindow* parent, ToolCaptions captions, std::f
       chosen_(std::move(chosen)),
       captions_(captions) {}
 
-void WrappingToolBar::addTool(int id, const wxString& caption, const wxBitmap& picture, const wxString& tip, bool separatorBefore) {
+void WrappingToolBar::addTool(int id, const wxString& caption, const wxBitmap& toolPicture, const wxString& tip, bool separatorBefore) {
     Entry entry;
     entry.id = id;
+    const wxImage framed = toolPicture.IsOk() ? withMargin(toolPicture) : wxImage();
+    const wxBitmap picture = framed.IsOk() ? wxBitmap(framed) : wxNullBitmap;
     const bool showPicture = picture.IsOk() && captions_ != ToolCaptions::Only;
     // A tool without a picture shows its caption whatever the style.
     const bool showCaption = captions_ != ToolCaptions::None || !showPicture;
     // Flat as a tool bar's buttons are. The toolkit makes a button of a picture alone differently from one with a
     // caption, and a button keeps the kind it was made as.
     constexpr long kStyle = wxBU_EXACTFIT | wxBORDER_NONE;
+    entry.pictureOnly = !showCaption;
     if (!showCaption) {
         entry.button = new wxBitmapButton(this, wxID_ANY, picture, wxDefaultPosition, wxDefaultSize, kStyle);
     } else {
@@ -82,7 +102,7 @@ void WrappingToolBar::addTool(int id, const wxString& caption, const wxBitmap& p
     }
     if (showPicture) {
         entry.picture = picture;
-        entry.pressedPicture = pressedPictureOf(picture);
+        entry.pressedPicture = pressedPictureOf(framed);
     }
     // The buttons are reached with the mouse, and their commands by keys through the menus, as on any tool bar.
     entry.button->SetCanFocus(false);
@@ -113,14 +133,18 @@ int WrappingToolBar::arrange(int width) {
     if (entries_.empty()) return 0;
     // Picture buttons are all of one size, as on any tool bar, with room about the picture that a flat button leaves
     // out; buttons with captions are as wide as their text.
-    constexpr int kRoom = 12;
+    constexpr int kRoom = 12 - 2 * kPictureMargin;
     wxSize largest(0, 0);
-    for (const Entry& entry : entries_) largest.IncTo(entry.button->GetBestSize() + wxSize(kRoom, kRoom));
+    int pictureWidth = 0;
+    for (const Entry& entry : entries_) {
+        const wxSize best = entry.button->GetBestSize() + wxSize(kRoom, kRoom);
+        largest.IncTo(best);
+        if (entry.pictureOnly) pictureWidth = std::max(pictureWidth, best.x);
+    }
     std::vector<ToolSlot> slots;
     std::vector<wxSize> sizes;
     for (const Entry& entry : entries_) {
-        const wxSize best = entry.button->GetBestSize() + wxSize(kRoom, 0);
-        const wxSize size(captions_ == ToolCaptions::None ? largest.x : best.x, largest.y);
+        const wxSize size(entry.pictureOnly ? pictureWidth : entry.button->GetBestSize().x + kRoom, largest.y);
         sizes.push_back(size);
         slots.push_back({size.x, entry.separator != nullptr});
     }

@@ -55,6 +55,7 @@ private:
         wxAnyButton* button = nullptr;
         wxWindow* separator = nullptr;
         wxBitmap picture, pressedPicture;
+        bool pictureOnly = false;
         bool checked = false;
     };
     std::function<void(int)> chosen_;
