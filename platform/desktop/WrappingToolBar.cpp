@@ -47,10 +47,12 @@ wxImage withMargin(const wxBitmap& picture) {
     framed.InitAlpha();
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) framed.SetAlpha(x, y, 0);
-    framed.Paste(image, kPictureMargin, kPictureMargin);
-    // Paste keeps the colours but not the transparency of what it pastes.
+    // Copied pixel by pixel: pasting would blend the picture's edges over the transparent black.
     for (int y = 0; y < image.GetHeight(); ++y)
-        for (int x = 0; x < image.GetWidth(); ++x) framed.SetAlpha(x + kPictureMargin, y + kPictureMargin, image.GetAlpha(x, y));
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            framed.SetRGB(x + kPictureMargin, y + kPictureMargin, image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+            framed.SetAlpha(x + kPictureMargin, y + kPictureMargin, image.GetAlpha(x, y));
+        }
     return framed;
 }
 
