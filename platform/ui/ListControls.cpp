@@ -204,6 +204,12 @@ ComboBox::ComboBox(Form* form, std::string name, int index) : ListControl(form, 
     setForeColor(vbWindowText);
 }
 
+void ComboBox::setStyle(int style) {
+    if (style == style_) return;
+    style_ = style;
+    notify("Style");
+}
+
 std::string ComboBox::text() const {
     if (style_ == vbComboDropdownList) return listIndex_ >= 0 ? entries_[static_cast<std::size_t>(listIndex_)].text : std::string();
     return text_;

@@ -113,7 +113,8 @@ public:
     const char* kind() const override { return "ComboBox"; }
 
     int style() const { return style_; }
-    void setStyle(int style) { style_ = style; }
+    // Raises no event: the edit part's text stays as it was, a drop-down list showing its current entry.
+    void setStyle(int style);
     // A drop-down list shows its current entry; the others their edit text.
     std::string text() const;
     // Raises Change. A drop-down list takes only the text of one of its entries (it becomes
