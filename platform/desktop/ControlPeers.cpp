@@ -403,7 +403,7 @@ class ComboBoxPeer : public ControlPeer {
 public:
     ComboBoxPeer(FormWindow& window, ui::ComboBox& combo) : ControlPeer(window, combo) {
         combo_ = new wxComboBox(parentWidgetOf(window, combo), wxID_ANY, "", placeOf(combo), wxDefaultSize, 0, nullptr,
-                                combo.style() == ui::vbComboDropdownList ? wxCB_READONLY : 0);
+                                combo.onlyChosen() ? wxCB_READONLY : 0);
         combo_->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& e) {
             if (window_.applying()) return;
             const int index = e.GetSelection();
@@ -432,7 +432,7 @@ public:
 private:
     bool listOnly() const {
         const auto* combo = static_cast<const ui::ComboBox*>(control_);
-        return combo && combo->style() == ui::vbComboDropdownList;
+        return combo && combo->onlyChosen();
     }
     wxComboBox* combo_;
 };

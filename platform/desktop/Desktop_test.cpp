@@ -292,12 +292,12 @@ TEST(Desktop, ShiftWithHomeOrEndSelectsTheTextAndTypingReplacesIt) {
     }
 }
 
-TEST(Desktop, AListMadeListOnlyAfterItsWidgetStandsPicksEntriesByLetterAndIgnoresDigits) {
+TEST(Desktop, AListMadeOnlyChosenAfterItsWidgetStandsPicksEntriesByLetterAndIgnoresDigits) {
     Captioned form;
     form.Show();
     testing::settleScreen();
-    // A form fills its unit lists (and makes them list-only) after its window may already stand.
-    form.CMB_LengthUnits.setStyle(ui::vbComboDropdownList);
+    // A form fills its unit lists (and makes them lists to choose from only) after its window may already stand.
+    form.CMB_LengthUnits.setOnlyChosen(true);
     testing::settleScreen();
     auto* combo = dynamic_cast<wxComboBox*>(widgetOf(form.CMB_LengthUnits));
     ASSERT_NE(combo, nullptr);

@@ -30,9 +30,9 @@ void addEntry(platform::ui::ListControl& control, const std::string& text, int32
 }
 
 // A unit is chosen, never typed: a digit typed into an editable unit list joined the unit's name ("feet70") and
-// the value's unit was then unknown.
+// the value's unit was then unknown. The list keeps its style, so the forms' own handling of its text stays.
 void offerOnlyTheEntries(platform::ui::ListControl& control) {
-    if (auto* combo = dynamic_cast<platform::ui::ComboBox*>(&control)) combo->setStyle(platform::ui::vbComboDropdownList);
+    if (auto* combo = dynamic_cast<platform::ui::ComboBox*>(&control)) combo->setOnlyChosen(true);
 }
 
 }  // namespace
