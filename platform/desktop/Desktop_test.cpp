@@ -318,6 +318,52 @@ TEST(Desktop, AListMadeOnlyChosenAfterItsWidgetStandsPicksEntriesByLetterAndIgno
     form.Unload();
 }
 
+// Two lines of fields at the left, a frame as high as both beside them and two more fields at the right, as the top
+// of every junction dialog stands.
+class BesideAFrame : public ui::Form {
+public:
+    BesideAFrame() : Form("BesideAFrame", "Junction") {
+        Move(0, 0, 9000, 2400);
+        TXT_Number.Move(900, 120, 1200, 360);
+        CMB_Name.Move(900, 600, 1200, 360);
+        FRM_Elevation.Move(2300, 60, 3000, 960);
+        TXT_Elevation.setContainer(&FRM_Elevation);
+        CMB_ElevationUnits.setContainer(&FRM_Elevation);
+        TXT_Elevation.Move(120, 360, 1200, 360);
+        CMB_ElevationUnits.Move(1500, 360, 1200, 360);
+        CMB_Copy.Move(6600, 120, 1200, 360);
+        CMB_List.Move(6600, 600, 1200, 360);
+        BTN_OK.Move(7500, 1500, 1200, 450);
+        BTN_OK.setCaption("OK");
+    }
+    ui::TextBox TXT_Number{this, "TXT_Number"};
+    // Declared after the frame's fields, as a derived dialog's own fields are: the order on screen still reads first.
+    ui::Frame FRM_Elevation{this, "FRM_Elevation"};
+    ui::TextBox TXT_Elevation{this, "TXT_Elevation"};
+    ui::ComboBox CMB_ElevationUnits{this, "CMB_ElevationUnits"};
+    ui::ComboBox CMB_Copy{this, "CMB_Copy"};
+    ui::ComboBox CMB_List{this, "CMB_List"};
+    ui::ComboBox CMB_Name{this, "CMB_Name"};
+    ui::CommandButton BTN_OK{this, "BTN_OK"};
+};
+
+TEST(Desktop, TabFollowsTheFormsReadingOrderOnScreen) {
+    BesideAFrame form;
+    form.Show();
+    testing::settleScreen();
+    clickInto(form.TXT_Number);
+    std::vector<std::string> visited;
+    for (int i = 0; i < 6; ++i) {
+        testing::pressKeys("Tab");
+        testing::settleScreen();
+        ASSERT_NE(form.activeControl(), nullptr);
+        visited.push_back(form.activeControl()->name());
+        EXPECT_EQ(wxWindow::FindFocus(), widgetOf(*form.activeControl())) << "the screen's focus is the form's";
+    }
+    EXPECT_EQ(visited, (std::vector<std::string>{"CMB_Name", "TXT_Elevation", "CMB_ElevationUnits", "CMB_Copy", "CMB_List", "BTN_OK"}));
+    form.Unload();
+}
+
 // The form chose where the focus starts (its OK button); the toolkit's own choice, the first box, must not win.
 class FocusedOnOK : public Captioned {
 public:
