@@ -87,6 +87,10 @@ FormWindow::FormWindow(ui::Form& form, wxWindow* top, wxWindow* client) : form_(
         if (!form_ || applying()) return;
         wxWindow* window = top_.get();
         if (!window) return;
+        // The toolkit gives a window that appears the focus on its first box of its own accord; the control the form
+        // chose (as it activated) is given the focus at once, before the window manager makes the window active and
+        // the toolkit's choice would come back as the person's.
+        if (change.property == "ActiveControl") syncFocus();
         if (change.property == "Caption") window->SetLabel(captionOf(*form_));
         if (auto* frame = dynamic_cast<wxMDIParentFrame*>(window)) {
             // The main window stands where its form is placed (the kept layout at the start); what the person did to

@@ -549,5 +549,43 @@ TEST(TabOrder, ALineHoldsTheControlsBesideEachOtherWhateverTheirHeight) {
     EXPECT_LT(second.tabIndex(), below.tabIndex());
 }
 
+TEST(TabOrder, AFrameBesideTwoLinesOfFieldsIsReadAfterTheFieldsAtItsLeftAndBeforeThoseAtItsRight) {
+    Form form("Columns");
+    // Number and Name at the left, a frame as high as both lines in the middle, two more fields at the right: the
+    // junction dialogs' top.
+    Label numberCaption(&form, "LBL_Number");
+    TextBox number(&form, "TXT_Number");
+    Label nameCaption(&form, "LBL_Name");
+    TextBox name(&form, "TXT_Name");
+    Frame elevation(&form, "FRM_Elevation");
+    TextBox height(&form, "TXT_Elevation");
+    ComboBox units(&form, "CMB_ElevationUnits");
+    Label copyCaption(&form, "LBL_Copy");
+    ComboBox copy(&form, "CMB_Copy");
+    Label listCaption(&form, "LBL_List");
+    ComboBox list(&form, "CMB_List");
+    TextBox below(&form, "TXT_Below");
+    numberCaption.Move(120, 150, 700, 255);
+    number.Move(900, 120, 1200, 315);
+    nameCaption.Move(120, 520, 700, 255);
+    name.Move(900, 490, 1200, 315);
+    elevation.Move(2300, 60, 3000, 800);
+    height.setContainer(&elevation);
+    units.setContainer(&elevation);
+    height.Move(120, 300, 1200, 315);
+    units.Move(1500, 300, 1200, 315);
+    copyCaption.Move(5500, 150, 1000, 255);
+    copy.Move(6600, 120, 1200, 315);
+    listCaption.Move(5500, 520, 1000, 255);
+    list.Move(6600, 490, 1200, 315);
+    below.Move(120, 1200, 1500, 315);
+    orderTabsAsRead(form);
+    const Control* expected[] = {&numberCaption, &number, &nameCaption, &name, &elevation, &height, &units,
+                                 &copyCaption,   &copy,   &listCaption, &list, &below};
+    for (std::size_t i = 0; i + 1 < std::size(expected); ++i)
+        EXPECT_LT(expected[i]->tabIndex(), expected[i + 1]->tabIndex())
+            << expected[i]->name() << " before " << expected[i + 1]->name();
+}
+
 }  // namespace
 }  // namespace platform::ui

@@ -4,13 +4,11 @@ driven only by the mouse and keys through the display server, and checked only t
 titles, the screen) and the files it writes. Two tanks and a branch are dropped from the toolbox as soon as the
 window stands and joined by three pipes, the fluid is chosen, their data typed in their dialogs, the model run and
 named in the save dialog the run asks for, each primary window reached through the Window menu, the output printed
-to a PDF file, the model saved, the program closed and started again on the saved file.
+to a PDF file, the model saved, the program closed and started again on the saved file. The tank dialogs are filled
+from the keyboard alone: Alt and a caption's underlined letter to reach a field and press OK, Tab into the unit
+lists, and keys typed there (a digit a unit list ignores, a letter that picks the unit).
 
-    session.py STRAVO LAYOUT SHOTS [--with STEP ...]
-
-Steps that a fault stops today are kept, and taken only when named with --with:
-  unit-lists   typing into a unit list reached by Tab
-  access-keys  Alt and a caption's underlined letter moving to a field or pressing a button
+    session.py STRAVO LAYOUT SHOTS
 """
 
 import argparse
@@ -22,7 +20,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from person import (MainWindow, Program, Screen, boxes_of_colour, click, double_click, drag,  # noqa: E402
                     keys, pdf_ink, pdf_text, settle, type_text)
 
-STEPS_TO_COME = ("unit-lists", "access-keys")
 REQUIRED = (0, 255, 255)  # the colour a dialog gives a box that must be filled
 
 
@@ -164,19 +161,14 @@ class Session:
         if not self.check(len(boxes) >= 3, f"the tank dialog's boxes to fill (found {boxes})"):
             keys("Escape")
             return
-        if "access-keys" in self.args.steps:
-            keys("alt+r")
-        else:
-            click(boxes[0][0] + boxes[0][2] // 2, boxes[0][1] + boxes[0][3] // 2)
+        keys("alt+r")  # Pressu&re:
         self.type_over(pressure)
-        keys("Tab")  # the pressure's unit list
-        if "unit-lists" in self.args.steps:
-            type_text("p")  # psia stays: the first unit starting so
-        keys("Tab")
+        keys("Tab")  # the pressure's unit list: a digit there is no part of a unit
+        type_text("7")
+        keys("alt+u")  # Temperat&ure:
         self.type_over(temperature)
         keys("Tab")  # the temperature's unit list
-        if "unit-lists" in self.args.steps:
-            type_text("d")  # deg. F stays
+        type_text("7")
         # The fluid from the tank's list of the model's fluids: its arrow, then its first entry.
         fluid = boxes[2]
         click(fluid[0] + fluid[2] + 15, fluid[1] + fluid[3] // 2)
@@ -184,10 +176,7 @@ class Session:
         click(fluid[0] + 30, fluid[1] + 34)
         self.program.shot(f"tank-{junction}")
         self.program.assert_alive(f"typing into the dialog of tank {junction}")
-        if "access-keys" in self.args.steps:
-            keys("alt+o")
-        else:
-            self.ok(window)
+        keys("alt+o")
         self.program.wait_active(r"Corvane Stravo$", doing=f"after OK in the dialog of tank {junction}")
 
     def enter_pipe(self, number, a, b, length, diameter, roughness):
@@ -207,8 +196,7 @@ class Session:
             click(box[0] + box[2] // 2, box[1] + box[3] // 2)
             self.type_over(text)
             keys("Tab")  # the value's unit list
-            if "unit-lists" in self.args.steps:
-                type_text("i" if box is not middle[-1] else "f")  # inches, feet stay
+            type_text("7" + ("i" if box is not middle[-1] else "f"))  # the digit is ignored; inches, feet stay
         self.program.shot(f"pipe-{number}")
         self.program.assert_alive(f"typing into the dialog of pipe {number}")
         self.ok(window)
@@ -333,6 +321,10 @@ class Session:
         # What was typed, as the file keeps it: the three pipes' lengths and the tanks' pressures.
         for typed in ("1500", "1000", "2500", "100", "50"):
             self.check(typed in model, f"the saved model holds the typed {typed}")
+        # The units as chosen, none joined by the digits typed into their lists.
+        for unit in ("psia", "deg. F", "inches", "feet"):
+            self.check(unit in model, f"the saved model holds the unit {unit}")
+            self.check(unit + "7" not in model and "7" + unit not in model, f"no digit joined the unit {unit}")
         status = self.close()
         self.check(status == 0, f"the program ends with 0 when closed (ended with {status})")
         self.start(saved)
@@ -352,7 +344,6 @@ def main():
     parser.add_argument("stravo")
     parser.add_argument("layout")
     parser.add_argument("shots")
-    parser.add_argument("--with", dest="steps", action="append", default=[], choices=STEPS_TO_COME)
     args = parser.parse_args()
     # The test command names one folder for every window test's pictures.
     if os.environ.get("STRAVO_SCREENSHOT_DIR"):
@@ -371,7 +362,7 @@ def main():
     if session.failures:
         print(f"{len(session.failures)} checks failed", file=sys.stderr)
         return 1
-    print("The session passed" + (f" with {', '.join(args.steps)}" if args.steps else ""))
+    print("The session passed")
     return 0
 
 
