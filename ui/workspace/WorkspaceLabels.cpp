@@ -82,6 +82,13 @@ bool JunctionLabelMoved(const CJctCommon& jct) {
     return !jct.WSLabelDefaultLocation && jct.LabelX > kNoPlace && jct.LabelY > kNoPlace;
 }
 
+LabelCorner JunctionLabelPlace(const CJctCommon& jct, float width, float height) {
+    if (JunctionLabelMoved(jct)) return {jct.AbsoluteLabelX(), jct.AbsoluteLabelY()};
+    constexpr float kGap = 3 * 15;
+    return LabelBesideIcon(jct.ImageLeft(), jct.ImageTop(), GetJctIconSize(jct.JctIndex(), kWorkspaceWindow, false), width, height, kGap,
+                           PipesState().WorkspacePrefs.JunctionLabelLocation);
+}
+
 LabelCorner JunctionLabelTwips(const CJctCommon& jct, float width, float height) {
     if (JunctionLabelMoved(jct))
         return {static_cast<float>(ControlTwipsX(jct.AbsoluteLabelX())), static_cast<float>(ControlTwipsY(jct.AbsoluteLabelY()))};

@@ -36,6 +36,8 @@ LabelCorner LabelBesideIcon(float left, float top, float side, float width, floa
 // here, for the zoom in use, and never kept in the model: kept, it changed the bytes of a model opened and saved,
 // and a place worked out at one zoom stood over the icon at another.
 LabelCorner JunctionLabelTwips(const CJctCommon& jct, float width, float height);
+// The same in workspace units, for a picture drawn at one scale (a print): beside the icon as at 100 %.
+LabelCorner JunctionLabelPlace(const CJctCommon& jct, float width, float height);
 // Whether a junction's label has a place of the user's own (moved from its default place).
 bool JunctionLabelMoved(const CJctCommon& jct);
 // Whether a pipe's label of `width` twips is shown in the view as it is: the label keeps its size on the screen, so
