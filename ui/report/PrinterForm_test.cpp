@@ -90,7 +90,7 @@ protected:
 TEST_F(PrinterFormTest, AThreePagePreviewOpensAtFitToScreenOnPageOne) {
     PrinterForm& form = preview(3);
     EXPECT_TRUE(form.isLoaded());
-    EXPECT_FALSE(around.mainShown);
+    EXPECT_TRUE(around.mainShown) << "the main window stays behind the preview";
     EXPECT_EQ(form.CMB_Zoom.text(), "Fit to Screen");
     EXPECT_EQ(form.lblPage.caption(), "1  of  3");
     EXPECT_FALSE(form.cmdPage[0].enabled());
