@@ -109,6 +109,8 @@
 #include "ui/workspace/JctSpecOpener.h"
 #include "ui/workspace/ObjectSpecOpener.h"
 #include "ui/workspace/RenumberForm.h"
+#include "ui/workspace/WorkspaceForm.h"
+#include "workspace/WorkspaceActions.h"
 #include "ui/workspace/dialogs/AnnotationForm.h"
 #include "ui/workspace/dialogs/AnnotationManagerForm.h"
 #include "ui/workspace/dialogs/FindForm.h"
@@ -537,7 +539,14 @@ std::vector<Entry> buildList() {
                     }});
     list.push_back(own<InfoForm>("InfoForm"));
     list.push_back(own<PipeSameAsForm>("PipeSameAsForm"));
-    list.push_back(own<PopupDisplayForm>("PopupDisplayForm"));
+    // The right button's data pop-up as the workspace fills it for a junction and places it beside the icon.
+    list.push_back({"PopupDisplayForm", [](const Visit&) {
+                        auto& workspace = primaryWindow<WorkspaceForm>(1);
+                        constexpr int16_t kJunction = 3;
+                        workspace.ShowJctPopupData(kJunction);
+                        if (WorkspaceActions* actions = WorkspaceActionsLink::get()) actions->PositionPopupDisplay(kJunction, 0, 0);
+                        showOwn(workspace.Popup());
+                    }});
     list.push_back(own<ScaleTableForm>("ScaleTableForm"));
     list.push_back(own<SearchResultsForm>("SearchResultsForm"));
     list.push_back(own<SupportForm>("SupportForm"));

@@ -80,7 +80,6 @@ const std::map<std::string, std::string>& stillUnreadable() {
         {"WorkspacePreferenceForm", "option buttons without captions, values without captions, cut text"},
         {"AddLossPipeForm", "values without captions"},
         {"CurveFitConfigurationForm_ValveLoss", "values without captions"},
-        {"PopupDisplayForm", "shows nothing"},
     };
     return forms;
 }

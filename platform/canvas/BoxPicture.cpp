@@ -85,7 +85,12 @@ std::shared_ptr<const DisplayList> drawingOf(const std::string& name, const Pict
 void addImage(DisplayList& picture, const ui::Image& image, const PictureNames& names) {
     std::shared_ptr<const DisplayList> drawing = drawingOf(image.picture(), names);
     if (!drawing) return;
-    const Rect r = boxOf(image);
+    Rect r = boxOf(image);
+    if (drawing->keepsProportions && drawing->width > 0 && drawing->height > 0 && r.width() > 0 && r.height() > 0) {
+        const double scale = std::min(r.width() / drawing->width, r.height() / drawing->height);
+        const double top = r.top + (r.height() - drawing->height * scale) / 2;
+        r = Rect{r.left, top, r.left + drawing->width * scale, top + drawing->height * scale};
+    }
     Primitive placed;
     placed.kind = PrimitiveKind::Picture;
     placed.points = {{r.left, r.top}, {r.right, r.bottom}};

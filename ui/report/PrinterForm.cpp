@@ -141,17 +141,11 @@ PrinterForm::PrinterForm() : platform::ui::Form("PrinterForm", Version::Texts().
     });
 }
 
+// The main window stays shown behind the preview and where it stood: hidden, it left the screen around the preview
+// black, as if the program had gone.
 void PrinterForm::closing() {
     vsPrinter.KillDoc();
     showMain(true);
-    platform::ui::Form* main = mainWindow();
-    if (main == nullptr) return;
-    if (windowState() == platform::ui::vbMaximized) {
-        main->setWindowState(platform::ui::vbMaximized);
-        return;
-    }
-    main->setWindowState(platform::ui::vbNormal);
-    main->Move(left(), top(), width(), height());
 }
 
 // One row above the page: the print buttons, page turning with the page number between the arrows, the zoom with
@@ -544,7 +538,6 @@ bool PrintPrimaryWindow(bool showDialog) {
     if (form.Options.Preview) {
         form.CMB_Zoom.setListIndex(0);
         form.UpdateControlBar();
-        showMain(false);
         form.Show();
         return true;
     }
