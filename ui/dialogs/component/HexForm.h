@@ -76,6 +76,7 @@ protected:
     bool PanelLossOption(int index) const override;
 
 private:
+    void LayOutPages();
     CJctHeatExch& hex() const;
     int LossIndex() const { return SelectedIndex(const_cast<HexForm*>(this)->OPT_Loss); }
     int Configuration() const;
