@@ -59,6 +59,8 @@ CurveFitConfigurationForm::CurveFitConfigurationForm() : Form("CurveFitConfigura
     BTN_Cancel.setCaption("Cancel");
     BTN_Help.setCaption("&Help");
     LBL_CurveOrder.setCaption("Curve Fit Order");
+    LBL_CurveFitType.setCaption("Curve Fit Type:");
+    LBL_CurveFitComponents.setCaption("Parameters to Fit:");
     LBL_RawData.setCaption("Raw Data:");
     LBL_OptionalData.setCaption("Optional Data");
     LBL_OptionalData.setVisible(false);
