@@ -19,7 +19,7 @@ constexpr int kGraphHeight = 3900;
 constexpr int kListWidth = 3000;
 constexpr int kUnitWidth = 1500;
 // Two entries and the list's own edges, as the toolkit draws them.
-constexpr int kShortListHeight = 900;
+constexpr int kShortListHeight = 810;
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void CurveFitConfigurationForm::layOutDialog() {
               column({item(LBL_CurveFitType), item(LST_CurveFitType, kListWidth, kShortListHeight),
                       field(LBL_CurveOrder, CMB_CurveOrder), item(LBL_CurveFitComponents),
                       item(LST_CurveFitComponents, kListWidth, kShortListHeight), item(BTN_PerformCurveFit),
-                      item(GRD_Constants, kListWidth, 1800), item(IMG_Equation, kListWidth, 600)})})}));
+                      item(GRD_Constants, kListWidth, 1650), item(IMG_Equation, kListWidth, 600)})})}));
     // The unit labels read the flow list's unit, which is chosen after the layout: they keep room for the longest.
     pages.push_back(column({frame(FRM_Runout, {row({item(TXT_RunoutFlowRate), item(LBL_RunOutUnits, kUnitWidth, -1)})}),
                             frame(FRM_BEP, {item(OPT_BEP[0]), row({item(OPT_BEP[1]), item(TXT_BEP),
