@@ -543,6 +543,7 @@ void OutputPreferenceForm::placeTabControls() {
     LBL_Parameters.setCaption("Param&eter:");
     LBL_DeltaUnits.setCaption("Unit&s:");
     LBL_DeltaReorder.setCaption("Reorder");
+    LBL_Deltas.setCaption("Differences Shown in the Output:");
     layOutDialog();
     TAB_Output.on(Event::Click, [this](EventArgs& args) { showTab(args.item, args.previous); });
 }

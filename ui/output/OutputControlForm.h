@@ -174,6 +174,7 @@ public:
     platform::ui::ControlArray<platform::ui::CommandButton> BTN_UserDefault{this, "BTN_UserDefault", {0, 1}};
     // The user clicked the Database box since the window was last filled.
     bool DatabaseClicked = false;
+    platform::ui::Label LBL_Deltas{this, "LBL_Deltas"};
     platform::ui::ListBox LST_Deltas{this, "LST_Deltas"};
     platform::ui::ListBox LST_ShowPipes{this, "LST_ShowPipes"};
     platform::ui::ListBox LST_ShowJcts{this, "LST_ShowJcts"};

@@ -104,6 +104,7 @@ void OutputPreferenceForm::layOutDialog() {
               frame(FRM_DownstreamJct, {item(LST_JctList1, 3300, 1800), item(OPT_Inlet1), item(OPT_Outlet1)}),
               column({field(LBL_Parameters, CMB_Parameters), field(LBL_DeltaUnits, CMB_Units), item(BTN_AddDelta),
                       item(BTN_RemoveDelta), item(BTN_ClearAllDeltas)})}),
+         item(LBL_Deltas),
          row({item(LST_Deltas, 9600, 1800), column({item(LBL_DeltaReorder), item(VSC_DeltaList, 255, 1500)})})})}));
     // What is shown and how names are written at the left, the scenarios' order and colours at the right.
     pages.push_back(column({frame(
