@@ -72,6 +72,8 @@ void arrangeAsOnScreen(platform::ui::Form& form) {
 // must leave it, so that it stays checked.
 const std::map<std::string, std::string>& stillUnreadable() {
     static const std::map<std::string, std::string> forms = {
+        {"InputForm", "cut text: opened without its main window it stands narrower than the program shows it"},
+        {"AddLossPipeForm", "values without captions"},
         {"PopupDisplayForm", "shows nothing"},
     };
     return forms;

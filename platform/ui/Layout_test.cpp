@@ -456,6 +456,32 @@ TEST(LayoutCheck, AControlWithinATabStripsClientAreaIsItsPageNotAnOverlap) {
     EXPECT_EQ(layoutProblems(form), std::vector<std::string>{"Strips: TBS_Pages overlaps LST_Page"});
 }
 
+// The chosen tab names the one list on the strip's page, as a tab dialog's tab names the only value on its page;
+// a second value on that page, or a tab without a caption, leaves the list unnamed.
+TEST(ReadingCheck, TheChosenTabOfATabStripNamesTheOnlyValueOnItsPage) {
+    Form form("Strips", "Strips");
+    form.Move(0, 0, 9000, 6000);
+    TabStrip strip(&form, "TBS_Pages");
+    strip.Add(-1, "a", "General");
+    strip.Move(120, 120, 6000, 3000);
+    ListBox page(&form, "LST_Page");
+    page.Move(strip.left() + strip.clientLeft(), strip.top() + strip.clientTop(), strip.clientWidth(), 1200);
+    // A value beside the strip, with a caption of its own, so that the list is not the form's only value.
+    Label otherName(&form, "LBL_Other");
+    otherName.setCaption("Other:");
+    otherName.Move(120, 3300, 900, 345);
+    TextBox other(&form, "TXT_Other");
+    other.Move(1200, 3300, 1500, 345);
+    form.setVisible(true);
+    EXPECT_TRUE(readingProblems(form).empty()) << readingProblems(form).front();
+    strip.setCaption(1, "");
+    EXPECT_EQ(readingProblems(form), std::vector<std::string>{"Strips: LST_Page has no caption beside it or above it"});
+    strip.setCaption(1, "General");
+    other.Move(page.left(), page.top() + 1500, 1500, 345);
+    EXPECT_EQ(readingProblems(form), (std::vector<std::string>{"Strips: LST_Page has no caption beside it or above it",
+                                                               "Strips: TXT_Other has no caption beside it or above it"}));
+}
+
 TEST(Layout, CaptionsLoseTheirAccessKeyMarks) {
     EXPECT_EQ(shownCaption("&Length && Size"), "Length & Size");
     EXPECT_EQ(shownCaption("Plain"), "Plain");
