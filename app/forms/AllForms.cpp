@@ -485,7 +485,13 @@ std::vector<Entry> buildList() {
     list.push_back(own<EditComponentForm>("EditComponentForm"));
     list.push_back(own<PipeSegmentForm>("PipeSegmentForm"));
     list.push_back(own<AddLossEditForm>("AddLossEditForm"));
-    list.push_back(own<AddLossPipeForm>("AddLossPipeForm"));
+    // As the pipe dialog opens it: a pipe of 8 inches, its catalog filled.
+    list.push_back({"AddLossPipeForm", [](const Visit&) {
+                        AddLossPipeForm form;
+                        form.PipeDiameter = 8.0f / 12.0f;
+                        form.SetInitialInfo();
+                        showOwn(form);
+                    }});
     list.push_back(own<ValveCVDataForm>("ValveCVDataForm"));
     list.push_back(own<ApplyUnitsForm>("ApplyUnitsForm"));
     list.push_back(own<CustomUnitForm>("CustomUnitForm"));

@@ -73,7 +73,6 @@ void arrangeAsOnScreen(platform::ui::Form& form) {
 const std::map<std::string, std::string>& stillUnreadable() {
     static const std::map<std::string, std::string> forms = {
         {"InputForm", "cut text: opened without its main window it stands narrower than the program shows it"},
-        {"AddLossPipeForm", "values without captions"},
         {"PopupDisplayForm", "shows nothing"},
     };
     return forms;
