@@ -9,6 +9,7 @@
 #include "fluids/dialogs/CreateMixtureForm.h"
 #include "fluids/dialogs/FluidEditListForm.h"
 #include "fluids/dialogs/FluidGraphForm.h"
+#include "fluids/CFluid.h"
 #include "fluids/dialogs/NameForm.h"
 #include "fluids/dialogs/SameAsOtherMixture.h"
 #include "fluids/dialogs/SystemPropertiesForm.h"
@@ -421,7 +422,23 @@ std::vector<Entry> buildList() {
                         showOwn(form);
                     }});
     list.push_back(own<FluidEditListForm>("FluidEditListForm"));
-    list.push_back(own<FluidGraphForm>("FluidGraphForm"));
+    // As the fluid list shows it: a user fluid's viscosity graphed over its temperature range.
+    list.push_back({"FluidGraphForm", [](const Visit&) {
+                        CFluid air;
+                        air.Fluidname = "Dry Air";
+                        air.IndependentVariableType = 0;
+                        air.TemperatureUnits = "deg. F";
+                        air.MinTemp = 0.0f;
+                        air.MaxTemp = 200.0f;
+                        air.ViscosityUnits = "cP";
+                        air.SetViscosityCurveFitType(CFluid::kPolynomial);
+                        air.SetViscosityConstant(0, 0.0171f);
+                        air.SetViscosityConstant(1, 4.5e-5f);
+                        FluidGraphForm form;
+                        form.Load();
+                        form.DrawGraph(air, 1);
+                        showOwn(form);
+                    }});
     list.push_back(own<NameForm>("NameForm"));
     list.push_back(own<SameAsOtherMixture>("SameAsOtherMixture"));
     list.push_back({"RawDataChangeOptionsForm", [](const Visit&) {
