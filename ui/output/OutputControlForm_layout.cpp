@@ -64,12 +64,12 @@ void OutputPreferenceForm::layOutDialog() {
     }
     pages.push_back(column({frame(
         FRM_TabFolder[4],
-        {row({item(LST_SummaryList, 2700, kListHeight),
-              column({item(GRD_ShowSummary, 6900, kListHeight - 465),
+        {row({column({item(LBL_SummaryList), item(LST_SummaryList, 2700, kListHeight)}),
+              column({item(LBL_ShowSummary), item(GRD_ShowSummary, 6900, kListHeight - 465),
                       row({item(BTN_SelectSummary0), item(BTN_SelectSummary1), item(BTN_SelectSummary2),
                            item(BTN_UsePreferred[4])})}),
-              item(VSC_SummaryList, 255, kListHeight)}),
-         item(PIC_SummaryDescription, 10200, 720)})}));
+              column({item(LBL_SummaryReorder), item(VSC_SummaryList, 255, kListHeight - 300)})}),
+         item(LBL_SummaryInstructions, 10200, -1), item(PIC_SummaryDescription, 10200, 720)})}));
     pages.push_back(column({frame(FRM_TabFolder[5], {wide(field(LBL_Title, TXT_Title), 6000),
                                                      wide(field(LBL_ReferenceInfo, TXT_ReferenceInfo), 6000),
                                                      item(LBL_GeneralOutput), item(GRD_GeneralOutput, 8400, 3300)})}));
