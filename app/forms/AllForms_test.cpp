@@ -72,7 +72,8 @@ void arrangeAsOnScreen(platform::ui::Form& form) {
 // must leave it, so that it stays checked.
 const std::map<std::string, std::string>& stillUnreadable() {
     static const std::map<std::string, std::string> forms = {
-        {"InputForm", "cut text: opened without its main window it stands narrower than the program shows it"},
+        {"InputForm", "cut text, here only: the scratch program's command bar lacks the window-layout tool (1208) that "
+                      "its resize waits for, so its sections keep the width of their first showing"},
         {"PopupDisplayForm", "shows nothing"},
     };
     return forms;
