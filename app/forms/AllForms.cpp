@@ -18,6 +18,7 @@
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/views/RawDataChangeOptionsForm.h"
+#include "platform/system/Folders.h"
 #include "platform/FileRewrite.h"
 #include "platform/LineReading.h"
 #include "platform/Prompt.h"
@@ -625,6 +626,12 @@ bool StartScratchProgram(const std::string& folder) {
     // A fresh copy each time: the forms visited before may have saved into the last one.
     fs::remove(model);
     fs::copy_file(fs::path(STRAVO_EXAMPLES_DIR) / "gas_network.svx", model);
+    // The built-in tool bar layout stands beside the program, as the build puts it: without it the main command bar
+    // lacks the tools the windows ask after (the Model Data window arranges its sections only while its layout
+    // tool is there to be enabled).
+    const fs::path layout = fs::path(platform::system::programFolder()) / "Stravo4.tb";
+    std::error_code ignored;
+    if (!fs::exists(layout, ignored)) fs::copy_file(fs::path(STRAVO_DATA_DIR) / "Stravo4.tb", layout, ignored);
     WORKMOD::ResetProgramEnded();
     // A window the start-up waits on (the tip of the day) is closed as soon as it stands.
     struct CloseAtOnce : platform::ui::ModalRunner {

@@ -72,8 +72,6 @@ void arrangeAsOnScreen(platform::ui::Form& form) {
 // must leave it, so that it stays checked.
 const std::map<std::string, std::string>& stillUnreadable() {
     static const std::map<std::string, std::string> forms = {
-        {"InputForm", "cut text, here only: the scratch program's command bar lacks the window-layout tool (1208) that "
-                      "its resize waits for, so its sections keep the width of their first showing"},
         {"PopupDisplayForm", "shows nothing"},
     };
     return forms;
