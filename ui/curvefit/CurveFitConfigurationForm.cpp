@@ -1038,13 +1038,14 @@ void CurveFitConfigurationForm::DrawCurveGraph(int graph) {
     }
     if (GraphMinX < 0.0f) GraphMinX = 0.0f;
     const float cutOff = DialogMode == 1 ? CommonNumbers::ParseSingle(TXT_RunoutFlowRate.text()) : 0.0f;
-    bool first = true;
+    bool first = true, measured = false;
     for (int d : parameters) {
         if (!DataExists(d)) continue;
         const bool overlay = !first;
         const int k = d;
         const int16_t code = CurveFitTypes[static_cast<size_t>(k)];
         if (code == CurveFitType::InterpolatedXY) {
+            measured = true;
             GRAPHICS::PlotRawDataSet(g, &RawDataObj, d, overlay, 1.0f, 1.0f);
         } else {
             std::vector<float> c(Constants[static_cast<size_t>(k)].begin(), Constants[static_cast<size_t>(k)].end());
@@ -1066,6 +1067,8 @@ void CurveFitConfigurationForm::DrawCurveGraph(int graph) {
         }
         GRAPHICS::SetupCurveGraph(g, static_cast<int>(table.size()), xs, ys);
     }
+    // Measured points are marked; a fitted curve is a plain line, its hundred points marked read as a band.
+    g.GraphStyle = measured ? platform::graph::kStyleLinesAndSymbols : platform::graph::kStyleLines;
     g.LabelXFormat = GRAPHICS::GetAxisNumberFormat(maxX);
     SetGraphXAxisTitles();
     SetGraphYAxisTitle(DialogMode == 1 ? graph : 1, false);
