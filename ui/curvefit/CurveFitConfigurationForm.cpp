@@ -1069,6 +1069,11 @@ void CurveFitConfigurationForm::DrawCurveGraph(int graph) {
     }
     // Measured points are marked; a fitted curve is a plain line, its hundred points marked read as a band.
     g.GraphStyle = measured ? platform::graph::kStyleLinesAndSymbols : platform::graph::kStyleLines;
+    if (!measured) {
+        // The symbols taken over from the Graph Results' settings would mark every point of the line as well.
+        g.ThisSet(1);
+        g.SymbolData(platform::graph::kSymbolNone);
+    }
     g.LabelXFormat = GRAPHICS::GetAxisNumberFormat(maxX);
     SetGraphXAxisTitles();
     SetGraphYAxisTitle(DialogMode == 1 ? graph : 1, false);

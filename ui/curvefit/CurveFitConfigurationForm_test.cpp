@@ -438,6 +438,8 @@ TEST(CurveFitConfigurationForm, AFitRedrawsTheCurveGraphWithItsTitlesAndPoints) 
     EXPECT_EQ(g.LeftTitle, "Pressure Loss (" + form.CMB_PressureUnits.text() + ")");
     // A fitted curve is a line; only the table's three points lie over it as symbols.
     EXPECT_EQ(g.GraphStyle, platform::graph::kStyleLines);
+    g.ThisSet(1);
+    EXPECT_EQ(g.SymbolData(), platform::graph::kSymbolNone);
     g.ThisPoint(3);
     EXPECT_DOUBLE_EQ(g.OverlayXPosData(), 4.0);
     EXPECT_FALSE(g.OverlayHidden());
