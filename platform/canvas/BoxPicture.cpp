@@ -93,12 +93,43 @@ void addImage(DisplayList& picture, const ui::Image& image, const PictureNames& 
     picture.items.push_back(std::move(placed));
 }
 
+// A word-wrapped label's caption with a line break wherever the next word would run past the label's width.
+std::string wrappedCaption(const ui::Label& label, double width) {
+    std::string out, line;
+    const auto flush = [&] {
+        out += line;
+        line.clear();
+    };
+    const std::string& caption = label.caption();
+    for (std::size_t at = 0; at < caption.size();) {
+        if (caption[at] == '\r' || caption[at] == '\n') {
+            flush();
+            out += caption[at++];
+            continue;
+        }
+        std::size_t end = caption.find_first_of(" \r\n", at);
+        if (end == std::string::npos) end = caption.size();
+        const std::string word = caption.substr(at, end - at);
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && ui::screen().textWidth(longer, label.font()) > width) {
+            flush();
+            out += '\n';
+            line = word;
+        } else {
+            line = longer;
+        }
+        at = end < caption.size() && caption[end] == ' ' ? end + 1 : end;
+    }
+    flush();
+    return out;
+}
+
 // A text is drawn as one line: a caption of several lines ("\r\n" or "\n" between them) becomes one text a line,
 // each a line's height below the one before, so that no line break is drawn as a character.
 void addLabel(DisplayList& picture, const ui::Label& label) {
     if (label.caption().empty()) return;
     const Rect r = boxOf(label);
-    const std::string& caption = label.caption();
+    const std::string caption = label.wordWrap() ? wrappedCaption(label, r.right - r.left) : label.caption();
     const double lineHeight = ui::screen().textHeight("Xg", label.font());
     double top = r.top;
     for (std::size_t start = 0; start <= caption.size();) {

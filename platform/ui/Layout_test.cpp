@@ -124,6 +124,36 @@ public:
     CommandButton BTN_Cancel{this, "BTN_Cancel"};
 };
 
+// A colour's caption, sample and buttons on one line under fields with a longer caption.
+class ColourRows : public Form {
+public:
+    ColourRows() : Form("ColourRows", "ColourRows") {
+        LBL_Thickness.setCaption("Border Thickness:");
+        LBL_Colour.setCaption("Fill:");
+        BTN_Auto.setCaption("Auto");
+        BTN_Select.setCaption("Select Color...");
+        declareLayout(*this, column({field(LBL_Thickness, CMB_Thickness),
+                                     row({field(LBL_Colour, SHP_Sample, &BTN_Auto), item(BTN_Select)})}));
+    }
+    Label LBL_Thickness{this, "LBL_Thickness"};
+    ComboBox CMB_Thickness{this, "CMB_Thickness"};
+    Label LBL_Colour{this, "LBL_Colour"};
+    Shape SHP_Sample{this, "SHP_Sample"};
+    CommandButton BTN_Auto{this, "BTN_Auto"};
+    CommandButton BTN_Select{this, "BTN_Select"};
+};
+
+TEST(DeclaredLayout, ARowThatStartsWithAFieldLinesItsCaptionUpWithTheColumnsFields) {
+    ColourRows form;
+    form.Show();
+    EXPECT_TRUE(layoutProblems(form).empty()) << layoutProblems(form).front();
+    EXPECT_EQ(form.SHP_Sample.left(), form.CMB_Thickness.left()) << "the sample stands in the fields' column";
+    EXPECT_GT(form.BTN_Auto.left(), right(form.SHP_Sample));
+    EXPECT_GT(form.BTN_Select.left(), right(form.BTN_Auto));
+    for (const Control* c : std::initializer_list<const Control*>{&form.SHP_Sample, &form.BTN_Auto, &form.BTN_Select})
+        EXPECT_LT(c->top(), bottom(form.LBL_Colour)) << c->name() << " stands on its caption's line";
+}
+
 TEST(DeclaredLayout, TabPagesHoldTheirControlsAndTheGridStretchesWithTheForm) {
     Declared form;
     form.Show();

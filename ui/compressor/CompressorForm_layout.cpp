@@ -14,6 +14,9 @@ namespace {
 constexpr int kGraphWidth = 4800;
 constexpr int kGraphHeight = 3000;
 constexpr int kNarrowBox = 900;
+// Every row of the constants grid without scrolling: six curve settings and two sections of a heading and five
+// constants, a row 240 twips high.
+constexpr int kConstantsHeight = 18 * 240 + 120;
 
 }  // namespace
 
@@ -35,7 +38,7 @@ void CompressorForm::layOutPages() {
               column({frame(FRM_Thermal, {item(OPT_Thermal[0]),
                                           row({item(OPT_Thermal[1]), item(TXT_PolytropicConstant, kNarrowBox, -1)}),
                                           item(OPT_Thermal[2]), item(LBL_ThermalComment, 3600, 720)}),
-                      item(GRD_Constants, 3600, 2400), item(IMG_Equation)}),
+                      item(GRD_Constants, 3600, kConstantsHeight), item(IMG_Equation)}),
               column({tabs(TAB_Curve, std::move(curves)), item(LBL_EndofCurve)})})});
 
     LayoutNode speed = frame(

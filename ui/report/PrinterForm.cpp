@@ -205,7 +205,13 @@ void PrinterForm::showPage() {
     pageSurface_.Cls();
     pageSurface_.Box(0.0, 0.0, boxWidth, boxHeight, kDeskColour, true);
     const auto page = vsPrinter.PagePicture(vsPrinter.PreviewPage());
-    if (!page) return;
+    if (!page) {
+        // An empty desk alone reads as a window that failed to draw.
+        const std::string text = "There is no page to preview.";
+        pageSurface_.ForeColor(platform::canvas::vbWhite);
+        pageSurface_.TextOut((boxWidth - pageSurface_.TextWidth(text)) / 2.0, boxHeight / 3.0, text);
+        return;
+    }
     const double scale = vsPrinter.Zoom() / 100.0;
     const double width = page->width * scale, height = page->height * scale;
     // A page smaller than the box stands in its middle; a larger one starts at the border and scrolls.

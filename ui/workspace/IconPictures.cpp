@@ -1,6 +1,7 @@
 #include "ui/workspace/IconPictures.h"
 
 #include "files/settings/ToolboxPreferences.h"
+#include "ui/workspace/DialogPictures.h"
 #include "ui/workspace/ToolPictures.h"
 
 #include "platform/canvas/Canvas.h"
@@ -85,6 +86,7 @@ std::optional<platform::canvas::DisplayList> thicknessSample(const std::string& 
 std::optional<platform::canvas::DisplayList> Names::drawing(const std::string& name) const {
     if (name.rfind("thickness", 0) == 0) return thicknessSample(name);
     if (std::optional<platform::canvas::DisplayList> tool = ToolPictures::Drawing(name)) return tool;
+    if (std::optional<platform::canvas::DisplayList> dialog = DialogPictures::Drawing(name)) return dialog;
     if (name.rfind("icon:", 0) != 0 && name.rfind("toolbox:", 0) != 0) return std::nullopt;
     return Drawing(name);
 }

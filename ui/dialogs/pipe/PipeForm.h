@@ -30,6 +30,7 @@ class CPipeMaterial;
 class CPipeType;
 
 // The pipe dialog's module state.
+// program-wide: the pipe dialog's working state; a held model has no dialogs.
 struct PipeDialogModuleState {
     // Number of the pipe last stored by OK; a new document has none (0).
     int16_t PreviousPipeNumber = 0;
