@@ -180,6 +180,8 @@ HexForm::HexForm() : JunctionForm(kHexLayout), LossModelPanel(*this, 0), TAB_Hea
     FRM_Design.setCaption("Design Factor");
     TXT_DesignFactorHeatTransfer.setText("1");
     TXT_DesignFactorHeatTransfer.setContainer(&FRM_Design);
+    LBL_DesignFactorHeatTransfer.setCaption("Heat Transfer:");
+    LBL_DesignFactorHeatTransfer.setContainer(&FRM_Design);
     FRM_SpecialCondition.setCaption("Special Condition");
     FRM_SpecialCondition.setContainer(&FRM_TabFolder[2]);
     OPT_SpecialCondition[0].setCaption("&None");
