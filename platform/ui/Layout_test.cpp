@@ -470,20 +470,54 @@ TEST(ReadingCheck, AGridCellWiderThanItsColumnAndAnEmptyFormAreFound) {
     EXPECT_EQ(problems.front().rfind("Table: the cell \"Cross-Tie to the North Station\" of GRD_Pipes needs", 0), 0u) << problems.front();
 }
 
+// A form with a tab strip of one tab, "General", and a list standing on the strip's page of the given height.
+struct StripWithAPage {
+    explicit StripWithAPage(int pageHeight) {
+        form.Move(0, 0, 9000, 6000);
+        strip.Add(-1, "a", "General");
+        strip.Move(120, 120, 6000, 3000);
+        page.Move(strip.left() + strip.clientLeft(), strip.top() + strip.clientTop(), strip.clientWidth(),
+                  pageHeight < 0 ? strip.clientHeight() : pageHeight);
+    }
+    Form form{"Strips", "Strips"};
+    TabStrip strip{&form, "TBS_Pages"};
+    ListBox page{&form, "LST_Page"};
+};
+
 // The page behind a tab strip's chosen tab is a control placed in the strip's client area: it stands on the strip.
 TEST(LayoutCheck, AControlWithinATabStripsClientAreaIsItsPageNotAnOverlap) {
-    Form form("Strips", "Strips");
-    form.Move(0, 0, 9000, 6000);
-    TabStrip strip(&form, "TBS_Pages");
-    strip.Add(-1, "a", "General");
-    strip.Move(120, 120, 6000, 3000);
-    ListBox page(&form, "LST_Page");
-    page.Move(strip.left() + strip.clientLeft(), strip.top() + strip.clientTop(), strip.clientWidth(), strip.clientHeight());
+    StripWithAPage onStrip(-1);
+    Form& form = onStrip.form;
+    TabStrip& strip = onStrip.strip;
+    ListBox& page = onStrip.page;
     form.setVisible(true);
     EXPECT_TRUE(layoutProblems(form).empty()) << layoutProblems(form).front();
     // Over the row of tabs, it hides them.
     page.setTop(strip.top());
     EXPECT_EQ(layoutProblems(form), std::vector<std::string>{"Strips: TBS_Pages overlaps LST_Page"});
+}
+
+// The chosen tab names the one list on the strip's page, as a tab dialog's tab names the only value on its page;
+// a second value on that page, or a tab without a caption, leaves the list unnamed.
+TEST(ReadingCheck, TheChosenTabOfATabStripNamesTheOnlyValueOnItsPage) {
+    StripWithAPage onStrip(1200);
+    Form& form = onStrip.form;
+    TabStrip& strip = onStrip.strip;
+    ListBox& page = onStrip.page;
+    // A value beside the strip, with a caption of its own, so that the list is not the form's only value.
+    Label otherName(&form, "LBL_Other");
+    otherName.setCaption("Other:");
+    otherName.Move(120, 3300, 900, 345);
+    TextBox other(&form, "TXT_Other");
+    other.Move(1200, 3300, 1500, 345);
+    form.setVisible(true);
+    EXPECT_TRUE(readingProblems(form).empty()) << readingProblems(form).front();
+    strip.setCaption(1, "");
+    EXPECT_EQ(readingProblems(form), std::vector<std::string>{"Strips: LST_Page has no caption beside it or above it"});
+    strip.setCaption(1, "General");
+    other.Move(page.left(), page.top() + 1500, 1500, 345);
+    EXPECT_EQ(readingProblems(form), (std::vector<std::string>{"Strips: LST_Page has no caption beside it or above it",
+                                                               "Strips: TXT_Other has no caption beside it or above it"}));
 }
 
 TEST(Layout, CaptionsLoseTheirAccessKeyMarks) {

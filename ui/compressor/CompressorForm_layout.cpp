@@ -70,9 +70,10 @@ void CompressorForm::layOutPages() {
 
     LayoutNode optional = frame(
         FRM_TabFolder[3],
-        {row({column({frame(FRM_InitialHead, {row({item(TXT_InitialPressure), item(CMB_InitialPressureUnits)}),
-                                              row({item(TXT_InitialTemperature), item(CMB_InitialTemperatureUnits)})}),
-                      frame(FRM_Design, {item(TXT_DesignFactorJct)}),
+        {row({column({frame(FRM_InitialHead, {field(LBL_InitialPressure, TXT_InitialPressure, &CMB_InitialPressureUnits),
+                                              field(LBL_InitialTemperature, TXT_InitialTemperature,
+                                                    &CMB_InitialTemperatureUnits)}),
+                      frame(FRM_Design, {field(LBL_DesignFactorJct, TXT_DesignFactorJct)}),
                       frame(FRM_MultiplePumps, {row({column(each(OPT_MultiplePumps)), item(CMB_NumPumps)})}),
                       frame(FRM_SpecialCondition, each(OPT_SpecialCondition))}),
               column({item(LBL_OptionalData), item(GRD_EfficiencyData, 3285, 1980),
