@@ -316,9 +316,9 @@ TEST(FileRewrite, EveryWriterInTheProgramIsOneOfTheSafePaths) {
         {"platform/system/MachineStatus.cpp", 1},
         // A window's picture encoded into a memory stream, then written through the rewrite.
         {"platform/desktop/Desktop.cpp", 1},
-        // The forms tour (the layout check and the form pictures, not the program) copies an example model into the
-        // scratch folder it was handed.
-        {"app/forms/AllForms.cpp", 1},
+        // The forms tour (the layout check and the form pictures, not the program) copies an example model and the
+        // built-in tool bar layout into the scratch folder it was handed.
+        {"app/forms/AllForms.cpp", 2},
     };
     // Output streams and streams that may write, truncation or appending asked for, C and POSIX opens that create or
     // truncate, unique temporaries, file copies, cairo's writers that open a file by its name, the toolkit's
