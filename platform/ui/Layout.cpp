@@ -283,9 +283,15 @@ int sharedButtonWidth(const LayoutNode& node) {
     return widest;
 }
 
+// A field given a width keeps the height its value needs: a box of several lines stays as tall as its lines.
+Size fieldSize(const LayoutNode& node) {
+    const Size preferred = preferredSize(*node.control);
+    return node.width >= 0 ? Size{node.width, preferred.height} : preferred;
+}
+
 Size measureField(const LayoutNode& node) {
     const Size label = preferredSize(*node.label);
-    const Size field = node.width >= 0 ? Size{node.width, kRowHeight} : preferredSize(*node.control);
+    const Size field = fieldSize(node);
     int width = std::max(node.labelColumn, label.width) + kGap + field.width;
     int height = std::max(label.height, field.height);
     if (node.units) {
@@ -477,10 +483,12 @@ void place(LayoutNode& node, const Place& where, int x, int y, int w, int h) {
     }
     case K::Field: {
         const Size label = preferredSize(*node.label);
-        const Size field = node.width >= 0 ? Size{node.width, kRowHeight} : preferredSize(*node.control);
+        const Size field = fieldSize(node);
         const int rowHeight = std::max(label.height, field.height);
         const int labelWidth = std::max(node.labelColumn, label.width);
-        put(*node.label, where, x, middle(y, rowHeight, label.height) + 30, labelWidth, label.height);
+        // The caption of a value of several lines stands beside its first line.
+        const int captionLine = field.height > 2 * kRowHeight ? kRowHeight : rowHeight;
+        put(*node.label, where, x, middle(y, captionLine, label.height) + 30, labelWidth, label.height);
         int fieldWidth = field.width;
         const Size units = node.units ? preferredSize(*node.units) : Size{};
         if (node.growX) fieldWidth = std::max(field.width, w - labelWidth - kGap - (node.units ? units.width + kGap : 0));

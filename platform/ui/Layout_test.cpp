@@ -154,6 +154,39 @@ TEST(DeclaredLayout, ARowThatStartsWithAFieldLinesItsCaptionUpWithTheColumnsFiel
         EXPECT_LT(c->top(), bottom(form.LBL_Colour)) << c->name() << " stands on its caption's line";
 }
 
+// Notes of several lines given the width of the fields around them, between two one-line fields.
+class NotesBetweenFields : public Form {
+public:
+    NotesBetweenFields() : Form("NotesBetweenFields", "NotesBetweenFields") {
+        LBL_Description.setCaption("Description:");
+        LBL_Notes.setCaption("Notes:");
+        LBL_Unit.setCaption("Monetary Unit:");
+        TXT_Notes.setMultiLine(true);
+        std::vector<LayoutNode> lines{field(LBL_Description, TXT_Description), field(LBL_Notes, TXT_Notes),
+                                      field(LBL_Unit, CMB_Unit)};
+        for (int i : {0, 1}) lines[static_cast<size_t>(i)].width = 6000;
+        declareLayout(*this, column(std::move(lines)));
+    }
+    Label LBL_Description{this, "LBL_Description"};
+    TextBox TXT_Description{this, "TXT_Description"};
+    Label LBL_Notes{this, "LBL_Notes"};
+    TextBox TXT_Notes{this, "TXT_Notes"};
+    Label LBL_Unit{this, "LBL_Unit"};
+    ComboBox CMB_Unit{this, "CMB_Unit"};
+};
+
+TEST(DeclaredLayout, AFieldOfSeveralLinesGivenAWidthKeepsItsHeightWithItsCaptionBesideItsFirstLine) {
+    NotesBetweenFields form;
+    form.Show();
+    EXPECT_TRUE(layoutProblems(form).empty()) << layoutProblems(form).front();
+    EXPECT_TRUE(readingProblems(form).empty()) << readingProblems(form).front();
+    EXPECT_EQ(form.TXT_Notes.width(), 6000);
+    EXPECT_GE(form.TXT_Notes.height(), 900) << "the notes keep the room of their lines";
+    EXPECT_GE(form.CMB_Unit.top(), bottom(form.TXT_Notes)) << "the next line starts below the notes";
+    EXPECT_LT(form.LBL_Notes.top(), form.TXT_Notes.top() + form.TXT_Notes.height() / 3)
+        << "the caption stands beside the first line";
+}
+
 TEST(DeclaredLayout, TabPagesHoldTheirControlsAndTheGridStretchesWithTheForm) {
     Declared form;
     form.Show();

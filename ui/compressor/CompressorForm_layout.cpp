@@ -38,7 +38,7 @@ void CompressorForm::layOutPages() {
               column({frame(FRM_Thermal, {item(OPT_Thermal[0]),
                                           row({item(OPT_Thermal[1]), item(TXT_PolytropicConstant, kNarrowBox, -1)}),
                                           item(OPT_Thermal[2]), item(LBL_ThermalComment, 3600, 720)}),
-                      item(GRD_Constants, 3600, kConstantsHeight), item(IMG_Equation)}),
+                      item(GRD_Constants, 3600, kConstantsHeight), item(IMG_Equation, 3600, 600)}),
               column({tabs(TAB_Curve, std::move(curves)), item(LBL_EndofCurve)})})});
 
     LayoutNode speed = frame(
