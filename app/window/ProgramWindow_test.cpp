@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,7 +29,10 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
 #include "ui/dialogs/pipe/PipeForm.h"
+#include "foundation/Version.h"
+#include "platform/ui/Layout.h"
 #include "ui/shell/MDIForm.h"
+#include "ui/shell/StartForm.h"
 #include "ui/shell/WORKMOD.h"
 #include "ui/shell/WorkspaceWindowMain.h"
 #include "ui/workspace/IconPictures.h"
@@ -91,6 +95,63 @@ TEST_F(ProgramWindow, TheBundledNetworkStandsOnTheWorkspaceAsTheHeadlessRenderin
     EXPECT_GT(coloured, 500);
     // Only antialiasing may differ.
     EXPECT_LE(platform::desktop::testing::differingShare(screen, headless), 0.005);
+}
+
+// A person who starts the program sees the splash at its form's size with the product's name drawn whole.
+TEST_F(ProgramWindow, TheSplashStandsAtItsSizeWithTheProductsNameOnIt) {
+    namespace testing = platform::desktop::testing;
+    const auto splash = [] {
+        for (platform::ui::Form* form : platform::ui::loadedForms())
+            if (form->name() == "StartForm" && form->visible() && testing::screenRectOf(*form).width > 0) return form;
+        return static_cast<platform::ui::Form*>(nullptr);
+    };
+    struct Seen {
+        bool shown = false;
+        testing::ScreenRect client;
+        int clientWidth = 0, clientHeight = 0;  // what the form asks for, in pixels
+        std::string name;
+        int nameWidth = 0;  // the name's width in the screen font, in pixels
+        testing::Picture picture;
+    } seen;
+    testing::whenReady([&] { return splash() != nullptr; }, [&] {
+        auto* form = dynamic_cast<StartForm*>(splash());
+        ASSERT_NE(form, nullptr);
+        testing::settleScreen();
+        const int pixel = platform::ui::screen().twipsPerPixelX();
+        seen.shown = true;
+        seen.client = testing::clientRectOf(*form);
+        seen.clientWidth = form->scaleWidth() / pixel;
+        seen.clientHeight = form->scaleHeight() / pixel;
+        seen.name = form->lblProductName.caption();
+        seen.nameWidth = platform::ui::captionWidth(form->lblProductName, seen.name) / pixel;
+        seen.picture = testing::screenPictureOf(form->lblProductName);
+        testing::keepForReview(testing::screenPictureOf(*form), "splash");
+    });
+    ASSERT_TRUE(open("gas_network.svx"));
+    ASSERT_TRUE(seen.shown) << "the splash never stood on the screen";
+    EXPECT_NEAR(seen.client.width, seen.clientWidth, 2);
+    EXPECT_NEAR(seen.client.height, seen.clientHeight, 2);
+    EXPECT_GE(seen.clientWidth, 300);
+    EXPECT_EQ(seen.name, Version::GetVersionText(5));
+    // The name's ink runs across the width the name takes in the screen font: drawn, and not cut.
+    ASSERT_GT(seen.picture.width, 0);
+    const std::uint32_t back = seen.picture.at(seen.picture.width - 1, 0);
+    const auto differs = [back](std::uint32_t c) {
+        const auto channel = [](std::uint32_t v, int shift) { return static_cast<int>((v >> shift) & 0xFF); };
+        for (int shift : {0, 8, 16})
+            if (std::abs(channel(c, shift) - channel(back, shift)) > 100) return true;
+        return false;
+    };
+    int first = -1, last = -1;
+    for (int y = 0; y < seen.picture.height; ++y)
+        for (int x = 0; x < seen.picture.width; ++x)
+            if (differs(seen.picture.at(x, y))) {
+                if (first < 0 || x < first) first = x;
+                last = std::max(last, x);
+            }
+    ASSERT_GE(first, 0) << "nothing is drawn where the product's name stands";
+    EXPECT_GE(last - first + 1, seen.nameWidth * 8 / 10);
+    EXPECT_LT(last + 1, seen.picture.width);
 }
 
 TEST_F(ProgramWindow, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindowOpen) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 
 #include "files/ModelFile.h"
 #include "files/OutputParamCatalogue.h"
@@ -103,7 +104,37 @@ void writeOneLineFile(const std::string& path, const std::string& line) {
 
 }  // namespace
 
-StartForm::StartForm() : Form("StartForm") {}
+StartForm::StartForm() : Form("StartForm") {
+    // Everything stands in the outline frame, so the logo's end point and the labels share one origin. The logo
+    // grows from the hidden product picture in the middle to its corner at the top left, beside the product's name.
+    FRM_Outline.Move(120, 60, 6960, 3660);
+    for (platform::ui::Control* c : std::initializer_list<platform::ui::Control*>{
+             &lblProductName, &lblVersion, &LBL_PreRelease, &lblDescription, &lblAdditionalInfo, &IMG_Stravo, &imgLogo})
+        c->setContainer(&FRM_Outline);
+    IMG_Stravo.Move(3240, 1500, 480, 480);
+    IMG_Stravo.setVisible(false);
+    imgLogo.Move(static_cast<int>(kLogoEndLeft), static_cast<int>(kLogoEndTop), 960, 960);
+    platform::ui::Font title = lblProductName.font();
+    title.size = 18;
+    title.bold = true;
+    lblProductName.setFont(title);
+    lblProductName.Move(1605, 405, 5160, 540);
+    lblVersion.Move(1605, 1005, 5160, 285);
+    LBL_PreRelease.Move(1605, 1290, 5160, 285);
+    lblDescription.setWordWrap(true);
+    lblDescription.Move(405, 1605, 6360, 1680);
+    lblAdditionalInfo.Move(405, 3315, 6360, 255);
+    setWidth(7200 + (width() - scaleWidth()));
+    setHeight(3840 + (height() - scaleHeight()));
+}
+
+void StartForm::ShowSplashTexts() {
+    setCaption(Version::Texts().AppTitle);
+    lblProductName.setCaption(Version::GetVersionText(5));
+    lblVersion.setCaption(Version::GetVersionText(1));
+    LBL_PreRelease.setCaption(Version::GetVersionText(4));
+    lblDescription.setCaption(Version::GetDescriptionText());
+}
 
 void StartForm::recordPointer(int step) {
     if (step >= 0 && step < static_cast<int>(PointerAtStep.size())) PointerAtStep[static_cast<size_t>(step)] = platform::ui::screen().mousePointer();
@@ -373,6 +404,8 @@ StartupOutcome StartForm::RunStartup() {
     IOFILES::ReadGeneralPreferences(1);
     screen.setMousePointer(platform::ui::vbHourglass);
     recordPointer(13);
+    // 14
+    ShowSplashTexts();
     // 15
     Trace("Loading MDI_Form");
     MDI_Form& main = SHELL::CreateMainWindow();

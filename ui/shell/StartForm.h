@@ -78,6 +78,8 @@ public:
     // The matrix library check; false ends the program.
     bool CheckMatrixLibrary();
     void InitialInfo();
+    // The splash's caption and its product, version, pre-release and description texts.
+    void ShowSplashTexts();
 
     // The screen's pointer at the end of each step of the sequence (index = step number; steps not recorded 0).
     std::vector<int> PointerAtStep = std::vector<int>(38, 0);

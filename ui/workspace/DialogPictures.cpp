@@ -57,6 +57,19 @@ void flagUpright(Pen& p) {
     dashed(p, 0.05, 0.5, 0.95, 0.5);
 }
 
+// The program's own picture: a small network of pipes and junctions on a blue tile, the splash's growing logo and
+// the About window's icon.
+void programPicture(Pen& p) {
+    constexpr Color kTile = RGB(40, 90, 160);
+    constexpr Color kPipe = RGB(235, 240, 250);
+    constexpr Color kNode = RGB(250, 190, 60);
+    p.box(0.04, 0.04, 0.96, 0.96, kTile, RGB(20, 50, 100), 0.04);
+    p.line(0.22, 0.7, 0.5, 0.3, kPipe, 0.07);
+    p.line(0.5, 0.3, 0.78, 0.7, kPipe, 0.07);
+    p.line(0.22, 0.7, 0.78, 0.7, kPipe, 0.07);
+    for (const auto& [x, y] : {std::pair{0.22, 0.7}, {0.5, 0.3}, {0.78, 0.7}}) p.circle(x, y, 0.1, kNode, kPipe, 0.04);
+}
+
 const std::map<std::string, std::function<void(Pen&)>>& drawings() {
     static const std::map<std::string, std::function<void(Pen&)>> all = {
         {"CheckOn", [](Pen& p) {
@@ -78,6 +91,8 @@ const std::map<std::string, std::function<void(Pen&)>>& drawings() {
              p.box(0.06, 0.56, 0.44, 0.94, kShape, kInk, 0.04);
              doubleArrow(p, 0.36, 0.64, 0.88, 0.12);
          }},
+        {"112", programPicture},
+        {"IMG_Stravo64", programPicture},
         {"FlipHorizontal", flagAcross},
         {"FlipVertical", flagUpright},
         {"Flip", [](Pen& p) {

@@ -1,5 +1,6 @@
 // The small pictures of the program's dialogs, drawn by code: the Checklist's item marks ("CheckOn", "CheckOff",
-// "CheckDisabled") and Scale/Flip Workspace's pictures of what each choice does ("ScaleHorizontal", "FlipVertical" ...).
+// "CheckDisabled"), Scale/Flip Workspace's pictures of what each choice does ("ScaleHorizontal", "FlipVertical" ...)
+// and the program's picture of the splash and the About window ("112", "IMG_Stravo64").
 #pragma once
 
 #include "platform/canvas/DisplayList.h"

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "foundation/Version.h"
 #include "platform/canvas/DisplayList.h"
 #include "ui/workspace/IconPictures.h"
 #include "ui/workspace/dialogs/WorkspaceViewForms.h"
@@ -39,6 +40,11 @@ TEST(DialogPictures, TheScaleAndFlipWindowsPicturesAreAllDrawn) {
     for (const platform::ui::Image* image : {&form.IMG_ScaleHorizontal, &form.IMG_ScaleVertical, &form.IMG_ScaleAll,
                                              &form.IMG_FlipHorizontal, &form.IMG_FlipVertical, &form.IMG_Flip})
         EXPECT_TRUE(DialogPictures::Drawing(image->picture()).has_value()) << image->name();
+}
+
+TEST(DialogPictures, TheProgramsPictureIsDrawnForTheSplashAndTheAboutWindow) {
+    for (const std::string& name : {std::to_string(Version::GetImageResourceId(1)), std::string("IMG_Stravo64")})
+        EXPECT_TRUE(DialogPictures::Drawing(name).has_value()) << name;
 }
 
 TEST(DialogPictures, MarksThatMeanDifferentThingsLookDifferent) {

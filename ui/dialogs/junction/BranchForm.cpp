@@ -43,6 +43,8 @@ BranchForm::BranchForm()
     OPT_Temperature[1].setCaption("Enthalp&y");
     OPT_Temperature[0].setValue(true);
     LBL_Fluid.setCaption("Flui&d:");
+    // T opens the Transient tab here.
+    LBL_InitialTemperature.setCaption("Initial Temperatu&re:");
     FRM_SpecialCondition.setCaption("Special Condition");
     FRM_SpecialCondition.setContainer(&FRM_TabFolder[2]);
     OPT_SpecialCondition[0].setCaption("&None");

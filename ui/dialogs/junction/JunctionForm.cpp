@@ -103,12 +103,14 @@ JunctionForm::JunctionForm(const JunctionFormLayout& layout)
         for (Control* c : std::initializer_list<Control*>{&FRM_InitialHead, &FRM_Display, &FRM_Icon, &FRM_Design})
             c->setContainer(&FRM_TabFolder[t]);
         // Two boxes under one heading: each says which guess it holds.
-        LBL_InitialPressure.setCaption("Initial Pressure:");
-        LBL_InitialTemperature.setCaption("Initial Temperature:");
+        LBL_InitialPressure.setCaption("Initial Pressu&re:");
+        LBL_InitialTemperature.setCaption("Initial &Temperature:");
         for (Control* c : std::initializer_list<Control*>{&LBL_InitialPressure, &TXT_InitialPressure, &CMB_InitialPressureUnits,
                                                            &LBL_InitialTemperature, &TXT_InitialTemperature,
                                                            &CMB_InitialTemperatureUnits})
             c->setContainer(&FRM_InitialHead);
+        // A tank and an assigned pressure fix their own pressure: the solver takes no guess for them.
+        FRM_InitialHead.setVisible(jctType_ != 2 && jctType_ != 4);
         CHK_DisplayNumber.setContainer(&FRM_Display);
         CHK_DisplayName.setContainer(&FRM_Display);
         for (Control* c : std::initializer_list<Control*>{&IMG_Icon, &BTN_ChangeIcon, &CHK_DefaultIconSize,

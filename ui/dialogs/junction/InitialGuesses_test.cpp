@@ -1,0 +1,80 @@
+// The Optional page's initial guesses as a person reads them: each box with its caption beside it and a unit list
+// that shows a unit; none at all for the junctions that fix their own pressure.
+#include "ui/dialogs/junction/BranchForm.h"
+#include "ui/dialogs/junction/FlowJctForm.h"
+#include "ui/dialogs/junction/PressureJctForm.h"
+#include "ui/dialogs/junction/TankForm.h"
+
+#include "ui/dialogs/junction/JunctionFormTestSupport.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+using namespace platform::ui;
+
+namespace {
+
+class InitialGuessesTest : public JunctionFormTest {};
+
+// The caption stands to the left of its box, on the box's line.
+void expectCaptionBeside(const Label& caption, const Control& box) {
+    SCOPED_TRACE(caption.name());
+    EXPECT_TRUE(caption.visible());
+    EXPECT_LE(caption.left() + caption.width(), box.left());
+    EXPECT_LT(caption.top(), box.top() + box.height());
+    EXPECT_GT(caption.top() + caption.height(), box.top());
+}
+
+TEST_F(InitialGuessesTest, EachGuessHasItsCaptionAndShowsAUnitWhereTheJunctionTakesGuesses) {
+    struct Case {
+        const char* dialog;
+        int16_t jctType;
+        bool guesses;
+        const char* temperatureCaption;
+        std::function<std::unique_ptr<JunctionForm>()> open;
+    };
+    const Case cases[] = {
+        {"branch", 1, true, "Initial Temperatu&re:", [this] { return open<BranchForm>(1); }},
+        {"assigned flow", 3, true, "Initial &Temperature:", [this] { return open<FlowJctForm>(1); }},
+        {"tank", 2, false, "", [this] { return open<TankForm>(1); }},
+        {"assigned pressure", 4, false, "", [this] { return open<PressureJctForm>(1); }},
+    };
+    int16_t pipe = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        auto jct = place(c.jctType, 5, 1);
+        pipe += 2;
+        attach(*jct, {static_cast<int16_t>(pipe - 1), static_cast<int16_t>(-pipe)});
+        // No guess stored: the lists still show the preferred units rather than a blank.
+        jct->InitialPressureUnits = "None";
+        jct->InitialTemperatureUnits = "None";
+        std::unique_ptr<JunctionForm> form = c.open();
+        EXPECT_EQ(form->FRM_InitialHead.visible(), c.guesses);
+        if (!c.guesses) continue;
+        EXPECT_EQ(form->LBL_InitialPressure.caption(), "Initial Pressu&re:");
+        EXPECT_EQ(form->LBL_InitialTemperature.caption(), c.temperatureCaption);
+        expectCaptionBeside(form->LBL_InitialPressure, form->TXT_InitialPressure);
+        expectCaptionBeside(form->LBL_InitialTemperature, form->TXT_InitialTemperature);
+        EXPECT_EQ(form->TXT_InitialPressure.text(), "");
+        EXPECT_NE(form->CMB_InitialPressureUnits.text(), "");
+        EXPECT_NE(form->CMB_InitialTemperatureUnits.text(), "");
+    }
+}
+
+TEST_F(InitialGuessesTest, AStoredGuessShowsWithItsOwnUnit) {
+    auto jct = place(1, 5, 1);
+    attach(*jct, {1, -2});
+    jct->InitialPressureType = 1;
+    jct->InitialPressure = 3.5;
+    jct->InitialPressureUnits = "bar";
+    jct->InitialTemperature = 20;
+    jct->InitialTemperatureUnits = "deg. C";
+    auto form = open<BranchForm>(1);
+    EXPECT_EQ(form->TXT_InitialPressure.text(), "3.5");
+    EXPECT_EQ(form->CMB_InitialPressureUnits.text(), "bar");
+    EXPECT_EQ(form->TXT_InitialTemperature.text(), "20");
+    EXPECT_EQ(form->CMB_InitialTemperatureUnits.text(), "deg. C");
+}
+
+}  // namespace
