@@ -7,12 +7,31 @@
 
 namespace platform::desktop {
 
+namespace {
+
+// The toolkit's bar paints a changed text at once, before the window has laid out what changed with it: a page just
+// added to the main window was then drawn with its tab row not yet given its room, which the toolkit complains of.
+// The text is painted with the rest of the window.
+class BarPaintedWithItsWindow : public wxStatusBar {
+public:
+    using wxStatusBar::wxStatusBar;
+
+protected:
+    void DoUpdateStatusText(int number) override {
+        wxRect field;
+        if (GetFieldRect(number, field)) Refresh(true, &field);
+    }
+};
+
+}  // namespace
+
 StatusBarPeer::StatusBarPeer(FormWindow& window, ui::StatusBar& bar) : ControlPeer(window, bar) {
     if (auto* frame = dynamic_cast<wxFrame*>(window.top()); frame && !frame->GetStatusBar()) {
-        bar_ = frame->CreateStatusBar();
+        bar_ = new BarPaintedWithItsWindow(frame, wxID_ANY);
+        frame->SetStatusBar(bar_);
         ownedByFrame_ = true;
     } else {
-        bar_ = new wxStatusBar(window.client(), wxID_ANY);
+        bar_ = new BarPaintedWithItsWindow(window.client(), wxID_ANY);
     }
 }
 
