@@ -26,6 +26,12 @@ RIGHTLY_NOTHING = {
                                          "window that lists them opens",
     "Options > Highlight in Pipe and Jct Windows": "a setting: it shows in the pipe and junction windows opened later",
 }
+# The Window menu's entry of the window in front: it stands in front already.
+RIGHTLY_NOTHING.update({f"{window}: Window > {window}": "the window is in front already"
+                        for window in ("Workspace", "Model Data", "Output", "Graph Results", "Visual Report")})
+RIGHTLY_NOTHING["Workspace after the run: Window > Workspace"] = "the window is in front already"
+RIGHTLY_NOTHING["Workspace: Tool bar > Workspace"] = "the window is in front already"
+RIGHTLY_NOTHING["Workspace after the run: Tool bar > Workspace"] = "the window is in front already"
 
 # Entries known to do nothing on screen today, being made to act (or to be greyed when they cannot). This list only
 # shrinks: an entry here that acts now is reported, so that it is taken off.
@@ -58,8 +64,20 @@ NOT_CHOSEN = {
     "Tool bar > Run Model...": "the sweep runs the model once, between its two halves",
 }
 
-# Longest wait for what an entry does; most windows stand within half a second.
-ACT_WAIT = 1.5
+# The Workspace in front after the run, told from the Workspace before it.
+AFTER_THE_RUN = " after the run"
+
+# Tool bar buttons that bring a primary window to the front.
+BRINGS_FORWARD = {"Tool bar > Workspace", "Tool bar > Tile Horizontal", "Tool bar > Tile Vertical"}
+
+# The tool bar's band each primary window shows beside the common ones.
+FRONT_BANDS = {"Workspace": "Workspace", "Model Data": "ModelData", "Output": "Output", "Graph Results": "GraphResults",
+               "Visual Report": "VisualReport"}
+
+# Longest wait for what an entry does; most windows stand within half a second. A window may stand a moment after
+# the main window's picture changed for it.
+ACT_WAIT = 2.0
+CHANGE_WAIT = 0.8
 
 
 class Sweep:
@@ -78,8 +96,9 @@ class Sweep:
         for _, entries in self.menus:
             menu_bands |= {e.sub_band for e in entries if e.sub_band}
         self.tools, self.bands = tools, bands
-        self.buttons = menus.tool_bar(tools, bands, menu_bands)
+        self.tool_bands = menus.tool_bar_bands(tools, bands, menu_bands)
         self.table = []  # (window in front, entry path, what it did)
+        self.pictured = set()  # entries whose window has been pictured once
 
     # The program, started on the model; the tip of the day closed if it comes.
     def start(self):
@@ -102,10 +121,9 @@ class Sweep:
                 if not front or front.id == main.id:
                     break
                 keys("Escape")
-                settle(0.3)
-                if self.program.active() and self.program.active().id == front.id:
+                if self.program.wait_not_active(front, 0.6):
                     keys("alt+F4")
-                    settle(0.3)
+                    self.program.wait_not_active(front, 0.6)
             time.sleep(0.1)
         return [w.title for w in self.program.windows() if w.id != main.id]
 
@@ -119,7 +137,7 @@ class Sweep:
         self.neutral_pointer()
         first = Screen.take()
         for _ in range(10):
-            settle(0.2)
+            settle(0.1)
             second = Screen.take()
             restless = first.changed_rows(second)
             if not restless:
@@ -127,9 +145,12 @@ class Sweep:
             first = second
         return second, restless
 
-    def sweep_menus(self, front):
+    def sweep_menus(self, front, only=None):
+        """Every entry of every menu (or of the menus `only` names) chosen in turn."""
         for menu, entries in self.menus:
             title = menus.plain(menu.caption)
+            if only is not None and title not in only:
+                continue
             self.still_screen()
             try:
                 box, shown = self.desk.open_menu(title)
@@ -149,8 +170,23 @@ class Sweep:
                     self.table.append((front, entry.path, "not shown"))
                     continue
                 self.table.append((front, entry.path, self.choose(title, entry, placed[index])))
-                if not self.program.alive():
-                    self.start()
+                self.after_entry(front, entry)
+
+    def after_entry(self, front, entry):
+        """The program started again if the entry ended it; the window swept brought to the front again if the
+        entry brought another forward."""
+        if not self.program.alive():
+            if front != "Workspace":
+                raise AssertionError(f"the program ended with the {front} in front: the run's results are gone")
+            self.start()
+        elif entry.path.startswith("Window > ") or entry.path in BRINGS_FORWARD:
+            self.bring_forward(front)
+
+    def bring_forward(self, front):
+        window = front.replace(AFTER_THE_RUN, "")
+        if not self.desk.choose("Window", window):
+            raise AssertionError(f"Window > {window} could not be chosen")
+        self.still_screen()
 
     def choose(self, title, entry, place):
         if place.greyed:
@@ -159,55 +195,60 @@ class Sweep:
             return "not chosen"
         if entry.sub_band:
             return "submenu"
+        left = self.close_strays(self.main)
+        if left:
+            return f"not chosen: windows left standing by the entry before: {left}"
         before, restless = self.still_screen()
         windows = {w.id for w in self.program.windows()}
         if title is None:
             click(place.x, place.y)
         else:
-            box, _ = self.desk.open_menu(title)
+            box, _ = self.desk.open_menu(title, read=False, before=before)
             if box is None:
                 return "menu did not open"
             click(box[0] + 30, place.middle)
-        until = time.monotonic() + ACT_WAIT
-        result = "nothing"
+        # What the entry does shows as a window of its own or a change of the picture; a window may follow a change
+        # (the main window redrawn first), so a change is given a moment more.
+        result, changed, until = "nothing", False, time.monotonic() + ACT_WAIT
         while time.monotonic() < until:
             if not self.program.alive():
                 return f"the program ended ({self.program.process.returncode})"
             new = [w for w in self.program.windows() if w.id not in windows]
             if new:
                 result = "opens a window: " + new[0].title
-                settle(0.3)
-                self.program.shot(f"{entry.id}-window")
+                settle(0.15)
+                if entry.path not in self.pictured:
+                    self.pictured.add(entry.path)
+                    self.program.shot(f"{entry.id or 'button'}-window")
                 break
-            time.sleep(0.1)
-        if result == "nothing":
-            self.neutral_pointer()
-            settle(0.2)
-            after = Screen.take()
-            changed = after.changed_rows(before) - restless
-            if changed:
-                result = "changes the picture"
+            if not changed:
+                self.neutral_pointer()
+                if Screen.take().changed_rows(before) - restless:
+                    changed, until = True, min(until, time.monotonic() + CHANGE_WAIT)
+            time.sleep(0.05)
+        # The menu closing may be caught half-way: a change counts when it lasts.
+        if result == "nothing" and changed and Screen.take().changed_rows(before) - restless:
+            result = "changes the picture"
         left = self.close_strays(self.main)
         if left:
             result += f" (left standing: {left})"
         return result
 
     def sweep_tool_bar(self, front):
+        """Each button of the tool bar, found by its place: the pictures in reading order are the buttons of the
+        bands the window in front shows, in the layout's order, with separators where the layout puts them."""
         self.still_screen()
-        shown = self.desk.tool_buttons()
-        names = [b.caption for b in self.buttons]
-        pairs = menus.align([width for _, _, width, _ in shown], names) or []
-        placed = dict(zip(pairs, shown))
-        for index, button in enumerate(self.buttons):
-            if index not in placed:
-                self.table.append((front, button.path, "not shown (behind the overflow arrow)"))
-                continue
-            x, y, _, greyed = placed[index]
-            place = menus.ShownEntry(y, y, 255 if greyed else 0)
-            place.x, place.y = x, y
-            self.table.append((front, button.path, self.choose(None, button, place)))
-            if not self.program.alive():
-                self.start()
+        pictures = self.desk.tool_pictures()
+        shown = {"Common", "Optimization", FRONT_BANDS[front.replace(AFTER_THE_RUN, "")]}
+        matched = menus.match_tool_bar([p.separator for p in pictures], self.tool_bands, shown)
+        if not matched:
+            self.program.shot(f"tool-bar-not-read-{front}")
+            self.table.append((front, "Tool bar", f"not read: {len(pictures)} pictures, "
+                                                  f"separators before {[i for i, p in enumerate(pictures) if p.separator]}"))
+            return
+        for picture, button in zip(pictures, matched):
+            self.table.append((front, button.path, self.choose(None, button, picture)))
+            self.after_entry(front, button)
 
     def run_the_model(self):
         """Analysis > Run Model..., and View Output... in the run's window once the run is over."""
@@ -219,10 +260,13 @@ class Sweep:
             self.program.shot("run-stopped-by-a-message")
             raise AssertionError("a message stands instead of the run's end")
         self.program.shot("run-over")
-        # View Output..., the first button of the second row of buttons at the run window's top right.
-        x, y, width, _ = run.geometry()
-        click(x + width - 367, y + 57)
-        settle(1.0)
+        # View Output..., the first button of the lower row of buttons at the run window's foot. While the run's
+        # window stands it holds the program's input: the menu bar is greyed behind it.
+        x, y, _, height = run.geometry()
+        click(x + 68, y + height - 34)
+        self.program.wait_no_window(r"^Converged$", doing="after View Output...")
+        self.program.wait_active(r"Corvane Stravo$", doing="after View Output...")
+        self.still_screen()
         self.program.shot("output-in-front")
         return True
 
@@ -238,10 +282,10 @@ class Sweep:
 
         for front, path, result in self.table:
             does_nothing = result == "nothing" or result.startswith("menu did not open") or \
-                result.startswith("could not be chosen")
+                result.startswith("could not be chosen") or result.startswith("not read")
             if does_nothing and not listed(RIGHTLY_NOTHING, front, path) and not listed(KNOWN_NOTHING_TODAY, front, path):
                 faults.append(f"{path} (with the {front} in front): {result}")
-            if result.startswith("the program ended") or result.startswith("stopped"):
+            if result.startswith("the program ended") or result.startswith("stopped") or "left standing" in result:
                 faults.append(f"{path} (with the {front} in front): {result}")
             if listed(KNOWN_NOTHING_TODAY, front, path) and not does_nothing:
                 acting.append(path)
@@ -261,9 +305,14 @@ def main():
     parser.add_argument("layout")
     parser.add_argument("model")
     parser.add_argument("shots")
-    parser.add_argument("--after-the-run", nargs="*", default=["Workspace"],
+    parser.add_argument("--after-the-run", nargs="*", default=["Workspace", "Model Data", "Graph Results",
+                                                                  "Visual Report"],
                         help="the primary windows brought to the front by the Window menu after the run, each swept "
                              "in turn (the Output window is swept first, as the run leaves it in front)")
+    parser.add_argument("--every-menu-with", nargs="*", default=["Workspace"],
+                        help="the windows after the run swept with every menu; the others with --menus only")
+    parser.add_argument("--menus", nargs="*", default=["File", "Edit", "View"],
+                        help="the menus whose entries follow the window in front")
     args = parser.parse_args()
     # The test command names one folder for every window test's pictures.
     if os.environ.get("STRAVO_SCREENSHOT_DIR"):
@@ -282,17 +331,10 @@ def main():
             sweep.sweep_menus("Output")
             sweep.sweep_tool_bar("Output")
             for window in args.after_the_run:
-                try:
-                    chosen = sweep.desk.choose("Window", window)
-                except AssertionError as why:
-                    sweep.table.append(("Output", "Window > " + window, f"could not be chosen: {why}"))
-                    continue
-                if chosen:
-                    settle(1.0)
-                    sweep.sweep_menus(window)
-                    sweep.sweep_tool_bar(window)
-                else:
-                    sweep.table.append(("Output", "Window > " + window, "could not be chosen"))
+                front = window + AFTER_THE_RUN if window == "Workspace" else window
+                sweep.bring_forward(front)
+                sweep.sweep_menus(front, None if window in args.every_menu_with else args.menus)
+                sweep.sweep_tool_bar(front)
         else:
             sweep.table.append(("Workspace", "Analysis > Run Model...", "could not be chosen"))
     except AssertionError as stopped:
