@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Every menu entry and tool bar button of the main window chosen in turn by a person's mouse, with a model open:
-first with the Workspace in front, then after a run with each primary window in front. Each is recorded as what a
-person sees it do: opens a window, changes the picture, greyed, or nothing. The table is printed; an entry that
-does nothing and is on neither list below fails the test.
+first with the Workspace in front, then after a run with the Output and each primary window --after-the-run names
+in front (there, an entry that acted with an earlier window in front is not chosen again). Each is recorded as what
+a person sees it do: opens a window, changes the picture, greyed, or nothing. The table is printed; an entry that
+does nothing and is on neither list below, or leaves a window Escape and the close box do not close, fails the test.
 
-    menu_sweep.py STRAVO LAYOUT MODEL SHOTS [--act-in WINDOW ...]
+    menu_sweep.py STRAVO LAYOUT MODEL SHOTS [--after-the-run WINDOW ...]
 """
 
 import argparse
@@ -33,27 +34,21 @@ RIGHTLY_NOTHING["Workspace after the run: Window > Workspace"] = "the window is 
 RIGHTLY_NOTHING["Workspace: Tool bar > Workspace"] = "the window is in front already"
 RIGHTLY_NOTHING["Workspace after the run: Tool bar > Workspace"] = "the window is in front already"
 
-# Entries known to do nothing on screen today, being made to act (or to be greyed when they cannot). This list only
-# shrinks: an entry here that acts now is reported, so that it is taken off.
+# Entries known to do nothing on screen today, with the reason, being made to act (or to be greyed when they cannot).
+# This list only shrinks: an entry here that acts now is reported, so that it is taken off.
 KNOWN_NOTHING_TODAY = {
-    # With nothing selected these should be greyed.
-    "Edit > Cut", "Edit > Copy", "Edit > Paste", "Edit > Delete", "Arrange > Lock Object",
-    "File > Recent File 2", "File > Recent File 3", "File > Recent File 4",
-    "View > Last View", "View > Show Object Status", "Optimization > Color Linked Pipes",
-    "Options > Customize Toolbars...",
-    "Window > Workspace", "Window > Model Data", "Window > Output", "Window > Graph Results", "Window > Visual Report",
-    "Help > Contents and Index...", "Help > Overview...", "Help > Internet Home Page...", "Help > Internet Support...",
-    "Help > Internet: Latest Release...",
-    "Tool bar > Print...", "Tool bar > Print Preview/Special...", "Tool bar > Workspace", "Tool bar > Tile Horizontal",
-    "Tool bar > Tile Vertical",
-    # With a results page in front the menu bar is gone and the tool bar's buttons do nothing.
-    "Output: File", "Output: Edit", "Output: View", "Output: Analysis", "Output: Optimization", "Output: Database",
-    "Output: Arrange", "Output: Options", "Output: Window", "Output: Help",
-    "Output: Tool bar > Open...", "Output: Tool bar > Scenario Manager...", "Output: Tool bar > Checklist...",
-    "Output: Tool bar > Cut",
-    # So the Window menu cannot bring another window to the front after the run.
-    "Output: Window > Workspace", "Output: Window > Model Data", "Output: Window > Output",
-    "Output: Window > Graph Results", "Output: Window > Visual Report",
+    "View > Last View": "there is no earlier view to go back to: it is greyed then by the tool states of the main "
+                        "window's own tool bar, not yet in this one",
+    "Tool bar > Last View": "as View > Last View",
+    # Checked tools: the check shows in the menu the next time it opens, and on the main window's own tool bar as a
+    # pressed button; the toolkit's tool bar shows no check. Object status marks undefined objects and colouring
+    # marks linked pipes, of which the model has none.
+    "View > Show Object Status": "a checked tool, shown checked only on the main window's own tool bar",
+    "Tool bar > Show Object Status": "as View > Show Object Status",
+    "Optimization > Color Linked Pipes": "a checked tool, shown checked only on the main window's own tool bar",
+    "Tool bar > Color Linked Pipes": "as Optimization > Color Linked Pipes",
+    "Arrange > Lock Object": "a checked tool, shown checked only on the main window's own tool bar",
+    "Tool bar > Lock Object": "as Arrange > Lock Object",
 }
 
 # Entries not chosen, with the reason: they end the session or replace the model under test.
@@ -63,6 +58,11 @@ NOT_CHOSEN = {
     "Analysis > Run Model...": "the sweep runs the model once, between its two halves",
     "Tool bar > Run Model...": "the sweep runs the model once, between its two halves",
 }
+
+# An entry that acted with an earlier window in front after the run is not chosen again with the next: the menus
+# and the tool bar are the main window's whichever window is in front, and the sweep keeps to its time. What follows
+# the window in front (what is shown and what is greyed, and the window's own entries and buttons) is swept.
+AS_BEFORE = "as with the window before"
 
 # The Workspace in front after the run, told from the Workspace before it.
 AFTER_THE_RUN = " after the run"
@@ -77,7 +77,7 @@ FRONT_BANDS = {"Workspace": "Workspace", "Model Data": "ModelData", "Output": "O
 # Longest wait for what an entry does; most windows stand within half a second. A window may stand a moment after
 # the main window's picture changed for it.
 ACT_WAIT = 2.0
-CHANGE_WAIT = 0.8
+CHANGE_WAIT = 1.0
 
 
 class Sweep:
@@ -99,6 +99,9 @@ class Sweep:
         self.tool_bands = menus.tool_bar_bands(tools, bands, menu_bands)
         self.table = []  # (window in front, entry path, what it did)
         self.pictured = set()  # entries whose window has been pictured once
+        self.clicked = None  # the row of the entry chosen last
+        # After the run: the entries that acted with an earlier window in front, not chosen again with the next.
+        self.acted_before = set()
 
     # The program, started on the model; the tip of the day closed if it comes.
     def start(self):
@@ -145,12 +148,9 @@ class Sweep:
             first = second
         return second, restless
 
-    def sweep_menus(self, front, only=None):
-        """Every entry of every menu (or of the menus `only` names) chosen in turn."""
+    def sweep_menus(self, front):
         for menu, entries in self.menus:
             title = menus.plain(menu.caption)
-            if only is not None and title not in only:
-                continue
             self.still_screen()
             try:
                 box, shown = self.desk.open_menu(title)
@@ -172,6 +172,14 @@ class Sweep:
                 self.table.append((front, entry.path, self.choose(title, entry, placed[index])))
                 self.after_entry(front, entry)
 
+    def late_window(self):
+        """A window that stood only after the wait for the entry chosen last is that entry's."""
+        strays = [w for w in self.program.windows() if w.id != self.main.id]
+        if strays and self.clicked is not None and self.clicked < len(self.table):
+            front, path, result = self.table[self.clicked]
+            if not result.startswith("opens a window"):
+                self.table[self.clicked] = (front, path, f"opens a window: {strays[0].title} (after the wait)")
+
     def after_entry(self, front, entry):
         """The program started again if the entry ended it; the window swept brought to the front again if the
         entry brought another forward."""
@@ -180,13 +188,27 @@ class Sweep:
                 raise AssertionError(f"the program ended with the {front} in front: the run's results are gone")
             self.start()
         elif entry.path.startswith("Window > ") or entry.path in BRINGS_FORWARD:
-            self.bring_forward(front)
+            window = front.replace(AFTER_THE_RUN, "")
+            if entry.path not in (f"Window > {window}", f"Tool bar > {window}"):
+                self.bring_forward(front)
 
     def bring_forward(self, front):
+        """Window > the window, until the picture shows it came forward (a choice made while the program was still
+        busy may be lost); the window in front already changes nothing."""
         window = front.replace(AFTER_THE_RUN, "")
-        if not self.desk.choose("Window", window):
-            raise AssertionError(f"Window > {window} could not be chosen")
-        self.still_screen()
+        for _ in range(3):
+            before, restless = self.still_screen()
+            if not self.desk.choose("Window", window):
+                raise AssertionError(f"Window > {window} could not be chosen")
+            until = time.monotonic() + 3
+            while time.monotonic() < until:
+                settle(0.2)
+                self.neutral_pointer()
+                if Screen.take().changed_rows(before) - restless:
+                    self.still_screen()
+                    return
+        self.program.shot(f"not-forward-{window.replace(' ', '-')}")
+        raise AssertionError(f"Window > {window} does not bring it forward")
 
     def choose(self, title, entry, place):
         if place.greyed:
@@ -195,18 +217,22 @@ class Sweep:
             return "not chosen"
         if entry.sub_band:
             return "submenu"
+        if entry.path in self.acted_before:
+            return AS_BEFORE
+        self.late_window()
         left = self.close_strays(self.main)
         if left:
             return f"not chosen: windows left standing by the entry before: {left}"
         before, restless = self.still_screen()
+        self.clicked = len(self.table)
         windows = {w.id for w in self.program.windows()}
         if title is None:
-            click(place.x, place.y)
+            click(place.x, place.y, then=0)
         else:
             box, _ = self.desk.open_menu(title, read=False, before=before)
             if box is None:
                 return "menu did not open"
-            click(box[0] + 30, place.middle)
+            click(box[0] + 30, place.middle, then=0)
         # What the entry does shows as a window of its own or a change of the picture; a window may follow a change
         # (the main window redrawn first), so a change is given a moment more.
         result, changed, until = "nothing", False, time.monotonic() + ACT_WAIT
@@ -216,7 +242,7 @@ class Sweep:
             new = [w for w in self.program.windows() if w.id not in windows]
             if new:
                 result = "opens a window: " + new[0].title
-                settle(0.15)
+                settle(0.1)
                 if entry.path not in self.pictured:
                     self.pictured.add(entry.path)
                     self.program.shot(f"{entry.id or 'button'}-window")
@@ -246,7 +272,12 @@ class Sweep:
             self.table.append((front, "Tool bar", f"not read: {len(pictures)} pictures, "
                                                   f"separators before {[i for i, p in enumerate(pictures) if p.separator]}"))
             return
+        lit_anywhere = any(p.lit for p in pictures)
         for picture, button in zip(pictures, matched):
+            # What the buttons before it did may have greyed it, or made it one that can be chosen.
+            if lit_anywhere and button.path not in self.acted_before and button.path not in NOT_CHOSEN:
+                self.neutral_pointer()
+                picture.lit = picture.lights_up(self.still_screen()[0])
             self.table.append((front, button.path, self.choose(None, button, picture)))
             self.after_entry(front, button)
 
@@ -274,7 +305,8 @@ class Sweep:
         """The table, and the faults: a new 'nothing', and entries of the list of today's that act now."""
         width = max(len(path) for _, path, _ in self.table)
         for front, path, result in self.table:
-            print(f"{front:<10} {path:<{width}}  {result}")
+            if result != AS_BEFORE:
+                print(f"{front:<10} {path:<{width}}  {result}")
         faults, acting = [], []
 
         def listed(names, front, path):
@@ -309,10 +341,6 @@ def main():
                                                                   "Visual Report"],
                         help="the primary windows brought to the front by the Window menu after the run, each swept "
                              "in turn (the Output window is swept first, as the run leaves it in front)")
-    parser.add_argument("--every-menu-with", nargs="*", default=["Workspace"],
-                        help="the windows after the run swept with every menu; the others with --menus only")
-    parser.add_argument("--menus", nargs="*", default=["File", "Edit", "View"],
-                        help="the menus whose entries follow the window in front")
     args = parser.parse_args()
     # The test command names one folder for every window test's pictures.
     if os.environ.get("STRAVO_SCREENSHOT_DIR"):
@@ -328,13 +356,15 @@ def main():
         shutil.copy(args.model, sweep.model)
         sweep.start()
         if sweep.run_the_model():
-            sweep.sweep_menus("Output")
-            sweep.sweep_tool_bar("Output")
-            for window in args.after_the_run:
+            for window in ["Output", *args.after_the_run]:
                 front = window + AFTER_THE_RUN if window == "Workspace" else window
-                sweep.bring_forward(front)
-                sweep.sweep_menus(front, None if window in args.every_menu_with else args.menus)
+                if window != "Output":
+                    sweep.bring_forward(front)
+                sweep.sweep_menus(front)
                 sweep.sweep_tool_bar(front)
+                sweep.acted_before |= {path for shown, path, result in sweep.table
+                                       if shown == front and (result.startswith("opens a window") or
+                                                              result.startswith("changes the picture"))}
         else:
             sweep.table.append(("Workspace", "Analysis > Run Model...", "could not be chosen"))
     except AssertionError as stopped:

@@ -73,6 +73,10 @@ def tool_bar_bands(tools, bands, menu_bands):
     return found
 
 
+# The tool bar's bands the program shows whichever window is in front.
+ALWAYS_SHOWN = ("Common", "Optimization")
+
+
 def match_tool_bar(shown, bands, preferred):
     """Which button each picture of the tool bar stands for. `shown` holds, for each picture in reading order,
     whether a separator stands before it (None where a new row starts: a bar that wraps may hide a separator there).
@@ -113,9 +117,13 @@ def match_tool_bar(shown, bands, preferred):
     found = fit(first) if first else None
     if found and found[0] == 0:
         return found[2]
-    # Other bands only where every button of theirs stands: a guess could name the run's button as another.
+    # Other bands only where every button of theirs stands, and with the bands every window shows: a guess could
+    # name the run's button as another.
+    always = [name for name in names if name in preferred and name in ALWAYS_SHOWN]
     for mask in sorted(range(1, 1 << len(names)), key=lambda m: -bin(m).count("1")):
         chosen = [name for i, name in enumerate(names) if mask >> i & 1]
+        if any(name not in chosen for name in always):
+            continue
         other = fit(chosen) if len(chosen) <= len(cuts) + 1 else None
         if other and other[0] == 0:
             return other[2]

@@ -2,6 +2,8 @@
 manager in CI), driven only by the mouse and keys through the display server (xdotool), and read only through what
 a person sees (screenshots, window titles) or a file the program writes."""
 
+import ctypes
+import ctypes.util
 import os
 import re
 import shutil
@@ -23,6 +25,61 @@ class Timeout(AssertionError):
     pass
 
 
+class _Picture(ctypes.Structure):
+    # The head of the display library's picture of a window, as far as it is read here.
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int), ("format", ctypes.c_int),
+                ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
+                ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
+
+
+_x = {}
+
+
+def _display_picture():
+    """(width, height, RGB bytes) of the whole screen straight from the display server, a few milliseconds where
+    a screenshot program takes a tenth of a second; None where the display library is not at hand or the screen
+    is not 32 bits a pixel."""
+    if "display" not in _x:
+        _x["display"] = None
+        name = ctypes.util.find_library("X11")
+        if name and os.environ.get("DISPLAY"):
+            lib = ctypes.cdll.LoadLibrary(name)
+            lib.XOpenDisplay.restype = ctypes.c_void_p
+            lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+            lib.XDefaultRootWindow.restype = ctypes.c_ulong
+            lib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+            lib.XGetImage.restype = ctypes.POINTER(_Picture)
+            lib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                      ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+            lib.XFree.argtypes = [ctypes.c_void_p]
+            for call in ("XDisplayWidth", "XDisplayHeight"):
+                getattr(lib, call).argtypes = [ctypes.c_void_p, ctypes.c_int]
+            display = lib.XOpenDisplay(None)
+            if display:
+                _x.update(lib=lib, display=display, root=lib.XDefaultRootWindow(display),
+                          size=(lib.XDisplayWidth(display, 0), lib.XDisplayHeight(display, 0)))
+    if not _x["display"]:
+        return None
+    lib, (width, height) = _x["lib"], _x["size"]
+    z_pixmap, all_planes = 2, 0xFFFFFFFF
+    picture = lib.XGetImage(_x["display"], _x["root"], 0, 0, width, height, all_planes, z_pixmap)
+    if not picture:
+        return None
+    try:
+        head = picture.contents
+        if head.bits_per_pixel != 32 or head.bytes_per_line != width * 4 or head.byte_order != 0:
+            return None
+        raw = ctypes.string_at(head.data, width * height * 4)
+    finally:
+        lib.XFree(picture.contents.data)
+        lib.XFree(picture)
+    # Blue, green, red and a spare byte a pixel, least significant first: made red, green, blue.
+    rgb = bytearray(width * height * 3)
+    rgb[0::3], rgb[1::3], rgb[2::3] = raw[2::4], raw[1::4], raw[0::4]
+    return width, height, bytes(rgb)
+
+
 class Screen:
     """The whole screen as pixels, for 'did anything change there'."""
 
@@ -31,6 +88,9 @@ class Screen:
 
     @staticmethod
     def take():
+        taken = _display_picture()
+        if taken:
+            return Screen(*taken)
         width, height = (int(v) for v in run("xdotool", "getdisplaygeometry").split())
         pixels = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], capture_output=True).stdout
         return Screen(width, height, pixels)
@@ -285,9 +345,9 @@ def move(x, y):
     run("xdotool", "mousemove", str(x), str(y))
 
 
-def click(x, y, button=1):
+def click(x, y, button=1, then=0.15):
     run("xdotool", "mousemove", str(x), str(y), "click", str(button))
-    settle()
+    settle(then)
 
 
 def double_click(x, y):
@@ -347,7 +407,7 @@ class ToolPicture:
 
     def __init__(self, left, right, top, bottom, separator):
         self.left, self.right, self.top, self.bottom, self.separator = left, right, top, bottom, separator
-        self.lit = False
+        self.lit, self.pitch = False, right - left + 12
 
     @property
     def x(self):
@@ -360,6 +420,13 @@ class ToolPicture:
     @property
     def greyed(self):
         return not self.lit
+
+    def lights_up(self, unlit):
+        """Whether the button lights up under the pointer, against a picture of the bar with none hovered."""
+        move(self.x, self.y)
+        settle(0.12)
+        return Screen.take().changed_box(unlit, within=(max(0, self.x - self.pitch // 2), self.top - 6, self.pitch,
+                                                        self.bottom - self.top + 12)) is not None
 
     def darkest(self, screen):
         return min(luminance(screen.pixel(x, y)) for x in range(self.left, self.right + 1)
@@ -549,14 +616,10 @@ class MainWindow:
             pictures += [ToolPicture(a, b, top, bottom, None if i == 0 else sep) for i, (a, b, sep) in enumerate(runs)]
         if not pictures:
             return []
-        # Each picture hovered in turn; the rows around it compared with the picture before any was hovered.
         pitch = sorted(p.right - p.left for p in pictures)[len(pictures) // 2] + 12
         for picture in pictures:
-            move(picture.x, picture.y)
-            settle(0.12)
-            lit = Screen.take().changed_box(screen, within=(max(0, picture.x - pitch // 2), picture.top - 6, pitch,
-                                                            picture.bottom - picture.top + 12))
-            picture.lit = lit is not None
+            picture.pitch = pitch
+            picture.lit = picture.lights_up(screen)
         # A bar whose buttons never light up tells greyed ones by their paleness.
         if not any(p.lit for p in pictures):
             for picture in pictures:
