@@ -163,7 +163,8 @@ class Sweep:
             if box is None:
                 self.table.append((front, title, "menu did not open"))
                 continue
-            pairs = menus.align([s.width for s in shown], [e.caption for e in entries]) or []
+            pairs = menus.align([s.width for s in shown], [e.caption for e in entries],
+                                [s.mask for s in shown]) or []
             placed = dict(zip(pairs, shown))
             for index, entry in enumerate(entries):
                 if index not in placed:
@@ -193,18 +194,19 @@ class Sweep:
                 self.bring_forward(front)
 
     def bring_forward(self, front):
-        """Window > the window, until the picture shows it came forward (a choice made while the program was still
-        busy may be lost); the window in front already changes nothing."""
+        """Window > the window, until the row of tabs marks it as the one in front (a choice made while the program
+        was still busy may be lost)."""
         window = front.replace(AFTER_THE_RUN, "")
         for _ in range(3):
-            before, restless = self.still_screen()
+            self.still_screen()
+            if self.desk.front_window(list(FRONT_BANDS)) == window:
+                return
             if not self.desk.choose("Window", window):
                 raise AssertionError(f"Window > {window} could not be chosen")
             until = time.monotonic() + 3
             while time.monotonic() < until:
                 settle(0.2)
-                self.neutral_pointer()
-                if Screen.take().changed_rows(before) - restless:
+                if self.desk.front_window(list(FRONT_BANDS)) == window:
                     self.still_screen()
                     return
         self.program.shot(f"not-forward-{window.replace(' ', '-')}")
@@ -269,8 +271,8 @@ class Sweep:
         matched = menus.match_tool_bar([p.separator for p in pictures], self.tool_bands, shown)
         if not matched:
             self.program.shot(f"tool-bar-not-read-{front}")
-            self.table.append((front, "Tool bar", f"not read: {len(pictures)} pictures, "
-                                                  f"separators before {[i for i, p in enumerate(pictures) if p.separator]}"))
+            parted = [i for i, p in enumerate(pictures) if p.separator]
+            self.table.append((front, "Tool bar", f"not read: {len(pictures)} pictures, separators before {parted}"))
             return
         lit_anywhere = any(p.lit for p in pictures)
         for picture, button in zip(pictures, matched):

@@ -141,7 +141,7 @@ def luminance(rgb):
 class ShownEntry:
     def __init__(self, top, bottom, darkest):
         self.top, self.bottom, self.darkest = top, bottom, darkest
-        self.width = 0
+        self.width, self.mask = 0, ()
 
     @property
     def middle(self):
@@ -164,6 +164,50 @@ def caption_width(caption, points=10):
     return int(match.group(1)) if match else 0
 
 
+@functools.lru_cache(maxsize=None)
+def caption_mask(caption, points=10):
+    """The caption drawn as `caption_width` draws it, trimmed to its ink: rows of booleans, True where inked."""
+    out = subprocess.run(["convert", "-font", "DejaVu-Sans", "-pointsize", str(points), "-density", "96",
+                          "label:" + plain(caption).replace("%", "%%").replace("\\", "\\\\"), "-trim", "+repage",
+                          "-depth", "8", "pgm:-"], capture_output=True).stdout
+    fields, at = [], 0
+    while len(fields) < 4 and at < len(out):
+        while at < len(out) and out[at:at + 1].isspace():
+            at += 1
+        start = at
+        while at < len(out) and not out[at:at + 1].isspace():
+            at += 1
+        fields.append(out[start:at])
+    if len(fields) < 4 or fields[0] != b"P5":
+        return ()
+    width, height = int(fields[1]), int(fields[2])
+    pixels = out[at + 1:]
+    return tuple(tuple(pixels[y * width + x] < 128 for x in range(width)) for y in range(height))
+
+
+def shown_mask(screen, left, top, width, height):
+    """The shown caption's ink in the box, as `caption_mask` gives a drawn one: what is darker than halfway between
+    its darkest pixel and the paper (a greyed caption is paler, not another shape)."""
+    values = [[luminance(screen.pixel(x, y)) for x in range(left, left + width)] for y in range(top, top + height)]
+    darkest = min(min(row) for row in values) if values else 0
+    paper = max(max(row) for row in values) if values else 255
+    middle = (darkest + paper) // 2
+    return tuple(tuple(v < middle for v in row) for row in values)
+
+
+def unlike(shown, drawn):
+    """The share of the two masks' pixels, laid corner on corner, that one inks and the other does not."""
+    height, width = max(len(shown), len(drawn)), max(len(shown[0]) if shown else 0, len(drawn[0]) if drawn else 0)
+    if not height or not width:
+        return 1.0
+
+    def at(mask, x, y):
+        return y < len(mask) and x < len(mask[y]) and mask[y][x]
+
+    differ = sum(1 for y in range(height) for x in range(width) if at(shown, x, y) != at(drawn, x, y))
+    return differ / (width * height)
+
+
 def ink_runs(screen, y0, y1, x0, x1, darkness=140, gap=8, light=False):
     """The runs of columns between x0 and x1 holding a dark pixel in rows y0..y1 (with `light`, one lighter than
     200: a caption on a coloured mark), split where `gap` columns are clear: the words and captions of a line."""
@@ -180,11 +224,19 @@ def ink_runs(screen, y0, y1, x0, x1, darkness=140, gap=8, light=False):
     return [(a, b - a + 1) for a, b in runs]
 
 
-def align(shown, names):
+def align(shown, names, masks=None):
     """Which of `names` (in their order) each shown width stands for: the shown entries are some of the names, in
-    the same order; the pairing that differs least in width. A list of indexes into `names`, or None when there are
-    more shown than names."""
+    the same order; the pairing that differs least in width. Where `masks` gives the shown captions' ink, names of
+    about the same width are told apart by their shapes ("Undo" and "Copy" are drawn equally wide). A list of
+    indexes into `names`, or None when there are more shown than names."""
     widths = [caption_width(name) for name in names]
+
+    def pair_cost(i, j):
+        apart = abs(shown[i] - widths[j])
+        if masks is None or apart > 2:
+            return apart
+        return apart + 4 * unlike(masks[i], caption_mask(names[j]))
+
     n, m = len(shown), len(widths)
     if n > m:
         return None
@@ -195,7 +247,7 @@ def align(shown, names):
         cost[0][j] = 0
     for i in range(1, n + 1):
         for j in range(i, m + 1):
-            cost[i][j] = min(cost[i][j - 1], cost[i - 1][j - 1] + abs(shown[i - 1] - widths[j - 1]))
+            cost[i][j] = min(cost[i][j - 1], cost[i - 1][j - 1] + pair_cost(i - 1, j - 1))
     pairs, i, j = [], n, m
     while i > 0:
         if cost[i][j] == cost[i][j - 1] and j > i:
@@ -230,4 +282,5 @@ def entries_in_menu(screen, box):
         # The caption is the first run of text; a shortcut stands well apart on the right.
         runs = ink_runs(screen, line.top, line.bottom + 1, x0 + 4, x0 + width - 4, darkness=200, gap=20)
         line.width = runs[0][1] if runs else 0
+        line.mask = shown_mask(screen, runs[0][0], line.top, runs[0][1], line.bottom - line.top + 1) if runs else ()
     return lines

@@ -172,7 +172,8 @@ def white_boxes(screen, within, least_width, least_height):
         if width >= least_width:
             top, bottom = spans.get((x, width), (y, y + height))
             spans[(x, width)] = (min(top, y), max(bottom, y + height))
-    boxes = [(x, top, width, bottom - top) for (x, width), (top, bottom) in spans.items() if bottom - top >= least_height]
+    boxes = [(x, top, width, bottom - top) for (x, width), (top, bottom) in spans.items()
+             if bottom - top >= least_height]
     # A box's inside runs a pixel or two narrower than its frame's: the widest of those that overlap is kept.
     boxes.sort(key=lambda b: -b[2])
     kept = []
@@ -626,6 +627,24 @@ class MainWindow:
                 picture.lit = picture.darkest(screen) < 135
         return pictures
 
+    def front_window(self, names):
+        """Which of the primary windows' `names` stands in front, read from the main window's row of tabs: the tab
+        the theme underlines in its mark colour, named by its caption's width. None when no tab is marked."""
+        x0, y0, width, height = self.window.geometry()
+        screen = Screen.take()
+        mark = (53, 132, 228)
+        for y in range(y0 + 40, min(y0 + height, y0 + 300)):
+            marked = [x for x in range(x0, x0 + width, 2) if screen.pixel(x, y) == mark]
+            if len(marked) < 15 or marked[-1] - marked[0] > 300:
+                continue
+            # The caption stands above its mark.
+            runs = self.menus_module.ink_runs(screen, y - 26, y - 4, marked[0], marked[-1] + 1, darkness=200, gap=10)
+            if not runs:
+                continue
+            shown = runs[0][1] if len(runs) == 1 else runs[-1][0] + runs[-1][1] - runs[0][0]
+            return min(names, key=lambda name: abs(self.menus_module.caption_width(name) - shown))
+        return None
+
     def open_menu(self, title, read=True, wait=2.0, before=None):
         """The menu opened by a click on its title: (its box on the screen, its entries as shown), or (None, []).
         A menu drops from its title: the box is what changed below the bar from there, taken from a still picture
@@ -670,7 +689,7 @@ class MainWindow:
         entry is not there or greyed (the menu is closed again)."""
         box, shown = self.open_menu(title)
         names = [e.caption for e in self.entries_of(title)]
-        pairs = self.menus_module.align([s.width for s in shown], names) if shown else None
+        pairs = self.menus_module.align([s.width for s in shown], names, [s.mask for s in shown]) if shown else None
         for place, index in zip(shown, pairs or []):
             if self.menus_module.plain(names[index]) == entry and not place.greyed:
                 click(box[0] + 30, place.middle)
