@@ -14,6 +14,8 @@ import shutil
 import sys
 import time
 
+# The tests write nothing beside their sources.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import menus  # noqa: E402
 from person import MainWindow, Program, Screen, click, keys, move, settle  # noqa: E402

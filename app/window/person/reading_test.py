@@ -9,6 +9,8 @@ import os
 import sys
 import unittest
 
+# The tests write nothing beside their sources.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import menus  # noqa: E402
 from person import Screen, bar_rows, picture_runs  # noqa: E402

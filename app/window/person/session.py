@@ -20,6 +20,8 @@ import os
 import sys
 import time
 
+# The tests write nothing beside their sources.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from menus import align, caption_width, ink_runs  # noqa: E402
 from person import (MainWindow, Program, Screen, boxes_of_colour, click, double_click, drag,  # noqa: E402
