@@ -28,6 +28,11 @@ RIGHTLY_NOTHING = {
     "Database > Reinitialize Databases": "the database files are read again; nothing shown depends on them until a "
                                          "window that lists them opens",
     "Options > Highlight in Pipe and Jct Windows": "a setting: it shows in the pipe and junction windows opened later",
+    "Edit > Copy": "what is chosen goes to the clipboard; nothing on screen changes",
+    "Tool bar > Copy": "as Edit > Copy",
+    "Graph Results: Options > Hot Spot on Graph": "a setting, checked in the menu: it marks the graph's point under "
+                                                  "the pointer",
+    "Graph Results: Tool bar > Hot Spot on Graph": "as Options > Hot Spot on Graph",
 }
 # The Window menu's entry of the window in front: it stands in front already.
 RIGHTLY_NOTHING.update({f"{window}: Window > {window}": "the window is in front already"
@@ -51,6 +56,9 @@ KNOWN_NOTHING_TODAY = {
     "Tool bar > Color Linked Pipes": "as Optimization > Color Linked Pipes",
     "Arrange > Lock Object": "a checked tool, shown checked only on the main window's own tool bar",
     "Tool bar > Lock Object": "as Arrange > Lock Object",
+    # Select Linked Pipes stands on the tool bar only with the Workspace in front, so with another window the
+    # Optimization band's pictures are named by place: the third is Color Linked Pipes.
+    "Tool bar > Optimization: picture 3 of 5 (6 in the layout)": "as Optimization > Color Linked Pipes",
 }
 
 # Entries not chosen, with the reason: they end the session or replace the model under test.
@@ -311,7 +319,7 @@ class Sweep:
         for front, path, result in self.table:
             if result != AS_BEFORE:
                 print(f"{front:<10} {path:<{width}}  {result}")
-        faults, acting = [], []
+        faults, acting, nothing = [], [], []
 
         def listed(names, front, path):
             return path in names or f"{front}: {path}" in names
@@ -323,14 +331,14 @@ class Sweep:
                 faults.append(f"{path} (with the {front} in front): {result}")
             if result.startswith("the program ended") or result.startswith("stopped") or "left standing" in result:
                 faults.append(f"{path} (with the {front} in front): {result}")
-            if listed(KNOWN_NOTHING_TODAY, front, path) and not does_nothing:
-                acting.append(path)
+            if listed(KNOWN_NOTHING_TODAY, front, path):
+                (nothing if does_nothing else acting).append(path)
         counts = {}
         for _, _, result in self.table:
             kind = result.split(":")[0].split(" (")[0]
             counts[kind] = counts.get(kind, 0) + 1
         print("; ".join(f"{kind}: {n}" for kind, n in sorted(counts.items())))
-        for path in sorted(set(acting)):
+        for path in sorted(set(acting) - set(nothing)):
             print(f"acts now, take it off the list of entries that do nothing today: {path}")
         return faults
 
