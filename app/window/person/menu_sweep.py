@@ -46,16 +46,13 @@ RIGHTLY_NOTHING["Workspace after the run: Tool bar > Workspace"] = "the window i
 KNOWN_NOTHING_TODAY = {
     "View > Last View": "there is no earlier view to go back to: it is greyed then by the tool states of the main "
                         "window's own tool bar, not yet in this one",
-    "Tool bar > Last View": "as View > Last View",
     # Checked tools: the check shows in the menu the next time it opens, and on the main window's own tool bar as a
     # pressed button; the toolkit's tool bar shows no check. Object status marks undefined objects and colouring
     # marks linked pipes, of which the model has none.
     "View > Show Object Status": "a checked tool, shown checked only on the main window's own tool bar",
     "Tool bar > Show Object Status": "as View > Show Object Status",
     "Optimization > Color Linked Pipes": "a checked tool, shown checked only on the main window's own tool bar",
-    "Tool bar > Color Linked Pipes": "as Optimization > Color Linked Pipes",
     "Arrange > Lock Object": "a checked tool, shown checked only on the main window's own tool bar",
-    "Tool bar > Lock Object": "as Arrange > Lock Object",
     # Select Linked Pipes stands on the tool bar only with the Workspace in front, so with another window the
     # Optimization band's pictures are named by place: the third is Color Linked Pipes.
     "Tool bar > Optimization: picture 3 of 5 (6 in the layout)": "as Optimization > Color Linked Pipes",
