@@ -52,6 +52,11 @@ bool PrimaryWindowStateAnswers::GraphDrawn() const {
 
 float PrimaryWindowStateAnswers::WorkspaceZoom() const { return WORKMOD::WorkspaceState().WorkspaceView.Zoom; }
 
+bool PrimaryWindowStateAnswers::WorkspaceHasLastView() const {
+    const WorkspaceForm* workspace = SHELL::WorkspaceWindow();
+    return workspace != nullptr && workspace->HasLastView();
+}
+
 float PrimaryWindowStateAnswers::ReportZoom() const {
     const VisualForm* report = reportWindow();
     return report != nullptr ? report->Zoom : 1.0f;

@@ -20,6 +20,7 @@ public:
     int Bookmarks() const override;
     bool GraphDrawn() const override;
     float WorkspaceZoom() const override;
+    bool WorkspaceHasLastView() const override;
     float ReportZoom() const override;
     bool ReportDrawn() const override;
     int VisualReportLabels() const override;

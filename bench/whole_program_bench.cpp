@@ -103,6 +103,7 @@ PhasePeaks heapPeaks;
 // The iteration counts of the run's last solve, read from the run the batch handed the solver.
 struct SolveCounts {
     int32_t outer = 0, newton = 0;
+    int64_t factorizations = 0, reuses = 0;  // sparse LUs made, and pressure steps that used an earlier one
 };
 SolveCounts solveCounts;
 // The pipes and junctions of the model last run (the batch releases the model before it returns).
@@ -183,7 +184,8 @@ public:
             phases.setUp += run.solve.StartupChokeSeconds;
             phases.choke += run.solve.StartupChokeSeconds;
         }
-        solveCounts = {run.solve.TotalIterations, run.solve.TotalPressureIterations};
+        solveCounts = {run.solve.TotalIterations, run.solve.TotalPressureIterations, run.solve.Factorizations,
+                       run.solve.FactorizationReuses};
         return answer;
     }
     bool HasChokedLeg(const SOLVMOD::ConnectionRun& run) override { return real_.HasChokedLeg(run); }
@@ -358,7 +360,8 @@ int main(int argc, char** argv) {
             const auto [programWall, programCpu] = programSeconds(program, copy, work);
             std::printf("  %8.3f/%8.3f", programWall, programCpu);
         }
-        std::printf("\n");
+        std::printf("  LU %lld (steps with an earlier LU %lld)\n", static_cast<long long>(solveCounts.factorizations),
+                    static_cast<long long>(solveCounts.reuses));
         heapPeaks.other = std::max(heapPeaks.other, restartHeapPeak());
         const double objects = modelObjects;
         const auto megabytes = [](std::size_t bytes) { return static_cast<double>(bytes) / 1048576.0; };

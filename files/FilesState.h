@@ -13,6 +13,7 @@
 #include "files/SettingsRecords.h"
 
 struct FilesModuleState {
+    // program-wide: the settings file's general preferences.
     // General preferences that the file code reads.
     int16_t NumberOfBackups = 0;
     bool SaveLastScenario = false;

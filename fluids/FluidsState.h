@@ -4,6 +4,7 @@
 #include "fluids/SystemProperties.h"
 
 struct FluidsModuleState {
+    // program-wide: scratch of one equation evaluation.
     // The value of the variable T during one equation evaluation; written just before the evaluator is given
     // an equation and read by the variable handler.
     float EquationTemperature = 0.0f;

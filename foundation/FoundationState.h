@@ -11,6 +11,7 @@
 #include "foundation/CRawDataManager.h"
 
 struct FoundationModuleState {
+    // program-wide: the program's mode and the settings file's general preferences.
     // 0 normally; 4 turns the debug trace on; 6 also traces the single-copy check.
     int16_t DebugLevel = 0;
     // The help file that message boxes with a Help button open.

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "foundation/ShownText.h"
 #include "platform/ProgramPicture.h"
+#include "platform/ShownText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);

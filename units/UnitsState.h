@@ -19,6 +19,7 @@ struct UnitsModuleState {
     // 0 until then, and a standard-volume conversion in that state is refused as an unknown unit.
     float StandardDensity = 0.0f;
     float NormalDensity = 0.0f;
+    // program-wide: the records that stand in until the program installs its own.
     // Read while no record is installed through Link<ReferenceConditions> or Link<ParameterUnitPreferences>.
     ReferenceConditions ownConditions;
     ParameterUnitPreferences ownPreferences;

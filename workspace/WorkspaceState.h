@@ -15,6 +15,7 @@
 namespace WORKMOD {
 
 // All of it belongs to the open model: replacing the document makes it anew (ResetWorkspaceModel).
+// program-wide: the workspace of the model the window shows (made anew with its document); a held model has no workspace.
 struct WorkspaceModuleState {
     // --- coordinates and view ---
     // Scroll units per workspace unit and the workspace's size; fixed at start-up from the settings file's

@@ -28,6 +28,10 @@ std::vector<ModelParts::Kind> BatchModelKinds() {
         FreshModelPart(&PipeListState, &PipeListModuleState::NumPipes),
         FreshModelPart(&PipesState, &PipesModuleState::UniquePipeManager),
         ModelPart(&PipesState, &PipesModuleState::StaticPressureOption),
+        // The model file's preferences: they choose the units and defaults its output is written in.
+        ModelPart(&PipesState, &PipesModuleState::ParameterPrefs),
+        ModelPart(&PipesState, &PipesModuleState::WorkspacePrefs),
+        ModelPart(&PipesState, &PipesModuleState::NewObjectPrefs),
         FreshModelPart(&JunctionsState, &JunctionsModuleState::Junctions),
         FreshModelPart(&JunctionsState, &JunctionsModuleState::NumJcts),
         FreshModelPart(&JunctionsState, &JunctionsModuleState::NumJctsOfType),
@@ -85,6 +89,8 @@ std::vector<ModelParts::Kind> BatchModelKinds() {
         FreshModelPart(&ResultsState, &ResultsModuleState::ScenarioOutputFileIndexes),
         ModelPart(&Units::UnitsState, &Units::UnitsModuleState::StandardDensity),
         ModelPart(&Units::UnitsState, &Units::UnitsModuleState::NormalDensity),
+        // The model's own units join the families when it is read.
+        ModelPart(&Units::UnitsState, &Units::UnitsModuleState::UnitFamilies),
     };
 }
 

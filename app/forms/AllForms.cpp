@@ -9,6 +9,7 @@
 #include "fluids/dialogs/CreateMixtureForm.h"
 #include "fluids/dialogs/FluidEditListForm.h"
 #include "fluids/dialogs/FluidGraphForm.h"
+#include "fluids/CFluid.h"
 #include "fluids/dialogs/NameForm.h"
 #include "fluids/dialogs/SameAsOtherMixture.h"
 #include "fluids/dialogs/SystemPropertiesForm.h"
@@ -17,6 +18,7 @@
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/views/RawDataChangeOptionsForm.h"
+#include "platform/system/Folders.h"
 #include "platform/FileRewrite.h"
 #include "platform/LineReading.h"
 #include "platform/Prompt.h"
@@ -109,6 +111,8 @@
 #include "ui/workspace/JctSpecOpener.h"
 #include "ui/workspace/ObjectSpecOpener.h"
 #include "ui/workspace/RenumberForm.h"
+#include "ui/workspace/WorkspaceForm.h"
+#include "workspace/WorkspaceActions.h"
 #include "ui/workspace/dialogs/AnnotationForm.h"
 #include "ui/workspace/dialogs/AnnotationManagerForm.h"
 #include "ui/workspace/dialogs/FindForm.h"
@@ -421,7 +425,23 @@ std::vector<Entry> buildList() {
                         showOwn(form);
                     }});
     list.push_back(own<FluidEditListForm>("FluidEditListForm"));
-    list.push_back(own<FluidGraphForm>("FluidGraphForm"));
+    // As the fluid list shows it: a user fluid's viscosity graphed over its temperature range.
+    list.push_back({"FluidGraphForm", [](const Visit&) {
+                        CFluid air;
+                        air.Fluidname = "Dry Air";
+                        air.IndependentVariableType = 0;
+                        air.TemperatureUnits = "deg. F";
+                        air.MinTemp = 0.0f;
+                        air.MaxTemp = 200.0f;
+                        air.ViscosityUnits = "cP";
+                        air.SetViscosityCurveFitType(CFluid::kPolynomial);
+                        air.SetViscosityConstant(0, 0.0171f);
+                        air.SetViscosityConstant(1, 4.5e-5f);
+                        FluidGraphForm form;
+                        form.Load();
+                        form.DrawGraph(air, 1);
+                        showOwn(form);
+                    }});
     list.push_back(own<NameForm>("NameForm"));
     list.push_back(own<SameAsOtherMixture>("SameAsOtherMixture"));
     list.push_back({"RawDataChangeOptionsForm", [](const Visit&) {
@@ -485,7 +505,13 @@ std::vector<Entry> buildList() {
     list.push_back(own<EditComponentForm>("EditComponentForm"));
     list.push_back(own<PipeSegmentForm>("PipeSegmentForm"));
     list.push_back(own<AddLossEditForm>("AddLossEditForm"));
-    list.push_back(own<AddLossPipeForm>("AddLossPipeForm"));
+    // As the pipe dialog opens it: a pipe of 8 inches, its catalog filled.
+    list.push_back({"AddLossPipeForm", [](const Visit&) {
+                        AddLossPipeForm form;
+                        form.PipeDiameter = 8.0f / 12.0f;
+                        form.SetInitialInfo();
+                        showOwn(form);
+                    }});
     list.push_back(own<ValveCVDataForm>("ValveCVDataForm"));
     list.push_back(own<ApplyUnitsForm>("ApplyUnitsForm"));
     list.push_back(own<CustomUnitForm>("CustomUnitForm"));
@@ -537,7 +563,14 @@ std::vector<Entry> buildList() {
                     }});
     list.push_back(own<InfoForm>("InfoForm"));
     list.push_back(own<PipeSameAsForm>("PipeSameAsForm"));
-    list.push_back(own<PopupDisplayForm>("PopupDisplayForm"));
+    // The right button's data pop-up as the workspace fills it for a junction and places it beside the icon.
+    list.push_back({"PopupDisplayForm", [](const Visit&) {
+                        auto& workspace = primaryWindow<WorkspaceForm>(1);
+                        constexpr int16_t kJunction = 3;
+                        workspace.ShowJctPopupData(kJunction);
+                        if (WorkspaceActions* actions = WorkspaceActionsLink::get()) actions->PositionPopupDisplay(kJunction, 0, 0);
+                        showOwn(workspace.Popup());
+                    }});
     list.push_back(own<ScaleTableForm>("ScaleTableForm"));
     list.push_back(own<SearchResultsForm>("SearchResultsForm"));
     list.push_back(own<SupportForm>("SupportForm"));
@@ -602,6 +635,12 @@ bool StartScratchProgram(const std::string& folder) {
     // A fresh copy each time: the forms visited before may have saved into the last one.
     fs::remove(model);
     fs::copy_file(fs::path(STRAVO_EXAMPLES_DIR) / "gas_network.svx", model);
+    // The built-in tool bar layout stands beside the program, as the build puts it: without it the main command bar
+    // lacks the tools the windows ask after (the Model Data window arranges its sections only while its layout
+    // tool is there to be enabled).
+    const fs::path layout = fs::path(platform::system::programFolder()) / "Stravo4.tb";
+    std::error_code ignored;
+    if (!fs::exists(layout, ignored)) fs::copy_file(fs::path(STRAVO_DATA_DIR) / "Stravo4.tb", layout, ignored);
     WORKMOD::ResetProgramEnded();
     // A window the start-up waits on (the tip of the day) is closed as soon as it stands.
     struct CloseAtOnce : platform::ui::ModalRunner {

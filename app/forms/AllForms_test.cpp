@@ -72,15 +72,6 @@ void arrangeAsOnScreen(platform::ui::Form& form) {
 // must leave it, so that it stays checked.
 const std::map<std::string, std::string>& stillUnreadable() {
     static const std::map<std::string, std::string> forms = {
-        {"InputForm", "values without captions, cut text"},
-        {"PipeForm", "values without captions, option buttons without captions"},
-        {"HexForm", "values without captions"},
-        {"OutputPreferenceForm", "values without captions"},
-        {"GraphDataForm", "cut text"},
-        {"WorkspacePreferenceForm", "option buttons without captions, values without captions, cut text"},
-        {"AddLossPipeForm", "values without captions"},
-        {"CurveFitConfigurationForm_ValveLoss", "values without captions"},
-        {"PopupDisplayForm", "shows nothing"},
     };
     return forms;
 }

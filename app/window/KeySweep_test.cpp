@@ -53,10 +53,6 @@ std::string joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-// Not yet counted: the forms whose keys open a part the toolkit is given too little room for (a grid's scroll bars,
-// a button narrower than its frame); any other complaint of theirs still counts. The list shrinks as they are laid out.
-const std::set<std::string> kFormsWithSizeComplaintsUnderKeys = {"CostDatabaseForm_Sample", "EnergyCostForm_Sample", "CheckListForm"};
-
 // Each form is swept for at most this long: one control of each kind it holds, in the order of its controls.
 constexpr auto kTimePerForm = std::chrono::milliseconds(2500);
 
@@ -104,10 +100,8 @@ void sweepEveryForm() {
                 if (!standsOnScreen(form)) break;
                 personPresses(key);
             }
-            std::vector<std::string> said = testing::toolkitComplaintsSince(complaintsBefore);
-            if (kFormsWithSizeComplaintsUnderKeys.count(entry.name)) std::erase_if(said, testing::isSizeComplaint);
-            if (!joined(said).empty())
-                complaintsOfKeys.push_back(entry.name + ":\n" + joined(said));
+            if (const std::string said = joined(testing::toolkitComplaintsSince(complaintsBefore)); !said.empty())
+                complaintsOfKeys.push_back(entry.name + ":\n" + said);
         });
         testing::settleScreen();
     }

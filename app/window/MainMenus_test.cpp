@@ -1,6 +1,7 @@
 // The main window's menus on a real display: the menu bar shows every command of the command table in its place
 // with each primary window in front, the Window menu brings each primary window forward as the page in front before
-// and after a run, and a page in front never takes the main window's menus, tool bar or commands.
+// and after a run, and a page in front never takes the main window's menus, tool bar or commands. The tool bar shows
+// every button within the window and greys what cannot act.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -11,6 +12,7 @@
 
 #include "app/window/SolvedNetworkWindowsTesting.h"
 #include "fluids/dialogs/SystemPropertiesForm.h"
+#include "platform/system/Clipboard.h"
 #include "ui/shell/CheckListForm.h"
 #include "ui/shell/ModelReadiness.h"
 #include "ui/shell/CommandTable.h"
@@ -170,6 +172,89 @@ TEST_F(MainMenus, APageInFrontLeavesTheMainWindowsMenusAndToolsWorking) {
     const float before = WORKMOD::WorkspaceState().WorkspaceView.Zoom;
     choose(1220);
     EXPECT_LT(WORKMOD::WorkspaceState().WorkspaceView.Zoom, before);
+}
+
+// The buttons the tool bands hold for the window in front: shown tools with a caption, once each.
+std::set<int> toolBarToolsOf(const platform::ui::CommandBar& bar) {
+    std::set<int> tools;
+    for (const char* name : {"Common", "Workspace", "ModelData", "Output", "GraphResults", "VisualReport", "Optimization"}) {
+        const platform::ui::Band* band = bar.findBand(name);
+        if (!band || !band->visible) continue;
+        for (int id : band->tools)
+            if (bar.hasTool(id) && bar.tool(id).visible && bar.tool(id).kind == platform::ui::ToolKind::Button && !bar.tool(id).caption.empty())
+                tools.insert(id);
+    }
+    return tools;
+}
+
+testing::ToolBarButton toolBarButton(const platform::ui::Form& main, int toolId) {
+    for (const testing::ToolBarButton& button : testing::toolBarButtons(main))
+        if (button.toolId == toolId) return button;
+    ADD_FAILURE() << "no button of tool " << toolId << " on the tool bar";
+    return {};
+}
+
+void clickToolBarButton(const platform::ui::Form& main, int toolId) {
+    const testing::ToolBarButton button = toolBarButton(main, toolId);
+    testing::clickAt(button.place.centerX(), button.place.centerY());
+    testing::settleScreen();
+}
+
+TEST_F(MainMenus, EveryToolBarButtonStandsInsideTheWindowAtItsSizeAndAt1024PixelsWideAndPagesAreNotTiled) {
+    const std::set<int> expected = toolBarToolsOf(main_->ABR_Main);
+    ASSERT_GT(expected.size(), 30u);
+    const testing::ScreenRect start = testing::screenRectOf(*main_);
+    for (const int width : {start.width, 1024}) {
+        SCOPED_TRACE(std::to_string(width) + " pixels wide");
+        if (width != start.width) testing::placeWindowOf(*main_, start.x, start.y, width, 740);
+        const testing::ScreenRect frame = testing::screenRectOf(*main_);
+        const std::vector<testing::ToolBarButton> buttons = testing::toolBarButtons(*main_);
+        ASSERT_FALSE(buttons.empty());
+        std::set<int> shown;
+        for (const testing::ToolBarButton& button : buttons) {
+            shown.insert(button.toolId);
+            const testing::ScreenRect& r = button.place;
+            EXPECT_TRUE(r.x >= frame.x && r.y >= frame.y && r.x + r.width <= frame.x + frame.width && r.y + r.height <= frame.y + frame.height)
+                << "tool " << button.toolId << " stands outside the window";
+            // Picture buttons of one size, as a tool bar has.
+            EXPECT_EQ(r.width, buttons.front().place.width) << button.toolId;
+            EXPECT_EQ(r.height, buttons.front().place.height) << button.toolId;
+            EXPECT_LE(r.width, 48) << button.toolId;
+        }
+        EXPECT_EQ(shown, expected);
+        testing::keepForReview(testing::screenPictureOf(*main_), "main-window-tool-bar-" + std::to_string(width));
+    }
+    // Pages of a notebook are not tiled: the tool bar's Tile buttons are greyed; its Workspace button acts.
+    EXPECT_FALSE(toolBarButton(*main_, 1631).enabled);
+    EXPECT_FALSE(toolBarButton(*main_, 1632).enabled);
+    EXPECT_TRUE(toolBarButton(*main_, 1801).enabled);
+}
+
+TEST_F(MainMenus, ToolBarClicksReachTheirCommandsAndPasteAndLastViewFollowTheClipboardAndTheView) {
+    platform::system::clipboard().Clear();
+    platform::system::clipboard().SetText("Some other program's text");
+    // Opening a menu brings the tools up to date.
+    main_->MenuHook();
+    testing::settleScreen();
+    EXPECT_FALSE(toolBarButton(*main_, 1104).enabled) << "Paste with another program's text";
+    EXPECT_FALSE(main_->ABR_Main.tool(1104).enabled);
+    EXPECT_FALSE(toolBarButton(*main_, 1218).enabled) << "Last View before the view changed";
+
+    // Select All, then the tool bar's Copy: Paste can be chosen.
+    choose(1107);
+    ASSERT_GT(WORKMOD::WorkspaceState().NumSelectedPipes, 0);
+    clickToolBarButton(*main_, 1103);
+    EXPECT_TRUE(toolBarButton(*main_, 1104).enabled) << "Paste after a Copy";
+    EXPECT_TRUE(main_->ABR_Main.tool(1104).enabled);
+
+    // The tool bar's Zoom In: Last View is offered, and goes back to the view before.
+    const float zoom = WORKMOD::WorkspaceState().WorkspaceView.Zoom;
+    clickToolBarButton(*main_, 1219);
+    EXPECT_GT(WORKMOD::WorkspaceState().WorkspaceView.Zoom, zoom);
+    EXPECT_TRUE(toolBarButton(*main_, 1218).enabled) << "Last View after a zoom";
+    clickToolBarButton(*main_, 1218);
+    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceState().WorkspaceView.Zoom, zoom);
+    platform::system::clipboard().Clear();
 }
 
 // The pixels of a caption drawn on a light button: darker than its frame.

@@ -286,15 +286,28 @@ TEST_F(ProgramWindow, TheScreenshotReplacesOnlyAPictureItWrote) {
     EXPECT_EQ(testsupport::readWholeFile(shot).substr(fs::file_size(shot) - 8), std::string("IEND\xae\x42\x60\x82", 8));
 }
 
-// A start-up that shows a message box (a model that does not read, a settings line too long) still takes its
-// picture and ends: the message goes to standard error, answered as without a window.
+// A start-up that shows a message box (a model that does not read or holds more than the workspace draws, a settings
+// line too long) still takes its picture and ends: the message goes to standard error, answered as without a window.
 TEST_F(ProgramWindow, TheScreenshotOfAStartUpWithAMessageIsWrittenAndTheProgramEnds) {
     const std::string model = testsupport::readWholeFile(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx");
     fs::create_directories(folder_.path() / "models" / "folder.svx");
     ASSERT_EQ(::mkfifo((folder_.path() / "models" / "fifo.svx").c_str(), 0600), 0);
     std::string utf16 = "\xff\xfe";
     for (const char c : model.substr(0, 400)) utf16 += std::string{c, '\0'};
-    struct Case { const char* name; std::string content; bool write; };
+    // One pipe more than the workspace draws: the model's last pipe repeated under new numbers.
+    std::string tooMany = model;
+    {
+        const std::string count = "NumberOfPipes= 10\r\n";
+        const std::size_t pipes = tooMany.find(count);
+        const std::size_t lastPipe = tooMany.find("\r\n10,", pipes) + 2;
+        const std::size_t end = tooMany.find("\r\n", lastPipe);
+        const std::string rest = tooMany.substr(tooMany.find(',', lastPipe), end - tooMany.find(',', lastPipe));
+        std::string added;
+        for (int pipe = 11; pipe <= 10000; ++pipe) added += "\r\n" + std::to_string(pipe) + rest;
+        tooMany.insert(end, added);
+        tooMany.replace(pipes, count.size(), "NumberOfPipes= 10000\r\n");
+    }
+    struct Case { const char* name; std::string content; bool write; const char* said = ""; };
     const Case cases[] = {
         {"cut.svx", model.substr(0, model.size() / 2), true},
         {"binary.svx", std::string("\x7f" "ELF", 4) + std::string(60, '\0'), true},
@@ -303,6 +316,7 @@ TEST_F(ProgramWindow, TheScreenshotOfAStartUpWithAMessageIsWrittenAndTheProgramE
         {"fifo.svx", "", false},
         {"folder.svx", "", false},
         {"missing.svx", "", false},
+        {"many.svx", tooMany, true, "more than the maximum pipes on the Workspace (Max = 9999)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -312,6 +326,7 @@ TEST_F(ProgramWindow, TheScreenshotOfAStartUpWithAMessageIsWrittenAndTheProgramE
         EXPECT_EQ(runProgram(std::string("models/") + c.name + " --screenshot shot.png", folder_.path(), output), 0) << output;
         EXPECT_TRUE(fs::exists(folder_.path() / "shot.png")) << output;
         EXPECT_NE(output, "") << "the start-up's message is printed";
+        EXPECT_THAT(output, HasSubstr(c.said));
     }
     // A settings file with a line over 1 MiB.
     const fs::path settings = folder_.path() / "appdata" / "Corvane" / "Corvane Stravo" / "4.0" / "Stravo4.ini";

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -23,6 +24,9 @@
 #include "app/window/ProgramWindow.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/PipesState.h"
+#include "model/pipes/Preferences.h"
+#include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceModule.h"
 #include "platform/canvas/BoxPicture.h"
 #include "platform/desktop/Desktop.h"
@@ -150,6 +154,23 @@ std::pair<float, float> savedPlaceOf(const fs::path& model, int jctNumber) {
     return {-1, -1};
 }
 
+// The lines of the junction section of a model file's text.
+std::vector<std::string> junctionLinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    bool inJunctions = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("[JUNCTIONS -- SCENARIO #1", 0) == 0) inJunctions = true;
+        else if (!line.empty() && line[0] == '[') inJunctions = false;
+        if (inJunctions) lines.push_back(line);
+    }
+    return lines;
+}
+std::vector<std::string> junctionLines(const fs::path& model) {
+    std::ifstream in(model, std::ios::binary);
+    return junctionLinesOf(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+}
+
 TEST_F(WorkspaceMouse, AJunctionDraggedByItsIconMovesByThePixelsOverTheZoomAndItsPipesFollow) {
     struct Case {
         const char* what;
@@ -181,6 +202,79 @@ TEST_F(WorkspaceMouse, AJunctionDraggedByItsIconMovesByThePixelsOverTheZoomAndIt
     const auto [savedX, savedY] = savedPlaceOf(model_, 1);
     EXPECT_NEAR(savedX, JunctionAt(1)->ImageLeft(), 0.5f);
     EXPECT_NEAR(savedY, JunctionAt(1)->ImageTop(), 0.5f);
+}
+
+// Junction labels show what the model's label settings say, beside the icon at the place the preferences name, at
+// 100 % and at 50 %; their place is worked out for the view and never written into the model, so the junctions of a
+// model opened and saved keep their bytes.
+TEST_F(WorkspaceMouse, JunctionLabelsStandBesideTheirIconsAtEachZoomAndTheSavedJunctionsKeepTheirBytes) {
+    std::ifstream original(model_, std::ios::binary);
+    const std::string before((std::istreambuf_iterator<char>(original)), std::istreambuf_iterator<char>());
+    struct Box {
+        int left, top, right, bottom;
+    };
+    auto boxOf = [](const platform::ui::Control& c) { return Box{c.left(), c.top(), c.left() + c.width(), c.top() + c.height()}; };
+    const int16_t preferred = PipesState().WorkspacePrefs.JunctionLabelLocation;
+    struct Case {
+        int16_t zoomEntry, showNameNum, location;
+        const char* shown;  // the label's first line, or the name's first line
+    };
+    // Junction 3, "Ring Main West", its name in two lines.
+    const Case cases[] = {{kZoom100, 1, 0, "J3"}, {kZoom50, 1, 0, "J3"}, {kZoom100, 3, 2, "J3"}, {kZoom50, 2, 6, "Ring"}};
+    for (const Case& c : cases) {
+        PipesState().WorkspacePrefs.JunctionLabelLocation = c.location;
+        CJctCommon& jct = *JunctionAt(3);
+        jct.ShowNameNum = c.showNameNum;
+        jct.UpdateJctLabel(true);
+        zoom(c.zoomEntry);
+        if (WorkspaceActions* actions = Link<WorkspaceActions>::get()) actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
+        screen::settleScreen();
+        const std::string what = std::string(c.shown) + " at zoom entry " + std::to_string(c.zoomEntry) + ", place " +
+                                 std::to_string(c.location);
+        ASSERT_GT(jct.WSLabelIndex, 0) << what;
+        const platform::ui::Label& label = workspace_->LBL_Objects[jct.WSLabelIndex];
+        EXPECT_TRUE(label.visible()) << what;
+        EXPECT_EQ(label.caption().rfind(c.shown, 0), 0u) << what << ": " << label.caption();
+        const Box l = boxOf(label), i = boxOf(workspace_->IMG_Junction[jct.ImageIndex]);
+        const bool apart = l.right <= i.left || l.left >= i.right || l.bottom <= i.top || l.top >= i.bottom;
+        EXPECT_TRUE(apart) << what << ": the label stands over the icon";
+        const int iconMiddleX = (i.left + i.right) / 2, iconMiddleY = (i.top + i.bottom) / 2;
+        switch (c.location) {
+        case 0:
+            EXPECT_LE(l.bottom, i.top) << what;
+            EXPECT_NEAR((l.left + l.right) / 2, iconMiddleX, 30) << what;
+            break;
+        case 2:
+            EXPECT_GE(l.left, i.right) << what;
+            EXPECT_NEAR((l.top + l.bottom) / 2, iconMiddleY, 30) << what;
+            break;
+        default:
+            EXPECT_LE(l.right, i.left) << what;
+            EXPECT_NEAR((l.top + l.bottom) / 2, iconMiddleY, 30) << what;
+            break;
+        }
+        // Its text is drawn there.
+        const auto shown = screen::screenPictureOf(workspace_->PIC_Workspace);
+        int dark = 0;
+        for (int y = l.top / 15; y < l.bottom / 15; ++y)
+            for (int x = l.left / 15; x < l.right / 15; ++x)
+                if (x >= 0 && y >= 0 && x < shown.width && y < shown.height) {
+                    const std::uint32_t p = shown.at(x, y);
+                    dark += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 3 * 128;
+                }
+        EXPECT_GT(dark, 5) << what << ": no text drawn in the label";
+    }
+    keep("workspace-junction-labels");
+    PipesState().WorkspacePrefs.JunctionLabelLocation = preferred;
+    JunctionAt(3)->ShowNameNum = 1;
+    JunctionAt(3)->UpdateJctLabel(true);
+    zoom(kZoom100);
+    main_->MNU_FileSave();
+    screen::settleScreen();
+    // The first save writes the preferences the bundled file leaves empty; the junctions' lines, where a label's
+    // place would be kept, come back as they were.
+    EXPECT_EQ(junctionLines(model_), junctionLinesOf(before));
+
 }
 
 TEST_F(WorkspaceMouse, APipeDrawnFromAJunctionAndABranchDroppedAtItsEndAreConnectedAndUndoLeavesThem) {
@@ -490,13 +584,15 @@ TEST_F(WorkspaceMouse, ADoubleClickOnAnIconOpensItsJunctionsDialogAndTheRightBut
     EXPECT_NE(shown.find("Name: Gas Supply"), std::string::npos) << shown;
     EXPECT_NE(shown.find("Pressure= 20 barG"), std::string::npos) << shown;
     screen::keepForReview(screen::screenPictureOf(*main_), "main-window-junction-popup");
-    // Next to the icon, where the button was pressed: the pointer stands at the window's edge.
+    // Beside the icon and clear of it, a few pixels off the icon's edge on the side it stands.
     const auto popup = screen::screenRectOf(workspace_->Popup());
-    constexpr int kSlack = 4;
-    EXPECT_TRUE(x >= popup.x - kSlack && x <= popup.x + popup.width + kSlack && y >= popup.y - kSlack &&
-                y <= popup.y + popup.height + kSlack)
-        << "pressed at " << x << ", " << y << "; the pop-up at " << popup.x << ", " << popup.y << " sized " << popup.width
-        << " x " << popup.height;
+    const int half = iconHalf(1);
+    const int iconLeft = x - half, iconRight = x + half, iconTop = y - half, iconBottom = y + half;
+    const int gap = std::max({iconLeft - (popup.x + popup.width), popup.x - iconRight, iconTop - (popup.y + popup.height),
+                              popup.y - iconBottom});
+    EXPECT_GE(gap, 0) << "the pop-up covers the icon";
+    EXPECT_LE(gap, 8) << "the pop-up stands away from the icon: pressed at " << x << ", " << y << ", the pop-up at "
+                      << popup.x << ", " << popup.y << " sized " << popup.width << " x " << popup.height;
     // Its text is on the screen: each printed line in a label of its own, dark on the window's light ground.
     const auto picture = screen::screenPictureOf(workspace_->Popup());
     screen::keepForReview(picture, "junction-popup");

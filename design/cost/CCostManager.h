@@ -153,6 +153,7 @@ private:
 
 // The cost module's state: the connected databases' costs, filled when the connected databases are loaded and
 // emptied a collection at a time when they are disconnected.
+// program-wide: the costs of the databases the program connected, which every model it holds reads.
 struct CostModuleState {
     CCostManager PipeMaterialCostMgr;
     CCostManager JctCostMgr;

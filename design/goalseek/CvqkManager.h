@@ -175,6 +175,7 @@ private:
 
 // The goal-seek module's state: the model's manager, made with the model objects and made again empty when the
 // optimization data is cleared.
+// program-wide: goal seek of the model the window shows; the held models of a batch are run, never goal-sought.
 struct GoalSeekModuleState {
     std::unique_ptr<CvqkManager> VqkManager;
 };

@@ -34,6 +34,8 @@ struct GoalSeekTrialState {
 
 // The model's constraint managers (their tables made at start-up), pipe size range sets and component lists,
 // emptied by ClearOptimizationSets; and the kind of the run under way.
+// program-wide: the optimization of the model the window shows, and the run under way; the held models of a batch
+// are run, never optimized, and the program optimizes one model at a time.
 struct OptimizationModuleState {
     CConstraintManager PipeConstraintMgr;
     CConstraintManager CompressorConstraintMgr;

@@ -9,6 +9,7 @@
 #include "files/databases/Databases.h"
 #include "fluids/CFluid.h"
 
+// program-wide: the databases the program connected and their fluids, read once and shared by every model it holds.
 struct DatabasesModuleState {
     // The model's connected databases, position 1 the internal default database.
     DatabaseList Databases;

@@ -17,6 +17,7 @@ namespace IOFILES {
 
 // Program-wide, not the model's: the settings file belongs to the user and outlives every model opened, so Open,
 // New and Close leave it; the settings readers fill it and the tests put it back whole.
+// program-wide: the user's settings file.
 struct SettingsModuleState {
     INIControlsRecord INIControls;
     AdvancedFeaturesRecord AdvancedFeatures;

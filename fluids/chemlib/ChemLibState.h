@@ -138,6 +138,7 @@ struct Results {
 };
 
 struct ModuleState {
+    // program-wide: the library's data folder and tables, read once.
     std::string dataFolder;
     LibraryTables tables;
 
@@ -155,6 +156,7 @@ struct ModuleState {
     bool mixtureStored = false;
     int mixtureError = 0;
 
+    // program-wide: scratch of one property request and its answer.
     double T = 0, P = 0, Tr = 0, Pr = 0;
     int mode = kModeSinglePhase;
     bool temperatureGiven = false;  // saturation variable; the pressure until the first decision
@@ -164,8 +166,8 @@ struct ModuleState {
     Results results;
     int16_t status = StatusInRange;
 
+    // program-wide: the last request's error and the limits it crossed.
     std::string lastError;
-
     // Limits crossed by the last request whose status was not 0, in the solver's units (deg. R, psia).
     float ChemTempMaxLimit = 0;
     float ChemTempMinLimit = 0;

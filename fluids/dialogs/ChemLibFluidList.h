@@ -27,6 +27,7 @@ struct ChemFluidEntry {
 constexpr int16_t kChemFluidTableSize = 750;
 
 // The fluid dialogs' state: the library's fluid list, loaded once. Assigning a fresh record empties it.
+// program-wide: the library's list of fluids, loaded once.
 struct FluidDialogsModuleState {
     // Entries for library numbers 1 to 750 (index 0 unused); an entry without data keeps empty texts.
     std::vector<ChemFluidEntry> ChemFluidList;

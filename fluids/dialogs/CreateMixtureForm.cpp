@@ -19,6 +19,7 @@
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
+#include "platform/ui/LayoutLists.h"
 #include "platform/ui/Screen.h"
 #include "foundation/controls/DialogShell.h"
 
@@ -123,6 +124,20 @@ CreateMixtureForm::CreateMixtureForm(SystemPropertiesForm& properties)
     BTN_Cancel.setCaption("Cancel");
     BTN_Cancel.setCancel(true);
     BTN_Help.setCaption("&Help");
+
+    // The mixture being made over the fluids it is made from: the components' table under the name, the fraction
+    // to add beside the button that adds it.
+    constexpr int kComponentsWidth = 600 + 2500 + 1100 + 240 + 75;
+    declareLayout(*this,
+                  column({frame(FRM_Mixture, {wide(field(LBL_NewMixtureName, TXT_NewMixtureName), 3600), item(LBL_Composition),
+                                              row({grow(item(GRD_Data, kComponentsWidth, 2400), false, false), grow(space(0, 0), true, false)}),
+                                              field(LBL_TotalFractionCaption, LBL_TotalFraction, &LBL_TotalPercent),
+                                              row({item(BTN_MixRemove), item(BTN_Clear), item(BTN_Remainder), item(BTN_Ratio)}),
+                                              row({item(BTN_SameAs), item(BTN_ExportMixture), item(BTN_ImportMixture)})}),
+                          grow(frame(FRM_Available, {grow(item(LVW_AvailableFluids, 8400, 2700)), item(BTN_Search),
+                                                     row({field(LBL_Fraction, CMB_Fraction, &LBL_FractionPercent),
+                                                          item(BTN_AddtoMixture)})})),
+                          buttons({&BTN_OK, &BTN_Cancel, &BTN_Help})}));
 
     DialogShell::AttachDialogBehaviour(*this);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });

@@ -11,6 +11,7 @@
 #include "foundation/controls/CommonControls.h"
 #include "foundation/NumberText.h"
 #include "platform/print/SystemPrinter.h"
+#include "platform/ui/LayoutLists.h"
 #include "platform/ui/Screen.h"
 #include "foundation/controls/DialogShell.h"
 #include "foundation/FoundationState.h"
@@ -85,6 +86,11 @@ float polynomialValue(const std::array<float, 5>& c, float x) {
     return sum;
 }
 
+// "Show Origin" checked draws the y axis from zero.
+auto yAxisStyleOf(const CheckBox& showOrigin) {
+    return showOrigin.value() == vbChecked ? platform::graph::kAxisIncludeOrigin : platform::graph::kAxisAuto;
+}
+
 }  // namespace
 
 FluidGraphForm::FluidGraphForm() : Form("FluidGraphForm", "Graph Parameter") {
@@ -96,6 +102,13 @@ FluidGraphForm::FluidGraphForm() : Form("FluidGraphForm", "Graph Parameter") {
     CHK_YAxisStyle.setTabIndex(0);
     BTN_Print.setTabIndex(1);
     BTN_Close.setTabIndex(2);
+    // The fluid, the data and the formula over the graph, the formula's constants on one line.
+    std::vector<LayoutNode> constants;
+    for (int i = 3; i <= 7; ++i) constants.push_back(item(LBL_Text[i], 1800, -1));
+    declareLayout(*this, column({wide(item(LBL_Text[0]), 9000), wide(item(LBL_Text[1]), 9000), wide(item(LBL_Text[2]), 9000),
+                                 row(std::move(constants)), grow(item(GRA_Curve, 9000, 5400)),
+                                 row({item(CHK_YAxisStyle), item(BTN_Print), grow(space(0, 0), true, false),
+                                      buttons({&BTN_Close})})}));
 
     DialogShell::AttachDialogBehaviour(*this);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
@@ -167,6 +180,8 @@ bool FluidGraphForm::DrawGraph(const CFluid& fluid, int choice) {
         ys.push_back(y);
     }
 
+    // The axis follows the box as it stands: it starts checked, so the first drawing includes the origin.
+    GRA_Curve.YAxisStyle = yAxisStyleOf(CHK_YAxisStyle);
     GRA_Curve.NumPoints(points);
     GRA_Curve.AutoInc = false;
     GRA_Curve.ThisSet(1);
@@ -181,7 +196,7 @@ bool FluidGraphForm::DrawGraph(const CFluid& fluid, int choice) {
 }
 
 void FluidGraphForm::CHK_YAxisStyle_Click() {
-    GRA_Curve.YAxisStyle = CHK_YAxisStyle.value() == vbChecked ? platform::graph::kAxisIncludeOrigin : platform::graph::kAxisAuto;
+    GRA_Curve.YAxisStyle = yAxisStyleOf(CHK_YAxisStyle);
     GRA_Curve.DrawMode(platform::graph::kDrawDraw);
 }
 

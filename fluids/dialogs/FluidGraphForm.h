@@ -3,7 +3,7 @@
 #pragma once
 
 #include "fluids/CFluid.h"
-#include "platform/graph/GraphControl.h"
+#include "platform/graph/Graph.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
@@ -18,7 +18,8 @@ public:
     // below -9999 ended the computation: there is nothing to show.
     bool DrawGraph(const CFluid& fluid, int choice);
 
-    platform::graph::GraphControl GRA_Curve;
+    // The curve stands on the window: a graph control of the form, not a picture drawn only for printing.
+    platform::graph::Graph GRA_Curve{this, "GRA_Curve"};
     platform::ui::ControlArray<platform::ui::Label> LBL_Text{this, "LBL_Text", {0, 1, 2, 3, 4, 5, 6, 7}};
     platform::ui::CheckBox CHK_YAxisStyle{this, "CHK_YAxisStyle"};
     platform::ui::CommandButton BTN_Print{this, "BTN_Print"};

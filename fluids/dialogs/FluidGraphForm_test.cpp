@@ -69,6 +69,11 @@ TEST_F(FluidGraphFormTest, PolynomialViscosityIsPlottedAtOneHundredAndOnePoints)
     EXPECT_EQ(form.GRA_Curve.XAxisMax, 100);
     EXPECT_EQ(form.CHK_YAxisStyle.value(), vbChecked);
     EXPECT_EQ(form.CHK_YAxisStyle.caption(), "&Show Origin");
+    // The checked box holds for the first drawing, not only after a click.
+    EXPECT_EQ(form.GRA_Curve.YAxisStyle, platform::graph::kAxisIncludeOrigin);
+    form.CHK_YAxisStyle.setValue(vbUnchecked);
+    ASSERT_TRUE(form.DrawGraph(gas, 1));
+    EXPECT_EQ(form.GRA_Curve.YAxisStyle, platform::graph::kAxisAuto);
 }
 
 TEST_F(FluidGraphFormTest, EquationPropertyIsEvaluatedAtEveryPoint) {

@@ -151,7 +151,8 @@ void SystemPropertiesForm::FillAvailableList(int source) {
     } else {
         LVW_AvailableFluids.Clear();
         LVW_AvailableFluids.clearColumns();
-        LVW_AvailableFluids.addColumn("Name", 10740);
+        // As wide as the list, less its scroll bar: a wider column would widen the list over the next column.
+        LVW_AvailableFluids.addColumn("Name", 5640);
         if (SystemPropertiesFormLinks::UserFluidDatabase* database = SystemPropertiesFormLinks::UserFluids()) {
             for (int i = 1; i <= database->Count(); ++i) {
                 const std::shared_ptr<CFluid> fluid = database->Fluid(i);

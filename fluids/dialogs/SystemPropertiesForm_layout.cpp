@@ -9,8 +9,14 @@
 
 using namespace platform::ui;
 
+namespace {
+// The toolkit gives a list of columns at least 400 pixels: a narrower one would run under the next column.
+constexpr int kAvailableListWidth = 6000;
+}  // namespace
+
 void SystemPropertiesForm::layOutDialog() {
-    LayoutNode fluids = column({frame(FRM_DatabaseOptions, {row(each(OPT_Database)), item(LVW_AvailableFluids, 5400, 2400)}),
+    LayoutNode fluids = column({frame(FRM_DatabaseOptions,
+                                      {row(each(OPT_Database)), item(LVW_AvailableFluids, kAvailableListWidth, 2400)}),
                                 row({item(BTN_Add), item(BTN_CreateMixture), item(BTN_Search)}),
                                 item(LBL_ProjectFluids), item(TVW_ProjectFluids, 5400, 2400),
                                 row({item(BTN_Remove), item(BTN_EditMixture), item(BTN_AddToDatabase)}),

@@ -82,6 +82,7 @@ inline float toSingle(double value) {
 }
 
 // What one call of the entry carries from step to step.
+// program-wide: scratch of one call.
 struct ModuleState {
     int loadedRegion = 0;
     bool failed = false;

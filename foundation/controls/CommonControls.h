@@ -57,6 +57,7 @@ public:
 };
 
 // What these routines read from the settings; the upper layers fill it at start-up.
+// program-wide: what the settings file gives these routines.
 struct ModuleState {
     // Settings key "AlwaysCenterOwner".
     bool alwaysCenterOwner = false;

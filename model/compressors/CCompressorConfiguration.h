@@ -84,6 +84,7 @@ struct CompressorParameterPreferences {
 };
 // The compressor module's program-wide state: the preferences in force, which the settings file fills.
 // Assigning a fresh CompressorsModuleState resets it.
+// program-wide: the settings file's compressor preferences.
 struct CompressorsModuleState {
     CompressorParameterPreferences CompressorPreferences;
 };

@@ -21,11 +21,15 @@ struct JunctionsModuleState {
     // the list with the document.
     std::vector<std::shared_ptr<CJctCommon>> Junctions = std::vector<std::shared_ptr<CJctCommon>>(2);
     int16_t NumJcts = 0;
+    // program-wide: made at start-up, the type objects new junctions copy.
     // The junction that holds one type object of every registered class.
     std::shared_ptr<CJctCommon> TemplateJct;
+
     // Count per type code 1..27, and a list per code that has one (1 to 17, 20, 21, 27), junctions at 1..count.
     std::array<int16_t, kMaxJctTypeCode + 1> NumJctsOfType{};
     std::array<std::vector<std::shared_ptr<CJctCommon>>, kMaxJctTypeCode + 1> JctsOfType{};
+    // program-wide: the connected libraries' entries, the program's preferences, its one snapshot and the
+    // global-edit window's choices.
     // The entries of the connected libraries, positions 1..count.
     std::vector<std::shared_ptr<CCustomJct>> CustomJcts = std::vector<std::shared_ptr<CCustomJct>>(1);
     JunctionPreferences JctPreferences;
@@ -35,6 +39,7 @@ struct JunctionsModuleState {
     // CommonStrings::GetGlobalEditActionText); the window sets an entry to "Replace With" whenever it adds a row of
     // that code.
     std::array<std::string, 8> JctGlobalEditActions{};
+
     // The model's list of all junctions' extended-time messages.
     std::vector<ModelTransientMessage> ModelTransientMessages;
 };

@@ -776,6 +776,7 @@ struct PipeListModuleState {
     // The model's pipes: positions 1..NumPipes, position 0 the scratch pipe.
     std::vector<CPipe> Pipes = std::vector<CPipe>(1);
     int16_t NumPipes = 0;
+    // program-wide: made at start-up from the settings file, copied by new pipes.
     // The model-wide template pipe (ThisIsATempObj set).
     CPipe TemplatePipe = [] {
         CPipe pipe;

@@ -21,6 +21,7 @@
 struct PipesModuleState {
     // The pipe groups by material, size and type, rebuilt from the model's pipes and the size range sets.
     CUniquePipeManager UniquePipeManager;
+    // program-wide: the connected databases' materials, fittings and insulations.
     // The pipe material library: materials at positions 1..NumPipeMaterials; position 0 holds none.
     std::vector<CPipeMaterial> PipeMaterials = std::vector<CPipeMaterial>(1);
     int16_t NumPipeMaterials = 0;
@@ -33,14 +34,18 @@ struct PipesModuleState {
     // "StaticPressure": the static-pressure and momentum-mixing boundary options are offered. Reading a pipe that
     // uses them switches it on, so a model that needs them shows them.
     bool StaticPressureOption = false;
+    // program-wide: a developer switch and the window's redraw flag.
     // The developer switch that stops at every error: pop-ups also show who closed a pipe.
     bool StopAtEveryError = false;
     // Set when a change needs the workspace redrawn; the workspace redraws and clears it after a dialog closes.
     bool WorkspaceRedrawNeeded = false;
+
     // The records in force. The app registers ParameterPrefs with the units module so both read one record.
     ParameterPreferences ParameterPrefs;
     WorkspacePreferences WorkspacePrefs;
     NewObjectPreferences NewObjectPrefs;
+
+    // program-wide: the global-edit window's remembered choices.
     // The remembered action text of each kind of the global pipe edit (index = kind), shared with the copy-data
     // dialog. The apply step reads a ticked row's action from here, not from the row's cell.
     std::array<std::string, 14> PipeGlobalEditActions{"",           "Replace With", "Replace With", "Replace With",

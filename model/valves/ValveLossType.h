@@ -41,6 +41,7 @@ struct ValveParameterPreferences {
 };
 // The valve module's program-wide state: the preferences in force, which the settings file fills. Assigning a
 // fresh ValvesModuleState resets it.
+// program-wide: the settings file's valve preferences.
 struct ValvesModuleState {
     ValveParameterPreferences ValvePreferences;
 };

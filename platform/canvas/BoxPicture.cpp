@@ -85,7 +85,12 @@ std::shared_ptr<const DisplayList> drawingOf(const std::string& name, const Pict
 void addImage(DisplayList& picture, const ui::Image& image, const PictureNames& names) {
     std::shared_ptr<const DisplayList> drawing = drawingOf(image.picture(), names);
     if (!drawing) return;
-    const Rect r = boxOf(image);
+    Rect r = boxOf(image);
+    if (drawing->keepsProportions && drawing->width > 0 && drawing->height > 0 && r.width() > 0 && r.height() > 0) {
+        const double scale = std::min(r.width() / drawing->width, r.height() / drawing->height);
+        const double top = r.top + (r.height() - drawing->height * scale) / 2;
+        r = Rect{r.left, top, r.left + drawing->width * scale, top + drawing->height * scale};
+    }
     Primitive placed;
     placed.kind = PrimitiveKind::Picture;
     placed.points = {{r.left, r.top}, {r.right, r.bottom}};
@@ -93,12 +98,43 @@ void addImage(DisplayList& picture, const ui::Image& image, const PictureNames& 
     picture.items.push_back(std::move(placed));
 }
 
+// A word-wrapped label's caption with a line break wherever the next word would run past the label's width.
+std::string wrappedCaption(const ui::Label& label, double width) {
+    std::string out, line;
+    const auto flush = [&] {
+        out += line;
+        line.clear();
+    };
+    const std::string& caption = label.caption();
+    for (std::size_t at = 0; at < caption.size();) {
+        if (caption[at] == '\r' || caption[at] == '\n') {
+            flush();
+            out += caption[at++];
+            continue;
+        }
+        std::size_t end = caption.find_first_of(" \r\n", at);
+        if (end == std::string::npos) end = caption.size();
+        const std::string word = caption.substr(at, end - at);
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && ui::screen().textWidth(longer, label.font()) > width) {
+            flush();
+            out += '\n';
+            line = word;
+        } else {
+            line = longer;
+        }
+        at = end < caption.size() && caption[end] == ' ' ? end + 1 : end;
+    }
+    flush();
+    return out;
+}
+
 // A text is drawn as one line: a caption of several lines ("\r\n" or "\n" between them) becomes one text a line,
 // each a line's height below the one before, so that no line break is drawn as a character.
 void addLabel(DisplayList& picture, const ui::Label& label) {
     if (label.caption().empty()) return;
     const Rect r = boxOf(label);
-    const std::string& caption = label.caption();
+    const std::string caption = label.wordWrap() ? wrappedCaption(label, r.right - r.left) : label.caption();
     const double lineHeight = ui::screen().textHeight("Xg", label.font());
     double top = r.top;
     for (std::size_t start = 0; start <= caption.size();) {

@@ -97,6 +97,27 @@ TEST(BoxPicture, ALabelOfSeveralLinesIsDrawnOneTextALine) {
     EXPECT_EQ(tops, (std::vector<double>{500, 500 + line, 500 + 3 * line, 500 + 4 * line}));
 }
 
+TEST(BoxPicture, AWordWrappedLabelBreaksBetweenWordsWithinItsWidth) {
+    Window w;
+    const std::string caption = "Double-click a pipe or junction on the Workspace to open its window";
+    w.LBL_Name.setCaption(caption);
+    w.LBL_Name.setWordWrap(true);
+    const int width = ui::screen().textWidth("Double-click a pipe or", w.LBL_Name.font()) + 30;
+    w.LBL_Name.Move(300, 200, width, 1800);
+    const DisplayList picture = BoxPicture(w.PIC_Box, DotNames());
+    std::vector<std::string> lines;
+    for (const Primitive& p : picture.items)
+        if (p.kind == PrimitiveKind::Text) lines.push_back(p.text);
+    ASSERT_GT(lines.size(), 2u);
+    std::string joined;
+    for (const std::string& line : lines) {
+        EXPECT_LE(ui::screen().textWidth(line, w.LBL_Name.font()), width) << line;
+        joined += (joined.empty() ? "" : " ") + line;
+    }
+    EXPECT_EQ(lines.front(), "Double-click a pipe or");
+    EXPECT_EQ(joined, caption) << "every word once, none cut";
+}
+
 TEST(BoxPicture, ABoxNoSurfacePaintsShowsItsColourAndPrintedText) {
     ui::Form form("Form");
     ui::PictureBox box(&form, "PIC_Popup");

@@ -129,6 +129,9 @@ struct DisplayList {
     double height = 0.0;  // twips
     Color background = vbWhite;
     bool transparentBackground = false;
+    // Placed into a box of other proportions at one scale across and down, at the box's left and middle, as text
+    // must be: stretched, its letters were drawn squeezed or drawn out.
+    bool keepsProportions = false;
     std::vector<Primitive> items;
 
     // The box covering every item; the surface itself when there is none.

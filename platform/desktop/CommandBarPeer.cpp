@@ -53,6 +53,10 @@ CommandBarPeer::CommandBarPeer(FormWindow& window, ui::CommandBar& bar) : Contro
         openMenus_.erase(e.GetMenu());
         e.Skip();
     });
+    frame_->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        e.Skip();
+        layOutFrame();
+    });
     // What a command chosen on the bar changes on the bar itself (a toolbar style) comes while the choice is under
     // way, which the peer takes for the choice's own echo; it is the command's doing and is shown all the same.
     commandBar_ = &bar;
@@ -163,14 +167,14 @@ void CommandBarPeer::build() {
     if (!kept) frame_->SetMenuBar(menus);
 
     if (tools_) {
-        frame_->SetToolBar(nullptr);
         tools_->Destroy();
         tools_ = nullptr;
     }
     const std::set<std::string> menuNames = menuBands(*bar);
-    // Made with pictures and text, so that each button holds both; the style the bar asks then shows one or both.
-    tools_ = new wxToolBar(frame_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_TEXT | wxTB_FLAT);
-    bool any = false;
+    // The buttons: the shown tools of the shown tool bands, each with whether a separator stands before it. A tool
+    // shared by two bands (Copy, Zoom In) stands once, where it comes first.
+    std::vector<std::pair<int, bool>> shown;
+    std::set<int> onBar;
     for (const std::string& name : bar->bandNames()) {
         const ui::Band& band = bar->band(name);
         if (!band.visible || band.type == ui::ddBTPopup || menuNames.count(name)) continue;
@@ -179,22 +183,40 @@ void CommandBarPeer::build() {
             if (!bar->hasTool(id)) continue;
             const ui::Tool& tool = bar->tool(id);
             if (!tool.visible) hidden_.insert(id);
-            if (!tool.visible || tool.kind != ui::ToolKind::Button || tool.caption.empty()) continue;
+            if (!tool.visible || tool.kind != ui::ToolKind::Button || tool.caption.empty() || !onBar.insert(id).second) continue;
             placed_.insert(id);
-            if (any && (first || tool.separator)) tools_->AddSeparator();
-            wxString label = wxString::FromUTF8(tool.caption.c_str());
-            label.Replace("&&", "\x01");
-            label.Replace("&", "");
-            label.Replace("\x01", "&");
-            tools_->AddTool(entryId(id), label, toolBarPicture(tool.picture), wxString::FromUTF8(tool.toolTip.c_str()));
-            tools_->EnableTool(entryId(id), tool.enabled);
+            shown.emplace_back(id, !shown.empty() && (first || tool.separator));
             first = false;
-            any = true;
         }
     }
-    applyToolBarStyle(*tools_, *bar, entryId(0));
-    tools_->Realize();
-    frame_->SetToolBar(tools_);
+    std::vector<int> ids;
+    for (const auto& [id, separated] : shown) ids.push_back(id);
+    tools_ = new WrappingToolBar(frame_, toolBarCaptions(*bar, ids), [this](int id) { chosen(entryId(id)); });
+    for (const auto& [id, separated] : shown) {
+        const ui::Tool& tool = bar->tool(id);
+        wxString label = wxString::FromUTF8(tool.caption.c_str());
+        label.Replace("&&", "\x01");
+        label.Replace("&", "");
+        label.Replace("\x01", "&");
+        tools_->addTool(id, label, toolBarPicture(tool.picture), wxString::FromUTF8(tool.toolTip.c_str()), separated);
+        tools_->setToolEnabled(id, tool.enabled);
+        tools_->setToolChecked(id, tool.checked);
+    }
+    layOutFrame();
+}
+
+void CommandBarPeer::layOutFrame() {
+    if (!frame_ || !tools_) return;
+    const wxSize inside = frame_->GetClientSize();
+    const int before = tools_->GetSize().y;
+    const int height = tools_->arrange(inside.x);
+    tools_->Show(height > 0);
+    tools_->SetSize(0, 0, inside.x, height);
+    // The pages take what the rows leave.
+    if (auto* mdi = dynamic_cast<wxMDIParentFrame*>(frame_); mdi && mdi->GetClientWindow())
+        mdi->GetClientWindow()->SetSize(0, height, inside.x, std::max(0, inside.y - height));
+    // The form's inside is the window's less the rows: a change of their number resizes it.
+    if (height != before) window_.windowResized();
 }
 
 void CommandBarPeer::updateTool(int toolId) {
@@ -206,7 +228,10 @@ void CommandBarPeer::updateTool(int toolId) {
         item->Enable(tool.enabled);
         if (item->IsCheckable()) item->Check(tool.checked);
     }
-    if (tools_ && tools_->FindById(entryId(toolId))) tools_->EnableTool(entryId(toolId), tool.enabled);
+    if (tools_) {
+        tools_->setToolEnabled(toolId, tool.enabled);
+        tools_->setToolChecked(toolId, tool.checked);
+    }
 }
 
 bool CommandBarPeer::chosen(int entry) {

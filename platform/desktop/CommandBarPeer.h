@@ -1,5 +1,6 @@
 // The command bar on screen: its main menu band becomes the window's menu bar (each sub-band a menu), and its
-// visible tool bands one tool bar. A chosen entry clicks the tool as a person's click on the bar does.
+// visible tool bands one tool bar whose buttons wrap onto as many rows as the window's width needs. A chosen entry
+// clicks the tool as a person's click on the bar does.
 #pragma once
 
 #include <functional>
@@ -10,9 +11,9 @@
 #include <vector>
 
 #include <wx/menu.h>
-#include <wx/toolbar.h>
 
 #include "platform/desktop/ControlPeers.h"
+#include "platform/desktop/WrappingToolBar.h"
 #include "platform/ui/CommandBar.h"
 
 namespace platform::desktop {
@@ -40,6 +41,8 @@ private:
     void build();
     wxMenu* menuOfBand(const ui::CommandBar& bar, const std::string& band, int depth);
     void updateTool(int toolId);
+    // The tool bar's rows across the frame's width, the area of the pages below them.
+    void layOutFrame();
     // Clicks the tool of a menu entry or tool button; false for an entry that is not one of this bar's.
     bool chosen(int entry);
     // A menu or drop-down of the bar was opened by the person.
@@ -49,7 +52,7 @@ private:
     ui::CommandBar* commandBar_ = nullptr;
     int commandTicket_ = 0;
     wxFrame* frame_ = nullptr;
-    wxToolBar* tools_ = nullptr;
+    WrappingToolBar* tools_ = nullptr;
     bool dirty_ = true;
     // The menus standing open, and whether the command of a chosen entry is running.
     std::set<wxMenu*> openMenus_;

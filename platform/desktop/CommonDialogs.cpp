@@ -1,7 +1,10 @@
 // The common dialogs on the toolkit's dialogs.
 #include "platform/desktop/CommonDialogs.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -69,6 +72,83 @@ ui::CommandBar* barWithBand(const std::string& band) {
 int filterOnScreen(const std::string& filter, int filterIndex) {
     const int pairs = static_cast<int>((std::count(filter.begin(), filter.end(), '|') + 1) / 2);
     return filterIndex >= 1 && filterIndex <= pairs ? filterIndex - 1 : 0;
+}
+
+// The toolkit's printer chooser, asked directly. The wrapper's print dialog on this platform runs a print
+// operation of its own that has no pages, which the toolkit ends as cancelled whatever the person pressed: Print
+// did nothing. The toolkit is loaded with the program, so its functions are found there. Empty when they are not.
+struct ChosenPrinter {
+    bool asked = false;
+    std::optional<ui::PrinterRequest> answer;
+};
+
+ChosenPrinter askToolkitPrinter(const ui::PrinterRequest& request) {
+    using NewDialog = void* (*)(const char* title, void* parent);
+    using SetCapabilities = void (*)(void* dialog, int capabilities);
+    using WithSettings = void (*)(void* dialog, void* settings);
+    using Run = int (*)(void* dialog);
+    using Get = void* (*)(void* object);
+    using Name = const char* (*)(void* printer);
+    using Flag = int (*)(void* printer);
+    using NewSettings = void* (*)();
+    using SetCopies = void (*)(void* settings, int copies);
+    using Copies = int (*)(void* settings);
+    using Setting = const char* (*)(void* settings, const char* key);
+    using Release = void (*)(void* object);
+    using FileOfUri = char* (*)(const char* uri, char** host, void** error);
+    const auto find = [](const char* name) { return dlsym(RTLD_DEFAULT, name); };
+    const auto newDialog = reinterpret_cast<NewDialog>(find("gtk_print_unix_dialog_new"));
+    const auto setCapabilities = reinterpret_cast<SetCapabilities>(find("gtk_print_unix_dialog_set_manual_capabilities"));
+    const auto setSettings = reinterpret_cast<WithSettings>(find("gtk_print_unix_dialog_set_settings"));
+    const auto run = reinterpret_cast<Run>(find("gtk_dialog_run"));
+    const auto selected = reinterpret_cast<Get>(find("gtk_print_unix_dialog_get_selected_printer"));
+    const auto settingsOf = reinterpret_cast<Get>(find("gtk_print_unix_dialog_get_settings"));
+    const auto printerName = reinterpret_cast<Name>(find("gtk_printer_get_name"));
+    const auto isVirtual = reinterpret_cast<Flag>(find("gtk_printer_is_virtual"));
+    const auto newSettings = reinterpret_cast<NewSettings>(find("gtk_print_settings_new"));
+    const auto setCopies = reinterpret_cast<SetCopies>(find("gtk_print_settings_set_n_copies"));
+    const auto copiesOf = reinterpret_cast<Copies>(find("gtk_print_settings_get_n_copies"));
+    const auto setting = reinterpret_cast<Setting>(find("gtk_print_settings_get"));
+    const auto destroy = reinterpret_cast<Release>(find("gtk_widget_destroy"));
+    const auto unref = reinterpret_cast<Release>(find("g_object_unref"));
+    const auto freeText = reinterpret_cast<Release>(find("g_free"));
+    const auto fileOfUri = reinterpret_cast<FileOfUri>(find("g_filename_from_uri"));
+    if (!newDialog || !setCapabilities || !setSettings || !run || !selected || !settingsOf || !printerName || !isVirtual ||
+        !newSettings || !setCopies || !copiesOf || !setting || !destroy || !unref || !freeText || !fileOfUri)
+        return {};
+    wxWindow* owner = ownerWindow() ? wxGetTopLevelParent(ownerWindow()) : nullptr;
+    void* dialog = newDialog(wxString(_("Print")).utf8_str(), owner ? owner->GetHandle() : nullptr);
+    if (!dialog) return {};
+    // The program makes PDF documents: printing to a file offers that format alone.
+    constexpr int kCopies = 1 << 1, kPdf = 1 << 5;
+    setCapabilities(dialog, kCopies | kPdf);
+    void* initial = newSettings();
+    setCopies(initial, std::max(1, request.copies));
+    setSettings(dialog, initial);
+    unref(initial);
+    ChosenPrinter chosen;
+    chosen.asked = true;
+    constexpr int kResponseOk = -5;
+    if (run(dialog) == kResponseOk) {
+        if (void* printer = selected(dialog)) {
+            ui::PrinterRequest answer = request;
+            answer.deviceName = printerName(printer) ? printerName(printer) : "";
+            void* settings = settingsOf(dialog);
+            if (settings) {
+                answer.copies = std::max(1, copiesOf(settings));
+                const char* uri = isVirtual(printer) ? setting(settings, "output-uri") : nullptr;
+                if (char* file = uri ? fileOfUri(uri, nullptr, nullptr) : nullptr) {
+                    answer.outputFile = file;
+                    freeText(file);
+                }
+                unref(settings);
+            }
+            // A printer that only writes files but gave no file cannot print.
+            if (!isVirtual(printer) || !answer.outputFile.empty()) chosen.answer = answer;
+        }
+    }
+    destroy(dialog);
+    return chosen;
 }
 
 }  // namespace
@@ -140,6 +220,7 @@ std::optional<ui::PrinterRequest> CommonDialogs::printer(const ui::PrinterReques
         answer.marginBottom = twips(chosen.GetMarginBottomRight().y);
         return answer;
     }
+    if (ChosenPrinter chosen = askToolkitPrinter(request); chosen.asked) return chosen.answer;
     wxPrintDialogData data;
     data.SetNoCopies(std::max(1, request.copies));
     if (request.maxPage > 0) {

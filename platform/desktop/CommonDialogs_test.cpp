@@ -114,6 +114,33 @@ TEST(CommonDialogs, ASaveDialogConfirmedWithEnterGivesTheFileInTheFolderItOpened
     testing::settleScreen();
 }
 
+// The printer chooser: Escape cancels; a person who picks the file printer (the only one without a print server) and
+// presses Enter prints, to the PDF file the chooser names in the current folder.
+TEST(CommonDialogs, ThePrinterChooserGivesThePrinterToFileAndItsFileOrNothingWhenCancelled) {
+    testsupport::TempFolder folder("stravo-printer-chooser");
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    Owner owner;
+    owner.Show();
+    testing::settleScreen();
+    CommonDialogs dialogs;
+    ui::PrinterRequest request;
+    request.copies = 2;
+    soonPress("Escape");
+    EXPECT_FALSE(dialogs.printer(request).has_value());
+    soonPress("Down Return");
+    const std::optional<ui::PrinterRequest> answer = dialogs.printer(request);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_FALSE(answer->deviceName.empty());
+    EXPECT_EQ(std::filesystem::path(answer->outputFile).parent_path(), folder.path());
+    EXPECT_EQ(std::filesystem::path(answer->outputFile).extension(), ".pdf");
+    EXPECT_EQ(answer->copies, 2);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << "the chooser writes nothing itself";
+    owner.Unload();
+    testing::settleScreen();
+    std::filesystem::current_path(previous);
+}
+
 // The toolkit's own checks failed while `step` ran, counted where the desktop would log them.
 int toolkitAssertionsDuring(const std::function<void()>& step) {
     static int failed = 0;

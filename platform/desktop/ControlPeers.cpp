@@ -64,7 +64,23 @@ int formKeyCode(int wxKey) {
 // and the widget then shows what the control has. `before` runs first on every key (a text box tells its control
 // where the caret stands).
 void bindKeys(ControlPeer& peer, wxWindow* widget, TypedCharacters characters, std::function<void()> before) {
-    widget->Bind(wxEVT_KEY_DOWN, [&peer, characters, before](wxKeyEvent& e) {
+    bindKeys(peer, widget, std::function<TypedCharacters()>([characters] { return characters; }), std::move(before));
+}
+
+namespace {
+
+// Alt with a letter in a dialog is the access key of one of its captions, and the form alone decides what it does
+// (moves to a field, presses a button); the toolkit would also type the letter or fire its own mnemonics. In the
+// main window and its pages the letter opens a menu of the menu bar first.
+bool takesAccessKeys(const ui::Control& control) {
+    const ui::Form* form = control.form();
+    return form && form != ui::mainForm() && !form->mdiChild();
+}
+
+}  // namespace
+
+void bindKeys(ControlPeer& peer, wxWindow* widget, std::function<TypedCharacters()> charactersNow, std::function<void()> before) {
+    widget->Bind(wxEVT_KEY_DOWN, [&peer, charactersNow, before](wxKeyEvent& e) {
         ui::Control* control = peer.control();
         if (!control) return;
         // Text the peer writes into an entry while the toolkit handles a key is reported as typed (the toolkit takes
@@ -74,6 +90,7 @@ void bindKeys(ControlPeer& peer, wxWindow* widget, TypedCharacters characters, s
             return;
         }
         if (before) before();
+        const TypedCharacters characters = charactersNow();
         const int code = formKeyCode(e.GetKeyCode());
         const int shift = shiftOf(e);
         if (code == 0 || code == ui::vbKeyBack) {
@@ -84,33 +101,42 @@ void bindKeys(ControlPeer& peer, wxWindow* widget, TypedCharacters characters, s
                 e.Skip();
                 return;
             }
+            const bool accessKey = e.AltDown() && !e.ControlDown() && code == 0;
             if (characters == TypedCharacters::PickEntry && plainCharacter && typed > ' ' && typed < 127) {
                 // The entry is read-only: the character never reaches it, the control picks an entry by it.
                 const char c = static_cast<char>(e.ShiftDown() ? typed : std::tolower(static_cast<int>(typed)));
                 guarded([&] { ui::NativeInput::typed(*control, c); });
             } else if (code == ui::vbKeyBack) {
                 e.Skip();
+            } else if (accessKey && typed > ' ' && typed < 127) {
+                // The letter as the caption marks it, whatever the key's own code on this keyboard.
+                guarded([&] { ui::NativeInput::keyPressed(*control, std::toupper(static_cast<int>(typed)), shift); });
             } else if (e.GetKeyCode() > 0 && e.GetKeyCode() < 128) {
                 guarded([&] { ui::NativeInput::keyPressed(*control, std::toupper(e.GetKeyCode()), shift); });
             }
             // Alt with a letter is also the access key of a menu of the window's menu bar, which the toolkit opens.
-            if (e.AltDown() && !e.ControlDown() && code == 0) e.Skip();
+            if (accessKey && !(peer.control() && takesAccessKeys(*peer.control()))) e.Skip();
             if (peer.control()) peer.sync();
             return;
         }
         guarded([&] { ui::NativeInput::keyPressed(*control, code, shift); });
         if (peer.control()) peer.sync();
     });
-    if (characters != TypedCharacters::EditWidget) return;
-    widget->Bind(wxEVT_CHAR, [&peer](wxKeyEvent& e) {
+    widget->Bind(wxEVT_CHAR, [&peer, charactersNow](wxKeyEvent& e) {
         ui::Control* control = peer.control();
-        const wxChar c = e.GetUnicodeKey();
-        if (control && peer.settingWidgets()) {
+        if (!control || charactersNow() != TypedCharacters::EditWidget) {
             e.Skip();
             return;
         }
+        const wxChar c = e.GetUnicodeKey();
+        if (peer.settingWidgets()) {
+            e.Skip();
+            return;
+        }
+        // A letter with Alt or Ctrl is a command's key (an access key, a menu's), never typing.
+        if (e.AltDown() || e.ControlDown()) return;
         // The forms' texts are single-byte; a character beyond them is left out.
-        if (!control || c == WXK_NONE || c >= 128) return;
+        if (c == WXK_NONE || c >= 128) return;
         guarded([&] { ui::NativeInput::typed(*control, static_cast<char>(c)); });
         if (peer.control()) peer.sync();
     });
@@ -288,7 +314,10 @@ public:
         const bool replaced = text_->GetValue() != value;
         if (replaced) text_->ChangeValue(value);
         text_->SetEditable(!box->locked());
-        text_->SetSelection(box->selStart(), box->selStart() + box->selLength());
+        // The caret stands at the end the person moved (Shift+Home leaves it at the start).
+        const long from = box->selStart(), to = box->selStart() + box->selLength();
+        if (box->caretAtStart()) text_->SetSelection(to, from);
+        else text_->SetSelection(from, to);
         // Text the program puts in a box of several lines is read from its first line, wherever the caret is left;
         // the toolkit would otherwise show the lines around the caret, the last ones.
         if (replaced && box->multiLine()) text_->ShowPosition(0);
@@ -373,16 +402,18 @@ private:
 class ComboBoxPeer : public ControlPeer {
 public:
     ComboBoxPeer(FormWindow& window, ui::ComboBox& combo) : ControlPeer(window, combo) {
-        const bool listOnly = combo.style() == ui::vbComboDropdownList;
         combo_ = new wxComboBox(parentWidgetOf(window, combo), wxID_ANY, "", placeOf(combo), wxDefaultSize, 0, nullptr,
-                                listOnly ? wxCB_READONLY : 0);
+                                combo.onlyChosen() ? wxCB_READONLY : 0);
         combo_->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& e) {
             if (window_.applying()) return;
             const int index = e.GetSelection();
             act<ui::ListControl>([index](ui::ListControl& l) { ui::NativeInput::chosen(l, index); });
             sync();
         });
-        bindKeys(*this, combo_, listOnly ? TypedCharacters::PickEntry : TypedCharacters::EditWidget);
+        // A form may make a list list-only after its widget stands (a unit list when it is filled).
+        bindKeys(*this, combo_, std::function<TypedCharacters()>([this] {
+                     return listOnly() ? TypedCharacters::PickEntry : TypedCharacters::EditWidget;
+                 }));
     }
     wxWindow* widget() const override { return combo_; }
     void sync() override {
@@ -390,6 +421,7 @@ public:
         if (!combo) return;
         FormWindow::Applying applying(window_);
         syncCommon(combo_);
+        if (combo_->IsEditable() == listOnly()) combo_->SetEditable(!listOnly());
         fillItems(*combo_, *combo);
         if (combo->listIndex() >= 0 && combo->listIndex() < static_cast<int>(combo_->GetCount()) && combo_->GetSelection() != combo->listIndex())
             combo_->SetSelection(combo->listIndex());
@@ -398,6 +430,10 @@ public:
     }
 
 private:
+    bool listOnly() const {
+        const auto* combo = static_cast<const ui::ComboBox*>(control_);
+        return combo && combo->onlyChosen();
+    }
     wxComboBox* combo_;
 };
 

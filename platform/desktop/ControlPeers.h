@@ -86,6 +86,8 @@ bool isPaintedOnBox(const ui::Control& control);
 enum class TypedCharacters { EditWidget, PickEntry, AsKey };
 // Keys go to the headless control first; `before` runs ahead of every key (a text box tells where the caret is).
 void bindKeys(ControlPeer& peer, wxWindow* widget, TypedCharacters characters, std::function<void()> before = {});
+// For a widget whose way with characters follows its control's state.
+void bindKeys(ControlPeer& peer, wxWindow* widget, std::function<TypedCharacters()> characters, std::function<void()> before = {});
 // The key codes of the forms for keys that are no characters; 0 for a key the forms do not name.
 int formKeyCode(int wxKey);
 int shiftOf(const wxKeyboardState& state);

@@ -13,6 +13,7 @@
 #include "platform/desktop/CommandBarPeer.h"
 #include "platform/desktop/ControlPeers.h"
 #include "platform/desktop/SurfacePeer.h"
+#include "platform/desktop/WrappingToolBar.h"
 #include "platform/ui/NativeInput.h"
 #include "platform/ui/Screen.h"
 
@@ -86,6 +87,10 @@ FormWindow::FormWindow(ui::Form& form, wxWindow* top, wxWindow* client) : form_(
         if (!form_ || applying()) return;
         wxWindow* window = top_.get();
         if (!window) return;
+        // The toolkit gives a window that appears the focus on its first box of its own accord; the control the form
+        // chose (as it activated) is given the focus at once, before the window manager makes the window active and
+        // the toolkit's choice would come back as the person's.
+        if (change.property == "ActiveControl") syncFocus();
         if (change.property == "Caption") window->SetLabel(captionOf(*form_));
         if (auto* frame = dynamic_cast<wxMDIParentFrame*>(window)) {
             // The main window stands where its form is placed (the kept layout at the start); what the person did to
@@ -244,7 +249,8 @@ void FormWindow::placeMainFrame(wxMDIParentFrame& frame) {
     if (frame.GetPosition() != at) frame.SetPosition(at);
     // The client area is what the form measures; the frame's menus and tool bar come on top of it. As for every
     // window, the toolkit is asked only for a real change.
-    if (const wxSize wanted = clientSizeOf(*form_); frame.GetClientSize() != wanted) frame.SetClientSize(wanted);
+    const wxSize wanted = clientSizeOf(*form_) + wxSize(0, wrappedToolBarHeight(frame));
+    if (frame.GetClientSize() != wanted) frame.SetClientSize(wanted);
 }
 
 void FormWindow::windowMoved() {
@@ -262,7 +268,7 @@ void FormWindow::windowMoved() {
 
 void FormWindow::windowResized() {
     if (!form_ || !top_ || applying()) return;
-    const wxSize client = top_->GetClientSize();
+    const wxSize client = top_->GetClientSize() - wxSize(0, wrappedToolBarHeight(*top_));
     if (client.x <= 0 || client.y <= 0) return;
     // The form keeps its border and caption; the client area is what the person sized.
     const int width = toTwips(client.x) + (form_->width() - form_->scaleWidth());

@@ -19,6 +19,7 @@
 #include "platform/Prompt.h"
 #include "platform/canvas/BoxPicture.h"
 #include "platform/desktop/CommandBarPeer.h"
+#include "platform/desktop/ControlPeers.h"
 #include "platform/desktop/DesktopWindows.h"
 #include "platform/desktop/SurfacePeer.h"
 #include "platform/desktop/testing/DesktopTesting.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/NativeInput.h"
+#include "platform/ui/StatusBar.h"
 #include "platform/ui/Tabs.h"
 #include "platform/ui/TextBox.h"
 #include "testsupport/TempFolder.h"
@@ -175,6 +177,223 @@ TEST(Desktop, KeysTypedIntoAComboBoxReachedByTabAreTakenAsTheSameKeysThroughUser
         ASSERT_NE(combo, nullptr);
         EXPECT_EQ(std::string(combo->GetValue().utf8_str()), byScreen.CMB_Units.text()) << "the widget shows the control's text";
         byScreen.Unload();
+    }
+}
+
+// A dialog of captioned fields, placed as a form places them (its captions' access keys marked).
+class Captioned : public ui::Form {
+public:
+    Captioned() : Form("Captioned", "Pipe") {
+        Move(0, 0, 6000, 3600);
+        LBL_Length.setCaption("&Length:");
+        LBL_Name.setCaption("Na&me:");
+        CHK_Insulated.setCaption("&Insulated");
+        BTN_OK.setCaption("&OK");
+        LBL_Length.Move(300, 330, 1200, 300);
+        TXT_Length.Move(1600, 300, 1800, 360);
+        CMB_LengthUnits.Move(3600, 300, 1800, 360);
+        CMB_LengthUnits.AddItem("feet");
+        CMB_LengthUnits.AddItem("meters");
+        CMB_LengthUnits.setListIndex(0);
+        LBL_Name.Move(300, 930, 1200, 300);
+        TXT_Name.Move(1600, 900, 1800, 360);
+        CHK_Insulated.Move(1600, 1500, 2400, 360);
+        BTN_OK.Move(4200, 2700, 1200, 450);
+        BTN_OK.on(ui::Event::Click, [this](ui::EventArgs&) { log.push_back("OK"); });
+        CHK_Insulated.on(ui::Event::Click, [this](ui::EventArgs&) { log.push_back("Insulated"); });
+    }
+    ui::Label LBL_Length{this, "LBL_Length"};
+    ui::TextBox TXT_Length{this, "TXT_Length"};
+    ui::ComboBox CMB_LengthUnits{this, "CMB_LengthUnits"};
+    ui::Label LBL_Name{this, "LBL_Name"};
+    ui::TextBox TXT_Name{this, "TXT_Name"};
+    ui::CheckBox CHK_Insulated{this, "CHK_Insulated"};
+    ui::CommandButton BTN_OK{this, "BTN_OK"};
+    std::vector<std::string> log;
+};
+
+wxWindow* widgetOf(const ui::Control& control) {
+    ControlPeer* peer = desktopWindows()->windowOf(*control.form())->peerOf(control);
+    return peer ? peer->widget() : nullptr;
+}
+
+void clickInto(const ui::Control& control) {
+    const auto box = testing::screenRectOf(control);
+    testing::clickAt(box.centerX(), box.centerY());
+    testing::settleScreen();
+}
+
+TEST(Desktop, AltWithACaptionsLetterMovesToItsFieldPressesItsButtonOrChoosesItsBoxAndTypesNothing) {
+    struct Case {
+        const char* keys;
+        const char* focused;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"alt+l", "TXT_Length", {}},
+        {"alt+m", "TXT_Name", {}},
+        {"alt+i", "CHK_Insulated", {"Insulated"}},
+        {"alt+o", "TXT_Name", {"OK"}},  // pressed where the focus is, as Enter presses the default button
+        {"alt+z", "TXT_Name", {}},  // no caption carries it: nothing happens
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Captioned form;
+        form.TXT_Length.setText("1500");
+        form.TXT_Name.setText("P1");
+        form.Show();
+        testing::settleScreen();
+        clickInto(form.TXT_Name);
+        testing::pressKeys(c.keys);
+        testing::settleScreen();
+        ASSERT_NE(form.activeControl(), nullptr);
+        EXPECT_EQ(form.activeControl()->name(), c.focused);
+        EXPECT_EQ(wxWindow::FindFocus(), widgetOf(*form.activeControl())) << "the screen's focus is the form's";
+        EXPECT_EQ(form.log, c.log);
+        EXPECT_EQ(form.TXT_Name.text(), "P1") << "the letter is not typed";
+        EXPECT_EQ(form.TXT_Length.text(), "1500");
+        EXPECT_EQ(testing::shownAndHeldStateOf(form.TXT_Name), "P1|P1");
+        form.Unload();
+        testing::settleScreen();
+    }
+}
+
+TEST(Desktop, ShiftWithHomeOrEndSelectsTheTextAndTypingReplacesIt) {
+    struct Case {
+        const char* keys;
+        const char* after;  // once "7" is typed
+    };
+    const Case cases[] = {
+        {"End shift+Home", "7"},
+        {"Home shift+End", "7"},
+        {"End shift+Left shift+Left", "157"},
+        {"Home Right shift+End", "17"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Captioned form;
+        form.TXT_Length.setText("1500");
+        form.Show();
+        testing::settleScreen();
+        clickInto(form.TXT_Length);
+        testing::pressKeys(c.keys);
+        testing::settleScreen();
+        auto* text = dynamic_cast<wxTextCtrl*>(widgetOf(form.TXT_Length));
+        ASSERT_NE(text, nullptr);
+        long from = 0, to = 0;
+        text->GetSelection(&from, &to);
+        EXPECT_EQ(from, form.TXT_Length.selStart()) << "the widget shows the control's selection";
+        EXPECT_EQ(to - from, form.TXT_Length.selLength());
+        testing::typeText("7");
+        testing::settleScreen();
+        EXPECT_EQ(form.TXT_Length.text(), c.after);
+        EXPECT_EQ(testing::shownAndHeldStateOf(form.TXT_Length), std::string(c.after) + "|" + c.after);
+        form.Unload();
+        testing::settleScreen();
+    }
+}
+
+TEST(Desktop, AListMadeOnlyChosenAfterItsWidgetStandsPicksEntriesByLetterAndIgnoresDigits) {
+    Captioned form;
+    form.Show();
+    testing::settleScreen();
+    // A form fills its unit lists (and makes them lists to choose from only) after its window may already stand.
+    form.CMB_LengthUnits.setOnlyChosen(true);
+    testing::settleScreen();
+    auto* combo = dynamic_cast<wxComboBox*>(widgetOf(form.CMB_LengthUnits));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_FALSE(combo->IsEditable());
+    clickInto(form.TXT_Length);
+    testing::typeText("70");
+    testing::pressKeys("Tab");
+    testing::settleScreen();
+    ASSERT_TRUE(form.CMB_LengthUnits.hasFocus());
+    testing::typeText("70");
+    testing::settleScreen();
+    EXPECT_EQ(form.CMB_LengthUnits.text(), "feet") << "digits never join the unit";
+    testing::typeText("m");
+    testing::settleScreen();
+    EXPECT_EQ(form.CMB_LengthUnits.text(), "meters");
+    EXPECT_EQ(std::string(combo->GetValue().utf8_str()), "meters");
+    EXPECT_EQ(form.TXT_Length.text(), "70");
+    form.Unload();
+}
+
+// Two lines of fields at the left, a frame as high as both beside them and two more fields at the right, as the top
+// of every junction dialog stands.
+class BesideAFrame : public ui::Form {
+public:
+    BesideAFrame() : Form("BesideAFrame", "Junction") {
+        Move(0, 0, 9000, 2400);
+        TXT_Number.Move(900, 120, 1200, 360);
+        CMB_Name.Move(900, 600, 1200, 360);
+        FRM_Elevation.Move(2300, 60, 3000, 960);
+        TXT_Elevation.setContainer(&FRM_Elevation);
+        CMB_ElevationUnits.setContainer(&FRM_Elevation);
+        TXT_Elevation.Move(120, 360, 1200, 360);
+        CMB_ElevationUnits.Move(1500, 360, 1200, 360);
+        CMB_Copy.Move(6600, 120, 1200, 360);
+        CMB_List.Move(6600, 600, 1200, 360);
+        BTN_OK.Move(7500, 1500, 1200, 450);
+        BTN_OK.setCaption("OK");
+    }
+    ui::TextBox TXT_Number{this, "TXT_Number"};
+    // Declared after the frame's fields, as a derived dialog's own fields are: the order on screen still reads first.
+    ui::Frame FRM_Elevation{this, "FRM_Elevation"};
+    ui::TextBox TXT_Elevation{this, "TXT_Elevation"};
+    ui::ComboBox CMB_ElevationUnits{this, "CMB_ElevationUnits"};
+    ui::ComboBox CMB_Copy{this, "CMB_Copy"};
+    ui::ComboBox CMB_List{this, "CMB_List"};
+    ui::ComboBox CMB_Name{this, "CMB_Name"};
+    ui::CommandButton BTN_OK{this, "BTN_OK"};
+};
+
+TEST(Desktop, TabFollowsTheFormsReadingOrderOnScreen) {
+    BesideAFrame form;
+    form.Show();
+    testing::settleScreen();
+    clickInto(form.TXT_Number);
+    std::vector<std::string> visited;
+    for (int i = 0; i < 6; ++i) {
+        testing::pressKeys("Tab");
+        testing::settleScreen();
+        ASSERT_NE(form.activeControl(), nullptr);
+        visited.push_back(form.activeControl()->name());
+        EXPECT_EQ(wxWindow::FindFocus(), widgetOf(*form.activeControl())) << "the screen's focus is the form's";
+    }
+    EXPECT_EQ(visited, (std::vector<std::string>{"CMB_Name", "TXT_Elevation", "CMB_ElevationUnits", "CMB_Copy", "CMB_List", "BTN_OK"}));
+    form.Unload();
+}
+
+// The form chose where the focus starts (its OK button); the toolkit's own choice, the first box, must not win.
+class FocusedOnOK : public Captioned {
+public:
+    FocusedOnOK() {
+        on(ui::Event::Activate, [this](ui::EventArgs&) { BTN_OK.SetFocus(); });
+    }
+};
+
+TEST(Desktop, TheFocusAFormChoseStandsWhenItsWindowFirstAppears) {
+    for (bool modal : {false, true}) {
+        SCOPED_TRACE(modal ? "modal" : "modeless");
+        FocusedOnOK form;
+        bool checked = false;
+        const auto check = [&] {
+            testing::settleScreen();
+            ASSERT_EQ(form.activeControl(), &form.BTN_OK);
+            EXPECT_EQ(wxWindow::FindFocus(), widgetOf(form.BTN_OK));
+            checked = true;
+            form.Unload();
+        };
+        if (modal) {
+            testing::whenReady([&] { return form.visible(); }, check);
+            form.Show(ui::vbModal);
+        } else {
+            form.Show();
+            check();
+        }
+        EXPECT_TRUE(checked);
+        testing::settleScreen();
     }
 }
 
@@ -531,6 +750,43 @@ TEST(Desktop, TheCommandBarIsTheMenuBarAndItsEntriesClickTheTools) {
     ui::setMainForm(nullptr);
 }
 
+// A paint forced while a command runs draws the window with the layout it last had (a page just added to the main
+// window showed its tab row unlaid): a new status text is painted with the window's next paint.
+TEST(Desktop, AStatusTextIsPaintedWithTheWindowsNextPaintNotForcedAtOnce) {
+    class WithStatus : public ui::Form {
+    public:
+        WithStatus() : Form("WithStatus", "Main") {
+            Move(0, 0, 9000, 6000);
+            STB_Status.Add("scenario", "Scenario: Base");
+            STB_Status.Add("count", "0");
+        }
+        ui::StatusBar STB_Status{this, "STB_Status"};
+    };
+    WithStatus main;
+    ui::setMainForm(&main);
+    main.Show();
+    testing::settleScreen();
+    auto* bar = dynamic_cast<wxStatusBar*>(desktopWindows()->windowOf(main)->peerOf(main.STB_Status)->widget());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->IsShownOnScreen());
+    int paints = 0;
+    bar->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& e) {
+        ++paints;
+        e.Skip();
+    });
+    main.STB_Status.setText(2, "3");
+    EXPECT_EQ(bar->GetStatusText(1), "3");
+    EXPECT_EQ(paints, 0) << "the text was painted at once, before the window's own paint";
+    // The display server's answer to the window's last paint may come first.
+    for (int wait = 0; wait < 100 && paints == 0; ++wait) {
+        testing::settleScreen();
+        wxMilliSleep(20);
+    }
+    EXPECT_GE(paints, 1) << "the new text was never painted";
+    main.Unload();
+    ui::setMainForm(nullptr);
+}
+
 TEST(Desktop, AMessageBoxAnswersWithTheButtonThePersonPressed) {
     struct Case {
         int style;
@@ -559,6 +815,32 @@ TEST(Desktop, AMessageBoxAnswersWithTheButtonThePersonPressed) {
         });
         EXPECT_EQ(platform::MsgBox(c.text, c.style, "Stravo"), c.answer) << c.press;
         EXPECT_EQ(shown, c.text);
+    }
+}
+
+TEST(Desktop, AMessageShowsAFileNameThatIsNotUtf8WithReplacementCharacters) {
+    const std::string r = "\xEF\xBF\xBD";
+    struct Case {
+        std::string name, shownName;
+    };
+    const Case cases[] = {
+        {"r\xE9seau.svx", "r" + r + "seau.svx"},           // Latin-1
+        {"r\xC3\xA9seau.svx", "r\xC3\xA9seau.svx"},        // UTF-8 as it is
+    };
+    for (const Case& c : cases) {
+        std::string title, label;
+        testing::whenMessageBoxShows([&](const std::string&) {
+            for (wxWindow* top : wxTopLevelWindows)
+                if (auto* box = dynamic_cast<wxDialog*>(top); box && box->IsShown()) {
+                    title = toUtf8(box->GetTitle());
+                    for (wxWindow* child : box->GetChildren())
+                        if (auto* text = dynamic_cast<wxStaticText*>(child)) label = toUtf8(text->GetLabel());
+                }
+            EXPECT_TRUE(testing::pressMessageBoxButton("OK"));
+        });
+        platform::MsgBox("The model '" + c.name + "' could not be read.", platform::vbOKOnly, c.name);
+        EXPECT_EQ(title, c.shownName);
+        EXPECT_EQ(label, "The model '" + c.shownName + "' could not be read.");
     }
 }
 

@@ -28,6 +28,11 @@
 
 namespace platform::desktop {
 
+// A grid scrolled along to show its current cell while it was narrow stays scrolled once it has room, and the
+// columns left of the current one stood cut under the frozen ones (the Output window's names lost their first
+// letters): the scroll goes back to the start when the current cell stands whole there.
+void scrollBackWhereThereIsRoom(wxGrid& grid);
+
 namespace {
 
 int horizontalOf(int alignment) {
@@ -345,6 +350,10 @@ public:
             if (control_) sync();
         });
         view_->GetGridWindow()->Bind(wxEVT_SCROLLWIN_THUMBRELEASE, [](wxScrollWinEvent& e) { e.Skip(); });
+        view_->GetGridWindow()->Bind(wxEVT_SIZE, [view = view_.get()](wxSizeEvent& e) {
+            e.Skip();
+            view->CallAfter([view] { scrollBackWhereThereIsRoom(*view); });
+        });
     }
     ~GridPeer() override { released(); }
     void released() override {
@@ -715,6 +724,25 @@ private:
 };
 
 }  // namespace
+
+void scrollBackWhereThereIsRoom(wxGrid& grid) {
+    int unitX = 0, unitY = 0, startX = 0, startY = 0;
+    grid.GetScrollPixelsPerUnit(&unitX, &unitY);
+    grid.GetViewStart(&startX, &startY);
+    if (unitX <= 0 || startX <= 0) return;
+    const int frozenCols = grid.GetNumberFrozenCols();
+    const int frozenWidth = frozenCols > 0 ? grid.CellToRect(0, frozenCols - 1).GetRight() + 1 : 0;
+    // The scrolling part's own window may not have its new size yet when the grid's has.
+    const int room = std::min(grid.GetGridWindow()->GetClientSize().x,
+                              grid.GetClientSize().x - grid.GetRowLabelSize() - frozenWidth);
+    // The scrolling part shows from the frozen columns' right edge on, scrolled by the view's start.
+    int needed = 0;
+    if (const int col = grid.GetGridCursorCol(); col >= frozenCols && col < grid.GetNumberCols())
+        needed = std::max(0, grid.CellToRect(0, col).GetRight() + 1 - frozenWidth - room);
+    // Only all the way back: a scroll part way, made while the toolkit still settles the parts' sizes, was undone
+    // to another place.
+    if (needed == 0) grid.Scroll(0, startY);
+}
 
 wxRect gridCellRect(const wxGrid& grid, int row, int col, wxWindow*& window) {
     const bool frozenRow = row < grid.GetNumberFrozenRows(), frozenCol = col < grid.GetNumberFrozenCols();

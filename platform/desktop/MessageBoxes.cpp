@@ -10,6 +10,7 @@
 #include <wx/textdlg.h>
 #include <wx/wx.h>
 
+#include "platform/ShownText.h"
 #include "platform/desktop/DesktopWindows.h"
 #include "platform/ui/Form.h"
 
@@ -19,6 +20,13 @@ namespace {
 
 // The window in front that asks, so that the box stands over it and has the focus.
 wxWindow* ownerWindow() { return ownerOfNewDialog(); }
+
+// A message often quotes a file name, whose bytes need not be UTF-8: the toolkit would show such a text empty, so it
+// is shown with replacement characters, as the window titles and menus show the name.
+wxString shown(const std::string& text) {
+    const std::string valid = ShownText::withReplacementCharacters(text);
+    return wxString::FromUTF8(valid.c_str(), valid.size());
+}
 
 wxArtID iconOf(int style) {
     switch (style & 0x70) {
@@ -50,15 +58,15 @@ platform::MsgBoxResult MessageBoxes::message(const platform::MessageRequest& req
     const platform::MsgBoxResult defaultButton = platform::defaultButtonOf(request.style);
     const std::string title = request.title.empty() ? std::string(wxTheApp ? wxTheApp->GetAppDisplayName().utf8_str() : "")
                                                     : request.title;
-    wxDialog box(ownerWindow(), wxID_ANY, wxString::FromUTF8(title.c_str()), wxDefaultPosition, wxDefaultSize,
+    wxDialog box(ownerWindow(), wxID_ANY, shown(title), wxDefaultPosition, wxDefaultSize,
                  wxDEFAULT_DIALOG_STYLE);
     // The text as asked, which its label no longer holds once wrapped into lines.
-    box.SetClientObject(new wxStringClientData(wxString::FromUTF8(request.text.c_str())));
+    box.SetClientObject(new wxStringClientData(shown(request.text)));
     auto* rows = new wxBoxSizer(wxVERTICAL);
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     if (const wxArtID icon = iconOf(request.style); !icon.empty())
         top->Add(new wxStaticBitmap(&box, wxID_ANY, wxArtProvider::GetBitmap(icon, wxART_MESSAGE_BOX)), 0, wxALL, 12);
-    auto* text = new wxStaticText(&box, wxID_ANY, wxString::FromUTF8(request.text.c_str()));
+    auto* text = new wxStaticText(&box, wxID_ANY, shown(request.text));
     text->Wrap(480);
     top->Add(text, 1, wxALL | wxALIGN_CENTER_VERTICAL, 12);
     rows->Add(top, 1, wxEXPAND);
@@ -87,8 +95,7 @@ platform::MsgBoxResult MessageBoxes::message(const platform::MessageRequest& req
 }
 
 std::optional<std::string> MessageBoxes::input(const platform::InputRequest& request) {
-    wxTextEntryDialog box(ownerWindow(), wxString::FromUTF8(request.prompt.c_str()), wxString::FromUTF8(request.title.c_str()),
-                          wxString::FromUTF8(request.defaultText.c_str()));
+    wxTextEntryDialog box(ownerWindow(), shown(request.prompt), shown(request.title), shown(request.defaultText));
     if (box.ShowModal() != wxID_OK) return std::nullopt;
     return std::string(box.GetValue().utf8_str());
 }

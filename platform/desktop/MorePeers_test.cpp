@@ -702,5 +702,61 @@ TEST(GridOnScreen, HeadingsSizeTheirColumnAndRowInTheScreensFont) {
     testing::settleScreen();
 }
 
+// A table whose first column stays while the others scroll, as the Output window's tables, first laid out no wider
+// than its frozen column.
+class FrozenFirstColumn : public ui::Form {
+public:
+    FrozenFirstColumn() : Form("FrozenFirstColumn", "Frozen") {
+        Move(0, 0, 9000, 3600);
+        GRD_Table.Move(300, 300, 1500, 2400);
+        GRD_Table.setRows(6);
+        GRD_Table.setCols(12);
+        GRD_Table.setFixedRows(1);
+        GRD_Table.setFixedCols(1);
+        for (int c = 0; c < 12; ++c) GRD_Table.setColWidth(c, 1500);
+        for (int r = 1; r < 6; ++r) {
+            GRD_Table.setTextMatrix(r, 0, std::to_string(r));
+            GRD_Table.setTextMatrix(r, 1, "Discharge Line");
+        }
+    }
+    ~FrozenFirstColumn() override {
+        if (isLoaded()) Unload();
+    }
+    ui::Grid GRD_Table{this, "GRD_Table"};
+};
+
+// The narrow grid scrolls along to show its current cell; once widened, the grid scrolls back so that the
+// column beside the frozen one stands whole (it stood cut at its left under the frozen column: "ge Line").
+TEST(GridOnScreen, OnceWidenedTheColumnBesideTheFrozenOneStandsWhole) {
+    FrozenFirstColumn form;
+    form.Show();
+    testing::settleScreen();
+    // As the Output window sizes its columns to their contents once filled.
+    form.GRD_Table.setColWidth(0, 600);
+    testing::settleScreen();
+    auto* view = widgetOf<wxGrid>(form, form.GRD_Table);
+    ASSERT_NE(view, nullptr);
+    int startX = 0, startY = 0;
+    view->GetViewStart(&startX, &startY);
+    ASSERT_GT(startX, 0) << "the narrow grid scrolls to show the current cell";
+    form.GRD_Table.Move(300, 300, 8400, 2400);
+    testing::settleScreen();
+    view->GetViewStart(&startX, &startY);
+    EXPECT_EQ(startX, 0);
+    wxWindow* part = nullptr;
+    const wxRect name = gridCellRect(*view, 1, 1, part);
+    EXPECT_EQ(part, view->GetGridWindow());
+    EXPECT_EQ(name.x, 0) << "the name column's left edge stands under the frozen column";
+    // A current cell that would not stand whole at the start keeps the grid scrolled.
+    form.GRD_Table.select(1, 9);
+    testing::settleScreen();
+    form.GRD_Table.Move(300, 300, 8700, 2400);
+    testing::settleScreen();
+    view->GetViewStart(&startX, &startY);
+    EXPECT_GT(startX, 0);
+    form.Unload();
+    testing::settleScreen();
+}
+
 }  // namespace
 }  // namespace platform::desktop

@@ -9,17 +9,19 @@ namespace platform::desktop {
 
 namespace {
 
-// The toolkit's bar paints a changed text at once, before the window has laid out what changed with it: a page just
-// added to the main window was then drawn with its tab row not yet given its room, which the toolkit complains of.
-// The text is painted with the rest of the window.
-class BarPaintedWithItsWindow : public wxStatusBar {
+// The toolkit's bar paints itself at once after each text, and on GTK a paint forced so draws the whole window with
+// the layout it last had: a page just added to the main window then shows its row of tabs before the row is laid out
+// (GTK complains of tab arrows of negative size). The text is painted with the window's next paint instead; a long
+// computation still shows it, since it lets the window paint as it goes.
+class Bar : public wxStatusBar {
 public:
     using wxStatusBar::wxStatusBar;
 
 protected:
-    void DoUpdateStatusText(int number) override {
-        wxRect field;
-        if (GetFieldRect(number, field)) Refresh(true, &field);
+    void DoUpdateStatusText(int field) override {
+        wxRect place;
+        if (GetFieldRect(field, place)) RefreshRect(place);
+        else Refresh();
     }
 };
 
@@ -27,11 +29,11 @@ protected:
 
 StatusBarPeer::StatusBarPeer(FormWindow& window, ui::StatusBar& bar) : ControlPeer(window, bar) {
     if (auto* frame = dynamic_cast<wxFrame*>(window.top()); frame && !frame->GetStatusBar()) {
-        bar_ = new BarPaintedWithItsWindow(frame, wxID_ANY);
+        bar_ = new Bar(frame, wxID_ANY);
         frame->SetStatusBar(bar_);
         ownedByFrame_ = true;
     } else {
-        bar_ = new BarPaintedWithItsWindow(window.client(), wxID_ANY);
+        bar_ = new Bar(window.client(), wxID_ANY);
     }
 }
 

@@ -56,29 +56,24 @@ wxBitmap toolBarPicture(const std::string& name, int pixels) {
     return bitmapOfDrawing("command:" + art, pixels);
 }
 
-void applyToolBarStyle(wxToolBar& tools, const ui::CommandBar& bar, int firstEntryId) {
+ToolCaptions toolBarCaptions(const ui::CommandBar& bar, const std::vector<int>& toolIds) {
     std::array<int, 2> display{0, 0};
-    bool everyPicture = true, found = false;
-    for (size_t i = 0; i < tools.GetToolsCount(); ++i) {
-        const wxToolBarToolBase* tool = tools.GetToolByPos(static_cast<int>(i));
-        if (!tool || tool->IsSeparator()) continue;
-        everyPicture = everyPicture && tool->GetNormalBitmap().IsOk();
-        const int id = tool->GetId() - firstEntryId;
+    bool found = false;
+    for (int id : toolIds) {
         for (const std::string& band : bar.bandNames()) {
-            if (found) break;
             const ui::Band& b = bar.band(band);
             if (std::find(b.tools.begin(), b.tools.end(), id) == b.tools.end() || !b.toolDisplay.count(id)) continue;
             display = bar.bandToolDisplay(band, id);
             found = true;
+            break;
         }
+        if (found) break;
     }
     // Display styles: 0 the default look (a picture, or the text of a tool without one), 1 text only, 3 picture
     // and text; the caption stands at the right with position 2, else below.
-    long style = wxTB_HORIZONTAL | wxTB_FLAT;
-    if (display[0] == 1) style |= wxTB_TEXT | wxTB_NOICONS;
-    else if (display[0] == 3) style |= wxTB_TEXT | (display[1] == 2 ? wxTB_HORZ_LAYOUT : 0);
-    else if (!everyPicture) style |= wxTB_TEXT;
-    tools.SetWindowStyleFlag(style);
+    if (display[0] == 1) return ToolCaptions::Only;
+    if (display[0] == 3) return display[1] == 2 ? ToolCaptions::Right : ToolCaptions::Below;
+    return ToolCaptions::None;
 }
 
 }  // namespace platform::desktop

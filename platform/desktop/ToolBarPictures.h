@@ -4,10 +4,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <wx/bitmap.h>
-#include <wx/toolbar.h>
 
+#include "platform/desktop/WrappingToolBar.h"
 #include "platform/ui/CommandBar.h"
 
 namespace platform::desktop {
@@ -20,8 +21,8 @@ constexpr int kToolBarPicturePixels = 24;
 wxBitmap toolBarPicture(const std::string& name, int pixels = kToolBarPicturePixels);
 // A display list rendered on a transparent bitmap of that many pixels square.
 wxBitmap bitmapOfDrawing(const std::string& name, int pixels);
-// Sets the bar's text style from the display its tools have on their bands: pictures only (the default look
-// when every tool has a picture), pictures with text below or at the right, or text only.
-void applyToolBarStyle(wxToolBar& tools, const ui::CommandBar& bar, int firstEntryId);
+// The text style the display of the bar's tools on their bands asks for (the first tool with a display of its own
+// speaks for the bar): pictures only (the default look), pictures with text below or at the right, or text only.
+ToolCaptions toolBarCaptions(const ui::CommandBar& bar, const std::vector<int>& toolIds);
 
 }  // namespace platform::desktop

@@ -138,8 +138,12 @@ GraphControl::GraphControl(double widthTwips, double heightTwips)
 }
 
 void GraphControl::setSize(double widthTwips, double heightTwips) {
-    width_ = std::max(0.0, widthTwips);
-    height_ = std::max(0.0, heightTwips);
+    const double width = std::max(0.0, widthTwips), height = std::max(0.0, heightTwips);
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    // A picture drawn for the old size would be cut, or leave room, where the control now stands.
+    if (picture_) redraw();
 }
 
 GraphControl::SetStyle GraphControl::defaultStyle(int set) const {

@@ -49,6 +49,16 @@ TEST(Graph, SizeIsKeptOneWithTheGraph) {
     EXPECT_DOUBLE_EQ(g.Picture()->width, 5000.4);
 }
 
+TEST(Graph, APictureDrawnBeforeTheGraphWasPlacedIsDrawnAgainAtItsNewSize) {
+    GraphForm form;
+    Graph& g = form.GRA_Results;
+    g.DrawMode(platform::graph::kDrawDraw);
+    ASSERT_DOUBLE_EQ(g.Picture()->height, 4320.0);
+    g.Move(0, 0, 4800, 3000);
+    EXPECT_DOUBLE_EQ(g.Picture()->width, 4800.0);
+    EXPECT_DOUBLE_EQ(g.Picture()->height, 3000.0) << "the axis titles at the foot would be cut";
+}
+
 TEST(Graph, DisabledWithItsFrameTheUserCannotClickIt) {
     GraphForm form;
     form.Show();

@@ -170,6 +170,19 @@ void checkCondition(int32_t n, double matrixNorm1, double inverseNorm1, LinearSo
     }
 }
 
+// x = y scaled back by the columns' equilibration into b(1..n); refuses a solution entry that overflows.
+void storeSolution(const Eigen::VectorXd& y, const Equilibration& e, std::vector<double>& b) {
+    const auto n = static_cast<int32_t>(y.size());
+    std::vector<double> x(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+        x[static_cast<size_t>(i)] = y(i) * e.col[static_cast<size_t>(i)];
+        if (!std::isfinite(x[static_cast<size_t>(i)]))
+            throw MatrixLibError(kMatrixLibOverflow,
+                                 "GaussElimDLL: solution entry " + std::to_string(i + 1) + " overflows a double");
+    }
+    std::copy(x.begin(), x.end(), b.begin() + 1);
+}
+
 }  // namespace
 
 struct LinearSystemSolver::SparseFactorization {
@@ -177,6 +190,10 @@ struct LinearSystemSolver::SparseFactorization {
     // The pattern the ordering of lu was computed for; a network keeps its pattern from one iteration to the next.
     std::vector<SparseMatrix::StorageIndex> outer, inner;
     bool analysed = false;
+    // The scaling lu was factorised under and the serial number of that LU, for the solves that use it again.
+    Equilibration scaling;
+    int64_t serial = 0;
+    bool factorised = false;
 
     bool samePattern(const SparseMatrix& S) const {
         return analysed && outer.size() == static_cast<size_t>(S.outerSize()) + 1 &&
@@ -209,6 +226,8 @@ LinearSolveReport LinearSystemSolver::solve(const std::vector<std::vector<double
 
 LinearSolveReport LinearSystemSolver::solveSparse(const SparsePattern& pattern, const std::vector<double>& values,
                                                   std::vector<double>& b) {
+    // A new sparse system retires the kept LU whether or not it is solved.
+    sparse_->factorised = false;
     if (pattern.rowStart.empty() || pattern.rowStart.front() != 0)
         throw MatrixLibError(kMatrixLibInvalidArgument, "GaussElimSparse: the pattern has no row starts");
     const auto n64 = static_cast<int64_t>(pattern.rowStart.size()) - 1;
@@ -248,6 +267,7 @@ LinearSolveReport LinearSystemSolver::solveSparse(const SparsePattern& pattern, 
 LinearSolveReport LinearSystemSolver::solveEntries(SparsePattern pattern, std::vector<double> values,
                                                    std::vector<double>& b, int32_t n, LinearSolveMethod method) {
     Entries entries{std::move(pattern.rowStart), std::move(pattern.column), std::move(values)};
+    if (method != LinearSolveMethod::DenseLU) sparse_->factorised = false;
     LinearSolveReport report;
     report.order = n;
     if (n == 0) return report;
@@ -307,17 +327,37 @@ LinearSolveReport LinearSystemSolver::solveEntries(SparsePattern pattern, std::v
                            n, [&](const Vector& v) { return Vector(f.lu.solve(v)); },
                            [&](const Vector& v) { return Vector(f.lu.transpose().solve(v)); }),
                        report);
+        f.scaling = e;
+        f.factorised = true;
+        report.factorization = ++f.serial;
         y = f.lu.solve(rhs);
     }
+    storeSolution(y, e, b);
+    return report;
+}
 
-    std::vector<double> x(static_cast<size_t>(n));
+LinearSolveReport LinearSystemSolver::solveWithFactorization(int64_t factorization, std::vector<double>& b) {
+    const SparseFactorization& f = *sparse_;
+    if (!f.factorised || factorization != f.serial)
+        throw MatrixLibError(kMatrixLibInvalidArgument, "GaussElimSparse: factorization " +
+                                                            std::to_string(factorization) + " is no longer kept");
+    const auto n = static_cast<int32_t>(f.scaling.row.size());
+    if (b.size() < static_cast<size_t>(n) + 1) raiseTooShort(n, "the vector", b.size(), "entries");
+    Vector rhs(n);
     for (int32_t i = 0; i < n; ++i) {
-        x[static_cast<size_t>(i)] = y(i) * e.col[static_cast<size_t>(i)];
-        if (!std::isfinite(x[static_cast<size_t>(i)]))
-            throw MatrixLibError(kMatrixLibOverflow,
-                                 "GaussElimDLL: solution entry " + std::to_string(i + 1) + " overflows a double");
+        if (!std::isfinite(b[static_cast<size_t>(i) + 1]))
+            throw MatrixLibError(kMatrixLibInvalidArgument,
+                                 "GaussElimSparse: vector entry " + std::to_string(i + 1) + " is not a finite number");
+        rhs(i) = b[static_cast<size_t>(i) + 1] * f.scaling.row[static_cast<size_t>(i)];
     }
-    std::copy(x.begin(), x.end(), b.begin() + 1);
+    const Vector y = f.lu.solve(rhs);
+    storeSolution(y, f.scaling, b);
+    LinearSolveReport report;
+    report.order = n;
+    report.method = LinearSolveMethod::SparseLU;
+    report.sparsePatternReused = true;
+    report.factorization = factorization;
+    report.factorizationReused = true;
     return report;
 }
 

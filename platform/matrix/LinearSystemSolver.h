@@ -17,6 +17,8 @@ struct LinearSolveReport {
     LinearSolveMethod method = LinearSolveMethod::Automatic;  // the factorization used; Automatic before any solve
     double reciprocalCondition = 0.0;  // 1-norm estimate after row and column equilibration
     bool sparsePatternReused = false;  // the sparse ordering of the previous solve was kept
+    int64_t factorization = 0;         // the serial number of the sparse LU the solve used, 0 for a dense one
+    bool factorizationReused = false;  // solved with the LU of an earlier solve (solveWithFactorization)
 };
 
 // The structure of a sparse matrix of order n = rowStart.size() - 1: the entries of row i (0-based) are at
@@ -52,6 +54,12 @@ public:
     // the same (the report's sparsePatternReused). Refuses as solve does; b is then left as it was.
     LinearSolveReport solveSparse(const SparsePattern& pattern, const std::vector<double>& values,
                                   std::vector<double>& b);
+
+    // Solves with the sparse LU of an earlier solve, numbered by its report's factorization, for a matrix that
+    // has moved a little since (a quasi-Newton step); b(1..n) receives x. Throws MatrixLibError when that LU is
+    // no longer kept (another sparse solve has factorised since, or it failed), for a vector too short or not
+    // finite, and for an overflowing solution; b is then left as it was.
+    LinearSolveReport solveWithFactorization(int64_t factorization, std::vector<double>& b);
 
     // Dense LU below kSparseMinimumOrder or above kSparseMaximumFill of n² non-zero entries, else sparse LU.
     static LinearSolveMethod chooseMethod(int32_t n, int64_t nonZeros);

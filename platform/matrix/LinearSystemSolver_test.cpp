@@ -130,6 +130,40 @@ TEST(LinearSystemSolverSparseEntry, AnalysesAPatternOnceAndMatchesTheDenseSolve)
     EXPECT_FALSE(sparse.solveSparse(other, tridiagonalValues(other, 4.0), b).sparsePatternReused);
 }
 
+// A later right-hand side solved with the kept LU gives what a fresh solve of the same matrix gives, with the
+// row and column scaling that LU was made under; a newer LU, or a failed one, retires it.
+TEST(LinearSystemSolverSparseEntry, SolvesAgainWithAKeptFactorizationUntilANewerOneReplacesIt) {
+    const int32_t n = 200;
+    const SparsePattern pattern = tridiagonalPattern(n);
+    std::vector<double> values = tridiagonalValues(pattern, 3.0);
+    values[0] = 3e6;  // a row far out of scale, so the kept scaling matters
+    LinearSystemSolver solver, fresh;
+    std::vector<double> first(static_cast<size_t>(n) + 1, 1.0);
+    const LinearSolveReport made = solver.solveSparse(pattern, values, first);
+    EXPECT_GT(made.factorization, 0);
+    EXPECT_FALSE(made.factorizationReused);
+
+    std::vector<double> b(static_cast<size_t>(n) + 1), expected;
+    for (int32_t i = 1; i <= n; ++i) b[static_cast<size_t>(i)] = std::sin(i);
+    expected = b;
+    fresh.solveSparse(pattern, values, expected);
+    const LinearSolveReport again = solver.solveWithFactorization(made.factorization, b);
+    EXPECT_TRUE(again.factorizationReused);
+    EXPECT_EQ(again.factorization, made.factorization);
+    for (size_t i = 1; i <= static_cast<size_t>(n); ++i) EXPECT_NEAR(b[i], expected[i], 1e-12) << i;
+
+    std::vector<double> c(static_cast<size_t>(n) + 1, 1.0);
+    const LinearSolveReport newer = solver.solveSparse(pattern, tridiagonalValues(pattern, 4.0), c);
+    EXPECT_GT(newer.factorization, made.factorization);
+    std::vector<double> kept = c;
+    EXPECT_THROW(solver.solveWithFactorization(made.factorization, c), MatrixLibError);
+    EXPECT_EQ(c, kept);
+    std::vector<double> singular = tridiagonalValues(pattern, 0.0);
+    for (auto k = pattern.rowStart[0]; k < pattern.rowStart[1]; ++k) singular[static_cast<size_t>(k)] = 0.0;
+    EXPECT_THROW(solver.solveSparse(pattern, singular, c), MatrixLibError);
+    EXPECT_THROW(solver.solveWithFactorization(newer.factorization, c), MatrixLibError);
+}
+
 TEST(LinearSystemSolverSparseEntry, RefusesBadPatternsValuesAndSingularMatrices) {
     const SparsePattern pattern = tridiagonalPattern(3);
     LinearSystemSolver solver;

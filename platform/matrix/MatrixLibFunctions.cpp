@@ -50,6 +50,10 @@ void MatrixLibFunctions::GaussElimSparse(const SparsePattern& pattern, const std
     lastSolve_ = solver_.solveSparse(pattern, values, b);
 }
 
+void MatrixLibFunctions::GaussElimSparseAgain(int64_t factorization, std::vector<double>& b) {
+    lastSolve_ = solver_.solveWithFactorization(factorization, b);
+}
+
 std::string MatrixLibFunctions::MatrixInfo() const {
     std::string text = progId_ + " " + std::to_string(kMatrixLibVersionMajor) + "." +
                        std::to_string(kMatrixLibVersionMinor) + "." + std::to_string(kMatrixLibVersionRevision);

@@ -40,6 +40,10 @@ public:
     virtual void GaussElimSparse(const SparsePattern& pattern, const std::vector<double>& values,
                                  std::vector<double>& b);
 
+    // The solve of GaussElimSparse with the LU an earlier one made (its report's factorization) while the
+    // matrix has moved a little since; refuses when that LU is no longer kept.
+    virtual void GaussElimSparseAgain(int64_t factorization, std::vector<double>& b);
+
     // One line naming the library, its version and what the last successful solve did.
     virtual std::string MatrixInfo() const;
 

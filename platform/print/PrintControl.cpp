@@ -88,12 +88,14 @@ double PrintControl::PaperHeight() const {
 }
 
 PageSetup PrintControl::setup() const {
-    return PageSetup{device_, orientation_, paperSize_, paperBin_, marginLeft_, marginTop_, marginRight_, marginBottom_};
+    return PageSetup{device_, orientation_, paperSize_, paperBin_, marginLeft_, marginTop_, marginRight_, marginBottom_, outputFile_};
 }
 
 bool PrintControl::applySetup(const PageSetup& s) {
     bool all = true;
-    if (s.deviceName != device_) all = Device(s.deviceName) && all;
+    outputFile_ = s.outputFile;
+    // Printing to a file needs no printer of the list: the dialog names its own for it.
+    if (s.deviceName != device_ && outputFile_.empty()) all = Device(s.deviceName) && all;
     all = Orientation(s.orientation) && all;
     all = PaperSize(s.paperSize) && all;
     all = PaperBin(s.paperBin) && all;
@@ -488,6 +490,11 @@ bool PrintControl::writePdf(const std::string& path, const PdfInfo& info, int fr
 }
 
 bool PrintControl::PrintDoc(int fromPage, int toPage) {
+    if (!outputFile_.empty()) {
+        if (!writePdf(outputFile_, PdfInfo{DocName, {}, {}, {}, {}}, fromPage, toPage)) return false;
+        lastPrinted_ = outputFile_;
+        return true;
+    }
     const PrinterDevice* device = findPrinter(device_);
     if (!device) {
         error_ = kErrorCantAccessPrinter;

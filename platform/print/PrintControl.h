@@ -198,7 +198,7 @@ public:
     // Output. Pages from..to (1-based, to 0 = the last); false and Error set on failure.
     bool writePdf(const std::string& path, const PdfInfo& info, int fromPage = 1, int toPage = 0);
     // Prints pages on the chosen printer: the PDF goes to the spool folder under the document's name,
-    // then to the printer's command when it has one.
+    // then to the printer's command when it has one; or to the file the printer dialog chose instead.
     bool PrintDoc(int fromPage = 1, int toPage = 0);
     // The file the last PrintDoc wrote.
     const std::string& lastPrintedFile() const { return lastPrinted_; }
@@ -218,6 +218,7 @@ private:
     bool drawing() const { return (building_ || overlaying_) && target_ >= 1; }
 
     std::string device_;
+    std::string outputFile_;
     int orientation_ = kPortrait;
     int paperSize_ = kPaperLetter;
     int paperBin_ = 0;

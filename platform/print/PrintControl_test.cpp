@@ -375,4 +375,37 @@ TEST(PrintControl, PrintingWritesThePdfAndRunsThePrintersCommandWithoutAShell) {
     }
 }
 
+TEST(PrintControl, PrintingToTheFileTheDialogChoseWritesThePdfThereAndAPrinterChosenLaterPrintsAgain) {
+    testsupport::TempFolder spool("stravo-print-to-file");
+    ScopedPrintSystem system({{"Desk", {}}}, spool.path().string());
+    const std::string chosenFile = (spool / "chosen.pdf").string();
+    struct User : SetupDialogs {
+        bool Answer(SetupDialog, PageSetup& s) override {
+            s.deviceName = device;
+            s.outputFile = file;
+            return true;
+        }
+        std::string device, file;
+    } user;
+    Link<SetupDialogs>::Scoped dialogs(&user);
+    PrintControl pc;
+    pc.DocName = "Plant Workspace";
+    ASSERT_TRUE(pc.StartDoc());
+    pc.Paragraph("printed");
+    pc.EndDoc();
+    // The toolkit's dialog names its file printer as it likes; it is no printer of the list.
+    user.device = "Print to File";
+    user.file = chosenFile;
+    ASSERT_TRUE(pc.ShowSetupDialog(SetupDialog::Printer));
+    ASSERT_TRUE(pc.PrintDoc());
+    EXPECT_EQ(pc.lastPrintedFile(), chosenFile);
+    EXPECT_EQ(countPdfPages(chosenFile), 1);
+    EXPECT_FALSE(fs::exists(spool / "Plant Workspace.pdf"));
+    user.device = "Desk";
+    user.file.clear();
+    ASSERT_TRUE(pc.ShowSetupDialog(SetupDialog::Printer));
+    ASSERT_TRUE(pc.PrintDoc());
+    EXPECT_EQ(countPdfPages((spool / "Plant Workspace.pdf").string()), 1);
+}
+
 }  // namespace

@@ -42,6 +42,8 @@ struct PageSetup {
     double marginTop = 0.0;
     double marginRight = 0.0;
     double marginBottom = 0.0;
+    // The file the printer dialog chose to print to instead of a printer; empty for a printer.
+    std::string outputFile;
     bool operator==(const PageSetup&) const = default;
 };
 // The printer and page set-up dialogs as the user answers them, installed as Link<platform::print::SetupDialogs>

@@ -501,9 +501,29 @@ void layOut(Form& form) { layOut(form, true); }
 
 namespace {
 
-// A person reads a container line by line from the top and each line from the left: controls whose heights overlap
-// the shortest one of a line stand on that line.
-std::vector<Control*> inReadingOrder(std::vector<Control*> controls) {
+// Controls that stand above one another with nothing across the gap between them: the bands a horizontal line
+// can part without crossing a control, from the top (or, `across`, the columns a vertical line can part, from the
+// left).
+std::vector<std::vector<Control*>> partedBands(std::vector<Control*> controls, bool across) {
+    const auto start = [across](const Control* c) { return across ? c->left() : c->top(); };
+    const auto end = [across](const Control* c) { return (across ? c->left() + c->width() : c->top() + c->height()); };
+    std::stable_sort(controls.begin(), controls.end(), [&](Control* a, Control* b) { return start(a) < start(b); });
+    std::vector<std::vector<Control*>> bands;
+    int bandEnd = 0;
+    for (Control* c : controls) {
+        if (bands.empty() || start(c) >= bandEnd) {
+            bands.emplace_back();
+            bandEnd = start(c);
+        }
+        bands.back().push_back(c);
+        bandEnd = std::max(bandEnd, end(c));
+    }
+    return bands;
+}
+
+// Where no line parts the controls (they overlap every way): line by line from the top, controls whose heights
+// overlap the shortest one of a line standing on that line, each line from the left.
+std::vector<Control*> lineByLine(std::vector<Control*> controls) {
     std::stable_sort(controls.begin(), controls.end(), [](Control* a, Control* b) { return a->top() < b->top(); });
     std::vector<Control*> ordered;
     for (std::size_t start = 0; start < controls.size();) {
@@ -519,6 +539,35 @@ std::vector<Control*> inReadingOrder(std::vector<Control*> controls) {
         ordered.insert(ordered.end(), line.begin(), line.end());
         start = end;
     }
+    return ordered;
+}
+
+// A person reads a container from the top, band by band, and each band from the left. A band that a tall control
+// (a frame beside two lines of fields) holds together is read column by column, so that the fields at the frame's
+// left come before it and those at its right after it; columns whose lines stand level (captions and their boxes)
+// are read together, line by line, a caption just before its box.
+std::vector<Control*> inReadingOrder(std::vector<Control*> controls) {
+    if (controls.size() <= 1) return controls;
+    std::vector<Control*> ordered;
+    const auto append = [&ordered](const std::vector<Control*>& part) { ordered.insert(ordered.end(), part.begin(), part.end()); };
+    if (auto bands = partedBands(controls, false); bands.size() > 1) {
+        for (const auto& band : bands) append(inReadingOrder(band));
+        return ordered;
+    }
+    const auto columns = partedBands(controls, true);
+    if (columns.size() == 1) return lineByLine(std::move(controls));
+    std::vector<Control*> group;
+    for (const auto& column : columns) {
+        std::vector<Control*> joined = group;
+        joined.insert(joined.end(), column.begin(), column.end());
+        if (group.empty() || partedBands(joined, false).size() > 1) {
+            group = std::move(joined);
+            continue;
+        }
+        append(inReadingOrder(group));
+        group = column;
+    }
+    append(inReadingOrder(group));
     return ordered;
 }
 

@@ -84,6 +84,8 @@ struct PrinterRequest {
     double marginTop = 0.0;
     double marginRight = 0.0;
     double marginBottom = 0.0;
+    // The file the document goes to when the person chose to print to a file; empty for a printer.
+    std::string outputFile;
 };
 
 // The open folder picker. The program's callback hears of its creation and of every change of the

@@ -106,6 +106,37 @@ TEST(Controls, ComboStylesTreatTextAsTheyDo) {
     EXPECT_EQ(events.back(), "Change");
 }
 
+TEST(Controls, ShiftWithAMovementKeySelectsFromWhereTheCaretWasAndTypingReplacesTheSelection) {
+    struct Case {
+        std::vector<std::pair<int, int>> keys;
+        const char* after;  // the text once "7" is typed
+    };
+    const Case cases[] = {
+        {{{vbKeyEnd, 0}, {vbKeyHome, vbShiftMask}}, "7"},
+        {{{vbKeyHome, 0}, {vbKeyEnd, vbShiftMask}}, "7"},
+        {{{vbKeyEnd, 0}, {vbKeyLeft, vbShiftMask}, {vbKeyLeft, vbShiftMask}}, "157"},
+        {{{vbKeyHome, 0}, {vbKeyRight, vbShiftMask}}, "7500"},
+        // Back over the anchor: the selection turns to the other side of it.
+        {{{vbKeyLeft, 0}, {vbKeyLeft, 0}, {vbKeyRight, vbShiftMask}, {vbKeyLeft, vbShiftMask}, {vbKeyLeft, vbShiftMask}}, "1700"},
+        // Shift+Home, then Shift+End from the start: from the anchor to the end.
+        {{{vbKeyLeft, 0}, {vbKeyHome, vbShiftMask}, {vbKeyEnd, vbShiftMask}}, "1507"},
+        {{{vbKeyEnd, 0}, {vbKeyHome, vbShiftMask}, {vbKeyRight, 0}}, "15007"},
+    };
+    for (const Case& c : cases) {
+        Panel p;
+        p.Show();
+        p.TXT_Value.setText("1500");
+        p.TXT_Value.user().focus();
+        std::string keys;
+        for (auto [key, shift] : c.keys) {
+            p.TXT_Value.user().key(key, shift);
+            keys += std::to_string(key) + (shift ? "+shift " : " ");
+        }
+        p.TXT_Value.userCharacter('7');
+        EXPECT_EQ(p.TXT_Value.text(), c.after) << keys;
+    }
+}
+
 TEST(Controls, TypingRaisesKeyEventsAndOneChangePerKey) {
     Panel p;
     p.Show();

@@ -329,12 +329,33 @@ bool Form::pressAccessKey(char key) {
     for (Control* c : controls_) {
         auto* captioned = dynamic_cast<CaptionedControl*>(c);
         if (!captioned || captioned->accessKey() != key || !c->isEffectivelyEnabled() || !c->isEffectivelyVisible()) continue;
-        if (auto* button = dynamic_cast<CommandButton*>(c)) button->press();
-        else if (dynamic_cast<CheckBox*>(c) || dynamic_cast<OptionButton*>(c)) c->userClick(vbLeftButton, 0, 0);
-        else continue;
+        if (auto* button = dynamic_cast<CommandButton*>(c)) {
+            button->press();
+        } else if (dynamic_cast<CheckBox*>(c) || dynamic_cast<OptionButton*>(c)) {
+            c->userClick(vbLeftButton, 0, 0);
+        } else if (Control* field = fieldCaptionedBy(*c)) {
+            // A caption (a label, a frame's title) names the field that follows it in the tab order.
+            moveFocus(field);
+        } else {
+            continue;
+        }
         return true;
     }
     return false;
+}
+
+Control* Form::fieldCaptionedBy(const Control& caption) const {
+    std::vector<Control*> order;
+    for (Control* c : controls_)
+        if (c) order.push_back(c);
+    std::stable_sort(order.begin(), order.end(), [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
+    auto at = std::find(order.begin(), order.end(), &caption);
+    if (at == order.end()) return nullptr;
+    for (auto it = std::next(at); it != order.end(); ++it) {
+        Control* c = *it;
+        if (c->canHoldFocus() && c->tabStop() && c->isEffectivelyEnabled() && c->isEffectivelyVisible()) return c;
+    }
+    return nullptr;
 }
 
 void TimerModalRunner::run(Form& form) {

@@ -95,6 +95,8 @@ private:
     void activate();
     void leave();
     bool pressAccessKey(char key);
+    // The first control after the caption in the tab order that can take the focus now.
+    Control* fieldCaptionedBy(const Control& caption) const;
 
     std::string caption_;
     bool initialized_ = false;

@@ -325,12 +325,20 @@ Size measureShown(LayoutNode& node) {
         return size;
     }
     case K::Column: {
+        // A row that starts with a field (a colour's caption, sample and buttons) lines its caption up with the
+        // column's other fields.
+        const auto fieldOf = [](LayoutNode& child) -> LayoutNode* {
+            if (child.kind == K::Field) return &child;
+            if (child.kind == K::Row && !child.children.empty() && child.children.front().kind == K::Field)
+                return &child.children.front();
+            return nullptr;
+        };
         int labels = 0;
         for (auto& child : node.children)
-            if (child.kind == K::Field && !collapsed(child)) labels = std::max(labels, preferredSize(*child.label).width);
+            if (LayoutNode* f = fieldOf(child); f && !collapsed(*f)) labels = std::max(labels, preferredSize(*f->label).width);
         Size size;
         for (auto& child : node.children) {
-            if (child.kind == K::Field) child.labelColumn = labels;
+            if (LayoutNode* f = fieldOf(child)) f->labelColumn = labels;
             const Size s = measure(child);
             if (collapsed(child)) continue;
             size.width = std::max(size.width, s.width);

@@ -185,6 +185,15 @@ public:
                     return !shownCaption(dialog->tab(dialog->tabOf(*page)).caption).empty();
             if (!field.container() || field.container() == field.form()) return !field.form()->caption().empty();
         }
+        // A tab strip's page is the control shown within it: the chosen tab names the only value standing there.
+        for (const Control* c : near) {
+            const auto* strip = dynamic_cast<const TabStrip*>(c);
+            if (!strip || strip->count() == 0 || !onStripPage(field, *strip)) continue;
+            const bool alone = std::none_of(near.begin(), near.end(), [&](const Control* other) {
+                return other != &field && needsCaption(*other) && onStripPage(*other, *strip);
+            });
+            if (alone) return !shownCaption(strip->tab(std::max(1, strip->selectedItem())).caption).empty();
+        }
         return false;
     }
 

@@ -124,6 +124,36 @@ public:
     CommandButton BTN_Cancel{this, "BTN_Cancel"};
 };
 
+// A colour's caption, sample and buttons on one line under fields with a longer caption.
+class ColourRows : public Form {
+public:
+    ColourRows() : Form("ColourRows", "ColourRows") {
+        LBL_Thickness.setCaption("Border Thickness:");
+        LBL_Colour.setCaption("Fill:");
+        BTN_Auto.setCaption("Auto");
+        BTN_Select.setCaption("Select Color...");
+        declareLayout(*this, column({field(LBL_Thickness, CMB_Thickness),
+                                     row({field(LBL_Colour, SHP_Sample, &BTN_Auto), item(BTN_Select)})}));
+    }
+    Label LBL_Thickness{this, "LBL_Thickness"};
+    ComboBox CMB_Thickness{this, "CMB_Thickness"};
+    Label LBL_Colour{this, "LBL_Colour"};
+    Shape SHP_Sample{this, "SHP_Sample"};
+    CommandButton BTN_Auto{this, "BTN_Auto"};
+    CommandButton BTN_Select{this, "BTN_Select"};
+};
+
+TEST(DeclaredLayout, ARowThatStartsWithAFieldLinesItsCaptionUpWithTheColumnsFields) {
+    ColourRows form;
+    form.Show();
+    EXPECT_TRUE(layoutProblems(form).empty()) << layoutProblems(form).front();
+    EXPECT_EQ(form.SHP_Sample.left(), form.CMB_Thickness.left()) << "the sample stands in the fields' column";
+    EXPECT_GT(form.BTN_Auto.left(), right(form.SHP_Sample));
+    EXPECT_GT(form.BTN_Select.left(), right(form.BTN_Auto));
+    for (const Control* c : std::initializer_list<const Control*>{&form.SHP_Sample, &form.BTN_Auto, &form.BTN_Select})
+        EXPECT_LT(c->top(), bottom(form.LBL_Colour)) << c->name() << " stands on its caption's line";
+}
+
 TEST(DeclaredLayout, TabPagesHoldTheirControlsAndTheGridStretchesWithTheForm) {
     Declared form;
     form.Show();
@@ -440,20 +470,54 @@ TEST(ReadingCheck, AGridCellWiderThanItsColumnAndAnEmptyFormAreFound) {
     EXPECT_EQ(problems.front().rfind("Table: the cell \"Cross-Tie to the North Station\" of GRD_Pipes needs", 0), 0u) << problems.front();
 }
 
+// A form with a tab strip of one tab, "General", and a list standing on the strip's page of the given height.
+struct StripWithAPage {
+    explicit StripWithAPage(int pageHeight) {
+        form.Move(0, 0, 9000, 6000);
+        strip.Add(-1, "a", "General");
+        strip.Move(120, 120, 6000, 3000);
+        page.Move(strip.left() + strip.clientLeft(), strip.top() + strip.clientTop(), strip.clientWidth(),
+                  pageHeight < 0 ? strip.clientHeight() : pageHeight);
+    }
+    Form form{"Strips", "Strips"};
+    TabStrip strip{&form, "TBS_Pages"};
+    ListBox page{&form, "LST_Page"};
+};
+
 // The page behind a tab strip's chosen tab is a control placed in the strip's client area: it stands on the strip.
 TEST(LayoutCheck, AControlWithinATabStripsClientAreaIsItsPageNotAnOverlap) {
-    Form form("Strips", "Strips");
-    form.Move(0, 0, 9000, 6000);
-    TabStrip strip(&form, "TBS_Pages");
-    strip.Add(-1, "a", "General");
-    strip.Move(120, 120, 6000, 3000);
-    ListBox page(&form, "LST_Page");
-    page.Move(strip.left() + strip.clientLeft(), strip.top() + strip.clientTop(), strip.clientWidth(), strip.clientHeight());
+    StripWithAPage onStrip(-1);
+    Form& form = onStrip.form;
+    TabStrip& strip = onStrip.strip;
+    ListBox& page = onStrip.page;
     form.setVisible(true);
     EXPECT_TRUE(layoutProblems(form).empty()) << layoutProblems(form).front();
     // Over the row of tabs, it hides them.
     page.setTop(strip.top());
     EXPECT_EQ(layoutProblems(form), std::vector<std::string>{"Strips: TBS_Pages overlaps LST_Page"});
+}
+
+// The chosen tab names the one list on the strip's page, as a tab dialog's tab names the only value on its page;
+// a second value on that page, or a tab without a caption, leaves the list unnamed.
+TEST(ReadingCheck, TheChosenTabOfATabStripNamesTheOnlyValueOnItsPage) {
+    StripWithAPage onStrip(1200);
+    Form& form = onStrip.form;
+    TabStrip& strip = onStrip.strip;
+    ListBox& page = onStrip.page;
+    // A value beside the strip, with a caption of its own, so that the list is not the form's only value.
+    Label otherName(&form, "LBL_Other");
+    otherName.setCaption("Other:");
+    otherName.Move(120, 3300, 900, 345);
+    TextBox other(&form, "TXT_Other");
+    other.Move(1200, 3300, 1500, 345);
+    form.setVisible(true);
+    EXPECT_TRUE(readingProblems(form).empty()) << readingProblems(form).front();
+    strip.setCaption(1, "");
+    EXPECT_EQ(readingProblems(form), std::vector<std::string>{"Strips: LST_Page has no caption beside it or above it"});
+    strip.setCaption(1, "General");
+    other.Move(page.left(), page.top() + 1500, 1500, 345);
+    EXPECT_EQ(readingProblems(form), (std::vector<std::string>{"Strips: LST_Page has no caption beside it or above it",
+                                                               "Strips: TXT_Other has no caption beside it or above it"}));
 }
 
 TEST(Layout, CaptionsLoseTheirAccessKeyMarks) {
@@ -517,6 +581,44 @@ TEST(TabOrder, ALineHoldsTheControlsBesideEachOtherWhateverTheirHeight) {
     EXPECT_LT(list.tabIndex(), first.tabIndex());
     EXPECT_LT(first.tabIndex(), second.tabIndex());
     EXPECT_LT(second.tabIndex(), below.tabIndex());
+}
+
+TEST(TabOrder, AFrameBesideTwoLinesOfFieldsIsReadAfterTheFieldsAtItsLeftAndBeforeThoseAtItsRight) {
+    Form form("Columns");
+    // Number and Name at the left, a frame as high as both lines in the middle, two more fields at the right: the
+    // junction dialogs' top.
+    Label numberCaption(&form, "LBL_Number");
+    TextBox number(&form, "TXT_Number");
+    Label nameCaption(&form, "LBL_Name");
+    TextBox name(&form, "TXT_Name");
+    Frame elevation(&form, "FRM_Elevation");
+    TextBox height(&form, "TXT_Elevation");
+    ComboBox units(&form, "CMB_ElevationUnits");
+    Label copyCaption(&form, "LBL_Copy");
+    ComboBox copy(&form, "CMB_Copy");
+    Label listCaption(&form, "LBL_List");
+    ComboBox list(&form, "CMB_List");
+    TextBox below(&form, "TXT_Below");
+    numberCaption.Move(120, 150, 700, 255);
+    number.Move(900, 120, 1200, 315);
+    nameCaption.Move(120, 520, 700, 255);
+    name.Move(900, 490, 1200, 315);
+    elevation.Move(2300, 60, 3000, 800);
+    height.setContainer(&elevation);
+    units.setContainer(&elevation);
+    height.Move(120, 300, 1200, 315);
+    units.Move(1500, 300, 1200, 315);
+    copyCaption.Move(5500, 150, 1000, 255);
+    copy.Move(6600, 120, 1200, 315);
+    listCaption.Move(5500, 520, 1000, 255);
+    list.Move(6600, 490, 1200, 315);
+    below.Move(120, 1200, 1500, 315);
+    orderTabsAsRead(form);
+    const Control* expected[] = {&numberCaption, &number, &nameCaption, &name, &elevation, &height, &units,
+                                 &copyCaption,   &copy,   &listCaption, &list, &below};
+    for (std::size_t i = 0; i + 1 < std::size(expected); ++i)
+        EXPECT_LT(expected[i]->tabIndex(), expected[i + 1]->tabIndex())
+            << expected[i]->name() << " before " << expected[i + 1]->name();
 }
 
 }  // namespace

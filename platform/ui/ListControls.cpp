@@ -204,6 +204,18 @@ ComboBox::ComboBox(Form* form, std::string name, int index) : ListControl(form, 
     setForeColor(vbWindowText);
 }
 
+void ComboBox::setStyle(int style) {
+    if (style == style_) return;
+    style_ = style;
+    notify("Style");
+}
+
+void ComboBox::setOnlyChosen(bool on) {
+    if (on == onlyChosen_) return;
+    onlyChosen_ = on;
+    notify("OnlyChosen");
+}
+
 std::string ComboBox::text() const {
     if (style_ == vbComboDropdownList) return listIndex_ >= 0 ? entries_[static_cast<std::size_t>(listIndex_)].text : std::string();
     return text_;
@@ -259,7 +271,7 @@ void ComboBox::keyAction(int keyCode, int) {
 
 void ComboBox::characterAction(char character) {
     if (locked_) return;
-    if (style_ == vbComboDropdownList) {
+    if (onlyChosen()) {
         // A letter picks the next entry that begins with it.
         const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
         for (int step = 1; step <= listCount(); ++step) {
@@ -307,7 +319,7 @@ void ComboBoxUser::type(const std::string& text) {
     combo_.requireUsable("type into");
     if (combo_.locked()) throw UserActionError("cannot type into " + combo_.name() + ": it is read-only");
     if (!combo_.hasFocus()) combo_.SetFocus();
-    if (combo_.style() != vbComboDropdownList) combo_.setText("");
+    if (!combo_.onlyChosen()) combo_.setText("");
     for (char c : text) combo_.userCharacter(c);
 }
 

@@ -113,7 +113,13 @@ public:
     const char* kind() const override { return "ComboBox"; }
 
     int style() const { return style_; }
-    void setStyle(int style) { style_ = style; }
+    // Raises no event: the edit part's text stays as it was, a drop-down list showing its current entry.
+    void setStyle(int style);
+    // Whether the person can only choose an entry (a drop-down list, or a list whose entries are the only sound
+    // values, such as a unit list): a typed letter picks the next entry that begins with it, any other character is
+    // ignored, and the edit part cannot be typed into. The program's own text and Clear work as the style says.
+    bool onlyChosen() const { return style_ == vbComboDropdownList || onlyChosen_; }
+    void setOnlyChosen(bool on);
     // A drop-down list shows its current entry; the others their edit text.
     std::string text() const;
     // Raises Change. A drop-down list takes only the text of one of its entries (it becomes
@@ -136,6 +142,7 @@ private:
     int style_ = vbComboDropdown;
     std::string text_;
     bool locked_ = false;
+    bool onlyChosen_ = false;
     bool droppedDown_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/ui/Form.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace platform::ui {
 
@@ -18,6 +19,7 @@ void TextBox::setText(std::string text) {
     text_ = std::move(text);
     selStart_ = static_cast<int>(text_.size());
     selLength_ = 0;
+    caretAtStart_ = false;
     if (!changed) return;
     notify("Text");
     raise(Event::Change);
@@ -30,17 +32,20 @@ std::string TextBox::selText() const {
 void TextBox::setSelStart(int start) {
     selStart_ = std::clamp(start, 0, static_cast<int>(text_.size()));
     selLength_ = 0;
+    caretAtStart_ = false;
     notify("SelStart");
 }
 
 void TextBox::setSelLength(int length) {
     selLength_ = std::clamp(length, 0, static_cast<int>(text_.size()) - selStart_);
+    caretAtStart_ = false;
     notify("SelLength");
 }
 
 void TextBox::selectAll() {
     selStart_ = 0;
     selLength_ = static_cast<int>(text_.size());
+    caretAtStart_ = false;
     notify("SelLength");
 }
 
@@ -53,6 +58,7 @@ void TextBox::setSelText(const std::string& text) {
     text_ = std::move(next);
     selStart_ = caret;
     selLength_ = 0;
+    caretAtStart_ = false;
     if (!changed) return;
     notify("Text");
     raise(Event::Change);
@@ -79,7 +85,7 @@ void TextBox::characterAction(char character) {
     setSelText(character == '\r' ? std::string("\r\n") : std::string(1, character));
 }
 
-void TextBox::keyAction(int keyCode, int) {
+void TextBox::keyAction(int keyCode, int shift) {
     const int size = static_cast<int>(text_.size());
     switch (keyCode) {
     case vbKeyBack: characterAction('\b'); break;
@@ -88,12 +94,37 @@ void TextBox::keyAction(int keyCode, int) {
         if (selLength_ == 0 && selStart_ < size) selLength_ = 1;
         setSelText("");
         break;
-    case vbKeyHome: setSelStart(0); break;
-    case vbKeyEnd: setSelStart(size); break;
-    case vbKeyLeft: setSelStart(selStart_ - 1); break;
-    case vbKeyRight: setSelStart(selStart_ + selLength_ + 1); break;
+    case vbKeyHome:
+    case vbKeyEnd:
+    case vbKeyLeft:
+    case vbKeyRight:
+        if (shift & vbShiftMask) extendSelection(keyCode);
+        else if (keyCode == vbKeyHome) setSelStart(0);
+        else if (keyCode == vbKeyEnd) setSelStart(size);
+        else if (keyCode == vbKeyLeft) setSelStart(selStart_ - 1);
+        else setSelStart(selStart_ + selLength_ + 1);
+        break;
     default: break;
     }
+}
+
+void TextBox::extendSelection(int keyCode) {
+    // The caret moves and the other end of the selection stays where it was, as Shift with a movement key does.
+    const int size = static_cast<int>(text_.size());
+    const int caret = caretAtStart_ ? selStart_ : selStart_ + selLength_;
+    const int anchor = caretAtStart_ ? selStart_ + selLength_ : selStart_;
+    int moved = caret;
+    switch (keyCode) {
+    case vbKeyHome: moved = 0; break;
+    case vbKeyEnd: moved = size; break;
+    case vbKeyLeft: moved = std::max(0, caret - 1); break;
+    case vbKeyRight: moved = std::min(size, caret + 1); break;
+    default: break;
+    }
+    selStart_ = std::min(anchor, moved);
+    selLength_ = std::abs(moved - anchor);
+    caretAtStart_ = moved < anchor;
+    notify("SelLength");
 }
 
 TextBoxUser TextBox::user() { return TextBoxUser(*this); }

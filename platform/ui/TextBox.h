@@ -26,6 +26,8 @@ public:
     void selectAll();
     // Replaces the selection (a person's typing or paste), raising Change.
     void setSelText(const std::string& text);
+    // True when the caret stands at the selection's start (Shift with Home or Left selected backwards).
+    bool caretAtStart() const { return caretAtStart_; }
 
     // Locked is the read-only state: the box keeps the focus and its text but refuses typing.
     bool locked() const { return locked_; }
@@ -40,9 +42,11 @@ public:
     void keyAction(int keyCode, int shift) override;
 
 private:
+    void extendSelection(int keyCode);
     std::string text_;
     int selStart_ = 0;
     int selLength_ = 0;
+    bool caretAtStart_ = false;
     bool locked_ = false;
     bool multiLine_ = false;
     int maxLength_ = 0;

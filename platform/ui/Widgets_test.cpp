@@ -265,5 +265,53 @@ TEST(Widgets, FindWindowSendKeysAndAccessKeys) {
     EXPECT_EQ(ClientToScreen(f, 10, 20), (std::pair<int, int>{100 + 4 + 10, 200 + 4 + 23 + 20}));
 }
 
+// A dialog of captioned fields: Alt with a caption's marked letter acts as the caption says.
+TEST(Widgets, AnAccessKeyMovesToTheCaptionedFieldPressesItsButtonOrChoosesItsBox) {
+    struct Case {
+        char key;
+        const char* focused;  // the control with the focus after the key
+        const char* effect;
+    };
+    const Case cases[] = {
+        {'L', "TXT_Length", ""},
+        {'R', "TXT_Roughness", ""},  // the caption of a frame: its first field
+        {'D', "TXT_Roughness", ""},  // the field after it is disabled: the next one that can take the focus
+        {'I', "CHK_Insulated", "checked"},
+        {'O', "TXT_Name", "OK pressed"},
+        {'Z', "TXT_Name", ""},  // no caption carries it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(1, c.key));
+        Form f{"F", "Pipe Data"};
+        Label length{&f, "LBL_Length"};
+        TextBox lengthBox{&f, "TXT_Length"};
+        Label diameter{&f, "LBL_Diameter"};
+        TextBox diameterBox{&f, "TXT_Diameter"};
+        Frame wall{&f, "FRA_Wall"};
+        TextBox roughness{&f, "TXT_Roughness"};
+        TextBox name{&f, "TXT_Name"};
+        CheckBox insulated{&f, "CHK_Insulated"};
+        CommandButton ok{&f, "BTN_OK"};
+        length.setCaption("&Length:");
+        diameter.setCaption("&Diameter:");
+        diameterBox.setEnabled(false);
+        wall.setCaption("Wall &Roughness");
+        roughness.setContainer(&wall);
+        insulated.setCaption("&Insulated");
+        ok.setCaption("&OK");
+        std::string effect;
+        ok.on(Event::Click, [&](EventArgs&) { effect = "OK pressed"; });
+        insulated.on(Event::Click, [&](EventArgs&) { effect = insulated.value() == vbChecked ? "checked" : "cleared"; });
+        f.Show();
+        name.user().focus();
+        name.setText("P1");
+        f.user().key(c.key, vbAltMask);
+        ASSERT_NE(f.activeControl(), nullptr);
+        EXPECT_EQ(f.activeControl()->name(), c.focused);
+        EXPECT_EQ(effect, c.effect);
+        EXPECT_EQ(name.text(), "P1") << "the letter is not typed";
+    }
+}
+
 }  // namespace
 }  // namespace platform::ui

@@ -184,14 +184,17 @@ TEST_F(MeshedNetwork, LinesOfNoFlowConvergeInAFewPasses) {
 
 namespace drawn {
 
-// A lattice as an engineer draws one: supplies inside the mesh, every other junction a delivery of its own flow,
-// pipes of 100 to 1,000 m and 0.1 to 0.3 m bore in a fixed random sequence, the program's own friction law
-// (0.1 mm roughness), no starting pressure anywhere unless the test gives one.
+// A lattice as an engineer draws one: supplies inside the mesh, every other junction a delivery of its own flow
+// (0.02 to 0.05 lbm/s times deliveryScale), pipes of 100 to 1,000 m and 0.1 to 0.3 m bore in a fixed random
+// sequence, the program's own friction law (0.1 mm roughness), no starting pressure anywhere unless the test
+// gives one.
 class DrawnMesh : public nettest::Network {
 protected:
     static constexpr double kMeter = 1.0 / 0.3048;  // ft
+    static constexpr double kSupply = 4.0 * 14.5038 + 14.696;  // 4 barG, psia
 
-    void draw(int side, const std::vector<std::pair<int, double>>& supplies, uint32_t seed) {
+    void draw(int side, const std::vector<std::pair<int, double>>& supplies, uint32_t seed,
+              double deliveryScale = 1.0) {
         roughnessFeet = 1e-4 * kMeter;
         std::mt19937 random(seed);
         const auto uniform = [&](double lo, double hi) { return lo + (hi - lo) * (random() / 4294967296.0); };
@@ -205,7 +208,7 @@ protected:
             }
             const int16_t j = branch(number);
             net().Jct(j).IsThereBoundaryFlow = true;
-            net().Jct(j).FlowJct = at % 2 == 0 ? -uniform(0.02, 0.05) : 0.0;
+            net().Jct(j).FlowJct = at % 2 == 0 ? -deliveryScale * uniform(0.02, 0.05) : 0.0;
             junctions_.push_back(j);
         }
         number = 0;
@@ -245,6 +248,17 @@ protected:
         }
     }
 
+    // The same flows to 1e-5 of the largest and the same pressures to 1e-6 of themselves: one answer within the
+    // tolerances (1e-6), reached by two paths.
+    static void expectSameAnswer(const Answer& a, const Answer& b) {
+        double largestFlow = 0.0;
+        for (double w : b.flow) largestFlow = std::max(largestFlow, std::fabs(w));
+        for (size_t i = 0; i < b.flow.size(); ++i)
+            EXPECT_NEAR(a.flow[i], b.flow[i], 1e-5 * largestFlow) << "pipe " << i + 1;
+        for (size_t i = 0; i < b.pressure.size(); ++i)
+            EXPECT_NEAR(a.pressure[i], b.pressure[i], 1e-6 * b.pressure[i]) << "junction " << i + 1;
+    }
+
     int32_t variableLegs() {
         int32_t n = 0;
         for (int32_t L = 1; L <= net().NumLegs(); ++L)
@@ -263,7 +277,6 @@ struct Feed {
 
 class DrawnMeshStart : public DrawnMesh, public ::testing::WithParamInterface<Feed> {
 protected:
-    static constexpr double kSupply = 4.0 * 14.5038 + 14.696;  // 4 barG, psia
     void drawWithFeed() {
         draw(6, {{7, kSupply}, {27, kSupply - 0.5}}, 20261217);
         if (!GetParam().present) return;
@@ -293,16 +306,95 @@ TEST_P(DrawnMeshStart, ColdStartMarchesOnlyLegsNearSonicAndEndsWhereAFlatStartEn
     ASSERT_EQ(solve(5, 1), 0) << solveData().FailureMessage;
     EXPECT_EQ(solveData().StartupChokeMarchedLegs, legs);
     expectBalanceAtEveryJunction();
-    const Answer flat = answer();
-
-    double largestFlow = 0.0;
-    for (double w : flat.flow) largestFlow = std::max(largestFlow, std::fabs(w));
-    for (size_t i = 0; i < flat.flow.size(); ++i)
-        EXPECT_NEAR(cold.flow[i], flat.flow[i], 1e-5 * largestFlow) << "pipe " << i + 1;
-    for (size_t i = 0; i < flat.pressure.size(); ++i)
-        EXPECT_NEAR(cold.pressure[i], flat.pressure[i], 1e-6 * flat.pressure[i]) << "junction " << i + 1;
+    expectSameAnswer(cold, answer());
 }
 
 INSTANTIATE_TEST_SUITE_P(Feeds, DrawnMeshStart, ::testing::Values(Feed{false, 0}, Feed{true, 1}));
+
+}  // namespace drawn
+
+
+namespace drawn {
+
+// The flow of an isothermal ideal-gas pipe of bore D and length L (ft) between the pressures p1 > p2 (psia), with
+// the Colebrook factor at its Reynolds number and the acceleration term: p1² − p2² = (λL/D + 2 ln(p1/p2))·R·T·w²
+// / (gc A²). Solved by substitution from the fully rough factor.
+double colebrookFlow(double p1, double p2, double D, double L, double roughness, double T, double viscosity) {
+    const double A = 3.14159265358979 * D * D / 4.0;
+    const double drop = (p1 * p1 - p2 * p2) * 144.0 * 144.0;  // (lbf/ft²)²
+    double lambda = std::pow(-2.0 * std::log10(roughness / D / 3.7), -2.0), w = 0.0;
+    for (int i = 0; i < 100; ++i) {
+        const double resistance = lambda * L / D + 2.0 * std::log(p1 / p2);
+        w = std::sqrt(drop * nettest::kGc * A * A / (nettest::kAirRft * T * resistance));
+        const double Re = 4.0 * w / (3.14159265358979 * D * viscosity);
+        lambda = std::pow(-2.0 * std::log10(roughness / D / 3.7 + 2.51 / (Re * std::sqrt(lambda))), -2.0);
+    }
+    return w;
+}
+
+// Every junction started at the supplies' 4 barG leaves the legs no flow to march at. A leg's first resistance
+// came from a march at the small flow, where the friction law is laminar, and the square law through that point
+// made every leg tens of thousands of times too resistant: the pressures fell to their floor to carry the
+// deliveries and the first pressure loop never settled ("Did not converge on pressure solution") on this mesh,
+// where a cold start converges. Now both starts end at one answer: every junction balances and every turbulent
+// pipe carries the flow Colebrook gives it between its end pressures.
+TEST_F(DrawnMesh, AFlatStartUnderTheOwnFrictionLawConvergesToTheColdStartsAnswer) {
+    const auto drawIt = [&] { draw(5, {{6, kSupply}, {14, kSupply - 0.3}, {18, kSupply - 0.6}}, 1, 10.0); };
+    settings_.MaximumIterations = 200;
+    drawIt();
+    ASSERT_EQ(solve(5, 1), 0) << solveData().FailureMessage;
+    const Answer cold = answer();
+
+    SetUp();
+    junctions_.clear(), pipes_.clear();
+    initialPressure = kSupply;
+    drawIt();
+    ASSERT_EQ(solve(5, 1), 0) << solveData().FailureMessage;
+    expectBalanceAtEveryJunction();
+    expectSameAnswer(answer(), cold);
+
+    int turbulent = 0;
+    for (int16_t p : pipes_) {
+        const double w = pipeFlow(p), D = sp(p).IDFeet, L = sp(p).LengthTotalFeet, mu = 1.2e-5;
+        if (4.0 * std::fabs(w) / (3.14159265358979 * D * mu) < 4000.0) continue;
+        double p1 = net().Jct(sp(p).JctIndexAtPipeEnd[1]).OutputPressureStag;
+        double p2 = net().Jct(sp(p).JctIndexAtPipeEnd[2]).OutputPressureStag;
+        if (w < 0) std::swap(p1, p2);
+        ++turbulent;
+        EXPECT_NEAR(std::fabs(w), colebrookFlow(p1, p2, D, L, roughnessFeet, isothermalT, mu), 0.01 * std::fabs(w))
+            << "pipe " << sp(p).Number;
+    }
+    EXPECT_GT(turbulent, 20);
+}
+
+}  // namespace drawn
+
+namespace drawn {
+
+// A pressure loop keeps the legs' laws, so its steps may solve with an earlier step's LU while the imbalance falls
+// fast under it. On this 11 x 11 mesh (118 equations, solved sparse) some steps do, fewer LUs are made, and the
+// answer is the one every step's own LU gives, within the tolerances (1e-6).
+TEST_F(DrawnMesh, PressureStepsReuseAnEarlierLUAndEndAtTheSameAnswer) {
+    Answer withNewtonOnly;
+    int64_t newtonFactorizations = 0;
+    for (const bool quasiNewton : {false, true}) {
+        SetUp();
+        junctions_.clear(), pipes_.clear();
+        beforeInitialize = [&] { solveData().QuasiNewtonSteps = quasiNewton; };
+        draw(11, {{12, kSupply}, {60, kSupply - 0.3}, {106, kSupply - 0.6}}, 7, 3.0);
+        ASSERT_EQ(solve(5, 1), 0) << solveData().FailureMessage;
+        ASSERT_GE(net().NumJctEqns, sparseFromEquations);
+        expectBalanceAtEveryJunction();
+        if (!quasiNewton) {
+            EXPECT_EQ(solveData().FactorizationReuses, 0);
+            newtonFactorizations = solveData().Factorizations;
+            withNewtonOnly = answer();
+            continue;
+        }
+        EXPECT_GT(solveData().FactorizationReuses, 0);
+        EXPECT_LT(solveData().Factorizations, newtonFactorizations);
+        expectSameAnswer(answer(), withNewtonOnly);
+    }
+}
 
 }  // namespace drawn

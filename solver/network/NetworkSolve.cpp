@@ -229,12 +229,20 @@ bool solvePressures(SolveContext& c, OuterIterations& o, int32_t& k) {
     o.pressureOk = false;
     SetLegCriticalPressureStatus(run.net);
     if (c.s.Exhaustive) SaveOldJunctionPressures(run, false);
+    // The legs' laws stand through the loop, so a step may solve with an earlier step's LU (quasi-Newton).
+    const FactorizationReuse reuse(d);
     double imbalance = 1e300;
     while (!o.pressureOk && k <= d.SolverMaxIterations) {
         ++k;
         std::string message;
         if (SolvePressureStep(run, c.s.MatrixMethod, c.A, c.b, message) != 0) throw MatrixError(message);
         UpdateJunctionPressures(run, c.b, o.pressureOk, k, o.iter, !c.silentMode);
+        // A step under an older matrix can fall short of Newton's: it ends the loop only once a step under the
+        // present matrix agrees.
+        if (o.pressureOk && d.LastStepReusedFactorization && k < d.SolverMaxIterations) {
+            o.pressureOk = false;
+            d.KeptFactorization = 0;
+        }
         SetLegCriticalPressureStatus(run.net);
         if (c.status != 0) {
             c.quietOrTime();

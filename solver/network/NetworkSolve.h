@@ -48,6 +48,12 @@ void ForgetResistanceMarches(SetupNetwork& net);
 // march, 0 for a leg without one.
 bool EstimateStartingState(const NetworkRun& run, double meanKnownPressure,
                            std::vector<double>* squareLoss = nullptr);
+// Marches the variable leg at a flow that says something of its resistance when nothing says what it carries:
+// flow (lbm/s) when above 0, else 1 lbm/s, forward or back along the leg, halved while the march chokes or gives
+// no loss. Returns the signed flow marched at, with the outlet pressure Pend and the loss along the leg (psi); 0
+// when no flow gives a usable loss (a failed march leaves its status).
+double MarchAtNominalFlow(const NetworkRun& run, int32_t legIndex, bool forward, double flow, double& Pend,
+                          double& loss);
 // The start-up's choke check of every leg at Mach 0.8 and the flows of the legs that follow from choked ones.
 // Given the starting estimate's squareLoss, a leg whose Mach number at the lowest pressure its flow reaches by
 // that law stays far below the limit is taken as unchoked without a march.
@@ -67,6 +73,25 @@ void CheckExhaustivePressureChange(const NetworkRun& run, bool& converged, bool 
 // otherwise A holds the assembled dense matrix. Returns 0 or −20 with the reason in message.
 int32_t SolvePressureSystem(const NetworkRun& run, int32_t method, std::vector<std::vector<double>>& A,
                             std::vector<double>& b, std::string& message);
+// Arms quasi-Newton steps for the pressure steps of one loop under legs' laws that stand through it:
+// SolvePressureSystem then solves with the loop's last sparse LU while the largest junction imbalance falls fast
+// enough under it. The loop's LU means nothing to the next loop's laws and is forgotten at its end.
+class FactorizationReuse {
+public:
+    explicit FactorizationReuse(NetworkSolveData& d) : d_(d) {
+        d_.FactorizationReuseArmed = d_.QuasiNewtonSteps;
+        d_.KeptFactorization = 0;
+    }
+    ~FactorizationReuse() {
+        d_.FactorizationReuseArmed = false;
+        d_.KeptFactorization = 0;
+    }
+    FactorizationReuse(const FactorizationReuse&) = delete;
+    FactorizationReuse& operator=(const FactorizationReuse&) = delete;
+
+private:
+    NetworkSolveData& d_;
+};
 // One Newton step's system: the imbalance in b and the matrix (dense or straight into the sparse pattern),
 // solved by the method; x replaces b.
 int32_t SolvePressureStep(const NetworkRun& run, int32_t method, std::vector<std::vector<double>>& A,

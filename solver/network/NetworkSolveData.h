@@ -143,6 +143,15 @@ struct NetworkSolveCarried {
     bool PatternValid = false;
     int32_t PatternAnalyses = 0;
     int32_t SparsePatternReuses = 0;
+    // Quasi-Newton steps of a pressure loop: the sparse LU of an earlier step of the same loop is used again while
+    // the junctions' imbalance falls fast enough under it. The loop arms it for its own steps.
+    bool QuasiNewtonSteps = true;
+    bool FactorizationReuseArmed = false;
+    int64_t KeptFactorization = 0;      // the library's number of the loop's last LU, 0 for none
+    double LastStepImbalance = 0.0;     // the largest junction imbalance at the last step (lbm/s)
+    bool LastStepReusedFactorization = false;
+    int64_t Factorizations = 0;         // sparse LUs made by the pressure loops of the run
+    int64_t FactorizationReuses = 0;    // their steps that used an earlier one
     // At or above this many equations, method 0 solves the sparse system.
     int32_t SparseFromEquations = 100;
 };

@@ -147,6 +147,13 @@ double lossExponentAlongEnd(CLegObject& leg, double flow, double loss, double P0
     return std::clamp(along, 1.0, 2.0);
 }
 
+// A pressure step solves with the last step's LU while the largest junction imbalance has fallen to this share of
+// the last step's: the legs' laws stand through a pressure loop and only the slopes of their square roots move
+// with the pressures, so the old matrix still takes the imbalance down fast. Slower than that, it is refactorised.
+// At a half, the pressures a loop ended on differed enough from Newton's for lines of next to no flow in a mesh
+// started flat to fail the flow test pass after pass (132 outer iterations instead of 13).
+constexpr double kReuseWhileImbalanceFallsTo = 0.1;
+
 // A 64-bit digest of the matrix structure: equation numbers and, per variable leg, its ends.
 uint64_t structureKey(const SetupNetwork& net) {
     uint64_t h = 1469598103934665603ull;
@@ -214,18 +221,38 @@ void ComputeLegResistances(const NetworkRun& run, double& maxRelChange) {
         const bool forward = leg.FlowLeg >= 0.0;
         // Below the small flow the leg keeps the resistance it came down with, so the linear law continues the
         // square-root law there: a march's loss at such a flow is below the march's own tolerance, and a
-        // resistance from it would be noise. A leg that never had one takes the march's at the small flow.
+        // resistance from it would be noise.
         const double previous = leg.RLeg;
         const bool small = std::fabs(leg.FlowLeg) < kSmallLegFlow;
         const bool keep = small && previous > 0.0;
-        double marchFlow = small && !keep ? (forward ? kSmallLegFlow : -kSmallLegFlow) : leg.FlowLeg;
+        double marchFlow = leg.FlowLeg;
+        double Pend = 0.0;
+        bool marched = false;
+        if (small && !keep) {
+            // A leg that never had a resistance and carries nothing yet (every junction started at one pressure)
+            // is marched at a flow of the size pipes carry. At the small flow the program's friction law is
+            // laminar, and the square law through that point would make the leg tens of thousands of times too
+            // resistant for any flow the network needs: the first pressures then fall to the floor to push the
+            // deliveries through, and the pressure loop never settles.
+            double loss = 0.0;
+            const int32_t status = run.flow.SolverStatus;
+            marchFlow = MarchAtNominalFlow(run, L, forward, 0.0, Pend, loss);
+            if (run.flow.SolverStatus <= -5) return;
+            marched = marchFlow != 0.0;
+            if (!marched) {
+                // No flow of that size gets through (the leg chokes at every one): the small flow's law it is.
+                run.flow.SolverStatus = status;
+                marchFlow = forward ? kSmallLegFlow : -kSmallLegFlow;
+            }
+        }
         const int32_t up = forward ? leg.FirstJctIndex() : leg.LastJctIndex();
         const int32_t upPipe = forward ? leg.PipeIndex(1) : leg.PipeIndex(leg.NumPipes());
-        double Pend = 0.0;
         bool choked = false;
         const bool reusable = lossFollowsItsStart(run, leg);
-        const bool stands = reusable && lastMarchStands(leg, marchStart(run, leg, marchFlow, up));
-        if (!stands) {
+        const bool stands = !marched && reusable && lastMarchStands(leg, marchStart(run, leg, marchFlow, up));
+        if (marched) {
+            leg.LastResistanceMarch.Valid = false;
+        } else if (!stands) {
             int32_t pipe = 0;
             MarchLeg(run, L, marchFlow, Pend, choked, pipe, 0.99f);
             if (run.flow.SolverStatus <= -5) return;
@@ -466,7 +493,21 @@ int32_t SolvePressureSystem(const NetworkRun& run, int32_t method, std::vector<s
         }
         d.PatternKey = key;
         d.PatternValid = true;
+        d.KeptFactorization = 0;
         ++d.PatternAnalyses;
+    }
+    double imbalance = 0.0;
+    for (int32_t e = 1; e <= n; ++e) imbalance = std::max(imbalance, std::fabs(b[static_cast<size_t>(e)]));
+    const double lastImbalance = d.LastStepImbalance;
+    d.LastStepImbalance = imbalance;
+    d.LastStepReusedFactorization = false;
+    platform::LinearSolveReport report;
+    if (d.FactorizationReuseArmed && d.KeptFactorization != 0 &&
+        imbalance <= kReuseWhileImbalanceFallsTo * lastImbalance &&
+        GaussElimMod::SolveWithSparseFactorization(d.KeptFactorization, b, message, &report) == 0) {
+        d.LastStepReusedFactorization = true;
+        ++d.FactorizationReuses;
+        return 0;
     }
     std::vector<double> values(d.Pattern.column.size(), 0.0);
     if (A.size() == static_cast<size_t>(n) + 1) {
@@ -487,9 +528,10 @@ int32_t SolvePressureSystem(const NetworkRun& run, int32_t method, std::vector<s
             visitOffDiagonalTerms(run.net, e, [&](int32_t h, double v) { values[slotOf(h - 1)] += v; });
         }
     }
-    platform::LinearSolveReport report;
     const int32_t status = GaussElimMod::SolveLinearSystemSparse(d.Pattern, values, b, message, &report);
     if (status == 0 && report.sparsePatternReused) ++d.SparsePatternReuses;
+    if (status == 0) ++d.Factorizations;
+    d.KeptFactorization = status == 0 && d.FactorizationReuseArmed ? report.factorization : 0;
     return status;
 }
 

@@ -26,31 +26,18 @@ constexpr double kLargestFall = 0.9;
 
 bool finite(double x) { return std::isfinite(x); }
 
-// Marches the variable leg at its nominal flow (its present flow, halved while the march chokes or fails) and
-// gives it the resistance of that march; false when no flow gives a usable loss.
+// Marches the variable leg at its nominal flow and gives it the resistance of that march; false when no flow
+// gives a usable loss.
 bool resistanceAtNominalFlow(const NetworkRun& run, int32_t legIndex, double& lossAtNominal, double& nominal,
                              double& squareLoss) {
-    CLegObject& L = run.net.Leg(legIndex);
-    const bool forward = L.FlowLeg >= 0.0;
-    const int32_t up = forward ? L.FirstJctIndex() : L.LastJctIndex();
-    if (up <= 0) return false;
-    double flow = std::fabs(L.FlowLeg) > 0.0 ? std::fabs(L.FlowLeg) : 1.0;
-    for (int32_t halving = 0; halving <= kNominalFlowHalvings; ++halving, flow *= 0.5) {
-        double Pend = 0.0;
-        bool choked = false;
-        int32_t pipe = 0;
-        MarchLeg(run, legIndex, forward ? flow : -flow, Pend, choked, pipe, 0.99f);
-        if (run.flow.SolverStatus != 0) return false;
-        if (choked || !(Pend > 0.0)) continue;
-        const double P0 = run.net.Jct(up).OutputPressureStag;
-        const double loss = forward ? P0 + L.dPAddLeg() - Pend : P0 - L.dPAddLeg() - Pend;
-        if (!(loss > 0.0) || !finite(loss)) continue;
-        lossAtNominal = loss;
-        nominal = flow;
-        squareLoss = (P0 * P0 - Pend * Pend) / (flow * flow);
-        return true;
-    }
-    return false;
+    const CLegObject& L = run.net.Leg(legIndex);
+    double Pend = 0.0;
+    const double flow = MarchAtNominalFlow(run, legIndex, L.FlowLeg >= 0.0, std::fabs(L.FlowLeg), Pend, lossAtNominal);
+    if (flow == 0.0) return false;
+    const double P0 = run.net.Jct(flow > 0.0 ? L.FirstJctIndex() : L.LastJctIndex()).OutputPressureStag;
+    nominal = std::fabs(flow);
+    squareLoss = (P0 * P0 - Pend * Pend) / (flow * flow);
+    return true;
 }
 
 struct SavedState {
@@ -79,6 +66,7 @@ void restore(SetupNetwork& net, const SavedState& s) {
 
 // Newton steps on the junction pressures under the legs' present laws; false when a step fails.
 bool solvePressures(const NetworkRun& run, int32_t steps) {
+    const FactorizationReuse reuse(run.solve);
     std::vector<std::vector<double>> A;
     std::vector<double> b;
     std::string message;
@@ -103,6 +91,27 @@ bool solvePressures(const NetworkRun& run, int32_t steps) {
 }
 
 }  // namespace
+
+double MarchAtNominalFlow(const NetworkRun& run, int32_t legIndex, bool forward, double flow, double& Pend,
+                          double& loss) {
+    const CLegObject& L = run.net.Leg(legIndex);
+    const int32_t up = forward ? L.FirstJctIndex() : L.LastJctIndex();
+    if (up <= 0) return 0.0;
+    double size = flow > 0.0 ? flow : 1.0;
+    for (int32_t halving = 0; halving <= kNominalFlowHalvings; ++halving, size *= 0.5) {
+        bool choked = false;
+        int32_t pipe = 0;
+        Pend = 0.0;
+        MarchLeg(run, legIndex, forward ? size : -size, Pend, choked, pipe, 0.99f);
+        if (run.flow.SolverStatus != 0) return 0.0;
+        if (choked || !(Pend > 0.0)) continue;
+        const double P0 = run.net.Jct(up).OutputPressureStag;
+        loss = forward ? P0 + L.dPAddLeg() - Pend : P0 - L.dPAddLeg() - Pend;
+        if (!(loss > 0.0) || !finite(loss)) continue;
+        return forward ? size : -size;
+    }
+    return 0.0;
+}
 
 bool EstimateStartingState(const NetworkRun& run, double meanKnownPressure, std::vector<double>* squareLoss) {
     if (run.net.NumJctEqns <= 0 || !(meanKnownPressure > 0.0)) return false;

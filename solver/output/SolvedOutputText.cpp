@@ -918,14 +918,14 @@ void SolvedOutputTextBuild::ShowJunctionTables(const std::vector<COutputParam*>&
             if (costs->HasJunctionConstraintSets(tab.Set)) sets.push_back(tab.Set);
     if (!tableColumns.empty()) {
         text_->JunctionTabs.clear();
-        const OutputTextTable all = BuildJunctionOutputTable(columns, rows, source, settings, measure()).Text;
+        OutputTextTable all = BuildJunctionOutputTable(columns, rows, source, settings, measure()).Text;
         for (const JunctionOutputTab& tab : JunctionOutputTabs(columns, rows, settings, costs != nullptr, sets)) {
             text_->JunctionTabs.push_back(tab.Key);
             // A junction type's tab carries its type code: its table holds the rows of that type.
             const int type = std::atoi(tab.Tag.c_str());
             if (type > 0) text_->JunctionTables[tab.Key] = BuildJunctionTypeTable(all, rows, static_cast<int16_t>(type), settings);
         }
-        text_->JunctionTables["All Junction Table"] = all;
+        text_->JunctionTables["All Junction Table"] = std::move(all);
     }
     // The composition of a mixture: its tab is among the junction tabs while there are species to show.
     CompositionText composition = BuildJunctionCompositionText(columns, rows, source, settings);

@@ -44,11 +44,16 @@ void writeSection(LineSink& sink, OutputSectionTexts& sections, Kind kind, int i
         std::vector<std::string> items;
         if (sections.SectionList(kind, index, items)) WriteListAsText(lines, items);
     } else if (type == kSectionGrid) {
-        if (const OutputTextTable* held = sections.SectionTableHeld(kind, index)) {
-            WriteTableAsText(lines, *held, printIgnoreEmpty);
-        } else {
-            OutputTextTable table;
-            if (sections.SectionTable(kind, index, table)) WriteTableAsText(lines, table, printIgnoreEmpty);
+        OutputTextTable copy;
+        const OutputTextTable* table = sections.SectionTableHeld(kind, index);
+        if (table == nullptr && sections.SectionTable(kind, index, copy)) table = &copy;
+        if (table != nullptr && sink.out != nullptr) {
+            // Written row by row as the lines are made: the largest tables would otherwise be held again as lines.
+            sink.sectionDone();
+            std::ostream& out = *sink.out;
+            WriteTableAsText([&out](std::string&& line) { out << line << "\r\n"; }, *table, printIgnoreEmpty);
+        } else if (table != nullptr) {
+            WriteTableAsText(lines, *table, printIgnoreEmpty);
         }
     }
     lines.emplace_back();

@@ -130,6 +130,11 @@ void WriteListAsText(std::vector<std::string>& lines, const std::vector<std::str
 }
 
 void WriteTableAsText(std::vector<std::string>& lines, const OutputTextTable& table, bool printIgnoreEmpty) {
+    WriteTableAsText([&lines](std::string&& line) { lines.push_back(std::move(line)); }, table, printIgnoreEmpty);
+}
+
+void WriteTableAsText(const std::function<void(std::string&&)>& put, const OutputTextTable& table,
+                      bool printIgnoreEmpty) {
     const int cols = table.Cols();
     const int rows = table.Rows();
     if (cols == 0 || rows == 0) return;
@@ -165,9 +170,9 @@ void WriteTableAsText(std::vector<std::string>& lines, const OutputTextTable& ta
         for (size_t i = 0; i < headingCount; ++i) {
             std::string line = leftAligned(headingPart(0, i), widthOf(0));
             for (int c = first; c <= last; ++c) line += rightAligned(headingPart(c, i), widthOf(c));
-            lines.push_back(line + " ");
+            put(line + " ");
         }
-        lines.emplace_back(" ");
+        put(" ");
         for (int r = 1; r < rows; ++r) {
             std::string line = rightAligned(TextBasics::trimmed(table.Cell(r, 0)), widthOf(0));
             for (int c = first; c <= last; ++c) {
@@ -175,9 +180,9 @@ void WriteTableAsText(std::vector<std::string>& lines, const OutputTextTable& ta
                     widths[static_cast<size_t>(c)] > 0 ? TextBasics::trimmed(table.Cell(r, c)) : std::string();
                 line += rightAligned(cell, widthOf(c));
             }
-            lines.push_back(line + " ");
+            put(line + " ");
         }
-        lines.emplace_back();
+        put(std::string());
     }
 }
 

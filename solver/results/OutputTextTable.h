@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,5 +50,8 @@ void WriteListAsText(std::vector<std::string>& lines, const std::vector<std::str
 // block starts with its headings (at most three lines each) and an empty line. A column without any text is
 // left blank unless printIgnoreEmpty.
 void WriteTableAsText(std::vector<std::string>& lines, const OutputTextTable& table, bool printIgnoreEmpty);
+// The same lines, each handed to put as it is made: a large table is never held a second time as lines.
+void WriteTableAsText(const std::function<void(std::string&&)>& put, const OutputTextTable& table,
+                      bool printIgnoreEmpty);
 
 }  // namespace SOLVMOD

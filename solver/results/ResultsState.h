@@ -10,6 +10,7 @@
 #include "solver/results/CTransientOutput.h"
 
 struct ResultsModuleState {
+    // program-wide: the window's results file; a held model brings its own.
     // The current scenario's results file. It outlives the run that wrote it on purpose: the Output window,
     // graphs and the visual report read the file after the run.
     CTransientOutput TransientOutput;

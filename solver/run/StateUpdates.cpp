@@ -39,190 +39,214 @@ void setFixedFlow(StateJct& j, double flow, Flags& f) {
     }
 }
 
+// A junction's time-varying value at the step's time, from its steady value.
+struct AtTime {
+    float t;
+    float stopTime;
+    double operator()(StateJct& j, double steady) const {
+        return GetJunctionTransientValue(j.Data, t, steady, false, stopTime);
+    }
+};
+
+// The control and relief valves the last step marked for review settle their states before the step.
+void reviewMarkedValves(std::vector<StateJct>& jcts, int32_t k, SpecialStateSolution& solution,
+                        const SpecialStateRun& run, Flags& f) {
+    std::vector<SpecialJct> special;
+    std::vector<size_t> from;
+    for (size_t i = 0; i < jcts.size(); ++i)
+        if (jcts[i].StateReviewed) {
+            special.push_back(jcts[i]);
+            from.push_back(i);
+        }
+    if (!CheckControlAndReliefValves(special, 4, k + 1, solution, run)) f.specialCondition = true;
+    for (size_t i = 0; i < special.size(); ++i) static_cast<SpecialJct&>(jcts[from[i]]) = special[i];
+}
+
+void updateBranch(StateJct& j, const AtTime& at, StateRefresh& refresh, Flags& f) {
+    if (!j.Data.TransientExists || j.SpecialConditionSolver != 0) return;
+    const double old = j.FlowJct;
+    j.BoundaryFlowSolver = at(j, j.SteadyFlow);
+    j.FlowJct = j.BoundaryFlowSolver;
+    if (!ValuesAgree(j.FlowJct, old) && !refresh.HasVariableLeg(j)) f.fixedFlow = true;
+}
+
+void updateTank(StateJct& j, const AtTime& at, float t0, int32_t k, Flags& f) {
+    if (j.TankType == 0) {
+        j.SurfacePressureSolver = at(j, j.SurfacePressureSteady);
+        j.OutputPressureStag = j.SurfacePressureSolver;
+        return;
+    }
+    if (t0 == 0.0f && !j.IsReferencePressure) {
+        j.IsReferencePressure = true;
+        f.stateChange = true;
+    }
+    if (j.TankType == 1) {
+        j.SurfacePressureSolver = at(j, j.SurfacePressureSteady);
+        j.OutputPressureStag = j.SurfacePressureSolver;
+    } else if (k > 0) {
+        if (j.PressureMinSolver >= 0.0 && j.SurfacePressureSolver < j.PressureMinSolver)
+            j.SurfacePressureSolver = j.PressureMinSolver;
+        if (j.PressureMaxSolver > 0.0 && j.SurfacePressureSolver > j.PressureMaxSolver)
+            j.SurfacePressureSolver = j.PressureMaxSolver;
+        j.OutputPressureStag = j.SurfacePressureSolver;
+    }
+    j.SurfacePressureSolverPreviousTime = j.SurfacePressureSolver;
+}
+
+void updateControlValve(StateJct& j, const AtTime& at, float t0, SpecialStateSolution& solution, Flags& f) {
+    const bool timeData = j.Data.TransientExists;
+    if (j.ValveType == kControlValveFCV) {
+        const double q = j.SpecialConditionSolver == 1 ? 0.0 : solution.PipeFlow(j, 1);
+        if (timeData) {
+            j.LastFlow = q;
+            setFixedFlow(j, at(j, j.FlowControlSteady), f);
+        }
+        if (q > j.FlowJct && j.SpecialConditionSolver == 2 && (timeData || j.SpecialCondition == 0)) {
+            j.SpecialConditionSolver = 0;
+            j.ValveState = 0;
+            j.Messages.emplace_back(t0, BuildJunctionTimeMessage(j, t0, "regained control"));
+            f.specialCondition = true;
+        } else if (timeData) {
+            if (j.FlowJct == 0.0 && j.SpecialConditionSolver == 0) {
+                j.SpecialConditionSolver = 1;
+                j.ValveState = 1;
+                f.specialCondition = true;
+            } else if (j.FlowJct != 0.0 && j.SpecialConditionSolver == 1) {
+                j.SpecialConditionSolver = 0;
+                j.ValveState = 0;
+                f.specialCondition = true;
+            }
+        }
+    } else if (j.ValveType == kControlValvePRV || j.ValveType == kControlValvePSV) {
+        if (timeData) {
+            j.LastPressure = j.PressureControlSolver;
+            j.PressureControlSolver = at(j, j.PressureControlSteady);
+            j.PrSet = j.PressureControlSolver;
+            if (j.ValveType == kControlValvePRV) f.setPressure = true;
+        }
+        j.OutputPressureStag = j.PrSet;
+    } else if (j.ValveType == kControlValvePDCV && timeData) {
+        j.LastPressure = j.LossCoefficient0;
+        j.LossCoefficient0 = at(j, j.PressureControlSteady);
+    }
+}
+
+void updateCheckValve(StateJct& j, float t, SpecialStateSolution& solution, const SpecialStateRun& run, Flags& f) {
+    if (!CheckCheckValveStateChange(j, solution, run)) return;
+    const bool closing = j.ValveState == 0;
+    j.ValveState = closing ? 1 : 0;
+    j.ModelStatus = closing ? code(ModelStatusCode::FailedClosed) : 0;
+    const char* change = closing ? "closed on reverse flow" : "reopened on forward flow";
+    j.Messages.emplace_back(t, BuildJunctionTimeMessage(j, t, change));
+    f.stateChange = true;
+}
+
+void updateSpray(StateJct& j, const AtTime& at, Flags& f) {
+    if (j.Data.TransientExists) {
+        // The holes multiply the spray's own area of this step once, so the area never compounds from one step to
+        // the next.
+        const double area = j.LossType == 0 ? at(j, j.SteadyCdA) : j.SteadyCdA;
+        j.CdASolver = area * j.SpargerHolesSolver;
+        if (j.CdASolver > 0.0 && j.SpecialConditionSolver == 1) {
+            j.SpecialConditionSolver = 0;
+            j.SprayMarked = f.specialCondition = f.spray = true;
+        } else if (j.CdASolver <= 0.0 && j.SpecialConditionSolver == 0) {
+            j.SpecialConditionSolver = 1;
+            j.RSpray = -1.0;
+            j.SprayMarked = f.specialCondition = f.spray = true;
+        }
+    } else if (!j.JctClosedBy.empty() || j.CdASolver <= 0.0 || j.SpecialConditionSolver != 0) {
+        j.RSpray = -1.0;
+    }
+}
+
+void updateCompressor(StateJct& j, const AtTime& at, Flags& f) {
+    if (!j.Data.TransientExists) return;
+    if (j.CompressorType == 0 && j.ControlType == 0) {
+        j.SpeedSolver = at(j, j.SteadySpeed);
+        followFlow(j, j.SpeedSolver, 2, f);
+    } else if ((j.CompressorType == 0 && (j.ControlType == 1 || j.ControlType == 2)) || j.CompressorType == 1 ||
+               j.CompressorType == 2) {
+        if (j.FlowDensity > 0.0) {
+            j.VolumeSolver = at(j, j.SteadyVolume) * j.NumberParallelPumps;
+            j.CompressorFlowSolver = j.VolumeSolver * j.FlowDensity;
+        } else {
+            j.CompressorFlowSolver = at(j, j.SteadyFlow) * j.NumberParallelPumps;
+        }
+        setFixedFlow(j, j.CompressorFlowSolver, f);
+        followFlow(j, j.CompressorFlowSolver, 1, f);
+    } else if (j.CompressorType == 0 && (j.ControlType == 3 || j.ControlType == 4)) {
+        const double old = j.DischargePressureSolver;
+        j.DischargePressureSolver = at(j, j.SteadyPressureDownstream);
+        if (!ValuesAgree(j.DischargePressureSolver, old)) f.setPressure = true;
+    } else if (j.CompressorType == 0 && (j.ControlType == 5 || j.ControlType == 6)) {
+        j.SuctionPressureSolver = at(j, j.SteadyPressureUpstream);
+        j.OutputPressureStag = j.SuctionPressureSolver;
+    } else if (j.CompressorType == 3) {
+        j.HeadRiseSolver = at(j, j.SteadyPressureRise) * j.NumberSeriesPumps;
+    } else if (j.CompressorType == 4) {
+        j.PressureRiseSolver = at(j, j.SteadyPressureRise) * j.NumberSeriesPumps;
+    }
+}
+
+void updateReliefValve(StateJct& j, SpecialStateSolution& solution, Flags& f) {
+    double d = 0.0;
+    if (!CheckReliefValveStateChange(j, d, solution)) return;
+    if (j.ValveState == 1) {
+        j.ValveState = 0;
+        j.ModelStatus = code(ModelStatusCode::CrackedOpen);
+    } else {
+        j.ValveState = 1;
+        j.ModelStatus = 0;
+        if (j.DischargesToBackPressure && j.CrackPressureType == 1) j.OutputPressureStag = j.BackPressurePsia;
+    }
+    f.stateChange = true;
+}
+
+void updateThreeWayValve(StateJct& j, const AtTime& at, StateRefresh& refresh, Flags& f) {
+    if (!j.Data.TransientExists) return;
+    refresh.SetSolverLossValue(j, at(j, 0.0));
+    const int16_t before = j.SpecialConditionSolver;
+    if (j.Cv1Solver == 0.0 && j.Cv2Solver == 0.0) j.SpecialConditionSolver = 1;
+    else if (j.Cv1Solver == 0.0) j.SpecialConditionSolver = 3;
+    else if (j.Cv2Solver == 0.0) j.SpecialConditionSolver = 4;
+    else j.SpecialConditionSolver = 0;
+    if (j.SpecialConditionSolver != before) f.specialCondition = true;
+}
+
 }  // namespace
 
 int16_t UpdateSpecialJunctionStates(std::vector<StateJct>& jcts, float t0, int32_t k, int32_t junction,
                                     SpecialStateSolution& solution, StateRefresh& refresh, const SpecialStateRun& run,
                                     float stopTime) {
     Flags f;
-    if (k >= 1) {
-        std::vector<SpecialJct> special;
-        std::vector<size_t> from;
-        for (size_t i = 0; i < jcts.size(); ++i)
-            if (jcts[i].StateReviewed) {
-                special.push_back(jcts[i]);
-                from.push_back(i);
-            }
-        if (!CheckControlAndReliefValves(special, 4, k + 1, solution, run)) f.specialCondition = true;
-        for (size_t i = 0; i < special.size(); ++i) static_cast<SpecialJct&>(jcts[from[i]]) = special[i];
-    }
+    if (k >= 1) reviewMarkedValves(jcts, k, solution, run, f);
     const float t = t0 + run.TimeStep;
+    const AtTime at{t, stopTime};
     for (StateJct& j : jcts) {
         if (junction > 0 && j.Index != junction) continue;
-        const auto at = [&](double steady) { return GetJunctionTransientValue(j.Data, t, steady, false, stopTime); };
-        const bool timeData = j.Data.TransientExists;
         switch (j.JctType) {
-        case kJctBranch:
-            if (timeData && j.SpecialConditionSolver == 0) {
-                const double old = j.FlowJct;
-                j.BoundaryFlowSolver = at(j.SteadyFlow);
-                j.FlowJct = j.BoundaryFlowSolver;
-                if (!ValuesAgree(j.FlowJct, old) && !refresh.HasVariableLeg(j)) f.fixedFlow = true;
-            }
-            break;
-        case kJctTankType:
-            if (j.TankType == 0) {
-                j.SurfacePressureSolver = at(j.SurfacePressureSteady);
-                j.OutputPressureStag = j.SurfacePressureSolver;
-            } else {
-                if (t0 == 0.0f && !j.IsReferencePressure) {
-                    j.IsReferencePressure = true;
-                    f.stateChange = true;
-                }
-                if (j.TankType == 1) {
-                    j.SurfacePressureSolver = at(j.SurfacePressureSteady);
-                    j.OutputPressureStag = j.SurfacePressureSolver;
-                } else if (k > 0) {
-                    if (j.PressureMinSolver >= 0.0 && j.SurfacePressureSolver < j.PressureMinSolver)
-                        j.SurfacePressureSolver = j.PressureMinSolver;
-                    if (j.PressureMaxSolver > 0.0 && j.SurfacePressureSolver > j.PressureMaxSolver)
-                        j.SurfacePressureSolver = j.PressureMaxSolver;
-                    j.OutputPressureStag = j.SurfacePressureSolver;
-                }
-                j.SurfacePressureSolverPreviousTime = j.SurfacePressureSolver;
-            }
-            break;
+        case kJctBranch: updateBranch(j, at, refresh, f); break;
+        case kJctTankType: updateTank(j, at, t0, k, f); break;
         case kJctAssignedFlowType:
-            if (timeData) {
-                j.FlowSolver = at(j.SteadyFlow);
+            if (j.Data.TransientExists) {
+                j.FlowSolver = at(j, j.SteadyFlow);
                 setFixedFlow(j, j.Position == 1 ? -j.FlowSolver : j.FlowSolver, f);
                 followFlow(j, j.FlowJct, 1, f);
             }
             break;
         case kJctAssignedPressureType:
-            if (timeData) {
-                j.PressureSolver = at(j.PressureSteady);
+            if (j.Data.TransientExists) {
+                j.PressureSolver = at(j, j.PressureSteady);
                 j.OutputPressureStag = j.PressureSolver;
             }
             break;
-        case kJctControlValve:
-            if (j.ValveType == kControlValveFCV) {
-                const double q = j.SpecialConditionSolver == 1 ? 0.0 : solution.PipeFlow(j, 1);
-                if (timeData) {
-                    j.LastFlow = q;
-                    setFixedFlow(j, at(j.FlowControlSteady), f);
-                }
-                if (q > j.FlowJct && j.SpecialConditionSolver == 2 && (timeData || j.SpecialCondition == 0)) {
-                    j.SpecialConditionSolver = 0;
-                    j.ValveState = 0;
-                    j.Messages.emplace_back(t0, BuildJunctionTimeMessage(j, t0, "regained control"));
-                    f.specialCondition = true;
-                } else if (timeData) {
-                    if (j.FlowJct == 0.0 && j.SpecialConditionSolver == 0) {
-                        j.SpecialConditionSolver = 1;
-                        j.ValveState = 1;
-                        f.specialCondition = true;
-                    } else if (j.FlowJct != 0.0 && j.SpecialConditionSolver == 1) {
-                        j.SpecialConditionSolver = 0;
-                        j.ValveState = 0;
-                        f.specialCondition = true;
-                    }
-                }
-            } else if (j.ValveType == kControlValvePRV || j.ValveType == kControlValvePSV) {
-                if (timeData) {
-                    j.LastPressure = j.PressureControlSolver;
-                    j.PressureControlSolver = at(j.PressureControlSteady);
-                    j.PrSet = j.PressureControlSolver;
-                    if (j.ValveType == kControlValvePRV) f.setPressure = true;
-                }
-                j.OutputPressureStag = j.PrSet;
-            } else if (j.ValveType == kControlValvePDCV && timeData) {
-                j.LastPressure = j.LossCoefficient0;
-                j.LossCoefficient0 = at(j.PressureControlSteady);
-            }
-            break;
-        case kJctCheckValve:
-            if (CheckCheckValveStateChange(j, solution, run)) {
-                const bool closing = j.ValveState == 0;
-                j.ValveState = closing ? 1 : 0;
-                j.ModelStatus = closing ? code(ModelStatusCode::FailedClosed) : 0;
-                j.Messages.emplace_back(
-                    t, BuildJunctionTimeMessage(j, t, closing ? "closed on reverse flow" : "reopened on forward flow"));
-                f.stateChange = true;
-            }
-            break;
-        case kJctSpray:
-            if (timeData) {
-                // The holes multiply the spray's own area of this step once, so the area never compounds from
-                // one step to the next.
-                const double area = j.LossType == 0 ? at(j.SteadyCdA) : j.SteadyCdA;
-                j.CdASolver = area * j.SpargerHolesSolver;
-                if (j.CdASolver > 0.0 && j.SpecialConditionSolver == 1) {
-                    j.SpecialConditionSolver = 0;
-                    j.SprayMarked = f.specialCondition = f.spray = true;
-                } else if (j.CdASolver <= 0.0 && j.SpecialConditionSolver == 0) {
-                    j.SpecialConditionSolver = 1;
-                    j.RSpray = -1.0;
-                    j.SprayMarked = f.specialCondition = f.spray = true;
-                }
-            } else if (!j.JctClosedBy.empty() || j.CdASolver <= 0.0 || j.SpecialConditionSolver != 0) {
-                j.RSpray = -1.0;
-            }
-            break;
-        case kJctCompressor:
-            if (!timeData) break;
-            if (j.CompressorType == 0 && j.ControlType == 0) {
-                j.SpeedSolver = at(j.SteadySpeed);
-                followFlow(j, j.SpeedSolver, 2, f);
-            } else if ((j.CompressorType == 0 && (j.ControlType == 1 || j.ControlType == 2)) || j.CompressorType == 1 ||
-                       j.CompressorType == 2) {
-                if (j.FlowDensity > 0.0) {
-                    j.VolumeSolver = at(j.SteadyVolume) * j.NumberParallelPumps;
-                    j.CompressorFlowSolver = j.VolumeSolver * j.FlowDensity;
-                } else {
-                    j.CompressorFlowSolver = at(j.SteadyFlow) * j.NumberParallelPumps;
-                }
-                setFixedFlow(j, j.CompressorFlowSolver, f);
-                followFlow(j, j.CompressorFlowSolver, 1, f);
-            } else if (j.CompressorType == 0 && (j.ControlType == 3 || j.ControlType == 4)) {
-                const double old = j.DischargePressureSolver;
-                j.DischargePressureSolver = at(j.SteadyPressureDownstream);
-                if (!ValuesAgree(j.DischargePressureSolver, old)) f.setPressure = true;
-            } else if (j.CompressorType == 0 && (j.ControlType == 5 || j.ControlType == 6)) {
-                j.SuctionPressureSolver = at(j.SteadyPressureUpstream);
-                j.OutputPressureStag = j.SuctionPressureSolver;
-            } else if (j.CompressorType == 3) {
-                j.HeadRiseSolver = at(j.SteadyPressureRise) * j.NumberSeriesPumps;
-            } else if (j.CompressorType == 4) {
-                j.PressureRiseSolver = at(j.SteadyPressureRise) * j.NumberSeriesPumps;
-            }
-            break;
-        case kJctReliefValve: {
-            double d = 0.0;
-            if (CheckReliefValveStateChange(j, d, solution)) {
-                if (j.ValveState == 1) {
-                    j.ValveState = 0;
-                    j.ModelStatus = code(ModelStatusCode::CrackedOpen);
-                } else {
-                    j.ValveState = 1;
-                    j.ModelStatus = 0;
-                    if (j.DischargesToBackPressure && j.CrackPressureType == 1) j.OutputPressureStag = j.BackPressurePsia;
-                }
-                f.stateChange = true;
-            }
-            break;
-        }
-        case kJctThreeWayValve:
-            if (timeData) {
-                refresh.SetSolverLossValue(j, at(0.0));
-                const int16_t before = j.SpecialConditionSolver;
-                if (j.Cv1Solver == 0.0 && j.Cv2Solver == 0.0) j.SpecialConditionSolver = 1;
-                else if (j.Cv1Solver == 0.0) j.SpecialConditionSolver = 3;
-                else if (j.Cv2Solver == 0.0) j.SpecialConditionSolver = 4;
-                else j.SpecialConditionSolver = 0;
-                if (j.SpecialConditionSolver != before) f.specialCondition = true;
-            }
-            break;
+        case kJctControlValve: updateControlValve(j, at, t0, solution, f); break;
+        case kJctCheckValve: updateCheckValve(j, t, solution, run, f); break;
+        case kJctSpray: updateSpray(j, at, f); break;
+        case kJctCompressor: updateCompressor(j, at, f); break;
+        case kJctReliefValve: updateReliefValve(j, solution, f); break;
+        case kJctThreeWayValve: updateThreeWayValve(j, at, refresh, f); break;
         default: break;
         }
         refresh.TransientUpdate(j);

@@ -200,11 +200,14 @@ int32_t SolveLinearSystem(int32_t method, Matrix& A, std::vector<double>& b, int
     return 0;
 }
 
-int32_t SolveLinearSystemSparse(const platform::SparsePattern& pattern, const std::vector<double>& values,
-                                std::vector<double>& b, std::string& message, platform::LinearSolveReport* report) {
+namespace {
+
+// Runs one sparse solve of the library; returns 0 and its report, or kMatrixSolutionError with the reason.
+template <class Solve>
+int32_t solveSparseThroughLibrary(std::string& message, platform::LinearSolveReport* report, Solve solve) {
     try {
         platform::MatrixLibFunctions& library = MatrixLibrary();
-        library.GaussElimSparse(pattern, values, b);
+        solve(library);
         if (report) *report = library.lastSolve();
     } catch (const platform::MatrixLibError& e) {
         message = GetSolutionMethodName(0) + ": " + e.what();
@@ -212,6 +215,22 @@ int32_t SolveLinearSystemSparse(const platform::SparsePattern& pattern, const st
     }
     message.clear();
     return 0;
+}
+
+}  // namespace
+
+int32_t SolveLinearSystemSparse(const platform::SparsePattern& pattern, const std::vector<double>& values,
+                                std::vector<double>& b, std::string& message, platform::LinearSolveReport* report) {
+    return solveSparseThroughLibrary(message, report, [&](platform::MatrixLibFunctions& library) {
+        library.GaussElimSparse(pattern, values, b);
+    });
+}
+
+int32_t SolveWithSparseFactorization(int64_t factorization, std::vector<double>& b, std::string& message,
+                                     platform::LinearSolveReport* report) {
+    return solveSparseThroughLibrary(message, report, [&](platform::MatrixLibFunctions& library) {
+        library.GaussElimSparseAgain(factorization, b);
+    });
 }
 
 }  // namespace GaussElimMod

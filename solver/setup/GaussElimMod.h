@@ -51,5 +51,9 @@ int32_t SolveLinearSystem(int32_t method, Matrix& A, std::vector<double>& b, int
 int32_t SolveLinearSystemSparse(const platform::SparsePattern& pattern, const std::vector<double>& values,
                                 std::vector<double>& b, std::string& message,
                                 platform::LinearSolveReport* report = nullptr);
+// The same system's next solve with the LU an earlier sparse solve made (its report's factorization): a
+// quasi-Newton step. Returns kMatrixSolutionError with the reason when that LU is no longer kept.
+int32_t SolveWithSparseFactorization(int64_t factorization, std::vector<double>& b, std::string& message,
+                                     platform::LinearSolveReport* report = nullptr);
 
 }  // namespace GaussElimMod

@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
     const fs::path scratch = fs::temp_directory_path() / ("formshots-" + std::to_string(::getpid()));
     fs::create_directories(scratch / "program");
     fs::create_directories(scratch / "appdata");
+    // The tips an installation ships, so that the tip window is pictured with a tip.
+    fs::copy_file(fs::path(STRAVO_DATA_DIR) / "TIPOFDAY_S4.TXT", scratch / "program" / "TIPOFDAY_S4.TXT");
     platform::system::setProgramFolder((scratch / "program").string());
     setenv("XDG_DATA_HOME", (scratch / "appdata").string().c_str(), 1);
     const fs::path before = fs::current_path();

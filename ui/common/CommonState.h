@@ -7,6 +7,7 @@
 
 #include "ui/common/GRAPHICS.h"
 
+// program-wide: the dialogs' working state; a held model has no dialogs.
 struct CommonDialogsModuleState {
     // The table the graph-data selection reads; empty until BuildProfileParameterTable runs.
     int16_t NumProfileParameters = 0;

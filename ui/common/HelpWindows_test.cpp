@@ -136,6 +136,13 @@ TEST_F(HelpWindows, WithoutATipsFileTheStartUpShowsNoWindow) {
     EXPECT_TRUE(form.Tips().empty());
 }
 
+TEST_F(HelpWindows, WithoutATipsFileTheWindowOpenedFromThePreferencesSaysWhyItShowsNoTip) {
+    TipForm form;
+    form.Show();
+    EXPECT_NE(form.lblTipText.caption().find("TIPOFDAY_S4.TXT is not in the program folder"), std::string::npos);
+    form.Unload();
+}
+
 TEST_F(HelpWindows, AOneLineTipsFileShowsThatLineOnEveryPick) {
     folder.write("TIPOFDAY_S4.TXT", "Press F2 to highlight.\r\n");
     TipForm form;

@@ -19,6 +19,13 @@ void ShowGeometry(const Controls& c, int16_t code) {
     c.units1.setEnabled(first);
     c.label2.setEnabled(second);
     c.units2.setEnabled(second);
+    // A dimension the section does not have is not shown: an empty box without a caption tells a person nothing.
+    c.label1.setVisible(first);
+    c.box1.setVisible(first);
+    c.units1.setVisible(first);
+    c.label2.setVisible(second);
+    c.box2.setVisible(second);
+    c.units2.setVisible(second);
     c.innerLabel.setCaption(code == 0 ? "Inner &Diameter:" : "Hydraulic &Diameter:");
     switch (code) {
     case 1:

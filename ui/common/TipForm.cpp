@@ -12,6 +12,10 @@
 
 using namespace platform::ui;
 
+namespace {
+const char* const kNoTipsText = "No tips to show: the tips file TIPOFDAY_S4.TXT is not in the program folder.";
+}  // namespace
+
 TipForm::TipForm() : Form("TipForm", "Tip of the Day") {
     picTip.Move(120, 120, 5055, 2775);
     IMG_AppIcon.setContainer(&picTip);
@@ -40,7 +44,11 @@ TipForm::TipForm() : Form("TipForm", "Tip of the Day") {
 
 void TipForm::Form_Load() {
     tipsFile_ = IOFILES::FindTipsFile();
-    if (tipsFile_.empty()) return;
+    if (tipsFile_.empty()) {
+        // Opened from the preferences without a tips file, the window says why it has no tip to show.
+        lblTipText.setCaption(kNoTipsText);
+        return;
+    }
     CommonControls::SetCheckBoxFromBool(chkLoadTipsAtStartup, IOFILES::SettingsState().GeneralPreferences.TipAtStartUp != 0);
     IMG_AppIcon.setPicture(std::to_string(Version::GetImageResourceId(1)));
     platform::Randomize();

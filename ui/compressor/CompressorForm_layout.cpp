@@ -14,6 +14,9 @@ namespace {
 constexpr int kGraphWidth = 4800;
 constexpr int kGraphHeight = 3000;
 constexpr int kNarrowBox = 900;
+// Every row of the constants grid without scrolling: six curve settings and two sections of a heading and five
+// constants, a row 240 twips high.
+constexpr int kConstantsHeight = 18 * 240 + 120;
 
 }  // namespace
 
@@ -35,7 +38,7 @@ void CompressorForm::layOutPages() {
               column({frame(FRM_Thermal, {item(OPT_Thermal[0]),
                                           row({item(OPT_Thermal[1]), item(TXT_PolytropicConstant, kNarrowBox, -1)}),
                                           item(OPT_Thermal[2]), item(LBL_ThermalComment, 3600, 720)}),
-                      item(GRD_Constants, 3600, 2400), item(IMG_Equation)}),
+                      item(GRD_Constants, 3600, kConstantsHeight), item(IMG_Equation)}),
               column({tabs(TAB_Curve, std::move(curves)), item(LBL_EndofCurve)})})});
 
     LayoutNode speed = frame(
@@ -67,9 +70,10 @@ void CompressorForm::layOutPages() {
 
     LayoutNode optional = frame(
         FRM_TabFolder[3],
-        {row({column({frame(FRM_InitialHead, {row({item(TXT_InitialPressure), item(CMB_InitialPressureUnits)}),
-                                              row({item(TXT_InitialTemperature), item(CMB_InitialTemperatureUnits)})}),
-                      frame(FRM_Design, {item(TXT_DesignFactorJct)}),
+        {row({column({frame(FRM_InitialHead, {field(LBL_InitialPressure, TXT_InitialPressure, &CMB_InitialPressureUnits),
+                                              field(LBL_InitialTemperature, TXT_InitialTemperature,
+                                                    &CMB_InitialTemperatureUnits)}),
+                      frame(FRM_Design, {field(LBL_DesignFactorJct, TXT_DesignFactorJct)}),
                       frame(FRM_MultiplePumps, {row({column(each(OPT_MultiplePumps)), item(CMB_NumPumps)})}),
                       frame(FRM_SpecialCondition, each(OPT_SpecialCondition))}),
               column({item(LBL_OptionalData), item(GRD_EfficiencyData, 3285, 1980),

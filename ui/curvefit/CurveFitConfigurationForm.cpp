@@ -59,6 +59,8 @@ CurveFitConfigurationForm::CurveFitConfigurationForm() : Form("CurveFitConfigura
     BTN_Cancel.setCaption("Cancel");
     BTN_Help.setCaption("&Help");
     LBL_CurveOrder.setCaption("Curve Fit Order");
+    LBL_CurveFitType.setCaption("Curve Fit Type:");
+    LBL_CurveFitComponents.setCaption("Parameters to Fit:");
     LBL_RawData.setCaption("Raw Data:");
     LBL_OptionalData.setCaption("Optional Data");
     LBL_OptionalData.setVisible(false);
@@ -1036,13 +1038,14 @@ void CurveFitConfigurationForm::DrawCurveGraph(int graph) {
     }
     if (GraphMinX < 0.0f) GraphMinX = 0.0f;
     const float cutOff = DialogMode == 1 ? CommonNumbers::ParseSingle(TXT_RunoutFlowRate.text()) : 0.0f;
-    bool first = true;
+    bool first = true, measured = false;
     for (int d : parameters) {
         if (!DataExists(d)) continue;
         const bool overlay = !first;
         const int k = d;
         const int16_t code = CurveFitTypes[static_cast<size_t>(k)];
         if (code == CurveFitType::InterpolatedXY) {
+            measured = true;
             GRAPHICS::PlotRawDataSet(g, &RawDataObj, d, overlay, 1.0f, 1.0f);
         } else {
             std::vector<float> c(Constants[static_cast<size_t>(k)].begin(), Constants[static_cast<size_t>(k)].end());
@@ -1063,6 +1066,13 @@ void CurveFitConfigurationForm::DrawCurveGraph(int graph) {
             ys.push_back(p.y);
         }
         GRAPHICS::SetupCurveGraph(g, static_cast<int>(table.size()), xs, ys);
+    }
+    // Measured points are marked; a fitted curve is a plain line, its hundred points marked read as a band.
+    g.GraphStyle = measured ? platform::graph::kStyleLinesAndSymbols : platform::graph::kStyleLines;
+    if (!measured) {
+        // The symbols taken over from the Graph Results' settings would mark every point of the line as well.
+        g.ThisSet(1);
+        g.SymbolData(platform::graph::kSymbolNone);
     }
     g.LabelXFormat = GRAPHICS::GetAxisNumberFormat(maxX);
     SetGraphXAxisTitles();

@@ -86,7 +86,9 @@ public:
     platform::ui::TabDialog TAB_Data{this, "TAB_Data", 7};
     platform::ui::Grid GRD_Data{this, "GRD_Data"};
     platform::ui::Grid GRD_Constants{this, "GRD_Constants"};
+    platform::ui::Label LBL_CurveFitType{this, "LBL_CurveFitType"};
     platform::ui::ListBox LST_CurveFitType{this, "LST_CurveFitType"};
+    platform::ui::Label LBL_CurveFitComponents{this, "LBL_CurveFitComponents"};
     platform::ui::ListBox LST_CurveFitComponents{this, "LST_CurveFitComponents"};
     platform::ui::ComboBox CMB_CurveOrder{this, "CMB_CurveOrder"};
     platform::ui::Label LBL_CurveOrder{this, "LBL_CurveOrder"};

@@ -18,6 +18,8 @@ constexpr int kGraphWidth = 6600;
 constexpr int kGraphHeight = 3900;
 constexpr int kListWidth = 3000;
 constexpr int kUnitWidth = 1500;
+// Two entries and the list's own edges, as the toolkit draws them.
+constexpr int kShortListHeight = 810;
 
 }  // namespace
 
@@ -44,9 +46,10 @@ void CurveFitConfigurationForm::layOutDialog() {
                                  item(BTN_CreateQuadratic)}),
                             item(GRD_Data, 3600, 3900),
                       item(BTN_EditGrid)}),
-              column({item(LST_CurveFitType, kListWidth, 600), field(LBL_CurveOrder, CMB_CurveOrder),
-                      item(LST_CurveFitComponents, kListWidth, 600), item(BTN_PerformCurveFit),
-                      item(GRD_Constants, kListWidth, 1800), item(IMG_Equation, kListWidth, 600)})})}));
+              column({item(LBL_CurveFitType), item(LST_CurveFitType, kListWidth, kShortListHeight),
+                      field(LBL_CurveOrder, CMB_CurveOrder), item(LBL_CurveFitComponents),
+                      item(LST_CurveFitComponents, kListWidth, kShortListHeight), item(BTN_PerformCurveFit),
+                      item(GRD_Constants, kListWidth, 1650), item(IMG_Equation, kListWidth, 600)})})}));
     // The unit labels read the flow list's unit, which is chosen after the layout: they keep room for the longest.
     pages.push_back(column({frame(FRM_Runout, {row({item(TXT_RunoutFlowRate), item(LBL_RunOutUnits, kUnitWidth, -1)})}),
                             frame(FRM_BEP, {item(OPT_BEP[0]), row({item(OPT_BEP[1]), item(TXT_BEP),

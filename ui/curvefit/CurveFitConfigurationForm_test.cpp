@@ -436,7 +436,10 @@ TEST(CurveFitConfigurationForm, AFitRedrawsTheCurveGraphWithItsTitlesAndPoints) 
     EXPECT_EQ(g.LabelXFormat, "#0.0");
     EXPECT_EQ(g.BottomTitle, "Volumetric Flow Rate (" + form.CMB_FlowUnits.text() + ")");
     EXPECT_EQ(g.LeftTitle, "Pressure Loss (" + form.CMB_PressureUnits.text() + ")");
-    // The table's three points lie over the curve as symbols.
+    // A fitted curve is a line; only the table's three points lie over it as symbols.
+    EXPECT_EQ(g.GraphStyle, platform::graph::kStyleLines);
+    g.ThisSet(1);
+    EXPECT_EQ(g.SymbolData(), platform::graph::kSymbolNone);
     g.ThisPoint(3);
     EXPECT_DOUBLE_EQ(g.OverlayXPosData(), 4.0);
     EXPECT_FALSE(g.OverlayHidden());
@@ -454,6 +457,19 @@ TEST(CurveFitConfigurationForm, AFitRedrawsTheCurveGraphWithItsTitlesAndPoints) 
     g.ThisPoint(g.NumPoints());
     EXPECT_DOUBLE_EQ(g.XPosData(), 10.0);
     EXPECT_FALSE(form.BTN_Graph[0].enabled());
+}
+
+// Interpolated data are the measured points themselves: the graph marks each of them.
+TEST(CurveFitConfigurationForm, InterpolatedDataAreDrawnWithTheirPointsMarked) {
+    TestScript script;
+    CurveFitConfigurationForm form;
+    openLossCurve(form);
+    form.LST_CurveFitType.user().choose("Interpolated X-Y Data");
+    type(form, 1, "0", "5");
+    type(form, 2, "2", "7");
+    form.BTN_PerformCurveFit.user().click();
+    EXPECT_EQ(form.GRA_Curve[1].GraphStyle, platform::graph::kStyleLinesAndSymbols);
+    EXPECT_EQ(form.GRA_Curve[1].DrawMode(), platform::graph::kDrawDraw);
 }
 
 namespace {

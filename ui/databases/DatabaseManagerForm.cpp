@@ -3,6 +3,8 @@
 // DatabaseManagerForm_costs.cpp.
 #include "ui/databases/DatabaseManagerForm.h"
 
+#include "platform/ui/Layout.h"
+
 #include "files/CScenario.h"
 #include "files/CScenarioManager.h"
 #include "files/DatabaseObject.h"
@@ -63,6 +65,37 @@ int addNode(TreeView& tree, const std::string& parentKey, const std::string& key
 }
 
 }  // namespace
+
+// Connect to Database: the two trees, each with its expand buttons, above the colour legend at the left; the
+// chosen database's sections and the buttons that change the lists at the right. Cost Database Info: the list, the
+// multipliers and the scale-table choices in reading order.
+void DatabaseManagerForm::layOutDialog() {
+    constexpr int kTree = 5400, kTreeHeight = 1800, kRight = 4800;
+    const auto expandButtons = [this](int k) {
+        return row({item(BTN_ExpandTree[k]), item(BTN_ExpandNode[k]), item(BTN_CollapseTree[k])});
+    };
+    LayoutNode connect = frame(
+        FRM_TabFolder[0],
+        {row({column({item(LBL_AvailableDB), item(TVW_AvailableDB[0], kTree, kTreeHeight), item(LBL_FileName[0], kTree, -1),
+                      expandButtons(0), row({item(BTN_AddConnection), item(BTN_DisconnectDB)}), item(LBL_ConnectedDB),
+                      item(TVW_ConnectedDB, kTree, kTreeHeight), expandButtons(1), item(LBL_DBInternalColor),
+                      item(LBL_DBExternalColor), item(LBL_DBLocalUserColor)}),
+              column({item(LBL_Sections), item(LST_ConnectedDB, kRight, 2400), item(BTN_Content[0]),
+                      row({item(BTN_UserDefaults), item(BTN_SetDefaults)}), item(BTN_AddRemove),
+                      item(BTN_AddEngineeringDB), item(BTN_AddCostDB), item(BTN_AddEnergyCostDB),
+                      item(BTN_RemoveAvailableDB), item(BTN_RemoveAllCostDBs)})})});
+    // The multipliers' table keeps the size of its three rows: stretched, it would show an empty grey field.
+    LayoutNode multipliers = item(GRD_GlobalMultipliers, 4410, 1170);
+    multipliers.growX = multipliers.growY = false;
+    LayoutNode costs = frame(FRM_TabFolder[1],
+                             {item(LBL_CostDatabases), item(LST_CostDatabases, kTree, 1500), item(LBL_Global),
+                              std::move(multipliers), item(BTN_UserCostUnity), item(LBL_ScaleTableFlags),
+                              item(CHK_ScaleTableFlags[1]), item(CHK_ScaleTableFlags[2]), item(LBL_Comment, 8400, 750)});
+    declareLayout(*this, column({tabs(TAB_Databases, {column({std::move(connect)}), column({std::move(costs)}),
+                                                      column({automatic(FRM_TabFolder[2])}),
+                                                      column({automatic(FRM_TabFolder[3])})}),
+                                 row({item(BTN_SameAsParent)}), buttons({&BTN_Close, &BTN_Help})}));
+}
 
 DatabaseManagerForm::DatabaseManagerForm() : Form("DatabaseManagerForm", "Database Manager") {
     const char* const tabs[] = {"  &Connect to Database  ", "  Cost Database Info  ", "  Associa&tions  ",
@@ -138,6 +171,15 @@ DatabaseManagerForm::DatabaseManagerForm() : Form("DatabaseManagerForm", "Databa
         "discrete optimization phase of the analysis.");
     GRD_GlobalMultipliers.setEditable(true);
     setupEditTab();
+    // The legend's swatches are the colours the trees draw each kind of database in.
+    LBL_DBInternalColor.setBackColor(0x00C0C0C0);
+    LBL_DBExternalColor.setBackColor(0x00FFC0C0);
+    LBL_DBLocalUserColor.setBackColor(0x00C0FFC0);
+    // The drop-down arrows beside Same As Parent and Edit Available List would stand as empty boxes: each button
+    // opens its menu itself.
+    PIC_ButtonImage.setVisible(false);
+    PIC_ButtonAddRemove.setVisible(false);
+    layOutDialog();
 
     DatabaseWindows::AttachWindowBehaviour(*this, BTN_Help, kHelpTopic);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });

@@ -137,6 +137,7 @@ public:
     bool RewriteDatabaseSection(int16_t mode, const std::string& file, int32_t sectionData);
 
 private:
+    void layOutDialog();
     void Form_Load();
     void Form_QueryUnload(platform::ui::EventArgs& e);
     void closeWindow();

@@ -1,6 +1,8 @@
 // The pipe material database editor: the tree, the summary, the item commands, OK and Cancel.
 #include "ui/databases/MaterialEditForm.h"
 
+#include "platform/ui/Layout.h"
+
 #include <memory>
 #include <sstream>
 
@@ -60,6 +62,35 @@ std::string readOnlyText(const std::string& item, int16_t database) {
 
 }  // namespace
 
+// The materials at the left; at the right the tab strip over its three pages, which stand in one place and show
+// one at a time.
+void MaterialEditForm::layOutDialog() {
+    constexpr int kLeft = 5400, kRight = 7800;
+    const auto page = [](Frame& folder, std::vector<LayoutNode> items) { return frame(folder, std::move(items)); };
+    declareLayout(
+        *this,
+        column({row({column({item(LBL_MSTHeader), item(TVW_Materials, kLeft, 3600), item(LBL_Summary),
+                             item(LST_Summary, kLeft, 1200),
+                             row({item(BTN_New), item(BTN_Edit), item(BTN_Delete)}), row({item(BTN_ImportFile)}),
+                             item(LBL_DBInternalColor), item(LBL_DBExternalColor), item(LBL_DBLocalUserColor)}),
+                     column({item(TAB_Specs, kRight, spacing::kTabHeader),
+                             page(FRM_TabFolder[0],
+                                  {item(LVW_FrictionDataSets, kRight - 240, 3000),
+                                   row({item(BTN_NewFrictionDataSet), item(BTN_EditFrictionDataSet),
+                                        item(BTN_DeleteFrictionDataSet), item(BTN_SetAsDefaultFrictionDataSet)}),
+                                   row({item(BTN_SetAsDefaultFrictionAll)})}),
+                             page(FRM_TabFolder[1],
+                                  {item(LVW_InsulationDataSets, kRight - 240, 3000),
+                                   row({item(BTN_NewInsulationDataSet), item(BTN_EditInsulationDataSet),
+                                        item(BTN_DeleteInsulationDataSet), item(BTN_SetAsDefaultInsulationDataSet)}),
+                                   row({item(BTN_SetAsDefaultInsulationAll)})}),
+                             page(FRM_TabFolder[2],
+                                  {item(GRD_PhysicalProperties, kRight - 240, 3000), item(BTN_SpecifyPhysicalProperties),
+                                   frame(FRM_Graph, {row({item(CMB_GraphPropertyTypes), item(BTN_Graph)})})})})}),
+                buttons({&BTN_OK, &BTN_Cancel, &BTN_Help})}));
+    for (int i = 0; i < 3; ++i) FRM_TabFolder[i].setVisible(i == 0);
+}
+
 MaterialEditForm::MaterialEditForm() : Form("MaterialEditForm", "Pipe Material Database") {
     LBL_MSTHeader.setCaption("&Pipe Materials, Sizes and Types:");
     LBL_Summary.setCaption("Material Summary:");
@@ -114,6 +145,8 @@ MaterialEditForm::MaterialEditForm() : Form("MaterialEditForm", "Pipe Material D
     BTN_Cancel.setCaption("Cancel");
     BTN_Help.setCaption("&Help");
 
+    layOutDialog();
+
     DialogShell::AttachDialogBehaviour(*this);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
     on(Event::KeyDown, [this](EventArgs& e) { Form_KeyDown(e); });
@@ -159,13 +192,19 @@ void MaterialEditForm::Form_Load() {
     FillMaterialTree();
     FillGraphPropertyList();
     TAB_Specs.setSelectedItem(1);
-    for (int i = 0; i < 3; ++i) FRM_TabFolder[i].setEnabled(i == 0);
+    for (int i = 0; i < 3; ++i) {
+        FRM_TabFolder[i].setEnabled(i == 0);
+        FRM_TabFolder[i].setVisible(i == 0);
+    }
     screen().setMousePointer(vbDefault);
 }
 
 void MaterialEditForm::TAB_Specs_Click() {
     const int chosen = TAB_Specs.selectedItem() - 1;
-    for (int i = 0; i < 3; ++i) FRM_TabFolder[i].setEnabled(i == chosen);
+    for (int i = 0; i < 3; ++i) {
+        FRM_TabFolder[i].setEnabled(i == chosen);
+        FRM_TabFolder[i].setVisible(i == chosen);
+    }
 }
 
 void MaterialEditForm::Form_KeyDown(EventArgs& e) {

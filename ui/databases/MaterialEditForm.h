@@ -94,6 +94,7 @@ public:
     void TransferPhysicalPropertiesFromDialog(CurveFitConfigurationForm& dialog);
 
 private:
+    void layOutDialog();
     void Form_Load();
     void Form_KeyDown(platform::ui::EventArgs& e);
     void TAB_Specs_Click();

@@ -1,6 +1,8 @@
 // The friction and insulation data sets of the selected material, size or type in the material database editor.
 #include "ui/databases/MaterialEditForm.h"
 
+#include <algorithm>
+
 #include "foundation/CommonStrings.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
@@ -10,6 +12,7 @@
 #include "model/pipes/EngineeringDatabases.h"
 #include "model/pipes/PIPEMod.h"
 #include "model/pipes/PipeDatabaseWriters.h"
+#include "platform/ui/Layout.h"
 #include "model/pipes/PipeMaterialDatabase.h"
 #include "platform/Prompt.h"
 #include "platform/ui/Screen.h"
@@ -57,14 +60,17 @@ void MaterialEditForm::fillDataSetLists() {
     LVW_FrictionDataSets.clearColumns();
     LVW_InsulationDataSets.Clear();
     LVW_InsulationDataSets.clearColumns();
+    // 600 twips held "Default" in the font the columns were first sized for; in the screen's font the heading needs
+    // its own width and the header's padding.
+    const int defaultWidth = std::max(600, platform::ui::captionWidth(LVW_FrictionDataSets, "Default") + 240);
     LVW_FrictionDataSets.addColumn("Description", 2500);
     LVW_FrictionDataSets.addColumn("Model", 1700);
     LVW_FrictionDataSets.addColumn("Value", 1250);
-    LVW_FrictionDataSets.addColumn("Default", 600);
+    LVW_FrictionDataSets.addColumn("Default", defaultWidth);
     LVW_InsulationDataSets.addColumn("Description", 2500);
     LVW_InsulationDataSets.addColumn("Type", 1700);
     LVW_InsulationDataSets.addColumn("Thickness", 1250);
-    LVW_InsulationDataSets.addColumn("Default", 600);
+    LVW_InsulationDataSets.addColumn("Default", defaultWidth);
     const MSTDataSets* item = selectedItem();
     if (!item) return;
     for (int16_t i = 1; i <= item->NumFrictionDataSets(); ++i) {

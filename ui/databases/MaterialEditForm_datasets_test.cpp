@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/Layout.h"
 #include "platform/ui/TestScript.h"
 #include "ui/databases/MatNameForm.h"
 #include "ui/databases/MaterialEditorTestSupport.h"
@@ -72,7 +73,10 @@ TEST_F(DataSetTabs, ColumnsAndAnInheritedInternalSet) {
     EXPECT_EQ(friction.column(1).text, "Description");
     EXPECT_EQ(friction.column(1).width, 2500);
     EXPECT_EQ(friction.column(4).text, "Default");
-    EXPECT_EQ(friction.column(4).width, 600);
+    // At least its first width, and wide enough for its heading in the screen's font.
+    EXPECT_GE(friction.column(4).width, 600);
+    EXPECT_GE(friction.column(4).width, platform::ui::captionWidth(friction, "Default") + 240);
+    EXPECT_EQ(form.LVW_InsulationDataSets.column(4).width, friction.column(4).width);
     EXPECT_EQ(form.LVW_InsulationDataSets.column(2).text, "Type");
     EXPECT_EQ(form.LVW_InsulationDataSets.column(3).text, "Thickness");
     // Defined on the internal material: the material picture in the internal colour.
@@ -194,8 +198,14 @@ TEST_F(DataSetTabs, EditChangesTheSetAndReadOnlySetsAreRefused) {
     // The buttons stay disabled for these; the command refuses them as well.
     form.TAB_Specs.user().choose(2);
     EXPECT_FALSE(form.FRM_TabFolder[0].enabled());
+    // The pages share one place: only the chosen one is shown.
+    EXPECT_FALSE(form.FRM_TabFolder[0].visible());
+    EXPECT_TRUE(form.FRM_TabFolder[1].visible());
+    EXPECT_FALSE(form.FRM_TabFolder[2].visible());
     form.TAB_Specs.user().choose(1);
     EXPECT_TRUE(form.FRM_TabFolder[0].enabled());
+    EXPECT_TRUE(form.FRM_TabFolder[0].visible());
+    EXPECT_FALSE(form.FRM_TabFolder[1].visible());
     click("m1");
     form.LVW_FrictionDataSets.user().click(1);
     form.BTN_EditFrictionDataSet.setEnabled(true);

@@ -85,6 +85,7 @@ public:
 namespace DIALOG {
 
 // The file dialogs' module state.
+// program-wide: the window's last output file; a held model writes where its batch says.
 struct FileDialogsModuleState {
     // The text file the output was saved to last; a new document has none.
     std::string OutputFilePath;

@@ -23,6 +23,7 @@
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/CommonDialog.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Screen.h"
 #include "ui/common/DialogLinks.h"
 #include "foundation/FoundationState.h"
@@ -384,11 +385,17 @@ SuperfileConflictForm::SuperfileConflictForm() : Form("SuperfileConflictForm", "
     OPT_Option[1].setCaption("Extract the file but don't change the Database Manager");
     OPT_Option[2].setCaption("Skip this file");
     OPT_Option[0].setValue(true);
+    // The opener puts the particular database's story here; the question stands even without it.
+    LBL_Text.setWordWrap(true);
+    LBL_Text.setCaption("A database in this Superfile already exists as an Available Database.\r\n\r\n"
+                        "What action should be taken?");
     BTN_OK.setCaption("&OK");
     BTN_OK.setDefault(true);
     BTN_Help.setCaption("&Help");
     TMR_AutoAnswer.setInterval(kAutoAnswerMilliseconds);
     TMR_AutoAnswer.setEnabled(true);
+    declareLayout(*this, column({item(LBL_Text), item(OPT_Option[0]), item(OPT_Option[1]), item(OPT_Option[2]),
+                                 buttons({&BTN_OK, &BTN_Help})}));
     BTN_OK.on(Event::Click, [this](EventArgs&) { BTN_OK_Click(); });
     BTN_Help.on(Event::Click, [](EventArgs&) {
         platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);

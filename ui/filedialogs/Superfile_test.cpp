@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/ui/LayoutCheck.h"
 #include "files/ModelFile.h"
 #include "files/ScenarioTestFixture.h"
 #include "files/SettingsRecords.h"
@@ -277,6 +278,9 @@ TEST_F(SuperfileTest, TheConflictWindowAnswersItselfAndTheReportListsEveryStatus
                   "Database Manager to use the extracted file (which may effect other models that use the database)."
                   " You can also just extract the file but when this model is opened it will use the database listed "
                   "in the Database Manager.\r\n\r\nWhat action should be taken?");
+        // The question stands above the choices that answer it, whole.
+        EXPECT_LE(window.LBL_Text.top() + window.LBL_Text.height(), window.OPT_Option[0].top());
+        EXPECT_TRUE(platform::ui::readingProblems(window).empty()) << platform::ui::readingProblems(window).front();
         virtualClock().advance(29999);
         EXPECT_TRUE(window.visible());
         virtualClock().advance(1);

@@ -342,6 +342,11 @@ GraphDataForm::GraphDataForm(platform::graph::GraphControl& graph) : Form("Graph
     LST_GraphSets.on(Event::Click, [this](EventArgs&) { LST_GraphSets_Click(); });
     LBL_SystemCurveJct.setCaption("&Junction To Which Curve Is Relative:");
     FRM_FlowRangeSystem.setCaption("Flow Rate Range in Graph");
+    LBL_StartSystem.setCaption("Sta&rt:");
+    LBL_EndSystem.setCaption("&End:");
+    LBL_DataPointsSystem.setCaption("Data Points Per C&urve:");
+    // The range is read in the flow unit chosen for the graph.
+    CMB_XUnits[1].on(Event::Click, [this](EventArgs&) { ShowSystemRangeUnits(); });
     FRM_SearchLogicSystem.setCaption("Search Method");
     OPT_SearchLogicSystem[0].setCaption("&Interpolation (recommended)");
     OPT_SearchLogicSystem[1].setCaption("I&ncremental");
@@ -1311,6 +1316,7 @@ void GraphDataForm::FillSystemCurveJunctionList() {
         if (CMB_XUnits[1].listCount() > 0) CMB_XUnits[1].setListIndex(0);
         LBL_XUnits[1].setCaption("Mass Flow Rate Units:");
     }
+    ShowSystemRangeUnits();
     if (CMB_YUnits[1].listCount() == 0) {
         Units::FillPressureUnitsList(CMB_YUnits[1]);
         if (CMB_YUnits[1].listCount() > 0) CMB_YUnits[1].setListIndex(0);
@@ -1412,4 +1418,9 @@ void GraphDataForm::GenerateSystemCurve(bool& error) {
     Labels.XTitlePending = pending.XTitlePending;
     Labels.YTitlePending = pending.YTitlePending;
     Labels.LegendPending = pending.LegendPending;
+}
+
+void GraphDataForm::ShowSystemRangeUnits() {
+    LBL_StartUnitsSystem.setCaption(CMB_XUnits[1].text());
+    LBL_EndUnitsSystem.setCaption(CMB_XUnits[1].text());
 }

@@ -101,8 +101,13 @@ public:
     platform::ui::Label LBL_SystemCurveJct{this, "LBL_SystemCurveJct"};
     platform::ui::ListBox LST_JunctionsSystemCurve{this, "LST_JunctionsSystemCurve"};
     platform::ui::Frame FRM_FlowRangeSystem{this, "FRM_FlowRangeSystem"};
+    platform::ui::Label LBL_StartSystem{this, "LBL_StartSystem"};
     platform::ui::TextBox TXT_StartSystemCurve{this, "TXT_StartSystemCurve"};
+    platform::ui::Label LBL_StartUnitsSystem{this, "LBL_StartUnitsSystem"};
+    platform::ui::Label LBL_EndSystem{this, "LBL_EndSystem"};
     platform::ui::TextBox TXT_EndSystemCurve{this, "TXT_EndSystemCurve"};
+    platform::ui::Label LBL_EndUnitsSystem{this, "LBL_EndUnitsSystem"};
+    platform::ui::Label LBL_DataPointsSystem{this, "LBL_DataPointsSystem"};
     platform::ui::ComboBox CMB_DataPointsSystem{this, "CMB_DataPointsSystem"};
     platform::ui::Frame FRM_SearchLogicSystem{this, "FRM_SearchLogicSystem"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_SearchLogicSystem{this, "OPT_SearchLogicSystem", {0, 1}};
@@ -180,6 +185,8 @@ public:
     void BTN_SelectPumpSystem_Click(bool all);
     void BTN_SelectControlValves_Click(bool all);
     void CMB_XUnits0_Click();
+    // The system curve's range units follow its flow unit list.
+    void ShowSystemRangeUnits();
     // One grid row and profile flow path for each group whose pipes form one continuous path.
     void SetupGroupPathGrid();
     void OPT_ProfilePath_Click(int index);

@@ -11,7 +11,7 @@ using namespace platform::ui;
 namespace {
 
 // A list as wide and tall as a person needs to choose a few of many entries.
-LayoutNode list(Control& box, int height = 1800) { return item(box, 4200, height); }
+LayoutNode list(Control& box, int height = 1800) { return item(box, 4800, height); }
 
 }  // namespace
 
@@ -34,7 +34,9 @@ void GraphDataForm::LayOutDialog() {
         {row({column({field(LBL_XUnits[1], CMB_XUnits[1]), field(LBL_YUnits[1], CMB_YUnits[1]), item(LBL_SystemCurveJct),
                        list(LST_JunctionsSystemCurve)}),
               column({frame(FRM_FlowRangeSystem,
-                            {item(TXT_StartSystemCurve), item(TXT_EndSystemCurve), item(CMB_DataPointsSystem)}),
+                            {field(LBL_StartSystem, TXT_StartSystemCurve, &LBL_StartUnitsSystem),
+                             field(LBL_EndSystem, TXT_EndSystemCurve, &LBL_EndUnitsSystem),
+                             field(LBL_DataPointsSystem, CMB_DataPointsSystem)}),
                       frame(FRM_SearchLogicSystem, each(OPT_SearchLogicSystem)),
                       frame(FRM_ValveStateChangesSystem, {item(CHK_ValveStateChangesSystem)})})})});
     LayoutNode profile = frame(
@@ -53,7 +55,7 @@ void GraphDataForm::LayOutDialog() {
                                                       row(each(BTN_SelectListSelected))}),
               column({frame(FRM_FilterParamsSelectedSolutions, each(OPT_FilterParamsSelectedSolutions)),
                       item(LBL_ParametersSelectedSolutions), item(LST_ParametersSelectedSolutions, 3600, 1800),
-                      field(LBL_XUnits[3], CMB_XUnits[3]), field(LBL_YUnits[3], CMB_YUnits[3])})})});
+                      wide(field(LBL_XUnits[3], CMB_XUnits[3]), 2400), wide(field(LBL_YUnits[3], CMB_YUnits[3]), 2400)})})});
     LayoutNode sets = column({item(LBL_GraphSets), item(LST_GraphSets, 2700, 1800),
                               row({item(BTN_SaveSet), item(BTN_SaveSetAs)}), row({item(BTN_LoadSet), item(BTN_DeleteSet)}),
                               item(BTN_ChangeSetName), item(CHK_ShowLegend), item(CHK_ResetAllColors),

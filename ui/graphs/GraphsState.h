@@ -8,6 +8,7 @@
 #include "ui/graphs/CGraphSet.h"
 #include "ui/graphs/cGraphTransient.h"
 
+// program-wide: the graph windows of the model the window shows; a held model draws no graph.
 struct GraphsModuleState {
     // The model's graph sets, emptied with the model's other project objects.
     CGraphSet GraphSets;

@@ -8,6 +8,7 @@
 
 #include "ui/modeldata/ModelDataPreferences.h"
 
+// program-wide: the Model Data window of the model the window shows; a held model has no window.
 struct ModelDataModuleState {
     // Set by every change of the model that the window shows; cleared once the window has rebuilt on activation.
     bool ModelDataRefreshNeeded = false;

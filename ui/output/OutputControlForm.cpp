@@ -479,8 +479,14 @@ void OutputPreferenceForm::placeTabControls() {
     place(3, {&LST_ShowJunctionTransientParameters, &LST_UnusedJunctionTransientParameters, &BTN_AddJunctionTransient,
               &BTN_RemoveJunctionTransient, &BTN_RemoveJunctionTransientAll, &VSC_JunctionTransientList,
               &CMB_JunctionTransientUnits, &BTN_UsePreferred[3]});
-    place(4, {&LST_SummaryList, &GRD_ShowSummary, &VSC_SummaryList, &BTN_SelectSummary0, &BTN_SelectSummary1,
-              &BTN_SelectSummary2, &BTN_UsePreferred[4]});
+    place(4, {&LBL_SummaryList, &LST_SummaryList, &LBL_ShowSummary, &GRD_ShowSummary, &LBL_SummaryReorder,
+              &VSC_SummaryList, &BTN_SelectSummary0, &BTN_SelectSummary1, &BTN_SelectSummary2, &BTN_UsePreferred[4],
+              &LBL_SummaryInstructions});
+    LBL_SummaryList.setCaption("Summary/Report List:");
+    LBL_ShowSummary.setCaption("Parameters to Show in Summary:");
+    LBL_SummaryReorder.setCaption("Reorder");
+    LBL_SummaryInstructions.setCaption("Choose a summary or report first, then the parameters to show in it; the "
+                                       "Reorder bar moves the chosen parameter up or down.");
     place(5, {&GRD_GeneralOutput, &TXT_Title, &TXT_ReferenceInfo});
     place(6, {&CMB_Digits, &CMB_Limit, &CMB_AlignmentOptions, &CHK_UseExponent, &CHK_WrapHeaders, &CHK_OutputToPrinter,
               &CHK_OutputToFile, &CHK_TransferToInitial, &CHK_XferVlvState, &CHK_SaveModel, &CHK_ShowOptOnly,
@@ -543,6 +549,7 @@ void OutputPreferenceForm::placeTabControls() {
     LBL_Parameters.setCaption("Param&eter:");
     LBL_DeltaUnits.setCaption("Unit&s:");
     LBL_DeltaReorder.setCaption("Reorder");
+    LBL_Deltas.setCaption("Differences Shown in the Output:");
     layOutDialog();
     TAB_Output.on(Event::Click, [this](EventArgs& args) { showTab(args.item, args.previous); });
 }

@@ -174,6 +174,7 @@ public:
     platform::ui::ControlArray<platform::ui::CommandButton> BTN_UserDefault{this, "BTN_UserDefault", {0, 1}};
     // The user clicked the Database box since the window was last filled.
     bool DatabaseClicked = false;
+    platform::ui::Label LBL_Deltas{this, "LBL_Deltas"};
     platform::ui::ListBox LST_Deltas{this, "LST_Deltas"};
     platform::ui::ListBox LST_ShowPipes{this, "LST_ShowPipes"};
     platform::ui::ListBox LST_ShowJcts{this, "LST_ShowJcts"};
@@ -213,9 +214,13 @@ public:
     platform::ui::Label LBL_CommonToAllScenarios{this, "LBL_CommonToAllScenarios"};
     platform::ui::Label LBL_ScenarioOrder{this, "LBL_ScenarioOrder"};
     platform::ui::CommonDialog CMDialog{this, "CMDialog"};
+    platform::ui::Label LBL_SummaryList{this, "LBL_SummaryList"};
     platform::ui::ListBox LST_SummaryList{this, "LST_SummaryList"};
+    platform::ui::Label LBL_ShowSummary{this, "LBL_ShowSummary"};
     platform::ui::Grid GRD_ShowSummary{this, "GRD_ShowSummary"};
+    platform::ui::Label LBL_SummaryReorder{this, "LBL_SummaryReorder"};
     platform::ui::ScrollBar VSC_SummaryList{this, "VSC_SummaryList"};
+    platform::ui::Label LBL_SummaryInstructions{this, "LBL_SummaryInstructions"};
     // "U&se Preferred Units..." of the four list tabs (0 to 3) and of the summaries (4).
     platform::ui::ControlArray<platform::ui::CommandButton> BTN_UsePreferred{this, "BTN_UsePreferred", {0, 1, 2, 3, 4}};
     platform::ui::CommandButton BTN_SelectSummary0{this, "BTN_SelectSummary", 0};

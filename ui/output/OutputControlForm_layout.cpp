@@ -64,12 +64,12 @@ void OutputPreferenceForm::layOutDialog() {
     }
     pages.push_back(column({frame(
         FRM_TabFolder[4],
-        {row({item(LST_SummaryList, 2700, kListHeight),
-              column({item(GRD_ShowSummary, 6900, kListHeight - 465),
+        {row({column({item(LBL_SummaryList), item(LST_SummaryList, 2700, kListHeight)}),
+              column({item(LBL_ShowSummary), item(GRD_ShowSummary, 6900, kListHeight - 465),
                       row({item(BTN_SelectSummary0), item(BTN_SelectSummary1), item(BTN_SelectSummary2),
                            item(BTN_UsePreferred[4])})}),
-              item(VSC_SummaryList, 255, kListHeight)}),
-         item(PIC_SummaryDescription, 10200, 720)})}));
+              column({item(LBL_SummaryReorder), item(VSC_SummaryList, 255, kListHeight - 300)})}),
+         item(LBL_SummaryInstructions, 10200, -1), item(PIC_SummaryDescription, 10200, 720)})}));
     pages.push_back(column({frame(FRM_TabFolder[5], {wide(field(LBL_Title, TXT_Title), 6000),
                                                      wide(field(LBL_ReferenceInfo, TXT_ReferenceInfo), 6000),
                                                      item(LBL_GeneralOutput), item(GRD_GeneralOutput, 8400, 3300)})}));
@@ -104,6 +104,7 @@ void OutputPreferenceForm::layOutDialog() {
               frame(FRM_DownstreamJct, {item(LST_JctList1, 3300, 1800), item(OPT_Inlet1), item(OPT_Outlet1)}),
               column({field(LBL_Parameters, CMB_Parameters), field(LBL_DeltaUnits, CMB_Units), item(BTN_AddDelta),
                       item(BTN_RemoveDelta), item(BTN_ClearAllDeltas)})}),
+         item(LBL_Deltas),
          row({item(LST_Deltas, 9600, 1800), column({item(LBL_DeltaReorder), item(VSC_DeltaList, 255, 1500)})})})}));
     // What is shown and how names are written at the left, the scenarios' order and colours at the right.
     pages.push_back(column({frame(

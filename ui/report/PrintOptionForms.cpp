@@ -14,7 +14,9 @@
 #include "model/pipes/Preferences.h"
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
+#include "platform/canvas/BoxPicture.h"
 #include "platform/ui/HourglassPointer.h"
+#include "platform/ui/SystemColors.h"
 #include "ui/filedialogs/FileDialogs.h"
 #include "ui/output/TextExport.h"
 #include "ui/report/PrinterForm.h"
@@ -130,6 +132,46 @@ PrintSpecialForm::PrintSpecialForm() : platform::ui::Form("PrintSpecialForm", "P
     OPT_Type[0].setValue(true);
     OPT_PrintIcons[0].setValue(true);
     OPT_Orient[0].setValue(true);
+    for (int i : {0, 1}) platform::canvas::paintBoxWith(imgOrient[i], &orientPages_[i]);
+    // Drawn once the form is laid out (a handler of its own for Resize would keep the layout off the form).
+    on(Event::Activate, [this](EventArgs&) { drawOrientationPages(); });
+}
+
+PrintSpecialForm::~PrintSpecialForm() {
+    for (int i : {0, 1}) platform::canvas::paintBoxWith(imgOrient[i], nullptr);
+}
+
+void PrintSpecialForm::drawOrientationPages() {
+    // A sheet of paper's proportions, a few lines of print on it, the corner turned down.
+    constexpr double kSheetRatio = 1.3;
+    for (int i : {0, 1}) {
+        platform::canvas::Canvas& page = orientPages_[i];
+        const double w = imgOrient[i].width(), h = imgOrient[i].height();
+        if (w <= 0 || h <= 0) continue;
+        page.setSize(w, h);
+        page.BackColor(static_cast<platform::canvas::Color>(platform::ui::displayedColor(imgOrient[i].backColor())));
+        page.Cls();
+        const bool upright = i == 0;
+        const double room = 0.8;
+        double across = upright ? h * room / kSheetRatio : w * room, down = upright ? h * room : w * room / kSheetRatio;
+        if (across > w * room) across = w * room, down = upright ? across * kSheetRatio : across / kSheetRatio;
+        if (down > h * room) down = h * room, across = upright ? down / kSheetRatio : down * kSheetRatio;
+        const double left = (w - across) / 2, top = (h - down) / 2, right = left + across, bottom = top + down;
+        const double fold = across / 6;
+        page.Box(left, top, right, bottom, platform::canvas::vbWhite, true);
+        page.DrawWidth(1);
+        page.ForeColor(platform::canvas::vbBlack);
+        page.Line(left, top, right - fold, top);
+        page.Line(right - fold, top, right, top + fold);
+        page.Line(right, top + fold, right, bottom);
+        page.Line(right, bottom, left, bottom);
+        page.Line(left, bottom, left, top);
+        page.Line(right - fold, top, right - fold, top + fold);
+        page.Line(right - fold, top + fold, right, top + fold);
+        const double margin = across / 8, step = down / 9;
+        for (double y = top + fold + step; y < bottom - margin; y += step)
+            page.Line(left + margin, y, right - margin, y, platform::canvas::RGB(128, 128, 128));
+    }
 }
 
 void PrintSpecialForm::setFrameEnabled(platform::ui::Frame& frame, bool on) {
@@ -247,6 +289,7 @@ void PrintSpecialForm::monochromeClicked() {
 }
 
 void PrintSpecialForm::orientationClicked(int16_t index) {
+    drawOrientationPages();
     imgOrient[index].setVisible(true);
     imgOrient[1 - index].setVisible(false);
 }

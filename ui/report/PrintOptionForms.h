@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/canvas/Canvas.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/ControlArray.h"
@@ -19,6 +20,7 @@ class PrintSectionWindow;
 class PrintSpecialForm : public platform::ui::Form {
 public:
     PrintSpecialForm();
+    ~PrintSpecialForm() override;
 
     platform::ui::Frame FRM_Orientation{this, "FRM_Orientation"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_Orient{this, "OPT_Orient", {0, 1}};
@@ -62,8 +64,11 @@ private:
     void monochromeClicked();
     void orientationClicked(int16_t index);
     void setFrameEnabled(platform::ui::Frame& frame, bool on);
+    // The orientation pictures: a printed sheet upright and on its side, drawn for the boxes' sizes.
+    void drawOrientationPages();
     int16_t mode_ = 0;
     bool formatOpen_ = false;
+    platform::canvas::Canvas orientPages_[2];
 };
 
 // The window a print format dialog serves: its sections, their choices and its text export.

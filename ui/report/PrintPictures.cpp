@@ -27,6 +27,7 @@
 #include "ui/report/VisualForm.h"
 #include "ui/report/VisualReportText.h"
 #include "ui/workspace/IconPictures.h"
+#include "ui/workspace/WorkspaceLabels.h"
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
@@ -152,8 +153,9 @@ Rect pictureExtent(const Objects& list, int16_t window, const PrintControl& meas
         // One line for the number or the name, two for both.
         const double widest = widestLine(measure, workspaceJunctionLines(jct));
         const double count = jct.ShowNameNum == 3 ? 2 : 1;
-        if (widest > 0)
-            widen(r, any, jct.AbsoluteLabelX(), jct.AbsoluteLabelY(), jct.AbsoluteLabelX() + widest, jct.AbsoluteLabelY() + count * h);
+        const WORKMOD::LabelCorner at =
+            WORKMOD::JunctionLabelPlace(jct, static_cast<float>(widest), static_cast<float>(count * h));
+        if (widest > 0) widen(r, any, at.x, at.y, at.x + widest, at.y + count * h);
     }
     if (window == kVisualReport && report != nullptr) {
         for (size_t i = 1; i < report->TextLabels.size(); ++i) {
@@ -398,10 +400,16 @@ private:
         if (jct.ShowOnWorkspace == 0) return;
         labelFont();
         c_.TextColor = colour(PipesState().WorkspacePrefs.LabelColor);
-        const double x = t_.x(jct.AbsoluteLabelX()), y = t_.y(jct.AbsoluteLabelY());
         const double h = c_.TextHeight("A");
+        const std::vector<std::string> lines = workspaceJunctionLines(jct);
+        double widest = 0;
+        for (const std::string& part : lines) widest = std::max(widest, c_.TextWidth(part));
+        // The label's place is in workspace units; the print's measures are in its own, t_.s of them a unit.
+        const WORKMOD::LabelCorner at = WORKMOD::JunctionLabelPlace(
+            jct, static_cast<float>(widest / t_.s), static_cast<float>(static_cast<double>(lines.size()) * h / t_.s));
+        const double x = t_.x(at.x), y = t_.y(at.y);
         double line = y;
-        for (const std::string& part : workspaceJunctionLines(jct)) {
+        for (const std::string& part : lines) {
             text(x, line, part);
             line += h;
         }

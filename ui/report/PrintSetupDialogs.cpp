@@ -35,6 +35,7 @@ bool PrintSetupDialogs::Answer(platform::print::SetupDialog dialog, platform::pr
     if (!answer) return false;
     // An answer that names no printer or paper keeps the ones the dialog opened with.
     if (!answer->deviceName.empty()) setup.deviceName = answer->deviceName;
+    setup.outputFile = answer->outputFile;
     setup.orientation = controlOrientation(answer->orientation);
     if (answer->paperSize > 0) setup.paperSize = answer->paperSize;
     setup.paperBin = answer->paperBin;

@@ -61,6 +61,19 @@ TEST(PrintSetupDialogs, TheDialogOpensWithTheSetUpAndBringsBackWhatTheUserChose)
     }
 }
 
+TEST(PrintSetupDialogs, AFileChosenToPrintToInsteadOfAPrinterIsKept) {
+    PrintSetupDialogs dialogs;
+    platform::ui::TestScript script;
+    script.expectPrinterDialog().accept([](PrinterRequest& r) {
+        r.deviceName = "Print to File";
+        r.outputFile = "/home/user/plant.pdf";
+    });
+    PageSetup setup = letterPortrait();
+    ASSERT_TRUE(dialogs.Answer(SetupDialog::Printer, setup));
+    EXPECT_EQ(setup.deviceName, "Print to File");
+    EXPECT_EQ(setup.outputFile, "/home/user/plant.pdf");
+}
+
 TEST(PrintSetupDialogs, CancelChangesNothingAndMarginsThatLeaveNoPageAreRefused) {
     PrintSetupDialogs dialogs;
     {

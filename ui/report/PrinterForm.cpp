@@ -141,17 +141,11 @@ PrinterForm::PrinterForm() : platform::ui::Form("PrinterForm", Version::Texts().
     });
 }
 
+// The main window stays shown behind the preview and where it stood: hidden, it left the screen around the preview
+// black, as if the program had gone.
 void PrinterForm::closing() {
     vsPrinter.KillDoc();
     showMain(true);
-    platform::ui::Form* main = mainWindow();
-    if (main == nullptr) return;
-    if (windowState() == platform::ui::vbMaximized) {
-        main->setWindowState(platform::ui::vbMaximized);
-        return;
-    }
-    main->setWindowState(platform::ui::vbNormal);
-    main->Move(left(), top(), width(), height());
 }
 
 // One row above the page: the print buttons, page turning with the page number between the arrows, the zoom with
@@ -205,7 +199,13 @@ void PrinterForm::showPage() {
     pageSurface_.Cls();
     pageSurface_.Box(0.0, 0.0, boxWidth, boxHeight, kDeskColour, true);
     const auto page = vsPrinter.PagePicture(vsPrinter.PreviewPage());
-    if (!page) return;
+    if (!page) {
+        // An empty desk alone reads as a window that failed to draw.
+        const std::string text = "There is no page to preview.";
+        pageSurface_.ForeColor(platform::canvas::vbWhite);
+        pageSurface_.TextOut((boxWidth - pageSurface_.TextWidth(text)) / 2.0, boxHeight / 3.0, text);
+        return;
+    }
     const double scale = vsPrinter.Zoom() / 100.0;
     const double width = page->width * scale, height = page->height * scale;
     // A page smaller than the box stands in its middle; a larger one starts at the border and scrolls.
@@ -538,7 +538,6 @@ bool PrintPrimaryWindow(bool showDialog) {
     if (form.Options.Preview) {
         form.CMB_Zoom.setListIndex(0);
         form.UpdateControlBar();
-        showMain(false);
         form.Show();
         return true;
     }

@@ -90,7 +90,7 @@ protected:
 TEST_F(PrinterFormTest, AThreePagePreviewOpensAtFitToScreenOnPageOne) {
     PrinterForm& form = preview(3);
     EXPECT_TRUE(form.isLoaded());
-    EXPECT_FALSE(around.mainShown);
+    EXPECT_TRUE(around.mainShown) << "the main window stays behind the preview";
     EXPECT_EQ(form.CMB_Zoom.text(), "Fit to Screen");
     EXPECT_EQ(form.lblPage.caption(), "1  of  3");
     EXPECT_FALSE(form.cmdPage[0].enabled());
@@ -270,7 +270,7 @@ TEST_F(PrinterFormTest, ThePageRangeDialogKeepsFromNotAfterTo) {
     EXPECT_FALSE(range.Cancelled);
 }
 
-TEST_F(PrinterFormTest, ThePreviewTakesTheMainWindowsPlaceAndGivesItsOwnBackWhenClosed) {
+TEST_F(PrinterFormTest, ThePreviewStandsOverTheMainWindowWhichStaysShownWhereItWas) {
     platform::ui::Form main{"MainForm"};
     main.Show();
     around.main = &main;
@@ -285,7 +285,7 @@ TEST_F(PrinterFormTest, ThePreviewTakesTheMainWindowsPlaceAndGivesItsOwnBackWhen
         EXPECT_EQ(form.windowState(), c.mainState);
         EXPECT_EQ(form.left(), 300);
         EXPECT_EQ(form.width(), 9000);
-        EXPECT_FALSE(main.visible());
+        EXPECT_TRUE(main.visible()) << "the main window stays behind the preview";
         // The user moves the preview, or maximizes it when the main window was normal.
         if (c.mainState == platform::ui::vbNormal) form.Move(100, 200, 8000, 6000);
         if (c.closeBox) form.user().close();
@@ -294,19 +294,13 @@ TEST_F(PrinterFormTest, ThePreviewTakesTheMainWindowsPlaceAndGivesItsOwnBackWhen
         EXPECT_TRUE(main.visible());
         EXPECT_EQ(main.windowState(), c.mainState);
         if (c.mainState == platform::ui::vbNormal) {
-            EXPECT_EQ(main.left(), 100);
-            EXPECT_EQ(main.top(), 200);
-            EXPECT_EQ(main.width(), 8000);
-            EXPECT_EQ(main.height(), 6000);
+            EXPECT_EQ(main.left(), 300) << "the main window stays where it was";
+            EXPECT_EQ(main.top(), 400);
+            EXPECT_EQ(main.width(), 9000);
+            EXPECT_EQ(main.height(), 7000);
         }
         EXPECT_EQ(form.vsPrinter.PageCount(), 0);
     }
-    // A preview maximized over a normal main window leaves the main window maximized.
-    main.setWindowState(platform::ui::vbNormal);
-    PrinterForm& form = preview(1);
-    form.setWindowState(platform::ui::vbMaximized);
-    form.user().close();
-    EXPECT_EQ(main.windowState(), platform::ui::vbMaximized);
     around.main = nullptr;
 }
 

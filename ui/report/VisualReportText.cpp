@@ -16,6 +16,8 @@
 #include "model/pipes/Preferences.h"
 #include "platform/Format.h"
 #include "platform/ui/Screen.h"
+#include "ui/workspace/WorkspaceLabels.h"
+#include "workspace/WorkspaceModule.h"
 #include "solver/results/CTransientOutput.h"
 #include "solver/results/JunctionOutputValues.h"
 #include "solver/results/JunctionTextColumns.h"
@@ -166,6 +168,16 @@ void setJunctionDefaultLocation(CJctCommon& jct, const std::vector<std::string>&
     const float LX = jct.LabelX, LY = jct.LabelY;
     if (!jct.WSLabelDefaultLocation) {
         jct.VRLabelX = LX, jct.VRLabelY = LY;
+        return;
+    }
+    // A label the user never moved has no place in the model (the workspace works it out as it draws), so the
+    // report's text stands beside the icon at the preferred place; measured from -999999 it fell back onto the icon.
+    if (!WORKMOD::JunctionLabelMoved(jct)) {
+        constexpr float kGap = 3 * 15;
+        const float side = WORKMOD::GetJctIconSize(jct.JctIndex(), WORKMOD::kVisualReportWindow, false);
+        const WORKMOD::LabelCorner at =
+            WORKMOD::LabelBesideIcon(0, 0, side, W, H, kGap, PipesState().WorkspacePrefs.JunctionLabelLocation);
+        jct.VRLabelX = at.x, jct.VRLabelY = at.y;
         return;
     }
     const float centredX = LX + a / 2 - W / 2, rightX = LX + a - W;

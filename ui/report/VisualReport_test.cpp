@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "workspace/WorkspaceModule.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -223,7 +225,7 @@ TEST_F(VisualReport, AHorizontalPipesBlockStandsCentredAboveItsLabel) {
     EXPECT_FLOAT_EQ(pipe.VRLabelX, 5.0f);
 }
 
-TEST_F(VisualReport, AJunctionsBlockFollowsTheLabelLocationSetting) {
+TEST_F(VisualReport, AJunctionsBlockStandsBesideItsIconAtTheLabelLocationSetting) {
     const int16_t j = addJct(7, 5000, 5000);
     CJctCommon& jct = *JunctionAt(j);
     jct.ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRName;
@@ -231,9 +233,11 @@ TEST_F(VisualReport, AJunctionsBlockFollowsTheLabelLocationSetting) {
     jct.LabelText = "J7";
     jct.ShowNameNum = 1;
     jct.LabelX = 10, jct.LabelY = -200;
-    // W 640 (the name), H 384 (two lines); the label: a 160, e 1, h 192.
-    const float expected[8][2] = {{-230, -392}, {10, -392}, {10, -296}, {10, -200},
-                                  {-230, -200}, {-470, -200}, {-470, -296}, {-470, -392}};
+    // W 640 (the name), H 384 (two lines), beside the 480 icon and 45 clear of it: a place kept in the model for a
+    // label at its default place is not the label's (the workspace works that out as it draws).
+    ASSERT_FLOAT_EQ(WORKMOD::GetJctIconSize(j, WORKMOD::kVisualReportWindow, false), 480);
+    const float expected[8][2] = {{-80, -429}, {525, -429}, {525, 48}, {525, 525},
+                                  {-80, 525},  {-685, 525}, {-685, 48}, {-685, -429}};
     for (int16_t setting = 0; setting < 8; ++setting) {
         PipesState().WorkspacePrefs.JunctionLabelLocation = setting;
         jct.VRLabelX = jct.VRLabelY = GRAPHICS::kVRLabelNotSet;
@@ -241,6 +245,7 @@ TEST_F(VisualReport, AJunctionsBlockFollowsTheLabelLocationSetting) {
         EXPECT_FLOAT_EQ(jct.VRLabelX, expected[setting][0]) << setting;
         EXPECT_FLOAT_EQ(jct.VRLabelY, expected[setting][1]) << setting;
     }
+    // Moved by the user, the report's block starts where the label was put.
     jct.WSLabelDefaultLocation = false;
     jct.VRLabelX = GRAPHICS::kVRLabelNotSet;
     GRAPHICS::BuildVRJunctionText(j, -1, context());

@@ -188,7 +188,9 @@ void MDI_Form::ABR_Main_Click(int32_t toolId) {
 }
 
 void MDI_Form::MenuHook() {
-    if (MenuIndex != PrimaryWindowActive) PRIMARY::UpdateMenusForWindow(PrimaryWindowActive);
+    // Not only when another window came in front: what changed outside any command (the view scrolled, another
+    // program's text on the clipboard) shows in the menu being opened.
+    PRIMARY::UpdateMenusForWindow(PrimaryWindowActive);
 }
 
 void MDI_Form::ABR_Main_BandOpen(const std::string& band) {

@@ -40,6 +40,8 @@ public:
     virtual int Groups() const { return 0; }
     virtual int Bookmarks() const { return 0; }
     virtual float WorkspaceZoom() const { return 1.0f; }
+    // Whether the workspace keeps an earlier view than the one it shows, for Last View to go back to.
+    virtual bool WorkspaceHasLastView() const { return false; }
     virtual float ReportZoom() const { return 1.0f; }
     virtual bool ReportDrawn() const { return false; }
     virtual bool GraphDrawn() const { return false; }

@@ -1,8 +1,8 @@
 // The tool operations by id over the main window's command bar and the primary window registry.
 #include "ui/shell/PRIMARY.h"
 
-#include "foundation/ShownText.h"
 #include "foundation/TextBasics.h"
+#include "platform/ShownText.h"
 #include "platform/ui/CommandBar.h"
 #include "platform/ui/Form.h"
 #include "ui/shell/MDIForm.h"

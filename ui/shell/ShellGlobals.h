@@ -9,6 +9,7 @@ namespace SHELL {
 
 // The shell module's state: what the start-up sets for the rest of the program's run. The model's limits and
 // the workspace's scale live with the workspace (WORKMOD).
+// program-wide: what the start-up sets for the program's run, and the window's own globals.
 struct ShellModuleState {
     // The visual report's image limit; the settings file cannot raise or lower it: the start-up sets it after
     // reading.

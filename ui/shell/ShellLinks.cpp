@@ -2,8 +2,8 @@
 #include "ui/shell/ShellLinks.h"
 
 #include "files/settings/SettingsState.h"
-#include "foundation/ShownText.h"
 #include "foundation/ModelDocument.h"
+#include "platform/ShownText.h"
 #include "ui/common/DataFormatForm.h"
 #include "ui/modeldata/ModelDataState.h"
 #include "ui/report/PrinterMod.h"

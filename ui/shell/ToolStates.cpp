@@ -13,6 +13,7 @@
 #include "platform/ui/CommandBar.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/ModelReadiness.h"
+#include "workspace/WorkspaceEdit.h"
 #include "workspace/WorkspaceModule.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellGlobals.h"
@@ -102,7 +103,7 @@ bool junctionTypeOffered(int32_t toolId) {
 struct ToolInputs {
     int16_t w = 0;
     int P = 0, J = 0, SP = 0, SJ = 0, SA = 0, A = 0, groups = 0, bookmarks = 0;
-    bool output = false, report = false, graph = false, lastScenario = false, ready = false;
+    bool output = false, report = false, graph = false, lastScenario = false, ready = false, lastView = false;
     float workspaceZoom = 1.0f, reportZoom = 1.0f;
 };
 
@@ -122,6 +123,7 @@ ToolInputs gatherInputs(int16_t w) {
     in.report = states.ReportDrawn();
     in.graph = states.GraphDrawn();
     in.workspaceZoom = states.WorkspaceZoom();
+    in.lastView = states.WorkspaceHasLastView();
     in.reportZoom = states.ReportZoom();
     in.lastScenario = FilesState().ScenarioManager && FilesState().ScenarioManager->LastScenarioExists();
     if (const MDI_Form* main = SHELL::MainWindow()) in.ready = main->ModelReady() == -1;
@@ -197,6 +199,8 @@ int16_t enabledState(const ToolInputs& in, int32_t id) {
         return asTri(w == 5 && in.reportZoom > 0.02f && in.report);
     }
     if (id == 1221) return asTri(in.lastScenario);
+    // Last View goes back to a view the workspace kept; greyed until the view was changed once.
+    if (id == 1218) return asTri(w == 1 && in.lastView);
     if (id == 1224) return asTri(in.A > 0);
     if (between(id, 1240, 1244)) return asTri(w == 2 || w == 3);
     if (between(id, 1251, 1254)) return asTri(in.bookmarks > 0);
@@ -281,6 +285,8 @@ void windowAdditions(int16_t w) {
         applyGroupStarts({{"MenuFile", 1026, -1}, {"MenuView", 1216, 0}, {"MenuView", 1212, 0}, {"MenuEdit", 1116, -1},
                           {"MenuEdit", 1113, -1}, {"MenuView", 1207, -1}});
         SetToolCaption(1105, "&Delete");
+        // Paste follows what the clipboard holds, Cut, Copy and the selection's commands what is selected.
+        WORKMOD::UpdateEditToolStates();
         break;
     case 2:
         SetToolCheck(1802, -1);

@@ -13,6 +13,8 @@
 #include "model/junctions/JunctionsState.h"
 #include "foundation/FoundationState.h"
 #include "files/FilesState.h"
+#include "platform/system/Clipboard.h"
+#include "workspace/WorkspaceEdit.h"
 
 namespace shell_test {
 namespace {
@@ -24,6 +26,7 @@ public:
     int SelectedJunctions() const override { return sj; }
     int SelectedAnnotations() const override { return sa; }
     float WorkspaceZoom() const override { return zoom; }
+    bool WorkspaceHasLastView() const override { return lastView; }
     bool ReportDrawn() const override { return report; }
     int VisualReportLabels() const override { return labels; }
     void ClearVisualReport() override { ++reportClears; }
@@ -32,13 +35,32 @@ public:
     int sp = 0, sj = 0, sa = 0, labels = 0;
     int reportClears = 0, redraws = 0, displayResets = 0;
     float zoom = 1.0f;
-    bool report = false;
+    bool report = false, lastView = false;
+};
+
+// The workspace's side of its edit tools, set on the main window's bar as the program's does.
+class BarEditShell : public WorkspaceEditShell {
+public:
+    explicit BarEditShell(platform::ui::CommandBar& bar) : bar_(bar) {}
+    bool ConfirmClearResults() override { return true; }
+    void ClearResultsAfterChange() override {}
+    void MarkModelChanged(bool, bool, bool& cancelled) override { cancelled = false; }
+    bool IsToolChecked(int32_t toolId) override { return bar_.hasTool(toolId) && bar_.tool(toolId).checked; }
+    void SetToolEnabled(int32_t toolId, bool enabled) override {
+        if (bar_.hasTool(toolId)) bar_.setToolEnabled(toolId, enabled);
+    }
+    bool IsWorkspaceActive() override { return true; }
+    bool IsWorkspaceMinimised() override { return false; }
+    bool SaveModel() override { return true; }
+
+private:
+    platform::ui::CommandBar& bar_;
 };
 
 // Every tool the tables speak of, one band per menu.
 void addToolsOfTheTables(platform::ui::CommandBar& bar) {
     const int32_t ids[] = {200,  301,  400,  410,  412,  700,  1001, 1006, 1007, 1010, 1012, 1013, 1016, 1017, 1027,
-                           1102, 1103, 1105, 1107, 1109, 1130, 1151, 1152, 1171, 1177, 1207, 1219, 1220, 1230, 1250, 1251,
+                           1102, 1103, 1104, 1105, 1107, 1109, 1218, 1130, 1151, 1152, 1171, 1177, 1207, 1219, 1220, 1230, 1250, 1251,
                            1307, 1308, 1340, 1341, 1406, 1501, 1602, 1605, 1608, 1612, 1640, 1660, 1801, 1802, 1803,
                            1804, 1805, 1215, 1004, 1005, 1025, 1000, 1950, 1110, 1202, 1203, 1204, 1610, 1630,
                            1631, 1632, 1633, 1670, 1671, 1672, 1673, 1709};
@@ -190,6 +212,40 @@ TEST_F(ToolStates, CommandsOnTheSelectionAreGreyedWithoutOneAndPagesAreNeitherTi
     windows.sp = 1;
     PRIMARY::UpdateMenusForWindow(3);
     EXPECT_FALSE(shown(1610) && enabled(1610));
+}
+
+TEST_F(ToolStates, PasteIsGreyedUnlessTheClipboardHoldsWhatTheWorkspaceCopied) {
+    BarEditShell edits(main->ABR_Main);
+    Link<WorkspaceEditShell>::Scoped editsLink{&edits};
+    struct Case {
+        const char* what;
+        const char* clipboard;  // null: the clipboard is empty
+        bool expected;
+    };
+    const Case cases[] = {
+        {"an empty clipboard", nullptr, false},
+        {"another program's text", "Some other text", false},
+        {"a copy of the workspace's selection", "NumberOfJunctions= 1\r\n", true},
+        {"the same in other letters", "numberofjunctions= 0\r\n", true},
+    };
+    for (const Case& c : cases) {
+        platform::system::clipboard().Clear();
+        if (c.clipboard) platform::system::clipboard().SetText(c.clipboard);
+        main->ABR_Main.setToolEnabled(1104, !c.expected);
+        PRIMARY::UpdateMenusForWindow(1);
+        EXPECT_EQ(enabled(1104), c.expected) << c.what;
+    }
+    platform::system::clipboard().Clear();
+}
+
+TEST_F(ToolStates, LastViewIsGreyedUntilTheWorkspaceKeepsAnEarlierView) {
+    PRIMARY::UpdateMenusForWindow(1);
+    EXPECT_FALSE(enabled(1218)) << "no earlier view";
+    windows.lastView = true;
+    PRIMARY::UpdateMenusForWindow(1);
+    EXPECT_TRUE(enabled(1218)) << "after a zoom or a scroll";
+    PRIMARY::UpdateMenusForWindow(3);
+    EXPECT_FALSE(shown(1218) && enabled(1218)) << "only the Workspace has views to go back to";
 }
 
 TEST_F(ToolStates, GlobalJunctionEditIsShownForTheTypesInTheModelAndThreeWayValvesNever) {

@@ -24,6 +24,7 @@
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/HourglassPointer.h"
+#include "platform/ui/LayoutLists.h"
 #include "ui/common/Junction.h"
 #include "ui/common/ModelChange.h"
 #include "ui/shell/MDIForm.h"
@@ -155,6 +156,7 @@ WorkspacePreferenceForm::WorkspacePreferenceForm() : Form("WorkspacePreferenceFo
     BTN_Help.setCaption("&Help");
 
     setupColourAndSymbolEvents();
+    LayOutWindow();
 
     setKeyPreview(true);
     on(Event::KeyDown, [this](EventArgs& args) {
@@ -327,6 +329,7 @@ void WorkspacePreferenceForm::LoadControls(bool withDatabaseBox) {
     if (kind == 0) {
         setChecked(CHK_DB, false);
         CHK_DB.setEnabled(false);
+        CHK_DB.setCaption("Database: None");
     } else if (kind == 1 || kind == 2) {
         CHK_DB.setEnabled(true);
         setChecked(CHK_DB, kind == 1);
@@ -639,3 +642,75 @@ bool ShowWorkspacePreferences() {
 }
 
 }  // namespace SHELL
+
+void WorkspacePreferenceForm::LayOutWindow() {
+    LBL_PipeThickness.setCaption("Pipe Line Thickness (pi&xels):");
+    LBL_Minimum.setCaption("Minimum");
+    LBL_Maximum.setCaption("Maximum");
+    LBL_Diameter.setCaption("D&iameter");
+    LBL_Thickness.setCaption("Thickn&ess");
+    FRM_ClosedOptions.setCaption("Closed Pipe/Junction Options");
+    LBL_ClosedStyle.setCaption("Closed Pipe &Line Style:");
+    FRM_IconSource.setCaption("Icon Source");
+    FRM_AutoIncrement.setCaption("Auto Increment Labels");
+    LBL_PipeAutoInc.setCaption("Increment Pipes &By:");
+    LBL_JctAutoInc.setCaption("Increment &Junctions By:");
+    FRM_SelectionBox.setCaption("Action When Drawing Selection Right To Left");
+    FRM_PipeEndpoints.setCaption("Pipe Endpoint Adjustments");
+    LBL_GridStyle.setCaption("Grid &Line Style:");
+    FRM_Symbols.setCaption("Workspace Symbols");
+    FRM_BackgroundScaling.setCaption("Background Picture Scaling");
+    LBL_BackgroundScaling.setCaption("Scale M&ultiplier:");
+    FRM_SpecialGraphics.setCaption("Special Condition Graphics");
+    FRM_Popup.setCaption("Popup Menu (Right Mouse)");
+    if (CHK_DB.caption().empty()) CHK_DB.setCaption("Database: None");
+    // The label places stand around the junction picture as the label would stand around the junction, clockwise
+    // from above.
+    const char* const places[] = {"Above", "Above Right", "Right", "Below Right", "Below", "Below Left", "Left", "Above Left"};
+    for (int i = 0; i < 8; ++i) OPT_JctLabLoc[i].setCaption(places[i]);
+
+    constexpr int kPlaceWidth = 1500, kRangeCaption = 1200, kRangeBox = 900;
+    constexpr int kPicture = 480, kPicturePad = (kPlaceWidth - kPicture) / 2 - spacing::kGap;
+    auto place = [this](int i) { return item(OPT_JctLabLoc[i], kPlaceWidth, -1); };
+    LayoutNode labelPlaces = frame(FRM_LabelLocation, {row({place(7), place(0), place(1)}),
+                                                       row({place(6), space(kPicturePad, 0), item(IMG_LabelLocation, kPicture, kPicture), space(kPicturePad, 0), place(2)}),
+                                                       row({place(5), place(4), place(3)})});
+    // The icon sample is centred in the room above the sizes by the code that sizes it.
+    std::vector<LayoutNode> sizes{space(3300, 1200)};
+    for (LayoutNode& option : each(OPT_IconSize)) sizes.push_back(std::move(option));
+    LayoutNode pipeLine = frame(FRM_PipeLine, {field(LBL_PipeThickness, CMB_PipeThickness), item(OPT_PipeThickness[0]),
+                                               item(OPT_PipeThickness[1]), item(OPT_PipeThickness[2]),
+                                               row({space(kRangeCaption, 0), item(LBL_Minimum, kRangeBox, -1),
+                                                    item(LBL_Maximum, kRangeBox, -1)}),
+                                               row({item(LBL_Diameter, kRangeCaption, -1), item(TXT_MinDia, kRangeBox, -1),
+                                                    item(TXT_MaxDia, kRangeBox, -1), item(CMB_Units)}),
+                                               row({item(LBL_Thickness, kRangeCaption, -1), item(TXT_MinThick, kRangeBox, -1),
+                                                    item(TXT_MaxThick, kRangeBox, -1)})});
+    LayoutNode pipes = row({column({frame(FRM_IconSize, std::move(sizes)), std::move(pipeLine)}),
+                            column({frame(FRM_ClosedOptions, {field(LBL_ClosedStyle, CMB_ClosedStyle)}),
+                                    frame(FRM_JunctionDrag, each(OPT_JunctionDrag)),
+                                    frame(FRM_IconSource, {item(CMB_IconSource), item(LBL_IconSource, 5400, 480)}),
+                                    frame(FRM_AutoIncrement, {field(LBL_PipeAutoInc, CMB_PipeAutoInc),
+                                                              field(LBL_JctAutoInc, CMB_JctAutoInc)}),
+                                    frame(FRM_SelectionBox, {item(CHK_ReverseSelectionBehavior)}),
+                                    frame(FRM_PipeEndpoints, {item(CHK_PipeAdjust)})})});
+    std::vector<LayoutNode> grid = each(OPT_Grid);
+    grid.push_back(item(CHK_SnapToGrid));
+    grid.push_back(item(CHK_ShowGrid));
+    grid.push_back(field(LBL_GridStyle, CMB_GridStyle));
+    LayoutNode display = row({column({frame(FRM_DefaultDisplay, each(OPT_ShowNameNum)), std::move(labelPlaces),
+                                      frame(FRM_LabelDrag, each(OPT_LabelDrag))}),
+                              column({frame(FRM_Grid, std::move(grid)),
+                                      frame(FRM_PipeArrow, {item(OPT_PipeArrow[0]), row({item(OPT_PipeArrow[1]), item(CMB_PipeArrow)})}),
+                                      frame(FRM_BackgroundScaling, {field(LBL_BackgroundScaling, TXT_BackgroundScaling)}),
+                                      frame(FRM_SpecialGraphics, {item(CHK_ClosedJctOutline)}),
+                                      frame(FRM_Popup, {item(CHK_Popup)})}),
+                              frame(FRM_Symbols, {item(GRD_Symbols, 6000, 2400)})});
+    declareLayout(*this, column({grow(tabs(TAB_ParamPreferences, {column({grow(frame(FRM_TabFolder[0], {std::move(pipes)}))}),
+                                                                  column({grow(frame(FRM_TabFolder[1], {std::move(display)}))}),
+                                                                  column({automatic(FRM_TabFolder[2])}),
+                                                                  column({automatic(FRM_TabFolder[3])})})),
+                                 row({item(BTN_AppDefaults), item(BTN_SetAsDefault), item(BTN_UserDefault[0]),
+                                      item(BTN_UserDefault[1]), item(BTN_SavePreferences)}),
+                                 row({item(CHK_DB, 4800, -1), buttons({&BTN_OK, &BTN_Cancel, &BTN_Help})})}));
+}

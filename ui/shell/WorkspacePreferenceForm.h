@@ -68,6 +68,27 @@ public:
     platform::ui::CheckBox CHK_ClosedJctOutline{this, "CHK_ClosedJctOutline"};
     platform::ui::CheckBox CHK_Popup{this, "CHK_Popup"};
 
+    // The captions and groups that tell what each list and box above holds.
+    platform::ui::Label LBL_PipeThickness{this, "LBL_PipeThickness"};
+    platform::ui::Label LBL_Minimum{this, "LBL_Minimum"};
+    platform::ui::Label LBL_Maximum{this, "LBL_Maximum"};
+    platform::ui::Label LBL_Diameter{this, "LBL_Diameter"};
+    platform::ui::Label LBL_Thickness{this, "LBL_Thickness"};
+    platform::ui::Frame FRM_ClosedOptions{this, "FRM_ClosedOptions"};
+    platform::ui::Label LBL_ClosedStyle{this, "LBL_ClosedStyle"};
+    platform::ui::Frame FRM_IconSource{this, "FRM_IconSource"};
+    platform::ui::Frame FRM_AutoIncrement{this, "FRM_AutoIncrement"};
+    platform::ui::Label LBL_PipeAutoInc{this, "LBL_PipeAutoInc"};
+    platform::ui::Label LBL_JctAutoInc{this, "LBL_JctAutoInc"};
+    platform::ui::Frame FRM_SelectionBox{this, "FRM_SelectionBox"};
+    platform::ui::Frame FRM_PipeEndpoints{this, "FRM_PipeEndpoints"};
+    platform::ui::Label LBL_GridStyle{this, "LBL_GridStyle"};
+    platform::ui::Frame FRM_Symbols{this, "FRM_Symbols"};
+    platform::ui::Frame FRM_BackgroundScaling{this, "FRM_BackgroundScaling"};
+    platform::ui::Label LBL_BackgroundScaling{this, "LBL_BackgroundScaling"};
+    platform::ui::Frame FRM_SpecialGraphics{this, "FRM_SpecialGraphics"};
+    platform::ui::Frame FRM_Popup{this, "FRM_Popup"};
+
     // Colours and fonts; the symbols grid lies on the display options.
     platform::ui::Grid GRD_ColorsDefined{this, "GRD_ColorsDefined"};
     platform::ui::CommandButton BTN_SetColors{this, "BTN_SetColors"};
@@ -105,6 +126,8 @@ public:
     int16_t Cancelled = 0;
 
     void LoadControls(bool withDatabaseBox);
+    // The captions and groups of the first two tabs, and where everything stands.
+    void LayOutWindow();
     // The "Color" cells painted from the slots; hidden: the grid is hidden meanwhile.
     void PaintColourCells(bool hidden);
     void FillSymbolsGrid();

@@ -164,6 +164,8 @@ void WorkspacePreferenceForm::FillSymbolsGrid() {
         grid.setCellCheck(row, kUseColumn, used ? flexChecked : flexUnchecked);
         grid.setTextMatrix(row, kSymbolColumn, used ? symbol.substr(0, 1) : std::string(kSymbolRows[i].letter));
     }
+    // The type names are read whole.
+    grid.autoSize(kTypeColumn, kTypeColumn);
 }
 
 void WorkspacePreferenceForm::collectSymbols() {

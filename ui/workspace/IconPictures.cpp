@@ -1,10 +1,12 @@
 #include "ui/workspace/IconPictures.h"
 
 #include "files/settings/ToolboxPreferences.h"
+#include "ui/workspace/DialogPictures.h"
 #include "ui/workspace/ToolPictures.h"
 
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/Color.h"
+#include "platform/ui/Screen.h"
 
 #include <cstdlib>
 #include <optional>
@@ -80,11 +82,39 @@ std::optional<platform::canvas::DisplayList> thicknessSample(const std::string& 
     return c.snapshot();
 }
 
+// A curve's equation ("equation:dH = a + bQ + cQ^2") as a line of text in the dialog's font, a little larger, placed
+// in its box at one scale so the letters keep their shape.
+std::optional<platform::canvas::DisplayList> equation(const std::string& name) {
+    const std::string text = name.substr(std::string("equation:").size());
+    if (text.empty()) return std::nullopt;
+    platform::ui::Font font;
+    font.name = "Arial";
+    font.size = 10;
+    const double margin = 60;
+    const double width = platform::ui::screen().textWidth(text, font), height = platform::ui::screen().textHeight(text, font);
+    platform::canvas::DisplayList list;
+    list.width = width + 2 * margin;
+    list.height = height + 2 * margin;
+    list.transparentBackground = true;
+    list.keepsProportions = true;
+    platform::canvas::Primitive line;
+    line.kind = platform::canvas::PrimitiveKind::Text;
+    line.text = text;
+    line.font.name = font.name;
+    line.font.size = font.size;
+    line.textColor = platform::canvas::vbBlack;
+    line.points = {{margin, margin}};
+    list.items.push_back(std::move(line));
+    return list;
+}
+
 }  // namespace
 
 std::optional<platform::canvas::DisplayList> Names::drawing(const std::string& name) const {
     if (name.rfind("thickness", 0) == 0) return thicknessSample(name);
+    if (name.rfind("equation:", 0) == 0) return equation(name);
     if (std::optional<platform::canvas::DisplayList> tool = ToolPictures::Drawing(name)) return tool;
+    if (std::optional<platform::canvas::DisplayList> dialog = DialogPictures::Drawing(name)) return dialog;
     if (name.rfind("icon:", 0) != 0 && name.rfind("toolbox:", 0) != 0) return std::nullopt;
     return Drawing(name);
 }

@@ -1,6 +1,7 @@
-// The junction icon pictures: the junction symbols for each icon key (type, variant, rotation) in two sets (the
-// screen's and the black-and-white one for printing), and one toolbox picture per junction type. A picture is named by a text ("icon:17010", "toolbox:17");
-// Drawing turns a name into its drawing, 480 twips square.
+// The program's named pictures: the junction symbols for each icon key (type, variant, rotation) in two sets (the
+// screen's and the black-and-white one for printing), one toolbox picture per junction type, and a curve's equation
+// as a line of text. A picture is named by a text ("icon:17010", "toolbox:17", "equation:dH = a + bQ");
+// Drawing turns an icon's or tool's name into its drawing, 480 twips square.
 #pragma once
 
 #include "ui/common/Junction.h"

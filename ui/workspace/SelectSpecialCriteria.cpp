@@ -9,6 +9,7 @@
 #include "design/optimizer/OptimizationTables.h"
 #include "design/optimizer/PipeSizeRanges.h"
 #include "files/OutputControl.h"
+#include "files/OutputParameters.h"
 #include "foundation/NumberText.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
@@ -70,7 +71,9 @@ void showPropertyList(SelectSpecialForm& form, const std::string& caption, bool 
 }
 
 void fillOutputParams(ComboBox& combo, const OutputOrderList& order, const OutputParamCatalogue& catalogue) {
-    for (int16_t id : order.ids()) {
+    // A model whose Output Control lists no columns shows the program's default ones in the Output window; the
+    // properties offered here are those same columns.
+    for (int16_t id : OUTPUT::ShownTableIds(order, catalogue)) {
         const COutputParam* param = catalogue.param(id);
         if (!param || param->TextOnlyOutput != 0) continue;
         addEntry(combo, param->OutputCtrlName, id);

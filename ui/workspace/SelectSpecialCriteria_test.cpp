@@ -7,6 +7,7 @@
 #include "design/optimizer/CConstraintManager.h"
 #include "design/optimizer/PipeSizeRanges.h"
 #include "files/OutputControl.h"
+#include "files/OutputParamCatalogue.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/valves/CJctValve.h"
 #include "model/valves/ValveTables.h"
@@ -306,6 +307,30 @@ TEST_F(Criteria, OutputRangesUseTheResultsInTheChosenUnit) {
     EXPECT_EQ(results.paramAsked, pressure);
     EXPECT_EQ(results.unitsAsked, "meters");
     param = saved;
+}
+
+TEST_F(Criteria, AModelThatChoseNoOutputColumnsIsOfferedTheDefaultColumnsAsProperties) {
+    OUTPUT::BuildOutputParameterCatalogue();
+    FilesState().OutputControl.OutputExists = -1;
+    FilesState().OutputControl.PipeTableParams.assign(std::vector<int16_t>{});
+    FilesState().OutputControl.JctTableParams.assign(std::vector<int16_t>{});
+    openWindow();
+    for (const bool pipes : {true, false}) {
+        SCOPED_TRACE(pipes ? "pipes" : "junctions");
+        chooseType(pipes ? "Pipe Output Properties" : "Junction Output Properties");
+        const OutputParamCatalogue& catalogue = pipes ? FilesState().PipeOutputParams : FilesState().JctOutputParams;
+        ASSERT_GT(w().CMB_SubSelectionType.listCount(), 0) << "the property list is empty";
+        int16_t lastPosition = 0;
+        for (const ListEntry& e : w().CMB_SubSelectionType.entries()) {
+            const COutputParam* param = catalogue.param(static_cast<int16_t>(e.itemData));
+            ASSERT_NE(param, nullptr) << e.text;
+            EXPECT_EQ(param->OutputCtrlName, e.text);
+            EXPECT_EQ(param->TextOnlyOutput, 0) << e.text << " has no number to compare";
+            EXPECT_GE(param->AppDefault, lastPosition) << e.text << " out of the default column order";
+            EXPECT_GT(param->AppDefault, 0) << e.text << " is not a default column";
+            lastPosition = param->AppDefault;
+        }
+    }
 }
 
 TEST_F(Criteria, OfferedTypesAndEmptyLinkGroups) {

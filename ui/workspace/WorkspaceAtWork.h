@@ -53,8 +53,10 @@ public:
                              float innerWidth, float innerHeight, float x, float y);
     // The window placed inside the main window and its toolbox tools set out, as when it is loaded.
     void LoadWorkspaceForm();
-    // The chosen corner for a popup of width w and height h at screen anchor (ax, ay) on a screen sw by sh.
-    static void PlacePopup(float w, float h, float ax, float ay, float sw, float sh, float& left, float& top);
+    // The chosen corner for a popup of width w and height h at screen anchor (ax, ay) on a screen sw by sh, kept
+    // `clear` off the anchor on the side it stands.
+    static void PlacePopup(float w, float h, float ax, float ay, float sw, float sh, float& left, float& top,
+                           float clear = 0);
 
     // --- the window's small services (WorkspaceAtWork.cpp) ---
     void SetToolChecked(int32_t toolId, bool checked) override;

@@ -313,6 +313,11 @@ void WorkspaceForm::SaveLastWorkspaceView(bool useScrollTag) {
     lastVPages_ = VPages;
 }
 
+bool WorkspaceForm::HasLastView() const {
+    if (lastZoom_ < 0) return false;
+    return lastZoom_ != Zoom() || roundToInt(lastHSC_) != HSC_Workspace.value() || roundToInt(lastVSC_) != VSC_Workspace.value();
+}
+
 void WorkspaceForm::RestoreLastWorkspaceView() {
     const float hsc = lastHSC_, vsc = lastVSC_, zoom = lastZoom_, hPages = lastHPages_, vPages = lastVPages_;
     SaveLastWorkspaceView(false);

@@ -131,6 +131,8 @@ public:
     void SaveLastWorkspaceView(bool useScrollTag);
     void RestoreLastWorkspaceView();
     void ClearLastView() { lastZoom_ = -1; }
+    // A view was kept before the one shown (another zoom or place), which Last View goes back to.
+    bool HasLastView() const;
     const std::string& BackgroundPicturePath() const { return backgroundPath_; }
     void BackgroundPicturePath(const std::string& path);
     void SetLastWorkspaceViewParameters(float lastHSC, float lastVSC, float lastZoom, float lastHPages, float lastVPages);

@@ -74,7 +74,9 @@ public:
     }
     bool active = true;
     int activations = 0;
+    int menuUpdates = 0;
     bool WorkspaceIsActive() override { return active; }
+    void UpdateMenusForWorkspace() override { ++menuUpdates; }
     void WorkspaceActivated() override {
         ++activations;
         active = true;

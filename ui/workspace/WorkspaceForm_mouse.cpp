@@ -51,13 +51,17 @@ void turnWheel(WorkspaceForm& form, const EventArgs& e) {
         const double fromLeft = (e.x - view.ScaleLeft) * before, fromTop = (e.y - view.ScaleTop) * before;
         for (int i = 0; i < std::abs(e.item); ++i) shell->ZoomStep(e.item > 0);
         const float after = form.Zoom();
-        if (!(before > 0.0f) || !(after > 0.0f) || after == before) return;
-        const double wantedLeft = e.x - fromLeft / after, wantedTop = e.y - fromTop / after;
-        form.scrollByPixels(true, static_cast<int>(std::lround((wantedLeft - view.ScaleLeft) * after / screen().twipsPerPixelX())));
-        form.scrollByPixels(false, static_cast<int>(std::lround((wantedTop - view.ScaleTop) * after / screen().twipsPerPixelY())));
-        return;
+        if (before > 0.0f && after > 0.0f && after != before) {
+            const double wantedLeft = e.x - fromLeft / after, wantedTop = e.y - fromTop / after;
+            form.scrollByPixels(true, static_cast<int>(std::lround((wantedLeft - view.ScaleLeft) * after / screen().twipsPerPixelX())));
+            form.scrollByPixels(false, static_cast<int>(std::lround((wantedTop - view.ScaleTop) * after / screen().twipsPerPixelY())));
+        }
+    } else {
+        form.scrollByPixels((e.shift & vbShiftMask) != 0, -e.item * kWheelLines * kWheelLinePixels);
     }
-    form.scrollByPixels((e.shift & vbShiftMask) != 0, -e.item * kWheelLines * kWheelLinePixels);
+    // The wheel is no command of the menus, which update the tools after each: the view it changed decides what
+    // Last View and the zoom entries offer.
+    if (auto* shell = Link<WorkspaceWindowShell>::get(); shell && shell->WorkspaceIsActive()) shell->UpdateMenusForWorkspace();
 }
 
 }  // namespace

@@ -61,6 +61,53 @@ float WorkspaceUnitsX(float twips) { return twips / zoomOfView() + WorkspaceStat
 
 float WorkspaceUnitsY(float twips) { return twips / zoomOfView() + WorkspaceState().WorkspaceView.ScaleTop; }
 
+LabelCorner LabelBesideIcon(float left, float top, float side, float width, float height, float gap, int16_t location) {
+    const float above = top - height - gap, below = top + side + gap, middle = top + side / 2 - height / 2;
+    const float before = left - width - gap, after = left + side + gap, centred = left + side / 2 - width / 2;
+    switch (location) {
+    case 1: return {after, above};
+    case 2: return {after, middle};
+    case 3: return {after, below};
+    case 4: return {centred, below};
+    case 5: return {before, below};
+    case 6: return {before, middle};
+    case 7: return {before, above};
+    default: return {centred, above};
+    }
+}
+
+bool JunctionLabelMoved(const CJctCommon& jct) {
+    // A model file keeps -999999 for a label never placed.
+    constexpr float kNoPlace = -999990.0f;
+    return !jct.WSLabelDefaultLocation && jct.LabelX > kNoPlace && jct.LabelY > kNoPlace;
+}
+
+LabelCorner JunctionLabelPlace(const CJctCommon& jct, float width, float height) {
+    if (JunctionLabelMoved(jct)) return {jct.AbsoluteLabelX(), jct.AbsoluteLabelY()};
+    constexpr float kGap = 3 * 15;
+    return LabelBesideIcon(jct.ImageLeft(), jct.ImageTop(), GetJctIconSize(jct.JctIndex(), kWorkspaceWindow, false), width, height, kGap,
+                           PipesState().WorkspacePrefs.JunctionLabelLocation);
+}
+
+LabelCorner JunctionLabelTwips(const CJctCommon& jct, float width, float height) {
+    if (JunctionLabelMoved(jct))
+        return {static_cast<float>(ControlTwipsX(jct.AbsoluteLabelX())), static_cast<float>(ControlTwipsY(jct.AbsoluteLabelY()))};
+    const float side = GetJctIconSize(jct.JctIndex(), kWorkspaceWindow, true);
+    constexpr float kGapTwips = 3 * 15;
+    return LabelBesideIcon(static_cast<float>(ControlTwipsX(jct.ImageLeft())), static_cast<float>(ControlTwipsY(jct.ImageTop())),
+                           side, width, height, kGapTwips, PipesState().WorkspacePrefs.JunctionLabelLocation);
+}
+
+bool PipeLabelReadable(const CPipe& pipe, float width) {
+    double length = 0;
+    for (int16_t v = 1; v < pipe.NumVerticies(); ++v) {
+        const double dx = pipe.Xwksp(static_cast<int16_t>(v + 1)) - pipe.Xwksp(v);
+        const double dy = pipe.Ywksp(static_cast<int16_t>(v + 1)) - pipe.Ywksp(v);
+        length += std::sqrt(dx * dx + dy * dy);
+    }
+    return length * zoomOfView() >= width;
+}
+
 void UpdateObjectLabelControl(LabelArray& labels, int16_t object, bool showObjectStatus) {
     CPipe* pipe = object < 0 ? PipeAt(static_cast<int16_t>(-object)) : nullptr;
     CJctCommon* jct = object > 0 ? JunctionAt(object) : nullptr;

@@ -9,6 +9,9 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/TextBox.h"
 
+class CJctCommon;
+class CPipe;
+
 namespace WORKMOD {
 
 using LabelArray = platform::ui::ControlArray<platform::ui::Label>;
@@ -22,6 +25,25 @@ int ControlTwipsX(float x);
 int ControlTwipsY(float y);
 float WorkspaceUnitsX(float twips);
 float WorkspaceUnitsY(float twips);
+// The corner of a label of `width` by `height` set beside an icon whose box is (left, top, side), at the place the
+// workspace preferences name (0 above, then clockwise to 7 above left), clear of the icon by `gap`; all in one unit.
+struct LabelCorner {
+    float x = 0, y = 0;
+};
+LabelCorner LabelBesideIcon(float left, float top, float side, float width, float height, float gap, int16_t location);
+// Where a junction's label of `width` by `height` twips stands on the surface, in twips, in the view as it is: beside
+// its icon at the preferred place until the user moves it, then where it was put. The default place is worked out
+// here, for the zoom in use, and never kept in the model: kept, it changed the bytes of a model opened and saved,
+// and a place worked out at one zoom stood over the icon at another.
+LabelCorner JunctionLabelTwips(const CJctCommon& jct, float width, float height);
+// The same in workspace units, for a picture drawn at one scale (a print): beside the icon as at 100 %.
+LabelCorner JunctionLabelPlace(const CJctCommon& jct, float width, float height);
+// Whether a junction's label has a place of the user's own (moved from its default place).
+bool JunctionLabelMoved(const CJctCommon& jct);
+// Whether a pipe's label of `width` twips is shown in the view as it is: the label keeps its size on the screen, so
+// zoomed out until the pipe as drawn is shorter than its label, the label would stand over the neighbouring lines
+// and icons, struck through by them; it is left off until the view comes closer.
+bool PipeLabelReadable(const CPipe& pipe, float width);
 // Half the side of a vertex handle, in twips.
 inline constexpr int kHandleHalfTwips = 30;
 

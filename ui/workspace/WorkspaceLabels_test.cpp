@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <sstream>
 
 #include "foundation/AppGlobals.h"
+#include "workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceState.h"
+#include "model/junctions/CJctCommon.h"
 #include "ui/workspace/WorkspaceWindowState.h"
 #include "workspace/WorkspaceEditTestSupport.h"
 #include "ui/workspace/WorkspaceAtWork.h"
@@ -148,6 +152,63 @@ TEST_F(LabelsAndHandles, HidingTheHandlesIsTracedStepByStepAtDebugLevelFour) {
     EXPECT_EQ(texts[4 + 66], "In HidePipeHandles (False)");
     EXPECT_EQ(texts[4 + 66 + 3], "n =0");
     EXPECT_EQ(texts.back(), "Leaving HidePipeHandles");
+}
+
+// A label of 200 by 100 beside an icon of side 480 at (1000, 2000), 45 clear of it, at each preferred place.
+TEST(LabelBesideIcon, EachPreferredPlaceStandsClearOfTheIconOnItsSide) {
+    const struct {
+        int16_t location;
+        float x, y;
+    } cases[] = {{0, 1140, 1855}, {1, 1525, 1855}, {2, 1525, 2190}, {3, 1525, 2525},
+                 {4, 1140, 2525}, {5, 755, 2525},  {6, 755, 2190},  {7, 755, 1855}};
+    for (const auto& c : cases) {
+        const WORKMOD::LabelCorner at = WORKMOD::LabelBesideIcon(1000, 2000, 480, 200, 100, 45, c.location);
+        EXPECT_FLOAT_EQ(at.x, c.x) << c.location;
+        EXPECT_FLOAT_EQ(at.y, c.y) << c.location;
+    }
+}
+
+// The default place follows the zoom in use (it is worked out where the label is drawn, never kept in the model); a
+// label the user moved keeps its place.
+TEST_F(LabelsAndHandles, AJunctionLabelsDefaultPlaceFollowsTheZoomAndAMovedOneStays) {
+    buildChain({1, 2}, {7});
+    CJctCommon& j = jct(1);
+    auto& view = WORKMOD::WorkspaceState().WorkspaceView;
+    const float zoomBefore = view.Zoom, leftBefore = view.ScaleLeft, topBefore = view.ScaleTop;
+    view.ScaleLeft = view.ScaleTop = 0;
+    const float storedX = j.LabelX, storedY = j.LabelY;
+    for (const float zoom : {1.0f, 0.5f}) {
+        view.Zoom = zoom;
+        const float side = WORKMOD::GetJctIconSize(1, WORKMOD::kWorkspaceWindow, true);
+        const WORKMOD::LabelCorner at = WORKMOD::JunctionLabelTwips(j, 300, 200);
+        // Centred above the icon as drawn at this zoom, 3 pixels clear of it.
+        EXPECT_FLOAT_EQ(at.x, static_cast<float>(std::lround(j.ImageLeft() * zoom)) + side / 2 - 150) << zoom;
+        EXPECT_FLOAT_EQ(at.y, static_cast<float>(std::lround(j.ImageTop() * zoom)) - 200 - 45) << zoom;
+    }
+    EXPECT_EQ(j.LabelX, storedX) << "the model keeps what it held";
+    EXPECT_EQ(j.LabelY, storedY);
+    j.WSLabelDefaultLocation = false;
+    j.LabelX = 40, j.LabelY = 60;
+    const WORKMOD::LabelCorner moved = WORKMOD::JunctionLabelTwips(j, 300, 200);
+    EXPECT_FLOAT_EQ(moved.x, static_cast<float>(std::lround((j.ImageLeft() + 40) * 0.5f)));
+    EXPECT_FLOAT_EQ(moved.y, static_cast<float>(std::lround((j.ImageTop() + 60) * 0.5f)));
+    view.Zoom = zoomBefore, view.ScaleLeft = leftBefore, view.ScaleTop = topBefore;
+}
+
+// A pipe's label is left off once the pipe as drawn is shorter than the label is wide.
+TEST_F(LabelsAndHandles, APipesLabelIsLeftOffWhenThePipeAsDrawnIsShorterThanIt) {
+    const int16_t p = addPipe(1, {{1000, 2000}, {1600, 2000}, {1600, 2800}});  // 1400 long
+    auto& view = WORKMOD::WorkspaceState().WorkspaceView;
+    const float zoomBefore = view.Zoom;
+    const struct {
+        float zoom, width;
+        bool readable;
+    } cases[] = {{1.0f, 1400, true}, {1.0f, 1401, false}, {0.5f, 700, true}, {0.25f, 400, false}};
+    for (const auto& c : cases) {
+        view.Zoom = c.zoom;
+        EXPECT_EQ(WORKMOD::PipeLabelReadable(pipe(p), c.width), c.readable) << c.zoom << " " << c.width;
+    }
+    view.Zoom = zoomBefore;
 }
 
 }  // namespace labels_test

@@ -228,23 +228,26 @@ void WorkspaceAtWork::SizeWorkspace() {
     f.Surface.ScaleTop(view.ScaleTop);
 }
 
-void WorkspaceAtWork::PlacePopup(float w, float h, float ax, float ay, float sw, float sh, float& left, float& top) {
-    if (ay - h > 0 && ax - w / 2 > 0 && ax + w / 2 < sw) {
-        top = ay - h, left = ax - w / 2;
-    } else if (ay + h < sh && ax - w / 2 > 0 && ax + w / 2 < sw) {
-        top = ay, left = ax - w / 2;
-    } else if (ax + w < sw && ay - h / 2 > 0 && ay + h / 2 < sh) {
-        top = ay - h / 2, left = ax;
-    } else if (ax - w > 0 && ay - h / 2 > 0 && ay + h / 2 < sh) {
-        top = ay - h / 2, left = ax - w;
-    } else if (ay - h > 0 && ax - w / 2 < 0) {
-        top = ay - h, left = 0;
-    } else if (ay - h > 0 && ax + w / 2 > sw) {
-        top = ay - h, left = sw - w;
-    } else if (ay + h < sh && ax - w / 2 < 0) {
-        top = ay, left = 0;
-    } else if (ay + h < sh && ax + w / 2 > sw) {
-        top = ay, left = sw - w;
+void WorkspaceAtWork::PlacePopup(float w, float h, float ax, float ay, float sw, float sh, float& left, float& top,
+                                  float clear) {
+    // Above, below, right and left stand `clear` off the anchor, so that an icon's pop-up leaves the icon in view.
+    const float up = ay - clear - h, down = ay + clear, right = ax + clear, leftOf = ax - clear - w;
+    if (up > 0 && ax - w / 2 > 0 && ax + w / 2 < sw) {
+        top = up, left = ax - w / 2;
+    } else if (down + h < sh && ax - w / 2 > 0 && ax + w / 2 < sw) {
+        top = down, left = ax - w / 2;
+    } else if (right + w < sw && ay - h / 2 > 0 && ay + h / 2 < sh) {
+        top = ay - h / 2, left = right;
+    } else if (leftOf > 0 && ay - h / 2 > 0 && ay + h / 2 < sh) {
+        top = ay - h / 2, left = leftOf;
+    } else if (up > 0 && ax - w / 2 < 0) {
+        top = up, left = 0;
+    } else if (up > 0 && ax + w / 2 > sw) {
+        top = up, left = sw - w;
+    } else if (down + h < sh && ax - w / 2 < 0) {
+        top = down, left = 0;
+    } else if (down + h < sh && ax + w / 2 > sw) {
+        top = down, left = sw - w;
     } else {
         top = 0, left = 0;
     }
@@ -262,10 +265,15 @@ void WorkspaceAtWork::PositionPopupDisplay(int16_t jctIndex, float x, float y) {
     // The point on the drawing surface, in twips from its corner.
     float ax = x - view.ScaleLeft * zoom;
     float ay = y - view.ScaleTop * zoom;
+    // A junction's pop-up stands beside its icon, off the icon's middle by half the icon and a few pixels, wherever on
+    // the icon the button was pressed.
+    float clear = 0;
     if (jctIndex >= 0) {
         if (const CJctCommon* jct = JunctionAt(jctIndex)) {
-            ax += jct->ImageLeft() * zoom;
-            ay += jct->ImageTop() * zoom;
+            const float side = WORKMOD::GetJctIconSize(jctIndex, WORKMOD::kWorkspaceWindow, true);
+            ax = (jct->ImageLeft() - view.ScaleLeft) * zoom + side / 2;
+            ay = (jct->ImageTop() - view.ScaleTop) * zoom + side / 2;
+            clear = side / 2 + 3 * static_cast<float>(pixelY());
         }
     }
     // Whole pixels, then to the screen: where a window shows the surface, its own place there; otherwise from the
@@ -284,7 +292,7 @@ void WorkspaceAtWork::PositionPopupDisplay(int16_t jctIndex, float x, float y) {
     PopupDisplayForm& popup = f.Popup();
     float left = 0, top = 0;
     PlacePopup(static_cast<float>(popup.width()), static_cast<float>(popup.height()), ax, ay,
-               static_cast<float>(screen().width()), static_cast<float>(screen().height()), left, top);
+               static_cast<float>(screen().width()), static_cast<float>(screen().height()), left, top, clear);
     popup.Move(roundEven(left), roundEven(top));
 }
 

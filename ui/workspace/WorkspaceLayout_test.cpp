@@ -146,6 +146,26 @@ TEST(PopupPlacement, TheFirstFittingPlaceWinsAndThePopupStaysOnTheScreen) {
     }
 }
 
+// An icon's pop-up stands off the icon's middle by the clearance given, on whichever side it goes, so the icon stays
+// in view beside it.
+TEST(PopupPlacement, AnIconsPopUpStandsClearOfTheIconOnEachSide) {
+    struct Case {
+        float ax, ay, left, top;
+    };
+    const Case cases[] = {
+        {5000, 4000, 4000, 2700},  // above
+        {5000, 500, 4000, 800},    // below
+        {500, 4000, 800, 3500},    // right
+        {9500, 4000, 7200, 3500},  // left
+    };
+    for (const Case& c : cases) {
+        float left = -1, top = -1;
+        WorkspaceAtWork::PlacePopup(2000, 1000, c.ax, c.ay, 10000, 8000, left, top, 300);
+        EXPECT_FLOAT_EQ(left, c.left) << c.ax << "," << c.ay;
+        EXPECT_FLOAT_EQ(top, c.top) << c.ax << "," << c.ay;
+    }
+}
+
 }  // namespace
 
 namespace {

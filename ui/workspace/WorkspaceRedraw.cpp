@@ -161,8 +161,14 @@ public:
         if (pipe.IsTextShownOnWksp(2)) lines_.push_back(trimmed(pipe.Name()));
         if (pipe.IsTextShownOnWksp(4) || pipe.IsTextShownOnWksp(8))
             lines_.push_back(pipe.GetSizeSchedText(-1, pipe.IsTextShownOnWksp(4), pipe.IsTextShownOnWksp(8)));
-        place(pipe.WSLabelIndex, pipe.AbsoluteLabelX(), pipe.AbsoluteLabelY());
-        if (hideWhileChanging_) setShown(pipe.WSLabelIndex, true);
+        bool readable = true;
+        if (platform::ui::Label* label = write(pipe.WSLabelIndex)) {
+            label->Move(WORKMOD::ControlTwipsX(pipe.AbsoluteLabelX()), WORKMOD::ControlTwipsY(pipe.AbsoluteLabelY()));
+            readable = WORKMOD::PipeLabelReadable(pipe, static_cast<float>(label->width()));
+        }
+        if (hideWhileChanging_ || !readable) setShown(pipe.WSLabelIndex, readable);
+        else if (pipe.WSLabelIndex > 0 && labels_.exists(pipe.WSLabelIndex) && !labels_[pipe.WSLabelIndex].visible())
+            setShown(pipe.WSLabelIndex, true);
     }
 
     void jct(int16_t j) {
@@ -175,7 +181,11 @@ public:
             lines_.push_back(jct.FirstNameLine);
             if (!jct.SecondNameLine.empty()) lines_.push_back(jct.SecondNameLine);
         }
-        place(jct.WSLabelIndex, jct.AbsoluteLabelX(), jct.AbsoluteLabelY());
+        if (platform::ui::Label* label = write(jct.WSLabelIndex)) {
+            const WORKMOD::LabelCorner at = WORKMOD::JunctionLabelTwips(
+                jct, static_cast<float>(label->width()), static_cast<float>(label->height()));
+            label->Move(static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)));
+        }
         if (hideWhileChanging_) setShown(jct.WSLabelIndex, true);
     }
 
@@ -206,20 +216,23 @@ private:
         }
     }
 
-    void place(int16_t index, float x, float y) {
-        if (index < 1 || !labels_.exists(index)) return;
+    // The label takes the lines as its caption and the size they take on the surface; the caller places it.
+    platform::ui::Label* write(int16_t index) {
+        if (index < 1 || !labels_.exists(index)) return nullptr;
         caption_.clear();
-        double widest = 0;
+        double widest = 0, height = 0;
         for (const std::string& line : lines_) {
             if (!caption_.empty()) caption_ += "\r\n";
             caption_ += line;
             widest = std::max(widest, surface_.TextWidth(line));
+            height += surface_.TextHeight(line.empty() ? std::string("A") : line);
         }
         platform::ui::Label& label = labels_[index];
         label.setCaption(caption_);
         label.setWidth(static_cast<int>(std::lround(1.05 * surface_.toTwipsWidth(widest))));
-        label.Move(WORKMOD::ControlTwipsX(x), WORKMOD::ControlTwipsY(y));
+        if (height > 0) label.setHeight(static_cast<int>(std::lround(surface_.toTwipsHeight(height))));
         label.ZOrder(0);
+        return &label;
     }
 
     platform::ui::ControlArray<platform::ui::Label>& labels_;
@@ -370,13 +383,20 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
             allLabels->jct(j);
         }
         const CJctCommon& jct = *JunctionAt(j);
-        jctMarks.push_back({j, jct.ShowOnWorkspace, jct.ImageIndex, jct.Selected,
-                            closedState(jct.ModelStatus) || jct.ModelStatus == 5,
-                            !jctSymbol.empty() && jct.SpecialCondition() >= 1,
-                            goalSeek && !variableSymbol.empty() && jct.IsVQKVariable,
-                            goalSeek && !goalSymbol.empty() && jct.IsVQKGoal, jct.ImageLeft(), jct.ImageTop(),
-                            WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, false), jct.AbsoluteLabelX(),
-                            jct.AbsoluteLabelY()});
+        JctMarks& marks = jctMarks.emplace_back(JctMarks{
+            j, jct.ShowOnWorkspace, jct.ImageIndex, jct.Selected, closedState(jct.ModelStatus) || jct.ModelStatus == 5,
+            !jctSymbol.empty() && jct.SpecialCondition() >= 1, goalSeek && !variableSymbol.empty() && jct.IsVQKVariable,
+            goalSeek && !goalSymbol.empty() && jct.IsVQKGoal, jct.ImageLeft(), jct.ImageTop(),
+            WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, false), 0, 0});
+        // The marks stand at the label's corner, which is worked out for the view, as the label itself is.
+        if (marks.closedMark || marks.variableMark || marks.goalMark) {
+            const bool labelled = jct.WSLabelIndex > 0 && f.LBL_Objects.exists(jct.WSLabelIndex);
+            const WORKMOD::LabelCorner at = WORKMOD::JunctionLabelTwips(
+                jct, labelled ? static_cast<float>(f.LBL_Objects[jct.WSLabelIndex].width()) : 0.0f,
+                labelled ? static_cast<float>(f.LBL_Objects[jct.WSLabelIndex].height()) : 0.0f);
+            marks.labelX = WORKMOD::WorkspaceUnitsX(at.x);
+            marks.labelY = WORKMOD::WorkspaceUnitsY(at.y);
+        }
     }
     if (full) {
         for (int16_t i = 1; i <= WorkspaceWindowState().NumObjectLabels; ++i)

@@ -330,8 +330,13 @@ TEST_F(Redraw, IconsLabelsAndHandlesStandWhereTheViewsCornerAndZoomPutThem) {
             ASSERT_GT(jct(j).ImageIndex, 0);
             ASSERT_GT(jct(j).WSLabelIndex, 0);
             expectPlace(form->IMG_Junction[jct(j).ImageIndex], 6000, 600, 0, std::string("icon, ") + step);
-            expectPlace(form->LBL_Objects[jct(j).WSLabelIndex], jct(j).AbsoluteLabelX(), jct(j).AbsoluteLabelY(), 0,
-                        std::string("label, ") + step);
+            // The label at its default place, worked out for this view: above the icon, clear of it.
+            const platform::ui::Label& label = form->LBL_Objects[jct(j).WSLabelIndex];
+            const WORKMOD::LabelCorner beside = WORKMOD::JunctionLabelTwips(
+                jct(j), static_cast<float>(label.width()), static_cast<float>(label.height()));
+            EXPECT_NEAR(label.left(), beside.x, 1.0f) << "label, " << step << ", " << at;
+            EXPECT_NEAR(label.top(), beside.y, 1.0f) << "label, " << step << ", " << at;
+            EXPECT_LE(label.top() + label.height(), form->IMG_Junction[jct(j).ImageIndex].top()) << "label, " << step << ", " << at;
             expectPlace(form->IMG_Handle[2], 3000, 2400, WORKMOD::kHandleHalfTwips, std::string("handle, ") + step);
         }
     }

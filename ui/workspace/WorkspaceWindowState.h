@@ -7,6 +7,7 @@
 
 #include "ui/workspace/CIconManager.h"
 
+// program-wide: the workspace window's icons and labels.
 struct WorkspaceWindowModuleState {
     CIconManager IconManager;
     // Label elements 1..NumObjectLabels are loaded.

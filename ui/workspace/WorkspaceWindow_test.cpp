@@ -80,6 +80,22 @@ TEST_F(Window, AResizeTakesTheMenusBackOnlyWhenInactiveWithAnnotationsLoaded) {
     EXPECT_NE(text.find("Leaving WorkspaceForm: Resize"), std::string::npos);
 }
 
+TEST_F(Window, LastViewIsOfferedOnlyWhileTheKeptViewDiffersFromTheOneShown) {
+    for (ScrollBar* bar : {&form->HSC_Workspace, &form->VSC_Workspace}) bar->setMax(1000);
+    form->HSC_Workspace.setValue(100);
+    form->VSC_Workspace.setValue(200);
+    form->ClearLastView();
+    EXPECT_FALSE(form->HasLastView()) << "none kept";
+    form->SetLastWorkspaceViewParameters(100, 200, form->Zoom(), 1, 1);
+    EXPECT_FALSE(form->HasLastView()) << "the kept view is the one shown";
+    form->SetLastWorkspaceViewParameters(100, 200, form->Zoom() * 2, 1, 1);
+    EXPECT_TRUE(form->HasLastView()) << "another zoom";
+    form->SetLastWorkspaceViewParameters(300, 200, form->Zoom(), 1, 1);
+    EXPECT_TRUE(form->HasLastView()) << "another place";
+    form->RestoreLastWorkspaceView();
+    EXPECT_TRUE(form->HasLastView()) << "Last View goes back again to where it left";
+}
+
 TEST_F(Window, TheLastViewRestoredTwiceReturnsToTheStart) {
     for (ScrollBar* bar : {&form->HSC_Workspace, &form->VSC_Workspace}) bar->setMax(1000);
     form->HSC_Workspace.setValue(100);
@@ -400,7 +416,10 @@ TEST_F(Scrolling, AWheelNotchScrollsThreeLinesOfWholePixelsAtEveryZoomAcrossWith
             bar->setValue(c.from);
         }
         const float top = view.ScaleTop, left = view.ScaleLeft;
+        const int menuUpdates = shell.menuUpdates;
         EXPECT_TRUE(NativeInput::wheeled(form->PIC_Workspace, c.notches, c.shift, 100, 100)) << c.what;
+        // The view changed outside any command: the tools that depend on it (Last View, the zoom entries) follow.
+        EXPECT_EQ(shell.menuUpdates, menuUpdates + 1) << c.what;
         // Pixels on screen: workspace units times the zoom, 15 twips a pixel.
         EXPECT_NEAR((view.ScaleLeft - left) * c.zoom / 15.0, c.acrossPixels, 1e-3) << c.what;
         if (c.atTop < 0) {

@@ -29,9 +29,16 @@ void addEntry(platform::ui::ListControl& control, const std::string& text, int32
     control.setItemData(control.newIndex(), itemData);
 }
 
+// A unit is chosen, never typed: a digit typed into an editable unit list joined the unit's name ("feet70") and
+// the value's unit was then unknown. The list keeps its style, so the forms' own handling of its text stays.
+void offerOnlyTheEntries(platform::ui::ListControl& control) {
+    if (auto* combo = dynamic_cast<platform::ui::ComboBox*>(&control)) combo->setOnlyChosen(true);
+}
+
 }  // namespace
 
 void FillUnitsList(platform::ui::ListControl& control, int family) {
+    offerOnlyTheEntries(control);
     control.Clear();
     const CUnitFamily* unitFamily = familyAt(family);
     if (!unitFamily) return;
@@ -96,6 +103,7 @@ void FillEfficiencyUnitsList(platform::ui::ListControl& control, int mode) {
         FillUnitsList(control, PercentFractionalUnits);
         return;
     }
+    offerOnlyTheEntries(control);
     control.Clear();
     addEntry(control, "Percent", GetUnitIndexInFamily(PercentFractionalUnits, "Percent"));
     control.setListIndex(control.newIndex());
@@ -154,6 +162,7 @@ std::string BuildUnitListString(int family) {
 std::string BuildActiveUnitListString(int family) { return BuildUnitListString(family); }
 
 bool ValidateUnitCombo(platform::ui::ComboBox& combo, int family, const std::string& unit, bool select) {
+    offerOnlyTheEntries(combo);
     if (CommonControls::ListOrComboContainsText(combo, unit)) {
         CommonControls::SelectComboItemByText(combo, unit, false, false, false);
         return true;

@@ -45,6 +45,35 @@ TEST_F(UnitLists, LengthListSelectsThePreferredUnit) {
     EXPECT_EQ(combo.text(), "meters");
 }
 
+TEST_F(UnitLists, AUnitListOffersOnlyItsUnitsWhicheverWayItIsFilled) {
+    preferences.UnitSystem = 1;
+    preferences.PreferredUnits[0] = "feet";
+    struct Case {
+        const char* how;
+        void (*fill)(ComboBox&);
+    };
+    const Case cases[] = {
+        {"a family's list", [](ComboBox& c) { Units::FillLengthUnitsList(c); }},
+        {"the efficiency's one unit", [](ComboBox& c) { Units::FillEfficiencyUnitsList(c, -1); }},
+        {"a unit offered for a value", [](ComboBox& c) { Units::ValidateUnitCombo(c, 0, "feet", true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        ComboBox units{nullptr, "CMB_Units"};
+        c.fill(units);
+        EXPECT_TRUE(units.onlyChosen());
+        const std::string before = units.text();
+        ASSERT_FALSE(before.empty());
+        // A digit typed into the list (the value's next key after a Tab too many) leaves the unit as it was.
+        for (char typed : std::string("70")) units.characterAction(typed);
+        EXPECT_EQ(units.text(), before);
+    }
+    ComboBox length{nullptr, "CMB_Length"};
+    Units::FillLengthUnitsList(length);
+    length.characterAction('m');
+    EXPECT_EQ(length.text(), "meters") << "a letter picks the next unit that begins with it";
+}
+
 TEST_F(UnitLists, HiddenPreferredAndDefaultUnitsFallBackToTheFirstEntry) {
     preferences.UnitSystem = 2;
     preferences.PreferredUnits[0] = "meters";

@@ -1,18 +1,14 @@
 #!/usr/bin/env python3
 """A new user's session with the built program, from outside: started as a process with a home folder of its own,
 driven only by the mouse and keys through the display server, and checked only through what a person sees (window
-titles, the screen) and the files it writes. The fluid is chosen, two tanks and a branch are dropped from the
-toolbox and joined by three pipes, their data typed in their dialogs, the model run and named in the save dialog
-the run asks for, each primary window reached through the Window menu, the output printed to a PDF file, the model
-saved, the program closed and started again on the saved file.
+titles, the screen) and the files it writes. Two tanks and a branch are dropped from the toolbox as soon as the
+window stands and joined by three pipes, the fluid is chosen, their data typed in their dialogs, the model run and
+named in the save dialog the run asks for, each primary window reached through the Window menu, the output printed
+to a PDF file, the model saved, the program closed and started again on the saved file. The tank dialogs are filled
+from the keyboard alone: Alt and a caption's underlined letter to reach a field and press OK, Tab into the unit
+lists, and keys typed there (a digit a unit list ignores, a letter that picks the unit).
 
-    session.py STRAVO LAYOUT SHOTS [--with STEP ...]
-
-Steps that a fault stops today are kept, and taken only when named with --with:
-  unit-lists   typing into a unit list reached by Tab
-  window-menu  the menus with a results page in front: the Window menu bringing each primary window to the
-               front, and the Output printed to a PDF file through File > Print Preview/Special...
-  access-keys  Alt and a caption's underlined letter moving to a field or pressing a button
+    session.py STRAVO LAYOUT SHOTS
 """
 
 import argparse
@@ -27,7 +23,6 @@ from menus import align, caption_width, ink_runs  # noqa: E402
 from person import (MainWindow, Program, Screen, boxes_of_colour, click, double_click, drag,  # noqa: E402
                     keys, pdf_ink, pdf_text, run, settle, type_text, white_boxes)
 
-STEPS_TO_COME = ("unit-lists", "window-menu", "access-keys")
 REQUIRED = (0, 255, 255)  # the colour a dialog gives a box that must be filled
 LIST_MARK = (53, 132, 228)  # the theme's mark of a list's chosen line
 FORM_POINTS = 8  # the size of the text in the program's forms
@@ -148,7 +143,19 @@ class Session:
         settle(0.5)
         self.program.shot("fluid-chosen")
         self.ok(window)
-        self.program.wait_active(r"Corvane Stravo$", doing="after System Properties")
+        # With junctions on the workspace the dialog asks whether they all take the new fluid: No, each tank's
+        # dialog chooses its own.
+        until = time.monotonic() + 20
+        while time.monotonic() < until:
+            self.program.assert_alive("after System Properties")
+            front = self.program.active()
+            if front and front.title == "Corvane Stravo":
+                self.program.shot("fluid-question")
+                keys("alt+n")
+            elif front and front.title.endswith(" - Corvane Stravo"):
+                break
+            settle(0.2)
+        self.program.wait_active(r" - Corvane Stravo$", doing="after System Properties")
 
     def draw_the_network(self):
         tools = self.toolbox()
@@ -180,19 +187,14 @@ class Session:
         if not self.check(len(boxes) >= 3, f"the tank dialog's boxes to fill (found {boxes})"):
             keys("Escape")
             return
-        if "access-keys" in self.args.steps:
-            keys("alt+r")
-        else:
-            click(boxes[0][0] + boxes[0][2] // 2, boxes[0][1] + boxes[0][3] // 2)
+        keys("alt+r")  # Pressu&re:
         self.type_over(pressure)
-        keys("Tab")  # the pressure's unit list
-        if "unit-lists" in self.args.steps:
-            type_text("p")  # psia stays: the first unit starting so
-        keys("Tab")
+        keys("Tab")  # the pressure's unit list: a digit there is no part of a unit
+        type_text("7")
+        keys("alt+u")  # Temperat&ure:
         self.type_over(temperature)
         keys("Tab")  # the temperature's unit list
-        if "unit-lists" in self.args.steps:
-            type_text("d")  # deg. F stays
+        type_text("7")
         # The fluid from the tank's list of the model's fluids: its arrow, then its first entry.
         fluid = boxes[2]
         click(fluid[0] + fluid[2] + 15, fluid[1] + fluid[3] // 2)
@@ -200,10 +202,7 @@ class Session:
         click(fluid[0] + 30, fluid[1] + 34)
         self.program.shot(f"tank-{junction}")
         self.program.assert_alive(f"typing into the dialog of tank {junction}")
-        if "access-keys" in self.args.steps:
-            keys("alt+o")
-        else:
-            self.ok(window)
+        keys("alt+o")
         self.program.wait_active(r"Corvane Stravo$", doing=f"after OK in the dialog of tank {junction}")
 
     def enter_pipe(self, number, a, b, length, diameter, roughness):
@@ -223,8 +222,7 @@ class Session:
             click(box[0] + box[2] // 2, box[1] + box[3] // 2)
             self.type_over(text)
             keys("Tab")  # the value's unit list
-            if "unit-lists" in self.args.steps:
-                type_text("i" if box is not middle[-1] else "f")  # inches, feet stay
+            type_text("7" + ("i" if box is not middle[-1] else "f"))  # the digit is ignored; inches, feet stay
         self.program.shot(f"pipe-{number}")
         self.program.assert_alive(f"typing into the dialog of pipe {number}")
         self.ok(window)
@@ -383,8 +381,9 @@ class Session:
         saved = os.path.join(self.folder, "two_tanks.svx")
         self.start()
         self.program.shot("new-model")
-        self.choose_the_fluid()
+        # The first drags come as soon as the window stands, as a person's would.
         self.draw_the_network()
+        self.choose_the_fluid()
         self.enter_tank(1, "100", "70")
         self.enter_tank(2, "50", "70")
         pipes = [(1, 3, "1500", "3"), (3, 2, "1000", "3"), (1, 2, "2500", "4")]
@@ -399,10 +398,8 @@ class Session:
         workspace_pdf = os.path.join(self.folder, "workspace.pdf")
         self.print_to_pdf(workspace_pdf, "workspace")
         self.check(os.path.exists(workspace_pdf) and pdf_ink(workspace_pdf) > 0.001, "the workspace's PDF shows the network")
-        ran = self.run_the_model()
-        if ran:
+        if self.run_the_model():
             self.graph_the_pressure_profile()
-        if ran and "window-menu" in self.args.steps:
             self.windows_by_the_window_menu()
             self.check(self.main.choose("Window", "Output"), "Window > Output is there")
             text = self.print_to_pdf(os.path.join(self.folder, "output.pdf"), "output")
@@ -411,6 +408,10 @@ class Session:
         # What was typed, as the file keeps it: the three pipes' lengths and the tanks' pressures.
         for typed in ("1500", "1000", "2500", "100", "50"):
             self.check(typed in model, f"the saved model holds the typed {typed}")
+        # The units as chosen, none joined by the digits typed into their lists.
+        for unit in ("psia", "deg. F", "inches", "feet"):
+            self.check(unit in model, f"the saved model holds the unit {unit}")
+            self.check(unit + "7" not in model and "7" + unit not in model, f"no digit joined the unit {unit}")
         status = self.close()
         self.check(status == 0, f"the program ends with 0 when closed (ended with {status})")
         self.start(saved)
@@ -430,7 +431,6 @@ def main():
     parser.add_argument("stravo")
     parser.add_argument("layout")
     parser.add_argument("shots")
-    parser.add_argument("--with", dest="steps", action="append", default=[], choices=STEPS_TO_COME)
     args = parser.parse_args()
     # The test command names one folder for every window test's pictures.
     if os.environ.get("STRAVO_SCREENSHOT_DIR"):
@@ -449,7 +449,7 @@ def main():
     if session.failures:
         print(f"{len(session.failures)} checks failed", file=sys.stderr)
         return 1
-    print("The session passed" + (f" with {', '.join(args.steps)}" if args.steps else ""))
+    print("The session passed")
     return 0
 
 

@@ -12,15 +12,12 @@
 
 #include <glib.h>
 
-#include <dlfcn.h>
-
 #include <sys/wait.h>
 
 #include <wx/clntdata.h>
 #include <wx/image.h>
 #include <wx/mdi.h>
 #include <wx/timer.h>
-#include <wx/toolbar.h>
 #include <wx/uiaction.h>
 #include <wx/wx.h>
 
@@ -30,6 +27,7 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/DesktopWindows.h"
 #include "platform/desktop/MessageBoxes.h"
+#include "platform/desktop/WrappingToolBar.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListControls.h"
@@ -206,8 +204,8 @@ Picture screenPictureOf(const ui::Control& control) {
 
 std::vector<ToolBarButton> toolBarButtons(const ui::Form& form) {
     settleAndAwaitPlacing();
-    auto* frame = dynamic_cast<wxFrame*>(widgetOf(form));
-    wxToolBar* bar = frame ? frame->GetToolBar() : nullptr;
+    wxWindow* frame = widgetOf(form);
+    WrappingToolBar* bar = frame ? wrappedToolBarOf(*frame) : nullptr;
     if (!bar || !bar->IsShownOnScreen()) return {};
     for (int round = 0; round < 3; ++round) {
         bar->Refresh();
@@ -215,49 +213,18 @@ std::vector<ToolBarButton> toolBarButtons(const ui::Form& form) {
         pause(60);
     }
     const Picture whole = fromImage(screenImageOf(*bar));
-    // The toolkit finds no tool by its place on this platform, and its bar's items tell where each button stands.
-    // The toolkit library is loaded already; its few calls are looked up there rather than compiled against its
-    // headers, which the program does not otherwise need.
-    struct Allocation {
-        int x, y, width, height;
-    };
-    using NumberOfItems = int (*)(void*);
-    using NthItem = void* (*)(void*, int);
-    using TypeOf = unsigned long (*)();
-    using IsA = int (*)(void*, unsigned long);
-    using Flag = int (*)(void*);
-    using Translate = int (*)(void*, void*, int, int, int*, int*);
-    using AllocationOf = void (*)(void*, Allocation*);
-    const auto count = reinterpret_cast<NumberOfItems>(dlsym(RTLD_DEFAULT, "gtk_toolbar_get_n_items"));
-    const auto nth = reinterpret_cast<NthItem>(dlsym(RTLD_DEFAULT, "gtk_toolbar_get_nth_item"));
-    const auto separatorType = reinterpret_cast<TypeOf>(dlsym(RTLD_DEFAULT, "gtk_separator_tool_item_get_type"));
-    const auto isA = reinterpret_cast<IsA>(dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a"));
-    const auto visible = reinterpret_cast<Flag>(dlsym(RTLD_DEFAULT, "gtk_widget_get_visible"));
-    const auto translate = reinterpret_cast<Translate>(dlsym(RTLD_DEFAULT, "gtk_widget_translate_coordinates"));
-    const auto allocationOf = reinterpret_cast<AllocationOf>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocation"));
-    if (!count || !nth || !separatorType || !isA || !visible || !translate || !allocationOf) return {};
-    std::vector<int> ids;
-    for (size_t i = 0; i < bar->GetToolsCount(); ++i)
-        if (const wxToolBarToolBase* tool = bar->GetToolByPos(static_cast<int>(i)); tool && !tool->IsSeparator())
-            ids.push_back(tool->GetId() - CommandBarPeer::entryId(0));
-    void* items = bar->GTKGetToolbar();
+    const wxPoint barCorner = bar->GetScreenPosition();
     std::vector<ToolBarButton> buttons;
-    size_t next = 0;
-    for (int i = 0; items && i < count(items) && next < ids.size(); ++i) {
-        void* item = nth(items, i);
-        if (!item || isA(item, separatorType())) continue;
-        const int id = ids[next++];
-        if (!visible(item)) continue;
-        int left = 0, top = 0;
-        Allocation size{};
-        if (!translate(item, bar->GetHandle(), 0, 0, &left, &top)) continue;
-        allocationOf(item, &size);
-        // A button the bar had no room for stands in its overflow menu, not on the screen.
-        if (left < 0 || top < 0 || left + size.width > whole.width || size.width <= 1) continue;
+    for (const auto& [id, widget] : bar->buttons()) {
+        if (!widget->IsShownOnScreen()) continue;
+        const wxRect r = widget->GetScreenRect();
+        const int left = r.x - barCorner.x, top = r.y - barCorner.y;
         ToolBarButton button;
         button.toolId = id;
-        button.picture.width = size.width;
-        button.picture.height = std::max(0, std::min(size.height, whole.height - top));
+        button.place = {r.x, r.y, r.width, r.height};
+        button.enabled = widget->IsEnabled();
+        button.picture.width = std::max(0, std::min(r.width, whole.width - left));
+        button.picture.height = std::max(0, std::min(r.height, whole.height - top));
         for (int y = 0; y < button.picture.height; ++y)
             for (int x = 0; x < button.picture.width; ++x) button.picture.rgb.push_back(whole.at(left + x, top + y));
         buttons.push_back(std::move(button));

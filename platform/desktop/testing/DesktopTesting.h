@@ -114,10 +114,12 @@ ui::Form* pageInFront(const ui::Form& main);
 bool pageHasOwnBars(const ui::Form& page);
 // Brings the child window's page to the front as a click on its tab does.
 void choosePage(const ui::Form& page);
-// The buttons of the tool bar of the form's window, in order: each one's command bar tool and what the screen shows
-// of it; empty when the window has no tool bar on screen.
+// The buttons of the tool bar of the form's window, in order: each one's command bar tool, its place on the screen,
+// whether it can be clicked, and what the screen shows of it; empty when the window has no tool bar on screen.
 struct ToolBarButton {
     int toolId = 0;
+    ScreenRect place;
+    bool enabled = true;
     Picture picture;
 };
 std::vector<ToolBarButton> toolBarButtons(const ui::Form& form);

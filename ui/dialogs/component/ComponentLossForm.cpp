@@ -1,5 +1,7 @@
 #include "ui/dialogs/component/ComponentLossForm.h"
 
+#include "platform/ui/LayoutLists.h"
+
 #include "ui/common/Junction.h"
 
 #include "model/components/LossComponentType.h"
@@ -65,6 +67,22 @@ ComponentLossForm::ComponentLossForm(const JunctionFormLayout& layout, std::init
     LBL_BaseArea.setCaption("Base Area: Upstream pipe not specified");
     TXT_Loss.on(Event::KeyDown, [this](EventArgs&) { ResetCustomChoice(); });
     CMB_BaseAreaType.on(Event::Click, [this](EventArgs&) { RefreshHighlight(); });
+    LayOutLossPage({});
+}
+
+void ComponentLossForm::LayOutLossPage(std::vector<LayoutNode> ownGroups) {
+    std::vector<LayoutNode> models = each(OPT_Loss);
+    models.push_back(item(BTN_Constants));
+    LayoutNode values = column({frame(FRM_LossModel, std::move(models)), field(LBL_Loss, TXT_Loss),
+                                frame(FRM_RestrictedArea, {row({item(TXT_RestrictedArea), item(CMB_RestrictedAreaUnits)})})});
+    values.growX = false;
+    std::vector<LayoutNode> page{std::move(values), CurvesLayout()};
+    if (!ownGroups.empty()) {
+        LayoutNode own = column(std::move(ownGroups));
+        own.growX = false;
+        page.push_back(std::move(own));
+    }
+    LayOutPage(0, row(std::move(page)));
 }
 
 LossComponentType& ComponentLossForm::lossType() const {

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 class LossComponentType;
 
@@ -48,6 +49,9 @@ public:
 
 protected:
     LossComponentType& lossType() const;
+    // The loss page: the models, the K and the sonic area down the left, the curve tabs taking the room left in the
+    // middle, the type's own groups at the right.
+    void LayOutLossPage(std::vector<platform::ui::LayoutNode> ownGroups);
     // A standard loss is the correlation's, not the user's: Delete and Insert (a key down) and every typed key are
     // refused with the warning that names the custom kind (the dialog's word) to choose instead.
     static void RefuseStandardLossEdit(platform::ui::EventArgs& e, bool keyDown, const std::string& kind);

@@ -25,6 +25,7 @@
 #include "foundation/controls/CommonControls.h"
 
 #include "platform/Prompt.h"
+#include "platform/ui/LayoutLists.h"
 #include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
 #include "foundation/FoundationState.h"
@@ -179,6 +180,8 @@ HexForm::HexForm() : JunctionForm(kHexLayout), LossModelPanel(*this, 0), TAB_Hea
     FRM_Design.setCaption("Design Factor");
     TXT_DesignFactorHeatTransfer.setText("1");
     TXT_DesignFactorHeatTransfer.setContainer(&FRM_Design);
+    LBL_DesignFactorHeatTransfer.setCaption("Heat Transfer:");
+    LBL_DesignFactorHeatTransfer.setContainer(&FRM_Design);
     FRM_SpecialCondition.setCaption("Special Condition");
     FRM_SpecialCondition.setContainer(&FRM_TabFolder[2]);
     OPT_SpecialCondition[0].setCaption("&None");
@@ -194,6 +197,38 @@ HexForm::HexForm() : JunctionForm(kHexLayout), LossModelPanel(*this, 0), TAB_Hea
         BTN_Constants.setBackColor(vbButtonFace);
         BTN_HeatRateConstants.setBackColor(BTN_HeatRateConstants.backColor() == vbButtonFace ? 0xC0FFFF : vbButtonFace);
     });
+    LayOutPages();
+}
+
+// The loss page as the valve's: models and value down the left, the curve tabs beside. The thermal page: each value
+// on the line of its caption, the secondary fluid's under their heading, the heat-rate curve beside them.
+void HexForm::LayOutPages() {
+    std::vector<LayoutNode> models = each(OPT_Loss);
+    models.push_back(item(BTN_Constants));
+    LayoutNode lossValues = column({frame(FRM_LossModel, std::move(models)), field(LBL_Loss, TXT_Loss)});
+    lossValues.growX = false;
+    LayOutPage(0, row({std::move(lossValues), CurvesLayout()}));
+
+    auto value = [this](Label& caption, int box) { return field(caption, TXT_Thermal[box], &CMB_ThermalUnits[box]); };
+    LayoutNode thermal = frame(FRM_HeatTransfer, {field(LBL_ThermalModel, CMB_HeatExchangerType),
+                                                  value(LBL_HeatRate, kHeatRateBox),
+                                                  value(LBL_SecondArea, kAreaBox),
+                                                  value(LBL_SecondConvCoefficient, kCoefficientBox),
+                                                  value(LBL_ControlTemp, kControlBox),
+                                                  item(LBL_Secondary),
+                                                  value(LBL_SecondFlowRate, kFlowBox),
+                                                  value(LBL_SecondSpecificHeat, kSpecificHeatBox),
+                                                  value(LBL_SecondInletTemp, kInletBox),
+                                                  row({item(CHK_HeatTransferSecondary), item(CMB_HeatTransferSecondary, 2400, -1)})});
+    thermal.growX = false;
+    LayoutNode curve = grow(column({item(BTN_HeatRateConstants),
+                                    grow(tabs(TAB_HeatRateCurve,
+                                              {column({grow(item(GRA_HeatRateCurve, 5400, 3000)),
+                                                       row({item(LBL_HeatRateMaxAxis), item(TXT_HeatRateMaxAxisValue),
+                                                            item(BTN_HeatRateUpdateGraph)})}),
+                                               column({item(IMG_HeatRateEquation, 5400, 600),
+                                                       grow(item(GRD_HeatRateConstants, 5400, 2400))})}))}));
+    LayOutPage(kThermalTab, row({std::move(thermal), std::move(curve)}));
 }
 
 HexForm::~HexForm() = default;

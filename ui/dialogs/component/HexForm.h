@@ -44,6 +44,7 @@ public:
     platform::graph::Graph GRA_HeatRateCurve{this, "GRA_HeatRateCurve"};
     platform::ui::Image IMG_HeatRateEquation{this, "IMG_HeatRateEquation"};
     platform::ui::Grid GRD_HeatRateConstants{this, "GRD_HeatRateConstants"};
+    platform::ui::Label LBL_DesignFactorHeatTransfer{this, "LBL_DesignFactorHeatTransfer"};
     platform::ui::TextBox TXT_DesignFactorHeatTransfer{this, "TXT_DesignFactorHeatTransfer"};
     platform::ui::Frame FRM_SpecialCondition{this, "FRM_SpecialCondition"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_SpecialCondition{this, "OPT_SpecialCondition", {0, 1}};
@@ -76,6 +77,7 @@ protected:
     bool PanelLossOption(int index) const override;
 
 private:
+    void LayOutPages();
     CJctHeatExch& hex() const;
     int LossIndex() const { return SelectedIndex(const_cast<HexForm*>(this)->OPT_Loss); }
     int Configuration() const;

@@ -101,6 +101,8 @@ OrificeForm::OrificeForm() : ComponentLossForm(kOrificeLayout, {0, 1, 2, 3}) {
     TXT_Loss.on(Event::KeyDown, [this](EventArgs& e) { StandardLossGuard(e, true); });
     TXT_Loss.on(Event::KeyPress, [this](EventArgs& e) { StandardLossGuard(e, false); });
     on(Event::Activate, [this](EventArgs&) { Form_Activate(); });
+    LayOutLossPage({platform::ui::automatic(FRM_OrificeType), platform::ui::automatic(FRM_OrificeDimensions),
+                    platform::ui::item(CHK_ExitOrifice), platform::ui::automatic(FRM_ExitOrifice)});
 }
 
 CJctOrifice& OrificeForm::orifice() const { return dynamic_cast<CJctOrifice&>(TypeObject()); }

@@ -75,6 +75,7 @@ ScreenForm::ScreenForm() : ComponentLossForm(kScreenLayout, {1, 2, 3}) {
     TXT_Loss.on(Event::KeyDown, [this](EventArgs& e) { StandardLossGuard(e, true); });
     TXT_Loss.on(Event::KeyPress, [this](EventArgs& e) { StandardLossGuard(e, false); });
     on(Event::Activate, [this](EventArgs&) { Form_Activate(); });
+    LayOutLossPage({platform::ui::automatic(FRM_ScreenType), platform::ui::automatic(FRM_ScreenDimensions)});
 }
 
 CJctScreen& ScreenForm::screen() const { return dynamic_cast<CJctScreen&>(TypeObject()); }

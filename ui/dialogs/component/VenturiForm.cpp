@@ -50,6 +50,7 @@ VenturiForm::VenturiForm() : ComponentLossForm(kVenturiLayout, {0, 1, 2, 3}) {
         }
     });
     on(Event::Activate, [this](EventArgs&) { Form_Activate(); });
+    LayOutLossPage({platform::ui::automatic(FRM_VenturiDimensions)});
 }
 
 CJctVenturi& VenturiForm::venturi() const { return dynamic_cast<CJctVenturi&>(TypeObject()); }

@@ -76,6 +76,8 @@ EditComponentForm::EditComponentForm() : Form("EditComponentForm", "Component Da
     BTN_Help.setCaption("&Help");
     BTN_Close.setCaption("&Close");
     BTN_Close.setCancel(true);
+    // The picture shows the type of the chosen entry: before a choice it would be an empty square.
+    IMG_Junction.setVisible(false);
 
     WorkspaceDialogs::AttachKeys(*this, &BTN_Help, kHelpTopic);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
@@ -137,6 +139,8 @@ void EditComponentForm::RefreshTree() {
     const bool any = TVW_JunctionTypes.nodeCount() > 0;
     // An empty tree would leave the window blank: the caption above it says why, and how components come in.
     LBL_JunctionTypes.setCaption(any ? kComponentsCaption : database == 0 ? kNoDatabaseCaption : kNoComponentsCaption);
+    // An empty tree is blank room on screen: the caption says it all then.
+    TVW_JunctionTypes.setVisible(any);
     BTN_EditData.setEnabled(any);
     BTN_ChangeName.setEnabled(any);
     BTN_DeleteSelected.setEnabled(any);
@@ -160,6 +164,7 @@ void EditComponentForm::TVW_JunctionTypes_NodeClick() {
     if (const int16_t p = selectedComponent(); p > 0) type = JunctionsState().CustomJcts[static_cast<size_t>(p)]->JctType;
     else type = COMPDATA::GetJunctionTypeByName(TVW_JunctionTypes.node(node).key.substr(1));
     if (auto* icons = Link<Junction::IconResources>::get()) IMG_Junction.setPicture(icons->ToolboxPicture(type));
+    IMG_Junction.setVisible(!IMG_Junction.picture().empty());
 }
 
 void EditComponentForm::releaseScratchJunction() {

@@ -90,9 +90,17 @@ TEST_F(ComponentDatabase, TypesWithComponentsShowTheirCounts) {
     EXPECT_EQ(form->LBL_JunctionTypes.caption(), "No components in this database yet: Database > Add Component to "
                                                  "Database... adds the selected junction.")
         << "the window says why it is empty";
+    EXPECT_FALSE(form->TVW_JunctionTypes.visible()) << "no blank room where the tree would be";
     EXPECT_FALSE(form->BTN_EditData.enabled());
     EXPECT_FALSE(form->BTN_ChangeName.enabled());
     EXPECT_FALSE(form->BTN_DeleteSelected.enabled());
+}
+
+TEST_F(ComponentDatabase, TheTypesPictureStandsOnlyOnceAnEntryIsChosen) {
+    open();
+    EXPECT_FALSE(form->IMG_Junction.visible()) << "an empty square before any choice";
+    form->TVW_JunctionTypes.user().click(nodeNamed("Globe B"));
+    EXPECT_EQ(form->IMG_Junction.visible(), !form->IMG_Junction.picture().empty());
 }
 
 TEST_F(ComponentDatabase, DeleteAsksWithNoAsTheDefault) {

@@ -9,6 +9,7 @@
 #include "model/pipes/Preferences.h"
 #include "ui/common/Junction.h"
 #include "units/controls/UnitLists.h"
+#include "platform/ui/LayoutLists.h"
 #include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
 
@@ -50,6 +51,17 @@ GlobalJctCommonForm::GlobalJctCommonForm() : Form("GlobalJctCommonForm", "Common
     BTN_Help.setCaption("&Help");
     for (ComboBox* combo : {&CMB_ElevationUnits, &CMB_InitialPressureUnits, &CMB_InitialTemperatureUnits, &CMB_IconSize})
         combo->setStyle(vbComboDropdownList);
+    // Each group's controls inside its frame, under its caption.
+    declareLayout(*this,
+                  column({field(LBL_Elevation, TXT_Elevation, &CMB_ElevationUnits),
+                          frame(FRM_InitialHead, {row(each(OPT_InitialHead)),
+                                                  field(LBL_InitialPressure, TXT_InitialPressure, &CMB_InitialPressureUnits),
+                                                  field(LBL_InitialTemperature, TXT_InitialTemperature,
+                                                        &CMB_InitialTemperatureUnits)}),
+                          row({frame(FRM_Display, {item(CHK_DisplayNumber), item(CHK_DisplayName)}),
+                               frame(FRM_Icon, {item(CHK_DefaultIconSize), field(LBL_IconSize, CMB_IconSize)})}),
+                          frame(FRM_Design, {field(LBL_JunctionFrictionLoss, TXT_DesignFactorJct)}),
+                          buttons({&BTN_OK, &BTN_Cancel, &BTN_Help})}));
 
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
     on(Event::QueryUnload, [this](EventArgs& e) {

@@ -112,8 +112,6 @@ ElbowForm::ElbowForm() : FittingLossForm(kElbowLayout), OptimizationPanel(*this,
     OPT_IncludeCost[2].setCaption("I&nclude Cost in Cost Report and Objective");
     BTN_SetJctCost.setCaption("&Cost Application...");
     BTN_SelectConstraint[2].setCaption("&Invert");
-    LBL_DesignFactorJct.setCaption("Junction &Friction Loss:");
-    LBL_DesignFactorJct.setContainer(&FRM_Design);
     for (int i : OPT_IncludeCost.indexes())
         OPT_IncludeCost[i].on(Event::Click, [this, i](EventArgs&) { UpdateOptimizeTabIcon(i); });
     TXT_Angle.on(Event::LostFocus, [this](EventArgs&) { TXT_Angle_LostFocus(); });

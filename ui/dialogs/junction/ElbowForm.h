@@ -40,7 +40,6 @@ public:
     platform::ui::Label LBL_OptionalColor{this, "LBL_OptionalColor"};
     platform::ui::TextBox TXT_Check{this, "TXT_Check"};
     // The caption of the design factor on the "Optional" tab: what the factor scales for a bend.
-    platform::ui::Label LBL_DesignFactorJct{this, "LBL_DesignFactorJct"};
 
 protected:
     void FillUnitLists() override;

@@ -52,8 +52,6 @@ FlowJctForm::FlowJctForm() : JunctionForm(kFlowLayout), TransientEventTab(*this,
     LBL_Fluid.setCaption("&Fluid:");
     LBL_Temperature.setCaption("Temperatu&re:");
     LBL_Static.setCaption("(Static)");
-    LBL_DesignFactorJct.setCaption("Junction &Friction Loss:");
-    LBL_DesignFactorJct.setContainer(&FRM_Design);
     FRM_LossFactor.setCaption("Loss Factor");
     FRM_LossFactor.setContainer(&FRM_TabFolder[2]);
     LBL_Loss.setCaption("&K:");

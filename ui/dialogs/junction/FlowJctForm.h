@@ -23,7 +23,6 @@ public:
     platform::ui::Label LBL_Static{this, "LBL_Static"};
     platform::ui::TextBox TXT_Temperature{this, "TXT_Temperature"};
     platform::ui::ComboBox CMB_TemperatureUnits{this, "CMB_TemperatureUnits"};
-    platform::ui::Label LBL_DesignFactorJct{this, "LBL_DesignFactorJct"};
     platform::ui::Frame FRM_LossFactor{this, "FRM_LossFactor"};
     platform::ui::Label LBL_Loss{this, "LBL_Loss"};
     platform::ui::TextBox TXT_Loss{this, "TXT_Loss"};

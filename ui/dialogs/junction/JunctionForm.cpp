@@ -102,14 +102,20 @@ JunctionForm::JunctionForm(const JunctionFormLayout& layout)
         TXT_DesignFactorJct.setText("1");
         for (Control* c : std::initializer_list<Control*>{&FRM_InitialHead, &FRM_Display, &FRM_Icon, &FRM_Design})
             c->setContainer(&FRM_TabFolder[t]);
-        for (Control* c : std::initializer_list<Control*>{&TXT_InitialPressure, &CMB_InitialPressureUnits,
-                                                           &TXT_InitialTemperature, &CMB_InitialTemperatureUnits})
+        // Two boxes under one heading: each says which guess it holds.
+        LBL_InitialPressure.setCaption("Initial Pressure:");
+        LBL_InitialTemperature.setCaption("Initial Temperature:");
+        for (Control* c : std::initializer_list<Control*>{&LBL_InitialPressure, &TXT_InitialPressure, &CMB_InitialPressureUnits,
+                                                           &LBL_InitialTemperature, &TXT_InitialTemperature,
+                                                           &CMB_InitialTemperatureUnits})
             c->setContainer(&FRM_InitialHead);
         CHK_DisplayNumber.setContainer(&FRM_Display);
         CHK_DisplayName.setContainer(&FRM_Display);
         for (Control* c : std::initializer_list<Control*>{&IMG_Icon, &BTN_ChangeIcon, &CHK_DefaultIconSize,
                                                            &LBL_IconSize, &CMB_IconSize})
             c->setContainer(&FRM_Icon);
+        LBL_DesignFactorJct.setCaption("Junction &Friction Loss:");
+        LBL_DesignFactorJct.setContainer(&FRM_Design);
         TXT_DesignFactorJct.setContainer(&FRM_Design);
         // A dead end and a separator have no friction of their own to scale.
         FRM_Design.setVisible(jctType_ != 11 && jctType_ != 26);

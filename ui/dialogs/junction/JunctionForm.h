@@ -78,8 +78,10 @@ public:
 
     // "Optional" tab.
     platform::ui::Frame FRM_InitialHead{this, "FRM_InitialHead"};
+    platform::ui::Label LBL_InitialPressure{this, "LBL_InitialPressure"};
     platform::ui::TextBox TXT_InitialPressure{this, "TXT_InitialPressure"};
     platform::ui::ComboBox CMB_InitialPressureUnits{this, "CMB_InitialPressureUnits"};
+    platform::ui::Label LBL_InitialTemperature{this, "LBL_InitialTemperature"};
     platform::ui::TextBox TXT_InitialTemperature{this, "TXT_InitialTemperature"};
     platform::ui::ComboBox CMB_InitialTemperatureUnits{this, "CMB_InitialTemperatureUnits"};
     platform::ui::Frame FRM_Display{this, "FRM_Display"};
@@ -92,6 +94,7 @@ public:
     platform::ui::Label LBL_IconSize{this, "LBL_IconSize"};
     platform::ui::ComboBox CMB_IconSize{this, "CMB_IconSize"};
     platform::ui::Frame FRM_Design{this, "FRM_Design"};
+    platform::ui::Label LBL_DesignFactorJct{this, "LBL_DesignFactorJct"};
     platform::ui::TextBox TXT_DesignFactorJct{this, "TXT_DesignFactorJct"};
 
     // "Optimization" tab.

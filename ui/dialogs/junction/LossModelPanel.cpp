@@ -21,6 +21,7 @@
 
 #include "platform/Prompt.h"
 #include "platform/ui/HourglassPointer.h"
+#include "platform/ui/LayoutLists.h"
 #include "foundation/FoundationState.h"
 
 #include <algorithm>
@@ -559,4 +560,19 @@ void LossModelPanel::CollectBaseArea(ValveLossType& type) {
         type.BaseAreaValue(0);
         type.BaseAreaUnits("None");
     }
+}
+
+platform::ui::LayoutNode LossModelPanel::CurvesLayout() {
+    using namespace platform::ui;
+    // A table or graph at a size a person can read a few rows in; it grows with the page.
+    auto table = [](Control& control) { return grow(item(control, 5400, 2400)); };
+    LayoutNode curves = grow(tabs(TAB_Curve, {column({table(GRD_LossMultiplier),
+                                                     row({item(CMB_MultiplierDiameterUnits), item(BTN_ScaleMultiplier),
+                                                          item(BTN_GetNominalID), item(BTN_EditLossGrid)})}),
+                                             column({table(GRA_Curve), row({item(TXT_MaxAxisValue), item(BTN_UpdateGraph)})}),
+                                             column({table(GRD_Constants)})}));
+    LayoutNode basis = column({frame(FRM_BaseAreaType, {item(CMB_BaseAreaType),
+                                                        row({item(TXT_UserBaseArea), item(CMB_UserBaseAreaUnits)})}),
+                               wide(item(LBL_BaseArea), 6000)});
+    return grow(column({std::move(curves), std::move(basis)}));
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/graph/Graph.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/CommandBar.h"
 #include "platform/ui/Controls.h"
@@ -62,6 +63,10 @@ public:
     void ShowCurveTabs(bool visible, bool curveTabs);
     // Draws the curve of the dialog's type object: 0 all, 1 the constants grid, 2 the graph.
     void ShowCurve(int16_t part);
+
+    // The curve tabs over the basis area, taking the room the page leaves so that the multiplier table shows as many
+    // rows as it allows; a dialog puts its loss models and values beside it.
+    platform::ui::LayoutNode CurvesLayout();
 
     // X-Y curve data entered in the curve-fit dialog and not yet stored.
     std::unique_ptr<CRawDataSet> TempRawData;

@@ -262,9 +262,10 @@ TEST_F(PressureJctFormTest, ClearAllDataEmptiesOnlyTheSecondTable) {
     auto form = openForm();
     form->TAB_Specs.user().choose(2);
     form->TAB_TransientData.user().choose(1);
-    // The picture on the button opens the same menu as the button.
+    // The button opens the table's menu; the arrow picture beside it is not shown (it stood as an empty box).
+    EXPECT_FALSE(form->PIC_TransientButtonImage[1].visible());
     script.expectPopup("Junction").pick(2);
-    form->PIC_TransientButtonImage[1].user().click();
+    form->BTN_EditTransGrid[1].user().click();
     EXPECT_EQ(form->GRD_TransientData[1].textMatrix(1, 1), "");
     EXPECT_EQ(form->GRD_TransientData[1].textMatrix(1, 0), "1");
     EXPECT_EQ(form->GRD_TransientData[1].textMatrix(0, 0), "Data\r\nPoint");

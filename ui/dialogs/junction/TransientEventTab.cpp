@@ -132,6 +132,9 @@ TransientEventTab::TransientEventTab(JunctionForm& frame, int page)
         CHK_RepeatTransient[i].setCaption("&Repeat Transient");
         BTN_EditTransGrid[i].on(Event::Click, [this, i](EventArgs&) { BTN_EditTransGrid_Click(i); });
         PIC_TransientButtonImage[i].setPicture("DropDownArrow");
+        // Laid out on its own the arrow would stand as an empty box the size of a graph under the button; the button
+        // opens the same menu.
+        PIC_TransientButtonImage[i].setVisible(false);
         PIC_TransientButtonImage[i].on(Event::Click, [this, i](EventArgs&) { BTN_EditTransGrid_Click(i); });
         BTN_ShowGraph[i].on(Event::Click, [this, i](EventArgs&) { ShowTransientGraph(i); });
         Grid& g = GRD_TransientData[i];

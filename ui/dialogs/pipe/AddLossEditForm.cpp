@@ -16,6 +16,7 @@
 #include "model/pipes/CAddLossMgr.h"
 #include "model/pipes/views/AddLossCategoryViews.h"
 #include "platform/Prompt.h"
+#include "platform/ui/LayoutLists.h"
 #include "platform/system/HtmlHelp.h"
 #include "foundation/FoundationState.h"
 #include "model/pipes/PipesState.h"
@@ -87,6 +88,22 @@ AddLossEditForm::AddLossEditForm() : Form("AddLossEditForm", "Fittings & Losses 
         c->setContainer(&FRM_ItemInfo);
     for (ComboBox* combo : {&CMB_Source, &CMB_Category, &CMB_Type, &CMB_SubType, &CMB_Geometry, &CMB_LossModel})
         combo->setStyle(vbComboDropdownList);
+    // The catalog's tree at the left with its buttons under it; the chosen item's values at the right, in boxes wide
+    // enough for a fitting's name and a reference.
+    constexpr int kValueWidth = 3600;
+    auto value = [](Control& caption, Control& box) { return wide(field(caption, box), kValueWidth); };
+    LayoutNode catalog = column({item(LVL_TVHeader), grow(item(TVW_AddLosses, 4800, 5400)),
+                                 row({item(BTN_ExpandTree), item(BTN_CollapseTree), item(BTN_ExpandNode)}), item(BTN_New)});
+    catalog.growX = false;
+    LayoutNode itemInfo = frame(FRM_ItemInfo, {row({item(BTN_Edit), item(BTN_Accept), item(BTN_CancelEdit), item(BTN_Delete)}),
+                                               value(LBL_Source, CMB_Source), value(LBL_Category, CMB_Category),
+                                               value(LBL_Type, CMB_Type), value(LBL_SubType, CMB_SubType),
+                                               value(LBL_Geometry, CMB_Geometry), value(LBL_GeometryValue, TXT_GeometryValue),
+                                               value(LBL_LossModel, CMB_LossModel), value(LBL_LossValue, TXT_LossValue),
+                                               value(LBL_Reference, TXT_Reference), item(LBL_DBDesc, 5400, -1),
+                                               item(LBL_FileName, 5400, -1), item(LBL_ReadOnly)});
+    declareLayout(*this, column({grow(row({std::move(catalog), grow(std::move(itemInfo))})),
+                                 buttons({&BTN_Close, &BTN_Help})}));
 
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
     TVW_AddLosses.on(Event::NodeClick, [this](EventArgs&) { TVW_AddLosses_NodeClick(); });

@@ -7,6 +7,7 @@
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/Tabs.h"
@@ -100,6 +101,7 @@ public:
     platform::ui::ComboBox CMB_AreaChangeAngle{this, "CMB_AreaChangeAngle"};
     platform::ui::ComboBox CMB_AreaChangeAreaRatio{this, "CMB_AreaChangeAreaRatio"};
     platform::ui::ControlArray<platform::ui::CommandButton> BTN_AddLoss{this, "BTN_AddLoss", {0}};
+    platform::ui::Label LBL_PipeLosses{this, "LBL_PipeLosses"};
     platform::ui::ControlArray<platform::ui::ListBox> LST_PipeLosses{this, "LST_PipeLosses", {0}};
     platform::ui::ControlArray<platform::ui::CommandButton> BTN_DeleteLoss{this, "BTN_DeleteLoss", {0}};
     platform::ui::ControlArray<platform::ui::Label> LBL_EditQuant{this, "LBL_EditQuant", {0}};
@@ -138,6 +140,10 @@ public:
 private:
     // Places every control in its tab's frame and gives the fixed captions.
     void LayOutTabs();
+    // Where each page's controls stand: the summary, the area changes and a catalog category's page.
+    platform::ui::LayoutNode SummaryPage();
+    platform::ui::LayoutNode AreaChangePage();
+    platform::ui::LayoutNode CategoryPage(int category);
     void TAB_Losses_Click(int previousTab);
     void ClearAllLosses();
     void FillLossCatalogControls();

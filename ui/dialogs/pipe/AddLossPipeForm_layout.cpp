@@ -3,6 +3,7 @@
 #include "ui/dialogs/pipe/AddLossPipeForm.h"
 
 #include "foundation/controls/CommonControls.h"
+#include "platform/ui/LayoutLists.h"
 
 using namespace platform;
 using namespace platform::ui;
@@ -89,6 +90,28 @@ void AddLossPipeForm::LayOutTabs() {
                                   "Area Ratio  degrees", "(C)=  (I)=  (M)=", "Crane  Idelchik  Miller"};
     for (int i = 0; i <= 6; ++i) LBL_Abbreviations[i].setCaption(legend[i]);
 
+    LBL_PipeLosses.setContainer(&areaChanges);
+    LBL_PipeLosses.setCaption("Area Changes in Pipe:");
+    FRA_AreaChangeType.setCaption("Area Change Type");
+    for (int c = 1; c <= 7; ++c) FRA_GridView[c].setCaption("Table View");
+    // Flanges carry no K: their page has no total.
+    LBL_TotalK[7].setVisible(false);
+
+    std::vector<LayoutNode> pages;
+    for (int t = 0; t <= 8; ++t) {
+        int category = -1;
+        for (int c = 0; c <= 7; ++c)
+            if (TabOfCategory(c) == t) category = c;
+        LayoutNode content = t == 0 ? SummaryPage() : category == 0 ? AreaChangePage() : CategoryPage(category);
+        pages.push_back(column({grow(frame(FRM_TabFolder[t], {std::move(content)}))}));
+    }
+    std::vector<LayoutNode> foot{item(LBL_Abbreviations[0])};
+    for (int i = 1; i <= 5; i += 2)
+        foot.push_back(column({item(LBL_Abbreviations[i]), item(LBL_Abbreviations[i + 1])}));
+    foot.push_back(grow(space(0, 0), true, false));
+    foot.push_back(buttons({&BTN_OK, &BTN_Cancel, &BTN_Help}));
+    declareLayout(*this, column({grow(tabs(TAB_Losses, std::move(pages))), row(std::move(foot))}));
+
     on(Event::Load, [this](EventArgs&) {
         CommonControls::CenterForm(*this);
         TAB_Losses.setTab(0);
@@ -101,4 +124,49 @@ void AddLossPipeForm::TAB_Losses_Click(int previousTab) {
     if (previousTab >= 0 && previousTab <= 8) FRM_TabFolder[previousTab].setEnabled(false);
     const int tab = TAB_Losses.currentTab();
     if (tab >= 0 && tab <= 8) FRM_TabFolder[tab].setEnabled(true);
+}
+
+// The pipe's fittings under their headings with what acts on them below; the pipe they belong to beside them.
+LayoutNode AddLossPipeForm::SummaryPage() {
+    std::vector<LayoutNode> info;
+    Label* values[] = {&LBL_PipeNumber, &LBL_PipeName, &LBL_PipeSpec, &LBL_PipeDiameter, &LBL_BaseArea};
+    for (int i = 0; i <= 4; ++i) info.push_back(field(LBL_PipeInfoTitle[i], *values[i]));
+    return row({grow(column({row({item(LBL_SummaryHeading[0], 5400, -1), item(LBL_SummaryHeading[1], 900, -1),
+                                  item(LBL_SummaryHeading[2])}),
+                             grow(item(LST_Summary, 7200, 3000)), field(LBL_AdditionalLoss, TXT_AdditionalLoss),
+                             field(LBL_TitleTotalLossFactor, LBL_TotalLossFactor),
+                             row({item(BTN_DeleteSummary), item(BTN_Clear), item(BTN_Editor)})})),
+                wide(frame(FRA_PipeInfo, std::move(info)), 4200)});
+}
+
+// The builder of a new area change at the left, the pipe's area changes and the one chosen at the right.
+LayoutNode AddLossPipeForm::AreaChangePage() {
+    LayoutNode available = frame(FRA_Available[0], {frame(FRA_AreaChangeType, each(OPT_AreaChangeType)),
+                                                    frame(FRA_Shape, each(OPT_Shape)), item(LBL_AreaChangeSource),
+                                                    field(LBL_AreaChangeAngle, CMB_AreaChangeAngle),
+                                                    field(LBL_AreaChangeAreaRatio, CMB_AreaChangeAreaRatio),
+                                                    field(LBL_Quant[0], TXT_Quant[0]), item(BTN_AddLoss[0])});
+    available.growX = false;
+    return row({std::move(available),
+                grow(column({item(LBL_PipeLosses), grow(item(LST_PipeLosses[0], 6000, 2400)),
+                             row({item(BTN_DeleteLoss[0]), field(LBL_EditQuant[0], TXT_EditQuant[0])}),
+                             field(LBL_TitleTotalK[0], LBL_TotalK[0]), item(LBL_ItemInfo[0]),
+                             item(LBL_ItemLossHeader[0]), item(LBL_LossK[0]), item(IMG_Component[0], 1500, 1500)}))});
+}
+
+// What the table shows over it, the catalog's table with the chosen item beside it, the category's total below.
+LayoutNode AddLossPipeForm::CategoryPage(int c) {
+    std::vector<LayoutNode> over{frame(FRM_Source[c], each(*SourceBoxes(c))),
+                                 frame(FRA_GridView[c], {item(OPT_GridCollapseToUsed[c]), item(OPT_GridShowAll[c]),
+                                                         item(OPT_GridCollapseAll[c])})};
+    if (c == 2) over.push_back(field(LBL_ValveTypes, CMB_ValveTypes));
+    if (c == 6) over.push_back(field(LBL_OtherTypes, CMB_OtherTypes));
+    std::vector<LayoutNode> chosen{item(LBL_ItemInfo[c]), item(LBL_ItemLossHeader[c])};
+    if (c <= 6) chosen.push_back(row({item(LBL_ItemLoss[c]), item(LBL_LossK[c])}));
+    chosen.push_back(item(IMG_Component[c], 1500, 1500));
+    LayoutNode chosenColumn = column(std::move(chosen));
+    chosenColumn.growX = false;
+    std::vector<LayoutNode> page{row(std::move(over)), grow(row({grow(item(GRD_AddLoss[c], 6600, 3000)), std::move(chosenColumn)}))};
+    if (c <= 6) page.push_back(field(LBL_TitleTotalK[c], LBL_TotalK[c]));
+    return column(std::move(page));
 }

@@ -207,6 +207,7 @@ PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
     CMB_LinkToPipe.setContainer(&FRM_Linking);
     CMB_LinkDependentToPipe.setContainer(&FRM_Linking);
     FRM_Optimize.setCaption("Optimization");
+    FRM_Cost.setCaption("Cost");
     OPT_Optimize[0].setCaption("Do Not Optimiz&e");
     OPT_Optimize[1].setCaption("Opt&imize");
     OPT_IncludeCost[0].setCaption("Do Not Inclu&de Cost");

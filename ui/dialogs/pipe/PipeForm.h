@@ -14,6 +14,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/Tabs.h"
 #include "platform/ui/TextBox.h"
@@ -29,6 +30,7 @@ class CPipeMaterial;
 class CPipeType;
 
 // The pipe dialog's module state.
+// program-wide: the pipe dialog's working state; a held model has no dialogs.
 struct PipeDialogModuleState {
     // Number of the pipe last stored by OK; a new document has none (0).
     int16_t PreviousPipeNumber = 0;
@@ -272,6 +274,10 @@ private:
     // The dialog's layout, and the fixed captions, frames and legend of the fittings and optional tabs
     // (PipeForm_layout.cpp).
     void LayOutDialog();
+    platform::ui::LayoutNode ModelPage();
+    platform::ui::LayoutNode FittingsPage();
+    platform::ui::LayoutNode OptionalPage();
+    platform::ui::LayoutNode OptimizationPage();
     void Form_Initialize();
     void Form_Load();
     void Form_QueryUnload(platform::ui::EventArgs& e);

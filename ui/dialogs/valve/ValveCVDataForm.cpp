@@ -1,6 +1,8 @@
 // "Valve Cv Data ": typical FL, Xt and FD by valve style.
 #include "ui/dialogs/valve/ValveCVDataForm.h"
 
+#include "platform/ui/Layout.h"
+
 #include "foundation/controls/CommonControls.h"
 #include "foundation/NumberText.h"
 
@@ -67,6 +69,10 @@ ValveCVDataForm::ValveCVDataForm() : Form("ValveCVDataForm", "Valve Cv Data ") {
     BTN_Transfer.setCaption("Use &Selected Values");
     BTN_Close.setCaption("&Close");
     BTN_Close.setCancel(true);
+    // The note over the table, the table with room for a dozen rows, the footnotes under it.
+    declareLayout(*this, column({item(Label1, kMaxGridWidth, 900), grow(item(GRD_Table2, kMaxGridWidth, 3900)),
+                                 item(LBL_Asterisk2), item(LBL_Asterisk3),
+                                 row({item(BTN_Transfer), grow(space(0, 0), true, false), buttons({&BTN_Close})})}));
 
     on(Event::Initialize, [this](EventArgs&) { Form_Initialize(); });
     on(Event::Load, [this](EventArgs&) { Form_Load(); });

@@ -6,13 +6,6 @@
 
 using namespace platform::ui;
 
-namespace {
-
-// A table or graph at a size a person can read a few rows in; it grows with the page.
-LayoutNode table(Control& control) { return grow(item(control, 5400, 2400)); }
-
-}  // namespace
-
 void ValveForm::LayOutLossPage() {
     std::vector<LayoutNode> models = each(OPT_Loss);
     models.push_back(row({item(BTN_Constants), item(BTN_CVInfo)}));
@@ -34,13 +27,5 @@ void ValveForm::LayOutLossPage() {
         frame(FRM_ExitValve, {exitPressure.laidOut(), exitTemperature.laidOut()}),
     });
     values.growX = false;
-    LayoutNode curves = grow(tabs(TAB_Curve, {column({table(GRD_LossMultiplier),
-                                                     row({item(CMB_MultiplierDiameterUnits), item(BTN_ScaleMultiplier),
-                                                          item(BTN_GetNominalID), item(BTN_EditLossGrid)})}),
-                                             column({table(GRA_Curve), row({item(TXT_MaxAxisValue), item(BTN_UpdateGraph)})}),
-                                             column({table(GRD_Constants)})}));
-    LayoutNode basis = column({frame(FRM_BaseAreaType, {item(CMB_BaseAreaType),
-                                                        row({item(TXT_UserBaseArea), item(CMB_UserBaseAreaUnits)})}),
-                               wide(item(LBL_BaseArea), 6000)});
-    LayOutPage(0, row({std::move(values), grow(column({std::move(curves), std::move(basis)}))}));
+    LayOutPage(0, row({std::move(values), CurvesLayout()}));
 }

@@ -1,6 +1,8 @@
 // The annotation dialog.
 #include "ui/workspace/dialogs/AnnotationForm.h"
 
+#include "platform/ui/Layout.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -84,6 +86,43 @@ int16_t dataValue(const ComboBox& combo, int16_t fallback) {
 WorkspaceActions* actions() { return WorkspaceActionsLink::get(); }
 
 }  // namespace
+
+// Each colour's sample and buttons stand on its caption's line; each anchor's list beside its choice.
+void AnnotationForm::layOutDialog() {
+    const auto colour = [this](int i, Label& caption) {
+        LayoutNode sample = field(caption, SHP_ColorSample[i], &BTN_AutoColor[i]);
+        sample.width = 600;
+        return row({std::move(sample), item(BTN_SelectColor[i])});
+    };
+    LayoutNode font = field(LBL_FontHeading, LBL_Font);
+    font.width = 3000;
+    LayoutNode text = frame(FRM_TabFolder[0], {item(CHK_ShowText),
+                                               frame(FRM_Text, {item(LBL_Text), item(TXT_Text, 6600, 1200),
+                                                                row({std::move(font), item(BTN_Fonts)}),
+                                                                colour(0, LBL_TextColor)})});
+    LayoutNode outline =
+        frame(FRM_TabFolder[1], {item(CHK_ShowTextBox),
+                                 frame(FRM_TextBox, {field(LBL_Shape, CMB_Shape), field(LBL_BorderStyle, CMB_BorderStyle),
+                                                     field(LBL_BorderThick, CMB_BorderThick), field(LBL_Radius, CMB_Radius),
+                                                     colour(1, LBL_BorderColor), colour(2, LBL_FillColor)})});
+    LayoutNode line =
+        frame(FRM_TabFolder[2], {item(CHK_ShowLine),
+                                 frame(FRM_Line, {field(LBL_LineStyle, CMB_LineStyle), field(LBL_LineThick, CMB_LineThick),
+                                                  colour(3, LBL_LineColor), item(CHK_StartArrow), item(CHK_EndArrow),
+                                                  field(LBL_ArrowSize, CMB_ArrowSize)})});
+    LayoutNode anchors =
+        frame(FRM_TabFolder[3], {item(OPT_AnchorTo[0]), row({item(OPT_AnchorTo[1], 1500, -1), item(CMB_AnchorJct, 3600, -1)}),
+                                 row({item(OPT_AnchorTo[2], 1500, -1), item(CMB_AnchorPipe, 3600, -1)})});
+    LayoutNode scenarios =
+        frame(FRM_TabFolder[4], {item(OPT_ShowOnlyIn[0]), item(OPT_ShowOnlyIn[1]), item(OPT_ShowOnlyIn[2]),
+                                 item(LST_ShowInScenario, 4200, 1500), row({item(BTN_SelectAll), item(BTN_None)}),
+                                 item(CHK_ShowOnVR)});
+    declareLayout(*this, column({tabs(TAB_Specs, {column({std::move(text)}), column({std::move(outline)}),
+                                                  column({std::move(line)}), column({std::move(anchors)}),
+                                                  column({std::move(scenarios)})}),
+                                 row({item(CMD_UseDefault), item(CMD_SetAsDefault)}),
+                                 buttons({&BTN_OK, &BTN_Cancel, &BTN_Help})}));
+}
 
 AnnotationForm::AnnotationForm() : Form("AnnotationForm", "Workspace Annotation") {
     const char* const tabs[] = {"  Te&xt  ", "  Outli&ne  ", "  Lines and Arro&ws  ", "  An&chors  ",
@@ -170,6 +209,7 @@ AnnotationForm::AnnotationForm() : Form("AnnotationForm", "Workspace Annotation"
     for (Control* c : std::initializer_list<Control*>{&LST_ShowInScenario, &BTN_SelectAll, &BTN_None, &CHK_ShowOnVR})
         c->setContainer(&FRM_TabFolder[4]);
 
+    layOutDialog();
     WorkspaceDialogs::AttachKeys(*this, &BTN_Help, 502);
     on(Event::Load, [this](EventArgs&) {
         CommonControls::CenterFormUpperThird(*this);

@@ -96,6 +96,7 @@ public:
     const platform::ui::Font& FontSetting() const { return font_; }
 
 private:
+    void layOutDialog();
     void SetupAnnotationLists();
     void LoadAnnotationToDialog(const CAnnotation& Annotation);
     void ApplyToSelectedAnnotations();

@@ -154,6 +154,29 @@ TEST_F(AnnotationDialog, OnlyARoundedRectangleHasACornerRadius) {
     EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->BorderThickness, 4);
 }
 
+TEST_F(AnnotationDialog, EachColoursSampleAndButtonsStandOnItsCaptionsLine) {
+    addAnnotation().ShowTextBox = true;
+    editOnWorkspace(1, [](AnnotationForm& f) {
+        const std::pair<const Label*, int> rows[] = {
+            {&f.LBL_TextColor, 0}, {&f.LBL_BorderColor, 1}, {&f.LBL_FillColor, 2}, {&f.LBL_LineColor, 3}};
+        for (const auto& [caption, i] : rows) {
+            SCOPED_TRACE(caption->name());
+            EXPECT_EQ(f.SHP_ColorSample[i].container(), caption->container());
+            const int line = caption->top() + caption->height() / 2;
+            for (const Control* c : std::initializer_list<const Control*>{&f.SHP_ColorSample[i], &f.BTN_AutoColor[i],
+                                                                           &f.BTN_SelectColor[i]}) {
+                EXPECT_EQ(c->container(), caption->container()) << c->name();
+                EXPECT_GT(c->left(), caption->left() + caption->width()) << c->name();
+                EXPECT_LE(c->top(), line) << c->name();
+                EXPECT_GE(c->top() + c->height(), line) << c->name();
+            }
+            EXPECT_LT(f.SHP_ColorSample[i].left(), f.BTN_AutoColor[i].left());
+            EXPECT_LT(f.BTN_AutoColor[i].left(), f.BTN_SelectColor[i].left());
+        }
+        f.BTN_Cancel.user().click();
+    });
+}
+
 TEST_F(AnnotationDialog, AutoFillTakesTheScenariosBackgroundAndTheOthersBlack) {
     PipesState().WorkspacePrefs.WorkspaceColor = 0x101010;
     PipesState().WorkspacePrefs.WorkspaceChildColor = 0x202020;

@@ -1,6 +1,8 @@
 // The Group Manager and Select Group windows.
 #include "ui/workspace/dialogs/GroupForms.h"
 
+#include "platform/ui/Layout.h"
+
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -460,6 +462,12 @@ GroupSelectForm::GroupSelectForm() : Form("GroupSelectForm", "Select Group") {
     OPT_SelectionOptions[2].setCaption("&Deselect These Pipes and Junctions");
     for (int i : {0, 1, 2}) OPT_SelectionOptions[i].setContainer(&FRM_SelectionOptions);
     OPT_SelectionOptions[0].setValue(true);
+    LBL_NoGroups.setCaption("No groups are defined in this model: the Group Manager makes them.");
+    LBL_NoGroups.setVisible(false);
+    declareLayout(*this, column({item(LBL_CurrentGroups), item(TVW_CurrentGroups, 4800, 2400), item(LBL_NoGroups),
+                                 frame(FRM_SelectionOptions, {item(OPT_SelectionOptions[0]), item(OPT_SelectionOptions[1]),
+                                                              item(OPT_SelectionOptions[2])}),
+                                 row({item(BTN_Select)}), buttons({&BTN_Cancel, &BTN_Help})}));
     BTN_Select.setCaption("&Select");
     BTN_Select.setDefault(true);
     BTN_Cancel.setCaption("Cancel");
@@ -499,6 +507,11 @@ void GroupSelectForm::fillTree() {
         branch("s", "Subgroups", group.NumSubGroups(), [&](int16_t i) { return group.SubGroupName(i); });
     }
     if (!TVW_CurrentGroups.roots().empty()) TVW_CurrentGroups.setSelectedItem(TVW_CurrentGroups.roots().front());
+    // An empty tree shows as blank room: without groups the window says so instead.
+    const bool none = TVW_CurrentGroups.roots().empty();
+    LBL_CurrentGroups.setVisible(!none);
+    TVW_CurrentGroups.setVisible(!none);
+    LBL_NoGroups.setVisible(none);
 }
 
 void GroupSelectForm::SelectTopParent() {

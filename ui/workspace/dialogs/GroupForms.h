@@ -89,6 +89,7 @@ public:
 
     platform::ui::Label LBL_CurrentGroups{this, "LBL_CurrentGroups"};
     platform::ui::TreeView TVW_CurrentGroups{this, "TVW_CurrentGroups"};
+    platform::ui::Label LBL_NoGroups{this, "LBL_NoGroups"};
     platform::ui::Frame FRM_SelectionOptions{this, "FRM_SelectionOptions"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_SelectionOptions{this, "OPT_SelectionOptions", {0, 1, 2}};
     platform::ui::CommandButton BTN_Select{this, "BTN_Select"};

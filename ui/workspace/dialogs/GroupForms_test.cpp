@@ -1,6 +1,7 @@
 // The Group Manager and Select Group windows driven as a user drives them.
 #include <gtest/gtest.h>
 
+#include "platform/ui/LayoutCheck.h"
 #include "fluids/dialogs/NameForm.h"
 #include "files/ModelFile.h"
 #include "foundation/ModelDocument.h"
@@ -296,6 +297,22 @@ TEST_F(Groups, CreatingFromTheMenuReportsACancelledName) {
 }
 
 // --- Select Group ---
+
+TEST_F(Groups, SelectGroupWithoutGroupsSaysSoInsteadOfShowingAnEmptyTree) {
+    GroupSelectForm form;
+    form.Show();
+    EXPECT_TRUE(form.LBL_NoGroups.visible());
+    EXPECT_FALSE(form.TVW_CurrentGroups.visible());
+    EXPECT_FALSE(form.LBL_CurrentGroups.visible());
+    EXPECT_TRUE(layoutProblems(form).empty()) << layoutProblems(form).front();
+    form.Unload();
+    makeGroup("North", {10}, {1});
+    GroupSelectForm withGroup;
+    withGroup.Show();
+    EXPECT_FALSE(withGroup.LBL_NoGroups.visible());
+    EXPECT_TRUE(withGroup.TVW_CurrentGroups.visible());
+    EXPECT_TRUE(withGroup.LBL_CurrentGroups.visible());
+}
 
 class SelectGroup : public Groups {
 protected:

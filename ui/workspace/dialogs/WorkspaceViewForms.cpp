@@ -19,6 +19,7 @@
 #include "workspace/WorkspaceEditSupport.h"
 #include "workspace/WorkspaceModule.h"
 #include "platform/ui/HourglassPointer.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Screen.h"
 #include "ui/common/Junction.h"
 #include "ui/workspace/dialogs/DialogKeys.h"
@@ -301,14 +302,19 @@ SizeForm::SizeForm() : Form("SizeForm", "Workspace Size") {
     BTN_Cancel.setCaption("&Cancel");
     BTN_Cancel.setCancel(true);
     BTN_Help.setCaption("&Help");
-    PIC_Size.Move(120, 120, 4800, 3000);
+    // The grid alone does not tell a newcomer that a click sizes the workspace, nor what the dark pages mean.
+    LBL_Hint.setCaption("Click a page to make the workspace that many pages across and down:");
+    LBL_Hint.setWordWrap(true);
+    LBL_Hint.Move(120, 120, 4800, 480);
+    PIC_Size.Move(120, 720, 4800, 3000);
     // The page grid is what the box shows.
     platform::canvas::paintBoxWith(PIC_Size, &PageGrid);
-    BTN_OK.Move(120, 3240, 1215, 375);
-    BTN_Cancel.Move(1455, 3240, 1215, 375);
-    BTN_Help.Move(2790, 3240, 1215, 375);
+    LBL_Pages.Move(120, 3810, 4800, 255);
+    BTN_OK.Move(120, 4185, 1215, 375);
+    BTN_Cancel.Move(1455, 4185, 1215, 375);
+    BTN_Help.Move(2790, 4185, 1215, 375);
     setWidth(PIC_Size.width() + 240 + (width() - scaleWidth()));
-    setHeight(4200);
+    setHeight(5145);
     WorkspaceDialogs::AttachKeys(*this, &BTN_Help, 547);
     cancelOnCloseBox(*this);
     on(Event::Load, [this](EventArgs&) {
@@ -343,6 +349,7 @@ void SizeForm::InitPageGrid() {
                                                    display.width())) - PIC_Size.height();
         PIC_Size.setHeight(PIC_Size.height() + d);
         setHeight(height() + d);
+        LBL_Pages.setTop(LBL_Pages.top() + d);
         BTN_OK.setTop(BTN_OK.top() + d);
         BTN_Cancel.setTop(BTN_OK.top());
         BTN_Help.setTop(BTN_OK.top());
@@ -354,6 +361,11 @@ void SizeForm::InitPageGrid() {
 
 void SizeForm::DrawPageGrid() {
     namespace canvas = platform::canvas;
+    const auto pages = [](float count) {
+        const int n = static_cast<int>(count);
+        return std::to_string(n) + (n == 1 ? " page" : " pages");
+    };
+    LBL_Pages.setCaption("Workspace: " + pages(pagesAcross_) + " across, " + pages(pagesDown_) + " down");
     PageGrid.Cls();
     PageGrid.DrawWidth(1);
     PageGrid.ForeColor(canvas::vbBlack);
@@ -375,11 +387,28 @@ ScaleWSForm::ScaleWSForm() : Form("ScaleWSForm", "Scale/Flip Workspace") {
     OPT_Action[1].setCaption("&Flip Workspace");
     CHK_Select.setCaption("Scale/Flip Selected O&bjects Only ");
     LBL_Scale.setCaption("Scale Facto&r (%):");
+    IMG_ScaleHorizontal.setPicture("ScaleHorizontal");
+    IMG_ScaleVertical.setPicture("ScaleVertical");
+    IMG_ScaleAll.setPicture("ScaleAll");
+    IMG_FlipHorizontal.setPicture("FlipHorizontal");
+    IMG_FlipVertical.setPicture("FlipVertical");
+    IMG_Flip.setPicture("Flip");
     BTN_OK.setCaption("&OK");
     BTN_OK.setDefault(true);
     BTN_Cancel.setCaption("&Cancel");
     BTN_Cancel.setCancel(true);
     BTN_Help.setCaption("&Help");
+    // Each direction's picture stands beside its check box; only the chosen action's pictures are shown, the other
+    // action's take no room.
+    constexpr int kPicture = 480;
+    declareLayout(*this,
+                  column({row({column({item(OPT_Action[0]), item(OPT_Action[1])}), item(IMG_ScaleAll, kPicture, kPicture),
+                               item(IMG_Flip, kPicture, kPicture)}),
+                          row({item(IMG_ScaleHorizontal, kPicture, kPicture), item(IMG_FlipHorizontal, kPicture, kPicture),
+                               item(CHK_Horiz)}),
+                          row({item(IMG_ScaleVertical, kPicture, kPicture), item(IMG_FlipVertical, kPicture, kPicture),
+                               item(CHK_Vert)}),
+                          item(CHK_Select), field(LBL_Scale, CMB_Scale), buttons({&BTN_OK, &BTN_Cancel, &BTN_Help})}));
     WorkspaceDialogs::AttachKeys(*this, &BTN_Help, 542);
     cancelOnCloseBox(*this);
     on(Event::Load, [this](EventArgs&) {

@@ -80,7 +80,9 @@ public:
     SizeForm();
     ~SizeForm() override;
 
+    platform::ui::Label LBL_Hint{this, "LBL_Hint"};
     platform::ui::PictureBox PIC_Size{this, "PIC_Size"};
+    platform::ui::Label LBL_Pages{this, "LBL_Pages"};
     platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
     platform::ui::CommandButton BTN_Help{this, "BTN_Help"};

@@ -6,6 +6,7 @@
 #include "files/ModelFile.h"
 #include "foundation/ModelDocument.h"
 #include "workspace/WorkspaceEditTestSupport.h"
+#include "platform/ui/LayoutCheck.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TestScript.h"
 #include "ui/workspace/dialogs/DialogsTestSupport.h"
@@ -170,12 +171,15 @@ TEST_F(ViewDialogs, WorkspaceSizeTakesThePagesOfTheClickedCell) {
     EXPECT_NEAR(form.PIC_Size.height() * 1.0 / form.PIC_Size.width(), screen().height() * 1.0 / screen().width(), 1e-3);
     EXPECT_FLOAT_EQ(cellHeight, form.PIC_Size.height() / 3.0f);
     EXPECT_EQ(form.BTN_Cancel.top(), form.BTN_OK.top());
+    EXPECT_EQ(form.LBL_Pages.caption(), "Workspace: 2 pages across, 2 pages down");
     form.PIC_Size.user().mouseUp(vbLeftButton, 10, 10);
     EXPECT_EQ(form.PagesAcross(), 1);
     EXPECT_EQ(form.PagesDown(), 1);
+    EXPECT_EQ(form.LBL_Pages.caption(), "Workspace: 1 page across, 1 page down");
     form.PIC_Size.user().mouseUp(vbLeftButton, 2.5f * cellWidth, 1.5f * cellHeight);
     EXPECT_EQ(form.PagesAcross(), 3);
     EXPECT_EQ(form.PagesDown(), 2);
+    EXPECT_EQ(form.LBL_Pages.caption(), "Workspace: 3 pages across, 2 pages down");
     // The chosen pages are drawn as one filled box, then 3 + 4 page lines, and that is what the box shows.
     EXPECT_EQ(form.PageGrid.items().size(), 8u);
     EXPECT_EQ(platform::canvas::surfaceOf(form.PIC_Size), &form.PageGrid);
@@ -231,6 +235,28 @@ TEST_F(ViewDialogs, FlipCaptionsDisableTheFactor) {
     EXPECT_FALSE(form.CMB_Scale.enabled());
     EXPECT_TRUE(form.IMG_FlipHorizontal.visible());
     EXPECT_FALSE(form.IMG_ScaleHorizontal.visible());
+}
+
+TEST_F(ViewDialogs, EachDirectionShowsThePictureOfTheChosenActionBesideItsCheckBox) {
+    ScaleWSForm form;
+    form.Show();
+    for (const int action : {0, 1}) {
+        form.OPT_Action[action].user().click();
+        const bool scale = action == 0;
+        const std::pair<const Image*, const CheckBox*> rows[] = {
+            {scale ? &form.IMG_ScaleHorizontal : &form.IMG_FlipHorizontal, &form.CHK_Horiz},
+            {scale ? &form.IMG_ScaleVertical : &form.IMG_FlipVertical, &form.CHK_Vert}};
+        for (const auto& [picture, box] : rows) {
+            SCOPED_TRACE(picture->name());
+            EXPECT_TRUE(picture->visible());
+            EXPECT_FALSE(picture->picture().empty());
+            EXPECT_LT(picture->left() + picture->width(), box->left());
+            EXPECT_LT(std::abs((picture->top() + picture->height() / 2) - (box->top() + box->height() / 2)), 240);
+        }
+        EXPECT_TRUE((scale ? form.IMG_ScaleAll : form.IMG_Flip).visible());
+        EXPECT_FALSE((scale ? form.IMG_Flip : form.IMG_ScaleAll).visible());
+    }
+    EXPECT_TRUE(layoutProblems(form).empty()) << layoutProblems(form).front();
 }
 
 TEST_F(ViewDialogs, ScalingTheSelectionMovesOnlyItAndMarksTheModelChanged) {

@@ -1,4 +1,4 @@
-#include "foundation/ShownText.h"
+#include "platform/ShownText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,115 @@
+#include "ui/workspace/DialogPictures.h"
+
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/Color.h"
+#include "ui/workspace/PicturePen.h"
+
+#include <functional>
+#include <map>
+
+namespace DialogPictures {
+
+namespace {
+
+using platform::canvas::Canvas;
+using platform::canvas::Color;
+using platform::canvas::RGB;
+using PicturePen::kInk;
+using PicturePen::kSide;
+
+constexpr Color kPaper = platform::canvas::vbWhite;
+constexpr Color kGrey = RGB(150, 150, 150);
+constexpr Color kPale = RGB(225, 225, 225);
+constexpr Color kTick = RGB(30, 140, 50);
+constexpr Color kShape = RGB(80, 130, 200);
+constexpr Color kMirror = RGB(190, 210, 240);
+
+using PicturePen::Pen;
+
+// A line with an arrowhead at each end.
+void doubleArrow(Pen& p, double x1, double y1, double x2, double y2) {
+    p.line(x1, y1, x2, y2, kInk, 0.05);
+    const double dx = (x2 - x1) * 0.22, dy = (y2 - y1) * 0.22;
+    p.polygon({{x1, y1}, {x1 + dx - dy * 0.6, y1 + dy + dx * 0.6}, {x1 + dx + dy * 0.6, y1 + dy - dx * 0.6}}, kInk, kInk,
+              0.02);
+    p.polygon({{x2, y2}, {x2 - dx - dy * 0.6, y2 - dy + dx * 0.6}, {x2 - dx + dy * 0.6, y2 - dy - dx * 0.6}}, kInk, kInk,
+              0.02);
+}
+
+// The mirror's axis, a dashed line.
+void dashed(Pen& p, double x1, double y1, double x2, double y2) {
+    for (int i = 0; i < 5; ++i) {
+        const double a = i / 5.0, b = a + 0.12;
+        p.line(x1 + (x2 - x1) * a, y1 + (y2 - y1) * a, x1 + (x2 - x1) * b, y1 + (y2 - y1) * b, kGrey, 0.04);
+    }
+}
+
+// A flag-like shape that shows which way it was mirrored, and its mirror image across x = 0.5 or y = 0.5.
+void flagAcross(Pen& p) {
+    p.polygon({{0.42, 0.2}, {0.42, 0.8}, {0.1, 0.8}}, kShape, kInk, 0.04);
+    p.polygon({{0.58, 0.2}, {0.58, 0.8}, {0.9, 0.8}}, kMirror, kInk, 0.04);
+    dashed(p, 0.5, 0.05, 0.5, 0.95);
+}
+
+void flagUpright(Pen& p) {
+    p.polygon({{0.2, 0.42}, {0.8, 0.42}, {0.8, 0.1}}, kShape, kInk, 0.04);
+    p.polygon({{0.2, 0.58}, {0.8, 0.58}, {0.8, 0.9}}, kMirror, kInk, 0.04);
+    dashed(p, 0.05, 0.5, 0.95, 0.5);
+}
+
+const std::map<std::string, std::function<void(Pen&)>>& drawings() {
+    static const std::map<std::string, std::function<void(Pen&)>> all = {
+        {"CheckOn", [](Pen& p) {
+             p.box(0.12, 0.12, 0.88, 0.88, kPaper, kInk, 0.06);
+             p.polyline({{0.24, 0.5}, {0.42, 0.7}, {0.78, 0.26}}, kTick, 0.12);
+         }},
+        {"CheckOff", [](Pen& p) { p.box(0.12, 0.12, 0.88, 0.88, kPaper, kInk, 0.06); }},
+        {"CheckDisabled", [](Pen& p) { p.box(0.12, 0.12, 0.88, 0.88, kPale, kGrey, 0.06); }},
+        {"ScaleHorizontal", [](Pen& p) {
+             p.box(0.3, 0.3, 0.7, 0.7, kMirror, kInk, 0.04);
+             doubleArrow(p, 0.04, 0.5, 0.96, 0.5);
+         }},
+        {"ScaleVertical", [](Pen& p) {
+             p.box(0.3, 0.3, 0.7, 0.7, kMirror, kInk, 0.04);
+             doubleArrow(p, 0.5, 0.04, 0.5, 0.96);
+         }},
+        {"ScaleAll", [](Pen& p) {
+             p.box(0.06, 0.06, 0.94, 0.94, kPaper, kGrey, 0.04);
+             p.box(0.06, 0.56, 0.44, 0.94, kShape, kInk, 0.04);
+             doubleArrow(p, 0.36, 0.64, 0.88, 0.12);
+         }},
+        {"FlipHorizontal", flagAcross},
+        {"FlipVertical", flagUpright},
+        {"Flip", [](Pen& p) {
+             p.polygon({{0.42, 0.1}, {0.42, 0.42}, {0.1, 0.42}}, kShape, kInk, 0.04);
+             p.polygon({{0.58, 0.1}, {0.58, 0.42}, {0.9, 0.42}}, kMirror, kInk, 0.04);
+             p.polygon({{0.42, 0.9}, {0.42, 0.58}, {0.1, 0.58}}, kMirror, kInk, 0.04);
+             dashed(p, 0.5, 0.05, 0.5, 0.95);
+             dashed(p, 0.05, 0.5, 0.95, 0.5);
+         }},
+    };
+    return all;
+}
+
+}  // namespace
+
+const std::vector<std::string>& Names() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const auto& [name, draw] : drawings()) out.push_back(name);
+        return out;
+    }();
+    return names;
+}
+
+std::optional<platform::canvas::DisplayList> Drawing(const std::string& name) {
+    const auto it = drawings().find(name);
+    if (it == drawings().end()) return std::nullopt;
+    Canvas c(kSide, kSide);
+    c.BackStyle(0);
+    Pen pen(c);
+    it->second(pen);
+    return c.snapshot();
+}
+
+}  // namespace DialogPictures
