@@ -520,7 +520,7 @@ def bar_rows(screen, left, right, top, bottom):
 
 def picture_runs(screen, left, right, top, bottom, background):
     """The pictures of one row of the tool bar, left to right: [(first column, last column, separator before)]. A
-    thin upright line, or a gap well wider than the usual one between buttons, is a separator."""
+    thin upright line, or a step well longer than the usual one between buttons, is a separator."""
     columns = [x for x in range(left, right)
                if any(far_from(screen.pixel(x, y), background) for y in range(top, bottom + 1))]
     runs = []
@@ -549,11 +549,23 @@ def picture_runs(screen, left, right, top, bottom, background):
             continue
         pictures.append([a, b, line])
         line = False
-    gaps = sorted(b[0] - a[1] for a, b in zip(pictures, pictures[1:]))
-    usual_gap = gaps[len(gaps) // 2] if gaps else 0
-    for previous, picture in zip(pictures, pictures[1:]):
-        picture[2] = picture[2] or picture[0] - previous[1] > usual_gap + 8
     return [tuple(p) for p in pictures]
+
+
+def parted(rows):
+    """The pictures of every row of a tool bar ([[(first column, last column, thin line before)]]) in reading
+    order, each with whether a separator stands before it: a thin line, or a step well longer than the usual one.
+    Buttons stand a fixed step apart, centre to centre (a pressed button's wider box about its picture too), and a
+    separator adds its own width to the step; the usual step is taken over the whole bar, as a row may hold few,
+    and low among the steps, as a short band makes separators many."""
+    steps = sorted((b[0] + b[1]) / 2 - (a[0] + a[1]) / 2 for row in rows for a, b in zip(row, row[1:]))
+    usual = steps[len(steps) // 4] if steps else 0
+    found = []
+    for row in rows:
+        for i, (left, right, line) in enumerate(row):
+            step = (left + right) / 2 - (row[i - 1][0] + row[i - 1][1]) / 2 if i else 0
+            found.append((left, right, None if i == 0 else line or step > usual + 6))
+    return found
 
 
 class MainWindow:
@@ -611,10 +623,10 @@ class MainWindow:
         screen = Screen.take()
         left, right = x0 + 2, x0 + width - 2
         rows = bar_rows(screen, left, right, menu_top + 16, min(y0 + height, menu_top + 250))
-        pictures = []
-        for top, bottom, background in rows:
-            runs = picture_runs(screen, left, right, top, bottom, background)
-            pictures += [ToolPicture(a, b, top, bottom, None if i == 0 else sep) for i, (a, b, sep) in enumerate(runs)]
+        runs = [picture_runs(screen, left, right, top, bottom, background) for top, bottom, background in rows]
+        tops = [(top, bottom) for (top, bottom, _), row in zip(rows, runs) for _ in row]
+        pictures = [ToolPicture(a, b, top, bottom, separator)
+                    for (a, b, separator), (top, bottom) in zip(parted(runs), tops)]
         if not pictures:
             return []
         pitch = sorted(p.right - p.left for p in pictures)[len(pictures) // 2] + 12

@@ -13,7 +13,7 @@ import unittest
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import menus  # noqa: E402
-from person import Screen, bar_rows, picture_runs  # noqa: E402
+from person import Screen, bar_rows, parted, picture_runs  # noqa: E402
 
 BAR = (246, 245, 244)
 PAGE = (225, 222, 219)
@@ -23,7 +23,8 @@ LAYOUT = None
 def drawn_bar(rows, width=400, height=110):
     """A window's top as the toolkit draws it: the bar's background with rows of 20-pixel pictures, 36 pixels
     apart, a separator a line two pixels wide in a wider gap, and the page below on another background. `rows` are
-    strings, one a row of pictures: "p" a picture, "|" a separator."""
+    strings, one a row of pictures: "p" a picture, "P" a pressed one (a grey box about it, wider than a picture, as
+    a checked tool shows), "|" a separator, too faint to tell from the bar by its colour."""
     pixels = bytearray(bytes(BAR) * (width * height))
 
     def fill(x0, y0, w, h, colour):
@@ -36,9 +37,11 @@ def drawn_bar(rows, width=400, height=110):
         top, x = 4 + number * 34, 8
         for mark in row:
             if mark == "|":
-                fill(x + 4, top - 3, 2, 28, (200, 200, 200))
+                fill(x + 4, top - 3, 2, 28, (236, 235, 234))
                 x += 14
             else:
+                if mark == "P":
+                    fill(x - 6, top - 4, 32, 30, (200, 200, 200))
                 fill(x, top, 20, 22, (40, 90, 160))
                 fill(x + 6, top + 8, 8, 6, BAR)  # a picture's own hole must not part it in two
                 x += 36
@@ -47,18 +50,18 @@ def drawn_bar(rows, width=400, height=110):
 
 
 def read(screen):
-    found = []
-    for top, bottom, background in bar_rows(screen, 0, screen.width, 0, screen.height):
-        runs = picture_runs(screen, 0, screen.width, top, bottom, background)
-        found += [None if i == 0 else separator for i, (_, _, separator) in enumerate(runs)]
-    return found
+    rows = [picture_runs(screen, 0, screen.width, top, bottom, background)
+            for top, bottom, background in bar_rows(screen, 0, screen.width, 0, screen.height)]
+    return [separator for _, _, separator in parted(rows)]
 
 
 class PictureReading(unittest.TestCase):
     def test_pictures_and_separators_in_reading_order(self):
         cases = [
             (["ppp|pp"], [None, False, False, True, False]),
-            (["p|p|p"], [None, True, True]),
+            (["pp|pp|p"], [None, False, True, False, True]),
+            # A pressed button's box leaves a gap to a separator no wider than between two buttons.
+            (["pP|pPp"], [None, False, True, False, False]),
             # A bar that wraps: a row's first picture may or may not follow a separator.
             (["pp|p", "pp"], [None, False, True, None, False]),
         ]
