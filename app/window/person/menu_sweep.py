@@ -44,18 +44,8 @@ RIGHTLY_NOTHING["Workspace after the run: Tool bar > Workspace"] = "the window i
 # Entries known to do nothing on screen today, with the reason, being made to act (or to be greyed when they cannot).
 # This list only shrinks: an entry here that acts now is reported, so that it is taken off.
 KNOWN_NOTHING_TODAY = {
-    "View > Last View": "there is no earlier view to go back to: it is greyed then by the tool states of the main "
-                        "window's own tool bar, not yet in this one",
-    # Checked tools: the check shows in the menu the next time it opens, and on the main window's own tool bar as a
-    # pressed button; the toolkit's tool bar shows no check. Object status marks undefined objects and colouring
-    # marks linked pipes, of which the model has none.
-    "View > Show Object Status": "a checked tool, shown checked only on the main window's own tool bar",
-    "Tool bar > Show Object Status": "as View > Show Object Status",
-    "Optimization > Color Linked Pipes": "a checked tool, shown checked only on the main window's own tool bar",
-    "Arrange > Lock Object": "a checked tool, shown checked only on the main window's own tool bar",
-    # Select Linked Pipes stands on the tool bar only with the Workspace in front, so with another window the
-    # Optimization band's pictures are named by place: the third is Color Linked Pipes.
-    "Tool bar > Optimization: picture 3 of 5 (6 in the layout)": "as Optimization > Color Linked Pipes",
+    "Arrange > Lock Object": "a checked tool: the lock shows only as its tool bar button pressed, which does not "
+                             "change with every window in front (not yet traced)",
 }
 
 # Entries not chosen, with the reason: they end the session or replace the model under test.
