@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Every menu entry and tool bar button of the main window chosen in turn by a person's mouse, with a model open:
-first with the Workspace in front, then after a run with each primary window in front. Each is recorded as what a
-person sees it do: opens a window, changes the picture, greyed, or nothing. The table is printed; an entry that
-does nothing and is on neither list below fails the test.
+first with the Workspace in front, then after a run with the Output and each primary window --after-the-run names
+in front (there, an entry that acted with an earlier window in front is not chosen again). Each is recorded as what
+a person sees it do: opens a window, changes the picture, greyed, or nothing. The table is printed; an entry that
+does nothing and is on neither list below, or leaves a window Escape and the close box do not close, fails the test.
 
-    menu_sweep.py STRAVO LAYOUT MODEL SHOTS [--act-in WINDOW ...]
+    menu_sweep.py STRAVO LAYOUT MODEL SHOTS [--after-the-run WINDOW ...]
 """
 
 import argparse
@@ -13,6 +14,8 @@ import shutil
 import sys
 import time
 
+# The tests write nothing beside their sources.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import menus  # noqa: E402
 from person import MainWindow, Program, Screen, click, keys, move, settle  # noqa: E402
@@ -25,29 +28,24 @@ RIGHTLY_NOTHING = {
     "Database > Reinitialize Databases": "the database files are read again; nothing shown depends on them until a "
                                          "window that lists them opens",
     "Options > Highlight in Pipe and Jct Windows": "a setting: it shows in the pipe and junction windows opened later",
+    "Edit > Copy": "what is chosen goes to the clipboard; nothing on screen changes",
+    "Tool bar > Copy": "as Edit > Copy",
+    "Graph Results: Options > Hot Spot on Graph": "a setting, checked in the menu: it marks the graph's point under "
+                                                  "the pointer",
+    "Graph Results: Tool bar > Hot Spot on Graph": "as Options > Hot Spot on Graph",
 }
+# The Window menu's entry of the window in front: it stands in front already.
+RIGHTLY_NOTHING.update({f"{window}: Window > {window}": "the window is in front already"
+                        for window in ("Workspace", "Model Data", "Output", "Graph Results", "Visual Report")})
+RIGHTLY_NOTHING["Workspace after the run: Window > Workspace"] = "the window is in front already"
+RIGHTLY_NOTHING["Workspace: Tool bar > Workspace"] = "the window is in front already"
+RIGHTLY_NOTHING["Workspace after the run: Tool bar > Workspace"] = "the window is in front already"
 
-# Entries known to do nothing on screen today, being made to act (or to be greyed when they cannot). This list only
-# shrinks: an entry here that acts now is reported, so that it is taken off.
+# Entries known to do nothing on screen today, with the reason, being made to act (or to be greyed when they cannot).
+# This list only shrinks: an entry here that acts now is reported, so that it is taken off.
 KNOWN_NOTHING_TODAY = {
-    # With nothing selected these should be greyed.
-    "Edit > Cut", "Edit > Copy", "Edit > Paste", "Edit > Delete", "Arrange > Lock Object",
-    "File > Recent File 2", "File > Recent File 3", "File > Recent File 4",
-    "View > Last View", "View > Show Object Status", "Optimization > Color Linked Pipes",
-    "Options > Customize Toolbars...",
-    "Window > Workspace", "Window > Model Data", "Window > Output", "Window > Graph Results", "Window > Visual Report",
-    "Help > Contents and Index...", "Help > Overview...", "Help > Internet Home Page...", "Help > Internet Support...",
-    "Help > Internet: Latest Release...",
-    "Tool bar > Print...", "Tool bar > Print Preview/Special...", "Tool bar > Workspace", "Tool bar > Tile Horizontal",
-    "Tool bar > Tile Vertical",
-    # With a results page in front the menu bar is gone and the tool bar's buttons do nothing.
-    "Output: File", "Output: Edit", "Output: View", "Output: Analysis", "Output: Optimization", "Output: Database",
-    "Output: Arrange", "Output: Options", "Output: Window", "Output: Help",
-    "Output: Tool bar > Open...", "Output: Tool bar > Scenario Manager...", "Output: Tool bar > Checklist...",
-    "Output: Tool bar > Cut",
-    # So the Window menu cannot bring another window to the front after the run.
-    "Output: Window > Workspace", "Output: Window > Model Data", "Output: Window > Output",
-    "Output: Window > Graph Results", "Output: Window > Visual Report",
+    "Arrange > Lock Object": "a checked tool: the lock shows only as its tool bar button pressed, which does not "
+                             "change with every window in front (not yet traced)",
 }
 
 # Entries not chosen, with the reason: they end the session or replace the model under test.
@@ -58,8 +56,25 @@ NOT_CHOSEN = {
     "Tool bar > Run Model...": "the sweep runs the model once, between its two halves",
 }
 
-# Longest wait for what an entry does; most windows stand within half a second.
-ACT_WAIT = 1.5
+# An entry that acted with an earlier window in front after the run is not chosen again with the next: the menus
+# and the tool bar are the main window's whichever window is in front, and the sweep keeps to its time. What follows
+# the window in front (what is shown and what is greyed, and the window's own entries and buttons) is swept.
+AS_BEFORE = "as with the window before"
+
+# The Workspace in front after the run, told from the Workspace before it.
+AFTER_THE_RUN = " after the run"
+
+# Tool bar buttons that bring a primary window to the front.
+BRINGS_FORWARD = {"Tool bar > Workspace", "Tool bar > Tile Horizontal", "Tool bar > Tile Vertical"}
+
+# The tool bar's band each primary window shows beside the common ones.
+FRONT_BANDS = {"Workspace": "Workspace", "Model Data": "ModelData", "Output": "Output", "Graph Results": "GraphResults",
+               "Visual Report": "VisualReport"}
+
+# Longest wait for what an entry does; most windows stand within half a second. A window may stand a moment after
+# the main window's picture changed for it.
+ACT_WAIT = 2.0
+CHANGE_WAIT = 1.0
 
 
 class Sweep:
@@ -78,8 +93,12 @@ class Sweep:
         for _, entries in self.menus:
             menu_bands |= {e.sub_band for e in entries if e.sub_band}
         self.tools, self.bands = tools, bands
-        self.buttons = menus.tool_bar(tools, bands, menu_bands)
+        self.tool_bands = menus.tool_bar_bands(tools, bands, menu_bands)
         self.table = []  # (window in front, entry path, what it did)
+        self.pictured = set()  # entries whose window has been pictured once
+        self.clicked = None  # the row of the entry chosen last
+        # After the run: the entries that acted with an earlier window in front, not chosen again with the next.
+        self.acted_before = set()
 
     # The program, started on the model; the tip of the day closed if it comes.
     def start(self):
@@ -102,10 +121,9 @@ class Sweep:
                 if not front or front.id == main.id:
                     break
                 keys("Escape")
-                settle(0.3)
-                if self.program.active() and self.program.active().id == front.id:
+                if self.program.wait_not_active(front, 0.6):
                     keys("alt+F4")
-                    settle(0.3)
+                    self.program.wait_not_active(front, 0.6)
             time.sleep(0.1)
         return [w.title for w in self.program.windows() if w.id != main.id]
 
@@ -119,7 +137,7 @@ class Sweep:
         self.neutral_pointer()
         first = Screen.take()
         for _ in range(10):
-            settle(0.2)
+            settle(0.1)
             second = Screen.take()
             restless = first.changed_rows(second)
             if not restless:
@@ -142,15 +160,54 @@ class Sweep:
             if box is None:
                 self.table.append((front, title, "menu did not open"))
                 continue
-            pairs = menus.align([s.width for s in shown], [e.caption for e in entries]) or []
+            pairs = menus.align([s.width for s in shown], [e.caption for e in entries],
+                                [s.mask for s in shown]) or []
             placed = dict(zip(pairs, shown))
             for index, entry in enumerate(entries):
                 if index not in placed:
                     self.table.append((front, entry.path, "not shown"))
                     continue
                 self.table.append((front, entry.path, self.choose(title, entry, placed[index])))
-                if not self.program.alive():
-                    self.start()
+                self.after_entry(front, entry)
+
+    def late_window(self):
+        """A window that stood only after the wait for the entry chosen last is that entry's."""
+        strays = [w for w in self.program.windows() if w.id != self.main.id]
+        if strays and self.clicked is not None and self.clicked < len(self.table):
+            front, path, result = self.table[self.clicked]
+            if not result.startswith("opens a window"):
+                self.table[self.clicked] = (front, path, f"opens a window: {strays[0].title} (after the wait)")
+
+    def after_entry(self, front, entry):
+        """The program started again if the entry ended it; the window swept brought to the front again if the
+        entry brought another forward."""
+        if not self.program.alive():
+            if front != "Workspace":
+                raise AssertionError(f"the program ended with the {front} in front: the run's results are gone")
+            self.start()
+        elif entry.path.startswith("Window > ") or entry.path in BRINGS_FORWARD:
+            window = front.replace(AFTER_THE_RUN, "")
+            if entry.path not in (f"Window > {window}", f"Tool bar > {window}"):
+                self.bring_forward(front)
+
+    def bring_forward(self, front):
+        """Window > the window, until the row of tabs marks it as the one in front (a choice made while the program
+        was still busy may be lost)."""
+        window = front.replace(AFTER_THE_RUN, "")
+        for _ in range(3):
+            self.still_screen()
+            if self.desk.front_window(list(FRONT_BANDS)) == window:
+                return
+            if not self.desk.choose("Window", window):
+                raise AssertionError(f"Window > {window} could not be chosen")
+            until = time.monotonic() + 3
+            while time.monotonic() < until:
+                settle(0.2)
+                if self.desk.front_window(list(FRONT_BANDS)) == window:
+                    self.still_screen()
+                    return
+        self.program.shot(f"not-forward-{window.replace(' ', '-')}")
+        raise AssertionError(f"Window > {window} does not bring it forward")
 
     def choose(self, title, entry, place):
         if place.greyed:
@@ -159,55 +216,69 @@ class Sweep:
             return "not chosen"
         if entry.sub_band:
             return "submenu"
+        if entry.path in self.acted_before:
+            return AS_BEFORE
+        self.late_window()
+        left = self.close_strays(self.main)
+        if left:
+            return f"not chosen: windows left standing by the entry before: {left}"
         before, restless = self.still_screen()
+        self.clicked = len(self.table)
         windows = {w.id for w in self.program.windows()}
         if title is None:
-            click(place.x, place.y)
+            click(place.x, place.y, then=0)
         else:
-            box, _ = self.desk.open_menu(title)
+            box, _ = self.desk.open_menu(title, read=False, before=before)
             if box is None:
                 return "menu did not open"
-            click(box[0] + 30, place.middle)
-        until = time.monotonic() + ACT_WAIT
-        result = "nothing"
+            click(box[0] + 30, place.middle, then=0)
+        # What the entry does shows as a window of its own or a change of the picture; a window may follow a change
+        # (the main window redrawn first), so a change is given a moment more.
+        result, changed, until = "nothing", False, time.monotonic() + ACT_WAIT
         while time.monotonic() < until:
             if not self.program.alive():
                 return f"the program ended ({self.program.process.returncode})"
             new = [w for w in self.program.windows() if w.id not in windows]
             if new:
                 result = "opens a window: " + new[0].title
-                settle(0.3)
-                self.program.shot(f"{entry.id}-window")
+                settle(0.1)
+                if entry.path not in self.pictured:
+                    self.pictured.add(entry.path)
+                    self.program.shot(f"{entry.id or 'button'}-window")
                 break
-            time.sleep(0.1)
-        if result == "nothing":
-            self.neutral_pointer()
-            settle(0.2)
-            after = Screen.take()
-            changed = after.changed_rows(before) - restless
-            if changed:
-                result = "changes the picture"
+            if not changed:
+                self.neutral_pointer()
+                if Screen.take().changed_rows(before) - restless:
+                    changed, until = True, min(until, time.monotonic() + CHANGE_WAIT)
+            time.sleep(0.05)
+        # The menu closing may be caught half-way: a change counts when it lasts.
+        if result == "nothing" and changed and Screen.take().changed_rows(before) - restless:
+            result = "changes the picture"
         left = self.close_strays(self.main)
         if left:
             result += f" (left standing: {left})"
         return result
 
     def sweep_tool_bar(self, front):
+        """Each button of the tool bar, found by its place: the pictures in reading order are the buttons of the
+        bands the window in front shows, in the layout's order, with separators where the layout puts them."""
         self.still_screen()
-        shown = self.desk.tool_buttons()
-        names = [b.caption for b in self.buttons]
-        pairs = menus.align([width for _, _, width, _ in shown], names) or []
-        placed = dict(zip(pairs, shown))
-        for index, button in enumerate(self.buttons):
-            if index not in placed:
-                self.table.append((front, button.path, "not shown (behind the overflow arrow)"))
-                continue
-            x, y, _, greyed = placed[index]
-            place = menus.ShownEntry(y, y, 255 if greyed else 0)
-            place.x, place.y = x, y
-            self.table.append((front, button.path, self.choose(None, button, place)))
-            if not self.program.alive():
-                self.start()
+        pictures = self.desk.tool_pictures()
+        shown = {"Common", "Optimization", FRONT_BANDS[front.replace(AFTER_THE_RUN, "")]}
+        matched = menus.match_tool_bar([p.separator for p in pictures], self.tool_bands, shown)
+        if not matched:
+            self.program.shot(f"tool-bar-not-read-{front}")
+            parted = [i for i, p in enumerate(pictures) if p.separator]
+            self.table.append((front, "Tool bar", f"not read: {len(pictures)} pictures, separators before {parted}"))
+            return
+        lit_anywhere = any(p.lit for p in pictures)
+        for picture, button in zip(pictures, matched):
+            # What the buttons before it did may have greyed it, or made it one that can be chosen.
+            if lit_anywhere and button.path not in self.acted_before and button.path not in NOT_CHOSEN:
+                self.neutral_pointer()
+                picture.lit = picture.lights_up(self.still_screen()[0])
+            self.table.append((front, button.path, self.choose(None, button, picture)))
+            self.after_entry(front, button)
 
     def run_the_model(self):
         """Analysis > Run Model..., and View Output... in the run's window once the run is over."""
@@ -219,10 +290,13 @@ class Sweep:
             self.program.shot("run-stopped-by-a-message")
             raise AssertionError("a message stands instead of the run's end")
         self.program.shot("run-over")
-        # View Output..., the first button of the second row of buttons at the run window's top right.
-        x, y, width, _ = run.geometry()
-        click(x + width - 367, y + 57)
-        settle(1.0)
+        # View Output..., the first button of the lower row of buttons at the run window's foot. While the run's
+        # window stands it holds the program's input: the menu bar is greyed behind it.
+        x, y, _, height = run.geometry()
+        click(x + 68, y + height - 34)
+        self.program.wait_no_window(r"^Converged$", doing="after View Output...")
+        self.program.wait_active(r"Corvane Stravo$", doing="after View Output...")
+        self.still_screen()
         self.program.shot("output-in-front")
         return True
 
@@ -230,27 +304,28 @@ class Sweep:
         """The table, and the faults: a new 'nothing', and entries of the list of today's that act now."""
         width = max(len(path) for _, path, _ in self.table)
         for front, path, result in self.table:
-            print(f"{front:<10} {path:<{width}}  {result}")
-        faults, acting = [], []
+            if result != AS_BEFORE:
+                print(f"{front:<10} {path:<{width}}  {result}")
+        faults, acting, nothing = [], [], []
 
         def listed(names, front, path):
             return path in names or f"{front}: {path}" in names
 
         for front, path, result in self.table:
             does_nothing = result == "nothing" or result.startswith("menu did not open") or \
-                result.startswith("could not be chosen")
+                result.startswith("could not be chosen") or result.startswith("not read")
             if does_nothing and not listed(RIGHTLY_NOTHING, front, path) and not listed(KNOWN_NOTHING_TODAY, front, path):
                 faults.append(f"{path} (with the {front} in front): {result}")
-            if result.startswith("the program ended") or result.startswith("stopped"):
+            if result.startswith("the program ended") or result.startswith("stopped") or "left standing" in result:
                 faults.append(f"{path} (with the {front} in front): {result}")
-            if listed(KNOWN_NOTHING_TODAY, front, path) and not does_nothing:
-                acting.append(path)
+            if listed(KNOWN_NOTHING_TODAY, front, path):
+                (nothing if does_nothing else acting).append(path)
         counts = {}
         for _, _, result in self.table:
             kind = result.split(":")[0].split(" (")[0]
             counts[kind] = counts.get(kind, 0) + 1
         print("; ".join(f"{kind}: {n}" for kind, n in sorted(counts.items())))
-        for path in sorted(set(acting)):
+        for path in sorted(set(acting) - set(nothing)):
             print(f"acts now, take it off the list of entries that do nothing today: {path}")
         return faults
 
@@ -261,7 +336,8 @@ def main():
     parser.add_argument("layout")
     parser.add_argument("model")
     parser.add_argument("shots")
-    parser.add_argument("--after-the-run", nargs="*", default=["Workspace"],
+    parser.add_argument("--after-the-run", nargs="*", default=["Workspace", "Model Data", "Graph Results",
+                                                                  "Visual Report"],
                         help="the primary windows brought to the front by the Window menu after the run, each swept "
                              "in turn (the Output window is swept first, as the run leaves it in front)")
     args = parser.parse_args()
@@ -279,20 +355,15 @@ def main():
         shutil.copy(args.model, sweep.model)
         sweep.start()
         if sweep.run_the_model():
-            sweep.sweep_menus("Output")
-            sweep.sweep_tool_bar("Output")
-            for window in args.after_the_run:
-                try:
-                    chosen = sweep.desk.choose("Window", window)
-                except AssertionError as why:
-                    sweep.table.append(("Output", "Window > " + window, f"could not be chosen: {why}"))
-                    continue
-                if chosen:
-                    settle(1.0)
-                    sweep.sweep_menus(window)
-                    sweep.sweep_tool_bar(window)
-                else:
-                    sweep.table.append(("Output", "Window > " + window, "could not be chosen"))
+            for window in ["Output", *args.after_the_run]:
+                front = window + AFTER_THE_RUN if window == "Workspace" else window
+                if window != "Output":
+                    sweep.bring_forward(front)
+                sweep.sweep_menus(front)
+                sweep.sweep_tool_bar(front)
+                sweep.acted_before |= {path for shown, path, result in sweep.table
+                                       if shown == front and (result.startswith("opens a window") or
+                                                              result.startswith("changes the picture"))}
         else:
             sweep.table.append(("Workspace", "Analysis > Run Model...", "could not be chosen"))
     except AssertionError as stopped:

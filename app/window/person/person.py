@@ -2,6 +2,8 @@
 manager in CI), driven only by the mouse and keys through the display server (xdotool), and read only through what
 a person sees (screenshots, window titles) or a file the program writes."""
 
+import ctypes
+import ctypes.util
 import os
 import re
 import shutil
@@ -23,6 +25,61 @@ class Timeout(AssertionError):
     pass
 
 
+class _Picture(ctypes.Structure):
+    # The head of the display library's picture of a window, as far as it is read here.
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int), ("format", ctypes.c_int),
+                ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
+                ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
+
+
+_x = {}
+
+
+def _display_picture():
+    """(width, height, RGB bytes) of the whole screen straight from the display server, a few milliseconds where
+    a screenshot program takes a tenth of a second; None where the display library is not at hand or the screen
+    is not 32 bits a pixel."""
+    if "display" not in _x:
+        _x["display"] = None
+        name = ctypes.util.find_library("X11")
+        if name and os.environ.get("DISPLAY"):
+            lib = ctypes.cdll.LoadLibrary(name)
+            lib.XOpenDisplay.restype = ctypes.c_void_p
+            lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+            lib.XDefaultRootWindow.restype = ctypes.c_ulong
+            lib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+            lib.XGetImage.restype = ctypes.POINTER(_Picture)
+            lib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                      ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+            lib.XFree.argtypes = [ctypes.c_void_p]
+            for call in ("XDisplayWidth", "XDisplayHeight"):
+                getattr(lib, call).argtypes = [ctypes.c_void_p, ctypes.c_int]
+            display = lib.XOpenDisplay(None)
+            if display:
+                _x.update(lib=lib, display=display, root=lib.XDefaultRootWindow(display),
+                          size=(lib.XDisplayWidth(display, 0), lib.XDisplayHeight(display, 0)))
+    if not _x["display"]:
+        return None
+    lib, (width, height) = _x["lib"], _x["size"]
+    z_pixmap, all_planes = 2, 0xFFFFFFFF
+    picture = lib.XGetImage(_x["display"], _x["root"], 0, 0, width, height, all_planes, z_pixmap)
+    if not picture:
+        return None
+    try:
+        head = picture.contents
+        if head.bits_per_pixel != 32 or head.bytes_per_line != width * 4 or head.byte_order != 0:
+            return None
+        raw = ctypes.string_at(head.data, width * height * 4)
+    finally:
+        lib.XFree(picture.contents.data)
+        lib.XFree(picture)
+    # Blue, green, red and a spare byte a pixel, least significant first: made red, green, blue.
+    rgb = bytearray(width * height * 3)
+    rgb[0::3], rgb[1::3], rgb[2::3] = raw[2::4], raw[1::4], raw[0::4]
+    return width, height, bytes(rgb)
+
+
 class Screen:
     """The whole screen as pixels, for 'did anything change there'."""
 
@@ -31,6 +88,9 @@ class Screen:
 
     @staticmethod
     def take():
+        taken = _display_picture()
+        if taken:
+            return Screen(*taken)
         width, height = (int(v) for v in run("xdotool", "getdisplaygeometry").split())
         pixels = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], capture_output=True).stdout
         return Screen(width, height, pixels)
@@ -102,6 +162,26 @@ def boxes_of_colour(screen, within, colour, least=8):
     # A box whose rows are split by a caret or a text is kept once, by its widest run.
     boxes.sort(key=lambda b: (b[1], b[0]))
     return boxes
+
+
+def white_boxes(screen, within, least_width, least_height):
+    """The white boxes (lists, text boxes) at least so wide and high inside `within`, left to right: the white runs
+    of the same columns, their lines of text between them taken in."""
+    spans = {}
+    for x, y, width, height in boxes_of_colour(screen, within, (255, 255, 255), least=4):
+        if width >= least_width:
+            top, bottom = spans.get((x, width), (y, y + height))
+            spans[(x, width)] = (min(top, y), max(bottom, y + height))
+    boxes = [(x, top, width, bottom - top) for (x, width), (top, bottom) in spans.items()
+             if bottom - top >= least_height]
+    # A box's inside runs a pixel or two narrower than its frame's: the widest of those that overlap is kept.
+    boxes.sort(key=lambda b: -b[2])
+    kept = []
+    for box in boxes:
+        if not any(k[0] <= box[0] + box[2] // 2 <= k[0] + k[2] and k[1] <= box[1] + box[3] // 2 <= k[1] + k[3]
+                   for k in kept):
+            kept.append(box)
+    return sorted(kept)
 
 
 def common_prefix(a, b):
@@ -224,6 +304,16 @@ class Program:
             return None
         return Window(wid, run("xdotool", "getwindowname", wid, check=False).strip())
 
+    def wait_not_active(self, window, timeout):
+        """True when `window` is still in front after `timeout` seconds."""
+        until = time.monotonic() + timeout
+        while time.monotonic() < until:
+            front = self.active()
+            if not front or front.id != window.id:
+                return False
+            time.sleep(0.05)
+        return True
+
     def wait_active(self, title, timeout=20, doing=""):
         """The window in front (the window manager's active one) once its title matches."""
         pattern = re.compile(title)
@@ -256,9 +346,9 @@ def move(x, y):
     run("xdotool", "mousemove", str(x), str(y))
 
 
-def click(x, y, button=1):
+def click(x, y, button=1, then=0.15):
     run("xdotool", "mousemove", str(x), str(y), "click", str(button))
-    settle()
+    settle(then)
 
 
 def double_click(x, y):
@@ -312,6 +402,172 @@ def pdf_ink(path):
     return sum(1 for v in pixels if v < 200) / max(1, len(pixels))
 
 
+class ToolPicture:
+    """One button's picture on the tool bar: its columns and rows, whether a separator stands before it (None at the
+    start of a row) and whether it lit up under the pointer."""
+
+    def __init__(self, left, right, top, bottom, separator):
+        self.left, self.right, self.top, self.bottom, self.separator = left, right, top, bottom, separator
+        self.lit, self.pitch = False, right - left + 12
+
+    @property
+    def x(self):
+        return (self.left + self.right) // 2
+
+    @property
+    def y(self):
+        return (self.top + self.bottom) // 2
+
+    @property
+    def greyed(self):
+        return not self.lit
+
+    def lights_up(self, unlit):
+        """Whether the button lights up under the pointer, against a picture of the bar with none hovered."""
+        move(self.x, self.y)
+        settle(0.12)
+        return Screen.take().changed_box(unlit, within=(max(0, self.x - self.pitch // 2), self.top - 6, self.pitch,
+                                                        self.bottom - self.top + 12)) is not None
+
+    def darkest(self, screen):
+        return min(luminance(screen.pixel(x, y)) for x in range(self.left, self.right + 1)
+                   for y in range(self.top, self.bottom + 1))
+
+
+def hanging_box(before, after, within, top_by):
+    """The box of what changed from `before` to `after` inside `within` that hangs from a row no lower than
+    `top_by`: the rows that changed from there down without a break, as a menu dropped from its title. What changed
+    elsewhere (a control losing its focus as the menu takes it) is left out."""
+    x0, y0, width, height = within
+    first = last = None
+    for y in range(y0, y0 + height):
+        differs = before.row(y)[x0 * 3:(x0 + width) * 3] != after.row(y)[x0 * 3:(x0 + width) * 3]
+        if differs and first is None:
+            if y > top_by:
+                return None
+            first = y
+        if differs:
+            last = y
+        elif first is not None and y - last > 3:
+            break
+    if first is None:
+        return None
+    return before.changed_box(after, within=(x0, first, width, last - first + 1))
+
+
+def still_picture(longest=2.0):
+    """The screen once two pictures a moment apart agree (or the last one taken)."""
+    first, until = Screen.take(), time.monotonic() + longest
+    while time.monotonic() < until:
+        settle(0.05)
+        second = Screen.take()
+        if second.pixels == first.pixels:
+            return second
+        first = second
+    return first
+
+
+def luminance(rgb):
+    r, g, b = rgb
+    return (299 * r + 587 * g + 114 * b) // 1000
+
+
+def far_from(colour, background, by=24):
+    return max(abs(a - b) for a, b in zip(colour, background)) > by
+
+
+def bar_rows(screen, left, right, top, bottom):
+    """The rows of tool bar pictures between `top` and `bottom`: [(first row, last row, background)]. The bar is
+    the first stretch of rows on one background (lines of a pixel or two between stretches aside) that holds
+    pictures; the page below it has another background."""
+    def dominant(y):
+        counts = {}
+        for x in range(left, right, 3):
+            colour = screen.pixel(x, y)
+            counts[colour] = counts.get(colour, 0) + 1
+        return max(counts, key=counts.get)
+
+    stretches = []  # [colour, first row, last row]
+    for y in range(top, bottom):
+        colour = dominant(y)
+        if stretches and stretches[-1][0] == colour and stretches[-1][2] == y - 1:
+            stretches[-1][2] = y
+        else:
+            stretches.append([colour, y, y])
+    # Lines between stretches of the same background join them.
+    joined = []
+    for stretch in stretches:
+        if stretch[2] - stretch[1] < 2 and joined:
+            continue
+        if joined and joined[-1][0] == stretch[0]:
+            joined[-1][2] = stretch[2]
+        else:
+            joined.append(list(stretch))
+    for colour, first, last in joined:
+        found = []
+        for y in range(first, last + 1):
+            if sum(1 for x in range(left, right) if far_from(screen.pixel(x, y), colour)) >= 6:
+                if found and y - found[-1][1] <= 3:
+                    found[-1][1] = y
+                else:
+                    found.append([y, y])
+        # Pictures are at least 12 rows high; a lower line of ink is a caption or a frame's edge.
+        found = [(a, b, colour) for a, b in found if b - a >= 11]
+        if found:
+            return found
+    return []
+
+
+def picture_runs(screen, left, right, top, bottom, background):
+    """The pictures of one row of the tool bar, left to right: [(first column, last column, separator before)]. A
+    thin upright line, or a step well longer than the usual one between buttons, is a separator."""
+    columns = [x for x in range(left, right)
+               if any(far_from(screen.pixel(x, y), background) for y in range(top, bottom + 1))]
+    runs = []
+    for x in columns:
+        if runs and x - runs[-1][1] <= 3:
+            runs[-1][1] = x
+        else:
+            runs.append([x, x])
+    widths = sorted(b - a for a, b in runs if b - a > 3)
+    if not widths:
+        return []
+    usual = widths[len(widths) // 2]
+    # Parts of one picture with a clear column between them.
+    merged = []
+    for a, b in runs:
+        if b - a <= 3:
+            merged.append([a, b, True])
+        elif merged and not merged[-1][2] and b - merged[-1][0] <= usual + 4:
+            merged[-1][1] = b
+        else:
+            merged.append([a, b, False])
+    pictures, line = [], False
+    for a, b, thin in merged:
+        if thin:
+            line = True
+            continue
+        pictures.append([a, b, line])
+        line = False
+    return [tuple(p) for p in pictures]
+
+
+def parted(rows):
+    """The pictures of every row of a tool bar ([[(first column, last column, thin line before)]]) in reading
+    order, each with whether a separator stands before it: a thin line, or a step well longer than the usual one.
+    Buttons stand a fixed step apart, centre to centre (a pressed button's wider box about its picture too), and a
+    separator adds its own width to the step; the usual step is taken over the whole bar, as a row may hold few,
+    and low among the steps, as a short band makes separators many."""
+    steps = sorted((b[0] + b[1]) / 2 - (a[0] + a[1]) / 2 for row in rows for a, b in zip(row, row[1:]))
+    usual = steps[len(steps) // 4] if steps else 0
+    found = []
+    for row in rows:
+        for i, (left, right, line) in enumerate(row):
+            step = (left + right) / 2 - (row[i - 1][0] + row[i - 1][1]) / 2 if i else 0
+            found.append((left, right, None if i == 0 else line or step > usual + 6))
+    return found
+
+
 class MainWindow:
     """The main window as a person finds their way about it: its menu bar's titles where the picture shows them,
     and the entries of a menu opened by a click on its title."""
@@ -323,6 +579,7 @@ class MainWindow:
         tools, bands = menus.read_layout(layout)
         self.menu_bar = menus.menu_bar(tools, bands)
         self.tools, self.bands = tools, bands
+        self.read_titles = None
 
     def text_lines(self, screen, darkness=140, depth=100):
         """The tops of the lines of text under the main window's title: the menu bar's, the tool bar's."""
@@ -337,7 +594,10 @@ class MainWindow:
 
     def titles(self):
         """{menu title: (x, y)} of the menu bar, read from the picture: the line of text under the title bar whose
-        words are the menus' titles (the menu bar stands above the tool bar, or below it)."""
+        words are the menus' titles (the menu bar stands above the tool bar, or below it). Kept once read: the bar
+        stays where it is."""
+        if self.read_titles:
+            return self.read_titles
         x0, _, width, _ = self.window.geometry()
         screen = Screen.take()
         menus = self.menus_module
@@ -348,45 +608,87 @@ class MainWindow:
                 continue
             pairs = menus.align([w for _, w in runs], names) or []
             if all(abs(runs[i][1] - menus.caption_width(names[j])) <= 4 for i, j in enumerate(pairs)):
-                return {menus.plain(names[j]): (runs[i][0] + runs[i][1] // 2, top + 6) for i, j in enumerate(pairs)}
-        raise AssertionError("no menu bar in the main window")
+                self.read_titles = {menus.plain(names[j]): (runs[i][0] + runs[i][1] // 2, top + 6)
+                                    for i, j in enumerate(pairs)}
+                return self.read_titles
+        raise AssertionError("no menu bar in the main window (greyed behind a window that holds the input?)")
 
-    def tool_buttons(self):
-        """The tool bar's buttons as the picture shows them: [(x, y, caption width, greyed)], left to right: the
-        line of text under the title bar that is not the menu bar."""
-        x0, _, width, _ = self.window.geometry()
+    def tool_pictures(self):
+        """The tool bar's buttons as the picture shows them, in reading order: [ToolPicture]. The bar is the band of
+        one background under the menu bar holding rows of pictures (it may wrap onto several rows); between two
+        pictures of a row a wider gap or a thin line is a separator. A button lights up under the pointer unless it
+        is greyed, so each is hovered once."""
+        x0, y0, width, height = self.window.geometry()
+        menu_top = next(iter(self.titles().values()))[1] - 6
         screen = Screen.take()
-        menus = self.menus_module
-        try:
-            menu_top = next(iter(self.titles().values()))[1] - 6
-        except AssertionError:
-            menu_top = None
-        lines = [top for top in self.text_lines(screen, darkness=200)[:2] if top != menu_top]
-        if not lines:
+        left, right = x0 + 2, x0 + width - 2
+        rows = bar_rows(screen, left, right, menu_top + 16, min(y0 + height, menu_top + 250))
+        runs = [picture_runs(screen, left, right, top, bottom, background) for top, bottom, background in rows]
+        tops = [(top, bottom) for (top, bottom, _), row in zip(rows, runs) for _ in row]
+        pictures = [ToolPicture(a, b, top, bottom, separator)
+                    for (a, b, separator), (top, bottom) in zip(parted(runs), tops)]
+        if not pictures:
             return []
-        top = lines[0]
-        buttons = []
-        for left, run in menus.ink_runs(screen, top, top + 14, x0 + 4, x0 + width - 40, darkness=200, gap=10):
-            darkest = min(menus.luminance(screen.pixel(x, y)) for x in range(left, left + run) for y in range(top, top + 14))
-            buttons.append((left + run // 2, top + 6, run, darkest > 90))
-        return buttons
+        pitch = sorted(p.right - p.left for p in pictures)[len(pictures) // 2] + 12
+        for picture in pictures:
+            picture.pitch = pitch
+            picture.lit = picture.lights_up(screen)
+        # A bar whose buttons never light up tells greyed ones by their paleness.
+        if not any(p.lit for p in pictures):
+            for picture in pictures:
+                picture.lit = picture.darkest(screen) < 135
+        return pictures
 
-    def open_menu(self, title):
-        """The menu opened by a click on its title: (its box on the screen, its entries as shown), or (None, [])."""
+    def front_window(self, names):
+        """Which of the primary windows' `names` stands in front, read from the main window's row of tabs: the tab
+        the theme underlines in its mark colour, named by its caption's width. None when no tab is marked."""
+        x0, y0, width, height = self.window.geometry()
+        screen = Screen.take()
+        mark = (53, 132, 228)
+        for y in range(y0 + 40, min(y0 + height, y0 + 300)):
+            marked = [x for x in range(x0, x0 + width, 2) if screen.pixel(x, y) == mark]
+            if len(marked) < 15 or marked[-1] - marked[0] > 300:
+                continue
+            # The caption stands above its mark.
+            runs = self.menus_module.ink_runs(screen, y - 26, y - 4, marked[0], marked[-1] + 1, darkness=200, gap=10)
+            if not runs:
+                continue
+            shown = runs[0][1] if len(runs) == 1 else runs[-1][0] + runs[-1][1] - runs[0][0]
+            return min(names, key=lambda name: abs(self.menus_module.caption_width(name) - shown))
+        return None
+
+    def open_menu(self, title, read=True, wait=2.0, before=None):
+        """The menu opened by a click on its title: (its box on the screen, its entries as shown), or (None, []).
+        A menu drops from its title: the box is what changed below the bar from there, taken from a still picture
+        before the click and once two pictures after it agree (a menu still being drawn is not read half-way);
+        without `read`, as soon as a box hangs from the bar. A window still being drawn when the menu opened
+        changes more than a menu covers: the menu is closed and opened again."""
         place = self.titles().get(title)
         if not place:
             return None, []
-        move(self.window.geometry()[0] + self.window.geometry()[2] // 2, self.window.geometry()[1] - 10)
-        settle(0.1)
-        before = Screen.take()
-        click(*place)
-        settle(0.3)
-        shown = Screen.take()
         x0, y0, width, height = self.window.geometry()
-        box = before.changed_box(shown, within=(x0, place[1] + 10, width, height - (place[1] + 10 - y0)))
-        if not box:
-            return None, []
-        return box, self.menus_module.entries_in_menu(shown, box)
+        left = max(x0, place[0] - 60)
+        below = (left, place[1] + 10, min(x0 + width - left, 700), height - (place[1] + 10 - y0))
+        for attempt in range(3):
+            if attempt or before is None:
+                move(x0 + width // 2, y0 - 10)
+                before = still_picture()
+            click(*place)
+            box, shown, until = None, None, time.monotonic() + wait
+            while time.monotonic() < until:
+                settle(0.05)
+                now = Screen.take()
+                now_box = hanging_box(before, now, below, place[1] + 20)
+                if now_box and (not read or (now_box == box and not shown.changed_box(now, within=now_box))):
+                    break
+                box, shown = now_box, now
+            else:
+                now_box = None
+            if now_box and now_box[0] + now_box[2] < below[0] + below[2] - 2 and now_box[3] < height - 60:
+                return now_box, self.menus_module.entries_in_menu(now, now_box) if read else []
+            keys("Escape")
+            settle(0.3)
+        return None, []
 
     def entries_of(self, title):
         for menu, entries in self.menu_bar:
@@ -399,7 +701,7 @@ class MainWindow:
         entry is not there or greyed (the menu is closed again)."""
         box, shown = self.open_menu(title)
         names = [e.caption for e in self.entries_of(title)]
-        pairs = self.menus_module.align([s.width for s in shown], names) if shown else None
+        pairs = self.menus_module.align([s.width for s in shown], names, [s.mask for s in shown]) if shown else None
         for place, index in zip(shown, pairs or []):
             if self.menus_module.plain(names[index]) == entry and not place.greyed:
                 click(box[0] + 30, place.middle)

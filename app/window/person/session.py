@@ -16,11 +16,37 @@ import os
 import sys
 import time
 
+# The tests write nothing beside their sources.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from menus import align, caption_width, ink_runs  # noqa: E402
 from person import (MainWindow, Program, Screen, boxes_of_colour, click, double_click, drag,  # noqa: E402
-                    keys, pdf_ink, pdf_text, settle, type_text)
+                    keys, pdf_ink, pdf_text, run, settle, type_text, white_boxes)
 
 REQUIRED = (0, 255, 255)  # the colour a dialog gives a box that must be filled
+LIST_MARK = (53, 132, 228)  # the theme's mark of a list's chosen line
+FORM_POINTS = 8  # the size of the text in the program's forms
+
+
+def marked_line(screen, within):
+    """The first and last row of the line a list marks as chosen inside `within`: the rows the mark's colour fills
+    across, the caption's rows between them taken in."""
+    x0, y0, width, height = within
+    rows = [y for y in range(y0, y0 + height)
+            if sum(1 for x in range(x0, x0 + width, 4) if screen.pixel(x, y) == LIST_MARK) * 4 >= width * 3 // 5]
+    if not rows:
+        return None
+    last = rows[0]
+    for y in rows[1:]:
+        if y - last > 14:
+            break
+        last = y
+    return rows[0], last + 1
+
+
+def curve_colour(rgb):
+    r, g, b = rgb
+    return b > 90 and r < 60 and g < 60
 
 
 class Session:
@@ -291,6 +317,66 @@ class Session:
         self.check(Screen.take().changed_rows(before), "View Output... shows the output")
         return True
 
+    def graph_the_pressure_profile(self):
+        """View > Select Graph Data..., its Profile Along a Flow Path: pipes 1 and 2 (tank 1 through the branch to
+        tank 2) and Pressure Static, the thirteenth of the graph parameters, reached by the arrow keys from the
+        first; Show. Graph Results comes to the front with the profile's curve drawn. The dialog shows the tabs the
+        model has use for, so the tab and the lists are found in its picture."""
+        if not self.check(self.main.choose("View", "Select Graph Data..."), "View > Select Graph Data... is there"):
+            return
+        window = self.dialog("^Select Graph Data$", "to graph the pressure profile")
+        x, y, width, height = window.geometry()
+        screen = Screen.take()
+        tabs = ink_runs(screen, y + 18, y + 32, x + 10, x + width * 3 // 4, gap=12)
+        captions = ["Compressor/Fan Curve vs. System Curve", "System Curve", "Profile Along a Flow Path",
+                    "Selected Solutions"]
+        pairs = align([w for _, w in tabs], captions) or []
+        profile = [tabs[i] for i, j in enumerate(pairs) if captions[j] == "Profile Along a Flow Path"]
+        if not self.check(profile, f"the Profile Along a Flow Path tab is there (the tab row's words: {tabs})"):
+            keys("Escape")
+            return
+        click(profile[0][0] + profile[0][1] // 2, y + 25)
+        settle(0.5)
+        # The page's lists, left to right: the pipes, the graph parameters, the saved graph sets.
+        lists = white_boxes(Screen.take(), (x, y + 40, width, height - 40), 100, 60)
+        if not self.check(len(lists) >= 2, f"the pipes' and the parameters' lists (found {lists})"):
+            keys("Escape")
+            return
+        pipes, parameters = lists[0], lists[1]
+        click(pipes[0] + 30, pipes[1] + 10)  # pipe 1, the list's first line
+        mark = marked_line(Screen.take(), pipes)
+        line = mark[1] - mark[0] if mark else 19
+        run("xdotool", "keydown", "ctrl")
+        click(pipes[0] + 30, pipes[1] + 10 + line)  # and pipe 2 with it
+        run("xdotool", "keyup", "ctrl")
+        click(parameters[0] + 30, parameters[1] + 10)  # the first graph parameter
+        keys(*["Down"] * 12)
+        settle(0.3)
+        # The line chosen is the one the list marks, and its caption is as wide as "Pressure Static".
+        screen = Screen.take()
+        # The white box ends where the marked line stands at the list's foot.
+        mark = marked_line(screen, (parameters[0], parameters[1], parameters[2], parameters[3] + 40))
+        caption = ink_runs(screen, mark[0], mark[1], parameters[0] + 2, parameters[0] + parameters[2] - 8, gap=8,
+                           light=True) if mark else []
+        self.program.shot("graph-data-chosen")
+        self.check(caption and abs(caption[0][1] - caption_width("Pressure Static", FORM_POINTS)) <= 3,
+                   f"Pressure Static is the graph parameter chosen (the marked line's caption: {caption})")
+        before = self.curve_ink()
+        self.press_button_of(window, 211, 21)  # Show
+        self.program.wait_active(r"Corvane Stravo$", doing="after Show in Select Graph Data")
+        settle(1.0)
+        self.program.shot("pressure-profile")
+        after = self.curve_ink()
+        self.check(after > 100 and after > 4 * before,
+                   f"Graph Results shows the profile's curve ({after} pixels of its ink; {before} before)")
+
+    def curve_ink(self):
+        """The pixels of the main window's page (below its bars and tabs) in the dark blue of a graph's first curve."""
+        wx, wy, width, height = self.main.window.geometry()
+        screen = Screen.take()
+        return sum(1 for yy in range(wy + 120, wy + height - 30, 2) for xx in range(wx + 2, wx + width - 2, 2)
+                   if curve_colour(screen.pixel(xx, yy)))
+
     def session(self):
         saved = os.path.join(self.folder, "two_tanks.svx")
         self.start()
@@ -313,6 +399,7 @@ class Session:
         self.print_to_pdf(workspace_pdf, "workspace")
         self.check(os.path.exists(workspace_pdf) and pdf_ink(workspace_pdf) > 0.001, "the workspace's PDF shows the network")
         if self.run_the_model():
+            self.graph_the_pressure_profile()
             self.windows_by_the_window_menu()
             self.check(self.main.choose("Window", "Output"), "Window > Output is there")
             text = self.print_to_pdf(os.path.join(self.folder, "output.pdf"), "output")
