@@ -14,7 +14,9 @@ import os
 import re
 import sys
 
-import floors
+sys.dont_write_bytecode = True  # the check writes nothing into the checkout
+import floors  # noqa: E402
+from module_state import strip  # noqa: E402
 
 PIECE = re.compile(r"&((?:\w+::)*\w+)::(\w+)\b")
 ALIAS = re.compile(r"\busing\s+(\w+)\s*=\s*((?:\w+::)*\w+)\s*;")
@@ -25,35 +27,9 @@ SKIPPED_STARTS = ("using ", "typedef ", "friend ", "static_assert", "enum ", "st
                   "static constexpr ", "public:", "private:", "protected:")
 
 
-def blank_comments(text):
-    """The text with comments and literals blanked, lines kept, so that braces and semicolons count."""
-    out = []
-    i, n = 0, len(text)
-    while i < n:
-        c = text[i]
-        if text.startswith("//", i):
-            j = text.find("\n", i)
-            i = n if j < 0 else j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            out.append(re.sub(r"[^\n]", " ", text[i:j]))
-            i = j
-        elif c in "\"'":
-            j = i + 1
-            while j < n and text[j] != c:
-                j += 2 if text[j] == "\\" else 1
-            out.append(c + " " * (min(j, n) - i - 1) + c)
-            i = j + 1
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
-
-
 def members(raw):
     """(struct, member, line, struct's line) for each data member of each module state struct in a header."""
-    text = blank_comments(raw)
+    text = strip(raw)
     lines = raw.split("\n")
     found = []
     pos = 0

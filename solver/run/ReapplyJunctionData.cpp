@@ -1,5 +1,6 @@
 // Re-applying junction data after goal seek or the optimizer changed them.
 #include "solver/run/ReapplyJunctionData.h"
+#include "solver/run/StateUpdates.h"
 
 #include "solver/setup/SetupNetwork.h"
 
@@ -124,10 +125,7 @@ void reapply(ReapplyJct& j, ReapplyServices& s, Flags& f) {
         break;
     case kJctThreeWayValve: {
         const int16_t before = j.SpecialConditionSolver;
-        if (j.Cv1Solver == 0.0 && j.Cv2Solver == 0.0) j.SpecialConditionSolver = 1;
-        else if (j.Cv1Solver == 0.0) j.SpecialConditionSolver = 3;
-        else if (j.Cv2Solver == 0.0) j.SpecialConditionSolver = 4;
-        else j.SpecialConditionSolver = 0;
+        j.SpecialConditionSolver = ThreeWayValveCondition(j.Cv1Solver, j.Cv2Solver);
         if (j.SpecialConditionSolver != before) f.specialCondition = true;
         break;
     }

@@ -15,6 +15,13 @@ bool ValuesAgree(double a, double b) {
     return ratio * std::fabs(b) <= std::fabs(a) && std::fabs(a) <= std::fabs(b) / ratio;
 }
 
+int16_t ThreeWayValveCondition(double cv1, double cv2) {
+    if (cv1 == 0.0 && cv2 == 0.0) return 1;
+    if (cv1 == 0.0) return 3;
+    if (cv2 == 0.0) return 4;
+    return 0;
+}
+
 namespace {
 
 struct Flags {
@@ -207,10 +214,7 @@ void updateThreeWayValve(StateJct& j, const AtTime& at, StateRefresh& refresh, F
     if (!j.Data.TransientExists) return;
     refresh.SetSolverLossValue(j, at(j, 0.0));
     const int16_t before = j.SpecialConditionSolver;
-    if (j.Cv1Solver == 0.0 && j.Cv2Solver == 0.0) j.SpecialConditionSolver = 1;
-    else if (j.Cv1Solver == 0.0) j.SpecialConditionSolver = 3;
-    else if (j.Cv2Solver == 0.0) j.SpecialConditionSolver = 4;
-    else j.SpecialConditionSolver = 0;
+    j.SpecialConditionSolver = ThreeWayValveCondition(j.Cv1Solver, j.Cv2Solver);
     if (j.SpecialConditionSolver != before) f.specialCondition = true;
 }
 

@@ -71,6 +71,10 @@ public:
 // True when a and b have the same sign (zero its own) and lie within the ratio 0.99999 of each other.
 bool ValuesAgree(double a, double b);
 
+// A three-way valve's special condition from its two flow coefficients: 1 both legs shut, 3 the first, 4 the second,
+// 0 both open.
+int16_t ThreeWayValveCondition(double cv1, double cv2);
+
 // After step k at time t0, for the step that follows (junction 0: all). The special states are checked first
 // for k >= 1. Returns the status (0).
 int16_t UpdateSpecialJunctionStates(std::vector<StateJct>& jcts, float t0, int32_t k, int32_t junction,
