@@ -1102,6 +1102,14 @@ TEST(Desktop, AViewMovedByWholePixelsMovesTheKeptPixelsAndShowsWhatTheWholePictu
     ASSERT_TRUE(paintNow(drawing.PIC_Surface));
     auto* surface = dynamic_cast<SurfacePeer*>(desktopWindows()->windowOf(drawing)->peerOf(drawing.PIC_Surface));
     ASSERT_NE(surface, nullptr);
+    // On a busy display the window manager may still be placing the window, and each new size draws the picture
+    // anew: the moves begin once a paint finds the kept picture standing.
+    for (int tries = 0; tries < 50; ++tries) {
+        const int renders = surface->keptRenders();
+        testing::settleScreen();
+        ASSERT_TRUE(paintNow(drawing.PIC_Surface));
+        if (surface->keptRenders() == renders) break;
+    }
     // Moves of the view in pixels, right and down; whether the label and the icon move with the drawing.
     const struct {
         int dx, dy;
