@@ -129,7 +129,8 @@ StartForm::StartForm() : Form("StartForm") {
 }
 
 void StartForm::ShowSplashTexts() {
-    setCaption(Version::Texts().AppTitle);
+    // No title of its own: a window titled as the program is would be taken for the main window or one of its
+    // message boxes until the main window stands.
     lblProductName.setCaption(Version::GetVersionText(5));
     lblVersion.setCaption(Version::GetVersionText(1));
     LBL_PreRelease.setCaption(Version::GetVersionText(4));
