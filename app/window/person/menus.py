@@ -6,6 +6,8 @@ import itertools
 import re
 import subprocess
 
+from person import read_pgm
+
 
 def read_layout(path):
     """{tool id: {field: value}} and {band name: [tool ids]} of a command bar layout file."""
@@ -170,18 +172,10 @@ def caption_mask(caption, points=10):
     out = subprocess.run(["convert", "-font", "DejaVu-Sans", "-pointsize", str(points), "-density", "96",
                           "label:" + plain(caption).replace("%", "%%").replace("\\", "\\\\"), "-trim", "+repage",
                           "-depth", "8", "pgm:-"], capture_output=True).stdout
-    fields, at = [], 0
-    while len(fields) < 4 and at < len(out):
-        while at < len(out) and out[at:at + 1].isspace():
-            at += 1
-        start = at
-        while at < len(out) and not out[at:at + 1].isspace():
-            at += 1
-        fields.append(out[start:at])
-    if len(fields) < 4 or fields[0] != b"P5":
+    picture = read_pgm(out)
+    if picture is None:
         return ()
-    width, height = int(fields[1]), int(fields[2])
-    pixels = out[at + 1:]
+    width, height, pixels = picture
     return tuple(tuple(pixels[y * width + x] < 128 for x in range(width)) for y in range(height))
 
 

@@ -384,21 +384,29 @@ def pdf_text(path):
     return run("pdftotext", "-layout", path, "-")
 
 
+def read_pgm(data):
+    """A binary PGM ("P5", the width, the height and the largest value, each after white space, then the pixels) as
+    (width, height, pixels), or None when the bytes are not one."""
+    fields, at = [], 0
+    while len(fields) < 4 and at < len(data):
+        while at < len(data) and data[at:at + 1].isspace():
+            at += 1
+        start = at
+        while at < len(data) and not data[at:at + 1].isspace():
+            at += 1
+        fields.append(data[start:at])
+    if len(fields) < 4 or fields[0] != b"P5":
+        return None
+    return int(fields[1]), int(fields[2]), data[at + 1:]
+
+
 def pdf_ink(path):
     """The share of the first page's pixels that are not paper, as a person would see the page printed."""
     page = subprocess.run(["pdftoppm", "-gray", "-r", "30", "-f", "1", "-l", "1", path], capture_output=True).stdout
-    # A binary PGM: "P5", the width, the height and the largest value, each after white space, then the pixels.
-    fields, at = [], 0
-    while len(fields) < 4 and at < len(page):
-        while at < len(page) and page[at:at + 1].isspace():
-            at += 1
-        start = at
-        while at < len(page) and not page[at:at + 1].isspace():
-            at += 1
-        fields.append(page[start:at])
-    if len(fields) < 4 or fields[0] != b"P5":
+    picture = read_pgm(page)
+    if picture is None:
         return 0.0
-    pixels = page[at + 1:]
+    pixels = picture[2]
     return sum(1 for v in pixels if v < 200) / max(1, len(pixels))
 
 
