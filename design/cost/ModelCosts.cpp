@@ -394,15 +394,16 @@ double connectedDiameter(const CJctCommon& jct, bool& found) {
     return largest;
 }
 
-bool forcedToNextHighest(const CCostItem& item, int32_t tableType) {
+bool forcedToNextHighest(const CCostItem& item, int32_t tableType, bool continuousPhase) {
     if (item.CostType == 9) return false;
-    if (const OptimizerState* state = Link<OptimizerState>::get(); state && state->InContinuousPhase()) return false;
+    if (continuousPhase) return false;
     if (FilesState().OptimizationControl.Level == 4) return false;
     if (!DatabasesState().Databases.IsPosition(item.CostDBIndex)) return false;
     return DatabasesState().Databases(item.CostDBIndex).ScaleTableFlag(static_cast<int16_t>(tableType)) == 1;
 }
 
-double junctionAmount(int16_t jctIndex, CJctCommon& jct, int32_t costType, int16_t j, bool storeResults) {
+double junctionAmount(int16_t jctIndex, CJctCommon& jct, int32_t costType, int16_t j, bool storeResults,
+                      bool continuousPhase) {
     const double L = SystemLifeHours();
     const bool extendedTime = FoundationState().AnalysisType == 0;
     const bool compressor = jct.JctType == kCompressor, valve = jct.JctType == kControlValve;
@@ -431,11 +432,11 @@ double junctionAmount(int16_t jctIndex, CJctCommon& jct, int32_t costType, int16
                     if (compressor) {
                         const double P = compressorPower(jctIndex, jct);
                         S = isDefined(P) ? (item->IsKBaseCost ? P * Units::GetPowerFactorFromBtuPerSec("hp") : P) : 1.0;
-                        F = forcedToNextHighest(*item, 3);
+                        F = forcedToNextHighest(*item, 3, continuousPhase);
                     } else if (valve) {
                         const double cv = valveCv(jctIndex);
                         S = isDefined(cv) ? cv : 1.0;
-                        F = forcedToNextHighest(*item, 4);
+                        F = forcedToNextHighest(*item, 4, continuousPhase);
                     } else {
                         bool found = false;
                         const double d = connectedDiameter(jct, found);
@@ -455,7 +456,7 @@ double junctionAmount(int16_t jctIndex, CJctCommon& jct, int32_t costType, int16
                     Q = isDefined(P) ? P : 0.0;
                     // The power enters through the size table when the item has one.
                     if (hasTable) S = Q;
-                    F = forcedToNextHighest(*item, 3);
+                    F = forcedToNextHighest(*item, 3, continuousPhase);
                 }
                 break;
             case CostPer::Energy:
@@ -570,7 +571,8 @@ double applyMaxCostGroups(const std::vector<int32_t>& costTypes, bool includeRep
 
 }  // namespace
 
-double CalcModelCosts(const std::vector<int32_t>& costTypes, bool includeReportOnly, bool storeResults) {
+double CalcModelCosts(const std::vector<int32_t>& costTypes, bool includeReportOnly, bool storeResults,
+                      bool continuousPhase) {
     const int16_t n = static_cast<int16_t>(std::min<size_t>(costTypes.size(), 10));
     const int32_t category = ObjectiveCategory();
     double total = 0.0;
@@ -606,7 +608,7 @@ double CalcModelCosts(const std::vector<int32_t>& costTypes, bool includeReportO
         double sum = 0.0;
         for (int16_t j = 1; j <= n; ++j) {
             const int32_t costType = costTypes[static_cast<size_t>(j - 1)];
-            const double A = junctionAmount(k, *jct, costType, j, storeResults);
+            const double A = junctionAmount(k, *jct, costType, j, storeResults, continuousPhase);
             jct->CostType(j, static_cast<int16_t>(costType));
             jct->CostTypeAmount(j, A);
             sum += A;

@@ -28,7 +28,6 @@ public:
 class OptimizerState {
 public:
     virtual ~OptimizerState() = default;
-    virtual bool InContinuousPhase() const = 0;
     virtual bool InitialDesignFeasible() const = 0;
     // In display units; which: 0 the current, 1 the initial design's, 2 the best.
     virtual double GetObjectiveValue(int16_t which) const = 0;
@@ -49,8 +48,11 @@ struct UniquePipeBracket {
 UniquePipeBracket GetUniquePipeBracket(int16_t pipeIndex);
 
 // costTypes holds the cost types in order (its size is the count). Returns the total over the included objects:
-// those whose level is above 2, and those at level 2 when includeReportOnly.
-double CalcModelCosts(const std::vector<int32_t>& costTypes, bool includeReportOnly, bool storeResults);
+// those whose level is above 2, and those at level 2 when includeReportOnly. continuousPhase: the design is one the
+// sizing optimizer's continuous phase tries, whose junction costs are read off their size tables as they stand
+// rather than at the next listed size (the caller knows the phase of the run it evaluates).
+double CalcModelCosts(const std::vector<int32_t>& costTypes, bool includeReportOnly, bool storeResults,
+                      bool continuousPhase = false);
 
 // The objective category in force (10 monetary unless the optimization settings say otherwise).
 int32_t ObjectiveCategory();

@@ -226,16 +226,16 @@ int16_t ConstraintStatus(double g, bool pad) {
     return 0;
 }
 
-double CalcInitialCost() {
-    return CalcModelCosts({1, 2}, true, false);
+double CalcInitialCost(bool continuousPhase) {
+    return CalcModelCosts({1, 2}, true, false, continuousPhase);
 }
 
 double CalcConstraintValue(const SOLVMOD::NetworkRun& run, int16_t code, int16_t objectIndex, double limit,
-                           const std::string& units, bool withG, int16_t& status, bool pad) {
+                           const std::string& units, bool withG, int16_t& status, bool pad, bool continuousPhase) {
     const bool minimum = isMinimum(code);
     double v = 0.0;
     if (code == kInitialCostConstraint) {
-        v = CalcInitialCost() * Units::GetMonetaryFactorFromDollars(units);
+        v = CalcInitialCost(continuousPhase) * Units::GetMonetaryFactorFromDollars(units);
     } else if (code < 100) {
         v = pipeValue(run, code, objectIndex, units);
     } else {
@@ -266,12 +266,14 @@ void EvaluateConstraints(const SOLVMOD::ConnectionRun& run) {
         e.ConstraintValue[1] = e.SolveFailureCode != 0 ? 1.0 : -1.0;
         return;
     }
-    const bool storeStatus = run.driver.Phase == SOLVMOD::RunPhaseCode::ContinuousOptimization && RunRecord().Level == 5;
+    const bool continuous = run.driver.Phase == SOLVMOD::RunPhaseCode::ContinuousOptimization;
+    const bool storeStatus = continuous && RunRecord().Level == 5;
     for (int32_t i = 1; i <= e.NumConstraints; ++i) {
         const ConstraintRecord& r = e.Constraints[static_cast<size_t>(i)];
         int16_t status = 0;
         e.ConstraintValue[static_cast<size_t>(i)] =
-            CalcConstraintValue(run, r.ConstraintCode, r.ConstraintObjectIndex, r.ConstraintLimit, r.ConstraintLimitUnits, true, status, true);
+            CalcConstraintValue(run, r.ConstraintCode, r.ConstraintObjectIndex, r.ConstraintLimit, r.ConstraintLimitUnits, true,
+                                status, true, continuous);
         if (!storeStatus) continue;
         if (r.ConstraintObjectKind == -1) {
             PipeListState().Pipes[static_cast<size_t>(r.ConstraintObjectIndex)].ContinousConstraintStatus(r.ConstraintSetNumber, r.ConstraintParamNumber, status);

@@ -127,9 +127,10 @@ void LimitDesignVariableChange(const std::vector<double>& before);
 // Constraints.
 void CollectConstraints();
 // The value of one constraint in the run's solution: g (withG) or the measured value; status 0 satisfied,
-// 1 active, 2 violated.
+// 1 active, 2 violated. continuousPhase: the run is in the optimizer's continuous phase (the initial cost
+// constraint prices its junctions as CalcModelCosts says).
 double CalcConstraintValue(const SOLVMOD::NetworkRun& run, int16_t code, int16_t objectIndex, double limit,
-                           const std::string& units, bool withG, int16_t& status, bool pad);
+                           const std::string& units, bool withG, int16_t& status, bool pad, bool continuousPhase = false);
 // g of a measured value against its limit (above 0 violated) and its status: 0 satisfied, 1 active, 2 violated.
 double ConstraintG(double measured, double limit, bool minimum);
 int16_t ConstraintStatus(double g, bool pad);
@@ -139,11 +140,12 @@ void EvaluateConstraints(const SOLVMOD::ConnectionRun& run);
 bool IsDesignInfeasible(float& largest, bool pad);
 float GetViolatedConstraintTolerance(bool pad);
 float GetActiveConstraintTolerance();
-double CalcInitialCost();
+double CalcInitialCost(bool continuousPhase = false);
 
 // Objective.
-// The objective of the trial the run solved (a goal seek's from the goals' values in its solution).
-void EvaluateObjective(const SOLVMOD::NetworkRun& run, bool first);
+// The objective of the trial the run solved (a goal seek's from the goals' values in its solution), priced in the
+// run's phase.
+void EvaluateObjective(const SOLVMOD::ConnectionRun& run, bool first);
 void ResetBestObjective();
 void ScaleObjectiveConvergence();
 

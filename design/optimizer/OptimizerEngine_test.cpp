@@ -276,13 +276,13 @@ TEST_F(EngineTest, ObjectiveIsScaledOnceAndSignedForTheLibrary) {
         OptimizerEngineState& e = Engine();
         SOLVMOD::ModelNetworkSolver::Instance().ResetPipeIDandArea();  // the solver's sizes, as a run sets them
         e.SolveFailureCode = 0;
-        EvaluateObjective(run.solveParts(), true);
+        EvaluateObjective(SOLVMOD::ConnectionRunOf(run), true);
         EXPECT_NEAR(e.ObjectiveScale, c.scale, 1e-3 * c.scale);
         EXPECT_NEAR(e.Objective, (c.minMax == 1 ? -volume : volume) / c.scale, 1e-4 * volume);
         EXPECT_NEAR(e.BestContinuousObjective, volume, 1e-4 * volume);  // unsigned, unscaled
         // A failed solve is the worst design for a library that minimises: +1e30 also when maximising.
         e.SolveFailureCode = 4;
-        EvaluateObjective(run.solveParts(), false);
+        EvaluateObjective(SOLVMOD::ConnectionRunOf(run), false);
         EXPECT_EQ(e.Objective, kWorstObjective);
         CloseOptimizerOutput();
     }
@@ -297,11 +297,11 @@ TEST_F(EngineTest, AFailedInitialDesignKeepsTheEnteredConvergence) {
     const double entered = e.RPRM[3];
     EXPECT_DOUBLE_EQ(entered, 0.0001);
     e.SolveFailureCode = -5;
-    EvaluateObjective(run.solveParts(), true);
+    EvaluateObjective(SOLVMOD::ConnectionRunOf(run), true);
     ScaleObjectiveConvergence();
     EXPECT_DOUBLE_EQ(e.RPRM[3], entered);
     e.SolveFailureCode = 0;
-    EvaluateObjective(run.solveParts(), true);
+    EvaluateObjective(SOLVMOD::ConnectionRunOf(run), true);
     ScaleObjectiveConvergence();
     EXPECT_NEAR(e.RPRM[3], 0.0001 * e.Objective, 1e-12);
     CloseOptimizerOutput();

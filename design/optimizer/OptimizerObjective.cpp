@@ -7,6 +7,8 @@
 #include "design/optimizer/OptimizerEngineSettings.h"
 #include "design/optimizer/OptimizerGoalSeek.h"
 #include "design/optimizer/OptimizationState.h"
+#include "solver/run/ModelConnectionRecord.h"
+#include "solver/run/RunState.h"
 
 #include <algorithm>
 
@@ -28,7 +30,7 @@ void ResetBestObjective() {
     e.BestDiscreteObjective = kUnsetObjective;
 }
 
-void EvaluateObjective(const SOLVMOD::NetworkRun& run, bool first) {
+void EvaluateObjective(const SOLVMOD::ConnectionRun& run, bool first) {
     OptimizerEngineState& e = Engine();
     if (OptimizationState().GoalSeekRunMode) {
         EvaluateGoalSeekObjective(run, first);
@@ -47,7 +49,8 @@ void EvaluateObjective(const SOLVMOD::NetworkRun& run, bool first) {
         e.Objective = kWorstObjective;
         return;
     }
-    const double c = CalcModelCosts(CostTypeList(r.NumObjectiveCostTypes, r.ObjectiveCostTypes.data()), false, false);
+    const bool continuous = run.driver.Phase == SOLVMOD::RunPhaseCode::ContinuousOptimization;
+    const double c = CalcModelCosts(CostTypeList(r.NumObjectiveCostTypes, r.ObjectiveCostTypes.data()), false, false, continuous);
     e.LastObjectiveTotal = c;
     if (first) {
         const double desired = GradientValue(17);

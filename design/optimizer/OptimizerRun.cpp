@@ -14,7 +14,6 @@
 #include "design/optimizer/PipeSizeRanges.h"
 #include "design/optimizer/StartingValueChecks.h"
 #include "design/optimizer/UniquePipeCollection.h"
-#include "document/DocumentRun.h"
 #include "foundation/CommonFiles.h"
 #include "foundation/NumberFormat.h"
 #include "model/junctions/JunctionList.h"
@@ -225,12 +224,6 @@ void ModelOptimizer::ApplyFinalDesign(const SOLVMOD::ConnectionRun& run) {
         CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
         if (pipe.IsPipeDiscreteOrDependent()) pipe.UpdateOptimizedParams();
     }
-}
-
-bool ModelOptimizer::InContinuousPhase() const {
-    // Asked by the cost evaluation, which has no run in hand: the optimizer is installed for the program and works
-    // on the document's run, the one the Run command solves.
-    return DocumentRun().driver().Phase == SOLVMOD::RunPhaseCode::ContinuousOptimization;
 }
 
 double ModelOptimizer::GetObjectiveValue(int16_t which) const {

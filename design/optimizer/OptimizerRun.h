@@ -50,7 +50,6 @@ public:
     void CloseOptimizerOutput() override;
     void ClearOptimizerArrays() override;
 
-    bool InContinuousPhase() const override;
     bool InitialDesignFeasible() const override { return run().InitialFeasible; }
     double GetObjectiveValue(int16_t which) const override;
     double BestContinuousObjective() const override;

@@ -5,6 +5,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/OutputControl.h"
+#include "files/ScenarioLinks.h"
 #include "platform/Link.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
@@ -73,8 +74,11 @@ bool ScenarioSolverConnection::CurrentHasArchivedResults() const {
 
 void ScenarioSolverConnection::UnarchiveGoalSeekResults() {
     if (CScenario* current = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr) {
-        current->UnarchiveVQKGoalData(1);
-        current->UnarchiveVQKVariableData(1);
+        ScenarioGoalSeekResults* goalSeek = Link<ScenarioGoalSeekResults>::get();
+        if (goalSeek == nullptr) return;
+        const ConnectionRun run = run_();
+        current->UnarchiveVQKGoalData(1, [&](const std::string& entry) { goalSeek->UnarchiveGoal(run, entry); });
+        current->UnarchiveVQKVariableData(1, [&](const std::string& entry) { goalSeek->UnarchiveVariable(run, entry); });
     }
 }
 
