@@ -226,16 +226,16 @@ int16_t ConstraintStatus(double g, bool pad) {
     return 0;
 }
 
-double CalcInitialCost(bool continuousPhase) {
-    return CalcModelCosts({1, 2}, true, false, continuousPhase);
+double CalcInitialCost(const CostedDesign& design) {
+    return CalcModelCosts({1, 2}, true, false, design);
 }
 
 double CalcConstraintValue(const SOLVMOD::NetworkRun& run, int16_t code, int16_t objectIndex, double limit,
-                           const std::string& units, bool withG, int16_t& status, bool pad, bool continuousPhase) {
+                           const std::string& units, bool withG, int16_t& status, bool pad, const CostedDesign& design) {
     const bool minimum = isMinimum(code);
     double v = 0.0;
     if (code == kInitialCostConstraint) {
-        v = CalcInitialCost(continuousPhase) * Units::GetMonetaryFactorFromDollars(units);
+        v = CalcInitialCost(design) * Units::GetMonetaryFactorFromDollars(units);
     } else if (code < 100) {
         v = pipeValue(run, code, objectIndex, units);
     } else {
@@ -268,12 +268,13 @@ void EvaluateConstraints(const SOLVMOD::ConnectionRun& run) {
     }
     const bool continuous = run.driver.Phase == SOLVMOD::RunPhaseCode::ContinuousOptimization;
     const bool storeStatus = continuous && RunRecord().Level == 5;
+    const CostedDesign trial{&run.flow.Sections, continuous};
     for (int32_t i = 1; i <= e.NumConstraints; ++i) {
         const ConstraintRecord& r = e.Constraints[static_cast<size_t>(i)];
         int16_t status = 0;
         e.ConstraintValue[static_cast<size_t>(i)] =
             CalcConstraintValue(run, r.ConstraintCode, r.ConstraintObjectIndex, r.ConstraintLimit, r.ConstraintLimitUnits, true,
-                                status, true, continuous);
+                                status, true, trial);
         if (!storeStatus) continue;
         if (r.ConstraintObjectKind == -1) {
             PipeListState().Pipes[static_cast<size_t>(r.ConstraintObjectIndex)].ContinousConstraintStatus(r.ConstraintSetNumber, r.ConstraintParamNumber, status);

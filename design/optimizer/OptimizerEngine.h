@@ -2,15 +2,19 @@
 // continuous optimization library, with the design variables, constraints and objective of each trial.
 #pragma once
 
+#include "design/cost/ModelCosts.h"
+#include "model/pipes/PipeSection.h"
 #include "platform/optim/OptimizerLibrary.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace SOLVMOD {
 struct NetworkRun;
+struct FlowRun;
 struct ConnectionRun;
 }
 
@@ -71,6 +75,8 @@ struct OptimizerEngineState {
     // Design variables.
     std::vector<int16_t> DesignVariablePipe{0};
     std::vector<int16_t> PipeLinkBasis{0};
+    // The duct sides a pipe's range set lists only once: fixed at that size in every trial (pipe index, size).
+    std::vector<std::pair<int16_t, PipeTrialSize>> FixedDuctSides;
     int16_t NumDiscreteDesignVariables = 0;
     std::vector<double> DesignVariableScale{0.0};
     float MaxSizeIncreaseFraction = -1.0f;
@@ -113,8 +119,10 @@ int32_t LibraryMethodFor(int16_t method);
 // Design variables.
 void CollectDesignVariables();
 void CollectGoalSeekVariables();
-// The trial's values written into the model (goal seek: and into the run's solve).
+// The trial's sizes into the run's pipe sections (goal seek: its values into the model and the run's solve).
 void ApplyDesignVariables(const SOLVMOD::NetworkRun& run);
+// The fixed duct sides into the run's sections, as the starting design has them.
+void ApplyFixedDuctSides(const SOLVMOD::FlowRun& run);
 bool AreSizesDiscrete(int16_t n);
 struct DiscreteClass {
     bool onList = false;
@@ -127,10 +135,10 @@ void LimitDesignVariableChange(const std::vector<double>& before);
 // Constraints.
 void CollectConstraints();
 // The value of one constraint in the run's solution: g (withG) or the measured value; status 0 satisfied,
-// 1 active, 2 violated. continuousPhase: the run is in the optimizer's continuous phase (the initial cost
-// constraint prices its junctions as CalcModelCosts says).
+// 1 active, 2 violated. design: the trial design the initial cost constraint prices (by default the pipes as the
+// model holds them).
 double CalcConstraintValue(const SOLVMOD::NetworkRun& run, int16_t code, int16_t objectIndex, double limit,
-                           const std::string& units, bool withG, int16_t& status, bool pad, bool continuousPhase = false);
+                           const std::string& units, bool withG, int16_t& status, bool pad, const CostedDesign& design = {});
 // g of a measured value against its limit (above 0 violated) and its status: 0 satisfied, 1 active, 2 violated.
 double ConstraintG(double measured, double limit, bool minimum);
 int16_t ConstraintStatus(double g, bool pad);
@@ -140,7 +148,7 @@ void EvaluateConstraints(const SOLVMOD::ConnectionRun& run);
 bool IsDesignInfeasible(float& largest, bool pad);
 float GetViolatedConstraintTolerance(bool pad);
 float GetActiveConstraintTolerance();
-double CalcInitialCost(bool continuousPhase = false);
+double CalcInitialCost(const CostedDesign& design = {});
 
 // Objective.
 // The objective of the trial the run solved (a goal seek's from the goals' values in its solution), priced in the

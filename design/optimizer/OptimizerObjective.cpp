@@ -50,7 +50,8 @@ void EvaluateObjective(const SOLVMOD::ConnectionRun& run, bool first) {
         return;
     }
     const bool continuous = run.driver.Phase == SOLVMOD::RunPhaseCode::ContinuousOptimization;
-    const double c = CalcModelCosts(CostTypeList(r.NumObjectiveCostTypes, r.ObjectiveCostTypes.data()), false, false, continuous);
+    const double c = CalcModelCosts(CostTypeList(r.NumObjectiveCostTypes, r.ObjectiveCostTypes.data()), false, false,
+                                    CostedDesign{&run.flow.Sections, continuous});
     e.LastObjectiveTotal = c;
     if (first) {
         const double desired = GradientValue(17);

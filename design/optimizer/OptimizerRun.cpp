@@ -19,6 +19,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "solver/flow/FlowSolverData.h"
+#include "solver/flow/SolverPipeFromModel.h"
 #include "solver/run/InfoWindow.h"
 #include "solver/run/ModelConnectionRecord.h"
 #include "solver/run/OptimizationTrace.h"
@@ -55,15 +56,11 @@ void PrepareTrialPipeData(const SOLVMOD::FlowRun& run) {
     for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
         const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
         const auto at = static_cast<size_t>(p);
-        if (at < flow.Pipes.size()) {
-            auto& s = flow.Pipes[at];
-            s.IDFeet = pipe.IDFeet(DiameterBasis::SolverReduced);
-            s.Area = pipe.Area(DiameterBasis::SolverReduced);
-            s.Perimeter = pipe.Perimeter(DiameterBasis::SolverReduced);
-            s.Perimeter1 = pipe.Perimeter(DiameterBasis::Solver);
-        }
-        if (at < net.Pipes.size()) net.Pipe(p).Area = pipe.Area(DiameterBasis::SolverReduced);
-        if (at < losses.size()) losses[at].Area1 = pipe.Area(DiameterBasis::Solver);
+        if (at >= flow.Sections.size()) continue;
+        const PipeSection& section = flow.Sections[at];
+        if (at < flow.Pipes.size()) SOLVMOD::LoadSolverPipeSection(pipe, section, flow.Pipes[at]);
+        if (at < net.Pipes.size()) net.Pipe(p).Area = pipe.Area(section, true);
+        if (at < losses.size()) losses[at].Area1 = pipe.Area(section, false);
     }
 }
 
@@ -107,12 +104,14 @@ void ModelOptimizer::CheckLinkedPipeStart() {
 
 void ModelOptimizer::SetupObjectiveOutput() { Optimization::SetupObjectiveOutput(); }
 
-int32_t ModelOptimizer::InitOptimizer() {
+int32_t ModelOptimizer::InitOptimizer(const SOLVMOD::ConnectionRun& solving) {
     OptimizationState().GoalSeekRunMode = false;  // an optimization run, even with goal seek in use
     run().FirstStep = true;
     run().GradientMode = false;
     run().SolverCalls = 0;
     Optimization::InitOptimizer();
+    // The starting design the first evaluation prices has its fixed duct sides.
+    ApplyFixedDuctSides(solving);
     return GetNumDesignVariables();
 }
 
@@ -154,7 +153,8 @@ void ModelOptimizer::EvaluateTrial(const SOLVMOD::ConnectionRun& solved, bool fi
         SOLVMOD::TraceColumn column;
         column.Heading = std::to_string(pipe.Number());
         if (pipe.DesignVariableNum > 0) column.Heading += " (DV #" + std::to_string(pipe.DesignVariableNum) + ")";
-        column.PresentSizeFeet = pipe.IDFeet(DiameterBasis::Solver);
+        const auto at = static_cast<size_t>(p);
+        column.PresentSizeFeet = at < solved.flow.Sections.size() ? solved.flow.Sections[at].IDFeet : 0.0;
         call.Columns.push_back(column);
     }
     SOLVMOD::WriteOptimizationTrace(CommonFiles::ResolveStandardPath(SOLVMOD::kOptimizationTraceFileName, CommonFiles::kModelFolder),
@@ -219,6 +219,11 @@ void ModelOptimizer::ApplyTrialDesign(const SOLVMOD::ConnectionRun& run) {
 
 void ModelOptimizer::ApplyFinalDesign(const SOLVMOD::ConnectionRun& run) {
     ApplyDesignVariables(run);
+    // The final design is the run's result: the pipes keep it as their optimized sections for the output and the
+    // scenario's results.
+    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
+        if (static_cast<size_t>(p) < run.flow.Sections.size())
+            PipeListState().Pipes[static_cast<size_t>(p)].RecordOptimizedSection(run.flow.Sections[static_cast<size_t>(p)]);
     RecordFinalDesign();
     for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
         CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];

@@ -30,7 +30,7 @@ public:
     int16_t CheckPipeLinks() override;
     void CheckLinkedPipeStart() override;
     void SetupObjectiveOutput() override;
-    int32_t InitOptimizer() override;
+    int32_t InitOptimizer(const SOLVMOD::ConnectionRun& solving) override;
     int32_t NumConstraints() override;
     bool ShouldAbortOptimization() override;
     void ScaleObjectiveConvergence() override;

@@ -150,7 +150,7 @@ TEST_F(PipeGeometryTest, DuctSidesAndTheirSolverCopies) {
     EXPECT_FLOAT_EQ(f(pipe.Area(DiameterBasis::Solver)), 4.0f);
     EXPECT_FLOAT_EQ(f(pipe.IDFeetSolver()), 4.0f * 4 / 10);
     EXPECT_FLOAT_EQ(f(pipe.Area(DiameterBasis::Own)), 2.0f);
-    pipe.ResetPipeIDandArea();
+    pipe.ClearOptimizedSection();
     EXPECT_FLOAT_EQ(f(pipe.DuctWidthFeet(DiameterBasis::Solver)), 2.0f);
     EXPECT_FLOAT_EQ(f(pipe.Area(DiameterBasis::Solver)), 2.0f);
 }
