@@ -16,8 +16,8 @@ struct FlowRun;
 
 namespace Optimization {
 
-// The run's copies of every pipe's diameter, area and perimeters refreshed from the model after a trial
-// design was written into the pipes, so that the next solve marches the trial's sizes.
+// The run's copies of every pipe's diameter, area and perimeters refreshed from the run's sections after a trial
+// design went into them, so that the next solve marches the trial's sizes.
 void PrepareTrialPipeData(const SOLVMOD::FlowRun& run);
 
 // Also the optimizer's state as the cost evaluation and the cost report read it.

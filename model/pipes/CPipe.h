@@ -427,7 +427,6 @@ public:
     void UpdateRangeSetForLinkedPipes();
     void UpdateOptimizedParams();
     void SetPipeSizeToOptimum(bool ResetFlag);
-    double AreaFeet2Solver() const { return areaFeet2Solver_; }
 
     // --- cost database list, multiplier units and cost amounts (kind 2 the pipe, 5 its fittings) ---
     std::string CostDBDesc(int16_t index) const;
