@@ -161,9 +161,11 @@ void LoadSetupNetworkFromModel(SetupNetwork& net) {
     // A setting of the run and the run's report, not of the model.
     const int16_t analysisType = net.AnalysisType;
     RunReportRecord* const report = net.Report;
+    const std::optional<Model> source = net.Source;
     net = SetupNetwork{};
     net.AnalysisType = analysisType;
     net.Report = report;
+    net.Source = source;
     // Grown once to the model's size, not by doubling: at tens of thousands of objects each doubling's fresh
     // memory is the cost, faulted in huge pages where the system gives them.
     net.Pipes.reserve(static_cast<size_t>(std::max<int16_t>(PipeListState().NumPipes, 0)) + 1);
