@@ -607,7 +607,7 @@ TEST_F(ModelSolve, CheckDataCarriesTheTanksEventsAndFluidSoTheEventCheckFindsAMi
     tank.AbsoluteTime = TransientStart::SingleEvent;
     tank.Event[0].EventParameter = 1;  // a pipe's value
     tank.Event[0].EventFirstObject = 9;
-    const RunCheckModel model = ModelNetworkSolver::Instance().CheckData();
+    const RunCheckModel model = ModelNetworkSolver::Instance().CheckData(OpenModel());
     ASSERT_EQ(model.Junctions.size(), 2u);
     const CheckJunction& j = model.Junctions[0];
     EXPECT_EQ(j.JctType, kJctTank);
@@ -619,7 +619,7 @@ TEST_F(ModelSolve, CheckDataCarriesTheTanksEventsAndFluidSoTheEventCheckFindsAMi
     ASSERT_TRUE(j.JctHasEvents);
     EXPECT_FALSE(CheckTransientEventReferences(model));
     tank.Event[0].EventFirstObject = 1;
-    EXPECT_TRUE(CheckTransientEventReferences(ModelNetworkSolver::Instance().CheckData()));
+    EXPECT_TRUE(CheckTransientEventReferences(ModelNetworkSolver::Instance().CheckData(OpenModel())));
 }
 
 TEST(CheckPipeFrom, LooksUpOnlyANamedMaterialAndThenItsSizeAndType) {
