@@ -13,6 +13,8 @@ class COutputParam;
 
 namespace SOLVMOD {
 
+class KeptColumnTable;
+
 // A value of the extractor's all-object array, or "N/A" for an index it does not hold.
 double OutputValueAt(const std::vector<double>& values, int32_t index);
 // The values of the rows whose all-object indexes are given, in that order.
@@ -36,9 +38,18 @@ struct OutputColumnHeadings {
     std::vector<std::string> Kept;
 };
 
+// The widest of the cells as measured.
+float MeasuredDataWidth(const std::vector<std::string>& cells, const OutputTextMeasure& measure);
+// The heading of column j + 1 (j counted from 0 among the parameter columns), given the widest of its data cells
+// as measured; returns the width the column needs.
+int HeadOutputColumn(std::string& heading, const COutputParam& param, size_t j, const OutputColumnHeadings& headings,
+                     float dataWidth, const OutputTextMeasure& measure);
 // Heads columns 1..n and puts `corner` above the row labels; returns the width each column 0..n needs.
 std::vector<int> HeadOutputColumns(OutputTextTable& table, const std::vector<COutputParam*>& columns,
                                    const OutputColumnHeadings& headings, const std::string& corner,
                                    const OutputTextMeasure& measure);
+// The same headings for a table kept as its columns: each column's texts are made to be measured, then dropped.
+void HeadKeptColumns(KeptColumnTable& table, const std::vector<COutputParam*>& columns,
+                     const OutputColumnHeadings& headings, const std::string& corner, const OutputTextMeasure& measure);
 
 }  // namespace SOLVMOD

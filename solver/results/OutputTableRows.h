@@ -1,0 +1,109 @@
+// An output table read row by row: the text file and the export pull each row's cell texts as they write it, so
+// a large table need not be held as texts. A table of texts is one such source; the pipe and junction tables
+// keep their numbers and make a row's texts when it is asked for.
+#pragma once
+
+#include "solver/results/OutputTextTable.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace SOLVMOD {
+
+// Row 0 the headings, column 0 the row labels, as in OutputTextTable.
+class OutputTableRows {
+public:
+    virtual ~OutputTableRows() = default;
+    virtual int Rows() const = 0;
+    virtual int Cols() const = 0;
+    // The texts of the row, exactly Cols() of them (empty outside the table).
+    virtual void Row(int row, std::vector<std::string>& cells) const = 0;
+};
+
+using SharedTableRows = std::shared_ptr<const OutputTableRows>;
+
+// A table held as its cell texts.
+class TextTableRows : public OutputTableRows {
+public:
+    explicit TextTableRows(OutputTextTable table) : table_(std::move(table)) {}
+    int Rows() const override { return table_.Rows(); }
+    int Cols() const override { return table_.Cols(); }
+    void Row(int row, std::vector<std::string>& cells) const override;
+    const OutputTextTable& Text() const { return table_; }
+
+private:
+    OutputTextTable table_;
+};
+
+// Where the rows of a numeric column sit in magnitude: the column's texts all show the same significant digits
+// within this range, so a row's text can be made without the others once the range is known.
+struct OutputColumnRange {
+    double Largest = 0.0;
+    double Smallest = 1e30;
+};
+OutputColumnRange OutputColumnRangeOf(const std::vector<double>& values);
+// One value of a numeric column as FormatOutputColumn shows it; a marker as its text.
+std::string FormatOutputCell(double value, const OutputColumnRange& range, int16_t digits);
+
+// A table kept as the numbers and words of its columns: a numeric column's texts are made per row, formatted
+// within the column's range (or with a fixed mask), as the whole-column formatting would make them.
+class KeptColumnTable : public OutputTableRows {
+public:
+    explicit KeptColumnTable(std::vector<std::string> labels);
+
+    // Columns are appended left to right after the labels; a short column reads "N/A" past its end.
+    void AddNumbers(std::vector<double> values, int16_t digits);
+    void AddMasked(std::vector<double> values, std::string mask);
+    void AddTexts(std::vector<std::string> texts);
+    // Row 0: the corner above the labels and the heading of each column 1..n.
+    void SetHeadings(std::vector<std::string> headings);
+
+    int Rows() const override { return static_cast<int>(labels_.size()) + 1; }
+    int Cols() const override { return static_cast<int>(columns_.size()) + 1; }
+    void Row(int row, std::vector<std::string>& cells) const override;
+    // The data cells of one column (rows 1..n), e.g. for measuring it.
+    std::vector<std::string> ColumnTexts(int column) const;
+
+private:
+    struct Column {
+        std::vector<double> Values;
+        std::vector<std::string> Texts;  // a word column
+        OutputColumnRange Range;
+        int16_t Digits = 4;
+        std::string Mask;  // a numeric column shown with a fixed mask
+        bool Words = false;
+    };
+    std::string cellOf(const Column& column, size_t r) const;
+
+    std::vector<std::string> labels_;
+    std::vector<std::string> headings_;
+    std::vector<Column> columns_;
+};
+
+// Some rows of another table under headings of their own (a junction type's rows of the all-junction table).
+class SelectedTableRows : public OutputTableRows {
+public:
+    // rows: the source's row numbers (1..n) in the order shown.
+    SelectedTableRows(SharedTableRows source, std::vector<std::string> headings, std::vector<int32_t> rows);
+    int Rows() const override { return static_cast<int>(rows_.size()) + 1; }
+    int Cols() const override { return source_->Cols(); }
+    void Row(int row, std::vector<std::string>& cells) const override;
+
+private:
+    SharedTableRows source_;
+    std::vector<std::string> headings_;
+    std::vector<int32_t> rows_;
+};
+
+// Every row's texts made and kept, for a reader of cells.
+OutputTextTable TableTextOf(const OutputTableRows& rows);
+
+// WriteTableAsText of a row source: each row is asked for again for every block of columns it is written in,
+// and dropped once written, so no more than one row is held at a time.
+void WriteTableRowsAsText(const std::function<void(std::string&&)>& put, const OutputTableRows& table,
+                          bool printIgnoreEmpty);
+
+}  // namespace SOLVMOD
