@@ -857,9 +857,9 @@ void SolvedOutputTextBuild::ShowPipeTransient(const std::vector<COutputParam*>& 
 void SolvedOutputTextBuild::ShowPipeHeatTransfer(const std::vector<COutputParam*>& columns,
                                                  const std::vector<PipeHeatTransferRow>& pipes, int16_t digits) {
     if (!text_) return;
-    PipeHeatTransferText table =
-        BuildPipeHeatTransferText(columns, pipes, digits, FilesState().OutputControl.WrapHeaders == 1, measure());
-    if (!table.RowPipes.empty()) text_->PipeTables["Pipe Heat Transfer Table"] = TextRows(std::move(table.Text));
+    SharedTableRows table =
+        BuildPipeHeatTransferRows(columns, pipes, digits, FilesState().OutputControl.WrapHeaders == 1, measure());
+    if (table && table->Rows() > 1) text_->PipeTables["Pipe Heat Transfer Table"] = std::move(table);
 }
 
 void SolvedOutputTextBuild::ShowPipeOptimization(const std::vector<COutputParam*>& columns,

@@ -64,18 +64,14 @@ KeptColumnTable keptJunctionColumns(const std::vector<COutputParam*>& columns,
     std::vector<std::string> labels;
     labels.reserve(rows.size());
     for (const JunctionOutputRow& row : rows) labels.push_back(row.Label);
-    KeptColumnTable kept(std::move(labels));
-    for (const COutputParam* param : columns) {
-        if (param->TextOnlyOutput != 0) {
-            kept.AddTexts(source.Texts(param->ID));
-            continue;
-        }
-        std::vector<double> values = source.Values(param->ID, param->Units);
-        // A row the source has no value for shows the marker of a missing result.
-        if (values.size() < rows.size()) values.resize(rows.size(), -0.9e30);
-        kept.AddNumbers(std::move(values), settings.Digits);
-    }
-    return kept;
+    return KeepOutputColumns(
+        std::move(labels), columns, [&](int16_t id) { return source.Texts(id); },
+        [&](KeptColumnTable& kept, const COutputParam& param) {
+            std::vector<double> values = source.Values(param.ID, param.Units);
+            // A row the source has no value for shows the marker of a missing result.
+            if (values.size() < rows.size()) values.resize(rows.size(), -0.9e30);
+            kept.AddNumbers(std::move(values), settings.Digits);
+        });
 }
 
 OutputColumnHeadings junctionHeadings(const JunctionTableSettings& settings,

@@ -74,6 +74,17 @@ std::vector<int> HeadOutputColumns(OutputTextTable& table, const std::vector<COu
     return widths;
 }
 
+KeptColumnTable KeepOutputColumns(std::vector<std::string> labels, const std::vector<COutputParam*>& columns,
+                                  const std::function<std::vector<std::string>(int16_t)>& texts,
+                                  const std::function<void(KeptColumnTable&, const COutputParam&)>& numbers) {
+    KeptColumnTable kept(std::move(labels));
+    for (const COutputParam* param : columns) {
+        if (param->TextOnlyOutput != 0) kept.AddTexts(texts(param->ID));
+        else numbers(kept, *param);
+    }
+    return kept;
+}
+
 void HeadKeptColumns(KeptColumnTable& table, const std::vector<COutputParam*>& columns,
                      const OutputColumnHeadings& headings, const std::string& corner, const OutputTextMeasure& measure) {
     std::vector<std::string> row(columns.size() + 1);

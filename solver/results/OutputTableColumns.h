@@ -2,6 +2,7 @@
 // headings and widths, and the values of the rows taken from an extractor's all-object array.
 #pragma once
 
+#include "solver/results/OutputTableRows.h"
 #include "solver/results/OutputTextTable.h"
 
 #include <cstdint>
@@ -12,8 +13,6 @@
 class COutputParam;
 
 namespace SOLVMOD {
-
-class KeptColumnTable;
 
 // A value of the extractor's all-object array, or "N/A" for an index it does not hold.
 double OutputValueAt(const std::vector<double>& values, int32_t index);
@@ -48,6 +47,11 @@ int HeadOutputColumn(std::string& heading, const COutputParam& param, size_t j, 
 std::vector<int> HeadOutputColumns(OutputTextTable& table, const std::vector<COutputParam*>& columns,
                                    const OutputColumnHeadings& headings, const std::string& corner,
                                    const OutputTextMeasure& measure);
+// A table kept as its columns under the row labels: a text-only parameter's column as the words `texts` gives,
+// every other one added by `numbers`.
+KeptColumnTable KeepOutputColumns(std::vector<std::string> labels, const std::vector<COutputParam*>& columns,
+                                  const std::function<std::vector<std::string>(int16_t)>& texts,
+                                  const std::function<void(KeptColumnTable&, const COutputParam&)>& numbers);
 // The same headings for a table kept as its columns: each column's texts are made to be measured, then dropped.
 void HeadKeptColumns(KeptColumnTable& table, const std::vector<COutputParam*>& columns,
                      const OutputColumnHeadings& headings, const std::string& corner, const OutputTextMeasure& measure);

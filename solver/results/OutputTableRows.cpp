@@ -63,8 +63,9 @@ std::string FormatOutputCell(double value, const OutputColumnRange& range, int16
 
 KeptColumnTable::KeptColumnTable(std::vector<std::string> labels) : labels_(std::move(labels)) {}
 
-void KeptColumnTable::AddNumbers(std::vector<double> values, int16_t digits) {
+void KeptColumnTable::AddNumbers(std::vector<double> values, int16_t digits, std::vector<CellText> texts) {
     Column column;
+    column.Own = std::move(texts);
     column.Range = OutputColumnRangeOf(values);
     column.Values = std::move(values);
     column.Digits = digits;
@@ -89,6 +90,11 @@ void KeptColumnTable::SetHeadings(std::vector<std::string> headings) { headings_
 
 std::string KeptColumnTable::cellOf(const Column& column, size_t r) const {
     if (column.Words) return r < column.Texts.size() ? column.Texts[r] : COMMON::GetNotApplicableText();
+    if (!column.Own.empty()) {
+        const auto own = std::lower_bound(column.Own.begin(), column.Own.end(), static_cast<int32_t>(r),
+                                          [](const CellText& cell, int32_t row) { return cell.first < row; });
+        if (own != column.Own.end() && own->first == static_cast<int32_t>(r)) return own->second;
+    }
     if (r >= column.Values.size()) return COMMON::GetNotApplicableText();
     const double v = column.Values[r];
     if (!column.Mask.empty())
@@ -107,6 +113,20 @@ void KeptColumnTable::Row(int row, std::vector<std::string>& cells) const {
     const auto r = static_cast<size_t>(row - 1);
     cells[0] = labels_[r];
     for (size_t c = 1; c < cols; ++c) cells[c] = cellOf(columns_[c - 1], r);
+}
+
+void KeptColumnTable::RowPart(int row, int first, int last, std::vector<std::string>& cells) const {
+    if (row <= 0 || row >= Rows()) {
+        Row(row, cells);
+        return;
+    }
+    const auto cols = static_cast<size_t>(Cols());
+    cells.resize(cols);
+    const auto r = static_cast<size_t>(row - 1);
+    cells[0] = labels_[r];
+    for (size_t c = 1; c < cols; ++c)
+        cells[c] = static_cast<int>(c) >= first && static_cast<int>(c) <= last ? cellOf(columns_[c - 1], r)
+                                                                                : std::string();
 }
 
 std::vector<std::string> KeptColumnTable::ColumnTexts(int column) const {
@@ -134,6 +154,14 @@ void SelectedTableRows::Row(int row, std::vector<std::string>& cells) const {
         return;
     }
     source_->Row(rows_[static_cast<size_t>(row - 1)], cells);
+}
+
+void SelectedTableRows::RowPart(int row, int first, int last, std::vector<std::string>& cells) const {
+    if (row <= 0 || row >= Rows()) {
+        Row(row, cells);
+        return;
+    }
+    source_->RowPart(rows_[static_cast<size_t>(row - 1)], first, last, cells);
 }
 
 OutputTextTable TableTextOf(const OutputTableRows& rows) {
@@ -198,7 +226,7 @@ void WriteTableRowsAsText(const std::function<void(std::string&&)>& put, const O
         }
         put(" ");
         for (int r = 1; r < rows; ++r) {
-            table.Row(r, cells);
+            table.RowPart(r, first, last, cells);
             std::string line = rightAligned(TextBasics::trimmed(cells[0]), widthOf(0));
             for (int c = first; c <= last; ++c) {
                 const std::string cell = widths[static_cast<size_t>(c)] > 0

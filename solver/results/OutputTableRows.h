@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace SOLVMOD {
@@ -21,6 +22,13 @@ public:
     virtual int Cols() const = 0;
     // The texts of the row, exactly Cols() of them (empty outside the table).
     virtual void Row(int row, std::vector<std::string>& cells) const = 0;
+    // The label (cell 0) and cells first..last of the row, for a writer that lays out a block of columns; the
+    // other cells may be left empty. A source that makes its texts overrides it to make only those.
+    virtual void RowPart(int row, int first, int last, std::vector<std::string>& cells) const {
+        (void)first;
+        (void)last;
+        Row(row, cells);
+    }
 };
 
 using SharedTableRows = std::shared_ptr<const OutputTableRows>;
@@ -54,8 +62,11 @@ class KeptColumnTable : public OutputTableRows {
 public:
     explicit KeptColumnTable(std::vector<std::string> labels);
 
-    // Columns are appended left to right after the labels; a short column reads "N/A" past its end.
-    void AddNumbers(std::vector<double> values, int16_t digits);
+    // A row of a numeric column that reads a text of its own in place of its number, by row (0 the first data row).
+    using CellText = std::pair<int32_t, std::string>;
+    // Columns are appended left to right after the labels; a short column reads "N/A" past its end. texts: the
+    // rows that read a text of their own, in ascending row.
+    void AddNumbers(std::vector<double> values, int16_t digits, std::vector<CellText> texts = {});
     void AddMasked(std::vector<double> values, std::string mask);
     void AddTexts(std::vector<std::string> texts);
     // Row 0: the corner above the labels and the heading of each column 1..n.
@@ -64,6 +75,7 @@ public:
     int Rows() const override { return static_cast<int>(labels_.size()) + 1; }
     int Cols() const override { return static_cast<int>(columns_.size()) + 1; }
     void Row(int row, std::vector<std::string>& cells) const override;
+    void RowPart(int row, int first, int last, std::vector<std::string>& cells) const override;
     // The data cells of one column (rows 1..n), e.g. for measuring it.
     std::vector<std::string> ColumnTexts(int column) const;
 
@@ -74,6 +86,7 @@ private:
         OutputColumnRange Range;
         int16_t Digits = 4;
         std::string Mask;  // a numeric column shown with a fixed mask
+        std::vector<CellText> Own;
         bool Words = false;
     };
     std::string cellOf(const Column& column, size_t r) const;
@@ -91,6 +104,7 @@ public:
     int Rows() const override { return static_cast<int>(rows_.size()) + 1; }
     int Cols() const override { return source_->Cols(); }
     void Row(int row, std::vector<std::string>& cells) const override;
+    void RowPart(int row, int first, int last, std::vector<std::string>& cells) const override;
 
 private:
     SharedTableRows source_;

@@ -3,7 +3,9 @@
 #include "solver/results/OutputTableRows.h"
 
 #include "files/OutputControl.h"
+#include "solver/results/HeatTransferTestSupport.h"
 #include "solver/results/JunctionOutputTable.h"
+#include "solver/results/PipeHeatTransferText.h"
 #include "solver/results/PipeOutputTable.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +56,24 @@ public:
     std::vector<double> ComponentValues(int16_t, int) const override { return {}; }
 };
 
+
+// Four pipes: P2 isothermal, P3 without a solution at its inlet, P4 hidden.
+std::vector<PipeHeatTransferRow> heatTransferPipes() {
+    std::vector<PipeHeatTransferRow> pipes;
+    for (int16_t n = 1; n <= 4; ++n) {
+        PipeHeatTransferRow pipe;
+        pipe.Number = n;
+        pipe.PipeIndex = n;
+        pipe.Name = "P" + std::to_string(n);
+        pipe.Wall = SOLVMOD::testsupport::InsulatedWall();
+        pipes.push_back(pipe);
+    }
+    pipes[1].Wall.HeatTransferModel = 1;
+    pipes[2].Wall.SolutionStatus = 10;
+    pipes[3].ShowInOutput = false;
+    return pipes;
+}
+
 struct Case {
     const char* name;
     OutputTextTable whole;
@@ -86,6 +106,11 @@ TEST(OutputTableRows, EachRowEqualsTheWholeTableBuildsRow) {
         BuildJunctionOutputTable(jctColumns, jctRows, Junctions(), jctSettings, measure).Text;
     const SharedTableRows allJunctionRows = BuildJunctionOutputRows(jctColumns, jctRows, Junctions(), jctSettings,
                                                                     measure);
+    COutputParam pipeName = column(1, "Pipe Name", "", -1), fluidIn = column(2, "Temperature Fluid Inlet", ""),
+                 insulation2In = column(6, "Temperature Inlet at Insulation #2 Outer Surface", "");
+    const std::vector<COutputParam*> heatColumns{&pipeName, &fluidIn, &insulation2In};
+    const std::vector<PipeHeatTransferRow> heatPipes = heatTransferPipes();
+
     OutputTextTable ragged;
     ragged.Cells = {{"Corner", "A", "B"}, {"1", "x"}, {"2", "y", "z"}};
     std::vector<Case> cases{
@@ -96,6 +121,8 @@ TEST(OutputTableRows, EachRowEqualsTheWholeTableBuildsRow) {
          BuildJunctionTypeRows(allJunctionRows, jctRows, 2, jctSettings)},
         {"junction type without rows", BuildJunctionTypeTable(allJunctions, jctRows, 5, jctSettings),
          BuildJunctionTypeRows(allJunctionRows, jctRows, 5, jctSettings)},
+        {"heat transfer", BuildPipeHeatTransferText(heatColumns, heatPipes, 4, true, measure).Text,
+         BuildPipeHeatTransferRows(heatColumns, heatPipes, 4, true, measure)},
         {"texts, a short row", ragged, std::make_shared<TextTableRows>(ragged)},
     };
     // The fixture reaches the cases it is for: wrapped headings, numbers formatted within the column's range,
@@ -104,6 +131,9 @@ TEST(OutputTableRows, EachRowEqualsTheWholeTableBuildsRow) {
     ASSERT_EQ(cases[0].whole.Cell(3, 2), "N/A");
     ASSERT_EQ(cases[0].whole.Cell(2, 3), "5.000E-01");
     ASSERT_EQ(cases[2].whole.Rows(), 3);
+    ASSERT_EQ(cases[4].whole.Rows(), 4);  // the hidden pipe left out
+    ASSERT_EQ(cases[4].whole.Cell(3, 2), "No Solution");
+    ASSERT_EQ(cases[4].whole.Cell(2, 2), "N/A");
     for (const Case& c : cases) {
         ASSERT_TRUE(c.rows) << c.name;
         ASSERT_EQ(c.rows->Rows(), c.whole.Rows()) << c.name;
@@ -113,6 +143,16 @@ TEST(OutputTableRows, EachRowEqualsTheWholeTableBuildsRow) {
                 EXPECT_EQ(rowOf(*c.rows, r)[static_cast<size_t>(col)], c.whole.Cell(r, col))
                     << c.name << " row " << r << " column " << col;
         EXPECT_EQ(TableTextOf(*c.rows).Cells.size(), c.whole.Cells.size()) << c.name;
+        // A part of a row holds the label and the cells asked for as the whole row does.
+        for (int r = 1; r < c.whole.Rows(); ++r) {
+            std::vector<std::string> part;
+            c.rows->RowPart(r, 2, 2, part);
+            ASSERT_EQ(part.size(), static_cast<size_t>(c.whole.Cols())) << c.name;
+            EXPECT_EQ(part[0], c.whole.Cell(r, 0)) << c.name;
+            if (c.whole.Cols() > 2) {
+                EXPECT_EQ(part[2], c.whole.Cell(r, 2)) << c.name;
+            }
+        }
         std::vector<std::string> fromRows, fromWhole;
         WriteTableRowsAsText([&](std::string&& line) { fromRows.push_back(std::move(line)); }, *c.rows, false);
         WriteTableAsText(fromWhole, c.whole, false);

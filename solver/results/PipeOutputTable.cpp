@@ -59,21 +59,18 @@ KeptColumnTable keptPipeColumns(const std::vector<COutputParam*>& columns, const
     std::vector<std::string> labels;
     labels.reserve(rows.size());
     for (const PipeOutputRow& row : rows) labels.push_back(row.Label);
-    KeptColumnTable kept(std::move(labels));
-    for (const COutputParam* param : columns) {
-        if (param->TextOnlyOutput != 0) {
-            kept.AddTexts(source.Texts(param->ID));
-            continue;
-        }
-        std::vector<double> values = source.Values(param->ID, param->Units);
-        if (param->ID != kReynoldsAverage) {
-            kept.AddNumbers(std::move(values), settings.Digits);
-            continue;
-        }
-        kept.AddMasked(std::move(values),
-                       "0." + std::string(static_cast<size_t>(std::max<int16_t>(settings.Digits - 1, 0)), '0') + "E+00");
-    }
-    return kept;
+    const std::string reynoldsMask =
+        "0." + std::string(static_cast<size_t>(std::max<int16_t>(settings.Digits - 1, 0)), '0') + "E+00";
+    return KeepOutputColumns(
+        std::move(labels), columns, [&](int16_t id) { return source.Texts(id); },
+        [&](KeptColumnTable& kept, const COutputParam& param) {
+            std::vector<double> values = source.Values(param.ID, param.Units);
+            if (param.ID != kReynoldsAverage) {
+                kept.AddNumbers(std::move(values), settings.Digits);
+                return;
+            }
+            kept.AddMasked(std::move(values), reynoldsMask);
+        });
 }
 
 OutputColumnHeadings pipeHeadings(const PipeTableSettings& settings) {
