@@ -89,11 +89,17 @@ void HeadKeptColumns(KeptColumnTable& table, const std::vector<COutputParam*>& c
                      const OutputColumnHeadings& headings, const std::string& corner, const OutputTextMeasure& measure) {
     std::vector<std::string> row(columns.size() + 1);
     row[0] = corner;
+    // The texts made here to be measured also give the text file its column widths, so that it need not make
+    // every row once more before it writes them.
+    std::vector<int> widths(columns.size() + 1, 0);
+    widths[0] = TrimmedTextWidth(table.ColumnTexts(0));
     for (size_t j = 0; j < columns.size(); ++j) {
-        const float dataWidth = MeasuredDataWidth(table.ColumnTexts(static_cast<int>(j + 1)), measure);
-        HeadOutputColumn(row[j + 1], *columns[j], j, headings, dataWidth, measure);
+        const std::vector<std::string> texts = table.ColumnTexts(static_cast<int>(j + 1));
+        widths[j + 1] = TrimmedTextWidth(texts);
+        HeadOutputColumn(row[j + 1], *columns[j], j, headings, MeasuredDataWidth(texts, measure), measure);
     }
     table.SetHeadings(std::move(row));
+    table.SetDataWidths(std::move(widths));
 }
 
 }  // namespace SOLVMOD

@@ -138,6 +138,18 @@ std::vector<std::string> KeptColumnTable::ColumnTexts(int column) const {
     return texts;
 }
 
+bool KeptColumnTable::DataWidths(std::vector<int>& widths) const {
+    if (widths_.size() != static_cast<size_t>(Cols())) return false;
+    widths = widths_;
+    return true;
+}
+
+int TrimmedTextWidth(const std::vector<std::string>& cells) {
+    size_t width = 0;
+    for (const std::string& cell : cells) width = std::max(width, TextBasics::trimmed(cell).size());
+    return static_cast<int>(width);
+}
+
 SelectedTableRows::SelectedTableRows(SharedTableRows source, std::vector<std::string> headings,
                                      std::vector<int32_t> rows)
     : source_(std::move(source)), headings_(std::move(headings)), rows_(std::move(rows)) {}
@@ -180,15 +192,16 @@ void WriteTableRowsAsText(const std::function<void(std::string&&)>& put, const O
     // any text stays blank unless printIgnoreEmpty.
     std::vector<std::string> cells;
     std::vector<int> widths(static_cast<size_t>(cols), 0);
-    std::vector<bool> hasText(static_cast<size_t>(cols), false);
-    for (int r = 1; r < rows; ++r) {
-        table.Row(r, cells);
-        for (size_t c = 0; c < static_cast<size_t>(cols); ++c) {
-            const size_t size = TextBasics::trimmed(cells[c]).size();
-            widths[c] = std::max(widths[c], static_cast<int>(size));
-            if (size > 0) hasText[c] = true;
+    if (!table.DataWidths(widths) || widths.size() != static_cast<size_t>(cols)) {
+        widths.assign(static_cast<size_t>(cols), 0);
+        for (int r = 1; r < rows; ++r) {
+            table.Row(r, cells);
+            for (size_t c = 0; c < static_cast<size_t>(cols); ++c)
+                widths[c] = std::max(widths[c], static_cast<int>(TextBasics::trimmed(cells[c]).size()));
         }
     }
+    std::vector<bool> hasText(static_cast<size_t>(cols), false);
+    for (size_t c = 0; c < static_cast<size_t>(cols); ++c) hasText[c] = widths[c] > 0;
     table.Row(0, cells);
     std::vector<std::vector<std::string>> headings(static_cast<size_t>(cols));
     for (size_t c = 0; c < static_cast<size_t>(cols); ++c) {

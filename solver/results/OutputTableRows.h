@@ -29,6 +29,12 @@ public:
         (void)last;
         Row(row, cells);
     }
+    // The widest trimmed data cell (rows 1..n) of each column, 0 for a column without text, where the source knows
+    // them without making its rows again; false otherwise.
+    virtual bool DataWidths(std::vector<int>& widths) const {
+        (void)widths;
+        return false;
+    }
 };
 
 using SharedTableRows = std::shared_ptr<const OutputTableRows>;
@@ -78,6 +84,9 @@ public:
     void RowPart(int row, int first, int last, std::vector<std::string>& cells) const override;
     // The data cells of one column (rows 1..n), e.g. for measuring it.
     std::vector<std::string> ColumnTexts(int column) const;
+    // The widths DataWidths gives, kept by whoever measured the columns' texts (columns 0..n).
+    void SetDataWidths(std::vector<int> widths) { widths_ = std::move(widths); }
+    bool DataWidths(std::vector<int>& widths) const override;
 
 private:
     struct Column {
@@ -94,6 +103,7 @@ private:
     std::vector<std::string> labels_;
     std::vector<std::string> headings_;
     std::vector<Column> columns_;
+    std::vector<int> widths_;
 };
 
 // Some rows of another table under headings of their own (a junction type's rows of the all-junction table).
@@ -111,6 +121,9 @@ private:
     std::vector<std::string> headings_;
     std::vector<int32_t> rows_;
 };
+
+// The widest trimmed text among the cells.
+int TrimmedTextWidth(const std::vector<std::string>& cells);
 
 // Every row's texts made and kept, for a reader of cells.
 OutputTextTable TableTextOf(const OutputTableRows& rows);
