@@ -147,8 +147,8 @@ public:
     SolvedOutputText(const OutputPrintFormat& format, std::string reference);
 
     GeneralOutputLists Lists;
-    // By section name; a table there is shown. The pipe and junction output tables keep their numbers and make
-    // a row's texts as it is read (TableTextOf gives a table's texts whole); the others keep their texts.
+    // By section name; a table there is shown. The pipe, junction and heat-transfer tables keep their numbers
+    // and make a row's texts as it is read (TableTextOf gives a table's texts whole); the others keep their texts.
     std::map<std::string, SharedTableRows> GeneralTables;
     std::map<std::string, SharedTableRows> PipeTables;
     std::map<std::string, SharedTableRows> JunctionTables;

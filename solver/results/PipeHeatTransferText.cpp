@@ -32,26 +32,25 @@ KeptColumnTable keptHeatTransferColumns(const std::vector<COutputParam*>& column
     std::vector<std::string> labels;
     labels.reserve(shown.size());
     for (const PipeHeatTransferRow* pipe : shown) labels.push_back(PipeHeatTransferRowLabel(*pipe));
-    KeptColumnTable kept(std::move(labels));
-    for (const COutputParam* param : columns) {
-        if (param->TextOnlyOutput != 0) {
+    return KeepOutputColumns(
+        std::move(labels), columns,
+        [&](int16_t id) {
             std::vector<std::string> texts(shown.size());
-            if (param->ID == kNameParam)
+            if (id == kNameParam)
                 for (size_t r = 0; r < shown.size(); ++r) texts[r] = shown[r]->Name;
-            kept.AddTexts(std::move(texts));
-            continue;
-        }
-        std::vector<double> values;
-        values.reserve(shown.size());
-        std::vector<KeptColumnTable::CellText> noSolution;
-        for (size_t r = 0; r < shown.size(); ++r) {
-            values.push_back(GetPipeHeatTransferValue(shown[r]->Wall, param->ID, param->Units));
-            if (values.back() <= kOutputMarkerThreshold && shown[r]->Wall.SolutionStatus != 0)
-                noSolution.emplace_back(static_cast<int32_t>(r), OutputLanguage::text(5, "No Solution"));
-        }
-        kept.AddNumbers(std::move(values), digits, std::move(noSolution));
-    }
-    return kept;
+            return texts;
+        },
+        [&](KeptColumnTable& kept, const COutputParam& param) {
+            std::vector<double> values;
+            values.reserve(shown.size());
+            std::vector<KeptColumnTable::CellText> noSolution;
+            for (size_t r = 0; r < shown.size(); ++r) {
+                values.push_back(GetPipeHeatTransferValue(shown[r]->Wall, param.ID, param.Units));
+                if (values.back() <= kOutputMarkerThreshold && shown[r]->Wall.SolutionStatus != 0)
+                    noSolution.emplace_back(static_cast<int32_t>(r), OutputLanguage::text(5, "No Solution"));
+            }
+            kept.AddNumbers(std::move(values), digits, std::move(noSolution));
+        });
 }
 
 std::vector<const PipeHeatTransferRow*> shownPipes(const std::vector<PipeHeatTransferRow>& pipes) {

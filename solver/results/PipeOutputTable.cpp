@@ -5,7 +5,6 @@
 #include "files/OutputControl.h"
 #include "foundation/NumberText.h"
 #include "foundation/OutputLanguage.h"
-#include "platform/Format.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/MixtureComponentValues.h"
 #include "solver/results/OutputRowIndex.h"
