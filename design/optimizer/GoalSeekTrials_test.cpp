@@ -513,8 +513,8 @@ TEST_F(ExtendedTimeGoalSeekRun, TheGoalSeekTablesShowEachStepsOwnValues) {
         SOLVMOD::SolvedOutputSettings settings;
         settings.ExtendedTime = true;
         ASSERT_TRUE(SOLVMOD::BuildSolvedOutputText(DocumentRun().solvedParts(), text, settings, k.step));
-        const SOLVMOD::OutputTextTable& goalTable = text.GeneralTables["VQK Goals"];
-        const SOLVMOD::OutputTextTable& variableTable = text.GeneralTables["VQK Variables"];
+        const SOLVMOD::OutputTextTable goalTable = SOLVMOD::TableTextOf(*text.GeneralTables["VQK Goals"]);
+        const SOLVMOD::OutputTextTable variableTable = SOLVMOD::TableTextOf(*text.GeneralTables["VQK Variables"]);
         ASSERT_EQ(goalTable.Rows(), 2) << k.step;
         ASSERT_EQ(variableTable.Rows(), 2) << k.step;
         EXPECT_NEAR(std::stod(firstRowUnder(goalTable, "Actual Goal")), k.goal, 0.005 * k.goal) << k.step;
