@@ -37,7 +37,7 @@ public:
     void SetupLossDataFromRawData(const RunSetupParts& run, int32_t jct) override;
 };
 
-// The analysis settings of the model its creator names.
+// The junction types' view of the analysis: the extended-time start is that of the model its creator names.
 class ModelRunSettings final : public JctRunSettings {
 public:
     explicit ModelRunSettings(Model model) : model_(model) {}
