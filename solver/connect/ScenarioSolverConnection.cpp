@@ -23,16 +23,6 @@
 
 namespace SOLVMOD {
 
-namespace {
-
-// The scenario the model has loaded; null before the model has a scenario tree.
-CScenario* activeScenario(const Model& model) {
-    const FilesModuleState& files = model.Files();
-    return files.ScenarioManager ? files.ScenarioManager->ActiveScenario() : nullptr;
-}
-
-}  // namespace
-
 void ScenarioSolverConnection::SetConnectionData() { SOLVMOD::SetConnectionData(0, 0); }
 
 std::string ScenarioSolverConnection::SetupModelForScenario() {
@@ -73,6 +63,16 @@ bool ScenarioSolverConnection::HasResults() const { return ModelOf(run_().net).F
 void ScenarioSolverConnection::SetSolverStatus(int32_t status) { run_().flow.SolverStatus = status; }
 
 int32_t ScenarioSolverConnection::SolverStatus() const { return run_().flow.SolverStatus; }
+
+namespace {
+
+// The scenario the model has loaded; null before the model has a scenario tree.
+CScenario* activeScenario(const Model& model) {
+    const FilesModuleState& files = model.Files();
+    return files.ScenarioManager ? files.ScenarioManager->ActiveScenario() : nullptr;
+}
+
+}  // namespace
 
 bool ScenarioSolverConnection::CurrentHasArchivedResults() const {
     const CScenario* current = activeScenario(ModelOf(run_().net));
