@@ -517,7 +517,7 @@ void ConnectLayers() {
     // a run keeps its results file, written from the solved model
     static SOLVMOD::ScenarioResultsFile scenarioResultsFile;
     Link<SOLVMOD::RunResultsFile>::set(&scenarioResultsFile);
-    static SOLVMOD::ModelResultsSource modelResultsSource;
+    static SOLVMOD::ModelResultsSource modelResultsSource{OpenModel()};
     Link<SOLVMOD::TransientOutputSource>::set(&modelResultsSource);
     // a run's output is built into the Output window and written from it
     Link<SOLVMOD::RunShell>::set(&ModelRunShell::Instance());
@@ -541,7 +541,7 @@ void ConnectLayers() {
     // the run's set-up prepares the junctions' loss data again from their raw data sets
     static SOLVMOD::ModelLossDataPreparation modelLossDataPreparation;
     Link<SOLVMOD::LossDataPreparation>::set(&modelLossDataPreparation);
-    static SOLVMOD::ModelRunSettings modelRunSettings;
+    static SOLVMOD::ModelRunSettings modelRunSettings{OpenModel()};
     Link<JctRunSettings>::set(&modelRunSettings);
     static AdvancedFeatureSwitches advancedFeatureSwitches;
     Link<SpecialValveCurve>::set(&advancedFeatureSwitches);

@@ -460,7 +460,8 @@ protected:
     TransientControlRecord savedTransient_ = FilesState().TransientControl;
     Link<SOLVMOD::StepJunctions>::Scoped steps_{&testsupport::Own<SOLVMOD::NetworkStepJunctions>()};
     Link<SOLVMOD::RunResultsFile>::Scoped file_{&testsupport::Own<SOLVMOD::ScenarioResultsFile>()};
-    Link<SOLVMOD::TransientOutputSource>::Scoped source_{&testsupport::Own<SOLVMOD::ModelResultsSource>()};
+    SOLVMOD::ModelResultsSource resultsSource_{OpenModel()};
+    Link<SOLVMOD::TransientOutputSource>::Scoped source_{&resultsSource_};
     GoalSeek::ModelGoalSeekOutput goalSeekRecords_;
     Link<SOLVMOD::GoalSeekOutputSource>::Scoped goalSeekOutput_{&goalSeekRecords_};
 };

@@ -148,7 +148,7 @@ TEST_F(SolvedCompressorNetwork, PowerCurveEfficiencyUsesTheSolvedIdealPower) {
 TEST_F(SolvedCompressorNetwork, CompressorOutsideTheJunctionListReadsNothing) {
     solve();
     CJctCompressor loose;
-    EXPECT_EQ(CompressorSolutionConnection::JunctionIndexOf(loose), 0);
+    EXPECT_EQ(CompressorSolutionConnection::JunctionIndexOf(OpenModel(), loose), 0);
     EXPECT_EQ(link.GetCompressorIdealPower(run, loose, 1.0), 0.0);
     EXPECT_EQ(link.PipeOutletDensity(run, loose, 1), 0.0f);
     EXPECT_EQ(link.PipeFlow(run, loose, 1), 0.0);

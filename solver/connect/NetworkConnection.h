@@ -86,8 +86,8 @@ public:
     // document and run.
     static ModelNetworkSolver& Instance();
 
-    RunSettings ReadRunSettings() override;
-    RunCheckModel CheckData() override;
+    RunSettings ReadRunSettings(const Model& model) override;
+    RunCheckModel CheckData(const Model& model) override;
     void SetGravitationalConstant(const ConnectionRun& run) override;
     void SetupInitialSolverData(const ConnectionRun& run, int16_t kind, bool clearMessages) override;
     void ResetPipeIDandArea() override;

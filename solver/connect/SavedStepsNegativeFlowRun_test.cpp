@@ -52,7 +52,8 @@ protected:
     std::string savedModelPath_, savedTimeFormat_;
     Link<StepJunctions>::Scoped steps_{&testsupport::Own<NetworkStepJunctions>()};
     Link<RunResultsFile>::Scoped file_{&testsupport::Own<ScenarioResultsFile>()};
-    Link<TransientOutputSource>::Scoped source_{&testsupport::Own<ModelResultsSource>()};
+    ModelResultsSource resultsSource_{OpenModel()};
+    Link<TransientOutputSource>::Scoped source_{&resultsSource_};
 };
 
 // Tank J1 (100 psia) -P1-> bend J2 -P2-> tank J3, whose pressure goes 90, 110 and 90 psia at 0, 5 and 10 s: the

@@ -197,5 +197,22 @@ TEST(ScenarioSolverConnectionRun, TheLegsAndStatusAreThoseOfTheRunItServes) {
     EXPECT_EQ(current.flow().SolverStatus, 0);
 }
 
+// Whether results exist is asked of the model the served run was set up from, not of the open model.
+TEST(ScenarioSolverConnectionRun, ResultsExistInTheServedRunsModel) {
+    PipeListModuleState pipes;
+    JunctionsModuleState junctions;
+    FilesModuleState files;
+    RunState served;
+    served.network().Source = Model(pipes, junctions, files);
+    ScenarioSolverConnection connection{[&served] { return ConnectionRunOf(served); }};
+    ASSERT_EQ(FilesState().OutputControl.OutputExists, 0);
+    files.OutputControl.OutputExists = -1;
+    EXPECT_TRUE(connection.HasResults());
+    files.OutputControl.OutputExists = 0;
+    FilesState().OutputControl.OutputExists = -1;
+    EXPECT_FALSE(connection.HasResults());
+    FilesState().OutputControl.OutputExists = 0;
+}
+
 }  // namespace
 }  // namespace SOLVMOD

@@ -211,13 +211,13 @@ void Driver::closeFile(bool keep) {
 
 bool Driver::begin() {
     status_ = 0;
-    settings_ = net_.ReadRunSettings();
+    settings_ = net_.ReadRunSettings(ModelOf(connection_.net));
     record_.KeepIterationHistory = settings_.KeepIterationHistory;
     net_.SetGravitationalConstant(connection_);
     transient_ = FoundationState().AnalysisType == 0;
     stepLimit_ = transient_ ? std::max<int32_t>(settings_.NumberOfTimeSteps, 0) : 0;
     net_.SetupInitialSolverData(connection_, transient_ ? 0 : 1, true);
-    checkData_ = net_.CheckData();
+    checkData_ = net_.CheckData(ModelOf(connection_.net));
     // Input the dialogs would have refused (a file edited by hand, a damaged file) must not be solved.
     if (!CheckInputValues(checkData_)) {
         status_ = code(RunStatusCode::GeneralError);
@@ -935,7 +935,7 @@ RunOutcome RunFrame::finish() {
         return outcome;
     }
     if (!request_.Batch) {
-        const RunSettings settings = network_ ? network_->ReadRunSettings() : RunSettings{};
+        const RunSettings settings = network_ ? network_->ReadRunSettings(ModelOf(connection_.net)) : RunSettings{};
         SendAutomaticOutput(settings.OutputToPrinter, settings.OutputToFile);
     }
     return outcome;

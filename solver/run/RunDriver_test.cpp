@@ -271,7 +271,7 @@ TEST_F(RunDriverTest, AnIndexErrorInsideAServiceIsRetriedLikeErrorNine) {
 
 TEST_F(RunDriverTest, AFailureBeforeTheAttemptsIsReportedNotThrown) {
     struct BadSettings : ScriptedNetwork {
-        RunSettings ReadRunSettings() override { throw std::invalid_argument("time step"); }
+        RunSettings ReadRunSettings(const Model&) override { throw std::invalid_argument("time step"); }
     } bad;
     Link<NetworkSolver>::Scoped link(&bad);
     EXPECT_EQ(run().Status, 5);
