@@ -159,6 +159,7 @@
 #include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "model/pipes/CPipe.h"
 #include "fluids/FluidsState.h"
 
@@ -621,7 +622,7 @@ void ConnectCostEvaluation() {
 
 void ConnectOptimizationLayer() {
     // the constraint managers' type tables, the goal-seek manager, and what the junctions and pipes reach of them
-    Optimization::ConnectOptimizationData();
+    Optimization::ConnectOptimizationData(OpenModel());
     ConnectOptimizerRuns();
     ConnectOptimizerResults();
     ConnectGoalSeekOutput();
@@ -739,7 +740,7 @@ void ConnectMenuCommands() {
 void ConnectOptimizerRuns() {
     // a run whose optimization level sizes the model steps the optimizer engine (its run's state is the
     // optimizer module's)
-    static Optimization::ModelOptimizer optimizer;
+    static Optimization::ModelOptimizer optimizer{OpenModel()};
     Link<SOLVMOD::RunOptimizer>::set(&optimizer);
     Link<Optimization::OptimizerState>::set(&optimizer);
     // a run with goal seek and control in use drives its variables to its goals
@@ -754,7 +755,7 @@ void ConnectOptimizationDialogs() {
     // the pipe and junction dialogs' optimization buttons and link choices reach the optimizer's sets and dialogs
     OptimizerDialogs::ConnectOptimizerSets();  // Link<OptimizerSets>
     // the pipe optimization table's link column ("Linked to P12")
-    static Optimization::OptimizerPipeLinkTexts pipeLinkTexts;
+    static Optimization::OptimizerPipeLinkTexts pipeLinkTexts{OpenModel()};
     Link<PipeLinkTexts>::set(&pipeLinkTexts);
 }
 

@@ -92,7 +92,7 @@ protected:
     }
 
     testsupport::TempFolder folder;
-    ModelOptimizer optimizer;
+    ModelOptimizer optimizer{OpenModel()};
     GoalSeekTrials goalSeekTrials;
     Link<SOLVMOD::RunOptimizer>::Scoped optimizerLink{&optimizer};
     Link<SOLVMOD::RunTrials>::Scoped trialsLink{&goalSeekTrials};

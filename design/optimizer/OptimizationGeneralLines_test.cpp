@@ -97,9 +97,9 @@ protected:
     }
 
     testsupport::TempFolder folder;
-    ControlRecordObjective objective;
+    ControlRecordObjective objective{OpenModel()};
     Link<OptimizationObjective>::Scoped objectiveLink{&objective};
-    ModelOptimizer optimizer;
+    ModelOptimizer optimizer{OpenModel()};
     OptimizationGeneralLines lines;
     Link<SOLVMOD::RunOptimizer>::Scoped optimizerLink{&optimizer};
     Link<SOLVMOD::OptimizationOutputSource>::Scoped outputLink{&lines};

@@ -68,7 +68,7 @@ protected:
     void setGradient(int16_t k, double value) { FilesState().OptimizationControl.GradientInfo[static_cast<size_t>(k)].Value = value; }
 
     testsupport::TempFolder folder;
-    ControlRecordObjective objective;
+    ControlRecordObjective objective{OpenModel()};
     Link<OptimizationObjective>::Scoped objectiveLink{&objective};
 
 private:

@@ -80,30 +80,30 @@ std::vector<int16_t> ModelOptimizer::junctionOrder() const {
 }
 
 // Before a run the checks ask about what they find (OK or Cancel), as the run driver expects.
-int16_t ModelOptimizer::CheckPipeSizeRanges() { return Optimization::CheckPipeSizeRanges(); }
+int16_t ModelOptimizer::CheckPipeSizeRanges() { return Optimization::CheckPipeSizeRanges(model_); }
 void ModelOptimizer::PrepareUniquePipeCosts() {
-    SOLVMOD::CollectUniquePipes();
-    Optimization::PrepareUniquePipeCosts();
+    SOLVMOD::CollectUniquePipes(model_);
+    Optimization::PrepareUniquePipeCosts(model_);
 }
 
 int16_t ModelOptimizer::CheckPipeCostData() {
     SOLVMOD::InfoListing listing;
-    return Optimization::CheckPipeCostData(pipeOrder(), true, listing);
+    return Optimization::CheckPipeCostData(model_, pipeOrder(), true, listing);
 }
 
 int16_t ModelOptimizer::CheckJunctionCostData() {
     SOLVMOD::InfoListing listing;
-    return Optimization::CheckJunctionCostData(junctionOrder(), true, listing);
+    return Optimization::CheckJunctionCostData(model_, junctionOrder(), true, listing);
 }
 
 int16_t ModelOptimizer::CheckPipeLinks() {
     SOLVMOD::InfoListing listing;
-    return Optimization::CheckPipeLinks(pipeOrder(), junctionOrder(), false, true, listing);
+    return Optimization::CheckPipeLinks(model_, pipeOrder(), junctionOrder(), false, true, listing);
 }
 
 void ModelOptimizer::CheckLinkedPipeStart() {
     SOLVMOD::InfoListing listing;
-    Optimization::CheckLinkedPipeStart(pipeOrder(), junctionOrder(), true, listing);
+    Optimization::CheckLinkedPipeStart(model_, pipeOrder(), junctionOrder(), true, listing);
 }
 
 void ModelOptimizer::SetupObjectiveOutput() { Optimization::SetupObjectiveOutput(); }
