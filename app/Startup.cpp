@@ -744,7 +744,7 @@ void ConnectOptimizerRuns() {
     Link<SOLVMOD::RunOptimizer>::set(&optimizer);
     Link<Optimization::OptimizerState>::set(&optimizer);
     // a run with goal seek and control in use drives its variables to its goals
-    static Optimization::GoalSeekTrials trials;
+    static Optimization::GoalSeekTrials trials{OpenModel()};
     Link<SOLVMOD::RunTrials>::set(&trials);
     // the junctions and the scenarios ask goal seek whether it is in use and take a run's final values
     Link<JctGoalSeek>::set(&GoalSeek::ModelGoalSeekServices::Instance());
@@ -848,7 +848,7 @@ void ConnectGoalSeekOutput() {
 
 void ConnectOptimizerResults() {
     // the result tables take the objective's unit factor, and the run summary archives the optimizer's state
-    static Optimization::OptimizerResults optimizerResults;
+    static Optimization::OptimizerResults optimizerResults{OpenModel()};
     Link<SOLVMOD::ObjectiveUnitsConverter>::set(&optimizerResults);
     Link<SOLVMOD::OptimizerArchive>::set(&optimizerResults);
     // the output's general warnings list violated constraints and sizes left at an end of their range set

@@ -106,20 +106,20 @@ void ModelOptimizer::CheckLinkedPipeStart() {
     Optimization::CheckLinkedPipeStart(model_, pipeOrder(), junctionOrder(), true, listing);
 }
 
-void ModelOptimizer::SetupObjectiveOutput() { Optimization::SetupObjectiveOutput(); }
+void ModelOptimizer::SetupObjectiveOutput() { Optimization::SetupObjectiveOutput(model_); }
 
 int32_t ModelOptimizer::InitOptimizer() {
     OptimizationState().GoalSeekRunMode = false;  // an optimization run, even with goal seek in use
     run().FirstStep = true;
     run().GradientMode = false;
     run().SolverCalls = 0;
-    Optimization::InitOptimizer();
+    Optimization::InitOptimizer(model_);
     return GetNumDesignVariables();
 }
 
 int32_t ModelOptimizer::NumConstraints() { return GetNumConstraints(); }
 bool ModelOptimizer::ShouldAbortOptimization() { return Optimization::ShouldAbortOptimization(); }
-void ModelOptimizer::ScaleObjectiveConvergence() { Optimization::ScaleObjectiveConvergence(); }
+void ModelOptimizer::ScaleObjectiveConvergence() { Optimization::ScaleObjectiveConvergence(model_); }
 
 void ModelOptimizer::EvaluateTrial(const SOLVMOD::ConnectionRun& solved, bool firstCall, int16_t failureCode) {
     OptimizerEngineState& e = Engine();
@@ -127,27 +127,28 @@ void ModelOptimizer::EvaluateTrial(const SOLVMOD::ConnectionRun& solved, bool fi
     EvaluateConstraints(solved);
     EvaluateObjective(solved, firstCall);
     ++run().SolverCalls;
+    const Model model = ModelOf(solved.net);
     if (firstCall) {
         float largest = 0.0f;
-        run().InitialFeasible = !Optimization::IsDesignInfeasible(largest, true);
+        run().InitialFeasible = !Optimization::IsDesignInfeasible(model, largest, true);
         run().InitialObjective = e.LastObjectiveTotal;
-        run().InitialDesignCost = Optimization::GetObjectiveValue(2, true);
+        run().InitialDesignCost = Optimization::GetObjectiveValue(model, 2, true);
     }
-    const std::string separator = SOLVMOD::TraceSeparator(static_cast<int16_t>(CommonNumbers::RoundToLong(GradientValue(19), true)));
+    const std::string separator = SOLVMOD::TraceSeparator(static_cast<int16_t>(CommonNumbers::RoundToLong(GradientValue(model, 19), true)));
     if (separator.empty()) return;
     SOLVMOD::OptimizationTraceCall call;
-    call.Setting = static_cast<int16_t>(CommonNumbers::RoundToLong(GradientValue(19), true));
-    call.OptimizationType = RunRecord().Level;
+    call.Setting = static_cast<int16_t>(CommonNumbers::RoundToLong(GradientValue(model, 19), true));
+    call.OptimizationType = RunRecord(model).Level;
     call.Phase = static_cast<int16_t>(solved.driver.Phase);
     call.SolverCall = run().SolverCalls;
     call.DiscreteDesignCount = e.IterationDesignCount;
     call.LastStepAccepted = e.DiscreteDesignFlag;
-    call.SizesDiscrete = AreSizesDiscrete(0);
+    call.SizesDiscrete = AreSizesDiscrete(model, 0);
     call.ObjectiveScaleDivisor = e.ObjectiveScale;
     call.Objective2 = e.LastObjectiveTotal;
     call.Objective3 = e.Objective;
     float largest = 0.0f;
-    call.Infeasible = Optimization::IsDesignInfeasible(largest, true);
+    call.Infeasible = Optimization::IsDesignInfeasible(model, largest, true);
     call.LargestConstraint = largest;
     for (int16_t p : pipeOrder()) {
         const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
@@ -166,12 +167,12 @@ bool ModelOptimizer::IsDesignInfeasible(const SOLVMOD::ConnectionRun& solved) {
     // The initial design's message counts the tolerance pad; the end of a phase does not.
     const bool pad = solved.driver.Phase == SOLVMOD::RunPhaseCode::SolverLoop;
     float largest = 0.0f;
-    return Optimization::IsDesignInfeasible(largest, pad);
+    return Optimization::IsDesignInfeasible(ModelOf(solved.net), largest, pad);
 }
 
-std::string ModelOptimizer::FormatObjectiveValue(int16_t form) { return Optimization::FormatObjectiveValue(form); }
+std::string ModelOptimizer::FormatObjectiveValue(int16_t form) { return Optimization::FormatObjectiveValue(model_, form); }
 
-std::string ModelOptimizer::FormatBestCostText(int16_t phase) { return Optimization::FormatBestCostText(phase); }
+std::string ModelOptimizer::FormatBestCostText(int16_t phase) { return Optimization::FormatBestCostText(model_, phase); }
 
 std::string ModelOptimizer::ObjectiveUnitText() { return FilesState().CostSettings.ObjectiveUnits; }
 
@@ -183,12 +184,12 @@ int16_t ModelOptimizer::StepContinuousOptimizer(int32_t& action) {
         run().GradientMode = false;
         run().FirstStep = false;
     }
-    return Optimization::StepContinuousOptimizer(action, run().GradientMode);
+    return Optimization::StepContinuousOptimizer(model_, action, run().GradientMode);
 }
 
 int16_t ModelOptimizer::StepDiscreteOptimizer(int32_t& action, bool& continuousPartEnded) {
     continuousPartEnded = false;
-    const int16_t status = Optimization::StepDiscreteOptimizer(action, run().GradientMode);
+    const int16_t status = Optimization::StepDiscreteOptimizer(model_, action, run().GradientMode);
     // The penalty method's move to listed values, announced once by the driver.
     OptimizerEngineState& e = Engine();
     if (e.PenaltyDiscretePhase == 1) {
@@ -199,18 +200,18 @@ int16_t ModelOptimizer::StepDiscreteOptimizer(int32_t& action, bool& continuousP
 }
 
 int16_t ModelOptimizer::StepGeneticOptimizer(int32_t& action) {
-    return Optimization::StepGeneticOptimizer(action, run().MemberCounter);
+    return Optimization::StepGeneticOptimizer(model_, action, run().MemberCounter);
 }
 
 void ModelOptimizer::SetupDiscreteSizes() {
     run().MemberCounter = 0;
     run().GradientMode = false;
-    SetupGeneticSearch();
+    SetupGeneticSearch(model_);
 }
 
 void ModelOptimizer::SaveContinuousOptimum() {
     run().GradientMode = false;
-    Optimization::SaveContinuousOptimum();
+    Optimization::SaveContinuousOptimum(model_);
 }
 
 void ModelOptimizer::ApplyTrialDesign(const SOLVMOD::ConnectionRun& run) {
@@ -220,7 +221,7 @@ void ModelOptimizer::ApplyTrialDesign(const SOLVMOD::ConnectionRun& run) {
 
 void ModelOptimizer::ApplyFinalDesign(const SOLVMOD::ConnectionRun& run) {
     ApplyDesignVariables(run);
-    RecordFinalDesign();
+    RecordFinalDesign(ModelOf(run.net));
     for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
         CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
         if (pipe.IsPipeDiscreteOrDependent()) pipe.UpdateOptimizedParams();
@@ -238,7 +239,7 @@ double ModelOptimizer::GetObjectiveValue(int16_t which) const {
     double value = e.LastObjectiveTotal;
     if (which == 1) value = run().InitialObjective;
     if (which == 2) value = e.BestContinuousObjective;
-    const OptimizationControlRecord& r = RunRecord();
+    const OptimizationControlRecord& r = RunRecord(model_);
     if (r.ObjectiveCategory == 10) return value * Units::GetMonetaryFactorFromDollars(FilesState().CostSettings.ObjectiveUnits);
     if (r.NumObjectiveCostTypes < 1) return value;
     return ConvertEngineeringObjectiveToDisplay(r.ObjectiveCostTypes[1], value, FilesState().CostSettings.ObjectiveUnits);
@@ -246,7 +247,7 @@ double ModelOptimizer::GetObjectiveValue(int16_t which) const {
 
 double ModelOptimizer::BestContinuousObjective() const { return Engine().BestContinuousObjective; }
 
-void ModelOptimizer::CloseOptimizerOutput() { Optimization::CloseOptimizerOutput(); }
+void ModelOptimizer::CloseOptimizerOutput() { Optimization::CloseOptimizerOutput(model_); }
 
 void ModelOptimizer::ClearOptimizerArrays() { Optimization::ClearOptimizerArrays(); }
 

@@ -127,7 +127,7 @@ TEST_F(OptimizerRun, ASmallNetworkEndsFeasibleAndBelowItsStartingCost) {
     const OptimizerEngineState& e = Engine();
     ASSERT_EQ(e.NumDesignVariables, 3);
     ASSERT_EQ(e.NumConstraints, 3);
-    for (int i = 1; i <= 3; ++i) EXPECT_LE(e.ConstraintValue[static_cast<size_t>(i)], 1.01 * GetViolatedConstraintTolerance(true)) << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_LE(e.ConstraintValue[static_cast<size_t>(i)], 1.01 * GetViolatedConstraintTolerance(OpenModel(), true)) << i;
     // Flow volume: three pipes of 0.5 ft at the start.
     const double start = 3 * kPi / 4 * 0.25 * 100.0;
     EXPECT_NEAR(ModelOptimizer(OpenModel()).GetObjectiveValue(1), start, 1e-3 * start);
