@@ -632,7 +632,7 @@ void ConnectOptimizationLayer() {
 void ConnectOptimizationModel() {
     // the model file reads and writes the goal-seek data and the optimization sets through their owners, and the
     // pipes, the unique-pipe rebuild and the cost dialogs look the range sets up
-    static Optimization::ModelFileOptimizationData optimizationSections;
+    static Optimization::ModelFileOptimizationData optimizationSections{OpenModel()};
     static Optimization::ModelPipeSizeRangeSets rangeSets;
     Link<DIALOG::ModelOptimizationSections>::set(&optimizationSections);
     Link<PipeSizeRangeSets>::set(&rangeSets);
@@ -852,7 +852,7 @@ void ConnectOptimizerResults() {
     Link<SOLVMOD::ObjectiveUnitsConverter>::set(&optimizerResults);
     Link<SOLVMOD::OptimizerArchive>::set(&optimizerResults);
     // the output's general warnings list violated constraints and sizes left at an end of their range set
-    static Optimization::RangeEndCautionLines rangeEndCautions;
+    static Optimization::RangeEndCautionLines rangeEndCautions{OpenModel()};
     Link<SOLVMOD::DiscreteSizeCautions>::set(&rangeEndCautions);
 }
 
@@ -896,7 +896,7 @@ void ConnectGoalSeekModelServices() {
 
 void ConnectOptimizationOutput() {
     // the General area lists the optimization settings and checks the maximum initial cost
-    static Optimization::OptimizationGeneralLines optimizationLines;
+    static Optimization::OptimizationGeneralLines optimizationLines{OpenModel()};
     Link<SOLVMOD::OptimizationOutputSource>::set(&optimizationLines);
 }
 
