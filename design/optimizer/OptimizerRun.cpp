@@ -28,8 +28,6 @@
 #include "solver/setup/SetupNetwork.h"
 #include "units/UnitsConversion.h"
 #include "design/optimizer/OptimizationState.h"
-#include "model/junctions/JunctionsState.h"
-#include "files/FilesState.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -53,8 +51,9 @@ void PrepareTrialPipeData(const SOLVMOD::FlowRun& run) {
     SOLVMOD::FlowSolverData& flow = run.flow;
     SOLVMOD::SetupNetwork& net = run.net;
     auto& losses = run.losses.Pipes;
-    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
-        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    const PipeListModuleState& pipes = ModelOf(net).PipeList();
+    for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p) {
+        const CPipe& pipe = pipes.Pipes[static_cast<size_t>(p)];
         const auto at = static_cast<size_t>(p);
         if (at < flow.Pipes.size()) {
             auto& s = flow.Pipes[at];
@@ -68,12 +67,13 @@ void PrepareTrialPipeData(const SOLVMOD::FlowRun& run) {
     }
 }
 
-std::vector<int16_t> ModelOptimizer::pipeOrder() const {
-    return orderByNumber(PipeListState().NumPipes, [](int16_t p) { return PipeListState().Pipes[static_cast<size_t>(p)].Number(); });
+std::vector<int16_t> ModelOptimizer::pipeOrder(const Model& model) {
+    const PipeListModuleState& pipes = model.PipeList();
+    return orderByNumber(pipes.NumPipes, [&pipes](int16_t p) { return pipes.Pipes[static_cast<size_t>(p)].Number(); });
 }
 
-std::vector<int16_t> ModelOptimizer::junctionOrder() const {
-    return orderByNumber(JunctionsState().NumJcts, [](int16_t j) {
+std::vector<int16_t> ModelOptimizer::junctionOrder(const Model& model) {
+    return orderByNumber(model.JunctionList().NumJcts, [](int16_t j) {
         const CJctCommon* jct = JunctionAt(j);
         return jct ? jct->Number() : int16_t{0};
     });
@@ -88,22 +88,22 @@ void ModelOptimizer::PrepareUniquePipeCosts() {
 
 int16_t ModelOptimizer::CheckPipeCostData() {
     SOLVMOD::InfoListing listing;
-    return Optimization::CheckPipeCostData(model_, pipeOrder(), true, listing);
+    return Optimization::CheckPipeCostData(model_, pipeOrder(model_), true, listing);
 }
 
 int16_t ModelOptimizer::CheckJunctionCostData() {
     SOLVMOD::InfoListing listing;
-    return Optimization::CheckJunctionCostData(model_, junctionOrder(), true, listing);
+    return Optimization::CheckJunctionCostData(model_, junctionOrder(model_), true, listing);
 }
 
 int16_t ModelOptimizer::CheckPipeLinks() {
     SOLVMOD::InfoListing listing;
-    return Optimization::CheckPipeLinks(model_, pipeOrder(), junctionOrder(), false, true, listing);
+    return Optimization::CheckPipeLinks(model_, pipeOrder(model_), junctionOrder(model_), false, true, listing);
 }
 
 void ModelOptimizer::CheckLinkedPipeStart() {
     SOLVMOD::InfoListing listing;
-    Optimization::CheckLinkedPipeStart(model_, pipeOrder(), junctionOrder(), true, listing);
+    Optimization::CheckLinkedPipeStart(model_, pipeOrder(model_), junctionOrder(model_), true, listing);
 }
 
 void ModelOptimizer::SetupObjectiveOutput() { Optimization::SetupObjectiveOutput(model_); }
@@ -150,8 +150,8 @@ void ModelOptimizer::EvaluateTrial(const SOLVMOD::ConnectionRun& solved, bool fi
     float largest = 0.0f;
     call.Infeasible = Optimization::IsDesignInfeasible(model, largest, true);
     call.LargestConstraint = largest;
-    for (int16_t p : pipeOrder()) {
-        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    for (int16_t p : pipeOrder(model)) {
+        const CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
         if (!pipe.IsPipeDiscreteOrDependent()) continue;
         SOLVMOD::TraceColumn column;
         column.Heading = std::to_string(pipe.Number());
@@ -174,7 +174,7 @@ std::string ModelOptimizer::FormatObjectiveValue(int16_t form) { return Optimiza
 
 std::string ModelOptimizer::FormatBestCostText(int16_t phase) { return Optimization::FormatBestCostText(model_, phase); }
 
-std::string ModelOptimizer::ObjectiveUnitText() { return FilesState().CostSettings.ObjectiveUnits; }
+std::string ModelOptimizer::ObjectiveUnitText() { return model_.Files().CostSettings.ObjectiveUnits; }
 
 void ModelOptimizer::CalcInitialCost() { run().InitialCost = Optimization::CalcInitialCost(); }
 
@@ -220,10 +220,12 @@ void ModelOptimizer::ApplyTrialDesign(const SOLVMOD::ConnectionRun& run) {
 }
 
 void ModelOptimizer::ApplyFinalDesign(const SOLVMOD::ConnectionRun& run) {
+    const Model model = ModelOf(run.net);
     ApplyDesignVariables(run);
-    RecordFinalDesign(ModelOf(run.net));
-    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    RecordFinalDesign(model);
+    PipeListModuleState& pipes = model.PipeList();
+    for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p) {
+        CPipe& pipe = pipes.Pipes[static_cast<size_t>(p)];
         if (pipe.IsPipeDiscreteOrDependent()) pipe.UpdateOptimizedParams();
     }
 }
@@ -240,9 +242,9 @@ double ModelOptimizer::GetObjectiveValue(int16_t which) const {
     if (which == 1) value = run().InitialObjective;
     if (which == 2) value = e.BestContinuousObjective;
     const OptimizationControlRecord& r = RunRecord(model_);
-    if (r.ObjectiveCategory == 10) return value * Units::GetMonetaryFactorFromDollars(FilesState().CostSettings.ObjectiveUnits);
+    if (r.ObjectiveCategory == 10) return value * Units::GetMonetaryFactorFromDollars(model_.Files().CostSettings.ObjectiveUnits);
     if (r.NumObjectiveCostTypes < 1) return value;
-    return ConvertEngineeringObjectiveToDisplay(r.ObjectiveCostTypes[1], value, FilesState().CostSettings.ObjectiveUnits);
+    return ConvertEngineeringObjectiveToDisplay(r.ObjectiveCostTypes[1], value, model_.Files().CostSettings.ObjectiveUnits);
 }
 
 double ModelOptimizer::BestContinuousObjective() const { return Engine().BestContinuousObjective; }

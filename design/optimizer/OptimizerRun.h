@@ -66,8 +66,9 @@ public:
 
 private:
     Model model_;
-    std::vector<int16_t> pipeOrder() const;
-    std::vector<int16_t> junctionOrder() const;
+    // The model's pipes and junctions in order of number.
+    static std::vector<int16_t> pipeOrder(const Model& model);
+    static std::vector<int16_t> junctionOrder(const Model& model);
     // The run's state, kept in the module's state.
     static OptimizerRunState& run() { return OptimizationState().OptimizerRun; }
 };
