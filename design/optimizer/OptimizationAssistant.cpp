@@ -56,7 +56,8 @@ std::vector<std::string> ModelOptimizationListings::LinkedPipeStartProblems() {
 
 void ShowOptimizationAssistant(const Model& model) {
     ModelOptimizationListings listings{model};
-    SOLVMOD::CheckOptimizationSetup(model.Files().OptimizationControl.Level, model.Files().OptimizationControl.NumObjectiveCostTypes, &listings);
+    const OptimizationControlRecord& record = model.Files().OptimizationControl;
+    SOLVMOD::CheckOptimizationSetup(record.Level, record.NumObjectiveCostTypes, &listings);
 }
 
 }  // namespace Optimization

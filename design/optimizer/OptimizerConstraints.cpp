@@ -276,7 +276,8 @@ void EvaluateConstraints(const SOLVMOD::ConnectionRun& run) {
             CalcConstraintValue(run, r.ConstraintCode, r.ConstraintObjectIndex, r.ConstraintLimit, r.ConstraintLimitUnits, true, status, true);
         if (!storeStatus) continue;
         if (r.ConstraintObjectKind == -1) {
-            model.PipeList().Pipes[static_cast<size_t>(r.ConstraintObjectIndex)].ContinousConstraintStatus(r.ConstraintSetNumber, r.ConstraintParamNumber, status);
+            model.PipeList().Pipes[static_cast<size_t>(r.ConstraintObjectIndex)].ContinousConstraintStatus(
+                r.ConstraintSetNumber, r.ConstraintParamNumber, status);
         } else if (r.ConstraintObjectKind != -2) {
             if (CJctCommon* jct = JunctionAt(r.ConstraintObjectIndex))
                 jct->ContinousConstraintStatus(r.ConstraintSetNumber, r.ConstraintParamNumber, status);

@@ -230,7 +230,8 @@ int16_t CheckLinkedPipeStart(const Model& model, const std::vector<int16_t>& pip
         listing.Lines.insert(listing.Lines.end(), checkValves.begin(), checkValves.end());
     }
 
-    const std::vector<std::string> reliefValves = unguarded(jctOrder, kReliefValve, [&model](const CJctCommon& jct) { return reliefValveUnguarded(model, jct); });
+    const std::vector<std::string> reliefValves =
+        unguarded(jctOrder, kReliefValve, [&model](const CJctCommon& jct) { return reliefValveUnguarded(model, jct); });
     if (!reliefValves.empty()) {
         mask |= kReliefValveWithoutPressureLimit;
         startSection(listing, {"The following relief valves do not have a constraint on maximum pressure",
