@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "design/optimizer/PipeSizeRanges.h"
+#include "files/Model.h"
 #include "model/compressors/CompressorTestSupport.h"
 #include "model/pipes/PipeTestSupport.h"
 #include "design/optimizer/OptimizationState.h"
@@ -58,6 +61,34 @@ TEST_F(PipeLinks, LinkChoicesOfferExactlyTheirLevelsAndLinks) {
     Optimization::ListDependentToPipes(OpenModel(), list, 12);
     EXPECT_EQ(list.texts(), (std::vector<std::string>{"9   (Pipe)", "20   (Pipe)", "30   (Main)"}));
     EXPECT_EQ(list.cleared, 3);
+}
+
+// The choices come from the model handed, whatever the open model holds.
+TEST_F(PipeLinks, LinkChoicesAreThoseOfTheModelHanded) {
+    pipe(30, 5, -1, "Main");
+    PipeListModuleState pipes;
+    JunctionsModuleState junctions;
+    auto files = std::make_unique<FilesModuleState>();
+    for (const int16_t number : {8, 7}) {
+        CPipe& p = pipes.Pipes.emplace_back();
+        pipes.NumPipes = static_cast<int16_t>(pipes.Pipes.size() - 1);
+        p.PipeIndex = pipes.NumPipes;
+        const bool was = p.SuspendUpdates(true);
+        p.Number(number);
+        p.SuspendUpdates(was);
+        p.OptimizeFlag = 5;
+        p.LinkData = -1;
+    }
+    const Model other(pipes, junctions, *files);
+    std::vector<std::string> texts;
+    for (const Optimization::CandidateEntry& entry : Optimization::LinkToPipeEntries(other)) texts.push_back(entry.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"7   (Pipe)", "8   (Pipe)"}));
+    int16_t count = -1;
+    std::vector<int16_t> indexes;
+    Optimization::ListLinkBasisPipes(other, count, indexes);
+    EXPECT_EQ(indexes, (std::vector<int16_t>{0, 2, 1}));
+    ASSERT_EQ(Optimization::LinkToPipeEntries(OpenModel()).size(), 1u);
+    EXPECT_EQ(Optimization::LinkToPipeEntries(OpenModel())[0].itemData, 30);
 }
 
 TEST_F(PipeLinks, CountLinkedPipesLeavesOutDependentsOnlyWhenAsked) {

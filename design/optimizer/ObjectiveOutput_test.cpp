@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "design/cost/CostOutputParams.h"
+#include "design/optimizer/OptimizationState.h"
+#include "design/optimizer/OptimizerEngineSettings.h"
+#include "files/Model.h"
 #include "files/OutputControl.h"
 #include "files/OutputParamCatalogue.h"
 #include "files/SettingsRecords.h"
@@ -50,6 +55,37 @@ TEST_F(ObjectiveOutput, TheObjectiveIsCopiedIntoTheCostSettings) {
     objective(0, 10, {});
     CopyObjectiveCostTypesToCostSettings(OpenModel());
     EXPECT_EQ(FilesState().CostSettings.CostLevel, 0);
+}
+
+// A model other than the open one: its records are read and written, the open model's are left alone, and the
+// engine takes its run record (or its goal-seek twin) from it.
+TEST_F(ObjectiveOutput, TheModelHandedIsReadAndWrittenNotTheOpenOne) {
+    objective(0, 10, {});
+    const CostSettingsRecord openCosts = FilesState().CostSettings;
+    PipeListModuleState pipes;
+    JunctionsModuleState junctions;
+    auto files = std::make_unique<FilesModuleState>();
+    const Model other(pipes, junctions, *files);
+    files->OptimizationControl.Level = 5;
+    files->OptimizationControl.ObjectiveCategory = 11;
+    files->OptimizationControl.NumObjectiveCostTypes = 1;
+    files->OptimizationControl.ObjectiveCostTypes[1] = 13;
+    CopyObjectiveCostTypesToCostSettings(other);
+    EXPECT_EQ(files->CostSettings.CostLevel, 2);
+    EXPECT_EQ(files->CostSettings.CostDataType, 11);
+    EXPECT_EQ(files->CostSettings.CostTypes[1], 13);
+    EXPECT_EQ(FilesState().CostSettings.CostLevel, openCosts.CostLevel);
+    EXPECT_EQ(FilesState().CostSettings.CostDataType, openCosts.CostDataType);
+    EXPECT_TRUE(CheckRecurringCostSettings(OpenModel())) << "the open model has no optimization";
+    files->OptimizationControl.ObjectiveCategory = 10;
+    files->OptimizationControl.ObjectiveCostTypes[1] = 3;
+    files->CostSettings.SystemLife = 0;
+    EXPECT_FALSE(CheckRecurringCostSettings(other)) << "maintenance without a system life, in the model handed";
+
+    EXPECT_EQ(&RunRecord(other), &files->OptimizationControl);
+    OptimizationState().GoalSeekRunMode = true;
+    EXPECT_EQ(&RunRecord(other), &files->GoalSeekControl());
+    OptimizationState().GoalSeekRunMode = false;
 }
 
 TEST_F(ObjectiveOutput, RecurringCostSettingsAreCompleteOnlyWithWhatTheObjectiveNeeds) {
