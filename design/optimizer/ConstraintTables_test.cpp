@@ -62,7 +62,7 @@ protected:
     std::vector<int32_t> order() const { return {1, 2}; }
 
     testsupport::TempFolder folder;
-    ControlRecordObjective objective;
+    ControlRecordObjective objective{OpenModel()};
     Link<OptimizationObjective>::Scoped objectiveLink{&objective};
 
 private:

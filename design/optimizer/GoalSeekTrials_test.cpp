@@ -92,8 +92,8 @@ protected:
     }
 
     testsupport::TempFolder folder;
-    ModelOptimizer optimizer;
-    GoalSeekTrials goalSeekTrials;
+    ModelOptimizer optimizer{OpenModel()};
+    GoalSeekTrials goalSeekTrials{OpenModel()};
     Link<SOLVMOD::RunOptimizer>::Scoped optimizerLink{&optimizer};
     Link<SOLVMOD::RunTrials>::Scoped trialsLink{&goalSeekTrials};
 
@@ -397,7 +397,7 @@ TEST_F(GoalSeekRun, EachStepSeeksATableGoalAtItsTime) {
     g.ParseData(g.BuildData());
     g.Apply = true;
     FilesState().GoalSeekControl().GradientInfo[24].Value = 1;  // absolute errors
-    GoalSeekTrials trials;
+    GoalSeekTrials trials{OpenModel()};
     trials.SetupSolver();
     SOLVMOD::RunState run;
     trials.ResetBestObjective(SOLVMOD::ConnectionRunOf(run));  // step 0, 0 s

@@ -97,10 +97,10 @@ protected:
     }
 
     testsupport::TempFolder folder;
-    ControlRecordObjective objective;
+    ControlRecordObjective objective{OpenModel()};
     Link<OptimizationObjective>::Scoped objectiveLink{&objective};
-    ModelOptimizer optimizer;
-    OptimizationGeneralLines lines;
+    ModelOptimizer optimizer{OpenModel()};
+    OptimizationGeneralLines lines{OpenModel()};
     Link<SOLVMOD::RunOptimizer>::Scoped optimizerLink{&optimizer};
     Link<SOLVMOD::OptimizationOutputSource>::Scoped outputLink{&lines};
 
@@ -146,13 +146,13 @@ TEST_F(OptimizationGeneralLinesTest, AnOptimizedModelsGeneralListShowsItsSetting
 TEST_F(OptimizationGeneralLinesTest, ListingFollowsTheLevelAndTheGoalSeekRecord) {
     FilesState().OptimizationControl.Level = 2;
     std::vector<std::string> lines;
-    SOLVMOD::ListOptimizationSettings(lines, OptimizationSettingsOfRun(false));
+    SOLVMOD::ListOptimizationSettings(lines, OptimizationSettingsOfRun(OpenModel(), false));
     EXPECT_EQ(lines, (std::vector<std::string>{"", "Optimization Type = Cost Report Only"}));
 
     FilesState().GoalSeekControl().GradientInfo[20].Value = -1;
     Engine().NumDesignVariables = 2;
     lines.clear();
-    SOLVMOD::ListOptimizationSettings(lines, OptimizationSettingsOfRun(true));
+    SOLVMOD::ListOptimizationSettings(lines, OptimizationSettingsOfRun(OpenModel(), true));
     EXPECT_EQ(lines, (std::vector<std::string>{"", "Perturbation Derivative Method = Central Difference",
                                                "Number of Design Variables = 2"}));
 }
@@ -165,7 +165,7 @@ TEST_F(OptimizationGeneralLinesTest, InitialCostCheckCarriesTheLimitAndTheReport
     FilesState().OptimizationControl.ObjectiveCategory = 10;
     FilesState().OutputControl.UnitStyle = 3;
     FilesState().OutputControl.ItemsNumDecimal = 1;
-    const SOLVMOD::InitialCostCheck check = MaximumInitialCostOfRun();
+    const SOLVMOD::InitialCostCheck check = MaximumInitialCostOfRun(OpenModel());
     EXPECT_EQ(check.MaxInitialCost, 1000.0);
     EXPECT_EQ(check.MonetaryUnits, "euros");
     EXPECT_EQ(check.ObjectiveCategory, 10);

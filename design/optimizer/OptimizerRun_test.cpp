@@ -58,9 +58,9 @@ protected:
     }
 
     testsupport::TempFolder folder;
-    ControlRecordObjective objective;
+    ControlRecordObjective objective{OpenModel()};
     Link<OptimizationObjective>::Scoped objectiveLink{&objective};
-    ModelOptimizer optimizer;
+    ModelOptimizer optimizer{OpenModel()};
     Link<SOLVMOD::RunOptimizer>::Scoped optimizerLink{&optimizer};
 
 private:
@@ -86,7 +86,7 @@ TEST_F(OptimizerRun, OnePipeEndsAtTheDiameterOfItsMaximumVelocity) {
         const double expected = std::sqrt(4.0 * W / (kPi * rho * vmax));
         EXPECT_NEAR(PipeListState().Pipes[1].IDFeet(1), expected, 0.005 * expected);
         EXPECT_NEAR(PipeListState().Pipes[1].ContinuousDiaFt, expected, 0.005 * expected);
-        EXPECT_GT(ModelOptimizer().SolverCalls(), 3);
+        EXPECT_GT(ModelOptimizer(OpenModel()).SolverCalls(), 3);
         EXPECT_EQ(FilesState().OptimizationControl.Method, method);
         // Print level 0 leaves no library output behind.
         EXPECT_FALSE(std::filesystem::exists(folder / "opt_qzk.txt"));
@@ -127,10 +127,10 @@ TEST_F(OptimizerRun, ASmallNetworkEndsFeasibleAndBelowItsStartingCost) {
     const OptimizerEngineState& e = Engine();
     ASSERT_EQ(e.NumDesignVariables, 3);
     ASSERT_EQ(e.NumConstraints, 3);
-    for (int i = 1; i <= 3; ++i) EXPECT_LE(e.ConstraintValue[static_cast<size_t>(i)], 1.01 * GetViolatedConstraintTolerance(true)) << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_LE(e.ConstraintValue[static_cast<size_t>(i)], 1.01 * GetViolatedConstraintTolerance(OpenModel(), true)) << i;
     // Flow volume: three pipes of 0.5 ft at the start.
     const double start = 3 * kPi / 4 * 0.25 * 100.0;
-    EXPECT_NEAR(ModelOptimizer().GetObjectiveValue(1), start, 1e-3 * start);
+    EXPECT_NEAR(ModelOptimizer(OpenModel()).GetObjectiveValue(1), start, 1e-3 * start);
     EXPECT_LT(e.LastObjectiveTotal, 0.5 * start);
     // Every pipe ends at its own velocity limit: D = sqrt(4 W / (pi rho vmax)) at its outlet.
     const double W[] = {1.0, 0.6, 0.4};

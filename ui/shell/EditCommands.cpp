@@ -153,7 +153,7 @@ void MDI_Form::MNU_EditDuplicateSpecial() {
     if (form.isLoaded()) form.Unload();
 }
 
-void MDI_Form::MNU_EditSelectLinkedPipes() { Optimization::SelectLinkedPipes(); }
+void MDI_Form::MNU_EditSelectLinkedPipes() { Optimization::SelectLinkedPipes(OpenModel()); }
 
 void MDI_Form::MNU_EditCopyData() {
     if (auto* graph = dynamic_cast<GraphForm*>(PRIMARY::GetPrimaryWindowForm(4)))
