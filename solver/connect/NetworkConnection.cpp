@@ -405,7 +405,7 @@ CheckJunction CheckJunctionFrom(const CJctCommon& jct, int16_t index) {
                            boundaryTemperature(pressure->Temperature, pressure->TemperatureUnits)};
         j.Fluidname = pressure->Fluidname;
     } else if (const auto* compressor = dynamic_cast<const CJctCompressor*>(type)) {
-        j.CurveFitValid = PUMPMod::CheckCompressorCurveFit(index, false);
+        j.CurveFitValid = PUMPMod::CheckCompressorCurveFit(OpenModel(), index, false);
         j.NumConfigurations = compressor->NumConfigs();
         if (const CCompressorConfiguration* config = compressor->CompConfig(compressor->CurrentConfig)) {
             j.ConfigurationSpeed = config->RPM;
@@ -499,7 +499,7 @@ int16_t RunModelConnection::SetupModel(bool showSummary) {
     // A fresh conductivity table of the layers whose data come from a material or an insulation; a pipe with
     // general heat transfer but no conductivity units becomes adiabatic here, before the set-up reads it.
     PipesState().MatInsThermalProps.SetupObj();
-    const int32_t status = SOLVMOD::SetupModel(run_.setup, true, showSummary, true, record.Input, FilesState().SolutionControl, TolerancePreferences{},
+    const int32_t status = SOLVMOD::SetupModel(run_.setup, ModelOf(run_.setup.net), true, showSummary, true, record.Input, FilesState().SolutionControl, TolerancePreferences{},
                                                record.Tolerances, record.State);
     run_.flow.SolverStatus = status;
     if (status != 0) return static_cast<int16_t>(status);
