@@ -11,6 +11,7 @@
 #include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
 #include "solver/run/SolvedRun.h"
+#include "solver/setup/OwnModelTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "testsupport/TempFolder.h"
 #include "foundation/FoundationState.h"
@@ -125,10 +126,8 @@ protected:
 // hands, and the item's output is built from that run; a batch handed no runs runs each item into one of its own.
 TEST_F(BatchRunTest, EachItemRunsIntoTheRunHandedForItAndItsOutputIsBuiltFromIt) {
     request.Items = {"C:\\m\\a.svx", "C:\\m\\bad.svx", "C:\\m\\b.svx"};
-    PipeListModuleState pipes;
-    JunctionsModuleState junctions;
-    FilesModuleState files;
-    request.ItemModel = Model(pipes, junctions, files);
+    OwnModel own;
+    request.ItemModel = own.model;
     std::vector<std::unique_ptr<RunState>> handed;
     std::vector<const RunDriverRecord*> builtFrom;
     struct BuildRecorder : RecordingRunShell {

@@ -8,6 +8,7 @@
 #include "solver/run/RunFakes.h"
 #include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
+#include "solver/setup/OwnModelTestSupport.h"
 #include "solver/setup/RunReport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "testsupport/TempFolder.h"
@@ -99,10 +100,9 @@ TEST_F(RunDriverTest, SteadyRunSolvesOnceAndSavesOneStep) {
 // A run started either way records the model it was handed as its network's source, which the set-up reads, and
 // its output flag goes to that model, not to the open one.
 TEST_F(RunDriverTest, ARunRecordsTheModelItIsHandedAndItsOutputFlagGoesToThatModel) {
-    PipeListModuleState pipes;
-    JunctionsModuleState junctions;
-    FilesModuleState files;
-    const Model handed(pipes, junctions, files);
+    OwnModel own;
+    const Model& handed = own.model;
+    FilesModuleState& files = own.files;
     ASSERT_FALSE(handed == OpenModel());
     const int16_t openFlag = FilesState().OutputControl.OutputExists;
     const struct {

@@ -15,6 +15,7 @@
 #include "platform/Prompt.h"
 #include "solver/setup/CompressorControl.h"
 #include "solver/setup/LegConstruction.h"
+#include "solver/setup/OwnModelTestSupport.h"
 #include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/SetupNetwork.h"
 #include "solver/setup/RealModelTestSupport.h"
@@ -108,10 +109,10 @@ TEST_F(ModelNetworkTest, ScenarioSetUpAndConnectionData) {
 // A model other than the open one: tank J7 -P21-> tank J8. The network is its view, remembers it as its source,
 // and stores its statuses back into it, whatever the open model holds.
 TEST_F(ModelNetworkTest, ANetworkIsTheViewOfTheModelItIsHandedAndStoresBackIntoIt) {
-    PipeListModuleState otherPipes;
-    JunctionsModuleState otherJunctions;
-    FilesModuleState otherFiles;
-    const Model other(otherPipes, otherJunctions, otherFiles);
+    OwnModel own;
+    const Model& other = own.model;
+    PipeListModuleState& otherPipes = own.pipes;
+    JunctionsModuleState& otherJunctions = own.junctions;
     ASSERT_FALSE(other == OpenModel());
     otherJunctions.Junctions.assign(1, nullptr);
     for (int16_t i = 1; i <= 2; ++i) {
