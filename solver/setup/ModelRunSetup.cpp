@@ -76,6 +76,10 @@ double temperatureDegR(float value, const std::string& units) {
 
 double pressurePsia(float value, const std::string& units) { return Units::ConvertPressure(value, units, "psia"); }
 
+// The public steps of the same names on the model the caller took once, for the loops over the junctions.
+void pipeEndLossFactors(const Model& model, const RunSetupParts& run, int16_t jctIndex);
+void jctFluidConcentrations(const Model& model, const RunSetupParts& run, int16_t jctIndex, const std::string& fluidName);
+
 struct JunctionData {
     CJctCommon& jct;
     JunctionSolverTables& tables;
@@ -401,10 +405,10 @@ double junctionDensity(const PhysicsRun& run, const CJctCommon& jct, int16_t ind
 
 // A spray's pipe-end factors, its loss model and the discharge resistance it starts the solve with: from its
 // CdA (closed or without an area: -1), or a placeholder of 1 that the solve replaces.
-void sprayLoss(const RunSetupParts& run, const CJctCommon& jct, int16_t index, const CJctSpray& spray,
+void sprayLoss(const Model& model, const RunSetupParts& run, const CJctCommon& jct, int16_t index, const CJctSpray& spray,
                SolverJunction& s) {
     constexpr double kGravity = 32.17404, kFeetPerInch = 0.08333333;
-    SetPipeEndLossFactors(run, index);
+    pipeEndLossFactors(model, run, index);
     s.LossType = spray.LossType;
     s.FlowType = spray.FlowType;
     s.CurveFitType = spray.CurveFitType;
@@ -444,7 +448,7 @@ void lossData(const Model& model, const RunSetupParts& run, CJctCommon& jct, int
     const float bar2 = bar > 0.0f ? bar * bar : 1.0f;
     if (std::dynamic_pointer_cast<CJctBranch>(type) || std::dynamic_pointer_cast<CJctTank>(type) ||
         std::dynamic_pointer_cast<CJctPressureKnown>(type)) {
-        if (full) SetPipeEndLossFactors(run, index);
+        if (full) pipeEndLossFactors(model, run, index);
     } else if (auto flow = std::dynamic_pointer_cast<CJctFlowKnown>(type)) {
         if (full) rows[0] = flow->LossValue / bar2;
     } else if (auto area = std::dynamic_pointer_cast<CJctAreaChange>(type)) {
@@ -491,7 +495,7 @@ void lossData(const Model& model, const RunSetupParts& run, CJctCommon& jct, int
             solver.MDotSpray = 0.0;
         }
     } else if (auto spray = std::dynamic_pointer_cast<CJctSpray>(type)) {
-        if (full) sprayLoss(run, jct, index, *spray, solver);
+        if (full) sprayLoss(model, run, jct, index, *spray, solver);
     } else if (auto orifice = std::dynamic_pointer_cast<CJctOrifice>(type)) {
         const LossInputs in = lossInputsOf(*orifice);
         if (orifice->OrificeType <= 1) {
@@ -620,8 +624,15 @@ void SetupInitialSolverData(const RunSetupParts& run, int32_t solverType, bool c
     }
 }
 
-void SetPipeEndLossFactors(const RunSetupParts& run, int16_t jctIndex) {
-    const Model model = ModelOf(run.net);
+void SetPipeEndLossFactors(const RunSetupParts& run, int16_t jctIndex) { pipeEndLossFactors(ModelOf(run.net), run, jctIndex); }
+
+void SetJctFluidConcentrations(const RunSetupParts& run, int16_t jctIndex, const std::string& fluidName) {
+    jctFluidConcentrations(ModelOf(run.net), run, jctIndex, fluidName);
+}
+
+namespace {
+
+void pipeEndLossFactors(const Model& model, const RunSetupParts& run, int16_t jctIndex) {
     if (jctIndex < 1 || static_cast<size_t>(jctIndex) >= model.JunctionList().Junctions.size() || !model.JunctionList().Junctions[static_cast<size_t>(jctIndex)])
         return;
     const CJctCommon& jct = *model.JunctionList().Junctions[static_cast<size_t>(jctIndex)];
@@ -644,8 +655,7 @@ void SetPipeEndLossFactors(const RunSetupParts& run, int16_t jctIndex) {
     }
 }
 
-void SetJctFluidConcentrations(const RunSetupParts& run, int16_t jctIndex, const std::string& fluidName) {
-    const Model model = ModelOf(run.net);
+void jctFluidConcentrations(const Model& model, const RunSetupParts& run, int16_t jctIndex, const std::string& fluidName) {
     // A junction that names no fluid of its own keeps the concentrations it has.
     if (FluidsState().SystemProperties.FluidDatabaseSource != FluidSource::ChemicalLibrary || !defined(fluidName)) return;
     if (jctIndex < 1 || static_cast<size_t>(jctIndex) >= model.JunctionList().Junctions.size() || !model.JunctionList().Junctions[static_cast<size_t>(jctIndex)])
@@ -689,6 +699,8 @@ void SetJctFluidConcentrations(const RunSetupParts& run, int16_t jctIndex, const
     }
     if (JunctionPhysics* physics = Link<JunctionPhysics>::get()) jct.OutputRg = physics->ComputeJctGasConstant(run.physics, jctIndex);
 }
+
+}  // namespace
 
 void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceeded, bool /*updateMixtures*/,
                              bool setBoundaryOutputs) {
@@ -744,7 +756,7 @@ void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceed
                         : clampTemperature(run.physics, temperatureDegR(branch->BoundaryTemperature, branch->BoundaryTemperatureUnits));
             }
             if (jct->FlowJct != 0.0) {
-                SetJctFluidConcentrations(run, i, fluid);
+                jctFluidConcentrations(model, run, i, fluid);
                 std::vector<double>& conc = tables.JctBoundaryConc[d.index];
                 conc.assign(static_cast<size_t>(jct->NumOutputConcs()) + 1, 0.0);
                 for (int16_t k = 1; k <= jct->NumOutputConcs(); ++k) conc[static_cast<size_t>(k)] = jct->OutputConc(k);
@@ -752,11 +764,11 @@ void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceed
         } else if (auto tank = std::dynamic_pointer_cast<CJctTank>(type)) {
             fixedPressure(d, tank->SurfacePressure, tank->SurfacePressureUnits, tank->Temperature, tank->TemperatureUnits,
                           tank->BalanceConcentration, false);
-            SetJctFluidConcentrations(run, i, tank->Fluidname);
+            jctFluidConcentrations(model, run, i, tank->Fluidname);
         } else if (auto pressure = std::dynamic_pointer_cast<CJctPressureKnown>(type)) {
             fixedPressure(d, pressure->Pressure, pressure->PressureUnits, pressure->Temperature,
                           pressure->TemperatureUnits, pressure->BalanceConcentration, true);
-            SetJctFluidConcentrations(run, i, pressure->Fluidname);
+            jctFluidConcentrations(model, run, i, pressure->Fluidname);
         } else if (auto flow = std::dynamic_pointer_cast<CJctFlowKnown>(type)) {
             if (defined(flow->FlowUnits)) {
                 if (flow->FlowType == 1) jct->FlowJct = flow->FlowValue * Units::GetMassFlowFactorToLbmPerSec(flow->FlowUnits);
@@ -768,7 +780,7 @@ void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceed
                     jct->FlowJct = -jct->FlowJct;
                 }
             }
-            SetJctFluidConcentrations(run, i, flow->Fluidname);
+            jctFluidConcentrations(model, run, i, flow->Fluidname);
         } else if (auto control = std::dynamic_pointer_cast<CJctControlValve>(type)) {
             controlValve(d, *control);
         } else if (auto valve = std::dynamic_pointer_cast<CJctValve>(type)) {
