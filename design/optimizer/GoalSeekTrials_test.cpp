@@ -105,7 +105,7 @@ private:
 
 TEST_F(GoalSeekRun, ASteadyRunReachesAnOutletPressureGoal) {
     tankPressureForOutletGoal(80.0f);
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     const GoalSeek::CvqkGoal& goal = *GoalSeek::GoalSeekState().VqkManager->GoalObj(1);
     std::string message;
@@ -193,7 +193,7 @@ TEST_F(GoalSeekRun, AValveCvIsVariedUntilTheFlowGoalIsMet) {
     addFlowGoal(30.0f, "lbm/min");
     // At the default solve tolerances: the Cv's weak influence must still come through its finite differences.
     COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     EXPECT_NEAR(DocumentRun().network().Pipe(1).OutputFlowPipe, 0.5, 0.005 * 0.5);
     const GoalSeek::CvqkVariable& variable = *GoalSeek::GoalSeekState().VqkManager->VariableObj(1);
@@ -210,7 +210,7 @@ TEST_F(GoalSeekRun, AValveCvIsVariedUntilTheFlowGoalIsMet) {
     GoalSeek::ModelGoalSeekServices::Instance().ApplyGoalSeekValues(false);
     EXPECT_NEAR(valve.LossValue(0), Cv, 1e-4 * Cv);
     FilesState().GoalSeekControl().Level = 0;
-    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun()).Status, 0) << SOLVMOD::GetSolverErrorText(DocumentRun().flow().SolverStatus);
+    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), OpenModel()).Status, 0) << SOLVMOD::GetSolverErrorText(DocumentRun().flow().SolverStatus);
     EXPECT_NEAR(DocumentRun().network().Pipe(1).OutputFlowPipe, 0.5, 0.005 * 0.5);
     GoalSeek::ModelGoalSeekServices::Instance().ApplyGoalSeekValues(true);
     EXPECT_FLOAT_EQ(valve.LossValue(0), 40.0f);
@@ -243,7 +243,7 @@ TEST_F(GoalSeekRun, ACompressorSpeedIsVariedUntilTheFlowGoalIsMet) {
     addVariable(17, 2, 0, 40.0f, 150.0f);  // percent
     addFlowGoal(0.5f);
     FilesState().GoalSeekControl().GradientInfo[19].Value = 1;  // the trace shows each trial's speed
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     const double passSpeed = std::sqrt(10.0 / 30.0);
     const std::vector<double> speeds = tracedVariableValues(folder / "opt_corvane.txt");
@@ -295,7 +295,7 @@ TEST_F(GoalSeekRun, GroupGoalsReadTheirMembersResults) {
     frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
     frictionPipe(3, 2, 4, 2.0 / 12.0, 200.0, 0.02f);
     FilesState().GoalSeekControl().Level = 0;
-    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun()).Status, 0) << SOLVMOD::GetSolverErrorText(DocumentRun().flow().SolverStatus);
+    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), OpenModel()).Status, 0) << SOLVMOD::GetSolverErrorText(DocumentRun().flow().SolverStatus);
     PipeGroupWorkspace workspace({3, 1, 2});
     Link<WorkspaceModel>::Scoped link{&workspace};
     GoalSeek::CvqkGoal group;
@@ -330,7 +330,7 @@ TEST_F(GoalSeekRun, GroupGoalsReadTheirMembersResults) {
 TEST_F(GoalSeekRun, TheTraceFileHasALinePerTrialEndingWithTheFinalDesign) {
     tankPressureForOutletGoal(80.0f);
     FilesState().GoalSeekControl().GradientInfo[19].Value = 1;  // comma-separated
-    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun()).Status, 0) << SOLVMOD::GetSolverErrorText(DocumentRun().flow().SolverStatus);
+    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), OpenModel()).Status, 0) << SOLVMOD::GetSolverErrorText(DocumentRun().flow().SolverStatus);
     std::ifstream file(folder / "opt_corvane.txt");
     std::vector<std::string> lines;
     for (std::string line; std::getline(file, line);) lines.push_back(line);
@@ -476,7 +476,7 @@ std::string firstRowUnder(const SOLVMOD::OutputTextTable& table, const std::stri
 
 TEST_F(ExtendedTimeGoalSeekRun, TheGoalSeekTablesShowEachStepsOwnValues) {
     rampOutletGoal();
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     // The records hold the last step: 85 psia at the outlet.
     EXPECT_NEAR(GoalSeek::GoalSeekState().VqkManager->GoalObj(1)->GoalActualUser, 85.0, 0.005 * 85.0);

@@ -91,7 +91,7 @@ protected:
     }
 
     std::vector<std::string> generalAfterRun() {
-        SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+        SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
         EXPECT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
         return builtGeneralLists().GeneralOutput;
     }
@@ -195,7 +195,7 @@ public:
 // after the optimization settings; without optimization, and with goal seek in use, they are still named.
 TEST_F(OptimizationGeneralLinesTest, TheCostDatabasesUsedFollowTheOptimizationSettingsInEveryCostRun) {
     onePipeUnderMaximumVelocity();
-    SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+    SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     const DatabaseList savedDatabases = DatabasesState().Databases;
     const int16_t savedDefaults = DatabasesState().NumDefaultDatabases;
@@ -265,7 +265,7 @@ TEST_F(OptimizationGeneralLinesTest, ACheckValveWithReverseFlowAfterOptimization
             if (line.find("Check Valve has negative flow") != std::string::npos) found.push_back(line);
         return found;
     };
-    SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+    SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     const auto general = [] { return builtGeneralLists().GeneralWarnings; };
     EXPECT_TRUE(errors(general()).empty());
@@ -363,7 +363,7 @@ protected:
 TEST_P(OptimizedValveCheck, TheSolvedValveGetsItsErrorOnlyWhenItBreaksItsOwnLimit) {
     const ValveCase& c = GetParam();
     build(c);
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     EXPECT_EQ(valveErrors(), c.errors);
     FilesState().OptimizationControl.Level = 5;

@@ -393,7 +393,7 @@ protected:
                 build(d1);
                 PipeListState().Pipes[2].ID(d2);
                 FilesState().OptimizationControl.Level = 0;
-                const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+                const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
                 EXPECT_EQ(outcome.Status, 0);
                 const double v1 = outletVelocity(1, d1), v2 = outletVelocity(2, d2);
                 EXPECT_GT(std::fabs(v1 / kVmax - 1.0), 0.02) << d1 << " " << d2;
@@ -419,7 +419,7 @@ TEST_F(TwoPipeDiscrete, EveryMethodEndsOnTheEnumeratedListedOptimum) {
         SCOPED_TRACE(method);
         build(0.35);
         FilesState().OptimizationControl.Method = method;
-        const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+        const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
         ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
         EXPECT_FLOAT_EQ(static_cast<float>(PipeListState().Pipes[1].IDFeet(1)), best.first);
         EXPECT_FLOAT_EQ(static_cast<float>(PipeListState().Pipes[2].IDFeet(1)), best.second);
@@ -445,7 +445,7 @@ TEST_F(TwoPipeDiscrete, ThePenaltyMethodWithoutListedSizesStillOptimizes) {
     build(0.35);
     OptimizationState().PipeSizeRanges[0].IsContinuous = 1;
     FilesState().OptimizationControl.Method = 4;
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     // Each pipe ends near its velocity limit, well below the starting 0.35 ft.
     for (int p = 1; p <= 2; ++p) {

@@ -77,7 +77,7 @@ TEST_F(OptimizerRun, OnePipeEndsAtTheDiameterOfItsMaximumVelocity) {
         FilesState().OptimizationControl.Method = method;
         const float W = 1.0f, vmax = 50.0f;
         onePipeUnderMaximumVelocity(0.5, W, vmax);
-        const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+        const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
         ASSERT_TRUE(outcome.Ran);
         ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
         // The closed form at the outlet, where the gas is lightest and fastest: D = sqrt(4 W / (pi rho vmax)).
@@ -122,7 +122,7 @@ TEST_F(OptimizerRun, ASmallNetworkEndsFeasibleAndBelowItsStartingCost) {
         PipeListState().Pipes[static_cast<size_t>(p)].PipeSizeRangeName = "Round";
         PipeListState().Pipes[static_cast<size_t>(p)].ConstraintNames = {"Vmax"};
     }
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     const OptimizerEngineState& e = Engine();
     ASSERT_EQ(e.NumDesignVariables, 3);
@@ -145,7 +145,7 @@ TEST_F(OptimizerRun, ASmallNetworkEndsFeasibleAndBelowItsStartingCost) {
 TEST_F(OptimizerRun, AnInfeasibleEndGivesItsStatus) {
     // Even the largest size of the range leaves the gas faster than 0.5 ft/s.
     onePipeUnderMaximumVelocity(0.5, 1.0f, 0.5f);
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
     EXPECT_EQ(outcome.Status, static_cast<int32_t>(SOLVMOD::RunStatusCode::ContinuousInfeasible));
 }
 

@@ -177,7 +177,7 @@ protected:
     // A run of the model into a run of the test's own, which the answers below read.
     RunOutcome runModel() {
         run_ = std::make_unique<RunState>();
-        return RunModel(*run_);
+        return RunModel(*run_, OpenModel());
     }
     double solved(Quantity q, int16_t index) const {
         switch (q) {

@@ -372,7 +372,7 @@ RunSettings ModelNetworkSolver::ReadRunSettings(const Model& model) {
     return s;
 }
 
-CheckJunction CheckJunctionFrom(const CJctCommon& jct, int16_t index) {
+CheckJunction CheckJunctionFrom(const Model& source, const CJctCommon& jct, int16_t index) {
     CheckJunction j;
     j.Number = jct.Number();
     j.NumberAndName = std::to_string(jct.Number());
@@ -408,7 +408,7 @@ CheckJunction CheckJunctionFrom(const CJctCommon& jct, int16_t index) {
                            boundaryTemperature(pressure->Temperature, pressure->TemperatureUnits)};
         j.Fluidname = pressure->Fluidname;
     } else if (const auto* compressor = dynamic_cast<const CJctCompressor*>(type)) {
-        j.CurveFitValid = PUMPMod::CheckCompressorCurveFit(index, false);
+        j.CurveFitValid = PUMPMod::CheckCompressorCurveFit(source, index, false);
         j.NumConfigurations = compressor->NumConfigs();
         if (const CCompressorConfiguration* config = compressor->CompConfig(compressor->CurrentConfig)) {
             j.ConfigurationSpeed = config->RPM;
@@ -458,7 +458,7 @@ RunCheckModel ModelNetworkSolver::CheckData(const Model& source) {
     for (int16_t i = 1; i <= junctions.NumJcts && static_cast<size_t>(i) < junctions.Junctions.size(); ++i) {
         const CJctCommon* jct = modelJunction(source, i);
         if (!jct) continue;
-        model.Junctions.push_back(CheckJunctionFrom(*jct, i));
+        model.Junctions.push_back(CheckJunctionFrom(source, *jct, i));
     }
     const PipeListModuleState& pipes = source.PipeList();
     for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p)
@@ -505,7 +505,7 @@ int16_t RunModelConnection::SetupModel(bool showSummary) {
     // A fresh conductivity table of the layers whose data come from a material or an insulation; a pipe with
     // general heat transfer but no conductivity units becomes adiabatic here, before the set-up reads it.
     PipesState().MatInsThermalProps.SetupObj();
-    const int32_t status = SOLVMOD::SetupModel(run_.setup, true, showSummary, true, record.Input, control, TolerancePreferences{},
+    const int32_t status = SOLVMOD::SetupModel(run_.setup, ModelOf(run_.setup.net), true, showSummary, true, record.Input, control, TolerancePreferences{},
                                                record.Tolerances, record.State);
     run_.flow.SolverStatus = status;
     if (status != 0) return static_cast<int16_t>(status);

@@ -64,7 +64,7 @@ protected:
     // The model run by the driver into a run of the test's own, started afresh as the Run command starts one.
     RunOutcome runModel() {
         own_ = std::make_unique<RunState>();
-        return RunModel(*own_, RunRequest{});
+        return RunModel(*own_, OpenModel(), RunRequest{});
     }
     // The run the test's last run wrote into, which the test reads its answer from.
     RunState& run() { return *own_; }
@@ -134,11 +134,11 @@ TEST_F(ModelSolve, TwoModelsRunInRunsOfTheirOwnKeepEachItsAnswer) {
 
     buildA();
     RunState aloneA;
-    ASSERT_EQ(RunModel(aloneA, RunRequest{}).Status, 0) << GetSolverErrorText(aloneA.flow().SolverStatus);
+    ASSERT_EQ(RunModel(aloneA, OpenModel(), RunRequest{}).Status, 0) << GetSolverErrorText(aloneA.flow().SolverStatus);
     const Answer expectedA = answerOf(aloneA);
     buildB();
     RunState aloneB;
-    ASSERT_EQ(RunModel(aloneB, RunRequest{}).Status, 0) << GetSolverErrorText(aloneB.flow().SolverStatus);
+    ASSERT_EQ(RunModel(aloneB, OpenModel(), RunRequest{}).Status, 0) << GetSolverErrorText(aloneB.flow().SolverStatus);
     const Answer expectedB = answerOf(aloneB);
     // Real answers: each outflow's pipe carries its outflow, the tank's pipe all of them.
     EXPECT_NEAR(expectedA.flows[0], 1.0, 1e-3);
@@ -149,10 +149,10 @@ TEST_F(ModelSolve, TwoModelsRunInRunsOfTheirOwnKeepEachItsAnswer) {
 
     buildA();
     RunState a;
-    ASSERT_EQ(RunModel(a, RunRequest{}).Status, 0) << GetSolverErrorText(a.flow().SolverStatus);
+    ASSERT_EQ(RunModel(a, OpenModel(), RunRequest{}).Status, 0) << GetSolverErrorText(a.flow().SolverStatus);
     buildB();
     RunState b;
-    ASSERT_EQ(RunModel(b, RunRequest{}).Status, 0) << GetSolverErrorText(b.flow().SolverStatus);
+    ASSERT_EQ(RunModel(b, OpenModel(), RunRequest{}).Status, 0) << GetSolverErrorText(b.flow().SolverStatus);
     EXPECT_EQ(answerOf(b), expectedB);
     // A again, its results derived from its own run after B's.
     buildA();

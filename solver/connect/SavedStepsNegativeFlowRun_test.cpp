@@ -76,7 +76,7 @@ TEST_F(ReversingRun, TheCheckNamesTheSavedStepWhereTheFlowRanBackward) {
     FilesState().TransientControl.TimeDisplayMask.clear();
 
     RunState run;
-    const RunOutcome outcome = RunModel(run, RunRequest{});
+    const RunOutcome outcome = RunModel(run, OpenModel(), RunRequest{});
     ASSERT_TRUE(outcome.Ran);
     ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
     // The run ends running forward: its final state alone would not show the reversal.

@@ -23,7 +23,7 @@
 
 namespace SOLVMOD {
 
-void ScenarioSolverConnection::SetConnectionData() { SOLVMOD::SetConnectionData(0, 0); }
+void ScenarioSolverConnection::SetConnectionData() { SOLVMOD::SetConnectionData(ModelOf(run_().net), 0, 0); }
 
 std::string ScenarioSolverConnection::SetupModelForScenario() {
     const ConnectionRun run = run_();

@@ -31,7 +31,7 @@ protected:
         airTank(1, 100.0f);
         airTank(2, 90.0f);
         frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
-        const RunOutcome outcome = RunModel(state_);
+        const RunOutcome outcome = RunModel(state_, OpenModel());
         ASSERT_TRUE(outcome.Ran);
         ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(state_.flow().SolverStatus);
         FilesState().ScenarioManager = std::make_unique<CScenarioManager>();

@@ -162,7 +162,7 @@ void MDI_Form::MNU_EditCopyData() {
 
 void MDI_Form::MNU_EditSelectConnected(int16_t mode) {
     SOLVMOD::SetupNetwork net;
-    SOLVMOD::LoadSetupNetworkFromModel(net);
+    SOLVMOD::LoadSetupNetworkFromModel(net, OpenModel());
     SOLVMOD::SelectConnectedObjects(net, mode);
     for (int32_t p = 1; p <= net.NumPipes() && p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
         PipeListState().Pipes[static_cast<size_t>(p)].Selected = net.Pipe(p).Selected;
