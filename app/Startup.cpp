@@ -287,7 +287,7 @@ void ConnectScenarioLoading() {
 
 // The output preference defaults take the cost report's columns from the objective in force.
 void ConnectCostReportParameters() {
-    static Optimization::CostOutputParamsSetUp costOutputParams;
+    static Optimization::CostOutputParamsSetUp costOutputParams{OpenModel()};
     Link<CostReportParameters>::set(&costOutputParams);
 }
 

@@ -57,7 +57,7 @@ void fittingLines(const CPipe& pipe, std::vector<std::string>& lines) {
     const double diameter = pipe.IDFeet(3);
     bool pipeNamed = false;
     const auto missingFor = [&](int16_t unique, int32_t entry, std::string& names) {
-        return HasUniquePipeCostData(unique, names, RefersTo::Fitting, std::to_string(fittings.LossID(entry)),
+        return HasUniquePipeCostData(OpenModel(), unique, names, RefersTo::Fitting, std::to_string(fittings.LossID(entry)),
                                      static_cast<float>(diameter));
     };
     if (pipe.IsPipeDiscreteOrDependent()) {
@@ -216,7 +216,7 @@ int16_t CheckPipeCostData(const std::vector<int16_t>& pipeOrder, bool messageMod
         for (const PipeSizeRangeEntry& size : set.Sizes) {
             const CUniquePipe* unique = PipesState().UniquePipeManager.UniquePipe(size.UniquePipeIndex);
             std::string names;
-            if (unique == nullptr || HasUniquePipeCostData(size.UniquePipeIndex, names, RefersTo::Pipe, "", 0.0f) == 0)
+            if (unique == nullptr || HasUniquePipeCostData(OpenModel(), size.UniquePipeIndex, names, RefersTo::Pipe, "", 0.0f) == 0)
                 continue;
             if (!setNamed) lines.push_back("Range Set: " + set.RangeName);
             setNamed = true;
@@ -227,7 +227,7 @@ int16_t CheckPipeCostData(const std::vector<int16_t>& pipeOrder, bool messageMod
         const CPipe* pipe = pipeAt(index);
         std::string names;
         if (pipe == nullptr || (pipe->OptimizeFlag != 2 && pipe->OptimizeFlag != 3) ||
-            HasUniquePipeCostData(pipe->UniquePipeIndex, names, RefersTo::Pipe, "", 0.0f) == 0)
+            HasUniquePipeCostData(OpenModel(), pipe->UniquePipeIndex, names, RefersTo::Pipe, "", 0.0f) == 0)
             continue;
         lines.push_back(pipe->NumberAndName(true, 3, false) + " - " + names);
     }

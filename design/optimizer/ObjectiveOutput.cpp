@@ -106,7 +106,7 @@ void SetupObjectiveOutput() {
         }
     }
     if (otherObjective) {
-        BuildCostOutputParams(FilesState().OutputControl, kCurrentObjective, 0);
+        BuildCostOutputParams(OpenModel(), FilesState().OutputControl, kCurrentObjective, 0);
         SetObjectiveUnits(kCostSettingsObjective, 0);
     }
 }

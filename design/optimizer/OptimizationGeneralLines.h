@@ -24,7 +24,7 @@ public:
     SOLVMOD::InitialCostCheck InitialCost() override { return MaximumInitialCostOfRun(); }
     std::vector<std::string> CostDatabaseLines() override {
         std::vector<std::string> lines;
-        SOLVMOD::ListCostDatabasesUsed(lines);
+        SOLVMOD::ListCostDatabasesUsed(OpenModel(), lines);
         return lines;
     }
 };

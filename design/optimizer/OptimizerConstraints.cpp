@@ -227,7 +227,7 @@ int16_t ConstraintStatus(double g, bool pad) {
 }
 
 double CalcInitialCost() {
-    return CalcModelCosts({1, 2}, true, false);
+    return CalcModelCosts(OpenModel(), {1, 2}, true, false);
 }
 
 double CalcConstraintValue(const SOLVMOD::NetworkRun& run, int16_t code, int16_t objectIndex, double limit,

@@ -7,6 +7,7 @@
 #include "design/optimizer/OptimizerEngineSettings.h"
 #include "design/optimizer/OptimizerGoalSeek.h"
 #include "design/optimizer/OptimizationState.h"
+#include "solver/network/NetworkSolveData.h"
 
 #include <algorithm>
 
@@ -47,7 +48,7 @@ void EvaluateObjective(const SOLVMOD::NetworkRun& run, bool first) {
         e.Objective = kWorstObjective;
         return;
     }
-    const double c = CalcModelCosts(CostTypeList(r.NumObjectiveCostTypes, r.ObjectiveCostTypes.data()), false, false);
+    const double c = CalcModelCosts(ModelOf(run.net), CostTypeList(r.NumObjectiveCostTypes, r.ObjectiveCostTypes.data()), false, false);
     e.LastObjectiveTotal = c;
     if (first) {
         const double desired = GradientValue(17);
