@@ -841,7 +841,7 @@ void ConnectGoalSeekWindows() {
 
 void ConnectGoalSeekOutput() {
     // the Output window lists goal seek's goal checks, goals and variables from the goal seek records
-    static GoalSeek::ModelGoalSeekOutput goalSeekOutput;
+    static GoalSeek::ModelGoalSeekOutput goalSeekOutput{OpenModel()};
     Link<SOLVMOD::GoalSeekOutputSource>::set(&goalSeekOutput);
 }
 
