@@ -288,7 +288,7 @@ void ConnectScenarioLoading() {
 
 // The output preference defaults take the cost report's columns from the objective in force.
 void ConnectCostReportParameters() {
-    static Optimization::CostOutputParamsSetUp costOutputParams;
+    static Optimization::CostOutputParamsSetUp costOutputParams{OpenModel()};
     Link<CostReportParameters>::set(&costOutputParams);
 }
 
@@ -842,7 +842,7 @@ void ConnectGoalSeekWindows() {
 
 void ConnectGoalSeekOutput() {
     // the Output window lists goal seek's goal checks, goals and variables from the goal seek records
-    static GoalSeek::ModelGoalSeekOutput goalSeekOutput;
+    static GoalSeek::ModelGoalSeekOutput goalSeekOutput{OpenModel()};
     Link<SOLVMOD::GoalSeekOutputSource>::set(&goalSeekOutput);
 }
 

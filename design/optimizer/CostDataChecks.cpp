@@ -45,12 +45,12 @@ std::string fittingName(const CPipeAddLoss& fittings, int32_t entry) {
 
 // The fitting and loss lines of one pipe priced through the unique pipe (or, for a sized pipe, through each size
 // of its set).
-void fittingLines(const CPipe& pipe, std::vector<std::string>& lines) {
+void fittingLines(const Model& model, const CPipe& pipe, std::vector<std::string>& lines) {
     const CPipeAddLoss& fittings = pipe.AddLossObj();
     const double diameter = pipe.IDFeet(3);
     bool pipeNamed = false;
     const auto missingFor = [&](int16_t unique, int32_t entry, std::string& names) {
-        return HasUniquePipeCostData(unique, names, RefersTo::Fitting, std::to_string(fittings.LossID(entry)),
+        return HasUniquePipeCostData(model, unique, names, RefersTo::Fitting, std::to_string(fittings.LossID(entry)),
                                      static_cast<float>(diameter));
     };
     if (pipe.IsPipeDiscreteOrDependent()) {
@@ -210,7 +210,7 @@ int16_t CheckPipeCostData(const Model& model, const std::vector<int16_t>& pipeOr
         for (const PipeSizeRangeEntry& size : set.Sizes) {
             const CUniquePipe* unique = PipesState().UniquePipeManager.UniquePipe(size.UniquePipeIndex);
             std::string names;
-            if (unique == nullptr || HasUniquePipeCostData(size.UniquePipeIndex, names, RefersTo::Pipe, "", 0.0f) == 0)
+            if (unique == nullptr || HasUniquePipeCostData(model, size.UniquePipeIndex, names, RefersTo::Pipe, "", 0.0f) == 0)
                 continue;
             if (!setNamed) lines.push_back("Range Set: " + set.RangeName);
             setNamed = true;
@@ -221,7 +221,7 @@ int16_t CheckPipeCostData(const Model& model, const std::vector<int16_t>& pipeOr
         const CPipe* pipe = model.PipeAt(index);
         std::string names;
         if (pipe == nullptr || (pipe->OptimizeFlag != 2 && pipe->OptimizeFlag != 3) ||
-            HasUniquePipeCostData(pipe->UniquePipeIndex, names, RefersTo::Pipe, "", 0.0f) == 0)
+            HasUniquePipeCostData(model, pipe->UniquePipeIndex, names, RefersTo::Pipe, "", 0.0f) == 0)
             continue;
         lines.push_back(pipe->NumberAndName(true, 3, false) + " - " + names);
     }
@@ -234,7 +234,7 @@ int16_t CheckPipeCostData(const Model& model, const std::vector<int16_t>& pipeOr
         std::vector<std::string> fittings;
         for (int16_t index : pipeOrder) {
             const CPipe* pipe = model.PipeAt(index);
-            if (pipe != nullptr && PIPEMod::PipeHasLosses(index) && !pipe->IsKBasePipe) fittingLines(*pipe, fittings);
+            if (pipe != nullptr && PIPEMod::PipeHasLosses(index) && !pipe->IsKBasePipe) fittingLines(model, *pipe, fittings);
         }
         if (!fittings.empty()) {
             if (!lines.empty()) lines.insert(lines.end(), 2, "");

@@ -66,9 +66,9 @@ std::vector<std::string> GoalSeekTrials::SetupSolver() {
     trial().TraceStarted = false;
     trial().Step = -1;
     if (!GoalSeek::GoalSeekState().VqkManager) return {};
-    GoalSeek::SetupBoundsSolver(*GoalSeek::GoalSeekState().VqkManager);
+    GoalSeek::SetupBoundsSolver(model_, *GoalSeek::GoalSeekState().VqkManager);
     std::string text;
-    if (GoalSeek::SetupSolver(*GoalSeek::GoalSeekState().VqkManager, text)) return {};
+    if (GoalSeek::SetupSolver(model_, *GoalSeek::GoalSeekState().VqkManager, text)) return {};
     std::vector<std::string> lines = linesOf(text);
     if (lines.empty()) lines.push_back("Goal seek could not be set up.");
     return lines;
@@ -77,7 +77,7 @@ std::vector<std::string> GoalSeekTrials::SetupSolver() {
 std::vector<std::string> GoalSeekTrials::CheckVariablesAndGoals() {
     if (!GoalSeek::GoalSeekState().VqkManager) return {};
     std::string text;
-    if (GoalSeek::CheckVariablesAndGoals(*GoalSeek::GoalSeekState().VqkManager, text)) return {};
+    if (GoalSeek::CheckVariablesAndGoals(model_, *GoalSeek::GoalSeekState().VqkManager, text)) return {};
     return linesOf(text);
 }
 

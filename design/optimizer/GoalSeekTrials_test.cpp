@@ -359,7 +359,7 @@ TEST_F(GoalSeekRun, MismatchedCountsStopTheRunWithBothCounts) {
     second.GoalValueUnits = "lbm/sec";
     second.Apply = true;
     std::string text;
-    EXPECT_FALSE(GoalSeek::SetupSolver(m, text));
+    EXPECT_FALSE(GoalSeek::SetupSolver(OpenModel(), m, text));
     EXPECT_NE(text.find("The number of applied goals (2) and the number applied, unlinked variables (1) do not match."),
               std::string::npos) << text;
 }
@@ -369,7 +369,7 @@ TEST_F(GoalSeekRun, BoundsReachTheSolverInItsUnitsAndAnUnsetBoundStaysUnset) {
     as<CJctTank>(*JunctionsState().Junctions[1]).SurfacePressureUnits = "psig";
     GoalSeek::CvqkVariable& v = *GoalSeek::GoalSeekState().VqkManager->VariableObj(1);
     v.BoundLower = 50.0f;
-    GoalSeek::SetupBoundsSolver(*GoalSeek::GoalSeekState().VqkManager);
+    GoalSeek::SetupBoundsSolver(OpenModel(), *GoalSeek::GoalSeekState().VqkManager);
     EXPECT_NEAR(v.BoundLowerSolver, Units::ConvertPressure(50.0f, "psig", "psia"), 1e-3);
     EXPECT_GT(v.BoundLowerSolver, 60.0f);  // gauge plus the atmosphere
     EXPECT_FLOAT_EQ(v.BoundUpperSolver, -0.9e30f);
@@ -462,7 +462,7 @@ protected:
     Link<SOLVMOD::RunResultsFile>::Scoped file_{&testsupport::Own<SOLVMOD::ScenarioResultsFile>()};
     SOLVMOD::ModelResultsSource resultsSource_{OpenModel()};
     Link<SOLVMOD::TransientOutputSource>::Scoped source_{&resultsSource_};
-    GoalSeek::ModelGoalSeekOutput goalSeekRecords_;
+    GoalSeek::ModelGoalSeekOutput goalSeekRecords_{OpenModel()};
     Link<SOLVMOD::GoalSeekOutputSource>::Scoped goalSeekOutput_{&goalSeekRecords_};
 };
 
@@ -490,7 +490,7 @@ TEST_F(ExtendedTimeGoalSeekRun, TheGoalSeekTablesShowEachStepsOwnValues) {
         }
         return low;
     };
-    const GoalSeek::ModelGoalSeekOutput records{};
+    const GoalSeek::ModelGoalSeekOutput records{OpenModel()};
     const struct {
         int32_t step;
         double goal;

@@ -110,7 +110,7 @@ void SetupObjectiveOutput(const Model& model) {
         }
     }
     if (otherObjective) {
-        BuildCostOutputParams(files.OutputControl, kCurrentObjective, 0);
+        BuildCostOutputParams(model, files.OutputControl, kCurrentObjective, 0);
         SetObjectiveUnits(model, kCostSettingsObjective, 0);
     }
 }

@@ -141,7 +141,7 @@ TEST_F(ObjectiveOutput, TheObjectivesUnitFamilyReachesTheOptimizedCostParameters
 
 TEST_F(ObjectiveOutput, ARunRebuildsTheCostReportColumnsOfAnotherObjective) {
     Units::ActiveParameterPreferences().PreferredUnits[Units::MonetaryUnits] = "U.S. Dollars";
-    BuildCostOutputParams(FilesState().OutputControl, 11, 11);
+    BuildCostOutputParams(OpenModel(), FilesState().OutputControl, 11, 11);
     const std::vector<int16_t> volumeColumns = FilesState().OutputControl.CostReportParams.ids();
     objective(0, 10, {1});
     SetupObjectiveOutput(OpenModel());

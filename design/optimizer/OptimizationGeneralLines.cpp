@@ -83,7 +83,7 @@ SOLVMOD::InitialCostCheck MaximumInitialCostOfRun(const Model& model) {
     check.ItemsNumDecimal = files.OutputControl.ItemsNumDecimal;
     if (files.OptimizationControl.Level == kCostReportOnly && check.MaxInitialCost >= 0.0 &&
         check.ObjectiveCategory == kMonetaryObjective)
-        check.InitialCostDollars = CalcInitialCost();
+        check.InitialCostDollars = CalcInitialCost(model);
     return check;
 }
 

@@ -226,8 +226,8 @@ int16_t ConstraintStatus(const Model& model, double g, bool pad) {
     return 0;
 }
 
-double CalcInitialCost() {
-    return CalcModelCosts({1, 2}, true, false);
+double CalcInitialCost(const Model& model) {
+    return CalcModelCosts(model, {1, 2}, true, false);
 }
 
 double CalcConstraintValue(const SOLVMOD::NetworkRun& run, int16_t code, int16_t objectIndex, double limit,
@@ -236,7 +236,7 @@ double CalcConstraintValue(const SOLVMOD::NetworkRun& run, int16_t code, int16_t
     const bool minimum = isMinimum(code);
     double v = 0.0;
     if (code == kInitialCostConstraint) {
-        v = CalcInitialCost() * Units::GetMonetaryFactorFromDollars(units);
+        v = CalcInitialCost(model) * Units::GetMonetaryFactorFromDollars(units);
     } else if (code < 100) {
         v = pipeValue(run, code, objectIndex, units);
     } else {

@@ -140,7 +140,7 @@ void EvaluateConstraints(const SOLVMOD::ConnectionRun& run);
 bool IsDesignInfeasible(const Model& model, float& largest, bool pad);
 float GetViolatedConstraintTolerance(const Model& model, bool pad);
 float GetActiveConstraintTolerance(const Model& model);
-double CalcInitialCost();
+double CalcInitialCost(const Model& model);
 
 // Objective.
 // The objective of the trial the run solved (a goal seek's from the goals' values in its solution).

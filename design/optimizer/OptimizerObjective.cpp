@@ -50,7 +50,7 @@ void EvaluateObjective(const SOLVMOD::NetworkRun& run, bool first) {
         e.Objective = kWorstObjective;
         return;
     }
-    const double c = CalcModelCosts(CostTypeList(r.NumObjectiveCostTypes, r.ObjectiveCostTypes.data()), false, false);
+    const double c = CalcModelCosts(model, CostTypeList(r.NumObjectiveCostTypes, r.ObjectiveCostTypes.data()), false, false);
     e.LastObjectiveTotal = c;
     if (first) {
         const double desired = GradientValue(model, 17);

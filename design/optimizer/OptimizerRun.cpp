@@ -176,7 +176,7 @@ std::string ModelOptimizer::FormatBestCostText(int16_t phase) { return Optimizat
 
 std::string ModelOptimizer::ObjectiveUnitText() { return model_.Files().CostSettings.ObjectiveUnits; }
 
-void ModelOptimizer::CalcInitialCost() { run().InitialCost = Optimization::CalcInitialCost(); }
+void ModelOptimizer::CalcInitialCost() { run().InitialCost = Optimization::CalcInitialCost(model_); }
 
 int16_t ModelOptimizer::StepContinuousOptimizer(int32_t& action) {
     if (run().FirstStep) {

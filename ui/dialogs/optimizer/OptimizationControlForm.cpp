@@ -541,7 +541,7 @@ void OptimizationControlForm::BTN_OK_Click() {
     }
     shell.SetCheckListStatus(kCheckListCostItem, Optimization::CheckRecurringCostSettings(OpenModel()));
     if (category != categoryBefore || (category == kEngineering && type != typeBefore)) {
-        Optimization::BuildCostOutputParams(FilesState().OutputControl);
+        Optimization::BuildCostOutputParams(OpenModel(), FilesState().OutputControl);
         Optimization::SetObjectiveUnits(OpenModel(), Optimization::kCostSettingsObjective, 0);
     }
     Unload();
