@@ -29,7 +29,7 @@ public:
     }
 
 private:
-    CostOutputTexts costs_;
+    CostOutputTexts costs_{OpenModel()};
 };
 
 }  // namespace Optimization

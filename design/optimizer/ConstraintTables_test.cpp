@@ -65,7 +65,7 @@ protected:
     std::vector<int32_t> order() const { return {1, 2}; }
 
     testsupport::TempFolder folder;
-    ControlRecordObjective objective;
+    ControlRecordObjective objective{OpenModel()};
     Link<OptimizationObjective>::Scoped objectiveLink{&objective};
 
 private:
@@ -73,7 +73,7 @@ private:
 };
 
 TEST_F(ConstraintTables, CellsStatusesColoursLabelsAndWarnings) {
-    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun()).Status, 0);
+    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), OpenModel()).Status, 0);
     // The measured velocities, through a set whose limit nothing reaches.
     velocitySet("Probe", {1000.0f});
     PipeListState().Pipes[1].ConstraintNames = {"Probe"};
@@ -179,7 +179,7 @@ namespace constrainttablestest {
 // Output built without the window takes the same table as text: the headers as row 0, then each row's label and
 // cells; the cost parts stay the cost layer's.
 TEST_F(ConstraintTables, TheTextTableHoldsTheHeadersLabelsAndCellTexts) {
-    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun()).Status, 0);
+    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), OpenModel()).Status, 0);
     ConstraintOutputTexts texts;
     EXPECT_FALSE(texts.HasPipeConstraintSets());
     EXPECT_EQ(texts.PipeConstraintTable(DocumentRun().solveParts(), order()).Rows(), 0);
@@ -228,7 +228,7 @@ TEST_F(ConstraintTables, TheTablesAndWarningsReadTheRunTheyAreHandedNotTheDocume
     velocitySet("Between", {static_cast<float>(std::sqrt(v1 * v5))});
     PipeListState().Pipes[1].ConstraintNames = {"Between"};
     PipeListState().Pipes[2].ConstraintNames = {"Between"};
-    RangeEndCautionLines cautions;
+    RangeEndCautionLines cautions{OpenModel()};
     const std::vector<std::string> lines = cautions.PipeConstraintWarnings(own.solveParts(), order());
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("Pipe P1 "), std::string::npos);

@@ -6,9 +6,10 @@
 #include "design/optimizer/OptimizerGoalSeek.h"
 #include "design/optimizer/PipeSizeRanges.h"
 #include "model/pipes/CPipe.h"
-#include "design/optimizer/OptimizationState.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/setup/SetupNetwork.h"
+#include "design/optimizer/OptimizationState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,13 +34,13 @@ void addVariable(OptimizerEngineState& e, int16_t pipeEntry, double value, doubl
 }
 
 // The listed values of design variable i (diameters, widths or heights of its set); empty for a continuous set.
-std::vector<float> listedValues(int32_t i) {
+std::vector<float> listedValues(const Model& model, int32_t i) {
     const OptimizerEngineState& e = Engine();
     if (i < 1 || i > e.NumDesignVariables) return {};
     const int16_t entry = e.DesignVariablePipe[static_cast<size_t>(i)];
     const int16_t p = static_cast<int16_t>(std::abs(entry));
-    if (p < 1 || p > PipeListState().NumPipes) return {};
-    const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    if (p < 1 || p > model.PipeList().NumPipes) return {};
+    const CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
     const PipeSizeRangeSet* set = rangeSetOf(pipe);
     if (set == nullptr || set->IsContinuous == 1) return {};
     std::vector<float> values;
@@ -55,10 +56,11 @@ bool nearListed(float value, float listed) { return value >= 0.9999f * listed &&
 
 }  // namespace
 
-void CollectDesignVariables() {
+void CollectDesignVariables(const Model& model) {
     OptimizerEngineState& e = Engine();
+    PipeListModuleState& pipes = model.PipeList();
     e.FixedDuctSides.clear();
-    e.PipeLinkBasis.assign(static_cast<size_t>(std::max<int16_t>(PipeListState().NumPipes, 0)) + 1, 0);
+    e.PipeLinkBasis.assign(static_cast<size_t>(std::max<int16_t>(pipes.NumPipes, 0)) + 1, 0);
     e.NumDesignVariables = 0;
     e.NumDiscreteDesignVariables = 0;
     e.DesignVariablePipe.assign(1, 0);
@@ -66,13 +68,13 @@ void CollectDesignVariables() {
     e.DesignVariableLowerBound.assign(1, 0.0);
     e.DesignVariableUpperBound.assign(1, 0.0);
 
-    std::vector<int16_t> order(static_cast<size_t>(std::max<int16_t>(PipeListState().NumPipes, 0)));
+    std::vector<int16_t> order(static_cast<size_t>(std::max<int16_t>(pipes.NumPipes, 0)));
     std::iota(order.begin(), order.end(), int16_t{1});
-    std::stable_sort(order.begin(), order.end(), [](int16_t a, int16_t b) {
-        return PipeListState().Pipes[static_cast<size_t>(a)].Number() < PipeListState().Pipes[static_cast<size_t>(b)].Number();
+    std::stable_sort(order.begin(), order.end(), [&pipes](int16_t a, int16_t b) {
+        return pipes.Pipes[static_cast<size_t>(a)].Number() < pipes.Pipes[static_cast<size_t>(b)].Number();
     });
     for (int16_t p : order) {
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+        CPipe& pipe = pipes.Pipes[static_cast<size_t>(p)];
         if (!pipe.IsPipeDiscreteOrDependent()) continue;
         pipe.DesignVariableNum = 0;
         if (pipe.LinkData > 0) {
@@ -123,16 +125,19 @@ void CollectDesignVariables() {
     }
 }
 
-void ApplyFixedDuctSides(const SOLVMOD::FlowRun& run) {
+void ApplyFixedDuctSides(const Model& model, const SOLVMOD::FlowRun& run) {
+    const PipeListModuleState& pipes = model.PipeList();
     std::vector<PipeSection>& sections = run.flow.Sections;
     for (const auto& [p, size] : Engine().FixedDuctSides) {
         const auto at = static_cast<size_t>(p);
-        if (at >= sections.size() || at >= PipeListState().Pipes.size()) continue;
-        sections[at] = PipeListState().Pipes[at].ResizedSection(sections[at], size);
+        if (at >= sections.size() || at >= pipes.Pipes.size()) continue;
+        sections[at] = pipes.Pipes[at].ResizedSection(sections[at], size);
     }
 }
 
 void ApplyDesignVariables(const SOLVMOD::NetworkRun& run) {
+    const Model model = ModelOf(run.net);
+    const PipeListModuleState& pipes = model.PipeList();
     OptimizerEngineState& e = Engine();
     if (OptimizationState().GoalSeekRunMode) {
         ApplyGoalSeekVariables(run);
@@ -142,13 +147,13 @@ void ApplyDesignVariables(const SOLVMOD::NetworkRun& run) {
     // The design goes into the run's sections in the order the pipes would take it: each size from the section the
     // last trial left, the linked pipes after the variables.
     std::vector<PipeSection>& sections = run.flow.Sections;
-    const size_t count = std::min(sections.size(), PipeListState().Pipes.size());
-    ApplyFixedDuctSides(run);
+    const size_t count = std::min(sections.size(), pipes.Pipes.size());
+    ApplyFixedDuctSides(model, run);
     for (int32_t i = 1; i <= e.NumDesignVariables; ++i) {
         const int16_t entry = e.DesignVariablePipe[static_cast<size_t>(i)];
         const auto p = static_cast<size_t>(std::abs(entry));
         if (p < 1 || p >= count) continue;
-        const CPipe& pipe = PipeListState().Pipes[p];
+        const CPipe& pipe = pipes.Pipes[p];
         const double value = e.DesignVariableValue[static_cast<size_t>(i)];
         PipeTrialSize size;
         if (pipe.Geometry() != kRectangularDuctGeometry) size.IDFeet = value;
@@ -160,7 +165,7 @@ void ApplyDesignVariables(const SOLVMOD::NetworkRun& run) {
         const int16_t basis = e.PipeLinkBasis[p];
         if (basis < 1 || static_cast<size_t>(basis) >= count) continue;
         const PipeSection& from = sections[static_cast<size_t>(basis)];
-        const CPipe& pipe = PipeListState().Pipes[p];
+        const CPipe& pipe = pipes.Pipes[p];
         if (pipe.Geometry() == kRectangularDuctGeometry) {
             sections[p] = pipe.ResizedSection(sections[p], {.WidthFeet = from.WidthFeet});
             sections[p] = pipe.ResizedSection(sections[p], {.HeightFeet = from.HeightFeet});
@@ -170,14 +175,14 @@ void ApplyDesignVariables(const SOLVMOD::NetworkRun& run) {
     }
 }
 
-bool AreSizesDiscrete(int16_t n) {
+bool AreSizesDiscrete(const Model& model, int16_t n) {
     const OptimizerEngineState& e = Engine();
-    const int16_t method = RunRecord().Method;
+    const int16_t method = RunRecord(model).Method;
     if (e.ContinuousObjective == 0.0 && (method < 4 || (method >= 6 && method <= 9))) return false;
     if (method >= 5 && method <= 9) return true;
     const int32_t first = n > 0 ? n : 1, last = n > 0 ? n : e.NumDesignVariables;
     for (int32_t i = first; i <= last && i <= e.NumDesignVariables; ++i) {
-        const std::vector<float> listed = listedValues(i);
+        const std::vector<float> listed = listedValues(model, i);
         if (listed.empty()) continue;
         const auto value = static_cast<float>(e.DesignVariableValue[static_cast<size_t>(i)]);
         if (std::none_of(listed.begin(), listed.end(), [value](float s) { return nearListed(value, s); })) return false;
@@ -185,10 +190,10 @@ bool AreSizesDiscrete(int16_t n) {
     return true;
 }
 
-DiscreteClass ClassifyDiscreteValue(int32_t i, double value) {
+DiscreteClass ClassifyDiscreteValue(const Model& model, int32_t i, double value) {
     DiscreteClass result;
     const auto v = static_cast<float>(value);
-    for (float s : listedValues(i)) {
+    for (float s : listedValues(model, i)) {
         if (nearListed(v, s)) {
             result.onList = true;
             break;
@@ -199,7 +204,7 @@ DiscreteClass ClassifyDiscreteValue(int32_t i, double value) {
     return result;
 }
 
-void LimitDesignVariableChange(const std::vector<double>& before) {
+void LimitDesignVariableChange(const Model& model, const std::vector<double>& before) {
     OptimizerEngineState& e = Engine();
     const float up = e.MaxSizeIncreaseFraction, down = e.MaxSizeDecreaseFraction;
     for (int32_t i = 1; i <= e.NumDesignVariables && static_cast<size_t>(i) < before.size(); ++i) {
@@ -210,7 +215,7 @@ void LimitDesignVariableChange(const std::vector<double>& before) {
         const bool rising = x > o;
         const float limit = rising ? up : down;
         if (!(limit > 0.0f) || !(change > limit)) continue;
-        const DiscreteClass newClass = ClassifyDiscreteValue(i, x), oldClass = ClassifyDiscreteValue(i, o);
+        const DiscreteClass newClass = ClassifyDiscreteValue(model, i, x), oldClass = ClassifyDiscreteValue(model, i, o);
         if (newClass.onList && oldClass.onList) continue;
         if (newClass.onList) {
             // Only the new value is listed: the next listed size beyond the old value.
