@@ -207,7 +207,7 @@ namespace constrainttablestest {
 TEST_F(ConstraintTables, TheTablesAndWarningsReadTheRunTheyAreHandedNotTheDocumentsRun) {
     StartDocumentRun();  // the document's run holds no solution
     SOLVMOD::RunState own;
-    ASSERT_EQ(SOLVMOD::RunModel(own).Status, 0);
+    ASSERT_EQ(SOLVMOD::RunModel(own, OpenModel()).Status, 0);
     velocitySet("Probe", {1000.0f});
     PipeListState().Pipes[1].ConstraintNames = {"Probe"};
     PipeListState().Pipes[2].ConstraintNames = {"Probe"};

@@ -175,15 +175,14 @@ TEST_F(OptimizerRun, TwoRunsTryTheirOwnDiametersAndTheModelsPipeKeepsItsSizes) {
     onePipeUnderMaximumVelocity(0.5, W, 50.0f);
     FilesState().OptimizationControl.Level = 0;  // plain runs set the runs up
     SOLVMOD::RunState narrow, wide;
-    ASSERT_EQ(SOLVMOD::RunModel(narrow).Status, 0);
-    ASSERT_EQ(SOLVMOD::RunModel(wide).Status, 0);
+    ASSERT_EQ(SOLVMOD::RunModel(narrow, OpenModel()).Status, 0);
+    ASSERT_EQ(SOLVMOD::RunModel(wide, OpenModel()).Status, 0);
     const PipeSizes before(PipeListState().Pipes[1]);
     ASSERT_FLOAT_EQ(static_cast<float>(before.ownID), 0.5f);
 
     FilesState().OptimizationControl.Level = 4;
-    InitOptimizer();
+    InitOptimizer(OpenModel());
     ASSERT_EQ(GetNumDesignVariables(), 1);
-    ModelOptimizer optimizer;
     const auto trial = [&](SOLVMOD::RunState& run, double diameter) {
         Engine().DesignVariableValue[1] = diameter;
         const SOLVMOD::ConnectionRun connection = SOLVMOD::ConnectionRunOf(run);
@@ -196,7 +195,7 @@ TEST_F(OptimizerRun, TwoRunsTryTheirOwnDiametersAndTheModelsPipeKeepsItsSizes) {
     };
     const double narrowVolume = trial(narrow, 0.3);
     const double wideVolume = trial(wide, 0.6);
-    CloseOptimizerOutput();
+    CloseOptimizerOutput(OpenModel());
 
     EXPECT_FLOAT_EQ(static_cast<float>(narrow.flow().Pipes[1].IDFeet), 0.3f);
     EXPECT_FLOAT_EQ(static_cast<float>(wide.flow().Pipes[1].IDFeet), 0.6f);
@@ -215,7 +214,7 @@ TEST_F(OptimizerRun, AnOptimizationKeepsThePipesOwnSectionAndRecordsTheOptimumBe
     const PipeSizes before(PipeListState().Pipes[1]);
     ASSERT_GT(before.ownArea, 0.0);
     SOLVMOD::RunState run;
-    ASSERT_EQ(SOLVMOD::RunModel(run).Status, 0);
+    ASSERT_EQ(SOLVMOD::RunModel(run, OpenModel()).Status, 0);
     const PipeSizes after(PipeListState().Pipes[1]);
     EXPECT_EQ(after.id, before.id);
     EXPECT_EQ(after.idUnits, before.idUnits);
