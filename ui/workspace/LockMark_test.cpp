@@ -86,6 +86,41 @@ TEST_F(LockMarks, ALockedPipeAndJunctionShowAPadlockOfOneScreenSizeAtEveryZoomAn
     EXPECT_TRUE(padlockBodies(drawn()).empty());
 }
 
+// A press and a release in quick succession can come with no move between them (the display server merges
+// moves): the release drops the selection where the mouse let go, unless it is locked.
+TEST_F(LockMarks, ALockedJunctionPressedAndReleasedElsewhereWithNoMoveBetweenStaysAndBeeps) {
+    const int16_t free = icon(2, 1, 1000, 1000);
+    const int16_t locked = icon(2, 2, 1000, 5000);
+    jct(locked).Locked = true;
+    const struct {
+        int16_t jct;
+        float expectedLeft, expectedTop;
+        int beeps;
+    } cases[] = {{free, 3000, 2000, 0}, {locked, 1000, 5000, 1}};
+    for (const auto& c : cases) {
+        platform::ui::Image& image = form->IMG_Junction[jct(c.jct).ImageIndex];
+        const int beeps = answers->beeps;
+        press(image, 100, 100);
+        ASSERT_EQ(form->WorkspaceMode(), 3) << c.jct;
+        release(image, 2100, 1100);
+        EXPECT_EQ(form->WorkspaceMode(), 0) << c.jct;
+        EXPECT_FLOAT_EQ(jct(c.jct).ImageLeft(), c.expectedLeft) << c.jct;
+        EXPECT_FLOAT_EQ(jct(c.jct).ImageTop(), c.expectedTop) << c.jct;
+        EXPECT_EQ(answers->beeps, beeps + c.beeps) << c.jct;
+    }
+    // A junction drawn as a box is pressed on the workspace itself, which finds it by its place.
+    const int16_t boxed = box(3, 8000, 1000);
+    jct(boxed).Locked = true;
+    const float half = side() / 2;
+    const int beeps = answers->beeps;
+    press(form->PIC_Workspace, 8000 + half, 1000 + half);
+    ASSERT_EQ(form->WorkspaceMode(), 3);
+    release(form->PIC_Workspace, 9000 + half, 3000 + half);
+    EXPECT_FLOAT_EQ(jct(boxed).ImageLeft(), 8000.0f);
+    EXPECT_FLOAT_EQ(jct(boxed).ImageTop(), 1000.0f);
+    EXPECT_EQ(answers->beeps, beeps + 1);
+}
+
 TEST_F(LockMarks, ALockedAnnotationShowsAPadlockBesideItsBoxAndAHiddenOneNone) {
     CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
     note.OwnerForm = 1;

@@ -119,6 +119,7 @@ void WorkspaceAtWork::SetMenuAndToolbar(int16_t objType, int16_t index, bool res
     using WORKMOD::kToolLock;
     using WORKMOD::kToolSpecialConditions;
     if (index == 0) {
+        WORKMOD::WorkspaceState().LockToolState = 0;
         SetToolChecked(kToolLock, false);
         SetToolChecked(kToolSpecialConditions, false);
         return;
@@ -132,8 +133,11 @@ void WorkspaceAtWork::SetMenuAndToolbar(int16_t objType, int16_t index, bool res
     } else if (objType == 4) {
         if (const CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(index)) locked = a->Locked;
     }
-    if (locked) SetToolChecked(kToolLock, true);
-    else if (reset) SetToolChecked(kToolLock, false);
+    // The workspace moves and locks by the lock state it keeps, so the state follows the tool's check.
+    if (locked || reset) {
+        WORKMOD::WorkspaceState().LockToolState = locked ? 1 : 0;
+        SetToolChecked(kToolLock, locked);
+    }
     if (objType != 1 && objType != 2) return;
     if (special >= 1) {
         SetToolChecked(kToolSpecialConditions, true);

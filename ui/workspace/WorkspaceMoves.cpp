@@ -17,6 +17,7 @@
 #include "workspace/WorkspaceEdit.h"
 #include "workspace/WorkspaceModule.h"
 #include "workspace/WorkspaceSnapping.h"
+#include "platform/Prompt.h"
 #include "platform/ui/Screen.h"
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/PipesState.h"
@@ -122,6 +123,14 @@ std::string WorkspaceAtWork::BuildPositionUndoText(const std::vector<int16_t>& p
 
 void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY) {
     WorkspaceForm& f = form_;
+    // A press and release quick enough that no move came between them reaches here without the move's lock
+    // check: a locked selection stays where it is all the same.
+    if (WORKMOD::WorkspaceState().LockToolState == 1) {
+        platform::Beep();
+        fullRedraw();
+        f.WorkspaceMode(0);
+        return;
+    }
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
     WORKMOD::GetObjectsExtents(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, WORKMOD::WorkspaceState().SelectedJcts,
                                WORKMOD::WorkspaceState().NumSelectedJcts, WORKMOD::WorkspaceState().SelectedAnnotations, WORKMOD::WorkspaceState().NumSelectedAnnotations, 13,
