@@ -423,7 +423,25 @@ class Session:
         for junction, (x, y) in self.places.items():
             ink = [screen.pixel(x + dx, y + dy) for dx in range(-4, 5) for dy in range(-4, 5)]
             self.check(any(min(colour) < 160 for colour in ink), f"junction {junction} is drawn again at {(x, y)}")
+        self.lock_and_flick(1)
         self.close()
+
+    def lock_and_flick(self, junction):
+        """Arrange > Lock Object on one junction, then a press, a quick move and a release with no pause: a locked
+        junction stays where it stands."""
+        x, y = self.places[junction]
+        click(x, y)
+        self.check(self.main.choose("Arrange", "Lock Object"), "Arrange > Lock Object is there with a junction selected")
+        self.program.shot("locked")
+        run("xdotool", "mousemove", str(x), str(y), "mousedown", "1", "mousemove", str(x + 60), str(y + 40),
+            "mousemove", str(x + 120), str(y + 80), "mouseup", "1")
+        time.sleep(1)
+        self.program.shot("locked-flicked")
+        screen = Screen.take()
+        ink = [screen.pixel(x + dx, y + dy) for dx in range(-4, 5) for dy in range(-4, 5)]
+        self.check(any(min(colour) < 160 for colour in ink), f"the locked junction {junction} still stands at {(x, y)}")
+        moved = [screen.pixel(x + 120 + dx, y + 80 + dy) for dx in range(-4, 5) for dy in range(-4, 5)]
+        self.check(all(min(colour) >= 160 for colour in moved), f"nothing of junction {junction} went where it was flicked")
 
 
 def main():
