@@ -2,6 +2,7 @@
 // texts, so that the output text file and the export are written by the core's walk over them.
 #pragma once
 
+#include "foundation/TextBasics.h"
 #include "solver/results/OutputTextFile.h"
 #include "ui/output/TextExport.h"
 #include "ui/output/WindowTextFile.h"
@@ -51,9 +52,14 @@ public:
     bool SectionTable(OutputSectionKind kind, int index, SOLVMOD::OutputTextTable& table) override {
         const SectionControls c = w_.sectionControls(code(kind), index);
         if (c.Grid1 == nullptr) return false;
-        if (trimGrids_)
+        // A grid that reads its rows from the run's results is trimmed in the copy: trimmed in the grid, every row
+        // would be made and kept.
+        if (trimGrids_ && !c.Grid1->rowSource())
             for (int col = 0; col < c.Grid1->cols(); ++col) DIALOG::GetGridColumnTextWidth(*c.Grid1, col);
         table = textTableOf(*c.Grid1);
+        if (trimGrids_ && c.Grid1->rowSource())
+            for (size_t r = 1; r < table.Cells.size(); ++r)
+                for (std::string& cell : table.Cells[r]) cell = TextBasics::trimmed(cell);
         return true;
     }
     bool JunctionTabKeys(std::vector<std::string>& keys) const override {
