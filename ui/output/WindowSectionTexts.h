@@ -24,6 +24,15 @@ inline SOLVMOD::OutputTextTable textTableOf(const platform::ui::Grid& grid) {
     return table;
 }
 
+// The same with the body cells trimmed, as the text file lays them out: a grid that reads its rows from the run's
+// results is trimmed in the copy, since trimmed in the grid every row would be made and kept.
+inline SOLVMOD::OutputTextTable trimmedTextTableOf(const platform::ui::Grid& grid) {
+    SOLVMOD::OutputTextTable table = textTableOf(grid);
+    for (size_t r = 1; r < table.Cells.size(); ++r)
+        for (std::string& cell : table.Cells[r]) cell = TextBasics::trimmed(cell);
+    return table;
+}
+
 // A window's print sections read from its controls, for the output text file.
 class WindowSectionTexts : public SOLVMOD::OutputSectionTexts {
 public:
@@ -52,14 +61,13 @@ public:
     bool SectionTable(OutputSectionKind kind, int index, SOLVMOD::OutputTextTable& table) override {
         const SectionControls c = w_.sectionControls(code(kind), index);
         if (c.Grid1 == nullptr) return false;
-        // A grid that reads its rows from the run's results is trimmed in the copy: trimmed in the grid, every row
-        // would be made and kept.
-        if (trimGrids_ && !c.Grid1->rowSource())
+        if (!trimGrids_) {
+            table = textTableOf(*c.Grid1);
+            return true;
+        }
+        if (!c.Grid1->rowSource())
             for (int col = 0; col < c.Grid1->cols(); ++col) DIALOG::GetGridColumnTextWidth(*c.Grid1, col);
-        table = textTableOf(*c.Grid1);
-        if (trimGrids_ && c.Grid1->rowSource())
-            for (size_t r = 1; r < table.Cells.size(); ++r)
-                for (std::string& cell : table.Cells[r]) cell = TextBasics::trimmed(cell);
+        table = trimmedTextTableOf(*c.Grid1);
         return true;
     }
     bool JunctionTabKeys(std::vector<std::string>& keys) const override {

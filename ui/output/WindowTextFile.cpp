@@ -50,15 +50,11 @@ int GetGridColumnTextWidth(platform::ui::Grid& grid, int column) {
 }
 
 void WriteGridAsText(std::vector<std::string>& lines, platform::ui::Grid& grid, bool printIgnoreEmpty) {
-    // The grid keeps its cells trimmed as they were written; one that reads its rows from the run's results is
-    // trimmed in the copy, so that its rows are not all made and kept.
+    // The grid keeps its cells trimmed as they were written (one that reads its rows from the run's results is
+    // trimmed in the copy).
     if (!grid.rowSource())
         for (int c = 0; c < grid.cols(); ++c) GetGridColumnTextWidth(grid, c);
-    SOLVMOD::OutputTextTable table = textTableOf(grid);
-    if (grid.rowSource())
-        for (size_t r = 1; r < table.Cells.size(); ++r)
-            for (std::string& cell : table.Cells[r]) cell = TextBasics::trimmed(cell);
-    SOLVMOD::WriteTableAsText(lines, table, printIgnoreEmpty);
+    SOLVMOD::WriteTableAsText(lines, trimmedTextTableOf(grid), printIgnoreEmpty);
 }
 
 bool ExportPrintToFile(const std::string& fileName, const ExportWindows& windows) {
