@@ -117,10 +117,8 @@ const std::vector<GridCell>& Grid::rowCells(int row) const {
     const auto index = static_cast<std::size_t>(row);
     const int32_t from = rows_[index].sourceRow;
     if (from < 0) return cells_[index];
-    for (const MadeRow& m : made_)
-        if (m.sourceRow == from) return m.cells;
-    MadeRow& slot = made_[nextMade_];
-    nextMade_ = (nextMade_ + 1) % kMadeRows;
+    MadeRow& slot = made_[static_cast<std::size_t>(from) % kMadeRows];
+    if (slot.sourceRow == from) return slot.cells;
     std::vector<std::string> texts;
     source_->rowTexts(from, texts);
     slot.sourceRow = from;
@@ -161,8 +159,8 @@ std::string Grid::cellTextOf(int row, int col) const {
     const auto index = static_cast<std::size_t>(row);
     const int32_t from = rows_[index].sourceRow;
     if (from < 0) return cells_[index][static_cast<std::size_t>(col)].text;
-    for (const MadeRow& m : made_)
-        if (m.sourceRow == from) return m.cells[static_cast<std::size_t>(col)].text;
+    const MadeRow& made = made_[static_cast<std::size_t>(from) % kMadeRows];
+    if (made.sourceRow == from) return made.cells[static_cast<std::size_t>(col)].text;
     return source_->cellText(from, col);
 }
 

@@ -261,8 +261,9 @@ private:
     void headingsChanged(int col = -1);
     int measuredTextWidth(const GridCell& cell) const;
     void remeasureWhenTheFontChanged() const;
-    // A row's cells to read: its own, or the source's texts made into a few rows kept for reading. A reference
-    // stays good while fewer than kMadeRows other source rows are read.
+    // A row's cells to read: its own, or the source's texts made into a few rows kept for reading, each source row
+    // in the place its number gives, so that a screenful of rows read a column at a time is made once. A reference
+    // stays good until another source row of the same place is read.
     const std::vector<GridCell>& rowCells(int row) const;
     // A row's own cells to change: a source row is made into cells of its own first.
     std::vector<GridCell>& ownRowCells(int row);
@@ -278,9 +279,8 @@ private:
         int32_t sourceRow = -1;
         std::vector<GridCell> cells;
     };
-    static constexpr std::size_t kMadeRows = 8;
+    static constexpr std::size_t kMadeRows = 64;
     mutable std::array<MadeRow, kMadeRows> made_;
-    mutable std::size_t nextMade_ = 0;
     std::vector<GridRow> rows_;
     std::vector<GridColumn> cols_;
     int fixedRows_ = 1, fixedCols_ = 1;
