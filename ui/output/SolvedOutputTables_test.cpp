@@ -149,11 +149,22 @@ protected:
         pipe(2, b, 3, 0.5, 1000.0, 0.015);
     }
 
+    // Pipe 2 carries heat through its wall (fluid 600 deg. R at the inlet, 560 at the outlet), shown in the heat
+    // transfer table's fluid inlet column.
+    void showWallHeatOfPipe2() {
+        sp(2).HeatTransferModel = 2;
+        sp(2).PipeWallHT.profile = {{600, 590, 580, 570, 560, 550, 530}, {560, 555, 550, 545, 540, 535, 530}};
+        heatFluidIn_.ID = 2;
+        heatFluidIn_.UnitType = 7;
+        heatFluidIn_.Units = "deg. R";
+        settings.PipeHeatTransferColumns = {&heatFluidIn_};
+    }
+
     ParameterUnitPreferences preferences_;
     ReferenceConditions conditions_;
     Link<ParameterUnitPreferences>::Scoped preferencesLink_{&preferences_};
     Link<ReferenceConditions>::Scoped conditionsLink_{&conditions_};
-    COutputParam pipeFlow_, pipeJcts_, jctPressure_, jctType_;
+    COutputParam pipeFlow_, pipeJcts_, jctPressure_, jctType_, heatFluidIn_;
     OutputForm form;
     SolvedOutputSettings settings;
 };
@@ -457,13 +468,7 @@ TEST_F(SolvedOutput, HeatTransferTableReadsTheSolvedWallProfiles) {
 TEST_F(SolvedOutput, LargeGridsReadTheRunsTablesAsAGridFilledCellByCellShowsThem) {
     buildOneLeg();
     ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
-    sp(2).HeatTransferModel = 2;
-    sp(2).PipeWallHT.profile = {{600, 590, 580, 570, 560, 550, 530}, {560, 555, 550, 545, 540, 535, 530}};
-    COutputParam fluidIn;
-    fluidIn.ID = 2;
-    fluidIn.UnitType = 7;
-    fluidIn.Units = "deg. R";
-    settings.PipeHeatTransferColumns = {&fluidIn};
+    showWallHeatOfPipe2();
     ASSERT_TRUE(GenerateSolvedOutput(form, settings));
     const OutputPrintFormat format;
     SolvedOutputText core(format, "");
@@ -1408,13 +1413,7 @@ TEST_F(ExtendedTimeOutput, DesignAlertsTakeTheExtremeOverTheSavedStepsWithItsTim
 
 TEST_F(ExtendedTimeOutput, HeatTransferTableShowsTheLastSolutionWhateverStepIsShown) {
     writeResultsFile();
-    sp(2).HeatTransferModel = 2;
-    sp(2).PipeWallHT.profile = {{600, 590, 580, 570, 560, 550, 530}, {560, 555, 550, 545, 540, 535, 530}};
-    COutputParam fluidIn;
-    fluidIn.ID = 2;
-    fluidIn.UnitType = 7;
-    fluidIn.Units = "deg. R";
-    settings.PipeHeatTransferColumns = {&fluidIn};
+    showWallHeatOfPipe2();
     for (int32_t step : {0, 3}) {
         SCOPED_TRACE(step);
         ASSERT_TRUE(GenerateSolvedOutput(form, settings, step));
