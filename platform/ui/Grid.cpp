@@ -492,20 +492,28 @@ void Grid::setCellPicture(int row, int col, std::string picture, int alignment) 
     });
 }
 
+const GridCell& Grid::lookOf(int row, int col) const {
+    checkCell(row, col);
+    // A row read from the source has the grid's look: its texts need not be made to tell it.
+    static const GridCell plain;
+    if (rows_[static_cast<std::size_t>(row)].sourceRow >= 0) return plain;
+    return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+}
+
 int32_t Grid::cellBackColor(int row, int col) const {
-    const auto& c = cell(row, col);
+    const auto& c = lookOf(row, col);
     if (c.backColor != -1) return c.backColor;
     return (row < fixedRows_ || col < fixedCols_) ? vbButtonFace : backColor();
 }
 
 int32_t Grid::cellForeColor(int row, int col) const {
-    const auto& c = cell(row, col);
+    const auto& c = lookOf(row, col);
     if (c.foreColor != -1) return c.foreColor;
     return (row < fixedRows_ || col < fixedCols_) ? vbButtonText : foreColor();
 }
 
 int Grid::cellAlignment(int row, int col) const {
-    const auto& c = cell(row, col);
+    const auto& c = lookOf(row, col);
     if (c.alignment >= 0) return c.alignment;
     const auto& column = cols_[static_cast<std::size_t>(col)];
     if (row < fixedRows_ && column.fixedAlignment >= 0) return column.fixedAlignment;

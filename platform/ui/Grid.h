@@ -107,6 +107,9 @@ public:
     void setCellData(int row, int col, int32_t value);
     void setCellData(int row, int col, std::string text);
     const GridCell& cell(int row, int col) const;
+    // The cell's look (colours, boldness, alignment, check, picture, border) without its texts: a row read from the
+    // row source has the grid's look, and is not made to tell it.
+    const GridCell& lookOf(int row, int col) const;
 
     // Rows and columns.
     const GridRow& row(int index) const;
