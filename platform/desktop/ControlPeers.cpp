@@ -337,6 +337,14 @@ private:
     wxTextCtrl* text_;
 };
 
+// An entry added is put in the widget once the handler that adds it is done: filled one by one, a list of ten
+// thousand entries (the Output window's pipe numbers) was set and measured whole for each of them.
+template <class Sync>
+void syncUnlessEntryAdded(const ui::Change& change, bool& added, Sync sync) {
+    if (change.property == "List") added = true;
+    else sync();
+}
+
 void fillItems(wxItemContainer& items, const ui::ListControl& list) {
     wxArrayString wanted;
     for (int i = 0; i < list.listCount(); ++i) wanted.Add(fromUtf8(list.list(i)));
@@ -376,7 +384,12 @@ public:
         bindKeys(*this, list_, TypedCharacters::AsKey);
     }
     wxWindow* widget() const override { return list_; }
+    void changed(const ui::Change& change) override { syncUnlessEntryAdded(change, entriesAdded_, [this] { sync(); }); }
+    void idle() override {
+        if (entriesAdded_) sync();
+    }
     void sync() override {
+        entriesAdded_ = false;
         auto* list = static_cast<ui::ListBox*>(control_);
         if (!list) return;
         FormWindow::Applying applying(window_);
@@ -397,6 +410,7 @@ public:
 
 private:
     wxListBox* list_;
+    bool entriesAdded_ = false;
 };
 
 class ComboBoxPeer : public ControlPeer {
@@ -416,8 +430,13 @@ public:
                  }));
     }
     wxWindow* widget() const override { return combo_; }
+    void changed(const ui::Change& change) override { syncUnlessEntryAdded(change, entriesAdded_, [this] { sync(); }); }
+    void idle() override {
+        if (entriesAdded_) sync();
+    }
     void sync() override {
         auto* combo = static_cast<ui::ComboBox*>(control_);
+        entriesAdded_ = false;
         if (!combo) return;
         FormWindow::Applying applying(window_);
         syncCommon(combo_);
@@ -435,6 +454,7 @@ private:
         return combo && combo->onlyChosen();
     }
     wxComboBox* combo_;
+    bool entriesAdded_ = false;
 };
 
 class ScrollBarPeer : public ControlPeer {

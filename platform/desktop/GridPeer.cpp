@@ -206,7 +206,9 @@ public:
     wxGridCellAttr* GetAttr(int row, int col, wxGridCellAttr::wxAttrKind) override {
         if (!inside(row, col)) return nullptr;
         auto* attr = new wxGridCellAttr;
-        const ui::GridCell& cell = grid_->cell(row, col);
+        // The look only: the toolkit asks for the look of every row of a column when the columns are frozen, and a
+        // row read from a row source is not made for it.
+        const ui::GridCell& cell = grid_->lookOf(row, col);
         attr->SetBackgroundColour(screenColour(grid_->cellBackColor(row, col)));
         attr->SetTextColour(screenColour(grid_->cellForeColor(row, col)));
         if (cell.bold || grid_->font().bold) {
@@ -220,7 +222,7 @@ public:
         attr->SetAlignment(horizontalOf(alignment), wxALIGN_CENTRE);
         attr->SetReadOnly(true);
         if (cell.check != ui::flexNoCheckbox && !cell.text.empty()) {
-            attr->SetRenderer(new CheckAndTextRenderer(fromUtf8(cell.text), cell.check == ui::flexChecked));
+            attr->SetRenderer(new CheckAndTextRenderer(fromUtf8(grid_->textMatrix(row, col)), cell.check == ui::flexChecked));
         } else if (cell.check != ui::flexNoCheckbox) {
             attr->SetRenderer(new wxGridCellBoolRenderer);
             attr->SetAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
@@ -232,7 +234,7 @@ public:
         const ui::CellBorder& b = cell.border;
         if (mark != Mark::None || b.left > 0 || b.top > 0 || b.right > 0 || b.bottom > 0) {
             wxGridCellRenderer* inner = attr->HasRenderer() ? attr->GetRenderer(nullptr, row, col) : nullptr;
-            attr->SetRenderer(new CellLookRenderer(inner, fromUtf8(cell.text), mark, drawing, cell.pictureAlignment, cell.border));
+            attr->SetRenderer(new CellLookRenderer(inner, fromUtf8(grid_->textMatrix(row, col)), mark, drawing, cell.pictureAlignment, cell.border));
         }
         if (grid_->mergeCells() && row < grid_->fixedRows()) mergeInRow(*attr, row, col);
         return attr;

@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -411,6 +412,65 @@ TEST(GridOnScreen, ThePersonReachesTheLastOfTenThousandRowsByTheScrollBarAndItSh
         EXPECT_LT(testing::differingShare(last, expected), 0.01) << col;
         EXPECT_GT(testing::differingShare(before, expected), 0.01) << col;
     }
+    form.Unload();
+    testing::settleScreen();
+}
+
+// A table that makes a row's texts when asked and notes which rows were asked for.
+class CountedRows : public ui::GridRowSource {
+public:
+    static constexpr int kRows = 20001;
+    int rows() const override { return kRows; }
+    int cols() const override { return 3; }
+    void rowTexts(int row, std::vector<std::string>& texts) const override {
+        asked.insert(row);
+        ++made;
+        texts = {std::to_string(row), row == 0 ? "Pipe" : "Pipe " + std::to_string(row),
+                 row == 0 ? "Flow" : std::to_string(row * 7) + ".25"};
+    }
+    // The label column is measured a cell at a time, without making the rows.
+    std::string cellText(int row, int col) const override { return col == 0 ? std::to_string(row) : std::string(); }
+    mutable std::set<int> asked;
+    mutable int made = 0;
+};
+
+class SourcedTable : public ui::Form {
+public:
+    SourcedTable() : Form("SourcedTable", "SourcedTable") {
+        Move(0, 0, 7200, 6600);
+        GRD_Rows.Move(300, 300, 6300, 5400);
+        GRD_Rows.setRowSource(rows);
+        for (int c = 0; c < 3; ++c) GRD_Rows.setColWidth(c, 1800);
+    }
+    ~SourcedTable() override {
+        if (isLoaded()) Unload();
+    }
+    std::shared_ptr<CountedRows> rows = std::make_shared<CountedRows>();
+    ui::Grid GRD_Rows{this, "GRD_Rows"};
+};
+
+TEST(GridOnScreen, AGridReadingARowSourceAsksOnlyForTheRowsItShows) {
+    SourcedTable form;
+    form.Show();
+    testing::settleScreen();
+    auto* grid = widgetOf<wxGrid>(form, form.GRD_Rows);
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->GetNumberRows(), CountedRows::kRows);
+    const std::set<int> shown = form.rows->asked;
+    ASSERT_FALSE(shown.empty());
+    EXPECT_LT(*shown.rbegin(), 100) << "only the rows in view are made";
+    EXPECT_TRUE(shown.count(1));
+    EXPECT_EQ(grid->GetCellValue(1, 1), "Pipe 1");
+    // Scrolled to the end, the last rows are made, and no row between.
+    form.rows->asked.clear();
+    form.GRD_Rows.setTopRow(CountedRows::kRows - 1);
+    testing::settleScreen();
+    ASSERT_TRUE(grid->IsVisible(CountedRows::kRows - 1, 1, false));
+    grid->GetGridWindow()->Update();
+    EXPECT_TRUE(form.rows->asked.count(CountedRows::kRows - 1));
+    for (int row : form.rows->asked) EXPECT_TRUE(row < 100 || row > CountedRows::kRows - 100) << row;
+    EXPECT_EQ(grid->GetCellValue(CountedRows::kRows - 1, 2), std::to_string((CountedRows::kRows - 1) * 7) + ".25");
+    EXPECT_LT(form.rows->made, 1000);
     form.Unload();
     testing::settleScreen();
 }

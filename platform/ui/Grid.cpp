@@ -38,7 +38,7 @@ void Grid::forRange(int row1, int col1, int row2, int col2, F f) {
     checkCell(row2, col2);
     for (int r = std::min(row1, row2); r <= std::max(row1, row2); ++r)
         for (int c = std::min(col1, col2); c <= std::max(col1, col2); ++c)
-            f(cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+            f(ownRowCells(r)[static_cast<std::size_t>(c)]);
     for (int c = std::min(col1, col2); c <= std::max(col1, col2); ++c)
         if (isHeading(std::min(row1, row2), c)) headingsChanged(c);
     notify("Cells", std::min(row1, row2), std::min(col1, col2));
@@ -47,6 +47,12 @@ void Grid::forRange(int row1, int col1, int row2, int col2, F f) {
 void Grid::setRows(int count) {
     if (count < 0) throw std::out_of_range(name() + ": negative row count");
     if (editing_) finishEditing(true);
+    // A grid cut down is being filled again: the rows it keeps hold their cells, and the source goes.
+    if (source_ && count < rows()) {
+        rows_.resize(static_cast<std::size_t>(count));
+        cells_.resize(static_cast<std::size_t>(count));
+        ownAllRows();
+    }
     rows_.resize(static_cast<std::size_t>(count));
     cells_.resize(static_cast<std::size_t>(count), std::vector<GridCell>(cols_.size()));
     if (row_ >= count) row_ = rowSel_ = std::max(count - 1, fixedRows_ < count ? fixedRows_ : -1);
@@ -58,6 +64,7 @@ void Grid::setRows(int count) {
 void Grid::setCols(int count) {
     if (count < 0) throw std::out_of_range(name() + ": negative column count");
     if (editing_) finishEditing(true);
+    if (count != cols()) ownAllRows();
     cols_.resize(static_cast<std::size_t>(count));
     for (auto& r : cells_) r.resize(static_cast<std::size_t>(count));
     if (col_ >= count) col_ = colSel_ = std::max(count - 1, fixedCols_ < count ? fixedCols_ : -1);
@@ -80,17 +87,94 @@ void Grid::setFixedCols(int count) {
     notify("FixedCols");
 }
 
+std::string GridRowSource::cellText(int row, int col) const {
+    std::vector<std::string> texts;
+    rowTexts(row, texts);
+    return col >= 0 && static_cast<std::size_t>(col) < texts.size() ? texts[static_cast<std::size_t>(col)] : std::string();
+}
+
+void Grid::setRowSource(std::shared_ptr<const GridRowSource> source) {
+    if (editing_) finishEditing(true);
+    const int count = source ? source->rows() : 0;
+    rows_.assign(static_cast<std::size_t>(count), GridRow{});
+    for (int r = 0; r < count; ++r) rows_[static_cast<std::size_t>(r)].sourceRow = r;
+    cells_.assign(static_cast<std::size_t>(count), {});
+    forgetMadeRows();
+    source_ = count > 0 ? std::move(source) : nullptr;
+    cols_.resize(static_cast<std::size_t>(source_ ? source_->cols() : cols()));
+    if (row_ >= count) row_ = rowSel_ = std::max(count - 1, fixedRows_ < count ? fixedRows_ : -1);
+    if (col_ >= cols()) col_ = colSel_ = std::max(cols() - 1, fixedCols_ < cols() ? fixedCols_ : -1);
+    if (topRow_ >= count) topRow_ = std::max(fixedRows_, 0);
+    if (leftCol_ >= cols()) leftCol_ = std::max(fixedCols_, 0);
+    if (fixedRows_ > count) fixedRows_ = count;
+    if (fixedCols_ > cols()) fixedCols_ = cols();
+    headingsChanged();
+    notify("Rows");
+    notify("Cols");
+}
+
+const std::vector<GridCell>& Grid::rowCells(int row) const {
+    const auto index = static_cast<std::size_t>(row);
+    const int32_t from = rows_[index].sourceRow;
+    if (from < 0) return cells_[index];
+    MadeRow& slot = made_[static_cast<std::size_t>(from) % kMadeRows];
+    if (slot.sourceRow == from) return slot.cells;
+    std::vector<std::string> texts;
+    source_->rowTexts(from, texts);
+    slot.sourceRow = from;
+    slot.cells.assign(cols_.size(), GridCell{});
+    for (std::size_t c = 0; c < texts.size() && c < slot.cells.size(); ++c) slot.cells[c].text = std::move(texts[c]);
+    return slot.cells;
+}
+
+std::vector<GridCell>& Grid::ownRowCells(int row) {
+    const auto index = static_cast<std::size_t>(row);
+    GridRow& r = rows_[index];
+    if (r.sourceRow >= 0) {
+        std::vector<std::string> texts;
+        source_->rowTexts(r.sourceRow, texts);
+        auto& own = cells_[index];
+        own.assign(cols_.size(), GridCell{});
+        for (std::size_t c = 0; c < texts.size() && c < own.size(); ++c) own[c].text = std::move(texts[c]);
+        r.sourceRow = -1;
+    }
+    return cells_[index];
+}
+
+void Grid::ownAllRows() {
+    if (!source_) return;
+    for (int r = 0; r < rows(); ++r) ownRowCells(r);
+    source_.reset();
+    forgetMadeRows();
+}
+
+void Grid::forgetMadeRows() {
+    for (MadeRow& m : made_) {
+        m.sourceRow = -1;
+        m.cells.clear();
+    }
+}
+
+std::string Grid::cellTextOf(int row, int col) const {
+    const auto index = static_cast<std::size_t>(row);
+    const int32_t from = rows_[index].sourceRow;
+    if (from < 0) return cells_[index][static_cast<std::size_t>(col)].text;
+    const MadeRow& made = made_[static_cast<std::size_t>(from) % kMadeRows];
+    if (made.sourceRow == from) return made.cells[static_cast<std::size_t>(col)].text;
+    return source_->cellText(from, col);
+}
+
 const GridCell& Grid::cell(int row, int col) const {
     checkCell(row, col);
-    return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    return rowCells(row)[static_cast<std::size_t>(col)];
 }
 
 const std::string& Grid::textMatrix(int row, int col) const { return cell(row, col).text; }
 
 void Grid::setTextMatrix(int row, int col, std::string text) {
     checkCell(row, col);
-    auto& target = cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].text;
-    if (target == text) return;
+    if (cell(row, col).text == text) return;
+    auto& target = ownRowCells(row)[static_cast<std::size_t>(col)].text;
     target = std::move(text);
     if (isHeading(row, col)) headingsChanged(col);
     notify("TextMatrix", row, col);
@@ -110,7 +194,7 @@ void Grid::setCellData(int row, int col, int32_t value) { setCellData(row, col, 
 
 void Grid::setCellData(int row, int col, std::string text) {
     checkCell(row, col);
-    cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].data = std::move(text);
+    ownRowCells(row)[static_cast<std::size_t>(col)].data = std::move(text);
 }
 
 const GridRow& Grid::row(int index) const {
@@ -200,7 +284,14 @@ int Grid::headingWidth(int col) const {
     int widest = 0;
     const int last = col < fixedCols_ ? rows() : std::min(fixedRows_, rows());
     for (int r = 0; r < last; ++r) {
-        const auto& cells = cells_[static_cast<std::size_t>(r)];
+        // A body row of the source is read for this column only: its look is the grid's.
+        if (r >= fixedRows_ && rows_[static_cast<std::size_t>(r)].sourceRow >= 0) {
+            GridCell label;
+            label.text = cellTextOf(r, col);
+            if (!label.text.empty()) widest = std::max(widest, measuredTextWidth(label));
+            continue;
+        }
+        const auto& cells = rowCells(r);
         const GridCell& cell = cells[static_cast<std::size_t>(col)];
         if (cell.text.empty()) continue;
         // A merged heading spans its equal neighbours: no one column of the run has to hold it.
@@ -219,7 +310,8 @@ int Grid::headingHeight(int row) const {
     if (row >= fixedRows_) return 0;
     const GridCell* tallest = nullptr;
     int most = -1;
-    for (const GridCell& cell : cells_[static_cast<std::size_t>(row)]) {
+    const auto& cells = rowCells(row);
+    for (const GridCell& cell : cells) {
         if (cell.text.empty()) continue;
         const int breaks = textLineCount(cell.text) - 1;
         if (breaks > most) {
@@ -325,6 +417,7 @@ void Grid::setColPosition(int col, int position) {
     checkCol(col);
     checkCol(position);
     if (col == position) return;
+    ownAllRows();
     auto moveOne = [&](auto& vector) {
         auto item = std::move(vector[static_cast<std::size_t>(col)]);
         vector.erase(vector.begin() + col);
@@ -344,7 +437,7 @@ std::string Grid::clip(int row1, int col1, int row2, int col2) const {
         if (r != std::min(row1, row2)) result += "\r\n";
         for (int c = std::min(col1, col2); c <= std::max(col1, col2); ++c) {
             if (c != std::min(col1, col2)) result += '\t';
-            result += cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].text;
+            result += rowCells(r)[static_cast<std::size_t>(c)].text;
         }
     }
     return result;
@@ -365,7 +458,7 @@ void Grid::setClip(int row1, int col1, const std::string& text) {
         for (std::size_t j = 0; j < fields.size(); ++j) {
             const int c = col1 + static_cast<int>(j);
             if (c >= cols()) break;
-            cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].text = fields[j];
+            ownRowCells(r)[static_cast<std::size_t>(c)].text = fields[j];
         }
     }
     headingsChanged();
@@ -399,20 +492,28 @@ void Grid::setCellPicture(int row, int col, std::string picture, int alignment) 
     });
 }
 
+const GridCell& Grid::lookOf(int row, int col) const {
+    checkCell(row, col);
+    // A row read from the source has the grid's look: its texts need not be made to tell it.
+    static const GridCell plain;
+    if (rows_[static_cast<std::size_t>(row)].sourceRow >= 0) return plain;
+    return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+}
+
 int32_t Grid::cellBackColor(int row, int col) const {
-    const auto& c = cell(row, col);
+    const auto& c = lookOf(row, col);
     if (c.backColor != -1) return c.backColor;
     return (row < fixedRows_ || col < fixedCols_) ? vbButtonFace : backColor();
 }
 
 int32_t Grid::cellForeColor(int row, int col) const {
-    const auto& c = cell(row, col);
+    const auto& c = lookOf(row, col);
     if (c.foreColor != -1) return c.foreColor;
     return (row < fixedRows_ || col < fixedCols_) ? vbButtonText : foreColor();
 }
 
 int Grid::cellAlignment(int row, int col) const {
-    const auto& c = cell(row, col);
+    const auto& c = lookOf(row, col);
     if (c.alignment >= 0) return c.alignment;
     const auto& column = cols_[static_cast<std::size_t>(col)];
     if (row < fixedRows_ && column.fixedAlignment >= 0) return column.fixedAlignment;
@@ -431,7 +532,7 @@ void Grid::autoSize(int col1, int col2) {
     for (int c = std::min(col1, col2); c <= std::max(col1, col2); ++c) {
         int widest = 0;
         for (int r = 0; r < rows(); ++r) {
-            const auto& cl = cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            const auto& cl = rowCells(r)[static_cast<std::size_t>(c)];
             Font f = font();
             f.bold = f.bold || cl.bold;
             const bool marked = cl.check != flexNoCheckbox || !cl.picture.empty();

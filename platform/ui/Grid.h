@@ -4,7 +4,9 @@
 
 #include "platform/ui/Control.h"
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +51,9 @@ struct GridRow {
     int outlineLevel = 0;
     int outline = flexOutlineExpanded;
     bool selected = false;
+    // The row of the grid's row source whose texts the row shows while none of its cells was set; −1 for a row
+    // that keeps its own cells.
+    int32_t sourceRow = -1;
 };
 
 struct GridColumn {
@@ -60,6 +65,20 @@ struct GridColumn {
     std::string comboList;
 };
 
+// A table that makes a row's texts when they are asked for, so that a grid of many rows need not hold every
+// cell: the grid asks for the rows it draws, copies or measures, and keeps only a few of them at a time.
+class GridRowSource {
+public:
+    virtual ~GridRowSource() = default;
+    virtual int rows() const = 0;
+    virtual int cols() const = 0;
+    // The texts of columns 0..cols()−1 of the row; fewer leave the last cells empty.
+    virtual void rowTexts(int row, std::vector<std::string>& texts) const = 0;
+    // One cell's text, for a reader of a single column (a fixed column measured for its width); a source that can
+    // make one cell without its row overrides it.
+    virtual std::string cellText(int row, int col) const;
+};
+
 class GridUser;
 
 class Grid : public Control {
@@ -67,7 +86,8 @@ public:
     Grid(Form* form, std::string name, int index = -1);
     const char* kind() const override { return "Grid"; }
 
-    // Size. Growing keeps every cell; shrinking drops the last rows or columns.
+    // Size. Growing keeps every cell; shrinking drops the last rows or columns (and a row source: the rows kept
+    // hold their texts as cells of their own).
     int rows() const { return static_cast<int>(rows_.size()); }
     int cols() const { return static_cast<int>(cols_.size()); }
     void setRows(int count);
@@ -87,6 +107,9 @@ public:
     void setCellData(int row, int col, int32_t value);
     void setCellData(int row, int col, std::string text);
     const GridCell& cell(int row, int col) const;
+    // The cell's look (colours, boldness, alignment, check, picture, border) without its texts: a row read from the
+    // row source has the grid's look, and is not made to tell it.
+    const GridCell& lookOf(int row, int col) const;
 
     // Rows and columns.
     const GridRow& row(int index) const;
@@ -116,6 +139,12 @@ public:
     void setFixedAlignment(int col, int alignment);
     // Per-column drop-down list ("a|b|c"), or "..." for a button cell; empty for a plain cell.
     void setColComboList(int col, std::string list);
+
+    // Shows the source's rows and columns in place of every row and column the grid had (the columns keep their
+    // widths and looks while the count stays); each row reads its texts from the source until one of its cells is
+    // set, which gives the row cells of its own. Rows added afterwards keep their own cells.
+    void setRowSource(std::shared_ptr<const GridRowSource> source);
+    const std::shared_ptr<const GridRowSource>& rowSource() const { return source_; }
 
     // Whole rows: tab-separated texts from column 0; at −1 appends.
     void AddItem(const std::string& tabSeparated, int at = -1);
@@ -235,8 +264,26 @@ private:
     void headingsChanged(int col = -1);
     int measuredTextWidth(const GridCell& cell) const;
     void remeasureWhenTheFontChanged() const;
+    // A row's cells to read: its own, or the source's texts made into a few rows kept for reading, each source row
+    // in the place its number gives, so that a screenful of rows read a column at a time is made once. A reference
+    // stays good until another source row of the same place is read.
+    const std::vector<GridCell>& rowCells(int row) const;
+    // A row's own cells to change: a source row is made into cells of its own first.
+    std::vector<GridCell>& ownRowCells(int row);
+    // Every row its own cells (before the columns are moved or their number changes).
+    void ownAllRows();
+    // The text of one cell without making the rest of its source row.
+    std::string cellTextOf(int row, int col) const;
+    void forgetMadeRows();
 
-    std::vector<std::vector<GridCell>> cells_;
+    std::vector<std::vector<GridCell>> cells_;  // empty for a row read from the source
+    std::shared_ptr<const GridRowSource> source_;
+    struct MadeRow {
+        int32_t sourceRow = -1;
+        std::vector<GridCell> cells;
+    };
+    static constexpr std::size_t kMadeRows = 64;
+    mutable std::array<MadeRow, kMadeRows> made_;
     std::vector<GridRow> rows_;
     std::vector<GridColumn> cols_;
     int fixedRows_ = 1, fixedCols_ = 1;

@@ -62,7 +62,7 @@ bool Grid::EditCell() {
         return false;
     }
     editing_ = true;
-    editText_ = cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].text;
+    editText_ = rowCells(r)[static_cast<std::size_t>(c)].text;
     notify("Editing", r, c);
     if (dropPending_) {
         dropPending_ = false;

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -321,6 +324,160 @@ TEST(GridHeadings, AHeadingRowIsAtLeastAsTallAsItsLines) {
         grid.setRowHeight(c.row, c.setHeight);
         EXPECT_EQ(grid.rowHeight(c.row), c.expected) << c.what;
     }
+}
+
+// A table of texts that makes each row when asked and counts the asking.
+class CountingRows : public GridRowSource {
+public:
+    CountingRows(int rows, int cols) : rows_(rows), cols_(cols) {}
+    int rows() const override { return rows_; }
+    int cols() const override { return cols_; }
+    void rowTexts(int row, std::vector<std::string>& texts) const override {
+        ++rowsMade;
+        asked.push_back(row);
+        texts.clear();
+        for (int c = 0; c < cols_; ++c) texts.push_back(textAt(row, c));
+    }
+    std::string cellText(int row, int col) const override {
+        ++cellsMade;
+        return textAt(row, col);
+    }
+    // Row 0 the headings, column 0 the labels; a body cell of every third row is right-padded.
+    static std::string textAt(int row, int col) {
+        if (row == 0) return col == 0 ? "Pipe" : "Col " + std::to_string(col);
+        if (col == 0) return std::string(static_cast<std::size_t>(row % 5 + 1), 'P') + std::to_string(row);
+        return std::to_string(row * 100 + col) + (row % 3 == 0 ? "  " : "");
+    }
+    mutable int rowsMade = 0;
+    mutable int cellsMade = 0;
+    mutable std::vector<int> asked;
+
+private:
+    int rows_, cols_;
+};
+
+// The same table in two grids: one filled cell by cell, one reading it from the source.
+struct RowSourceGrids : ::testing::Test {
+    static constexpr int kRows = 40, kCols = 4;
+    Form form{"F"};
+    Grid filled{&form, "Filled"};
+    Grid sourced{&form, "Sourced"};
+    std::shared_ptr<CountingRows> source = std::make_shared<CountingRows>(kRows, kCols);
+    void SetUp() override {
+        filled.setCols(kCols);
+        filled.setRows(1);
+        for (int c = 0; c < kCols; ++c) filled.setTextMatrix(0, c, CountingRows::textAt(0, c));
+        for (int r = 1; r < kRows; ++r) {
+            std::string line;
+            for (int c = 0; c < kCols; ++c) line += (c ? "\t" : "") + CountingRows::textAt(r, c);
+            filled.AddItem(line);
+        }
+        sourced.setRowSource(source);
+        form.Show();
+    }
+};
+
+TEST_F(RowSourceGrids, EveryReaderSeesTheSameTextsAsInAGridFilledCellByCell) {
+    ASSERT_EQ(sourced.rows(), filled.rows());
+    ASSERT_EQ(sourced.cols(), filled.cols());
+    struct Reader {
+        const char* what;
+        std::function<std::string(const Grid&)> read;
+    };
+    const std::vector<Reader> readers = {
+        {"every cell's text, rows in turn (more rows than are kept made)",
+         [](const Grid& g) {
+             std::string all;
+             for (int r = 0; r < g.rows(); ++r)
+                 for (int c = 0; c < g.cols(); ++c) all += g.textMatrix(r, c) + "|";
+             return all;
+         }},
+        {"every cell's text, columns in turn (each row asked again)",
+         [](const Grid& g) {
+             std::string all;
+             for (int c = 0; c < g.cols(); ++c)
+                 for (int r = g.rows() - 1; r >= 0; --r) all += g.cell(r, c).text + "|";
+             return all;
+         }},
+        {"the whole table copied", [](const Grid& g) { return g.clip(0, 0, g.rows() - 1, g.cols() - 1); }},
+        {"a block copied backwards", [](const Grid& g) { return g.clip(30, 3, 12, 1); }},
+        {"the label column's width", [](const Grid& g) { return std::to_string(g.colWidth(0)); }},
+        {"a body column's width", [](const Grid& g) { return std::to_string(g.colWidth(2)); }},
+        {"the headings' height", [](const Grid& g) { return std::to_string(g.rowHeight(0)); }},
+        {"the current cell's text",
+         [](const Grid& g) {
+             Grid& grid = const_cast<Grid&>(g);
+             grid.select(17, 2);
+             return grid.text();
+         }},
+    };
+    sourced.setFixedCols(1);
+    filled.setFixedCols(1);
+    for (const Reader& reader : readers) EXPECT_EQ(reader.read(sourced), reader.read(filled)) << reader.what;
+    filled.autoSize(0, kCols - 1);
+    sourced.autoSize(0, kCols - 1);
+    for (int c = 0; c < kCols; ++c) EXPECT_EQ(sourced.colWidth(c), filled.colWidth(c)) << "autoSize, column " << c;
+}
+
+TEST_F(RowSourceGrids, CellsSetOnARowKeepItsTextsAndTheOtherRowsStayWithTheSource) {
+    sourced.setCellBackColor(5, 1, 5, kCols - 1, vbRed);
+    sourced.setTextMatrix(0, 0, "Corner");
+    sourced.setCellData(7, 2, 12);
+    filled.setCellBackColor(5, 1, 5, kCols - 1, vbRed);
+    filled.setTextMatrix(0, 0, "Corner");
+    EXPECT_EQ(sourced.clip(0, 0, kRows - 1, kCols - 1), filled.clip(0, 0, kRows - 1, kCols - 1));
+    EXPECT_EQ(sourced.cellBackColor(5, 2), vbRed);
+    EXPECT_EQ(sourced.cellBackColor(6, 2), sourced.backColor());
+    EXPECT_EQ(sourced.cellData(7, 2), 12);
+    // Rows inserted and removed move the source's rows with them.
+    sourced.AddItem("new\tx\ty\tz", 3);
+    sourced.RemoveItem(10);
+    filled.AddItem("new\tx\ty\tz", 3);
+    filled.RemoveItem(10);
+    EXPECT_EQ(sourced.clip(0, 0, sourced.rows() - 1, kCols - 1), filled.clip(0, 0, filled.rows() - 1, kCols - 1));
+    // A moved column takes its texts along.
+    sourced.setColPosition(1, 3);
+    filled.setColPosition(1, 3);
+    EXPECT_EQ(sourced.clip(0, 0, sourced.rows() - 1, kCols - 1), filled.clip(0, 0, filled.rows() - 1, kCols - 1));
+}
+
+TEST_F(RowSourceGrids, TheGridAsksOnlyForTheRowsItReads) {
+    EXPECT_EQ(source->rowsMade, 0) << "filling asks for no row";
+    EXPECT_EQ(sourced.textMatrix(25, 2), CountingRows::textAt(25, 2));
+    EXPECT_EQ(sourced.textMatrix(25, 3), CountingRows::textAt(25, 3));
+    EXPECT_EQ(source->asked, std::vector<int>{25}) << "a row read twice is made once";
+    source->asked.clear();
+    EXPECT_EQ(sourced.clip(30, 1, 32, 3), "3001  \t3002  \t3003  \r\n3101\t3102\t3103\r\n3201\t3202\t3203");
+    EXPECT_EQ(source->asked, (std::vector<int>{30, 31, 32}));
+    // The label column is measured cell by cell, without making the body rows.
+    source->asked.clear();
+    sourced.setFixedCols(1);
+    sourced.headingWidth(0);
+    EXPECT_EQ(source->asked, std::vector<int>{0}) << "only the heading row";
+    EXPECT_EQ(source->cellsMade, kRows - 1 - 4) << "every body row's label but those of the four rows kept";
+    // A row given cells of its own is made once, then read from its cells.
+    source->asked.clear();
+    sourced.setCellBold(12, 1, 12, 1, true);
+    EXPECT_EQ(source->asked, std::vector<int>{12});
+    for (int round = 0; round < 20; ++round) sourced.textMatrix(12, 1);
+    for (int r = 1; r < kRows; ++r) sourced.textMatrix(r, 1);
+    EXPECT_EQ(sourced.textMatrix(12, 1), CountingRows::textAt(12, 1));
+    EXPECT_EQ(std::count(source->asked.begin(), source->asked.end(), 12), 1);
+}
+
+TEST_F(RowSourceGrids, ANewSizeOrSourceLetsTheOldSourceGo) {
+    const std::weak_ptr<CountingRows> old = source;
+    source.reset();
+    sourced.setRowSource(std::make_shared<CountingRows>(3, 2));
+    EXPECT_TRUE(old.expired());
+    EXPECT_EQ(sourced.rows(), 3);
+    EXPECT_EQ(sourced.cols(), 2);
+    EXPECT_EQ(sourced.textMatrix(2, 1), "201");
+    sourced.setRows(1);
+    EXPECT_EQ(sourced.rowSource(), nullptr);
+    sourced.setRows(3);
+    EXPECT_EQ(sourced.textMatrix(2, 1), "") << "rows added after the source keep cells of their own";
+    EXPECT_EQ(sourced.textMatrix(0, 1), "Col 1");
 }
 
 }  // namespace

@@ -37,9 +37,8 @@ constexpr int16_t kJunctionName = 40;
 
 // Several scenarios side by side: a row takes its scenario's colour, and a row of another junction than the
 // row above opens that junction's outline group under a thin line.
-void markScenarioRow(platform::ui::Grid& grid, const JunctionOutputRow& row, bool multiScenario) {
+void markScenarioRow(platform::ui::Grid& grid, int r, const JunctionOutputRow& row, bool multiScenario) {
     if (!multiScenario) return;
-    const int r = grid.rows() - 1;
     if (row.ScenarioColor >= 0) grid.setCellBackColor(r, 1, r, grid.cols() - 1, row.ScenarioColor);
     const int32_t previous = r > 1 ? grid.rowData(r - 1) : 0;
     const bool opens = row.JctIndex != previous;
@@ -69,7 +68,7 @@ void buildCompositionTable(OutputForm& form, const std::vector<COutputParam*>& o
         grid.AddItem(line);
         grid.setRowHeight(grid.rows() - 1, kDataRowHeight);
         grid.setRowData(grid.rows() - 1, rows[r].JctIndex);
-        markScenarioRow(grid, rows[r], settings.MultiScenario);
+        markScenarioRow(grid, grid.rows() - 1, rows[r], settings.MultiScenario);
     }
     grid.setTag(OutputForm::GridTagJctComposition());
     if (form.TBS_OutputJunctions.findKey("Composition") < 1)
@@ -142,12 +141,15 @@ void buildMainTables(OutputForm& form, const std::vector<COutputParam*>& order,
     std::vector<std::string> kept;
     if (!settings.Rebuild)
         for (int col = 1; col < cols; ++col) kept.push_back(col < all.cols() ? all.textMatrix(0, col) : std::string());
-    const JunctionOutputTable table =
-        BuildJunctionOutputTable(order, rows, source, settings, OUTPUT::GridTextMeasure(all.font()), kept);
+    const OUTPUT::GridTextMeasure measure(all.font());
+    // The headings and widths come from the table's texts, made once and dropped; the grids keep the rows as the
+    // run's numbers (each type's grid the rows of its type of the same table) and make the texts of the rows they
+    // show.
+    const JunctionOutputTable table = BuildJunctionOutputTable(order, rows, source, settings, measure, kept);
+    const SharedTableRows shown = BuildJunctionOutputRows(order, rows, source, settings, measure);
 
     if (settings.Rebuild) all.setVisible(false);
-    all.setRows(1);
-    all.setCols(cols);
+    all.setRowSource(std::make_shared<OUTPUT::OutputGridRows>(shown));
     all.setTag(OutputForm::GridTagJct());
     std::set<int16_t> typesUsed;
     for (int16_t t = 1; t <= kMaxJctTypeCode; ++t)
@@ -156,31 +158,25 @@ void buildMainTables(OutputForm& form, const std::vector<COutputParam*>& order,
             grid->setCols(cols);
         }
     for (size_t r = 0; r < rows.size(); ++r) {
-        const std::vector<std::string>& cells = table.Text.Cells[r + 1];
-        std::string line = cells[0];
-        for (size_t c = 1; c < cells.size(); ++c) line += "\t" + cells[c];
-        all.AddItem(line);
-        all.setRowHeight(all.rows() - 1, kDataRowHeight);
-        all.setRowData(all.rows() - 1, rows[r].JctIndex);
-        markScenarioRow(all, rows[r], settings.MultiScenario);
+        const int row = static_cast<int>(r) + 1;
+        all.setRowHeight(row, kDataRowHeight);
+        all.setRowData(row, rows[r].JctIndex);
+        markScenarioRow(all, row, rows[r], settings.MultiScenario);
         if (rows[r].JctType != 0 && form.GRD_JunctionOutput(rows[r].JctType)) typesUsed.insert(rows[r].JctType);
     }
     // Each type's grid shows the core's table of that type: its rows in the all-junction table's order.
     for (int16_t t : typesUsed) {
         platform::ui::Grid& grid = *form.GRD_JunctionOutput(t);
-        const OutputTextTable typeTable = BuildJunctionTypeTable(table.Text, rows, t, settings);
-        size_t next = 1;
+        const SharedTableRows typeRows = BuildJunctionTypeRows(shown, rows, t, settings);
+        grid.setRowSource(std::make_shared<OUTPUT::OutputGridRows>(typeRows));
+        int next = 1;
         for (const JunctionOutputRow& row : rows) {
-            if (row.JctType != t || next >= typeTable.Cells.size()) continue;
-            const std::vector<std::string>& cells = typeTable.Cells[next++];
-            std::string line = cells[0];
-            for (size_t c = 1; c < cells.size(); ++c) line += "\t" + cells[c];
-            grid.AddItem(line);
-            grid.setRowHeight(grid.rows() - 1, kDataRowHeight);
-            grid.setRowData(grid.rows() - 1, row.JctIndex);
-            markScenarioRow(grid, row, settings.MultiScenario);
+            if (row.JctType != t || next >= grid.rows()) continue;
+            grid.setRowHeight(next, kDataRowHeight);
+            grid.setRowData(next, row.JctIndex);
+            markScenarioRow(grid, next, row, settings.MultiScenario);
+            ++next;
         }
-        grid.setTextMatrix(0, 0, typeTable.Cell(0, 0));
     }
 
     for (size_t j = 0; j < columns.size(); ++j) {

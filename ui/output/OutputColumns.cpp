@@ -17,6 +17,12 @@
 
 namespace OUTPUT {
 
+std::string OutputGridRows::cellText(int row, int col) const {
+    std::vector<std::string> cells;
+    rows_->RowPart(row, col, col, cells);
+    return static_cast<std::size_t>(col) < cells.size() ? cells[static_cast<std::size_t>(col)] : std::string();
+}
+
 namespace {
 
 void fillUnitsCombo(const OutputParamCatalogue& table, platform::ui::ComboBox& combo, int16_t id,

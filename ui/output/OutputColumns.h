@@ -7,6 +7,8 @@
 
 #include "files/OutputControl.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/Grid.h"
+#include "solver/results/OutputTableRows.h"
 #include "solver/results/OutputTextTable.h"
 
 namespace platform::ui {
@@ -15,6 +17,20 @@ class ComboBox;
 }  // namespace platform::ui
 
 namespace OUTPUT {
+
+// An output table's rows for a grid that shows them: the grid asks for the texts of the rows it draws, copies or
+// prints, and the table makes them from the run's results.
+class OutputGridRows : public platform::ui::GridRowSource {
+public:
+    explicit OutputGridRows(SOLVMOD::SharedTableRows rows) : rows_(std::move(rows)) {}
+    int rows() const override { return rows_->Rows(); }
+    int cols() const override { return rows_->Cols(); }
+    void rowTexts(int row, std::vector<std::string>& texts) const override { rows_->Row(row, texts); }
+    std::string cellText(int row, int col) const override;
+
+private:
+    SOLVMOD::SharedTableRows rows_;
+};
 
 constexpr int kDataRowHeight = 225;
 constexpr int kHeaderRowHeight = 425;

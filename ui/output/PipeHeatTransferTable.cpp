@@ -8,6 +8,8 @@
 #include "units/Units.h"
 #include "files/FilesState.h"
 
+#include <memory>
+
 namespace SOLVMOD {
 
 using namespace OutputGridLayout;
@@ -16,8 +18,10 @@ void WritePipeHeatTransferTable(OutputForm& form, const std::vector<COutputParam
                                 const std::vector<PipeHeatTransferRow>& pipes, bool addTab, int16_t digits) {
     platform::ui::Grid& grid = form.GRD_PipeHeatTransfer;
     const bool wrap = FilesState().OutputControl.WrapHeaders == 1;
-    const PipeHeatTransferText table =
-        BuildPipeHeatTransferText(order, pipes, digits, wrap, OUTPUT::GridTextMeasure(grid.font()));
+    const OUTPUT::GridTextMeasure measure(grid.font());
+    // The headings and widths come from the table's texts, made once and dropped; the grid keeps the rows as the
+    // run's numbers and makes the texts of the rows it shows.
+    const PipeHeatTransferText table = BuildPipeHeatTransferText(order, pipes, digits, wrap, measure);
     if (table.Columns.empty()) return;
 
     grid.setVisible(false);
@@ -27,19 +31,17 @@ void WritePipeHeatTransferTable(OutputForm& form, const std::vector<COutputParam
         grid.setEnabled(false);
         return;
     }
-    grid.setCols(table.Text.Cols());
+    const SharedTableRows shown = BuildPipeHeatTransferRows(order, pipes, digits, wrap, measure);
+    if (!shown) return;
+    grid.setRowSource(std::make_shared<OUTPUT::OutputGridRows>(shown));
     grid.setEnabled(true);
     if (addTab) {
         const int tab = form.TBS_OutputPipes.Add(-1, "Pipe Heat Transfer Table", OutputLanguage::text(2, "Heat Transfer"));
         form.TBS_OutputPipes.setTag(tab, "-6");
     }
     grid.setTag(OutputForm::GridTagPipeHeatTransfer());
-    for (size_t r = 0; r < table.RowPipes.size(); ++r) {
-        const std::vector<std::string>& cells = table.Text.Cells[r + 1];
-        std::string line = cells[0];
-        for (size_t c = 1; c < cells.size(); ++c) line += "\t" + cells[c];
-        grid.AddItem(line);
-        const int row = grid.rows() - 1;
+    for (size_t r = 0; r < table.RowPipes.size() && static_cast<int>(r) + 1 < grid.rows(); ++r) {
+        const int row = static_cast<int>(r) + 1;
         grid.setRowData(row, table.RowPipes[r]);
         grid.setRowHeight(row, kDataRowHeight);
     }

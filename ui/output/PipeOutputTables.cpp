@@ -61,10 +61,15 @@ void buildConstraintAndCostTables(OutputForm& form, const std::vector<int32_t>& 
 
 void AddPipeTableRows(platform::ui::Grid& grid, const std::vector<PipeOutputRow>& rows,
                       const std::vector<std::string>& lines, bool multiScenario) {
+    for (size_t r = 0; r < rows.size(); ++r) grid.AddItem(rows[r].Label + "\t" + lines[r]);
+    MarkPipeTableRows(grid, grid.rows() - static_cast<int>(rows.size()), rows, multiScenario);
+}
+
+void MarkPipeTableRows(platform::ui::Grid& grid, int first, const std::vector<PipeOutputRow>& rows,
+                       bool multiScenario) {
     int32_t previous = 0;
     for (size_t r = 0; r < rows.size(); ++r) {
-        grid.AddItem(rows[r].Label + "\t" + lines[r]);
-        const int row = grid.rows() - 1;
+        const int row = first + static_cast<int>(r);
         grid.setRowHeight(row, kDataRowHeight);
         grid.setRowData(row, rows[r].CurrentScenarioObjIndex);
         if (!multiScenario) continue;
@@ -125,11 +130,13 @@ void FillPipeOutputTables(OutputForm& form, const std::vector<COutputParam*>& or
     if (!order.empty() && rows.empty()) return;
     platform::ui::Grid& grid = form.GRD_PipeOutput;
     if (!columns.empty()) {
-        const PipeOutputTable table =
-            BuildPipeOutputTable(order, rows, source, settings, OUTPUT::GridTextMeasure(grid.font()));
+        const OUTPUT::GridTextMeasure measure(grid.font());
+        // The headings and widths come from the table's texts, made once and dropped; the grid keeps the rows as
+        // the run's numbers and makes the texts of the rows it shows.
+        const PipeOutputTable table = BuildPipeOutputTable(order, rows, source, settings, measure);
+        const SharedTableRows shown = BuildPipeOutputRows(order, rows, source, settings, measure);
         grid.setVisible(false);
-        grid.setRows(1);
-        grid.setCols(static_cast<int>(columns.size()) + 1);
+        grid.setRowSource(std::make_shared<OUTPUT::OutputGridRows>(shown));
         grid.setEnabled(true);
         form.TBS_OutputPipes.setVisible(false);
         form.TBS_OutputPipes.setTag(form.TBS_OutputPipes.Add(1, "Pipe Output Table", OutputLanguage::text(2, "Pipes")), "0");
@@ -138,14 +145,9 @@ void FillPipeOutputTables(OutputForm& form, const std::vector<COutputParam*>& or
                                      OutputLanguage::text(2, "Internal Pipe Results")),
             "-1");
 
-        std::vector<std::string> lines(rows.size());
-        for (size_t r = 0; r < rows.size(); ++r) {
-            const std::vector<std::string>& cells = table.Text.Cells[r + 1];
-            for (size_t c = 1; c < cells.size(); ++c) lines[r] += (c == 1 ? "" : "\t") + cells[c];
-        }
         grid.setTag(OutputForm::GridTagPipe());
         grid.setOutlineBar(settings.MultiScenario);
-        AddPipeTableRows(grid, rows, lines, settings.MultiScenario);
+        MarkPipeTableRows(grid, 1, rows, settings.MultiScenario);
 
         for (size_t j = 0; j < table.Columns.size(); ++j) {
             const COutputParam& param = *table.Columns[j];

@@ -29,6 +29,9 @@ public:
 // and each pipe's first row opens an outline group under a thin top border.
 void AddPipeTableRows(platform::ui::Grid& grid, const std::vector<PipeOutputRow>& rows,
                       const std::vector<std::string>& lines, bool multiScenario);
+// The same marks (height, data, scenario colour and outline) for rows already in the grid, from row `first` on.
+void MarkPipeTableRows(platform::ui::Grid& grid, int first, const std::vector<PipeOutputRow>& rows,
+                       bool multiScenario);
 
 // The pipe output table (built by BuildPipeOutputTable, measured in the grid's font) with its tabs, then the
 // constraint, cost and composition tables.

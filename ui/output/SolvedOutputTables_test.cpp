@@ -36,6 +36,9 @@
 #include "foundation/NumberText.h"
 #include "solver/network/NetworkTestSupport.h"
 #include "testsupport/TempFolder.h"
+#include "platform/TextFile.h"
+#include "ui/output/TextExport.h"
+#include "ui/output/WindowTextFile.h"
 #include "ui/output/CostReportTable.h"
 #include "ui/output/WindowSectionTexts.h"
 #include "units/ParameterUnitPreferences.h"
@@ -146,11 +149,22 @@ protected:
         pipe(2, b, 3, 0.5, 1000.0, 0.015);
     }
 
+    // Pipe 2 carries heat through its wall (fluid 600 deg. R at the inlet, 560 at the outlet), shown in the heat
+    // transfer table's fluid inlet column.
+    void showWallHeatOfPipe2() {
+        sp(2).HeatTransferModel = 2;
+        sp(2).PipeWallHT.profile = {{600, 590, 580, 570, 560, 550, 530}, {560, 555, 550, 545, 540, 535, 530}};
+        heatFluidIn_.ID = 2;
+        heatFluidIn_.UnitType = 7;
+        heatFluidIn_.Units = "deg. R";
+        settings.PipeHeatTransferColumns = {&heatFluidIn_};
+    }
+
     ParameterUnitPreferences preferences_;
     ReferenceConditions conditions_;
     Link<ParameterUnitPreferences>::Scoped preferencesLink_{&preferences_};
     Link<ReferenceConditions>::Scoped conditionsLink_{&conditions_};
-    COutputParam pipeFlow_, pipeJcts_, jctPressure_, jctType_;
+    COutputParam pipeFlow_, pipeJcts_, jctPressure_, jctType_, heatFluidIn_;
     OutputForm form;
     SolvedOutputSettings settings;
 };
@@ -447,6 +461,64 @@ TEST_F(SolvedOutput, HeatTransferTableReadsTheSolvedWallProfiles) {
     EXPECT_EQ(grid.textMatrix(2, 2), "560.0");
     EXPECT_GE(form.TBS_OutputPipes.findKey("Pipe Heat Transfer Table"), 1);
     EXPECT_EQ(corePipeTable(settings, "Pipe Heat Transfer Table").Cells, DIALOG::textTableOf(grid).Cells);
+}
+
+// The large grids read their rows from the run's kept tables: whatever reads them (a cell, the copy, the printed
+// text, the export) gets what the same table filled in cell by cell gives, and reading makes no row a kept one.
+TEST_F(SolvedOutput, LargeGridsReadTheRunsTablesAsAGridFilledCellByCellShowsThem) {
+    buildOneLeg();
+    ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
+    showWallHeatOfPipe2();
+    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    const OutputPrintFormat format;
+    SolvedOutputText core(format, "");
+    ASSERT_TRUE(BuildSolvedOutputText(DocumentRun().solvedParts(), core, settings));
+
+    struct Case {
+        const char* section;
+        platform::ui::Grid* grid;
+        const std::map<std::string, SharedTableRows>& tables;
+    };
+    const Case cases[] = {
+        {"Pipe Output Table", &form.GRD_PipeOutput, core.PipeTables},
+        {"Pipe Heat Transfer Table", &form.GRD_PipeHeatTransfer, core.PipeTables},
+        {"All Junction Table", form.GRD_JunctionOutput(0), core.JunctionTables},
+        {"Tank Table", form.GRD_JunctionOutput(2), core.JunctionTables},
+    };
+    testsupport::TempFolder folder{"stravo-grid-rows"};
+    const auto exported = [&](const platform::ui::Grid& grid) {
+        platform::TextFile file;
+        const auto path = folder / "export.txt";
+        EXPECT_EQ(file.open(path, platform::TextFile::Mode::Output), 0);
+        OUTPUT::WriteGridToFile(file, grid, ",", "\"");
+        file.close();
+        return testsupport::readWholeFile(path.string());
+    };
+    const auto printed = [](platform::ui::Grid& grid) {
+        std::vector<std::string> lines;
+        DIALOG::WriteGridAsText(lines, grid, false);
+        return lines;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section);
+        ASSERT_NE(c.grid, nullptr);
+        platform::ui::Grid& grid = *c.grid;
+        ASSERT_NE(grid.rowSource(), nullptr);
+        ASSERT_TRUE(c.tables.count(c.section));
+        const OutputTextTable table = TableTextOf(*c.tables.at(c.section));
+        platform::ui::Form twinForm{"Twin"};
+        platform::ui::Grid twin{&twinForm, "GRD_Twin"};
+        twin.setRows(table.Rows());
+        twin.setCols(table.Cols());
+        for (int r = 0; r < table.Rows(); ++r)
+            for (int col = 0; col < table.Cols(); ++col) twin.setTextMatrix(r, col, table.Cell(r, col));
+        ASSERT_GE(grid.rows(), 2);
+        EXPECT_EQ(DIALOG::textTableOf(grid).Cells, table.Cells);
+        EXPECT_EQ(grid.clip(0, 0, grid.rows() - 1, grid.cols() - 1), twin.clip(0, 0, twin.rows() - 1, twin.cols() - 1));
+        EXPECT_EQ(exported(grid), exported(twin));
+        EXPECT_EQ(printed(grid), printed(twin));
+        for (int r = 1; r < grid.rows(); ++r) EXPECT_GE(grid.row(r).sourceRow, 0) << "row " << r << " kept as cells";
+    }
 }
 
 TEST_F(SolvedOutput, SolutionChecksReadTheSolvedNetwork) {
@@ -1341,13 +1413,7 @@ TEST_F(ExtendedTimeOutput, DesignAlertsTakeTheExtremeOverTheSavedStepsWithItsTim
 
 TEST_F(ExtendedTimeOutput, HeatTransferTableShowsTheLastSolutionWhateverStepIsShown) {
     writeResultsFile();
-    sp(2).HeatTransferModel = 2;
-    sp(2).PipeWallHT.profile = {{600, 590, 580, 570, 560, 550, 530}, {560, 555, 550, 545, 540, 535, 530}};
-    COutputParam fluidIn;
-    fluidIn.ID = 2;
-    fluidIn.UnitType = 7;
-    fluidIn.Units = "deg. R";
-    settings.PipeHeatTransferColumns = {&fluidIn};
+    showWallHeatOfPipe2();
     for (int32_t step : {0, 3}) {
         SCOPED_TRACE(step);
         ASSERT_TRUE(GenerateSolvedOutput(form, settings, step));

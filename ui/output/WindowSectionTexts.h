@@ -2,6 +2,7 @@
 // texts, so that the output text file and the export are written by the core's walk over them.
 #pragma once
 
+#include "foundation/TextBasics.h"
 #include "solver/results/OutputTextFile.h"
 #include "ui/output/TextExport.h"
 #include "ui/output/WindowTextFile.h"
@@ -20,6 +21,15 @@ inline SOLVMOD::OutputTextTable textTableOf(const platform::ui::Grid& grid) {
     table.Cells.resize(static_cast<size_t>(std::max(grid.rows(), 0)));
     for (int r = 0; r < grid.rows(); ++r)
         for (int c = 0; c < grid.cols(); ++c) table.Cells[static_cast<size_t>(r)].push_back(grid.textMatrix(r, c));
+    return table;
+}
+
+// The same with the body cells trimmed, as the text file lays them out: a grid that reads its rows from the run's
+// results is trimmed in the copy, since trimmed in the grid every row would be made and kept.
+inline SOLVMOD::OutputTextTable trimmedTextTableOf(const platform::ui::Grid& grid) {
+    SOLVMOD::OutputTextTable table = textTableOf(grid);
+    for (size_t r = 1; r < table.Cells.size(); ++r)
+        for (std::string& cell : table.Cells[r]) cell = TextBasics::trimmed(cell);
     return table;
 }
 
@@ -51,9 +61,13 @@ public:
     bool SectionTable(OutputSectionKind kind, int index, SOLVMOD::OutputTextTable& table) override {
         const SectionControls c = w_.sectionControls(code(kind), index);
         if (c.Grid1 == nullptr) return false;
-        if (trimGrids_)
+        if (!trimGrids_) {
+            table = textTableOf(*c.Grid1);
+            return true;
+        }
+        if (!c.Grid1->rowSource())
             for (int col = 0; col < c.Grid1->cols(); ++col) DIALOG::GetGridColumnTextWidth(*c.Grid1, col);
-        table = textTableOf(*c.Grid1);
+        table = trimmedTextTableOf(*c.Grid1);
         return true;
     }
     bool JunctionTabKeys(std::vector<std::string>& keys) const override {

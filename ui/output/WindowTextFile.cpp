@@ -50,9 +50,11 @@ int GetGridColumnTextWidth(platform::ui::Grid& grid, int column) {
 }
 
 void WriteGridAsText(std::vector<std::string>& lines, platform::ui::Grid& grid, bool printIgnoreEmpty) {
-    // The grid keeps its cells trimmed as they were written.
-    for (int c = 0; c < grid.cols(); ++c) GetGridColumnTextWidth(grid, c);
-    SOLVMOD::WriteTableAsText(lines, textTableOf(grid), printIgnoreEmpty);
+    // The grid keeps its cells trimmed as they were written (one that reads its rows from the run's results is
+    // trimmed in the copy).
+    if (!grid.rowSource())
+        for (int c = 0; c < grid.cols(); ++c) GetGridColumnTextWidth(grid, c);
+    SOLVMOD::WriteTableAsText(lines, trimmedTextTableOf(grid), printIgnoreEmpty);
 }
 
 bool ExportPrintToFile(const std::string& fileName, const ExportWindows& windows) {
