@@ -121,7 +121,7 @@ class Sweep:
         self.clicked = None  # the row of the entry chosen last
         # After the run: the entries that acted with an earlier window in front, not chosen again with the next.
         self.acted_before = set()
-        # After the run, while the results are watched: whether they stood after the entry chosen last.
+        # Whether the results are watched: from the run on, after each entry chosen.
         self.watching = False
         # The entries after which the results were gone: (window in front, entry path, the reason it is listed
         # for, or None).
