@@ -85,7 +85,7 @@ protected:
     ~CompressorCurveRealModel() override { FilesState().ScenarioManager.reset(); }
     // The first solve, kept as the scenario's archived results the curve must bring back.
     void solveAndArchive() {
-        const RunOutcome first = RunModel(run_);
+        const RunOutcome first = RunModel(run_, OpenModel());
         ASSERT_TRUE(first.Ran);
         ASSERT_EQ(first.Status, 0) << GetSolverErrorText(first.Status);
         FilesState().ScenarioManager = std::make_unique<CScenarioManager>();

@@ -51,7 +51,7 @@ protected:
 // The window shows the document's run: the point is that run's, whatever run is current.
 TEST_F(CompressorOperatingPoint, TheRiseFollowsTheCurveAndTheFlowTimesTheSuctionDensityIsTheMassFlow) {
     RunState run;
-    const RunOutcome outcome = RunModel(run);
+    const RunOutcome outcome = RunModel(run, OpenModel());
     ASSERT_TRUE(outcome.Ran);
     ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
     ShowDocumentRun shown(run);

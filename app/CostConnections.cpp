@@ -65,7 +65,7 @@ class CostReportGrid final : public SOLVMOD::CostReportTable {
 public:
     std::vector<std::string> FillCostReport(platform::ui::Grid& grid, const std::vector<int32_t>& pipeOrder,
                                             const std::vector<int32_t>& jctOrder) override {
-        Optimization::CostReport report = Optimization::FillCostReport(pipeOrder, jctOrder);
+        Optimization::CostReport report = Optimization::FillCostReport(OpenModel(), pipeOrder, jctOrder);
         showCostTable(grid, report.table);
         return std::move(report.summaryLines);
     }
@@ -86,7 +86,7 @@ public:
         ShowConstraintTable(grid, Optimization::BuildPipeConstraintTable(DocumentRun().solveParts(), order), rowLabelGrid(grid, true));
     }
     void FillPipeCostTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
-        const Optimization::CostTable table = Optimization::FillPipeCostTable(order);
+        const Optimization::CostTable table = Optimization::FillPipeCostTable(OpenModel(), order);
         showCostTable(grid, table);
         grid.setTag(OutputForm::GridTagPipeDatabaseSource());
     }
@@ -104,7 +104,7 @@ public:
         ShowConstraintTable(grid, Optimization::BuildJunctionConstraintTable(DocumentRun().solveParts(), kind, order), rowLabelGrid(grid, false));
     }
     void FillJunctionCostTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
-        showCostTable(grid, Optimization::FillJunctionCostTable(order));
+        showCostTable(grid, Optimization::FillJunctionCostTable(OpenModel(), order));
     }
 };
 
@@ -112,8 +112,8 @@ public:
 // energy cost kept in an older cost database.
 class CostSettingsConnection final : public CostSettingsServices {
 public:
-    void SetCostTableUnits() override { Optimization::SetCostTableUnits(); }
-    void ReadEnergyCostFromDatabases() override { Optimization::ReadEnergyCostFromDatabases(); }
+    void SetCostTableUnits() override { Optimization::SetCostTableUnits(OpenModel()); }
+    void ReadEnergyCostFromDatabases() override { Optimization::ReadEnergyCostFromDatabases(OpenModel()); }
 };
 
 // The dialogs' cost application buttons open the Cost Application Manager, a fresh window each time.

@@ -172,7 +172,7 @@ void OutputControlWindowSurroundings::SetModelDataTitleLine(const std::string& l
     if (window != nullptr && window->LST_GeneralInput.listCount() > 0) window->LST_GeneralInput.setList(0, line);
 }
 
-void OutputControlWindowSurroundings::SetCostTableUnits() { Optimization::SetCostTableUnits(); }
+void OutputControlWindowSurroundings::SetCostTableUnits() { Optimization::SetCostTableUnits(OpenModel()); }
 
 void OutputControlWindowSurroundings::ShowHelpTopic(int32_t contextId) { showHelpTopic(contextId); }
 

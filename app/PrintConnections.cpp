@@ -1,6 +1,7 @@
 // Printing in the program: the print job's surroundings, the print window the file dialogs' commands drive, the
 // graph windows' printer and the output printed or written as PDF without a dialog.
 #include "app/PrintConnections.h"
+#include "platform/print/PrintSystem.h"
 
 #include "app/ModelRunShell.h"
 #include "app/VisualReportWindow.h"
@@ -394,6 +395,8 @@ bool PrintOutputWindow(const std::string& pdfFile) {
 }
 
 void ConnectPrinting() {
+    // The print service's printers where it is installed, beside the PDF printer.
+    platform::print::setPrinters(platform::print::machinePrinters());
     static ProgramPrintSurroundings surroundings;
     static ProgramPrintWindow printWindow;
     static ProgramGraphPrinter graphPrinter;

@@ -154,7 +154,7 @@ void RunWindowSurroundings::ShowOptimizerParameters() {
     if (Optimization::OptimizationState().GoalSeekRunMode) return;
     // Only an optimization run reaches here, so the optimization record's listing is the one in use, even when
     // goal seek and control is switched on for other runs.
-    const SOLVMOD::OptimizationSettingsListing settings = Optimization::OptimizationSettingsOfRun(false);
+    const SOLVMOD::OptimizationSettingsListing settings = Optimization::OptimizationSettingsOfRun(OpenModel(), false);
     std::vector<std::string> lines;
     SOLVMOD::ListOptimizationSettings(lines, settings);
     SOLVMOD::ListOptimizerControlParameters(lines, settings);

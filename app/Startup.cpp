@@ -159,6 +159,7 @@
 #include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "model/pipes/CPipe.h"
 #include "fluids/FluidsState.h"
 
@@ -287,7 +288,7 @@ void ConnectScenarioLoading() {
 
 // The output preference defaults take the cost report's columns from the objective in force.
 void ConnectCostReportParameters() {
-    static Optimization::CostOutputParamsSetUp costOutputParams;
+    static Optimization::CostOutputParamsSetUp costOutputParams{OpenModel()};
     Link<CostReportParameters>::set(&costOutputParams);
 }
 
@@ -517,7 +518,7 @@ void ConnectLayers() {
     // a run keeps its results file, written from the solved model
     static SOLVMOD::ScenarioResultsFile scenarioResultsFile;
     Link<SOLVMOD::RunResultsFile>::set(&scenarioResultsFile);
-    static SOLVMOD::ModelResultsSource modelResultsSource;
+    static SOLVMOD::ModelResultsSource modelResultsSource{OpenModel()};
     Link<SOLVMOD::TransientOutputSource>::set(&modelResultsSource);
     // a run's output is built into the Output window and written from it
     Link<SOLVMOD::RunShell>::set(&ModelRunShell::Instance());
@@ -541,7 +542,7 @@ void ConnectLayers() {
     // the run's set-up prepares the junctions' loss data again from their raw data sets
     static SOLVMOD::ModelLossDataPreparation modelLossDataPreparation;
     Link<SOLVMOD::LossDataPreparation>::set(&modelLossDataPreparation);
-    static SOLVMOD::ModelRunSettings modelRunSettings;
+    static SOLVMOD::ModelRunSettings modelRunSettings{OpenModel()};
     Link<JctRunSettings>::set(&modelRunSettings);
     static AdvancedFeatureSwitches advancedFeatureSwitches;
     Link<SpecialValveCurve>::set(&advancedFeatureSwitches);
@@ -621,7 +622,7 @@ void ConnectCostEvaluation() {
 
 void ConnectOptimizationLayer() {
     // the constraint managers' type tables, the goal-seek manager, and what the junctions and pipes reach of them
-    Optimization::ConnectOptimizationData();
+    Optimization::ConnectOptimizationData(OpenModel());
     ConnectOptimizerRuns();
     ConnectOptimizerResults();
     ConnectGoalSeekOutput();
@@ -631,7 +632,7 @@ void ConnectOptimizationLayer() {
 void ConnectOptimizationModel() {
     // the model file reads and writes the goal-seek data and the optimization sets through their owners, and the
     // pipes, the unique-pipe rebuild and the cost dialogs look the range sets up
-    static Optimization::ModelFileOptimizationData optimizationSections;
+    static Optimization::ModelFileOptimizationData optimizationSections{OpenModel()};
     static Optimization::ModelPipeSizeRangeSets rangeSets;
     Link<DIALOG::ModelOptimizationSections>::set(&optimizationSections);
     Link<PipeSizeRangeSets>::set(&rangeSets);
@@ -739,11 +740,11 @@ void ConnectMenuCommands() {
 void ConnectOptimizerRuns() {
     // a run whose optimization level sizes the model steps the optimizer engine (its run's state is the
     // optimizer module's)
-    static Optimization::ModelOptimizer optimizer;
+    static Optimization::ModelOptimizer optimizer{OpenModel()};
     Link<SOLVMOD::RunOptimizer>::set(&optimizer);
     Link<Optimization::OptimizerState>::set(&optimizer);
     // a run with goal seek and control in use drives its variables to its goals
-    static Optimization::GoalSeekTrials trials;
+    static Optimization::GoalSeekTrials trials{OpenModel()};
     Link<SOLVMOD::RunTrials>::set(&trials);
     // the junctions and the scenarios ask goal seek whether it is in use and take a run's final values
     Link<JctGoalSeek>::set(&GoalSeek::ModelGoalSeekServices::Instance());
@@ -754,7 +755,7 @@ void ConnectOptimizationDialogs() {
     // the pipe and junction dialogs' optimization buttons and link choices reach the optimizer's sets and dialogs
     OptimizerDialogs::ConnectOptimizerSets();  // Link<OptimizerSets>
     // the pipe optimization table's link column ("Linked to P12")
-    static Optimization::OptimizerPipeLinkTexts pipeLinkTexts;
+    static Optimization::OptimizerPipeLinkTexts pipeLinkTexts{OpenModel()};
     Link<PipeLinkTexts>::set(&pipeLinkTexts);
 }
 
@@ -841,17 +842,17 @@ void ConnectGoalSeekWindows() {
 
 void ConnectGoalSeekOutput() {
     // the Output window lists goal seek's goal checks, goals and variables from the goal seek records
-    static GoalSeek::ModelGoalSeekOutput goalSeekOutput;
+    static GoalSeek::ModelGoalSeekOutput goalSeekOutput{OpenModel()};
     Link<SOLVMOD::GoalSeekOutputSource>::set(&goalSeekOutput);
 }
 
 void ConnectOptimizerResults() {
     // the result tables take the objective's unit factor, and the run summary archives the optimizer's state
-    static Optimization::OptimizerResults optimizerResults;
+    static Optimization::OptimizerResults optimizerResults{OpenModel()};
     Link<SOLVMOD::ObjectiveUnitsConverter>::set(&optimizerResults);
     Link<SOLVMOD::OptimizerArchive>::set(&optimizerResults);
     // the output's general warnings list violated constraints and sizes left at an end of their range set
-    static Optimization::RangeEndCautionLines rangeEndCautions;
+    static Optimization::RangeEndCautionLines rangeEndCautions{OpenModel()};
     Link<SOLVMOD::DiscreteSizeCautions>::set(&rangeEndCautions);
 }
 
@@ -895,7 +896,7 @@ void ConnectGoalSeekModelServices() {
 
 void ConnectOptimizationOutput() {
     // the General area lists the optimization settings and checks the maximum initial cost
-    static Optimization::OptimizationGeneralLines optimizationLines;
+    static Optimization::OptimizationGeneralLines optimizationLines{OpenModel()};
     Link<SOLVMOD::OptimizationOutputSource>::set(&optimizationLines);
 }
 

@@ -104,7 +104,7 @@ void CalcModelCosts(benchmark::State& state) {
     const std::vector<int32_t> costTypes{1, 2, 3};
     double total = 0.0;
     for (auto _ : state) {
-        total = Optimization::CalcModelCosts(costTypes, false, false);
+        total = Optimization::CalcModelCosts(OpenModel(), costTypes, false, false);
         benchmark::DoNotOptimize(total);
     }
     state.counters["per_pipe_ns"] =

@@ -109,8 +109,8 @@ void CollectAndPrepareCosts(benchmark::State& state) {
     const int pipes = static_cast<int>(state.range(0));
     buildModel(pipes);
     for (auto _ : state) {
-        SOLVMOD::CollectUniquePipes();
-        Optimization::PrepareUniquePipeCosts();
+        SOLVMOD::CollectUniquePipes(OpenModel());
+        Optimization::PrepareUniquePipeCosts(OpenModel());
         benchmark::DoNotOptimize(PipesState().UniquePipeManager.NumUniquePipes());
     }
     state.counters["per_pipe_ns"] =

@@ -38,7 +38,7 @@ void BM_SteadyRun(benchmark::State& state) {
         services.net.calls.clear();
         // Each run starts from a fresh state of its own, as the Run command's does.
         RunState run;
-        const RunOutcome outcome = RunModel(run);
+        const RunOutcome outcome = RunModel(run, OpenModel());
         benchmark::DoNotOptimize(outcome.Status);
     }
 }
@@ -60,7 +60,7 @@ void BM_ExtendedTimeSteps(benchmark::State& state) {
         services.steps.updates.clear();
         // Each run starts from a fresh state of its own, as the Run command's does.
         RunState run;
-        const RunOutcome outcome = RunModel(run);
+        const RunOutcome outcome = RunModel(run, OpenModel());
         benchmark::DoNotOptimize(outcome.Status);
     }
     state.counters["per_step"] =

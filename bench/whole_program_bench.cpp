@@ -146,8 +146,8 @@ long peakResidentKb() {
 class TimedSolver : public SOLVMOD::NetworkSolver {
 public:
     explicit TimedSolver(SOLVMOD::NetworkSolver& real) : real_(real) {}
-    SOLVMOD::RunSettings ReadRunSettings() override { Timed t(phases.setUp); return real_.ReadRunSettings(); }
-    SOLVMOD::RunCheckModel CheckData() override { Timed t(phases.setUp); return real_.CheckData(); }
+    SOLVMOD::RunSettings ReadRunSettings(const Model& model) override { Timed t(phases.setUp); return real_.ReadRunSettings(model); }
+    SOLVMOD::RunCheckModel CheckData(const Model& model) override { Timed t(phases.setUp); return real_.CheckData(model); }
     void SetGravitationalConstant(const SOLVMOD::ConnectionRun& run) override { real_.SetGravitationalConstant(run); }
     void SetupInitialSolverData(const SOLVMOD::ConnectionRun& run, int16_t kind, bool clear) override { Timed t(phases.setUp); real_.SetupInitialSolverData(run, kind, clear); }
     void ResetPipeIDandArea() override { Timed t(phases.setUp); real_.ResetPipeIDandArea(); }

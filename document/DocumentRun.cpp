@@ -41,7 +41,7 @@ SOLVMOD::RunState& StartDocumentRun() {
 }
 
 SOLVMOD::RunOutcome RunDocumentModel(const SOLVMOD::RunRequest& request) {
-    return SOLVMOD::RunModel(StartDocumentRun(), request);
+    return SOLVMOD::RunModel(StartDocumentRun(), OpenModel(), request);
 }
 
 ShowDocumentRun::ShowDocumentRun(SOLVMOD::RunState& run) : previous_(std::make_unique<Previous>()) {

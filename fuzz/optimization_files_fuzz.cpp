@@ -9,6 +9,7 @@
 #include "design/optimizer/CConstraintManager.h"
 #include "design/optimizer/OptimizationPreferencesFile.h"
 #include "design/optimizer/PipeSizeRanges.h"
+#include "files/Model.h"
 #include "files/OptimizationParameters.h"
 #include "platform/Prompt.h"
 #include "design/optimizer/OptimizationState.h"
@@ -41,9 +42,9 @@ void rangeSetsAndLists(std::istream& file, int which) {
     Optimization::ClearOptimizationSets();
     switch (which) {
         case 0: Optimization::ReadPipeSizeRangesSection(file); break;
-        case 1: Optimization::ReadControlValveListsSection(file); break;
-        case 2: Optimization::ReadCompressorListsSection(file); break;
-        default: Optimization::ReadJunctionListsSection(file); break;
+        case 1: Optimization::ReadControlValveListsSection(OpenModel(), file); break;
+        case 2: Optimization::ReadCompressorListsSection(OpenModel(), file); break;
+        default: Optimization::ReadJunctionListsSection(OpenModel(), file); break;
     }
     std::ostringstream written;
     Optimization::WritePipeSizeRangesSection(written, 1, Optimization::NumPipeSizeRanges(), 0, 0);

@@ -13,11 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool feasible = false;
     double cost = 0.0;
     Optimization::ReadOptimizerState(text, feasible, cost);
-    Optimization::AreSizesDiscrete(0);
+    Optimization::AreSizesDiscrete(OpenModel(), 0);
     float largest = 0.0f;
-    Optimization::IsDesignInfeasible(largest, false);
-    Optimization::RecordFinalDesign();
-    const std::string again = Optimization::WriteOptimizerState(feasible, cost);
+    Optimization::IsDesignInfeasible(OpenModel(), largest, false);
+    Optimization::RecordFinalDesign(OpenModel());
+    const std::string again = Optimization::WriteOptimizerState(OpenModel(), feasible, cost);
     Optimization::ReadOptimizerState(again, feasible, cost);
     Optimization::ClearOptimizerArrays();
     return 0;

@@ -194,6 +194,7 @@ int RunBatchCommandLine(const std::vector<std::string>& arguments, std::ostream&
         if (fs::is_directory(path, error))
             return usageError(err, "'" + path + "' is a folder, not a model file (.svx) or batch list file");
     SOLVMOD::BatchRequest batch;
+    batch.ItemModel = OpenModel();
     batch.RunType = scenarioMode ? SOLVMOD::BatchRunKind::Scenarios : SOLVMOD::BatchRunKind::ModelFiles;
     batch.Outputs.ToFile = true;
     // Each item's run is the document's while it runs and after: the output and the links installed for the

@@ -164,7 +164,7 @@ bool HeldModel::open() {
 bool HeldModel::setUp() {
     Step step(*this);
     outputExists_ = false;
-    steps_ = std::make_unique<SOLVMOD::RunInSteps>(run_, SOLVMOD::RunRequest{.Batch = true});
+    steps_ = std::make_unique<SOLVMOD::RunInSteps>(run_, OpenModel(), SOLVMOD::RunRequest{.Batch = true});
     return steps_->setUp();
 }
 

@@ -16,7 +16,7 @@
 #include "model/pipes/PipeSizingLinks.h"
 #include "units/UnitsConversion.h"
 #include "files/databases/DatabasesState.h"
-#include "files/FilesState.h"
+#include "files/Model.h"
 #include "model/pipes/PipesState.h"
 
 namespace Optimization {
@@ -43,8 +43,9 @@ double HoursPer(const std::string& unit) {
     return Units::GetTimeLongFactorToHours(unit);
 }
 
-double SystemLifeHours() {
-    const double life = static_cast<double>(FilesState().CostSettings.SystemLife) * HoursPer(FilesState().CostSettings.SystemLifeUnits);
+double SystemLifeHours(const Model& model) {
+    const CostSettingsRecord& settings = model.Files().CostSettings;
+    const double life = static_cast<double>(settings.SystemLife) * HoursPer(settings.SystemLifeUnits);
     return std::isfinite(life) && life > 0.0 ? life : 0.0;
 }
 
@@ -79,10 +80,11 @@ std::string CCostItem::QualifierText(int16_t i) const {
     return i >= 1 && i <= NumQualifiers() ? qualTexts_[static_cast<size_t>(i - 1)] : std::string();
 }
 
-void CCostItem::CheckQualifiers(int16_t ObjIndex, std::string& ErrString) const {
+void CCostItem::CheckQualifiers(const Model& model, int16_t ObjIndex, std::string& ErrString) const {
     ErrString.clear();
-    if (ObjIndex < 1 || ObjIndex > PipeListState().NumPipes || static_cast<size_t>(ObjIndex) >= PipeListState().Pipes.size()) return;
-    const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(ObjIndex)];
+    const CPipe* found = model.PipeAt(ObjIndex);
+    if (!found) return;
+    const CPipe& pipe = *found;
     const auto fail = [&](const char* text) {
         if (!ErrString.empty()) ErrString += ", ";
         ErrString += text + GetCostTypeName(CostType, 0);
@@ -154,7 +156,7 @@ double CCostItem::UserMultiplier() const {
     return DatabasesState().Databases(CostDBIndex).UserCostMultiplier(static_cast<int16_t>(m));
 }
 
-double CCostItem::serviceFraction(double L, int32_t timeStep) const {
+double CCostItem::serviceFraction(const Model& model, double L, int32_t timeStep) const {
     if (RefersToType != RefersTo::Energy || GroupIndex <= 0) return 1.0;
     const CCostGroup* group = CostState().EnergyCostMgr.CostGroup(GroupIndex);
     if (!group || group->GroupEndHrs == 0.0f) return 1.0;
@@ -172,8 +174,8 @@ double CCostItem::serviceFraction(double L, int32_t timeStep) const {
         return A / L;
     }
     // One step of an extended-time run: the share of the step during which the item is on.
-    const double stop = FilesState().TransientControl.StopTimeSeconds / 3600.0;
-    const double dt = FilesState().TransientControl.TimeStepSeconds / 3600.0;
+    const double stop = model.Files().TransientControl.StopTimeSeconds / 3600.0;
+    const double dt = model.Files().TransientControl.TimeStepSeconds / 3600.0;
     if (t0 > stop) return 0.0;
     if (!(dt > 0.0)) return on / P;
     if (dt > 10.0 * P) return on / P;
@@ -186,11 +188,12 @@ double CCostItem::serviceFraction(double L, int32_t timeStep) const {
     return std::clamp(overlap / dt, 0.0, 1.0);
 }
 
-float CCostItem::CalcCostItemValue(float IndependentValue, float SizeScaleValue, float ServiceStartTime,
-                                   float ServiceEndTime, const std::string& ServiceTimeUnits, bool ForceToNextHighest,
-                                   int32_t TimeStep) const {
+float CCostItem::CalcCostItemValue(const Model& model, float IndependentValue, float SizeScaleValue,
+                                   float ServiceStartTime, float ServiceEndTime, const std::string& ServiceTimeUnits,
+                                   bool ForceToNextHighest, int32_t TimeStep) const {
     const double Q = IndependentValue, C = CostValue;
-    const double L = SystemLifeHours();
+    const CostSettingsRecord& settings = model.Files().CostSettings;
+    const double L = SystemLifeHours(model);
 
     // Base amount for the object's quantity.
     double B = 0.0;
@@ -206,7 +209,7 @@ float CCostItem::CalcCostItemValue(float IndependentValue, float SizeScaleValue,
                                                 : divideOrZero(Q * C, Units::GetPowerFactorToBtuPerSec(DependentUnits));
         break;
     case CostPer::Energy:
-        B = divideOrZero(Q * C, Units::GetEnergyFactorToKilowattHour(DependentUnits)) * serviceFraction(L, TimeStep);
+        B = divideOrZero(Q * C, Units::GetEnergyFactorToKilowattHour(DependentUnits)) * serviceFraction(model, L, TimeStep);
         break;
     case CostPer::TimePerLength:
         B = divideOrZero(divideOrZero(Q * C, HoursPer(DependentUnits)), Units::GetLengthFactorToFeet(Dependent2Units));
@@ -237,13 +240,13 @@ float CCostItem::CalcCostItemValue(float IndependentValue, float SizeScaleValue,
     }
 
     // Time factor: the share of the life the object is in service, discounted to present worth.
-    const double c = 1.0 + (static_cast<double>(FilesState().CostSettings.InterestRate) - FilesState().CostSettings.InflationRate) / 100.0;
+    const double c = 1.0 + (static_cast<double>(settings.InterestRate) - settings.InflationRate) / 100.0;
     const double h = HoursPer(ServiceTimeUnits);
     double T = 1.0;
     if (IsRecurringUnitKind(CostPer)) {
         // No life, or a rate that makes money grow without bound, prices nothing.
         if (!(L > 0.0) || !(c > 0.0)) return 0.0f;
-        const double P = c != 1.0 ? HoursPer(FilesState().CostSettings.RateUnits) : L;
+        const double P = c != 1.0 ? HoursPer(settings.RateUnits) : L;
         if (!(P > 0.0)) return 0.0f;
         CRawDataSet* timeTable = nullptr;
         if (isDefinedTableName(TimeScaleTable)) {
@@ -298,7 +301,7 @@ float CCostItem::CalcCostItemValue(float IndependentValue, float SizeScaleValue,
         if (t0 > L) T = 0.0;
         else if (c != 1.0) {
             if (!(c > 0.0)) return 0.0f;
-            T = 1.0 / std::pow(c, divideOrZero(t0, HoursPer(FilesState().CostSettings.RateUnits)));
+            T = 1.0 / std::pow(c, divideOrZero(t0, HoursPer(settings.RateUnits)));
         }
     }
 

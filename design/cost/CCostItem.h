@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Model.h"
 #include "foundation/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CUniquePipe.h"
@@ -67,15 +68,17 @@ public:
     int32_t QualifierID(int16_t i) const;
     float QualifierValue(int16_t i) const;
     std::string QualifierText(int16_t i) const;
-    // Checks the qualifiers against pipe ObjIndex; ErrString holds the failures' messages or nothing.
-    void CheckQualifiers(int16_t ObjIndex, std::string& ErrString) const;
+    // Checks the qualifiers against pipe ObjIndex of the model; ErrString holds the failures' messages or nothing.
+    void CheckQualifiers(const Model& model, int16_t ObjIndex, std::string& ErrString) const;
 
     // Catalog position of the material (1), size (2) or type (3) the item is bound to.
     int16_t GetMSTPartIndex(int16_t PartLocation, int16_t LocalSizeIndex) const;
 
-    // The item's cost for one object: never negative, never NaN or infinite.
-    float CalcCostItemValue(float IndependentValue, float SizeScaleValue, float ServiceStartTime, float ServiceEndTime,
-                            const std::string& ServiceTimeUnits, bool ForceToNextHighest, int32_t TimeStep) const;
+    // The item's cost for one object of the model (its cost settings give the life and the rates): never
+    // negative, never NaN or infinite.
+    float CalcCostItemValue(const Model& model, float IndependentValue, float SizeScaleValue, float ServiceStartTime,
+                            float ServiceEndTime, const std::string& ServiceTimeUnits, bool ForceToNextHighest,
+                            int32_t TimeStep) const;
     float CalcKBaseCost(int16_t ObjIndex, int32_t ObjType, float SizeValue) const;
 
     // The record's fields after its reference parts (the file layout), beginning with a comma.
@@ -87,7 +90,7 @@ public:
 
 private:
     int32_t multiplierNumber() const;
-    double serviceFraction(double lifeHours, int32_t timeStep) const;
+    double serviceFraction(const Model& model, double lifeHours, int32_t timeStep) const;
 
     std::vector<int32_t> qualIds_;
     std::vector<float> qualValues_;
@@ -98,7 +101,7 @@ private:
 
 // Hours per long-time unit; 0 for an undefined text (an unknown defined text warns and gives 1).
 double HoursPer(const std::string& unit);
-// The system life of the cost settings in hours (0 when unset).
-double SystemLifeHours();
+// The system life of the model's cost settings in hours (0 when unset).
+double SystemLifeHours(const Model& model);
 
 }  // namespace Optimization

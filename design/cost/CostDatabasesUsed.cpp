@@ -12,8 +12,7 @@
 #include "model/pipes/CUniquePipe.h"
 #include "model/pipes/PipesState.h"
 #include "files/databases/DatabasesState.h"
-#include "model/junctions/JunctionsState.h"
-#include "files/FilesState.h"
+#include "files/Model.h"
 
 namespace SOLVMOD {
 
@@ -42,15 +41,16 @@ void gather(std::vector<UsedDatabase>& used, const Optimization::CCostItem* item
     used.push_back({item->CostDBDesc, item->CostFileName, item->CostDBIndex});
 }
 
-std::vector<UsedDatabase> gatherUsedDatabases() {
+std::vector<UsedDatabase> gatherUsedDatabases(const Model& model) {
     std::vector<UsedDatabase> used;
     for (int16_t u = 1; u <= PipesState().UniquePipeManager.NumUniquePipes(); ++u) {
         const CUniquePipe& unique = *PipesState().UniquePipeManager.UniquePipe(u);
         for (int16_t i = 1; i <= unique.NumCostItems(); ++i)
             gather(used, dynamic_cast<const Optimization::CCostItem*>(unique.CostItem(i).get()));
     }
-    for (int16_t k = 1; k <= JunctionsState().NumJcts && static_cast<size_t>(k) < JunctionsState().Junctions.size(); ++k) {
-        const CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(k)].get();
+    const JunctionsModuleState& junctions = model.JunctionList();
+    for (int16_t k = 1; k <= junctions.NumJcts && static_cast<size_t>(k) < junctions.Junctions.size(); ++k) {
+        const CJctCommon* jct = junctions.Junctions[static_cast<size_t>(k)].get();
         if (jct == nullptr) continue;
         for (int16_t i = 1; i <= jct->NumCostItems(); ++i) {
             const auto* item = dynamic_cast<const Optimization::CCostItem*>(jct->CostItem(i).get());
@@ -80,15 +80,16 @@ void listConnectionSettings(std::vector<std::string>& list, const CDatabaseObjec
 
 }  // namespace
 
-void ListCostDatabasesUsed(std::vector<std::string>& list) {
-    if (FilesState().CostSettings.CostLevel == 0) return;
-    if (FilesState().CostSettings.EnergyCostSource == kFixedEnergyCostSource) {
+void ListCostDatabasesUsed(const Model& model, std::vector<std::string>& list) {
+    const CostSettingsRecord& settings = model.Files().CostSettings;
+    if (settings.CostLevel == 0) return;
+    if (settings.EnergyCostSource == kFixedEnergyCostSource) {
         list.emplace_back();
-        list.push_back(OutputLanguage::text(7, kFixedEnergyCost) + " = " +
-                       CommonNumbers::textOfSingle(FilesState().CostSettings.EnergyCost) + " " + FilesState().CostSettings.EnergyCostUnits + " " +
-                       OutputLanguage::text(7, "per") + " " + FilesState().CostSettings.EnergyCostPerUnits);
+        list.push_back(OutputLanguage::text(7, kFixedEnergyCost) + " = " + CommonNumbers::textOfSingle(settings.EnergyCost) +
+                       " " + settings.EnergyCostUnits + " " + OutputLanguage::text(7, "per") + " " +
+                       settings.EnergyCostPerUnits);
     }
-    const std::vector<UsedDatabase> used = gatherUsedDatabases();
+    const std::vector<UsedDatabase> used = gatherUsedDatabases(model);
     list.emplace_back();
     list.push_back(OutputLanguage::text(7, "The following cost databases were used") + ":");
     for (const UsedDatabase& entry : used) {

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "files/Model.h"
+
 namespace SOLVMOD {
 
 // Appends to the list (the General list); nothing when the model calculates no cost. A database is named once
 // however many objects it priced, with the file and connection of the first item met: the unique pipes' items
-// in group order, then the junctions' in array order.
-void ListCostDatabasesUsed(std::vector<std::string>& list);
+// in group order, then the model's junctions' in array order.
+void ListCostDatabasesUsed(const Model& model, std::vector<std::string>& list);
 
 }  // namespace SOLVMOD

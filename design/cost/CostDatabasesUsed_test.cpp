@@ -77,7 +77,7 @@ protected:
     }
     static Lines listed() {
         Lines lines{"before"};
-        SOLVMOD::ListCostDatabasesUsed(lines);
+        SOLVMOD::ListCostDatabasesUsed(OpenModel(), lines);
         return lines;
     }
 

@@ -8,7 +8,6 @@
 #include "files/SettingsRecords.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
-#include "files/FilesState.h"
 
 namespace Optimization {
 
@@ -25,10 +24,11 @@ int16_t quantityColumnId(int32_t costType) {
 
 }  // namespace
 
-void SetCostOutputDisplayOrder(int32_t category, int32_t costType) {
+void SetCostOutputDisplayOrder(const Model& model, int32_t category, int32_t costType) {
     const int16_t target = quantityColumnId(costType);
-    for (int16_t row = 1; row <= FilesState().CostReportOutputParams.size(); ++row) {
-        COutputParam& p = *FilesState().CostReportOutputParams.param(row);
+    auto& catalogue = model.Files().CostReportOutputParams;
+    for (int16_t row = 1; row <= catalogue.size(); ++row) {
+        COutputParam& p = *catalogue.param(row);
         if (category == kMonetaryCategory) {
             if (p.OutputGroup > 0 && p.OutputGroup != kMonetaryCategory) p.DisplayOrder = -1;
             else if (p.DisplayOrder < 0) p.DisplayOrder = 0;
@@ -42,22 +42,23 @@ void SetCostOutputDisplayOrder(int32_t category, int32_t costType) {
     }
 }
 
-void BuildCostOutputParams(OutputControlRecord& record, int32_t category, int32_t costType) {
+void BuildCostOutputParams(const Model& model, OutputControlRecord& record, int32_t category, int32_t costType) {
     if (category == kCurrentObjective) {
-        category = FilesState().OptimizationControl.ObjectiveCategory;
-        costType = FilesState().OptimizationControl.ObjectiveCostTypes[1];
+        category = model.Files().OptimizationControl.ObjectiveCategory;
+        costType = model.Files().OptimizationControl.ObjectiveCostTypes[1];
     }
     if (category <= 0) {
         category = kMonetaryCategory;
         costType = 0;
     }
-    SetCostOutputDisplayOrder(category, costType);
+    SetCostOutputDisplayOrder(model, category, costType);
 
     const int16_t unitSystem = Units::ActiveParameterPreferences().UnitSystem;
-    const int16_t rows = FilesState().CostReportOutputParams.size();
+    auto& catalogue = model.Files().CostReportOutputParams;
+    const int16_t rows = catalogue.size();
     std::array<int16_t, 15> columns{};  // columns 1..14: the catalogue row shown there, 0 none
     for (int16_t row = 1; row <= rows; ++row) {
-        COutputParam& p = *FilesState().CostReportOutputParams.param(row);
+        COutputParam& p = *catalogue.param(row);
         const bool offered = p.DisplayOrder >= 0 && (p.OutputGroup == category || p.OutputGroup == kCommonColumnsGroup);
         if (!offered) continue;
         if (p.AppDefault > 0 && p.AppDefault < static_cast<int16_t>(columns.size())) {
@@ -85,7 +86,7 @@ void BuildCostOutputParams(OutputControlRecord& record, int32_t category, int32_
 }
 
 void CostOutputParamsSetUp::BuildCostOutputParams(OutputControlRecord& record) {
-    Optimization::BuildCostOutputParams(record, kCurrentObjective, 0);
+    Optimization::BuildCostOutputParams(model_, record, kCurrentObjective, 0);
 }
 
 }  // namespace Optimization

@@ -50,7 +50,7 @@ TEST_F(CostOutputParamsTest, EachObjectiveShowsItsDefaultColumns) {
     for (const auto& c : cases) {
         OutputControlRecord record;
         record.HighlightOptimized = 0, record.DontShowZeroCost = 0, record.GroupPipeCosts = -1, record.UnitStyle = 2;
-        BuildCostOutputParams(record, c.category, c.costType);
+        BuildCostOutputParams(OpenModel(), record, c.category, c.costType);
         EXPECT_EQ(record.CostReportParams.ids(), c.shownRows) << c.category << "/" << c.costType;
         for (int16_t id : c.notOfferedIds) EXPECT_EQ(displayOrderOfId(id), -1) << c.category << " id " << id;
         EXPECT_EQ(record.HighlightOptimized, -1);
@@ -60,14 +60,14 @@ TEST_F(CostOutputParamsTest, EachObjectiveShowsItsDefaultColumns) {
     }
     // Switching back to the monetary objective offers the monetary columns again.
     OutputControlRecord record;
-    BuildCostOutputParams(record, 10, 0);
+    BuildCostOutputParams(OpenModel(), record, 10, 0);
     EXPECT_EQ(displayOrderOfId(14), 0);  // downtime: offered, not shown
     EXPECT_EQ(displayOrderOfId(17), 9);
 }
 
 TEST_F(CostOutputParamsTest, ShownColumnsTakeTheDefaultUnitsOfTheUnitSystem) {
     OutputControlRecord record;
-    BuildCostOutputParams(record, 11, 13);
+    BuildCostOutputParams(OpenModel(), record, 11, 13);
     const COutputParam& weight = *FilesState().CostReportOutputParams.param(13);
     EXPECT_EQ(weight.DisplayOrder, 3);
     EXPECT_EQ(weight.Units, Units::GetDefaultUnit(28, preferences.UnitSystem));
@@ -79,13 +79,13 @@ TEST_F(CostOutputParamsTest, CurrentObjectiveComesFromTheOptimizationControl) {
     FilesState().OptimizationControl.ObjectiveCategory = 11;
     FilesState().OptimizationControl.NumObjectiveCostTypes = 1;
     FilesState().OptimizationControl.ObjectiveCostTypes[1] = 12;
-    CostOutputParamsSetUp setUp;
+    CostOutputParamsSetUp setUp{OpenModel()};
     OutputControlRecord record;
     setUp.BuildCostOutputParams(record);
     EXPECT_EQ(record.CostReportParams.ids(), (std::vector<int16_t>{1, 2, 12}));
 
     FilesState().OptimizationControl.ObjectiveCategory = 0;  // none chosen: monetary
-    BuildCostOutputParams(record);
+    BuildCostOutputParams(OpenModel(), record);
     EXPECT_EQ(record.CostReportParams.Count, 9);
 }
 

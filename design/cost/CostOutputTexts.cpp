@@ -16,16 +16,16 @@ SOLVMOD::OutputTextTable CostTableText(const CostTable& table) {
 
 SOLVMOD::OutputCostReport CostOutputTexts::CostReport(const std::vector<int32_t>& pipeOrder,
                                                       const std::vector<int32_t>& jctOrder) {
-    Optimization::CostReport report = FillCostReport(pipeOrder, jctOrder);
+    Optimization::CostReport report = FillCostReport(model_, pipeOrder, jctOrder);
     return {CostTableText(report.table), std::move(report.summaryLines)};
 }
 
 SOLVMOD::OutputTextTable CostOutputTexts::PipeCostTable(const std::vector<int32_t>& order) {
-    return CostTableText(FillPipeCostTable(order));
+    return CostTableText(FillPipeCostTable(model_, order));
 }
 
 SOLVMOD::OutputTextTable CostOutputTexts::JunctionCostTable(const std::vector<int32_t>& order) {
-    return CostTableText(FillJunctionCostTable(order));
+    return CostTableText(FillJunctionCostTable(model_, order));
 }
 
 }  // namespace Optimization

@@ -10,9 +10,11 @@ namespace Optimization {
 // The header as row 0, then every row, each as wide as the header.
 SOLVMOD::OutputTextTable CostTableText(const CostTable& table);
 
-// The constraint parts have no sets until the constraint tables fill them in this same object.
+// The tables of the model it is given. The constraint parts have no sets until the constraint tables fill them in
+// this same object.
 class CostOutputTexts final : public SOLVMOD::OutputCostTexts {
 public:
+    explicit CostOutputTexts(Model model) : model_(model) {}
     SOLVMOD::OutputCostReport CostReport(const std::vector<int32_t>& pipeOrder,
                                          const std::vector<int32_t>& jctOrder) override;
     bool HasPipeConstraintSets() const override { return false; }
@@ -21,6 +23,9 @@ public:
     bool HasJunctionConstraintSets(int16_t) const override { return false; }
     SOLVMOD::OutputTextTable JunctionConstraintTable(int16_t, const std::vector<int32_t>&) override { return {}; }
     SOLVMOD::OutputTextTable JunctionCostTable(const std::vector<int32_t>& order) override;
+
+private:
+    Model model_;
 };
 
 }  // namespace Optimization

@@ -28,8 +28,7 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
-#include "files/FilesState.h"
-#include "model/junctions/JunctionsState.h"
+#include "files/Model.h"
 
 namespace Optimization {
 
@@ -57,10 +56,11 @@ bool isTextParam(int16_t id) { return id == 1 || id == 2; }
 bool isEngineeringParam(int16_t id) { return id >= 20 && id <= 23; }
 
 // The displayed cost-report parameters in display order.
-std::vector<int16_t> displayedParams() {
+std::vector<int16_t> displayedParams(const Model& model) {
     std::vector<std::pair<int16_t, int16_t>> shown;
-    for (int16_t row = 1; row <= FilesState().CostReportOutputParams.size(); ++row) {
-        const COutputParam& p = FilesState().CostReportOutputParams.Params[static_cast<size_t>(row)];
+    const auto& catalogue = model.Files().CostReportOutputParams;
+    for (int16_t row = 1; row <= catalogue.size(); ++row) {
+        const COutputParam& p = catalogue.Params[static_cast<size_t>(row)];
         if (p.DisplayOrder > 0) shown.emplace_back(p.DisplayOrder, p.ID);
     }
     std::sort(shown.begin(), shown.end());
@@ -69,19 +69,17 @@ std::vector<int16_t> displayedParams() {
     return ids;
 }
 
-const CPipe* pipeAt(int32_t index) {
-    return index >= 1 && index <= PipeListState().NumPipes && static_cast<size_t>(index) < PipeListState().Pipes.size() ? &PipeListState().Pipes[static_cast<size_t>(index)]
-                                                                                         : nullptr;
-}
-const CJctCommon* jctAt(int32_t index) {
-    return index >= 1 && index <= JunctionsState().NumJcts && static_cast<size_t>(index) < JunctionsState().Junctions.size()
-               ? JunctionsState().Junctions[static_cast<size_t>(index)].get()
+const CJctCommon* jctAt(const Model& model, int32_t index) {
+    const JunctionsModuleState& junctions = model.JunctionList();
+    return index >= 1 && index <= junctions.NumJcts && static_cast<size_t>(index) < junctions.Junctions.size()
+               ? junctions.Junctions[static_cast<size_t>(index)].get()
                : nullptr;
 }
 
-bool objectiveHasCostType(int32_t costType) {
-    for (int16_t i = 1; i <= FilesState().OptimizationControl.NumObjectiveCostTypes && i <= 10; ++i)
-        if (FilesState().OptimizationControl.ObjectiveCostTypes[static_cast<size_t>(i)] == costType) return true;
+bool objectiveHasCostType(const Model& model, int32_t costType) {
+    const OptimizationControlRecord& objective = model.Files().OptimizationControl;
+    for (int16_t i = 1; i <= objective.NumObjectiveCostTypes && i <= 10; ++i)
+        if (objective.ObjectiveCostTypes[static_cast<size_t>(i)] == costType) return true;
     return false;
 }
 
@@ -90,10 +88,11 @@ std::string preferredUnit(int family) {
     return CommonStrings::IsStringDefined(unit) ? unit : Units::GetDefaultUnit(family, 1);
 }
 
-int familyOfDataType() {
-    if (FilesState().CostSettings.CostDataType == kMonetaryCost) return Units::MonetaryUnits;
-    if (FilesState().CostSettings.CostDataType == kEngineeringParameter) {
-        switch (FilesState().CostSettings.CostTypes[1]) {
+int familyOfDataType(const Model& model) {
+    const CostSettingsRecord& settings = model.Files().CostSettings;
+    if (settings.CostDataType == kMonetaryCost) return Units::MonetaryUnits;
+    if (settings.CostDataType == kEngineeringParameter) {
+        switch (settings.CostTypes[1]) {
         case 11: return Units::VolumeUnits;
         case 12: return Units::AreaUnits;
         case 13:
@@ -133,28 +132,32 @@ std::string GetMagnitudeName(int16_t unitStyle) {
     }
 }
 
-void SetCostTableUnits() {
+void SetCostTableUnits(const Model& model) {
     std::string unit = "None";
-    for (int16_t id : displayedParams()) {
+    const auto& catalogue = model.Files().CostReportOutputParams;
+    for (int16_t id : displayedParams(model)) {
         const COutputParam* p = nullptr;
-        for (int16_t row = 1; row <= FilesState().CostReportOutputParams.size(); ++row)
-            if (FilesState().CostReportOutputParams.Params[static_cast<size_t>(row)].ID == id) p = &FilesState().CostReportOutputParams.Params[static_cast<size_t>(row)];
+        for (int16_t row = 1; row <= catalogue.size(); ++row)
+            if (catalogue.Params[static_cast<size_t>(row)].ID == id) p = &catalogue.Params[static_cast<size_t>(row)];
         if (p && p->UsesUnits) {
             unit = p->Units;
             break;
         }
     }
-    const int family = familyOfDataType();
+    const int family = familyOfDataType(model);
     if (CommonStrings::IsStringDefined(unit) && (family < 0 || !Units::IsUnitInFamily(family, unit))) unit = "None";
     if (!CommonStrings::IsStringDefined(unit) && family >= 0) unit = preferredUnit(family);
     CostState().CostOutputUnits = unit;
 }
 
-CostReport FillCostReport(const std::vector<int32_t>& pipeOrder, const std::vector<int32_t>& jctOrder) {
+CostReport FillCostReport(const Model& model, const std::vector<int32_t>& pipeOrder,
+                          const std::vector<int32_t>& jctOrder) {
     CostReport report;
-    const std::vector<int16_t> params = displayedParams();
-    if (FilesState().CostSettings.CostLevel == 0) return report;
-    const OutputControlRecord& options = FilesState().OutputControl;
+    const std::vector<int16_t> params = displayedParams(model);
+    const CostSettingsRecord& settings = model.Files().CostSettings;
+    const OptimizationControlRecord& objective = model.Files().OptimizationControl;
+    if (settings.CostLevel == 0) return report;
+    const OutputControlRecord& options = model.Files().OutputControl;
     const bool subtotalsOnly = options.ShowSubtotalsOnly != 0, hideZero = options.DontShowZeroCost != 0;
     const bool highlight = options.HighlightOptimized != 0, groupPipeCosts = options.GroupPipeCosts != 0;
     const bool onlyOptimized = options.ShowOptimizedOnly != 0;
@@ -165,7 +168,7 @@ CostReport FillCostReport(const std::vector<int32_t>& pipeOrder, const std::vect
     // The rows: pipes (with their fittings when grouped), the junctions type by type, then the fittings.
     std::vector<ReportRow> rows;
     for (int32_t p : pipeOrder) {
-        const CPipe* pipe = pipeAt(p);
+        const CPipe* pipe = model.PipeAt(p);
         if (!pipe) continue;
         rows.push_back({2, p, pipe->ShowInOutput});
         if (groupPipeCosts && PIPEMod::PipeHasLosses(static_cast<int16_t>(p))) rows.push_back({5, p, pipe->ShowInOutput});
@@ -176,19 +179,19 @@ CostReport FillCostReport(const std::vector<int32_t>& pipeOrder, const std::vect
     std::sort(types.begin(), types.end());
     for (const auto& [name, type] : types)
         for (int32_t k : jctOrder)
-            if (const CJctCommon* jct = jctAt(k); jct && jct->JctType == type)
+            if (const CJctCommon* jct = jctAt(model, k); jct && jct->JctType == type)
                 rows.push_back({static_cast<int16_t>(-type), k, jct->ShowInOutput});
     if (!groupPipeCosts)
         for (int32_t p : pipeOrder)
-            if (const CPipe* pipe = pipeAt(p); pipe && PIPEMod::PipeHasLosses(static_cast<int16_t>(p)))
+            if (const CPipe* pipe = model.PipeAt(p); pipe && PIPEMod::PipeHasLosses(static_cast<int16_t>(p)))
                 rows.push_back({5, p, pipe->ShowInOutput});
     if (rows.empty()) return report;
 
     std::vector<int32_t> reportTypes;
-    if (FilesState().CostSettings.CostDataType == kMonetaryCost) reportTypes = {1, 2, 3, 9};
-    else reportTypes = {FilesState().CostSettings.CostTypes[1]};
-    CalcModelCosts(reportTypes, true, true);
-    if (!CommonStrings::IsStringDefined(CostState().CostOutputUnits)) SetCostTableUnits();
+    if (settings.CostDataType == kMonetaryCost) reportTypes = {1, 2, 3, 9};
+    else reportTypes = {settings.CostTypes[1]};
+    CalcModelCosts(model, reportTypes, true, true);
+    if (!CommonStrings::IsStringDefined(CostState().CostOutputUnits)) SetCostTableUnits(model);
     const std::string unit = CostState().CostOutputUnits;
     const double money = Units::GetMonetaryFactorFromDollars(unit);
     const int M = subtotalsOnly ? 0 : 1;
@@ -197,7 +200,7 @@ CostReport FillCostReport(const std::vector<int32_t>& pipeOrder, const std::vect
 
     const auto inObjectiveColumn = [&](int16_t id) {
         const int32_t ct = costTypeOfParam(id);
-        return ct != 0 && objectiveHasCostType(ct);
+        return ct != 0 && objectiveHasCostType(model, ct);
     };
     CostTable& table = report.table;
     table.rightAligned.assign(columns, true);
@@ -282,7 +285,7 @@ CostReport FillCostReport(const std::vector<int32_t>& pipeOrder, const std::vect
         int32_t level = 0;
         std::string label;
         if (row.kind == 2 || row.kind == 5) {
-            const CPipe& pipe = *pipeAt(row.index);
+            const CPipe& pipe = *model.PipeAt(row.index);
             level = pipe.OptimizeFlag;
             label = "P" + std::to_string(pipe.Number()) + (row.kind == 5 ? " (Losses)" : "");
             for (size_t j = 0; j < n; ++j) {
@@ -294,7 +297,7 @@ CostReport FillCostReport(const std::vector<int32_t>& pipeOrder, const std::vect
                     raw[j] = std::max(0.0, pipe.GetCostForType(static_cast<int16_t>(ct), row.kind));
             }
         } else {
-            const CJctCommon& jct = *jctAt(row.index);
+            const CJctCommon& jct = *jctAt(model, row.index);
             level = jct.JctOptimizationLevel();
             label = "J" + std::to_string(jct.Number());
             for (size_t j = 0; j < n; ++j) {
@@ -378,9 +381,9 @@ CostReport FillCostReport(const std::vector<int32_t>& pipeOrder, const std::vect
         row.bold = true;
         for (size_t j = 0; j < n; ++j) {
             if (isTextParam(params[j])) continue;
-            const double shown = FilesState().CostSettings.CostDataType == kMonetaryCost
+            const double shown = settings.CostDataType == kMonetaryCost
                                      ? v[j] * money
-                                     : ConvertEngineeringObjectiveToDisplay(FilesState().CostSettings.CostTypes[1], v[j], unit);
+                                     : ConvertEngineeringObjectiveToDisplay(settings.CostTypes[1], v[j], unit);
             row.cells[first + j].text = FormatCostValue(shown, unitStyle, -1, subtotalFormat);
         }
         return row;
@@ -394,21 +397,21 @@ CostReport FillCostReport(const std::vector<int32_t>& pipeOrder, const std::vect
         const bool shown = std::any_of(params.begin(), params.end(), [&](int16_t id) { return costTypeOfParam(id) == ct; });
         if (shown) continue;
         for (int32_t p : pipeOrder)
-            if (const CPipe* pipe = pipeAt(p)) {
+            if (const CPipe* pipe = model.PipeAt(p)) {
                 const double a = std::max(0.0, pipe->GetCostForType(static_cast<int16_t>(ct), 2)) +
                                  std::max(0.0, pipe->GetCostForType(static_cast<int16_t>(ct), 5));
-                (pipe->OptimizeFlag > 2 && objectiveHasCostType(ct) ? UInObj : UNotInObj) += a;
+                (pipe->OptimizeFlag > 2 && objectiveHasCostType(model, ct) ? UInObj : UNotInObj) += a;
             }
         for (int32_t k : jctOrder)
-            if (const CJctCommon* jct = jctAt(k)) {
+            if (const CJctCommon* jct = jctAt(model, k)) {
                 const double a = std::max(0.0, static_cast<double>(jct->GetCostForType(static_cast<int16_t>(ct))));
-                (jct->JctOptimizationLevel() > 2 && objectiveHasCostType(ct) ? UInObj : UNotInObj) += a;
+                (jct->JctOptimizationLevel() > 2 && objectiveHasCostType(model, ct) ? UInObj : UNotInObj) += a;
             }
     }
 
     // The total column: the displayed total, else one appended for a monetary report.
     int totalColumn = -1;
-    if (FilesState().CostSettings.CostDataType == kMonetaryCost) {
+    if (settings.CostDataType == kMonetaryCost) {
         for (size_t j = 0; j < n; ++j)
             if (params[j] == 17) totalColumn = static_cast<int>(first + j);
         if (totalColumn < 0) {
@@ -427,7 +430,7 @@ CostReport FillCostReport(const std::vector<int32_t>& pipeOrder, const std::vect
         return row;
     };
     std::vector<CostTableRow> top;
-    if (FilesState().CostSettings.CostDataType == kMonetaryCost) {
+    if (settings.CostDataType == kMonetaryCost) {
         CostTableRow all = topRow("TOTAL OF ALL MODEL COSTS", InObjTotal + NotInObjTotal + UInObj + UNotInObj);
         all.borderBelow = 2;
         top.push_back(all);
@@ -460,29 +463,29 @@ CostReport FillCostReport(const std::vector<int32_t>& pipeOrder, const std::vect
     if (totalColumn == static_cast<int>(columns)) table.header[columns] = "TOTAL";
 
     // Summary lines.
-    const double F = FilesState().CostSettings.CostDataType == kMonetaryCost
+    const double F = settings.CostDataType == kMonetaryCost
                          ? money
-                         : ConvertEngineeringObjectiveToDisplay(FilesState().CostSettings.CostTypes[1], 1.0, unit);
+                         : ConvertEngineeringObjectiveToDisplay(settings.CostTypes[1], 1.0, unit);
     const auto valueText = [&](double v) { return FormatCostValue(v, unitStyle, -1, subtotalFormat) + "  " + unitText; };
     std::vector<std::string>& lines = report.summaryLines;
     lines.emplace_back();
     const OptimizerState* state = Link<OptimizerState>::get();
-    if (FilesState().OptimizationControl.Level > 3 && state) {
+    if (objective.Level > 3 && state) {
         lines.push_back(std::string(state->InitialDesignFeasible() ? "Initial design was feasible"
                                                                    : "Initial design was infeasible") + ".");
         lines.push_back("Total Cost Of Items In Objective (Initial Design) = " + valueText(state->GetObjectiveValue(1)));
-        if (FilesState().OptimizationControl.Level == 5 && FilesState().OptimizationControl.Method != 5)
+        if (objective.Level == 5 && objective.Method != 5)
             lines.push_back("Total Cost Of Items In Objective (Continuous) = " +
                             valueText(F * state->BestContinuousObjective()));
     }
     lines.push_back("Total Cost Of Items In Objective = " + valueText(F * (InObjTotal + UInObj)));
     lines.push_back("Total Cost Of Items Not In Objective = " + valueText(F * (NotInObjTotal + UNotInObj)));
     lines.push_back("Total of All Model Costs = " + valueText(F * (InObjTotal + NotInObjTotal + UInObj + UNotInObj)));
-    if (FilesState().CostSettings.CostDataType == kMonetaryCost) {
+    if (settings.CostDataType == kMonetaryCost) {
         bool firstGroup = true;
         for (const MaxCostGroupSetting& group : MaxCostGroupSettings())
             for (size_t i = 0; i < group.CostTypes.size() && i < group.SetterJctIndex.size(); ++i) {
-                const CJctCommon* setter = jctAt(group.SetterJctIndex[i]);
+                const CJctCommon* setter = jctAt(model, group.SetterJctIndex[i]);
                 if (!setter) continue;
                 if (firstGroup) lines.emplace_back();
                 firstGroup = false;
@@ -493,13 +496,14 @@ CostReport FillCostReport(const std::vector<int32_t>& pipeOrder, const std::vect
     return report;
 }
 
-CostTable FillPipeCostTable(const std::vector<int32_t>& pipeOrder) {
+CostTable FillPipeCostTable(const Model& model, const std::vector<int32_t>& pipeOrder) {
     CostTable table;
     table.tag = "Pipe Database Source";
-    const CPipe* model = nullptr;
-    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
-        if (PipeListState().Pipes[static_cast<size_t>(p)].OptimizeFlag >= 2) {
-            model = &PipeListState().Pipes[static_cast<size_t>(p)];
+    const PipeListModuleState& pipes = model.PipeList();
+    const CPipe* first = nullptr;
+    for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p)
+        if (pipes.Pipes[static_cast<size_t>(p)].OptimizeFlag >= 2) {
+            first = &pipes.Pipes[static_cast<size_t>(p)];
             break;
         }
     struct Column {
@@ -507,15 +511,15 @@ CostTable FillPipeCostTable(const std::vector<int32_t>& pipeOrder) {
         int16_t kind;
     };
     std::vector<Column> columns;
-    if (model) {
-        for (int16_t j = 1; j <= model->NumCostTypeAmounts(2); ++j)
-            if (model->CostType(j) != 9) columns.push_back({model->CostType(j), 2});
+    if (first) {
+        for (int16_t j = 1; j <= first->NumCostTypeAmounts(2); ++j)
+            if (first->CostType(j) != 9) columns.push_back({first->CostType(j), 2});
         bool fittings = false;
-        for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
-            fittings = fittings || PipeListState().Pipes[static_cast<size_t>(p)].NumCostTypeAmounts(5) > 0;
+        for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p)
+            fittings = fittings || pipes.Pipes[static_cast<size_t>(p)].NumCostTypeAmounts(5) > 0;
         if (fittings)
-            for (int16_t j = 1; j <= model->NumCostTypeAmounts(2); ++j)
-                if (model->CostType(j) != 9) columns.push_back({model->CostType(j), 5});
+            for (int16_t j = 1; j <= first->NumCostTypeAmounts(2); ++j)
+                if (first->CostType(j) != 9) columns.push_back({first->CostType(j), 5});
     }
     table.header = {"Pipe", "Name"};
     table.rightAligned = {true, false};
@@ -525,7 +529,7 @@ CostTable FillPipeCostTable(const std::vector<int32_t>& pipeOrder) {
     }
     if (columns.empty() || ObjectiveCategory() != kMonetaryCost) return table;
     for (int32_t p : pipeOrder) {
-        const CPipe* pipe = pipeAt(p);
+        const CPipe* pipe = model.PipeAt(p);
         if (!pipe || !pipe->ShowInOutput) continue;
         CostTableRow row;
         row.cells.push_back({platform::formatWithMask(pipe->Number(), "###0")});
@@ -544,23 +548,23 @@ CostTable FillPipeCostTable(const std::vector<int32_t>& pipeOrder) {
     return table;
 }
 
-CostTable FillJunctionCostTable(const std::vector<int32_t>& jctOrder) {
+CostTable FillJunctionCostTable(const Model& model, const std::vector<int32_t>& jctOrder) {
     CostTable table;
-    const CJctCommon* model = nullptr;
-    for (int16_t k = 1; k <= JunctionsState().NumJcts && !model; ++k)
-        if (const CJctCommon* jct = jctAt(k); jct && jct->JctOptimizationLevel() >= 2) model = jct;
+    const CJctCommon* first = nullptr;
+    for (int16_t k = 1; k <= model.JunctionList().NumJcts && !first; ++k)
+        if (const CJctCommon* jct = jctAt(model, k); jct && jct->JctOptimizationLevel() >= 2) first = jct;
     table.header = {"Jct", "Name", "Type"};
     table.rightAligned = {true, false, false};
     std::vector<int32_t> costTypes;
-    if (model)
-        for (int16_t j = 1; j <= model->NumCostTypeAmounts(); ++j) {
-            costTypes.push_back(model->CostType(j));
-            table.header.push_back(GetCostTypeName(model->CostType(j), 0));
+    if (first)
+        for (int16_t j = 1; j <= first->NumCostTypeAmounts(); ++j) {
+            costTypes.push_back(first->CostType(j));
+            table.header.push_back(GetCostTypeName(first->CostType(j), 0));
             table.rightAligned.push_back(false);
         }
     if (costTypes.empty() || ObjectiveCategory() != kMonetaryCost) return table;
     for (int32_t k : jctOrder) {
-        const CJctCommon* jct = jctAt(k);
+        const CJctCommon* jct = jctAt(model, k);
         if (!jct || !jct->ShowInOutput) continue;
         CostTableRow row;
         row.cells.push_back({platform::formatWithMask(jct->Number(), "###0")});
@@ -575,11 +579,11 @@ CostTable FillJunctionCostTable(const std::vector<int32_t>& jctOrder) {
     return table;
 }
 
-void WriteCostDebugFile(bool write) {
-    if (FilesState().OptimizationControl.Level == 0) return;
-    const std::vector<int32_t> costTypes =
-        CostTypeList(FilesState().OptimizationControl.NumObjectiveCostTypes, FilesState().OptimizationControl.ObjectiveCostTypes.data());
-    const double total = CalcModelCosts(costTypes, false, true);
+void WriteCostDebugFile(const Model& model, bool write) {
+    const OptimizationControlRecord& objective = model.Files().OptimizationControl;
+    if (objective.Level == 0) return;
+    const std::vector<int32_t> costTypes = CostTypeList(objective.NumObjectiveCostTypes, objective.ObjectiveCostTypes.data());
+    const double total = CalcModelCosts(model, costTypes, false, true);
     if (!write) return;
     const std::filesystem::path folder = std::filesystem::path(Document().ModelFilePath).parent_path();
     const std::filesystem::path file = folder / "CostDebug.csv";
@@ -588,8 +592,9 @@ void WriteCostDebugFile(bool write) {
     std::ostringstream out;
     const auto number = [](double v) { return CommonNumbers::fileTextOfNumber(v); };
     out << "Total Objective = ," << number(total) << '\n';
-    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
-        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    const PipeListModuleState& pipes = model.PipeList();
+    for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p) {
+        const CPipe& pipe = pipes.Pipes[static_cast<size_t>(p)];
         if (pipe.OptimizeFlag <= 2) continue;
         double sum = 0.0;
         std::string amounts;
@@ -600,8 +605,8 @@ void WriteCostDebugFile(bool write) {
         }
         out << p << ",P" << pipe.Number() << ',' << number(sum) << amounts << '\n';
     }
-    for (int16_t k = 1; k <= JunctionsState().NumJcts; ++k) {
-        const CJctCommon* jct = jctAt(k);
+    for (int16_t k = 1; k <= model.JunctionList().NumJcts; ++k) {
+        const CJctCommon* jct = jctAt(model, k);
         if (!jct || jct->JctOptimizationLevel() <= 2) continue;
         double sum = 0.0;
         std::string amounts;
@@ -618,10 +623,10 @@ void WriteCostDebugFile(bool write) {
     else platform::appendToFile(file, text);
 }
 
-bool WriteCostDebugFileForSolverCall(int32_t solverCalls) {
+bool WriteCostDebugFileForSolverCall(const Model& model, int32_t solverCalls) {
     const int32_t call = solverCalls + 1;
     if (call < IOFILES::SettingsState().INIControls.CostDebugStartIter || call > IOFILES::SettingsState().INIControls.CostDebugEndIter) return false;
-    WriteCostDebugFile(true);
+    WriteCostDebugFile(model, true);
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "files/Model.h"
+
 namespace Optimization {
 
 struct CostTableCell {
@@ -33,26 +35,28 @@ struct CostReport {
     std::vector<std::string> summaryLines;
 };
 
-// Orders hold pipe and junction indexes in output order. With the output control's "Show Only Optimized Costs" only
-// objects in the objective get rows of their own; the others enter their group's "Unshown" row and subtotal, as
-// objects hidden from output do, so that every total stays that of the whole model.
-CostReport FillCostReport(const std::vector<int32_t>& pipeOrder, const std::vector<int32_t>& jctOrder);
-CostTable FillPipeCostTable(const std::vector<int32_t>& pipeOrder);
-CostTable FillJunctionCostTable(const std::vector<int32_t>& jctOrder);
+// The tables of the model's costs, with its cost settings and output control. Orders hold pipe and junction
+// indexes in output order. With the output control's "Show Only Optimized Costs" only objects in the objective get
+// rows of their own; the others enter their group's "Unshown" row and subtotal, as objects hidden from output do, so
+// that every total stays that of the whole model.
+CostReport FillCostReport(const Model& model, const std::vector<int32_t>& pipeOrder,
+                          const std::vector<int32_t>& jctOrder);
+CostTable FillPipeCostTable(const Model& model, const std::vector<int32_t>& pipeOrder);
+CostTable FillJunctionCostTable(const Model& model, const std::vector<int32_t>& jctOrder);
 
-// Chooses CostOutputUnits from the first displayed cost-report parameter with units.
-void SetCostTableUnits();
+// Chooses CostOutputUnits from the first displayed cost-report parameter with units of the model's output control.
+void SetCostTableUnits(const Model& model);
 std::string BuildCostNumberFormat(int16_t decimals);
 std::string FormatCostValue(double value, int16_t unitStyle, int16_t decimals, const std::string& format);
 std::string GetMagnitudeName(int16_t unitStyle);
 
-// Evaluates the objective's costs and, when write, appends them to "CostDebug.csv" beside the model file (the
-// first write of an optimization run starts the file afresh).
-void WriteCostDebugFile(bool write);
+// Evaluates the objective's costs of the model and, when write, appends them to "CostDebug.csv" beside the model
+// file (the first write of an optimization run starts the file afresh).
+void WriteCostDebugFile(const Model& model, bool write);
 // Cleared when the optimizer is initialised, so that its first write starts a new file.
 // The optimizer's trace step after each solver call (the call counter, from 0): writes the cost debug file when
 // the call's number lies within the settings file's "CostDebugStartIter" to "CostDebugEndIter" (by default
 // -1 and -1: never). True when it was written.
-bool WriteCostDebugFileForSolverCall(int32_t solverCalls);
+bool WriteCostDebugFileForSolverCall(const Model& model, int32_t solverCalls);
 
 }  // namespace Optimization

@@ -155,7 +155,7 @@ protected:
 
 TEST_F(CostReportTest, GroupsSubtotalsUnshownAndTotals) {
     FilesState().OutputControl.GroupPipeCosts = 1;
-    const CostReport report = FillCostReport(pipeOrder_, jctOrder_);
+    const CostReport report = FillCostReport(OpenModel(), pipeOrder_, jctOrder_);
     const CostTable& t = report.table;
     EXPECT_EQ(labels(t), (std::vector<std::string>{"TOTAL OF ALL MODEL COSTS", "Total of All Shown Costs",
                                                    "Items In Objective", "Items Not In Objective", "Pipe Subtotal",
@@ -172,14 +172,14 @@ TEST_F(CostReportTest, GroupsSubtotalsUnshownAndTotals) {
     EXPECT_EQ(texts(row(t, "Total of All Shown Costs")), (std::vector<std::string>{"", "Total of All Shown Costs", "", "2,450", "1,000", "1,000", "0", "4,450"}));
     EXPECT_EQ(row(t, "TOTAL OF ALL MODEL COSTS")->cells[7].text, "4,450");
     // The report's totals are the model's cost for the report's cost types.
-    EXPECT_NEAR(CalcModelCosts({1, 2, 3, 9}, true, true), 4450, 1e-3);
+    EXPECT_NEAR(CalcModelCosts(OpenModel(), {1, 2, 3, 9}, true, true), 4450, 1e-3);
     EXPECT_EQ(report.summaryLines, (std::vector<std::string>{"", "Total Cost Of Items In Objective = 1,950  U.S. Dollars",
                                                             "Total Cost Of Items Not In Objective = 2,500  U.S. Dollars",
                                                             "Total of All Model Costs = 4,450  U.S. Dollars"}));
 }
 
 TEST_F(CostReportTest, FittingsFormTheirOwnGroupUnlessGroupedWithThePipes) {
-    const CostTable t = FillCostReport(pipeOrder_, jctOrder_).table;
+    const CostTable t = FillCostReport(OpenModel(), pipeOrder_, jctOrder_).table;
     const std::vector<std::string> l = labels(t);
     ASSERT_FALSE(l.empty());
     EXPECT_EQ(l[l.size() - 2], "Fitting Loss Subtotal");
@@ -188,7 +188,7 @@ TEST_F(CostReportTest, FittingsFormTheirOwnGroupUnlessGroupedWithThePipes) {
 
 TEST_F(CostReportTest, SubtotalsOnlyHasNoMarkerColumnNoObjectRowsAndKeepsTheUnshown) {
     FilesState().OutputControl.ShowSubtotalsOnly = 1;
-    const CostTable t = FillCostReport(pipeOrder_, jctOrder_).table;
+    const CostTable t = FillCostReport(OpenModel(), pipeOrder_, jctOrder_).table;
     EXPECT_EQ(labels(t, 0), (std::vector<std::string>{"TOTAL OF ALL MODEL COSTS", "Total of All Shown Costs",
                                                       "Items In Objective", "Items Not In Objective", "Pipe Subtotal",
                                                       "Branch Subtotal", "Fitting Loss Subtotal"}));
@@ -199,7 +199,7 @@ TEST_F(CostReportTest, ZerosHiddenDropsEmptyGroupsAndAnAppendedTotalColumn) {
     FilesState().OutputControl.DontShowZeroCost = 1;
     JunctionsState().Junctions[1]->RemoveAllCostItems();
     showColumns({2, 10, 11});
-    const CostTable t = FillCostReport(pipeOrder_, jctOrder_).table;
+    const CostTable t = FillCostReport(OpenModel(), pipeOrder_, jctOrder_).table;
     EXPECT_EQ(row(t, "Branch Subtotal"), nullptr);
     EXPECT_EQ(row(t, "J4"), nullptr);
     EXPECT_EQ(row(t, "P12 (Losses)"), nullptr);
@@ -215,22 +215,22 @@ TEST_F(CostReportTest, UnitStyleAndLevelZero) {
     EXPECT_EQ(FormatCostValue(1234.5, 0, 2, ""), "1,234.50");
     EXPECT_EQ(BuildCostNumberFormat(3), "#,##0.000");
     FilesState().OutputControl.UnitStyle = 3;
-    EXPECT_EQ(FillCostReport(pipeOrder_, jctOrder_).table.header[1], "Table Units:\r\nU.S. Dollars (Thousands)");
+    EXPECT_EQ(FillCostReport(OpenModel(), pipeOrder_, jctOrder_).table.header[1], "Table Units:\r\nU.S. Dollars (Thousands)");
     FilesState().CostSettings.CostLevel = 0;
-    const CostReport none = FillCostReport(pipeOrder_, jctOrder_);
+    const CostReport none = FillCostReport(OpenModel(), pipeOrder_, jctOrder_);
     EXPECT_TRUE(none.table.rows.empty());
     EXPECT_TRUE(none.summaryLines.empty());
 }
 
 TEST_F(CostReportTest, CostSourceTables) {
-    CalcModelCosts({1, 2, 3, 9}, true, true);
-    const CostTable pipes = FillPipeCostTable(pipeOrder_);
+    CalcModelCosts(OpenModel(), {1, 2, 3, 9}, true, true);
+    const CostTable pipes = FillPipeCostTable(OpenModel(), pipeOrder_);
     EXPECT_EQ(pipes.header, (std::vector<std::string>{"Pipe", "Name", "Material\r\nPipe", "Installation\r\nPipe",
                                                       "Maintenance\r\nPipe", "Material\r\nFittings",
                                                       "Installation\r\nFittings", "Maintenance\r\nFittings"}));
     ASSERT_EQ(pipes.rows.size(), 1u);  // P13 is hidden from output
     EXPECT_EQ(texts(&pipes.rows[0]), (std::vector<std::string>{"12", "Pipe", "Costs", "Costs", "Costs", "", "", ""}));
-    const CostTable jcts = FillJunctionCostTable(jctOrder_);
+    const CostTable jcts = FillJunctionCostTable(OpenModel(), jctOrder_);
     EXPECT_EQ(jcts.header, (std::vector<std::string>{"Jct", "Name", "Type", "Material", "Installation", "Maintenance",
                                                      "Operation"}));
     ASSERT_EQ(jcts.rows.size(), 1u);
@@ -242,13 +242,13 @@ TEST_F(CostReportTest, CostDebugFileWrittenTwiceHoldsTwoBlocks) {
     Document().ModelFilePath = (folder / "model.svx").string();
     FilesState().OptimizationControl.Level = 3;
     CostState().CostDebugFileCreated = false;
-    WriteCostDebugFile(true);
-    WriteCostDebugFile(true);
+    WriteCostDebugFile(OpenModel(), true);
+    WriteCostDebugFile(OpenModel(), true);
     const std::string text = testsupport::readWholeFile(folder / "CostDebug.csv");
     const std::string block = "Total Objective = ,1950\n1,P12,1500,1000,500\n1,J4,450,450,0\n";
     EXPECT_EQ(text, block + block);
     CostState().CostDebugFileCreated = false;
-    WriteCostDebugFile(true);
+    WriteCostDebugFile(OpenModel(), true);
     EXPECT_EQ(testsupport::readWholeFile(folder / "CostDebug.csv"), block);
     Document().ModelFilePath.clear();
 }
@@ -268,7 +268,7 @@ TEST_F(CostReportTest, CostDebugFileIsNeverWrittenThroughALinkOrIntoAFifo) {
             if (fifo) ASSERT_EQ(::mkfifo(table.c_str(), 0600), 0);
             else fs::create_symlink(victim, table);
             CostState().CostDebugFileCreated = later;
-            WriteCostDebugFile(true);
+            WriteCostDebugFile(OpenModel(), true);
             EXPECT_EQ(testsupport::readWholeFile(victim), "the user's") << later << fifo;
             EXPECT_EQ(fs::is_fifo(table), fifo);
         }
@@ -285,7 +285,7 @@ TEST_F(CostReportTest, ShowOnlyOptimizedCostsListsTheObjectsInTheObjective) {
     FilesState().OutputControl.GroupPipeCosts = 1;
     FilesState().OutputControl.ShowOptimizedOnly = 1;
     PipeListState().Pipes[2].ShowInOutput = true;
-    const CostReport report = FillCostReport(pipeOrder_, jctOrder_);
+    const CostReport report = FillCostReport(OpenModel(), pipeOrder_, jctOrder_);
     const CostTable& t = report.table;
     EXPECT_EQ(labels(t), (std::vector<std::string>{"TOTAL OF ALL MODEL COSTS", "Total of All Shown Costs",
                                                    "Items In Objective", "Items Not In Objective", "Pipe Subtotal",
@@ -295,15 +295,15 @@ TEST_F(CostReportTest, ShowOnlyOptimizedCostsListsTheObjectsInTheObjective) {
     EXPECT_EQ(row(t, "TOTAL OF ALL MODEL COSTS")->cells[7].text, "4,450");
     // Without the option the shown report-only pipe has its own row.
     FilesState().OutputControl.ShowOptimizedOnly = 0;
-    const CostTable all = FillCostReport(pipeOrder_, jctOrder_).table;
+    const CostTable all = FillCostReport(OpenModel(), pipeOrder_, jctOrder_).table;
     EXPECT_EQ(texts(row(all, "P13")), (std::vector<std::string>{"", "P13", "Pipe", "1,000", "500", "500", "0", "2,000"}));
     EXPECT_EQ(row(all, "Unshown Pipe(s)"), nullptr);
 }
 
 // Output built without the window takes the window's tables cell for cell, header first, with the summary lines.
 TEST_F(CostReportTest, TextOfTheReportAndSourceTablesIsTheWindowsTable) {
-    CostOutputTexts costTexts;
-    const CostReport report = FillCostReport(pipeOrder_, jctOrder_);
+    CostOutputTexts costTexts{OpenModel()};
+    const CostReport report = FillCostReport(OpenModel(), pipeOrder_, jctOrder_);
     const SOLVMOD::OutputCostReport text = costTexts.CostReport(pipeOrder_, jctOrder_);
     ASSERT_EQ(text.Table.Rows(), static_cast<int>(report.table.rows.size()) + 1);
     EXPECT_EQ(text.Table.Cells[0], report.table.header);
@@ -334,13 +334,13 @@ TEST_F(CostReportTest, CostDebugFileOnlyWithinTheSettingsWindowOfSolverCalls) {
     FilesState().OptimizationControl.Level = 3;
     CostState().CostDebugFileCreated = false;
     const INIControlsRecord saved = IOFILES::SettingsState().INIControls;
-    for (int32_t calls = 0; calls < 5; ++calls) EXPECT_FALSE(WriteCostDebugFileForSolverCall(calls));
+    for (int32_t calls = 0; calls < 5; ++calls) EXPECT_FALSE(WriteCostDebugFileForSolverCall(OpenModel(), calls));
     EXPECT_FALSE(std::filesystem::exists(folder / "CostDebug.csv"));
     IOFILES::SettingsState().INIControls.CostDebugStartIter = 2;
     IOFILES::SettingsState().INIControls.CostDebugEndIter = 3;
     std::vector<int32_t> written;
     for (int32_t calls = 0; calls < 5; ++calls)
-        if (WriteCostDebugFileForSolverCall(calls)) written.push_back(calls);
+        if (WriteCostDebugFileForSolverCall(OpenModel(), calls)) written.push_back(calls);
     EXPECT_EQ(written, (std::vector<int32_t>{1, 2}));  // the 2nd and 3rd solver calls
     const std::string block = "Total Objective = ,1950\n1,P12,1500,1000,500\n1,J4,450,450,0\n";
     EXPECT_EQ(testsupport::readWholeFile(folder / "CostDebug.csv"), block + block);

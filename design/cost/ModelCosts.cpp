@@ -33,9 +33,8 @@
 #include "units/UnitsConversion.h"
 #include "model/pipes/PipesState.h"
 #include "files/databases/DatabasesState.h"
-#include "files/FilesState.h"
+#include "files/Model.h"
 #include "foundation/FoundationState.h"
-#include "model/junctions/JunctionsState.h"
 
 namespace Optimization {
 
@@ -159,10 +158,11 @@ double ConvertEngineeringObjectiveToDisplay(int32_t costType, double value, cons
 
 namespace {
 
-UniquePipeBracket bracketOf(int16_t pipeIndex, const UniquePipeListings& listed) {
+UniquePipeBracket bracketOf(const Model& model, int16_t pipeIndex, const UniquePipeListings& listed) {
     UniquePipeBracket b;
-    if (pipeIndex < 1 || static_cast<size_t>(pipeIndex) >= PipeListState().Pipes.size()) return b;
-    const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(pipeIndex)];
+    const std::vector<CPipe>& pipes = model.PipeList().Pipes;
+    if (pipeIndex < 1 || static_cast<size_t>(pipeIndex) >= pipes.size()) return b;
+    const CPipe& pipe = pipes[static_cast<size_t>(pipeIndex)];
     const PipeSizeRangeSets* sets = Link<PipeSizeRangeSets>::get();
     const int16_t set = sets ? sets->FindPipeSizeRangeIndex(pipe.PipeSizeRangeName) : int16_t{0};
 
@@ -252,9 +252,9 @@ UniquePipeBracket bracketOf(int16_t pipeIndex, const UniquePipeListings& listed)
 
 }  // namespace
 
-UniquePipeBracket GetUniquePipeBracket(int16_t pipeIndex) {
+UniquePipeBracket GetUniquePipeBracket(const Model& model, int16_t pipeIndex) {
     listings().rebuild();
-    return bracketOf(pipeIndex, listings());
+    return bracketOf(model, pipeIndex, listings());
 }
 
 namespace {
@@ -278,9 +278,9 @@ double pipeFluidMass(const CPipe& pipe) {
     return pipe.Area(1) * pipe.LengthTotalFeet() * (in + out) / 2.0;
 }
 
-double pipeAmount(int16_t pipeIndex, CPipe& pipe, const UniquePipeBracket& b, int32_t costType, int16_t j,
-                  int32_t category, bool storeResults) {
-    const double L = SystemLifeHours();
+double pipeAmount(const Model& model, int16_t pipeIndex, CPipe& pipe, const UniquePipeBracket& b, int32_t costType,
+                  int16_t j, int32_t category, bool storeResults) {
+    const double L = SystemLifeHours(model);
     const double length = pipe.LengthTotalFeet();
     double A = 0.0;
     if (category == kEngineeringParameter) {
@@ -326,8 +326,8 @@ double pipeAmount(int16_t pipeIndex, CPipe& pipe, const UniquePipeBracket& b, in
                     case CostPer::TimePerMass: Q = L * unique->LbmMassPerFt * length; break;
                     default: Q = 0;
                     }
-                    C += item->CalcCostItemValue(Units::singleInRange(Q), 1, pipe.ServiceStart, pipe.ServiceEnd,
-                                                 pipe.ServiceUnits, false, -1);
+                    C += item->CalcCostItemValue(model, Units::singleInRange(Q), 1, pipe.ServiceStart,
+                                                 pipe.ServiceEnd, pipe.ServiceUnits, false, -1);
                 }
                 if (storeResults) pipe.CostTypeDBDesc(j, item->CostDBDesc);
             }
@@ -376,34 +376,37 @@ double valveCv(int16_t jctIndex) {
 }
 
 // The connected pipe diameter of a junction; found false when its (first) pipe is not in the model.
-double connectedDiameter(const CJctCommon& jct, bool& found) {
+double connectedDiameter(const Model& model, const CJctCommon& jct, bool& found) {
     found = false;
+    const std::vector<CPipe>& pipes = model.PipeList().Pipes;
     if (jct.MaxNumPipes() <= 2) {
         const int16_t p = WORKMOD::GetPipeIndexByNumber(jct.PipeNumber(1));
-        if (p < 1 || static_cast<size_t>(p) >= PipeListState().Pipes.size()) return 0.0;
+        if (p < 1 || static_cast<size_t>(p) >= pipes.size()) return 0.0;
         found = true;
-        return PipeListState().Pipes[static_cast<size_t>(p)].IDFeet(1);
+        return pipes[static_cast<size_t>(p)].IDFeet(1);
     }
     double largest = 0.0;
     for (int16_t k = 1; k <= jct.NumberOfPipes(); ++k) {
         const int16_t p = WORKMOD::GetPipeIndexByNumber(jct.PipeNumber(k));
-        if (p < 1 || static_cast<size_t>(p) >= PipeListState().Pipes.size()) continue;
+        if (p < 1 || static_cast<size_t>(p) >= pipes.size()) continue;
         found = true;
-        largest = std::max(largest, PipeListState().Pipes[static_cast<size_t>(p)].IDFeet(1));
+        largest = std::max(largest, pipes[static_cast<size_t>(p)].IDFeet(1));
     }
     return largest;
 }
 
-bool forcedToNextHighest(const CCostItem& item, int32_t tableType) {
+bool forcedToNextHighest(const Model& model, const CCostItem& item, int32_t tableType) {
     if (item.CostType == 9) return false;
     if (const OptimizerState* state = Link<OptimizerState>::get(); state && state->InContinuousPhase()) return false;
-    if (FilesState().OptimizationControl.Level == 4) return false;
+    if (model.Files().OptimizationControl.Level == 4) return false;
     if (!DatabasesState().Databases.IsPosition(item.CostDBIndex)) return false;
     return DatabasesState().Databases(item.CostDBIndex).ScaleTableFlag(static_cast<int16_t>(tableType)) == 1;
 }
 
-double junctionAmount(int16_t jctIndex, CJctCommon& jct, int32_t costType, int16_t j, bool storeResults) {
-    const double L = SystemLifeHours();
+double junctionAmount(const Model& model, int16_t jctIndex, CJctCommon& jct, int32_t costType, int16_t j,
+                      bool storeResults) {
+    const FilesModuleState& files = model.Files();
+    const double L = SystemLifeHours(model);
     const bool extendedTime = FoundationState().AnalysisType == 0;
     const bool compressor = jct.JctType == kCompressor, valve = jct.JctType == kControlValve;
     const auto* compressorData = compressor ? dynamic_cast<const CJctCompressor*>(jct.SpecificJunctionType()) : nullptr;
@@ -431,14 +434,14 @@ double junctionAmount(int16_t jctIndex, CJctCommon& jct, int32_t costType, int16
                     if (compressor) {
                         const double P = compressorPower(jctIndex, jct);
                         S = isDefined(P) ? (item->IsKBaseCost ? P * Units::GetPowerFactorFromBtuPerSec("hp") : P) : 1.0;
-                        F = forcedToNextHighest(*item, 3);
+                        F = forcedToNextHighest(model, *item, 3);
                     } else if (valve) {
                         const double cv = valveCv(jctIndex);
                         S = isDefined(cv) ? cv : 1.0;
-                        F = forcedToNextHighest(*item, 4);
+                        F = forcedToNextHighest(model, *item, 4);
                     } else {
                         bool found = false;
-                        const double d = connectedDiameter(jct, found);
+                        const double d = connectedDiameter(model, jct, found);
                         S = found ? d : 1.0;
                     }
                 }
@@ -446,7 +449,7 @@ double junctionAmount(int16_t jctIndex, CJctCommon& jct, int32_t costType, int16
             case CostPer::Time: Q = L; break;
             case CostPer::Diameter: {
                 bool found = false;
-                Q = connectedDiameter(jct, found);
+                Q = connectedDiameter(model, jct, found);
                 break;
             }
             case CostPer::Power:
@@ -455,20 +458,20 @@ double junctionAmount(int16_t jctIndex, CJctCommon& jct, int32_t costType, int16
                     Q = isDefined(P) ? P : 0.0;
                     // The power enters through the size table when the item has one.
                     if (hasTable) S = Q;
-                    F = forcedToNextHighest(*item, 3);
+                    F = forcedToNextHighest(model, *item, 3);
                 }
                 break;
             case CostPer::Energy:
                 if (compressor) {
                     if (!extendedTime) {
                         const double P = compressorPower(jctIndex, jct);
-                        Q = isDefined(P) && CommonStrings::IsStringDefined(FilesState().CostSettings.SystemLifeUnits)
+                        Q = isDefined(P) && CommonStrings::IsStringDefined(files.CostSettings.SystemLifeUnits)
                                 ? P * Units::GetPowerFactorFromBtuPerSec("kW") * L
                                 : 0.0;
                     } else if (const CostSolvedValues* solved = Link<CostSolvedValues>::get()) {
                         const double P = solved->CompressorPowerAtStep(jctIndex, t);
-                        Q = isDefined(P) ? P * Units::GetPowerFactorFromBtuPerSec("kW") * FilesState().TransientControl.TimeStepSeconds *
-                                               FilesState().TransientControl.SavedStepFrequency() / 3600.0
+                        Q = isDefined(P) ? P * Units::GetPowerFactorFromBtuPerSec("kW") * files.TransientControl.TimeStepSeconds *
+                                               files.TransientControl.SavedStepFrequency() / 3600.0
                                          : 0.0;
                         step = t;
                     }
@@ -478,7 +481,7 @@ double junctionAmount(int16_t jctIndex, CJctCommon& jct, int32_t costType, int16
             }
             if (item->CostPer != CostPer::Energy) t = -1;
             double H = item->IsKBaseCost ? item->CalcKBaseCost(jctIndex, 1, static_cast<float>(S))
-                                         : item->CalcCostItemValue(Units::singleInRange(Q), Units::singleInRange(S),
+                                         : item->CalcCostItemValue(model, Units::singleInRange(Q), Units::singleInRange(S),
                                                                    jct.ServiceStart, jct.ServiceEnd, jct.ServiceUnits,
                                                                    compressor || valve ? F : false, step);
             if (compressor) {
@@ -488,8 +491,8 @@ double junctionAmount(int16_t jctIndex, CJctCommon& jct, int32_t costType, int16
                 D = H;
             }
             if (t >= 0) {
-                t += FilesState().TransientControl.SavedStepFrequency();
-                if (t > FilesState().TransientControl.LastStep()) t = -1;
+                t += files.TransientControl.SavedStepFrequency();
+                if (t > files.TransientControl.LastStep()) t = -1;
             }
             A += H * M;
         } while (t >= 0);
@@ -500,7 +503,7 @@ double junctionAmount(int16_t jctIndex, CJctCommon& jct, int32_t costType, int16
         }
     }
     if (extendedTime && costType == 9) {
-        const double R = FilesState().TransientControl.StopTimeSeconds / 3600.0;
+        const double R = files.TransientControl.StopTimeSeconds / 3600.0;
         if (!(R > 0.0)) A = 0.0;
         else if (L > R) A *= L / R;
     }
@@ -509,7 +512,7 @@ double junctionAmount(int16_t jctIndex, CJctCommon& jct, int32_t costType, int16
 
 bool included(int32_t level, bool includeReportOnly) { return level > 2 || (level == 2 && includeReportOnly); }
 
-double applyMaxCostGroups(const std::vector<int32_t>& costTypes, bool includeReportOnly) {
+double applyMaxCostGroups(const Model& model, const std::vector<int32_t>& costTypes, bool includeReportOnly) {
     CostState().MaxCostGroups.clear();
     const JctGroupManager* groups = Link<JctGroupManager>::get();
     if (!groups || costTypes.empty()) return 0.0;
@@ -532,8 +535,9 @@ double applyMaxCostGroups(const std::vector<int32_t>& costTypes, bool includeRep
         return jct && (jct->JctType == kCompressor || jct->JctType == kControlValve) &&
                included(jct->JctOptimizationLevel(), includeReportOnly);
     };
-    for (int16_t k = 1; k <= JunctionsState().NumJcts && static_cast<size_t>(k) < JunctionsState().Junctions.size(); ++k) {
-        const CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(k)].get();
+    const JunctionsModuleState& junctions = model.JunctionList();
+    for (int16_t k = 1; k <= junctions.NumJcts && static_cast<size_t>(k) < junctions.Junctions.size(); ++k) {
+        const CJctCommon* jct = junctions.Junctions[static_cast<size_t>(k)].get();
         if (!takesPart(jct)) continue;
         for (size_t i = 0; i < costTypes.size(); ++i) {
             const std::string name = jct->GetMaxCostGroup(costTypes[i]);
@@ -544,8 +548,8 @@ double applyMaxCostGroups(const std::vector<int32_t>& costTypes, bool includeRep
         }
     }
     double change = 0.0;
-    for (int16_t k = 1; k <= JunctionsState().NumJcts && static_cast<size_t>(k) < JunctionsState().Junctions.size(); ++k) {
-        CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(k)].get();
+    for (int16_t k = 1; k <= junctions.NumJcts && static_cast<size_t>(k) < junctions.Junctions.size(); ++k) {
+        CJctCommon* jct = junctions.Junctions[static_cast<size_t>(k)].get();
         if (!takesPart(jct)) continue;
         for (size_t i = 0; i < costTypes.size(); ++i) {
             const std::string name = jct->GetMaxCostGroup(costTypes[i]);
@@ -570,24 +574,28 @@ double applyMaxCostGroups(const std::vector<int32_t>& costTypes, bool includeRep
 
 }  // namespace
 
-double CalcModelCosts(const std::vector<int32_t>& costTypes, bool includeReportOnly, bool storeResults) {
+double CalcModelCosts(const Model& model, const std::vector<int32_t>& costTypes, bool includeReportOnly,
+                      bool storeResults) {
     const int16_t n = static_cast<int16_t>(std::min<size_t>(costTypes.size(), 10));
     const int32_t category = ObjectiveCategory();
     double total = 0.0;
     listings().rebuild();
+    PipeListModuleState& pipes = model.PipeList();
+    JunctionsModuleState& junctions = model.JunctionList();
 
-    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p) {
+        CPipe& pipe = pipes.Pipes[static_cast<size_t>(p)];
         pipe.ResetCostTypeAmounts(n, kPipeAmounts);
         if (!included(pipe.OptimizeFlag, includeReportOnly)) continue;
-        const UniquePipeBracket b = bracketOf(p, listings());
+        const UniquePipeBracket b = bracketOf(model, p, listings());
         pipe.UPipeIndex1 = b.Index1;
         pipe.UPipeIndex2 = b.Index2;
         pipe.UPipeScale1 = b.Scale1;
         pipe.UPipeScale2 = b.Scale2;
         double sum = 0.0;
         for (int16_t j = 1; j <= n; ++j) {
-            const double A = pipeAmount(p, pipe, b, costTypes[static_cast<size_t>(j - 1)], j, category, storeResults);
+            const double A =
+                pipeAmount(model, p, pipe, b, costTypes[static_cast<size_t>(j - 1)], j, category, storeResults);
             if (storeResults) {
                 pipe.CostType(j, static_cast<int16_t>(costTypes[static_cast<size_t>(j - 1)]));
                 pipe.CostTypeAmount(j, A);
@@ -598,15 +606,15 @@ double CalcModelCosts(const std::vector<int32_t>& costTypes, bool includeReportO
         total += sum;
     }
 
-    for (int16_t k = 1; k <= JunctionsState().NumJcts && static_cast<size_t>(k) < JunctionsState().Junctions.size(); ++k) {
-        CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(k)].get();
+    for (int16_t k = 1; k <= junctions.NumJcts && static_cast<size_t>(k) < junctions.Junctions.size(); ++k) {
+        CJctCommon* jct = junctions.Junctions[static_cast<size_t>(k)].get();
         if (!jct) continue;
         jct->ResetCostTypeAmounts(n);
         if (category != kMonetaryCost || !included(jct->JctOptimizationLevel(), includeReportOnly)) continue;
         double sum = 0.0;
         for (int16_t j = 1; j <= n; ++j) {
             const int32_t costType = costTypes[static_cast<size_t>(j - 1)];
-            const double A = junctionAmount(k, *jct, costType, j, storeResults);
+            const double A = junctionAmount(model, k, *jct, costType, j, storeResults);
             jct->CostType(j, static_cast<int16_t>(costType));
             jct->CostTypeAmount(j, A);
             sum += A;
@@ -615,13 +623,13 @@ double CalcModelCosts(const std::vector<int32_t>& costTypes, bool includeReportO
         total += sum;
     }
 
-    if (n > 0 && category == kMonetaryCost) total += applyMaxCostGroups(costTypes, includeReportOnly);
+    if (n > 0 && category == kMonetaryCost) total += applyMaxCostGroups(model, costTypes, includeReportOnly);
     else CostState().MaxCostGroups.clear();
 
     if (category == kMonetaryCost) {
-        const double L = SystemLifeHours();
-        for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
-            CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+        const double L = SystemLifeHours(model);
+        for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p) {
+            CPipe& pipe = pipes.Pipes[static_cast<size_t>(p)];
             if (!included(pipe.OptimizeFlag, includeReportOnly)) continue;
             if (!PIPEMod::PipeHasLosses(p)) {
                 pipe.ResetCostTypeAmounts(0, kFittingsAmounts);
@@ -658,7 +666,7 @@ double CalcModelCosts(const std::vector<int32_t>& costTypes, bool includeReportO
                             default: Q = 0.0;
                             }
                             double c = quantity * static_cast<double>(item->CalcCostItemValue(
-                                                      Units::singleInRange(Q), Units::singleInRange(S), pipe.ServiceStart,
+                                                      model, Units::singleInRange(Q), Units::singleInRange(S), pipe.ServiceStart,
                                                       pipe.ServiceEnd, pipe.ServiceUnits, false, -1));
                             if (pipe.NumParallelPipes() > 1) c *= pipe.NumParallelPipes();
                             B += bracket[1] != 0 ? scale[k] * c : c;
@@ -680,13 +688,14 @@ double CalcModelCosts(const std::vector<int32_t>& costTypes, bool includeReportO
     return total;
 }
 
-int16_t HasUniquePipeCostData(int16_t uniquePipe, std::string& names, int32_t refersToType, const std::string& lossId,
-                              float diameterFeet) {
+int16_t HasUniquePipeCostData(const Model& model, int16_t uniquePipe, std::string& names, int32_t refersToType,
+                              const std::string& lossId, float diameterFeet) {
     int16_t missing = 0;
     names.clear();
     const CUniquePipe* unique = uniquePipe > 0 ? PipesState().UniquePipeManager.UniquePipe(uniquePipe) : nullptr;
-    for (int16_t k = 1; k <= FilesState().CostSettings.NumCostTypes && k <= 10; ++k) {
-        const int32_t costType = FilesState().CostSettings.CostTypes[static_cast<size_t>(k)];
+    const CostSettingsRecord& settings = model.Files().CostSettings;
+    for (int16_t k = 1; k <= settings.NumCostTypes && k <= 10; ++k) {
+        const int32_t costType = settings.CostTypes[static_cast<size_t>(k)];
         if (costType == 9) continue;
         bool present = false;
         for (int16_t i = 1; unique && i <= unique->NumCostItems() && !present; ++i) {
@@ -714,13 +723,14 @@ int16_t HasUniquePipeCostData(int16_t uniquePipe, std::string& names, int32_t re
     return missing;
 }
 
-float GetPipeWallThicknessForCost(int16_t pipeIndex) {
-    if (pipeIndex < 1 || static_cast<size_t>(pipeIndex) >= PipeListState().Pipes.size()) return 0.0f;
-    const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(pipeIndex)];
+float GetPipeWallThicknessForCost(const Model& model, int16_t pipeIndex) {
+    const std::vector<CPipe>& pipes = model.PipeList().Pipes;
+    if (pipeIndex < 1 || static_cast<size_t>(pipeIndex) >= pipes.size()) return 0.0f;
+    const CPipe& pipe = pipes[static_cast<size_t>(pipeIndex)];
     if (pipe.Geometry() != 0) return 0.0f;
     if (pipe.OptimizeFlag < 3)
         return CUSTOM::GetPipeWallThicknessInches(pipe.Material, pipe.SolverSize, pipe.SolverMaterialType);
-    const UniquePipeBracket b = GetUniquePipeBracket(pipeIndex);
+    const UniquePipeBracket b = GetUniquePipeBracket(model, pipeIndex);
     const auto thickness = [](int16_t u) {
         const CUniquePipe* unique = u > 0 ? PipesState().UniquePipeManager.UniquePipe(u) : nullptr;
         return unique ? CUSTOM::GetPipeWallThicknessInches(unique->MaterialName, unique->MaterialSize, unique->MaterialType)
@@ -732,12 +742,13 @@ float GetPipeWallThicknessForCost(int16_t pipeIndex) {
     return t1 > 0.0f && t2 > 0.0f ? b.Scale1 * t1 + b.Scale2 * t2 : 0.0f;
 }
 
-void ReadEnergyCostFromDatabases() {
+void ReadEnergyCostFromDatabases(const Model& model) {
     constexpr int16_t kEnergySection = 15;
+    CostSettingsRecord& settings = model.Files().CostSettings;
     for (int16_t d = static_cast<int16_t>(DatabasesState().NumDefaultDatabases + 1); d <= DatabasesState().Databases.Count(); ++d) {
         CDatabaseObject& db = DatabasesState().Databases(d);
         if (db.DBCategory != 2 || db.DBField(kEnergySection) != 1) continue;
-        if (FilesState().CostSettings.EnergyCostSource == 0) {
+        if (settings.EnergyCostSource == 0) {
             std::ifstream file = platform::openRegularFile(db.FileName);
             std::map<std::string, std::string> keys;
             bool inSection = false;
@@ -757,12 +768,12 @@ void ReadEnergyCostFromDatabases() {
             const auto value = keys.find("ENERGYCOSTVALUE"), per = keys.find("ENERGYCOSTPERUNITS");
             if (value != keys.end() && per != keys.end()) {
                 const auto units = keys.find("ENERGYCOSTUNITS");
-                FilesState().CostSettings.EnergyCostSource = 1;
-                FilesState().CostSettings.EnergyCost = CommonNumbers::ParseSingle(value->second, true);
-                FilesState().CostSettings.EnergyCostUnits = units != keys.end()
-                                                   ? units->second
-                                                   : Units::ActiveParameterPreferences().PreferredUnits[Units::MonetaryUnits];
-                FilesState().CostSettings.EnergyCostPerUnits = per->second;
+                settings.EnergyCostSource = 1;
+                settings.EnergyCost = CommonNumbers::ParseSingle(value->second, true);
+                settings.EnergyCostUnits = units != keys.end()
+                                               ? units->second
+                                               : Units::ActiveParameterPreferences().PreferredUnits[Units::MonetaryUnits];
+                settings.EnergyCostPerUnits = per->second;
             }
         }
         db.DBField(kEnergySection, -1);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Model.h"
 #include "platform/Link.h"
 
 namespace Optimization {
@@ -44,13 +45,15 @@ struct UniquePipeBracket {
     int16_t Index1 = 0, Index2 = 0, Index3 = 0, Index4 = 0;
 };
 
-// The unique pipes a pipe takes its costs from, with their weights: 1 and 2 along the diameter or a duct's width,
-// 3 and 4 along a duct's height. A pipe that no unique pipe lists gets none.
-UniquePipeBracket GetUniquePipeBracket(int16_t pipeIndex);
+// The unique pipes a pipe of the model takes its costs from, with their weights: 1 and 2 along the diameter or a
+// duct's width, 3 and 4 along a duct's height. A pipe that no unique pipe lists gets none.
+UniquePipeBracket GetUniquePipeBracket(const Model& model, int16_t pipeIndex);
 
-// costTypes holds the cost types in order (its size is the count). Returns the total over the included objects:
-// those whose level is above 2, and those at level 2 when includeReportOnly.
-double CalcModelCosts(const std::vector<int32_t>& costTypes, bool includeReportOnly, bool storeResults);
+// The model's cost, priced with its cost settings; the amounts go into its pipes and junctions. costTypes holds the
+// cost types in order (its size is the count). Returns the total over the included objects: those whose level is
+// above 2, and those at level 2 when includeReportOnly.
+double CalcModelCosts(const Model& model, const std::vector<int32_t>& costTypes, bool includeReportOnly,
+                      bool storeResults);
 
 // The objective category in force (10 monetary unless the optimization settings say otherwise).
 int32_t ObjectiveCategory();
@@ -67,18 +70,19 @@ struct MaxCostGroupSetting {
 };
 const std::vector<MaxCostGroupSetting>& MaxCostGroupSettings();
 
-// The cost types of the cost settings for which the unique pipe (0: none) has no applicable item, as a count and
-// their names joined by ", ". refersToType 2 asks for pipe items, 5 for items of the fitting lossId; a diameter
-// other than 0 also asks that a fitting item's size table covers it.
-int16_t HasUniquePipeCostData(int16_t uniquePipe, std::string& names, int32_t refersToType, const std::string& lossId,
-                              float diameterFeet);
+// The cost types of the model's cost settings for which the unique pipe (0: none) has no applicable item, as a
+// count and their names joined by ", ". refersToType 2 asks for pipe items, 5 for items of the fitting lossId; a
+// diameter other than 0 also asks that a fitting item's size table covers it.
+int16_t HasUniquePipeCostData(const Model& model, int16_t uniquePipe, std::string& names, int32_t refersToType,
+                              const std::string& lossId, float diameterFeet);
 
-// The catalog wall thickness in inches of a cylindrical pipe, from its bracket of unique pipes when it is sized.
-float GetPipeWallThicknessForCost(int16_t pipeIndex);
+// The catalog wall thickness in inches of a cylindrical pipe of the model, from its bracket of unique pipes when it
+// is sized.
+float GetPipeWallThicknessForCost(const Model& model, int16_t pipeIndex);
 
 // Takes, once, an energy cost written as one value in an older cost database's "[ENERGY COST DATA]" section
-// into the cost settings; every such section is then no longer offered as connected.
-void ReadEnergyCostFromDatabases();
+// into the model's cost settings; every such section is then no longer offered as connected.
+void ReadEnergyCostFromDatabases(const Model& model);
 
 // A value in base units (cubic feet for 11, square feet for 12, lbm for 13 and 14) in the named unit.
 double ConvertEngineeringObjectiveToDisplay(int32_t costType, double value, const std::string& unit);

@@ -144,16 +144,16 @@ protected:
     }
     static CUniquePipe& unique(int16_t index) { return *PipesState().UniquePipeManager.UniquePipe(index); }
 
-    CJctCommon& addJct(int16_t jctType, int16_t number, int16_t level) {
+    CJctCommon& addJct(int16_t jctType, int16_t number, int16_t level, JunctionsModuleState& list = JunctionsState()) {
         auto jct = std::make_shared<CJctCommon>();
         jct->SetLoadFlagForObj(true);
         jct->InitializeJctType(jctType);
         jct->Number(number);
-        jct->JctIndex(static_cast<int16_t>(JunctionsState().Junctions.size()));
+        jct->JctIndex(static_cast<int16_t>(list.Junctions.size()));
         jct->SetLoadFlagForObj(false);
         jct->SpecificJunctionType()->OptimizeFlag = level;
-        JunctionsState().Junctions.push_back(jct);
-        JunctionsState().NumJcts = static_cast<int16_t>(JunctionsState().Junctions.size() - 1);
+        list.Junctions.push_back(jct);
+        list.NumJcts = static_cast<int16_t>(list.Junctions.size() - 1);
         return *jct;
     }
     static CJctCompressor& compressorOf(CJctCommon& jct) {
@@ -178,7 +178,7 @@ TEST_F(ModelCostTest, PipesArePricedPerCostTypeThroughTheirUniquePipe) {
 
     // Material 10 $/ft and installation 5 $/ft over 100 ft; maintenance 50 $/year over 10 years.
     const double onePipe = 1000 + 500 + 500;
-    EXPECT_NEAR(CalcModelCosts({1, 2, 3}, false, true), onePipe + 4 * onePipe, 1e-6);
+    EXPECT_NEAR(CalcModelCosts(OpenModel(), {1, 2, 3}, false, true), onePipe + 4 * onePipe, 1e-6);
     const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(inObjective)];
     EXPECT_EQ(pipe.CostType(1), 1);
     EXPECT_NEAR(pipe.CostTypeAmount(1), 1000, 1e-9);
@@ -190,12 +190,55 @@ TEST_F(ModelCostTest, PipesArePricedPerCostTypeThroughTheirUniquePipe) {
     // Report-only pipes enter only the report; a pipe that no unique pipe lists costs nothing.
     EXPECT_NEAR(PipeListState().Pipes[static_cast<size_t>(reportOnly)].SolverCost, 0, 1e-9);
     EXPECT_NEAR(PipeListState().Pipes[static_cast<size_t>(orphan)].SolverCost, 0, 1e-9);
-    EXPECT_NEAR(CalcModelCosts({1, 2, 3}, true, true), 2 * onePipe + 4 * onePipe, 1e-6);
+    EXPECT_NEAR(CalcModelCosts(OpenModel(), {1, 2, 3}, true, true), 2 * onePipe + 4 * onePipe, 1e-6);
     EXPECT_NEAR(PipeListState().Pipes[static_cast<size_t>(reportOnly)].CostTypeAmount(2), 500, 1e-9);
     EXPECT_EQ(PipeListState().Pipes[static_cast<size_t>(orphan)].UPipeIndex1, 0);
     // Without storing, the amounts stay unset but the total is the same.
-    EXPECT_NEAR(CalcModelCosts({1}, false, false), 1000 + 4000, 1e-6);
+    EXPECT_NEAR(CalcModelCosts(OpenModel(), {1}, false, false), 1000 + 4000, 1e-6);
     EXPECT_LT(pipe.CostTypeAmount(1), -1e29);
+}
+
+// A model beside the open one, with pipes, junctions and records of its own.
+struct SecondModel {
+    PipeListModuleState pipes;
+    JunctionsModuleState junctions;
+    FilesModuleState files;
+    Model model{pipes, junctions, files};
+};
+
+TEST_F(ModelCostTest, EachModelIsPricedWithItsOwnObjectsAndSettings) {
+    const int16_t p = addPipe(1, 3);
+    unique(1).AddCost(costItem(1, CostPer::Length, 10, "feet"), false);
+    unique(1).AddCost(costItem(3, CostPer::Time, 50, "years"), false);
+    const CPipe& open = PipeListState().Pipes[static_cast<size_t>(p)];
+
+    // The second model: the same pipe made 300 ft long, a junction of its own and a 20-year life.
+    SecondModel second;
+    InitCostSettings(second.files.CostSettings);
+    second.files.CostSettings.SystemLife = 20;
+    second.files.CostSettings.SystemLifeUnits = "years";
+    second.pipes.Pipes.push_back(open);
+    second.pipes.NumPipes = 1;
+    CPipe& longer = second.pipes.Pipes[1];
+    longer.AddLengthSegment(200, 0);
+    ASSERT_NEAR(longer.LengthTotalFeet(), 300, 1e-3);
+    second.junctions.Junctions.assign(1, nullptr);
+    CJctCommon& branch = addJct(code(JctTypeCode::Branch), 2, 3, second.junctions);
+    branch.AddCost(costItem(1, CostPer::Item, 300, "None", RefersTo::Junction), false);
+
+    // Material 10 $/ft and maintenance 50 $/year: each model's length and life, the branch only in the second.
+    EXPECT_NEAR(CalcModelCosts(OpenModel(), {1, 3}, false, true), 1000 + 500, 1e-6);
+    EXPECT_NEAR(CalcModelCosts(second.model, {1, 3}, false, true), 3000 + 1000 + 300, 1e-3);
+    EXPECT_NEAR(longer.CostTypeAmount(1), 3000, 1e-6);
+    EXPECT_NEAR(longer.CostTypeAmount(2), 1000, 1e-6);
+    EXPECT_NEAR(branch.GetCostForType(1), 300, 1e-3);
+    // Pricing one model leaves the other's amounts as its own evaluation left them.
+    EXPECT_NEAR(open.CostTypeAmount(1), 1000, 1e-6);
+    EXPECT_NEAR(open.CostTypeAmount(2), 500, 1e-6);
+    EXPECT_NEAR(open.SolverCost, 1500, 1e-6);
+    EXPECT_NEAR(CalcModelCosts(OpenModel(), {1, 3}, false, true), 1500, 1e-6);
+    EXPECT_NEAR(longer.SolverCost, 4000, 1e-6);
+    EXPECT_NEAR(branch.SolverCost, 300, 1e-3);
 }
 
 TEST_F(ModelCostTest, FittingsArePricedPerItemAndTakeNoObjectMultiplier) {
@@ -216,7 +259,7 @@ TEST_F(ModelCostTest, FittingsArePricedPerItemAndTakeNoObjectMultiplier) {
     pipe.CostMultTypes = {1};
     pipe.CostMultValues = {2};
     pipe.NumParallelPipes(3);
-    EXPECT_NEAR(CalcModelCosts({1}, false, true), 3 * 2 * 1000 + 3 * quantity * 40, 1e-3);
+    EXPECT_NEAR(CalcModelCosts(OpenModel(), {1}, false, true), 3 * 2 * 1000 + 3 * quantity * 40, 1e-3);
     EXPECT_NEAR(pipe.AddLossCostTypeAmount(1), 3 * quantity * 40, 1e-3);
     EXPECT_EQ(pipe.AddLossCostTypeDBDesc(1), "Costs");
     EXPECT_NEAR(pipe.CostTypeAmount(1), 3 * 2 * 1000, 1e-3);
@@ -230,17 +273,17 @@ TEST_F(ModelCostTest, MultipliersDatabasesAndExistingPipes) {
     pipe.SetCostMultUnits("Percent");
     pipe.CostMultTypes = {1};
     pipe.CostMultValues = {150};
-    EXPECT_NEAR(CalcModelCosts({1, 3}, false, true), 1500 + 500, 1e-3);
+    EXPECT_NEAR(CalcModelCosts(OpenModel(), {1, 3}, false, true), 1500 + 500, 1e-3);
     // Left at its initial size, an existing pipe keeps only its maintenance.
     pipe.ZeroCostIfOptIsInitial = true;
-    EXPECT_NEAR(CalcModelCosts({1, 3}, false, true), 500, 1e-3);
+    EXPECT_NEAR(CalcModelCosts(OpenModel(), {1, 3}, false, true), 500, 1e-3);
     pipe.OptimizeFlag = 2;
-    EXPECT_NEAR(CalcModelCosts({1, 3}, true, true), 1500 + 500, 1e-3);
+    EXPECT_NEAR(CalcModelCosts(OpenModel(), {1, 3}, true, true), 1500 + 500, 1e-3);
     // A database the pipe does not use prices nothing.
     pipe.OptimizeFlag = 3;
     pipe.ZeroCostIfOptIsInitial = false;
     pipe.CostDatabases = {"Other"};
-    EXPECT_NEAR(CalcModelCosts({1, 3}, false, true), 0, 1e-9);
+    EXPECT_NEAR(CalcModelCosts(OpenModel(), {1, 3}, false, true), 0, 1e-9);
 }
 
 TEST_F(ModelCostTest, DiscretePipesTakeTheBracketOfTheirRangeSet) {
@@ -261,16 +304,16 @@ TEST_F(ModelCostTest, DiscretePipesTakeTheBracketOfTheirRangeSet) {
     const double half = (d1 + d2) / 2, below = d1 - (d2 - d1) / 2;
     for (const Case& c : {Case{d2, 2, 0, 1.0, 2000}, Case{half, 1, 2, 0.5, 1500}, Case{below, 1, 2, 1.5, 500}}) {
         pipe.IDFeetSet(c.diameter, 1);
-        const UniquePipeBracket b = GetUniquePipeBracket(p);
+        const UniquePipeBracket b = GetUniquePipeBracket(OpenModel(), p);
         EXPECT_EQ(b.Index1, c.index1) << c.diameter;
         EXPECT_EQ(b.Index2, c.index2) << c.diameter;
         EXPECT_NEAR(b.Scale1, c.scale1, 1e-4) << c.diameter;
         EXPECT_NEAR(b.Scale1 + b.Scale2, 1.0, 1e-6);
-        EXPECT_NEAR(CalcModelCosts({1}, false, true), c.cost, 0.2) << c.diameter;
+        EXPECT_NEAR(CalcModelCosts(OpenModel(), {1}, false, true), c.cost, 0.2) << c.diameter;
     }
     set.members.resize(1);
     pipe.IDFeetSet(d4, 1);
-    const UniquePipeBracket single = GetUniquePipeBracket(p);
+    const UniquePipeBracket single = GetUniquePipeBracket(OpenModel(), p);
     EXPECT_EQ(single.Index1, 1);
     EXPECT_EQ(single.Scale1, 1.0f);
     EXPECT_EQ(single.Index2, 0);
@@ -295,17 +338,17 @@ TEST_F(ModelCostTest, DuctsArePricedOverBothBrackets) {
     pipe.Geometry(4);
     pipe.DuctWidthFeetSet(1.5, 1);
     pipe.DuctHeightFeetSet(1.25, 1);
-    const UniquePipeBracket b = GetUniquePipeBracket(p);
+    const UniquePipeBracket b = GetUniquePipeBracket(OpenModel(), p);
     EXPECT_NEAR(b.Scale1, 0.5, 1e-6);
     EXPECT_NEAR(b.Scale3, 0.75, 1e-6);
     // Width halfway, height a quarter of the way: 0.75 of the low-height pair and 0.25 of the high-height pair.
     const double lowPrice = 0.5 * 10 + 0.5 * 20, highPrice = 0.5 * 30 + 0.5 * 60;
-    EXPECT_NEAR(CalcModelCosts({1}, false, true), 100 * (0.75 * lowPrice + 0.25 * highPrice), 1e-3);
+    EXPECT_NEAR(CalcModelCosts(OpenModel(), {1}, false, true), 100 * (0.75 * lowPrice + 0.25 * highPrice), 1e-3);
     FixedObjective weight;
     weight.category = 11;
     Link<OptimizationObjective>::Scoped objective(&weight);
     const double lowMass = 0.5 * 1 + 0.5 * 2, highMass = 0.5 * 3 + 0.5 * 6;
-    EXPECT_NEAR(CalcModelCosts({13}, false, true), 100 * (0.75 * lowMass + 0.25 * highMass), 1e-3);
+    EXPECT_NEAR(CalcModelCosts(OpenModel(), {13}, false, true), 100 * (0.75 * lowMass + 0.25 * highMass), 1e-3);
 }
 
 TEST_F(ModelCostTest, EngineeringParametersOfAPipe) {
@@ -320,16 +363,16 @@ TEST_F(ModelCostTest, EngineeringParametersOfAPipe) {
     // The solver's flow area is the pipe's own datum here.
     const double area = pipe.Area(1);
     ASSERT_GT(area, 0.0);
-    EXPECT_NEAR(CalcModelCosts({11}, false, true), 4 * area * 100, 1e-3);
-    EXPECT_NEAR(CalcModelCosts({12}, false, true), 4 * 3.1415927 * 0.5 * 100, 1e-3);
-    EXPECT_NEAR(CalcModelCosts({13}, false, true), 4 * 3.65 * 100, 1e-3);
+    EXPECT_NEAR(CalcModelCosts(OpenModel(), {11}, false, true), 4 * area * 100, 1e-3);
+    EXPECT_NEAR(CalcModelCosts(OpenModel(), {12}, false, true), 4 * 3.1415927 * 0.5 * 100, 1e-3);
+    EXPECT_NEAR(CalcModelCosts(OpenModel(), {13}, false, true), 4 * 3.65 * 100, 1e-3);
     // The fluid's mass: the inner volume at the mean of the end densities.
     pipe.OutputRhoStatic(1, 0.30);
     pipe.OutputRhoStatic(2, 0.20);
-    EXPECT_NEAR(CalcModelCosts({14}, false, true), 4 * (3.65 * 100 + area * 100 * 0.25), 1e-3);
+    EXPECT_NEAR(CalcModelCosts(OpenModel(), {14}, false, true), 4 * (3.65 * 100 + area * 100 * 0.25), 1e-3);
     // Junctions have no engineering parameters.
     addJct(1, 1, 3).AddCost(costItem(1, CostPer::Item, 300, "None", RefersTo::Junction), false);
-    EXPECT_NEAR(CalcModelCosts({13}, false, true), 4 * 3.65 * 100, 1e-3);
+    EXPECT_NEAR(CalcModelCosts(OpenModel(), {13}, false, true), 4 * 3.65 * 100, 1e-3);
 }
 
 TEST_F(ModelCostTest, JunctionItemsByKindAndCompressorUnits) {
@@ -349,7 +392,7 @@ TEST_F(ModelCostTest, JunctionItemsByKindAndCompressorUnits) {
     const double kW = solved.power * Units::GetPowerFactorFromBtuPerSec("kW");
     EXPECT_NEAR(kW, 10 * 0.745699872, 5e-3);
     const double material = 3 * 10 * 500.0, operation = 3 * kW * 87600 * 0.1;
-    const double total = CalcModelCosts({1, 3, 9}, false, true);
+    const double total = CalcModelCosts(OpenModel(), {1, 3, 9}, false, true);
     EXPECT_NEAR(compressor.GetCostForType(1), material, 0.01);
     EXPECT_NEAR(compressor.GetCostForType(3), 0, 1e-9);
     EXPECT_NEAR(compressor.GetCostForType(9) / operation, 1.0, 1e-5);
@@ -360,7 +403,7 @@ TEST_F(ModelCostTest, JunctionItemsByKindAndCompressorUnits) {
     // A junction item by item without a size table is priced at a scale value of 1, whatever the power.
     CJctCommon& fan = addJct(code(JctTypeCode::CompressorFan), 3, 3);
     fan.AddCost(costItem(2, CostPer::Item, 700, "None", RefersTo::Junction), false);
-    CalcModelCosts({2}, false, true);
+    CalcModelCosts(OpenModel(), {2}, false, true);
     EXPECT_NEAR(fan.CostTypeAmount(1), 700, 1e-3);
 }
 
@@ -378,9 +421,9 @@ TEST_F(ModelCostTest, ExtendedTimeOperationIsScaledToTheLife) {
     // Thirteen saved steps 0..12 of 10 minutes each at 10 hp, scaled by 87600 / 2.
     const double kW = solved.power * Units::GetPowerFactorFromBtuPerSec("kW");
     const double expected = 13 * kW * (600.0 / 3600) * 0.1 * 87600 / 2;
-    EXPECT_NEAR(CalcModelCosts({9}, false, true) / expected, 1.0, 1e-5);
+    EXPECT_NEAR(CalcModelCosts(OpenModel(), {9}, false, true) / expected, 1.0, 1e-5);
     FilesState().TransientControl.StopTimeSeconds = 0;
-    EXPECT_EQ(CalcModelCosts({9}, false, true), 0.0);
+    EXPECT_EQ(CalcModelCosts(OpenModel(), {9}, false, true), 0.0);
     FilesState().TransientControl = TransientControlRecord{};
 }
 
@@ -397,7 +440,7 @@ TEST_F(ModelCostTest, MaximumCostGroupsPriceEveryMemberAtTheMostExpensiveUnit) {
     second.SetCostMult(1, 1.2f);
     first.SetMaxCostGroup(1, "Pumps");
     second.SetMaxCostGroup(1, "Pumps");
-    EXPECT_NEAR(CalcModelCosts({1}, false, true), 250 + 300, 1e-3);
+    EXPECT_NEAR(CalcModelCosts(OpenModel(), {1}, false, true), 250 + 300, 1e-3);
     EXPECT_NEAR(first.CostTypeAmount(1), 250, 1e-3);
     EXPECT_NEAR(second.CostTypeAmount(1), 300, 1e-3);
     EXPECT_NEAR(second.SolverCost, 300, 1e-3);
@@ -426,13 +469,13 @@ TEST_F(ModelCostTest, MissingUniquePipeCostsAreNamed) {
     int32_t format = 1;
     CostState().ScaleTableCostMgr.AddUpdateScaleTable("costs.kzq", "Elbows", 1, format, sizes);
     std::string names;
-    EXPECT_EQ(HasUniquePipeCostData(1, names, RefersTo::Pipe, "", 0), 1);
+    EXPECT_EQ(HasUniquePipeCostData(OpenModel(), 1, names, RefersTo::Pipe, "", 0), 1);
     EXPECT_EQ(names, "Installation");
-    EXPECT_EQ(HasUniquePipeCostData(0, names, RefersTo::Pipe, "", 0), 2);
+    EXPECT_EQ(HasUniquePipeCostData(OpenModel(), 0, names, RefersTo::Pipe, "", 0), 2);
     EXPECT_EQ(names, "Material, Installation");
-    EXPECT_EQ(HasUniquePipeCostData(1, names, RefersTo::Fitting, "800", 2.0f / 12), 1);
-    EXPECT_EQ(HasUniquePipeCostData(1, names, RefersTo::Fitting, "800", 6.0f / 12), 2);
-    EXPECT_EQ(HasUniquePipeCostData(1, names, RefersTo::Fitting, "100001", 0), 2);
+    EXPECT_EQ(HasUniquePipeCostData(OpenModel(), 1, names, RefersTo::Fitting, "800", 2.0f / 12), 1);
+    EXPECT_EQ(HasUniquePipeCostData(OpenModel(), 1, names, RefersTo::Fitting, "800", 6.0f / 12), 2);
+    EXPECT_EQ(HasUniquePipeCostData(OpenModel(), 1, names, RefersTo::Fitting, "100001", 0), 2);
     CostState().ScaleTableCostMgr.Clear();
 }
 
@@ -449,7 +492,7 @@ TEST_F(ModelCostTest, AnEnergyCostOfAnOlderCostDatabaseBecomesTheFixedEnergyCost
     db.DBField(15, 1);
     DatabasesState().Databases.Add(db);
     FilesState().CostSettings.EnergyCostSource = 0;
-    ReadEnergyCostFromDatabases();
+    ReadEnergyCostFromDatabases(OpenModel());
     EXPECT_EQ(FilesState().CostSettings.EnergyCostSource, 1);
     EXPECT_FLOAT_EQ(FilesState().CostSettings.EnergyCost, 0.07f);
     EXPECT_EQ(FilesState().CostSettings.EnergyCostUnits, "U.S. Dollars");
@@ -457,7 +500,7 @@ TEST_F(ModelCostTest, AnEnergyCostOfAnOlderCostDatabaseBecomesTheFixedEnergyCost
     EXPECT_EQ(DatabasesState().Databases(1).DBField(15), -1);
     // Once taken, the section is no longer read.
     FilesState().CostSettings.EnergyCostSource = 0;
-    ReadEnergyCostFromDatabases();
+    ReadEnergyCostFromDatabases(OpenModel());
     EXPECT_EQ(FilesState().CostSettings.EnergyCostSource, 0);
     DatabasesState().Databases.Clear();
     DatabasesState().NumDefaultDatabases = defaults;
@@ -492,7 +535,7 @@ TEST_F(ModelCostTest, CurveCompressorItemsOfOtherConfigurationsAreNotPriced) {
     jct.AddCost(item(400, "Compressor/Fan, Booster"), false);
     jct.AddCost(item(800, "Compressor/Fan, Booster Summer (RPM= 3600 - Impeller= 12.5 inches)"), false);
     const auto material = [&] {
-        CalcModelCosts({1}, false, true);
+        CalcModelCosts(OpenModel(), {1}, false, true);
         return jct.GetCostForType(1);
     };
     struct Case {

@@ -13,9 +13,10 @@
 #include "solver/results/OutputRows.h"
 #include "solver/results/ValveOutputValues.h"
 #include "solver/results/ResultsState.h"
-#include "model/junctions/JunctionsState.h"
+#include "files/Model.h"
 #include "foundation/FoundationState.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/setup/SetupNetwork.h"
 #include "solver/run/RunState.h"
 #include "document/DocumentRun.h"
 
@@ -39,15 +40,16 @@ CTransientOutput* scenarioResults() {
     return ResultsState().TransientOutput.FileIsOpen ? &ResultsState().TransientOutput : nullptr;
 }
 
-// The junction's value at a saved step (step >= 0) or its largest over the saved steps (step -1); undefined when
-// the file does not hold it.
-double fromResults(SOLVMOD::OutputRowTable table, int16_t paramId, int16_t jctIndex, int32_t step) {
+// The model junction's value at a saved step (step >= 0) or its largest over the saved steps (step -1); undefined
+// when the file does not hold it.
+double fromResults(const Model& model, SOLVMOD::OutputRowTable table, int16_t paramId, int16_t jctIndex, int32_t step) {
     CTransientOutput* file = scenarioResults();
-    if (!file || jctIndex < 1 || jctIndex > JunctionsState().NumJcts || static_cast<size_t>(jctIndex) >= JunctionsState().Junctions.size() ||
-        !JunctionsState().Junctions[static_cast<size_t>(jctIndex)])
+    const JunctionsModuleState& junctions = model.JunctionList();
+    if (!file || jctIndex < 1 || jctIndex > junctions.NumJcts || static_cast<size_t>(jctIndex) >= junctions.Junctions.size() ||
+        !junctions.Junctions[static_cast<size_t>(jctIndex)])
         return undefined();
     const auto type = static_cast<int32_t>(table);
-    const int16_t object = file->GetObjIndexFromTag(type, JunctionsState().Junctions[static_cast<size_t>(jctIndex)]->Number());
+    const int16_t object = file->GetObjIndexFromTag(type, junctions.Junctions[static_cast<size_t>(jctIndex)]->Number());
     if (object < 1) return undefined();
     const auto read = [&](int32_t s) {
         return static_cast<double>(file->GetSingleValue(type, object, paramId, 0.0f, s, "None", true, 0));
@@ -80,17 +82,19 @@ SOLVMOD::NetworkRun documentRun() { return DocumentRun().solveParts(); }
 SolvedCostValues::SolvedCostValues() : run_(documentRun) {}
 
 double SolvedCostValues::CompressorPower(int16_t jctIndex) const {
-    if (FoundationState().AnalysisType == 0) return fromResults(SOLVMOD::OutputRowTable::Compressor, kOverallPower, jctIndex, -1);
+    if (FoundationState().AnalysisType == 0)
+        return fromResults(ModelOf(run_().net), SOLVMOD::OutputRowTable::Compressor, kOverallPower, jctIndex, -1);
     return steadyValue(run_(), true, jctIndex);
 }
 
 double SolvedCostValues::CompressorPowerAtStep(int16_t jctIndex, int32_t step) const {
     if (FoundationState().AnalysisType != 0 || step < 0) return CompressorPower(jctIndex);
-    return fromResults(SOLVMOD::OutputRowTable::Compressor, kOverallPower, jctIndex, step);
+    return fromResults(ModelOf(run_().net), SOLVMOD::OutputRowTable::Compressor, kOverallPower, jctIndex, step);
 }
 
 double SolvedCostValues::ValveCv(int16_t jctIndex) const {
-    if (FoundationState().AnalysisType == 0) return fromResults(SOLVMOD::OutputRowTable::Valve, kValveCv, jctIndex, -1);
+    if (FoundationState().AnalysisType == 0)
+        return fromResults(ModelOf(run_().net), SOLVMOD::OutputRowTable::Valve, kValveCv, jctIndex, -1);
     return steadyValue(run_(), false, jctIndex);
 }
 

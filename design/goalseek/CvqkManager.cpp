@@ -11,7 +11,6 @@
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
-#include "model/junctions/JunctionsState.h"
 
 namespace GoalSeek {
 
@@ -259,10 +258,11 @@ void CvqkGoal::SetObjectIndices() {
     }
 }
 
-void CvqkManager::SetObjectIndices() {
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
+void CvqkManager::SetObjectIndices(const Model& model) {
+    PipeListModuleState& pipes = model.PipeList();
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j)
         if (CJctCommon* jct = JunctionAt(j)) jct->IsVQKGoal = jct->IsVQKVariable = false;
-    for (int16_t p = 1; p <= PipeListState().NumPipes && p < static_cast<int>(PipeListState().Pipes.size()); ++p) PipeListState().Pipes[static_cast<size_t>(p)].IsVQKGoal = false;
+    for (int16_t p = 1; p <= pipes.NumPipes && p < static_cast<int>(pipes.Pipes.size()); ++p) pipes.Pipes[static_cast<size_t>(p)].IsVQKGoal = false;
     for (const auto& v : variables_) {
         v->SetObjectIndices();
         if (v->Apply && v->ObjectType > 0)
@@ -273,9 +273,8 @@ void CvqkManager::SetObjectIndices() {
         if (!g->Apply || g->Differential || g->ObjectIndex1 <= 0) continue;
         if (g->ObjectType > 0) {
             if (CJctCommon* jct = JunctionAt(g->ObjectIndex1)) jct->IsVQKGoal = true;
-        } else if (g->ObjectType == 0 && g->ObjectIndex1 <= PipeListState().NumPipes &&
-                   static_cast<size_t>(g->ObjectIndex1) < PipeListState().Pipes.size()) {
-            PipeListState().Pipes[static_cast<size_t>(g->ObjectIndex1)].IsVQKGoal = true;
+        } else if (g->ObjectType == 0) {
+            if (CPipe* pipe = model.PipeAt(g->ObjectIndex1)) pipe->IsVQKGoal = true;
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Model.h"
 #include "foundation/CRawDataSet.h"
 
 namespace SOLVMOD {
@@ -144,9 +145,10 @@ public:
     int16_t ActiveVariableIndex(int16_t jctType, int16_t jctNumber, int16_t parameter) const;
     int16_t GetVarIndexForJunction(int16_t jctNumber, int16_t parameter) const;
 
-    // The object positions of every record and the workspace marks: an applied variable marks its junction, an
-    // applied goal on one junction or pipe marks it (difference and group goals mark nothing).
-    void SetObjectIndices();
+    // The object positions of every record and the workspace marks on the model's objects: an applied variable
+    // marks its junction, an applied goal on one junction or pipe marks it (difference and group goals mark
+    // nothing).
+    void SetObjectIndices(const Model& model);
     // Removes the variables and goals whose objects no scenario has any more (by the scenarios' tag register);
     // goals on groups stay. Without a tag register nothing is removed.
     void ClearAllUnusedTags();

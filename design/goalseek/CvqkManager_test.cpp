@@ -240,7 +240,7 @@ TEST_F(GoalSeekPositions, AppliedRecordsFindTheirObjectsAndMarkThem) {
     CvqkGoal& difference = addGoal(m, 9, "12", true, "40");
     CvqkGoal& group = addGoal(m, kGroupSumGoal, "Loop", true);
     JunctionsState().Junctions[2]->IsVQKGoal = true;
-    m.SetObjectIndices();
+    m.SetObjectIndices(OpenModel());
     EXPECT_EQ(follower.ObjectIndex, 1);
     EXPECT_EQ(follower.LinkIndex, 2);
     EXPECT_EQ(off.ObjectIndex, 0) << "a record not applied has no positions";

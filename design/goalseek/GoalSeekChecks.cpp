@@ -21,7 +21,6 @@
 #include "model/valves/ValveLossType.h"
 #include "units/UnitsPressureTemperature.h"
 #include "fluids/FluidsState.h"
-#include "files/FilesState.h"
 
 namespace GoalSeek {
 
@@ -96,10 +95,10 @@ std::string heatExchangerRefusal(const CJctHeatExch& hex, int16_t parameter, con
 
 }  // namespace
 
-bool DynamicGasMixing() {
+bool DynamicGasMixing(const Model& model) {
     const int16_t source = FluidsState().SystemProperties.FluidDatabaseSource;
     return (source == FluidSource::ChemicalLibrary || source == FluidSource::ChemicalLibraryOther) &&
-           FilesState().SolutionControl.ConcentrationBalance;
+           model.Files().SolutionControl.ConcentrationBalance;
 }
 
 std::string VariableRefusalReason(const CJctCommon& jct, int16_t parameter) {
@@ -190,12 +189,13 @@ std::string VariableRefusalReason(const CJctCommon& jct, int16_t parameter) {
     }
 }
 
-std::string GoalRefusalReason(const CvqkGoal& goal, int16_t position) {
+std::string GoalRefusalReason(const Model& model, const CvqkGoal& goal, int16_t position) {
     if (position < 1) return "";
     const int16_t k = goal.ParameterType;
     if (goal.ObjectType == 0) {
-        if (position > PipeListState().NumPipes || static_cast<size_t>(position) >= PipeListState().Pipes.size()) return "";
-        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(position)];
+        const CPipe* found = model.PipeAt(position);
+        if (found == nullptr) return "";
+        const CPipe& pipe = *found;
         const bool closed = !pipe.PipeClosedBy.empty() || pipe.SpecialCondition() == 1;
         const std::string name = Optimization::GetGoalParameterName(0, k);
         if ((k == 0 || k == 1 || k == 2 || k == 9 || k == 10) && closed)
@@ -227,7 +227,7 @@ std::string GoalRefusalReason(const CvqkGoal& goal, int16_t position) {
                 break;
             default: break;
         }
-        if (goal.ObjectType == kGroupSumGoal && DynamicGasMixing() && Units::IsStandardFlowUnit(goal.GoalValueUnits))
+        if (goal.ObjectType == kGroupSumGoal && DynamicGasMixing(model) && Units::IsStandardFlowUnit(goal.GoalValueUnits))
             reason = "is a group sum goal which cannot use dynamic gas mixing and 'Normal' or 'Standard' volumetric flow "
                      "rate units at the same time.";
         return reason;

@@ -14,9 +14,9 @@ namespace GoalSeek {
 
 namespace {
 
-std::string pipeText(int16_t index) {
-    if (index < 1 || index > PipeListState().NumPipes || static_cast<size_t>(index) >= PipeListState().Pipes.size()) return "";
-    return PipeListState().Pipes[static_cast<size_t>(index)].NumberAndName(true, 2, false);
+std::string pipeText(const Model& model, int16_t index) {
+    const CPipe* pipe = model.PipeAt(index);
+    return pipe != nullptr ? pipe->NumberAndName(true, 2, false) : "";
 }
 
 std::string junctionText(int16_t index) {
@@ -25,15 +25,15 @@ std::string junctionText(int16_t index) {
 }
 
 // An object of the goal by its number: the pipe's or junction's number and name; empty when it is missing.
-std::string objectText(const CvqkGoal& goal, const std::string& tag) {
+std::string objectText(const Model& model, const CvqkGoal& goal, const std::string& tag) {
     const auto number = static_cast<int16_t>(std::atoi(tag.c_str()));
-    if (goal.ObjectType == 0) return pipeText(WORKMOD::GetPipeIndexByNumber(number));
+    if (goal.ObjectType == 0) return pipeText(model, WORKMOD::GetPipeIndexByNumber(number));
     return junctionText(WORKMOD::GetJctIndexByNumber(number));
 }
 
 }  // namespace
 
-bool ModelGoalSeekOutput::GoalSeekInUse() const { return ModelGoalSeekServices::Instance().GoalSeekInUse(); }
+bool ModelGoalSeekOutput::GoalSeekInUse() const { return GoalSeek::GoalSeekInUse(model_); }
 
 std::vector<SOLVMOD::GoalResult> ModelGoalSeekOutput::GoalResults() const {
     std::vector<SOLVMOD::GoalResult> results;
@@ -63,10 +63,10 @@ std::vector<SOLVMOD::GoalTableEntry> ModelGoalSeekOutput::GoalEntries() const {
         else if (goal.ObjectType == kGroupMaxMinGoal) e.ObjectTypeName = "Group Max/Min";
         else e.ObjectTypeName = COMPDATA::GetJunctionTypeName(goal.ObjectType);
         if (goal.Apply && goal.ObjectType == kGroupMaxMinGoal) goal.SetObjectIndices();
-        e.Object1Text = group ? goal.Object1Tag : objectText(goal, goal.Object1Tag);
+        e.Object1Text = group ? goal.Object1Tag : objectText(model_, goal, goal.Object1Tag);
         e.Object1Location = group ? int16_t{0} : goal.Object1Location;
         if (goal.Differential && !group) {
-            e.Object2Text = objectText(goal, goal.Object2Tag);
+            e.Object2Text = objectText(model_, goal, goal.Object2Tag);
             e.Object2Location = goal.Object2Location;
         }
         const int16_t kind = goal.ObjectType == kGroupMaxMinGoal ? goal.GroupMaxMinJctType : goal.ObjectType;
@@ -76,7 +76,7 @@ std::vector<SOLVMOD::GoalTableEntry> ModelGoalSeekOutput::GoalEntries() const {
         e.ActualValue = goal.GoalActualUser;
         // The member that gave a group's maximum or minimum: a pipe of a pipe group, else a junction.
         if (goal.ObjectType == kGroupMaxMinGoal && goal.MaxMinObjIndex > 0)
-            e.MaxMinObjectText = goal.GroupMaxMinJctType == 0 ? pipeText(goal.MaxMinObjIndex) : junctionText(goal.MaxMinObjIndex);
+            e.MaxMinObjectText = goal.GroupMaxMinJctType == 0 ? pipeText(model_, goal.MaxMinObjIndex) : junctionText(goal.MaxMinObjIndex);
         entries.push_back(std::move(e));
     }
     return entries;

@@ -44,7 +44,7 @@ TEST_F(GoalSeekOutput, GoalsAreListedWithTheirObjectsAndChecks) {
     difference.Object2Location = 2;
     goal(2, "9", 2, 50.0f, 0.0f).Apply = false;
     goal(2, "9", 2, 100.0f, 99.4f);
-    const GoalSeek::ModelGoalSeekOutput output{};
+    const GoalSeek::ModelGoalSeekOutput output{OpenModel()};
     ASSERT_TRUE(output.GoalSeekInUse());
 
     const std::vector<SOLVMOD::GoalTableEntry> entries = output.GoalEntries();
@@ -76,7 +76,7 @@ TEST_F(GoalSeekOutput, VariablesShowTheirFinalValueInTheInputsUnits) {
     GoalSeek::CvqkVariable& v = *GoalSeek::GoalSeekState().VqkManager->VariableObj(GoalSeek::GoalSeekState().VqkManager->AddVariable());
     v.ObjectType = 2, v.ObjectTag = 3, v.ParameterType = 0, v.Apply = true;
     v.SetVariableValueSolver(84.696f, true);  // psia
-    const std::vector<SOLVMOD::GoalVariableEntry> entries = GoalSeek::ModelGoalSeekOutput().VariableEntries();
+    const std::vector<SOLVMOD::GoalVariableEntry> entries = GoalSeek::ModelGoalSeekOutput(OpenModel()).VariableEntries();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].JunctionText, "J3  (Tank)");
     EXPECT_EQ(entries[0].ParameterName, "Pressure");
@@ -87,7 +87,7 @@ TEST_F(GoalSeekOutput, VariablesShowTheirFinalValueInTheInputsUnits) {
     v.VariableID = 7;
     GoalSeek::CvqkVariable& idle = *GoalSeek::GoalSeekState().VqkManager->VariableObj(GoalSeek::GoalSeekState().VqkManager->AddVariable());
     idle.VariableID = 8;
-    const GoalSeek::ModelGoalSeekOutput output{};
+    const GoalSeek::ModelGoalSeekOutput output{OpenModel()};
     EXPECT_EQ(output.VariableIds(true), (std::vector<int32_t>{7}));
     EXPECT_EQ(output.VariableIds(false), (std::vector<int32_t>{7, 8}));
     const std::vector<double> values = output.VariableValues({7, 99});

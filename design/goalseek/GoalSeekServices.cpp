@@ -11,19 +11,19 @@
 #include "solver/network/NetworkRunHandle.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
-#include "files/FilesState.h"
-#include "model/junctions/JunctionsState.h"
 
 #include <cmath>
 
 namespace GoalSeek {
 
+bool GoalSeekInUse(const Model& model) { return model.Files().VqkControl.Level != 0; }
+
 ModelGoalSeekServices& ModelGoalSeekServices::Instance() {
-    static ModelGoalSeekServices instance;
+    static ModelGoalSeekServices instance{OpenModel()};
     return instance;
 }
 
-bool ModelGoalSeekServices::GoalSeekInUse() const { return FilesState().VqkControl.Level != 0; }
+bool ModelGoalSeekServices::GoalSeekInUse() const { return GoalSeek::GoalSeekInUse(model_); }
 
 std::vector<std::pair<int16_t, int16_t>> ModelGoalSeekServices::AppliedJunctionVariables() const {
     std::vector<std::pair<int16_t, int16_t>> applied;
@@ -36,7 +36,8 @@ std::vector<std::pair<int16_t, int16_t>> ModelGoalSeekServices::AppliedJunctionV
 }
 
 void ModelGoalSeekServices::ApplyOptimumPipeSizes(bool undo) {
-    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) PipeListState().Pipes[static_cast<size_t>(p)].SetPipeSizeToOptimum(undo);
+    PipeListModuleState& pipes = model_.PipeList();
+    for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p) pipes.Pipes[static_cast<size_t>(p)].SetPipeSizeToOptimum(undo);
 }
 
 void ModelGoalSeekServices::ApplyGoalSeekValues(bool undo) {
@@ -66,9 +67,10 @@ CvqkVariable* variableAt(int32_t varIndex) {
 }
 
 // The position of the junction whose type object the compressor is; 0 when no junction of the model holds it.
-int16_t junctionIndexOf(const CJctCompressor& compressor) {
-    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i)
-        if (JunctionsState().Junctions[static_cast<size_t>(i)] && JunctionsState().Junctions[static_cast<size_t>(i)]->SpecificJunctionType() == &compressor)
+int16_t junctionIndexOf(const Model& model, const CJctCompressor& compressor) {
+    const JunctionsModuleState& junctions = model.JunctionList();
+    for (int16_t i = 1; i <= junctions.NumJcts && static_cast<size_t>(i) < junctions.Junctions.size(); ++i)
+        if (junctions.Junctions[static_cast<size_t>(i)] && junctions.Junctions[static_cast<size_t>(i)]->SpecificJunctionType() == &compressor)
             return i;
     return 0;
 }
@@ -76,10 +78,11 @@ int16_t junctionIndexOf(const CJctCompressor& compressor) {
 constexpr int16_t kCompressorType = 17;
 constexpr size_t kRelativeStepEntry = 9;
 
-// The applied variable of a parameter code acting on the compressor while goal seek is in use; 0 when none.
-int16_t compressorVariable(const ModelGoalSeekServices& services, const CJctCompressor& compressor, int16_t code) {
-    if (!services.GoalSeekInUse() || !GoalSeekState().VqkManager) return 0;
-    const CJctCommon* jct = JunctionAt(junctionIndexOf(compressor));
+// The applied variable of a parameter code acting on the compressor of the model while its goal seek is in use; 0
+// when none.
+int16_t compressorVariable(const Model& model, const CJctCompressor& compressor, int16_t code) {
+    if (!GoalSeekInUse(model) || !GoalSeekState().VqkManager) return 0;
+    const CJctCommon* jct = JunctionAt(junctionIndexOf(model, compressor));
     return jct ? GoalSeekState().VqkManager->ActiveVariableIndex(kCompressorType, jct->Number(), code) : int16_t{0};
 }
 
@@ -122,19 +125,20 @@ void ModelGoalSeekServices::SetUpperBoundSolver(int32_t varIndex, double value) 
 }
 
 bool ModelGoalSeekServices::IsVQKVariableTypeUsed(const CJctCompressor& compressor, int16_t parameterCode) const {
-    return compressorVariable(*this, compressor, parameterCode) > 0;
+    return compressorVariable(model_, compressor, parameterCode) > 0;
 }
 
 float ModelGoalSeekServices::ComputeCompressorControlSpeed(RunHandle handle, const CJctCompressor& compressor) const {
     const SOLVMOD::NetworkRun* run = SOLVMOD::RunOf(handle);
-    const int16_t jct = junctionIndexOf(compressor);
-    if (!run || jct < 1 || jct > run->net.NumJcts()) return 1.0f;
+    if (!run) return 1.0f;
+    const int16_t jct = junctionIndexOf(ModelOf(run->net), compressor);
+    if (jct < 1 || jct > run->net.NumJcts()) return 1.0f;
     const double speed = SOLVMOD::ComputeCompressorControlSpeed(*run, jct);
     return std::isfinite(speed) && speed >= 0.0 ? static_cast<float>(speed) : 1.0f;
 }
 
 GoalSeekVariableBounds* ModelGoalSeekServices::AppliedVariable(const CJctCompressor& compressor, int16_t parameterCode) const {
-    const int16_t index = compressorVariable(*this, compressor, parameterCode);
+    const int16_t index = compressorVariable(model_, compressor, parameterCode);
     const CvqkVariable* v = variableAt(index);
     if (v == nullptr) return nullptr;
     GoalSeekVariableBounds& bounds = handedBounds_[index];
@@ -143,13 +147,14 @@ GoalSeekVariableBounds* ModelGoalSeekServices::AppliedVariable(const CJctCompres
 }
 
 double ModelGoalSeekServices::RelativeFiniteDifferenceStep() const {
-    const auto& list = FilesState().VqkControl.GradientInfo;
+    const auto& list = model_.Files().VqkControl.GradientInfo;
     return kRelativeStepEntry < list.size() ? list[kRelativeStepEntry].Value : 0.0;
 }
 
 void ModelGoalSeekServices::SetRelativeFiniteDifferenceStep(double step) {
-    if (FilesState().VqkControl.GradientInfo.size() <= kRelativeStepEntry) Optimization::InitOptimizationParameters(FilesState().VqkControl, true, true);
-    FilesState().VqkControl.GradientInfo[kRelativeStepEntry].Value = step;
+    OptimizationControlRecord& control = model_.Files().VqkControl;
+    if (control.GradientInfo.size() <= kRelativeStepEntry) Optimization::InitOptimizationParameters(control, true, true);
+    control.GradientInfo[kRelativeStepEntry].Value = step;
 }
 
 }  // namespace GoalSeek

@@ -2,6 +2,7 @@
 // the transfer of a run's final values (goal seek inputs, optimum pipe sizes) into the model's inputs and back.
 #pragma once
 
+#include "files/Model.h"
 #include "files/ScenarioLinks.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/JctRunData.h"
@@ -15,13 +16,18 @@
 
 namespace GoalSeek {
 
+// In use when the model's goal seek settings say so.
+bool GoalSeekInUse(const Model& model);
+
 class ModelGoalSeekServices : public JctGoalSeek,
                               public ScenarioDesignResults,
                               public ValveGoalSeekVariables,
                               public CompressorGoalSeek,
                               public GoalSeekAccess {
 public:
-    // stands alone: holds no state; the one implementation of its links, installed at start-up.
+    // The services on the model's goal seek settings, pipes and junctions.
+    explicit ModelGoalSeekServices(Model model) : model_(model) {}
+    // stands alone: the one implementation of its links, installed at start-up, on the program's open model.
     static ModelGoalSeekServices& Instance();
 
     // In use when the goal seek settings say so.
@@ -59,6 +65,7 @@ public:
     void SetRelativeFiniteDifferenceStep(double step);
 
 private:
+    Model model_;
     std::set<std::pair<int16_t, int16_t>> replaced_;  // (junction number, parameter) of the inputs replaced
     mutable std::map<int32_t, GoalSeekVariableBounds> handedBounds_;
 };

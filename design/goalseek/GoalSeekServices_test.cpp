@@ -60,7 +60,7 @@ TEST_F(GoalSeekServices, APipeGoalIsMarkedOnlyWhileGoalSeekIsInUse) {
     connect(2, 2, 1);
     GoalSeek::CvqkGoal& g = *GoalSeek::GoalSeekState().VqkManager->GoalObj(GoalSeek::GoalSeekState().VqkManager->AddGoal());
     g.ObjectType = 0, g.Object1Tag = "2", g.ParameterType = 1, g.Apply = true;
-    GoalSeek::GoalSeekState().VqkManager->SetObjectIndices();
+    GoalSeek::GoalSeekState().VqkManager->SetObjectIndices(OpenModel());
     EXPECT_TRUE(PipeListState().Pipes[2].SpecialSymbolsExist());
     EXPECT_FALSE(PipeListState().Pipes[1].SpecialSymbolsExist());
     FilesState().VqkControl.Level = 0;

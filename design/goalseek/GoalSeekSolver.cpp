@@ -200,7 +200,7 @@ double groupSumValue(const SOLVMOD::NetworkRun& run, const CvqkGoal& goal) {
 
 }  // namespace
 
-bool SetupGoalSolver(CvqkGoal& goal, std::string& text) {
+bool SetupGoalSolver(const Model& model, CvqkGoal& goal, std::string& text) {
     if (!goal.Apply) return true;
     goal.SetObjectIndices();
     bool ok = true;
@@ -230,7 +230,7 @@ bool SetupGoalSolver(CvqkGoal& goal, std::string& text) {
     } else if (f == kMassFlowFamily) {
         // With the gas mixed as it flows, a standard volume has no fixed mass: such a goal is compared in its own
         // units.
-        goal.SolveGoalInUserUnits = DynamicGasMixing() && Units::IsStandardFlowUnit(goal.GoalValueUnits);
+        goal.SolveGoalInUserUnits = DynamicGasMixing(model) && Units::IsStandardFlowUnit(goal.GoalValueUnits);
         goal.GoalValueSolver = goal.SolveGoalInUserUnits ? goal.GoalValue : toSolver(goal.GoalValue, goal.GoalValueUnits);
     } else {
         goal.GoalValueSolver = toSolver(goal.GoalValue, goal.GoalValueUnits, goal.Differential);
@@ -280,10 +280,10 @@ bool SetupVariableSolver(CvqkVariable& variable, std::string& text) {
     return false;
 }
 
-bool SetupSolver(CvqkManager& manager, std::string& text) {
+bool SetupSolver(const Model& model, CvqkManager& manager, std::string& text) {
     text.clear();
     bool ok = true;
-    for (int16_t i = 1; i <= manager.NumGoals(); ++i) ok = SetupGoalSolver(*manager.GoalObj(i), text) && ok;
+    for (int16_t i = 1; i <= manager.NumGoals(); ++i) ok = SetupGoalSolver(model, *manager.GoalObj(i), text) && ok;
     for (int16_t i = 1; i <= manager.NumVariables(); ++i) ok = SetupVariableSolver(*manager.VariableObj(i), text) && ok;
     const int16_t goals = manager.NumAppliedGoals(-1);
     const int16_t unique = manager.NumAppliedUniqueVariables(-1);
@@ -291,10 +291,10 @@ bool SetupSolver(CvqkManager& manager, std::string& text) {
     if (goals != unique) {
         text += "\nThe number of applied goals (" + std::to_string(goals) + ") and the number applied, unlinked variables (" +
                 std::to_string(unique) + ") do not match. This may not yield a valid, unique result.";
-        manager.SetObjectIndices();
+        manager.SetObjectIndices(model);
         return false;
     }
-    manager.SetObjectIndices();
+    manager.SetObjectIndices(model);
     return ok;
 }
 
@@ -407,8 +407,8 @@ void TransferSolverValuesToUser(CvqkManager& manager, bool reset) {
     }
 }
 
-void SetupBoundsSolver(CvqkManager& manager) {
-    manager.SetObjectIndices();
+void SetupBoundsSolver(const Model& model, CvqkManager& manager) {
+    manager.SetObjectIndices(model);
     for (int16_t i = 1; i <= manager.NumVariables(); ++i) {
         CvqkVariable& v = *manager.VariableObj(i);
         if (!v.Apply) continue;
@@ -490,14 +490,14 @@ bool CheckGoalResult(const CvqkGoal& goal, std::string& message) {
     return false;
 }
 
-bool CheckVariablesAndGoals(CvqkManager& manager, std::string& text) {
+bool CheckVariablesAndGoals(const Model& model, CvqkManager& manager, std::string& text) {
     text.clear();
     bool ok = true;
     for (int16_t i = 1; i <= manager.NumGoals(); ++i) {
         const CvqkGoal& goal = *manager.GoalObj(i);
         if (!goal.Apply) continue;
         auto check = [&](int16_t position, const std::string& tag) {
-            const std::string reason = GoalRefusalReason(goal, position);
+            const std::string reason = GoalRefusalReason(model, goal, position);
             if (reason.empty()) return;
             std::string object;
             if (goal.ObjectType == 0) object = "Pipe ";

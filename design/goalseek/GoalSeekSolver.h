@@ -12,20 +12,21 @@ struct NetworkRun;
 
 namespace GoalSeek {
 
-// Every goal and variable prepared, their problems appended to the text (cleared first); true when none.
-bool SetupSolver(CvqkManager& manager, std::string& text);
-bool SetupGoalSolver(CvqkGoal& goal, std::string& text);
+// Every goal and variable prepared against the model, their problems appended to the text (cleared first); true
+// when none.
+bool SetupSolver(const Model& model, CvqkManager& manager, std::string& text);
+bool SetupGoalSolver(const Model& model, CvqkGoal& goal, std::string& text);
 bool SetupVariableSolver(CvqkVariable& variable, std::string& text);
 // The applied variables' bounds in solver units.
-void SetupBoundsSolver(CvqkManager& manager);
+void SetupBoundsSolver(const Model& model, CvqkManager& manager);
 // The goal's value in the run's solution (solver units, or the goal's own units when compared so); 0 when none.
 float GetCurrentSolverValue(CvqkGoal& goal, const SOLVMOD::NetworkRun& run);
 void InitializeGoals(CvqkManager& manager, const SOLVMOD::NetworkRun& run);
 void UpdateFinalValues(CvqkManager& manager, const SOLVMOD::NetworkRun& run);
 // True when the value reached meets the goal; otherwise the message says what was reached.
 bool CheckGoalResult(const CvqkGoal& goal, std::string& message);
-// Goals whose objects cannot give them and variables that their junction cannot vary; true when none.
-bool CheckVariablesAndGoals(CvqkManager& manager, std::string& text);
+// Goals whose objects in the model cannot give them and variables that their junction cannot vary; true when none.
+bool CheckVariablesAndGoals(const Model& model, CvqkManager& manager, std::string& text);
 // The variable's input on its junction in solver units and its units text; false when the junction is missing
 // or a run cannot vary that input.
 bool ReadVariableInput(const CvqkVariable& variable, double& solverValue, std::string& units);

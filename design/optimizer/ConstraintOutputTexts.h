@@ -28,7 +28,7 @@ public:
     }
 
 private:
-    CostOutputTexts costs_;
+    CostOutputTexts costs_{OpenModel()};
 };
 
 }  // namespace Optimization

@@ -18,8 +18,8 @@
 #include "model/pipes/Preferences.h"
 #include "design/optimizer/OptimizationState.h"
 #include "model/pipes/PipesState.h"
-#include "files/FilesState.h"
-#include "model/junctions/JunctionsState.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/setup/SetupNetwork.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,6 +71,8 @@ struct Words {
 
 ConstraintTable buildTable(const SOLVMOD::NetworkRun& run, const CConstraintManager& manager, const std::vector<TableObject>& candidates,
                            const Words& words) {
+    const Model model = ModelOf(run.net);
+    const int16_t digits = model.Files().OutputControl.Digits;
     ConstraintTable table;
     // Rows: no type is valid for closed objects, so a closed one is listed only when one of its sets has a
     // parameter that is.
@@ -96,7 +98,7 @@ ConstraintTable buildTable(const SOLVMOD::NetworkRun& run, const CConstraintMana
     }
     if (rows.empty() || columns.empty()) return table;
 
-    const bool discrete = FilesState().OptimizationControl.Level == 5;
+    const bool discrete = model.Files().OptimizationControl.Level == 5;
     table.Cells.assign(rows.size(), std::vector<ConstraintTableCell>(columns.size()));
     table.Headers.push_back(OutputLanguage::text(2, words.header));
     for (size_t c = 0; c < columns.size(); ++c) {
@@ -130,7 +132,7 @@ ConstraintTable buildTable(const SOLVMOD::NetworkRun& run, const CConstraintMana
         for (size_t r = 0; r < rows.size(); ++r) {
             ConstraintTableCell& cell = table.Cells[r][c];
             if (cell.Status >= 0 && cell.Value > kUnsetThreshold)
-                cell.Text = CommonNumbers::FormatNumberSignificant(cell.Value, largest, smallest, FilesState().OutputControl.Digits);
+                cell.Text = CommonNumbers::FormatNumberSignificant(cell.Value, largest, smallest, digits);
         }
     }
     for (const TableObject* object : rows)
@@ -146,9 +148,9 @@ ConstraintTable buildTable(const SOLVMOD::NetworkRun& run, const CConstraintMana
                 "***" + OutputLanguage::text(2, "CRITICAL WARNING") + "*** " + OutputLanguage::text(0, "Constraint Violated") +
                 ": " + OutputLanguage::text(2, words.object) + " " + words.letter + std::to_string(rows[r]->number) +
                 " -- " + manager.ConstraintTypeName(type) + " = " +
-                CommonNumbers::FormatNumberSignificant(cell.Value, cell.Value, cell.Value, FilesState().OutputControl.Digits) + " (" +
+                CommonNumbers::FormatNumberSignificant(cell.Value, cell.Value, cell.Value, digits) + " (" +
                 OutputLanguage::text(2, "Constraint") + " = " +
-                CommonNumbers::FormatNumberSignificant(limit, limit, limit, FilesState().OutputControl.Digits) + " " +
+                CommonNumbers::FormatNumberSignificant(limit, limit, limit, digits) + " " +
                 set.ConstraintUnits(columns[c].param) + ")");
         }
     }
@@ -158,10 +160,11 @@ ConstraintTable buildTable(const SOLVMOD::NetworkRun& run, const CConstraintMana
 }  // namespace
 
 ConstraintTable BuildPipeConstraintTable(const SOLVMOD::NetworkRun& run, const std::vector<int32_t>& order) {
+    const PipeListModuleState& pipes = ModelOf(run.net).PipeList();
     std::vector<TableObject> objects;
     for (int32_t p : order) {
-        if (p < 1 || static_cast<size_t>(p) >= PipeListState().Pipes.size()) continue;
-        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+        if (p < 1 || static_cast<size_t>(p) >= pipes.Pipes.size()) continue;
+        const CPipe& pipe = pipes.Pipes[static_cast<size_t>(p)];
         if (!pipe.ShowInOutput || pipe.NumConstraints() < 1) continue;
         TableObject object;
         object.index = p;
@@ -178,9 +181,10 @@ ConstraintTable BuildPipeConstraintTable(const SOLVMOD::NetworkRun& run, const s
 ConstraintTable BuildJunctionConstraintTable(const SOLVMOD::NetworkRun& run, int16_t kind,
                                              const std::vector<int32_t>& order) {
     const CConstraintManager& manager = kind == 17 ? OptimizationState().CompressorConstraintMgr : kind == 9 ? OptimizationState().ControlValveConstraintMgr : OptimizationState().JctConstraintMgr;
+    const int16_t numJcts = ModelOf(run.net).JunctionList().NumJcts;
     std::vector<TableObject> objects;
     for (int32_t j : order) {
-        const CJctCommon* jct = j >= 1 && j <= JunctionsState().NumJcts ? JunctionAt(static_cast<int16_t>(j)) : nullptr;
+        const CJctCommon* jct = j >= 1 && j <= numJcts ? JunctionAt(static_cast<int16_t>(j)) : nullptr;
         if (jct == nullptr || !jct->ShowInOutput) continue;
         const CJctType* type = jct->SpecificJunctionType();
         if (type == nullptr) continue;

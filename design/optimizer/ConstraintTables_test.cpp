@@ -62,7 +62,7 @@ protected:
     std::vector<int32_t> order() const { return {1, 2}; }
 
     testsupport::TempFolder folder;
-    ControlRecordObjective objective;
+    ControlRecordObjective objective{OpenModel()};
     Link<OptimizationObjective>::Scoped objectiveLink{&objective};
 
 private:
@@ -70,7 +70,7 @@ private:
 };
 
 TEST_F(ConstraintTables, CellsStatusesColoursLabelsAndWarnings) {
-    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun()).Status, 0);
+    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), OpenModel()).Status, 0);
     // The measured velocities, through a set whose limit nothing reaches.
     velocitySet("Probe", {1000.0f});
     PipeListState().Pipes[1].ConstraintNames = {"Probe"};
@@ -176,7 +176,7 @@ namespace constrainttablestest {
 // Output built without the window takes the same table as text: the headers as row 0, then each row's label and
 // cells; the cost parts stay the cost layer's.
 TEST_F(ConstraintTables, TheTextTableHoldsTheHeadersLabelsAndCellTexts) {
-    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun()).Status, 0);
+    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), OpenModel()).Status, 0);
     ConstraintOutputTexts texts;
     EXPECT_FALSE(texts.HasPipeConstraintSets());
     EXPECT_EQ(texts.PipeConstraintTable(order()).Rows(), 0);

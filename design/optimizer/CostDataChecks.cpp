@@ -22,8 +22,6 @@
 #include "units/UnitsConversion.h"
 #include "design/optimizer/OptimizationState.h"
 #include "model/pipes/PipesState.h"
-#include "files/FilesState.h"
-#include "model/junctions/JunctionsState.h"
 
 namespace Optimization {
 
@@ -36,11 +34,6 @@ constexpr int16_t kPipeCostsCancelled = -30;
 constexpr int16_t kJunctionCostsCancelled = -31;
 constexpr const char* kContinueQuestion = "Do you want to continue without costs for these items?";
 
-const CPipe* pipeAt(int16_t index) {
-    if (index < 1 || index > PipeListState().NumPipes || static_cast<size_t>(index) >= PipeListState().Pipes.size()) return nullptr;
-    return &PipeListState().Pipes[static_cast<size_t>(index)];
-}
-
 std::string materialSizeType(const CUniquePipe& unique) {
     return unique.MaterialName + ", " + unique.MaterialSize + ", " + unique.MaterialType;
 }
@@ -52,12 +45,12 @@ std::string fittingName(const CPipeAddLoss& fittings, int32_t entry) {
 
 // The fitting and loss lines of one pipe priced through the unique pipe (or, for a sized pipe, through each size
 // of its set).
-void fittingLines(const CPipe& pipe, std::vector<std::string>& lines) {
+void fittingLines(const Model& model, const CPipe& pipe, std::vector<std::string>& lines) {
     const CPipeAddLoss& fittings = pipe.AddLossObj();
     const double diameter = pipe.IDFeet(3);
     bool pipeNamed = false;
     const auto missingFor = [&](int16_t unique, int32_t entry, std::string& names) {
-        return HasUniquePipeCostData(unique, names, RefersTo::Fitting, std::to_string(fittings.LossID(entry)),
+        return HasUniquePipeCostData(model, unique, names, RefersTo::Fitting, std::to_string(fittings.LossID(entry)),
                                      static_cast<float>(diameter));
     };
     if (pipe.IsPipeDiscreteOrDependent()) {
@@ -138,7 +131,7 @@ bool itemPricesType(const CCostItem& item, const CJctCommon& jct, int16_t jctInd
     return current != nullptr && speedNamesConfiguration(speed, *current);
 }
 
-std::shared_ptr<CCostItem> fixedEnergyCostItem() {
+std::shared_ptr<CCostItem> fixedEnergyCostItem(const CostSettingsRecord& costs) {
     auto item = std::make_shared<CCostItem>();
     item->DataVersion = 1;
     item->FormatType = 1;
@@ -154,9 +147,9 @@ std::shared_ptr<CCostItem> fixedEnergyCostItem() {
     item->CostPer = GetCostIdUnitKind(kFixedEnergyCostId);
     item->UsedByJct = true;
     item->UsedByPipe = false;
-    item->DependentUnits = FilesState().CostSettings.EnergyCostPerUnits;
+    item->DependentUnits = costs.EnergyCostPerUnits;
     item->Dependent2Units = "None";
-    item->CostValue = FilesState().CostSettings.EnergyCost * Units::GetMonetaryFactorToDollars(FilesState().CostSettings.EnergyCostUnits);
+    item->CostValue = costs.EnergyCost * Units::GetMonetaryFactorToDollars(costs.EnergyCostUnits);
     item->MaterialName = item->MaterialSize = item->MaterialType = "None";
     item->TableUsage = 0;
     item->SizeScaleTable = item->TimeScaleTable = "None";
@@ -187,10 +180,10 @@ void giveCostItems(CJctCommon& jct, const std::shared_ptr<CCostItem>& fixedEnerg
 }
 
 // The names of the objective's cost types the junction cannot price, joined by ", ".
-std::string missingCostTypes(const CJctCommon& jct, int16_t jctIndex) {
+std::string missingCostTypes(const CostSettingsRecord& costs, const CJctCommon& jct, int16_t jctIndex) {
     std::string names;
-    for (int16_t k = 1; k <= FilesState().CostSettings.NumCostTypes && k <= 10; ++k) {
-        const int32_t costType = FilesState().CostSettings.CostTypes[static_cast<size_t>(k)];
+    for (int16_t k = 1; k <= costs.NumCostTypes && k <= 10; ++k) {
+        const int32_t costType = costs.CostTypes[static_cast<size_t>(k)];
         if (costType == kOperation && jct.JctType != kCompressorFan) continue;
         bool present = false;
         for (int16_t i = 1; i <= jct.NumCostItems() && !present; ++i) {
@@ -206,17 +199,18 @@ std::string missingCostTypes(const CJctCommon& jct, int16_t jctIndex) {
 
 }  // namespace
 
-int16_t CheckPipeCostData(const std::vector<int16_t>& pipeOrder, bool messageMode, SOLVMOD::InfoListing& listing) {
-    if (FilesState().OptimizationControl.ObjectiveCategory == kEngineeringParameter) return 0;
+int16_t CheckPipeCostData(const Model& model, const std::vector<int16_t>& pipeOrder, bool messageMode,
+                          SOLVMOD::InfoListing& listing) {
+    if (model.Files().OptimizationControl.ObjectiveCategory == kEngineeringParameter) return 0;
     std::vector<std::string> lines;
     for (int16_t s = 1; s <= NumPipeSizeRanges(); ++s) {
-        if (!IsPipeSizeRangeUsed(s)) continue;
+        if (!IsPipeSizeRangeUsed(model, s)) continue;
         const PipeSizeRangeSet& set = OptimizationState().PipeSizeRanges[static_cast<size_t>(s - 1)];
         bool setNamed = false;
         for (const PipeSizeRangeEntry& size : set.Sizes) {
             const CUniquePipe* unique = PipesState().UniquePipeManager.UniquePipe(size.UniquePipeIndex);
             std::string names;
-            if (unique == nullptr || HasUniquePipeCostData(size.UniquePipeIndex, names, RefersTo::Pipe, "", 0.0f) == 0)
+            if (unique == nullptr || HasUniquePipeCostData(model, size.UniquePipeIndex, names, RefersTo::Pipe, "", 0.0f) == 0)
                 continue;
             if (!setNamed) lines.push_back("Range Set: " + set.RangeName);
             setNamed = true;
@@ -224,10 +218,10 @@ int16_t CheckPipeCostData(const std::vector<int16_t>& pipeOrder, bool messageMod
         }
     }
     for (int16_t index : pipeOrder) {
-        const CPipe* pipe = pipeAt(index);
+        const CPipe* pipe = model.PipeAt(index);
         std::string names;
         if (pipe == nullptr || (pipe->OptimizeFlag != 2 && pipe->OptimizeFlag != 3) ||
-            HasUniquePipeCostData(pipe->UniquePipeIndex, names, RefersTo::Pipe, "", 0.0f) == 0)
+            HasUniquePipeCostData(model, pipe->UniquePipeIndex, names, RefersTo::Pipe, "", 0.0f) == 0)
             continue;
         lines.push_back(pipe->NumberAndName(true, 3, false) + " - " + names);
     }
@@ -236,11 +230,11 @@ int16_t CheckPipeCostData(const std::vector<int16_t>& pipeOrder, bool messageMod
                                      "of the objective (e.g. Material, Installation, etc.). Costs are",
                                      "defined in one or more Cost Databases which are then connected to",
                                      "the model using the Database Manager.", " "});
-    if (FilesState().CostSettings.WarnPipeSubCosts != 0) {
+    if (model.Files().CostSettings.WarnPipeSubCosts != 0) {
         std::vector<std::string> fittings;
         for (int16_t index : pipeOrder) {
-            const CPipe* pipe = pipeAt(index);
-            if (pipe != nullptr && PIPEMod::PipeHasLosses(index) && !pipe->IsKBasePipe) fittingLines(*pipe, fittings);
+            const CPipe* pipe = model.PipeAt(index);
+            if (pipe != nullptr && PIPEMod::PipeHasLosses(index) && !pipe->IsKBasePipe) fittingLines(model, *pipe, fittings);
         }
         if (!fittings.empty()) {
             if (!lines.empty()) lines.insert(lines.end(), 2, "");
@@ -267,26 +261,28 @@ int16_t CheckPipeCostData(const std::vector<int16_t>& pipeOrder, bool messageMod
     return SOLVMOD::Info::Show(question) ? int16_t{0} : kPipeCostsCancelled;
 }
 
-int16_t CheckJunctionCostData(const std::vector<int16_t>& jctOrder, bool messageMode, SOLVMOD::InfoListing& listing) {
-    if (FilesState().OptimizationControl.ObjectiveCategory == kEngineeringParameter) return 0;
+int16_t CheckJunctionCostData(const Model& model, const std::vector<int16_t>& jctOrder, bool messageMode,
+                              SOLVMOD::InfoListing& listing) {
+    const CostSettingsRecord& costs = model.Files().CostSettings;
+    if (model.Files().OptimizationControl.ObjectiveCategory == kEngineeringParameter) return 0;
     for (int16_t g = 1; g <= CostState().EnergyCostMgr.NumberOfCostGroups(); ++g) CostState().EnergyCostMgr.CostGroup(g)->SetCostDurationHrs();
-    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) {
+    for (int16_t i = 1; i <= model.JunctionList().NumJcts; ++i) {
         if (CJctCommon* jct = JunctionAt(i)) {
             jct->CostDataAvailable = false;
             jct->CostNeeded = jct->JctOptimizationLevel() >= 1;
         }
     }
     // One item for the call, shared by every compressor and fan; they keep it after the call.
-    const std::shared_ptr<CCostItem> fixedEnergy = FilesState().CostSettings.EnergyCostSource == 1 ? fixedEnergyCostItem() : nullptr;
-    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i)
+    const std::shared_ptr<CCostItem> fixedEnergy = costs.EnergyCostSource == 1 ? fixedEnergyCostItem(costs) : nullptr;
+    for (int16_t i = 1; i <= model.JunctionList().NumJcts; ++i)
         if (CJctCommon* jct = JunctionAt(i); jct != nullptr && jct->CostNeeded) giveCostItems(*jct, fixedEnergy);
 
     std::vector<std::string> lines;
-    if (FilesState().CostSettings.CostDataType == kMonetaryCost) {
+    if (costs.CostDataType == kMonetaryCost) {
         for (int16_t index : jctOrder) {
             CJctCommon* jct = JunctionAt(index);
             if (jct == nullptr || jct->JctOptimizationLevel() < 2) continue;
-            const std::string names = missingCostTypes(*jct, index);
+            const std::string names = missingCostTypes(costs, *jct, index);
             jct->CostDataAvailable = names.empty();
             if (!names.empty()) lines.push_back(jct->NumberAndName(true, 3, false) + " - " + names);
         }

@@ -155,11 +155,11 @@ TEST_F(CostDataChecks, RangeSetSizesAndCostedPipesWithoutAMaterialCost) {
     pipe(7, 2, "4 inch");
     pipe(8, 0, "4 inch");  // not costed
     const CPipe& reportOnly = PipeListState().Pipes[2];
-    SOLVMOD::CollectUniquePipes();
+    SOLVMOD::CollectUniquePipes(OpenModel());
     group("3 inch").AddCost(costOf(1, RefersTo::Pipe), false);
     group("2 inch").AddCost(costOf(9, RefersTo::Pipe), false);  // operation never counts as missing for pipes
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckPipeCostData(inOrder(PipeListState().NumPipes), false, listing), 0);
+    EXPECT_EQ(CheckPipeCostData(OpenModel(), inOrder(PipeListState().NumPipes), false, listing), 0);
     std::vector<std::string> expected = kPipeMessage;
     expected.insert(expected.end(), {"Range Set: Steel set", "     Steel, 2 inch, Sch 40 - Material",
                                      "     Steel, 4 inch, Sch 40 - Material",
@@ -170,9 +170,9 @@ TEST_F(CostDataChecks, RangeSetSizesAndCostedPipesWithoutAMaterialCost) {
 
 TEST_F(CostDataChecks, MessageModeAsksAndCancelStops) {
     pipe(7, 3, "4 inch");
-    SOLVMOD::CollectUniquePipes();
+    SOLVMOD::CollectUniquePipes(OpenModel());
     SOLVMOD::InfoListing unused;
-    EXPECT_EQ(CheckPipeCostData({1}, true, unused), 0) << "unattended the question is answered OK";
+    EXPECT_EQ(CheckPipeCostData(OpenModel(), {1}, true, unused), 0) << "unattended the question is answered OK";
     ASSERT_EQ(SOLVMOD::Info::Recorded().size(), 1u);
     const SOLVMOD::InfoListing& shown = SOLVMOD::Info::Recorded()[0];
     EXPECT_EQ(shown.Caption, "Insufficient Pipe Cost Data");
@@ -191,9 +191,9 @@ TEST_F(CostDataChecks, MessageModeAsksAndCancelStops) {
         }
     } decline;
     Link<SOLVMOD::InfoWindow>::Scoped windowLink{&decline};
-    EXPECT_EQ(CheckPipeCostData({1}, true, unused), -30);
+    EXPECT_EQ(CheckPipeCostData(OpenModel(), {1}, true, unused), -30);
     jct(10, 30, 2, "Gate");
-    EXPECT_EQ(CheckJunctionCostData({1}, true, unused), -31);
+    EXPECT_EQ(CheckJunctionCostData(OpenModel(), {1}, true, unused), -31);
     EXPECT_EQ(decline.captions, (std::vector<std::string>{"Insufficient Pipe Cost Data", "Insufficient Junction Cost Data"}));
 }
 
@@ -207,17 +207,17 @@ TEST_F(CostDataChecks, FittingLinesOnlyWhenAskedAndSetApartFromPartLines) {
     for (int16_t j = 1; j <= 4; ++j) PipeListState().Pipes[static_cast<size_t>(j)].AddNewLossToPipe(100010, 1, 1, 0, 0);
     const std::string sized = PipeListState().Pipes[1].NumberAndName(true, 3, false), other = PipeListState().Pipes[3].NumberAndName(true, 3, false);
     const auto collectAndPrice = [] {
-        SOLVMOD::CollectUniquePipes();
+        SOLVMOD::CollectUniquePipes(OpenModel());
         for (const char* size : {"2 inch", "3 inch", "4 inch"}) group(size).AddCost(costOf(1, RefersTo::Pipe), false);
         group("3 inch").AddCost(costOf(1, RefersTo::Fitting, "100010"), false);
     };
     collectAndPrice();
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckPipeCostData(inOrder(PipeListState().NumPipes), false, listing), 0);
+    EXPECT_EQ(CheckPipeCostData(OpenModel(), inOrder(PipeListState().NumPipes), false, listing), 0);
     EXPECT_TRUE(listing.Lines.empty()) << "fittings are only checked when the cost settings ask";
 
     FilesState().CostSettings.WarnPipeSubCosts = -1;
-    EXPECT_EQ(CheckPipeCostData(inOrder(PipeListState().NumPipes), false, listing), 0);
+    EXPECT_EQ(CheckPipeCostData(OpenModel(), inOrder(PipeListState().NumPipes), false, listing), 0);
     const std::string elbow = PipesState().AddLossMgr->AddLossItem(1)->GetDisplayName(2, false);
     ASSERT_FALSE(elbow.empty());
     std::vector<std::string> fittingLines = {
@@ -235,7 +235,7 @@ TEST_F(CostDataChecks, FittingLinesOnlyWhenAskedAndSetApartFromPartLines) {
     const CPipe& bare = pipe(24, 2, "6 inch");  // a size no database prices
     collectAndPrice();
     listing.Lines.clear();
-    EXPECT_EQ(CheckPipeCostData(inOrder(PipeListState().NumPipes), false, listing), 0);
+    EXPECT_EQ(CheckPipeCostData(OpenModel(), inOrder(PipeListState().NumPipes), false, listing), 0);
     expected = kPipeMessage;
     expected.push_back(bare.NumberAndName(true, 3, false) + " - Material");
     expected.insert(expected.end(), {"", ""});
@@ -247,12 +247,12 @@ TEST_F(CostDataChecks, FittingLinesOnlyWhenAskedAndSetApartFromPartLines) {
 TEST_F(CostDataChecks, AnEngineeringObjectiveChecksAndGivesNothing) {
     FilesState().OptimizationControl.ObjectiveCategory = kEngineeringParameter;
     pipe(7, 3, "4 inch");
-    SOLVMOD::CollectUniquePipes();
+    SOLVMOD::CollectUniquePipes(OpenModel());
     CJctCommon& valve = jct(10, 30, 3, "Gate");
     jctItem(1, 10, "Gate");
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckPipeCostData({1}, true, listing), 0);
-    EXPECT_EQ(CheckJunctionCostData({1}, true, listing), 0);
+    EXPECT_EQ(CheckPipeCostData(OpenModel(), {1}, true, listing), 0);
+    EXPECT_EQ(CheckJunctionCostData(OpenModel(), {1}, true, listing), 0);
     EXPECT_TRUE(listing.Lines.empty());
     EXPECT_TRUE(SOLVMOD::Info::Recorded().empty());
     EXPECT_EQ(valve.NumCostItems(), 0);
@@ -278,7 +278,7 @@ TEST_F(CostDataChecks, JunctionsGetTheirItemsAndAreListedForMissingCostTypes) {
 
     SOLVMOD::InfoListing listing;
     listing.Lines = {"earlier"};
-    EXPECT_EQ(CheckJunctionCostData(inOrder(JunctionsState().NumJcts), false, listing), 0);
+    EXPECT_EQ(CheckJunctionCostData(OpenModel(), inOrder(JunctionsState().NumJcts), false, listing), 0);
     EXPECT_EQ(itemsOf(gate), (std::vector<const Item*>{gateInstall.get()}));
     EXPECT_EQ(itemsOf(priced), (std::vector<const Item*>{ball.get()}));
     EXPECT_EQ(itemsOf(dependent), (std::vector<const Item*>{gateInstall.get(), kbase.get()}));
@@ -299,23 +299,23 @@ TEST_F(CostDataChecks, JunctionsGetTheirItemsAndAreListedForMissingCostTypes) {
     // A non-monetary objective: items are given, nothing is listed.
     FilesState().CostSettings.CostDataType = kNonMonetaryParameter;
     listing.Lines.clear();
-    EXPECT_EQ(CheckJunctionCostData(inOrder(JunctionsState().NumJcts), false, listing), 0);
+    EXPECT_EQ(CheckJunctionCostData(OpenModel(), inOrder(JunctionsState().NumJcts), false, listing), 0);
     EXPECT_TRUE(listing.Lines.empty());
     EXPECT_EQ(itemsOf(gate), (std::vector<const Item*>{gateInstall.get()}));
 }
 
 TEST_F(CostDataChecks, ListModeSetsOnlyTheJunctionBlockApart) {
     pipe(7, 3, "4 inch");
-    SOLVMOD::CollectUniquePipes();
+    SOLVMOD::CollectUniquePipes(OpenModel());
     jct(10, 30, 3, "Gate");
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckJunctionCostData({1}, false, listing), 0);
+    EXPECT_EQ(CheckJunctionCostData(OpenModel(), {1}, false, listing), 0);
     EXPECT_EQ(listing.Lines.front(), "These junctions do not have a cost defined for one or more of the parts of the objective")
         << "no empty lines before a first block";
     listing.Lines.clear();
-    EXPECT_EQ(CheckPipeCostData({1}, false, listing), 0);
+    EXPECT_EQ(CheckPipeCostData(OpenModel(), {1}, false, listing), 0);
     listing.Lines.push_back("earlier");
-    EXPECT_EQ(CheckPipeCostData({1}, false, listing), 0);
+    EXPECT_EQ(CheckPipeCostData(OpenModel(), {1}, false, listing), 0);
     EXPECT_EQ(listing.Lines[6], "earlier");
     EXPECT_EQ(listing.Lines[7], kPipeMessage.front()) << "the pipe block follows earlier lines directly";
 }
@@ -351,7 +351,7 @@ TEST_F(Compressors, SpeedItemsApplyToTheirConfigurationsAndOperationIsAsked) {
     FilesState().CostSettings.NumCostTypes = 3;
     FilesState().CostSettings.CostTypes[3] = 2;  // Installation
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckJunctionCostData(inOrder(JunctionsState().NumJcts), false, listing), 0);
+    EXPECT_EQ(CheckJunctionCostData(OpenModel(), inOrder(JunctionsState().NumJcts), false, listing), 0);
     EXPECT_EQ(itemsOf(one), (std::vector<const Item*>{plain.get()})) << "one configuration: the whole name must match";
     EXPECT_EQ(itemsOf(two), (std::vector<const Item*>{plain.get(), fast.get(), slow.get()}));
     const std::vector<std::string> tail(listing.Lines.end() - 2, listing.Lines.end());
@@ -361,7 +361,7 @@ TEST_F(Compressors, SpeedItemsApplyToTheirConfigurationsAndOperationIsAsked) {
 
     compressor.CurrentConfig = 2;
     listing.Lines.clear();
-    EXPECT_EQ(CheckJunctionCostData({2}, false, listing), 0);
+    EXPECT_EQ(CheckJunctionCostData(OpenModel(), {2}, false, listing), 0);
     EXPECT_EQ(listing.Lines.back(), named(two) + " - Operation");
 }
 
@@ -377,7 +377,7 @@ TEST_F(Compressors, TheFixedEnergyCostIsOneItemInDollarsForEveryCompressor) {
     CJctCommon& second = jct(17, 41, 3, "Booster");
     CJctCommon& valve = jct(10, 42, 3, "Gate");
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckJunctionCostData(inOrder(JunctionsState().NumJcts), false, listing), 0);
+    EXPECT_EQ(CheckJunctionCostData(OpenModel(), inOrder(JunctionsState().NumJcts), false, listing), 0);
     money.DeleteUnitType("Doubloons");
     ASSERT_EQ(first.NumCostItems(), 1);
     EXPECT_EQ(valve.NumCostItems(), 0);
@@ -406,7 +406,7 @@ TEST_F(Compressors, EnergyDatabaseItemsGoToTheCompressorsUsingThem) {
     CostState().EnergyCostMgr.AddKBaseItem(tariffA);
     CostState().EnergyCostMgr.AddKBaseItem(tariffB);
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckJunctionCostData({1}, false, listing), 0);
+    EXPECT_EQ(CheckJunctionCostData(OpenModel(), {1}, false, listing), 0);
     EXPECT_EQ(itemsOf(booster), (std::vector<const Item*>{tariffA.get()}));
     EXPECT_EQ(listing.Lines.back(), named(booster) + " - Material");
 }

@@ -14,7 +14,7 @@
 #include "solver/run/OptimizationTrace.h"
 #include "design/optimizer/OptimizationState.h"
 #include "foundation/FoundationState.h"
-#include "files/FilesState.h"
+#include "solver/setup/SetupNetwork.h"
 
 #include <algorithm>
 #include <sstream>
@@ -66,9 +66,9 @@ std::vector<std::string> GoalSeekTrials::SetupSolver() {
     trial().TraceStarted = false;
     trial().Step = -1;
     if (!GoalSeek::GoalSeekState().VqkManager) return {};
-    GoalSeek::SetupBoundsSolver(*GoalSeek::GoalSeekState().VqkManager);
+    GoalSeek::SetupBoundsSolver(model_, *GoalSeek::GoalSeekState().VqkManager);
     std::string text;
-    if (GoalSeek::SetupSolver(*GoalSeek::GoalSeekState().VqkManager, text)) return {};
+    if (GoalSeek::SetupSolver(model_, *GoalSeek::GoalSeekState().VqkManager, text)) return {};
     std::vector<std::string> lines = linesOf(text);
     if (lines.empty()) lines.push_back("Goal seek could not be set up.");
     return lines;
@@ -77,21 +77,23 @@ std::vector<std::string> GoalSeekTrials::SetupSolver() {
 std::vector<std::string> GoalSeekTrials::CheckVariablesAndGoals() {
     if (!GoalSeek::GoalSeekState().VqkManager) return {};
     std::string text;
-    if (GoalSeek::CheckVariablesAndGoals(*GoalSeek::GoalSeekState().VqkManager, text)) return {};
+    if (GoalSeek::CheckVariablesAndGoals(model_, *GoalSeek::GoalSeekState().VqkManager, text)) return {};
     return linesOf(text);
 }
 
 void GoalSeekTrials::ResetBestObjective(const SOLVMOD::ConnectionRun& run) {
     // Called at the start of every step: the goals are sought at that step's time.
+    const Model model = ModelOf(run.net);
+    const TransientControlRecord& transient = model.Files().TransientControl;
     ++trial().Step;
     if (GoalSeek::GoalSeekState().VqkManager)
         GoalSeek::GoalSeekState().VqkManager->RunTime = FoundationState().AnalysisType == 1 ? 0.0f
-                                                            : FilesState().TransientControl.StartTimeSeconds +
-                                                                  static_cast<float>(trial().Step) * FilesState().TransientControl.TimeStepSeconds;
+                                                            : transient.StartTimeSeconds +
+                                                                  static_cast<float>(trial().Step) * transient.TimeStepSeconds;
     if (!trial().Started) {
         OptimizationState().GoalSeekRunMode = true;
-        InitOptimizerGoalSeek();
-        Optimization::ScaleObjectiveConvergence();
+        InitOptimizerGoalSeek(model);
+        Optimization::ScaleObjectiveConvergence(model);
         tieSolveTolerancesToStep(run.solve);
         trial().Started = true;
     }
@@ -104,7 +106,9 @@ void GoalSeekTrials::InitializeGoals(const SOLVMOD::ConnectionRun& run) {
     if (GoalSeek::GoalSeekState().VqkManager) GoalSeek::InitializeGoals(*GoalSeek::GoalSeekState().VqkManager, run);
 }
 
-int16_t GoalSeekTrials::StepContinuousOptimizer() { return Optimization::StepContinuousOptimizer(trial().Igoto, trial().GradientMode); }
+int16_t GoalSeekTrials::StepContinuousOptimizer() {
+    return Optimization::StepContinuousOptimizer(model_, trial().Igoto, trial().GradientMode);
+}
 
 void GoalSeekTrials::ApplyDesignVariables(const SOLVMOD::ConnectionRun& run) { Optimization::ApplyDesignVariables(run); }
 
@@ -126,7 +130,7 @@ void GoalSeekTrials::UpdateFinalValues(const SOLVMOD::ConnectionRun& run) {
 // One line of the trace file per trial: the objective, each applied unlinked variable as the library sees it
 // (scaled) and in solver units, and each applied goal's present value.
 void GoalSeekTrials::writeTrace(const SOLVMOD::ConnectionRun& run, bool firstCall) {
-    const auto setting = static_cast<int16_t>(CommonNumbers::RoundToLong(GradientValue(19), true));
+    const auto setting = static_cast<int16_t>(CommonNumbers::RoundToLong(GradientValue(ModelOf(run.net), 19), true));
     if (SOLVMOD::TraceSeparator(setting).empty() || !GoalSeek::GoalSeekState().VqkManager) return;
     const OptimizerEngineState& e = Engine();
     GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "design/optimizer/OptimizationState.h"
+#include "files/Model.h"
 #include "solver/run/RunServices.h"
 
 #include <cstdint>
@@ -13,6 +14,7 @@ namespace Optimization {
 
 class GoalSeekTrials : public SOLVMOD::RunTrials {
 public:
+    explicit GoalSeekTrials(Model model) : model_(model) {}
     std::vector<std::string> SetupSolver() override;
     std::vector<std::string> CheckVariablesAndGoals() override;
     void ResetBestObjective(const SOLVMOD::ConnectionRun& run) override;
@@ -23,6 +25,7 @@ public:
     void UpdateFinalValues(const SOLVMOD::ConnectionRun& run) override;
 
 private:
+    Model model_;
     void writeTrace(const SOLVMOD::ConnectionRun& run, bool firstCall);
     // The trials' state, kept in the module's state.
     static GoalSeekTrialState& trial() { return OptimizationState().GoalSeekTrial; }

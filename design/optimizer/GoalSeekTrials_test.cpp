@@ -92,8 +92,8 @@ protected:
     }
 
     testsupport::TempFolder folder;
-    ModelOptimizer optimizer;
-    GoalSeekTrials goalSeekTrials;
+    ModelOptimizer optimizer{OpenModel()};
+    GoalSeekTrials goalSeekTrials{OpenModel()};
     Link<SOLVMOD::RunOptimizer>::Scoped optimizerLink{&optimizer};
     Link<SOLVMOD::RunTrials>::Scoped trialsLink{&goalSeekTrials};
 
@@ -105,7 +105,7 @@ private:
 
 TEST_F(GoalSeekRun, ASteadyRunReachesAnOutletPressureGoal) {
     tankPressureForOutletGoal(80.0f);
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     const GoalSeek::CvqkGoal& goal = *GoalSeek::GoalSeekState().VqkManager->GoalObj(1);
     std::string message;
@@ -193,7 +193,7 @@ TEST_F(GoalSeekRun, AValveCvIsVariedUntilTheFlowGoalIsMet) {
     addFlowGoal(30.0f, "lbm/min");
     // At the default solve tolerances: the Cv's weak influence must still come through its finite differences.
     COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     EXPECT_NEAR(DocumentRun().network().Pipe(1).OutputFlowPipe, 0.5, 0.005 * 0.5);
     const GoalSeek::CvqkVariable& variable = *GoalSeek::GoalSeekState().VqkManager->VariableObj(1);
@@ -210,7 +210,7 @@ TEST_F(GoalSeekRun, AValveCvIsVariedUntilTheFlowGoalIsMet) {
     GoalSeek::ModelGoalSeekServices::Instance().ApplyGoalSeekValues(false);
     EXPECT_NEAR(valve.LossValue(0), Cv, 1e-4 * Cv);
     FilesState().GoalSeekControl().Level = 0;
-    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun()).Status, 0) << SOLVMOD::GetSolverErrorText(DocumentRun().flow().SolverStatus);
+    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), OpenModel()).Status, 0) << SOLVMOD::GetSolverErrorText(DocumentRun().flow().SolverStatus);
     EXPECT_NEAR(DocumentRun().network().Pipe(1).OutputFlowPipe, 0.5, 0.005 * 0.5);
     GoalSeek::ModelGoalSeekServices::Instance().ApplyGoalSeekValues(true);
     EXPECT_FLOAT_EQ(valve.LossValue(0), 40.0f);
@@ -243,7 +243,7 @@ TEST_F(GoalSeekRun, ACompressorSpeedIsVariedUntilTheFlowGoalIsMet) {
     addVariable(17, 2, 0, 40.0f, 150.0f);  // percent
     addFlowGoal(0.5f);
     FilesState().GoalSeekControl().GradientInfo[19].Value = 1;  // the trace shows each trial's speed
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     const double passSpeed = std::sqrt(10.0 / 30.0);
     const std::vector<double> speeds = tracedVariableValues(folder / "opt_corvane.txt");
@@ -295,7 +295,7 @@ TEST_F(GoalSeekRun, GroupGoalsReadTheirMembersResults) {
     frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
     frictionPipe(3, 2, 4, 2.0 / 12.0, 200.0, 0.02f);
     FilesState().GoalSeekControl().Level = 0;
-    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun()).Status, 0) << SOLVMOD::GetSolverErrorText(DocumentRun().flow().SolverStatus);
+    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), OpenModel()).Status, 0) << SOLVMOD::GetSolverErrorText(DocumentRun().flow().SolverStatus);
     PipeGroupWorkspace workspace({3, 1, 2});
     Link<WorkspaceModel>::Scoped link{&workspace};
     GoalSeek::CvqkGoal group;
@@ -330,7 +330,7 @@ TEST_F(GoalSeekRun, GroupGoalsReadTheirMembersResults) {
 TEST_F(GoalSeekRun, TheTraceFileHasALinePerTrialEndingWithTheFinalDesign) {
     tankPressureForOutletGoal(80.0f);
     FilesState().GoalSeekControl().GradientInfo[19].Value = 1;  // comma-separated
-    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun()).Status, 0) << SOLVMOD::GetSolverErrorText(DocumentRun().flow().SolverStatus);
+    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), OpenModel()).Status, 0) << SOLVMOD::GetSolverErrorText(DocumentRun().flow().SolverStatus);
     std::ifstream file(folder / "opt_corvane.txt");
     std::vector<std::string> lines;
     for (std::string line; std::getline(file, line);) lines.push_back(line);
@@ -359,7 +359,7 @@ TEST_F(GoalSeekRun, MismatchedCountsStopTheRunWithBothCounts) {
     second.GoalValueUnits = "lbm/sec";
     second.Apply = true;
     std::string text;
-    EXPECT_FALSE(GoalSeek::SetupSolver(m, text));
+    EXPECT_FALSE(GoalSeek::SetupSolver(OpenModel(), m, text));
     EXPECT_NE(text.find("The number of applied goals (2) and the number applied, unlinked variables (1) do not match."),
               std::string::npos) << text;
 }
@@ -369,7 +369,7 @@ TEST_F(GoalSeekRun, BoundsReachTheSolverInItsUnitsAndAnUnsetBoundStaysUnset) {
     as<CJctTank>(*JunctionsState().Junctions[1]).SurfacePressureUnits = "psig";
     GoalSeek::CvqkVariable& v = *GoalSeek::GoalSeekState().VqkManager->VariableObj(1);
     v.BoundLower = 50.0f;
-    GoalSeek::SetupBoundsSolver(*GoalSeek::GoalSeekState().VqkManager);
+    GoalSeek::SetupBoundsSolver(OpenModel(), *GoalSeek::GoalSeekState().VqkManager);
     EXPECT_NEAR(v.BoundLowerSolver, Units::ConvertPressure(50.0f, "psig", "psia"), 1e-3);
     EXPECT_GT(v.BoundLowerSolver, 60.0f);  // gauge plus the atmosphere
     EXPECT_FLOAT_EQ(v.BoundUpperSolver, -0.9e30f);
@@ -397,7 +397,7 @@ TEST_F(GoalSeekRun, EachStepSeeksATableGoalAtItsTime) {
     g.ParseData(g.BuildData());
     g.Apply = true;
     FilesState().GoalSeekControl().GradientInfo[24].Value = 1;  // absolute errors
-    GoalSeekTrials trials;
+    GoalSeekTrials trials{OpenModel()};
     trials.SetupSolver();
     SOLVMOD::RunState run;
     trials.ResetBestObjective(SOLVMOD::ConnectionRunOf(run));  // step 0, 0 s
@@ -460,8 +460,9 @@ protected:
     TransientControlRecord savedTransient_ = FilesState().TransientControl;
     Link<SOLVMOD::StepJunctions>::Scoped steps_{&testsupport::Own<SOLVMOD::NetworkStepJunctions>()};
     Link<SOLVMOD::RunResultsFile>::Scoped file_{&testsupport::Own<SOLVMOD::ScenarioResultsFile>()};
-    Link<SOLVMOD::TransientOutputSource>::Scoped source_{&testsupport::Own<SOLVMOD::ModelResultsSource>()};
-    GoalSeek::ModelGoalSeekOutput goalSeekRecords_;
+    SOLVMOD::ModelResultsSource resultsSource_{OpenModel()};
+    Link<SOLVMOD::TransientOutputSource>::Scoped source_{&resultsSource_};
+    GoalSeek::ModelGoalSeekOutput goalSeekRecords_{OpenModel()};
     Link<SOLVMOD::GoalSeekOutputSource>::Scoped goalSeekOutput_{&goalSeekRecords_};
 };
 
@@ -475,7 +476,7 @@ std::string firstRowUnder(const SOLVMOD::OutputTextTable& table, const std::stri
 
 TEST_F(ExtendedTimeGoalSeekRun, TheGoalSeekTablesShowEachStepsOwnValues) {
     rampOutletGoal();
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     // The records hold the last step: 85 psia at the outlet.
     EXPECT_NEAR(GoalSeek::GoalSeekState().VqkManager->GoalObj(1)->GoalActualUser, 85.0, 0.005 * 85.0);
@@ -489,7 +490,7 @@ TEST_F(ExtendedTimeGoalSeekRun, TheGoalSeekTablesShowEachStepsOwnValues) {
         }
         return low;
     };
-    const GoalSeek::ModelGoalSeekOutput records{};
+    const GoalSeek::ModelGoalSeekOutput records{OpenModel()};
     const struct {
         int32_t step;
         double goal;
@@ -512,8 +513,8 @@ TEST_F(ExtendedTimeGoalSeekRun, TheGoalSeekTablesShowEachStepsOwnValues) {
         SOLVMOD::SolvedOutputSettings settings;
         settings.ExtendedTime = true;
         ASSERT_TRUE(SOLVMOD::BuildSolvedOutputText(DocumentRun().solvedParts(), text, settings, k.step));
-        const SOLVMOD::OutputTextTable& goalTable = text.GeneralTables["VQK Goals"];
-        const SOLVMOD::OutputTextTable& variableTable = text.GeneralTables["VQK Variables"];
+        const SOLVMOD::OutputTextTable goalTable = SOLVMOD::TableTextOf(*text.GeneralTables["VQK Goals"]);
+        const SOLVMOD::OutputTextTable variableTable = SOLVMOD::TableTextOf(*text.GeneralTables["VQK Variables"]);
         ASSERT_EQ(goalTable.Rows(), 2) << k.step;
         ASSERT_EQ(variableTable.Rows(), 2) << k.step;
         EXPECT_NEAR(std::stod(firstRowUnder(goalTable, "Actual Goal")), k.goal, 0.005 * k.goal) << k.step;

@@ -5,7 +5,6 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "design/optimizer/OptimizationState.h"
-#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 
@@ -16,14 +15,15 @@ namespace {
 constexpr int16_t kCompressorType = 17;
 constexpr int16_t kControlValveType = 9;
 
-int16_t lastPipe() { return std::min<int16_t>(PipeListState().NumPipes, static_cast<int16_t>(PipeListState().Pipes.size() - 1)); }
+int16_t lastPipe(const PipeListModuleState& pipes) { return std::min<int16_t>(pipes.NumPipes, static_cast<int16_t>(pipes.Pipes.size() - 1)); }
 
 // The pipes the test accepts, in pipe array order, then ordered by number (a stable sort keeps equal numbers
 // in array order).
-template <class Accept> std::vector<CandidateEntry> pipeEntries(Accept accept) {
+template <class Accept> std::vector<CandidateEntry> pipeEntries(const Model& model, Accept accept) {
+    const PipeListModuleState& pipes = model.PipeList();
     std::vector<std::pair<int16_t, CandidateEntry>> found;
-    for (int16_t i = 1; i <= lastPipe(); ++i) {
-        const CPipe& p = PipeListState().Pipes[static_cast<size_t>(i)];
+    for (int16_t i = 1; i <= lastPipe(pipes); ++i) {
+        const CPipe& p = pipes.Pipes[static_cast<size_t>(i)];
         if (accept(p)) found.push_back({p.Number(), {p.NumberAndName(false, 3, false), p.Number()}});
     }
     std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -32,10 +32,10 @@ template <class Accept> std::vector<CandidateEntry> pipeEntries(Accept accept) {
     return entries;
 }
 
-std::vector<CandidateEntry> linkBasisJunctions(int16_t jctType) {
+std::vector<CandidateEntry> linkBasisJunctions(const Model& model, int16_t jctType) {
     std::vector<std::pair<int16_t, CandidateEntry>> found;
-    const auto& list = JunctionsState().JctsOfType[static_cast<size_t>(jctType)];
-    const int16_t count = std::min<int16_t>(JunctionsState().NumJctsOfType[static_cast<size_t>(jctType)],
+    const auto& list = model.JunctionList().JctsOfType[static_cast<size_t>(jctType)];
+    const int16_t count = std::min<int16_t>(model.JunctionList().NumJctsOfType[static_cast<size_t>(jctType)],
                                             static_cast<int16_t>(list.empty() ? 0 : list.size() - 1));
     for (int16_t i = 1; i <= count; ++i) {
         const CJctCommon* jct = list[static_cast<size_t>(i)].get();
@@ -56,16 +56,16 @@ template <class Item, class Name> std::vector<CandidateEntry> namedEntries(const
 
 }  // namespace
 
-std::vector<CandidateEntry> LinkToPipeEntries() {
-    return pipeEntries([](const CPipe& p) { return p.LinkData == -1; });
+std::vector<CandidateEntry> LinkToPipeEntries(const Model& model) {
+    return pipeEntries(model, [](const CPipe& p) { return p.LinkData == -1; });
 }
 
-std::vector<CandidateEntry> DependentToPipeEntries(int16_t leaveOut) {
-    return pipeEntries([leaveOut](const CPipe& p) { return p.OptimizeFlag >= 4 && p.Number() != leaveOut; });
+std::vector<CandidateEntry> DependentToPipeEntries(const Model& model, int16_t leaveOut) {
+    return pipeEntries(model, [leaveOut](const CPipe& p) { return p.OptimizeFlag >= 4 && p.Number() != leaveOut; });
 }
 
-std::vector<CandidateEntry> LinkToCompressorEntries() { return linkBasisJunctions(kCompressorType); }
-std::vector<CandidateEntry> LinkToControlValveEntries() { return linkBasisJunctions(kControlValveType); }
+std::vector<CandidateEntry> LinkToCompressorEntries(const Model& model) { return linkBasisJunctions(model, kCompressorType); }
+std::vector<CandidateEntry> LinkToControlValveEntries(const Model& model) { return linkBasisJunctions(model, kControlValveType); }
 
 std::vector<CandidateEntry> PipeSizeRangeEntries() {
     return namedEntries(OptimizationState().PipeSizeRanges, [](const PipeSizeRangeSet& s) { return s.RangeName; });
@@ -77,11 +77,12 @@ std::vector<CandidateEntry> ControlValveListEntries() {
     return namedEntries(OptimizationState().ControlValveLists, [](const ComponentList& l) { return l.ListName; });
 }
 
-void ListLinkBasisPipes(int16_t& count, std::vector<int16_t>& indexList) {
+void ListLinkBasisPipes(const Model& model, int16_t& count, std::vector<int16_t>& indexList) {
     if (count >= 0) return;
+    const PipeListModuleState& pipes = model.PipeList();
     std::vector<std::pair<int16_t, int16_t>> found;  // number, index
-    for (int16_t i = 1; i <= lastPipe(); ++i) {
-        const CPipe& p = PipeListState().Pipes[static_cast<size_t>(i)];
+    for (int16_t i = 1; i <= lastPipe(pipes); ++i) {
+        const CPipe& p = pipes.Pipes[static_cast<size_t>(i)];
         if (p.LinkData < 0) found.push_back({p.Number(), i});
     }
     std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -90,13 +91,14 @@ void ListLinkBasisPipes(int16_t& count, std::vector<int16_t>& indexList) {
     count = static_cast<int16_t>(found.size());
 }
 
-int16_t CountLinkedPipes(int16_t number, bool leaveOutDependents) {
+int16_t CountLinkedPipes(const Model& model, int16_t number, bool leaveOutDependents) {
     const int16_t basis = WORKMOD::GetPipeIndexByNumber(number);
     if (basis <= 0) return 0;
+    const PipeListModuleState& pipes = model.PipeList();
     int16_t count = 0;
-    for (int16_t i = 1; i <= lastPipe(); ++i) {
+    for (int16_t i = 1; i <= lastPipe(pipes); ++i) {
         if (i == basis) continue;
-        const CPipe& p = PipeListState().Pipes[static_cast<size_t>(i)];
+        const CPipe& p = pipes.Pipes[static_cast<size_t>(i)];
         if (p.GetUltimateLinkPipeIndex(false) != basis) continue;
         if (leaveOutDependents && p.OptimizeFlag == 1) continue;
         ++count;

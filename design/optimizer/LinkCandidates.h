@@ -3,6 +3,8 @@
 // reaches its control only through Clear, AddItem, newIndex and setItemData, so any list or combo box serves.
 #pragma once
 
+#include "files/Model.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,12 +18,12 @@ struct CandidateEntry {
 };
 
 // Pipes whose LinkData is exactly -1, by number.
-std::vector<CandidateEntry> LinkToPipeEntries();
+std::vector<CandidateEntry> LinkToPipeEntries(const Model& model);
 // Pipes at level 4 or 5 other than the pipe numbered leaveOut (-1: none), by number.
-std::vector<CandidateEntry> DependentToPipeEntries(int16_t leaveOut);
+std::vector<CandidateEntry> DependentToPipeEntries(const Model& model, int16_t leaveOut);
 // Compressors and control valves whose LinkData is exactly -1, by junction number.
-std::vector<CandidateEntry> LinkToCompressorEntries();
-std::vector<CandidateEntry> LinkToControlValveEntries();
+std::vector<CandidateEntry> LinkToCompressorEntries(const Model& model);
+std::vector<CandidateEntry> LinkToControlValveEntries(const Model& model);
 // The range sets, compressor lists and control valve lists in array order, item data their position.
 std::vector<CandidateEntry> PipeSizeRangeEntries();
 std::vector<CandidateEntry> CompressorListEntries();
@@ -29,11 +31,11 @@ std::vector<CandidateEntry> ControlValveListEntries();
 
 // With count below 0 on entry: indices (1..count) of the pipes whose LinkData is below 0, by number, and their
 // count; with count 0 or more nothing is done, so a caller keeping the count builds the list once.
-void ListLinkBasisPipes(int16_t& count, std::vector<int16_t>& indexList);
+void ListLinkBasisPipes(const Model& model, int16_t& count, std::vector<int16_t>& indexList);
 
 // The pipes other than the pipe with this number whose governing pipe (no link basis allowed) it is; with
 // leaveOutDependents, dependent design cases (level 1) are not counted. 0 for a number naming no pipe.
-int16_t CountLinkedPipes(int16_t number, bool leaveOutDependents);
+int16_t CountLinkedPipes(const Model& model, int16_t number, bool leaveOutDependents);
 
 template <class ListOrCombo>
 void FillCandidates(ListOrCombo& control, const std::vector<CandidateEntry>& entries) {
@@ -44,15 +46,15 @@ void FillCandidates(ListOrCombo& control, const std::vector<CandidateEntry>& ent
     }
 }
 
-template <class ListOrCombo> void ListLinkToPipes(ListOrCombo& control) { FillCandidates(control, LinkToPipeEntries()); }
-template <class ListOrCombo> void ListDependentToPipes(ListOrCombo& control, int16_t leaveOut) {
-    FillCandidates(control, DependentToPipeEntries(leaveOut));
+template <class ListOrCombo> void ListLinkToPipes(const Model& model, ListOrCombo& control) { FillCandidates(control, LinkToPipeEntries(model)); }
+template <class ListOrCombo> void ListDependentToPipes(const Model& model, ListOrCombo& control, int16_t leaveOut) {
+    FillCandidates(control, DependentToPipeEntries(model, leaveOut));
 }
-template <class ListOrCombo> void ListLinkToCompressors(ListOrCombo& control) {
-    FillCandidates(control, LinkToCompressorEntries());
+template <class ListOrCombo> void ListLinkToCompressors(const Model& model, ListOrCombo& control) {
+    FillCandidates(control, LinkToCompressorEntries(model));
 }
-template <class ListOrCombo> void ListLinkToControlValves(ListOrCombo& control) {
-    FillCandidates(control, LinkToControlValveEntries());
+template <class ListOrCombo> void ListLinkToControlValves(const Model& model, ListOrCombo& control) {
+    FillCandidates(control, LinkToControlValveEntries(model));
 }
 // No entry is selected afterwards.
 template <class ListOrCombo> void FillPipeSizeRangeCombo(ListOrCombo& control) {

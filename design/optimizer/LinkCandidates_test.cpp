@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "design/optimizer/PipeSizeRanges.h"
+#include "files/Model.h"
 #include "model/compressors/CompressorTestSupport.h"
 #include "model/pipes/PipeTestSupport.h"
 #include "design/optimizer/OptimizationState.h"
@@ -50,14 +53,42 @@ TEST_F(PipeLinks, LinkChoicesOfferExactlyTheirLevelsAndLinks) {
     pipe(9, 5, -2);   // negative but not -1: no link choice
     RecordingList list;
     list.entries.push_back({"stale", 1});
-    Optimization::ListLinkToPipes(list);
+    Optimization::ListLinkToPipes(OpenModel(), list);
     EXPECT_EQ(list.texts(), (std::vector<std::string>{"7   (Pipe)", "30   (Main)"}));
     EXPECT_EQ(list.entries[1].itemData, 30);
-    Optimization::ListDependentToPipes(list, -1);
+    Optimization::ListDependentToPipes(OpenModel(), list, -1);
     EXPECT_EQ(list.texts(), (std::vector<std::string>{"9   (Pipe)", "12   (Pipe)", "20   (Pipe)", "30   (Main)"}));
-    Optimization::ListDependentToPipes(list, 12);
+    Optimization::ListDependentToPipes(OpenModel(), list, 12);
     EXPECT_EQ(list.texts(), (std::vector<std::string>{"9   (Pipe)", "20   (Pipe)", "30   (Main)"}));
     EXPECT_EQ(list.cleared, 3);
+}
+
+// The choices come from the model handed, whatever the open model holds.
+TEST_F(PipeLinks, LinkChoicesAreThoseOfTheModelHanded) {
+    pipe(30, 5, -1, "Main");
+    PipeListModuleState pipes;
+    JunctionsModuleState junctions;
+    auto files = std::make_unique<FilesModuleState>();
+    for (const int16_t number : {8, 7}) {
+        CPipe& p = pipes.Pipes.emplace_back();
+        pipes.NumPipes = static_cast<int16_t>(pipes.Pipes.size() - 1);
+        p.PipeIndex = pipes.NumPipes;
+        const bool was = p.SuspendUpdates(true);
+        p.Number(number);
+        p.SuspendUpdates(was);
+        p.OptimizeFlag = 5;
+        p.LinkData = -1;
+    }
+    const Model other(pipes, junctions, *files);
+    std::vector<std::string> texts;
+    for (const Optimization::CandidateEntry& entry : Optimization::LinkToPipeEntries(other)) texts.push_back(entry.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"7   (Pipe)", "8   (Pipe)"}));
+    int16_t count = -1;
+    std::vector<int16_t> indexes;
+    Optimization::ListLinkBasisPipes(other, count, indexes);
+    EXPECT_EQ(indexes, (std::vector<int16_t>{0, 2, 1}));
+    ASSERT_EQ(Optimization::LinkToPipeEntries(OpenModel()).size(), 1u);
+    EXPECT_EQ(Optimization::LinkToPipeEntries(OpenModel())[0].itemData, 30);
 }
 
 TEST_F(PipeLinks, CountLinkedPipesLeavesOutDependentsOnlyWhenAsked) {
@@ -66,10 +97,10 @@ TEST_F(PipeLinks, CountLinkedPipesLeavesOutDependentsOnlyWhenAsked) {
     pipe(3, 5, 1);
     pipe(4, 1, 2);  // a dependent case following a follower of 1
     pipe(5, 5, 0);
-    EXPECT_EQ(Optimization::CountLinkedPipes(1, false), 3);
-    EXPECT_EQ(Optimization::CountLinkedPipes(1, true), 2);
-    EXPECT_EQ(Optimization::CountLinkedPipes(5, false), 0);
-    EXPECT_EQ(Optimization::CountLinkedPipes(99, false), 0);
+    EXPECT_EQ(Optimization::CountLinkedPipes(OpenModel(), 1, false), 3);
+    EXPECT_EQ(Optimization::CountLinkedPipes(OpenModel(), 1, true), 2);
+    EXPECT_EQ(Optimization::CountLinkedPipes(OpenModel(), 5, false), 0);
+    EXPECT_EQ(Optimization::CountLinkedPipes(OpenModel(), 99, false), 0);
 }
 
 TEST_F(PipeLinks, LinkBasisPipesAreListedOnceInNumberOrder) {
@@ -78,11 +109,11 @@ TEST_F(PipeLinks, LinkBasisPipesAreListedOnceInNumberOrder) {
     pipe(20, 5, -3);
     int16_t count = 0;
     std::vector<int16_t> indexes{0, 77};
-    Optimization::ListLinkBasisPipes(count, indexes);
+    Optimization::ListLinkBasisPipes(OpenModel(), count, indexes);
     EXPECT_EQ(count, 0);
     EXPECT_EQ(indexes, (std::vector<int16_t>{0, 77}));
     count = -1;
-    Optimization::ListLinkBasisPipes(count, indexes);
+    Optimization::ListLinkBasisPipes(OpenModel(), count, indexes);
     ASSERT_EQ(count, 2);
     EXPECT_EQ(PipeListState().Pipes[static_cast<size_t>(indexes[1])].Number(), 20);
     EXPECT_EQ(PipeListState().Pipes[static_cast<size_t>(indexes[2])].Number(), 40);
@@ -119,11 +150,11 @@ TEST_F(CompressorLinks, OnlyLinkBasisCompressorsAreOffered) {
     }
     JunctionsState().NumJctsOfType[17] = 3;
     RecordingList combo;
-    Optimization::ListLinkToCompressors(combo);
+    Optimization::ListLinkToCompressors(OpenModel(), combo);
     ASSERT_EQ(combo.entries.size(), 2u);
     EXPECT_EQ(combo.entries[0].itemData, 2);
     EXPECT_EQ(combo.entries[1].itemData, 8);
-    Optimization::ListLinkToControlValves(combo);
+    Optimization::ListLinkToControlValves(OpenModel(), combo);
     EXPECT_TRUE(combo.entries.empty());
     COMPDATA::ClearJunctionTypeArrays();
 }

@@ -11,22 +11,20 @@
 
 namespace Optimization {
 
-void SelectLinkedPipes() {
+void SelectLinkedPipes(const Model& model) {
     std::vector<int16_t> selected;
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes && static_cast<size_t>(i) < WORKMOD::WorkspaceState().SelectedPipes.size(); ++i)
         selected.push_back(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
-    const auto pipeAt = [](int16_t index) -> CPipe* {
-        return index >= 1 && index <= PipeListState().NumPipes && static_cast<size_t>(index) < PipeListState().Pipes.size() ? &PipeListState().Pipes[static_cast<size_t>(index)]
-                                                                                           : nullptr;
-    };
+    const auto pipeAt = [&model](int16_t index) { return model.PipeAt(index); };
     for (int16_t index : selected)
         if (CPipe* pipe = pipeAt(index)) pipe->Selected = false;
     for (int16_t index : selected) {
         const CPipe* pipe = pipeAt(index);
         const int16_t basis = pipe ? pipe->GetUltimateLinkPipeIndex(true) : int16_t{0};
         if (basis <= 0) continue;
-        for (int16_t j = 1; j <= PipeListState().NumPipes && static_cast<size_t>(j) < PipeListState().Pipes.size(); ++j)
-            if (PipeListState().Pipes[static_cast<size_t>(j)].GetUltimateLinkPipeIndex(true) == basis) PipeListState().Pipes[static_cast<size_t>(j)].Selected = true;
+        PipeListModuleState& pipes = model.PipeList();
+        for (int16_t j = 1; j <= pipes.NumPipes && static_cast<size_t>(j) < pipes.Pipes.size(); ++j)
+            if (pipes.Pipes[static_cast<size_t>(j)].GetUltimateLinkPipeIndex(true) == basis) pipes.Pipes[static_cast<size_t>(j)].Selected = true;
     }
     WORKMOD::BuildSelectionLists();
     if (WorkspaceActions* actions = Link<WorkspaceActions>::get()) actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);

@@ -38,7 +38,7 @@ TEST_F(SelectLinkedPipes, ASelectedPipeBringsItsBasisAndEveryPipeLinkedToIt) {
     link(15, 5, 0);   // not selected, in no group
     for (int16_t number : {12, 14}) PipeListState().Pipes[static_cast<size_t>(WORKMOD::GetPipeIndexByNumber(number))].Selected = true;
     WORKMOD::BuildSelectionLists();
-    Optimization::SelectLinkedPipes();
+    Optimization::SelectLinkedPipes(OpenModel());
     EXPECT_EQ(selectedNumbers(), (std::vector<int16_t>{10, 11, 12, 13}));
     EXPECT_FALSE(PipeListState().Pipes[5].Selected) << "a selected pipe of no group ends up unselected";
 }

@@ -15,7 +15,6 @@
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
 #include "design/optimizer/OptimizationState.h"
-#include "files/FilesState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,12 +38,12 @@ int engineeringFamily(int32_t code) {
 }
 
 // The factor from internal units into the objective's display unit (1 in a goal seek run).
-double displayFactor() {
+double displayFactor(const Model& model) {
     if (OptimizationState().GoalSeekRunMode) return 1.0;
-    const OptimizationControlRecord& r = RunRecord();
-    if (r.ObjectiveCategory == 10) return Units::GetMonetaryFactorFromDollars(FilesState().CostSettings.ObjectiveUnits);
+    const OptimizationControlRecord& r = RunRecord(model);
+    if (r.ObjectiveCategory == 10) return Units::GetMonetaryFactorFromDollars(model.Files().CostSettings.ObjectiveUnits);
     if (r.ObjectiveCategory == 11 && r.NumObjectiveCostTypes >= 1)
-        return ConvertEngineeringObjectiveToDisplay(r.ObjectiveCostTypes[1], 1.0, FilesState().CostSettings.ObjectiveUnits);
+        return ConvertEngineeringObjectiveToDisplay(r.ObjectiveCostTypes[1], 1.0, model.Files().CostSettings.ObjectiveUnits);
     return 1.0;
 }
 
@@ -69,31 +68,31 @@ std::string FormatObjectiveNumber(double value) {
     return CommonNumbers::formatWithMask(value, "0." + std::string(static_cast<size_t>(zeros), '0'));
 }
 
-double GetObjectiveValue(int16_t kind, bool convert) {
+double GetObjectiveValue(const Model& model, int16_t kind, bool convert) {
     const OptimizerEngineState& e = Engine();
     double value = e.Objective, factor = 1.0;
     if (!OptimizationState().GoalSeekRunMode) {
-        if (kind <= 2) factor = displayFactor();
+        if (kind <= 2) factor = displayFactor(model);
         if (kind == 1) value = e.ContinuousObjective;
         else if (kind == 2) value = e.Objective * static_cast<double>(e.ObjectiveScale);
         // A maximised objective is handed over negated: its amount is shown.
-        if (RunRecord().MinMaxFlag == 1) value = -value;
+        if (RunRecord(model).MinMaxFlag == 1) value = -value;
     }
     if (!(e.Objective < kWorstObjective) || !(value > 0.0)) return 0.0;
     return convert ? value * factor : value;
 }
 
-std::string FormatObjectiveValue(int16_t kind) {
-    const double value = GetObjectiveValue(kind, true);
+std::string FormatObjectiveValue(const Model& model, int16_t kind) {
+    const double value = GetObjectiveValue(model, kind, true);
     if (value >= kWorstObjective) return "";
     return FormatObjectiveNumber(value);
 }
 
-std::string FormatBestCostText(int16_t phase) {
+std::string FormatBestCostText(const Model& model, int16_t phase) {
     const OptimizerEngineState& e = Engine();
     const float best = phase == 1 ? e.BestContinuousObjective : e.BestDiscreteObjective;
     if (best <= -0.9e30f) return "";
-    return FormatObjectiveNumber(static_cast<double>(best) * displayFactor());
+    return FormatObjectiveNumber(static_cast<double>(best) * displayFactor(model));
 }
 
 double ConvertObjectiveUnits(int32_t code, std::string& units) {
@@ -103,10 +102,10 @@ double ConvertObjectiveUnits(int32_t code, std::string& units) {
     return ConvertEngineeringObjectiveToDisplay(code, 1.0, units);
 }
 
-std::string WriteOptimizerState(bool initialFeasible, double initialCost) {
+std::string WriteOptimizerState(const Model& model, bool initialFeasible, double initialCost) {
     const OptimizerEngineState& e = Engine();
     return std::to_string(e.NumDesignVariables) + "," + std::to_string(e.NumConstraints) + "," +
-           fileNumber(GetObjectiveValue(1, false)) + "," + fileNumber(static_cast<double>(e.ObjectiveScale)) + "," +
+           fileNumber(GetObjectiveValue(model, 1, false)) + "," + fileNumber(static_cast<double>(e.ObjectiveScale)) + "," +
            (initialFeasible ? "-1" : "0") + "," + fileNumber(initialCost);
 }
 
@@ -144,12 +143,12 @@ double OptimizerResults::ConvertObjectiveUnits(int32_t objectiveKind, const std:
     return Optimization::ConvertObjectiveUnits(objectiveKind, text);
 }
 
-bool OptimizerResults::OptimizationActive() const { return FilesState().OptimizationControl.Level > 0; }
+bool OptimizerResults::OptimizationActive() const { return model_.Files().OptimizationControl.Level > 0; }
 
 std::string OptimizerResults::WriteOptimizerState() {
-    if (!definedUnit(FilesState().CostSettings.ObjectiveUnits)) SetObjectiveUnits(kCostSettingsObjective, 0);
+    if (!definedUnit(model_.Files().CostSettings.ObjectiveUnits)) SetObjectiveUnits(model_, kCostSettingsObjective, 0);
     const OptimizerRunState& run = OptimizationState().OptimizerRun;
-    return Optimization::WriteOptimizerState(run.InitialFeasible, run.InitialDesignCost);
+    return Optimization::WriteOptimizerState(model_, run.InitialFeasible, run.InitialDesignCost);
 }
 
 void OptimizerResults::ReadOptimizerState(const std::string& text) {

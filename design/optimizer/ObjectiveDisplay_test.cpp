@@ -63,26 +63,26 @@ TEST_F(ObjectiveDisplay, ThePatternFollowsTheMagnitude) {
 TEST_F(ObjectiveDisplay, TheCurrentObjectiveIsUnscaledAndInTheDisplayUnit) {
     OptimizerEngineState& e = Engine();
     // Before the first evaluation the objective is 0.
-    EXPECT_EQ(FormatObjectiveValue(2), "0.00");
+    EXPECT_EQ(FormatObjectiveValue(OpenModel(), 2), "0.00");
     e.ObjectiveScale = 4.0f;
     e.Objective = 128.08625;  // 512.345 dollars scaled by 4
-    EXPECT_EQ(FormatObjectiveValue(2), "512.35");
-    EXPECT_DOUBLE_EQ(GetObjectiveValue(3, true), 128.08625);  // any other kind: as the library sees it
+    EXPECT_EQ(FormatObjectiveValue(OpenModel(), 2), "512.35");
+    EXPECT_DOUBLE_EQ(GetObjectiveValue(OpenModel(), 3, true), 128.08625);  // any other kind: as the library sees it
 
     // 100 cubic feet in gallons: 7.480517 gallons per cubic foot (1 / 0.1336806).
     volumeObjective("gal");
     e.ObjectiveScale = 1.0f;
     e.Objective = 100.0;
-    EXPECT_EQ(FormatObjectiveValue(2), "748.05");
-    EXPECT_NEAR(GetObjectiveValue(2, false), 100.0, 1e-12);
+    EXPECT_EQ(FormatObjectiveValue(OpenModel(), 2), "748.05");
+    EXPECT_NEAR(GetObjectiveValue(OpenModel(), 2, false), 100.0, 1e-12);
 
     // A failed design counts as 0; a maximised objective shows its amount.
     e.Objective = kWorstObjective;
-    EXPECT_EQ(FormatObjectiveValue(2), "0.00");
-    EXPECT_EQ(GetObjectiveValue(2, true), 0.0);
+    EXPECT_EQ(FormatObjectiveValue(OpenModel(), 2), "0.00");
+    EXPECT_EQ(GetObjectiveValue(OpenModel(), 2, true), 0.0);
     FilesState().OptimizationControl.MinMaxFlag = 1;
     e.Objective = -100.0;
-    EXPECT_EQ(FormatObjectiveValue(2), "748.05");
+    EXPECT_EQ(FormatObjectiveValue(OpenModel(), 2), "748.05");
 }
 
 TEST_F(ObjectiveDisplay, AnOptimizationRunConvertsEvenWithGoalSeekInUse) {
@@ -90,9 +90,9 @@ TEST_F(ObjectiveDisplay, AnOptimizationRunConvertsEvenWithGoalSeekInUse) {
     OptimizerEngineState& e = Engine();
     e.Objective = 100.0;
     OptimizationState().GoalSeekRunMode = false;  // an optimization run, whatever goal seek's switch says
-    EXPECT_NEAR(GetObjectiveValue(2, true), 748.0517, 1e-3);
+    EXPECT_NEAR(GetObjectiveValue(OpenModel(), 2, true), 748.0517, 1e-3);
     OptimizationState().GoalSeekRunMode = true;  // a goal seek run: the objective as it stands
-    EXPECT_DOUBLE_EQ(GetObjectiveValue(2, true), 100.0);
+    EXPECT_DOUBLE_EQ(GetObjectiveValue(OpenModel(), 2, true), 100.0);
 }
 
 TEST_F(ObjectiveDisplay, TheBestBoxStaysEmptyUntilAFeasibleDesign) {
@@ -100,11 +100,11 @@ TEST_F(ObjectiveDisplay, TheBestBoxStaysEmptyUntilAFeasibleDesign) {
     OptimizerEngineState& e = Engine();
     e.BestContinuousObjective = kUnsetObjective;
     e.BestDiscreteObjective = kUnsetObjective;
-    EXPECT_EQ(FormatBestCostText(1), "");
-    EXPECT_EQ(FormatBestCostText(2), "");
+    EXPECT_EQ(FormatBestCostText(OpenModel(), 1), "");
+    EXPECT_EQ(FormatBestCostText(OpenModel(), 2), "");
     e.BestDiscreteObjective = 100.0f;
-    EXPECT_EQ(FormatBestCostText(2), "748.05");
-    EXPECT_EQ(FormatBestCostText(1), "");
+    EXPECT_EQ(FormatBestCostText(OpenModel(), 2), "748.05");
+    EXPECT_EQ(FormatBestCostText(OpenModel(), 1), "");
 }
 
 TEST_F(ObjectiveDisplay, AUnitOutsideTheCodesFamilyIsReplacedByThePreferredOne) {
@@ -126,7 +126,7 @@ TEST_F(ObjectiveDisplay, TheArchivedStateReadsBackAndAMalformedOneDoesNotFail) {
     e.ContinuousObjective = 250.5;
     e.ObjectiveScale = 2.5f;
     e.Objective = 1.0;
-    const std::string text = WriteOptimizerState(true, 1234.5);
+    const std::string text = WriteOptimizerState(OpenModel(), true, 1234.5);
     EXPECT_EQ(text, "0,0,250.5,2.5,-1,1234.5");
 
     bool feasible = false;
@@ -153,9 +153,9 @@ TEST_F(ObjectiveDisplay, TheArchivedStateReadsBackAndAMalformedOneDoesNotFail) {
     EXPECT_EQ(e.DesignVariableValue.size(), 32768u);
     // What walks the restored run stays inside its arrays.
     float largest = 0.0f;
-    EXPECT_FALSE(IsDesignInfeasible(largest, false));
-    (void)AreSizesDiscrete(0);
-    RecordFinalDesign();
+    EXPECT_FALSE(IsDesignInfeasible(OpenModel(), largest, false));
+    (void)AreSizesDiscrete(OpenModel(), 0);
+    RecordFinalDesign(OpenModel());
 }
 
 }  // namespace objectivedisplaytest

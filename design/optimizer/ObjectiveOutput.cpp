@@ -7,7 +7,6 @@
 #include "foundation/CommonStrings.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
-#include "files/FilesState.h"
 
 namespace Optimization {
 
@@ -41,29 +40,32 @@ std::string preferredUnit(int family) {
     return family >= 0 && static_cast<size_t>(family) < units.size() ? units[static_cast<size_t>(family)] : std::string();
 }
 
-bool objectiveIncludes(int32_t costType) {
-    for (int16_t i = 1; i <= FilesState().OptimizationControl.NumObjectiveCostTypes && i < 11; ++i)
-        if (FilesState().OptimizationControl.ObjectiveCostTypes[static_cast<size_t>(i)] == costType) return true;
+bool objectiveIncludes(const OptimizationControlRecord& record, int32_t costType) {
+    for (int16_t i = 1; i <= record.NumObjectiveCostTypes && i < 11; ++i)
+        if (record.ObjectiveCostTypes[static_cast<size_t>(i)] == costType) return true;
     return false;
 }
 
 }  // namespace
 
-void CopyObjectiveCostTypesToCostSettings() {
-    FilesState().CostSettings.CostLevel = FilesState().OptimizationControl.Level != 0 ? int16_t{2} : int16_t{0};
-    FilesState().CostSettings.CostDataType = FilesState().OptimizationControl.ObjectiveCategory;
-    FilesState().CostSettings.NumCostTypes = FilesState().OptimizationControl.NumObjectiveCostTypes;
-    for (int16_t i = 1; i <= FilesState().CostSettings.NumCostTypes && i < 11; ++i)
-        FilesState().CostSettings.CostTypes[static_cast<size_t>(i)] = FilesState().OptimizationControl.ObjectiveCostTypes[static_cast<size_t>(i)];
+void CopyObjectiveCostTypesToCostSettings(const Model& model) {
+    FilesModuleState& files = model.Files();
+    files.CostSettings.CostLevel = files.OptimizationControl.Level != 0 ? int16_t{2} : int16_t{0};
+    files.CostSettings.CostDataType = files.OptimizationControl.ObjectiveCategory;
+    files.CostSettings.NumCostTypes = files.OptimizationControl.NumObjectiveCostTypes;
+    for (int16_t i = 1; i <= files.CostSettings.NumCostTypes && i < 11; ++i)
+        files.CostSettings.CostTypes[static_cast<size_t>(i)] = files.OptimizationControl.ObjectiveCostTypes[static_cast<size_t>(i)];
 }
 
-bool CheckRecurringCostSettings() {
-    if (FilesState().OptimizationControl.Level == 0) return true;
-    if (FilesState().OptimizationControl.ObjectiveCategory == 0 || FilesState().OptimizationControl.NumObjectiveCostTypes <= 0) return false;
-    if (FilesState().OptimizationControl.ObjectiveCategory != kMonetaryCategory ||
-        !(objectiveIncludes(kMaintenanceCost) || objectiveIncludes(kOperationCost)))
+bool CheckRecurringCostSettings(const Model& model) {
+    const FilesModuleState& files = model.Files();
+    if (files.OptimizationControl.Level == 0) return true;
+    if (files.OptimizationControl.ObjectiveCategory == 0 || files.OptimizationControl.NumObjectiveCostTypes <= 0) return false;
+    if (files.OptimizationControl.ObjectiveCategory != kMonetaryCategory ||
+        !(objectiveIncludes(files.OptimizationControl, kMaintenanceCost) ||
+          objectiveIncludes(files.OptimizationControl, kOperationCost)))
         return true;
-    const CostSettingsRecord& c = FilesState().CostSettings;
+    const CostSettingsRecord& c = files.CostSettings;
     if (c.MaxInitialCost > 0 && !CommonStrings::IsStringDefined(c.MaxInitialCostUnits)) return false;
     if (c.SystemLife <= 0 || !CommonStrings::IsStringDefined(c.SystemLifeUnits)) return false;
     if (c.EnergyCostSource == 1 && (!CommonStrings::IsStringDefined(c.EnergyCostPerUnits) ||
@@ -72,32 +74,34 @@ bool CheckRecurringCostSettings() {
     return true;
 }
 
-void SetObjectiveUnits(int32_t category, int32_t costType) {
+void SetObjectiveUnits(const Model& model, int32_t category, int32_t costType) {
+    FilesModuleState& files = model.Files();
     if (category == kCostSettingsObjective) {
-        category = FilesState().CostSettings.CostDataType;
+        category = files.CostSettings.CostDataType;
         costType = 0;
         if (category <= 0) category = kMonetaryCategory;
-        else if (category == kEngineeringCategory) costType = FilesState().CostSettings.CostTypes[1];
+        else if (category == kEngineeringCategory) costType = files.CostSettings.CostTypes[1];
     }
     const int family = objectiveFamily(category, costType);
     const std::string preferred = preferredUnit(family);
-    for (COutputParam* p : {FilesState().PipeOutputParams.param(kOptimizedPipeCostTotal), FilesState().JctOutputParams.param(kOptimizedJctCostTotal),
-                            FilesState().OptPipeOutputParams.param(kOptimizedPipeCost)}) {
+    for (COutputParam* p : {files.PipeOutputParams.param(kOptimizedPipeCostTotal), files.JctOutputParams.param(kOptimizedJctCostTotal),
+                            files.OptPipeOutputParams.param(kOptimizedPipeCost)}) {
         if (p == nullptr) continue;
         p->UnitType = static_cast<int16_t>(family);
         if (!Units::IsUnitInFamily(family, p->Units)) p->Units = preferred;
     }
-    FilesState().CostSettings.ObjectiveUnits = preferred;
+    files.CostSettings.ObjectiveUnits = preferred;
 }
 
-void SetupObjectiveOutput() {
-    if (FilesState().OptimizationControl.Level == 0) return;
+void SetupObjectiveOutput(const Model& model) {
+    FilesModuleState& files = model.Files();
+    if (files.OptimizationControl.Level == 0) return;
     const int32_t category =
-        FilesState().OptimizationControl.ObjectiveCategory > 0 ? FilesState().OptimizationControl.ObjectiveCategory : kMonetaryCategory;
+        files.OptimizationControl.ObjectiveCategory > 0 ? files.OptimizationControl.ObjectiveCategory : kMonetaryCategory;
     const int16_t unitSystem = Units::ActiveParameterPreferences().UnitSystem;
     bool otherObjective = false;
-    for (int16_t row : FilesState().OutputControl.CostReportParams.ids()) {
-        COutputParam* p = FilesState().CostReportOutputParams.param(row);
+    for (int16_t row : files.OutputControl.CostReportParams.ids()) {
+        COutputParam* p = files.CostReportOutputParams.param(row);
         if (p == nullptr) continue;
         if (p->OutputGroup != category && p->OutputGroup != 0) {
             otherObjective = true;
@@ -106,8 +110,8 @@ void SetupObjectiveOutput() {
         }
     }
     if (otherObjective) {
-        BuildCostOutputParams(FilesState().OutputControl, kCurrentObjective, 0);
-        SetObjectiveUnits(kCostSettingsObjective, 0);
+        BuildCostOutputParams(model, files.OutputControl, kCurrentObjective, 0);
+        SetObjectiveUnits(model, kCostSettingsObjective, 0);
     }
 }
 

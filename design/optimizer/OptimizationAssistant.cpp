@@ -11,8 +11,6 @@
 #include "files/SettingsRecords.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
-#include "model/junctions/JunctionsState.h"
-#include "files/FilesState.h"
 
 namespace Optimization {
 
@@ -24,15 +22,16 @@ std::vector<std::string> ModelOptimizationListings::added(Check check) {
 }
 
 void ModelOptimizationListings::Prepare() {
-    SOLVMOD::CollectUniquePipes();
-    PrepareUniquePipeCosts();
+    SOLVMOD::CollectUniquePipes(model_);
+    PrepareUniquePipeCosts(model_);
     pipeOrder_.clear();
     jctOrder_.clear();
-    for (int16_t j = 1; j <= PipeListState().NumPipes && static_cast<size_t>(j) < PipeListState().Pipes.size(); ++j) pipeOrder_.push_back(j);
-    std::stable_sort(pipeOrder_.begin(), pipeOrder_.end(), [](int16_t a, int16_t b) {
-        return PipeListState().Pipes[static_cast<size_t>(a)].Number() < PipeListState().Pipes[static_cast<size_t>(b)].Number();
+    const PipeListModuleState& pipes = model_.PipeList();
+    for (int16_t j = 1; j <= pipes.NumPipes && static_cast<size_t>(j) < pipes.Pipes.size(); ++j) pipeOrder_.push_back(j);
+    std::stable_sort(pipeOrder_.begin(), pipeOrder_.end(), [&pipes](int16_t a, int16_t b) {
+        return pipes.Pipes[static_cast<size_t>(a)].Number() < pipes.Pipes[static_cast<size_t>(b)].Number();
     });
-    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i)
+    for (int16_t i = 1; i <= model_.JunctionList().NumJcts; ++i)
         if (JunctionAt(i) != nullptr) jctOrder_.push_back(i);
     std::stable_sort(jctOrder_.begin(), jctOrder_.end(),
                      [](int16_t a, int16_t b) { return JunctionAt(a)->Number() < JunctionAt(b)->Number(); });
@@ -40,24 +39,25 @@ void ModelOptimizationListings::Prepare() {
 }
 
 std::vector<std::string> ModelOptimizationListings::PipeCostProblems() {
-    return added([this] { CheckPipeCostData(pipeOrder_, false, listing_); });
+    return added([this] { CheckPipeCostData(model_, pipeOrder_, false, listing_); });
 }
 
 std::vector<std::string> ModelOptimizationListings::JunctionCostProblems() {
-    return added([this] { CheckJunctionCostData(jctOrder_, false, listing_); });
+    return added([this] { CheckJunctionCostData(model_, jctOrder_, false, listing_); });
 }
 
 std::vector<std::string> ModelOptimizationListings::PipeLinkProblems() {
-    return added([this] { CheckPipeLinks(pipeOrder_, jctOrder_, false, false, listing_); });
+    return added([this] { CheckPipeLinks(model_, pipeOrder_, jctOrder_, false, false, listing_); });
 }
 
 std::vector<std::string> ModelOptimizationListings::LinkedPipeStartProblems() {
-    return added([this] { CheckLinkedPipeStart(pipeOrder_, jctOrder_, false, listing_); });
+    return added([this] { CheckLinkedPipeStart(model_, pipeOrder_, jctOrder_, false, listing_); });
 }
 
-void ShowOptimizationAssistant() {
-    ModelOptimizationListings listings;
-    SOLVMOD::CheckOptimizationSetup(FilesState().OptimizationControl.Level, FilesState().OptimizationControl.NumObjectiveCostTypes, &listings);
+void ShowOptimizationAssistant(const Model& model) {
+    ModelOptimizationListings listings{model};
+    const OptimizationControlRecord& record = model.Files().OptimizationControl;
+    SOLVMOD::CheckOptimizationSetup(record.Level, record.NumObjectiveCostTypes, &listings);
 }
 
 }  // namespace Optimization

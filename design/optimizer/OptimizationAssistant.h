@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Model.h"
 #include "solver/run/InfoWindow.h"
 #include "solver/run/PreRunChecks.h"
 
@@ -14,6 +15,7 @@ namespace Optimization {
 // in the information window; each call returns the lines it added.
 class ModelOptimizationListings : public SOLVMOD::OptimizationListings {
 public:
+    explicit ModelOptimizationListings(Model model) : model_(model) {}
     // Unique pipes collected, their costs prepared, pipes and junctions put in order of number.
     void Prepare() override;
     std::vector<std::string> PipeCostProblems() override;
@@ -26,11 +28,12 @@ private:
     template <class Check>
     std::vector<std::string> added(Check check);
 
+    Model model_;
     std::vector<int16_t> pipeOrder_, jctOrder_;
     SOLVMOD::InfoListing listing_;
 };
 
 // Shows the assistant's findings for the model's optimization settings.
-void ShowOptimizationAssistant();
+void ShowOptimizationAssistant(const Model& model);
 
 }  // namespace Optimization

@@ -109,14 +109,14 @@ protected:
 TEST_F(OptimizationAssistant, AModelNotOptimizedOrWithoutAnObjective) {
     pipe(1, "3 inch");
     FilesState().OptimizationControl.Level = 0;
-    ShowOptimizationAssistant();
+    ShowOptimizationAssistant(OpenModel());
     EXPECT_EQ(shownLines(), (std::vector<std::string>{
                                 "The model is not being optimized. ",
                                 "You can choose the optimization type from the Optimization Control on the Analysis Menu."}));
     SOLVMOD::Info::Recorded().clear();
     FilesState().OptimizationControl.Level = 4;
     FilesState().OptimizationControl.NumObjectiveCostTypes = 0;
-    ShowOptimizationAssistant();
+    ShowOptimizationAssistant(OpenModel());
     EXPECT_EQ(shownLines(), (std::vector<std::string>{
                                 "No objective has been set for the optimization. ",
                                 "Please choose an objective from the Optimization Control on the Analysis Menu."}));
@@ -126,7 +126,7 @@ TEST_F(OptimizationAssistant, AModelNotOptimizedOrWithoutAnObjective) {
 TEST_F(OptimizationAssistant, ACleanModelIsPricedFromTheDatabasesItPrepares) {
     pipe(2, "2 inch");
     pipe(1, "2 inch");
-    ShowOptimizationAssistant();
+    ShowOptimizationAssistant(OpenModel());
     EXPECT_EQ(shownLines(), (std::vector<std::string>{"No problems found with model."}));
     ASSERT_EQ(PipesState().UniquePipeManager.NumUniquePipes(), 1);
     EXPECT_EQ(PipesState().UniquePipeManager.UniquePipe(1)->NumCostItems(), 1);
@@ -137,7 +137,7 @@ TEST_F(OptimizationAssistant, FindingsFollowOneAnotherInTheCheckOrderAndByNumber
     pipe(5, "3 inch");
     pipe(6, "2 inch");
     gate(30);
-    ShowOptimizationAssistant();
+    ShowOptimizationAssistant(OpenModel());
     const std::vector<std::string> lines = shownLines();
     const std::string five = PipeListState().Pipes[2].NumberAndName(true, 3, false), seven = PipeListState().Pipes[1].NumberAndName(true, 3, false);
     const std::string thirty = JunctionAt(1)->NumberAndName(true, 3, false);
@@ -164,7 +164,7 @@ TEST_F(OptimizationAssistant, AScenarioSetUpPricesPipesAndJunctions) {
     JunctionAt(1)->CustomName = "Gate";
     JunctionAt(1)->ClearAllCostDBs(false);
     JunctionAt(1)->AddCostDB("%ALL%", false);
-    ScenarioCosts costs;
+    ScenarioCosts costs{OpenModel()};
     costs.SetPipeCosts();
     ASSERT_EQ(PipesState().UniquePipeManager.NumUniquePipes(), 1);
     EXPECT_EQ(PipesState().UniquePipeManager.UniquePipe(1)->NumCostItems(), 1);

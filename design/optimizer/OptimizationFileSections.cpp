@@ -40,13 +40,13 @@ bool sectionIsBare(std::istream& file) {
 struct SectionOwner {
     const char* heading;
     std::vector<ComponentList>* lists;  // null for a range-set or constraint-set section
-    void (*read)(std::istream&);
+    void (*read)(const Model&, std::istream&);
     CConstraintManager* manager;  // the constraint-set sections'
 };
 
 const SectionOwner* sectionOwner(const std::string& heading) {
     static const SectionOwner owners[] = {
-        {"[PIPE SIZE RANGES]", nullptr, &ReadPipeSizeRangesSection, nullptr},
+        {"[PIPE SIZE RANGES]", nullptr, [](const Model&, std::istream& file) { ReadPipeSizeRangesSection(file); }, nullptr},
         {"[PIPE CONSTRAINT SETS]", nullptr, nullptr, &OptimizationState().PipeConstraintMgr},
         {"[CONTROL VALVE LISTS]", &OptimizationState().ControlValveLists, &ReadControlValveListsSection, nullptr},
         {"[CONTROL VALVE CONSTRAINT SETS]", nullptr, nullptr, &OptimizationState().ControlValveConstraintMgr},
@@ -102,7 +102,7 @@ bool ModelFileOptimizationData::ReadOptimizationSection(std::istream& file, cons
     else OptimizationState().PipeSizeRanges.clear();
     if (sectionIsBare(file)) return true;
     if (owner->read) {
-        owner->read(file);
+        owner->read(model_, file);
         return true;
     }
     int16_t failed = 0;

@@ -1,6 +1,7 @@
 // The optimization and goal-seek data's side of the model file and of the pipes' range-set look-ups.
 #pragma once
 
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "model/pipes/PipeSizingLinks.h"
 
@@ -10,11 +11,15 @@ namespace Optimization {
 // component lists and constraint sets through their section readers and writers.
 class ModelFileOptimizationData : public DIALOG::ModelOptimizationSections {
 public:
+    explicit ModelFileOptimizationData(Model model) : model_(model) {}
     void WriteGoalSeekData(std::ostream& file) override;
     void WriteOptimizationSections(std::ostream& file) override;
     std::string ReadGoalSeekData() override;
     bool ReadOptimizationSection(std::istream& file, const std::string& heading) override;
     void ClearOptimizationData() override;
+
+private:
+    Model model_;
 };
 
 // The model's range sets as the pipes, the unique-pipe rebuild and the cost dialogs look them up.

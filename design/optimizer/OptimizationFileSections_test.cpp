@@ -106,7 +106,7 @@ protected:
         m.TransientTable(m.AddTransientTable())->RefKey = "Ramp slow";
     }
 
-    ModelFileOptimizationData data;
+    ModelFileOptimizationData data{OpenModel()};
     Link<DIALOG::ModelOptimizationSections>::Scoped owner{&data};
 };
 

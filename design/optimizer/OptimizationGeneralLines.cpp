@@ -8,7 +8,6 @@
 #include "files/SettingsRecords.h"
 #include "foundation/NumberFormat.h"
 #include "model/pipes/CostTypes.h"
-#include "files/FilesState.h"
 
 #include <algorithm>
 
@@ -42,9 +41,10 @@ std::string gradientMethodName(const OptimizationControlRecord& record) {
 
 }  // namespace
 
-SOLVMOD::OptimizationSettingsListing OptimizationSettingsOfRun(bool goalSeekInUse) {
+SOLVMOD::OptimizationSettingsListing OptimizationSettingsOfRun(const Model& model, bool goalSeekInUse) {
     // A goal seek run is set up from the goal-seek twin of the record, and its listing shows what that run used.
-    const OptimizationControlRecord& record = goalSeekInUse ? FilesState().GoalSeekControl() : FilesState().OptimizationControl;
+    FilesModuleState& files = model.Files();
+    const OptimizationControlRecord& record = goalSeekInUse ? files.GoalSeekControl() : files.OptimizationControl;
     const OptimizerEngineState& e = Engine();
     SOLVMOD::OptimizationSettingsListing s;
     s.GoalSeekInUse = goalSeekInUse;
@@ -58,11 +58,11 @@ SOLVMOD::OptimizationSettingsListing OptimizationSettingsOfRun(bool goalSeekInUs
     const int16_t costTypes = std::clamp<int16_t>(record.NumObjectiveCostTypes, 0, 10);
     for (int16_t k = 1; k <= costTypes; ++k)
         s.CostTypeNames.push_back(GetCostTypeName(record.ObjectiveCostTypes[static_cast<size_t>(k)], 0));
-    s.SystemLife = FilesState().CostSettings.SystemLife;
-    s.SystemLifeUnits = FilesState().CostSettings.SystemLifeUnits;
-    s.InterestRate = FilesState().CostSettings.InterestRate;
-    s.InflationRate = FilesState().CostSettings.InflationRate;
-    s.RateUnits = FilesState().CostSettings.RateUnits;
+    s.SystemLife = files.CostSettings.SystemLife;
+    s.SystemLifeUnits = files.CostSettings.SystemLifeUnits;
+    s.InterestRate = files.CostSettings.InterestRate;
+    s.InflationRate = files.CostSettings.InflationRate;
+    s.RateUnits = files.CostSettings.RateUnits;
     s.NumDesignVariables = GetNumDesignVariables();
     s.NumConstraints = GetNumConstraints();
     s.GradientParameters = entriesOf(record.GradientInfo);
@@ -73,16 +73,17 @@ SOLVMOD::OptimizationSettingsListing OptimizationSettingsOfRun(bool goalSeekInUs
     return s;
 }
 
-SOLVMOD::InitialCostCheck MaximumInitialCostOfRun() {
+SOLVMOD::InitialCostCheck MaximumInitialCostOfRun(const Model& model) {
+    const FilesModuleState& files = model.Files();
     SOLVMOD::InitialCostCheck check;
-    check.MaxInitialCost = FilesState().CostSettings.MaxInitialCost;
-    check.MonetaryUnits = FilesState().CostSettings.MaxInitialCostUnits;
-    check.ObjectiveCategory = static_cast<int16_t>(FilesState().OptimizationControl.ObjectiveCategory);
-    check.UnitStyle = FilesState().OutputControl.UnitStyle;
-    check.ItemsNumDecimal = FilesState().OutputControl.ItemsNumDecimal;
-    if (FilesState().OptimizationControl.Level == kCostReportOnly && check.MaxInitialCost >= 0.0 &&
+    check.MaxInitialCost = files.CostSettings.MaxInitialCost;
+    check.MonetaryUnits = files.CostSettings.MaxInitialCostUnits;
+    check.ObjectiveCategory = static_cast<int16_t>(files.OptimizationControl.ObjectiveCategory);
+    check.UnitStyle = files.OutputControl.UnitStyle;
+    check.ItemsNumDecimal = files.OutputControl.ItemsNumDecimal;
+    if (files.OptimizationControl.Level == kCostReportOnly && check.MaxInitialCost >= 0.0 &&
         check.ObjectiveCategory == kMonetaryObjective)
-        check.InitialCostDollars = CalcInitialCost();
+        check.InitialCostDollars = CalcInitialCost(model);
     return check;
 }
 

@@ -4,29 +4,34 @@
 #pragma once
 
 #include "design/cost/CostDatabasesUsed.h"
+#include "files/Model.h"
 #include "solver/output/OptimizationOutputSource.h"
 
 namespace Optimization {
 
 // Goal seek's record and variant when goal seek and control is in use, else the optimization record's. The
 // continuous arrays are those the library started with, the discrete ones those of its discrete phase.
-SOLVMOD::OptimizationSettingsListing OptimizationSettingsOfRun(bool goalSeekInUse);
+SOLVMOD::OptimizationSettingsListing OptimizationSettingsOfRun(const Model& model, bool goalSeekInUse);
 
 // The initial cost (material and installation) is worked out only where the check can use it: a cost report
 // run of a monetary objective with a maximum set.
-SOLVMOD::InitialCostCheck MaximumInitialCostOfRun();
+SOLVMOD::InitialCostCheck MaximumInitialCostOfRun(const Model& model);
 
 class OptimizationGeneralLines final : public SOLVMOD::OptimizationOutputSource {
 public:
+    explicit OptimizationGeneralLines(Model model) : model_(model) {}
     SOLVMOD::OptimizationSettingsListing SettingsListing(bool goalSeekInUse) override {
-        return OptimizationSettingsOfRun(goalSeekInUse);
+        return OptimizationSettingsOfRun(model_, goalSeekInUse);
     }
-    SOLVMOD::InitialCostCheck InitialCost() override { return MaximumInitialCostOfRun(); }
+    SOLVMOD::InitialCostCheck InitialCost() override { return MaximumInitialCostOfRun(model_); }
     std::vector<std::string> CostDatabaseLines() override {
         std::vector<std::string> lines;
-        SOLVMOD::ListCostDatabasesUsed(lines);
+        SOLVMOD::ListCostDatabasesUsed(OpenModel(), lines);
         return lines;
     }
+
+private:
+    Model model_;
 };
 
 }  // namespace Optimization

@@ -91,16 +91,16 @@ protected:
     }
 
     std::vector<std::string> generalAfterRun() {
-        SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+        SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
         EXPECT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
         return builtGeneralLists().GeneralOutput;
     }
 
     testsupport::TempFolder folder;
-    ControlRecordObjective objective;
+    ControlRecordObjective objective{OpenModel()};
     Link<OptimizationObjective>::Scoped objectiveLink{&objective};
-    ModelOptimizer optimizer;
-    OptimizationGeneralLines lines;
+    ModelOptimizer optimizer{OpenModel()};
+    OptimizationGeneralLines lines{OpenModel()};
     Link<SOLVMOD::RunOptimizer>::Scoped optimizerLink{&optimizer};
     Link<SOLVMOD::OptimizationOutputSource>::Scoped outputLink{&lines};
 
@@ -146,13 +146,13 @@ TEST_F(OptimizationGeneralLinesTest, AnOptimizedModelsGeneralListShowsItsSetting
 TEST_F(OptimizationGeneralLinesTest, ListingFollowsTheLevelAndTheGoalSeekRecord) {
     FilesState().OptimizationControl.Level = 2;
     std::vector<std::string> lines;
-    SOLVMOD::ListOptimizationSettings(lines, OptimizationSettingsOfRun(false));
+    SOLVMOD::ListOptimizationSettings(lines, OptimizationSettingsOfRun(OpenModel(), false));
     EXPECT_EQ(lines, (std::vector<std::string>{"", "Optimization Type = Cost Report Only"}));
 
     FilesState().GoalSeekControl().GradientInfo[20].Value = -1;
     Engine().NumDesignVariables = 2;
     lines.clear();
-    SOLVMOD::ListOptimizationSettings(lines, OptimizationSettingsOfRun(true));
+    SOLVMOD::ListOptimizationSettings(lines, OptimizationSettingsOfRun(OpenModel(), true));
     EXPECT_EQ(lines, (std::vector<std::string>{"", "Perturbation Derivative Method = Central Difference",
                                                "Number of Design Variables = 2"}));
 }
@@ -165,7 +165,7 @@ TEST_F(OptimizationGeneralLinesTest, InitialCostCheckCarriesTheLimitAndTheReport
     FilesState().OptimizationControl.ObjectiveCategory = 10;
     FilesState().OutputControl.UnitStyle = 3;
     FilesState().OutputControl.ItemsNumDecimal = 1;
-    const SOLVMOD::InitialCostCheck check = MaximumInitialCostOfRun();
+    const SOLVMOD::InitialCostCheck check = MaximumInitialCostOfRun(OpenModel());
     EXPECT_EQ(check.MaxInitialCost, 1000.0);
     EXPECT_EQ(check.MonetaryUnits, "euros");
     EXPECT_EQ(check.ObjectiveCategory, 10);
@@ -195,7 +195,7 @@ public:
 // after the optimization settings; without optimization, and with goal seek in use, they are still named.
 TEST_F(OptimizationGeneralLinesTest, TheCostDatabasesUsedFollowTheOptimizationSettingsInEveryCostRun) {
     onePipeUnderMaximumVelocity();
-    SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+    SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     const DatabaseList savedDatabases = DatabasesState().Databases;
     const int16_t savedDefaults = DatabasesState().NumDefaultDatabases;
@@ -265,7 +265,7 @@ TEST_F(OptimizationGeneralLinesTest, ACheckValveWithReverseFlowAfterOptimization
             if (line.find("Check Valve has negative flow") != std::string::npos) found.push_back(line);
         return found;
     };
-    SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+    SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     const auto general = [] { return builtGeneralLists().GeneralWarnings; };
     EXPECT_TRUE(errors(general()).empty());
@@ -363,7 +363,7 @@ protected:
 TEST_P(OptimizedValveCheck, TheSolvedValveGetsItsErrorOnlyWhenItBreaksItsOwnLimit) {
     const ValveCase& c = GetParam();
     build(c);
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     EXPECT_EQ(valveErrors(), c.errors);
     FilesState().OptimizationControl.Level = 5;

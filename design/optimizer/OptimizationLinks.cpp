@@ -10,8 +10,6 @@
 #include "model/junctions/JunctionList.h"
 #include "files/SettingsRecords.h"
 #include "design/optimizer/OptimizationState.h"
-#include "files/FilesState.h"
-#include "model/junctions/JunctionsState.h"
 
 namespace Optimization {
 
@@ -28,26 +26,26 @@ void GoalSeekReferences::ChangeObjTag(ModelObjectType type, int16_t oldTag, int1
     if (GoalSeek::GoalSeekState().VqkManager) GoalSeek::GoalSeekState().VqkManager->ChangeObjTag(static_cast<int16_t>(type), oldTag, newTag);
 }
 
-int32_t ControlRecordObjective::ObjectiveCategory() const { return FilesState().OptimizationControl.ObjectiveCategory; }
+int32_t ControlRecordObjective::ObjectiveCategory() const { return model_.Files().OptimizationControl.ObjectiveCategory; }
 
 void ScenarioCosts::SetPipeCosts() {
-    SOLVMOD::CollectUniquePipes();
-    PrepareUniquePipeCosts();
+    SOLVMOD::CollectUniquePipes(model_);
+    PrepareUniquePipeCosts(model_);
 }
 
 void ScenarioCosts::SetJunctionCosts() {
     std::vector<int16_t> order;
-    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) order.push_back(i);
+    for (int16_t i = 1; i <= model_.JunctionList().NumJcts; ++i) order.push_back(i);
     SOLVMOD::InfoListing unused;  // the findings are a run's business; only the items are wanted here
-    CheckJunctionCostData(order, false, unused);
+    CheckJunctionCostData(model_, order, false, unused);
 }
 
-void ConnectOptimizationData() {
+void ConnectOptimizationData(const Model& model) {
     InitializeConstraintManagers();
     if (!GoalSeek::GoalSeekState().VqkManager) GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
     static JunctionConstraintSets junctionSets;
     static GoalSeekReferences goalSeekReferences;
-    static ControlRecordObjective objective;
+    static ControlRecordObjective objective{model};
     Link<JctConstraintManager>::set(&junctionSets);
     Link<GoalSeekTags>::set(&goalSeekReferences);
     Link<OptimizationObjective>::set(&objective);
@@ -55,7 +53,7 @@ void ConnectOptimizationData() {
     Link<ScenarioGoalSeekRecords>::set(&scenarioRecords);
     static GoalSeek::ModelScenarioGoalSeekResults scenarioResults;
     Link<ScenarioGoalSeekResults>::set(&scenarioResults);
-    static ScenarioCosts scenarioCosts;
+    static ScenarioCosts scenarioCosts{model};
     Link<SOLVMOD::ScenarioCostPreparation>::set(&scenarioCosts);
 }
 

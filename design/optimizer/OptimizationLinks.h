@@ -2,6 +2,7 @@
 // the goal-seek references that follow renumbered objects, and the objective's category.
 #pragma once
 
+#include "files/Model.h"
 #include "model/junctions/JctRunData.h"
 #include "model/pipes/OptimizationObjectiveLink.h"
 #include "model/pipes/PipeModelLinks.h"
@@ -23,18 +24,26 @@ public:
 
 class ControlRecordObjective : public OptimizationObjective {
 public:
+    explicit ControlRecordObjective(Model model) : model_(model) {}
     int32_t ObjectiveCategory() const override;
+
+private:
+    Model model_;
 };
 
 // A loaded scenario's costs: unique pipes collected and priced, every junction (in array order) given its items.
 class ScenarioCosts : public SOLVMOD::ScenarioCostPreparation {
 public:
+    explicit ScenarioCosts(Model model) : model_(model) {}
     void SetPipeCosts() override;
     void SetJunctionCosts() override;
+
+private:
+    Model model_;
 };
 
 // Builds the four constraint managers' tables, makes the goal-seek manager and sets the three links above and the
-// scenarios' goal-seek records and costs.
-void ConnectOptimizationData();
+// scenarios' goal-seek records and costs; the objective and the costs read the model handed.
+void ConnectOptimizationData(const Model& model);
 
 }  // namespace Optimization

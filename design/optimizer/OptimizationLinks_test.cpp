@@ -45,7 +45,7 @@ TEST(OptimizationLinks, JunctionSetsRenumberingAndObjective) {
 
     const int32_t saved = FilesState().OptimizationControl.ObjectiveCategory;
     FilesState().OptimizationControl.ObjectiveCategory = 11;
-    EXPECT_EQ(ControlRecordObjective().ObjectiveCategory(), 11);
+    EXPECT_EQ(ControlRecordObjective(OpenModel()).ObjectiveCategory(), 11);
     FilesState().OptimizationControl.ObjectiveCategory = saved;
 }
 

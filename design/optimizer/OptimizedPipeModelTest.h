@@ -6,7 +6,7 @@
 #include "design/optimizer/PipeSizeRanges.h"
 #include "solver/connect/AirModelTestSupport.h"
 #include "design/optimizer/OptimizationState.h"
-#include "model/junctions/JunctionsState.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -48,8 +48,9 @@ protected:
     // Pipes are drawn between junction indexes, which follow the order the junctions were added in: the index
     // of the junction numbered `number`.
     static int16_t indexOf(int16_t number) {
-        for (size_t i = 1; i < JunctionsState().Junctions.size(); ++i)
-            if (JunctionsState().Junctions[i] && JunctionsState().Junctions[i]->Number() == number) return static_cast<int16_t>(i);
+        const JunctionsModuleState& junctions = OpenModel().JunctionList();
+        for (size_t i = 1; i < junctions.Junctions.size(); ++i)
+            if (junctions.Junctions[i] && junctions.Junctions[i]->Number() == number) return static_cast<int16_t>(i);
         ADD_FAILURE() << "no junction numbered " << number;
         return 0;
     }

@@ -21,9 +21,8 @@
 #include "solver/run/RunState.h"
 #include "units/UnitsConversion.h"
 #include "design/optimizer/OptimizationState.h"
-#include "model/junctions/JunctionsState.h"
-#include "files/FilesState.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/setup/SetupNetwork.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,30 +132,31 @@ bool junctionClosed(const CJctCommon& jct) { return !jct.JctClosedBy.empty() || 
 
 }  // namespace
 
-float GetViolatedConstraintTolerance(bool pad) {
-    const int16_t method = RunRecord().Method;
+float GetViolatedConstraintTolerance(const Model& model, bool pad) {
+    const int16_t method = RunRecord(model).Method;
     const OptimizerEngineState& e = Engine();
     float tolerance = 0.004f;
     const bool genetic = method == 5 || (method >= 6 && method <= 9 && e.ContinuousObjective != 0.0);
     if (genetic) {
-        const auto& list = RunRecord().GeneticInfo;
+        const auto& list = RunRecord(model).GeneticInfo;
         if (list.size() > 8) tolerance = static_cast<float>(list[8].Value);
     } else {
-        tolerance = static_cast<float>(GradientValue(6, 0.004));
+        tolerance = static_cast<float>(GradientValue(model, 6, 0.004));
     }
     if (pad) tolerance += IOFILES::SettingsState().INIControls.CTMINPad;
-    const double scale = GradientValue(16);
+    const double scale = GradientValue(model, 16);
     if (scale > 0.0) tolerance *= static_cast<float>(scale);
     return tolerance;
 }
 
-float GetActiveConstraintTolerance() {
-    const int16_t method = RunRecord().Method;
+float GetActiveConstraintTolerance(const Model& model) {
+    const int16_t method = RunRecord(model).Method;
     if (method >= 5 && method <= 9) return -0.03f;
-    return static_cast<float>(GradientValue(5, -0.03));
+    return static_cast<float>(GradientValue(model, 5, -0.03));
 }
 
-void CollectConstraints() {
+void CollectConstraints(const Model& model) {
+    PipeListModuleState& pipes = model.PipeList();
     OptimizerEngineState& e = Engine();
     e.NumConstraints = 0;
     e.Constraints.assign(1, ConstraintRecord{});
@@ -165,8 +165,8 @@ void CollectConstraints() {
         e.ConstraintValue.assign(2, 0.0);
         return;
     }
-    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p) {
+        CPipe& pipe = pipes.Pipes[static_cast<size_t>(p)];
         pipe.ResetContinousConstraintStatus(OptimizationState().PipeConstraintMgr.GetMaxParamPerSet());
         const bool closed = !pipe.PipeClosedBy.empty();
         for (int16_t m = 1; m <= pipe.NumConstraints(); ++m)
@@ -181,7 +181,7 @@ void CollectConstraints() {
     };
     const Family families[] = {{9, &OptimizationState().ControlValveConstraintMgr, 9}, {17, &OptimizationState().CompressorConstraintMgr, 17}};
     for (const Family& f : families) {
-        for (int16_t k = 1; k <= JunctionsState().NumJcts; ++k) {
+        for (int16_t k = 1; k <= model.JunctionList().NumJcts; ++k) {
             CJctCommon* jct = JunctionAt(k);
             if (jct == nullptr || jct->JctType != f.typeCode) continue;
             jct->ResetContinousConstraintStatus(f.mgr->GetMaxParamPerSet());
@@ -191,7 +191,7 @@ void CollectConstraints() {
                 addRecords(e, *f.mgr, names[m], k, f.kind, static_cast<int16_t>(m + 1), false);
         }
     }
-    for (int16_t k = 1; k <= JunctionsState().NumJcts; ++k) {
+    for (int16_t k = 1; k <= model.JunctionList().NumJcts; ++k) {
         CJctCommon* jct = JunctionAt(k);
         if (jct == nullptr || !jct->JctUsesGeneralConstraints()) continue;
         jct->ResetContinousConstraintStatus(OptimizationState().JctConstraintMgr.GetMaxParamPerSet());
@@ -200,11 +200,11 @@ void CollectConstraints() {
         for (size_t m = 0; m < names.size(); ++m)
             addRecords(e, OptimizationState().JctConstraintMgr, names[m], k, 0, static_cast<int16_t>(m + 1), false);
     }
-    if (FilesState().CostSettings.MaxInitialCost >= 0.0f) {
+    if (model.Files().CostSettings.MaxInitialCost >= 0.0f) {
         ConstraintRecord r;
         r.ConstraintCode = kInitialCostConstraint;
-        r.ConstraintLimit = FilesState().CostSettings.MaxInitialCost;
-        r.ConstraintLimitUnits = FilesState().CostSettings.MaxInitialCostUnits;
+        r.ConstraintLimit = model.Files().CostSettings.MaxInitialCost;
+        r.ConstraintLimitUnits = model.Files().CostSettings.MaxInitialCostUnits;
         r.ConstraintObjectKind = -2;
         e.Constraints.push_back(r);
     }
@@ -219,23 +219,24 @@ double ConstraintG(double measured, double limit, bool minimum) {
     return minimum ? measured / limit - 1.0 : 1.0 - measured / limit;
 }
 
-int16_t ConstraintStatus(double g, bool pad) {
+int16_t ConstraintStatus(const Model& model, double g, bool pad) {
     const auto g32 = static_cast<float>(g);
-    if (g32 > GetViolatedConstraintTolerance(pad)) return 2;
-    if (g32 > GetActiveConstraintTolerance()) return 1;
+    if (g32 > GetViolatedConstraintTolerance(model, pad)) return 2;
+    if (g32 > GetActiveConstraintTolerance(model)) return 1;
     return 0;
 }
 
-double CalcInitialCost() {
-    return CalcModelCosts({1, 2}, true, false);
+double CalcInitialCost(const Model& model) {
+    return CalcModelCosts(model, {1, 2}, true, false);
 }
 
 double CalcConstraintValue(const SOLVMOD::NetworkRun& run, int16_t code, int16_t objectIndex, double limit,
                            const std::string& units, bool withG, int16_t& status, bool pad) {
+    const Model model = ModelOf(run.net);
     const bool minimum = isMinimum(code);
     double v = 0.0;
     if (code == kInitialCostConstraint) {
-        v = CalcInitialCost() * Units::GetMonetaryFactorFromDollars(units);
+        v = CalcInitialCost(model) * Units::GetMonetaryFactorFromDollars(units);
     } else if (code < 100) {
         v = pipeValue(run, code, objectIndex, units);
     } else {
@@ -253,20 +254,21 @@ double CalcConstraintValue(const SOLVMOD::NetworkRun& run, int16_t code, int16_t
         }
     }
     const double g = ConstraintG(v, limit, minimum);
-    status = ConstraintStatus(g, pad);
+    status = ConstraintStatus(model, g, pad);
     if (!withG) return v;
-    const double scale = GradientValue(15);
+    const double scale = GradientValue(model, 15);
     return scale > 0.0 ? g * scale : g;
 }
 
 void EvaluateConstraints(const SOLVMOD::ConnectionRun& run) {
+    const Model model = ModelOf(run.net);
     OptimizerEngineState& e = Engine();
     if (OptimizationState().GoalSeekRunMode) {
         if (e.ConstraintValue.size() < 2) e.ConstraintValue.assign(2, 0.0);
         e.ConstraintValue[1] = e.SolveFailureCode != 0 ? 1.0 : -1.0;
         return;
     }
-    const bool storeStatus = run.driver.Phase == SOLVMOD::RunPhaseCode::ContinuousOptimization && RunRecord().Level == 5;
+    const bool storeStatus = run.driver.Phase == SOLVMOD::RunPhaseCode::ContinuousOptimization && RunRecord(model).Level == 5;
     for (int32_t i = 1; i <= e.NumConstraints; ++i) {
         const ConstraintRecord& r = e.Constraints[static_cast<size_t>(i)];
         int16_t status = 0;
@@ -274,7 +276,8 @@ void EvaluateConstraints(const SOLVMOD::ConnectionRun& run) {
             CalcConstraintValue(run, r.ConstraintCode, r.ConstraintObjectIndex, r.ConstraintLimit, r.ConstraintLimitUnits, true, status, true);
         if (!storeStatus) continue;
         if (r.ConstraintObjectKind == -1) {
-            PipeListState().Pipes[static_cast<size_t>(r.ConstraintObjectIndex)].ContinousConstraintStatus(r.ConstraintSetNumber, r.ConstraintParamNumber, status);
+            model.PipeList().Pipes[static_cast<size_t>(r.ConstraintObjectIndex)].ContinousConstraintStatus(
+                r.ConstraintSetNumber, r.ConstraintParamNumber, status);
         } else if (r.ConstraintObjectKind != -2) {
             if (CJctCommon* jct = JunctionAt(r.ConstraintObjectIndex))
                 jct->ContinousConstraintStatus(r.ConstraintSetNumber, r.ConstraintParamNumber, status);
@@ -282,13 +285,13 @@ void EvaluateConstraints(const SOLVMOD::ConnectionRun& run) {
     }
 }
 
-bool IsDesignInfeasible(float& largest, bool pad) {
+bool IsDesignInfeasible(const Model& model, float& largest, bool pad) {
     const OptimizerEngineState& e = Engine();
     largest = 0.0f;
     if (e.NumConstraints <= 0) return false;
     largest = static_cast<float>(e.ConstraintValue[1]);
     for (int32_t i = 2; i <= e.NumConstraints; ++i) largest = std::max(largest, static_cast<float>(e.ConstraintValue[static_cast<size_t>(i)]));
-    return largest > 1.01f * GetViolatedConstraintTolerance(pad);
+    return largest > 1.01f * GetViolatedConstraintTolerance(model, pad);
 }
 
 }  // namespace Optimization

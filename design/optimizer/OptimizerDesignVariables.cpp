@@ -6,6 +6,8 @@
 #include "design/optimizer/OptimizerGoalSeek.h"
 #include "design/optimizer/PipeSizeRanges.h"
 #include "model/pipes/CPipe.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/setup/SetupNetwork.h"
 #include "design/optimizer/OptimizationState.h"
 
 #include <algorithm>
@@ -33,13 +35,13 @@ void addVariable(OptimizerEngineState& e, int16_t pipeEntry, double value, doubl
 }
 
 // The listed values of design variable i (diameters, widths or heights of its set); empty for a continuous set.
-std::vector<float> listedValues(int32_t i) {
+std::vector<float> listedValues(const Model& model, int32_t i) {
     const OptimizerEngineState& e = Engine();
     if (i < 1 || i > e.NumDesignVariables) return {};
     const int16_t entry = e.DesignVariablePipe[static_cast<size_t>(i)];
     const int16_t p = static_cast<int16_t>(std::abs(entry));
-    if (p < 1 || p > PipeListState().NumPipes) return {};
-    const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    if (p < 1 || p > model.PipeList().NumPipes) return {};
+    const CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
     const PipeSizeRangeSet* set = rangeSetOf(pipe);
     if (set == nullptr || set->IsContinuous == 1) return {};
     std::vector<float> values;
@@ -55,9 +57,10 @@ bool nearListed(float value, float listed) { return value >= 0.9999f * listed &&
 
 }  // namespace
 
-void CollectDesignVariables() {
+void CollectDesignVariables(const Model& model) {
     OptimizerEngineState& e = Engine();
-    e.PipeLinkBasis.assign(static_cast<size_t>(std::max<int16_t>(PipeListState().NumPipes, 0)) + 1, 0);
+    PipeListModuleState& pipes = model.PipeList();
+    e.PipeLinkBasis.assign(static_cast<size_t>(std::max<int16_t>(pipes.NumPipes, 0)) + 1, 0);
     e.NumDesignVariables = 0;
     e.NumDiscreteDesignVariables = 0;
     e.DesignVariablePipe.assign(1, 0);
@@ -65,13 +68,13 @@ void CollectDesignVariables() {
     e.DesignVariableLowerBound.assign(1, 0.0);
     e.DesignVariableUpperBound.assign(1, 0.0);
 
-    std::vector<int16_t> order(static_cast<size_t>(std::max<int16_t>(PipeListState().NumPipes, 0)));
+    std::vector<int16_t> order(static_cast<size_t>(std::max<int16_t>(pipes.NumPipes, 0)));
     std::iota(order.begin(), order.end(), int16_t{1});
-    std::stable_sort(order.begin(), order.end(), [](int16_t a, int16_t b) {
-        return PipeListState().Pipes[static_cast<size_t>(a)].Number() < PipeListState().Pipes[static_cast<size_t>(b)].Number();
+    std::stable_sort(order.begin(), order.end(), [&pipes](int16_t a, int16_t b) {
+        return pipes.Pipes[static_cast<size_t>(a)].Number() < pipes.Pipes[static_cast<size_t>(b)].Number();
     });
     for (int16_t p : order) {
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+        CPipe& pipe = pipes.Pipes[static_cast<size_t>(p)];
         if (!pipe.IsPipeDiscreteOrDependent()) continue;
         pipe.DesignVariableNum = 0;
         if (pipe.LinkData > 0) {
@@ -113,6 +116,8 @@ void CollectDesignVariables() {
 }
 
 void ApplyDesignVariables(const SOLVMOD::NetworkRun& run) {
+    const Model model = ModelOf(run.net);
+    PipeListModuleState& pipes = model.PipeList();
     OptimizerEngineState& e = Engine();
     if (OptimizationState().GoalSeekRunMode) {
         ApplyGoalSeekVariables(run);
@@ -122,8 +127,8 @@ void ApplyDesignVariables(const SOLVMOD::NetworkRun& run) {
     for (int32_t i = 1; i <= e.NumDesignVariables; ++i) {
         const int16_t entry = e.DesignVariablePipe[static_cast<size_t>(i)];
         const auto p = static_cast<size_t>(std::abs(entry));
-        if (p < 1 || p >= PipeListState().Pipes.size()) continue;
-        CPipe& pipe = PipeListState().Pipes[p];
+        if (p < 1 || p >= pipes.Pipes.size()) continue;
+        CPipe& pipe = pipes.Pipes[p];
         const double value = e.DesignVariableValue[static_cast<size_t>(i)];
         if (pipe.Geometry() == kRectangularDuctGeometry) {
             if (entry < 0) pipe.DuctHeightFeetSet(value, kSolverCopy);
@@ -132,11 +137,11 @@ void ApplyDesignVariables(const SOLVMOD::NetworkRun& run) {
             pipe.IDFeetSet(value, kSolverCopy);
         }
     }
-    for (size_t p = 1; p < e.PipeLinkBasis.size() && p < PipeListState().Pipes.size(); ++p) {
+    for (size_t p = 1; p < e.PipeLinkBasis.size() && p < pipes.Pipes.size(); ++p) {
         const int16_t basis = e.PipeLinkBasis[p];
-        if (basis < 1 || static_cast<size_t>(basis) >= PipeListState().Pipes.size()) continue;
-        const CPipe& from = PipeListState().Pipes[static_cast<size_t>(basis)];
-        CPipe& pipe = PipeListState().Pipes[p];
+        if (basis < 1 || static_cast<size_t>(basis) >= pipes.Pipes.size()) continue;
+        const CPipe& from = pipes.Pipes[static_cast<size_t>(basis)];
+        CPipe& pipe = pipes.Pipes[p];
         if (pipe.Geometry() == kRectangularDuctGeometry) {
             pipe.DuctWidthFeetSet(from.DuctWidthFeet(kSolverCopy), kSolverCopy);
             pipe.DuctHeightFeetSet(from.DuctHeightFeet(kSolverCopy), kSolverCopy);
@@ -146,14 +151,14 @@ void ApplyDesignVariables(const SOLVMOD::NetworkRun& run) {
     }
 }
 
-bool AreSizesDiscrete(int16_t n) {
+bool AreSizesDiscrete(const Model& model, int16_t n) {
     const OptimizerEngineState& e = Engine();
-    const int16_t method = RunRecord().Method;
+    const int16_t method = RunRecord(model).Method;
     if (e.ContinuousObjective == 0.0 && (method < 4 || (method >= 6 && method <= 9))) return false;
     if (method >= 5 && method <= 9) return true;
     const int32_t first = n > 0 ? n : 1, last = n > 0 ? n : e.NumDesignVariables;
     for (int32_t i = first; i <= last && i <= e.NumDesignVariables; ++i) {
-        const std::vector<float> listed = listedValues(i);
+        const std::vector<float> listed = listedValues(model, i);
         if (listed.empty()) continue;
         const auto value = static_cast<float>(e.DesignVariableValue[static_cast<size_t>(i)]);
         if (std::none_of(listed.begin(), listed.end(), [value](float s) { return nearListed(value, s); })) return false;
@@ -161,10 +166,10 @@ bool AreSizesDiscrete(int16_t n) {
     return true;
 }
 
-DiscreteClass ClassifyDiscreteValue(int32_t i, double value) {
+DiscreteClass ClassifyDiscreteValue(const Model& model, int32_t i, double value) {
     DiscreteClass result;
     const auto v = static_cast<float>(value);
-    for (float s : listedValues(i)) {
+    for (float s : listedValues(model, i)) {
         if (nearListed(v, s)) {
             result.onList = true;
             break;
@@ -175,7 +180,7 @@ DiscreteClass ClassifyDiscreteValue(int32_t i, double value) {
     return result;
 }
 
-void LimitDesignVariableChange(const std::vector<double>& before) {
+void LimitDesignVariableChange(const Model& model, const std::vector<double>& before) {
     OptimizerEngineState& e = Engine();
     const float up = e.MaxSizeIncreaseFraction, down = e.MaxSizeDecreaseFraction;
     for (int32_t i = 1; i <= e.NumDesignVariables && static_cast<size_t>(i) < before.size(); ++i) {
@@ -186,7 +191,7 @@ void LimitDesignVariableChange(const std::vector<double>& before) {
         const bool rising = x > o;
         const float limit = rising ? up : down;
         if (!(limit > 0.0f) || !(change > limit)) continue;
-        const DiscreteClass newClass = ClassifyDiscreteValue(i, x), oldClass = ClassifyDiscreteValue(i, o);
+        const DiscreteClass newClass = ClassifyDiscreteValue(model, i, x), oldClass = ClassifyDiscreteValue(model, i, o);
         if (newClass.onList && oldClass.onList) continue;
         if (newClass.onList) {
             // Only the new value is listed: the next listed size beyond the old value.

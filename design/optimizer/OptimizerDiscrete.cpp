@@ -31,14 +31,14 @@ struct VariableSizes {
 
 // Design variable i's pipe, its kind and its set's listed values of that kind (whether or not the set is
 // continuous).
-VariableSizes sizesOf(int32_t i) {
+VariableSizes sizesOf(const Model& model, int32_t i) {
     VariableSizes v;
     const OptimizerEngineState& e = Engine();
     if (i < 1 || i > e.NumDesignVariables || static_cast<size_t>(i) >= e.DesignVariablePipe.size()) return v;
     const int16_t entry = e.DesignVariablePipe[static_cast<size_t>(i)];
     const auto p = static_cast<size_t>(std::abs(entry));
-    if (p < 1 || p >= PipeListState().Pipes.size()) return v;
-    v.pipe = &PipeListState().Pipes[p];
+    if (p < 1 || p >= model.PipeList().Pipes.size()) return v;
+    v.pipe = &model.PipeList().Pipes[p];
     const bool duct = v.pipe->Geometry() == kRectangularDuctGeometry;
     v.kind = !duct ? SizeKind::Round : entry > 0 ? SizeKind::Width : SizeKind::Height;
     const int16_t index = FindPipeSizeRangeIndex(v.pipe->PipeSizeRangeName);
@@ -58,7 +58,7 @@ VariableSizes sizesOf(int32_t i) {
     return v;
 }
 
-bool discreteRun() { return Engine().NumDiscreteDesignVariables > 0 && RunRecord().Level == 5; }
+bool discreteRun(const Model& model) { return Engine().NumDiscreteDesignVariables > 0 && RunRecord(model).Level == 5; }
 
 void copyContinuousDesign() {
     const OptimizerEngineState& e = Engine();
@@ -80,8 +80,8 @@ void keepContinuousOptimum() {
     copyContinuousResults();
 }
 
-double geneticValue(int16_t k) {
-    const auto& list = RunRecord().GeneticInfo;
+double geneticValue(const Model& model, int16_t k) {
+    const auto& list = RunRecord(model).GeneticInfo;
     if (k < 1 || static_cast<size_t>(k) >= list.size()) return 0.0;
     return list[static_cast<size_t>(k)].Value;
 }
@@ -99,7 +99,7 @@ DiscretePhaseState& DiscretePhase() {
 
 void ClearDiscreteArrays() { DiscretePhase() = DiscretePhaseState{}; }
 
-void BuildDiscreteValueLists() {
+void BuildDiscreteValueLists(const Model& model) {
     const OptimizerEngineState& e = Engine();
     DiscretePhaseState& d = DiscretePhase();
     const auto n = static_cast<size_t>(std::max(e.NumDesignVariables, 0));
@@ -107,7 +107,7 @@ void BuildDiscreteValueLists() {
     d.DISCRT.assign(1, 0.0);
     int32_t t = 0;
     for (size_t i = 1; i <= n; ++i) {
-        const VariableSizes v = sizesOf(static_cast<int32_t>(i));
+        const VariableSizes v = sizesOf(model, static_cast<int32_t>(i));
         if (v.set == nullptr || v.set->IsContinuous != 0 || v.values.empty()) continue;
         d.IDISCR[i] = t + 1;
         d.DISCRT.insert(d.DISCRT.end(), v.values.begin(), v.values.end());
@@ -116,7 +116,7 @@ void BuildDiscreteValueLists() {
     }
 }
 
-void SaveContinuousOptimum() {
+void SaveContinuousOptimum(const Model& model) {
     OptimizerEngineState& e = Engine();
     DiscretePhaseState& d = DiscretePhase();
     if (e.NumDiscreteDesignVariables == 0) {
@@ -135,7 +135,7 @@ void SaveContinuousOptimum() {
     d.BXL.assign(n + 1, 0.0);
     d.BXU.assign(n + 1, 0.0);
     d.XBST.assign(n + 1, 0.0);
-    BuildDiscreteValueLists();
+    BuildDiscreteValueLists(model);
     d.Doc = platform::optim::DiscreteState{};
     d.Doc.IFIL = 6;
     d.Doc.IPRDOC = -1;
@@ -145,14 +145,14 @@ void SaveContinuousOptimum() {
     e.PhaseRPRM = e.RPRM;
 }
 
-int16_t StepDiscreteOptimizer(int32_t& IGOTO, bool& GradientMode) {
+int16_t StepDiscreteOptimizer(const Model& model, int32_t& IGOTO, bool& GradientMode) {
     OptimizerEngineState& e = Engine();
     DiscretePhaseState& d = DiscretePhase();
-    const int16_t method = RunRecord().Method;
+    const int16_t method = RunRecord(model).Method;
     // The penalty method has no continuous phase of its own in a discrete optimization: without listed sizes it
     // still runs here, as a continuous search, rather than leaving the starting design as the optimum.
-    const bool penaltyAlone = method == 4 && RunRecord().Level == 5 && e.NumDesignVariables > 0;
-    if (!discreteRun() && !penaltyAlone) {
+    const bool penaltyAlone = method == 4 && RunRecord(model).Level == 5 && e.NumDesignVariables > 0;
+    if (!discreteRun(model) && !penaltyAlone) {
         IGOTO = 0;
         return 0;
     }
@@ -210,18 +210,18 @@ int16_t StepDiscreteOptimizer(int32_t& IGOTO, bool& GradientMode) {
     IterationBookkeeping();
     int16_t status = 0;
     if (e.IPRM[18] >= 1 && e.IPRM[18] <= 4) status = static_cast<int16_t>(-200 - e.IPRM[18]);
-    if (e.PenaltyDiscretePhase == 0 && limited) LimitDesignVariableChange(before);
+    if (e.PenaltyDiscretePhase == 0 && limited) LimitDesignVariableChange(model, before);
     return status;
 }
 
-void SetGeneticSizeWindow(int16_t pipeIndex) {
-    if (pipeIndex == 0 || static_cast<size_t>(std::abs(pipeIndex)) >= PipeListState().Pipes.size()) return;
-    CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(std::abs(pipeIndex))];
+void SetGeneticSizeWindow(const Model& model, int16_t pipeIndex) {
+    if (pipeIndex == 0 || static_cast<size_t>(std::abs(pipeIndex)) >= model.PipeList().Pipes.size()) return;
+    CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(std::abs(pipeIndex))];
     const int32_t i = pipeIndex < 0 ? pipe.DesignVariableNum2 : pipe.DesignVariableNum;
     OptimizerEngineState& e = Engine();
     DiscretePhaseState& d = DiscretePhase();
     if (i < 1 || i > e.NumDesignVariables) return;
-    const VariableSizes v = sizesOf(i);
+    const VariableSizes v = sizesOf(model, i);
     const auto n = static_cast<int32_t>(v.values.size());
     if (n == 0) return;
     const auto optimum = static_cast<float>(e.DesignVariableValue[static_cast<size_t>(i)]);
@@ -258,14 +258,14 @@ void SetGeneticSizeWindow(int16_t pipeIndex) {
     else pipe.RangeSetOffsetGA = static_cast<int16_t>(h - 1);
 }
 
-void SetupGeneticSearch() {
+void SetupGeneticSearch(const Model& model) {
     OptimizerEngineState& e = Engine();
     DiscretePhaseState& d = DiscretePhase();
-    const int16_t method = RunRecord().Method;
+    const int16_t method = RunRecord(model).Method;
     if (method >= 6 && method <= 9) keepContinuousOptimum();
     e.IPRM.fill(0);
     e.RPRM.fill(0.0);
-    const auto& list = RunRecord().GeneticInfo;
+    const auto& list = RunRecord(model).GeneticInfo;
     for (size_t k = 1; k < list.size(); ++k) {
         const OptimizerParameter& entry = list[k];
         if (entry.Number < 1 || entry.Number > 20) continue;
@@ -274,20 +274,20 @@ void SetupGeneticSearch() {
     }
     // With a limit of unimproved generations the search stops by that limit, counted from its first generation,
     // so a search that never finds a feasible listed design still ends.
-    if (geneticValue(5) > 0.0) {
-        d.UnimprovedGenerationLimit = rounded(geneticValue(5));
+    if (geneticValue(model, 5) > 0.0) {
+        d.UnimprovedGenerationLimit = rounded(geneticValue(model, 5));
         e.IPRM[2] = 100000;
     } else {
         d.UnimprovedGenerationLimit = e.IPRM[2];
     }
-    d.SizesAroundContinuous = rounded(geneticValue(6));
+    d.SizesAroundContinuous = rounded(geneticValue(model, 6));
     d.UnimprovedGenerations = -1;
 
     const auto n = static_cast<size_t>(std::max(e.NumDesignVariables, 0));
     d.CandidateCounts.assign(n + 1, 0);
     int32_t total = 0;
     for (size_t i = 1; i <= n; ++i) {
-        const VariableSizes v = sizesOf(static_cast<int32_t>(i));
+        const VariableSizes v = sizesOf(model, static_cast<int32_t>(i));
         const auto length = static_cast<int32_t>(v.values.size());
         if (method == 5) {
             d.CandidateCounts[i] = length;
@@ -297,13 +297,13 @@ void SetupGeneticSearch() {
             d.CandidateCounts[i] = c;
             if (v.pipe != nullptr) {
                 const auto p = static_cast<int16_t>(std::abs(e.DesignVariablePipe[i]));
-                SetGeneticSizeWindow(v.kind == SizeKind::Height ? static_cast<int16_t>(-p) : p);
+                SetGeneticSizeWindow(model, v.kind == SizeKind::Height ? static_cast<int16_t>(-p) : p);
             }
         }
         total += d.CandidateCounts[i];
     }
     e.GeneticSolveFailed = false;
-    if (geneticValue(1) > 0.0) e.IPRM[1] = rounded(total * geneticValue(1));
+    if (geneticValue(model, 1) > 0.0) e.IPRM[1] = rounded(total * geneticValue(model, 1));
     else if (e.IPRM[1] == 0) e.IPRM[1] = 2 * total;
 
     const auto pop = static_cast<size_t>(populationSize());
@@ -316,7 +316,7 @@ void SetupGeneticSearch() {
     d.HasBestDiscreteDesign = false;
     if (SOLVMOD::IterationWindow* window = Link<SOLVMOD::IterationWindow>::get()) {
         std::string label = GetOptimizationMethodName(method) + " - Population = " + std::to_string(populationSize());
-        if (rounded(geneticValue(5)) < 1) label += ", Generations = " + std::to_string(rounded(geneticValue(3)));
+        if (rounded(geneticValue(model, 5)) < 1) label += ", Generations = " + std::to_string(rounded(geneticValue(model, 3)));
         window->SetOptimizationMethodLabel(label);
     }
     e.PhaseIPRM = e.IPRM;
@@ -325,14 +325,14 @@ void SetupGeneticSearch() {
 
 int32_t GetActualPopulationSize() { return populationSize(); }
 
-void LoadPopulationMember(int32_t member) {
+void LoadPopulationMember(const Model& model, int32_t member) {
     OptimizerEngineState& e = Engine();
     DiscretePhaseState& d = DiscretePhase();
     const int32_t n = e.NumDesignVariables, m = e.NumConstraints;
     if (member < 1 || member > populationSize()) return;
-    const bool window = RunRecord().Method != 5;
+    const bool window = RunRecord(model).Method != 5;
     for (int32_t i = 1; i <= n; ++i) {
-        const VariableSizes v = sizesOf(i);
+        const VariableSizes v = sizesOf(model, i);
         if (v.values.empty()) continue;
         int32_t position = d.PopulationDesigns[static_cast<size_t>((member - 1) * n + i)] + 1;
         if (window && v.pipe != nullptr) position += v.kind == SizeKind::Height ? v.pipe->RangeSetOffsetGA2 : v.pipe->RangeSetOffsetGA;
@@ -356,19 +356,19 @@ void StorePopulationMemberResults(int32_t member) {
     d.PopulationObjectives[static_cast<size_t>(member)] = e.Objective;
 }
 
-void RecordBestDiscreteDesign() {
+void RecordBestDiscreteDesign(const Model& model) {
     const OptimizerEngineState& e = Engine();
     DiscretePhaseState& d = DiscretePhase();
-    if (!IsGeneticMethod() || d.MemberDesign.size() < e.DesignVariableValue.size()) return;
+    if (!IsGeneticMethod(model) || d.MemberDesign.size() < e.DesignVariableValue.size()) return;
     d.BestDiscreteDesign = e.DesignVariableValue;
     d.HasBestDiscreteDesign = true;
     d.UnimprovedGenerations = 0;
 }
 
-int16_t StepGeneticOptimizer(int32_t& IGOTO, int32_t& memberCounter) {
+int16_t StepGeneticOptimizer(const Model& model, int32_t& IGOTO, int32_t& memberCounter) {
     OptimizerEngineState& e = Engine();
     DiscretePhaseState& d = DiscretePhase();
-    if (!discreteRun()) {
+    if (!discreteRun(model)) {
         IGOTO = 0;
         return 0;
     }
@@ -393,37 +393,38 @@ int16_t StepGeneticOptimizer(int32_t& IGOTO, int32_t& memberCounter) {
         const bool accepted = window != nullptr && window->AcceptOptimumRequested();
         if (accepted || IGOTO == 2 || d.UnimprovedGenerations > d.UnimprovedGenerationLimit) {
             IGOTO = 0;
-            LoadPopulationMember(1);
+            LoadPopulationMember(model, 1);
             float largest = 0.0f;
-            if (IsDesignInfeasible(largest, true) && d.HasBestDiscreteDesign) e.DesignVariableValue = d.BestDiscreteDesign;
+            if (IsDesignInfeasible(model, largest, true) && d.HasBestDiscreteDesign) e.DesignVariableValue = d.BestDiscreteDesign;
             return 0;
         }
     }
     if (memberCounter > 0 && IGOTO > 0) {
         if (memberCounter > 1) StorePopulationMemberResults(memberCounter - 1);
-        if (memberCounter <= pop) LoadPopulationMember(memberCounter);
+        if (memberCounter <= pop) LoadPopulationMember(model, memberCounter);
         ++memberCounter;
         if (memberCounter > pop) memberCounter = 0;
     }
     return 0;
 }
 
-void RecordFinalDesign() {
+void RecordFinalDesign(const Model& model) {
+    PipeListModuleState& pipes = model.PipeList();
     const OptimizerEngineState& e = Engine();
     const DiscretePhaseState& d = DiscretePhase();
     if (e.NumDesignVariables == 0) return;
-    for (size_t p = 1; p < PipeListState().Pipes.size() && p <= static_cast<size_t>(std::max<int16_t>(PipeListState().NumPipes, 0)); ++p) {
-        CPipe& pipe = PipeListState().Pipes[p];
+    for (size_t p = 1; p < pipes.Pipes.size() && p <= static_cast<size_t>(std::max<int16_t>(pipes.NumPipes, 0)); ++p) {
+        CPipe& pipe = pipes.Pipes[p];
         pipe.ContinuousDiaFt = pipe.ContinuousWidthFt = pipe.ContinuousHeightFt = 0.0f;
         pipe.DiaNumDiscreteFromCont = pipe.WidthNumDiscreteFromCont = pipe.HeightNumDiscreteFromCont = 0;
     }
-    if (RunRecord().Method == 5) return;
+    if (RunRecord(model).Method == 5) return;
     // A discrete optimization without listed sizes never set its continuous optimum aside: it is recorded as a
     // continuous one.
-    const bool discrete = RunRecord().Level == 5 && e.NumDiscreteDesignVariables > 0 &&
+    const bool discrete = RunRecord(model).Level == 5 && e.NumDiscreteDesignVariables > 0 &&
                           d.ContinuousDesignVariableValue.size() > static_cast<size_t>(e.NumDesignVariables);
     for (int32_t i = 1; i <= e.NumDesignVariables; ++i) {
-        const VariableSizes v = sizesOf(i);
+        const VariableSizes v = sizesOf(model, i);
         if (v.pipe == nullptr) continue;
         float& continuous = v.kind == SizeKind::Round ? v.pipe->ContinuousDiaFt
                             : v.kind == SizeKind::Width ? v.pipe->ContinuousWidthFt
@@ -451,11 +452,11 @@ void RecordFinalDesign() {
         if (listed) count = 0;
         else count = static_cast<int16_t>(dPos >= c ? dPos - c + 1 : dPos - c);
     }
-    for (size_t p = 1; p < e.PipeLinkBasis.size() && p < PipeListState().Pipes.size(); ++p) {
+    for (size_t p = 1; p < e.PipeLinkBasis.size() && p < pipes.Pipes.size(); ++p) {
         const int16_t basis = e.PipeLinkBasis[p];
-        if (basis < 1 || static_cast<size_t>(basis) >= PipeListState().Pipes.size()) continue;
-        const CPipe& from = PipeListState().Pipes[static_cast<size_t>(basis)];
-        CPipe& pipe = PipeListState().Pipes[p];
+        if (basis < 1 || static_cast<size_t>(basis) >= pipes.Pipes.size()) continue;
+        const CPipe& from = pipes.Pipes[static_cast<size_t>(basis)];
+        CPipe& pipe = pipes.Pipes[p];
         if (pipe.Geometry() == kRectangularDuctGeometry) {
             pipe.ContinuousWidthFt = from.ContinuousWidthFt;
             pipe.ContinuousHeightFt = from.ContinuousHeightFt;

@@ -2,6 +2,7 @@
 // method's own move to listed values), the genetic search phase, and the final design records on the pipes.
 #pragma once
 
+#include "files/Model.h"
 #include "platform/optim/OptimizerLibrary.h"
 
 #include <cstdint>
@@ -42,27 +43,27 @@ struct DiscretePhaseState {
 DiscretePhaseState& DiscretePhase();
 
 // Discrete phase of methods 1 to 4.
-void SaveContinuousOptimum();
-void BuildDiscreteValueLists();
+void SaveContinuousOptimum(const Model& model);
+void BuildDiscreteValueLists(const Model& model);
 // One step; returns the run status it sets (0, or -201..-204).
-int16_t StepDiscreteOptimizer(int32_t& IGOTO, bool& GradientMode);
+int16_t StepDiscreteOptimizer(const Model& model, int32_t& IGOTO, bool& GradientMode);
 
 // Genetic phase of methods 5 to 9.
-void SetupGeneticSearch();
+void SetupGeneticSearch(const Model& model);
 // The window of listed sizes around the continuous optimum of the pipe's design variable (negative index: a
 // duct's height).
-void SetGeneticSizeWindow(int16_t pipeIndex);
+void SetGeneticSizeWindow(const Model& model, int16_t pipeIndex);
 // One step; the member counter is 0 on the first call of the phase. Returns the run status it sets.
-int16_t StepGeneticOptimizer(int32_t& IGOTO, int32_t& memberCounter);
-void LoadPopulationMember(int32_t m);
+int16_t StepGeneticOptimizer(const Model& model, int32_t& IGOTO, int32_t& memberCounter);
+void LoadPopulationMember(const Model& model, int32_t m);
 void StorePopulationMemberResults(int32_t m);
 // The population size in use.
 int32_t GetActualPopulationSize();
 // Called by the objective evaluation when a listed design improves the best discrete objective.
-void RecordBestDiscreteDesign();
+void RecordBestDiscreteDesign(const Model& model);
 
 // The continuous optimum and the distance of the final size from it, in listed sizes, on every optimized pipe.
-void RecordFinalDesign();
+void RecordFinalDesign(const Model& model);
 
 void ClearDiscreteArrays();
 

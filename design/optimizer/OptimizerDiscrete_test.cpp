@@ -83,9 +83,9 @@ protected:
     static std::vector<float> tenSizes() { return {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f}; }
 
     testsupport::TempFolder folder;
-    ControlRecordObjective objective;
+    ControlRecordObjective objective{OpenModel()};
     Link<OptimizationObjective>::Scoped objectiveLink{&objective};
-    ModelOptimizer optimizer;
+    ModelOptimizer optimizer{OpenModel()};
     Link<SOLVMOD::RunOptimizer>::Scoped optimizerLink{&optimizer};
 
 private:
@@ -98,8 +98,8 @@ TEST_F(DiscreteTest, ListedValuesAreLaidOutOneBlockPerDiscreteVariable) {
     roundSet("Free", {0.1f, 1.0f}, true);
     roundSet("Four", {0.15f, 0.25f, 0.35f, 0.45f}, false);
     optimizedPipes({"Five", "Free", "Four"}, 0.3);
-    InitOptimizer();
-    SaveContinuousOptimum();
+    InitOptimizer(OpenModel());
+    SaveContinuousOptimum(OpenModel());
     const DiscretePhaseState& d = DiscretePhase();
     EXPECT_EQ(std::vector<int32_t>(d.IDISCR.begin() + 1, d.IDISCR.end()), (std::vector<int32_t>{1, 0, 6, 5, 0, 9}));
     ASSERT_EQ(d.DISCRT.size(), 10u);
@@ -108,14 +108,14 @@ TEST_F(DiscreteTest, ListedValuesAreLaidOutOneBlockPerDiscreteVariable) {
     EXPECT_EQ(d.NCXBND, 2500);
     EXPECT_EQ(d.Doc.IFIL, 6);
     EXPECT_EQ(d.Doc.IPRDOC, -1);
-    CloseOptimizerOutput();
+    CloseOptimizerOutput(OpenModel());
 
     clearModel();
     optimizedPipes({"Five", "Five", "Five", "Four", "Four", "Four"}, 0.3);
-    InitOptimizer();
-    SaveContinuousOptimum();
+    InitOptimizer(OpenModel());
+    SaveContinuousOptimum(OpenModel());
     EXPECT_EQ(DiscretePhase().NCXBND, 1429);
-    CloseOptimizerOutput();
+    CloseOptimizerOutput(OpenModel());
 }
 
 // A duct on a listed set gives two variables, width then height, each with its own block of distinct values in
@@ -135,17 +135,17 @@ TEST_F(DiscreteTest, ADuctListsItsWidthsThenItsHeights) {
     duct.Geometry(kRectangularDuctGeometry);
     duct.DuctWidthFeetSet(0.4, 1);
     duct.DuctHeightFeetSet(0.3, 1);
-    InitOptimizer();
+    InitOptimizer(OpenModel());
     ASSERT_EQ(Engine().NumDesignVariables, 3);
     EXPECT_EQ(std::vector<int16_t>(Engine().DesignVariablePipe.begin() + 1, Engine().DesignVariablePipe.end()),
               (std::vector<int16_t>{1, -1, 2}));
-    SaveContinuousOptimum();
+    SaveContinuousOptimum(OpenModel());
     const DiscretePhaseState& d = DiscretePhase();
     EXPECT_EQ(std::vector<int32_t>(d.IDISCR.begin() + 1, d.IDISCR.end()), (std::vector<int32_t>{1, 4, 6, 3, 5, 7}));
     const std::vector<float> expected{0.3f, 0.5f, 0.6f, 0.2f, 0.4f, 0.15f, 0.25f};
     ASSERT_EQ(d.DISCRT.size(), expected.size() + 1);
     for (size_t k = 0; k < expected.size(); ++k) EXPECT_FLOAT_EQ(static_cast<float>(d.DISCRT[k + 1]), expected[k]) << k;
-    CloseOptimizerOutput();
+    CloseOptimizerOutput(OpenModel());
 }
 
 TEST_F(DiscreteTest, TooManyVariablesForBranchAndBoundTakeThePenaltyMethodAndItsLabel) {
@@ -153,10 +153,10 @@ TEST_F(DiscreteTest, TooManyVariablesForBranchAndBoundTakeThePenaltyMethodAndIts
     optimizedPipes(std::vector<std::string>(11, "R"), 0.2);  // one more than the default limit of 10
     SOLVMOD::HeadlessIterationWindow window;
     Link<SOLVMOD::IterationWindow>::Scoped windowLink{&window};
-    InitOptimizer();
+    InitOptimizer(OpenModel());
     EXPECT_EQ(FilesState().OptimizationControl.Method, 4);
     EXPECT_EQ(window.MethodLabel, "Modern Penalty Method");
-    CloseOptimizerOutput();
+    CloseOptimizerOutput(OpenModel());
     EXPECT_EQ(FilesState().OptimizationControl.Method, 1);  // the model keeps its own choice
 }
 
@@ -182,16 +182,16 @@ TEST_F(DiscreteTest, FinalRecordsCountListedSizesFromTheContinuousOptimum) {
         roundSet("R", {0.1f, 0.17f, 0.26f, 0.4f}, false);
         optimizedPipes({"R"}, 0.3);
         FilesState().OptimizationControl.Level = c.level;
-        InitOptimizer();
+        InitOptimizer(OpenModel());
         OptimizerEngineState& e = Engine();
         ASSERT_EQ(e.NumDesignVariables, 1);
         e.DesignVariableValue[1] = c.optimum;
-        SaveContinuousOptimum();
+        SaveContinuousOptimum(OpenModel());
         e.DesignVariableValue[1] = c.finalSize;
-        RecordFinalDesign();
+        RecordFinalDesign(OpenModel());
         EXPECT_FLOAT_EQ(PipeListState().Pipes[1].ContinuousDiaFt, c.continuous);
         EXPECT_EQ(PipeListState().Pipes[1].DiaNumDiscreteFromCont, c.count);
-        CloseOptimizerOutput();
+        CloseOptimizerOutput(OpenModel());
     }
 }
 
@@ -200,20 +200,20 @@ TEST_F(DiscreteTest, ADiscreteRunWithOnlyContinuousSetsIgnoresAnEarlierRunsOptim
     roundSet("Listed", {0.1f, 0.5f, 0.9f}, false);
     roundSet("Free", {0.1f, 1.0f}, true);
     optimizedPipes({"Listed"}, 0.3);
-    InitOptimizer();
+    InitOptimizer(OpenModel());
     Engine().DesignVariableValue[1] = 0.77;
-    SaveContinuousOptimum();
-    CloseOptimizerOutput();
+    SaveContinuousOptimum(OpenModel());
+    CloseOptimizerOutput(OpenModel());
 
     clearModel();
     optimizedPipes({"Free"}, 0.3);
-    InitOptimizer();
+    InitOptimizer(OpenModel());
     Engine().DesignVariableValue[1] = 0.42;
-    SaveContinuousOptimum();  // nothing to set aside: no listed sizes
-    RecordFinalDesign();
+    SaveContinuousOptimum(OpenModel());  // nothing to set aside: no listed sizes
+    RecordFinalDesign(OpenModel());
     EXPECT_FLOAT_EQ(PipeListState().Pipes[1].ContinuousDiaFt, 0.42f);
     EXPECT_EQ(PipeListState().Pipes[1].DiaNumDiscreteFromCont, 0);
-    CloseOptimizerOutput();
+    CloseOptimizerOutput(OpenModel());
 }
 
 TEST_F(DiscreteTest, PopulationFollowsTheMultiplierOrTwiceTheCandidates) {
@@ -223,27 +223,27 @@ TEST_F(DiscreteTest, PopulationFollowsTheMultiplierOrTwiceTheCandidates) {
     FilesState().OptimizationControl.Method = 5;
     SOLVMOD::HeadlessIterationWindow window;
     Link<SOLVMOD::IterationWindow>::Scoped windowLink{&window};
-    InitOptimizer();
-    SetupGeneticSearch();
+    InitOptimizer(OpenModel());
+    SetupGeneticSearch(OpenModel());
     EXPECT_EQ(GetActualPopulationSize(), 60);  // 3 x (8 + 12)
     EXPECT_EQ(window.MethodLabel, "Genetic Algorithm - Population = 60");
     EXPECT_EQ(DiscretePhase().PopulationDesigns.size(), 60u * 2u + 1u);
-    CloseOptimizerOutput();
+    CloseOptimizerOutput(OpenModel());
 
     setGenetic(1, 0);
     setGenetic(2, 0);
     setGenetic(5, 0);  // no unimproved-generation limit: the label gives the generations
-    InitOptimizer();
-    SetupGeneticSearch();
+    InitOptimizer(OpenModel());
+    SetupGeneticSearch(OpenModel());
     EXPECT_EQ(GetActualPopulationSize(), 40);
     EXPECT_EQ(window.MethodLabel, "Genetic Algorithm - Population = 40, Generations = 100");
-    CloseOptimizerOutput();
+    CloseOptimizerOutput(OpenModel());
 
     setGenetic(2, 25);  // an initial population size stands when there is no multiplier
-    InitOptimizer();
-    SetupGeneticSearch();
+    InitOptimizer(OpenModel());
+    SetupGeneticSearch(OpenModel());
     EXPECT_EQ(GetActualPopulationSize(), 25);
-    CloseOptimizerOutput();
+    CloseOptimizerOutput(OpenModel());
 }
 
 TEST_F(DiscreteTest, TheGeneticWindowAroundTheContinuousOptimum) {
@@ -266,16 +266,16 @@ TEST_F(DiscreteTest, TheGeneticWindowAroundTheContinuousOptimum) {
         roundSet("Ten", tenSizes(), false);
         optimizedPipes({"Ten"}, 0.3);
         FilesState().OptimizationControl.Method = 6;
-        InitOptimizer();
+        InitOptimizer(OpenModel());
         Engine().DesignVariableValue[1] = c.optimum;
-        SetupGeneticSearch();
+        SetupGeneticSearch(OpenModel());
         EXPECT_EQ(DiscretePhase().CandidateCounts[1], c.count);
         EXPECT_EQ(PipeListState().Pipes[1].RangeSetOffsetGA, c.offset);
         // A member's candidate position 0 is the window's first listed size.
         DiscretePhase().PopulationDesigns[1] = 0;
-        LoadPopulationMember(1);
+        LoadPopulationMember(OpenModel(), 1);
         EXPECT_FLOAT_EQ(static_cast<float>(Engine().DesignVariableValue[1]), tenSizes()[static_cast<size_t>(c.offset)]);
-        CloseOptimizerOutput();
+        CloseOptimizerOutput(OpenModel());
     }
 }
 
@@ -289,7 +289,7 @@ int runGeneticPhase(During during) {
     for (int guard = 0; guard < 100000; ++guard) {
         const bool generationDone = counter == 0 && igoto > 0;
         if (generationDone) ++generations;
-        const int16_t status = StepGeneticOptimizer(igoto, counter);
+        const int16_t status = StepGeneticOptimizer(OpenModel(), igoto, counter);
         EXPECT_EQ(status, 0);
         if (igoto <= 0) break;
         during(generations + 1);
@@ -305,26 +305,26 @@ TEST_F(DiscreteTest, UnimprovedGenerationsEndTheSearchCountedFromTheFirstGenerat
     velocityLimitOnEveryPipe(60.0f);
     FilesState().OptimizationControl.Method = 5;
     setGenetic(5, 10);
-    InitOptimizer();
-    SetupGeneticSearch();
+    InitOptimizer(OpenModel());
+    SetupGeneticSearch(OpenModel());
     // No feasible listed design ever: the search still ends, after the limit plus one generations.
     EXPECT_EQ(runGeneticPhase([](int) {}), 11);
     float largest = 0.0f;
-    EXPECT_TRUE(IsDesignInfeasible(largest, false));
-    CloseOptimizerOutput();
+    EXPECT_TRUE(IsDesignInfeasible(OpenModel(), largest, false));
+    CloseOptimizerOutput(OpenModel());
 
     // An improvement in generation 3 starts the count again.
-    InitOptimizer();
-    SetupGeneticSearch();
+    InitOptimizer(OpenModel());
+    SetupGeneticSearch(OpenModel());
     bool improved = false;
     EXPECT_EQ(runGeneticPhase([&improved](int generation) {
                   if (generation == 3 && !improved) {
                       improved = true;
-                      RecordBestDiscreteDesign();
+                      RecordBestDiscreteDesign(OpenModel());
                   }
               }),
               13);
-    CloseOptimizerOutput();
+    CloseOptimizerOutput(OpenModel());
 }
 
 TEST_F(DiscreteTest, AcceptOptimumEndsAfterTheGenerationWithMemberOne) {
@@ -332,8 +332,8 @@ TEST_F(DiscreteTest, AcceptOptimumEndsAfterTheGenerationWithMemberOne) {
     optimizedPipes({"Ten"}, 0.3);
     velocityLimitOnEveryPipe(60.0f);
     FilesState().OptimizationControl.Method = 5;
-    InitOptimizer();
-    SetupGeneticSearch();
+    InitOptimizer(OpenModel());
+    SetupGeneticSearch(OpenModel());
     SOLVMOD::HeadlessIterationWindow window;
     Link<SOLVMOD::IterationWindow>::Scoped windowLink{&window};
     const int generations = runGeneticPhase([&window](int generation) {
@@ -342,7 +342,7 @@ TEST_F(DiscreteTest, AcceptOptimumEndsAfterTheGenerationWithMemberOne) {
     EXPECT_EQ(generations, 2);
     const DiscretePhaseState& d = DiscretePhase();
     EXPECT_FLOAT_EQ(static_cast<float>(Engine().DesignVariableValue[1]), tenSizes()[static_cast<size_t>(d.PopulationDesigns[1])]);
-    CloseOptimizerOutput();
+    CloseOptimizerOutput(OpenModel());
 }
 
 // Tank J1 at 100 psia -> pipe 1 -> branch J2 -> pipe 2 -> outflow J3 of 0.8 lbm/s, both pipes 100 ft with f = 0.02,
@@ -393,7 +393,7 @@ protected:
                 build(d1);
                 PipeListState().Pipes[2].ID(d2);
                 FilesState().OptimizationControl.Level = 0;
-                const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+                const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
                 EXPECT_EQ(outcome.Status, 0);
                 const double v1 = outletVelocity(1, d1), v2 = outletVelocity(2, d2);
                 EXPECT_GT(std::fabs(v1 / kVmax - 1.0), 0.02) << d1 << " " << d2;
@@ -419,7 +419,7 @@ TEST_F(TwoPipeDiscrete, EveryMethodEndsOnTheEnumeratedListedOptimum) {
         SCOPED_TRACE(method);
         build(0.35);
         FilesState().OptimizationControl.Method = method;
-        const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+        const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
         ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
         EXPECT_FLOAT_EQ(static_cast<float>(PipeListState().Pipes[1].IDFeet(1)), best.first);
         EXPECT_FLOAT_EQ(static_cast<float>(PipeListState().Pipes[2].IDFeet(1)), best.second);
@@ -445,7 +445,7 @@ TEST_F(TwoPipeDiscrete, ThePenaltyMethodWithoutListedSizesStillOptimizes) {
     build(0.35);
     OptimizationState().PipeSizeRanges[0].IsContinuous = 1;
     FilesState().OptimizationControl.Method = 4;
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     // Each pipe ends near its velocity limit, well below the starting 0.35 ft.
     for (int p = 1; p <= 2; ++p) {

@@ -43,17 +43,17 @@ int32_t LibraryMethodFor(int16_t method) {
 int32_t GetNumDesignVariables() { return Engine().NumDesignVariables; }
 int32_t GetNumConstraints() { return Engine().NumConstraints; }
 int32_t GetDiscreteDesignCount() { return Engine().IterationDesignCount; }
-bool IsGeneticMethod() { return RunRecord().Method >= 5 && RunRecord().Method <= 9; }
-bool IsGeneticStartContinuous() { return RunRecord().Method >= 6 && RunRecord().Method <= 9; }
+bool IsGeneticMethod(const Model& model) { return RunRecord(model).Method >= 5 && RunRecord(model).Method <= 9; }
+bool IsGeneticStartContinuous(const Model& model) { return RunRecord(model).Method >= 6 && RunRecord(model).Method <= 9; }
 bool ShouldAbortOptimization() { return false; }
 
-void InitOptimizer() {
+void InitOptimizer(const Model& model) {
     OptimizerEngineState& e = Engine();
-    const double increase = GradientValue(22), decrease = GradientValue(23);
+    const double increase = GradientValue(model, 22), decrease = GradientValue(model, 23);
     e.MaxSizeIncreaseFraction = increase > 0.0 ? static_cast<float>(increase / 100.0) : -1.0f;
     e.MaxSizeDecreaseFraction = decrease > 0.0 ? static_cast<float>(decrease / 100.0) : -1.0f;
     e.Library.Abandon();
-    if (RunRecord().Level < 4) {
+    if (RunRecord(model).Level < 4) {
         e.NumDesignVariables = 0;
         e.NumDiscreteDesignVariables = 0;
         e.NumConstraints = 0;
@@ -69,23 +69,23 @@ void InitOptimizer() {
     e.NRIWK = 3000;
     e.SolveFailureCode = 0;
     e.GradientState = {};
-    CollectDesignVariables();
-    CollectConstraints();
+    CollectDesignVariables(model);
+    CollectConstraints(model);
     if (e.NumDesignVariables == 0) return;
 
     // Method substitution: a discrete run with too many variables for branch and bound takes the penalty method,
     // a continuous run cannot take a genetic one.
-    e.SavedMethod = RunRecord().Method;
-    if (RunRecord().Level == 5 && e.NumDesignVariables > GradientValue(13) && RunRecord().Method < 4) {
-        RunRecord().Method = 4;
-    } else if (RunRecord().Level == 4 && RunRecord().Method > 4) {
-        RunRecord().Method = 1;
+    e.SavedMethod = RunRecord(model).Method;
+    if (RunRecord(model).Level == 5 && e.NumDesignVariables > GradientValue(model, 13) && RunRecord(model).Method < 4) {
+        RunRecord(model).Method = 4;
+    } else if (RunRecord(model).Level == 4 && RunRecord(model).Method > 4) {
+        RunRecord(model).Method = 1;
     }
-    if (RunRecord().Method != e.SavedMethod) {
+    if (RunRecord(model).Method != e.SavedMethod) {
         if (SOLVMOD::IterationWindow* window = Link<SOLVMOD::IterationWindow>::get())
-            window->SetOptimizationMethodLabel(GetOptimizationMethodName(RunRecord().Method));
+            window->SetOptimizationMethodLabel(GetOptimizationMethodName(RunRecord(model).Method));
     }
-    e.LibraryMethod = LibraryMethodFor(RunRecord().Method);
+    e.LibraryMethod = LibraryMethodFor(RunRecord(model).Method);
 
     const auto n = static_cast<size_t>(e.NumDesignVariables);
     int32_t size1 = 0, size2 = 0, size3 = 0, result4 = 0, result5 = 0, error = 0;
@@ -102,26 +102,26 @@ void InitOptimizer() {
     e.WK.assign(static_cast<size_t>(e.NRWK) + 1, 0.0);
     e.IWK.assign(static_cast<size_t>(e.NRIWK) + 1, 0);
 
-    for (int16_t k = 1; k <= RunRecord().NumGradientInfo(); ++k) {
-        const OptimizerParameter& entry = RunRecord().GradientInfo[static_cast<size_t>(k)];
+    for (int16_t k = 1; k <= RunRecord(model).NumGradientInfo(); ++k) {
+        const OptimizerParameter& entry = RunRecord(model).GradientInfo[static_cast<size_t>(k)];
         const int16_t slot = entry.Number, kind = entry.ValueKind;
         const double value = entry.Value;
         if (slot < 1 || slot > 20) continue;
         if (kind == 0) e.IPRM[static_cast<size_t>(slot)] = CommonNumbers::RoundToLong(value, true);
         if (kind == 1) e.RPRM[static_cast<size_t>(slot)] = value;
     }
-    e.RPRM[2] = GetViolatedConstraintTolerance(true);
-    if (CommonNumbers::RoundToLong(GradientValue(20), true) == -1) {
+    e.RPRM[2] = GetViolatedConstraintTolerance(model, true);
+    if (CommonNumbers::RoundToLong(GradientValue(model, 20), true) == -1) {
         e.RPRM[9] /= 4.0;
         e.RPRM[10] /= 2.0;
     }
-    if (CommonNumbers::RoundToLong(GradientValue(21), true) < 1) e.IPRM[2] = -1;
-    e.IPRINT = CommonNumbers::RoundToLong(GradientValue(18), true);
-    e.MinMax = RunRecord().MinMaxFlag;
+    if (CommonNumbers::RoundToLong(GradientValue(model, 21), true) < 1) e.IPRM[2] = -1;
+    e.IPRINT = CommonNumbers::RoundToLong(GradientValue(model, 18), true);
+    e.MinMax = RunRecord(model).MinMaxFlag;
     e.OptimizerControlArray = {0, e.NumDesignVariables, e.NumConstraints, e.LibraryMethod, e.MinMax, e.NRWK, e.NRIWK, e.IPRINT};
     e.IterationDesignCount = 0;
 
-    if (RunRecord().Method == 5) {
+    if (RunRecord(model).Method == 5) {
         e.OptimizerOutputRedirected = false;
     } else {
         e.OptimizerOutputPath = CommonFiles::ResolveStandardPath("opt_qzk.txt", CommonFiles::kModelFolder);
@@ -132,7 +132,7 @@ void InitOptimizer() {
     e.GeneticSolveFailed = false;
     e.PenaltyDiscretePhase = 0;
 
-    if (RunRecord().Method == 4) {
+    if (RunRecord(model).Method == 4) {
         // The library checks its input once before the run; the run itself starts with the first step.
         e.OptimizerControlArray[7] = 0;
         int32_t request = 0;
@@ -143,7 +143,7 @@ void InitOptimizer() {
                         fromOne(e.IWK, static_cast<size_t>(e.NRIWK)), e.Objective);
         e.Library.Abandon();
         e.OptimizerControlArray[7] = e.IPRINT;
-        e.IPRM[16] = RunRecord().Level == 4 ? 0 : CommonNumbers::RoundToLong(GradientValue(14), true);
+        e.IPRM[16] = RunRecord(model).Level == 4 ? 0 : CommonNumbers::RoundToLong(GradientValue(model, 14), true);
         if (e.NumConstraints > 0) e.GradientBaseConstraints.assign(static_cast<size_t>(e.NumConstraints) + 1, 0.0);
     } else {
         e.RPRM[14] = 0.0;
@@ -156,7 +156,7 @@ void InitOptimizer() {
     e.InitialRPRM = e.RPRM;
 }
 
-void InitOptimizerGoalSeek() {
+void InitOptimizerGoalSeek(const Model& model) {
     OptimizerEngineState& e = Engine();
     e.Library.Abandon();
     e.NumDesignVariables = 0;
@@ -172,7 +172,7 @@ void InitOptimizerGoalSeek() {
     ResetBestObjective();
     e.NRWK = 100000;
     e.NRIWK = 3000;
-    CollectGoalSeekVariables();
+    CollectGoalSeekVariables(model);
     if (e.NumDesignVariables == 0) return;
     // One constraint, above 0 only when a trial's solve failed.
     e.NumConstraints = 1;
@@ -193,18 +193,18 @@ void InitOptimizerGoalSeek() {
     }
     e.WK.assign(static_cast<size_t>(e.NRWK) + 1, 0.0);
     e.IWK.assign(static_cast<size_t>(e.NRIWK) + 1, 0);
-    for (int16_t k = 1; k <= RunRecord().NumGradientInfo(); ++k) {
-        const OptimizerParameter& entry = RunRecord().GradientInfo[static_cast<size_t>(k)];
+    for (int16_t k = 1; k <= RunRecord(model).NumGradientInfo(); ++k) {
+        const OptimizerParameter& entry = RunRecord(model).GradientInfo[static_cast<size_t>(k)];
         if (entry.Number < 1 || entry.Number > 20) continue;
         if (entry.ValueKind == 0) e.IPRM[static_cast<size_t>(entry.Number)] = CommonNumbers::RoundToLong(entry.Value, true);
         if (entry.ValueKind == 1) e.RPRM[static_cast<size_t>(entry.Number)] = entry.Value;
     }
-    if (CommonNumbers::RoundToLong(GradientValue(20), true) == -1) {
+    if (CommonNumbers::RoundToLong(GradientValue(model, 20), true) == -1) {
         e.RPRM[9] /= 4.0;
         e.RPRM[10] /= 2.0;
     }
-    if (CommonNumbers::RoundToLong(GradientValue(21), true) < 1) e.IPRM[2] = -1;
-    e.IPRINT = CommonNumbers::RoundToLong(GradientValue(18), true);
+    if (CommonNumbers::RoundToLong(GradientValue(model, 21), true) < 1) e.IPRM[2] = -1;
+    e.IPRINT = CommonNumbers::RoundToLong(GradientValue(model, 18), true);
     e.MinMax = 0;
     e.OptimizerControlArray = {0, e.NumDesignVariables, e.NumConstraints, e.LibraryMethod, e.MinMax, e.NRWK, e.NRIWK, e.IPRINT};
     e.IterationDesignCount = 0;
@@ -219,7 +219,7 @@ void InitOptimizerGoalSeek() {
     e.RPRM[13] = e.RPRM[4];
     e.InitialIPRM = e.IPRM;
     e.InitialRPRM = e.RPRM;
-    e.Objective = GradientValue(17);
+    e.Objective = GradientValue(model, 17);
 }
 
 int16_t IterationBookkeeping() {
@@ -234,9 +234,9 @@ int16_t IterationBookkeeping() {
     return 0;
 }
 
-int16_t StepContinuousOptimizer(int32_t& IGOTO, bool& GradientMode) {
+int16_t StepContinuousOptimizer(const Model& model, int32_t& IGOTO, bool& GradientMode) {
     OptimizerEngineState& e = Engine();
-    if (e.NumDesignVariables <= 0 || (!OptimizationState().GoalSeekRunMode && RunRecord().Level < 4)) {
+    if (e.NumDesignVariables <= 0 || (!OptimizationState().GoalSeekRunMode && RunRecord(model).Level < 4)) {
         IGOTO = 0;
         return 0;
     }
@@ -248,7 +248,7 @@ int16_t StepContinuousOptimizer(int32_t& IGOTO, bool& GradientMode) {
     auto lower = fromOne(e.DesignVariableLowerBound, n);
     auto upper = fromOne(e.DesignVariableUpperBound, n);
     auto g = fromOne(e.ConstraintValue, m);
-    const int16_t method = OptimizationState().GoalSeekRunMode ? int16_t{1} : RunRecord().Method;
+    const int16_t method = OptimizationState().GoalSeekRunMode ? int16_t{1} : RunRecord(model).Method;
     if (method < 4 || (method >= 6 && method <= 9)) {
         const bool first = IGOTO == 0;
         e.Library.OPTIM(IGOTO, fromOne(e.OptimizerControlArray), x, lower, upper, g, fromOne(e.RPRM), fromOne(e.IPRM),
@@ -282,11 +282,11 @@ int16_t StepContinuousOptimizer(int32_t& IGOTO, bool& GradientMode) {
         }
     }
     const int16_t status = IterationBookkeeping();
-    if (limited) LimitDesignVariableChange(before);
+    if (limited) LimitDesignVariableChange(model, before);
     return status;
 }
 
-void CloseOptimizerOutput() {
+void CloseOptimizerOutput(const Model& model) {
     OptimizerEngineState& e = Engine();
     // A run that ends here (finished, failed or cancelled) leaves no search waiting for its next design.
     e.Library.Abandon();
@@ -297,7 +297,7 @@ void CloseOptimizerOutput() {
     std::error_code ignored;
     if (e.IPRINT == 0 && !e.OptimizerOutputPath.empty() && std::filesystem::exists(e.OptimizerOutputPath, ignored))
         removeFile(e.OptimizerOutputPath);
-    if (e.SavedMethod > 0) RunRecord().Method = e.SavedMethod;
+    if (e.SavedMethod > 0) RunRecord(model).Method = e.SavedMethod;
     e.SavedMethod = 0;
     OptimizationState().GoalSeekRunMode = false;
 }

@@ -2,6 +2,7 @@
 // continuous optimization library, with the design variables, constraints and objective of each trial.
 #pragma once
 
+#include "files/Model.h"
 #include "platform/optim/OptimizerLibrary.h"
 
 #include <array>
@@ -92,18 +93,18 @@ struct OptimizerEngineState {
 OptimizerEngineState& Engine();
 
 // Start, steps and end of a run.
-void InitOptimizer();
+void InitOptimizer(const Model& model);
 // The start of a goal seek run: the applied, unlinked goal seek variables as design variables.
-void InitOptimizerGoalSeek();
+void InitOptimizerGoalSeek(const Model& model);
 // One reverse-communication step; returns the run status it sets (0, or -101..-104).
-int16_t StepContinuousOptimizer(int32_t& IGOTO, bool& GradientMode);
-void CloseOptimizerOutput();
+int16_t StepContinuousOptimizer(const Model& model, int32_t& IGOTO, bool& GradientMode);
+void CloseOptimizerOutput(const Model& model);
 void ClearOptimizerArrays();
 int32_t GetNumDesignVariables();
 int32_t GetNumConstraints();
 int32_t GetDiscreteDesignCount();
-bool IsGeneticMethod();
-bool IsGeneticStartContinuous();
+bool IsGeneticMethod(const Model& model);
+bool IsGeneticStartContinuous(const Model& model);
 bool ShouldAbortOptimization();
 // After each library step: the iteration mark and the library's error code as a run status.
 int16_t IterationBookkeeping();
@@ -111,40 +112,40 @@ int16_t IterationBookkeeping();
 int32_t LibraryMethodFor(int16_t method);
 
 // Design variables.
-void CollectDesignVariables();
-void CollectGoalSeekVariables();
+void CollectDesignVariables(const Model& model);
+void CollectGoalSeekVariables(const Model& model);
 // The trial's values written into the model (goal seek: and into the run's solve).
 void ApplyDesignVariables(const SOLVMOD::NetworkRun& run);
-bool AreSizesDiscrete(int16_t n);
+bool AreSizesDiscrete(const Model& model, int16_t n);
 struct DiscreteClass {
     bool onList = false;
     double nextAbove = -1.0;
     double nextBelow = -1.0;
 };
-DiscreteClass ClassifyDiscreteValue(int32_t i, double value);
-void LimitDesignVariableChange(const std::vector<double>& before);
+DiscreteClass ClassifyDiscreteValue(const Model& model, int32_t i, double value);
+void LimitDesignVariableChange(const Model& model, const std::vector<double>& before);
 
 // Constraints.
-void CollectConstraints();
+void CollectConstraints(const Model& model);
 // The value of one constraint in the run's solution: g (withG) or the measured value; status 0 satisfied,
 // 1 active, 2 violated.
 double CalcConstraintValue(const SOLVMOD::NetworkRun& run, int16_t code, int16_t objectIndex, double limit,
                            const std::string& units, bool withG, int16_t& status, bool pad);
 // g of a measured value against its limit (above 0 violated) and its status: 0 satisfied, 1 active, 2 violated.
 double ConstraintG(double measured, double limit, bool minimum);
-int16_t ConstraintStatus(double g, bool pad);
+int16_t ConstraintStatus(const Model& model, double g, bool pad);
 // Every constraint's value in the trial the run solved; in the continuous phase of a discrete optimization the
 // objects keep their statuses.
 void EvaluateConstraints(const SOLVMOD::ConnectionRun& run);
-bool IsDesignInfeasible(float& largest, bool pad);
-float GetViolatedConstraintTolerance(bool pad);
-float GetActiveConstraintTolerance();
-double CalcInitialCost();
+bool IsDesignInfeasible(const Model& model, float& largest, bool pad);
+float GetViolatedConstraintTolerance(const Model& model, bool pad);
+float GetActiveConstraintTolerance(const Model& model);
+double CalcInitialCost(const Model& model);
 
 // Objective.
 // The objective of the trial the run solved (a goal seek's from the goals' values in its solution).
 void EvaluateObjective(const SOLVMOD::NetworkRun& run, bool first);
 void ResetBestObjective();
-void ScaleObjectiveConvergence();
+void ScaleObjectiveConvergence(const Model& model);
 
 }  // namespace Optimization

@@ -68,7 +68,7 @@ protected:
     void setGradient(int16_t k, double value) { FilesState().OptimizationControl.GradientInfo[static_cast<size_t>(k)].Value = value; }
 
     testsupport::TempFolder folder;
-    ControlRecordObjective objective;
+    ControlRecordObjective objective{OpenModel()};
     Link<OptimizationObjective>::Scoped objectiveLink{&objective};
 
 private:
@@ -104,14 +104,14 @@ TEST_F(EngineTest, StepLimitsCutAStepOrMoveItToAListedSize) {
         optimizedPipes(1, c.from, "R");
         setGradient(22, c.increase);
         setGradient(23, c.decrease);
-        InitOptimizer();
+        InitOptimizer(OpenModel());
         OptimizerEngineState& e = Engine();
         ASSERT_EQ(e.NumDesignVariables, 1);
         const std::vector<double> before = e.DesignVariableValue;
         e.DesignVariableValue[1] = c.to;
-        LimitDesignVariableChange(before);
+        LimitDesignVariableChange(OpenModel(), before);
         EXPECT_NEAR(e.DesignVariableValue[1], c.expected, 1e-6);
-        CloseOptimizerOutput();
+        CloseOptimizerOutput(OpenModel());
     }
 }
 
@@ -120,18 +120,18 @@ TEST_F(EngineTest, ListedValuesMatchWithinOneInTenThousand) {
     optimizedPipes(1, 0.5, "R");
     FilesState().OptimizationControl.Level = 5;
     FilesState().OptimizationControl.Method = 4;
-    InitOptimizer();
+    InitOptimizer(OpenModel());
     Engine().ContinuousObjective = 1.0;  // past the continuous phase
     for (auto [value, listed] : {std::pair{0.5 * 1.00005, true}, std::pair{0.5 * 1.0002, false}, std::pair{1.0, true}}) {
         Engine().DesignVariableValue[1] = value;
-        EXPECT_EQ(AreSizesDiscrete(0), listed) << value;
-        EXPECT_EQ(ClassifyDiscreteValue(1, value).onList, listed) << value;
+        EXPECT_EQ(AreSizesDiscrete(OpenModel(), 0), listed) << value;
+        EXPECT_EQ(ClassifyDiscreteValue(OpenModel(), 1, value).onList, listed) << value;
     }
-    const DiscreteClass between = ClassifyDiscreteValue(1, 0.7);
+    const DiscreteClass between = ClassifyDiscreteValue(OpenModel(), 1, 0.7);
     EXPECT_FALSE(between.onList);
     EXPECT_FLOAT_EQ(static_cast<float>(between.nextBelow), 0.5f);
     EXPECT_FLOAT_EQ(static_cast<float>(between.nextAbove), 1.0f);
-    CloseOptimizerOutput();
+    CloseOptimizerOutput(OpenModel());
 }
 
 TEST_F(EngineTest, DuctsAndLinkedPipesCollectTheirVariables) {
@@ -157,7 +157,7 @@ TEST_F(EngineTest, DuctsAndLinkedPipesCollectTheirVariables) {
     PipeListState().Pipes[2].LinkData = -1;
     PipeListState().Pipes[3].LinkData = 2;
     PipeListState().Pipes[4].LinkData = 2;
-    InitOptimizer();
+    InitOptimizer(OpenModel());
     OptimizerEngineState& e = Engine();
     ASSERT_EQ(e.NumDesignVariables, 2);
     EXPECT_EQ(e.DesignVariablePipe[1], -1);
@@ -176,7 +176,7 @@ TEST_F(EngineTest, DuctsAndLinkedPipesCollectTheirVariables) {
     ApplyDesignVariables(run.solveParts());
     EXPECT_FLOAT_EQ(static_cast<float>(duct.DuctHeightFeet(1)), 0.7f);
     for (int p : {2, 3, 4}) EXPECT_FLOAT_EQ(static_cast<float>(PipeListState().Pipes[static_cast<size_t>(p)].IDFeet(1)), 0.45f) << p;
-    CloseOptimizerOutput();
+    CloseOptimizerOutput(OpenModel());
 }
 
 TEST_F(EngineTest, ConstraintValuesFollowTheirLimitsSign) {
@@ -197,7 +197,7 @@ TEST_F(EngineTest, ConstraintValuesFollowTheirLimitsSign) {
     for (const Case& c : cases) {
         const double g = ConstraintG(c.measured, c.limit, c.minimum);
         EXPECT_NEAR(g, c.g, 1e-12) << c.measured << " / " << c.limit;
-        EXPECT_EQ(ConstraintStatus(g, true), c.status) << c.measured << " / " << c.limit;
+        EXPECT_EQ(ConstraintStatus(OpenModel(), g, true), c.status) << c.measured << " / " << c.limit;
     }
     // A control valve without an open percentage counts as fully open.
     int16_t status = 0;
@@ -208,21 +208,21 @@ TEST_F(EngineTest, ConstraintValuesFollowTheirLimitsSign) {
 TEST_F(EngineTest, InfeasibilityUsesThePaddedToleranceWithItsMargin) {
     roundSet("R", {0.1f, 1.0f}, true);
     optimizedPipes(1, 0.3, "R");
-    InitOptimizer();
+    InitOptimizer(OpenModel());
     OptimizerEngineState& e = Engine();
-    EXPECT_NEAR(GetViolatedConstraintTolerance(true), 0.002, 1e-7);
+    EXPECT_NEAR(GetViolatedConstraintTolerance(OpenModel(), true), 0.002, 1e-7);
     e.NumConstraints = 1;
     e.ConstraintValue.assign(2, 0.0);
     float largest = 0.0f;
     e.ConstraintValue[1] = 0.00203;
-    EXPECT_TRUE(IsDesignInfeasible(largest, true));
+    EXPECT_TRUE(IsDesignInfeasible(OpenModel(), largest, true));
     EXPECT_FLOAT_EQ(largest, 0.00203f);
     e.ConstraintValue[1] = 0.00201;
-    EXPECT_FALSE(IsDesignInfeasible(largest, true));
+    EXPECT_FALSE(IsDesignInfeasible(OpenModel(), largest, true));
     e.NumConstraints = 0;
-    EXPECT_FALSE(IsDesignInfeasible(largest, true));
+    EXPECT_FALSE(IsDesignInfeasible(OpenModel(), largest, true));
     EXPECT_EQ(largest, 0.0f);
-    CloseOptimizerOutput();
+    CloseOptimizerOutput(OpenModel());
 }
 
 TEST_F(EngineTest, ClosedPipesAndJunctionsContributeNoConstraints) {
@@ -241,7 +241,7 @@ TEST_F(EngineTest, ClosedPipesAndJunctionsContributeNoConstraints) {
     JunctionsState().Junctions.back()->JctClosedBy = "Valve";
     for (float maxCost : {-1.0f, 0.0f}) {
         FilesState().CostSettings.MaxInitialCost = maxCost;
-        InitOptimizer();
+        InitOptimizer(OpenModel());
         const OptimizerEngineState& e = Engine();
         ASSERT_EQ(e.NumConstraints, maxCost < 0 ? 1 : 2);
         EXPECT_EQ(e.Constraints[1].ConstraintObjectIndex, 1);
@@ -249,13 +249,13 @@ TEST_F(EngineTest, ClosedPipesAndJunctionsContributeNoConstraints) {
         if (maxCost >= 0) {
             EXPECT_EQ(e.Constraints[2].ConstraintCode, kInitialCostConstraint);
         }
-        CloseOptimizerOutput();
+        CloseOptimizerOutput(OpenModel());
     }
     JunctionsState().Junctions.back()->JctClosedBy.clear();
-    InitOptimizer();
+    InitOptimizer(OpenModel());
     EXPECT_EQ(Engine().NumConstraints, 3);
     EXPECT_EQ(Engine().Constraints[2].ConstraintObjectKind, 9);
-    CloseOptimizerOutput();
+    CloseOptimizerOutput(OpenModel());
 }
 
 TEST_F(EngineTest, ObjectiveIsScaledOnceAndSignedForTheLibrary) {
@@ -272,7 +272,7 @@ TEST_F(EngineTest, ObjectiveIsScaledOnceAndSignedForTheLibrary) {
     for (const Case& c : {Case{volume / 250.0, 0, 250.0}, Case{1000.0, 0, 1.0}, Case{1000.0, 1, 1.0}}) {
         setGradient(17, c.desired);
         FilesState().OptimizationControl.MinMaxFlag = c.minMax;
-        InitOptimizer();
+        InitOptimizer(OpenModel());
         OptimizerEngineState& e = Engine();
         SOLVMOD::ModelNetworkSolver::Instance().ResetPipeIDandArea();  // the solver's sizes, as a run sets them
         e.SolveFailureCode = 0;
@@ -284,27 +284,27 @@ TEST_F(EngineTest, ObjectiveIsScaledOnceAndSignedForTheLibrary) {
         e.SolveFailureCode = 4;
         EvaluateObjective(run.solveParts(), false);
         EXPECT_EQ(e.Objective, kWorstObjective);
-        CloseOptimizerOutput();
+        CloseOptimizerOutput(OpenModel());
     }
 }
 
 TEST_F(EngineTest, AFailedInitialDesignKeepsTheEnteredConvergence) {
     roundSet("R", {0.1f, 2.0f}, true);
     optimizedPipes(1, 1.0, "R");
-    InitOptimizer();
+    InitOptimizer(OpenModel());
     OptimizerEngineState& e = Engine();
     SOLVMOD::RunState run;
     const double entered = e.RPRM[3];
     EXPECT_DOUBLE_EQ(entered, 0.0001);
     e.SolveFailureCode = -5;
     EvaluateObjective(run.solveParts(), true);
-    ScaleObjectiveConvergence();
+    ScaleObjectiveConvergence(OpenModel());
     EXPECT_DOUBLE_EQ(e.RPRM[3], entered);
     e.SolveFailureCode = 0;
     EvaluateObjective(run.solveParts(), true);
-    ScaleObjectiveConvergence();
+    ScaleObjectiveConvergence(OpenModel());
     EXPECT_NEAR(e.RPRM[3], 0.0001 * e.Objective, 1e-12);
-    CloseOptimizerOutput();
+    CloseOptimizerOutput(OpenModel());
 }
 
 TEST_F(EngineTest, StartSubstitutesTheMethodAndTheEndRestoresIt) {
@@ -321,10 +321,10 @@ TEST_F(EngineTest, StartSubstitutesTheMethodAndTheEndRestoresIt) {
         FilesState().OptimizationControl.Level = c.level;
         FilesState().OptimizationControl.Method = c.method;
         setGradient(13, c.branchAndBoundLimit);
-        InitOptimizer();
+        InitOptimizer(OpenModel());
         EXPECT_EQ(FilesState().OptimizationControl.Method, c.during) << c.method;
         EXPECT_EQ(Engine().LibraryMethod, c.libraryMethod) << c.method;
-        CloseOptimizerOutput();  // also the way out of a cancelled run
+        CloseOptimizerOutput(OpenModel());  // also the way out of a cancelled run
         EXPECT_EQ(FilesState().OptimizationControl.Method, c.method);
     }
 }
@@ -334,12 +334,12 @@ TEST_F(EngineTest, CentralDifferencesQuarterAndHalveTheSteps) {
     optimizedPipes(1, 1.0, "R");
     for (double gradientMethod : {0.0, -1.0}) {
         setGradient(20, gradientMethod);
-        InitOptimizer();
+        InitOptimizer(OpenModel());
         const bool central = gradientMethod < 0;
         EXPECT_DOUBLE_EQ(Engine().RPRM[9], central ? 0.001 / 4 : 0.001);
         EXPECT_DOUBLE_EQ(Engine().RPRM[10], central ? 0.0001 / 2 : 0.0001);
         EXPECT_EQ(Engine().IPRM[1], central ? -1 : 0);
-        CloseOptimizerOutput();
+        CloseOptimizerOutput(OpenModel());
     }
 }
 
@@ -348,9 +348,9 @@ TEST_F(EngineTest, PrintLevelDecidesWhetherTheLibraryOutputStays) {
     optimizedPipes(1, 1.0, "R");
     for (double level : {0.0, 1.0}) {
         setGradient(18, level);
-        InitOptimizer();
+        InitOptimizer(OpenModel());
         EXPECT_TRUE(std::filesystem::exists(folder / "opt_qzk.txt"));
-        CloseOptimizerOutput();
+        CloseOptimizerOutput(OpenModel());
         EXPECT_EQ(std::filesystem::exists(folder / "opt_qzk.txt"), level > 0) << level;
     }
 }
@@ -379,14 +379,14 @@ TEST_F(EngineTest, NoOptimizedPipesEndsTheStartBeforeTheLibrary) {
     roundSet("R", {0.1f, 2.0f}, true);
     optimizedPipes(1, 1.0, "R");
     PipeListState().Pipes[1].OptimizeFlag = 3;
-    InitOptimizer();
+    InitOptimizer(OpenModel());
     EXPECT_EQ(GetNumDesignVariables(), 0);
     EXPECT_EQ(Engine().NRWK, 100000);  // no library sizes asked
     int32_t igoto = 0;
     bool gradientMode = false;
-    EXPECT_EQ(StepContinuousOptimizer(igoto, gradientMode), 0);
+    EXPECT_EQ(StepContinuousOptimizer(OpenModel(), igoto, gradientMode), 0);
     EXPECT_EQ(igoto, 0);
-    CloseOptimizerOutput();
+    CloseOptimizerOutput(OpenModel());
 }
 
 }  // namespace optimizerenginetest

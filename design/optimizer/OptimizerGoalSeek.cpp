@@ -7,6 +7,8 @@
 #include "design/optimizer/OptimizerEngine.h"
 #include "design/optimizer/OptimizerEngineSettings.h"
 #include "foundation/NumberFormat.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/setup/SetupNetwork.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +31,7 @@ double solverInput(const GoalSeek::CvqkVariable& v) {
 
 }  // namespace
 
-void CollectGoalSeekVariables() {
+void CollectGoalSeekVariables(const Model& model) {
     OptimizerEngineState& e = Engine();
     e.NumDesignVariables = 0;
     e.DesignVariableValue.assign(1, 0.0);
@@ -39,7 +41,7 @@ void CollectGoalSeekVariables() {
     if (!GoalSeek::GoalSeekState().VqkManager) return;
     GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
     if (m.NumAppliedUniqueVariables(0) == 0) return;
-    const double s = GradientValue(21);
+    const double s = GradientValue(model, 21);
     for (int16_t i = 1; i <= m.NumVariables(); ++i) {
         GoalSeek::CvqkVariable& v = *m.VariableObj(i);
         if (!v.Apply || v.LinkTag != 0) continue;
@@ -87,9 +89,10 @@ void ApplyGoalSeekVariables(const SOLVMOD::NetworkRun& run) {
 }
 
 void EvaluateGoalSeekObjective(const SOLVMOD::NetworkRun& run, bool first) {
+    const Model model = ModelOf(run.net);
     OptimizerEngineState& e = Engine();
     double S = 0.0;
-    const long weighting = CommonNumbers::RoundToLong(GradientValue(24), true);
+    const long weighting = CommonNumbers::RoundToLong(GradientValue(model, 24), true);
     const auto k = static_cast<int16_t>(std::clamp<long>(weighting, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
     if (GoalSeek::GoalSeekState().VqkManager) {
         GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
@@ -102,7 +105,7 @@ void EvaluateGoalSeekObjective(const SOLVMOD::NetworkRun& run, bool first) {
     }
     const double R = std::sqrt(std::fabs(S));
     if (first) {
-        const double desired = GradientValue(17);
+        const double desired = GradientValue(model, 17);
         const double quotient = desired > 0.0 ? R / desired : 0.0;
         e.ObjectiveScale = quotient > 0.0 ? static_cast<float>(quotient) : 1.0f;
     }

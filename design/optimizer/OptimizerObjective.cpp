@@ -7,6 +7,8 @@
 #include "design/optimizer/OptimizerEngineSettings.h"
 #include "design/optimizer/OptimizerGoalSeek.h"
 #include "design/optimizer/OptimizationState.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/setup/SetupNetwork.h"
 
 #include <algorithm>
 
@@ -29,12 +31,13 @@ void ResetBestObjective() {
 }
 
 void EvaluateObjective(const SOLVMOD::NetworkRun& run, bool first) {
+    const Model model = ModelOf(run.net);
     OptimizerEngineState& e = Engine();
     if (OptimizationState().GoalSeekRunMode) {
         EvaluateGoalSeekObjective(run, first);
         return;
     }
-    const OptimizationControlRecord& r = RunRecord();
+    const OptimizationControlRecord& r = RunRecord(model);
     if (r.Level == 0) return;
     // A failed design gets the worst objective for a library that minimises what it is handed: +1e30 also when
     // maximising, since the objective handed over is already signed (-1e30 would be the best value of all).
@@ -47,16 +50,16 @@ void EvaluateObjective(const SOLVMOD::NetworkRun& run, bool first) {
         e.Objective = kWorstObjective;
         return;
     }
-    const double c = CalcModelCosts(CostTypeList(r.NumObjectiveCostTypes, r.ObjectiveCostTypes.data()), false, false);
+    const double c = CalcModelCosts(model, CostTypeList(r.NumObjectiveCostTypes, r.ObjectiveCostTypes.data()), false, false);
     e.LastObjectiveTotal = c;
     if (first) {
-        const double desired = GradientValue(17);
+        const double desired = GradientValue(model, 17);
         e.ObjectiveScale = desired > 0.0 && c > desired && r.Method != 5 ? static_cast<float>(c / desired) : 1.0f;
     }
     e.Objective = (r.MinMaxFlag == 1 ? -c : c) / static_cast<double>(e.ObjectiveScale);
 
     float largest = 0.0f;
-    if (IsDesignInfeasible(largest, true)) return;
+    if (IsDesignInfeasible(model, largest, true)) return;
     const bool maximizing = r.MinMaxFlag == 1;
     const auto cost = static_cast<float>(c);
     const bool continuousPhase = (r.Level == 4 && r.Method == 4) ||
@@ -67,18 +70,18 @@ void EvaluateObjective(const SOLVMOD::NetworkRun& run, bool first) {
         else e.BestContinuousObjective = maximizing ? std::max(e.BestContinuousObjective, cost) : std::min(e.BestContinuousObjective, cost);
         return;
     }
-    if (AreSizesDiscrete(0)) {
+    if (AreSizesDiscrete(model, 0)) {
         const bool better = unset(e.BestDiscreteObjective) || (maximizing ? cost > e.BestDiscreteObjective : cost < e.BestDiscreteObjective);
         if (better) {
             e.BestDiscreteObjective = cost;
-            RecordBestDiscreteDesign();
+            RecordBestDiscreteDesign(model);
         }
     }
 }
 
-void ScaleObjectiveConvergence() {
+void ScaleObjectiveConvergence(const Model& model) {
     OptimizerEngineState& e = Engine();
-    const double absolute = GradientValue(7);
+    const double absolute = GradientValue(model, 7);
     if (absolute <= 0.0) return;
     // A failed initial design leaves the worst objective: the entered convergence stands, since 1e30 times it
     // would let the library stop at once and call that success.

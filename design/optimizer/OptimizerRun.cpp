@@ -28,8 +28,6 @@
 #include "solver/setup/SetupNetwork.h"
 #include "units/UnitsConversion.h"
 #include "design/optimizer/OptimizationState.h"
-#include "model/junctions/JunctionsState.h"
-#include "files/FilesState.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -53,8 +51,9 @@ void PrepareTrialPipeData(const SOLVMOD::FlowRun& run) {
     SOLVMOD::FlowSolverData& flow = run.flow;
     SOLVMOD::SetupNetwork& net = run.net;
     auto& losses = run.losses.Pipes;
-    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
-        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    const PipeListModuleState& pipes = ModelOf(net).PipeList();
+    for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p) {
+        const CPipe& pipe = pipes.Pipes[static_cast<size_t>(p)];
         const auto at = static_cast<size_t>(p);
         if (at < flow.Pipes.size()) {
             auto& s = flow.Pipes[at];
@@ -68,58 +67,59 @@ void PrepareTrialPipeData(const SOLVMOD::FlowRun& run) {
     }
 }
 
-std::vector<int16_t> ModelOptimizer::pipeOrder() const {
-    return orderByNumber(PipeListState().NumPipes, [](int16_t p) { return PipeListState().Pipes[static_cast<size_t>(p)].Number(); });
+std::vector<int16_t> ModelOptimizer::pipeOrder(const Model& model) {
+    const PipeListModuleState& pipes = model.PipeList();
+    return orderByNumber(pipes.NumPipes, [&pipes](int16_t p) { return pipes.Pipes[static_cast<size_t>(p)].Number(); });
 }
 
-std::vector<int16_t> ModelOptimizer::junctionOrder() const {
-    return orderByNumber(JunctionsState().NumJcts, [](int16_t j) {
+std::vector<int16_t> ModelOptimizer::junctionOrder(const Model& model) {
+    return orderByNumber(model.JunctionList().NumJcts, [](int16_t j) {
         const CJctCommon* jct = JunctionAt(j);
         return jct ? jct->Number() : int16_t{0};
     });
 }
 
 // Before a run the checks ask about what they find (OK or Cancel), as the run driver expects.
-int16_t ModelOptimizer::CheckPipeSizeRanges() { return Optimization::CheckPipeSizeRanges(); }
+int16_t ModelOptimizer::CheckPipeSizeRanges() { return Optimization::CheckPipeSizeRanges(model_); }
 void ModelOptimizer::PrepareUniquePipeCosts() {
-    SOLVMOD::CollectUniquePipes();
-    Optimization::PrepareUniquePipeCosts();
+    SOLVMOD::CollectUniquePipes(model_);
+    Optimization::PrepareUniquePipeCosts(model_);
 }
 
 int16_t ModelOptimizer::CheckPipeCostData() {
     SOLVMOD::InfoListing listing;
-    return Optimization::CheckPipeCostData(pipeOrder(), true, listing);
+    return Optimization::CheckPipeCostData(model_, pipeOrder(model_), true, listing);
 }
 
 int16_t ModelOptimizer::CheckJunctionCostData() {
     SOLVMOD::InfoListing listing;
-    return Optimization::CheckJunctionCostData(junctionOrder(), true, listing);
+    return Optimization::CheckJunctionCostData(model_, junctionOrder(model_), true, listing);
 }
 
 int16_t ModelOptimizer::CheckPipeLinks() {
     SOLVMOD::InfoListing listing;
-    return Optimization::CheckPipeLinks(pipeOrder(), junctionOrder(), false, true, listing);
+    return Optimization::CheckPipeLinks(model_, pipeOrder(model_), junctionOrder(model_), false, true, listing);
 }
 
 void ModelOptimizer::CheckLinkedPipeStart() {
     SOLVMOD::InfoListing listing;
-    Optimization::CheckLinkedPipeStart(pipeOrder(), junctionOrder(), true, listing);
+    Optimization::CheckLinkedPipeStart(model_, pipeOrder(model_), junctionOrder(model_), true, listing);
 }
 
-void ModelOptimizer::SetupObjectiveOutput() { Optimization::SetupObjectiveOutput(); }
+void ModelOptimizer::SetupObjectiveOutput() { Optimization::SetupObjectiveOutput(model_); }
 
 int32_t ModelOptimizer::InitOptimizer() {
     OptimizationState().GoalSeekRunMode = false;  // an optimization run, even with goal seek in use
     run().FirstStep = true;
     run().GradientMode = false;
     run().SolverCalls = 0;
-    Optimization::InitOptimizer();
+    Optimization::InitOptimizer(model_);
     return GetNumDesignVariables();
 }
 
 int32_t ModelOptimizer::NumConstraints() { return GetNumConstraints(); }
 bool ModelOptimizer::ShouldAbortOptimization() { return Optimization::ShouldAbortOptimization(); }
-void ModelOptimizer::ScaleObjectiveConvergence() { Optimization::ScaleObjectiveConvergence(); }
+void ModelOptimizer::ScaleObjectiveConvergence() { Optimization::ScaleObjectiveConvergence(model_); }
 
 void ModelOptimizer::EvaluateTrial(const SOLVMOD::ConnectionRun& solved, bool firstCall, int16_t failureCode) {
     OptimizerEngineState& e = Engine();
@@ -127,30 +127,31 @@ void ModelOptimizer::EvaluateTrial(const SOLVMOD::ConnectionRun& solved, bool fi
     EvaluateConstraints(solved);
     EvaluateObjective(solved, firstCall);
     ++run().SolverCalls;
+    const Model model = ModelOf(solved.net);
     if (firstCall) {
         float largest = 0.0f;
-        run().InitialFeasible = !Optimization::IsDesignInfeasible(largest, true);
+        run().InitialFeasible = !Optimization::IsDesignInfeasible(model, largest, true);
         run().InitialObjective = e.LastObjectiveTotal;
-        run().InitialDesignCost = Optimization::GetObjectiveValue(2, true);
+        run().InitialDesignCost = Optimization::GetObjectiveValue(model, 2, true);
     }
-    const std::string separator = SOLVMOD::TraceSeparator(static_cast<int16_t>(CommonNumbers::RoundToLong(GradientValue(19), true)));
+    const std::string separator = SOLVMOD::TraceSeparator(static_cast<int16_t>(CommonNumbers::RoundToLong(GradientValue(model, 19), true)));
     if (separator.empty()) return;
     SOLVMOD::OptimizationTraceCall call;
-    call.Setting = static_cast<int16_t>(CommonNumbers::RoundToLong(GradientValue(19), true));
-    call.OptimizationType = RunRecord().Level;
+    call.Setting = static_cast<int16_t>(CommonNumbers::RoundToLong(GradientValue(model, 19), true));
+    call.OptimizationType = RunRecord(model).Level;
     call.Phase = static_cast<int16_t>(solved.driver.Phase);
     call.SolverCall = run().SolverCalls;
     call.DiscreteDesignCount = e.IterationDesignCount;
     call.LastStepAccepted = e.DiscreteDesignFlag;
-    call.SizesDiscrete = AreSizesDiscrete(0);
+    call.SizesDiscrete = AreSizesDiscrete(model, 0);
     call.ObjectiveScaleDivisor = e.ObjectiveScale;
     call.Objective2 = e.LastObjectiveTotal;
     call.Objective3 = e.Objective;
     float largest = 0.0f;
-    call.Infeasible = Optimization::IsDesignInfeasible(largest, true);
+    call.Infeasible = Optimization::IsDesignInfeasible(model, largest, true);
     call.LargestConstraint = largest;
-    for (int16_t p : pipeOrder()) {
-        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    for (int16_t p : pipeOrder(model)) {
+        const CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
         if (!pipe.IsPipeDiscreteOrDependent()) continue;
         SOLVMOD::TraceColumn column;
         column.Heading = std::to_string(pipe.Number());
@@ -166,16 +167,16 @@ bool ModelOptimizer::IsDesignInfeasible(const SOLVMOD::ConnectionRun& solved) {
     // The initial design's message counts the tolerance pad; the end of a phase does not.
     const bool pad = solved.driver.Phase == SOLVMOD::RunPhaseCode::SolverLoop;
     float largest = 0.0f;
-    return Optimization::IsDesignInfeasible(largest, pad);
+    return Optimization::IsDesignInfeasible(ModelOf(solved.net), largest, pad);
 }
 
-std::string ModelOptimizer::FormatObjectiveValue(int16_t form) { return Optimization::FormatObjectiveValue(form); }
+std::string ModelOptimizer::FormatObjectiveValue(int16_t form) { return Optimization::FormatObjectiveValue(model_, form); }
 
-std::string ModelOptimizer::FormatBestCostText(int16_t phase) { return Optimization::FormatBestCostText(phase); }
+std::string ModelOptimizer::FormatBestCostText(int16_t phase) { return Optimization::FormatBestCostText(model_, phase); }
 
-std::string ModelOptimizer::ObjectiveUnitText() { return FilesState().CostSettings.ObjectiveUnits; }
+std::string ModelOptimizer::ObjectiveUnitText() { return model_.Files().CostSettings.ObjectiveUnits; }
 
-void ModelOptimizer::CalcInitialCost() { run().InitialCost = Optimization::CalcInitialCost(); }
+void ModelOptimizer::CalcInitialCost() { run().InitialCost = Optimization::CalcInitialCost(model_); }
 
 int16_t ModelOptimizer::StepContinuousOptimizer(int32_t& action) {
     if (run().FirstStep) {
@@ -183,12 +184,12 @@ int16_t ModelOptimizer::StepContinuousOptimizer(int32_t& action) {
         run().GradientMode = false;
         run().FirstStep = false;
     }
-    return Optimization::StepContinuousOptimizer(action, run().GradientMode);
+    return Optimization::StepContinuousOptimizer(model_, action, run().GradientMode);
 }
 
 int16_t ModelOptimizer::StepDiscreteOptimizer(int32_t& action, bool& continuousPartEnded) {
     continuousPartEnded = false;
-    const int16_t status = Optimization::StepDiscreteOptimizer(action, run().GradientMode);
+    const int16_t status = Optimization::StepDiscreteOptimizer(model_, action, run().GradientMode);
     // The penalty method's move to listed values, announced once by the driver.
     OptimizerEngineState& e = Engine();
     if (e.PenaltyDiscretePhase == 1) {
@@ -199,18 +200,18 @@ int16_t ModelOptimizer::StepDiscreteOptimizer(int32_t& action, bool& continuousP
 }
 
 int16_t ModelOptimizer::StepGeneticOptimizer(int32_t& action) {
-    return Optimization::StepGeneticOptimizer(action, run().MemberCounter);
+    return Optimization::StepGeneticOptimizer(model_, action, run().MemberCounter);
 }
 
 void ModelOptimizer::SetupDiscreteSizes() {
     run().MemberCounter = 0;
     run().GradientMode = false;
-    SetupGeneticSearch();
+    SetupGeneticSearch(model_);
 }
 
 void ModelOptimizer::SaveContinuousOptimum() {
     run().GradientMode = false;
-    Optimization::SaveContinuousOptimum();
+    Optimization::SaveContinuousOptimum(model_);
 }
 
 void ModelOptimizer::ApplyTrialDesign(const SOLVMOD::ConnectionRun& run) {
@@ -219,10 +220,12 @@ void ModelOptimizer::ApplyTrialDesign(const SOLVMOD::ConnectionRun& run) {
 }
 
 void ModelOptimizer::ApplyFinalDesign(const SOLVMOD::ConnectionRun& run) {
+    const Model model = ModelOf(run.net);
     ApplyDesignVariables(run);
-    RecordFinalDesign();
-    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    RecordFinalDesign(model);
+    PipeListModuleState& pipes = model.PipeList();
+    for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p) {
+        CPipe& pipe = pipes.Pipes[static_cast<size_t>(p)];
         if (pipe.IsPipeDiscreteOrDependent()) pipe.UpdateOptimizedParams();
     }
 }
@@ -238,15 +241,15 @@ double ModelOptimizer::GetObjectiveValue(int16_t which) const {
     double value = e.LastObjectiveTotal;
     if (which == 1) value = run().InitialObjective;
     if (which == 2) value = e.BestContinuousObjective;
-    const OptimizationControlRecord& r = RunRecord();
-    if (r.ObjectiveCategory == 10) return value * Units::GetMonetaryFactorFromDollars(FilesState().CostSettings.ObjectiveUnits);
+    const OptimizationControlRecord& r = RunRecord(model_);
+    if (r.ObjectiveCategory == 10) return value * Units::GetMonetaryFactorFromDollars(model_.Files().CostSettings.ObjectiveUnits);
     if (r.NumObjectiveCostTypes < 1) return value;
-    return ConvertEngineeringObjectiveToDisplay(r.ObjectiveCostTypes[1], value, FilesState().CostSettings.ObjectiveUnits);
+    return ConvertEngineeringObjectiveToDisplay(r.ObjectiveCostTypes[1], value, model_.Files().CostSettings.ObjectiveUnits);
 }
 
 double ModelOptimizer::BestContinuousObjective() const { return Engine().BestContinuousObjective; }
 
-void ModelOptimizer::CloseOptimizerOutput() { Optimization::CloseOptimizerOutput(); }
+void ModelOptimizer::CloseOptimizerOutput() { Optimization::CloseOptimizerOutput(model_); }
 
 void ModelOptimizer::ClearOptimizerArrays() { Optimization::ClearOptimizerArrays(); }
 

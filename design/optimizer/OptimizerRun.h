@@ -4,6 +4,7 @@
 
 #include "design/cost/ModelCosts.h"
 #include "design/optimizer/OptimizationState.h"
+#include "files/Model.h"
 #include "solver/run/RunServices.h"
 
 #include <cstdint>
@@ -20,9 +21,12 @@ namespace Optimization {
 // design was written into the pipes, so that the next solve marches the trial's sizes.
 void PrepareTrialPipeData(const SOLVMOD::FlowRun& run);
 
-// Also the optimizer's state as the cost evaluation and the cost report read it.
+// Also the optimizer's state as the cost evaluation and the cost report read it. The steps the run driver takes
+// without a run in hand (the checks, the engine's start and steps) read the model it was made for.
 class ModelOptimizer : public SOLVMOD::RunOptimizer, public OptimizerState {
 public:
+    explicit ModelOptimizer(Model model) : model_(model) {}
+
     int16_t CheckPipeSizeRanges() override;
     void PrepareUniquePipeCosts() override;
     int16_t CheckPipeCostData() override;
@@ -61,8 +65,10 @@ public:
     int32_t SolverCalls() const { return run().SolverCalls; }
 
 private:
-    std::vector<int16_t> pipeOrder() const;
-    std::vector<int16_t> junctionOrder() const;
+    Model model_;
+    // The model's pipes and junctions in order of number.
+    static std::vector<int16_t> pipeOrder(const Model& model);
+    static std::vector<int16_t> junctionOrder(const Model& model);
     // The run's state, kept in the module's state.
     static OptimizerRunState& run() { return OptimizationState().OptimizerRun; }
 };

@@ -58,9 +58,9 @@ protected:
     }
 
     testsupport::TempFolder folder;
-    ControlRecordObjective objective;
+    ControlRecordObjective objective{OpenModel()};
     Link<OptimizationObjective>::Scoped objectiveLink{&objective};
-    ModelOptimizer optimizer;
+    ModelOptimizer optimizer{OpenModel()};
     Link<SOLVMOD::RunOptimizer>::Scoped optimizerLink{&optimizer};
 
 private:
@@ -77,7 +77,7 @@ TEST_F(OptimizerRun, OnePipeEndsAtTheDiameterOfItsMaximumVelocity) {
         FilesState().OptimizationControl.Method = method;
         const float W = 1.0f, vmax = 50.0f;
         onePipeUnderMaximumVelocity(0.5, W, vmax);
-        const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+        const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
         ASSERT_TRUE(outcome.Ran);
         ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
         // The closed form at the outlet, where the gas is lightest and fastest: D = sqrt(4 W / (pi rho vmax)).
@@ -86,7 +86,7 @@ TEST_F(OptimizerRun, OnePipeEndsAtTheDiameterOfItsMaximumVelocity) {
         const double expected = std::sqrt(4.0 * W / (kPi * rho * vmax));
         EXPECT_NEAR(PipeListState().Pipes[1].IDFeet(1), expected, 0.005 * expected);
         EXPECT_NEAR(PipeListState().Pipes[1].ContinuousDiaFt, expected, 0.005 * expected);
-        EXPECT_GT(ModelOptimizer().SolverCalls(), 3);
+        EXPECT_GT(ModelOptimizer(OpenModel()).SolverCalls(), 3);
         EXPECT_EQ(FilesState().OptimizationControl.Method, method);
         // Print level 0 leaves no library output behind.
         EXPECT_FALSE(std::filesystem::exists(folder / "opt_qzk.txt"));
@@ -122,15 +122,15 @@ TEST_F(OptimizerRun, ASmallNetworkEndsFeasibleAndBelowItsStartingCost) {
         PipeListState().Pipes[static_cast<size_t>(p)].PipeSizeRangeName = "Round";
         PipeListState().Pipes[static_cast<size_t>(p)].ConstraintNames = {"Vmax"};
     }
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     const OptimizerEngineState& e = Engine();
     ASSERT_EQ(e.NumDesignVariables, 3);
     ASSERT_EQ(e.NumConstraints, 3);
-    for (int i = 1; i <= 3; ++i) EXPECT_LE(e.ConstraintValue[static_cast<size_t>(i)], 1.01 * GetViolatedConstraintTolerance(true)) << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_LE(e.ConstraintValue[static_cast<size_t>(i)], 1.01 * GetViolatedConstraintTolerance(OpenModel(), true)) << i;
     // Flow volume: three pipes of 0.5 ft at the start.
     const double start = 3 * kPi / 4 * 0.25 * 100.0;
-    EXPECT_NEAR(ModelOptimizer().GetObjectiveValue(1), start, 1e-3 * start);
+    EXPECT_NEAR(ModelOptimizer(OpenModel()).GetObjectiveValue(1), start, 1e-3 * start);
     EXPECT_LT(e.LastObjectiveTotal, 0.5 * start);
     // Every pipe ends at its own velocity limit: D = sqrt(4 W / (pi rho vmax)) at its outlet.
     const double W[] = {1.0, 0.6, 0.4};
@@ -145,7 +145,7 @@ TEST_F(OptimizerRun, ASmallNetworkEndsFeasibleAndBelowItsStartingCost) {
 TEST_F(OptimizerRun, AnInfeasibleEndGivesItsStatus) {
     // Even the largest size of the range leaves the gas faster than 0.5 ft/s.
     onePipeUnderMaximumVelocity(0.5, 1.0f, 0.5f);
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun());
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
     EXPECT_EQ(outcome.Status, static_cast<int32_t>(SOLVMOD::RunStatusCode::ContinuousInfeasible));
 }
 

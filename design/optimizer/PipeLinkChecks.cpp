@@ -15,21 +15,14 @@
 #include "units/UnitsConversion.h"
 #include "design/optimizer/OptimizationState.h"
 #include "workspace/WorkspaceState.h"
-#include "files/FilesState.h"
-#include "model/junctions/JunctionsState.h"
 
 namespace Optimization {
 
 namespace {
 
-CPipe* pipeAt(int16_t index) {
-    if (index < 1 || index > PipeListState().NumPipes || static_cast<size_t>(index) >= PipeListState().Pipes.size()) return nullptr;
-    return &PipeListState().Pipes[static_cast<size_t>(index)];
-}
-
 bool isOptimized(const CPipe& pipe) { return pipe.OptimizeFlag == 1 || pipe.OptimizeFlag == 5; }
 
-void writeSection(SOLVMOD::InfoListing& listing, std::initializer_list<const char*> message,
+void writeSection(const Model& model, SOLVMOD::InfoListing& listing, std::initializer_list<const char*> message,
                   const std::vector<int16_t>& faultyPipes, const std::vector<int16_t>& faultyJcts = {},
                   int32_t helpTopic = 0) {
     std::vector<std::string>& lines = listing.Lines;
@@ -37,7 +30,7 @@ void writeSection(SOLVMOD::InfoListing& listing, std::initializer_list<const cha
     lines.insert(lines.end(), message.begin(), message.end());
     lines.emplace_back(" ");
     for (int16_t index : faultyPipes)
-        if (const CPipe* pipe = pipeAt(index)) lines.push_back(pipe->NumberAndName(true, 3, false));
+        if (const CPipe* pipe = model.PipeAt(index)) lines.push_back(pipe->NumberAndName(true, 3, false));
     for (int16_t index : faultyJcts)
         if (const CJctCommon* jct = JunctionAt(index)) lines.push_back(jct->NumberAndName(true, 3, false));
     if (listing.HelpTopic == 0) listing.HelpTopic = helpTopic;
@@ -48,17 +41,17 @@ constexpr int16_t kControlValve = 9;
 constexpr int32_t kOperationCost = 9;
 constexpr int16_t kJunctionKind = 1;
 
-bool objectiveIncludesOperation() {
-    for (int16_t i = 1; i <= FilesState().OptimizationControl.NumObjectiveCostTypes && i < 11; ++i)
-        if (FilesState().OptimizationControl.ObjectiveCostTypes[static_cast<size_t>(i)] == kOperationCost) return true;
+bool objectiveIncludesOperation(const OptimizationControlRecord& record) {
+    for (int16_t i = 1; i <= record.NumObjectiveCostTypes && i < 11; ++i)
+        if (record.ObjectiveCostTypes[static_cast<size_t>(i)] == kOperationCost) return true;
     return false;
 }
 
-bool energyCostDataMissing() {
-    if (FilesState().CostSettings.EnergyCostSource == 1)
-        return FilesState().CostSettings.EnergyCost < 0 || !CommonStrings::IsStringDefined(FilesState().CostSettings.EnergyCostUnits) ||
-               !CommonStrings::IsStringDefined(FilesState().CostSettings.EnergyCostPerUnits);
-    if (FilesState().CostSettings.EnergyCostSource == 0) {
+bool energyCostDataMissing(const CostSettingsRecord& costs) {
+    if (costs.EnergyCostSource == 1)
+        return costs.EnergyCost < 0 || !CommonStrings::IsStringDefined(costs.EnergyCostUnits) ||
+               !CommonStrings::IsStringDefined(costs.EnergyCostPerUnits);
+    if (costs.EnergyCostSource == 0) {
         if (const EngineeringDatabases* databases = EngineeringDatabasesLink::get())
             for (int16_t d = 1; d <= databases->NumDatabases(); ++d)
                 if (databases->IsDBFieldConnected(d, DBSection::EnergyCostData)) return false;
@@ -102,9 +95,9 @@ bool outsideItsCostGroup(const CJctCommon& jct) {
 
 // Marks each group that a costed control valve, compressor or fan follows for a cost type while a member of the
 // same type follows another group for it; a group whose members agree stays open to the next junction.
-std::vector<bool> groupsWhoseMembersDisagree() {
+std::vector<bool> groupsWhoseMembersDisagree(const Model& model) {
     std::vector<bool> marked(static_cast<size_t>(WORKMOD::WorkspaceState().GroupManager.NumGroups()) + 1, false);
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
         const CJctCommon* jct = JunctionAt(j);
         if (jct == nullptr || (jct->JctType != kCompressorOrFan && jct->JctType != kControlValve) ||
             jct->JctOptimizationLevel() < 2)
@@ -130,8 +123,8 @@ std::vector<bool> groupsWhoseMembersDisagree() {
 
 // The pipe that governs a linked pipe's size, or null when the link is not valid: none found, a range-set pipe
 // whose governor is no link basis, or a governor not sized from a range set.
-const CPipe* validLinkBasis(const CPipe& pipe) {
-    const CPipe* basis = pipeAt(pipe.GetUltimateLinkPipeIndex(false));
+const CPipe* validLinkBasis(const Model& model, const CPipe& pipe) {
+    const CPipe* basis = model.PipeAt(pipe.GetUltimateLinkPipeIndex(false));
     if (basis == nullptr) return nullptr;
     if (pipe.OptimizeFlag == 5 && basis->LinkData != -1) return nullptr;
     if (basis->OptimizeFlag != 5) return nullptr;
@@ -150,17 +143,18 @@ bool sizeInSet(const CPipe& pipe, const std::string& setName) {
 
 }  // namespace
 
-int16_t CheckPipeLinks(const std::vector<int16_t>& pipeOrder, const std::vector<int16_t>& jctOrder, bool goalSeekRun,
-                       bool show, SOLVMOD::InfoListing& listing) {
+int16_t CheckPipeLinks(const Model& model, const std::vector<int16_t>& pipeOrder, const std::vector<int16_t>& jctOrder,
+                       bool goalSeekRun, bool show, SOLVMOD::InfoListing& listing) {
     int16_t mask = 0;
+    PipeListModuleState& pipes = model.PipeList();
 
     // Every linked pipe is looked at in array order, so that the ones found sound are brought into line with
     // their basis whatever else is wrong; the faulty ones are listed in order of number.
-    std::vector<bool> notLinked(PipeListState().Pipes.size(), false);
-    for (int16_t j = 1; j <= PipeListState().NumPipes && static_cast<size_t>(j) < PipeListState().Pipes.size(); ++j) {
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(j)];
+    std::vector<bool> notLinked(pipes.Pipes.size(), false);
+    for (int16_t j = 1; j <= pipes.NumPipes && static_cast<size_t>(j) < pipes.Pipes.size(); ++j) {
+        CPipe& pipe = pipes.Pipes[static_cast<size_t>(j)];
         if (!isOptimized(pipe) || pipe.LinkData <= 0) continue;
-        const CPipe* basis = validLinkBasis(pipe);
+        const CPipe* basis = validLinkBasis(model, pipe);
         if (basis == nullptr) {
             notLinked[static_cast<size_t>(j)] = true;
             continue;
@@ -179,7 +173,7 @@ int16_t CheckPipeLinks(const std::vector<int16_t>& pipeOrder, const std::vector<
             faulty.push_back(index);
     if (!faulty.empty()) {
         mask |= kPipeNotLinkedToBasis;
-        writeSection(listing,
+        writeSection(model, listing,
                      {"These pipes are not linked to a valid link basis pipe.",
                       "Either the pipe(s) they are linked to no longer exist,",
                       "are not set as a Link Basis, or are not currently being",
@@ -190,11 +184,11 @@ int16_t CheckPipeLinks(const std::vector<int16_t>& pipeOrder, const std::vector<
     if (!goalSeekRun) {
         faulty.clear();
         for (int16_t index : pipeOrder)
-            if (const CPipe* pipe = pipeAt(index))
+            if (const CPipe* pipe = model.PipeAt(index))
                 if (isOptimized(*pipe) && FindPipeSizeRangeIndex(pipe->PipeSizeRangeName) == 0) faulty.push_back(index);
         if (!faulty.empty()) {
             mask |= kPipeWithoutRangeSet;
-            writeSection(listing,
+            writeSection(model, listing,
                          {"These pipes do not have a valid pipe range set name.",
                           "The range set may have been renamed. Please choose a", "new range set for each pipe."},
                          faulty);
@@ -208,7 +202,7 @@ int16_t CheckPipeLinks(const std::vector<int16_t>& pipeOrder, const std::vector<
                 faultyJcts.push_back(index);
     if (!faultyJcts.empty()) {
         mask |= kJunctionNotInComponentDatabase;
-        writeSection(listing,
+        writeSection(model, listing,
                      {"These junctions are set to have their cost calculated",
                       "but are not part of the Custom Component Database.",
                       "Only items in the Custom Component Database can have",
@@ -217,14 +211,14 @@ int16_t CheckPipeLinks(const std::vector<int16_t>& pipeOrder, const std::vector<
                      {}, faultyJcts, 2517);
     }
 
-    if (objectiveIncludesOperation() && energyCostDataMissing()) {
+    if (objectiveIncludesOperation(model.Files().OptimizationControl) && energyCostDataMissing(model.Files().CostSettings)) {
         bool compressorCosted = false;
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j)
             if (const CJctCommon* jct = JunctionAt(j))
                 compressorCosted = compressorCosted || (jct->JctType == kCompressorOrFan && jct->JctOptimizationLevel() >= 3);
         if (compressorCosted) {
             mask |= kNoEnergyCostData;
-            writeSection(listing,
+            writeSection(model, listing,
                          {"There is no cost data for energy available. The optimization",
                           "costs include operation however, there is no data to calculate",
                           "the cost of power of the pumps. Please add energy costs to a",
@@ -234,27 +228,27 @@ int16_t CheckPipeLinks(const std::vector<int16_t>& pipeOrder, const std::vector<
         }
     }
 
-    if (FilesState().OptimizationControl.DependentDesign != 0) {
+    if (model.Files().OptimizationControl.DependentDesign != 0) {
         faulty.clear();
         for (int16_t index : pipeOrder) {
-            const CPipe* pipe = pipeAt(index);
+            const CPipe* pipe = model.PipeAt(index);
             if (pipe == nullptr || pipe->OptimizeFlag != 1 || pipe->LinkData <= 0) continue;
-            const CPipe* primary = pipeAt(WORKMOD::GetPipeIndexByNumber(pipe->LinkData));
+            const CPipe* primary = model.PipeAt(WORKMOD::GetPipeIndexByNumber(pipe->LinkData));
             if (primary != nullptr && pipe->LengthTotal() != primary->LengthTotal()) faulty.push_back(index);
         }
         if (!faulty.empty()) {
             mask |= kDependentPipeLengthDiffers;
-            writeSection(listing,
+            writeSection(model, listing,
                          {"These pipes are linked as a dependent design case, however,",
                           "the pipe to which they are linked does not have the same data.",
                           "Please examine the data and ensure the pipes are", "the same."},
                          faulty);
         }
-        std::vector<bool> conflicting(JunctionsState().Junctions.size(), false);
+        std::vector<bool> conflicting(model.JunctionList().Junctions.size(), false);
         for (int16_t index : pipeOrder) {
-            const CPipe* pipe = pipeAt(index);
+            const CPipe* pipe = model.PipeAt(index);
             if (pipe == nullptr || pipe->OptimizeFlag != 1 || pipe->LinkData <= 0) continue;
-            const CPipe* primary = pipeAt(WORKMOD::GetPipeIndexByNumber(pipe->LinkData));
+            const CPipe* primary = model.PipeAt(WORKMOD::GetPipeIndexByNumber(pipe->LinkData));
             if (primary == nullptr) continue;
             const CJctCommon* dependentEnd = jctByNumber(pipe->DownstreamJctLabel);
             const CJctCommon* primaryEnd = jctByNumber(primary->DownstreamJctLabel);
@@ -268,7 +262,7 @@ int16_t CheckPipeLinks(const std::vector<int16_t>& pipeOrder, const std::vector<
                 faultyJcts.push_back(index);
         if (!faultyJcts.empty()) {
             mask |= kDependentJunctionConflicts;
-            writeSection(listing,
+            writeSection(model, listing,
                          {"These junctions are in a dependent design case, however,",
                           "one of the following problems exists: 1) The junction types",
                           "are not the same, 2) The usage fraction for pumps is greater",
@@ -285,7 +279,7 @@ int16_t CheckPipeLinks(const std::vector<int16_t>& pipeOrder, const std::vector<
             if (outsideItsCostGroup(*jct)) faultyJcts.push_back(index);
     if (!faultyJcts.empty()) {
         mask |= kJunctionOutsideItsCostGroup;
-        writeSection(listing,
+        writeSection(model, listing,
                      {"These junctions are set to have their cost calculated",
                       "based on a group. However, the group specified does not",
                       "exist or is not valid or the junction is not a member", "of the group. Please choose a valid group",
@@ -294,10 +288,10 @@ int16_t CheckPipeLinks(const std::vector<int16_t>& pipeOrder, const std::vector<
     }
 
     if (WORKMOD::WorkspaceState().GroupManager.NumGroups() > 0) {
-        const std::vector<bool> marked = groupsWhoseMembersDisagree();
+        const std::vector<bool> marked = groupsWhoseMembersDisagree(model);
         if (std::find(marked.begin(), marked.end(), true) != marked.end()) {
             mask |= kGroupCostGroupsDiffer;
-            writeSection(listing,
+            writeSection(model, listing,
                          {"The junctions in these groups do not all specify the",
                           "same cost group dependency. Please choose the same",
                           "group on the Optimization tab of the Specifications",

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Model.h"
 #include "solver/run/InfoWindow.h"
 
 namespace Optimization {
@@ -33,7 +34,7 @@ enum PipeLinkFault : int16_t {
 // different cost groups. The sections are appended to the listing's lines
 // (three empty lines between sections) and the first section's help topic becomes its topic when it has none;
 // with `show` and a fault the listing is shown as "Model Diagnostics". Returns the mask of the faults found.
-int16_t CheckPipeLinks(const std::vector<int16_t>& pipeOrder, const std::vector<int16_t>& jctOrder, bool goalSeekRun,
-                       bool show, SOLVMOD::InfoListing& listing);
+int16_t CheckPipeLinks(const Model& model, const std::vector<int16_t>& pipeOrder, const std::vector<int16_t>& jctOrder,
+                       bool goalSeekRun, bool show, SOLVMOD::InfoListing& listing);
 
 }  // namespace Optimization

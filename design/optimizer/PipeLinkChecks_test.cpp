@@ -68,7 +68,7 @@ TEST_F(PipeLinkChecks, FaultyLinksAndMissingSetsAreListedAndSoundLinksFollowThei
 
     SOLVMOD::InfoListing listing;
     std::vector<std::string>& lines = listing.Lines;
-    EXPECT_EQ(CheckPipeLinks(byNumber(), {}, false, false, listing), kPipeNotLinkedToBasis | kPipeWithoutRangeSet);
+    EXPECT_EQ(CheckPipeLinks(OpenModel(), byNumber(), {}, false, false, listing), kPipeNotLinkedToBasis | kPipeWithoutRangeSet);
     const std::vector<std::string> expected = {
         "These pipes are not linked to a valid link basis pipe.",
         "Either the pipe(s) they are linked to no longer exist,",
@@ -102,11 +102,11 @@ TEST_F(PipeLinkChecks, AGoalSeekRunSkipsTheSetNamesAndShowingNeedsAFault) {
     pipe(16, 5, 0, "Renamed set", "2 inch");
     SOLVMOD::InfoListing listing;
     std::vector<std::string>& lines = listing.Lines;
-    EXPECT_EQ(CheckPipeLinks(byNumber(), {}, true, true, listing), 0);
+    EXPECT_EQ(CheckPipeLinks(OpenModel(), byNumber(), {}, true, true, listing), 0);
     EXPECT_TRUE(lines.empty());
     EXPECT_TRUE(SOLVMOD::Info::Recorded().empty());
 
-    EXPECT_EQ(CheckPipeLinks(byNumber(), {}, false, true, listing), kPipeWithoutRangeSet);
+    EXPECT_EQ(CheckPipeLinks(OpenModel(), byNumber(), {}, false, true, listing), kPipeWithoutRangeSet);
     ASSERT_EQ(SOLVMOD::Info::Recorded().size(), 1u);
     const SOLVMOD::InfoListing& shown = SOLVMOD::Info::Recorded().back();
     EXPECT_EQ(shown.Caption, "Model Diagnostics");
@@ -127,10 +127,10 @@ TEST_F(PipeLinkChecks, DependentDesignCasePipesOfAnotherLengthOnlyWhenTheCasesAr
     SOLVMOD::InfoListing listing;
     std::vector<std::string>& lines = listing.Lines;
     FilesState().OptimizationControl.DependentDesign = 0;
-    EXPECT_EQ(CheckPipeLinks(byNumber(), {}, false, false, listing) & kDependentPipeLengthDiffers, 0);
+    EXPECT_EQ(CheckPipeLinks(OpenModel(), byNumber(), {}, false, false, listing) & kDependentPipeLengthDiffers, 0);
     FilesState().OptimizationControl.DependentDesign = -1;
     lines.clear();
-    EXPECT_EQ(CheckPipeLinks(byNumber(), {}, false, false, listing), kPipeNotLinkedToBasis | kDependentPipeLengthDiffers);
+    EXPECT_EQ(CheckPipeLinks(OpenModel(), byNumber(), {}, false, false, listing), kPipeNotLinkedToBasis | kDependentPipeLengthDiffers);
     ASSERT_GE(lines.size(), 6u);
     const std::vector<std::string> section(lines.end() - 6, lines.end());
     EXPECT_EQ(section, (std::vector<std::string>{"These pipes are linked as a dependent design case, however,",
@@ -203,7 +203,7 @@ TEST_F(JunctionCostChecks, CostedJunctionsNeedTheirComponentAndTheirCostGroup) {
     WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(20);
 
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckPipeLinks({}, jctsByNumber(), false, false, listing),
+    EXPECT_EQ(CheckPipeLinks(OpenModel(), {}, jctsByNumber(), false, false, listing),
               kJunctionNotInComponentDatabase | kJunctionOutsideItsCostGroup);
     const std::vector<std::string> expected = {
         "These junctions are set to have their cost calculated",
@@ -236,7 +236,7 @@ TEST_F(JunctionCostChecks, CostedJunctionsNeedTheirComponentAndTheirCostGroup) {
 TEST_F(JunctionCostChecks, GroupsWhoseMembersFollowDifferentCostGroups) {
     WORKMOD::WorkspaceState().GroupManager.ClearAllGroups();
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckPipeLinks({}, jctsByNumber(), false, false, listing), 0) << "no groups, no section";
+    EXPECT_EQ(CheckPipeLinks(OpenModel(), {}, jctsByNumber(), false, false, listing), 0) << "no groups, no section";
     for (const char* name : {"Pumps", "Valves", "Quiet"}) WORKMOD::WorkspaceState().GroupManager.AddGroup(name);
     junction(17, 20, 2, "Blower A").SetMaxCostGroup(1, "Pumps");
     junction(17, 21, 2, "Blower A").SetMaxCostGroup(1, "Elsewhere");
@@ -249,7 +249,7 @@ TEST_F(JunctionCostChecks, GroupsWhoseMembersFollowDifferentCostGroups) {
     WORKMOD::WorkspaceState().GroupManager.Group(3)->AddJct(40), WORKMOD::WorkspaceState().GroupManager.Group(3)->AddJct(41);
     for (int16_t number : {21, 40, 41}) JunctionsState().Junctions[static_cast<size_t>(WORKMOD::GetJctIndexByNumber(number))]->SetMaxCostGroup(9, "None");
 
-    const int16_t mask = CheckPipeLinks({}, jctsByNumber(), false, false, listing);
+    const int16_t mask = CheckPipeLinks(OpenModel(), {}, jctsByNumber(), false, false, listing);
     EXPECT_EQ(mask & kGroupCostGroupsDiffer, kGroupCostGroupsDiffer);
     ASSERT_GE(listing.Lines.size(), 7u);
     const std::vector<std::string> section(listing.Lines.end() - 7, listing.Lines.end());
@@ -270,7 +270,7 @@ TEST_F(JunctionCostChecks, OperationCostWithoutEnergyDataIsReportedOnlyWhenAComp
     FilesState().CostSettings.EnergyCostUnits = "U.S. Dollars", FilesState().CostSettings.EnergyCostPerUnits = "kW-hr";
     const auto energyFault = [] {
         SOLVMOD::InfoListing listing;
-        return (CheckPipeLinks({}, jctsByNumber(), false, false, listing) & kNoEnergyCostData) != 0;
+        return (CheckPipeLinks(OpenModel(), {}, jctsByNumber(), false, false, listing) & kNoEnergyCostData) != 0;
     };
     junction(17, 30, 3, "Blower A");
     FilesState().CostSettings.EnergyCost = 0;
@@ -302,7 +302,7 @@ TEST_F(JunctionCostChecks, DependentDesignCaseJunctionsThatConflictWithThePrimar
     pipe(12, 1, 10, "Steel set", "2 inch").DownstreamJctLabel = 42;
     pipe(13, 1, 10, "Steel set", "2 inch").DownstreamJctLabel = 43;
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckPipeLinks(byNumber(), jctsByNumber(), false, false, listing), kDependentJunctionConflicts);
+    EXPECT_EQ(CheckPipeLinks(OpenModel(), byNumber(), jctsByNumber(), false, false, listing), kDependentJunctionConflicts);
     const std::vector<std::string> expected = {
         "These junctions are in a dependent design case, however,",
         "one of the following problems exists: 1) The junction types",

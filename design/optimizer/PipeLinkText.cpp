@@ -3,7 +3,6 @@
 
 #include "files/SettingsRecords.h"
 #include "foundation/OutputLanguage.h"
-#include "files/FilesState.h"
 
 namespace Optimization {
 
@@ -11,8 +10,8 @@ namespace {
 constexpr int16_t kLanguageGroup = 2;
 }  // namespace
 
-std::string GetPipeLinkText(int16_t optimizeFlag, int16_t linkData) {
-    const int16_t level = FilesState().OptimizationControl.Level;
+std::string GetPipeLinkText(const Model& model, int16_t optimizeFlag, int16_t linkData) {
+    const int16_t level = model.Files().OptimizationControl.Level;
     if (optimizeFlag == 5 && level > 3) {
         if (linkData == -1) return OutputLanguage::text(kLanguageGroup, "Basis pipe");
         if (linkData == 0) return OutputLanguage::text(kLanguageGroup, "Not linked");

@@ -17,7 +17,7 @@ TEST(PipeLinkText, FollowsTheSizingModeTheLinkAndTheModelsLevel) {
         {4, 1, 7, "Dependent Linked to P7"}, {5, 1, 0, "Not linked"}, {3, 5, -1, "N/A"},
         {3, 1, 7, "N/A"},         {5, 3, 7, "N/A"},
     };
-    const Optimization::OptimizerPipeLinkTexts texts;
+    const Optimization::OptimizerPipeLinkTexts texts{OpenModel()};
     for (const auto& c : cases) {
         FilesState().OptimizationControl.Level = c.level;
         EXPECT_EQ(texts.GetPipeLinkText(c.flag, c.link), c.text) << c.level << " " << c.flag << " " << c.link;

@@ -16,7 +16,7 @@
 #include "platform/LineReading.h"
 #include "platform/Prompt.h"
 #include "design/optimizer/OptimizationState.h"
-#include "model/junctions/JunctionsState.h"
+#include "files/Model.h"
 
 namespace Optimization {
 
@@ -127,7 +127,8 @@ void writeListsSection(std::ostream& file, const ListKind& kind) {
     for (int16_t i = 1; i <= sets; ++i) kind.manager.WriteConstraintSet(i, file, i);
 }
 
-void readListsSection(std::istream& file, const ListKind& kind) {
+void readListsSection(const Model& model, std::istream& file, const ListKind& kind) {
+    const JunctionsModuleState& junctions = model.JunctionList();
     int16_t count = 0;
     int16_t status = 1;
     READMOD::ReadKeyedIntegerLine(file, kind.countKey, count, status);
@@ -158,9 +159,9 @@ void readListsSection(std::istream& file, const ListKind& kind) {
             entry.integer();  // the library's own source number is taken below
             const int16_t component = CUSTOM::FindCustomJunctionByName(entryName);
             int16_t source = 0;
-            if (component > 0 && static_cast<size_t>(component) < JunctionsState().CustomJcts.size() &&
-                JunctionsState().CustomJcts[static_cast<size_t>(component)])
-                source = JunctionsState().CustomJcts[static_cast<size_t>(component)]->DBSourceNum;
+            if (component > 0 && static_cast<size_t>(component) < junctions.CustomJcts.size() &&
+                junctions.CustomJcts[static_cast<size_t>(component)])
+                source = junctions.CustomJcts[static_cast<size_t>(component)]->DBSourceNum;
             list.EntryNames.push_back(entryName);
             list.EntryComponentIndex.push_back(component > 0 ? component : 0);
             list.EntryDBSource.push_back(component > 0 ? source : 0);
@@ -329,9 +330,11 @@ void ReadPipeSizeRangesSection(std::istream& file) {
     NotifyPipeSizeRangesChanged(NumPipeSizeRanges());
 }
 
-void ReadControlValveListsSection(std::istream& file) { readListsSection(file, controlValveKind()); }
-void ReadCompressorListsSection(std::istream& file) { readListsSection(file, compressorKind()); }
-void ReadJunctionListsSection(std::istream& file) { readListsSection(file, junctionKind()); }
+void ReadControlValveListsSection(const Model& model, std::istream& file) {
+    readListsSection(model, file, controlValveKind());
+}
+void ReadCompressorListsSection(const Model& model, std::istream& file) { readListsSection(model, file, compressorKind()); }
+void ReadJunctionListsSection(const Model& model, std::istream& file) { readListsSection(model, file, junctionKind()); }
 
 void ClearOptimizationSets() {
     OptimizationState().PipeSizeRanges.clear();

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class Model;
+
 namespace Optimization {
 
 struct PipeSizeRangeEntry {
@@ -73,11 +75,12 @@ void WriteControlValveListsSection(std::ostream& file);
 void WriteCompressorListsSection(std::ostream& file);
 void WriteJunctionListsSection(std::ostream& file);
 // From just behind the heading; the sets or lists read are appended, a name already present is warned
-// about and skipped.
+// about and skipped. A component list's entries take their database source from the model's component
+// library.
 void ReadPipeSizeRangesSection(std::istream& file);
-void ReadControlValveListsSection(std::istream& file);
-void ReadCompressorListsSection(std::istream& file);
-void ReadJunctionListsSection(std::istream& file);
+void ReadControlValveListsSection(const Model& model, std::istream& file);
+void ReadCompressorListsSection(const Model& model, std::istream& file);
+void ReadJunctionListsSection(const Model& model, std::istream& file);
 
 // Empties the range sets, the three component lists and the four constraint managers' sets.
 void ClearOptimizationSets();

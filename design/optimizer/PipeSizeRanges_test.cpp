@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "design/optimizer/CConstraintManager.h"
+#include "files/Model.h"
 #include "foundation/SectionReader.h"
 #include "model/junctions/CCustomJct.h"
 #include "platform/Prompt.h"
@@ -75,11 +76,11 @@ void readAllSections(const std::string& text) {
             entry.second->ReadConstraintSetsFromFile(in, error);
         }
     if (READMOD::FindFileSection(in, "[CONTROL VALVE LISTS]", status) == READMOD::kSectionFound)
-        ReadControlValveListsSection(in);
+        ReadControlValveListsSection(OpenModel(), in);
     if (READMOD::FindFileSection(in, "[COMPRESSOR LISTS]", status) == READMOD::kSectionFound)
-        ReadCompressorListsSection(in);
+        ReadCompressorListsSection(OpenModel(), in);
     if (READMOD::FindFileSection(in, "[JUNCTION LISTS]", status) == READMOD::kSectionFound)
-        ReadJunctionListsSection(in);
+        ReadJunctionListsSection(OpenModel(), in);
 }
 
 TEST_F(RangeSetsAndLists, AllSectionsReadBackEqualAndWriteAgainByteForByte) {
@@ -230,7 +231,7 @@ TEST_F(RangeSetsAndLists, ListSectionsFindTheirComponentsAndSkipDuplicates) {
     std::istringstream in("Number Compressor Lists = 3\r\nCompressor List 1= Blowers,2\r\n   1,blower a, 7\r\n"
                           "   1,Gone, 5\r\nCompressor List 2= Old,1\r\n   2,Blower A, 2\r\n"
                           "Compressor List 3= Mixed\x15 set,2\r\n   1,Blower A, 2\r\n   3,Valve\x15 trim 2, 0\r\n");
-    ReadCompressorListsSection(in);
+    ReadCompressorListsSection(OpenModel(), in);
     ASSERT_EQ(OptimizationState().CompressorLists.size(), 3u);
     EXPECT_EQ(OptimizationState().CompressorLists[1], (ComponentList{"Blowers", {"blower a", "Gone"}, {1, 0}, {2, 0}}));
     EXPECT_EQ(OptimizationState().CompressorLists[2].ListName, "Mixed, set");
@@ -239,7 +240,7 @@ TEST_F(RangeSetsAndLists, ListSectionsFindTheirComponentsAndSkipDuplicates) {
     EXPECT_EQ(answers->beeps, 1);
 
     std::istringstream junctions("Number Junction Lists = 1\r\nCV List 1= Wrong prefix,0\r\n");
-    ReadJunctionListsSection(junctions);
+    ReadJunctionListsSection(OpenModel(), junctions);
     EXPECT_TRUE(OptimizationState().JunctionLists.empty());
 }
 

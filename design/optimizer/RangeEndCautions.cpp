@@ -58,12 +58,13 @@ std::vector<std::string> RangeEndCautionLines::JunctionConstraintWarnings(const 
     return lines;
 }
 
-std::vector<std::string> DiscreteRangeEndCautions(const std::vector<int32_t>& pipeOrder) {
+std::vector<std::string> DiscreteRangeEndCautions(const Model& model, const std::vector<int32_t>& pipeOrder) {
     std::vector<std::string> lines;
-    if (GetNumDesignVariables() < 1 || FilesState().OptimizationControl.Level <= 4) return lines;
+    if (GetNumDesignVariables() < 1 || model.Files().OptimizationControl.Level <= 4) return lines;
     for (int32_t p : pipeOrder) {
-        if (p < 1 || p > PipeListState().NumPipes || static_cast<size_t>(p) >= PipeListState().Pipes.size()) continue;
-        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+        const CPipe* found = model.PipeAt(p);
+        if (found == nullptr) continue;
+        const CPipe& pipe = *found;
         if (pipe.OptimizeFlag != 1 && pipe.OptimizeFlag != 5) continue;
         const int16_t index = FindPipeSizeRangeIndex(pipe.PipeSizeRangeName);
         if (index < 1 || index > NumPipeSizeRanges() || pipe.LinkData > 0) continue;

@@ -2,6 +2,7 @@
 // its range set: a better optimum may lie outside the set.
 #pragma once
 
+#include "files/Model.h"
 #include "solver/results/DiscreteSizeCautions.h"
 
 #include <cstdint>
@@ -11,16 +12,20 @@
 namespace Optimization {
 
 // One line per pipe diameter, duct width and duct height at an end of its set, pipes in the given order (pipe
-// indexes). None unless the run was a discrete optimization with design variables.
-std::vector<std::string> DiscreteRangeEndCautions(const std::vector<int32_t>& pipeOrder);
+// indexes) of the model. None unless the run was a discrete optimization with design variables.
+std::vector<std::string> DiscreteRangeEndCautions(const Model& model, const std::vector<int32_t>& pipeOrder);
 
 class RangeEndCautionLines final : public SOLVMOD::DiscreteSizeCautions {
 public:
+    explicit RangeEndCautionLines(Model model) : model_(model) {}
     std::vector<std::string> RangeEndCautions(const std::vector<int32_t>& pipeOrder) override {
-        return DiscreteRangeEndCautions(pipeOrder);
+        return DiscreteRangeEndCautions(model_, pipeOrder);
     }
     std::vector<std::string> PipeConstraintWarnings(const std::vector<int32_t>& pipeOrder) override;
     std::vector<std::string> JunctionConstraintWarnings(const std::vector<int32_t>& jctOrder) override;
+
+private:
+    Model model_;
 };
 
 }  // namespace Optimization

@@ -49,7 +49,7 @@ protected:
     std::vector<std::string> cautions() {
         std::vector<int32_t> order;
         for (int32_t p = 1; p <= PipeListState().NumPipes; ++p) order.push_back(p);
-        return DiscreteRangeEndCautions(order);
+        return DiscreteRangeEndCautions(OpenModel(), order);
     }
 
 private:

@@ -21,8 +21,6 @@
 #include "solver/run/InfoWindow.h"
 #include "design/optimizer/OptimizationState.h"
 #include "model/pipes/PipesState.h"
-#include "files/FilesState.h"
-#include "model/junctions/JunctionsState.h"
 
 namespace Optimization {
 
@@ -98,12 +96,12 @@ struct GroupMembers {
     std::vector<const PipeSizeRangeSet*> sets;
 };
 
-bool kBaseItemBelongs(const CCostItem& item, const GroupMembers& members) {
+bool kBaseItemBelongs(const Model& model, const CCostItem& item, const GroupMembers& members) {
     if (item.ObjTag > 0 && members.pipes.count(item.ObjTag) != 0) return true;
     if (members.sets.empty()) return false;
-    const int16_t p = WORKMOD::GetPipeIndexByNumber(item.ObjTag);
-    if (p < 1 || p > PipeListState().NumPipes || static_cast<size_t>(p) >= PipeListState().Pipes.size()) return false;
-    const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    const CPipe* found = model.PipeAt(WORKMOD::GetPipeIndexByNumber(item.ObjTag));
+    if (found == nullptr) return false;
+    const CPipe& pipe = *found;
     for (const PipeSizeRangeSet* set : members.sets)
         if (pipe.PipeSizeRangeName == set->RangeName) return true;
     return false;
@@ -111,11 +109,12 @@ bool kBaseItemBelongs(const CCostItem& item, const GroupMembers& members) {
 
 }  // namespace
 
-bool IsPipeSizeRangeUsed(int16_t set) {
+bool IsPipeSizeRangeUsed(const Model& model, int16_t set) {
     const PipeSizeRangeSet* range = setAt(set);
     if (range == nullptr) return false;
-    for (int16_t j = 1; j <= PipeListState().NumPipes && static_cast<size_t>(j) < PipeListState().Pipes.size(); ++j) {
-        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(j)];
+    const PipeListModuleState& pipes = model.PipeList();
+    for (int16_t j = 1; j <= pipes.NumPipes && static_cast<size_t>(j) < pipes.Pipes.size(); ++j) {
+        const CPipe& pipe = pipes.Pipes[static_cast<size_t>(j)];
         if (sizedFromASet(pipe) && pipe.PipeSizeRangeName == range->RangeName) return true;
     }
     return false;
@@ -152,13 +151,13 @@ bool RemoveDisconnectedRangeSetDBs(int16_t set, bool checkOnly) {
     return found;
 }
 
-int16_t CheckPipeSizeRanges() {
-    if (FilesState().OptimizationControl.ObjectiveCategory == kEngineeringParameter) return 0;
+int16_t CheckPipeSizeRanges(const Model& model) {
+    if (model.Files().OptimizationControl.ObjectiveCategory == kEngineeringParameter) return 0;
 
     std::vector<int16_t> sets;
     std::vector<std::string> setNames;
     for (int16_t s = 1; s <= NumPipeSizeRanges(); ++s) {
-        if (!IsPipeSizeRangeUsed(s) || !RemoveDisconnectedRangeSetDBs(s, true)) continue;
+        if (!IsPipeSizeRangeUsed(model, s) || !RemoveDisconnectedRangeSetDBs(s, true)) continue;
         sets.push_back(s);
         setNames.push_back(OptimizationState().PipeSizeRanges[static_cast<size_t>(s - 1)].RangeName);
     }
@@ -171,10 +170,11 @@ int16_t CheckPipeSizeRanges() {
                      }))
         return kPipeCostsCancelled;
 
+    PipeListModuleState& pipeList = model.PipeList();
     std::vector<int16_t> pipes;
     std::vector<std::string> pipeNames;
-    for (int16_t j = 1; j <= PipeListState().NumPipes && static_cast<size_t>(j) < PipeListState().Pipes.size(); ++j) {
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(j)];
+    for (int16_t j = 1; j <= pipeList.NumPipes && static_cast<size_t>(j) < pipeList.Pipes.size(); ++j) {
+        CPipe& pipe = pipeList.Pipes[static_cast<size_t>(j)];
         if (pipe.OptimizeFlag != 2 || !pipe.RemoveDisconnectedDBs(true)) continue;
         pipes.push_back(j);
         pipeNames.push_back(pipe.NumberAndName(true, 3, false));
@@ -184,13 +184,13 @@ int16_t CheckPipeSizeRanges() {
                       "are no longer connected or have the Pipe Cost field unselected. Do",
                       "you want to remove them from the pipes before proceeding?"},
                      pipeNames, [&] {
-                         for (int16_t j : pipes) PipeListState().Pipes[static_cast<size_t>(j)].RemoveDisconnectedDBs(false);
+                         for (int16_t j : pipes) pipeList.Pipes[static_cast<size_t>(j)].RemoveDisconnectedDBs(false);
                      }))
         return kPipeCostsCancelled;
 
     std::vector<CJctCommon*> jcts;
     std::vector<std::string> jctNames;
-    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) {
+    for (int16_t i = 1; i <= model.JunctionList().NumJcts; ++i) {
         CJctCommon* jct = JunctionAt(i);
         if (jct == nullptr || jct->JctOptimizationLevel() < 1 || !jct->RemoveDisconnectedDBs(true)) continue;
         jcts.push_back(jct);
@@ -207,8 +207,8 @@ int16_t CheckPipeSizeRanges() {
     return 0;
 }
 
-void PrepareUniquePipeCosts() {
-    if (FilesState().OptimizationControl.ObjectiveCategory == kEngineeringParameter) return;
+void PrepareUniquePipeCosts(const Model& model) {
+    if (model.Files().OptimizationControl.ObjectiveCategory == kEngineeringParameter) return;
     std::vector<ItemParts> items;
     for (const CCostManager* manager : {&CostState().PipeMaterialCostMgr, &CostState().AddLossCostMgr}) {
         for (int16_t i = 1; i <= manager->NumberOfCostItems(); ++i) {
@@ -239,7 +239,7 @@ void PrepareUniquePipeCosts() {
             const CCostItem& item = *parts.item;
             bool taken = false;
             if (item.IsKBaseCost) {
-                taken = kBaseItemBelongs(item, members) && unique.IsCostDBUsed(item.CostDBDesc);
+                taken = kBaseItemBelongs(model, item, members) && unique.IsCostDBUsed(item.CostDBDesc);
             } else if (partsMatch(parts, material, size, type)) {
                 taken = true;
                 if (item.RefersToType == RefersTo::Pipe || item.RefersToType == RefersTo::Fitting)

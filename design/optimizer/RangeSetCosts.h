@@ -2,13 +2,15 @@
 // price them (after a question), and every unique pipe receives the cost items that apply to it.
 #pragma once
 
+#include "files/Model.h"
+
 #include <cstdint>
 #include <string>
 
 namespace Optimization {
 
 // A pipe sized by the optimizer or following a link (levels 1 and 5) names the set.
-bool IsPipeSizeRangeUsed(int16_t set);
+bool IsPipeSizeRangeUsed(const Model& model, int16_t set);
 // The set of that name exists, is of the material and holds an entry of the size and type (exact comparisons).
 bool IsSizeInPipeSizeRange(const std::string& material, const std::string& size, const std::string& type,
                            const std::string& setName);
@@ -19,9 +21,9 @@ bool RemoveDisconnectedRangeSetDBs(int16_t set, bool checkOnly);
 // Asks, for the range sets in use, the report-only pipes and the costed junctions that name such databases,
 // whether to remove those names. 0 to go on; -30 when cancelled at the range sets or pipes, -31 at the junctions.
 // An engineering-parameter objective asks nothing.
-int16_t CheckPipeSizeRanges();
+int16_t CheckPipeSizeRanges(const Model& model);
 // Attaches to every unique pipe the items of the pipe material and fitting cost databases that apply to it (just
 // after the unique pipes are collected). An engineering-parameter objective attaches none.
-void PrepareUniquePipeCosts();
+void PrepareUniquePipeCosts(const Model& model);
 
 }  // namespace Optimization

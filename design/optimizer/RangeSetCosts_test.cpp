@@ -153,9 +153,9 @@ TEST_F(RangeSetCosts, SetsInUseAndSizesInASet) {
     set("Spare", {});
     pipe(1, 3, "Spare", {});  // costed, not sized: does not use its set
     pipe(2, 1, "Steel", {});
-    EXPECT_TRUE(IsPipeSizeRangeUsed(1));
-    EXPECT_FALSE(IsPipeSizeRangeUsed(2));
-    EXPECT_FALSE(IsPipeSizeRangeUsed(3));
+    EXPECT_TRUE(IsPipeSizeRangeUsed(OpenModel(), 1));
+    EXPECT_FALSE(IsPipeSizeRangeUsed(OpenModel(), 2));
+    EXPECT_FALSE(IsPipeSizeRangeUsed(OpenModel(), 3));
     EXPECT_TRUE(IsSizeInPipeSizeRange("Steel", "2 inch", "Sch 40", "Steel"));
     EXPECT_FALSE(IsSizeInPipeSizeRange("steel", "2 inch", "Sch 40", "Steel")) << "letter case counts";
     EXPECT_FALSE(IsSizeInPipeSizeRange("Steel", "2 inch", "Sch 80", "Steel"));
@@ -166,7 +166,7 @@ TEST_F(RangeSetCosts, AnEngineeringObjectiveAsksNothing) {
     set("Steel", {"Gone"});
     pipe(1, 5, "Steel", {});
     FilesState().OptimizationControl.ObjectiveCategory = kEngineeringParameter;
-    EXPECT_EQ(CheckPipeSizeRanges(), 0);
+    EXPECT_EQ(CheckPipeSizeRanges(OpenModel()), 0);
     EXPECT_TRUE(questions.asked.empty());
     EXPECT_EQ(OptimizationState().PipeSizeRanges[0].CostDatabases, (std::vector<std::string>{"Gone"}));
 }
@@ -185,7 +185,7 @@ TEST_F(RangeSetCosts, TheThreeQuestionsListTheirItemsAndYesRemovesTheNames) {
     CJctCommon& valve = jct(20, 1, "Gone");
     jct(21, 0, "Gone");  // not costed
     questions.answers = {SOLVMOD::InfoAnswer::Yes, SOLVMOD::InfoAnswer::Yes, SOLVMOD::InfoAnswer::Yes};
-    EXPECT_EQ(CheckPipeSizeRanges(), 0);
+    EXPECT_EQ(CheckPipeSizeRanges(OpenModel()), 0);
     ASSERT_EQ(questions.asked.size(), 3u);
 
     const SOLVMOD::InfoListing& sets = questions.asked[0];
@@ -229,19 +229,19 @@ TEST_F(RangeSetCosts, NoChangesNothingAndCancelStopsAtItsStage) {
     pipe(2, 2, "", {"Gone"});
     jct(20, 2, "Gone");
     questions.answers = {SOLVMOD::InfoAnswer::No, SOLVMOD::InfoAnswer::Cancel};
-    EXPECT_EQ(CheckPipeSizeRanges(), -30);
+    EXPECT_EQ(CheckPipeSizeRanges(OpenModel()), -30);
     EXPECT_EQ(questions.asked.size(), 2u) << "no junction question after Cancel at the pipes";
     EXPECT_EQ(OptimizationState().PipeSizeRanges[0].CostDatabases, (std::vector<std::string>{"Gone"}));
     EXPECT_EQ(PipeListState().Pipes[2].CostDatabases, (std::vector<std::string>{"Gone"}));
 
     questions.asked.clear();
     questions.answers = {SOLVMOD::InfoAnswer::Cancel};
-    EXPECT_EQ(CheckPipeSizeRanges(), -30);
+    EXPECT_EQ(CheckPipeSizeRanges(OpenModel()), -30);
     EXPECT_EQ(questions.asked.size(), 1u);
 
     questions.asked.clear();
     questions.answers = {SOLVMOD::InfoAnswer::No, SOLVMOD::InfoAnswer::No, SOLVMOD::InfoAnswer::Cancel};
-    EXPECT_EQ(CheckPipeSizeRanges(), -31);
+    EXPECT_EQ(CheckPipeSizeRanges(OpenModel()), -31);
     EXPECT_EQ(questions.asked.size(), 3u);
 }
 
@@ -249,7 +249,7 @@ TEST_F(RangeSetCosts, WithoutAWindowTheQuestionsAreRecordedAndAnsweredNo) {
     Link<SOLVMOD::InfoWindow>::Scoped none{nullptr};
     set("Steel", {"Gone"});
     pipe(1, 5, "Steel", {});
-    EXPECT_EQ(CheckPipeSizeRanges(), 0);
+    EXPECT_EQ(CheckPipeSizeRanges(OpenModel()), 0);
     ASSERT_EQ(SOLVMOD::Info::Recorded().size(), 1u);
     EXPECT_EQ(SOLVMOD::Info::Recorded()[0].Caption, "Range Set Cost Data Not Available");
     EXPECT_EQ(OptimizationState().PipeSizeRanges[0].CostDatabases, (std::vector<std::string>{"Gone"}));
@@ -314,7 +314,7 @@ TEST_F(UniquePipeCosts, ItemsMatchByMaterialSizeAndTypeWithZeroStandingForAll) {
     pipe(1, 3, "", {"%ALL%"});                          // Steel 2 inch Sch 40
     pipe(2, 3, "", {"%ALL%"}).MaterialType = "Sch 80";  // Steel 2 inch Sch 80
     pipe(3, 3, "", {"Other"}).Size = "3 inch";          // its own database only
-    SOLVMOD::CollectUniquePipes();
+    SOLVMOD::CollectUniquePipes(OpenModel());
     ASSERT_EQ(PipesState().UniquePipeManager.NumUniquePipes(), 3);
     const auto exact = item(CostState().PipeMaterialCostMgr, RefersTo::Pipe, "Steel, 2 inch, Sch 40");
     const auto anyType = item(CostState().PipeMaterialCostMgr, RefersTo::Pipe, "Steel, 2 inch, ALL");
@@ -322,7 +322,7 @@ TEST_F(UniquePipeCosts, ItemsMatchByMaterialSizeAndTypeWithZeroStandingForAll) {
     const auto anyMaterial = item(CostState().PipeMaterialCostMgr, RefersTo::Pipe, "ALL");
     const auto otherSize = item(CostState().PipeMaterialCostMgr, RefersTo::Pipe, "Steel, 4 inch, Sch 40");
     const auto otherDatabase = item(CostState().PipeMaterialCostMgr, RefersTo::Pipe, "Steel, ALL", "Other");
-    PrepareUniquePipeCosts();
+    PrepareUniquePipeCosts(OpenModel());
     const int16_t sch40 = groupOf("2 inch", "Sch 40"), sch80 = groupOf("2 inch", "Sch 80"),
                   three = groupOf("3 inch", "Sch 40");
     // "%ALL%" takes every database's items.
@@ -338,10 +338,10 @@ TEST_F(UniquePipeCosts, ItemsMatchByMaterialSizeAndTypeWithZeroStandingForAll) {
 
 TEST_F(UniquePipeCosts, AnEngineeringObjectiveAttachesNothing) {
     pipe(1, 3, "", {"%ALL%"});
-    SOLVMOD::CollectUniquePipes();
+    SOLVMOD::CollectUniquePipes(OpenModel());
     item(CostState().PipeMaterialCostMgr, RefersTo::Pipe, "Steel, 2 inch, Sch 40");
     FilesState().OptimizationControl.ObjectiveCategory = kEngineeringParameter;
-    PrepareUniquePipeCosts();
+    PrepareUniquePipeCosts(OpenModel());
     EXPECT_EQ(PipesState().UniquePipeManager.UniquePipe(1)->NumCostItems(), 0);
 }
 
@@ -352,12 +352,12 @@ TEST_F(UniquePipeCosts, AKnowledgeBaseCostOfASizedPipeReachesEverySizeOfItsSet) 
     third.Sizes = {{"3 inch", "Sch 40", 0.25f, 0, 0, 0}, {"4 inch", "Sch 40", 0.33f, 0, 0, 0}};
     pipe(12, 5, "Third", {"%ALL%"}).Size = "3 inch";
     pipe(13, 3, "", {"%ALL%"});  // plain 2 inch
-    SOLVMOD::CollectUniquePipes();
+    SOLVMOD::CollectUniquePipes(OpenModel());
     auto kbase = item(CostState().PipeMaterialCostMgr, RefersTo::Pipe, "");
     kbase->IsKBaseCost = true, kbase->ObjTag = 12;
     auto ownKbase = item(CostState().PipeMaterialCostMgr, RefersTo::Pipe, "");
     ownKbase->IsKBaseCost = true, ownKbase->ObjTag = 13;
-    PrepareUniquePipeCosts();
+    PrepareUniquePipeCosts(OpenModel());
     const int16_t four = groupOf("4 inch", "Sch 40");
     ASSERT_GT(four, 0);
     ASSERT_EQ(PipesState().UniquePipeManager.UniquePipe(four)->NumPipes(), 1);
@@ -370,12 +370,12 @@ TEST_F(UniquePipeCosts, AKnowledgeBaseCostOfASizedPipeReachesEverySizeOfItsSet) 
 TEST_F(UniquePipeCosts, FittingItemsNeedOneOfTheGroupsLossIds) {
     CPipe& sized = pipe(1, 3, "", {"%ALL%"});
     sized.AddNewLossToPipe(1200, 1, 1, 0, 0);
-    SOLVMOD::CollectUniquePipes();
+    SOLVMOD::CollectUniquePipes(OpenModel());
     ASSERT_EQ(PipesState().UniquePipeManager.UniquePipe(1)->NumAddLossIDs(), 1);
     const auto elbow = fittingItem("1200", "2 inch", "Sch 40");
     fittingItem("1300", "2 inch", "Sch 40");  // a loss no pipe of the group has
     fittingItem("1200", "3 inch", "Sch 40");  // another size
-    PrepareUniquePipeCosts();
+    PrepareUniquePipeCosts(OpenModel());
     EXPECT_EQ(itemsOf(1), (std::vector<const Item*>{elbow.get()}));
     EXPECT_EQ(PipesState().UniquePipeManager.UniquePipe(1)->CostDataAvailable, 0) << "a fitting item prices no pipe";
 }

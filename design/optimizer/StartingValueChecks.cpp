@@ -35,11 +35,6 @@ constexpr int16_t kOpenPercentageMaximum = 103;
 constexpr int16_t kCvMaximum = 108;
 constexpr int16_t kPressureDropStaticMinimum = 111;
 
-const CPipe* pipeAt(int16_t index) {
-    if (index < 1 || index > PipeListState().NumPipes || static_cast<size_t>(index) >= PipeListState().Pipes.size()) return nullptr;
-    return &PipeListState().Pipes[static_cast<size_t>(index)];
-}
-
 void startSection(SOLVMOD::InfoListing& listing, std::initializer_list<const char*> message) {
     if (!listing.Lines.empty()) listing.Lines.insert(listing.Lines.end(), 3, "");
     listing.Lines.insert(listing.Lines.end(), message.begin(), message.end());
@@ -47,8 +42,8 @@ void startSection(SOLVMOD::InfoListing& listing, std::initializer_list<const cha
 }
 
 // The governing pipe of a linked pipe when the link is sound (the faulty ones are the link check's business).
-const CPipe* soundLinkBasis(const CPipe& pipe) {
-    const CPipe* basis = pipeAt(pipe.GetUltimateLinkPipeIndex(false));
+const CPipe* soundLinkBasis(const Model& model, const CPipe& pipe) {
+    const CPipe* basis = model.PipeAt(pipe.GetUltimateLinkPipeIndex(false));
     if (basis == nullptr || (pipe.OptimizeFlag == 5 && basis->LinkData != -1) || basis->OptimizeFlag != 5)
         return nullptr;
     return basis;
@@ -84,12 +79,12 @@ bool controlValveUnguarded(const CJctCommon& jct) {
                          {kPressureDropStagnationMinimum, kOpenPercentageMaximum, kCvMaximum, kPressureDropStaticMinimum});
 }
 
-bool reliefValveUnguarded(const CJctCommon& jct) {
+bool reliefValveUnguarded(const Model& model, const CJctCommon& jct) {
     const auto* valve = dynamic_cast<const CJctReliefValve*>(jct.SpecificJunctionType());
     if (valve == nullptr ||
         (valve->ValveType != ReliefValveKind::Internal && valve->ValveType != ReliefValveKind::AtExit))
         return false;
-    return !pipeHoldsCode(pipeAt(jct.PipeIndex(1)), {kOutletStagnationPressureMaximum, kOutletStaticPressureMaximum});
+    return !pipeHoldsCode(model.PipeAt(jct.PipeIndex(1)), {kOutletStagnationPressureMaximum, kOutletStaticPressureMaximum});
 }
 
 bool typeHasFrictionDataSet(const std::string& material, const PipeSizeRangeEntry& entry,
@@ -106,15 +101,16 @@ bool typeHasFrictionDataSet(const std::string& material, const PipeSizeRangeEntr
 
 // Range-set sizes whose catalogue type lacks the friction data set of a pipe sized from the set; each combination
 // is named once, with the first pipe found (a line already listed counts too).
-std::vector<std::string> sizesWithoutFriction(const std::vector<std::string>& listed) {
+std::vector<std::string> sizesWithoutFriction(const Model& model, const std::vector<std::string>& listed) {
     constexpr const char* kUsedBy = ", Used By Pipe #";
     std::unordered_set<std::string> named;
     for (const std::string& line : listed)
         if (const size_t at = line.find(kUsedBy); at != std::string::npos) named.insert(line.substr(0, at));
     // The unlinked sized pipes of each set name, in array order, gathered in one pass.
     std::map<std::string, std::vector<const CPipe*>> pipesBySet;
-    for (int16_t j = 1; j <= PipeListState().NumPipes && static_cast<size_t>(j) < PipeListState().Pipes.size(); ++j) {
-        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(j)];
+    const PipeListModuleState& pipes = model.PipeList();
+    for (int16_t j = 1; j <= pipes.NumPipes && static_cast<size_t>(j) < pipes.Pipes.size(); ++j) {
+        const CPipe& pipe = pipes.Pipes[static_cast<size_t>(j)];
         if ((pipe.OptimizeFlag == 1 || pipe.OptimizeFlag == 5) && pipe.LinkData <= 0)
             pipesBySet[pipe.PipeSizeRangeName].push_back(&pipe);
     }
@@ -150,15 +146,15 @@ std::vector<std::string> unguarded(const std::vector<int16_t>& jctOrder, int16_t
 
 }  // namespace
 
-int16_t CheckLinkedPipeStart(const std::vector<int16_t>& pipeOrder, const std::vector<int16_t>& jctOrder, bool show,
-                             SOLVMOD::InfoListing& listing) {
+int16_t CheckLinkedPipeStart(const Model& model, const std::vector<int16_t>& pipeOrder, const std::vector<int16_t>& jctOrder,
+                             bool show, SOLVMOD::InfoListing& listing) {
     int16_t mask = 0;
 
     std::vector<std::string> differing;
     for (int16_t index : pipeOrder) {
-        const CPipe* pipe = pipeAt(index);
+        const CPipe* pipe = model.PipeAt(index);
         if (pipe == nullptr || (pipe->OptimizeFlag != 1 && pipe->OptimizeFlag != 5) || pipe->LinkData <= 0) continue;
-        const CPipe* basis = soundLinkBasis(*pipe);
+        const CPipe* basis = soundLinkBasis(model, *pipe);
         if (basis == nullptr || (pipe->Material == basis->Material && pipe->Size == basis->Size &&
                                  pipe->MaterialType == basis->MaterialType))
             continue;
@@ -176,7 +172,7 @@ int16_t CheckLinkedPipeStart(const std::vector<int16_t>& pipeOrder, const std::v
         listing.Lines.insert(listing.Lines.end(), differing.begin(), differing.end());
     }
 
-    const std::vector<std::string> friction = sizesWithoutFriction(listing.Lines);
+    const std::vector<std::string> friction = sizesWithoutFriction(model, listing.Lines);
     if (!friction.empty()) {
         mask |= kRangeSetSizeWithoutFriction;
         startSection(listing, {"The following range set pipe sizes do not have a friction data set",
@@ -218,9 +214,9 @@ int16_t CheckLinkedPipeStart(const std::vector<int16_t>& pipeOrder, const std::v
         listing.Lines.insert(listing.Lines.end(), controlValves.begin(), controlValves.end());
     }
 
-    const std::vector<std::string> checkValves = unguarded(jctOrder, kCheckValve, [](const CJctCommon& jct) {
-        return !pipeHoldsCode(pipeAt(jct.PipeIndex(1)), {kVolumetricFlowMinimum, kMassFlowMinimum}) &&
-               !pipeHoldsCode(pipeAt(jct.PipeIndex(2)), {kVolumetricFlowMinimum, kMassFlowMinimum});
+    const std::vector<std::string> checkValves = unguarded(jctOrder, kCheckValve, [&model](const CJctCommon& jct) {
+        return !pipeHoldsCode(model.PipeAt(jct.PipeIndex(1)), {kVolumetricFlowMinimum, kMassFlowMinimum}) &&
+               !pipeHoldsCode(model.PipeAt(jct.PipeIndex(2)), {kVolumetricFlowMinimum, kMassFlowMinimum});
     });
     if (!checkValves.empty()) {
         mask |= kCheckValveWithoutMinimumFlow;
@@ -234,7 +230,8 @@ int16_t CheckLinkedPipeStart(const std::vector<int16_t>& pipeOrder, const std::v
         listing.Lines.insert(listing.Lines.end(), checkValves.begin(), checkValves.end());
     }
 
-    const std::vector<std::string> reliefValves = unguarded(jctOrder, kReliefValve, reliefValveUnguarded);
+    const std::vector<std::string> reliefValves =
+        unguarded(jctOrder, kReliefValve, [&model](const CJctCommon& jct) { return reliefValveUnguarded(model, jct); });
     if (!reliefValves.empty()) {
         mask |= kReliefValveWithoutPressureLimit;
         startSection(listing, {"The following relief valves do not have a constraint on maximum pressure",

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "files/Model.h"
 #include "solver/run/InfoWindow.h"
 
 namespace Optimization {
@@ -26,7 +27,7 @@ enum StartingValueWarning : int16_t {
 // pipe, and of open internal or exit relief valves with no maximum outlet pressure on their upstream pipe. Changes nothing;
 // the sections are appended to the listing as by CheckPipeLinks and shown as "Model Diagnostics" with `show`
 // and a warning. Returns the mask of the warnings given.
-int16_t CheckLinkedPipeStart(const std::vector<int16_t>& pipeOrder, const std::vector<int16_t>& jctOrder, bool show,
-                             SOLVMOD::InfoListing& listing);
+int16_t CheckLinkedPipeStart(const Model& model, const std::vector<int16_t>& pipeOrder, const std::vector<int16_t>& jctOrder,
+                             bool show, SOLVMOD::InfoListing& listing);
 
 }  // namespace Optimization

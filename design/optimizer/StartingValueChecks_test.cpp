@@ -77,7 +77,7 @@ TEST_F(StartingValueChecks, LinkedPipesStartingElsewhereThanTheirBasisAreNamedWi
     pipe(14, 5, 0, "2 inch");
     const CPipe& eleven = PipeListState().Pipes[2];
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckLinkedPipeStart(inOrder(PipeListState().NumPipes), {}, true, listing), kLinkedPipeStartDiffers);
+    EXPECT_EQ(CheckLinkedPipeStart(OpenModel(), inOrder(PipeListState().NumPipes), {}, true, listing), kLinkedPipeStartDiffers);
     EXPECT_EQ(listing.Lines,
               (std::vector<std::string>{"These pipes have a different starting material, size and",
                                         "type than the pipe to which they are linked. This may cause",
@@ -94,7 +94,7 @@ TEST_F(StartingValueChecks, LinkedPipesStartingElsewhereThanTheirBasisAreNamedWi
 
 TEST_F(StartingValueChecks, EmptyConstraintSetsAndUnguardedCheckValves) {
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckLinkedPipeStart({}, {}, false, listing), 0) << "no sets, no section";
+    EXPECT_EQ(CheckLinkedPipeStart(OpenModel(), {}, {}, false, listing), 0) << "no sets, no section";
     EXPECT_TRUE(listing.Lines.empty());
 
     OptimizationState().PipeConstraintMgr.ConstraintSet(OptimizationState().PipeConstraintMgr.CreateConstraintSet("Flow floor"))
@@ -108,7 +108,7 @@ TEST_F(StartingValueChecks, EmptyConstraintSetsAndUnguardedCheckValves) {
     checkValve(50, 1, 2);  // its downstream pipe has a minimum flow
     checkValve(51, 3, 0);  // only a velocity limit, and no second pipe
     checkValve(52, 3, 1).SpecialCondition(1);  // closed
-    EXPECT_EQ(CheckLinkedPipeStart({}, inOrder(JunctionsState().NumJcts), false, listing), kEmptyConstraintSet | kCheckValveWithoutMinimumFlow);
+    EXPECT_EQ(CheckLinkedPipeStart(OpenModel(), {}, inOrder(JunctionsState().NumJcts), false, listing), kEmptyConstraintSet | kCheckValveWithoutMinimumFlow);
     const std::vector<std::string> expected = {
         "The following constraint sets are empty and will thus have no",
         "impact on the optimization.",
@@ -177,7 +177,7 @@ TEST_F(ValveGuardChecks, ControlAndReliefValvesWithoutTheConstraintThatKeepsThem
     valve(21, 72, ReliefValveKind::InlineExit, 2);
 
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckLinkedPipeStart({}, inOrder(JunctionsState().NumJcts), false, listing),
+    EXPECT_EQ(CheckLinkedPipeStart(OpenModel(), {}, inOrder(JunctionsState().NumJcts), false, listing),
               kControlValveUnguarded | kReliefValveWithoutPressureLimit);
     const std::vector<std::string> expected = {
         "The following control valves do not have a constraint on minimum dP, ",
@@ -231,7 +231,7 @@ TEST_F(StartingValueChecks, RangeSetSizesWithoutThePipesFrictionDataSetAreNamedO
     pipe(13, 1, 0, "2 inch").RoughnessDB("Smooth");
     pipe(14, 3, 0, "2 inch").RoughnessDB("Rough");        // not sized from the set
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckLinkedPipeStart(inOrder(PipeListState().NumPipes), {}, false, listing), kRangeSetSizeWithoutFriction);
+    EXPECT_EQ(CheckLinkedPipeStart(OpenModel(), inOrder(PipeListState().NumPipes), {}, false, listing), kRangeSetSizeWithoutFriction);
     EXPECT_EQ(listing.Lines,
               (std::vector<std::string>{
                   "The following range set pipe sizes do not have a friction data set",
@@ -247,7 +247,7 @@ TEST_F(StartingValueChecks, RangeSetSizesWithoutThePipesFrictionDataSetAreNamedO
     EXPECT_TRUE(SOLVMOD::Info::Recorded().empty()) << "list mode leaves the listing to its caller";
 
     // A second pass in list mode finds its lines already listed: the combinations are not named again.
-    EXPECT_EQ(CheckLinkedPipeStart(inOrder(PipeListState().NumPipes), {}, false, listing), 0);
+    EXPECT_EQ(CheckLinkedPipeStart(OpenModel(), inOrder(PipeListState().NumPipes), {}, false, listing), 0);
 }
 
 }  // namespace

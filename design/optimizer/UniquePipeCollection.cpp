@@ -10,12 +10,13 @@
 
 namespace SOLVMOD {
 
-void CollectUniquePipes() {
+void CollectUniquePipes(const Model& model) {
     PIPEMod::RebuildUniquePipes();
     // Gathered afresh: a fitting that no pipe of the set holds any more must not be priced for its sizes.
     for (Optimization::PipeSizeRangeSet& set : Optimization::OptimizationState().PipeSizeRanges) set.FittingLossIDs.clear();
-    for (int16_t j = 1; j <= PipeListState().NumPipes && j < static_cast<int>(PipeListState().Pipes.size()); ++j) {
-        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(j)];
+    const PipeListModuleState& pipes = model.PipeList();
+    for (int16_t j = 1; j <= pipes.NumPipes && j < static_cast<int>(pipes.Pipes.size()); ++j) {
+        const CPipe& pipe = pipes.Pipes[static_cast<size_t>(j)];
         if (!pipe.IsPipeDiscreteOrDependent()) continue;
         const int16_t set = Optimization::FindPipeSizeRangeIndex(pipe.PipeSizeRangeName);
         if (set == 0) continue;

@@ -71,7 +71,7 @@ protected:
 TEST_F(UniquePipeCollection, TwoPipesOnOneFiveSizeSetGiveFiveGroupsCarryingBothPipesFittings) {
     pipe(10, "2 inch", 5, 1200);
     pipe(11, "3 inch", 1, 1300);  // a linked pipe counts as optimized
-    SOLVMOD::CollectUniquePipes();
+    SOLVMOD::CollectUniquePipes(OpenModel());
     ASSERT_EQ(PipesState().UniquePipeManager.NumUniquePipes(), 5);
     for (int16_t k = 1; k <= 5; ++k) {
         SCOPED_TRACE(k);
@@ -89,7 +89,7 @@ TEST_F(UniquePipeCollection, APlainPipeEqualToASetSizeJoinsThatSizesGroup) {
     pipe(12, "8 inch", 0, 0);
     const CPipe& plain = PipeListState().Pipes[2];
     const CPipe& other = PipeListState().Pipes[3];
-    SOLVMOD::CollectUniquePipes();
+    SOLVMOD::CollectUniquePipes(OpenModel());
     ASSERT_EQ(PipesState().UniquePipeManager.NumUniquePipes(), 6);
     EXPECT_EQ(plain.UniquePipeIndex, 4);
     EXPECT_EQ(PipesState().UniquePipeManager.UniquePipe(4)->PipeNumber(2), 11);
@@ -102,12 +102,12 @@ TEST_F(UniquePipeCollection, APlainPipeEqualToASetSizeJoinsThatSizesGroup) {
 TEST_F(UniquePipeCollection, FittingsRemovedFromTheSetsPipesAndStaleGroupsAreForgotten) {
     pipe(10, "2 inch", 5, 1200);
     pipe(11, "8 inch", 0, 0);
-    SOLVMOD::CollectUniquePipes();
+    SOLVMOD::CollectUniquePipes(OpenModel());
     ASSERT_EQ(OptimizationState().PipeSizeRanges[0].FittingLossIDs, (std::vector<int32_t>{1200}));
     EXPECT_EQ(PipeListState().Pipes[2].UniquePipeIndex, 6);
     PipeListState().Pipes[1].SetPipeLossString("");
     PipeListState().Pipes[2].Material = "";
-    SOLVMOD::CollectUniquePipes();
+    SOLVMOD::CollectUniquePipes(OpenModel());
     EXPECT_TRUE(OptimizationState().PipeSizeRanges[0].FittingLossIDs.empty());
     ASSERT_EQ(PipesState().UniquePipeManager.NumUniquePipes(), 5);
     for (int16_t k = 1; k <= 5; ++k) EXPECT_TRUE(fittingsOf(k).empty()) << k;

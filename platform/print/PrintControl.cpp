@@ -2,8 +2,10 @@
 // headers and footers, preview pictures, PDF output and printing.
 #include "platform/print/PrintControl.h"
 #include "platform/FileRewrite.h"
+#include "platform/Prompt.h"
 
 #include <cairo-pdf.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cctype>
@@ -504,14 +506,40 @@ bool PrintControl::PrintDoc(int fromPage, int toPage) {
     for (char c : DocName) name += (std::isalnum(static_cast<unsigned char>(c)) || c == ' ' || c == '-' || c == '_' || c == '.') ? c : '_';
     while (!name.empty() && (name.front() == '.' || name.front() == ' ')) name.erase(name.begin());
     if (name.empty()) name = "Document";
-    std::string file = (std::filesystem::path(spoolFolder()) / (name + ".pdf")).string();
-    if (!writePdf(file, PdfInfo{DocName, {}, {}, {}, {}}, fromPage, toPage)) return false;
-    lastPrinted_ = file;
-    if (!device->command.empty() && !runPrintCommand(device->command, file, nullptr)) {
-        error_ = kErrorCantAccessPrinter;
+    if (device->command.empty()) {
+        const std::string file = (std::filesystem::path(spoolFolder()) / (name + ".pdf")).string();
+        if (!writePdf(file, PdfInfo{DocName, {}, {}, {}, {}}, fromPage, toPage)) return false;
+        lastPrinted_ = file;
+        return true;
+    }
+    // A printer's program is handed a file of its own in a private folder, named after the document (the print
+    // queue shows that name), and the folder goes once the program has taken the file.
+    lastPrinted_.clear();
+    std::error_code status;
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path(status);
+    std::string folder = (temporary / "stravo-print-XXXXXX").string();
+    if (status || mkdtemp(folder.data()) == nullptr) {
+        error_ = kErrorCantOpenFile;
+        reportNotPrinted("No temporary folder could be made for it.");
         return false;
     }
-    return true;
+    const std::string file = (std::filesystem::path(folder) / (name + ".pdf")).string();
+    std::string why;
+    bool printed = writePdf(file, PdfInfo{DocName, {}, {}, {}, {}}, fromPage, toPage);
+    if (!printed && error_ == kErrorCantOpenFile) why = "It could not be written to a temporary file.";
+    if (printed) {
+        printed = runPrintCommand(device->command, file, &why);
+        if (!printed) error_ = kErrorCantAccessPrinter;
+    }
+    std::filesystem::remove_all(folder, status);
+    if (!why.empty()) reportNotPrinted(why);
+    return printed;
+}
+
+void PrintControl::reportNotPrinted(const std::string& why) const {
+    const std::string document = DocName.empty() ? std::string("The document") : "\"" + DocName + "\"";
+    platform::MsgBox(document + " was not printed on the printer \"" + device_ + "\".\n\n" + why, platform::vbExclamation,
+                     "Print");
 }
 
 }  // namespace platform::print

@@ -31,7 +31,8 @@ enum PaperSizes : int {
     kPaperA5 = 11,
 };
 
-// Error codes of the control (Error); texts for them belong to the callers.
+// Error codes of the control (Error); texts for them belong to the callers, but for a printer's command that
+// failed, whose reason only the control knows.
 enum PrintErrors : int {
     kPrintOK = 0,
     kErrorCantOpenFile = 1,
@@ -197,10 +198,12 @@ public:
 
     // Output. Pages from..to (1-based, to 0 = the last); false and Error set on failure.
     bool writePdf(const std::string& path, const PdfInfo& info, int fromPage = 1, int toPage = 0);
-    // Prints pages on the chosen printer: the PDF goes to the spool folder under the document's name,
-    // then to the printer's command when it has one; or to the file the printer dialog chose instead.
+    // Prints pages on the chosen printer: the PDF goes to the spool folder under the document's name, or, for a
+    // printer with a command, to a temporary file that the command is run on and that is removed after it; or to
+    // the file the printer dialog chose instead. A printer's command that fails is told to the person in a
+    // message with the reason (Error 3).
     bool PrintDoc(int fromPage = 1, int toPage = 0);
-    // The file the last PrintDoc wrote.
+    // The file the last PrintDoc wrote and kept; empty after a printer's command took it.
     const std::string& lastPrintedFile() const { return lastPrinted_; }
 
 private:
@@ -208,6 +211,8 @@ private:
         if (std::isfinite(value)) field = value;
     }
     canvas::Canvas& target();
+    // The message that the document did not reach the printer, and why.
+    void reportNotPrinted(const std::string& why) const;
     void applyPen(canvas::Canvas& c) const;
     void applyText(canvas::Canvas& c) const;
     void startPage();

@@ -4,13 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 
 #include "platform/canvas/Image.h"
+#include "platform/Prompt.h"
+#include "platform/print/PrintSystem.h"
 #include "testsupport/TempFolder.h"
 
 using namespace platform::print;
@@ -354,24 +359,165 @@ TEST(PrintControl, WithoutPreviewEndDocPrints) {
 
 TEST(PrintControl, PrintingWritesThePdfAndRunsThePrintersCommandWithoutAShell) {
     testsupport::TempFolder spool("stravo-print-spool");
-    const std::string copied = (spool / "copied.pdf").string();
+    testsupport::TempFolder received("stravo-print-received");
     // The document name holds shell characters: they must reach no shell and no other folder.
-    ScopedPrintSystem system({{"Copier", {"cp", "%f", copied}}, {"Broken", {"false"}}, {"Missing", {"no-such-command-xyz"}}},
+    ScopedPrintSystem system({{"Copier", {"cp", "%f", received.path().string()}}, {"Broken", {"false"}},
+                              {"Missing", {"no-such-command-xyz"}}},
                              spool.path().string());
+    auto user = std::make_shared<platform::ScriptedAnswerer>();
+    platform::ScopedAnswerer answering(user);
     PrintControl pc;
     pc.DocName = "Model; rm -rf ../x Output";
     ASSERT_TRUE(pc.StartDoc());
     pc.Paragraph("printed");
     pc.EndDoc();
     ASSERT_TRUE(pc.PrintDoc());
-    EXPECT_EQ(fs::path(pc.lastPrintedFile()).parent_path(), spool.path());
-    EXPECT_EQ(fs::path(pc.lastPrintedFile()).filename().string(), "Model_ rm -rf .._x Output.pdf");
-    EXPECT_EQ(countPdfPages(pc.lastPrintedFile()), 1);
-    EXPECT_EQ(countPdfPages(copied), 1);
+    EXPECT_EQ(countPdfPages((received / "Model_ rm -rf .._x Output.pdf").string()), 1);
+    EXPECT_TRUE(fs::is_empty(spool.path())) << "a printer with a command keeps no PDF";
+    EXPECT_TRUE(pc.lastPrintedFile().empty());
+    EXPECT_TRUE(user->messages.empty());
     for (const char* printer : {"Broken", "Missing"}) {
         ASSERT_TRUE(pc.Device(printer));
         EXPECT_FALSE(pc.PrintDoc()) << printer;
         EXPECT_EQ(pc.Error(), kErrorCantAccessPrinter);
+        EXPECT_NE(user->lastMessage().find("was not printed on the printer \"" + std::string(printer) + "\""),
+                  std::string::npos)
+            << user->lastMessage();
+    }
+}
+
+// The print service's programs as this test writes them, in a folder that is the whole PATH, and TMPDIR a folder of
+// the test's: what a program received is read back from files.
+class PrintService : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"PATH", "TMPDIR"})
+            if (const char* value = std::getenv(name)) saved_[name] = value;
+        setenv("PATH", programs.path().c_str(), 1);
+        setenv("TMPDIR", temporary.path().c_str(), 1);
+    }
+    void TearDown() override {
+        for (const char* name : {"PATH", "TMPDIR"}) {
+            if (saved_.count(name)) setenv(name, saved_[name].c_str(), 1);
+            else unsetenv(name);
+        }
+    }
+    // A shell script of that name on the PATH; it reaches other programs only by their full paths.
+    void program(const std::string& name, const std::string& body) const {
+        const fs::path file = programs.write(name, "#!/bin/sh\n" + body);
+        fs::permissions(file, fs::perms::owner_all);
+    }
+    // An lp that writes its arguments, one a line, and keeps a copy of the file it was given (its last argument).
+    void recordingLp() const {
+        program("lp", "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + (programs / "lp-arguments").string() +
+                          "'\nfor last in \"$@\"; do :; done\n/bin/cp \"$last\" '" + (programs / "received.pdf").string() +
+                          "'\necho 'request id is office-1 (1 file(s))'\n");
+    }
+    std::vector<std::string> lpArguments() const {
+        std::vector<std::string> lines;
+        std::istringstream in(testsupport::readWholeFile(programs / "lp-arguments"));
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+    static std::vector<std::string> namesOf(const std::vector<PrinterDevice>& devices) {
+        std::vector<std::string> names;
+        for (const PrinterDevice& d : devices) names.push_back(d.name);
+        return names;
+    }
+
+    testsupport::TempFolder programs{"stravo-print-service"};
+    testsupport::TempFolder temporary{"stravo-print-tmp"};
+
+private:
+    std::map<std::string, std::string> saved_;
+};
+
+TEST_F(PrintService, ThePrinterListIsThePdfPrinterAndThenWhatLpstatListsWhenItAnswers) {
+    const struct {
+        const char* what;
+        const char* lpstat;  // the script's body; null for no lpstat at all
+        std::vector<std::string> names;
+    } cases[] = {
+        {"no lpstat", nullptr, {kPdfPrinterName}},
+        {"no destinations", "echo 'lpstat: No destinations added.' >&2\nexit 1\n", {kPdfPrinterName}},
+        {"two printers, one listed twice, a blank line and a line of two words",
+         "[ \"$1\" = -e ] || exit 2\nprintf 'office\\nlab_laser\\n\\noffice\\nnot one\\n'\n",
+         {kPdfPrinterName, "office", "lab_laser"}},
+        {"a service that does not answer", "exec /bin/sleep 20\n", {kPdfPrinterName}},
+    };
+    for (const auto& c : cases) {
+        fs::remove(programs / "lpstat");
+        if (c.lpstat) program("lpstat", c.lpstat);
+        const auto started = std::chrono::steady_clock::now();
+        const std::vector<PrinterDevice> devices = machinePrinters(0.5);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << c.what;
+        EXPECT_EQ(namesOf(devices), c.names) << c.what;
+        EXPECT_TRUE(devices.front().command.empty()) << c.what;
+        for (size_t i = 1; i < devices.size(); ++i)
+            EXPECT_EQ(devices[i].command, (std::vector<std::string>{"lp", "-d", devices[i].name, "%f"})) << c.what;
+    }
+}
+
+TEST_F(PrintService, APrintersNameAndTheDocumentReachLpAsArgumentsAndTheTemporaryFileGoes) {
+    // A name no print service would give, but one that a shell would run.
+    const std::string name = "office$(/bin/touch${IFS}" + (programs / "ran-in-a-shell").string() + ")";
+    program("lpstat", "printf '%s\\n' '" + name + "'\n");
+    recordingLp();
+    ScopedPrintSystem system(machinePrinters(), programs.path().string());
+    auto user = std::make_shared<platform::ScriptedAnswerer>();
+    platform::ScopedAnswerer answering(user);
+    PrintControl pc;
+    EXPECT_EQ(pc.Device(), kPdfPrinterName) << "nothing goes to paper unless a printer is chosen";
+    ASSERT_TRUE(pc.Device(name));
+    pc.DocName = "Plant Output";
+    ASSERT_TRUE(pc.StartDoc());
+    pc.Paragraph("to paper");
+    pc.EndDoc();
+    ASSERT_TRUE(pc.PrintDoc());
+    const std::vector<std::string> arguments = lpArguments();
+    ASSERT_EQ(arguments.size(), 3u);
+    EXPECT_EQ(arguments[0], "-d");
+    EXPECT_EQ(arguments[1], name);
+    EXPECT_EQ(fs::path(arguments[2]).filename(), "Plant Output.pdf");
+    EXPECT_EQ(fs::path(arguments[2]).parent_path().parent_path(), temporary.path());
+    EXPECT_EQ(countPdfPages((programs / "received.pdf").string()), 1);
+    EXPECT_EQ(testsupport::readWholeFile(programs / "received.pdf").rfind("%PDF-", 0), 0u);
+    EXPECT_FALSE(fs::exists(programs / "ran-in-a-shell"));
+    EXPECT_TRUE(fs::is_empty(temporary.path())) << "the temporary file and its folder are gone";
+    EXPECT_TRUE(user->messages.empty());
+}
+
+TEST_F(PrintService, AnLpThatFailsOrIsMissingIsToldToThePersonWithItsReason) {
+    program("lpstat", "echo office\n");
+    ScopedPrintSystem system(machinePrinters(), programs.path().string());
+    const struct {
+        const char* what;
+        const char* lp;  // null for no lp
+        const char* reason;
+    } cases[] = {
+        {"lp refuses", "echo 'lp: The printer or class does not exist.' >&2\nexit 1\n",
+         "The print program \"lp\" failed (exit status 1): lp: The printer or class does not exist."},
+        {"lp fails without a word", "exit 3\n", "The print program \"lp\" failed (exit status 3)."},
+        {"no lp", nullptr, "The print program \"lp\" could not be started (No such file or directory)."},
+    };
+    for (const auto& c : cases) {
+        fs::remove(programs / "lp");
+        if (c.lp) program("lp", c.lp);
+        auto user = std::make_shared<platform::ScriptedAnswerer>();
+        platform::ScopedAnswerer answering(user);
+        PrintControl pc;
+        ASSERT_TRUE(pc.Device("office"));
+        pc.DocName = "Plant Output";
+        ASSERT_TRUE(pc.StartDoc());
+        pc.Paragraph("to paper");
+        pc.EndDoc();
+        EXPECT_FALSE(pc.PrintDoc()) << c.what;
+        EXPECT_EQ(pc.Error(), kErrorCantAccessPrinter) << c.what;
+        ASSERT_EQ(user->messages.size(), 1u) << c.what;
+        EXPECT_EQ(user->messages[0].text,
+                  "\"Plant Output\" was not printed on the printer \"office\".\n\n" + std::string(c.reason))
+            << c.what;
+        EXPECT_TRUE(fs::is_empty(temporary.path())) << c.what;
     }
 }
 

@@ -16,6 +16,9 @@ struct PrinterDevice {
     std::vector<std::string> command;
 };
 
+// The printer that keeps the printed PDF in the spool folder: the only one without configuration.
+inline constexpr const char* kPdfPrinterName = "Stravo PDF Printer";
+
 // Every printer, the default one first. Without configuration: one printer, "Stravo PDF Printer".
 const std::vector<PrinterDevice>& printers();
 const PrinterDevice* findPrinter(const std::string& name);  // case ignored; null when unknown
@@ -27,8 +30,20 @@ void setPrinters(std::vector<PrinterDevice> devices);
 const std::string& spoolFolder();
 void setSpoolFolder(std::string folder);
 
-// Runs a print command on a file; true when it started and ended with status 0.
-bool runPrintCommand(const std::vector<std::string>& command, const std::string& file, std::string* error);
+// Runs a print command on a file; true when it started and ended with status 0. Otherwise `error` says why in
+// words for the person: the program that could not be started, or its exit status and what it wrote on its error
+// output. A command that has not ended after `timeoutSeconds` is stopped.
+bool runPrintCommand(const std::vector<std::string>& command, const std::string& file, std::string* error,
+                     double timeoutSeconds = 120);
+
+// This machine's printers: the PDF printer, the default, and after it those of the print service (CUPS) as
+// `lpstat -e` lists them, each printing a PDF through `lp -d NAME FILE`. A print service printer is used when the
+// person chooses it: nothing printed without a choice goes to paper. Without lpstat, or when it fails or does not
+// answer within `timeoutSeconds`, only the PDF printer. No name reaches a shell: programs run with argument lists.
+std::vector<PrinterDevice> machinePrinters(double timeoutSeconds = 5);
+// The printer list from what `lpstat -e` wrote: one destination a line; blank lines, lines of more than one word and
+// names listed before (case ignored) are left out.
+std::vector<PrinterDevice> printersListed(const std::string& listing);
 
 // The printer and page set-up dialogs. The answerer sees the set-up the dialog opens with, may change
 // it, and returns false for Cancel. Without one every dialog is closed with OK and no change.

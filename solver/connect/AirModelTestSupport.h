@@ -17,9 +17,8 @@
 #include "solver/setup/RealModelTestSupport.h"
 #include "solver/setup/RunReport.h"
 #include "fluids/FluidsState.h"
-#include "files/FilesState.h"
+#include "files/Model.h"
 #include "foundation/FoundationState.h"
-#include "model/junctions/JunctionsState.h"
 
 #include <memory>
 
@@ -43,14 +42,14 @@ protected:
         FluidsState().SystemProperties.Fluids = {nullptr, AirFluid()};
         FluidsState().SystemProperties.StateModel = 3;
         FluidsState().SystemProperties.EnthalpyModel = 1;
-        COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
+        COMPDATA::SetSolutionControlDefaults(OpenModel().Files().SolutionControl);
         FoundationState().AnalysisType = 1;
         Document().ModelFilePath = "tiny.svx";
     }
     ~AirModelTest() override {
         FluidsState().SystemProperties = savedProperties_;
-        FilesState().SolutionControl = savedControl_;
-        FilesState().TransientControl = savedTransient_;
+        OpenModel().Files().SolutionControl = savedControl_;
+        OpenModel().Files().TransientControl = savedTransient_;
         FoundationState().AnalysisType = 1;
         Document().ModelFilePath.clear();
     }
@@ -81,10 +80,11 @@ protected:
     }
     // Empties the working model's junctions and pipes, so that a test can build another model in its place.
     void clearModel() {
-        JunctionsState().Junctions.assign(1, nullptr);
-        JunctionsState().NumJcts = 0;
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
+        const Model model = OpenModel();
+        model.JunctionList().Junctions.assign(1, nullptr);
+        model.JunctionList().NumJcts = 0;
+        model.PipeList().Pipes.assign(1, CPipe{});
+        model.PipeList().NumPipes = 0;
         pipes = FakePipes{};
     }
     // A pipe of diameter D and length L (ft) with the Darcy friction factor f.
@@ -105,8 +105,8 @@ protected:
 
 private:
     SystemPropertiesRecord savedProperties_ = FluidsState().SystemProperties;
-    SolutionControlRecord savedControl_ = FilesState().SolutionControl;
-    TransientControlRecord savedTransient_ = FilesState().TransientControl;
+    SolutionControlRecord savedControl_ = OpenModel().Files().SolutionControl;
+    TransientControlRecord savedTransient_ = OpenModel().Files().TransientControl;
 };
 
 }  // namespace SOLVMOD

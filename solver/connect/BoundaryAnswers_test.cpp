@@ -177,7 +177,7 @@ protected:
     // A run of the model into a run of the test's own, which the answers below read.
     RunOutcome runModel() {
         run_ = std::make_unique<RunState>();
-        return RunModel(*run_);
+        return RunModel(*run_, OpenModel());
     }
     double solved(Quantity q, int16_t index) const {
         switch (q) {
@@ -203,14 +203,14 @@ private:
 
 constexpr int16_t kIn = FlowKnownPosition::Inflow, kOut = FlowKnownPosition::Outflow;
 
-struct Model {
+struct ModelCase {
     const char* what;
     std::function<void(BoundaryAnswers&)> build;
     std::function<std::vector<Expectation>()> expected;
 };
 
 // Each model's junctions are numbered in the order they are added; pipes likewise.
-std::vector<Model> models() {
+std::vector<ModelCase> models() {
     using Q = Quantity;
     using namespace iso;
     return {
@@ -394,7 +394,7 @@ std::vector<Model> models() {
 
 // Pressures and flows within 0.01 % of the closed form; a zero flow within 1e-6 lbm/s.
 TEST_F(BoundaryAnswers, SmallNetworksSolveToTheirClosedFormAnswers) {
-    for (const Model& m : models()) {
+    for (const ModelCase& m : models()) {
         SCOPED_TRACE(m.what);
         m.build(*this);
         // Checked as a model read from its file is: the checks must leave every setting as the user gave it.

@@ -6,13 +6,15 @@
 #include "model/junctions/JunctionList.h"
 #include "solver/network/NetworkRunHandle.h"
 #include "units/UnitsConversion.h"
-#include "model/junctions/JunctionsState.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/setup/SetupNetwork.h"
 
 namespace SOLVMOD {
 
-CJctCompressor* CompressorPerformanceConnection::CompressorAt(int32_t jct) {
-    if (jct < 1 || static_cast<size_t>(jct) >= JunctionsState().Junctions.size() || !JunctionsState().Junctions[static_cast<size_t>(jct)]) return nullptr;
-    return dynamic_cast<CJctCompressor*>(JunctionsState().Junctions[static_cast<size_t>(jct)]->SpecificJunctionType());
+CJctCompressor* CompressorPerformanceConnection::CompressorAt(const Model& model, int32_t jct) {
+    const auto& junctions = model.JunctionList().Junctions;
+    if (jct < 1 || static_cast<size_t>(jct) >= junctions.size() || !junctions[static_cast<size_t>(jct)]) return nullptr;
+    return dynamic_cast<CJctCompressor*>(junctions[static_cast<size_t>(jct)]->SpecificJunctionType());
 }
 
 double CompressorPerformanceConnection::CurveFlow(const CJctCompressor& c, double flow) {
@@ -22,7 +24,7 @@ double CompressorPerformanceConnection::CurveFlow(const CJctCompressor& c, doubl
 }
 
 double CompressorPerformanceConnection::CalcPower(const NetworkRun& run, int32_t jct, double flow, double density) {
-    const CJctCompressor* c = CompressorAt(jct);
+    const CJctCompressor* c = CompressorAt(ModelOf(run.net), jct);
     if (!c) return 0.0;
     const double power = c->CalcPower(HandleOf(run), c->CurrentConfig, CurveFlow(*c, flow), static_cast<float>(density));
     // A power curve is read in the compressor's power units; a power from an efficiency is in Btu/s already.
@@ -32,13 +34,13 @@ double CompressorPerformanceConnection::CalcPower(const NetworkRun& run, int32_t
 }
 
 double CompressorPerformanceConnection::CalcEfficiency(const NetworkRun& run, int32_t jct, double flow, double density) {
-    const CJctCompressor* c = CompressorAt(jct);
+    const CJctCompressor* c = CompressorAt(ModelOf(run.net), jct);
     if (!c) return 0.0;
     return c->CalcEfficiency(HandleOf(run), c->CurrentConfig, CurveFlow(*c, flow), static_cast<float>(density));
 }
 
 void CompressorPerformanceConnection::UpdateBEP(const NetworkRun& run, int32_t jct, double density, int32_t steps) {
-    CJctCompressor* c = CompressorAt(jct);
+    CJctCompressor* c = CompressorAt(ModelOf(run.net), jct);
     if (!c) return;
     // No upper flow: the search ends where the rise curve reaches zero, or at the runout flow.
     c->UpdateBEP(HandleOf(run), c->CurrentConfig, 0.0f, static_cast<float>(density), steps);

@@ -3,6 +3,7 @@
 // flow and power units.
 #pragma once
 
+#include "files/Model.h"
 #include "solver/flow/CompressorPerformance.h"
 
 class CJctCompressor;
@@ -16,7 +17,7 @@ public:
     void UpdateBEP(const NetworkRun& run, int32_t jct, double density, int32_t steps) override;
 
     // The model compressor of the run's junction index; null when that junction is not a compressor.
-    static CJctCompressor* CompressorAt(int32_t jct);
+    static CJctCompressor* CompressorAt(const Model& model, int32_t jct);
     // A flow in the solver's variable (lbm/s for a mass-flow curve, else ft³/s) in the compressor's FlowUnits;
     // 0 when the units are unknown.
     static double CurveFlow(const CJctCompressor& c, double flow);

@@ -90,8 +90,8 @@ TEST_F(CompressorPerformanceConnectionTest, BestEfficiencyPointMovesToTheCurveMa
 }
 
 TEST_F(CompressorPerformanceConnectionTest, JunctionsThatAreNotCompressorsGiveNothing) {
-    EXPECT_EQ(CompressorPerformanceConnection::CompressorAt(0), nullptr);
-    EXPECT_EQ(CompressorPerformanceConnection::CompressorAt(99), nullptr);
+    EXPECT_EQ(CompressorPerformanceConnection::CompressorAt(OpenModel(), 0), nullptr);
+    EXPECT_EQ(CompressorPerformanceConnection::CompressorAt(OpenModel(), 99), nullptr);
     EXPECT_EQ(link.CalcPower(run, 99, 1.0, 0.07), 0.0);
     EXPECT_EQ(link.CalcEfficiency(run, -1, 1.0, 0.07), 0.0);
     link.UpdateBEP(run, 99, 0.07, 100);

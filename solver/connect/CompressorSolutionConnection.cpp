@@ -7,7 +7,6 @@
 #include "solver/network/NetworkRunHandle.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
-#include "model/junctions/JunctionsState.h"
 
 namespace SOLVMOD {
 
@@ -20,27 +19,30 @@ std::optional<NetworkRun> CompressorSolutionConnection::runOf(RunHandle handle) 
     return std::nullopt;
 }
 
-int32_t CompressorSolutionConnection::JunctionIndexOf(const CJctCompressor& compressor) {
-    for (size_t i = 1; i < JunctionsState().Junctions.size(); ++i)
-        if (JunctionsState().Junctions[i] && JunctionsState().Junctions[i]->SpecificJunctionType() == &compressor) return static_cast<int32_t>(i);
+int32_t CompressorSolutionConnection::JunctionIndexOf(const Model& model, const CJctCompressor& compressor) {
+    const auto& junctions = model.JunctionList().Junctions;
+    for (size_t i = 1; i < junctions.size(); ++i)
+        if (junctions[i] && junctions[i]->SpecificJunctionType() == &compressor) return static_cast<int32_t>(i);
     return 0;
 }
 
-int32_t CompressorSolutionConnection::PipeIndexAt(const FlowSolverData& flow, const CJctCompressor& compressor,
+int32_t CompressorSolutionConnection::PipeIndexAt(const NetworkRun& run, const CJctCompressor& compressor,
                                                   int16_t pipePosition) {
-    const int32_t jct = JunctionIndexOf(compressor);
+    const Model model = ModelOf(run.net);
+    const int32_t jct = JunctionIndexOf(model, compressor);
     if (jct <= 0 || pipePosition < 1) return 0;
-    const int32_t pipe = JunctionsState().Junctions[static_cast<size_t>(jct)]->PipeIndex(pipePosition);
+    const int32_t pipe = model.JunctionList().Junctions[static_cast<size_t>(jct)]->PipeIndex(pipePosition);
     // A pipe beyond the solved ones has no result (the solver's table would answer with its first pipe).
-    if (pipe < 1 || pipe >= static_cast<int32_t>(flow.Pipes.size())) return 0;
+    if (pipe < 1 || pipe >= static_cast<int32_t>(run.flow.Pipes.size())) return 0;
     return pipe;
 }
 
 double CompressorSolutionConnection::GetCompressorIdealPower(RunHandle handle, const CJctCompressor& compressor,
                                                              double massFlowLbmPerSec) const {
     const std::optional<NetworkRun> run = runOf(handle);
-    const int32_t jct = JunctionIndexOf(compressor);
-    if (!run || jct <= 0 || jct > run->net.NumJcts()) return 0.0;
+    if (!run) return 0.0;
+    const int32_t jct = JunctionIndexOf(ModelOf(run->net), compressor);
+    if (jct <= 0 || jct > run->net.NumJcts()) return 0.0;
     double flow = massFlowLbmPerSec;
     return ComputeCompressorIdealPower(*run, jct, false, flow);
 }
@@ -50,7 +52,7 @@ float CompressorSolutionConnection::PipeOutletDensity(RunHandle handle, const CJ
     const std::optional<NetworkRun> run = runOf(handle);
     if (!run) return 0.0f;
     const FlowSolverData& flow = run->flow;
-    const int32_t pipe = PipeIndexAt(flow, compressor, pipePosition);
+    const int32_t pipe = PipeIndexAt(*run, compressor, pipePosition);
     // The outlet end of either pipe: the machine's side of the suction pipe, the far side of the discharge pipe.
     return pipe > 0 ? static_cast<float>(flow.Pipes[static_cast<size_t>(pipe)].OutputRhoStatic[2]) : 0.0f;
 }
@@ -60,7 +62,7 @@ double CompressorSolutionConnection::PipeFlow(RunHandle handle, const CJctCompre
     const std::optional<NetworkRun> run = runOf(handle);
     if (!run) return 0.0;
     const FlowSolverData& flow = run->flow;
-    const int32_t pipe = PipeIndexAt(flow, compressor, pipePosition);
+    const int32_t pipe = PipeIndexAt(*run, compressor, pipePosition);
     return pipe > 0 ? flow.Pipes[static_cast<size_t>(pipe)].OutputFlowPipe : 0.0;
 }
 
@@ -69,7 +71,7 @@ double CompressorSolutionConnection::PipeEndStagnationPressure(RunHandle handle,
     const std::optional<NetworkRun> run = runOf(handle);
     if (!run) return 0.0;
     const FlowSolverData& flow = run->flow;
-    const int32_t pipe = PipeIndexAt(flow, compressor, pipePosition);
+    const int32_t pipe = PipeIndexAt(*run, compressor, pipePosition);
     if (pipe <= 0 || (end != 1 && end != 2)) return 0.0;
     return flow.Pipes[static_cast<size_t>(pipe)].OutputPressureStag[end];
 }

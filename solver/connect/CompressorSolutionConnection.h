@@ -2,6 +2,7 @@
 // states of its suction (first) and discharge (second) pipes.
 #pragma once
 
+#include "files/Model.h"
 #include "model/compressors/CJctCompressor.h"
 
 #include <cstdint>
@@ -9,7 +10,6 @@
 #include <optional>
 
 namespace SOLVMOD {
-struct FlowSolverData;
 struct NetworkRun;
 }
 
@@ -31,12 +31,11 @@ public:
     double PipeEndStagnationPressure(RunHandle run, const CJctCompressor& compressor, int16_t pipePosition,
                                      int16_t end) const override;
 
-    // The junction index of the compressor in the junction list; 0 when it is in none.
-    static int32_t JunctionIndexOf(const CJctCompressor& compressor);
+    // The junction index of the compressor in the model's junction list; 0 when it is in none.
+    static int32_t JunctionIndexOf(const Model& model, const CJctCompressor& compressor);
     // The solved pipe index of the compressor's pipe at a position (1 suction, 2 discharge) in the run's flow
     // data; 0 when there is no such pipe or no solved pipe of that index.
-    static int32_t PipeIndexAt(const SOLVMOD::FlowSolverData& flow, const CJctCompressor& compressor,
-                               int16_t pipePosition);
+    static int32_t PipeIndexAt(const NetworkRun& run, const CJctCompressor& compressor, int16_t pipePosition);
 
 private:
     std::optional<NetworkRun> runOf(RunHandle handle) const;

@@ -56,7 +56,7 @@ protected:
         for (int16_t p : {1, 2}) {
             frictionPipe(p, p, static_cast<int16_t>(p + 1), 2.0 / 12.0, 200.0f, 0.02f);
         }
-        const RunOutcome outcome = RunModel(run_);
+        const RunOutcome outcome = RunModel(run_, OpenModel());
         EXPECT_TRUE(outcome.Ran);
         EXPECT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
         return machine;
@@ -148,7 +148,7 @@ TEST_F(SolvedCompressorNetwork, PowerCurveEfficiencyUsesTheSolvedIdealPower) {
 TEST_F(SolvedCompressorNetwork, CompressorOutsideTheJunctionListReadsNothing) {
     solve();
     CJctCompressor loose;
-    EXPECT_EQ(CompressorSolutionConnection::JunctionIndexOf(loose), 0);
+    EXPECT_EQ(CompressorSolutionConnection::JunctionIndexOf(OpenModel(), loose), 0);
     EXPECT_EQ(link.GetCompressorIdealPower(run, loose, 1.0), 0.0);
     EXPECT_EQ(link.PipeOutletDensity(run, loose, 1), 0.0f);
     EXPECT_EQ(link.PipeFlow(run, loose, 1), 0.0);
@@ -164,7 +164,7 @@ TEST_F(SolvedCompressorNetwork, ValuesAreThoseOfTheHandedRun) {
     ASSERT_GT(power, 0.0);
     // Another run of the same network, current, with another solution.
     RunState other;
-    ASSERT_EQ(RunModel(other).Status, 0);
+    ASSERT_EQ(RunModel(other, OpenModel()).Status, 0);
     other.flow().Pipes[1].OutputFlowPipe = 2.0 * W;
     other.flow().Pipes[1].OutputPressureStag[2] = 0.5 * P0;
     other.flow().Pipes[1].OutputRhoStatic[2] = 9.0;

@@ -4,7 +4,6 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/GoalSeekOutputSource.h"
 #include "solver/run/RunState.h"
-#include "testsupport/OwnObject.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +34,7 @@ public:
 
 // The results file of a goal seek run names the applied variables and goals and stores their values at each step.
 TEST(GoalSeekResultsFile, TheRunsGoalSeekRecordsReachTheResultsFile) {
-    ModelResultsSource& source = testsupport::Own<ModelResultsSource>();
+    ModelResultsSource source{OpenModel()};
     EXPECT_FALSE(source.GoalSeekInUse());  // nothing connected: no goal seek
     EXPECT_TRUE(source.ManagerVariableIds().empty());
     ScriptedGoalSeekRecords records;

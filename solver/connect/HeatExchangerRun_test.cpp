@@ -110,7 +110,7 @@ TEST_F(HeatExchangerRun, HoldsTheDownstreamTemperatureAsStaticOrStagnation) {
         ASSERT_GT(c.stagnationT - c.staticT, 3.0);
         build(c.type);
         RunState solved;
-        const RunOutcome outcome = RunModel(solved);
+        const RunOutcome outcome = RunModel(solved, OpenModel());
         ASSERT_TRUE(outcome.Ran);
         ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status) << " / " << solved.solve().FailureMessage;
         EXPECT_NEAR(solved.network().Pipe(2).OutputFlowPipe, hx::kW, 1e-6);
@@ -147,7 +147,7 @@ TEST_F(HeatExchangerRun, AHeatRateCurveGivenAsARawDataSetHeatsTheStream) {
     hex.HeatRateFlowUnits = "lbm/sec";
     hex.HeatRateCurveUnits = "kW";
     RunState solved;
-    const RunOutcome outcome = RunModel(solved);
+    const RunOutcome outcome = RunModel(solved, OpenModel());
     FoundationState().RawDataManager.reset();
     ASSERT_TRUE(outcome.Ran);
     ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status) << " / " << solved.solve().FailureMessage;
@@ -189,7 +189,7 @@ TEST_F(HeatExchangerRun, LinkedExchangersExchangeTheSameHeatBetweenTheirStreams)
     stream(4, 5, 6, 3, 70.0f, kWcold, 2);
     for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
     RunState solved;
-    const RunOutcome outcome = RunModel(solved);
+    const RunOutcome outcome = RunModel(solved, OpenModel());
     ASSERT_TRUE(outcome.Ran);
     ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status) << " / " << solved.solve().FailureMessage;
 

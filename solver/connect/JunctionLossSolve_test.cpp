@@ -103,7 +103,7 @@ TEST_F(ComponentLossSolve, StagnationPressureDropAcrossTheComponentIsItsLossFact
         ASSERT_FLOAT_EQ(component.BaseAreaRatio(), 1.0f);
 
         RunState run;
-        const RunOutcome outcome = RunModel(run);
+        const RunOutcome outcome = RunModel(run, OpenModel());
         ASSERT_TRUE(outcome.Ran);
         ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status) << " / "
                                      << run.connection().State.Message;
@@ -125,7 +125,7 @@ TEST_F(ComponentLossSolve, TheRunMakesThePipeEndLossesAndTheNextRunStartsWithout
     general.LossType = ComponentLossModel::KConstant;
     general.LossValueUser(10.0f);
     RunState run;
-    const RunOutcome outcome = RunModel(run);
+    const RunOutcome outcome = RunModel(run, OpenModel());
     ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
     const PipeEndLossValues& ends = run.solveParts().ends;
     ASSERT_GE(ends.Outlet.size(), 3u);

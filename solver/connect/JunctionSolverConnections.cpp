@@ -12,9 +12,7 @@
 #include "solver/run/ModelConnectionRecord.h"
 #include "solver/setup/ModelRunSetup.h"
 #include "solver/setup/SetupNetwork.h"
-#include "model/junctions/JunctionsState.h"
 #include "foundation/FoundationState.h"
-#include "files/FilesState.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -157,12 +155,12 @@ double valveLossFactor(const NetworkRun& run, int16_t jctIndex, bool& estimated)
 }  // namespace
 
 void ModelLossDataPreparation::SetupLossDataFromRawData(const RunSetupParts& run, int32_t jct) {
-    if (jct < 0 || jct > JunctionsState().NumJcts) return;
+    if (jct < 0 || jct > ModelOf(run.net).JunctionList().NumJcts) return;
     SOLVMOD::SetupLossDataFromRawData(run, static_cast<int16_t>(jct), true, false);
 }
 
 int16_t ModelRunSettings::AnalysisType() const { return FoundationState().AnalysisType; }
 
-double ModelRunSettings::TransientStartSeconds() const { return FilesState().TransientControl.StartTimeSeconds; }
+double ModelRunSettings::TransientStartSeconds() const { return model_.Files().TransientControl.StartTimeSeconds; }
 
 }  // namespace SOLVMOD

@@ -2,6 +2,7 @@
 // valve loss relations, and the model's analysis settings.
 #pragma once
 
+#include "files/Model.h"
 #include "model/junctions/JctRunData.h"
 #include "model/junctions/JctRunSettings.h"
 #include "model/valves/ValveLinks.h"
@@ -36,10 +37,15 @@ public:
     void SetupLossDataFromRawData(const RunSetupParts& run, int32_t jct) override;
 };
 
+// The junction types' view of the analysis: the extended-time start is that of the model its creator names.
 class ModelRunSettings final : public JctRunSettings {
 public:
+    explicit ModelRunSettings(Model model) : model_(model) {}
     int16_t AnalysisType() const override;
     double TransientStartSeconds() const override;
+
+private:
+    Model model_;
 };
 
 }  // namespace SOLVMOD

@@ -101,13 +101,19 @@ TEST_F(JunctionSolverConnections, ValveCvIsItsDataOrSizedFromTheSolvedLoss) {
     EXPECT_EQ(valves.GetValveLossFactor(handle, 9, -1, estimated), 0.0);  // no such junction
 }
 
+// The start time is that of the model the settings were made for, not the open model's.
 TEST_F(JunctionSolverConnections, RunSettingsAreTheModelsAnalysisAndStartTime) {
     const int16_t savedType = FoundationState().AnalysisType;
     const float savedStart = FilesState().TransientControl.StartTimeSeconds;
     FoundationState().AnalysisType = kExtendedTimeAnalysis;
-    FilesState().TransientControl.StartTimeSeconds = 30.0f;
-    EXPECT_EQ(testsupport::Own<ModelRunSettings>().AnalysisType(), kExtendedTimeAnalysis);
-    EXPECT_DOUBLE_EQ(testsupport::Own<ModelRunSettings>().TransientStartSeconds(), 30.0);
+    FilesState().TransientControl.StartTimeSeconds = 12.0f;
+    PipeListModuleState pipes;
+    JunctionsModuleState junctions;
+    FilesModuleState files;
+    files.TransientControl.StartTimeSeconds = 30.0f;
+    const ModelRunSettings settings{Model(pipes, junctions, files)};
+    EXPECT_EQ(settings.AnalysisType(), kExtendedTimeAnalysis);
+    EXPECT_DOUBLE_EQ(settings.TransientStartSeconds(), 30.0);
     FoundationState().AnalysisType = savedType;
     FilesState().TransientControl.StartTimeSeconds = savedStart;
 }

@@ -62,7 +62,7 @@ protected:
         clearModel();
         buildLadder(guessF);
         RunState run;
-        const RunOutcome outcome = RunModel(run);
+        const RunOutcome outcome = RunModel(run, OpenModel());
         EXPECT_TRUE(outcome.Ran);
         EXPECT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
         const SetupNetwork& net = run.network();
@@ -113,7 +113,7 @@ TEST_F(MeshedConvergence, AMachineOnItsCurveInALoopConvergesInFewPassesOnItsCurv
     frictionPipe(4, 3, 4, kDiameter, 75.0, kFriction);
     frictionPipe(5, 4, 5, kDiameter, 100.0, kFriction);
     RunState run;
-    const RunOutcome outcome = RunModel(run);
+    const RunOutcome outcome = RunModel(run, OpenModel());
     ASSERT_TRUE(outcome.Ran);
     ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
     EXPECT_LE(run.solve().TotalIterations, 30) << "outer iterations";

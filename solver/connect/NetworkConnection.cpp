@@ -101,9 +101,10 @@ void legFlowsFromPipeFlows(SetupNetwork& n) {
     }
 }
 
-CJctCommon* modelJunction(int32_t index) {
-    if (index < 1 || static_cast<size_t>(index) >= JunctionsState().Junctions.size()) return nullptr;
-    return JunctionsState().Junctions[static_cast<size_t>(index)].get();
+CJctCommon* modelJunction(const Model& model, int32_t index) {
+    const auto& junctions = model.JunctionList().Junctions;
+    if (index < 1 || static_cast<size_t>(index) >= junctions.size()) return nullptr;
+    return junctions[static_cast<size_t>(index)].get();
 }
 
 // The machine a compressor junction is to the solve: its curve rows in solver units come from the set-up's
@@ -183,8 +184,9 @@ HeatExchangerData heatExchangerOf(const CJctHeatExch& hex) {
 void copyJunctionStatesToSolver(const NetworkRun& run) {
     NetworkSolveData& d = run.solve;
     const JunctionSolverTables& tables = run.tables;
+    const Model model = ModelOf(run.net);
     for (int32_t j = 1; j <= run.net.NumJcts() && static_cast<size_t>(j) < d.Jcts.size(); ++j) {
-        const CJctCommon* jct = modelJunction(j);
+        const CJctCommon* jct = modelJunction(model, j);
         if (!jct) continue;
         SolverJct& s = d.Jcts[static_cast<size_t>(j)];
         SetupJct& setup = run.net.Jct(j);
@@ -350,26 +352,27 @@ ModelNetworkSolver& ModelNetworkSolver::Instance() {
     return solver;
 }
 
-RunSettings ModelNetworkSolver::ReadRunSettings() {
+RunSettings ModelNetworkSolver::ReadRunSettings(const Model& model) {
     RunSettings s;
-    s.StartTime = FilesState().TransientControl.StartTimeSeconds;
-    s.TimeStep = FilesState().TransientControl.TimeStepSeconds;
-    s.NumberOfTimeSteps = FilesState().TransientControl.LastStep();
-    s.OutputFrequency = FilesState().TransientControl.SavedStepFrequency();
+    const FilesModuleState& files = model.Files();
+    s.StartTime = files.TransientControl.StartTimeSeconds;
+    s.TimeStep = files.TransientControl.TimeStepSeconds;
+    s.NumberOfTimeSteps = files.TransientControl.LastStep();
+    s.OutputFrequency = files.TransientControl.SavedStepFrequency();
     // The extended-time block's difference method switches the tank passes on; its iteration limit bounds them.
-    s.TankIteration = FilesState().TransientControl.DifferenceMethod != 0;
-    s.MaxPassesPerStep = FilesState().TransientControl.MaxIterations;
-    s.OptimizationType = FilesState().OptimizationControl.Level;
-    s.NumObjectiveCostTypes = FilesState().OptimizationControl.NumObjectiveCostTypes;
-    s.OptimizationMethod = FilesState().OptimizationControl.Method;
-    s.GoalSeekUsed = FilesState().VqkControl.Level != 0;
-    s.OutputToPrinter = FilesState().OutputControl.OutputToPrinter != 0;
-    s.OutputToFile = FilesState().OutputControl.OutputToFile != 0;
-    s.KeepIterationHistory = FilesState().SolutionControl.KeepIterationHistory;
+    s.TankIteration = files.TransientControl.DifferenceMethod != 0;
+    s.MaxPassesPerStep = files.TransientControl.MaxIterations;
+    s.OptimizationType = files.OptimizationControl.Level;
+    s.NumObjectiveCostTypes = files.OptimizationControl.NumObjectiveCostTypes;
+    s.OptimizationMethod = files.OptimizationControl.Method;
+    s.GoalSeekUsed = files.VqkControl.Level != 0;
+    s.OutputToPrinter = files.OutputControl.OutputToPrinter != 0;
+    s.OutputToFile = files.OutputControl.OutputToFile != 0;
+    s.KeepIterationHistory = files.SolutionControl.KeepIterationHistory;
     return s;
 }
 
-CheckJunction CheckJunctionFrom(const CJctCommon& jct, int16_t index) {
+CheckJunction CheckJunctionFrom(const Model& source, const CJctCommon& jct, int16_t index) {
     CheckJunction j;
     j.Number = jct.Number();
     j.NumberAndName = std::to_string(jct.Number());
@@ -405,7 +408,7 @@ CheckJunction CheckJunctionFrom(const CJctCommon& jct, int16_t index) {
                            boundaryTemperature(pressure->Temperature, pressure->TemperatureUnits)};
         j.Fluidname = pressure->Fluidname;
     } else if (const auto* compressor = dynamic_cast<const CJctCompressor*>(type)) {
-        j.CurveFitValid = PUMPMod::CheckCompressorCurveFit(index, false);
+        j.CurveFitValid = PUMPMod::CheckCompressorCurveFit(source, index, false);
         j.NumConfigurations = compressor->NumConfigs();
         if (const CCompressorConfiguration* config = compressor->CompConfig(compressor->CurrentConfig)) {
             j.ConfigurationSpeed = config->RPM;
@@ -440,7 +443,7 @@ CheckPipe CheckPipeFrom(const CPipe& pipe) {
     return c;
 }
 
-RunCheckModel ModelNetworkSolver::CheckData() {
+RunCheckModel ModelNetworkSolver::CheckData(const Model& source) {
     RunCheckModel model;
     model.FluidPropertyMode = FluidsState().SystemProperties.FluidDatabaseSource;
     for (int32_t i = 1; i <= FluidsState().SystemProperties.FluidCount(); ++i)
@@ -451,13 +454,15 @@ RunCheckModel ModelNetworkSolver::CheckData() {
             f.ReferenceEnthalpyUnitDefined = CommonStrings::IsStringDefined(fluid->RefEnthalpyUnits);
             model.Fluids.push_back(f);
         }
-    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
-        const CJctCommon* jct = modelJunction(i);
+    const JunctionsModuleState& junctions = source.JunctionList();
+    for (int16_t i = 1; i <= junctions.NumJcts && static_cast<size_t>(i) < junctions.Junctions.size(); ++i) {
+        const CJctCommon* jct = modelJunction(source, i);
         if (!jct) continue;
-        model.Junctions.push_back(CheckJunctionFrom(*jct, i));
+        model.Junctions.push_back(CheckJunctionFrom(source, *jct, i));
     }
-    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
-        model.Pipes.push_back(CheckPipeFrom(PipeListState().Pipes[static_cast<size_t>(p)]));
+    const PipeListModuleState& pipes = source.PipeList();
+    for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p)
+        model.Pipes.push_back(CheckPipeFrom(pipes.Pipes[static_cast<size_t>(p)]));
     // The window shows these when the model is read and the user may have typed the values since; a batch has
     // no one to do so, and the value put in their place is not the one the model asks for.
     if (FoundationState().BatchMode)
@@ -490,25 +495,26 @@ void ModelNetworkSolver::ResetPipeIDandArea() {
 int16_t RunModelConnection::SetupModel(bool showSummary) {
     // Nothing derived from an earlier run's solution may be read as this run's.
     ClearSolvedResults(run_);
+    SolutionControlRecord& control = ModelOf(run_.net).Files().SolutionControl;
     // The set-up already works with this run's settings, even when it fails; it may change the record (the
     // concentration balance), so they are copied again once it is done.
-    run_.flow.Settings = FlowSettingsFrom(FilesState().SolutionControl, program_);
+    run_.flow.Settings = FlowSettingsFrom(control, program_);
     ModelConnectionRecord& record = run_.record;
-    record.Input = RunSetupInputFromSystem(run_.setup, FilesState().SolutionControl);
+    record.Input = RunSetupInputFromSystem(run_.setup, control);
     record.State = RunSetupState{};
     // A fresh conductivity table of the layers whose data come from a material or an insulation; a pipe with
     // general heat transfer but no conductivity units becomes adiabatic here, before the set-up reads it.
     PipesState().MatInsThermalProps.SetupObj();
-    const int32_t status = SOLVMOD::SetupModel(run_.setup, true, showSummary, true, record.Input, FilesState().SolutionControl, TolerancePreferences{},
+    const int32_t status = SOLVMOD::SetupModel(run_.setup, ModelOf(run_.setup.net), true, showSummary, true, record.Input, control, TolerancePreferences{},
                                                record.Tolerances, record.State);
     run_.flow.SolverStatus = status;
     if (status != 0) return static_cast<int16_t>(status);
     LoadSolverPipesFromModel(run_);
     run_.flow.FluidComponentData.assign(1, FluidComponent{});
     for (const FluidComponentData& c : record.State.Components) run_.flow.FluidComponentData.push_back(SolverFluidComponent(c));
-    run_.flow.Settings = FlowSettingsFrom(FilesState().SolutionControl, program_);
+    run_.flow.Settings = FlowSettingsFrom(control, program_);
     SetSolverPropertyLimits(run_);
-    run_.solve.Settings = NetworkSettingsFrom(FilesState().SolutionControl, record.Tolerances);
+    run_.solve.Settings = NetworkSettingsFrom(control, record.Tolerances);
     run_.solve.CheckRelaxResistance = program_.CheckRelaxResistance;
     run_.solve.ResistanceTol = program_.ResistanceTol;
     return 0;
@@ -523,18 +529,21 @@ int16_t RunModelConnection::ShowSolutionControlValues() {
     const FlowRunSettings keptFlow = f.Settings;
     const int32_t keptSavedMethod = d.SavedSolutionMethod;
     const int32_t runStatus = f.SolverStatus;
+    const Model model = ModelOf(n);
+    SolutionControlRecord& control = model.Files().SolutionControl;
 
     RunSetupState check;
-    SOLVMOD::SetupSolverTolerances(FilesState().SolutionControl, TolerancePreferences{}, n, run_.record.Tolerances, check,
+    SOLVMOD::SetupSolverTolerances(control, TolerancePreferences{}, n, run_.record.Tolerances, check,
                                    run_.setup.physics);
     int16_t status = static_cast<int16_t>(check.SolverStatus);
     if (status == 0) {
         // The model's pipes take the set-up's sections, as at the start of the run.
-        for (int32_t p = 1; p <= n.NumPipes() && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
-            PipeListState().Pipes[static_cast<size_t>(p)].NumCompSections = n.Pipe(p).NumCompSections;
-        f.Settings = FlowSettingsFrom(FilesState().SolutionControl, program_);
+        std::vector<CPipe>& pipes = model.PipeList().Pipes;
+        for (int32_t p = 1; p <= n.NumPipes() && static_cast<size_t>(p) < pipes.size(); ++p)
+            pipes[static_cast<size_t>(p)].NumCompSections = n.Pipe(p).NumCompSections;
+        f.Settings = FlowSettingsFrom(control, program_);
         f.Settings.ConcentrationBalance = keptFlow.ConcentrationBalance;
-        d.Settings = NetworkSettingsFrom(FilesState().SolutionControl, run_.record.Tolerances);
+        d.Settings = NetworkSettingsFrom(control, run_.record.Tolerances);
         d.Settings.ConcentrationBalance = keptSettings.ConcentrationBalance;
         // The sections are those of the method chosen, as at the start of the run.
         f.SolverStatus = 0;
@@ -614,14 +623,15 @@ void RunModelConnection::SetupLegs() {
     DropFixedFlowMatrixJunctions(n);
     std::vector<bool> supplies(static_cast<size_t>(n.NumJcts()) + 1, false);
     std::vector<std::string> fluidNames(static_cast<size_t>(n.NumJcts()) + 1);
+    const Model model = ModelOf(n);
     for (int32_t j = 1; j <= n.NumJcts(); ++j) {
         const SetupJct& jct = n.Jct(j);
         supplies[static_cast<size_t>(j)] = jct.Is(SetupJctType::Tank) || jct.Is(SetupJctType::AssignedPressure) ||
                                            (jct.Is(SetupJctType::AssignedFlow) && jct.FlowJct > 0.0) ||
                                            (jct.Is(SetupJctType::Branch) && jct.FlowJct > 0.0);
-        if (const CJctCommon* model = modelJunction(j)) fluidNames[static_cast<size_t>(j)] = fluidOf(*model);
+        if (const CJctCommon* modelJct = modelJunction(model, j)) fluidNames[static_cast<size_t>(j)] = fluidOf(*modelJct);
     }
-    const bool balance = CheckConcentrationBalance(n, FilesState().SolutionControl.ConcentrationBalance, supplies, fluidNames);
+    const bool balance = CheckConcentrationBalance(n, model.Files().SolutionControl.ConcentrationBalance, supplies, fluidNames);
     run_.solve.Settings.ConcentrationBalance = balance;
     run_.flow.Settings.ConcentrationBalance = balance;
 }
@@ -762,22 +772,25 @@ constexpr int16_t kModelFlowTypeOffset = 1;
 void RunModelConnection::TransferResultsToInitialGuesses(int16_t flag) {
     // The run's network is made from the model in order: its object i is the model's object i.
     const SetupNetwork& n = run_.net;
+    const Model model = ModelOf(n);
+    std::vector<CPipe>& modelPipeList = model.PipeList().Pipes;
+    const auto& modelJunctionList = model.JunctionList().Junctions;
     PreferredUnitTransfer preferences;
     const bool volumetric = preferences.VolumetricFlowPreferred();
     std::vector<TransferPipe> pipes;
     std::vector<CPipe*> modelPipes;
-    for (int32_t i = 1; i <= n.NumPipes() && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i) {
+    for (int32_t i = 1; i <= n.NumPipes() && static_cast<size_t>(i) < modelPipeList.size(); ++i) {
         TransferPipe t;
         t.SolvedFlow = n.Pipe(i).OutputFlowPipe;
         constexpr int16_t kInlet = 1;
         if (volumetric) t.PipeEndDensity = SOLVMOD::GetPipeEndDensity(run_, i, kInlet, SOLVMOD::kNoFlowGiven);
         pipes.push_back(t);
-        modelPipes.push_back(&PipeListState().Pipes[static_cast<size_t>(i)]);
+        modelPipes.push_back(&modelPipeList[static_cast<size_t>(i)]);
     }
     std::vector<TransferJunction> junctions;
     std::vector<CJctCommon*> modelJunctions;
-    for (int32_t i = 1; i <= n.NumJcts() && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
-        CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(i)].get();
+    for (int32_t i = 1; i <= n.NumJcts() && static_cast<size_t>(i) < modelJunctionList.size(); ++i) {
+        CJctCommon* jct = modelJunctionList[static_cast<size_t>(i)].get();
         if (!jct) continue;
         TransferJunction t;
         t.InitialPressureType = jct->InitialPressureType;
@@ -790,7 +803,7 @@ void RunModelConnection::TransferResultsToInitialGuesses(int16_t flag) {
         junctions.push_back(t);
         modelJunctions.push_back(jct);
     }
-    if (!SOLVMOD::TransferResultsToInitialGuesses(pipes, junctions, flag, static_cast<int16_t>(FilesState().OptimizationControl.Level),
+    if (!SOLVMOD::TransferResultsToInitialGuesses(pipes, junctions, flag, static_cast<int16_t>(model.Files().OptimizationControl.Level),
                                                   preferences))
         return;
     for (size_t i = 0; i < pipes.size(); ++i) {

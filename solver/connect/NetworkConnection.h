@@ -25,8 +25,8 @@ FlowRunSettings FlowSettingsFrom(const SolutionControlRecord& control, const Pro
 // The solve's settings from the run's solution control and its tolerances in solver units.
 NetworkSolveSettings NetworkSettingsFrom(const SolutionControlRecord& control, const SolverTolerances& tolerances);
 
-// The pre-run checks' view of a model junction (its position `index` in the junction list) and pipe.
-CheckJunction CheckJunctionFrom(const CJctCommon& jct, int16_t index);
+// The pre-run checks' view of a junction of the model (its position `index` in the junction list) and pipe.
+CheckJunction CheckJunctionFrom(const Model& source, const CJctCommon& jct, int16_t index);
 CheckPipe CheckPipeFrom(const CPipe& pipe);
 
 // The set-up's parts of the run with the physics links answering for that run; valid while `run` lives.
@@ -86,8 +86,8 @@ public:
     // document and run.
     static ModelNetworkSolver& Instance();
 
-    RunSettings ReadRunSettings() override;
-    RunCheckModel CheckData() override;
+    RunSettings ReadRunSettings(const Model& model) override;
+    RunCheckModel CheckData(const Model& model) override;
     void SetGravitationalConstant(const ConnectionRun& run) override;
     void SetupInitialSolverData(const ConnectionRun& run, int16_t kind, bool clearMessages) override;
     void ResetPipeIDandArea() override;

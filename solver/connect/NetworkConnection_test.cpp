@@ -64,7 +64,7 @@ protected:
     // The model run by the driver into a run of the test's own, started afresh as the Run command starts one.
     RunOutcome runModel() {
         own_ = std::make_unique<RunState>();
-        return RunModel(*own_, RunRequest{});
+        return RunModel(*own_, OpenModel(), RunRequest{});
     }
     // The run the test's last run wrote into, which the test reads its answer from.
     RunState& run() { return *own_; }
@@ -134,11 +134,11 @@ TEST_F(ModelSolve, TwoModelsRunInRunsOfTheirOwnKeepEachItsAnswer) {
 
     buildA();
     RunState aloneA;
-    ASSERT_EQ(RunModel(aloneA, RunRequest{}).Status, 0) << GetSolverErrorText(aloneA.flow().SolverStatus);
+    ASSERT_EQ(RunModel(aloneA, OpenModel(), RunRequest{}).Status, 0) << GetSolverErrorText(aloneA.flow().SolverStatus);
     const Answer expectedA = answerOf(aloneA);
     buildB();
     RunState aloneB;
-    ASSERT_EQ(RunModel(aloneB, RunRequest{}).Status, 0) << GetSolverErrorText(aloneB.flow().SolverStatus);
+    ASSERT_EQ(RunModel(aloneB, OpenModel(), RunRequest{}).Status, 0) << GetSolverErrorText(aloneB.flow().SolverStatus);
     const Answer expectedB = answerOf(aloneB);
     // Real answers: each outflow's pipe carries its outflow, the tank's pipe all of them.
     EXPECT_NEAR(expectedA.flows[0], 1.0, 1e-3);
@@ -149,10 +149,10 @@ TEST_F(ModelSolve, TwoModelsRunInRunsOfTheirOwnKeepEachItsAnswer) {
 
     buildA();
     RunState a;
-    ASSERT_EQ(RunModel(a, RunRequest{}).Status, 0) << GetSolverErrorText(a.flow().SolverStatus);
+    ASSERT_EQ(RunModel(a, OpenModel(), RunRequest{}).Status, 0) << GetSolverErrorText(a.flow().SolverStatus);
     buildB();
     RunState b;
-    ASSERT_EQ(RunModel(b, RunRequest{}).Status, 0) << GetSolverErrorText(b.flow().SolverStatus);
+    ASSERT_EQ(RunModel(b, OpenModel(), RunRequest{}).Status, 0) << GetSolverErrorText(b.flow().SolverStatus);
     EXPECT_EQ(answerOf(b), expectedB);
     // A again, its results derived from its own run after B's.
     buildA();
@@ -456,6 +456,43 @@ TEST_F(ModelSolve, ResultsBecomeTheInitialGuessesInMassFlowAndPressure) {
     FilesState().OptimizationControl.Level = savedLevel;
 }
 
+// The guesses go to the model the run's network was set up from, read with that model's optimization level; the
+// open model keeps its own.
+TEST_F(ModelSolve, ResultsBecomeTheGuessesOfTheModelTheRunWasSetUpFrom) {
+    ParameterUnitPreferences prefs;
+    Link<ParameterUnitPreferences>::Scoped preferred{&prefs};
+    tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
+    const int16_t savedLevel = FilesState().OptimizationControl.Level;
+    FilesState().OptimizationControl.Level = 0;
+    ASSERT_EQ(runModel().Status, 0) << GetSolverErrorText(run().flow().SolverStatus);
+    PipeListState().Pipes[1].InitialFlow = 3.0;
+    PipeListState().Pipes[1].InitialFlowUnits = "kg/sec";
+    // The same network as a model beside the open one; the open model's level alone would keep the guesses.
+    PipeListModuleState pipes;
+    pipes.Pipes = PipeListState().Pipes;
+    pipes.NumPipes = 1;
+    JunctionsModuleState junctions;
+    junctions.Junctions.assign(3, nullptr);
+    for (int16_t j : {1, 2}) {
+        junctions.Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
+        junctions.Junctions[static_cast<size_t>(j)]->Number(j);
+    }
+    junctions.NumJcts = 2;
+    FilesModuleState files;
+    files.OptimizationControl.Level = 0;
+    FilesState().OptimizationControl.Level = 4;
+    run().network().Source = Model(pipes, junctions, files);
+    connection().TransferResultsToInitialGuesses(0);
+    FilesState().OptimizationControl.Level = savedLevel;
+
+    EXPECT_EQ(pipes.Pipes[1].InitialFlowUnits, "lbm/sec");
+    EXPECT_NEAR(pipes.Pipes[1].InitialFlow, 1.0, 1e-3);
+    EXPECT_EQ(junctions.Junctions[2]->InitialPressureUnits, "psia");
+    EXPECT_NEAR(junctions.Junctions[2]->InitialPressure, run().network().Jct(2).OutputPressureStag, 1e-4);
+    EXPECT_EQ(PipeListState().Pipes[1].InitialFlowUnits, "kg/sec");
+    EXPECT_EQ(PipeListState().Pipes[1].InitialFlow, 3.0);
+}
+
 // With volumetric flow and head preferred, the flow guess is the solved mass flow over the inlet density (an
 // ideal gas, p / (R T), at the pipe's inlet static state) in the preferred volumetric unit, and a junction's
 // pressure guess is left as it was: a head guess would need a value of its own.
@@ -607,7 +644,7 @@ TEST_F(ModelSolve, CheckDataCarriesTheTanksEventsAndFluidSoTheEventCheckFindsAMi
     tank.AbsoluteTime = TransientStart::SingleEvent;
     tank.Event[0].EventParameter = 1;  // a pipe's value
     tank.Event[0].EventFirstObject = 9;
-    const RunCheckModel model = ModelNetworkSolver::Instance().CheckData();
+    const RunCheckModel model = ModelNetworkSolver::Instance().CheckData(OpenModel());
     ASSERT_EQ(model.Junctions.size(), 2u);
     const CheckJunction& j = model.Junctions[0];
     EXPECT_EQ(j.JctType, kJctTank);
@@ -619,7 +656,37 @@ TEST_F(ModelSolve, CheckDataCarriesTheTanksEventsAndFluidSoTheEventCheckFindsAMi
     ASSERT_TRUE(j.JctHasEvents);
     EXPECT_FALSE(CheckTransientEventReferences(model));
     tank.Event[0].EventFirstObject = 1;
-    EXPECT_TRUE(CheckTransientEventReferences(ModelNetworkSolver::Instance().CheckData()));
+    EXPECT_TRUE(CheckTransientEventReferences(ModelNetworkSolver::Instance().CheckData(OpenModel())));
+}
+
+// The pre-run checks and the run settings read the model they are handed, not the open one.
+TEST_F(ModelSolve, ChecksAndSettingsReadTheModelTheyAreHanded) {
+    tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
+    PipeListModuleState pipes;
+    pipes.Pipes.assign(3, CPipe{});
+    pipes.Pipes[1].Number(7);
+    pipes.Pipes[2].Number(8);
+    pipes.NumPipes = 2;
+    JunctionsModuleState junctions;
+    junctions.Junctions[1] = std::make_shared<CJctCommon>();
+    junctions.Junctions[1]->Number(30);
+    junctions.NumJcts = 1;
+    FilesModuleState files;
+    files.TransientControl.TimeStepSeconds = 0.25f;
+    files.VqkControl.Level = 1;
+    ASSERT_NE(FilesState().TransientControl.TimeStepSeconds, 0.25f);
+    ASSERT_EQ(FilesState().VqkControl.Level, 0);
+    const Model other(pipes, junctions, files);
+
+    const RunCheckModel checks = ModelNetworkSolver::Instance().CheckData(other);
+    ASSERT_EQ(checks.Pipes.size(), 2u);
+    EXPECT_EQ(checks.Pipes[0].Number, 7);
+    EXPECT_EQ(checks.Pipes[1].Number, 8);
+    ASSERT_EQ(checks.Junctions.size(), 1u);
+    EXPECT_EQ(checks.Junctions[0].Number, 30);
+    const RunSettings settings = ModelNetworkSolver::Instance().ReadRunSettings(other);
+    EXPECT_EQ(settings.TimeStep, 0.25f);
+    EXPECT_TRUE(settings.GoalSeekUsed);
 }
 
 TEST(CheckPipeFrom, LooksUpOnlyANamedMaterialAndThenItsSizeAndType) {

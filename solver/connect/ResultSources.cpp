@@ -7,7 +7,6 @@
 #include "solver/network/JunctionComponents.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
-#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 
@@ -76,8 +75,9 @@ HeatExchangerSolverValues NetworkComponentResults::HeatExchanger(int32_t jct) co
     v.HexCSecond = hx.HexCSecond;
     if (lossJunction(run.losses, jct)) v.LossType = run.losses.jct(jct).LossType;
     // The energy accumulated over the saved steps is kept by the model's exchanger.
-    if (static_cast<size_t>(jct) < JunctionsState().Junctions.size() && JunctionsState().Junctions[static_cast<size_t>(jct)])
-        if (const auto* model = dynamic_cast<const CJctHeatExch*>(JunctionsState().Junctions[static_cast<size_t>(jct)]->SpecificJunctionType()))
+    const auto& junctions = ModelOf(run.net).JunctionList().Junctions;
+    if (static_cast<size_t>(jct) < junctions.size() && junctions[static_cast<size_t>(jct)])
+        if (const auto* model = dynamic_cast<const CJctHeatExch*>(junctions[static_cast<size_t>(jct)]->SpecificJunctionType()))
             v.OutputEnergyAcc = model->OutputEnergyAcc;
     return v;
 }

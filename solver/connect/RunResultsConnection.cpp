@@ -12,8 +12,6 @@
 #include "model/pipes/CPipe.h"
 #include "platform/Clock.h"
 #include "solver/results/CTransientOutput.h"
-#include "files/FilesState.h"
-#include "model/junctions/JunctionsState.h"
 #include "foundation/FoundationState.h"
 #include "fluids/FluidsState.h"
 #include "solver/results/ResultsState.h"
@@ -25,15 +23,15 @@ namespace SOLVMOD {
 namespace {
 
 // The catalogue whose archive codes a results-file table follows; null for the tables without one.
-const OutputParamCatalogue* catalogueOf(TransientObjectType table) {
+const OutputParamCatalogue* catalogueOf(const FilesModuleState& files, TransientObjectType table) {
     switch (table) {
-    case TransientObjectType::Pipe: return &FilesState().PipeTransientOutputParams;
-    case TransientObjectType::Junction: return &FilesState().JctTransientOutputParams;
-    case TransientObjectType::Compressor: return &FilesState().CompressorTransientOutputParams;
-    case TransientObjectType::Valve: return &FilesState().ValveTransientOutputParams;
-    case TransientObjectType::HeatExchanger: return &FilesState().HeatExchTransientOutputParams;
-    case TransientObjectType::Tank: return &FilesState().TankTransientOutputParams;
-    case TransientObjectType::OptimizedPipe: return &FilesState().OptPipeOutputParams;
+    case TransientObjectType::Pipe: return &files.PipeTransientOutputParams;
+    case TransientObjectType::Junction: return &files.JctTransientOutputParams;
+    case TransientObjectType::Compressor: return &files.CompressorTransientOutputParams;
+    case TransientObjectType::Valve: return &files.ValveTransientOutputParams;
+    case TransientObjectType::HeatExchanger: return &files.HeatExchTransientOutputParams;
+    case TransientObjectType::Tank: return &files.TankTransientOutputParams;
+    case TransientObjectType::OptimizedPipe: return &files.OptPipeOutputParams;
     default: return nullptr;
     }
 }
@@ -55,23 +53,26 @@ double DayNumberOf(const platform::LocalTime& time) {
 
 TransientRunDescription ModelResultsSource::DescribeRun() const {
     TransientRunDescription run;
-    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
-        run.PipeNumbers.push_back(PipeListState().Pipes[static_cast<size_t>(p)].Number());
+    const PipeListModuleState& pipes = model_.PipeList();
+    for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p) {
+        run.PipeNumbers.push_back(pipes.Pipes[static_cast<size_t>(p)].Number());
         run.PipeDiscreteOrDependent.push_back(false);
     }
-    for (int16_t j = 1; j <= JunctionsState().NumJcts && static_cast<size_t>(j) < JunctionsState().Junctions.size(); ++j) {
-        const CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(j)].get();
+    const JunctionsModuleState& junctions = model_.JunctionList();
+    for (int16_t j = 1; j <= junctions.NumJcts && static_cast<size_t>(j) < junctions.Junctions.size(); ++j) {
+        const CJctCommon* jct = junctions.Junctions[static_cast<size_t>(j)].get();
         run.JunctionNumbers.push_back(jct ? jct->Number() : 0);
         run.JunctionTypes.push_back(jct ? jct->JctType : 0);
     }
     run.ExtendedTime = FoundationState().AnalysisType == 0;
     if (run.ExtendedTime) {
         // The steps the run solves: the file's step count must be the one the output looks the steps up by.
-        run.TotalSteps = FilesState().TransientControl.LastStep();
-        run.Frequency = FilesState().TransientControl.SavedStepFrequency();
-        run.TimeStepSeconds = FilesState().TransientControl.TimeStepSeconds;
-        run.StartTimeSeconds = FilesState().TransientControl.StartTimeSeconds;
-        run.StopTimeSeconds = FilesState().TransientControl.StopTimeSeconds;
+        const TransientControlRecord& control = model_.Files().TransientControl;
+        run.TotalSteps = control.LastStep();
+        run.Frequency = control.SavedStepFrequency();
+        run.TimeStepSeconds = control.TimeStepSeconds;
+        run.StartTimeSeconds = control.StartTimeSeconds;
+        run.StopTimeSeconds = control.StopTimeSeconds;
     }
     if (const GoalSeekOutputSource* goalSeek = Link<GoalSeekOutputSource>::get(); goalSeek && goalSeek->GoalSeekInUse()) {
         run.GoalSeekInUse = true;
@@ -86,7 +87,7 @@ TransientRunDescription ModelResultsSource::DescribeRun() const {
 }
 
 int16_t ModelResultsSource::ArchiveTransient(TransientObjectType table, int16_t id) const {
-    const OutputParamCatalogue* catalogue = catalogueOf(table);
+    const OutputParamCatalogue* catalogue = catalogueOf(model_.Files(), table);
     if (catalogue == nullptr) return 0;
     const COutputParam* p = catalogue->param(id);
     return p ? static_cast<int16_t>(p->ArchiveTransient) : 0;

@@ -2,6 +2,7 @@
 // values, as the run driver asks for it.
 #pragma once
 
+#include "files/Model.h"
 #include "solver/results/ExtractorResultsSource.h"
 #include "solver/run/RunServices.h"
 
@@ -14,10 +15,11 @@ namespace SOLVMOD {
 // Days since 30 December 1899, the fraction the time of day: the results file's creation stamp.
 double DayNumberOf(const platform::LocalTime& time);
 
-// The run as the results file records it: the model's pipes and junctions, the extended-time settings, the
-// output catalogue's archive codes and the extractors' values.
+// The run as the results file records it: the pipes and junctions of the model its creator names, that model's
+// extended-time settings and output catalogues' archive codes, and the extractors' values.
 class ModelResultsSource final : public ExtractorResultsSource {
 public:
+    explicit ModelResultsSource(Model model) : model_(model) {}
 
     TransientRunDescription DescribeRun() const override;
     int16_t ArchiveTransient(TransientObjectType table, int16_t id) const override;
@@ -26,6 +28,9 @@ public:
     bool GoalSeekInUse() const override;
     std::vector<int32_t> ManagerVariableIds() const override;
     std::vector<int32_t> ManagerGoalIds() const override;
+
+private:
+    Model model_;
 };
 
 class ScenarioResultsFile final : public RunResultsFile {

@@ -10,7 +10,6 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "platform/Clock.h"
-#include "testsupport/OwnObject.h"
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
 #include "foundation/FoundationState.h"
@@ -38,7 +37,7 @@ TEST(DayNumberOf, CountsDaysFromTheLastDaysOf1899WithTheTimeAsFraction) {
 
 TEST(ModelResultsSource, ArchiveCodesFollowEachTablesOwnCatalogue) {
     OUTPUT::BuildOutputParameterCatalogue();
-    const ModelResultsSource& source = testsupport::Own<ModelResultsSource>();
+    const ModelResultsSource source{OpenModel()};
     struct Case {
         TransientObjectType table;
         const OutputParamCatalogue* catalogue;
@@ -64,31 +63,34 @@ TEST(ModelResultsSource, ArchiveCodesFollowEachTablesOwnCatalogue) {
     EXPECT_EQ(source.ArchiveTransient(TransientObjectType::Goal, 1), 0);
 }
 
+// The source describes the model its creator names, whatever model is open.
 TEST(ModelResultsSource, DescribesTheModelsObjectsAndTheExtendedTimeSettings) {
-    const auto savedPipes = PipeListState().Pipes;
-    const int16_t savedNumPipes = PipeListState().NumPipes;
-    const auto savedJunctions = JunctionsState().Junctions;
-    const int16_t savedNumJcts = JunctionsState().NumJcts;
-    const TransientControlRecord savedControl = FilesState().TransientControl;
     const int16_t savedAnalysis = FoundationState().AnalysisType;
-
-    PipeListState().Pipes.assign(3, CPipe{});
-    PipeListState().Pipes[1].Number(12);
-    PipeListState().Pipes[2].Number(5);
-    PipeListState().NumPipes = 2;
-    JunctionsState().Junctions.assign(2, nullptr);
-    JunctionsState().Junctions[1] = std::make_shared<CJctCommon>();
-    JunctionsState().Junctions[1]->Number(30);
-    JunctionsState().Junctions[1]->JctType = kTankJctType;
-    JunctionsState().NumJcts = 1;
-    FilesState().TransientControl.TotalSteps = 10;
-    FilesState().TransientControl.Frequency = 0;
-    FilesState().TransientControl.TimeStepSeconds = 0.5f;
-    FilesState().TransientControl.StopTimeSeconds = 5.0f;
+    PipeListModuleState pipes;
+    JunctionsModuleState junctions;
+    FilesModuleState files;
+    pipes.Pipes.assign(3, CPipe{});
+    pipes.Pipes[1].Number(12);
+    pipes.Pipes[2].Number(5);
+    pipes.NumPipes = 2;
+    junctions.Junctions.assign(2, nullptr);
+    junctions.Junctions[1] = std::make_shared<CJctCommon>();
+    junctions.Junctions[1]->Number(30);
+    junctions.Junctions[1]->JctType = kTankJctType;
+    junctions.NumJcts = 1;
+    files.TransientControl.TotalSteps = 10;
+    files.TransientControl.Frequency = 0;
+    files.TransientControl.TimeStepSeconds = 0.5f;
+    files.TransientControl.StopTimeSeconds = 5.0f;
+    // The open model has other objects and other extended-time settings.
+    const TransientControlRecord savedControl = FilesState().TransientControl;
+    FilesState().TransientControl.TotalSteps = 3;
+    FilesState().TransientControl.TimeStepSeconds = 2.0f;
+    const ModelResultsSource source{Model(pipes, junctions, files)};
 
     for (const int16_t analysis : {int16_t{1}, int16_t{0}}) {
         FoundationState().AnalysisType = analysis;
-        const TransientRunDescription run = testsupport::Own<ModelResultsSource>().DescribeRun();
+        const TransientRunDescription run = source.DescribeRun();
         EXPECT_EQ(run.PipeNumbers, (std::vector<int16_t>{12, 5}));
         EXPECT_EQ(run.PipeDiscreteOrDependent, (std::vector<bool>{false, false}));
         EXPECT_EQ(run.JunctionNumbers, (std::vector<int16_t>{30}));
@@ -101,10 +103,6 @@ TEST(ModelResultsSource, DescribesTheModelsObjectsAndTheExtendedTimeSettings) {
         EXPECT_GT(run.CreationDayNumber, 40000.0);
     }
 
-    PipeListState().Pipes = savedPipes;
-    PipeListState().NumPipes = savedNumPipes;
-    JunctionsState().Junctions = savedJunctions;
-    JunctionsState().NumJcts = savedNumJcts;
     FilesState().TransientControl = savedControl;
     FoundationState().AnalysisType = savedAnalysis;
 }
@@ -125,8 +123,8 @@ TEST(ModelResultsSource, TheRunAndItsResultsFileCountTheSameSteps) {
         COMPDATA::SetTimeControlDefaults(FilesState().TransientControl);
         FilesState().TransientControl.TotalSteps = c.totalSteps;
         FilesState().TransientControl.Frequency = c.frequency;
-        const RunSettings settings = ModelNetworkSolver::Instance().ReadRunSettings();
-        const TransientRunDescription run = testsupport::Own<ModelResultsSource>().DescribeRun();
+        const RunSettings settings = ModelNetworkSolver::Instance().ReadRunSettings(OpenModel());
+        const TransientRunDescription run = ModelResultsSource{OpenModel()}.DescribeRun();
         EXPECT_EQ(settings.NumberOfTimeSteps, c.lastStep);
         EXPECT_EQ(run.TotalSteps, c.lastStep);
         EXPECT_EQ(FilesState().TransientControl.LastStep(), c.lastStep);

@@ -355,7 +355,7 @@ TEST_F(RunSettingsFromControl, TheExtendedTimeControlReachesTheRunAsItStands) {
     FilesState().TransientControl.Frequency = 3;
     FilesState().TransientControl.DifferenceMethod = 1;
     FilesState().TransientControl.MaxIterations = 0;
-    RunSettings s = solver.ReadRunSettings();
+    RunSettings s = solver.ReadRunSettings(OpenModel());
     EXPECT_EQ(s.StartTime, 5.0f);
     EXPECT_EQ(s.TimeStep, 0.5f);
     EXPECT_EQ(s.NumberOfTimeSteps, 12);
@@ -366,7 +366,7 @@ TEST_F(RunSettingsFromControl, TheExtendedTimeControlReachesTheRunAsItStands) {
     FilesState().TransientControl.MaxIterations = 7;
     FilesState().TransientControl.DifferenceMethod = 0;
     FilesState().TransientControl.Frequency = 0;
-    s = solver.ReadRunSettings();
+    s = solver.ReadRunSettings(OpenModel());
     EXPECT_EQ(s.MaxPassesPerStep, 7);
     EXPECT_FALSE(s.TankIteration);
     EXPECT_EQ(s.OutputFrequency, 1);

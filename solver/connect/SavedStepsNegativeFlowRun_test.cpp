@@ -52,7 +52,8 @@ protected:
     std::string savedModelPath_, savedTimeFormat_;
     Link<StepJunctions>::Scoped steps_{&testsupport::Own<NetworkStepJunctions>()};
     Link<RunResultsFile>::Scoped file_{&testsupport::Own<ScenarioResultsFile>()};
-    Link<TransientOutputSource>::Scoped source_{&testsupport::Own<ModelResultsSource>()};
+    ModelResultsSource resultsSource_{OpenModel()};
+    Link<TransientOutputSource>::Scoped source_{&resultsSource_};
 };
 
 // Tank J1 (100 psia) -P1-> bend J2 -P2-> tank J3, whose pressure goes 90, 110 and 90 psia at 0, 5 and 10 s: the
@@ -75,7 +76,7 @@ TEST_F(ReversingRun, TheCheckNamesTheSavedStepWhereTheFlowRanBackward) {
     FilesState().TransientControl.TimeDisplayMask.clear();
 
     RunState run;
-    const RunOutcome outcome = RunModel(run, RunRequest{});
+    const RunOutcome outcome = RunModel(run, OpenModel(), RunRequest{});
     ASSERT_TRUE(outcome.Ran);
     ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
     // The run ends running forward: its final state alone would not show the reversal.

@@ -20,12 +20,10 @@
 #include "solver/run/RunStatus.h"
 #include "solver/run/SolvedRun.h"
 #include "solver/setup/ModelNetwork.h"
-#include "files/FilesState.h"
-#include "model/junctions/JunctionsState.h"
 
 namespace SOLVMOD {
 
-void ScenarioSolverConnection::SetConnectionData() { SOLVMOD::SetConnectionData(0, 0); }
+void ScenarioSolverConnection::SetConnectionData() { SOLVMOD::SetConnectionData(ModelOf(run_().net), 0, 0); }
 
 std::string ScenarioSolverConnection::SetupModelForScenario() {
     const ConnectionRun run = run_();
@@ -60,32 +58,43 @@ void ScenarioSolverConnection::RestoreScenarioOutput() {
     SOLVMOD::RestoreScenarioOutput(*this);
 }
 
-bool ScenarioSolverConnection::HasResults() const { return FilesState().OutputControl.OutputExists != 0; }
+bool ScenarioSolverConnection::HasResults() const { return ModelOf(run_().net).Files().OutputControl.OutputExists != 0; }
 
 void ScenarioSolverConnection::SetSolverStatus(int32_t status) { run_().flow.SolverStatus = status; }
 
 int32_t ScenarioSolverConnection::SolverStatus() const { return run_().flow.SolverStatus; }
 
+namespace {
+
+// The scenario the model has loaded; null before the model has a scenario tree.
+CScenario* activeScenario(const Model& model) {
+    const FilesModuleState& files = model.Files();
+    return files.ScenarioManager ? files.ScenarioManager->ActiveScenario() : nullptr;
+}
+
+}  // namespace
+
 bool ScenarioSolverConnection::CurrentHasArchivedResults() const {
-    const CScenario* current = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr;
+    const CScenario* current = activeScenario(ModelOf(run_().net));
     return current != nullptr && current->IsThereOutputDataAvailable();
 }
 
 void ScenarioSolverConnection::UnarchiveGoalSeekResults() {
-    if (CScenario* current = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr) {
+    if (CScenario* current = activeScenario(ModelOf(run_().net))) {
         current->UnarchiveVQKGoalData(1);
         current->UnarchiveVQKVariableData(1);
     }
 }
 
 void ScenarioSolverConnection::UnarchiveOutput(bool legsOnly) {
-    if (CScenario* current = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr)
+    if (CScenario* current = activeScenario(ModelOf(run_().net)))
         current->UnarchiveData(1, legsOnly);
 }
 
 bool ScenarioSolverConnection::ModelHasControlValve() const {
-    for (int16_t j = 1; j <= JunctionsState().NumJcts && static_cast<size_t>(j) < JunctionsState().Junctions.size(); ++j) {
-        const auto& jct = JunctionsState().Junctions[static_cast<size_t>(j)];
+    const JunctionsModuleState& junctions = ModelOf(run_().net).JunctionList();
+    for (int16_t j = 1; j <= junctions.NumJcts && static_cast<size_t>(j) < junctions.Junctions.size(); ++j) {
+        const auto& jct = junctions.Junctions[static_cast<size_t>(j)];
         if (jct && jct->JctType == code(JctTypeCode::ControlValve)) return true;
     }
     return false;
@@ -107,7 +116,9 @@ void ScenarioSolverConnection::ArrangeOutputWindow() {
     if (RunShell* shell = Link<RunShell>::get()) shell->ArrangeOutputWindow();
 }
 
-void ScenarioSolverConnection::SetOutputExists(bool exists) { FilesState().OutputControl.OutputExists = exists ? -1 : 0; }
+void ScenarioSolverConnection::SetOutputExists(bool exists) {
+    ModelOf(run_().net).Files().OutputControl.OutputExists = exists ? -1 : 0;
+}
 
 void ScenarioSolverConnection::RebuildLegs() { UpdateModelStatusOfModel(run_().net, true, false, true); }
 

@@ -31,7 +31,7 @@ protected:
         airTank(1, 100.0f);
         airTank(2, 90.0f);
         frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
-        const RunOutcome outcome = RunModel(state_);
+        const RunOutcome outcome = RunModel(state_, OpenModel());
         ASSERT_TRUE(outcome.Ran);
         ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(state_.flow().SolverStatus);
         FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
@@ -195,6 +195,23 @@ TEST(ScenarioSolverConnectionRun, TheLegsAndStatusAreThoseOfTheRunItServes) {
     connection.SetSolverStatus(int16_t{-34});
     EXPECT_EQ(namedRun.flow().SolverStatus, -34);
     EXPECT_EQ(current.flow().SolverStatus, 0);
+}
+
+// Whether results exist is asked of the model the served run was set up from, not of the open model.
+TEST(ScenarioSolverConnectionRun, ResultsExistInTheServedRunsModel) {
+    PipeListModuleState pipes;
+    JunctionsModuleState junctions;
+    FilesModuleState files;
+    RunState served;
+    served.network().Source = Model(pipes, junctions, files);
+    ScenarioSolverConnection connection{[&served] { return ConnectionRunOf(served); }};
+    ASSERT_EQ(FilesState().OutputControl.OutputExists, 0);
+    files.OutputControl.OutputExists = -1;
+    EXPECT_TRUE(connection.HasResults());
+    files.OutputControl.OutputExists = 0;
+    FilesState().OutputControl.OutputExists = -1;
+    EXPECT_FALSE(connection.HasResults());
+    FilesState().OutputControl.OutputExists = 0;
 }
 
 }  // namespace

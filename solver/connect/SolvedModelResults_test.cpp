@@ -30,7 +30,7 @@ protected:
         airTank(1, 100.0f);
         airTank(2, 90.0f);
         frictionPipe(1, 1, 2, kSolvedModelDiameterFeet, kSolvedModelLengthFeet, kSolvedModelFriction);
-        const RunOutcome outcome = RunModel(run, RunRequest{});
+        const RunOutcome outcome = RunModel(run, OpenModel(), RunRequest{});
         ASSERT_TRUE(outcome.Ran);
         ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
     }
@@ -99,7 +99,7 @@ TEST_F(SolvedModelResults, TheModelPipeHoldsTheSolvedFlowAndEndStatesInSolverUni
 TEST_F(SolvedModelResults, ANewRunStartsWithoutThePipeResultsOfTheLastRun) {
     for (int step = 0; step < 2; ++step) {
         RunState next;
-        const RunOutcome again = RunModel(next, RunRequest{});
+        const RunOutcome again = RunModel(next, OpenModel(), RunRequest{});
         ASSERT_EQ(again.Status, 0);
         ASSERT_NE(PipeListState().Pipes[1].OutputFlowPipe, 0.0);
         if (step == 0) ModelNetworkSolver::Instance().SetupInitialSolverData(ConnectionRunOf(next), 1, true);

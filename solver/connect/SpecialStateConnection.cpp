@@ -15,9 +15,7 @@
 #include "units/UnitsConversion.h"
 #include "solver/network/NetworkSolve.h"
 #include "solver/setup/JunctionRoles.h"
-#include "model/junctions/JunctionsState.h"
 #include "foundation/FoundationState.h"
-#include "files/FilesState.h"
 
 #include <cstdlib>
 
@@ -26,10 +24,11 @@ namespace SOLVMOD {
 namespace {
 
 // The model's check valve of that number; null when the run's network was not made from the model.
-const CJctCheckValve* modelCheckValve(int16_t number) {
-    for (size_t i = 1; i < JunctionsState().Junctions.size(); ++i)
-        if (JunctionsState().Junctions[i] && JunctionsState().Junctions[i]->Number() == number)
-            return dynamic_cast<const CJctCheckValve*>(JunctionsState().Junctions[i]->SpecificJunctionType());
+const CJctCheckValve* modelCheckValve(const Model& model, int16_t number) {
+    const auto& junctions = model.JunctionList().Junctions;
+    for (size_t i = 1; i < junctions.size(); ++i)
+        if (junctions[i] && junctions[i]->Number() == number)
+            return dynamic_cast<const CJctCheckValve*>(junctions[i]->SpecificJunctionType());
     return nullptr;
 }
 
@@ -48,9 +47,10 @@ bool compressorControlling(const SetupJct& j) {
 }
 
 // The model's junction behind the network's, when the network was made from the model.
-CJctCommon* modelJunctionAt(const SetupNetwork& net, int32_t index) {
-    if (index < 1 || static_cast<size_t>(index) >= JunctionsState().Junctions.size() || !JunctionsState().Junctions[static_cast<size_t>(index)]) return nullptr;
-    CJctCommon* model = JunctionsState().Junctions[static_cast<size_t>(index)].get();
+CJctCommon* modelJunctionAt(const Model& source, const SetupNetwork& net, int32_t index) {
+    const auto& junctions = source.JunctionList().Junctions;
+    if (index < 1 || static_cast<size_t>(index) >= junctions.size() || !junctions[static_cast<size_t>(index)]) return nullptr;
+    CJctCommon* model = junctions[static_cast<size_t>(index)].get();
     return model->Number() == net.Jct(index).Number ? model : nullptr;
 }
 
@@ -106,7 +106,7 @@ SpecialJct SpecialJctFrom(const FlowRun& run, int32_t index) {
         j.SubmergedPump = s.SubmergedPump;
     }
     if (s.Is(SetupJctType::CheckValve))
-        if (const CJctCheckValve* valve = modelCheckValve(s.Number)) j.DeltaPressureSolver = valve->DeltaPressureSolver;
+        if (const CJctCheckValve* valve = modelCheckValve(ModelOf(run.net), s.Number)) j.DeltaPressureSolver = valve->DeltaPressureSolver;
     return j;
 }
 
@@ -225,6 +225,7 @@ int16_t CheckControlAndReliefValves(const NetworkRun& run, const StepJunctionsRe
 
 int16_t CheckControlAndReliefValves(const NetworkRun& parts, int32_t mode, int32_t index, RunDriverRecord& record) {
     SetupNetwork& net = parts.net;
+    const Model source = ModelOf(net);
     std::vector<SpecialJct> jcts;
     for (int32_t i = 1; i <= net.NumJcts(); ++i)
         if (checked(net.Jct(i))) jcts.push_back(SpecialJctFrom(parts, i));
@@ -235,8 +236,8 @@ int16_t CheckControlAndReliefValves(const NetworkRun& parts, int32_t mode, int32
     run.OptimizationType = static_cast<int16_t>(parts.solve.OptimizationType);
     if (run.ExtendedTime) {
         // The solve of a time step reviews at that step's time: its events are dated by it.
-        run.StartTime = FilesState().TransientControl.StartTimeSeconds;
-        run.TimeStep = FilesState().TransientControl.TimeStepSeconds;
+        run.StartTime = source.Files().TransientControl.StartTimeSeconds;
+        run.TimeStep = source.Files().TransientControl.TimeStepSeconds;
     }
     const bool unchanged = SOLVMOD::CheckControlAndReliefValves(jcts, mode, index, solution, run);
     for (const SpecialJct& j : jcts) {
@@ -251,7 +252,7 @@ int16_t CheckControlAndReliefValves(const NetworkRun& parts, int32_t mode, int32
         s.FlowJct = j.FlowJct;
         if (s.Is(SetupJctType::CompressorFan) && j.IsCompressorControlling && !compressorControlling(s))
             s.ControlState = static_cast<int16_t>(PUMPMod::CompressorControlState::ConditionalControlling);
-        if (CJctCommon* model = modelJunctionAt(net, j.Index))
+        if (CJctCommon* model = modelJunctionAt(source, net, j.Index))
             for (const auto& [time, text] : j.Messages) model->AddTransientMessage(text, time);
     }
     return unchanged ? -1 : 0;

@@ -97,7 +97,7 @@ protected:
         return valve;
     }
     void run() {
-        const RunOutcome outcome = RunModel(state_);
+        const RunOutcome outcome = RunModel(state_, OpenModel());
         ASSERT_TRUE(outcome.Ran);
         ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(state_.flow().SolverStatus) << " / "
                                      << state_.connection().State.Message;
@@ -348,7 +348,7 @@ TEST_F(SpecialStateRun, AModelAskingForGoalSeekFailsWithItsMessage) {
     controlValve(100.0f, 30.0f, ControlValveKind::PRV, 60.0f, "psia");
     const int16_t saved = FilesState().VqkControl.Level;
     FilesState().VqkControl.Level = 1;
-    const RunOutcome outcome = RunModel(state_);
+    const RunOutcome outcome = RunModel(state_, OpenModel());
     FilesState().VqkControl.Level = saved;
     ASSERT_TRUE(outcome.Ran);
     EXPECT_EQ(outcome.Status, code(RunStatusCode::GoalSeekSetup));

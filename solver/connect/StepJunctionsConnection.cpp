@@ -41,8 +41,6 @@
 #include "solver/setup/ModelStatus.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
-#include "model/junctions/JunctionsState.h"
-#include "files/FilesState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,16 +54,17 @@ namespace {
 
 constexpr double kFtLbfPerBtu = 778.169262;
 
-const CJctCommon* modelJunction(int32_t index) {
-    if (index < 1 || static_cast<size_t>(index) >= JunctionsState().Junctions.size()) return nullptr;
-    return JunctionsState().Junctions[static_cast<size_t>(index)].get();
+CJctCommon* modelJunction(const Model& source, int32_t index) {
+    const auto& junctions = source.JunctionList().Junctions;
+    if (index < 1 || static_cast<size_t>(index) >= junctions.size()) return nullptr;
+    return junctions[static_cast<size_t>(index)].get();
 }
 
 // The model junction the network junction was made from; null when the model changed since.
-CJctCommon* sameModelJunction(const SetupNetwork& net, int32_t index) {
-    const CJctCommon* model = modelJunction(index);
+CJctCommon* sameModelJunction(const Model& source, const SetupNetwork& net, int32_t index) {
+    CJctCommon* model = modelJunction(source, index);
     if (model == nullptr || model->Number() != net.Jct(index).Number) return nullptr;
-    return JunctionsState().Junctions[static_cast<size_t>(index)].get();
+    return model;
 }
 
 // A table's time in seconds; a time without a unit is taken as seconds already.
@@ -330,7 +329,7 @@ StateJct StateJctFrom(const NetworkRun& run, int32_t index) {
     j.Data.Index = index;
     j.Data.NumberAndName = j.NumberAndName;
     j.Data.TransientSpecialCondition = s.SpecialCondition;
-    const CJctCommon* model = modelJunction(index);
+    const CJctCommon* model = modelJunction(ModelOf(net), index);
     const CJctType* type = model != nullptr && model->Number() == s.Number ? model->SpecificJunctionType() : nullptr;
     if (s.Is(SetupJctType::Tank)) {
         j.SurfacePressureSteady = j.SurfacePressureSolver = s.BoundaryPressure;
@@ -546,7 +545,7 @@ bool NetworkStateRefresh::HasVariableLeg(const StateJct& j) {
 
 // The valve at its new percent open takes the Cv of each path from its opening table.
 void NetworkStateRefresh::SetSolverLossValue(StateJct& j, double position) {
-    CJctCommon* model = sameModelJunction(net_, j.Index);
+    CJctCommon* model = sameModelJunction(ModelOf(net_), net_, j.Index);
     auto* valve = model != nullptr ? dynamic_cast<CJctThreeWayValve*>(model->SpecificJunctionType()) : nullptr;
     if (valve == nullptr) return;
     valve->SetSolverLossValue(position);
@@ -607,10 +606,11 @@ void NetworkStateRefresh::RefreshAfterDataChange(bool fixedFlow, bool setPressur
 // status the last solve gave its junction.
 int16_t RunStepJunctions::ReviewControlValveConditions(float time) {
     const SetupNetwork& net = run_.net;
+    const Model source = ModelOf(net);
     for (int32_t i = 1; i <= net.NumJcts(); ++i) {
         const SetupJct& s = net.Jct(i);
         if (!s.Is(SetupJctType::ControlValve)) continue;
-        CJctCommon* model = sameModelJunction(net, i);
+        CJctCommon* model = sameModelJunction(source, net, i);
         if (model == nullptr) continue;
         auto* valve = dynamic_cast<CJctControlValve*>(model->SpecificJunctionType());
         if (valve == nullptr) continue;
@@ -627,7 +627,7 @@ namespace {
 // pressure and temperature with the gas constant and compressibility at the end of its first pipe.
 std::optional<FiniteTank> finiteTankFrom(const NetworkRun& run, int32_t index) {
     const SetupNetwork& net = run.net;
-    const CJctCommon* model = modelJunction(index);
+    const CJctCommon* model = modelJunction(ModelOf(net), index);
     if (model == nullptr || model->Number() != net.Jct(index).Number) return std::nullopt;
     const auto* tank = dynamic_cast<const CJctTank*>(model->SpecificJunctionType());
     if (tank == nullptr || tank->TankType != TankModel::Finite) return std::nullopt;
@@ -706,9 +706,10 @@ void RunStepJunctions::applyTank(FiniteTank& tank, double pressure, double tempe
 
 void RunStepJunctions::SetupJunctionTransientData() {
     StepJunctionsRecord& steps = run_.steps;
-    steps.StartTime = FilesState().TransientControl.StartTimeSeconds;
-    steps.TimeStep = FilesState().TransientControl.TimeStepSeconds;
-    steps.StopTime = steps.StartTime + steps.TimeStep * static_cast<float>(FilesState().TransientControl.LastStep());
+    const TransientControlRecord& control = ModelOf(run_.net).Files().TransientControl;
+    steps.StartTime = control.StartTimeSeconds;
+    steps.TimeStep = control.TimeStepSeconds;
+    steps.StopTime = steps.StartTime + steps.TimeStep * static_cast<float>(control.LastStep());
     run_.steps.StepBeingSolved = 0;
     steps.Jcts.clear();
     steps.Numbers.clear();
@@ -764,7 +765,8 @@ bool RunStepJunctions::CheckTankConvergence() {
     }
     TankIterationSettings settings;
     settings.ExtendedTime = settings.TankIteration = true;
-    if (FilesState().TransientControl.RelativeTolerance > 0.0f) settings.RelativeTolerance = FilesState().TransientControl.RelativeTolerance;
+    const TransientControlRecord& control = ModelOf(run_.net).Files().TransientControl;
+    if (control.RelativeTolerance > 0.0f) settings.RelativeTolerance = control.RelativeTolerance;
     return SOLVMOD::CheckTankConvergence(states, settings);
 }
 
@@ -772,18 +774,20 @@ namespace {
 
 // The junction indexes of the model's junctions whose type object is a Type.
 template <class Type>
-std::vector<int16_t> junctionsOf() {
+std::vector<int16_t> junctionsOf(const Model& model) {
+    const auto& junctions = model.JunctionList().Junctions;
     std::vector<int16_t> rows;
-    for (size_t i = 1; i < JunctionsState().Junctions.size(); ++i)
-        if (JunctionsState().Junctions[i] && dynamic_cast<const Type*>(JunctionsState().Junctions[i]->SpecificJunctionType()))
+    for (size_t i = 1; i < junctions.size(); ++i)
+        if (junctions[i] && dynamic_cast<const Type*>(junctions[i]->SpecificJunctionType()))
             rows.push_back(static_cast<int16_t>(i));
     return rows;
 }
 
 template <class Type>
-Type* typeAt(int16_t index) {
-    return static_cast<size_t>(index) < JunctionsState().Junctions.size() && JunctionsState().Junctions[static_cast<size_t>(index)]
-               ? dynamic_cast<Type*>(JunctionsState().Junctions[static_cast<size_t>(index)]->SpecificJunctionType())
+Type* typeAt(const Model& model, int16_t index) {
+    const auto& junctions = model.JunctionList().Junctions;
+    return static_cast<size_t>(index) < junctions.size() && junctions[static_cast<size_t>(index)]
+               ? dynamic_cast<Type*>(junctions[static_cast<size_t>(index)]->SpecificJunctionType())
                : nullptr;
 }
 
@@ -807,11 +811,13 @@ void RunStepJunctions::AccumulateTimeIntegrals() {
     const double dt = run_.steps.TimeStep;
     if (!(dt > 0.0)) return;
     SetupNetwork& net = run_.net;
+    const Model model = ModelOf(net);
     // The model holds this step's solution, whether or not the step is written.
     StoreSetupNetworkToModel(net);
     StoreSolvedJunctionResults(run_);
-    for (int32_t p = 1; p <= net.NumPipes() && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
-        PipeListState().Pipes[static_cast<size_t>(p)].OutputFlowAccPipe += net.Pipe(p).OutputFlowPipe * dt;
+    std::vector<CPipe>& pipes = model.PipeList().Pipes;
+    for (int32_t p = 1; p <= net.NumPipes() && static_cast<size_t>(p) < pipes.size(); ++p)
+        pipes[static_cast<size_t>(p)].OutputFlowAccPipe += net.Pipe(p).OutputFlowPipe * dt;
 
     const auto junctionValues = [this](int16_t paramId) {
         std::vector<double> values;
@@ -820,8 +826,9 @@ void RunStepJunctions::AccumulateTimeIntegrals() {
     };
     const std::vector<double> mass = junctionValues(27), volume = junctionValues(28);
     const std::vector<double> massThrough = junctionValues(29), volumeThrough = junctionValues(30);
-    for (size_t i = 1; i < JunctionsState().Junctions.size(); ++i) {
-        CJctCommon* jct = JunctionsState().Junctions[i].get();
+    const auto& junctions = model.JunctionList().Junctions;
+    for (size_t i = 1; i < junctions.size(); ++i) {
+        CJctCommon* jct = junctions[i].get();
         if (jct == nullptr) continue;
         const auto add = [&](double& into, const std::vector<double>& values) {
             if (i < values.size() && isSetValue(values[i])) into += values[i] * dt;
@@ -837,34 +844,34 @@ void RunStepJunctions::AccumulateTimeIntegrals() {
         for (size_t k = 1; k <= rows.size(); ++k)
             if (isSetValue(values[k])) into(rows[k - 1], values[k] * dt * factor);
     };
-    const std::vector<int16_t> machines = junctionsOf<CJctCompressor>();
+    const std::vector<int16_t> machines = junctionsOf<CJctCompressor>(model);
     if (!machines.empty()) {
         const auto values = [&](int16_t id) { return rowValues(run_, machines, id, GetCompressorOutputValues); };
         const double energy = Units::GetEnergyFactorToKilowattHour("Btu");
-        addRows(machines, values(2), [](int16_t j, double v) { typeAt<CJctCompressor>(j)->OutputMassFlowAcc += v; }, 1.0);
-        addRows(machines, values(1), [](int16_t j, double v) { typeAt<CJctCompressor>(j)->OutputVolFlowAcc += v; }, 1.0);
-        addRows(machines, values(7), [](int16_t j, double v) { typeAt<CJctCompressor>(j)->OutputOverallPowerAcc += v; }, energy);
-        addRows(machines, values(16), [](int16_t j, double v) { typeAt<CJctCompressor>(j)->OutputIdealPowerAcc += v; }, energy);
-        addRows(machines, values(17), [](int16_t j, double v) { typeAt<CJctCompressor>(j)->OutputShaftPowerAcc += v; }, energy);
-        addRows(machines, values(18), [](int16_t j, double v) { typeAt<CJctCompressor>(j)->OutputMotorPowerAcc += v; }, energy);
+        addRows(machines, values(2), [&model](int16_t j, double v) { typeAt<CJctCompressor>(model, j)->OutputMassFlowAcc += v; }, 1.0);
+        addRows(machines, values(1), [&model](int16_t j, double v) { typeAt<CJctCompressor>(model, j)->OutputVolFlowAcc += v; }, 1.0);
+        addRows(machines, values(7), [&model](int16_t j, double v) { typeAt<CJctCompressor>(model, j)->OutputOverallPowerAcc += v; }, energy);
+        addRows(machines, values(16), [&model](int16_t j, double v) { typeAt<CJctCompressor>(model, j)->OutputIdealPowerAcc += v; }, energy);
+        addRows(machines, values(17), [&model](int16_t j, double v) { typeAt<CJctCompressor>(model, j)->OutputShaftPowerAcc += v; }, energy);
+        addRows(machines, values(18), [&model](int16_t j, double v) { typeAt<CJctCompressor>(model, j)->OutputMotorPowerAcc += v; }, energy);
     }
     // Valves, control valves, check valves and relief valves keep their own totals of the flow through them.
     std::vector<int16_t> valves;
-    for (size_t i = 1; i < JunctionsState().Junctions.size(); ++i) {
-        const CJctType* type = JunctionsState().Junctions[i] ? JunctionsState().Junctions[i]->SpecificJunctionType() : nullptr;
+    for (size_t i = 1; i < junctions.size(); ++i) {
+        const CJctType* type = junctions[i] ? junctions[i]->SpecificJunctionType() : nullptr;
         if (dynamic_cast<const CJctValve*>(type) || dynamic_cast<const CJctControlValve*>(type) ||
             dynamic_cast<const CvLossValveType*>(type))
             valves.push_back(static_cast<int16_t>(i));
     }
     if (!valves.empty()) {
         const auto values = [&](int16_t id) { return rowValues(run_, valves, id, GetValveOutputValues); };
-        const auto into = [](bool massFlow) {
-            return [massFlow](int16_t row, double v) {
-                if (auto* valve = typeAt<CJctValve>(row))
+        const auto into = [&model](bool massFlow) {
+            return [massFlow, &model](int16_t row, double v) {
+                if (auto* valve = typeAt<CJctValve>(model, row))
                     (massFlow ? valve->OutputMassFlowAcc : valve->OutputVolFlowAcc) += static_cast<float>(v);
-                else if (auto* control = typeAt<CJctControlValve>(row))
+                else if (auto* control = typeAt<CJctControlValve>(model, row))
                     (massFlow ? control->OutputMassFlowAcc : control->OutputVolFlowAcc) += v;
-                else if (auto* cvValve = typeAt<CvLossValveType>(row))
+                else if (auto* cvValve = typeAt<CvLossValveType>(model, row))
                     (massFlow ? cvValve->OutputMassFlowAcc : cvValve->OutputVolFlowAcc) += static_cast<float>(v);
             };
         };
@@ -873,15 +880,15 @@ void RunStepJunctions::AccumulateTimeIntegrals() {
     }
     // A three-way valve's two split pipes are rows of their own: the first positive, the second negative.
     std::vector<int16_t> splits;
-    for (int16_t j : junctionsOf<CJctThreeWayValve>()) {
+    for (int16_t j : junctionsOf<CJctThreeWayValve>(model)) {
         splits.push_back(j);
         splits.push_back(static_cast<int16_t>(-j));
     }
     if (!splits.empty()) {
         const auto values = [&](int16_t id) { return rowValues(run_, splits, id, GetValveOutputValues); };
-        const auto into = [](bool massFlow) {
-            return [massFlow](int16_t row, double v) {
-                CJctThreeWayValve* valve = typeAt<CJctThreeWayValve>(static_cast<int16_t>(std::abs(row)));
+        const auto into = [&model](bool massFlow) {
+            return [massFlow, &model](int16_t row, double v) {
+                CJctThreeWayValve* valve = typeAt<CJctThreeWayValve>(model, static_cast<int16_t>(std::abs(row)));
                 if (valve == nullptr) return;
                 float& acc = massFlow ? (row > 0 ? valve->OutputMassFlowAcc1 : valve->OutputMassFlowAcc2)
                                       : (row > 0 ? valve->OutputVolFlowAcc1 : valve->OutputVolFlowAcc2);
@@ -891,12 +898,12 @@ void RunStepJunctions::AccumulateTimeIntegrals() {
         addRows(splits, values(3), into(true), 1.0);
         addRows(splits, values(2), into(false), 1.0);
     }
-    const std::vector<int16_t> exchangers = junctionsOf<CJctHeatExch>();
+    const std::vector<int16_t> exchangers = junctionsOf<CJctHeatExch>(model);
     if (!exchangers.empty()) {
         const auto values = [&](int16_t id) { return rowValues(run_, exchangers, id, GetHeatExchangerOutputValues); };
-        addRows(exchangers, values(2), [](int16_t j, double v) { typeAt<CJctHeatExch>(j)->OutputMassFlowAcc += static_cast<float>(v); }, 1.0);
-        addRows(exchangers, values(1), [](int16_t j, double v) { typeAt<CJctHeatExch>(j)->OutputVolFlowAcc += static_cast<float>(v); }, 1.0);
-        addRows(exchangers, values(7), [](int16_t j, double v) { typeAt<CJctHeatExch>(j)->OutputEnergyAcc += static_cast<float>(v); }, 1.0);
+        addRows(exchangers, values(2), [&model](int16_t j, double v) { typeAt<CJctHeatExch>(model, j)->OutputMassFlowAcc += static_cast<float>(v); }, 1.0);
+        addRows(exchangers, values(1), [&model](int16_t j, double v) { typeAt<CJctHeatExch>(model, j)->OutputVolFlowAcc += static_cast<float>(v); }, 1.0);
+        addRows(exchangers, values(7), [&model](int16_t j, double v) { typeAt<CJctHeatExch>(model, j)->OutputEnergyAcc += static_cast<float>(v); }, 1.0);
     }
 }
 
@@ -920,8 +927,9 @@ void RunStepJunctions::CheckTransientEvents(float time) {
 
 void RunStepJunctions::handOver() {
     const SetupNetwork& net = run_.net;
+    const Model source = ModelOf(net);
     for (StateJct& j : run_.steps.Jcts) {
-        CJctCommon* model = sameModelJunction(net, j.Index);
+        CJctCommon* model = sameModelJunction(source, net, j.Index);
         if (model != nullptr) {
             for (const auto& [time, text] : j.Messages) model->AddTransientMessage(text, time);
             for (const auto& [time, text] : j.Data.Messages) model->AddTransientMessage(text, time);

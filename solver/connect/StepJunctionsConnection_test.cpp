@@ -91,7 +91,7 @@ protected:
     }
     CJctFlowKnown& outflow() { return as<CJctFlowKnown>(*JunctionsState().Junctions[2]); }
     // Runs the model on the test's run.
-    RunOutcome runModel() { return RunModel(state_); }
+    RunOutcome runModel() { return RunModel(state_, OpenModel()); }
     std::string statusText() { return GetSolverErrorText(state_.flow().SolverStatus); }
 
     // The run the tests solve.

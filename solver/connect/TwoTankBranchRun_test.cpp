@@ -72,7 +72,7 @@ TEST_P(TwoTankBranch, EndsWithTheIsothermalFlowsOfEachPipe) {
     // A bound on the run, so that a solve that cannot close fails the test instead of holding it.
     FilesState().SolutionControl.MaximumIterations = 500;
     RunState run;
-    const RunOutcome outcome = RunModel(run, RunRequest{});
+    const RunOutcome outcome = RunModel(run, OpenModel(), RunRequest{});
     ASSERT_TRUE(outcome.Ran);
     ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
     EXPECT_LE(run.solve().TotalIterations, 20) << "outer iterations";

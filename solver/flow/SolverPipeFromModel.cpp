@@ -7,6 +7,7 @@
 #include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipe.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/setup/SetupNetwork.h"
 #include "foundation/NumberText.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
@@ -45,12 +46,13 @@ void loadWallLayers(const CPipe& m, SolverPipe& s) {
 }  // namespace
 
 void LoadSolverPipesFromModel(const FlowRun& run) {
-    const int32_t n = static_cast<int32_t>(PipeListState().Pipes.size()) - 1;
+    const PipeListModuleState& pipes = ModelOf(run.net).PipeList();
+    const int32_t n = static_cast<int32_t>(pipes.Pipes.size()) - 1;
     // A model solved earlier in this process leaves its pipes' states behind; they are no guesses for this one.
     StartFlowRun(run, n < 0 ? 0 : n);
     FlowSolverData& f = run.flow;
     for (int32_t i = 1; i <= n; ++i) {
-        const CPipe& m = PipeListState().Pipes[static_cast<size_t>(i)];
+        const CPipe& m = pipes.Pipes[static_cast<size_t>(i)];
         SolverPipe& s = f.Pipes[static_cast<size_t>(i)];
         s.Number = m.Number();
         s.IDFeet = m.IDFeet(DiameterBasis::SolverReduced);

@@ -342,7 +342,7 @@ bool SolvedOutputText::IsReferenceSection(OutputSectionKind kind, int index) con
     return kind == OutputSectionKind::General && index == 0;
 }
 
-const std::map<std::string, OutputTextTable>* SolvedOutputText::tablesOf(OutputSectionKind kind) const {
+const std::map<std::string, SharedTableRows>* SolvedOutputText::tablesOf(OutputSectionKind kind) const {
     switch (kind) {
     case OutputSectionKind::General: return &GeneralTables;
     case OutputSectionKind::Pipe: return &PipeTables;
@@ -382,15 +382,15 @@ bool SolvedOutputText::SectionTable(OutputSectionKind kind, int index, OutputTex
     const auto* tables = tablesOf(kind);
     if (tables == nullptr) return false;
     const auto found = tables->find(SectionName(kind, index));
-    table = found != tables->end() ? found->second : OutputTextTable{};
+    table = found != tables->end() && found->second ? TableTextOf(*found->second) : OutputTextTable{};
     return true;
 }
 
-const OutputTextTable* SolvedOutputText::SectionTableHeld(OutputSectionKind kind, int index) {
+const OutputTableRows* SolvedOutputText::SectionRows(OutputSectionKind kind, int index) {
     const auto* tables = tablesOf(kind);
     if (tables == nullptr) return nullptr;
     const auto found = tables->find(SectionName(kind, index));
-    return found != tables->end() ? &found->second : nullptr;
+    return found != tables->end() ? found->second.get() : nullptr;
 }
 
 bool SolvedOutputText::JunctionTabKeys(std::vector<std::string>& keys) const {
@@ -711,7 +711,7 @@ void SolvedOutputTextBuild::FinishWarnings() {
 void SolvedOutputTextBuild::ShowJunctionDeltas(const JctDeltaList& deltas, const JunctionDeltaValues& values) {
     if (!text_) return;
     JunctionDeltasText table = BuildJunctionDeltasText(deltas, values, measure());
-    if (table.Text.Rows() > 0) text_->GeneralTables["Junction Deltas"] = std::move(table.Text);
+    if (table.Text.Rows() > 0) text_->GeneralTables["Junction Deltas"] = TextRows(std::move(table.Text));
 }
 
 void SolvedOutputTextBuild::ShowCostReport(GeneralOutputLists& lists, int16_t costLevel,
@@ -723,7 +723,7 @@ void SolvedOutputTextBuild::ShowCostReport(GeneralOutputLists& lists, int16_t co
     for (std::string& line : report.SummaryLines) lists.GeneralOutput.push_back(std::move(line));
     if (!filled(report.Table)) return;
     lists.addGeneralTab(OutputLanguage::text(2, "Cost Report"), "Cost Report");
-    text_->GeneralTables["Cost Report"] = std::move(report.Table);
+    text_->GeneralTables["Cost Report"] = TextRows(std::move(report.Table));
 }
 
 namespace {
@@ -748,7 +748,7 @@ void SolvedOutputTextBuild::ShowComponentSummary(SummaryMember member, const std
     for (size_t k = 0; k < columns.size(); ++k) columns[k]->GridColumn = static_cast<int16_t>(k + 1);
     if (rows.empty()) return;
     text_->GeneralTables[summaryKeyOf(member)] =
-        BuildComponentSummaryTable(member, columns, rows, source, settings, measure()).Text;
+        TextRows(BuildComponentSummaryTable(member, columns, rows, source, settings, measure()).Text);
 }
 
 void SolvedOutputTextBuild::HideTransientCompanion(SummaryMember) {}
@@ -761,14 +761,14 @@ void SolvedOutputTextBuild::ShowComponentTransient(TransientMember member, const
     if (!settings.Show) return;
     ComponentTransientText table =
         BuildComponentTransientText(member, columns, rows, layout, source, settings, measure());
-    if (table.Text.Rows() > 1) text_->GeneralTables[TransientMemberTabOf(member).Key] = std::move(table.Text);
+    if (table.Text.Rows() > 1) text_->GeneralTables[TransientMemberTabOf(member).Key] = TextRows(std::move(table.Text));
 }
 
 void SolvedOutputTextBuild::ShowBalanceSummary(const std::vector<BalanceJunction>& junctions,
                                                 const BalanceSummarySettings& settings) {
     if (!text_) return;
     if (!settings.Show) return;
-    text_->GeneralTables["Solution Balance Summary"] = BuildSolutionBalanceText(junctions, settings, measure()).Text;
+    text_->GeneralTables["Solution Balance Summary"] = TextRows(BuildSolutionBalanceText(junctions, settings, measure()).Text);
 }
 
 void SolvedOutputTextBuild::ShowPipeTables(const std::vector<COutputParam*>& columns,
@@ -777,7 +777,7 @@ void SolvedOutputTextBuild::ShowPipeTables(const std::vector<COutputParam*>& col
     if (!text_) return;
     if (!columns.empty() && rows.empty()) return;
     if (!PipeTableColumns(columns).empty()) {
-        text_->PipeTables["Pipe Output Table"] = BuildPipeOutputTable(columns, rows, source, settings, measure()).Text;
+        text_->PipeTables["Pipe Output Table"] = BuildPipeOutputRows(columns, rows, source, settings, measure());
         // The internal results shown are those of the pipe shown in output with the lowest number, which a new
         // Output window shows first.
         const SetupNetwork& net = run_.net;
@@ -788,13 +788,13 @@ void SolvedOutputTextBuild::ShowPipeTables(const std::vector<COutputParam*>& col
         }
         if (first != 0)
             text_->PipeTables["Internal Pipe Results Table (Currently Displayed Only)"] =
-                OUTPUT::BuildInternalPipeText(run_, first, FilesState().OutputControl.Digits, FilesState().OutputControl.WrapHeaders == 1, measure()).Text;
+                TextRows(OUTPUT::BuildInternalPipeText(run_, first, FilesState().OutputControl.Digits, FilesState().OutputControl.WrapHeaders == 1, measure()).Text);
     }
     CompositionText composition = BuildPipeCompositionText(columns, rows, source, settings);
     OutputCostTexts* costs = Link<OutputCostTexts>::get();
     // The window's tabs: the constraint and cost-source tables first, then the composition.
     const auto keepComposition = [&] {
-        if (composition.Text.Rows() > 0) text_->PipeTables["Composition"] = std::move(composition.Text);
+        if (composition.Text.Rows() > 0) text_->PipeTables["Composition"] = TextRows(std::move(composition.Text));
     };
     if (!costs) {
         keepComposition();
@@ -802,10 +802,10 @@ void SolvedOutputTextBuild::ShowPipeTables(const std::vector<COutputParam*>& col
     }
     if (costs->HasPipeConstraintSets()) {
         OutputTextTable constraints = costs->PipeConstraintTable(settings.PipeOrder);
-        if (filled(constraints)) text_->PipeTables["Pipe Constraints"] = std::move(constraints);
+        if (filled(constraints)) text_->PipeTables["Pipe Constraints"] = TextRows(std::move(constraints));
     }
     OutputTextTable sources = costs->PipeCostTable(settings.PipeOrder);
-    if (filled(sources)) text_->PipeTables["Database Sources"] = std::move(sources);
+    if (filled(sources)) text_->PipeTables["Database Sources"] = TextRows(std::move(sources));
     keepComposition();
 }
 
@@ -857,9 +857,9 @@ void SolvedOutputTextBuild::ShowPipeTransient(const std::vector<COutputParam*>& 
 void SolvedOutputTextBuild::ShowPipeHeatTransfer(const std::vector<COutputParam*>& columns,
                                                  const std::vector<PipeHeatTransferRow>& pipes, int16_t digits) {
     if (!text_) return;
-    PipeHeatTransferText table =
-        BuildPipeHeatTransferText(columns, pipes, digits, FilesState().OutputControl.WrapHeaders == 1, measure());
-    if (!table.RowPipes.empty()) text_->PipeTables["Pipe Heat Transfer Table"] = std::move(table.Text);
+    SharedTableRows table =
+        BuildPipeHeatTransferRows(columns, pipes, digits, FilesState().OutputControl.WrapHeaders == 1, measure());
+    if (table && table->Rows() > 1) text_->PipeTables["Pipe Heat Transfer Table"] = std::move(table);
 }
 
 void SolvedOutputTextBuild::ShowPipeOptimization(const std::vector<COutputParam*>& columns,
@@ -868,7 +868,7 @@ void SolvedOutputTextBuild::ShowPipeOptimization(const std::vector<COutputParam*
     if (!text_) return;
     PipeOptimizationText table =
         BuildPipeOptimizationText(columns, rows, settings, digits, FilesState().OutputControl.WrapHeaders == 1, measure());
-    if (table.Text.Rows() > 0) text_->PipeTables["Pipe Optimized Output Table"] = std::move(table.Text);
+    if (table.Text.Rows() > 0) text_->PipeTables["Pipe Optimized Output Table"] = TextRows(std::move(table.Text));
 }
 
 void SolvedOutputTextBuild::ShowJunctionExtras(int32_t, const SavedStepLayout& layout) {
@@ -891,7 +891,7 @@ void SolvedOutputTextBuild::ShowJunctionTransient(const std::vector<COutputParam
         BuildObjectTransientText(ObjectTransientKind::Junctions, columns, objects, layout, source, settings, measure());
     if (table.RowObjects.empty()) return;
     const std::string key = "Junction Transient Data";
-    text_->JunctionTables[key] = std::move(table.Text);
+    text_->JunctionTables[key] = TextRows(std::move(table.Text));
     if (std::find(text_->JunctionTabs.begin(), text_->JunctionTabs.end(), key) == text_->JunctionTabs.end())
         text_->JunctionTabs.push_back(key);
 }
@@ -918,26 +918,26 @@ void SolvedOutputTextBuild::ShowJunctionTables(const std::vector<COutputParam*>&
             if (costs->HasJunctionConstraintSets(tab.Set)) sets.push_back(tab.Set);
     if (!tableColumns.empty()) {
         text_->JunctionTabs.clear();
-        OutputTextTable all = BuildJunctionOutputTable(columns, rows, source, settings, measure()).Text;
+        const SharedTableRows all = BuildJunctionOutputRows(columns, rows, source, settings, measure());
         for (const JunctionOutputTab& tab : JunctionOutputTabs(columns, rows, settings, costs != nullptr, sets)) {
             text_->JunctionTabs.push_back(tab.Key);
             // A junction type's tab carries its type code: its table holds the rows of that type.
             const int type = std::atoi(tab.Tag.c_str());
-            if (type > 0) text_->JunctionTables[tab.Key] = BuildJunctionTypeTable(all, rows, static_cast<int16_t>(type), settings);
+            if (type > 0) text_->JunctionTables[tab.Key] = BuildJunctionTypeRows(all, rows, static_cast<int16_t>(type), settings);
         }
-        text_->JunctionTables["All Junction Table"] = std::move(all);
+        text_->JunctionTables["All Junction Table"] = all;
     }
     // The composition of a mixture: its tab is among the junction tabs while there are species to show.
     CompositionText composition = BuildJunctionCompositionText(columns, rows, source, settings);
     if (composition.Text.Rows() > 0) {
-        text_->JunctionTables["Composition"] = std::move(composition.Text);
+        text_->JunctionTables["Composition"] = TextRows(std::move(composition.Text));
         if (std::find(text_->JunctionTabs.begin(), text_->JunctionTabs.end(), "Composition") == text_->JunctionTabs.end())
             text_->JunctionTabs.push_back("Composition");
     }
     // Constraint and cost-source tables with nothing to show lose their tabs.
     const auto keepIfFilled = [&](const std::string& key, OutputTextTable table) {
         if (filled(table)) {
-            text_->JunctionTables[key] = std::move(table);
+            text_->JunctionTables[key] = TextRows(std::move(table));
             return;
         }
         text_->JunctionTabs.erase(std::remove(text_->JunctionTabs.begin(), text_->JunctionTabs.end(), key),
@@ -955,7 +955,7 @@ void SolvedOutputTextBuild::ShowJunctionLoss(const std::vector<JunctionLossEntry
     if (!text_) return;
     JunctionLossText table = BuildJunctionLossText(junctions, columns, measure());
     if (table.Text.Rows() > 1) {
-        text_->JunctionTables["Junction Loss Table"] = std::move(table.Text);
+        text_->JunctionTables["Junction Loss Table"] = TextRows(std::move(table.Text));
         return;
     }
     text_->JunctionTabs.erase(
@@ -1000,12 +1000,12 @@ void SolvedOutputTextBuild::ShowGoalSeekTables(const std::vector<GoalTableEntry>
     GoalSeekTableText variableTable = BuildGoalSeekVariablesText(variables, variableSettings);
     if (variableTable.Text.Rows() > 0) {
         lists_.addGeneralTab(OutputLanguage::text(2, "VQK Variables"), "VQK Variables");
-        text_->GeneralTables["VQK Variables"] = std::move(variableTable.Text);
+        text_->GeneralTables["VQK Variables"] = TextRows(std::move(variableTable.Text));
     }
     GoalSeekTableText goalTable = BuildGoalSeekGoalsText(goals, goalSettings);
     if (goalTable.Text.Rows() > 0) {
         lists_.addGeneralTab(OutputLanguage::text(2, "VQK Goals"), "VQK Goals");
-        text_->GeneralTables["VQK Goals"] = std::move(goalTable.Text);
+        text_->GeneralTables["VQK Goals"] = TextRows(std::move(goalTable.Text));
     }
 }
 

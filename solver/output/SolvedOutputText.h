@@ -15,6 +15,7 @@
 #include "solver/results/JunctionOutputTable.h"
 #include "solver/results/ObjectTransientText.h"
 #include "solver/results/OutputGeneration.h"
+#include "solver/results/OutputTableRows.h"
 #include "solver/results/OutputTextFile.h"
 #include "solver/results/OverallResults.h"
 #include "solver/results/PipeDesignAlerts.h"
@@ -28,6 +29,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -145,9 +147,11 @@ public:
     SolvedOutputText(const OutputPrintFormat& format, std::string reference);
 
     GeneralOutputLists Lists;
-    std::map<std::string, OutputTextTable> GeneralTables;   // by section name; a table there is shown
-    std::map<std::string, OutputTextTable> PipeTables;
-    std::map<std::string, OutputTextTable> JunctionTables;
+    // By section name; a table there is shown. The pipe, junction and heat-transfer tables keep their numbers
+    // and make a row's texts as it is read (TableTextOf gives a table's texts whole); the others keep their texts.
+    std::map<std::string, SharedTableRows> GeneralTables;
+    std::map<std::string, SharedTableRows> PipeTables;
+    std::map<std::string, SharedTableRows> JunctionTables;
     std::vector<std::string> JunctionTabs;                  // the junction sections' keys in the order shown
     // The pipes' time history of an extended-time run: it has no tab (the Output window keeps none for it), so the
     // text file and the export leave it out as they do the window's.
@@ -163,12 +167,12 @@ public:
     bool SectionShown(OutputSectionKind kind, int index) const override;
     bool SectionList(OutputSectionKind kind, int index, std::vector<std::string>& items) override;
     bool SectionTable(OutputSectionKind kind, int index, OutputTextTable& table) override;
-    const OutputTextTable* SectionTableHeld(OutputSectionKind kind, int index) override;
+    const OutputTableRows* SectionRows(OutputSectionKind kind, int index) override;
     bool JunctionTabKeys(std::vector<std::string>& keys) const override;
     std::string ReferenceText() const override { return reference_; }
 
 private:
-    const std::map<std::string, OutputTextTable>* tablesOf(OutputSectionKind kind) const;
+    const std::map<std::string, SharedTableRows>* tablesOf(OutputSectionKind kind) const;
 
     const OutputPrintFormat& format_;
     std::string reference_;
@@ -291,6 +295,9 @@ private:
     void addGoalSeekChecks(GeneralOutputInputs& in) const;
     void writeGoalSeekTables();
 };
+
+// A table kept as its texts, for the output's maps.
+inline SharedTableRows TextRows(OutputTextTable table) { return std::make_shared<TextTableRows>(std::move(table)); }
 
 // The text of an output built for the solved model; false when it could not be built. An extended-time run shows
 // the saved step given, and for -1 the first one, as a new Output window does.

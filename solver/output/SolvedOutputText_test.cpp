@@ -30,12 +30,12 @@ TEST(SolvedOutputText, SectionsInPrintOrderJunctionsInTabOrderAndOnlyTheTabsShow
     text.Lists.GeneralOutput = {"Title: plant"};
     text.Lists.GeneralWarnings = {"No Warnings"};
     text.Lists.SonicChoking = {"choked but without its tab"};
-    text.GeneralTables["Junction Deltas"] = twoByTwo("Parameter");
-    text.GeneralTables["Compressor/Fan Summary"] = twoByTwo("Jct");
-    text.PipeTables["Pipe Output Table"] = twoByTwo("Pipe");
-    text.JunctionTables["All Junction Table"] = twoByTwo("Jct");
-    text.JunctionTables["Junction Loss Table"] = twoByTwo("Jct");
-    text.JunctionTables["Composition"] = twoByTwo("Jct");  // printed only when chosen
+    text.GeneralTables["Junction Deltas"] = TextRows(twoByTwo("Parameter"));
+    text.GeneralTables["Compressor/Fan Summary"] = TextRows(twoByTwo("Jct"));
+    text.PipeTables["Pipe Output Table"] = TextRows(twoByTwo("Pipe"));
+    text.JunctionTables["All Junction Table"] = TextRows(twoByTwo("Jct"));
+    text.JunctionTables["Junction Loss Table"] = TextRows(twoByTwo("Jct"));
+    text.JunctionTables["Composition"] = TextRows(twoByTwo("Jct"));  // printed only when chosen
     text.JunctionTabs = {"Junction Loss Table", "Composition", "All Junction Table"};
     OutputTextFileParts parts;
     parts.Output = &text;

@@ -12,6 +12,7 @@
 #include "solver/results/MixtureComponentValues.h"
 #include "solver/results/OutputRowIndex.h"
 #include "solver/results/OutputTableColumns.h"
+#include "solver/results/OutputTableRows.h"
 #include "solver/setup/SetupNetwork.h"
 
 #include <algorithm>
@@ -54,6 +55,36 @@ OutputTextTable BuildJunctionTypeTable(const OutputTextTable& all, const std::ve
     return table;
 }
 
+namespace {
+
+// The table's columns as numbers and words, without headings.
+KeptColumnTable keptJunctionColumns(const std::vector<COutputParam*>& columns,
+                                    const std::vector<JunctionOutputRow>& rows, const JunctionTableSource& source,
+                                    const JunctionTableSettings& settings) {
+    std::vector<std::string> labels;
+    labels.reserve(rows.size());
+    for (const JunctionOutputRow& row : rows) labels.push_back(row.Label);
+    return KeepOutputColumns(
+        std::move(labels), columns, [&](int16_t id) { return source.Texts(id); },
+        [&](KeptColumnTable& kept, const COutputParam& param) {
+            std::vector<double> values = source.Values(param.ID, param.Units);
+            // A row the source has no value for shows the marker of a missing result.
+            if (values.size() < rows.size()) values.resize(rows.size(), -0.9e30);
+            kept.AddNumbers(std::move(values), settings.Digits);
+        });
+}
+
+OutputColumnHeadings junctionHeadings(const JunctionTableSettings& settings,
+                                      const std::vector<std::string>& keptHeadings) {
+    OutputColumnHeadings headings;
+    headings.Rebuild = settings.Rebuild;
+    headings.Wrap = settings.WrapHeaders;
+    headings.Kept = keptHeadings;
+    return headings;
+}
+
+}  // namespace
+
 JunctionOutputTable BuildJunctionOutputTable(const std::vector<COutputParam*>& order,
                                              const std::vector<JunctionOutputRow>& rows,
                                              const JunctionTableSource& source, const JunctionTableSettings& settings,
@@ -61,22 +92,35 @@ JunctionOutputTable BuildJunctionOutputTable(const std::vector<COutputParam*>& o
                                              const std::vector<std::string>& keptHeadings) {
     JunctionOutputTable table;
     table.Columns = JunctionTableColumns(order);
-    std::vector<std::string> labels;
-    for (const JunctionOutputRow& row : rows) labels.push_back(row.Label);
-    FillOutputColumns(table.Text, labels, table.Columns, [&](const COutputParam& param) {
-        if (param.TextOnlyOutput != 0) return source.Texts(param.ID);
-        std::vector<double> values = source.Values(param.ID, param.Units);
-        // A row the source has no value for shows the marker of a missing result.
-        if (values.size() < rows.size()) values.resize(rows.size(), -0.9e30);
-        return FormatOutputColumn(values, settings.Digits);
-    });
-    OutputColumnHeadings headings;
-    headings.Rebuild = settings.Rebuild;
-    headings.Wrap = settings.WrapHeaders;
-    headings.Kept = keptHeadings;
-    table.ColumnWidths = HeadOutputColumns(table.Text, table.Columns, headings,
+    table.Text = TableTextOf(keptJunctionColumns(table.Columns, rows, source, settings));
+    table.ColumnWidths = HeadOutputColumns(table.Text, table.Columns, junctionHeadings(settings, keptHeadings),
                                            JunctionTableCorner(OutputLanguage::text(2, "Jct"), settings), measure);
     return table;
+}
+
+std::shared_ptr<const OutputTableRows> BuildJunctionOutputRows(const std::vector<COutputParam*>& order,
+                                                               const std::vector<JunctionOutputRow>& rows,
+                                                               const JunctionTableSource& source,
+                                                               const JunctionTableSettings& settings,
+                                                               const OutputTextMeasure& measure) {
+    const std::vector<COutputParam*> columns = JunctionTableColumns(order);
+    auto kept = std::make_shared<KeptColumnTable>(keptJunctionColumns(columns, rows, source, settings));
+    HeadKeptColumns(*kept, columns, junctionHeadings(settings, {}),
+                    JunctionTableCorner(OutputLanguage::text(2, "Jct"), settings), measure);
+    return kept;
+}
+
+std::shared_ptr<const OutputTableRows> BuildJunctionTypeRows(const std::shared_ptr<const OutputTableRows>& all,
+                                                             const std::vector<JunctionOutputRow>& rows, int16_t type,
+                                                             const JunctionTableSettings& settings) {
+    if (!all || all->Rows() < 1) return nullptr;
+    std::vector<std::string> headings;
+    all->Row(0, headings);
+    headings[0] = JunctionTableCorner(OutputLanguage::text(6, COMPDATA::GetJunctionTypeName(type).c_str()), settings);
+    std::vector<int32_t> picked;
+    for (size_t r = 0; r < rows.size() && static_cast<int>(r) + 1 < all->Rows(); ++r)
+        if (rows[r].JctType == type) picked.push_back(static_cast<int32_t>(r + 1));
+    return std::make_shared<SelectedTableRows>(all, std::move(headings), std::move(picked));
 }
 
 std::vector<JunctionOutputRow> SolvedJunctionRows(const NetworkRun& run) {

@@ -7,6 +7,7 @@
 #include "solver/results/OutputTextTable.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ class COutputParam;
 namespace SOLVMOD {
 
 class OutputRowContext;
+class OutputTableRows;
 
 // One row of the junction row index, resolved.
 struct JunctionOutputRow {
@@ -103,6 +105,17 @@ JunctionOutputTable BuildJunctionOutputTable(const std::vector<COutputParam*>& o
 // all-junction table was built over.
 OutputTextTable BuildJunctionTypeTable(const OutputTextTable& all, const std::vector<JunctionOutputRow>& rows,
                                        int16_t type, const JunctionTableSettings& settings);
+
+// The all-junction table kept as its columns' numbers and words (headed by the parameters), each row's texts made
+// when it is read; and the per-type table as the rows of that type of it, sharing its columns.
+std::shared_ptr<const OutputTableRows> BuildJunctionOutputRows(const std::vector<COutputParam*>& order,
+                                                               const std::vector<JunctionOutputRow>& rows,
+                                                               const JunctionTableSource& source,
+                                                               const JunctionTableSettings& settings,
+                                                               const OutputTextMeasure& measure);
+std::shared_ptr<const OutputTableRows> BuildJunctionTypeRows(const std::shared_ptr<const OutputTableRows>& all,
+                                                             const std::vector<JunctionOutputRow>& rows, int16_t type,
+                                                             const JunctionTableSettings& settings);
 
 // The current scenario's junctions shown in output, one row each in ascending junction number.
 std::vector<JunctionOutputRow> SolvedJunctionRows(const NetworkRun& run);

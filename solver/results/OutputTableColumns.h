@@ -2,6 +2,7 @@
 // headings and widths, and the values of the rows taken from an extractor's all-object array.
 #pragma once
 
+#include "solver/results/OutputTableRows.h"
 #include "solver/results/OutputTextTable.h"
 
 #include <cstdint>
@@ -36,9 +37,23 @@ struct OutputColumnHeadings {
     std::vector<std::string> Kept;
 };
 
+// The widest of the cells as measured.
+float MeasuredDataWidth(const std::vector<std::string>& cells, const OutputTextMeasure& measure);
+// The heading of column j + 1 (j counted from 0 among the parameter columns), given the widest of its data cells
+// as measured; returns the width the column needs.
+int HeadOutputColumn(std::string& heading, const COutputParam& param, size_t j, const OutputColumnHeadings& headings,
+                     float dataWidth, const OutputTextMeasure& measure);
 // Heads columns 1..n and puts `corner` above the row labels; returns the width each column 0..n needs.
 std::vector<int> HeadOutputColumns(OutputTextTable& table, const std::vector<COutputParam*>& columns,
                                    const OutputColumnHeadings& headings, const std::string& corner,
                                    const OutputTextMeasure& measure);
+// A table kept as its columns under the row labels: a text-only parameter's column as the words `texts` gives,
+// every other one added by `numbers`.
+KeptColumnTable KeepOutputColumns(std::vector<std::string> labels, const std::vector<COutputParam*>& columns,
+                                  const std::function<std::vector<std::string>(int16_t)>& texts,
+                                  const std::function<void(KeptColumnTable&, const COutputParam&)>& numbers);
+// The same headings for a table kept as its columns: each column's texts are made to be measured, then dropped.
+void HeadKeptColumns(KeptColumnTable& table, const std::vector<COutputParam*>& columns,
+                     const OutputColumnHeadings& headings, const std::string& corner, const OutputTextMeasure& measure);
 
 }  // namespace SOLVMOD

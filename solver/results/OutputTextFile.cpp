@@ -11,6 +11,7 @@
 #include "solver/results/OutputPrintFormat.h"
 #include "foundation/FoundationState.h"
 
+#include <memory>
 #include <ostream>
 
 namespace SOLVMOD {
@@ -35,6 +36,16 @@ struct LineSink {
     }
 };
 
+// The section's table as the texts lend it, or else a copy of it kept in `copy`; nullptr when there is none.
+const OutputTableRows* sectionRows(OutputSectionTexts& sections, Kind kind, int index,
+                                   std::unique_ptr<OutputTableRows>& copy) {
+    if (const OutputTableRows* rows = sections.SectionRows(kind, index)) return rows;
+    OutputTextTable table;
+    if (!sections.SectionTable(kind, index, table)) return nullptr;
+    copy = std::make_unique<TextTableRows>(std::move(table));
+    return copy.get();
+}
+
 void writeSection(LineSink& sink, OutputSectionTexts& sections, Kind kind, int index, int32_t type,
                   bool printIgnoreEmpty) {
     std::vector<std::string>& lines = sink.lines;
@@ -44,16 +55,16 @@ void writeSection(LineSink& sink, OutputSectionTexts& sections, Kind kind, int i
         std::vector<std::string> items;
         if (sections.SectionList(kind, index, items)) WriteListAsText(lines, items);
     } else if (type == kSectionGrid) {
-        OutputTextTable copy;
-        const OutputTextTable* table = sections.SectionTableHeld(kind, index);
-        if (table == nullptr && sections.SectionTable(kind, index, copy)) table = &copy;
+        std::unique_ptr<OutputTableRows> copy;
+        const OutputTableRows* table = sectionRows(sections, kind, index, copy);
         if (table != nullptr && sink.out != nullptr) {
             // Written row by row as the lines are made: the largest tables would otherwise be held again as lines.
             sink.sectionDone();
             std::ostream& out = *sink.out;
-            WriteTableAsText([&out](std::string&& line) { out << line << "\r\n"; }, *table, printIgnoreEmpty);
+            WriteTableRowsAsText([&out](std::string&& line) { out << line << "\r\n"; }, *table, printIgnoreEmpty);
         } else if (table != nullptr) {
-            WriteTableAsText(lines, *table, printIgnoreEmpty);
+            WriteTableRowsAsText([&lines](std::string&& line) { lines.push_back(std::move(line)); }, *table,
+                                 printIgnoreEmpty);
         }
     }
     lines.emplace_back();
@@ -195,13 +206,16 @@ void exportContent(platform::TextFile& file, OutputSectionTexts& sections, Kind 
         for (const std::string& item : items)
             if (!item.empty()) file.writeLine(quote + item + quote);
     } else if (type == kSectionGrid) {
-        OutputTextTable table;
-        if (!sections.SectionTable(kind, index, table)) return;
-        for (int r = 0; r < table.Rows(); ++r) {
+        std::unique_ptr<OutputTableRows> copy;
+        const OutputTableRows* table = sectionRows(sections, kind, index, copy);
+        if (table == nullptr) return;
+        std::vector<std::string> cells;
+        for (int r = 0; r < table->Rows(); ++r) {
+            table->Row(r, cells);
             std::string line;
-            for (int c = 0; c < table.Cols(); ++c) {
-                line += ExportCellText(table.Cell(r, c), delimiter, quote);
-                if (c < table.Cols() - 1) line += delimiter;
+            for (size_t c = 0; c < cells.size(); ++c) {
+                line += ExportCellText(cells[c], delimiter, quote);
+                if (c + 1 < cells.size()) line += delimiter;
             }
             file.writeLine(line);
         }

@@ -4,6 +4,7 @@
 // interface as the batch's output built in the core, so the text is made in one place.
 #pragma once
 
+#include "solver/results/OutputTableRows.h"
 #include "solver/results/OutputTextTable.h"
 
 #include <cstdint>
@@ -31,9 +32,9 @@ public:
     // The section's list, or its table; false when the section has no list (table) to give.
     virtual bool SectionList(OutputSectionKind kind, int index, std::vector<std::string>& items) = 0;
     virtual bool SectionTable(OutputSectionKind kind, int index, OutputTextTable& table) = 0;
-    // The section's table where the texts hold it whole, so that it is written without a copy; nullptr when
-    // there is none to lend (SectionTable then gives it).
-    virtual const OutputTextTable* SectionTableHeld(OutputSectionKind kind, int index) {
+    // The section's table as rows read one at a time, where the texts keep it so, that it is written without
+    // a copy; nullptr when there is none to lend (SectionTable then gives it).
+    virtual const OutputTableRows* SectionRows(OutputSectionKind kind, int index) {
         (void)kind;
         (void)index;
         return nullptr;

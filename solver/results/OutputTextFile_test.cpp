@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -24,6 +25,9 @@ public:
     std::map<OutputSectionKind, std::vector<Section>> sections;
     std::vector<std::string> junctionTabs;
     int specialLoads = 0;
+    // Tables lent as rows, by section name, and how often a table was asked for whole.
+    std::map<std::string, SOLVMOD::SharedTableRows> lent;
+    int tableCopies = 0;
 
     const Section& at(OutputSectionKind kind, int index) const { return sections.at(kind)[static_cast<size_t>(index)]; }
     int SectionCount(OutputSectionKind kind) const override {
@@ -40,8 +44,13 @@ public:
         return true;
     }
     bool SectionTable(OutputSectionKind kind, int index, SOLVMOD::OutputTextTable& table) override {
+        ++tableCopies;
         table = at(kind, index).Table;
         return true;
+    }
+    const SOLVMOD::OutputTableRows* SectionRows(OutputSectionKind kind, int index) override {
+        const auto found = lent.find(at(kind, index).Name);
+        return found != lent.end() ? found->second.get() : nullptr;
     }
     bool JunctionTabKeys(std::vector<std::string>& keys) const override {
         keys = junctionTabs;
@@ -148,6 +157,40 @@ TEST(OutputTextFile, TheFileWrittenAsItIsMadeIsTheFileOfTheWholeLines) {
     SOLVMOD::OutputTextFileParts parts;
     parts.Output = &output;
     EXPECT_FALSE(SOLVMOD::WriteOutputTextFile((folder / "no folder" / "out.dat").string(), parts));
+}
+
+// A table lent as rows is written and exported from them, never asked for whole, and gives the same file as the
+// same table held as texts.
+TEST(OutputTextFile, ATableLentAsRowsIsWrittenAndExportedWithoutACopy) {
+    SOLVMOD::OutputTextTable table;
+    table.Cells = {{"Pipe", "Flow\r\n(lbm/sec)", "", "Status", "A", "B", "C"},
+                   {"1", "1.5", "", "Open", "1", "2", "3"},
+                   {"12", "-0.25", "", "Closed", "4", "5", "6"}};
+    HeldSections held, lent;
+    for (HeldSections* sections : {&held, &lent})
+        sections->sections[OutputSectionKind::Pipe] = {{"Pipe Output Table", kSectionGrid, true, true, false, {}, {}}};
+    held.sections[OutputSectionKind::Pipe][0].Table = table;
+    lent.lent["Pipe Output Table"] = std::make_shared<SOLVMOD::TextTableRows>(table);
+    testsupport::TempFolder folder{"stravo-output-rows"};
+    for (const bool exported : {false, true}) {
+        std::string texts;
+        for (HeldSections* sections : {&held, &lent}) {
+            SOLVMOD::OutputTextFileParts parts;
+            parts.Output = sections;
+            const auto path = folder / "out.txt";
+            ASSERT_TRUE(exported ? SOLVMOD::ExportSectionsToFile(path.string(), ",", "\"", false, parts)
+                                 : SOLVMOD::WriteOutputTextFile(path.string(), parts));
+            const std::string text = testsupport::readWholeFile(path);
+            if (sections == &held) {
+                EXPECT_NE(text.find("Closed"), std::string::npos) << exported;
+                texts = text;
+            } else {
+                EXPECT_EQ(text, texts) << exported;
+            }
+        }
+    }
+    EXPECT_EQ(lent.tableCopies, 0);
+    EXPECT_EQ(held.tableCopies, 2);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The plain-text layout of output tables and lists.
 #include "solver/results/OutputTextTable.h"
 
-#include "foundation/NumberFormat.h"
-#include "foundation/NumberText.h"
+#include "solver/results/OutputTableRows.h"
+
 #include "foundation/TextBasics.h"
 
 #include <algorithm>
@@ -12,37 +12,9 @@ namespace SOLVMOD {
 
 namespace {
 
-// A heading in at most three trimmed lines: the first, the second and the rest joined by blanks.
-std::vector<std::string> headingLines(const std::string& heading) {
-    std::vector<std::string> parts = SplitTextLines(heading);
-    std::vector<std::string> lines;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        const std::string part = TextBasics::trimmed(parts[i]);
-        if (i < 3) lines.push_back(part);
-        else lines[2] += (lines[2].empty() ? "" : " ") + part;
-    }
-    return lines;
-}
-
-bool columnHasText(const OutputTextTable& table, int col) {
-    for (int r = 1; r < table.Rows(); ++r)
-        if (!TextBasics::trimmed(table.Cell(r, col)).empty()) return true;
-    return false;
-}
-
 float measured(const std::string& text, const OutputTextMeasure& measure, float pad) {
     const double width = measure.TextWidth(TextBasics::trimmed(text)) + double{pad};
     return static_cast<float>(std::max(0.0, std::nearbyint(width)));
-}
-
-std::string rightAligned(const std::string& text, int width) {
-    const int pad = width - static_cast<int>(text.size());
-    return pad > 0 ? std::string(static_cast<size_t>(pad), ' ') + text : text;
-}
-
-std::string leftAligned(const std::string& text, int width) {
-    const int pad = width - static_cast<int>(text.size());
-    return pad > 0 ? text + std::string(static_cast<size_t>(pad), ' ') : text;
 }
 
 }  // namespace
@@ -76,18 +48,10 @@ float MeasuredColumnWidth(const OutputTextTable& table, int column, bool heading
 }
 
 std::vector<std::string> FormatOutputColumn(const std::vector<double>& values, int16_t digits) {
-    constexpr double kSetThreshold = -0.15e30;
-    double largest = 0.0, smallest = 1e30;
-    for (double v : values)
-        if (v > kSetThreshold) {
-            largest = std::max(largest, std::abs(v));
-            if (v != 0.0) smallest = std::min(smallest, std::abs(v));
-        }
+    const OutputColumnRange range = OutputColumnRangeOf(values);
     std::vector<std::string> cells;
     cells.reserve(values.size());
-    for (double v : values)
-        cells.push_back(v > kSetThreshold ? CommonNumbers::FormatNumberSignificant(v, largest, smallest, digits)
-                                          : COMMON::GetOutputCellText(v));
+    for (double v : values) cells.push_back(FormatOutputCell(v, range, digits));
     return cells;
 }
 
@@ -135,55 +99,21 @@ void WriteTableAsText(std::vector<std::string>& lines, const OutputTextTable& ta
 
 void WriteTableAsText(const std::function<void(std::string&&)>& put, const OutputTextTable& table,
                       bool printIgnoreEmpty) {
-    const int cols = table.Cols();
-    const int rows = table.Rows();
-    if (cols == 0 || rows == 0) return;
-    std::vector<int> widths(static_cast<size_t>(cols), 0);
-    std::vector<std::vector<std::string>> headings(static_cast<size_t>(cols));
-    size_t headingCount = 0;
-    for (int c = 0; c < cols; ++c) {
-        if (printIgnoreEmpty || columnHasText(table, c)) {
-            widths[static_cast<size_t>(c)] = TextColumnWidth(table, c);
-            headings[static_cast<size_t>(c)] = headingLines(table.Cell(0, c));
-        } else {
-            headings[static_cast<size_t>(c)] = {""};
+    // Read in place: the table is not copied to be written.
+    class View : public OutputTableRows {
+    public:
+        explicit View(const OutputTextTable& table) : table_(table) {}
+        int Rows() const override { return table_.Rows(); }
+        int Cols() const override { return table_.Cols(); }
+        void Row(int row, std::vector<std::string>& cells) const override {
+            cells.resize(static_cast<size_t>(table_.Cols()));
+            for (int c = 0; c < table_.Cols(); ++c) cells[static_cast<size_t>(c)] = table_.Cell(row, c);
         }
-    }
-    for (int c = 0; c < cols; ++c) {
-        const auto& h = headings[static_cast<size_t>(c)];
-        // Trailing empty heading lines do not count.
-        size_t n = h.size();
-        while (n > 0 && h[n - 1].empty()) --n;
-        headingCount = std::max(headingCount, n);
-    }
-    auto widthOf = [&](int c) { return widths[static_cast<size_t>(c)] + (c == 0 ? 1 : 2); };
-    auto headingPart = [&](int c, size_t i) -> std::string {
-        const auto& h = headings[static_cast<size_t>(c)];
-        return i < h.size() ? h[i] : std::string();
-    };
 
-    // A table of row labels alone still shows them.
-    const int blocks = cols > 1 ? (cols - 1 + 4) / 5 : 1;
-    for (int b = 0; b < blocks; ++b) {
-        const int first = 1 + b * 5;
-        const int last = std::min(cols - 1, first + 4);
-        for (size_t i = 0; i < headingCount; ++i) {
-            std::string line = leftAligned(headingPart(0, i), widthOf(0));
-            for (int c = first; c <= last; ++c) line += rightAligned(headingPart(c, i), widthOf(c));
-            put(line + " ");
-        }
-        put(" ");
-        for (int r = 1; r < rows; ++r) {
-            std::string line = rightAligned(TextBasics::trimmed(table.Cell(r, 0)), widthOf(0));
-            for (int c = first; c <= last; ++c) {
-                const std::string cell =
-                    widths[static_cast<size_t>(c)] > 0 ? TextBasics::trimmed(table.Cell(r, c)) : std::string();
-                line += rightAligned(cell, widthOf(c));
-            }
-            put(line + " ");
-        }
-        put(std::string());
-    }
+    private:
+        const OutputTextTable& table_;
+    };
+    WriteTableRowsAsText(put, View(table), printIgnoreEmpty);
 }
 
 }  // namespace SOLVMOD

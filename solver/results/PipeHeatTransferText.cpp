@@ -9,7 +9,9 @@
 #include "platform/Format.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/results/OutputTableColumns.h"
 #include "solver/results/OutputTableHeadings.h"
+#include "solver/results/OutputTableRows.h"
 #include "solver/setup/SetupNetwork.h"
 #include "model/pipes/PipesState.h"
 
@@ -23,15 +25,39 @@ namespace {
 constexpr int16_t kNameParam = 1;
 constexpr int16_t kClosedByUser = 1;
 
-// A column's cells: results within the column's magnitude range; a marker of a pipe without a full solution
-// reads "No Solution", whatever kind it is.
-std::vector<std::string> formatTemperatures(const std::vector<double>& values,
-                                            const std::vector<const PipeHeatTransferRow*>& shown, int16_t digits) {
-    std::vector<std::string> cells = FormatOutputColumn(values, digits);
-    for (size_t r = 0; r < cells.size(); ++r)
-        if (values[r] <= kOutputMarkerThreshold && shown[r]->Wall.SolutionStatus != 0)
-            cells[r] = OutputLanguage::text(5, "No Solution");
-    return cells;
+// The table's columns over the pipes shown: results within the column's magnitude range; a marker of a pipe
+// without a full solution reads "No Solution", whatever kind it is.
+KeptColumnTable keptHeatTransferColumns(const std::vector<COutputParam*>& columns,
+                                        const std::vector<const PipeHeatTransferRow*>& shown, int16_t digits) {
+    std::vector<std::string> labels;
+    labels.reserve(shown.size());
+    for (const PipeHeatTransferRow* pipe : shown) labels.push_back(PipeHeatTransferRowLabel(*pipe));
+    return KeepOutputColumns(
+        std::move(labels), columns,
+        [&](int16_t id) {
+            std::vector<std::string> texts(shown.size());
+            if (id == kNameParam)
+                for (size_t r = 0; r < shown.size(); ++r) texts[r] = shown[r]->Name;
+            return texts;
+        },
+        [&](KeptColumnTable& kept, const COutputParam& param) {
+            std::vector<double> values;
+            values.reserve(shown.size());
+            std::vector<KeptColumnTable::CellText> noSolution;
+            for (size_t r = 0; r < shown.size(); ++r) {
+                values.push_back(GetPipeHeatTransferValue(shown[r]->Wall, param.ID, param.Units));
+                if (values.back() <= kOutputMarkerThreshold && shown[r]->Wall.SolutionStatus != 0)
+                    noSolution.emplace_back(static_cast<int32_t>(r), OutputLanguage::text(5, "No Solution"));
+            }
+            kept.AddNumbers(std::move(values), digits, std::move(noSolution));
+        });
+}
+
+std::vector<const PipeHeatTransferRow*> shownPipes(const std::vector<PipeHeatTransferRow>& pipes) {
+    std::vector<const PipeHeatTransferRow*> shown;
+    for (const PipeHeatTransferRow& pipe : pipes)
+        if (pipe.ShowInOutput) shown.push_back(&pipe);
+    return shown;
 }
 
 }  // namespace
@@ -51,34 +77,27 @@ PipeHeatTransferText BuildPipeHeatTransferText(const std::vector<COutputParam*>&
         param->GridColumn = static_cast<int16_t>(table.Columns.size());
     }
     if (table.Columns.empty()) return table;
-    std::vector<const PipeHeatTransferRow*> shown;
-    for (const PipeHeatTransferRow& pipe : pipes)
-        if (pipe.ShowInOutput) shown.push_back(&pipe);
-    const size_t cols = table.Columns.size() + 1;
-    std::vector<std::vector<std::string>>& cells = table.Text.Cells;
-    cells.assign(shown.size() + 1, std::vector<std::string>(cols));
-    for (size_t r = 0; r < shown.size(); ++r) {
-        cells[r + 1][0] = PipeHeatTransferRowLabel(*shown[r]);
-        table.RowPipes.push_back(shown[r]->PipeIndex);
-    }
-    for (size_t j = 0; j < table.Columns.size(); ++j) {
-        const COutputParam* param = table.Columns[j];
-        std::vector<std::string> column(shown.size());
-        if (param->TextOnlyOutput != 0) {
-            if (param->ID == kNameParam)
-                for (size_t r = 0; r < shown.size(); ++r) column[r] = shown[r]->Name;
-        } else {
-            std::vector<double> values;
-            for (const PipeHeatTransferRow* pipe : shown)
-                values.push_back(GetPipeHeatTransferValue(pipe->Wall, param->ID, param->Units));
-            column = formatTemperatures(values, shown, digits);
-        }
-        for (size_t r = 0; r < shown.size(); ++r) cells[r + 1][j + 1] = column[r];
-    }
+    const std::vector<const PipeHeatTransferRow*> shown = shownPipes(pipes);
+    for (const PipeHeatTransferRow* pipe : shown) table.RowPipes.push_back(pipe->PipeIndex);
+    table.Text = TableTextOf(keptHeatTransferColumns(order, shown, digits));
     table.ColumnWidths = HeadOutputTableColumns(table.Text, table.Columns, wrapHeaders, measure);
-    cells[0][0] = OutputLanguage::text(2, "Pipe");
+    table.Text.Cells[0][0] = OutputLanguage::text(2, "Pipe");
     table.ColumnWidths[0] = static_cast<int>(MeasuredColumnWidth(table.Text, 0, false, measure));
     return table;
+}
+
+std::shared_ptr<const OutputTableRows> BuildPipeHeatTransferRows(const std::vector<COutputParam*>& order,
+                                                                 const std::vector<PipeHeatTransferRow>& pipes,
+                                                                 int16_t digits, bool wrapHeaders,
+                                                                 const OutputTextMeasure& measure) {
+    if (order.empty()) return nullptr;
+    for (size_t k = 0; k < order.size(); ++k) order[k]->GridColumn = static_cast<int16_t>(k + 1);
+    auto kept = std::make_shared<KeptColumnTable>(keptHeatTransferColumns(order, shownPipes(pipes), digits));
+    OutputColumnHeadings headings;
+    headings.Wrap = wrapHeaders;
+    headings.NameWithoutUnits = true;
+    HeadKeptColumns(*kept, order, headings, OutputLanguage::text(2, "Pipe"), measure);
+    return kept;
 }
 
 std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows(const NetworkRun& run) {

@@ -8,6 +8,7 @@
 #include "solver/results/PipeHeatTransferValues.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ class COutputParam;
 namespace SOLVMOD {
 
 struct NetworkRun;
+class OutputTableRows;
 
 // One pipe of the model, in ascending pipe number.
 struct PipeHeatTransferRow {
@@ -42,6 +44,13 @@ struct PipeHeatTransferText {
 PipeHeatTransferText BuildPipeHeatTransferText(const std::vector<COutputParam*>& order,
                                                const std::vector<PipeHeatTransferRow>& pipes, int16_t digits,
                                                bool wrapHeaders, const OutputTextMeasure& measure);
+
+// The same table kept as its columns' numbers and words, each row's texts made when it is read; null without
+// columns, only the heading row with every pipe hidden.
+std::shared_ptr<const OutputTableRows> BuildPipeHeatTransferRows(const std::vector<COutputParam*>& order,
+                                                                 const std::vector<PipeHeatTransferRow>& pipes,
+                                                                 int16_t digits, bool wrapHeaders,
+                                                                 const OutputTextMeasure& measure);
 
 // The wall temperature profile of every pipe of the solved network, in ascending pipe number.
 std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows(const NetworkRun& run);

@@ -5,13 +5,13 @@
 #include "files/OutputControl.h"
 #include "foundation/NumberText.h"
 #include "foundation/OutputLanguage.h"
-#include "platform/Format.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/MixtureComponentValues.h"
 #include "solver/results/OutputRowIndex.h"
 #include "solver/results/OutputRowLists.h"
 #include "solver/results/OutputRows.h"
 #include "solver/results/OutputTableColumns.h"
+#include "solver/results/OutputTableRows.h"
 #include "solver/results/PipeOutputValues.h"
 #include "solver/results/PipeTextColumns.h"
 #include "solver/results/SolvedPipeTextRows.h"
@@ -50,31 +50,59 @@ std::vector<COutputParam*> PipeTableColumns(const std::vector<COutputParam*>& or
     return columns;
 }
 
+namespace {
+
+// The table's columns as numbers and words, without headings.
+KeptColumnTable keptPipeColumns(const std::vector<COutputParam*>& columns, const std::vector<PipeOutputRow>& rows,
+                                const PipeTableSource& source, const PipeTableSettings& settings) {
+    std::vector<std::string> labels;
+    labels.reserve(rows.size());
+    for (const PipeOutputRow& row : rows) labels.push_back(row.Label);
+    const std::string reynoldsMask =
+        "0." + std::string(static_cast<size_t>(std::max<int16_t>(settings.Digits - 1, 0)), '0') + "E+00";
+    return KeepOutputColumns(
+        std::move(labels), columns, [&](int16_t id) { return source.Texts(id); },
+        [&](KeptColumnTable& kept, const COutputParam& param) {
+            std::vector<double> values = source.Values(param.ID, param.Units);
+            if (param.ID != kReynoldsAverage) {
+                kept.AddNumbers(std::move(values), settings.Digits);
+                return;
+            }
+            kept.AddMasked(std::move(values), reynoldsMask);
+        });
+}
+
+OutputColumnHeadings pipeHeadings(const PipeTableSettings& settings) {
+    OutputColumnHeadings headings;
+    headings.Wrap = settings.WrapHeaders;
+    headings.NameWithoutUnits = true;
+    return headings;
+}
+
+}  // namespace
+
 PipeOutputTable BuildPipeOutputTable(const std::vector<COutputParam*>& order, const std::vector<PipeOutputRow>& rows,
                                      const PipeTableSource& source, const PipeTableSettings& settings,
                                      const OutputTextMeasure& measure) {
     PipeOutputTable table;
     table.Columns = PipeTableColumns(order);
     if (table.Columns.empty()) return table;
-    std::vector<std::string> labels;
-    for (const PipeOutputRow& row : rows) labels.push_back(row.Label);
-    FillOutputColumns(table.Text, labels, table.Columns, [&](const COutputParam& param) {
-        if (param.TextOnlyOutput != 0) return source.Texts(param.ID);
-        const std::vector<double> values = source.Values(param.ID, param.Units);
-        if (param.ID != kReynoldsAverage) return FormatOutputColumn(values, settings.Digits);
-        const std::string mask =
-            "0." + std::string(static_cast<size_t>(std::max<int16_t>(settings.Digits - 1, 0)), '0') + "E+00";
-        std::vector<std::string> column;
-        for (double v : values)
-            column.push_back(v > kUnsetValue ? platform::formatWithMask(v, mask) : COMMON::GetOutputCellText(v));
-        return column;
-    });
-    OutputColumnHeadings headings;
-    headings.Wrap = settings.WrapHeaders;
-    headings.NameWithoutUnits = true;
-    table.ColumnWidths =
-        HeadOutputColumns(table.Text, table.Columns, headings, OutputLanguage::text(2, "Pipe"), measure);
+    table.Text = TableTextOf(keptPipeColumns(table.Columns, rows, source, settings));
+    table.ColumnWidths = HeadOutputColumns(table.Text, table.Columns, pipeHeadings(settings),
+                                           OutputLanguage::text(2, "Pipe"), measure);
     return table;
+}
+
+std::shared_ptr<const OutputTableRows> BuildPipeOutputRows(const std::vector<COutputParam*>& order,
+                                                           const std::vector<PipeOutputRow>& rows,
+                                                           const PipeTableSource& source,
+                                                           const PipeTableSettings& settings,
+                                                           const OutputTextMeasure& measure) {
+    const std::vector<COutputParam*> columns = PipeTableColumns(order);
+    if (columns.empty()) return nullptr;
+    auto kept = std::make_shared<KeptColumnTable>(keptPipeColumns(columns, rows, source, settings));
+    HeadKeptColumns(*kept, columns, pipeHeadings(settings), OutputLanguage::text(2, "Pipe"), measure);
+    return kept;
 }
 
 std::vector<PipeOutputRow> SolvedPipeRows(const NetworkRun& run) {

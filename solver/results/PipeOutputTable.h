@@ -7,6 +7,7 @@
 #include "solver/results/OutputTextTable.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ class COutputParam;
 namespace SOLVMOD {
 
 class OutputRowContext;
+class OutputTableRows;
 
 struct PipeOutputRow {
     std::string Label;
@@ -56,6 +58,14 @@ struct PipeOutputTable {
 PipeOutputTable BuildPipeOutputTable(const std::vector<COutputParam*>& order, const std::vector<PipeOutputRow>& rows,
                                      const PipeTableSource& source, const PipeTableSettings& settings,
                                      const OutputTextMeasure& measure);
+
+// The same table kept as its columns' numbers and words, each row's texts made when it is read: the batch's
+// text file and export write it row by row. Null when no chosen parameter has a table column.
+std::shared_ptr<const OutputTableRows> BuildPipeOutputRows(const std::vector<COutputParam*>& order,
+                                                           const std::vector<PipeOutputRow>& rows,
+                                                           const PipeTableSource& source,
+                                                           const PipeTableSettings& settings,
+                                                           const OutputTextMeasure& measure);
 
 // The current scenario's pipes shown in output, one row each in ascending pipe number; the label is the number.
 std::vector<PipeOutputRow> SolvedPipeRows(const NetworkRun& run);

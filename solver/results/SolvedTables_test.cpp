@@ -58,7 +58,7 @@ protected:
         airTank(1, 100.0f);
         airTank(2, 90.0f);
         frictionPipe(1, 1, 2, kDiameterFeet, kLengthFeet, kFriction);
-        const RunOutcome outcome = RunModel(run_);
+        const RunOutcome outcome = RunModel(run_, OpenModel());
         ASSERT_TRUE(outcome.Ran);
         ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
     }

@@ -7,26 +7,25 @@
 #include "platform/Link.h"
 #include "foundation/Messages.h"
 #include "solver/run/RunServices.h"
-#include "files/FilesState.h"
 
 namespace SOLVMOD {
 
 void OpenModelBatchShell::ClearBatchFlags() {
-    if (FilesState().ScenarioManager) FilesState().ScenarioManager->ClearBatchFlag();
+    if (model_.Files().ScenarioManager) model_.Files().ScenarioManager->ClearBatchFlag();
 }
 
 bool OpenModelBatchShell::LoadScenario(const std::string& pathName) {
-    if (!FilesState().ScenarioManager || FilesState().ScenarioManager->GetScenarioIndex(pathName) <= 0) {
+    if (!model_.Files().ScenarioManager || model_.Files().ScenarioManager->GetScenarioIndex(pathName) <= 0) {
         COMMON::ShowMessage("The model has no scenario \"" + pathName + "\".");
         return false;
     }
     // Each scenario's output gets a name of its own, not the one the scenario before it was given.
     if (RunShell* run = Link<RunShell>::get()) run->SetProgramOutputFileName("");
     std::string path = pathName;
-    FilesState().ScenarioManager->CurrentPathName(path);
-    FilesState().ScenarioManager->LoadNewScenario(path, false);
-    CScenario* active = FilesState().ScenarioManager->ActiveScenario();
-    if (active == nullptr || FilesState().ScenarioManager->CurrentPathName() != pathName) {
+    model_.Files().ScenarioManager->CurrentPathName(path);
+    model_.Files().ScenarioManager->LoadNewScenario(path, false);
+    CScenario* active = model_.Files().ScenarioManager->ActiveScenario();
+    if (active == nullptr || model_.Files().ScenarioManager->CurrentPathName() != pathName) {
         COMMON::ShowMessage("The scenario \"" + pathName + "\" could not be loaded.");
         return false;
     }
@@ -35,13 +34,13 @@ bool OpenModelBatchShell::LoadScenario(const std::string& pathName) {
 }
 
 void OpenModelBatchShell::UpdateCurrentScenarioSettings() {
-    if (CScenario* active = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr)
+    if (CScenario* active = model_.Files().ScenarioManager ? model_.Files().ScenarioManager->ActiveScenario() : nullptr)
         active->UpdateCurrentScenarioSettings(false);
 }
 
 void OpenModelBatchShell::SwitchOffAutomaticOutput() {
-    FilesState().OutputControl.OutputToPrinter = 0;
-    FilesState().OutputControl.OutputToFile = 0;
+    model_.Files().OutputControl.OutputToPrinter = 0;
+    model_.Files().OutputControl.OutputToFile = 0;
 }
 
 std::optional<PrinterFont> OpenModelBatchShell::ReadPrinterFont() {

@@ -11,6 +11,9 @@ namespace SOLVMOD {
 
 class OpenModelBatchShell : public BatchShell {
 public:
+    // The shell over the model its creator names: the one it opens the items into.
+    explicit OpenModelBatchShell(const Model& model) : model_(model) {}
+
     void ClearBatchFlags() override;
     // False, with a line in the batch log, when the model has no scenario of that path name or it could not be
     // loaded: the scenario the manager fell back to must not be solved in its place.
@@ -20,6 +23,9 @@ public:
     // Nothing while no printer is linked (Link<IOFILES::PrinterFontSetting>).
     std::optional<PrinterFont> ReadPrinterFont() override;
     void RestorePrinterFont(const PrinterFont& font) override;
+
+protected:
+    const Model model_;
 };
 
 }  // namespace SOLVMOD

@@ -186,6 +186,7 @@ bool RunBatch(const BatchRequest& request, std::shared_ptr<platform::Answerer> a
                 if (!TextBasics::equalsIgnoringCase(TextBasics::trimmed(item), "EXPORT")) listedModels.push_back(TextBasics::trimmed(item));
         // An item's own run when the request hands no run for it; kept for its output until the next item.
         std::unique_ptr<RunState> ownRun;
+        const Model itemModel = request.ItemModel ? *request.ItemModel : OpenModel();
         try {
             if (shell == nullptr) throw RunTimeError{91};
             const std::optional<PrinterFont> font = shell->ReadPrinterFont();
@@ -222,7 +223,7 @@ bool RunBatch(const BatchRequest& request, std::shared_ptr<platform::Answerer> a
                     ownRun.reset();
                     if (!request.ItemRun) ownRun = std::make_unique<RunState>();
                     RunState& run = request.ItemRun ? request.ItemRun() : *ownRun;
-                    const RunOutcome outcome = RunModel(run, RunRequest{.Batch = true});
+                    const RunOutcome outcome = RunModel(run, itemModel, RunRequest{.Batch = true});
                     // A check that stopped the run has not solved it: the item failed even with status 0.
                     itemFailed = !outcome.Ran || outcome.Status != 0 || outcome.EndedQuietly;
                     if (outcome.Cancelled) {

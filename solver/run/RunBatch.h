@@ -28,6 +28,9 @@ struct BatchRequest {
     // document's run, so the windows show the last item's run after the batch). A batch handed none keeps each
     // item's run to itself until the next item starts.
     std::function<RunState&()> ItemRun;
+    // The model the shell opens each item into and the item's run solves (the program hands its open model). A
+    // batch handed none solves the open model.
+    std::optional<Model> ItemModel;
 };
 
 // The printer's font, kept for the whole batch so that opening a model does not change it.

@@ -11,6 +11,8 @@
 #include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
 #include "solver/run/SolvedRun.h"
+#include "solver/setup/OwnModelTestSupport.h"
+#include "solver/setup/SetupNetwork.h"
 #include "testsupport/TempFolder.h"
 #include "foundation/FoundationState.h"
 
@@ -120,10 +122,12 @@ protected:
     fs::path previousFolder_;
 };
 
-// Each item runs into the run its request hands for it, asked for as the item starts, and the item's output is built
-// from that run; a batch handed no runs runs each item into one of its own.
+// Each item runs into the run its request hands for it, asked for as the item starts, from the model the request
+// hands, and the item's output is built from that run; a batch handed no runs runs each item into one of its own.
 TEST_F(BatchRunTest, EachItemRunsIntoTheRunHandedForItAndItsOutputIsBuiltFromIt) {
     request.Items = {"C:\\m\\a.svx", "C:\\m\\bad.svx", "C:\\m\\b.svx"};
+    OwnModel own;
+    request.ItemModel = own.model;
     std::vector<std::unique_ptr<RunState>> handed;
     std::vector<const RunDriverRecord*> builtFrom;
     struct BuildRecorder : RecordingRunShell {
@@ -146,6 +150,8 @@ TEST_F(BatchRunTest, EachItemRunsIntoTheRunHandedForItAndItsOutputIsBuiltFromIt)
     for (const auto& run : handed) {
         EXPECT_TRUE(run->driver().Batch);
         EXPECT_FALSE(run->driver().DateText.empty());
+        ASSERT_TRUE(run->network().Source.has_value());
+        EXPECT_TRUE(*run->network().Source == *request.ItemModel);
     }
 
     request.ItemRun = nullptr;

@@ -211,13 +211,13 @@ void Driver::closeFile(bool keep) {
 
 bool Driver::begin() {
     status_ = 0;
-    settings_ = net_.ReadRunSettings();
+    settings_ = net_.ReadRunSettings(ModelOf(connection_.net));
     record_.KeepIterationHistory = settings_.KeepIterationHistory;
     net_.SetGravitationalConstant(connection_);
     transient_ = FoundationState().AnalysisType == 0;
     stepLimit_ = transient_ ? std::max<int32_t>(settings_.NumberOfTimeSteps, 0) : 0;
     net_.SetupInitialSolverData(connection_, transient_ ? 0 : 1, true);
-    checkData_ = net_.CheckData();
+    checkData_ = net_.CheckData(ModelOf(connection_.net));
     // Input the dialogs would have refused (a file edited by hand, a damaged file) must not be solved.
     if (!CheckInputValues(checkData_)) {
         status_ = code(RunStatusCode::GeneralError);
@@ -883,9 +883,11 @@ bool modelNamed(RunShell* shell) {
 // at the end the window's answer, the output and the program's output flag. The history goes however the run ends.
 class RunFrame {
 public:
-    RunFrame(RunState& run, const RunRequest& request, RunShell* shell)
-        : run_(run), request_(request), shell_(shell), network_(Link<NetworkSolver>::get()),
+    RunFrame(RunState& run, const Model& model, const RunRequest& request, RunShell* shell)
+        : run_(run), model_(model), request_(request), shell_(shell), network_(Link<NetworkSolver>::get()),
           connection_(ConnectionRunOf(run)), window_(iterationWindow()) {
+        // The set-up loads the network from the model it records here.
+        run.network().Source = model;
         run.driver().Batch = request.Batch;
         if (shell_) shell_->PrepareModelForRun();
         if (network_) network_->AllocateIterationHistory(connection_);
@@ -907,6 +909,7 @@ public:
 
 private:
     RunState& run_;
+    const Model model_;
     const RunRequest request_;
     RunShell* shell_;
     NetworkSolver* network_;
@@ -929,13 +932,13 @@ RunOutcome RunFrame::finish() {
     if (!record.Cancelled && viewOutput && shell_) outcome.OutputExists = shell_->GenerateOutput(run_.solvedParts());
     // Every window and clearing after the run reads this flag, not the outcome. The flag is the program's, not the
     // run's: a scenario's restored results set it without a run, and it lasts until results are cleared.
-    FilesState().OutputControl.OutputExists = outcome.OutputExists ? int16_t{-1} : int16_t{0};
+    model_.Files().OutputControl.OutputExists = outcome.OutputExists ? int16_t{-1} : int16_t{0};
     if (record.Cancelled || !outcome.OutputExists) {
         if (shell_) shell_->ClearOutput();
         return outcome;
     }
     if (!request_.Batch) {
-        const RunSettings settings = network_ ? network_->ReadRunSettings() : RunSettings{};
+        const RunSettings settings = network_ ? network_->ReadRunSettings(ModelOf(connection_.net)) : RunSettings{};
         SendAutomaticOutput(settings.OutputToPrinter, settings.OutputToFile);
     }
     return outcome;
@@ -943,10 +946,10 @@ RunOutcome RunFrame::finish() {
 
 }  // namespace
 
-RunOutcome RunModel(RunState& run, const RunRequest& request) {
+RunOutcome RunModel(RunState& run, const Model& model, const RunRequest& request) {
     RunShell* shell = Link<RunShell>::get();
     if (!modelNamed(shell)) return {};
-    RunFrame frame(run, request, shell);
+    RunFrame frame(run, model, request, shell);
     int16_t errorFlag = 0;
     std::string text;
     frame.window().ShowModal(run, errorFlag, text);
@@ -954,9 +957,10 @@ RunOutcome RunModel(RunState& run, const RunRequest& request) {
 }
 
 struct RunInSteps::Steps {
-    Steps(RunState& r, const RunRequest& q) : run(r), request(q), parts(driverPartsOf(r)) {}
+    Steps(RunState& r, const Model& m, const RunRequest& q) : run(r), model(m), request(q), parts(driverPartsOf(r)) {}
 
     RunState& run;
+    const Model model;
     const RunRequest request;
     DriverParts parts;
     std::optional<RunFrame> frame;
@@ -967,7 +971,8 @@ struct RunInSteps::Steps {
     bool readyToSolve = false;
 };
 
-RunInSteps::RunInSteps(RunState& run, const RunRequest& request) : steps_(std::make_unique<Steps>(run, request)) {}
+RunInSteps::RunInSteps(RunState& run, const Model& model, const RunRequest& request)
+    : steps_(std::make_unique<Steps>(run, model, request)) {}
 
 RunInSteps::~RunInSteps() = default;
 
@@ -977,7 +982,7 @@ bool RunInSteps::setUp() {
     s.setUpTaken = true;
     RunShell* shell = Link<RunShell>::get();
     if (!modelNamed(shell)) return false;
-    s.frame.emplace(s.run, s.request, shell);
+    s.frame.emplace(s.run, s.model, s.request, shell);
     // What the window's first activation does, in two calls: the driver in a fresh run's mode.
     constexpr int32_t fresh = static_cast<int32_t>(RunMode::Fresh);
     NetworkSolver* net = networkSolverFor(s.parts, fresh, s.errorFlag);

@@ -2,6 +2,8 @@
 // extended-time run, goal-seek trials around each solve, the results file, and one status at the end.
 #pragma once
 
+#include "files/Model.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -41,12 +43,13 @@ struct RunRequest {
 // The run driver on the run the caller hands it (called by the iteration window on its first activation with
 // mode 1, by Continue with 0).
 void RunSolver(RunState& run, int32_t mode, int16_t& errorFlag, std::string& text);
-// The Run command: one complete interactive or batch run, as the request says, into the run the caller hands it
-// (the program's Run command hands the document's run, document/DocumentRun.h). The run keeps the request in its
-// record (RunDriverRecord::Batch), so nothing of it reaches the next run, and it keeps what the run wrote for the
-// caller's output, archive or next trial. An interactive run sends the output its settings ask for; a batch item's
-// output is the batch driver's.
-RunOutcome RunModel(RunState& run, const RunRequest& request = {});
+// The Run command: one complete interactive or batch run of the model the caller hands, as the request says, into the
+// run the caller hands it (the program's Run command hands the document's run, document/DocumentRun.h, and the open
+// model). The run's network records the model as its source, which its set-up, solve and output read. The run keeps
+// the request in its record (RunDriverRecord::Batch), so nothing of it reaches the next run, and it keeps what the
+// run wrote for the caller's output, archive or next trial. An interactive run sends the output its settings ask
+// for; a batch item's output is the batch driver's.
+RunOutcome RunModel(RunState& run, const Model& model, const RunRequest& request = {});
 
 // The Run command for a batch item in two calls, so that a caller holding several runs can set each up before it
 // solves any: the set-up (the checks, the model's set-up and its results file opened) and the solve (the solution,
@@ -55,7 +58,7 @@ RunOutcome RunModel(RunState& run, const RunRequest& request = {});
 // run current for its length. The calls run the driver themselves, as the headless window's activation does.
 class RunInSteps {
 public:
-    RunInSteps(RunState& run, const RunRequest& request);
+    RunInSteps(RunState& run, const Model& model, const RunRequest& request);
     ~RunInSteps();
     RunInSteps(const RunInSteps&) = delete;
     RunInSteps& operator=(const RunInSteps&) = delete;

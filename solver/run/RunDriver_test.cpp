@@ -8,7 +8,9 @@
 #include "solver/run/RunFakes.h"
 #include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
+#include "solver/setup/OwnModelTestSupport.h"
 #include "solver/setup/RunReport.h"
+#include "solver/setup/SetupNetwork.h"
 #include "testsupport/TempFolder.h"
 #include "foundation/FoundationState.h"
 #include "files/FilesState.h"
@@ -60,7 +62,7 @@ protected:
     RunOutcome runModel(const RunRequest& request) {
         last_.reset();
         last_ = std::make_unique<RunState>();
-        return RunModel(*last_, request);
+        return RunModel(*last_, OpenModel(), request);
     }
     // The run the test works on: the last one run, else one of its own.
     RunDriverRecord& record() { return last_->driver(); }
@@ -93,6 +95,40 @@ TEST_F(RunDriverTest, SteadyRunSolvesOnceAndSavesOneStep) {
     EXPECT_THAT(net.calls, Contains("restore method"));
     EXPECT_TRUE(outcome.OutputExists);
     EXPECT_TRUE(answers->messages.empty());
+}
+
+// A run started either way records the model it was handed as its network's source, which the set-up reads, and
+// its output flag goes to that model, not to the open one.
+TEST_F(RunDriverTest, ARunRecordsTheModelItIsHandedAndItsOutputFlagGoesToThatModel) {
+    OwnModel own;
+    const Model& handed = own.model;
+    FilesModuleState& files = own.files;
+    ASSERT_FALSE(handed == OpenModel());
+    const int16_t openFlag = FilesState().OutputControl.OutputExists;
+    const struct {
+        const char* how;
+        RunOutcome (*start)(RunState&, const Model&);
+    } starts[] = {
+        {"in one call", [](RunState& run, const Model& model) { return RunModel(run, model, RunRequest{.Batch = true}); }},
+        {"in two calls", [](RunState& run, const Model& model) {
+             RunInSteps steps(run, model, RunRequest{.Batch = true});
+             EXPECT_TRUE(steps.setUp());
+             return steps.solve();
+         }},
+    };
+    for (const auto& c : starts) {
+        files.OutputControl.OutputExists = 0;
+        FilesState().OutputControl.OutputExists = 0;
+        RunState run;
+        const RunOutcome outcome = c.start(run, handed);
+        ASSERT_TRUE(outcome.OutputExists) << c.how;
+        ASSERT_TRUE(run.network().Source.has_value()) << c.how;
+        EXPECT_TRUE(*run.network().Source == handed) << c.how;
+        EXPECT_TRUE(ModelOf(run.network()) == handed) << c.how;
+        EXPECT_EQ(files.OutputControl.OutputExists, -1) << c.how;
+        EXPECT_EQ(FilesState().OutputControl.OutputExists, 0) << c.how;
+    }
+    FilesState().OutputControl.OutputExists = openFlag;
 }
 
 TEST_F(RunDriverTest, UntitledModelAsksForANameAndCancellingRunsNothing) {
@@ -271,7 +307,7 @@ TEST_F(RunDriverTest, AnIndexErrorInsideAServiceIsRetriedLikeErrorNine) {
 
 TEST_F(RunDriverTest, AFailureBeforeTheAttemptsIsReportedNotThrown) {
     struct BadSettings : ScriptedNetwork {
-        RunSettings ReadRunSettings() override { throw std::invalid_argument("time step"); }
+        RunSettings ReadRunSettings(const Model&) override { throw std::invalid_argument("time step"); }
     } bad;
     Link<NetworkSolver>::Scoped link(&bad);
     EXPECT_EQ(run().Status, 5);
@@ -335,7 +371,7 @@ TEST_F(RunDriverTest, ARunInTwoCallsSetsUpWithoutSolvingAndEndsAsTheOneCallRun) 
         RunState own;
         Ended ended;
         if (inTwoCalls) {
-            RunInSteps steps(own, RunRequest{.Batch = true});
+            RunInSteps steps(own, OpenModel(), RunRequest{.Batch = true});
             EXPECT_EQ(steps.setUp(), c.readyToSolve) << c.name;
             EXPECT_TRUE(network.solveModes.empty()) << c.name << ": the set-up solved";
             EXPECT_EQ(results.writes, 0) << c.name;
@@ -343,7 +379,7 @@ TEST_F(RunDriverTest, ARunInTwoCallsSetsUpWithoutSolvingAndEndsAsTheOneCallRun) 
             ended.outcome = steps.solve();
             EXPECT_FALSE(steps.solve().Ran) << c.name << ": a finished run runs again";
         } else {
-            ended.outcome = RunModel(own, RunRequest{.Batch = true});
+            ended.outcome = RunModel(own, OpenModel(), RunRequest{.Batch = true});
         }
         ended.calls = network.calls;
         ended.solves = network.solveModes.size();

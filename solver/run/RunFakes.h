@@ -34,8 +34,8 @@ public:
     // The value the model holds: set by a good solve, taken back by a restore.
     int solvedValue = 0, keptValue = 0;
 
-    RunSettings ReadRunSettings() override { return settings; }
-    RunCheckModel CheckData() override { return checks; }
+    RunSettings ReadRunSettings(const Model&) override { return settings; }
+    RunCheckModel CheckData(const Model&) override { return checks; }
     void SetGravitationalConstant(const SOLVMOD::ConnectionRun&) override { calls.push_back("gravity"); }
     void SetupInitialSolverData(const SOLVMOD::ConnectionRun&, int16_t kind, bool) override { calls.push_back("initial data " + std::to_string(kind)); }
     void ResetPipeIDandArea() override {}

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class Model;
+
 namespace SOLVMOD {
 
 // Settings read at the start of every driver call.
@@ -51,9 +53,9 @@ struct NetworkRun;
 class NetworkSolver {
 public:
     virtual ~NetworkSolver() = default;
-    virtual RunSettings ReadRunSettings() = 0;
+    virtual RunSettings ReadRunSettings(const Model& model) = 0;
     // The model as the pre-run checks read it.
-    virtual RunCheckModel CheckData() = 0;
+    virtual RunCheckModel CheckData(const Model& model) = 0;
     virtual void SetGravitationalConstant(const ConnectionRun& run) = 0;
     // kind 1 steady state, 0 extended time.
     virtual void SetupInitialSolverData(const ConnectionRun& run, int16_t kind, bool clearMessages) = 0;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class Model;
+
 namespace PUMPMod {
 
 enum class CompressorControlState : int16_t {
@@ -40,9 +42,9 @@ struct CompressorCurveConfiguration {
 // The configuration's constants are trimmed of trailing zeros (NumCurveFitConsts follows); true when the
 // curve is acceptable or the check does not apply. With showMessage a rejected curve is reported.
 bool CheckCompressorCurveFit(CompressorCurveConfiguration& configuration, bool showMessage);
-// The check of the current configuration of the compressor junction at jctIndex in the working model; its
+// The check of the current configuration of the compressor junction at jctIndex in the model handed; its
 // NumCurveFitConsts follows the trimming. True for any other junction.
-bool CheckCompressorCurveFit(int16_t jctIndex, bool showMessage);
+bool CheckCompressorCurveFit(const Model& model, int16_t jctIndex, bool showMessage);
 // The same check of constants 0..highest as given.
 bool CheckCompressorCurveFit(const std::vector<float>& constants, int16_t highest, bool showMessage);
 

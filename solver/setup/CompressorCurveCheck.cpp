@@ -2,15 +2,16 @@
 
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/JunctionList.h"
-#include "model/junctions/JunctionsState.h"
+#include "files/Model.h"
 
 #include <memory>
 
 namespace PUMPMod {
 
-bool CheckCompressorCurveFit(int16_t jctIndex, bool showMessage) {
-    if (jctIndex < 1 || jctIndex > JunctionsState().NumJcts || static_cast<size_t>(jctIndex) >= JunctionsState().Junctions.size()) return true;
-    const auto& jct = JunctionsState().Junctions[static_cast<size_t>(jctIndex)];
+bool CheckCompressorCurveFit(const Model& model, int16_t jctIndex, bool showMessage) {
+    const JunctionsModuleState& junctions = model.JunctionList();
+    if (jctIndex < 1 || jctIndex > junctions.NumJcts || static_cast<size_t>(jctIndex) >= junctions.Junctions.size()) return true;
+    const auto& jct = junctions.Junctions[static_cast<size_t>(jctIndex)];
     if (!jct) return true;
     auto compressor = std::dynamic_pointer_cast<CJctCompressor>(jct->SpecificJunctionTypeShared());
     if (!compressor) return true;

@@ -157,21 +157,24 @@ void loadPipeThermal(const CPipe& pipe, SetupPipe& s) {
 
 }  // namespace
 
-void LoadSetupNetworkFromModel(SetupNetwork& net) {
+void LoadSetupNetworkFromModel(SetupNetwork& net, const Model& model) {
     // A setting of the run and the run's report, not of the model.
     const int16_t analysisType = net.AnalysisType;
     RunReportRecord* const report = net.Report;
     net = SetupNetwork{};
     net.AnalysisType = analysisType;
     net.Report = report;
+    net.Source = model;
+    const PipeListModuleState& pipes = model.PipeList();
+    const JunctionsModuleState& junctions = model.JunctionList();
     // Grown once to the model's size, not by doubling: at tens of thousands of objects each doubling's fresh
     // memory is the cost, faulted in huge pages where the system gives them.
-    net.Pipes.reserve(static_cast<size_t>(std::max<int16_t>(PipeListState().NumPipes, 0)) + 1);
-    net.Jcts.reserve(static_cast<size_t>(std::max<int16_t>(JunctionsState().NumJcts, 0)) + 1);
+    net.Pipes.reserve(static_cast<size_t>(std::max<int16_t>(pipes.NumPipes, 0)) + 1);
+    net.Jcts.reserve(static_cast<size_t>(std::max<int16_t>(junctions.NumJcts, 0)) + 1);
     platform::AdviseHugePages(net.Pipes.data(), net.Pipes.capacity() * sizeof(SetupPipe));
     platform::AdviseHugePages(net.Jcts.data(), net.Jcts.capacity() * sizeof(SetupJct));
-    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
-        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p) {
+        const CPipe& pipe = pipes.Pipes[static_cast<size_t>(p)];
         SetupPipe s;
         s.Number = pipe.Number();
         s.UpstreamJctIndex = pipe.UpstreamJctIndex;
@@ -185,8 +188,8 @@ void LoadSetupNetworkFromModel(SetupNetwork& net) {
         loadPipeThermal(pipe, s);
         net.Pipes.push_back(std::move(s));
     }
-    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
-        const auto& jct = JunctionsState().Junctions[static_cast<size_t>(i)];
+    for (int16_t i = 1; i <= junctions.NumJcts && static_cast<size_t>(i) < junctions.Junctions.size(); ++i) {
+        const auto& jct = junctions.Junctions[static_cast<size_t>(i)];
         SetupJct s;
         if (jct) {
             s.Number = jct->Number();
@@ -213,8 +216,11 @@ void LoadSetupNetworkFromModel(SetupNetwork& net) {
 }
 
 void StoreSetupNetworkToModel(const SetupNetwork& net) {
-    for (int32_t p = 1; p <= net.NumPipes() && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    const Model model = ModelOf(net);
+    PipeListModuleState& pipes = model.PipeList();
+    const JunctionsModuleState& junctions = model.JunctionList();
+    for (int32_t p = 1; p <= net.NumPipes() && static_cast<size_t>(p) < pipes.Pipes.size(); ++p) {
+        CPipe& pipe = pipes.Pipes[static_cast<size_t>(p)];
         const SetupPipe& s = net.Pipe(p);
         pipe.ModelStatus = s.ModelStatus;
         pipe.SolutionStatus = s.SolutionStatus;
@@ -223,8 +229,8 @@ void StoreSetupNetworkToModel(const SetupNetwork& net) {
         pipe.LegPositionIndex = static_cast<int16_t>(s.LegPositionIndex);
         pipe.NumCompSections = s.NumCompSections;
     }
-    for (int32_t i = 1; i <= net.NumJcts() && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
-        const auto& jct = JunctionsState().Junctions[static_cast<size_t>(i)];
+    for (int32_t i = 1; i <= net.NumJcts() && static_cast<size_t>(i) < junctions.Junctions.size(); ++i) {
+        const auto& jct = junctions.Junctions[static_cast<size_t>(i)];
         if (!jct) continue;
         const SetupJct& s = net.Jct(i);
         jct->ModelStatus = s.ModelStatus;
@@ -244,18 +250,19 @@ void StoreSetupNetworkToModel(const SetupNetwork& net) {
     }
 }
 
-void SetConnectionData(int16_t mode, int16_t index) {
+void SetConnectionData(const Model& model, int16_t mode, int16_t index) {
     if (mode == 1) return;  // the junctions keep their own connection lists
-    const int16_t first = index == 0 ? 1 : index, last = index == 0 ? PipeListState().NumPipes : index;
-    for (int16_t p = first; p <= last && p >= 1 && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    PipeListModuleState& pipes = model.PipeList();
+    const int16_t first = index == 0 ? 1 : index, last = index == 0 ? pipes.NumPipes : index;
+    for (int16_t p = first; p <= last && p >= 1 && static_cast<size_t>(p) < pipes.Pipes.size(); ++p) {
+        CPipe& pipe = pipes.Pipes[static_cast<size_t>(p)];
         pipe.UpstreamJctIndex = WORKMOD::GetJctIndexByNumber(pipe.UpstreamJctLabel);
         pipe.DownstreamJctIndex = WORKMOD::GetJctIndexByNumber(pipe.DownstreamJctLabel);
     }
 }
 
 void UpdateModelStatusOfModel(SetupNetwork& net, bool respectClosed, bool showProgress, bool rebuildLegs) {
-    LoadSetupNetworkFromModel(net);
+    LoadSetupNetworkFromModel(net, ModelOf(net));
     UpdateModelStatus(net, respectClosed, showProgress, rebuildLegs);
     StoreSetupNetworkToModel(net);
 }

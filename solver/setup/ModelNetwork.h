@@ -10,12 +10,14 @@
 
 namespace SOLVMOD {
 
-void LoadSetupNetworkFromModel(SetupNetwork& net);
+// The network view of the model handed, which it records as the network's source.
+void LoadSetupNetworkFromModel(SetupNetwork& net, const Model& model);
+// Back into the model the network was set up from.
 void StoreSetupNetworkToModel(const SetupNetwork& net);
 
 // Mode 0 pipes and junctions, 1 junctions only, 2 pipes only; index 0 all objects of that kind.
-void SetConnectionData(int16_t mode, int16_t index);
-// Evaluates the model status of the working model (and its legs) in the network view handed (a run's), and
+void SetConnectionData(const Model& model, int16_t mode, int16_t index);
+// Evaluates the model status of the network's model (and its legs) in the network view handed (a run's), and
 // stores what it found back into the model.
 void UpdateModelStatusOfModel(SetupNetwork& net, bool respectClosed, bool showProgress, bool rebuildLegs);
 // Set-up of the working model when a scenario with archived results is loaded: empty when every step

@@ -15,6 +15,7 @@
 #include "platform/Prompt.h"
 #include "solver/setup/CompressorControl.h"
 #include "solver/setup/LegConstruction.h"
+#include "solver/setup/OwnModelTestSupport.h"
 #include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/SetupNetwork.h"
 #include "solver/setup/RealModelTestSupport.h"
@@ -71,7 +72,7 @@ protected:
 
 TEST_F(ModelNetworkTest, LoadsTheModelAndWritesStatusesAndLegsBack) {
     SetupNetwork net;
-    LoadSetupNetworkFromModel(net);
+    LoadSetupNetworkFromModel(net, OpenModel());
     ASSERT_EQ(net.NumJcts(), 3);
     ASSERT_EQ(net.NumPipes(), 2);
     EXPECT_EQ(net.Jct(2).Pipes, (std::vector<int16_t>{1, -2}));
@@ -93,7 +94,7 @@ TEST_F(ModelNetworkTest, LoadsTheModelAndWritesStatusesAndLegsBack) {
 
 TEST_F(ModelNetworkTest, ScenarioSetUpAndConnectionData) {
     PipeListState().Pipes[1].UpstreamJctIndex = 0;
-    SetConnectionData(2, 1);
+    SetConnectionData(OpenModel(), 2, 1);
     EXPECT_EQ(PipeListState().Pipes[1].UpstreamJctIndex, 1);
     SetupNetwork net;
     JunctionLossData losses;
@@ -103,6 +104,57 @@ TEST_F(ModelNetworkTest, ScenarioSetUpAndConnectionData) {
     EXPECT_EQ(SetupModelForScenario(RunSetupParts{net, losses, tables, handOver, constants}), "");
     EXPECT_EQ(JunctionsState().Junctions[2]->JctEqnNumber, 0);  // inside the one leg: no equation
     EXPECT_EQ(PipeListState().Pipes[2].PipeInWhichLeg, 1);
+}
+
+// A model other than the open one: tank J7 -P21-> tank J8. The network is its view, remembers it as its source,
+// and stores its statuses back into it, whatever the open model holds.
+TEST_F(ModelNetworkTest, ANetworkIsTheViewOfTheModelItIsHandedAndStoresBackIntoIt) {
+    OwnModel own;
+    const Model& other = own.model;
+    PipeListModuleState& otherPipes = own.pipes;
+    JunctionsModuleState& otherJunctions = own.junctions;
+    ASSERT_FALSE(other == OpenModel());
+    otherJunctions.Junctions.assign(1, nullptr);
+    for (int16_t i = 1; i <= 2; ++i) {
+        std::shared_ptr<CJctCommon> jct = junction(2, static_cast<int16_t>(6 + i), i);
+        jct->AddPipe(i == 1 ? int16_t{-21} : int16_t{21}, false, false);
+        otherJunctions.Junctions.push_back(jct);
+    }
+    otherJunctions.NumJcts = 2;
+    CPipe& pipe = otherPipes.Pipes.emplace_back();
+    pipe.PipeIndex = 1;
+    const bool was = pipe.SuspendUpdates(true);
+    pipe.Number(21);
+    pipe.SuspendUpdates(was);
+    pipe.UpstreamJctIndex = 1;
+    pipe.DownstreamJctIndex = 2;
+    otherPipes.NumPipes = 1;
+
+    SetupNetwork net;
+    LoadSetupNetworkFromModel(net, other);
+    ASSERT_TRUE(net.Source.has_value());
+    EXPECT_TRUE(*net.Source == other);
+    ASSERT_EQ(net.NumJcts(), 2);
+    ASSERT_EQ(net.NumPipes(), 1);
+    EXPECT_EQ(net.Pipe(1).Number, 21);
+    EXPECT_EQ(net.Jct(2).Number, 8);
+
+    const int16_t openStatus = PipeListState().Pipes[1].ModelStatus;
+    const int16_t openEquation = JunctionsState().Junctions[2]->JctEqnNumber;
+    net.Pipe(1).ModelStatus = 3;
+    net.Jct(2).JctEqnNumber = 5;
+    StoreSetupNetworkToModel(net);
+    EXPECT_EQ(otherPipes.Pipes[1].ModelStatus, 3);
+    EXPECT_EQ(otherJunctions.Junctions[2]->JctEqnNumber, 5);
+    EXPECT_EQ(PipeListState().Pipes[1].ModelStatus, openStatus);
+    EXPECT_EQ(JunctionsState().Junctions[2]->JctEqnNumber, openEquation);
+
+    // The status evaluation loads the network's own model again, not the open one's three junctions.
+    UpdateModelStatusOfModel(net, true, false, true);
+    EXPECT_TRUE(*net.Source == other);
+    EXPECT_EQ(net.NumJcts(), 2);
+    EXPECT_EQ(GetNumLegs(net), 1);
+    EXPECT_EQ(otherPipes.Pipes[1].PipeInWhichLeg, 1);
 }
 
 // Tank J1 -P1-> bend J2 -P2-> assigned outflow J3.

@@ -76,6 +76,10 @@ double temperatureDegR(float value, const std::string& units) {
 
 double pressurePsia(float value, const std::string& units) { return Units::ConvertPressure(value, units, "psia"); }
 
+// The public steps of the same names on the model the caller took once, for the loops over the junctions.
+void pipeEndLossFactors(const Model& model, const RunSetupParts& run, int16_t jctIndex);
+void jctFluidConcentrations(const Model& model, const RunSetupParts& run, int16_t jctIndex, const std::string& fluidName);
+
 struct JunctionData {
     CJctCommon& jct;
     JunctionSolverTables& tables;
@@ -139,14 +143,14 @@ void controlValve(const JunctionData& d, CJctControlValve& v) {
 }
 
 // Static density of the fluid reaching the compressor: the suction pipe's end at the compressor.
-double suctionDensity(const CJctCommon& jct, int16_t jctIndex) {
+double suctionDensity(const Model& model, const CJctCommon& jct, int16_t jctIndex) {
     const int16_t p = jct.NumberOfPipes() >= 1 ? jct.PipeIndex(1) : int16_t{0};
-    if (p < 1 || static_cast<size_t>(p) >= PipeListState().Pipes.size()) return 0.0;
-    const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    if (p < 1 || static_cast<size_t>(p) >= model.PipeList().Pipes.size()) return 0.0;
+    const CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
     return pipe.OutputRhoStatic(pipe.DownstreamJctIndex == jctIndex ? 2 : 1);
 }
 
-void compressor(const JunctionData& d, CJctCompressor& c, int16_t jctIndex, bool resetControlIfExceeded) {
+void compressor(const Model& model, const JunctionData& d, CJctCompressor& c, int16_t jctIndex, bool resetControlIfExceeded) {
     c.PumpCQ = c.PumpCH = c.PumpCE = 1.0f;
     c.CompressorBaseDensity = c.AdjustCurveForDensity && defined(c.BaseFanDensityUnits)
                                   ? c.BaseFanDensity * Units::GetDensityFactorToLbmPerCubicFoot(c.BaseFanDensityUnits)
@@ -197,7 +201,7 @@ void compressor(const JunctionData& d, CJctCompressor& c, int16_t jctIndex, bool
         if (c.ControlType() == CompressorControl::MassFlow) {
             d.jct.FlowJct = c.CompressorControlFlow();
         } else if (c.ControlType() == CompressorControl::VolumetricFlow) {
-            const double rho = suctionDensity(d.jct, jctIndex);
+            const double rho = suctionDensity(model, d.jct, jctIndex);
             d.jct.FlowJct = c.CompressorControlFlowVol() * (rho > 0.0 ? rho : kDefaultControlDensity);
         }
     }
@@ -276,14 +280,14 @@ void lossRow(std::array<float, 5>& rows, const LossInputs& in, float bar2, bool 
 }
 
 // The working flow area of the junction's first pipe, ft².
-double firstPipeArea(const CJctCommon& jct) {
+double firstPipeArea(const Model& model, const CJctCommon& jct) {
     const int16_t p = jct.NumberOfPipes() >= 1 ? jct.PipeIndex(1) : int16_t{0};
-    return p >= 1 && static_cast<size_t>(p) < PipeListState().Pipes.size() ? PipeListState().Pipes[static_cast<size_t>(p)].Area(3) : 0.0;
+    return p >= 1 && static_cast<size_t>(p) < model.PipeList().Pipes.size() ? model.PipeList().Pipes[static_cast<size_t>(p)].Area(3) : 0.0;
 }
 
 // Entries of the pipes' loss data: one per pipe of the model and the unused position 0, as the network that
 // the solve binds them to counts them (a table of another size would be reset there).
-size_t pipeEntries() { return static_cast<size_t>(PipeListState().NumPipes < 0 ? 0 : PipeListState().NumPipes) + 1; }
+size_t pipeEntries(const Model& model) { return static_cast<size_t>(model.PipeList().NumPipes < 0 ? 0 : model.PipeList().NumPipes) + 1; }
 
 // A valve's own inner diameter in feet; 0 (the inlet pipe's) when it gives none.
 template <class Valve>
@@ -401,10 +405,10 @@ double junctionDensity(const PhysicsRun& run, const CJctCommon& jct, int16_t ind
 
 // A spray's pipe-end factors, its loss model and the discharge resistance it starts the solve with: from its
 // CdA (closed or without an area: -1), or a placeholder of 1 that the solve replaces.
-void sprayLoss(const RunSetupParts& run, const CJctCommon& jct, int16_t index, const CJctSpray& spray,
+void sprayLoss(const Model& model, const RunSetupParts& run, const CJctCommon& jct, int16_t index, const CJctSpray& spray,
                SolverJunction& s) {
     constexpr double kGravity = 32.17404, kFeetPerInch = 0.08333333;
-    SetPipeEndLossFactors(run, index);
+    pipeEndLossFactors(model, run, index);
     s.LossType = spray.LossType;
     s.FlowType = spray.FlowType;
     s.CurveFitType = spray.CurveFitType;
@@ -434,7 +438,7 @@ void sprayLoss(const RunSetupParts& run, const CJctCommon& jct, int16_t index, c
     if (jct.JctEqnNumber > 0) s.RSpray *= jct.DesignFactor;
 }
 
-void lossData(const RunSetupParts& run, CJctCommon& jct, int16_t index, bool full) {
+void lossData(const Model& model, const RunSetupParts& run, CJctCommon& jct, int16_t index, bool full) {
     const auto type = jct.SpecificJunctionTypeShared();
     if (!type) return;
     SolverJunction& solver = run.losses.jct(index);
@@ -444,7 +448,7 @@ void lossData(const RunSetupParts& run, CJctCommon& jct, int16_t index, bool ful
     const float bar2 = bar > 0.0f ? bar * bar : 1.0f;
     if (std::dynamic_pointer_cast<CJctBranch>(type) || std::dynamic_pointer_cast<CJctTank>(type) ||
         std::dynamic_pointer_cast<CJctPressureKnown>(type)) {
-        if (full) SetPipeEndLossFactors(run, index);
+        if (full) pipeEndLossFactors(model, run, index);
     } else if (auto flow = std::dynamic_pointer_cast<CJctFlowKnown>(type)) {
         if (full) rows[0] = flow->LossValue / bar2;
     } else if (auto area = std::dynamic_pointer_cast<CJctAreaChange>(type)) {
@@ -460,11 +464,11 @@ void lossData(const RunSetupParts& run, CJctCommon& jct, int16_t index, bool ful
             JunctionPhysics* physics = Link<JunctionPhysics>::get();
             const int16_t p1 = jct.NumberOfPipes() >= 1 ? jct.PipeIndex(1) : int16_t{0};
             const int16_t p2 = jct.NumberOfPipes() >= 2 ? jct.PipeIndex(2) : int16_t{0};
-            const bool firstIn = p1 >= 1 && static_cast<size_t>(p1) < PipeListState().Pipes.size() &&
-                                 PipeListState().Pipes[static_cast<size_t>(p1)].DownstreamJctIndex == index;
+            const bool firstIn = p1 >= 1 && static_cast<size_t>(p1) < model.PipeList().Pipes.size() &&
+                                 model.PipeList().Pipes[static_cast<size_t>(p1)].DownstreamJctIndex == index;
             const int16_t inlet = firstIn ? p1 : p2;
-            const double flow = inlet >= 1 && static_cast<size_t>(inlet) < PipeListState().Pipes.size()
-                                    ? PipeListState().Pipes[static_cast<size_t>(inlet)].OutputFlowPipe
+            const double flow = inlet >= 1 && static_cast<size_t>(inlet) < model.PipeList().Pipes.size()
+                                    ? model.PipeList().Pipes[static_cast<size_t>(inlet)].OutputFlowPipe
                                     : 0.0;
             if (physics) rows[0] = static_cast<float>(physics->ComputeValveLoss(run.physics, index, flow));
         } else {
@@ -491,7 +495,7 @@ void lossData(const RunSetupParts& run, CJctCommon& jct, int16_t index, bool ful
             solver.MDotSpray = 0.0;
         }
     } else if (auto spray = std::dynamic_pointer_cast<CJctSpray>(type)) {
-        if (full) sprayLoss(run, jct, index, *spray, solver);
+        if (full) sprayLoss(model, run, jct, index, *spray, solver);
     } else if (auto orifice = std::dynamic_pointer_cast<CJctOrifice>(type)) {
         const LossInputs in = lossInputsOf(*orifice);
         if (orifice->OrificeType <= 1) {
@@ -500,7 +504,7 @@ void lossData(const RunSetupParts& run, CJctCommon& jct, int16_t index, bool ful
             // A discharge coefficient over the orifice's own flow area, else over the first pipe's (the
             // area ratio to the pipe times the pipe's area, without dividing by a pipe area of 0).
             const double area = orifice->OrificeType == 2 && defined(orifice->FlowAreaUnits()) ? orifice->FlowAreaSqFt()
-                                                                                              : firstPipeArea(jct);
+                                                                                              : firstPipeArea(model, jct);
             rows[0] = static_cast<float>(in.entered * area * in.multiplier);
         } else {
             lossRow(rows, in, bar2, full, false);
@@ -512,7 +516,7 @@ void lossData(const RunSetupParts& run, CJctCommon& jct, int16_t index, bool ful
         if (in.lossType == 0) {
             const double area = defined(venturi->FlowAreaUnits)
                                     ? venturi->FlowArea * Units::GetAreaFactorToSquareFeet(venturi->FlowAreaUnits)
-                                    : firstPipeArea(jct);
+                                    : firstPipeArea(model, jct);
             rows[0] = static_cast<float>(in.entered * area * in.multiplier);
         } else {
             lossRow(rows, in, bar2, full, false);
@@ -542,24 +546,25 @@ void ConvertLossCurveToSolverUnits(std::array<float, 5>& rows, int16_t lossType,
 }
 
 void SetupLossDataFromRawData(const RunSetupParts& run, int16_t jctIndex, bool full, bool /*updateMixtures*/) {
-    const size_t n = static_cast<size_t>(JunctionsState().NumJcts < 0 ? 0 : JunctionsState().NumJcts) + 1;
+    const Model model = ModelOf(run.net);
+    const size_t n = static_cast<size_t>(model.JunctionList().NumJcts < 0 ? 0 : model.JunctionList().NumJcts) + 1;
     JunctionLossData& losses = run.losses;
     if (losses.Jcts.size() < n) losses.Jcts.resize(n);
-    if (losses.Pipes.size() < pipeEntries()) losses.Pipes.resize(pipeEntries());
-    const int16_t first = jctIndex == 0 ? int16_t{1} : jctIndex, last = jctIndex == 0 ? JunctionsState().NumJcts : jctIndex;
-    for (int16_t i = first; i >= 1 && i <= last && static_cast<size_t>(i) < n && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
-        const auto& jct = JunctionsState().Junctions[static_cast<size_t>(i)];
+    if (losses.Pipes.size() < pipeEntries(model)) losses.Pipes.resize(pipeEntries(model));
+    const int16_t first = jctIndex == 0 ? int16_t{1} : jctIndex, last = jctIndex == 0 ? model.JunctionList().NumJcts : jctIndex;
+    for (int16_t i = first; i >= 1 && i <= last && static_cast<size_t>(i) < n && static_cast<size_t>(i) < model.JunctionList().Junctions.size(); ++i) {
+        const auto& jct = model.JunctionList().Junctions[static_cast<size_t>(i)];
         if (!jct) continue;
         // A loss area taken from a pipe follows that pipe's working area even in a partial refresh.
         const auto type = jct->SpecificJunctionTypeShared();
         if (full || (jct->PipeAreaForLossSqFt > 0.0f && type && type->BaseAreaType() <= 1)) jct->UpdatePipeAreaForLoss(3);
-        lossData(run, *jct, i, full);
+        lossData(model, run, *jct, i, full);
     }
 }
 
-bool AnyPendingJctEvent() {
-    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
-        const auto& jct = JunctionsState().Junctions[static_cast<size_t>(i)];
+bool AnyPendingJctEvent(const Model& model) {
+    for (int16_t i = 1; i <= model.JunctionList().NumJcts && static_cast<size_t>(i) < model.JunctionList().Junctions.size(); ++i) {
+        const auto& jct = model.JunctionList().Junctions[static_cast<size_t>(i)];
         if (jct && jct->TransEventFlag && jct->TransientSpecialCondition == 0) return true;
     }
     return false;
@@ -581,26 +586,27 @@ std::vector<SystemFluidSpecies> SystemFluidsForSpecies() {
     return fluids;
 }
 
-void ClearTransientMessageList() { JunctionsState().ModelTransientMessages.clear(); }
+void ClearTransientMessageList(const Model& model) { model.JunctionList().ModelTransientMessages.clear(); }
 
 void SetupInitialSolverData(const RunSetupParts& run, int32_t solverType, bool clearMessages) {
+    const Model model = ModelOf(run.net);
     if (FlowPhysics* physics = Link<FlowPhysics>::get()) physics->SetSolverPropertyLimits(run.physics);
     SolverHandOverState& state = run.handOver;
     if (solverType == 0) {
         state.NumTanksWithTankType = 0;
-        if (clearMessages) ClearTransientMessageList();
+        if (clearMessages) ClearTransientMessageList(model);
     }
-    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
-        const auto& jct = JunctionsState().Junctions[static_cast<size_t>(i)];
+    for (int16_t i = 1; i <= model.JunctionList().NumJcts && static_cast<size_t>(i) < model.JunctionList().Junctions.size(); ++i) {
+        const auto& jct = model.JunctionList().Junctions[static_cast<size_t>(i)];
         if (!jct) continue;
         jct->SetupInitialSolverData(solverType, clearMessages, handleOf(run));
         if (solverType != 0) continue;
         if (auto tank = std::dynamic_pointer_cast<CJctTank>(jct->SpecificJunctionTypeShared()); tank && tank->TankType > 0)
             ++state.NumTanksWithTankType;
     }
-    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
-        PipeListState().Pipes[static_cast<size_t>(p)].SetupInitialSolverData(static_cast<int16_t>(solverType));
-    state.PendingJctEvents = solverType == 0 && AnyPendingJctEvent();
+    for (int16_t p = 1; p <= model.PipeList().NumPipes && static_cast<size_t>(p) < model.PipeList().Pipes.size(); ++p)
+        model.PipeList().Pipes[static_cast<size_t>(p)].SetupInitialSolverData(static_cast<int16_t>(solverType));
+    state.PendingJctEvents = solverType == 0 && AnyPendingJctEvent(model);
     // Fluids of the chemical property library (types 2 and 3) name the species it must load.
     state.SpeciesList.clear();
     const std::shared_ptr<CFluid> first = FluidsState().SystemProperties.Fluid(1);
@@ -618,18 +624,26 @@ void SetupInitialSolverData(const RunSetupParts& run, int32_t solverType, bool c
     }
 }
 
-void SetPipeEndLossFactors(const RunSetupParts& run, int16_t jctIndex) {
-    if (jctIndex < 1 || static_cast<size_t>(jctIndex) >= JunctionsState().Junctions.size() || !JunctionsState().Junctions[static_cast<size_t>(jctIndex)])
+void SetPipeEndLossFactors(const RunSetupParts& run, int16_t jctIndex) { pipeEndLossFactors(ModelOf(run.net), run, jctIndex); }
+
+void SetJctFluidConcentrations(const RunSetupParts& run, int16_t jctIndex, const std::string& fluidName) {
+    jctFluidConcentrations(ModelOf(run.net), run, jctIndex, fluidName);
+}
+
+namespace {
+
+void pipeEndLossFactors(const Model& model, const RunSetupParts& run, int16_t jctIndex) {
+    if (jctIndex < 1 || static_cast<size_t>(jctIndex) >= model.JunctionList().Junctions.size() || !model.JunctionList().Junctions[static_cast<size_t>(jctIndex)])
         return;
-    const CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(jctIndex)];
+    const CJctCommon& jct = *model.JunctionList().Junctions[static_cast<size_t>(jctIndex)];
     const auto type = jct.SpecificJunctionTypeShared();
     if (!type) return;
     JunctionLossData& losses = run.losses;
-    if (losses.Pipes.size() < pipeEntries()) losses.Pipes.resize(pipeEntries());
+    if (losses.Pipes.size() < pipeEntries(model)) losses.Pipes.resize(pipeEntries(model));
     for (int16_t k = 1; k <= jct.NumberOfPipes(); ++k) {
         const int16_t p = jct.PipeIndex(k);
-        if (p < 1 || static_cast<size_t>(p) >= PipeListState().Pipes.size() || static_cast<size_t>(p) >= losses.Pipes.size()) continue;
-        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+        if (p < 1 || static_cast<size_t>(p) >= model.PipeList().Pipes.size() || static_cast<size_t>(p) >= losses.Pipes.size()) continue;
+        const CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
         PipeEndLossFactor& ends = losses.Pipes[static_cast<size_t>(p)].PipeEndLossFactors;
         if (pipe.DownstreamJctIndex == jctIndex) {
             ends.OutAtEnd = type->K_Out(k);
@@ -641,12 +655,12 @@ void SetPipeEndLossFactors(const RunSetupParts& run, int16_t jctIndex) {
     }
 }
 
-void SetJctFluidConcentrations(const RunSetupParts& run, int16_t jctIndex, const std::string& fluidName) {
+void jctFluidConcentrations(const Model& model, const RunSetupParts& run, int16_t jctIndex, const std::string& fluidName) {
     // A junction that names no fluid of its own keeps the concentrations it has.
     if (FluidsState().SystemProperties.FluidDatabaseSource != FluidSource::ChemicalLibrary || !defined(fluidName)) return;
-    if (jctIndex < 1 || static_cast<size_t>(jctIndex) >= JunctionsState().Junctions.size() || !JunctionsState().Junctions[static_cast<size_t>(jctIndex)])
+    if (jctIndex < 1 || static_cast<size_t>(jctIndex) >= model.JunctionList().Junctions.size() || !model.JunctionList().Junctions[static_cast<size_t>(jctIndex)])
         return;
-    CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(jctIndex)];
+    CJctCommon& jct = *model.JunctionList().Junctions[static_cast<size_t>(jctIndex)];
     const std::string name = CommonStrings::StripParenthesized(fluidName);
     std::shared_ptr<CFluid> fluid;
     for (int32_t f = 1; f <= FluidsState().SystemProperties.FluidCount() && !fluid; ++f) {
@@ -686,19 +700,22 @@ void SetJctFluidConcentrations(const RunSetupParts& run, int16_t jctIndex, const
     if (JunctionPhysics* physics = Link<JunctionPhysics>::get()) jct.OutputRg = physics->ComputeJctGasConstant(run.physics, jctIndex);
 }
 
+}  // namespace
+
 void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceeded, bool /*updateMixtures*/,
                              bool setBoundaryOutputs) {
+    const Model model = ModelOf(run.net);
     // Mixtures are recomputed only with the chemical property library, which sets them up itself.
     JunctionSolverTables& tables = run.tables;
-    const size_t n = static_cast<size_t>(JunctionsState().NumJcts < 0 ? 0 : JunctionsState().NumJcts) + 1;
+    const size_t n = static_cast<size_t>(model.JunctionList().NumJcts < 0 ? 0 : model.JunctionList().NumJcts) + 1;
     // Every junction's and pipe's loss entry starts afresh; the run-wide switches of the table stay.
     JunctionLossData& losses = run.losses;
     losses.Jcts.assign(n, SolverJunction{});
-    losses.Pipes.assign(pipeEntries(), SolverPipeLossData{});
+    losses.Pipes.assign(pipeEntries(model), SolverPipeLossData{});
     losses.StoredPipeFlows.clear();
     // What the pipes add to the losses at their ends: their fittings and the static-boundary settings.
-    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
-        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    for (int16_t p = 1; p <= model.PipeList().NumPipes && static_cast<size_t>(p) < model.PipeList().Pipes.size(); ++p) {
+        const CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
         SolverPipeLossData& d = losses.Pipes[static_cast<size_t>(p)];
         d.Area1 = pipe.Area(1);
         d.Losses = pipe.Losses;
@@ -712,8 +729,8 @@ void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceed
     tables.SpecialStatesPossible = false;
     SetupLossDataFromRawData(run, 0, true, false);
 
-    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
-        const auto& jct = JunctionsState().Junctions[static_cast<size_t>(i)];
+    for (int16_t i = 1; i <= model.JunctionList().NumJcts && static_cast<size_t>(i) < model.JunctionList().Junctions.size(); ++i) {
+        const auto& jct = model.JunctionList().Junctions[static_cast<size_t>(i)];
         if (!jct) continue;
         jct->FlowJct = 0.0;
         const auto type = jct->SpecificJunctionTypeShared();
@@ -739,7 +756,7 @@ void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceed
                         : clampTemperature(run.physics, temperatureDegR(branch->BoundaryTemperature, branch->BoundaryTemperatureUnits));
             }
             if (jct->FlowJct != 0.0) {
-                SetJctFluidConcentrations(run, i, fluid);
+                jctFluidConcentrations(model, run, i, fluid);
                 std::vector<double>& conc = tables.JctBoundaryConc[d.index];
                 conc.assign(static_cast<size_t>(jct->NumOutputConcs()) + 1, 0.0);
                 for (int16_t k = 1; k <= jct->NumOutputConcs(); ++k) conc[static_cast<size_t>(k)] = jct->OutputConc(k);
@@ -747,11 +764,11 @@ void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceed
         } else if (auto tank = std::dynamic_pointer_cast<CJctTank>(type)) {
             fixedPressure(d, tank->SurfacePressure, tank->SurfacePressureUnits, tank->Temperature, tank->TemperatureUnits,
                           tank->BalanceConcentration, false);
-            SetJctFluidConcentrations(run, i, tank->Fluidname);
+            jctFluidConcentrations(model, run, i, tank->Fluidname);
         } else if (auto pressure = std::dynamic_pointer_cast<CJctPressureKnown>(type)) {
             fixedPressure(d, pressure->Pressure, pressure->PressureUnits, pressure->Temperature,
                           pressure->TemperatureUnits, pressure->BalanceConcentration, true);
-            SetJctFluidConcentrations(run, i, pressure->Fluidname);
+            jctFluidConcentrations(model, run, i, pressure->Fluidname);
         } else if (auto flow = std::dynamic_pointer_cast<CJctFlowKnown>(type)) {
             if (defined(flow->FlowUnits)) {
                 if (flow->FlowType == 1) jct->FlowJct = flow->FlowValue * Units::GetMassFlowFactorToLbmPerSec(flow->FlowUnits);
@@ -763,7 +780,7 @@ void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceed
                     jct->FlowJct = -jct->FlowJct;
                 }
             }
-            SetJctFluidConcentrations(run, i, flow->Fluidname);
+            jctFluidConcentrations(model, run, i, flow->Fluidname);
         } else if (auto control = std::dynamic_pointer_cast<CJctControlValve>(type)) {
             controlValve(d, *control);
         } else if (auto valve = std::dynamic_pointer_cast<CJctValve>(type)) {
@@ -775,7 +792,7 @@ void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceed
                 exitBoundary(d, orifice->BackPressure, orifice->BackPressureUnits, orifice->BackTemperature,
                              orifice->BackTemperatureUnits);
         } else if (auto comp = std::dynamic_pointer_cast<CJctCompressor>(type)) {
-            compressor(d, *comp, i, resetControlIfExceeded);
+            compressor(model, d, *comp, i, resetControlIfExceeded);
         } else if (auto relief = std::dynamic_pointer_cast<CJctReliefValve>(type)) {
             reliefValve(d, *relief);
         } else if (auto spray = std::dynamic_pointer_cast<CJctSpray>(type)) {
@@ -794,13 +811,13 @@ void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceed
         if (!std::isfinite(jct->FlowJct)) jct->FlowJct = 0.0;
     }
     SetupNetwork& net = run.net;
-    for (int32_t i = 1; i <= net.NumJcts() && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i)
-        if (const auto& jct = JunctionsState().Junctions[static_cast<size_t>(i)]) net.Jct(i).FlowJct = jct->FlowJct;
+    for (int32_t i = 1; i <= net.NumJcts() && static_cast<size_t>(i) < model.JunctionList().Junctions.size(); ++i)
+        if (const auto& jct = model.JunctionList().Junctions[static_cast<size_t>(i)]) net.Jct(i).FlowJct = jct->FlowJct;
 }
 
-void InitializeCompressorSolverVariables(RunHandle run, bool force) {
-    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
-        const auto& jct = JunctionsState().Junctions[static_cast<size_t>(i)];
+void InitializeCompressorSolverVariables(const Model& model, RunHandle run, bool force) {
+    for (int16_t i = 1; i <= model.JunctionList().NumJcts && static_cast<size_t>(i) < model.JunctionList().Junctions.size(); ++i) {
+        const auto& jct = model.JunctionList().Junctions[static_cast<size_t>(i)];
         if (!jct) continue;
         if (auto c = std::dynamic_pointer_cast<CJctCompressor>(jct->SpecificJunctionTypeShared()))
             c->InitializeSolverVariables(run, force);
@@ -810,9 +827,9 @@ void InitializeCompressorSolverVariables(RunHandle run, bool force) {
 namespace {
 
 // Compressors controlling a mass flow given in a standard volumetric unit take its density anew.
-void updateStandardFlowControls(RunHandle run) {
-    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
-        const auto& jct = JunctionsState().Junctions[static_cast<size_t>(i)];
+void updateStandardFlowControls(const Model& model, RunHandle run) {
+    for (int16_t i = 1; i <= model.JunctionList().NumJcts && static_cast<size_t>(i) < model.JunctionList().Junctions.size(); ++i) {
+        const auto& jct = model.JunctionList().Junctions[static_cast<size_t>(i)];
         if (!jct) continue;
         auto c = std::dynamic_pointer_cast<CJctCompressor>(jct->SpecificJunctionTypeShared());
         if (c && c->ControlType() == CompressorControl::MassFlow && Units::IsStandardFlowUnit(c->ControlUnits))
@@ -821,13 +838,13 @@ void updateStandardFlowControls(RunHandle run) {
 }
 
 // The set-up of the working model; without solution control settings the tolerances are left as they are.
-int32_t setupWorkingModel(const RunSetupParts& run, bool respectClosed, bool showProgress, bool rebuildLegs, const RunSetupInput& input,
-                          SolutionControlRecord* control, const TolerancePreferences& preferences,
+int32_t setupWorkingModel(const RunSetupParts& run, const Model& model, bool respectClosed, bool showProgress, bool rebuildLegs,
+                          const RunSetupInput& input, SolutionControlRecord* control, const TolerancePreferences& preferences,
                           SolverTolerances& tolerances, RunSetupState& state) {
     SetupNetwork& net = run.net;
     try {
-        SetConnectionData(0, 0);
-        LoadSetupNetworkFromModel(net);
+        SetConnectionData(model, 0, 0);
+        LoadSetupNetworkFromModel(net, model);
     } catch (const std::exception& e) {
         state.SolverStatus = kStatusGeneralFailure;
         state.Message = e.what();
@@ -842,19 +859,19 @@ int32_t setupWorkingModel(const RunSetupParts& run, bool respectClosed, bool sho
         state.Message = run.handOver.ChemLibLoadError;
     }
     try {
-        updateStandardFlowControls(handleOf(run));
+        updateStandardFlowControls(model, handleOf(run));
         StoreSetupNetworkToModel(net);
         if (control != nullptr) {
             SetupSolverTolerances(*control, preferences, net, tolerances, state, run.physics);
             // The sections are worked out with the tolerances, after the model took the statuses and legs.
-            for (int32_t p = 1; p <= net.NumPipes() && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
-                PipeListState().Pipes[static_cast<size_t>(p)].NumCompSections = net.Pipe(p).NumCompSections;
+            for (int32_t p = 1; p <= net.NumPipes() && static_cast<size_t>(p) < model.PipeList().Pipes.size(); ++p)
+                model.PipeList().Pipes[static_cast<size_t>(p)].NumCompSections = net.Pipe(p).NumCompSections;
         }
         SetupJunctionSolverData(run, true, false, true);
         // The network was loaded before the junction data gave the control valves their set pressures and the
         // relief valves their cracking differences.
-        for (int16_t i = 1; i <= net.NumJcts() && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
-            const auto& jct = JunctionsState().Junctions[static_cast<size_t>(i)];
+        for (int16_t i = 1; i <= net.NumJcts() && static_cast<size_t>(i) < model.JunctionList().Junctions.size(); ++i) {
+            const auto& jct = model.JunctionList().Junctions[static_cast<size_t>(i)];
             if (!jct) continue;
             const auto type = jct->SpecificJunctionTypeShared();
             if (auto control = std::dynamic_pointer_cast<CJctControlValve>(type)) net.Jct(i).PrSet = control->PrSet;
@@ -863,7 +880,7 @@ int32_t setupWorkingModel(const RunSetupParts& run, bool respectClosed, bool sho
         // The valve losses measure flows at the run's standard and normal conditions.
         if (state.StdDensitySolver > 0.0) run.losses.StdDensitySolver = state.StdDensitySolver;
         if (state.NormalDensitySolver > 0.0) run.losses.NormalDensitySolver = state.NormalDensitySolver;
-        InitializeCompressorSolverVariables(handleOf(run), true);
+        InitializeCompressorSolverVariables(model, handleOf(run), true);
     } catch (const std::exception& e) {
         if (state.SolverStatus == 0) {
             state.SolverStatus = kStatusGeneralFailure;
@@ -879,10 +896,10 @@ int32_t setupWorkingModel(const RunSetupParts& run, bool respectClosed, bool sho
 
 }  // namespace
 
-int32_t SetupModel(const RunSetupParts& run, bool respectClosed, bool showProgress, bool rebuildLegs, const RunSetupInput& input,
-                   SolutionControlRecord& control, const TolerancePreferences& preferences, SolverTolerances& tolerances,
-                   RunSetupState& state) {
-    return setupWorkingModel(run, respectClosed, showProgress, rebuildLegs, input, &control, preferences, tolerances, state);
+int32_t SetupModel(const RunSetupParts& run, const Model& model, bool respectClosed, bool showProgress, bool rebuildLegs,
+                   const RunSetupInput& input, SolutionControlRecord& control, const TolerancePreferences& preferences,
+                   SolverTolerances& tolerances, RunSetupState& state) {
+    return setupWorkingModel(run, model, respectClosed, showProgress, rebuildLegs, input, &control, preferences, tolerances, state);
 }
 
 void SetGravitationalConstant(const RunSetupParts& run) {
@@ -938,9 +955,10 @@ RunSetupInput RunSetupInputFromSystem(const RunSetupParts& run, const SolutionCo
 }
 
 void SetupModelForPrinting(const RunSetupParts& run, bool modelReady) {
+    const Model model = ModelOf(run.net);
     if (!modelReady) {
-        SetConnectionData(0, 0);
-        LoadSetupNetworkFromModel(run.net);
+        SetConnectionData(model, 0, 0);
+        LoadSetupNetworkFromModel(run.net, model);
         UpdateModelStatus(run.net, false, false, true);
         StoreSetupNetworkToModel(run.net);
         return;
@@ -955,7 +973,7 @@ void SetupModelForPrinting(const RunSetupParts& run, bool modelReady) {
     } catch (const std::exception&) {
     }
     try {
-        setupWorkingModel(run, true, false, true, input, nullptr, TolerancePreferences{}, tolerances, state);
+        setupWorkingModel(run, model, true, false, true, input, nullptr, TolerancePreferences{}, tolerances, state);
     } catch (const std::exception&) {
     }
     try {
@@ -970,9 +988,10 @@ void SetupModelForPrinting(const RunSetupParts& run, bool modelReady) {
 }
 
 std::string SetupModelForScenario(const RunSetupParts& run) {
+    const Model model = ModelOf(run.net);
     const char* step = "Setting connection data";
     try {
-        SetConnectionData(0, 0);
+        SetConnectionData(model, 0, 0);
         step = "Setting up arrays and status";
         SetGravitationalConstant(run);
         SetupInitialSolverData(run, run.net.AnalysisType == 1 ? 1 : 0, true);
@@ -981,7 +1000,7 @@ std::string SetupModelForScenario(const RunSetupParts& run) {
         RunSetupInput input;
         RunSetupState state;
         SolverTolerances tolerances;
-        if (setupWorkingModel(run, true, false, true, input, nullptr, TolerancePreferences{}, tolerances, state) != 0)
+        if (setupWorkingModel(run, model, true, false, true, input, nullptr, TolerancePreferences{}, tolerances, state) != 0)
             return step;
         step = "Checking configuration";
         SetupNetwork& net = run.net;
@@ -990,7 +1009,7 @@ std::string SetupModelForScenario(const RunSetupParts& run) {
         NumberJunctionEquations(net);
         StoreSetupNetworkToModel(net);
         if (ScenarioCostPreparation* costs = Link<ScenarioCostPreparation>::get();
-            costs != nullptr && FilesState().OptimizationControl.Level > 1) {
+            costs != nullptr && model.Files().OptimizationControl.Level > 1) {
             step = "Setting the pipe costs";
             costs->SetPipeCosts();
             step = "Setting the junction costs";

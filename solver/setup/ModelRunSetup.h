@@ -55,10 +55,10 @@ struct RunSetupParts {
 // The system fluids as the species list reads them: a mixture by its components, a pure fluid by itself.
 std::vector<SystemFluidSpecies> SystemFluidsForSpecies();
 // Empties the model's list of the junctions' extended-time messages.
-void ClearTransientMessageList();
+void ClearTransientMessageList(const Model& model);
 // Solver type 0 starts a run afresh (events, extended-time messages with clearMessages); any other keeps them.
 void SetupInitialSolverData(const RunSetupParts& run, int32_t solverType, bool clearMessages);
-bool AnyPendingJctEvent();
+bool AnyPendingJctEvent(const Model& model);
 
 // Loss curve constants c0..c4 into rows 0..4: type 2 a loss factor over flow (K = c0 + c1 Q + c2 Q² + c3 Q^c4),
 // type 3 a pressure drop over flow (pressure type 1 only; any other leaves the rows as they were). Flow type
@@ -80,12 +80,13 @@ void SetPipeEndLossFactors(const RunSetupParts& run, int16_t jctIndex);
 // not among the system fluids or the species.
 void SetJctFluidConcentrations(const RunSetupParts& run, int16_t jctIndex, const std::string& fluidName);
 // The run is handed on to the compressors, whose densities are read from its solution.
-void InitializeCompressorSolverVariables(RunHandle run, bool force);
+void InitializeCompressorSolverVariables(const Model& model, RunHandle run, bool force);
 
-// The whole set-up of the working model in the run's network; the result is the run status.
-int32_t SetupModel(const RunSetupParts& run, bool respectClosed, bool showProgress, bool rebuildLegs, const RunSetupInput& input,
-                   SolutionControlRecord& control, const TolerancePreferences& preferences, SolverTolerances& tolerances,
-                   RunSetupState& state);
+// The whole set-up of the model handed in the run's network, which records it as its source; the result is the run
+// status.
+int32_t SetupModel(const RunSetupParts& run, const Model& model, bool respectClosed, bool showProgress, bool rebuildLegs,
+                   const RunSetupInput& input, SolutionControlRecord& control, const TolerancePreferences& preferences,
+                   SolverTolerances& tolerances, RunSetupState& state);
 
 void SetGravitationalConstant(const RunSetupParts& run);
 

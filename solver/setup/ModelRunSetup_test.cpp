@@ -77,10 +77,10 @@ protected:
     }
     int32_t setUp() {
         SetupInitialSolverData(run, 1, false);
-        return SetupModel(run, true, false, true, input, control, prefs, tolerances, state);
+        return SetupModel(run, model, true, false, true, input, control, prefs, tolerances, state);
     }
     void junctionData() {
-        SetConnectionData(0, 0);
+        SetConnectionData(model, 0, 0);
         UpdateModelStatusOfModel(run.net, true, false, true);
         SetupJunctionSolverData(run, true, false, true);
     }
@@ -305,21 +305,21 @@ TEST_F(ModelRunSetupTest, CurveCheckOfACompressorJunctionTrimsItsConfiguration) 
     config.NumCurveFitConsts = 5;
     const float falling[] = {10.0f, -2.0f, 0.0f, 0.0f, 0.0f};
     for (int16_t i = 0; i < 5; ++i) config.CurveFitConstant(i, falling[i]);
-    EXPECT_TRUE(PUMPMod::CheckCompressorCurveFit(2, true));
+    EXPECT_TRUE(PUMPMod::CheckCompressorCurveFit(model, 2, true));
     EXPECT_EQ(config.NumCurveFitConsts, 2);
     EXPECT_TRUE(answers->messages.empty());
 
     config.CurveFitConstant(0, -1.0f);  // starts below zero: never closes the first quadrant
-    EXPECT_FALSE(PUMPMod::CheckCompressorCurveFit(2, false));
+    EXPECT_FALSE(PUMPMod::CheckCompressorCurveFit(model, 2, false));
     EXPECT_TRUE(answers->messages.empty());
-    EXPECT_FALSE(PUMPMod::CheckCompressorCurveFit(2, true));
+    EXPECT_FALSE(PUMPMod::CheckCompressorCurveFit(model, 2, true));
     ASSERT_EQ(answers->messages.size(), 1u);
     EXPECT_EQ(answers->lastMessage().rfind("Junction 2 (", 0), 0u) << answers->lastMessage();
     EXPECT_NE(answers->lastMessage().find("do not close off the first quandrant"), std::string::npos);
     // Other junctions and a fixed-flow compressor are not checked.
-    EXPECT_TRUE(PUMPMod::CheckCompressorCurveFit(1, true));
+    EXPECT_TRUE(PUMPMod::CheckCompressorCurveFit(model, 1, true));
     c.CompressorType(CompressorModel::FixedMassFlow);
-    EXPECT_TRUE(PUMPMod::CheckCompressorCurveFit(2, true));
+    EXPECT_TRUE(PUMPMod::CheckCompressorCurveFit(model, 2, true));
 }
 
 TEST_F(ModelRunSetupTest, ExitReliefValveDischargesAtItsBackPressure) {
@@ -653,7 +653,7 @@ TEST_F(ModelRunSetupTest, SprayStartsWithTheResistanceOfItsCdAOrNone) {
         jct.SpecialCondition(c.specialCondition);
         jct.OutputPressureStag = P;
         jct.OutputTemperatureStag = T;
-        SetConnectionData(0, 0);
+        SetConnectionData(model, 0, 0);
         jct.SpecialConditionSolver = c.specialCondition;
         SetupLossDataFromRawData(run, 2, true, false);
         if (c.expected < 0.0) EXPECT_DOUBLE_EQ(losses().jct(2).RSpray, c.expected) << c.what;
@@ -760,7 +760,7 @@ TEST_F(ModelRunSetupTest, InitialSolverDataCopiesUserDataAndCountsForAFreshRun) 
     EXPECT_FLOAT_EQ(as<CJctTank>(*JunctionsState().Junctions[1]).SurfacePressureSolver, 50.0f);
     EXPECT_EQ(gas.physics.limitsSet, 1);
     JunctionsState().Junctions[2]->TransientSpecialCondition = 1;  // its events are switched off
-    EXPECT_FALSE(AnyPendingJctEvent());
+    EXPECT_FALSE(AnyPendingJctEvent(model));
     JunctionsState().Junctions[2]->TransientSpecialCondition = 0;
     SetupInitialSolverData(run, 1, false);
     EXPECT_FALSE(run.handOver.PendingJctEvents);
@@ -847,7 +847,7 @@ TEST_F(ModelRunSetupTest, MassFlowControlInStandardVolumesFollowsTheStandardDens
     c.ControlType(CompressorControl::MassFlow);
     EXPECT_NEAR(c.CompressorControlFlow(), 0.765, 1e-5);
     Units::UnitsState().StandardDensity = 0.08f;  // the run's fluid is heavier at standard conditions
-    ASSERT_EQ(SetupModel(run, true, false, true, input, control, prefs, tolerances, state), 0) << state.Message;
+    ASSERT_EQ(SetupModel(run, model, true, false, true, input, control, prefs, tolerances, state), 0) << state.Message;
     EXPECT_NEAR(c.CompressorControlFlow(), 0.8, 1e-5);
     EXPECT_NEAR(JunctionsState().Junctions[2]->FlowJct, 0.8, 1e-5);
 }
@@ -932,14 +932,14 @@ TEST_F(ModelRunSetupTest, SpeciesTheLibraryCannotLoadStopTheSetUp) {
     ASSERT_EQ(run.handOver.NumSpecies(), 1);
     const std::string error = run.handOver.ChemLibLoadError;
     EXPECT_NE(error.find("Error reading"), std::string::npos) << error;
-    EXPECT_EQ(SetupModel(run, true, false, true, input, control, prefs, tolerances, state), kStatusGeneralFailure);
+    EXPECT_EQ(SetupModel(run, model, true, false, true, input, control, prefs, tolerances, state), kStatusGeneralFailure);
     EXPECT_EQ(state.Message, error);
     // Found in its folder, the same species let the set-up go on.
     missing.path = kChemLibData;
     SetupInitialSolverData(run, 0, true);
     EXPECT_EQ(run.handOver.ChemLibLoadError, "");
     RunSetupState loaded;
-    EXPECT_EQ(SetupModel(run, true, false, true, input, control, prefs, tolerances, loaded), 0) << loaded.Message;
+    EXPECT_EQ(SetupModel(run, model, true, false, true, input, control, prefs, tolerances, loaded), 0) << loaded.Message;
     FluidsState().SystemProperties = saved;
 }
 
@@ -984,7 +984,7 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryJunctionsTakeTheConcentrationsOfTheirFl
             if (list[k].Name == name) return static_cast<int16_t>(k + 1);
         return int16_t{0};
     };
-    ASSERT_EQ(SetupModel(run, true, false, true, input, control, prefs, tolerances, state), 0) << state.Message;
+    ASSERT_EQ(SetupModel(run, model, true, false, true, input, control, prefs, tolerances, state), 0) << state.Message;
     EXPECT_NEAR(JunctionsState().Junctions[1]->OutputConc(at("Methane")), 0.7, 1e-6);
     EXPECT_NEAR(JunctionsState().Junctions[1]->OutputConc(at("Ethane")), 0.3, 1e-6);
     EXPECT_DOUBLE_EQ(JunctionsState().Junctions[3]->OutputConc(at("Ethane")), 1.0);
@@ -994,12 +994,12 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryJunctionsTakeTheConcentrationsOfTheirFl
     // A fluid the system does not hold stops the set-up.
     tank.Fluidname = "Nitrogen";
     RunSetupState failed;
-    EXPECT_EQ(SetupModel(run, true, false, true, input, control, prefs, tolerances, failed), kStatusGeneralFailure);
+    EXPECT_EQ(SetupModel(run, model, true, false, true, input, control, prefs, tolerances, failed), kStatusGeneralFailure);
     EXPECT_NE(failed.Message.find("Nitrogen"), std::string::npos);
     // One that names none is no error.
     tank.Fluidname = "None";
     RunSetupState unnamed;
-    EXPECT_EQ(SetupModel(run, true, false, true, input, control, prefs, tolerances, unnamed), 0) << unnamed.Message;
+    EXPECT_EQ(SetupModel(run, model, true, false, true, input, control, prefs, tolerances, unnamed), 0) << unnamed.Message;
     FluidsState().SystemProperties = saved;
 }
 

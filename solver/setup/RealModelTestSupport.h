@@ -36,40 +36,40 @@ protected:
             {10, &MakeJctCheckValve},     {21, &MakeJctReliefValve},
         };
         for (const auto& [code, maker] : makers) real_.push_back(std::make_unique<JctTypeFactory::Scoped>(code, maker));
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
-        JunctionsState().Junctions.assign(1, nullptr);
-        JunctionsState().NumJcts = 0;
+        model.PipeList().Pipes.assign(1, CPipe{});
+        model.PipeList().NumPipes = 0;
+        model.JunctionList().Junctions.assign(1, nullptr);
+        model.JunctionList().NumJcts = 0;
     }
     ~RealModelTest() override {
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
-        JunctionsState().Junctions.assign(2, nullptr);
-        JunctionsState().NumJcts = 0;
+        model.PipeList().Pipes.assign(1, CPipe{});
+        model.PipeList().NumPipes = 0;
+        model.JunctionList().Junctions.assign(2, nullptr);
+        model.JunctionList().NumJcts = 0;
     }
 
     // A junction of the type numbered `number`, placed at the next index.
     CJctCommon& add(int16_t type, int16_t number) {
-        const auto index = static_cast<int16_t>(JunctionsState().Junctions.size());
+        const auto index = static_cast<int16_t>(model.JunctionList().Junctions.size());
         std::shared_ptr<CJctCommon> jct(junction(type, number, index).release());
-        JunctionsState().Junctions.push_back(jct);
-        JunctionsState().NumJcts = index;
+        model.JunctionList().Junctions.push_back(jct);
+        model.JunctionList().NumJcts = index;
         return *jct;
     }
     // A pipe numbered `number` drawn from the junction at index `from` to the one at `to`.
     CPipe& connect(int16_t number, int16_t from, int16_t to) {
-        PipeListState().Pipes.emplace_back();
-        CPipe& pipe = PipeListState().Pipes.back();
-        pipe.PipeIndex = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
+        model.PipeList().Pipes.emplace_back();
+        CPipe& pipe = model.PipeList().Pipes.back();
+        pipe.PipeIndex = static_cast<int16_t>(model.PipeList().Pipes.size() - 1);
         const bool was = pipe.SuspendUpdates(true);
         pipe.Number(number);
         pipe.SuspendUpdates(was);
-        pipe.UpstreamJctLabel = JunctionsState().Junctions[static_cast<size_t>(from)]->Number();
-        pipe.DownstreamJctLabel = JunctionsState().Junctions[static_cast<size_t>(to)]->Number();
-        PipeListState().NumPipes = pipe.PipeIndex;
+        pipe.UpstreamJctLabel = model.JunctionList().Junctions[static_cast<size_t>(from)]->Number();
+        pipe.DownstreamJctLabel = model.JunctionList().Junctions[static_cast<size_t>(to)]->Number();
+        model.PipeList().NumPipes = pipe.PipeIndex;
         pipes.add(number);
         for (auto [index, tag] : {std::pair{from, static_cast<int16_t>(-number)}, std::pair{to, number}}) {
-            CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(index)];
+            CJctCommon& jct = *model.JunctionList().Junctions[static_cast<size_t>(index)];
             jct.AddPipe(tag, false, false);
             jct.SpecificJunctionType()->NumJctTypePipes = jct.NumberOfPipes();
         }
@@ -81,12 +81,14 @@ protected:
     }
     // The model as the set-up sees it, connected as a run connects it.
     SetupNetwork load() {
-        SetConnectionData(0, 0);
+        SetConnectionData(model, 0, 0);
         SetupNetwork net;
-        LoadSetupNetworkFromModel(net);
+        LoadSetupNetworkFromModel(net, model);
         return net;
     }
 
+    // The open model, whose arrays the tests fill and the set-up reads.
+    const Model model = OpenModel();
     std::shared_ptr<platform::ScriptedAnswerer> answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer scoped{answers};
 

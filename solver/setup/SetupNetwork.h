@@ -4,9 +4,11 @@
 // copied back to the pipes and junctions afterwards.
 #pragma once
 
+#include "files/Model.h"
 #include "solver/setup/CLegObject.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -154,6 +156,9 @@ struct SetupNetwork {
     // Where the set-up steps that have only the network in hand record the lines they tell: the report of the run
     // whose network this is (none: a network a test built by hand, whose lines are only shown).
     RunReportRecord* Report = nullptr;
+    // The model this network was set up from, which the solve and the output read (none: a network a test built
+    // by hand, which reads the open model).
+    std::optional<Model> Source;
     // Positions 1..n; position 0 unused.
     std::vector<SetupJct> Jcts{SetupJct{}};
     std::vector<SetupPipe> Pipes{SetupPipe{}};
@@ -182,5 +187,8 @@ struct SetupNetwork {
     // Adds a pipe drawn from junction `from` to junction `to` (indexes, 0 for none), connecting it at both.
     int16_t AddPipe(int16_t number, int16_t from, int16_t to);
 };
+
+// The model the network was set up from; the open model for a network built by hand.
+inline Model ModelOf(const SetupNetwork& net) { return net.Source ? *net.Source : OpenModel(); }
 
 }  // namespace SOLVMOD

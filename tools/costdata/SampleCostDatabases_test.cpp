@@ -87,9 +87,9 @@ TEST(SampleCostDatabases, ShippedDatabasesPriceAModel) {
     for (int16_t i = 1; i <= group.NumberOfCostItems(); ++i) unique.AddCost(group.CostItem(i), false);
     // Material 1 $/lbm x 10.79 lbm/ft x 100 ft; installation 20 $/ft x 100 ft; upkeep 10 $/year over 20 years
     // with the escalation rising from 1 to 1.5 (mean 1.25).
-    EXPECT_NEAR(CalcModelCosts({1}, false, true), 1079, 0.01);
-    EXPECT_NEAR(CalcModelCosts({2}, false, true), 2000, 0.01);
-    EXPECT_NEAR(CalcModelCosts({3}, false, true), 10 * 20 * 1.25, 0.05);
+    EXPECT_NEAR(CalcModelCosts(OpenModel(), {1}, false, true), 1079, 0.01);
+    EXPECT_NEAR(CalcModelCosts(OpenModel(), {2}, false, true), 2000, 0.01);
+    EXPECT_NEAR(CalcModelCosts(OpenModel(), {3}, false, true), 10 * 20 * 1.25, 0.05);
     PipesState().UniquePipeManager.Clear();
     PipeListState().Pipes.assign(1, CPipe());
     PipeListState().NumPipes = 0;

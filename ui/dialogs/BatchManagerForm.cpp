@@ -250,6 +250,7 @@ void BatchManagerForm::BTN_Start_Click() {
         if (answer != platform::vbYes || !scenarios->SaveModelAs()) return;
     }
     SOLVMOD::BatchRequest batch;
+    batch.ItemModel = OpenModel();
     batch.Items = listedItems();
     if (batch.Items.empty()) {
         platform::MsgBox(scenarioRun ? "No Scenarios have been added to the batch list. Please specify the Scenarios "

@@ -5,6 +5,7 @@
 #include "units/UnitsTestFixture.h"
 #include "model/pipes/PipesState.h"
 #include "files/FilesState.h"
+#include "solver/results/HeatTransferTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,19 +15,6 @@ namespace {
 
 using SOLVMOD::PipeHeatTransferRow;
 
-// Fluid, wall inner, wall outer, insulation 1 outer, outside; two sections; insulation 2 and 3 absent.
-SOLVMOD::PipeWallTemperatures insulatedWall() {
-    SOLVMOD::PipeWallTemperatures wall;
-    wall.HeatTransferModel = 2;
-    wall.NumSections = 2;
-    wall.Profile = {{700, 690, 680, 600, 530}, {650, 640, 635, 580, 530}, {600, 595, 590, 560, 530}};
-    wall.ResistanceOrder[2] = 2;
-    wall.ResistanceOrder[3] = 3;
-    wall.ResistanceOrder[4] = -1;
-    wall.ResistanceOrder[5] = -1;
-    wall.ResistanceOrder[6] = 4;
-    return wall;
-}
 
 class PipeHeatTransferTable : public UnitsTest {
 protected:
@@ -50,7 +38,7 @@ protected:
             pipe.Number = n;
             pipe.PipeIndex = 6 - n;
             pipe.Name = "P" + std::to_string(n);
-            pipe.Wall = insulatedWall();
+            pipe.Wall = SOLVMOD::testsupport::InsulatedWall();
             pipes.push_back(pipe);
         }
         pipes[1].Wall.HeatTransferModel = 1;  // P2 isothermal

@@ -75,7 +75,7 @@ OutputTextTable corePipeTable(const SolvedOutputSettings& settings, const std::s
     SolvedOutputText text(format, "");
     if (!BuildSolvedOutputText(DocumentRun().solvedParts(), text, settings)) return {};
     const auto found = text.PipeTables.find(section);
-    return found != text.PipeTables.end() ? found->second : OutputTextTable{};
+    return found != text.PipeTables.end() ? TableTextOf(*found->second) : OutputTextTable{};
 }
 
 std::vector<std::string> tabKeys(const platform::ui::TabStrip& strip) {
@@ -1311,7 +1311,7 @@ TEST_F(ExtendedTimeOutput, TimeHistoryTablesHoldEverySavedStepOfEachObject) {
     SolvedOutputText core(format, "");
     ASSERT_TRUE(BuildSolvedOutputText(DocumentRun().solvedParts(), core, settings, 3));
     EXPECT_EQ(core.PipeTransient.Cells, DIALOG::textTableOf(pipes).Cells);
-    EXPECT_EQ(core.JunctionTables["Junction Transient Data"].Cells, DIALOG::textTableOf(jcts).Cells);
+    EXPECT_EQ(TableTextOf(*core.JunctionTables["Junction Transient Data"]).Cells, DIALOG::textTableOf(jcts).Cells);
     EXPECT_EQ(core.JunctionTabs, tabKeys(form.TBS_OutputJunctions));
 }
 

@@ -384,7 +384,8 @@ void PrinterForm::PrintMenu(int tool) {
         const int shown = vsPrinter.PreviewPage();
         for (int page = from; page <= to; ++page) {
             vsPrinter.PreviewPage(page);
-            vsPrinter.PrintDoc(vsPrinter.PreviewPage(), vsPrinter.PreviewPage());
+            // A printer that failed has said why once; the pages after are not tried.
+            if (!vsPrinter.PrintDoc(vsPrinter.PreviewPage(), vsPrinter.PreviewPage())) break;
         }
         vsPrinter.PreviewPage(shown);
         return;

@@ -182,6 +182,26 @@ TEST_F(PrinterFormTest, PrintingARangePrintsItsPagesAndKeepsThePageShown) {
     EXPECT_EQ(form.vsPrinter.PreviewPage(), 2);
 }
 
+TEST_F(PrinterFormTest, PrintingARangeOnAPrinterThatRefusesSaysSoOnceAndTriesNoFurtherPage) {
+    const std::string tries = (temp / "tries.log").string();
+    platform::print::ScopedPrintSystem refusing{
+        {platform::print::PrinterDevice{"Refusing", {"/bin/sh", "-c", "echo tried >> \"$1\"; exit 1", "%f", tries}}},
+        temp.path().string()};
+    PrinterForm& form = preview(5);
+    platform::ui::TestScript script;
+    script.expectPopup("Main").pick(2);
+    script.onModal<PrintRangeForm>([](PrintRangeForm& range) {
+        range.CMB_StartPage.user().choose("2");
+        range.CMB_StopPage.user().choose("4");
+        range.BTN_OK.user().click();
+    });
+    script.expectMessage("was not printed on the printer \"Refusing\".\n\nThe print program \"/bin/sh\" failed (exit status 1).");
+    form.BTN_Print.user().click();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(testsupport::readWholeFile(tries), "tried\n");
+}
+
 TEST_F(PrinterFormTest, PrintAllPagesClosesThePreviewAndBringsBackTheMainWindow) {
     preview(4);
     platform::ui::TestScript script;

@@ -63,7 +63,7 @@ IterationWindowSurroundings& surroundings() {
 }
 
 SOLVMOD::RunSettings runSettings() {
-    if (auto* network = Link<SOLVMOD::NetworkSolver>::get()) return network->ReadRunSettings();
+    if (auto* network = Link<SOLVMOD::NetworkSolver>::get()) return network->ReadRunSettings(OpenModel());
     return {};
 }
 

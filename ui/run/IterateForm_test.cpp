@@ -82,7 +82,7 @@ protected:
     SOLVMOD::RunOutcome runModel(const SOLVMOD::RunRequest& request = {}) {
         run_.reset();
         run_ = std::make_unique<SOLVMOD::RunState>();
-        return SOLVMOD::RunModel(*run_, request);
+        return SOLVMOD::RunModel(*run_, OpenModel(), request);
     }
     SOLVMOD::RunState& run() { return *run_; }
     std::unique_ptr<SOLVMOD::RunState> run_ = std::make_unique<SOLVMOD::RunState>();
@@ -149,7 +149,7 @@ TEST_F(IterateFormTest, TheRunsLinesAreAlsoRecordedAndEachRunStartsAFreshRecord)
         f.AddReferencePressureRow("7 | Valve ", "Downstream ");
         f.BTN_ViewOutput.user().click();
     });
-    SOLVMOD::RunModel(again);
+    SOLVMOD::RunModel(again, OpenModel());
     const std::vector<std::string>& lines = record.Messages;
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "Calculations converged.");

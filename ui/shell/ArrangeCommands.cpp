@@ -38,6 +38,8 @@ void MDI_Form::MNU_ArrangePrimary(int16_t arrangement) {
 void MDI_Form::MNU_ArrangeLock() {
     PRIMARY::SetLockState(PRIMARY::GetLockToolState() != 0 ? int16_t{0} : int16_t{1});
     WORKMOD::ToggleSelectionLock();
+    // The lock marks beside the objects come and go with the lock.
+    RedrawWorkspace(false);
 }
 
 void MDI_Form::MNU_ArrangeReverse() {

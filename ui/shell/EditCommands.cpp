@@ -153,7 +153,7 @@ void MDI_Form::MNU_EditDuplicateSpecial() {
     if (form.isLoaded()) form.Unload();
 }
 
-void MDI_Form::MNU_EditSelectLinkedPipes() { Optimization::SelectLinkedPipes(); }
+void MDI_Form::MNU_EditSelectLinkedPipes() { Optimization::SelectLinkedPipes(OpenModel()); }
 
 void MDI_Form::MNU_EditCopyData() {
     if (auto* graph = dynamic_cast<GraphForm*>(PRIMARY::GetPrimaryWindowForm(4)))
@@ -162,7 +162,7 @@ void MDI_Form::MNU_EditCopyData() {
 
 void MDI_Form::MNU_EditSelectConnected(int16_t mode) {
     SOLVMOD::SetupNetwork net;
-    SOLVMOD::LoadSetupNetworkFromModel(net);
+    SOLVMOD::LoadSetupNetworkFromModel(net, OpenModel());
     SOLVMOD::SelectConnectedObjects(net, mode);
     for (int32_t p = 1; p <= net.NumPipes() && p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
         PipeListState().Pipes[static_cast<size_t>(p)].Selected = net.Pipe(p).Selected;

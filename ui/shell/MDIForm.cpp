@@ -24,6 +24,7 @@
 #include "ui/shell/ShellServices.h"
 #include "ui/shell/StartForm.h"
 #include "ui/shell/WORKMOD.h"
+#include "workspace/WorkspaceEdit.h"
 
 namespace {
 
@@ -183,8 +184,8 @@ void MDI_Form::ABR_Main_Click(int32_t toolId) {
     if (Commands != nullptr) Commands->RunCommand(toolId);
     if (toolId == kRunModel || toolId == kRenumberWizard || toolId == kShowAllTools) return;
     PRIMARY::UpdateMenusForWindow(PrimaryWindowActive);
-    // The selection's lock comes with the workspace; until then nothing is locked.
-    PRIMARY::SetLockState(0);
+    // The Lock Object tool shows whether a selected object is locked, whatever the command did to the selection.
+    PRIMARY::SetLockState(WORKMOD::IsSelectionLocked() != 0 ? int16_t{1} : int16_t{0});
 }
 
 void MDI_Form::MenuHook() {

@@ -761,6 +761,53 @@ TEST_F(MenuCommandsOnWorkspace, LocationsToParentSkipObjectsWithoutAParentRecord
     FilesState().ScenarioManager.reset();
 }
 
+// The Workspace's selection as the window tells it: the lock needs one.
+class SelectionAnswers : public ZoomAnswers {
+public:
+    int SelectedPipes() const override { return WORKMOD::WorkspaceState().NumSelectedPipes; }
+    int SelectedJunctions() const override { return WORKMOD::WorkspaceState().NumSelectedJcts; }
+    int SelectedAnnotations() const override { return WORKMOD::WorkspaceState().NumSelectedAnnotations; }
+};
+
+TEST_F(MenuCommandsOnWorkspace, LockObjectLocksThenFreesTheSelectionRedrawsAndItsToolShowsTheLockAfterTheCommand) {
+    SelectionAnswers selection;
+    Link<SHELL::PrimaryWindowStates>::Scoped selectionLink{&selection};
+    if (!main->ABR_Main.hasTool(1608)) main->ABR_Main.addTool(1608, "Loc&k Object");
+    const int16_t chosen = addJunction(1, 1);
+    const int16_t other = addJunction(2, 1);
+    PipeListState().Pipes.resize(3);
+    PipeListState().NumPipes = 2;
+    // Pipe 2 is held by a lock of another kind, which the command leaves alone.
+    PipeListState().Pipes[2].Locked = 4;
+    JunctionAt(chosen)->Selected = PipeListState().Pipes[1].Selected = PipeListState().Pipes[2].Selected = true;
+    WORKMOD::BuildSelectionLists();
+
+    main->ABR_Main_Click(1608);
+    EXPECT_TRUE(JunctionAt(chosen)->Locked);
+    EXPECT_FALSE(JunctionAt(other)->Locked);
+    EXPECT_EQ(PipeListState().Pipes[1].Locked, CPipe::kPipeLocked);
+    EXPECT_EQ(PipeListState().Pipes[2].Locked, 4);
+    EXPECT_TRUE(checked(1608)) << "the tool and its menu entry show the selection locked";
+    EXPECT_TRUE(workspace.has("redraw 0 0 0"));
+
+    workspace.calls.clear();
+    main->ABR_Main_Click(1608);
+    EXPECT_FALSE(JunctionAt(chosen)->Locked);
+    EXPECT_EQ(PipeListState().Pipes[1].Locked, 0);
+    EXPECT_EQ(PipeListState().Pipes[2].Locked, 4);
+    EXPECT_FALSE(checked(1608));
+    EXPECT_TRUE(workspace.has("redraw 0 0 0"));
+
+    // Another command keeps the tool in step with the selection: checked while a selected object is locked.
+    JunctionAt(chosen)->Locked = true;
+    main->ABR_Main_Click(1218);
+    EXPECT_TRUE(checked(1608));
+    JunctionAt(chosen)->Selected = false;
+    WORKMOD::BuildSelectionLists();
+    main->ABR_Main_Click(1218);
+    EXPECT_FALSE(checked(1608)) << "the locked junction is no longer selected";
+}
+
 TEST_F(MenuCommands, FlowTotalConvertsVolumetricFlowsWithTheSystemDensity) {
     // 1 m3/s of a fluid of 8 kg/m3 is 8 kg/s; back in volumetric units it is 1 m3/s again.
     const SystemPropertiesRecord savedProperties = FluidsState().SystemProperties;

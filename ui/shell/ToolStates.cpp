@@ -15,6 +15,7 @@
 #include "ui/shell/ModelReadiness.h"
 #include "workspace/WorkspaceEdit.h"
 #include "workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceState.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellGlobals.h"
 #include "model/junctions/JunctionsState.h"
@@ -354,6 +355,8 @@ void SetLockState(int16_t state) {
     const SHELL::WorkspaceSelectionCounts selected = SHELL::SelectedObjectCounts();
     const int count = selected.Pipes + selected.Junctions + selected.Annotations;
     SHELL::ShellState().LockState = count != 0 && state == 1 ? int16_t{1} : int16_t{0};
+    // The workspace locks or frees its selection by the state it keeps: the two never differ.
+    WORKMOD::WorkspaceState().LockToolState = SHELL::ShellState().LockState;
     constexpr int32_t kLockTool = 1608;
     SetToolCheck(kLockTool, SHELL::ShellState().LockState == 1 ? int16_t{-1} : int16_t{0});
 }

@@ -212,6 +212,7 @@ TEST_F(ToolStates, CommandsOnTheSelectionAreGreyedWithoutOneAndPagesAreNeitherTi
     windows.sp = 1;
     PRIMARY::UpdateMenusForWindow(3);
     EXPECT_FALSE(shown(1610) && enabled(1610));
+    EXPECT_FALSE(shown(1608) && enabled(1608));
 }
 
 TEST_F(ToolStates, PasteIsGreyedUnlessTheClipboardHoldsWhatTheWorkspaceCopied) {

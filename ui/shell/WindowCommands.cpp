@@ -220,7 +220,7 @@ void MDI_Form::MNU_HelpAbout() {
 }
 
 // The assistant lists what keeps the model's optimization from running, from the optimizer's own checks.
-void MDI_Form::MNU_HelpOptimizationAssistant() { Optimization::ShowOptimizationAssistant(); }
+void MDI_Form::MNU_HelpOptimizationAssistant() { Optimization::ShowOptimizationAssistant(OpenModel()); }
 
 void MDI_Form::MNU_ArrangeSort() {
     if (FilesState().OutputControl.MultiScenOutput == 1) {

@@ -5,6 +5,7 @@
 
 #include "ui/workspace/WorkspaceForm.h"
 #include "ui/workspace/AnnotationStretch.h"
+#include "ui/workspace/LockMark.h"
 
 #include "files/CScenarioManager.h"
 #include "foundation/CommonStrings.h"
@@ -108,6 +109,11 @@ void WorkspaceAtWork::DrawAnnotations(int16_t annotationNumber, bool objectIsBei
                 picture.Rectangle(a->TrueX1() - 2 * kPixel - b / 2, a->TrueY1() - 2 * kPixel - b / 2, a->TrueX2() + b / 2,
                                   a->TrueY2() + b / 2);
                 picture.DrawStyle(0);
+            }
+            if (a->Locked && a->OwnerForm == kWorkspace && boxOrText) {
+                const float pixel = kPixel / zoom;
+                const LockMark::Spot at = LockMark::besideBox(a->TrueX2() + b / 2, a->TrueY1() - b / 2, pixel);
+                LockMark::draw(picture, at.x, at.y, pixel);
             }
         }
         if (a->ShowLine && inScenario && !a->Hidden) {

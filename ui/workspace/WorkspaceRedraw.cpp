@@ -4,6 +4,7 @@
 #include "ui/workspace/WorkspaceAtWork.h"
 
 #include "ui/workspace/WorkspaceForm.h"
+#include "ui/workspace/LockMark.h"
 #include "ui/workspace/WorkspaceLabels.h"
 #include "ui/workspace/WorkspaceWindowShell.h"
 
@@ -330,6 +331,8 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
         bool closedMark, goalMark;
     };
     std::vector<PipeLabelCorner> pipeCorners;
+    // One screen pixel in workspace units, for the lock marks.
+    const float pixel = kPixel / WORKMOD::WorkspaceState().WorkspaceView.Zoom;
     if (lastPipe >= firstPipe) pipeCorners.reserve(static_cast<size_t>(lastPipe - firstPipe + 1));
     // A full redraw writes every object's label on the visit that draws the object. Every label is hidden while the
     // picture is redrawn and those of the objects are shown again one by one; the others are hidden at the end.
@@ -363,6 +366,8 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
                 drawFlowArrow(surface, x1, y1, x2, y2, std::max(1.0f, static_cast<float>(diameterWidth) / 4.0f), colour);
         }
         surface.DrawStyle(0);
+        if (LockMark::Spot at{}; pipe.Locked == CPipe::kPipeLocked && LockMark::onPipe(LockMark::pipeVertices(pipe), pixel, at))
+            LockMark::draw(surface, at.x, at.y, pixel);
     }
     trace("Done drawing pipes");
 
@@ -371,7 +376,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
     // step read every junction again from main memory on a large model.
     struct JctMarks {
         int16_t index, show, imageIndex;
-        bool selected, closed;
+        bool selected, closed, locked;
         bool closedMark, variableMark, goalMark;
         float left, top, size, labelX, labelY;
     };
@@ -384,7 +389,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
         }
         const CJctCommon& jct = *JunctionAt(j);
         JctMarks& marks = jctMarks.emplace_back(JctMarks{
-            j, jct.ShowOnWorkspace, jct.ImageIndex, jct.Selected, closedState(jct.ModelStatus) || jct.ModelStatus == 5,
+            j, jct.ShowOnWorkspace, jct.ImageIndex, jct.Selected, closedState(jct.ModelStatus) || jct.ModelStatus == 5, jct.Locked,
             !jctSymbol.empty() && jct.SpecialCondition() >= 1, goalSeek && !variableSymbol.empty() && jct.IsVQKVariable,
             goalSeek && !goalSymbol.empty() && jct.IsVQKGoal, jct.ImageLeft(), jct.ImageTop(),
             WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, false), 0, 0});
@@ -453,6 +458,11 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
             const auto box = WORKMOD::GetJctOutlineRect(jct.index, 1, 1, size);
             drawSquare(surface, box[0], box[1], box[2], box[3], 1, PipesState().WorkspacePrefs.ClosedPipeStyle,
                        static_cast<Color>(PipesState().WorkspacePrefs.ClosedJctColor), -1);
+        }
+        if (jct.locked) {
+            const auto box = WORKMOD::GetJctOutlineRect(jct.index, 2, 1, size);
+            const LockMark::Spot at = LockMark::besideBox(box[2], box[1], pixel);
+            LockMark::draw(surface, at.x, at.y, pixel);
         }
     }
     trace("Done with junction outlines");

@@ -46,8 +46,6 @@ RIGHTLY_NOTHING["Workspace after the run: Tool bar > Workspace"] = "the window i
 # Entries known to do nothing on screen today, with the reason, being made to act (or to be greyed when they cannot).
 # This list only shrinks: an entry here that acts now is reported, so that it is taken off.
 KNOWN_NOTHING_TODAY = {
-    "Arrange > Lock Object": "a checked tool: the lock shows only as its tool bar button pressed, which does not "
-                             "change with every window in front (not yet traced)",
 }
 
 # Entries not chosen, with the reason: they end the session or replace the model under test.

@@ -1258,7 +1258,7 @@ void VQKForm::BTN_OK_Click() {
                 around.UseGoalSeek();
         }
     }
-    GoalSeekState().VqkManager->SetObjectIndices();
+    GoalSeekState().VqkManager->SetObjectIndices(OpenModel());
     around.RefreshAfterChange();
     Document().ModelSavedFlag = 0;
     Unload();

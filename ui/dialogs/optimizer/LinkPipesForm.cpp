@@ -137,7 +137,7 @@ void LinkPipesForm::OPT_LinkSource_Click(int index) {
     } else {
         int16_t count = -1;
         std::vector<int16_t> list;
-        Optimization::ListLinkBasisPipes(count, list);
+        Optimization::ListLinkBasisPipes(OpenModel(), count, list);
         for (int16_t k = 1; k <= count; ++k) candidates.push_back(list[static_cast<size_t>(k)]);
     }
     for (int16_t i : candidates) {
@@ -169,7 +169,7 @@ void LinkPipesForm::CMB_LinkBasis_Click() {
     lines.push_back((lines.empty() ? "" : " ") + std::string("Material type is ") + p->MST() + ".");
     lines.push_back("Size range set is " + p->PipeSizeRangeName + ".");
     if (p->LinkData < 0) {
-        const int16_t n = Optimization::CountLinkedPipes(p->Number(), false);
+        const int16_t n = Optimization::CountLinkedPipes(OpenModel(), p->Number(), false);
         lines.push_back("There " + (n == 1   ? std::string("is 1 pipe")
                                     : n == 0 ? std::string("are no pipes")
                                              : "are " + std::to_string(n) + " pipes") +
@@ -192,7 +192,7 @@ bool LinkPipesForm::ApplyLinks() {
         const int16_t i = WORKMOD::GetPipeIndexByNumber(static_cast<int16_t>(g.rowData(r)));
         if (i <= 0 || i == basisIndex) continue;
         const CPipe& p = PipeListState().Pipes[static_cast<size_t>(i)];
-        if (p.LinkData < 0 && Optimization::CountLinkedPipes(p.Number(), true) > 0) oldBases.push_back(i);
+        if (p.LinkData < 0 && Optimization::CountLinkedPipes(OpenModel(), p.Number(), true) > 0) oldBases.push_back(i);
     }
     if (!oldBases.empty()) {
         screen().setMousePointer(vbDefault);

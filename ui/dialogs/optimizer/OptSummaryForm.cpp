@@ -295,7 +295,7 @@ void OptSummaryForm::FillLinkTree() {
     tree.Clear();
     tree.Add("", tvwLast, "Root", "Pipe Links", "1");
     int16_t optimized = 0, linked = 0;
-    auto linkText = [](const CPipe& p) { return linkCountText(Optimization::CountLinkedPipes(p.Number(), false)); };
+    auto linkText = [](const CPipe& p) { return linkCountText(Optimization::CountLinkedPipes(OpenModel(), p.Number(), false)); };
     auto key = [](const char* kind, const CPipe& p) { return std::string(kind) + std::to_string(p.Number()); };
     auto parentOr = [&tree](const std::string& wanted) {
         if (tree.find(wanted) >= 0) return wanted;

@@ -489,7 +489,7 @@ void OptimizationControlForm::StoreOptimization() {
     AppendSelectedCostTypes(r.ObjectiveCategory, r.NumObjectiveCostTypes, r.ObjectiveCostTypes);
     r.DependentDesign = CommonControls::GetCheckBoxBool(CHK_DependentDesignCase) ? -1 : 0;
     StorePeriodAndEnergy();
-    Optimization::CopyObjectiveCostTypesToCostSettings();
+    Optimization::CopyObjectiveCostTypesToCostSettings(OpenModel());
 }
 
 void OptimizationControlForm::StoreCostSettings() {
@@ -539,10 +539,10 @@ void OptimizationControlForm::BTN_OK_Click() {
         category = FilesState().CostSettings.CostDataType;
         type = FilesState().CostSettings.NumCostTypes > 0 ? FilesState().CostSettings.CostTypes[1] : 0;
     }
-    shell.SetCheckListStatus(kCheckListCostItem, Optimization::CheckRecurringCostSettings());
+    shell.SetCheckListStatus(kCheckListCostItem, Optimization::CheckRecurringCostSettings(OpenModel()));
     if (category != categoryBefore || (category == kEngineering && type != typeBefore)) {
-        Optimization::BuildCostOutputParams(FilesState().OutputControl);
-        Optimization::SetObjectiveUnits(Optimization::kCostSettingsObjective, 0);
+        Optimization::BuildCostOutputParams(OpenModel(), FilesState().OutputControl);
+        Optimization::SetObjectiveUnits(OpenModel(), Optimization::kCostSettingsObjective, 0);
     }
     Unload();
 }

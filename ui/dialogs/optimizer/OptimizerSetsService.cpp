@@ -56,19 +56,19 @@ std::vector<std::string> OptimizerSetsService::PipeConstraintSetNames() const {
 bool OptimizerSetsService::DependentDesignCasesEnabled() const { return FilesState().OptimizationControl.DependentDesign != 0; }
 
 std::vector<OptimizerSets::LinkChoice> OptimizerSetsService::LinkToPipes() const {
-    return choices(Optimization::LinkToPipeEntries());
+    return choices(Optimization::LinkToPipeEntries(OpenModel()));
 }
 
 std::vector<OptimizerSets::LinkChoice> OptimizerSetsService::DependentToPipes(int16_t leaveOut) const {
-    return choices(Optimization::DependentToPipeEntries(leaveOut));
+    return choices(Optimization::DependentToPipeEntries(OpenModel(), leaveOut));
 }
 
 std::vector<OptimizerSets::LinkChoice> OptimizerSetsService::LinkToCompressors() const {
-    return choices(Optimization::LinkToCompressorEntries());
+    return choices(Optimization::LinkToCompressorEntries(OpenModel()));
 }
 
 std::vector<OptimizerSets::LinkChoice> OptimizerSetsService::LinkToControlValves() const {
-    return choices(Optimization::LinkToControlValveEntries());
+    return choices(Optimization::LinkToControlValveEntries(OpenModel()));
 }
 
 std::vector<std::string> OptimizerSetsService::CompressorListNames() const {

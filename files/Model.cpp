@@ -1,0 +1,3 @@
+#include "files/Model.h"
+
+Model OpenModel() { return Model(PipeListState(), JunctionsState(), FilesState()); }

@@ -1,0 +1,46 @@
+// The model as a value handed down: the pieces of one model (its pipes, its junctions, the records its file
+// holds) that the run's set-up, the solve, the output and the design tools read. Whoever starts a run or opens a
+// design tool holds the model and hands it on; the code below reads the model it is handed, never the open one.
+#pragma once
+
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// A handle on one model's pieces: cheap to copy, valid while the pieces live. Two handles on different pieces are
+// two models.
+class Model {
+public:
+    Model(PipeListModuleState& pipes, JunctionsModuleState& junctions, FilesModuleState& files)
+        : pipes_(&pipes), junctions_(&junctions), files_(&files) {}
+
+    // The pipes at positions 1..NumPipes (position 0 the scratch pipe).
+    PipeListModuleState& PipeList() const { return *pipes_; }
+    // The junctions at positions 1..NumJcts, with the per-type lists beside them.
+    JunctionsModuleState& JunctionList() const { return *junctions_; }
+    // The records the model file holds: scenarios, output and solution control, the output catalogues chosen.
+    FilesModuleState& Files() const { return *files_; }
+
+    // The pipe at a list position, or nullptr for a position outside 1..NumPipes.
+    CPipe* PipeAt(int32_t index) const {
+        if (index < 1 || index > pipes_->NumPipes || static_cast<size_t>(index) >= pipes_->Pipes.size()) return nullptr;
+        return &pipes_->Pipes[static_cast<size_t>(index)];
+    }
+
+    bool operator==(const Model& other) const {
+        return pipes_ == other.pipes_ && junctions_ == other.junctions_ && files_ == other.files_;
+    }
+
+private:
+    PipeListModuleState* pipes_;
+    JunctionsModuleState* junctions_;
+    FilesModuleState* files_;
+};
+
+// The program's open model: the pieces the windows read through the modules' accessors (the document's model, or
+// a held model's while it is in use). The window code and whoever starts a run call it; code that is handed a
+// model does not.
+Model OpenModel();

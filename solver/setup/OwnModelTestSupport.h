@@ -1,0 +1,16 @@
+// A model of a test's own, beside the open one: empty pieces the test fills, and the handle on them it hands to the
+// code under test, which must read these and not the open model's.
+#pragma once
+
+#include "files/Model.h"
+
+namespace SOLVMOD {
+
+struct OwnModel {
+    PipeListModuleState pipes;
+    JunctionsModuleState junctions;
+    FilesModuleState files;
+    const Model model{pipes, junctions, files};
+};
+
+}  // namespace SOLVMOD
