@@ -67,11 +67,6 @@ CLEARS_THE_RESULTS = {
                                    "labels back: the model counts as changed, as before every run",
 }
 
-# After the run the results stand, so Delete asks before it clears them and the sweep's Escape answers Cancel: what
-# Select All chose stays chosen, and the tool bar's Lock Object is chosen with objects selected.
-KNOWN_NOTHING_TODAY["Workspace after the run: Tool bar > Lock Object"] = (
-    "as Arrange > Lock Object: the lock shows on nothing but the tool's own button (not yet traced)")
-
 # Whether the run's results still stand, as a person tells from the menus: this entry can be chosen only while they
 # do, whichever window is in front.
 RESULTS_ENTRY = ("View", "Select Graph Data...")
