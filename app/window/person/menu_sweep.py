@@ -2,8 +2,10 @@
 """Every menu entry and tool bar button of the main window chosen in turn by a person's mouse, with a model open:
 first with the Workspace in front, then after a run with the Output and each primary window --after-the-run names
 in front (there, an entry that acted with an earlier window in front is not chosen again). Each is recorded as what
-a person sees it do: opens a window, changes the picture, greyed, or nothing. The table is printed; an entry that
-does nothing and is on neither list below, or leaves a window Escape and the close box do not close, fails the test.
+a person sees it do: opens a window, changes the picture, greyed, or nothing. After the run the results are watched
+too: after each entry chosen, the menus tell whether they still stand. The table is printed; an entry that does
+nothing and is on neither list below, leaves a window Escape and the close box do not close, or throws the run's
+results away without changing the model, fails the test.
 
     menu_sweep.py STRAVO LAYOUT MODEL SHOTS [--after-the-run WINDOW ...]
 """
@@ -50,9 +52,24 @@ KNOWN_NOTHING_TODAY = {
 NOT_CHOSEN = {
     "File > Exit": "ends the program (the session test closes it)",
     "File > New": "replaces the model under test",
-    "Analysis > Run Model...": "the sweep runs the model once, between its two halves",
-    "Tool bar > Run Model...": "the sweep runs the model once, between its two halves",
+    "Analysis > Run Model...": "the sweep runs the model between its two halves (and again after an entry that "
+                               "clears the results)",
+    "Tool bar > Run Model...": "the sweep runs the model between its two halves (and again after an entry that "
+                               "clears the results)",
 }
+
+# Entries that change the model, so that the run's results rightly go with it (a person is told so by the Output
+# page, which asks for a run again), with the reason. After one of them the sweep runs the model again, so that the
+# entries after it are still chosen with results to lose; any other entry after which the results are gone fails
+# the test. "Window: Entry" holds only with that window in front; a bare entry with any.
+CLEARS_THE_RESULTS = {
+    "View > Extended Model Check": "the check rebuilds the model's connections, deletes pipes of no length and puts "
+                                   "labels back: the model counts as changed, as before every run",
+}
+
+# Whether the run's results still stand, as a person tells from the menus: this entry can be chosen only while they
+# do, whichever window is in front.
+RESULTS_ENTRY = ("View", "Select Graph Data...")
 
 # An entry that acted with an earlier window in front after the run is not chosen again with the next: the menus
 # and the tool bar are the main window's whichever window is in front, and the sweep keeps to its time. What follows
@@ -97,6 +114,11 @@ class Sweep:
         self.clicked = None  # the row of the entry chosen last
         # After the run: the entries that acted with an earlier window in front, not chosen again with the next.
         self.acted_before = set()
+        # Whether the results are watched: from the run on, after each entry chosen.
+        self.watching = False
+        # The entries after which the results were gone: (window in front, entry path, the reason it is listed
+        # for, or None).
+        self.results_lost = []
 
     # The program, started on the model; the tip of the day closed if it comes.
     def start(self):
@@ -167,6 +189,7 @@ class Sweep:
                     continue
                 self.table.append((front, entry.path, self.choose(title, entry, placed[index])))
                 self.after_entry(front, entry)
+                self.watch_results(front, entry.path)
 
     def late_window(self):
         """A window that stood only after the wait for the entry chosen last is that entry's."""
@@ -187,6 +210,62 @@ class Sweep:
             window = front.replace(AFTER_THE_RUN, "")
             if entry.path not in (f"Window > {window}", f"Tool bar > {window}"):
                 self.bring_forward(front)
+
+    def results_stand(self):
+        """Whether the run's results still stand: RESULTS_ENTRY is greyed once they are gone. None when the menu
+        could not be read."""
+        title, caption = RESULTS_ENTRY
+        self.still_screen()
+        box, shown = self.desk.open_menu(title)
+        keys("Escape")
+        settle(0.2)
+        if box is None:
+            return None
+        names = [e.caption for e in self.desk.entries_of(title)]
+        pairs = menus.align([s.width for s in shown], names, [s.mask for s in shown]) or []
+        for place, index in zip(shown, pairs):
+            if menus.plain(names[index]) == caption:
+                return not place.greyed
+        return None
+
+    def watch_results(self, front, path):
+        """After the run: the results still stand after the entry just chosen, or the entry is one that changes the
+        model; either way the model is run again, so that what follows is chosen with results to lose."""
+        result = self.table[-1][2]
+        if not self.watching or not result.startswith(("opens a window", "changes the picture", "nothing")):
+            return
+        # A window that stands only after the wait (even after the menu was read) is the entry's, and closing it
+        # may be what clears the results: the menu is read again once it is closed.
+        for _ in range(3):
+            self.late_window()
+            self.close_strays(self.main)
+            stand = self.results_stand()
+            if all(w.id == self.main.id for w in self.program.windows()):
+                break
+        if stand is not False:
+            return
+        reason = CLEARS_THE_RESULTS.get(f"{front}: {path}") or CLEARS_THE_RESULTS.get(path)
+        self.results_lost.append((front, path, reason))
+        if reason is None:
+            self.program.shot(f"results-gone-{len(self.results_lost)}")
+        self.run_again(front)
+
+    def run_again(self, front):
+        """The model run again and the window swept brought to the front again; when the model can no longer run
+        (an entry emptied it), the program started afresh on the model as it came and run."""
+        self.close_strays(self.main)
+        try:
+            ran = self.run_the_model(shot=False)
+        except AssertionError:
+            ran = False
+        if not ran:
+            self.program.kill()
+            shutil.copy(self.args.model, self.model)
+            self.start()
+            if not self.run_the_model(shot=False):
+                raise AssertionError("the model as it came could not be run again")
+        if front != "Output":
+            self.bring_forward(front)
 
     def bring_forward(self, front):
         """Window > the window, until the row of tabs marks it as the one in front (a choice made while the program
@@ -277,17 +356,21 @@ class Sweep:
                 picture.lit = picture.lights_up(self.still_screen()[0])
             self.table.append((front, button.path, self.choose(None, button, picture)))
             self.after_entry(front, button)
+            self.watch_results(front, button.path)
 
-    def run_the_model(self):
-        """Analysis > Run Model..., and View Output... in the run's window once the run is over."""
+    def run_the_model(self, shot=True):
+        """Analysis > Run Model..., and View Output... in the run's window once the run is over. With `shot`, the
+        run's end and the Output are pictured."""
         self.still_screen()
         if not self.desk.choose("Analysis", "Run Model..."):
             return False
-        run = self.program.wait_window(r"^Converged$|^Corvane Stravo$", timeout=180, doing="for the run to converge")
+        run = self.program.wait_window(r"^Converged$|^Corvane Stravo$|^Checklist$", timeout=180,
+                                       doing="for the run to converge")
         if run.title != "Converged":
             self.program.shot("run-stopped-by-a-message")
-            raise AssertionError("a message stands instead of the run's end")
-        self.program.shot("run-over")
+            raise AssertionError(f"a window '{run.title}' stands instead of the run's end")
+        if shot:
+            self.program.shot("run-over")
         # View Output..., the first button of the lower row of buttons at the run window's foot. While the run's
         # window stands it holds the program's input: the menu bar is greyed behind it.
         x, y, _, height = run.geometry()
@@ -295,7 +378,8 @@ class Sweep:
         self.program.wait_no_window(r"^Converged$", doing="after View Output...")
         self.program.wait_active(r"Corvane Stravo$", doing="after View Output...")
         self.still_screen()
-        self.program.shot("output-in-front")
+        if shot:
+            self.program.shot("output-in-front")
         return True
 
     def report(self):
@@ -325,6 +409,11 @@ class Sweep:
         print("; ".join(f"{kind}: {n}" for kind, n in sorted(counts.items())))
         for path in sorted(set(acting) - set(nothing)):
             print(f"acts now, take it off the list of entries that do nothing today: {path}")
+        for front, path, reason in self.results_lost:
+            if reason is None:
+                faults.append(f"{path} (with the {front} in front): the run's results are gone after it")
+            else:
+                print(f"the results went, as they should, after {path} (with the {front} in front): {reason}")
         return faults
 
 
@@ -353,6 +442,10 @@ def main():
         shutil.copy(args.model, sweep.model)
         sweep.start()
         if sweep.run_the_model():
+            # The watch reads the results' entry as a person sees it: it must read as one that can be chosen now.
+            if not sweep.results_stand():
+                raise AssertionError(f"{' > '.join(RESULTS_ENTRY)} is not read as one to choose right after the run")
+            sweep.watching = True
             for window in ["Output", *args.after_the_run]:
                 front = window + AFTER_THE_RUN if window == "Workspace" else window
                 if window != "Output":

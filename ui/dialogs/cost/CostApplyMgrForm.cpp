@@ -197,6 +197,7 @@ void CostApplyMgrForm::Form_Load() {
     BTN_OK.setCaption("&OK");
     BTN_Help.setCaption("&Help");
     BTN_Cancel.setCaption("Cancel");
+    BTN_Cancel.setCancel(true);
     IMG_OptSelected.setPicture("OptionSelected");
     IMG_OptUnSelected.setPicture("OptionUnselected");
     for (Image* picture : {&IMG_OptSelected, &IMG_OptUnSelected}) picture->setVisible(false);
@@ -702,6 +703,7 @@ void CostApplyMgrForm::GRD_CostApply_AfterEdit(EventArgs& e) {
     const std::string text = TextBasics::trimmed(g.textMatrix(e.row, e.col));
     CPipe* pipe = kind == kPipeKind ? pipeAt(index) : nullptr;
     CJctCommon* jct = kind > 0 ? jctAt(index) : nullptr;
+    edited_ = true;
     switch (category) {
     case kCostDatabases: applyDatabaseChange(e.row, e.col, kind, index, category, item); break;
     case kEnergyDatabases:
@@ -1015,7 +1017,8 @@ void CostApplyMgrForm::finish(bool keep) {
         savedPipe_.reset();
         savedJct_.reset();
         savedRangeSetList_.clear();
-        if (auto* shell = Link<DialogLinks::Shell>::get()) {
+        // Looking the costs over and closing the window changes nothing: the results of the last run still hold.
+        if (auto* shell = edited_ ? Link<DialogLinks::Shell>::get() : nullptr) {
             shell->ClearResultsAfterChange();
             shell->MarkModelChanged(true);
         }

@@ -1,6 +1,7 @@
 // "Cost Application Manager": object by object, which connected cost and energy cost databases price each pipe and
 // junction, with which multipliers, maximum cost groups and service times. Every accepted edit is written into its
-// object at once; OK keeps the changes, Cancel puts the objects back as they were when the window opened.
+// object at once; OK keeps the changes (and clears the results when there were any), Cancel or Escape puts the
+// objects back as they were when the window opened.
 #pragma once
 
 #include "platform/ui/Buttons.h"
@@ -136,4 +137,6 @@ private:
     std::vector<std::string> pipeDatabases_, jctDatabases_, energyDatabases_;
     std::vector<std::string> savedRangeSetList_;
     bool closing_ = false;
+    // An edit was written into an object since the window opened: keeping it makes the results stale.
+    bool edited_ = false;
 };

@@ -246,6 +246,51 @@ TEST_F(CostApplyMgrTest, CancelRestoresAndTheCloseBoxKeeps) {
     EXPECT_TRUE(script.done());
 }
 
+// The results of the last run go only when an edit is kept: a window looked over and closed (by OK, the close
+// box, Cancel or Escape) leaves them and the model's saved state alone; Escape puts an edit back as Cancel does.
+TEST_F(CostApplyMgrTest, ResultsAreClearedOnlyWhenAnEditIsKept) {
+    struct Shell : DialogLinks::Shell {
+        int cleared = 0, marked = 0;
+        void ClearResultsAfterChange() override { ++cleared; }
+        void MarkModelChanged(bool) override { ++marked; }
+    };
+    enum Close { Ok, CloseBox, Cancel, Escape };
+    const struct Case {
+        bool edit;
+        Close close;
+        bool cleared;
+    } cases[] = {{false, Ok, false},   {false, CloseBox, false}, {false, Cancel, false}, {false, Escape, false},
+                 {true, Ok, true},     {true, CloseBox, true},   {true, Cancel, false},  {true, Escape, false}};
+    const float before = PipeListState().Pipes[2].GetCostMult(1);
+    for (const Case& c : cases) {
+        const char* const closes[] = {"OK", "the close box", "Cancel", "Escape"};
+        const std::string name = std::string(c.edit ? "edited, then " : "looked over, then ") + closes[c.close];
+        Shell shell;
+        Link<DialogLinks::Shell>::Scoped linked(&shell);
+        script.onModal<CostApplyMgrForm>([this, c](CostApplyMgrForm& form) {
+            form.CMB_ExpandCollapse.setListIndex(4);
+            form.CMB_ExpandCollapse.raise(Event::Click);
+            if (c.edit) {
+                EXPECT_TRUE(form.GRD_CostApply.user().edit(row(form, "P-2-M-1"), 2, "1.5"));
+            }
+            switch (c.close) {
+            case Ok: form.BTN_OK.user().click(); break;
+            case CloseBox: form.user().close(); break;
+            case Cancel: form.BTN_Cancel.user().click(); break;
+            case Escape: form.user().key(vbKeyEscape); break;
+            }
+        });
+        CostApplyMgrForm form;
+        form.SetupForm(0, -1);
+        EXPECT_FALSE(form.isLoaded()) << name;
+        EXPECT_EQ(shell.cleared, c.cleared ? 1 : 0) << name;
+        EXPECT_EQ(shell.marked, c.cleared ? 1 : 0) << name;
+        EXPECT_FLOAT_EQ(PipeListState().Pipes[2].GetCostMult(1), c.edit && c.cleared ? 1.5f : before) << name;
+        PipeListState().Pipes[2].SetCostMult(1, before);
+    }
+    EXPECT_TRUE(script.done());
+}
+
 TEST_F(CostApplyMgrTest, NothingToPriceIsSaid) {
     PipeListState().NumPipes = 0;
     JunctionsState().NumJcts = 0;
