@@ -177,7 +177,7 @@ namespace constrainttablestest {
 // cells; the cost parts stay the cost layer's.
 TEST_F(ConstraintTables, TheTextTableHoldsTheHeadersLabelsAndCellTexts) {
     ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), OpenModel()).Status, 0);
-    ConstraintOutputTexts texts;
+    ConstraintOutputTexts texts{OpenModel()};
     EXPECT_FALSE(texts.HasPipeConstraintSets());
     EXPECT_EQ(texts.PipeConstraintTable(order()).Rows(), 0);
     velocitySet("A", {1000.0f});
