@@ -616,7 +616,7 @@ void ConnectWorkspaceEditing() {
 
 void ConnectCostEvaluation() {
     // compressor power and valve Cv from the steady solution or the scenario's extended-time results
-    static Optimization::SolvedCostValues solvedCostValues;
+    static Optimization::SolvedCostValues solvedCostValues{+[] { return DocumentRun().solveParts(); }};
     Link<Optimization::CostSolvedValues>::set(&solvedCostValues);
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -173,9 +174,10 @@ public:
     // The set's results back into the working objects, each line to the object of its number; with
     // legsOnly only the legs. A failure drops the archive and sets the run's status to -34.
     void UnarchiveData(int16_t setNumber, bool legsOnly);
-    // The goal seek records' results of that set, each entry handed to the applied record of its ID.
-    void UnarchiveVQKVariableData(int16_t setNumber);
-    void UnarchiveVQKGoalData(int16_t setNumber);
+    // The goal seek records' results of that set, each entry handed to restore (which gives it to the applied
+    // record of its ID, for the run the caller restores).
+    void UnarchiveVQKVariableData(int16_t setNumber, const std::function<void(const std::string&)>& restore) const;
+    void UnarchiveVQKGoalData(int16_t setNumber, const std::function<void(const std::string&)>& restore) const;
     bool IsThereOutputDataAvailable() const { return Archive.NumArchiveSets > 0; }
     // The line, or "" outside the table's counts or sets.
     std::string ArchiveLine(ArchiveTable table, int16_t position, int16_t setNumber) const;

@@ -176,21 +176,17 @@ void CScenario::UnarchiveData(int16_t setNumber, bool legsOnly) {
     }
 }
 
-void CScenario::UnarchiveVQKVariableData(int16_t setNumber) {
-    ScenarioGoalSeekResults* goalSeek = Link<ScenarioGoalSeekResults>::get();
-    if (goalSeek == nullptr) return;
+void CScenario::UnarchiveVQKVariableData(int16_t setNumber, const std::function<void(const std::string&)>& restore) const {
     for (int16_t i = 1; i <= Archive.Counts[at(ArchiveTable::VqkVariable)]; ++i) {
         const std::string entry = ArchiveLine(ArchiveTable::VqkVariable, i, setNumber);
-        if (!entry.empty()) goalSeek->UnarchiveVariable(entry);
+        if (!entry.empty()) restore(entry);
     }
 }
 
-void CScenario::UnarchiveVQKGoalData(int16_t setNumber) {
-    ScenarioGoalSeekResults* goalSeek = Link<ScenarioGoalSeekResults>::get();
-    if (goalSeek == nullptr) return;
+void CScenario::UnarchiveVQKGoalData(int16_t setNumber, const std::function<void(const std::string&)>& restore) const {
     for (int16_t i = 1; i <= Archive.Counts[at(ArchiveTable::VqkGoal)]; ++i) {
         const std::string entry = ArchiveLine(ArchiveTable::VqkGoal, i, setNumber);
-        if (!entry.empty()) goalSeek->UnarchiveGoal(entry);
+        if (!entry.empty()) restore(entry);
     }
 }
 

@@ -271,8 +271,10 @@ public:
     std::vector<std::string> restored;
     std::vector<std::string> VariableEntries() const override { return variables; }
     std::vector<std::string> GoalEntries() const override { return goals; }
-    void UnarchiveVariable(const std::string& entry) override { restored.push_back("variable " + entry); }
-    void UnarchiveGoal(const std::string& entry) override { restored.push_back("goal " + entry); }
+    void UnarchiveVariable(const SOLVMOD::ConnectionRun&, const std::string& entry) override {
+        restored.push_back("variable " + entry);
+    }
+    void UnarchiveGoal(const SOLVMOD::ConnectionRun&, const std::string& entry) override { restored.push_back("goal " + entry); }
     void ApplyOptimumPipeSizes(bool) override {}
     bool GoalSeekInUse() const override { return inUse; }
     void ApplyGoalSeekValues(bool) override {}
@@ -294,8 +296,8 @@ TEST_F(ArchiveRestoreTest, GoalSeekEntriesAreStoredWhileGoalSeekIsInUseAndTravel
     std::istringstream in(out.str());
     for (ArchiveTable table : {ArchiveTable::VqkVariable, ArchiveTable::VqkGoal})
         ASSERT_EQ(reread.ReadScenarioArchiveTable(in, table), 0);
-    reread.UnarchiveVQKGoalData(1);
-    reread.UnarchiveVQKVariableData(1);
+    reread.UnarchiveVQKGoalData(1, [&](const std::string& entry) { goalSeek.restored.push_back("goal " + entry); });
+    reread.UnarchiveVQKVariableData(1, [&](const std::string& entry) { goalSeek.restored.push_back("variable " + entry); });
     EXPECT_EQ(goalSeek.restored, (std::vector<std::string>{"goal 2,50,3", "variable 4,125.5", "variable 9,0"}));
 
     goalSeek.inUse = false;

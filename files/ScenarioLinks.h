@@ -11,6 +11,10 @@
 
 #include "files/ScenarioDifferences.h"
 
+namespace SOLVMOD {
+struct ConnectionRun;
+}
+
 struct SolutionControlRecord;
 struct TransientControlRecord;
 struct OptimizationControlRecord;
@@ -206,7 +210,8 @@ public:
     // One entry per variable and per goal, in list order; each begins with the record's ID.
     virtual std::vector<std::string> VariableEntries() const = 0;
     virtual std::vector<std::string> GoalEntries() const = 0;
-    // The applied record of the entry's ID takes its results back from the entry; other entries are passed over.
-    virtual void UnarchiveVariable(const std::string& entry) = 0;
-    virtual void UnarchiveGoal(const std::string& entry) = 0;
+    // The applied record of the entry's ID takes its results back from the entry, and the run handed (the one whose
+    // results are restored) follows them; other entries are passed over.
+    virtual void UnarchiveVariable(const SOLVMOD::ConnectionRun& run, const std::string& entry) = 0;
+    virtual void UnarchiveGoal(const SOLVMOD::ConnectionRun& run, const std::string& entry) = 0;
 };

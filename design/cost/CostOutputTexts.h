@@ -18,10 +18,11 @@ public:
     SOLVMOD::OutputCostReport CostReport(const std::vector<int32_t>& pipeOrder,
                                          const std::vector<int32_t>& jctOrder) override;
     bool HasPipeConstraintSets() const override { return false; }
-    SOLVMOD::OutputTextTable PipeConstraintTable(const std::vector<int32_t>&) override { return {}; }
+    SOLVMOD::OutputTextTable PipeConstraintTable(const SOLVMOD::NetworkRun&, const std::vector<int32_t>&) override { return {}; }
     SOLVMOD::OutputTextTable PipeCostTable(const std::vector<int32_t>& order) override;
     bool HasJunctionConstraintSets(int16_t) const override { return false; }
-    SOLVMOD::OutputTextTable JunctionConstraintTable(int16_t, const std::vector<int32_t>&) override { return {}; }
+    SOLVMOD::OutputTextTable JunctionConstraintTable(const SOLVMOD::NetworkRun&, int16_t,
+                                                     const std::vector<int32_t>&) override { return {}; }
     SOLVMOD::OutputTextTable JunctionCostTable(const std::vector<int32_t>& order) override;
 
 private:

@@ -158,7 +158,32 @@ double ConvertEngineeringObjectiveToDisplay(int32_t costType, double value, cons
 
 namespace {
 
-UniquePipeBracket bracketOf(const Model& model, int16_t pipeIndex, const UniquePipeListings& listed) {
+// The sizes a cost evaluation reads a pipe at: the section of the design it prices, else the pipe's solver copy.
+struct DesignSizes {
+    const std::vector<PipeSection>* sections = nullptr;
+    const PipeSection* of(int16_t p) const {
+        return sections && p >= 1 && static_cast<size_t>(p) < sections->size() ? &(*sections)[static_cast<size_t>(p)] : nullptr;
+    }
+    double idFeet(int16_t p, const CPipe& pipe) const {
+        const PipeSection* s = of(p);
+        return s ? s->IDFeet : pipe.IDFeet(DiameterBasis::Solver);
+    }
+    double area(int16_t p, const CPipe& pipe) const {
+        const PipeSection* s = of(p);
+        return s ? pipe.Area(*s, false) : pipe.Area(DiameterBasis::Solver);
+    }
+    double width(int16_t p, const CPipe& pipe) const {
+        const PipeSection* s = of(p);
+        return s ? s->WidthFeet : pipe.DuctWidthFeet(DiameterBasis::Solver);
+    }
+    double height(int16_t p, const CPipe& pipe) const {
+        const PipeSection* s = of(p);
+        return s ? s->HeightFeet : pipe.DuctHeightFeet(DiameterBasis::Solver);
+    }
+};
+
+UniquePipeBracket bracketOf(const Model& model, int16_t pipeIndex, const UniquePipeListings& listed,
+                            const DesignSizes& designSizes) {
     UniquePipeBracket b;
     const std::vector<CPipe>& pipes = model.PipeList().Pipes;
     if (pipeIndex < 1 || static_cast<size_t>(pipeIndex) >= pipes.size()) return b;
@@ -203,7 +228,7 @@ UniquePipeBracket bracketOf(const Model& model, int16_t pipeIndex, const UniqueP
         }
         std::vector<double> sizes;
         for (int16_t m = 1; m <= members; ++m) sizes.push_back(sets->Member(set, m).IDFeet);
-        const Axis axis = bracketAlong(sizes, pipe.IDFeet(1));
+        const Axis axis = bracketAlong(sizes, designSizes.idFeet(pipeIndex, pipe));
         b.Index1 = uniqueOf(static_cast<int16_t>(axis.lower + 1));
         if (!axis.exact) {
             b.Index2 = uniqueOf(static_cast<int16_t>(axis.upper + 1));
@@ -214,7 +239,7 @@ UniquePipeBracket bracketOf(const Model& model, int16_t pipeIndex, const UniqueP
     }
 
     // Rectangular ducts: the width is the larger side.
-    double W = pipe.DuctWidthFeet(1), H = pipe.DuctHeightFeet(1);
+    double W = designSizes.width(pipeIndex, pipe), H = designSizes.height(pipeIndex, pipe);
     if (H > W) std::swap(W, H);
     std::vector<double> widths, heights;
     for (int16_t m = 1; m <= members; ++m) {
@@ -254,7 +279,7 @@ UniquePipeBracket bracketOf(const Model& model, int16_t pipeIndex, const UniqueP
 
 UniquePipeBracket GetUniquePipeBracket(const Model& model, int16_t pipeIndex) {
     listings().rebuild();
-    return bracketOf(model, pipeIndex, listings());
+    return bracketOf(model, pipeIndex, listings(), DesignSizes{});
 }
 
 namespace {
@@ -272,23 +297,23 @@ double overBracket(const UniquePipeBracket& b, Value value) {
     return b.Scale3 * low + b.Scale4 * pair(highFirst, b.Index4);
 }
 
-double pipeFluidMass(const CPipe& pipe) {
+double pipeFluidMass(int16_t pipeIndex, const CPipe& pipe, const DesignSizes& sizes) {
     const double in = pipe.OutputRhoStatic(1), out = pipe.OutputRhoStatic(2);
     if (!(in > 0.0) || !(out > 0.0) || !std::isfinite(in) || !std::isfinite(out)) return 0.0;
-    return pipe.Area(1) * pipe.LengthTotalFeet() * (in + out) / 2.0;
+    return sizes.area(pipeIndex, pipe) * pipe.LengthTotalFeet() * (in + out) / 2.0;
 }
 
 double pipeAmount(const Model& model, int16_t pipeIndex, CPipe& pipe, const UniquePipeBracket& b, int32_t costType,
-                  int16_t j, int32_t category, bool storeResults) {
+                  int16_t j, int32_t category, bool storeResults, const DesignSizes& sizes) {
     const double L = SystemLifeHours(model);
     const double length = pipe.LengthTotalFeet();
     double A = 0.0;
     if (category == kEngineeringParameter) {
         switch (costType) {
-        case 11: A = pipe.Area(1) * length; break;
+        case 11: A = sizes.area(pipeIndex, pipe) * length; break;
         case 12:
-            A = pipe.Geometry() == 4 ? 2.0 * (pipe.DuctWidthFeet(1) + pipe.DuctHeightFeet(1)) * length
-                                      : 3.1415927 * pipe.IDFeet(1) * length;
+            A = pipe.Geometry() == 4 ? 2.0 * (sizes.width(pipeIndex, pipe) + sizes.height(pipeIndex, pipe)) * length
+                                      : 3.1415927 * sizes.idFeet(pipeIndex, pipe) * length;
             break;
         case 13:
         case 14: {
@@ -297,7 +322,7 @@ double pipeAmount(const Model& model, int16_t pipeIndex, CPipe& pipe, const Uniq
                 return unique ? static_cast<double>(unique->LbmMassPerFt) : 0.0;
             });
             A = m * length;
-            if (costType == 14) A += pipeFluidMass(pipe);
+            if (costType == 14) A += pipeFluidMass(pipeIndex, pipe, sizes);
             break;
         }
         default: A = 0.0;
@@ -313,7 +338,7 @@ double pipeAmount(const Model& model, int16_t pipeIndex, CPipe& pipe, const Uniq
                 if (!item || item->CostType != costType || item->RefersToType != RefersTo::Pipe) continue;
                 if (item->IsKBaseCost ? item->ObjTag != pipe.Number() : !pipe.IsCostDBUsed(item->CostDBDesc)) continue;
                 if (item->IsKBaseCost) {
-                    C += item->CalcKBaseCost(pipeIndex, 2, static_cast<float>(pipe.IDFeet(1)));
+                    C += item->CalcKBaseCost(pipeIndex, 2, static_cast<float>(sizes.idFeet(pipeIndex, pipe)));
                 } else {
                     double Q = 0.0;
                     switch (item->CostPer) {
@@ -376,35 +401,37 @@ double valveCv(int16_t jctIndex) {
 }
 
 // The connected pipe diameter of a junction; found false when its (first) pipe is not in the model.
-double connectedDiameter(const Model& model, const CJctCommon& jct, bool& found) {
+double connectedDiameter(const Model& model, const CJctCommon& jct, bool& found, const DesignSizes& sizes) {
     found = false;
     const std::vector<CPipe>& pipes = model.PipeList().Pipes;
     if (jct.MaxNumPipes() <= 2) {
         const int16_t p = WORKMOD::GetPipeIndexByNumber(jct.PipeNumber(1));
         if (p < 1 || static_cast<size_t>(p) >= pipes.size()) return 0.0;
         found = true;
-        return pipes[static_cast<size_t>(p)].IDFeet(1);
+        return sizes.idFeet(p, pipes[static_cast<size_t>(p)]);
     }
     double largest = 0.0;
     for (int16_t k = 1; k <= jct.NumberOfPipes(); ++k) {
         const int16_t p = WORKMOD::GetPipeIndexByNumber(jct.PipeNumber(k));
         if (p < 1 || static_cast<size_t>(p) >= pipes.size()) continue;
         found = true;
-        largest = std::max(largest, pipes[static_cast<size_t>(p)].IDFeet(1));
+        largest = std::max(largest, sizes.idFeet(p, pipes[static_cast<size_t>(p)]));
     }
     return largest;
 }
 
-bool forcedToNextHighest(const Model& model, const CCostItem& item, int32_t tableType) {
+bool forcedToNextHighest(const Model& model, const CCostItem& item, int32_t tableType, bool continuousPhase) {
     if (item.CostType == 9) return false;
-    if (const OptimizerState* state = Link<OptimizerState>::get(); state && state->InContinuousPhase()) return false;
+    if (continuousPhase) return false;
     if (model.Files().OptimizationControl.Level == 4) return false;
     if (!DatabasesState().Databases.IsPosition(item.CostDBIndex)) return false;
     return DatabasesState().Databases(item.CostDBIndex).ScaleTableFlag(static_cast<int16_t>(tableType)) == 1;
 }
 
 double junctionAmount(const Model& model, int16_t jctIndex, CJctCommon& jct, int32_t costType, int16_t j,
-                      bool storeResults) {
+                      bool storeResults, const CostedDesign& design) {
+    const bool continuousPhase = design.ContinuousPhase;
+    const DesignSizes sizes{design.Sections};
     const FilesModuleState& files = model.Files();
     const double L = SystemLifeHours(model);
     const bool extendedTime = FoundationState().AnalysisType == 0;
@@ -434,14 +461,14 @@ double junctionAmount(const Model& model, int16_t jctIndex, CJctCommon& jct, int
                     if (compressor) {
                         const double P = compressorPower(jctIndex, jct);
                         S = isDefined(P) ? (item->IsKBaseCost ? P * Units::GetPowerFactorFromBtuPerSec("hp") : P) : 1.0;
-                        F = forcedToNextHighest(model, *item, 3);
+                        F = forcedToNextHighest(model, *item, 3, continuousPhase);
                     } else if (valve) {
                         const double cv = valveCv(jctIndex);
                         S = isDefined(cv) ? cv : 1.0;
-                        F = forcedToNextHighest(model, *item, 4);
+                        F = forcedToNextHighest(model, *item, 4, continuousPhase);
                     } else {
                         bool found = false;
-                        const double d = connectedDiameter(model, jct, found);
+                        const double d = connectedDiameter(model, jct, found, sizes);
                         S = found ? d : 1.0;
                     }
                 }
@@ -449,7 +476,7 @@ double junctionAmount(const Model& model, int16_t jctIndex, CJctCommon& jct, int
             case CostPer::Time: Q = L; break;
             case CostPer::Diameter: {
                 bool found = false;
-                Q = connectedDiameter(model, jct, found);
+                Q = connectedDiameter(model, jct, found, sizes);
                 break;
             }
             case CostPer::Power:
@@ -458,7 +485,7 @@ double junctionAmount(const Model& model, int16_t jctIndex, CJctCommon& jct, int
                     Q = isDefined(P) ? P : 0.0;
                     // The power enters through the size table when the item has one.
                     if (hasTable) S = Q;
-                    F = forcedToNextHighest(model, *item, 3);
+                    F = forcedToNextHighest(model, *item, 3, continuousPhase);
                 }
                 break;
             case CostPer::Energy:
@@ -575,7 +602,8 @@ double applyMaxCostGroups(const Model& model, const std::vector<int32_t>& costTy
 }  // namespace
 
 double CalcModelCosts(const Model& model, const std::vector<int32_t>& costTypes, bool includeReportOnly,
-                      bool storeResults) {
+                      bool storeResults, const CostedDesign& design) {
+    const DesignSizes sizes{design.Sections};
     const int16_t n = static_cast<int16_t>(std::min<size_t>(costTypes.size(), 10));
     const int32_t category = ObjectiveCategory();
     double total = 0.0;
@@ -587,7 +615,7 @@ double CalcModelCosts(const Model& model, const std::vector<int32_t>& costTypes,
         CPipe& pipe = pipes.Pipes[static_cast<size_t>(p)];
         pipe.ResetCostTypeAmounts(n, kPipeAmounts);
         if (!included(pipe.OptimizeFlag, includeReportOnly)) continue;
-        const UniquePipeBracket b = bracketOf(model, p, listings());
+        const UniquePipeBracket b = bracketOf(model, p, listings(), sizes);
         pipe.UPipeIndex1 = b.Index1;
         pipe.UPipeIndex2 = b.Index2;
         pipe.UPipeScale1 = b.Scale1;
@@ -595,7 +623,7 @@ double CalcModelCosts(const Model& model, const std::vector<int32_t>& costTypes,
         double sum = 0.0;
         for (int16_t j = 1; j <= n; ++j) {
             const double A =
-                pipeAmount(model, p, pipe, b, costTypes[static_cast<size_t>(j - 1)], j, category, storeResults);
+                pipeAmount(model, p, pipe, b, costTypes[static_cast<size_t>(j - 1)], j, category, storeResults, sizes);
             if (storeResults) {
                 pipe.CostType(j, static_cast<int16_t>(costTypes[static_cast<size_t>(j - 1)]));
                 pipe.CostTypeAmount(j, A);
@@ -614,7 +642,7 @@ double CalcModelCosts(const Model& model, const std::vector<int32_t>& costTypes,
         double sum = 0.0;
         for (int16_t j = 1; j <= n; ++j) {
             const int32_t costType = costTypes[static_cast<size_t>(j - 1)];
-            const double A = junctionAmount(model, k, *jct, costType, j, storeResults);
+            const double A = junctionAmount(model, k, *jct, costType, j, storeResults, design);
             jct->CostType(j, static_cast<int16_t>(costType));
             jct->CostTypeAmount(j, A);
             sum += A;
@@ -639,7 +667,7 @@ double CalcModelCosts(const Model& model, const std::vector<int32_t>& costTypes,
             const int16_t bracket[2] = {pipe.UPipeIndex1, pipe.UPipeIndex2};
             const float scale[2] = {pipe.UPipeScale1, pipe.UPipeScale2};
             const CPipeAddLoss& losses = pipe.AddLossObj();
-            const double D = pipe.IDFeet(1);
+            const double D = sizes.idFeet(p, pipe);
             double sum = 0.0;
             for (int16_t j = 1; j <= n; ++j) {
                 const int32_t costType = costTypes[static_cast<size_t>(j - 1)];

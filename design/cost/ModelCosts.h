@@ -2,6 +2,8 @@
 // of cost types, with the objects' multipliers and maximum-cost groups; the amounts go back into the objects.
 #pragma once
 
+#include "model/pipes/PipeSection.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,7 +31,6 @@ public:
 class OptimizerState {
 public:
     virtual ~OptimizerState() = default;
-    virtual bool InContinuousPhase() const = 0;
     virtual bool InitialDesignFeasible() const = 0;
     // In display units; which: 0 the current, 1 the initial design's, 2 the best.
     virtual double GetObjectiveValue(int16_t which) const = 0;
@@ -49,11 +50,20 @@ struct UniquePipeBracket {
 // duct's width, 3 and 4 along a duct's height. A pipe that no unique pipe lists gets none.
 UniquePipeBracket GetUniquePipeBracket(const Model& model, int16_t pipeIndex);
 
+// The design a cost evaluation prices. Left empty: the pipes as the model holds them (after an optimization their
+// optimized sections). The sizing optimizer hands the sections of the run it evaluates, and whether that run is in
+// its continuous phase, whose junction costs are read off their size tables as they stand rather than at the next
+// listed size.
+struct CostedDesign {
+    const std::vector<PipeSection>* Sections = nullptr;  // per pipe index
+    bool ContinuousPhase = false;
+};
+
 // The model's cost, priced with its cost settings; the amounts go into its pipes and junctions. costTypes holds the
 // cost types in order (its size is the count). Returns the total over the included objects: those whose level is
 // above 2, and those at level 2 when includeReportOnly.
 double CalcModelCosts(const Model& model, const std::vector<int32_t>& costTypes, bool includeReportOnly,
-                      bool storeResults);
+                      bool storeResults, const CostedDesign& design = {});
 
 // The objective category in force (10 monetary unless the optimization settings say otherwise).
 int32_t ObjectiveCategory();

@@ -366,6 +366,13 @@ TEST_F(ModelCostTest, EngineeringParametersOfAPipe) {
     EXPECT_NEAR(CalcModelCosts(OpenModel(), {11}, false, true), 4 * area * 100, 1e-3);
     EXPECT_NEAR(CalcModelCosts(OpenModel(), {12}, false, true), 4 * 3.1415927 * 0.5 * 100, 1e-3);
     EXPECT_NEAR(CalcModelCosts(OpenModel(), {13}, false, true), 4 * 3.65 * 100, 1e-3);
+    // A trial design handed with the evaluation is priced at its sections: twice the diameter, four times the area.
+    std::vector<PipeSection> sections(static_cast<size_t>(p) + 1);
+    sections[static_cast<size_t>(p)] = pipe.ResizedSection(pipe.OwnSection(), {.IDFeet = 1.0});
+    const CostedDesign trial{&sections};
+    EXPECT_NEAR(CalcModelCosts(OpenModel(), {12}, false, true, trial), 4 * 3.1415927 * 1.0 * 100, 1e-3);
+    EXPECT_NEAR(CalcModelCosts(OpenModel(), {11}, false, true, trial), 4 * 4 * area * 100, 1e-3);
+    EXPECT_FLOAT_EQ(static_cast<float>(pipe.IDFeet(1)), 0.5f);  // the pipe keeps its own
     // The fluid's mass: the inner volume at the mean of the end densities.
     pipe.OutputRhoStatic(1, 0.30);
     pipe.OutputRhoStatic(2, 0.20);

@@ -18,7 +18,6 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
 #include "solver/run/RunState.h"
-#include "document/DocumentRun.h"
 
 namespace Optimization {
 
@@ -75,11 +74,7 @@ double steadyValue(const SOLVMOD::NetworkRun& run, bool compressor, int16_t jctI
     return values.size() > 1 && defined(values[1]) ? values[1] : undefined();
 }
 
-SOLVMOD::NetworkRun documentRun() { return DocumentRun().solveParts(); }
-
 }  // namespace
-
-SolvedCostValues::SolvedCostValues() : run_(documentRun) {}
 
 double SolvedCostValues::CompressorPower(int16_t jctIndex) const {
     if (FoundationState().AnalysisType == 0)

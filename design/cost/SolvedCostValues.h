@@ -11,12 +11,11 @@ struct NetworkRun;
 
 namespace Optimization {
 
-// Installed once for the program, it answers for the run its source names: by default the document's run (the
-// one the Run command solves and the windows show); a test names its own.
+// Installed once for the program, it answers for the run its source names; the installer names it (the program the
+// document's run, the one the Run command solves and the windows show; a test its own).
 class SolvedCostValues final : public CostSolvedValues {
 public:
     using RunSource = SOLVMOD::NetworkRun (*)();
-    SolvedCostValues();
     explicit SolvedCostValues(RunSource run) : run_(run) {}
 
     double CompressorPower(int16_t jctIndex) const override;

@@ -21,6 +21,8 @@
 #include "model/junctions/JunctionsState.h"
 #include "solver/results/ResultsState.h"
 #include "foundation/FoundationState.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/run/RunState.h"
 
 namespace solvedcostvalues {
 
@@ -79,7 +81,11 @@ TEST_F(SolvedCostValuesTest, ExtendedTimeValuesComeFromTheScenariosResultsFile) 
     ResultsState().TransientOutput.OpenFile(OpenModel(), false, 0, true);
     ASSERT_EQ(ResultsState().TransientOutput.FileIsOpen, -1);
     FoundationState().AnalysisType = 0;
-    const Optimization::SolvedCostValues solved;
+    // An extended-time analysis reads the results file, not the run the source names.
+    const Optimization::SolvedCostValues solved{+[] {
+        static SOLVMOD::RunState unsolved;
+        return unsolved.solveParts();
+    }};
     // The compressor's file key is its array index 3, the valve's its index 2; step 9 is data set 3, the largest.
     EXPECT_FLOAT_EQ(solved.CompressorPower(3), static_cast<float>(madeUpValue(2, 7, 3, 3)));
     EXPECT_FLOAT_EQ(solved.CompressorPowerAtStep(3, 6), static_cast<float>(madeUpValue(2, 7, 3, 2)));

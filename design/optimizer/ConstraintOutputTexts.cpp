@@ -3,7 +3,6 @@
 
 #include "design/optimizer/CConstraintManager.h"
 #include "design/optimizer/OptimizationState.h"
-#include "document/DocumentRun.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunState.h"
 
@@ -31,16 +30,18 @@ SOLVMOD::OutputTextTable ConstraintTableText(const ConstraintTable& table) {
 
 bool ConstraintOutputTexts::HasPipeConstraintSets() const { return OptimizationState().PipeConstraintMgr.NumConstraintSets() > 0; }
 
-SOLVMOD::OutputTextTable ConstraintOutputTexts::PipeConstraintTable(const std::vector<int32_t>& order) {
-    return ConstraintTableText(BuildPipeConstraintTable(DocumentRun().solveParts(), order));
+SOLVMOD::OutputTextTable ConstraintOutputTexts::PipeConstraintTable(const SOLVMOD::NetworkRun& run,
+                                                                   const std::vector<int32_t>& order) {
+    return ConstraintTableText(BuildPipeConstraintTable(run, order));
 }
 
 bool ConstraintOutputTexts::HasJunctionConstraintSets(int16_t kind) const {
     return junctionManager(kind).NumConstraintSets() > 0;
 }
 
-SOLVMOD::OutputTextTable ConstraintOutputTexts::JunctionConstraintTable(int16_t kind, const std::vector<int32_t>& order) {
-    return ConstraintTableText(BuildJunctionConstraintTable(DocumentRun().solveParts(), kind, order));
+SOLVMOD::OutputTextTable ConstraintOutputTexts::JunctionConstraintTable(const SOLVMOD::NetworkRun& run, int16_t kind,
+                                                                       const std::vector<int32_t>& order) {
+    return ConstraintTableText(BuildJunctionConstraintTable(run, kind, order));
 }
 
 }  // namespace Optimization

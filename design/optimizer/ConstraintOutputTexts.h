@@ -19,11 +19,12 @@ public:
         return costs_.CostReport(pipeOrder, jctOrder);
     }
     bool HasPipeConstraintSets() const override;
-    SOLVMOD::OutputTextTable PipeConstraintTable(const std::vector<int32_t>& order) override;
+    SOLVMOD::OutputTextTable PipeConstraintTable(const SOLVMOD::NetworkRun& run, const std::vector<int32_t>& order) override;
     SOLVMOD::OutputTextTable PipeCostTable(const std::vector<int32_t>& order) override { return costs_.PipeCostTable(order); }
     // 17 compressors and fans, 9 control valves, any other kind the general junctions.
     bool HasJunctionConstraintSets(int16_t kind) const override;
-    SOLVMOD::OutputTextTable JunctionConstraintTable(int16_t kind, const std::vector<int32_t>& order) override;
+    SOLVMOD::OutputTextTable JunctionConstraintTable(const SOLVMOD::NetworkRun& run, int16_t kind,
+                                                     const std::vector<int32_t>& order) override;
     SOLVMOD::OutputTextTable JunctionCostTable(const std::vector<int32_t>& order) override {
         return costs_.JunctionCostTable(order);
     }

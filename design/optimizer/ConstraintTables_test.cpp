@@ -6,6 +6,7 @@
 #include "design/optimizer/OptimizationLinks.h"
 #include "design/optimizer/OptimizerEngine.h"
 #include "design/optimizer/PipeSizeRanges.h"
+#include "design/optimizer/RangeEndCautions.h"
 #include "foundation/ModelDocument.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/NumberText.h"
@@ -26,6 +27,8 @@
 #include "solver/network/NetworkSolveData.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace constrainttablestest {
 
@@ -179,20 +182,57 @@ TEST_F(ConstraintTables, TheTextTableHoldsTheHeadersLabelsAndCellTexts) {
     ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), OpenModel()).Status, 0);
     ConstraintOutputTexts texts{OpenModel()};
     EXPECT_FALSE(texts.HasPipeConstraintSets());
-    EXPECT_EQ(texts.PipeConstraintTable(order()).Rows(), 0);
+    EXPECT_EQ(texts.PipeConstraintTable(DocumentRun().solveParts(), order()).Rows(), 0);
     velocitySet("A", {1000.0f});
     PipeListState().Pipes[1].ConstraintNames = {"A"};
     PipeListState().Pipes[2].ConstraintNames = {"A"};
     EXPECT_TRUE(texts.HasPipeConstraintSets());
     EXPECT_FALSE(texts.HasJunctionConstraintSets(17));
     const ConstraintTable table = BuildPipeConstraintTable(DocumentRun().solveParts(), order());
-    const SOLVMOD::OutputTextTable text = texts.PipeConstraintTable(order());
+    const SOLVMOD::OutputTextTable text = texts.PipeConstraintTable(DocumentRun().solveParts(), order());
     ASSERT_EQ(text.Rows(), 3);
     EXPECT_EQ(text.Cells[0], table.Headers);
     EXPECT_EQ(text.Cells[1], (std::vector<std::string>{"1", table.Cells[0][0].Text}));
     EXPECT_EQ(text.Cells[2], (std::vector<std::string>{"5", table.Cells[1][0].Text}));
     // The cells carry the measured velocity: the narrow pipe's is the larger one.
     EXPECT_GT(std::stod(text.Cells[1][1]), std::stod(text.Cells[2][1]));
+}
+
+}  // namespace constrainttablestest
+
+namespace constrainttablestest {
+
+// The output's constraint tables and warning lines are those of the run they are handed: a run solved beside the
+// document's gives its velocities and its violations, while the document's own run, solved nowhere, gives none.
+TEST_F(ConstraintTables, TheTablesAndWarningsReadTheRunTheyAreHandedNotTheDocumentsRun) {
+    StartDocumentRun();  // the document's run holds no solution
+    SOLVMOD::RunState own;
+    ASSERT_EQ(SOLVMOD::RunModel(own, OpenModel()).Status, 0);
+    velocitySet("Probe", {1000.0f});
+    PipeListState().Pipes[1].ConstraintNames = {"Probe"};
+    PipeListState().Pipes[2].ConstraintNames = {"Probe"};
+    const double v1 = BuildPipeConstraintTable(own.solveParts(), order()).Cells[0][0].Value;
+    const double v5 = BuildPipeConstraintTable(own.solveParts(), order()).Cells[1][0].Value;
+    ASSERT_GT(v1, 4.0 * v5);  // a solution: the narrow pipe is far faster
+    EXPECT_NE(BuildPipeConstraintTable(DocumentRun().solveParts(), order()).Cells[0][0].Value, v1);
+
+    ConstraintOutputTexts texts{OpenModel()};
+    const SOLVMOD::OutputTextTable text = texts.PipeConstraintTable(own.solveParts(), order());
+    ASSERT_EQ(text.Rows(), 3);
+    EXPECT_NEAR(std::stod(text.Cells[1][1]), v1, 1e-3 * v1);
+    EXPECT_NE(texts.PipeConstraintTable(DocumentRun().solveParts(), order()).Cells[1][1], text.Cells[1][1]);
+
+    // A limit between the two velocities: the handed run violates it in pipe 1 only; the document's run nowhere.
+    ClearOptimizationSets();
+    InitializeConstraintManagers();
+    velocitySet("Between", {static_cast<float>(std::sqrt(v1 * v5))});
+    PipeListState().Pipes[1].ConstraintNames = {"Between"};
+    PipeListState().Pipes[2].ConstraintNames = {"Between"};
+    RangeEndCautionLines cautions{OpenModel()};
+    const std::vector<std::string> lines = cautions.PipeConstraintWarnings(own.solveParts(), order());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("Pipe P1 "), std::string::npos);
+    EXPECT_TRUE(cautions.PipeConstraintWarnings(DocumentRun().solveParts(), order()).empty());
 }
 
 }  // namespace constrainttablestest

@@ -10,7 +10,6 @@
 #include "solver/run/RunServices.h"
 #include "solver/run/RunState.h"
 #include "solver/network/NetworkSolveData.h"
-#include "document/DocumentRun.h"
 
 namespace GoalSeek {
 
@@ -77,7 +76,7 @@ std::vector<std::string> ModelScenarioGoalSeekResults::GoalEntries() const {
     return entries;
 }
 
-void ModelScenarioGoalSeekResults::UnarchiveVariable(const std::string& entry) {
+void ModelScenarioGoalSeekResults::UnarchiveVariable(const SOLVMOD::ConnectionRun& run, const std::string& entry) {
     if (!GoalSeekState().VqkManager) return;
     CvqkVariable* variable =
         GoalSeekState().VqkManager->VariableObj(GoalSeekState().VqkManager->GetVariableIndexFromID(CommonNumbers::ParseLong(field(entry, 1))));
@@ -88,20 +87,20 @@ void ModelScenarioGoalSeekResults::UnarchiveVariable(const std::string& entry) {
     CJctCommon* jct = JunctionAt(variable->ObjectIndex);
     if (jct == nullptr) return;
     jct->TransferYVRAndVQKValuesToSolver(kInputValue, variable->ParameterType, value);
-    // The junction's solve data follow the restored input, without refreshing the model status. The restored
-    // results are the document's run's, so its solve data are the ones that follow.
+    // The junction's solve data in the run whose results are restored follow the restored input, without
+    // refreshing the model status.
     if (SOLVMOD::NetworkSolver* solver = Link<SOLVMOD::NetworkSolver>::get())
-        solver->ReapplyJunctionData(SOLVMOD::ConnectionRunOf(DocumentRun()), variable->ObjectIndex, false, true);
+        solver->ReapplyJunctionData(run, variable->ObjectIndex, false, true);
 }
 
-void ModelScenarioGoalSeekResults::UnarchiveGoal(const std::string& entry) {
+void ModelScenarioGoalSeekResults::UnarchiveGoal(const SOLVMOD::ConnectionRun& run, const std::string& entry) {
     if (!GoalSeekState().VqkManager) return;
     CvqkGoal* goal = GoalSeekState().VqkManager->GoalObj(GoalSeekState().VqkManager->GetGoalIndexFromID(CommonNumbers::ParseLong(field(entry, 1))));
     if (goal == nullptr || !goal->Apply) return;
     goal->SetObjectIndices();
     goal->MaxMinObjIndex = CommonNumbers::ParseInteger(field(entry, 3));
-    // The reached value from the restored results.
-    goal->SetGoalValueSolver(0.0f, false, DocumentRun().solveParts());
+    // The reached value from the restored results of the run handed.
+    goal->SetGoalValueSolver(0.0f, false, run);
 }
 
 }  // namespace GoalSeek

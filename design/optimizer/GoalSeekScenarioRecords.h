@@ -29,8 +29,8 @@ class ModelScenarioGoalSeekResults : public ScenarioGoalSeekResults {
 public:
     std::vector<std::string> VariableEntries() const override;
     std::vector<std::string> GoalEntries() const override;
-    void UnarchiveVariable(const std::string& entry) override;
-    void UnarchiveGoal(const std::string& entry) override;
+    void UnarchiveVariable(const SOLVMOD::ConnectionRun& run, const std::string& entry) override;
+    void UnarchiveGoal(const SOLVMOD::ConnectionRun& run, const std::string& entry) override;
 };
 
 }  // namespace GoalSeek

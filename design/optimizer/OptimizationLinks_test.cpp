@@ -149,10 +149,12 @@ TEST(OptimizationLinks, GoalSeekResultsAreStoredAndGivenBackToAppliedRecords) {
     goal.GoalActualSolver = 99.0f;
     SOLVMOD::testing::ScriptedNetwork network;
     Link<SOLVMOD::NetworkSolver>::Scoped networkLink{&network};
-    results.UnarchiveVariable("9,7.5");  // not applied: passed over
-    results.UnarchiveVariable("4,3.5");
-    results.UnarchiveVariable("77,1");   // no such variable
-    results.UnarchiveGoal("2,50,3");
+    SOLVMOD::RunState restoredRun;
+    const SOLVMOD::ConnectionRun restoring = SOLVMOD::ConnectionRunOf(restoredRun);
+    results.UnarchiveVariable(restoring, "9,7.5");  // not applied: passed over
+    results.UnarchiveVariable(restoring, "4,3.5");
+    results.UnarchiveVariable(restoring, "77,1");   // no such variable
+    results.UnarchiveGoal(restoring, "2,50,3");
     std::string units;
     float solver = 0.0f;
     jct->GetSolverValueInUserUnits(2, 1, units, solver);

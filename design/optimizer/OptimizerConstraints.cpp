@@ -226,17 +226,17 @@ int16_t ConstraintStatus(const Model& model, double g, bool pad) {
     return 0;
 }
 
-double CalcInitialCost(const Model& model) {
-    return CalcModelCosts(model, {1, 2}, true, false);
+double CalcInitialCost(const Model& model, const CostedDesign& design) {
+    return CalcModelCosts(model, {1, 2}, true, false, design);
 }
 
 double CalcConstraintValue(const SOLVMOD::NetworkRun& run, int16_t code, int16_t objectIndex, double limit,
-                           const std::string& units, bool withG, int16_t& status, bool pad) {
+                           const std::string& units, bool withG, int16_t& status, bool pad, const CostedDesign& design) {
     const Model model = ModelOf(run.net);
     const bool minimum = isMinimum(code);
     double v = 0.0;
     if (code == kInitialCostConstraint) {
-        v = CalcInitialCost(model) * Units::GetMonetaryFactorFromDollars(units);
+        v = CalcInitialCost(model, design) * Units::GetMonetaryFactorFromDollars(units);
     } else if (code < 100) {
         v = pipeValue(run, code, objectIndex, units);
     } else {
@@ -268,12 +268,15 @@ void EvaluateConstraints(const SOLVMOD::ConnectionRun& run) {
         e.ConstraintValue[1] = e.SolveFailureCode != 0 ? 1.0 : -1.0;
         return;
     }
-    const bool storeStatus = run.driver.Phase == SOLVMOD::RunPhaseCode::ContinuousOptimization && RunRecord(model).Level == 5;
+    const bool continuous = run.driver.Phase == SOLVMOD::RunPhaseCode::ContinuousOptimization;
+    const bool storeStatus = continuous && RunRecord(model).Level == 5;
+    const CostedDesign trial{&run.flow.Sections, continuous};
     for (int32_t i = 1; i <= e.NumConstraints; ++i) {
         const ConstraintRecord& r = e.Constraints[static_cast<size_t>(i)];
         int16_t status = 0;
         e.ConstraintValue[static_cast<size_t>(i)] =
-            CalcConstraintValue(run, r.ConstraintCode, r.ConstraintObjectIndex, r.ConstraintLimit, r.ConstraintLimitUnits, true, status, true);
+            CalcConstraintValue(run, r.ConstraintCode, r.ConstraintObjectIndex, r.ConstraintLimit, r.ConstraintLimitUnits, true,
+                                status, true, trial);
         if (!storeStatus) continue;
         if (r.ConstraintObjectKind == -1) {
             model.PipeList().Pipes[static_cast<size_t>(r.ConstraintObjectIndex)].ContinousConstraintStatus(

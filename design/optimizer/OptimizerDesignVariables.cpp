@@ -1,11 +1,12 @@
-// Design variables of an optimization run: the optimized pipes' diameters and duct sides, written back into the
-// model for every trial, and their relation to the listed sizes of their range sets.
+// Design variables of an optimization run: the optimized pipes' diameters and duct sides, handed to the run as the
+// sections it solves each trial with, and their relation to the listed sizes of their range sets.
 #include "design/optimizer/OptimizerEngine.h"
 
 #include "design/optimizer/OptimizerEngineSettings.h"
 #include "design/optimizer/OptimizerGoalSeek.h"
 #include "design/optimizer/PipeSizeRanges.h"
 #include "model/pipes/CPipe.h"
+#include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
 #include "design/optimizer/OptimizationState.h"
@@ -17,8 +18,6 @@
 namespace Optimization {
 
 namespace {
-
-constexpr int32_t kSolverCopy = 1;
 
 const PipeSizeRangeSet* rangeSetOf(const CPipe& pipe) {
     const int16_t index = FindPipeSizeRangeIndex(pipe.PipeSizeRangeName);
@@ -60,6 +59,7 @@ bool nearListed(float value, float listed) { return value >= 0.9999f * listed &&
 void CollectDesignVariables(const Model& model) {
     OptimizerEngineState& e = Engine();
     PipeListModuleState& pipes = model.PipeList();
+    e.FixedDuctSides.clear();
     e.PipeLinkBasis.assign(static_cast<size_t>(std::max<int16_t>(pipes.NumPipes, 0)) + 1, 0);
     e.NumDesignVariables = 0;
     e.NumDiscreteDesignVariables = 0;
@@ -87,66 +87,90 @@ void CollectDesignVariables(const Model& model) {
         const PipeSizeRangeEntry& first = set->Sizes.front();
         const PipeSizeRangeEntry& last = set->Sizes.back();
         const int16_t discrete = set->IsContinuous != 1 ? 1 : 0;
+        // The starting values: the pipe's own section, with a side its set lists once fixed at that size.
+        PipeSection start = pipe.OwnSection();
         if (pipe.Geometry() == kRectangularDuctGeometry) {
             pipe.RectWidthOptimized = false;
             pipe.RectHeightOptimized = false;
             pipe.DesignVariableNum2 = 0;
             if (set->UniqueWidths.size() < 2) {
-                if (!set->UniqueWidths.empty()) pipe.DuctWidthFeetSet(set->UniqueWidths.front().Width, kSolverCopy);
+                if (!set->UniqueWidths.empty()) {
+                    const PipeTrialSize fixed{.WidthFeet = set->UniqueWidths.front().Width};
+                    e.FixedDuctSides.emplace_back(p, fixed);
+                    start = pipe.ResizedSection(start, fixed);
+                }
             } else {
                 pipe.RectWidthOptimized = true;
-                addVariable(e, p, pipe.DuctWidthFeet(kSolverCopy), first.Width, last.Width);
+                addVariable(e, p, start.WidthFeet, first.Width, last.Width);
                 pipe.DesignVariableNum = static_cast<int16_t>(e.NumDesignVariables);
                 e.NumDiscreteDesignVariables = static_cast<int16_t>(e.NumDiscreteDesignVariables + discrete);
             }
             if (set->UniqueHeights.size() < 2) {
-                if (!set->UniqueHeights.empty()) pipe.DuctHeightFeetSet(set->UniqueHeights.front().Height, kSolverCopy);
+                if (!set->UniqueHeights.empty()) {
+                    const PipeTrialSize fixed{.HeightFeet = set->UniqueHeights.front().Height};
+                    e.FixedDuctSides.emplace_back(p, fixed);
+                    start = pipe.ResizedSection(start, fixed);
+                }
             } else {
                 pipe.RectHeightOptimized = true;
-                addVariable(e, static_cast<int16_t>(-p), pipe.DuctHeightFeet(kSolverCopy), first.Height, last.Height);
+                addVariable(e, static_cast<int16_t>(-p), start.HeightFeet, first.Height, last.Height);
                 pipe.DesignVariableNum2 = static_cast<int16_t>(e.NumDesignVariables);
                 e.NumDiscreteDesignVariables = static_cast<int16_t>(e.NumDiscreteDesignVariables + discrete);
             }
         } else {
-            addVariable(e, p, pipe.IDFeet(kSolverCopy), first.InnerDiameter, last.InnerDiameter);
+            addVariable(e, p, start.IDFeet, first.InnerDiameter, last.InnerDiameter);
             pipe.DesignVariableNum = static_cast<int16_t>(e.NumDesignVariables);
             e.NumDiscreteDesignVariables = static_cast<int16_t>(e.NumDiscreteDesignVariables + discrete);
         }
     }
 }
 
+void ApplyFixedDuctSides(const Model& model, const SOLVMOD::FlowRun& run) {
+    const PipeListModuleState& pipes = model.PipeList();
+    std::vector<PipeSection>& sections = run.flow.Sections;
+    for (const auto& [p, size] : Engine().FixedDuctSides) {
+        const auto at = static_cast<size_t>(p);
+        if (at >= sections.size() || at >= pipes.Pipes.size()) continue;
+        sections[at] = pipes.Pipes[at].ResizedSection(sections[at], size);
+    }
+}
+
 void ApplyDesignVariables(const SOLVMOD::NetworkRun& run) {
     const Model model = ModelOf(run.net);
-    PipeListModuleState& pipes = model.PipeList();
+    const PipeListModuleState& pipes = model.PipeList();
     OptimizerEngineState& e = Engine();
     if (OptimizationState().GoalSeekRunMode) {
         ApplyGoalSeekVariables(run);
         return;
     }
     if (e.NumDesignVariables == 0) return;
+    // The design goes into the run's sections in the order the pipes would take it: each size from the section the
+    // last trial left, the linked pipes after the variables.
+    std::vector<PipeSection>& sections = run.flow.Sections;
+    const size_t count = std::min(sections.size(), pipes.Pipes.size());
+    ApplyFixedDuctSides(model, run);
     for (int32_t i = 1; i <= e.NumDesignVariables; ++i) {
         const int16_t entry = e.DesignVariablePipe[static_cast<size_t>(i)];
         const auto p = static_cast<size_t>(std::abs(entry));
-        if (p < 1 || p >= pipes.Pipes.size()) continue;
-        CPipe& pipe = pipes.Pipes[p];
+        if (p < 1 || p >= count) continue;
+        const CPipe& pipe = pipes.Pipes[p];
         const double value = e.DesignVariableValue[static_cast<size_t>(i)];
-        if (pipe.Geometry() == kRectangularDuctGeometry) {
-            if (entry < 0) pipe.DuctHeightFeetSet(value, kSolverCopy);
-            else pipe.DuctWidthFeetSet(value, kSolverCopy);
-        } else {
-            pipe.IDFeetSet(value, kSolverCopy);
-        }
+        PipeTrialSize size;
+        if (pipe.Geometry() != kRectangularDuctGeometry) size.IDFeet = value;
+        else if (entry < 0) size.HeightFeet = value;
+        else size.WidthFeet = value;
+        sections[p] = pipe.ResizedSection(sections[p], size);
     }
-    for (size_t p = 1; p < e.PipeLinkBasis.size() && p < pipes.Pipes.size(); ++p) {
+    for (size_t p = 1; p < e.PipeLinkBasis.size() && p < count; ++p) {
         const int16_t basis = e.PipeLinkBasis[p];
-        if (basis < 1 || static_cast<size_t>(basis) >= pipes.Pipes.size()) continue;
-        const CPipe& from = pipes.Pipes[static_cast<size_t>(basis)];
-        CPipe& pipe = pipes.Pipes[p];
+        if (basis < 1 || static_cast<size_t>(basis) >= count) continue;
+        const PipeSection& from = sections[static_cast<size_t>(basis)];
+        const CPipe& pipe = pipes.Pipes[p];
         if (pipe.Geometry() == kRectangularDuctGeometry) {
-            pipe.DuctWidthFeetSet(from.DuctWidthFeet(kSolverCopy), kSolverCopy);
-            pipe.DuctHeightFeetSet(from.DuctHeightFeet(kSolverCopy), kSolverCopy);
+            sections[p] = pipe.ResizedSection(sections[p], {.WidthFeet = from.WidthFeet});
+            sections[p] = pipe.ResizedSection(sections[p], {.HeightFeet = from.HeightFeet});
         } else {
-            pipe.IDFeetSet(from.IDFeet(kSolverCopy), kSolverCopy);
+            sections[p] = pipe.ResizedSection(sections[p], {.IDFeet = from.IDFeet});
         }
     }
 }

@@ -2,16 +2,20 @@
 // continuous optimization library, with the design variables, constraints and objective of each trial.
 #pragma once
 
+#include "design/cost/ModelCosts.h"
 #include "files/Model.h"
+#include "model/pipes/PipeSection.h"
 #include "platform/optim/OptimizerLibrary.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace SOLVMOD {
 struct NetworkRun;
+struct FlowRun;
 struct ConnectionRun;
 }
 
@@ -72,6 +76,8 @@ struct OptimizerEngineState {
     // Design variables.
     std::vector<int16_t> DesignVariablePipe{0};
     std::vector<int16_t> PipeLinkBasis{0};
+    // The duct sides a pipe's range set lists only once: fixed at that size in every trial (pipe index, size).
+    std::vector<std::pair<int16_t, PipeTrialSize>> FixedDuctSides;
     int16_t NumDiscreteDesignVariables = 0;
     std::vector<double> DesignVariableScale{0.0};
     float MaxSizeIncreaseFraction = -1.0f;
@@ -114,8 +120,10 @@ int32_t LibraryMethodFor(int16_t method);
 // Design variables.
 void CollectDesignVariables(const Model& model);
 void CollectGoalSeekVariables(const Model& model);
-// The trial's values written into the model (goal seek: and into the run's solve).
+// The trial's sizes into the run's pipe sections (goal seek: its values into the model and the run's solve).
 void ApplyDesignVariables(const SOLVMOD::NetworkRun& run);
+// The fixed duct sides into the run's sections, as the starting design has them.
+void ApplyFixedDuctSides(const Model& model, const SOLVMOD::FlowRun& run);
 bool AreSizesDiscrete(const Model& model, int16_t n);
 struct DiscreteClass {
     bool onList = false;
@@ -128,9 +136,10 @@ void LimitDesignVariableChange(const Model& model, const std::vector<double>& be
 // Constraints.
 void CollectConstraints(const Model& model);
 // The value of one constraint in the run's solution: g (withG) or the measured value; status 0 satisfied,
-// 1 active, 2 violated.
+// 1 active, 2 violated. design: the trial design the initial cost constraint prices (by default the pipes as the
+// model holds them).
 double CalcConstraintValue(const SOLVMOD::NetworkRun& run, int16_t code, int16_t objectIndex, double limit,
-                           const std::string& units, bool withG, int16_t& status, bool pad);
+                           const std::string& units, bool withG, int16_t& status, bool pad, const CostedDesign& design = {});
 // g of a measured value against its limit (above 0 violated) and its status: 0 satisfied, 1 active, 2 violated.
 double ConstraintG(double measured, double limit, bool minimum);
 int16_t ConstraintStatus(const Model& model, double g, bool pad);
@@ -140,11 +149,12 @@ void EvaluateConstraints(const SOLVMOD::ConnectionRun& run);
 bool IsDesignInfeasible(const Model& model, float& largest, bool pad);
 float GetViolatedConstraintTolerance(const Model& model, bool pad);
 float GetActiveConstraintTolerance(const Model& model);
-double CalcInitialCost(const Model& model);
+double CalcInitialCost(const Model& model, const CostedDesign& design = {});
 
 // Objective.
-// The objective of the trial the run solved (a goal seek's from the goals' values in its solution).
-void EvaluateObjective(const SOLVMOD::NetworkRun& run, bool first);
+// The objective of the trial the run solved (a goal seek's from the goals' values in its solution), priced in the
+// run's phase.
+void EvaluateObjective(const SOLVMOD::ConnectionRun& run, bool first);
 void ResetBestObjective();
 void ScaleObjectiveConvergence(const Model& model);
 

@@ -10,6 +10,7 @@
 #include "foundation/ModelDocument.h"
 #include "model/valves/CJctControlValve.h"
 #include "solver/connect/AirModelTestSupport.h"
+#include "solver/flow/SolverPipeFromModel.h"
 #include "solver/run/RunState.h"
 #include "solver/network/NetworkSolveData.h"
 #include "testsupport/TempFolder.h"
@@ -151,8 +152,11 @@ TEST_F(EngineTest, DuctsAndLinkedPipesCollectTheirVariables) {
     CPipe& duct = PipeListState().Pipes[1];
     duct.PipeSizeRangeName = "D";
     duct.Geometry(kRectangularDuctGeometry);
-    duct.DuctWidthFeetSet(0.3, 1);
-    duct.DuctHeightFeetSet(0.6, 1);
+    duct.NonCylinderDimension1Units("inches");
+    duct.NonCylinderDimension1(3.6f);
+    duct.NonCylinderDimension2Units("inches");
+    duct.NonCylinderDimension2(7.2f);
+    const double ownArea = duct.Area(DiameterBasis::Own);
     // Pipes 3 and 4 follow pipe 2, the link basis.
     PipeListState().Pipes[2].LinkData = -1;
     PipeListState().Pipes[3].LinkData = 2;
@@ -166,16 +170,28 @@ TEST_F(EngineTest, DuctsAndLinkedPipesCollectTheirVariables) {
     EXPECT_EQ(duct.DesignVariableNum2, 1);
     EXPECT_FALSE(duct.RectWidthOptimized);
     EXPECT_TRUE(duct.RectHeightOptimized);
-    EXPECT_FLOAT_EQ(static_cast<float>(duct.DuctWidthFeet(1)), 0.5f);
+    // The duct's height starts at its own; the diameter at pipe 2's.
+    EXPECT_FLOAT_EQ(static_cast<float>(e.DesignVariableValue[1]), 0.6f);
+    EXPECT_FLOAT_EQ(static_cast<float>(e.DesignVariableValue[2]), 0.3f);
     EXPECT_DOUBLE_EQ(e.DesignVariableLowerBound[1], 0.4f);
     EXPECT_DOUBLE_EQ(e.DesignVariableUpperBound[1], 0.8f);
     EXPECT_EQ(PipeListState().Pipes[3].DesignVariableNum, 0);
     e.DesignVariableValue[1] = 0.7;
     e.DesignVariableValue[2] = 0.45;
     SOLVMOD::RunState run;
+    SOLVMOD::LoadSolverPipesFromModel(run.solveParts());
     ApplyDesignVariables(run.solveParts());
-    EXPECT_FLOAT_EQ(static_cast<float>(duct.DuctHeightFeet(1)), 0.7f);
-    for (int p : {2, 3, 4}) EXPECT_FLOAT_EQ(static_cast<float>(PipeListState().Pipes[static_cast<size_t>(p)].IDFeet(1)), 0.45f) << p;
+    // The trial goes into the run: the width its set fixes, the height tried, the linked pipes following their basis.
+    const std::vector<PipeSection>& sections = run.flow().Sections;
+    EXPECT_FLOAT_EQ(sections[1].WidthFeet, 0.5f);
+    EXPECT_FLOAT_EQ(sections[1].HeightFeet, 0.7f);
+    EXPECT_FLOAT_EQ(sections[1].AreaFeet2, 0.35f);
+    for (int p : {2, 3, 4}) EXPECT_FLOAT_EQ(sections[static_cast<size_t>(p)].IDFeet, 0.45f) << p;
+    // The model's pipes keep their sizes.
+    EXPECT_FLOAT_EQ(static_cast<float>(duct.DuctWidthFeet(DiameterBasis::Solver)), 0.3f);
+    EXPECT_FLOAT_EQ(static_cast<float>(duct.DuctHeightFeet(DiameterBasis::Solver)), 0.6f);
+    EXPECT_DOUBLE_EQ(duct.Area(DiameterBasis::Own), ownArea);
+    for (int p : {2, 3, 4}) EXPECT_FLOAT_EQ(static_cast<float>(PipeListState().Pipes[static_cast<size_t>(p)].IDFeet(1)), 0.3f) << p;
     CloseOptimizerOutput(OpenModel());
 }
 
@@ -267,22 +283,23 @@ TEST_F(EngineTest, ObjectiveIsScaledOnceAndSignedForTheLibrary) {
         int16_t minMax;
         double scale;
     };
-    // The objective here is the pipes' flow volume, which reads no solution: the run is an empty one.
+    // The objective here is the pipes' flow volume, which reads no solution: the run is one set up with the pipes'
+    // sections only.
     SOLVMOD::RunState run;
+    SOLVMOD::LoadSolverPipesFromModel(run.solveParts());
     for (const Case& c : {Case{volume / 250.0, 0, 250.0}, Case{1000.0, 0, 1.0}, Case{1000.0, 1, 1.0}}) {
         setGradient(17, c.desired);
         FilesState().OptimizationControl.MinMaxFlag = c.minMax;
         InitOptimizer(OpenModel());
         OptimizerEngineState& e = Engine();
-        SOLVMOD::ModelNetworkSolver::Instance().ResetPipeIDandArea();  // the solver's sizes, as a run sets them
         e.SolveFailureCode = 0;
-        EvaluateObjective(run.solveParts(), true);
+        EvaluateObjective(SOLVMOD::ConnectionRunOf(run), true);
         EXPECT_NEAR(e.ObjectiveScale, c.scale, 1e-3 * c.scale);
         EXPECT_NEAR(e.Objective, (c.minMax == 1 ? -volume : volume) / c.scale, 1e-4 * volume);
         EXPECT_NEAR(e.BestContinuousObjective, volume, 1e-4 * volume);  // unsigned, unscaled
         // A failed solve is the worst design for a library that minimises: +1e30 also when maximising.
         e.SolveFailureCode = 4;
-        EvaluateObjective(run.solveParts(), false);
+        EvaluateObjective(SOLVMOD::ConnectionRunOf(run), false);
         EXPECT_EQ(e.Objective, kWorstObjective);
         CloseOptimizerOutput(OpenModel());
     }
@@ -297,11 +314,11 @@ TEST_F(EngineTest, AFailedInitialDesignKeepsTheEnteredConvergence) {
     const double entered = e.RPRM[3];
     EXPECT_DOUBLE_EQ(entered, 0.0001);
     e.SolveFailureCode = -5;
-    EvaluateObjective(run.solveParts(), true);
+    EvaluateObjective(SOLVMOD::ConnectionRunOf(run), true);
     ScaleObjectiveConvergence(OpenModel());
     EXPECT_DOUBLE_EQ(e.RPRM[3], entered);
     e.SolveFailureCode = 0;
-    EvaluateObjective(run.solveParts(), true);
+    EvaluateObjective(SOLVMOD::ConnectionRunOf(run), true);
     ScaleObjectiveConvergence(OpenModel());
     EXPECT_NEAR(e.RPRM[3], 0.0001 * e.Objective, 1e-12);
     CloseOptimizerOutput(OpenModel());

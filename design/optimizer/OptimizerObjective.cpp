@@ -8,6 +8,8 @@
 #include "design/optimizer/OptimizerGoalSeek.h"
 #include "design/optimizer/OptimizationState.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/run/ModelConnectionRecord.h"
+#include "solver/run/RunState.h"
 #include "solver/setup/SetupNetwork.h"
 
 #include <algorithm>
@@ -30,7 +32,7 @@ void ResetBestObjective() {
     e.BestDiscreteObjective = kUnsetObjective;
 }
 
-void EvaluateObjective(const SOLVMOD::NetworkRun& run, bool first) {
+void EvaluateObjective(const SOLVMOD::ConnectionRun& run, bool first) {
     const Model model = ModelOf(run.net);
     OptimizerEngineState& e = Engine();
     if (OptimizationState().GoalSeekRunMode) {
@@ -50,7 +52,9 @@ void EvaluateObjective(const SOLVMOD::NetworkRun& run, bool first) {
         e.Objective = kWorstObjective;
         return;
     }
-    const double c = CalcModelCosts(model, CostTypeList(r.NumObjectiveCostTypes, r.ObjectiveCostTypes.data()), false, false);
+    const bool continuous = run.driver.Phase == SOLVMOD::RunPhaseCode::ContinuousOptimization;
+    const double c = CalcModelCosts(model, CostTypeList(r.NumObjectiveCostTypes, r.ObjectiveCostTypes.data()), false,
+                                    false, CostedDesign{&run.flow.Sections, continuous});
     e.LastObjectiveTotal = c;
     if (first) {
         const double desired = GradientValue(model, 17);

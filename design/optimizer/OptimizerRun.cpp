@@ -14,12 +14,12 @@
 #include "design/optimizer/PipeSizeRanges.h"
 #include "design/optimizer/StartingValueChecks.h"
 #include "design/optimizer/UniquePipeCollection.h"
-#include "document/DocumentRun.h"
 #include "foundation/CommonFiles.h"
 #include "foundation/NumberFormat.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "solver/flow/FlowSolverData.h"
+#include "solver/flow/SolverPipeFromModel.h"
 #include "solver/run/InfoWindow.h"
 #include "solver/run/ModelConnectionRecord.h"
 #include "solver/run/OptimizationTrace.h"
@@ -55,15 +55,11 @@ void PrepareTrialPipeData(const SOLVMOD::FlowRun& run) {
     for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p) {
         const CPipe& pipe = pipes.Pipes[static_cast<size_t>(p)];
         const auto at = static_cast<size_t>(p);
-        if (at < flow.Pipes.size()) {
-            auto& s = flow.Pipes[at];
-            s.IDFeet = pipe.IDFeet(DiameterBasis::SolverReduced);
-            s.Area = pipe.Area(DiameterBasis::SolverReduced);
-            s.Perimeter = pipe.Perimeter(DiameterBasis::SolverReduced);
-            s.Perimeter1 = pipe.Perimeter(DiameterBasis::Solver);
-        }
-        if (at < net.Pipes.size()) net.Pipe(p).Area = pipe.Area(DiameterBasis::SolverReduced);
-        if (at < losses.size()) losses[at].Area1 = pipe.Area(DiameterBasis::Solver);
+        if (at >= flow.Sections.size()) continue;
+        const PipeSection& section = flow.Sections[at];
+        if (at < flow.Pipes.size()) SOLVMOD::LoadSolverPipeSection(pipe, section, flow.Pipes[at]);
+        if (at < net.Pipes.size()) net.Pipe(p).Area = pipe.Area(section, true);
+        if (at < losses.size()) losses[at].Area1 = pipe.Area(section, false);
     }
 }
 
@@ -108,12 +104,14 @@ void ModelOptimizer::CheckLinkedPipeStart() {
 
 void ModelOptimizer::SetupObjectiveOutput() { Optimization::SetupObjectiveOutput(model_); }
 
-int32_t ModelOptimizer::InitOptimizer() {
+int32_t ModelOptimizer::InitOptimizer(const SOLVMOD::ConnectionRun& solving) {
     OptimizationState().GoalSeekRunMode = false;  // an optimization run, even with goal seek in use
     run().FirstStep = true;
     run().GradientMode = false;
     run().SolverCalls = 0;
     Optimization::InitOptimizer(model_);
+    // The starting design the first evaluation prices has its fixed duct sides.
+    ApplyFixedDuctSides(model_, solving);
     return GetNumDesignVariables();
 }
 
@@ -156,7 +154,8 @@ void ModelOptimizer::EvaluateTrial(const SOLVMOD::ConnectionRun& solved, bool fi
         SOLVMOD::TraceColumn column;
         column.Heading = std::to_string(pipe.Number());
         if (pipe.DesignVariableNum > 0) column.Heading += " (DV #" + std::to_string(pipe.DesignVariableNum) + ")";
-        column.PresentSizeFeet = pipe.IDFeet(DiameterBasis::Solver);
+        const auto at = static_cast<size_t>(p);
+        column.PresentSizeFeet = at < solved.flow.Sections.size() ? solved.flow.Sections[at].IDFeet : 0.0;
         call.Columns.push_back(column);
     }
     SOLVMOD::WriteOptimizationTrace(CommonFiles::ResolveStandardPath(SOLVMOD::kOptimizationTraceFileName, CommonFiles::kModelFolder),
@@ -222,18 +221,17 @@ void ModelOptimizer::ApplyTrialDesign(const SOLVMOD::ConnectionRun& run) {
 void ModelOptimizer::ApplyFinalDesign(const SOLVMOD::ConnectionRun& run) {
     const Model model = ModelOf(run.net);
     ApplyDesignVariables(run);
-    RecordFinalDesign(model);
+    // The final design is the run's result: the pipes keep it as their optimized sections for the output and the
+    // scenario's results.
     PipeListModuleState& pipes = model.PipeList();
+    for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p)
+        if (static_cast<size_t>(p) < run.flow.Sections.size())
+            pipes.Pipes[static_cast<size_t>(p)].RecordOptimizedSection(run.flow.Sections[static_cast<size_t>(p)]);
+    RecordFinalDesign(model);
     for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p) {
         CPipe& pipe = pipes.Pipes[static_cast<size_t>(p)];
         if (pipe.IsPipeDiscreteOrDependent()) pipe.UpdateOptimizedParams();
     }
-}
-
-bool ModelOptimizer::InContinuousPhase() const {
-    // Asked by the cost evaluation, which has no run in hand: the optimizer is installed for the program and works
-    // on the document's run, the one the Run command solves.
-    return DocumentRun().driver().Phase == SOLVMOD::RunPhaseCode::ContinuousOptimization;
 }
 
 double ModelOptimizer::GetObjectiveValue(int16_t which) const {

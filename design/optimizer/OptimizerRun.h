@@ -17,8 +17,8 @@ struct FlowRun;
 
 namespace Optimization {
 
-// The run's copies of every pipe's diameter, area and perimeters refreshed from the model after a trial
-// design was written into the pipes, so that the next solve marches the trial's sizes.
+// The run's copies of every pipe's diameter, area and perimeters refreshed from the run's sections after a trial
+// design went into them, so that the next solve marches the trial's sizes.
 void PrepareTrialPipeData(const SOLVMOD::FlowRun& run);
 
 // Also the optimizer's state as the cost evaluation and the cost report read it. The steps the run driver takes
@@ -34,7 +34,7 @@ public:
     int16_t CheckPipeLinks() override;
     void CheckLinkedPipeStart() override;
     void SetupObjectiveOutput() override;
-    int32_t InitOptimizer() override;
+    int32_t InitOptimizer(const SOLVMOD::ConnectionRun& solving) override;
     int32_t NumConstraints() override;
     bool ShouldAbortOptimization() override;
     void ScaleObjectiveConvergence() override;
@@ -54,7 +54,6 @@ public:
     void CloseOptimizerOutput() override;
     void ClearOptimizerArrays() override;
 
-    bool InContinuousPhase() const override;
     bool InitialDesignFeasible() const override { return run().InitialFeasible; }
     double GetObjectiveValue(int16_t which) const override;
     double BestContinuousObjective() const override;

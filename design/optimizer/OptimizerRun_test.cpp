@@ -9,6 +9,8 @@
 #include "files/SettingsRecords.h"
 #include "foundation/ModelDocument.h"
 #include "solver/connect/AirModelTestSupport.h"
+#include "solver/connect/NetworkConnection.h"
+#include "solver/run/ModelConnectionRecord.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunStatus.h"
@@ -147,6 +149,80 @@ TEST_F(OptimizerRun, AnInfeasibleEndGivesItsStatus) {
     onePipeUnderMaximumVelocity(0.5, 1.0f, 0.5f);
     const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
     EXPECT_EQ(outcome.Status, static_cast<int32_t>(SOLVMOD::RunStatusCode::ContinuousInfeasible));
+}
+
+}  // namespace optimizerruntest
+
+namespace optimizerruntest {
+
+// What a run could write into the model's pipe: its own section and the solver's copy of it, field by field.
+struct PipeSizes {
+    float id = 0;
+    std::string idUnits;
+    double ownID = 0, ownArea = 0, solverID = 0, solverArea = 0, reducedID = 0, reducedArea = 0, perimeter = 0;
+    explicit PipeSizes(const CPipe& p)
+        : id(p.ID()), idUnits(p.IDUnits()), ownID(p.IDFeet(DiameterBasis::Own)), ownArea(p.Area(DiameterBasis::Own)),
+          solverID(p.IDFeet(DiameterBasis::Solver)), solverArea(p.Area(DiameterBasis::Solver)),
+          reducedID(p.IDFeet(DiameterBasis::SolverReduced)), reducedArea(p.Area(DiameterBasis::SolverReduced)),
+          perimeter(p.Perimeter(DiameterBasis::Solver)) {}
+    bool operator==(const PipeSizes&) const = default;
+};
+
+// Two runs of one model, each handed its own trial diameter: each solves and prices its own, and the model's pipe
+// keeps its sizes through both trials.
+TEST_F(OptimizerRun, TwoRunsTryTheirOwnDiametersAndTheModelsPipeKeepsItsSizes) {
+    const float W = 1.0f;
+    onePipeUnderMaximumVelocity(0.5, W, 50.0f);
+    FilesState().OptimizationControl.Level = 0;  // plain runs set the runs up
+    SOLVMOD::RunState narrow, wide;
+    ASSERT_EQ(SOLVMOD::RunModel(narrow, OpenModel()).Status, 0);
+    ASSERT_EQ(SOLVMOD::RunModel(wide, OpenModel()).Status, 0);
+    const PipeSizes before(PipeListState().Pipes[1]);
+    ASSERT_FLOAT_EQ(static_cast<float>(before.ownID), 0.5f);
+
+    FilesState().OptimizationControl.Level = 4;
+    InitOptimizer(OpenModel());
+    ASSERT_EQ(GetNumDesignVariables(), 1);
+    const auto trial = [&](SOLVMOD::RunState& run, double diameter) {
+        Engine().DesignVariableValue[1] = diameter;
+        const SOLVMOD::ConnectionRun connection = SOLVMOD::ConnectionRunOf(run);
+        optimizer.ApplyTrialDesign(connection);
+        int16_t quiet = 0, special = 0;
+        std::string text;
+        EXPECT_EQ(SOLVMOD::ModelNetworkSolver::Instance().SolveNetwork(connection, 1, quiet, text, -1, special), 0) << text;
+        EvaluateObjective(connection, true);
+        return Engine().LastObjectiveTotal;
+    };
+    const double narrowVolume = trial(narrow, 0.3);
+    const double wideVolume = trial(wide, 0.6);
+    CloseOptimizerOutput(OpenModel());
+
+    EXPECT_FLOAT_EQ(static_cast<float>(narrow.flow().Pipes[1].IDFeet), 0.3f);
+    EXPECT_FLOAT_EQ(static_cast<float>(wide.flow().Pipes[1].IDFeet), 0.6f);
+    // The objective is the pipes' flow volume at the run's own diameter.
+    EXPECT_NEAR(narrowVolume, kPi / 4 * 0.3 * 0.3 * 100.0, 1e-4);
+    EXPECT_NEAR(wideVolume, kPi / 4 * 0.6 * 0.6 * 100.0, 1e-4);
+    // The narrow pipe loses more pressure for the same flow.
+    EXPECT_LT(narrow.flow().Pipes[1].OutputPressureStatic[2], wide.flow().Pipes[1].OutputPressureStatic[2] - 0.1);
+    EXPECT_EQ(PipeSizes(PipeListState().Pipes[1]), before);
+}
+
+// A whole optimization leaves the model's pipe its own section: only the solver's copy holds the optimum.
+TEST_F(OptimizerRun, AnOptimizationKeepsThePipesOwnSectionAndRecordsTheOptimumBesideIt) {
+    // The pipe's section complete, as reading a model file leaves it.
+    onePipeUnderMaximumVelocity(0.5, 1.0f, 50.0f).UpdateAreaAndDependents(DiameterBasis::Own);
+    const PipeSizes before(PipeListState().Pipes[1]);
+    ASSERT_GT(before.ownArea, 0.0);
+    SOLVMOD::RunState run;
+    ASSERT_EQ(SOLVMOD::RunModel(run, OpenModel()).Status, 0);
+    const PipeSizes after(PipeListState().Pipes[1]);
+    EXPECT_EQ(after.id, before.id);
+    EXPECT_EQ(after.idUnits, before.idUnits);
+    EXPECT_EQ(after.ownID, before.ownID);
+    EXPECT_EQ(after.ownArea, before.ownArea);
+    // The optimum is the run's last trial.
+    EXPECT_FLOAT_EQ(static_cast<float>(after.solverID), run.flow().Sections[1].IDFeet);
+    EXPECT_GT(std::abs(after.solverID - before.solverID), 0.01);
 }
 
 }  // namespace optimizerruntest

@@ -11,7 +11,6 @@
 #include "model/pipes/CPipe.h"
 #include "design/optimizer/OptimizationState.h"
 #include "files/FilesState.h"
-#include "document/DocumentRun.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunState.h"
 
@@ -44,13 +43,14 @@ void caution(std::vector<std::string>& lines, const CPipe& pipe, const PipeSizeR
 
 }  // namespace
 
-std::vector<std::string> RangeEndCautionLines::PipeConstraintWarnings(const std::vector<int32_t>& pipeOrder) {
-    return BuildPipeConstraintTable(DocumentRun().solveParts(), pipeOrder).WarningLines;
+std::vector<std::string> RangeEndCautionLines::PipeConstraintWarnings(const SOLVMOD::NetworkRun& run,
+                                                                     const std::vector<int32_t>& pipeOrder) {
+    return BuildPipeConstraintTable(run, pipeOrder).WarningLines;
 }
 
-std::vector<std::string> RangeEndCautionLines::JunctionConstraintWarnings(const std::vector<int32_t>& jctOrder) {
+std::vector<std::string> RangeEndCautionLines::JunctionConstraintWarnings(const SOLVMOD::NetworkRun& run,
+                                                                         const std::vector<int32_t>& jctOrder) {
     std::vector<std::string> lines;
-    const SOLVMOD::NetworkRun run = DocumentRun().solveParts();
     for (int16_t kind : {int16_t{17}, int16_t{9}, int16_t{0}}) {
         const std::vector<std::string> more = BuildJunctionConstraintTable(run, kind, jctOrder).WarningLines;
         lines.insert(lines.end(), more.begin(), more.end());

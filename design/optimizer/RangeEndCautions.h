@@ -21,8 +21,8 @@ public:
     std::vector<std::string> RangeEndCautions(const std::vector<int32_t>& pipeOrder) override {
         return DiscreteRangeEndCautions(model_, pipeOrder);
     }
-    std::vector<std::string> PipeConstraintWarnings(const std::vector<int32_t>& pipeOrder) override;
-    std::vector<std::string> JunctionConstraintWarnings(const std::vector<int32_t>& jctOrder) override;
+    std::vector<std::string> PipeConstraintWarnings(const SOLVMOD::NetworkRun& run, const std::vector<int32_t>& pipeOrder) override;
+    std::vector<std::string> JunctionConstraintWarnings(const SOLVMOD::NetworkRun& run, const std::vector<int32_t>& jctOrder) override;
 
 private:
     Model model_;

@@ -279,7 +279,7 @@ void CJctHeatExch::SetupHexTubeObj() {
     tube.LengthUnits(TubeLengthUnits);
     tube.AddLengthSegment(TubeLengthPerPass, 0.0f);
     tube.WorkspaceID = -1;
-    tube.ResetPipeIDandArea();
+    tube.UpdateAreaAndDependents(DiameterBasis::Own);
 }
 
 void CJctHeatExch::UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber) {

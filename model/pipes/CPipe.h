@@ -15,6 +15,7 @@
 #include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipeAddLoss.h"
 #include "model/pipes/PipeGlobalEdit.h"
+#include "model/pipes/PipeSection.h"
 #include "units/UnitName.h"
 
 // Cross-section kinds (Geometry); the codes are those of the model file.
@@ -226,6 +227,18 @@ public:
     float Coil_D_Ratio() const { return coilDRatio_; }
     bool InternalLayersApplied() const { return internalLayersApplied_; }
     double StoredIDFeet() const { return storedIDFeet_; }
+    // The section a run starts from: the pipe's own, as its solver's copy stands after a model edit.
+    PipeSection OwnSection() const;
+    // from with one trial size in place, as this pipe's section rules give it; nothing of the pipe changes.
+    PipeSection ResizedSection(const PipeSection& from, const PipeTrialSize& trial) const;
+    // A run's section by basis, as IDFeet, Area and Perimeter give the pipe's solver copy: reduced, inside the
+    // internal layers or by the scaling factor; the area counts the parallel pipes.
+    double IDFeet(const PipeSection& section, bool reduced) const;
+    double Area(const PipeSection& section, bool reduced) const;
+    double Perimeter(const PipeSection& section, bool reduced) const;
+    // The optimizer's final design becomes the pipe's optimized section, which the output and the scenario's
+    // results read, with what follows a section change (the junctions' loss areas, friction, layers, fittings).
+    void RecordOptimizedSection(const PipeSection& section);
     // The solver's copy of the diameter: the optimizer's design of a sized pipe, else the own diameter.
     double IDFeetSolver() const { return idFeetSolver_; }
 
@@ -234,7 +247,9 @@ public:
     void DuctWidthFeetSet(double valueFeet, int32_t diaChangeType);
     void DuctHeightFeetSet(double valueFeet, int32_t diaChangeType);
 
-    void ResetPipeIDandArea();
+    // Back to the own section from an optimized one (a run's result): the solver's copy of the section follows the
+    // pipe's own again, as after any edit.
+    void ClearOptimizedSection();
     void UpdatePipeOnMSTAndIDChange();
     void UpdateAreaAndDependents(int32_t diaChangeType, bool ForceUpdate = false);
     void ChkPipeMSTConsistency(int16_t SourcePipeIndex, int16_t SourcePipeGeom, int16_t& ErrorFlag,
@@ -412,7 +427,6 @@ public:
     void UpdateRangeSetForLinkedPipes();
     void UpdateOptimizedParams();
     void SetPipeSizeToOptimum(bool ResetFlag);
-    double AreaFeet2Solver() const { return areaFeet2Solver_; }
 
     // --- cost database list, multiplier units and cost amounts (kind 2 the pipe, 5 its fittings) ---
     std::string CostDBDesc(int16_t index) const;
@@ -671,6 +685,8 @@ private:
     double storedIDFeet_ = 0;
     double storedWidthFeet_ = 0, storedHeightFeet_ = 0;
     float storedAreaFeet2_ = 0;
+    PipeSection solverSection() const;
+    void solverSection(const PipeSection& section);
     float idFeetSolver_ = 0, idFeetLinedSolver_ = 0;
     float areaFeet2Solver_ = 0, areaFeet2LinedSolver_ = 0;
     float widthFeetSolver_ = 0, heightFeetSolver_ = 0;

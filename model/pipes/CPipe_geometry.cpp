@@ -253,7 +253,70 @@ void CPipe::DuctHeightFeetSet(double valueFeet, int32_t diaChangeType) {
 
 // --- other operations ---
 
-void CPipe::ResetPipeIDandArea() {
+// --- a run's sections ---
+
+PipeSection CPipe::solverSection() const {
+    return {idFeetSolver_,       areaFeet2Solver_,       widthFeetSolver_,      heightFeetSolver_,
+            idFeetLinedSolver_,  areaFeet2LinedSolver_,  widthFeetLinedSolver_, heightFeetLinedSolver_};
+}
+
+void CPipe::solverSection(const PipeSection& s) {
+    idFeetSolver_ = s.IDFeet, areaFeet2Solver_ = s.AreaFeet2, widthFeetSolver_ = s.WidthFeet, heightFeetSolver_ = s.HeightFeet;
+    idFeetLinedSolver_ = s.LinedIDFeet, areaFeet2LinedSolver_ = s.LinedAreaFeet2;
+    widthFeetLinedSolver_ = s.LinedWidthFeet, heightFeetLinedSolver_ = s.LinedHeightFeet;
+}
+
+// A run's section is worked out on a copy of the pipe outside the pipe list (index 0), by the rules the pipe's own
+// section changes follow: a copy at index 0 refreshes no junction, fitting or layer, and the model pipe is only read.
+PipeSection CPipe::OwnSection() const {
+    CPipe scratch = *this;
+    scratch.PipeIndex = 0;
+    scratch.idFeetSolver_ = static_cast<float>(storedIDFeet_);
+    scratch.widthFeetSolver_ = static_cast<float>(storedWidthFeet_);
+    scratch.heightFeetSolver_ = static_cast<float>(storedHeightFeet_);
+    scratch.UpdateAreaAndDependents(DiameterBasis::Own);
+    scratch.areaFeet2Solver_ = scratch.storedAreaFeet2_;
+    return scratch.solverSection();
+}
+
+PipeSection CPipe::ResizedSection(const PipeSection& from, const PipeTrialSize& trial) const {
+    CPipe scratch = *this;
+    scratch.PipeIndex = 0;
+    scratch.solverSection(from);
+    if (trial.WidthFeet > 0) scratch.DuctWidthFeetSet(trial.WidthFeet, DiameterBasis::Solver);
+    if (trial.HeightFeet > 0) scratch.DuctHeightFeetSet(trial.HeightFeet, DiameterBasis::Solver);
+    if (trial.IDFeet > 0) scratch.IDFeetSet(trial.IDFeet, DiameterBasis::Solver);
+    return scratch.solverSection();
+}
+
+double CPipe::IDFeet(const PipeSection& s, bool reduced) const {
+    if (!reduced) return s.IDFeet;
+    if (internalLayersApplied_) return s.LinedIDFeet;
+    if (ScalingFactor > 0) return s.IDFeet * reductionFactor(ScalingFactor);
+    return s.IDFeet;
+}
+
+double CPipe::Area(const PipeSection& s, bool reduced) const {
+    double area = s.AreaFeet2;
+    if (reduced && internalLayersApplied_)
+        area = s.LinedAreaFeet2;
+    else if (reduced && ScalingFactor > 0)
+        area = s.AreaFeet2 * reductionFactor(ScalingFactor) * reductionFactor(ScalingFactor);
+    return area * numParallelPipes_;
+}
+
+double CPipe::Perimeter(const PipeSection& s, bool reduced) const {
+    const double diameter = IDFeet(s, reduced);
+    return diameter == 0 ? 0 : 4 * Area(s, reduced) / diameter;
+}
+
+void CPipe::RecordOptimizedSection(const PipeSection& section) {
+    if (section == solverSection()) return;
+    solverSection(section);
+    UpdateAreaAndDependents(DiameterBasis::Solver, true);
+}
+
+void CPipe::ClearOptimizedSection() {
     SolverSize = Size;
     SolverMaterialType = MaterialType;
     idFeetSolver_ = static_cast<float>(storedIDFeet_);

@@ -150,7 +150,7 @@ TEST_F(PipeGeometryTest, DuctSidesAndTheirSolverCopies) {
     EXPECT_FLOAT_EQ(f(pipe.Area(DiameterBasis::Solver)), 4.0f);
     EXPECT_FLOAT_EQ(f(pipe.IDFeetSolver()), 4.0f * 4 / 10);
     EXPECT_FLOAT_EQ(f(pipe.Area(DiameterBasis::Own)), 2.0f);
-    pipe.ResetPipeIDandArea();
+    pipe.ClearOptimizedSection();
     EXPECT_FLOAT_EQ(f(pipe.DuctWidthFeet(DiameterBasis::Solver)), 2.0f);
     EXPECT_FLOAT_EQ(f(pipe.Area(DiameterBasis::Solver)), 2.0f);
 }
@@ -334,6 +334,72 @@ TEST_F(CatalogChoice, ARoughnessInThePipesUnitsIsConvertedFromTheSet) {
     EXPECT_EQ(pipe.RoughnessDB(), "Rough");
     EXPECT_EQ(pipe.RoughnessUnits(), "feet");
     EXPECT_NEAR(pipe.Roughness(), 0.01 / 12, 1e-7);
+}
+
+}  // namespace
+
+namespace {
+
+// A run's section is what the pipe's solver copy would become for the same sizes (a lined pipe's inner values
+// included), worked out without a write to the pipe or to its junctions.
+TEST_F(PipeGeometryTest, ARunsSectionFollowsThePipesSectionRulesAndLeavesThePipeAlone) {
+    FakeWallLayers layers;
+    layers.applied = true;
+    layers.thicknessFeet = 0.02;
+    PipeWallLayersRefreshLink::Scoped layersLink(&layers);
+    CallLog log;
+    FakeJunctions junctions(log);
+    PipeEndJunctionsLink::Scoped junctionsLink(&junctions);
+    junctions.add(jct(1));
+    junctions.add(jct(2));
+    int16_t number = 0;
+    struct Case {
+        const char* what;
+        int16_t geometry;
+        PipeTrialSize trial;
+    };
+    for (const Case& c : {Case{"round", 0, {.IDFeet = 0.8}}, Case{"duct width", 4, {.WidthFeet = 3.0}},
+                          Case{"duct height", 4, {.HeightFeet = 0.5}}}) {
+        CPipe& pipe = addPipe(++number);
+        pipe.UpstreamJctLabel = 1;
+        pipe.DownstreamJctLabel = 2;
+        pipe.Geometry(c.geometry);
+        pipe.ID(6);
+        pipe.IDUnits("inches");
+        pipe.NonCylinderDimension1(24);
+        pipe.NonCylinderDimension1Units("inches");
+        pipe.NonCylinderDimension2(12);
+        pipe.NonCylinderDimension2Units("inches");
+        pipe.UpdatePipeOnMSTAndIDChange();
+        const CPipe untouched = pipe;
+        const PipeSection own = pipe.OwnSection();
+        EXPECT_FLOAT_EQ(own.IDFeet, f(pipe.IDFeet(DiameterBasis::Solver))) << c.what;
+        EXPECT_FLOAT_EQ(own.AreaFeet2, f(pipe.Area(DiameterBasis::Solver))) << c.what;
+        EXPECT_FLOAT_EQ(f(pipe.IDFeet(own, true)), f(pipe.IDFeet(DiameterBasis::SolverReduced))) << c.what;
+        EXPECT_FLOAT_EQ(f(pipe.Area(own, true)), f(pipe.Area(DiameterBasis::SolverReduced))) << c.what;
+        log.calls.clear();
+        const PipeSection trial = pipe.ResizedSection(own, c.trial);
+        EXPECT_TRUE(log.calls.empty()) << c.what;  // no junction hears of it
+        EXPECT_NE(trial, own) << c.what;
+
+        // The same sizes set on a copy's solver copy give the same values.
+        CPipe copy = untouched;
+        if (c.trial.IDFeet > 0) copy.IDFeetSet(c.trial.IDFeet, DiameterBasis::Solver);
+        if (c.trial.WidthFeet > 0) copy.DuctWidthFeetSet(c.trial.WidthFeet, DiameterBasis::Solver);
+        if (c.trial.HeightFeet > 0) copy.DuctHeightFeetSet(c.trial.HeightFeet, DiameterBasis::Solver);
+        EXPECT_DOUBLE_EQ(pipe.IDFeet(trial, false), copy.IDFeet(DiameterBasis::Solver)) << c.what;
+        EXPECT_DOUBLE_EQ(pipe.Area(trial, false), copy.Area(DiameterBasis::Solver)) << c.what;
+        EXPECT_DOUBLE_EQ(pipe.IDFeet(trial, true), copy.IDFeet(DiameterBasis::SolverReduced)) << c.what;
+        EXPECT_DOUBLE_EQ(pipe.Area(trial, true), copy.Area(DiameterBasis::SolverReduced)) << c.what;
+        EXPECT_DOUBLE_EQ(pipe.Perimeter(trial, true), copy.Perimeter(DiameterBasis::SolverReduced)) << c.what;
+
+        // The model pipe is as it was.
+        for (int32_t basis : {DiameterBasis::Own, DiameterBasis::Solver, DiameterBasis::SolverReduced}) {
+            EXPECT_EQ(pipe.IDFeet(basis), untouched.IDFeet(basis)) << c.what << " " << basis;
+            EXPECT_EQ(pipe.Area(basis), untouched.Area(basis)) << c.what << " " << basis;
+            EXPECT_EQ(pipe.DuctWidthFeet(basis), untouched.DuctWidthFeet(basis)) << c.what << " " << basis;
+        }
+    }
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ TEST_F(PipeResults, OptimizationLineIsReadByTheFlagItWasWrittenUnder) {
     CPipe now;  // the flag became 0 since
     now.ID(2);
     now.IDUnits("inches");
-    now.ResetPipeIDandArea();
+    now.ClearOptimizedSection();
     const double solverBefore = now.IDFeetSolver();
     now.UnarchiveOptimizationOutput(line);
     EXPECT_EQ(now.SolverSize, "4 inch");

@@ -487,9 +487,9 @@ void RunModelConnection::SetupInitialSolverData(int16_t kind, bool clearMessages
     SOLVMOD::SetupInitialSolverData(run_.setup, kind, clearMessages);
 }
 
-void ModelNetworkSolver::ResetPipeIDandArea() {
+void ModelNetworkSolver::ClearOptimizedSections() {
     for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
-        PipeListState().Pipes[static_cast<size_t>(p)].ResetPipeIDandArea();
+        PipeListState().Pipes[static_cast<size_t>(p)].ClearOptimizedSection();
 }
 
 int16_t RunModelConnection::SetupModel(bool showSummary) {

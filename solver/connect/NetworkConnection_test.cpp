@@ -172,8 +172,6 @@ TEST_F(ModelSolve, TheConnectionSolvesTheRunItIsHandedAndLeavesTheDocumentsRunAl
     RunModelConnection connection(ConnectionRunOf(handed), ProgramSolverSettings{});
     connection.SetGravitationalConstant();
     connection.SetupInitialSolverData(1, true);
-    // The solver's pipe sizes live on the model's pipes (no run's part), as the driver sets them.
-    ModelNetworkSolver::Instance().ResetPipeIDandArea();
     ASSERT_EQ(connection.SetupModel(false), 0) << handed.connection().State.Message;
     ASSERT_TRUE(connection.CheckReliefValvePaths());
     ASSERT_EQ(connection.InitializeModel(false), 0) << GetSolverErrorText(handed.flow().SolverStatus);

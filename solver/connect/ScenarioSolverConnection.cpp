@@ -5,6 +5,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/OutputControl.h"
+#include "files/ScenarioLinks.h"
 #include "platform/Link.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
@@ -80,9 +81,12 @@ bool ScenarioSolverConnection::CurrentHasArchivedResults() const {
 }
 
 void ScenarioSolverConnection::UnarchiveGoalSeekResults() {
-    if (CScenario* current = activeScenario(ModelOf(run_().net))) {
-        current->UnarchiveVQKGoalData(1);
-        current->UnarchiveVQKVariableData(1);
+    const ConnectionRun run = run_();
+    if (CScenario* current = activeScenario(ModelOf(run.net))) {
+        ScenarioGoalSeekResults* goalSeek = Link<ScenarioGoalSeekResults>::get();
+        if (goalSeek == nullptr) return;
+        current->UnarchiveVQKGoalData(1, [&](const std::string& entry) { goalSeek->UnarchiveGoal(run, entry); });
+        current->UnarchiveVQKVariableData(1, [&](const std::string& entry) { goalSeek->UnarchiveVariable(run, entry); });
     }
 }
 

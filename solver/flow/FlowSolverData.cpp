@@ -55,6 +55,7 @@ void StartFlowRun(const FlowRun& run, int32_t n) {
     FlowSolverData& f = run.flow;
     f.SolverStatus = 0;
     f.Pipes.clear();
+    f.Sections.clear();
     f.PipeLossFactors.clear();
     f.PipeSectionResults.clear();
     f.PipeSectionCount.clear();
@@ -67,6 +68,7 @@ void SetPipeCount(const FlowRun& run, int32_t n) {
     FlowSolverData& f = run.flow;
     const size_t size = static_cast<size_t>(n < 0 ? 0 : n) + 1;
     f.Pipes.resize(size);
+    f.Sections.resize(size);
     f.PipeLossFactors.resize(size, 0.0f);
     f.PipeSectionResults.resize(size);
     f.PipeSectionCount.resize(size, 0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/CRawDataSet.h"
+#include "model/pipes/PipeSection.h"
 #include "solver/setup/TrialSplit.h"
 
 namespace SOLVMOD {
@@ -216,6 +217,9 @@ struct LocalIterationFailure {
 struct FlowTrialCarried {
     std::vector<FluidComponent> FluidComponentData = std::vector<FluidComponent>(2);  // 1..count
     std::vector<SolverPipe> Pipes = std::vector<SolverPipe>(1);                        // 0 scratch, 1..n
+    // Per pipe, the section this run solves it with: the model pipe's own from the set-up, resized for each trial
+    // design the optimizer hands the run (a trial's sizes carry to the next).
+    std::vector<PipeSection> Sections = std::vector<PipeSection>(1);
     std::vector<float> PipeLossFactors = std::vector<float>(1);                        // per pipe
     FlowRunSettings Settings;
     std::vector<std::vector<PipeSectionRecord>> PipeSectionResults;  // [pipe][point]

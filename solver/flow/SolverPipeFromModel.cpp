@@ -45,6 +45,13 @@ void loadWallLayers(const CPipe& m, SolverPipe& s) {
 
 }  // namespace
 
+void LoadSolverPipeSection(const CPipe& model, const PipeSection& section, SolverPipe& s) {
+    s.IDFeet = model.IDFeet(section, true);
+    s.Area = model.Area(section, true);
+    s.Perimeter = model.Perimeter(section, true);
+    s.Perimeter1 = model.Perimeter(section, false);
+}
+
 void LoadSolverPipesFromModel(const FlowRun& run) {
     const PipeListModuleState& pipes = ModelOf(run.net).PipeList();
     const int32_t n = static_cast<int32_t>(pipes.Pipes.size()) - 1;
@@ -55,10 +62,8 @@ void LoadSolverPipesFromModel(const FlowRun& run) {
         const CPipe& m = pipes.Pipes[static_cast<size_t>(i)];
         SolverPipe& s = f.Pipes[static_cast<size_t>(i)];
         s.Number = m.Number();
-        s.IDFeet = m.IDFeet(DiameterBasis::SolverReduced);
-        s.Area = m.Area(DiameterBasis::SolverReduced);
-        s.Perimeter = m.Perimeter(DiameterBasis::SolverReduced);
-        s.Perimeter1 = m.Perimeter(DiameterBasis::Solver);
+        f.Sections[static_cast<size_t>(i)] = m.OwnSection();
+        LoadSolverPipeSection(m, f.Sections[static_cast<size_t>(i)], s);
         s.LengthTotalFeet = m.LengthTotalFeet();
         s.eps = m.eps();
         s.RoughnessTypeSelect = m.RoughnessTypeSelect(DiameterBasis::Solver);

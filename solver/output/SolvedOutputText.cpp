@@ -665,7 +665,7 @@ void SolvedOutputTextBuild::WriteTables(int32_t step) {
                    SolvedPipeTableSource(run_, rows_, pipeRows_, settings_.Units.Digits, step, multiScenario_), pipeSettings);
     // Violated pipe constraints, then sizes a discrete optimization left at an end of their range set.
     if (DiscreteSizeCautions* cautions = Link<DiscreteSizeCautions>::get()) {
-        for (const std::string& line : cautions->PipeConstraintWarnings(pipeSettings.PipeOrder)) {
+        for (const std::string& line : cautions->PipeConstraintWarnings(run_, pipeSettings.PipeOrder)) {
             lists_.GeneralWarnings.push_back(line);
             lists_.raiseWarningLevel(WarningLevel::Critical);
         }
@@ -688,7 +688,7 @@ void SolvedOutputTextBuild::WriteTables(int32_t step) {
     ShowJunctionTables(settings_.JunctionColumns, jctRows_, SolvedJunctionTableSource(run_, rows_, jctRows_, step, multiScenario_),
                        jctSettings);
     if (DiscreteSizeCautions* cautions = Link<DiscreteSizeCautions>::get()) {
-        for (const std::string& line : cautions->JunctionConstraintWarnings(jctSettings.JctOrder)) {
+        for (const std::string& line : cautions->JunctionConstraintWarnings(run_, jctSettings.JctOrder)) {
             lists_.GeneralWarnings.push_back(line);
             lists_.raiseWarningLevel(WarningLevel::Critical);
         }
@@ -812,7 +812,7 @@ void SolvedOutputTextBuild::ShowPipeTables(const std::vector<COutputParam*>& col
         return;
     }
     if (costs->HasPipeConstraintSets()) {
-        OutputTextTable constraints = costs->PipeConstraintTable(settings.PipeOrder);
+        OutputTextTable constraints = costs->PipeConstraintTable(run_, settings.PipeOrder);
         if (filled(constraints)) text_->PipeTables["Pipe Constraints"] = TextRows(std::move(constraints));
     }
     OutputTextTable sources = costs->PipeCostTable(settings.PipeOrder);
@@ -957,7 +957,7 @@ void SolvedOutputTextBuild::ShowJunctionTables(const std::vector<COutputParam*>&
     if (!costs) return;
     for (const JunctionConstraintTab& tab : kJunctionConstraintTabs)
         if (costs->HasJunctionConstraintSets(tab.Set))
-            keepIfFilled(tab.Key, costs->JunctionConstraintTable(tab.Set, settings.JctOrder));
+            keepIfFilled(tab.Key, costs->JunctionConstraintTable(run_, tab.Set, settings.JctOrder));
     keepIfFilled("Database Sources", costs->JunctionCostTable(settings.JctOrder));
 }
 

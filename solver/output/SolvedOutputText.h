@@ -133,10 +133,11 @@ public:
     virtual ~OutputCostTexts() = default;
     virtual OutputCostReport CostReport(const std::vector<int32_t>& pipeOrder, const std::vector<int32_t>& jctOrder) = 0;
     virtual bool HasPipeConstraintSets() const = 0;
-    virtual OutputTextTable PipeConstraintTable(const std::vector<int32_t>& order) = 0;
+    // The constraint tables of the run handed (its solved values against the sets).
+    virtual OutputTextTable PipeConstraintTable(const NetworkRun& run, const std::vector<int32_t>& order) = 0;
     virtual OutputTextTable PipeCostTable(const std::vector<int32_t>& order) = 0;
     virtual bool HasJunctionConstraintSets(int16_t set) const = 0;
-    virtual OutputTextTable JunctionConstraintTable(int16_t set, const std::vector<int32_t>& order) = 0;
+    virtual OutputTextTable JunctionConstraintTable(const NetworkRun& run, int16_t set, const std::vector<int32_t>& order) = 0;
     virtual OutputTextTable JunctionCostTable(const std::vector<int32_t>& order) = 0;
 };
 

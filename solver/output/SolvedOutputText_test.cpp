@@ -66,10 +66,10 @@ public:
         return {table, {"", "Total of All Model Costs = 1,500  dollars"}};
     }
     bool HasPipeConstraintSets() const override { return false; }
-    OutputTextTable PipeConstraintTable(const std::vector<int32_t>&) override { return {}; }
+    OutputTextTable PipeConstraintTable(const NetworkRun&, const std::vector<int32_t>&) override { return {}; }
     OutputTextTable PipeCostTable(const std::vector<int32_t>&) override { return {}; }
     bool HasJunctionConstraintSets(int16_t) const override { return false; }
-    OutputTextTable JunctionConstraintTable(int16_t, const std::vector<int32_t>&) override { return {}; }
+    OutputTextTable JunctionConstraintTable(const NetworkRun&, int16_t, const std::vector<int32_t>&) override { return {}; }
     OutputTextTable JunctionCostTable(const std::vector<int32_t>&) override { return {}; }
 };
 

@@ -11,15 +11,21 @@
 
 namespace SOLVMOD {
 
+struct NetworkRun;
+
 class DiscreteSizeCautions {
 public:
     virtual ~DiscreteSizeCautions() = default;
     // Pipe indexes in order of pipe number.
     virtual std::vector<std::string> RangeEndCautions(const std::vector<int32_t>& pipeOrder) = 0;
-    // Critical warning lines of the pipe constraints the solved model violates.
-    virtual std::vector<std::string> PipeConstraintWarnings(const std::vector<int32_t>& /*pipeOrder*/) { return {}; }
+    // Critical warning lines of the pipe constraints the run handed violates.
+    virtual std::vector<std::string> PipeConstraintWarnings(const NetworkRun& /*run*/, const std::vector<int32_t>& /*pipeOrder*/) {
+        return {};
+    }
     // The same for the junction constraints (compressors, control valves, then the general junctions).
-    virtual std::vector<std::string> JunctionConstraintWarnings(const std::vector<int32_t>& /*jctOrder*/) { return {}; }
+    virtual std::vector<std::string> JunctionConstraintWarnings(const NetworkRun& /*run*/, const std::vector<int32_t>& /*jctOrder*/) {
+        return {};
+    }
 };
 
 }  // namespace SOLVMOD

@@ -498,7 +498,7 @@ AttemptEnd Driver::attemptSetUp() {
     const bool silent = mode_ == static_cast<int32_t>(RunMode::Silent);
     if (!silent) {
         text_.clear();
-        net_.ResetPipeIDandArea();
+        net_.ClearOptimizedSections();
         if (transient_) CheckSteadyTransientConsistency(checkData_, status_);
         if (status_ == 0) CheckChemLibFluids(checkData_, status_);
         if (status_ == 0) CheckCustomFluidReference(checkData_, status_);
@@ -548,7 +548,7 @@ AttemptEnd Driver::attemptSetUp() {
     }
     trialAction_ = 0;
     if (optimizing() && (settings_.OptimizationType == 4 || settings_.OptimizationType == 5)) {
-        const bool noVariables = optimizer_->InitOptimizer() == 0;
+        const bool noVariables = optimizer_->InitOptimizer(connection_) == 0;
         const bool penaltyWithoutConstraints = !noVariables && optimizer_->NumConstraints() == 0 &&
                                                settings_.OptimizationMethod == 4;
         if (noVariables || penaltyWithoutConstraints) {

@@ -38,7 +38,7 @@ public:
     RunCheckModel CheckData(const Model&) override { return checks; }
     void SetGravitationalConstant(const SOLVMOD::ConnectionRun&) override { calls.push_back("gravity"); }
     void SetupInitialSolverData(const SOLVMOD::ConnectionRun&, int16_t kind, bool) override { calls.push_back("initial data " + std::to_string(kind)); }
-    void ResetPipeIDandArea() override {}
+    void ClearOptimizedSections() override {}
     int16_t SetupModel(const SOLVMOD::ConnectionRun&, bool) override {
         calls.push_back("setup");
         return setupStatus;
@@ -197,7 +197,7 @@ public:
     int16_t CheckPipeLinks() override { return pipeLinks; }
     void CheckLinkedPipeStart() override {}
     void SetupObjectiveOutput() override {}
-    int32_t InitOptimizer() override { return designVariables; }
+    int32_t InitOptimizer(const ConnectionRun&) override { return designVariables; }
     int32_t NumConstraints() override { return constraints; }
     bool ShouldAbortOptimization() override { return false; }
     void ScaleObjectiveConvergence() override {}
