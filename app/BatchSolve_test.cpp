@@ -698,7 +698,7 @@ TEST_F(BatchSolve, BatchWritesTheOutputTextBesideTheModelWithTheSolvedNumbers) {
     // The results file of the run lies beside the model too and reads back the solved flow.
     EXPECT_TRUE(fs::exists(folder_ / "tiny_1.out"));
     CTransientOutput results;
-    results.OpenFile(true, 0, true);
+    results.OpenFile(OpenModel(), true, 0, true);
     ASSERT_EQ(results.FileIsOpen, -1);
     constexpr int16_t kPipeMassFlow = 4;
     EXPECT_NEAR(results.GetSingleValue(0, 1, kPipeMassFlow, 0.0f, 0, "", true, 0), kFlowLbmPerSec, 1e-3);
@@ -760,7 +760,7 @@ TEST_F(BatchSolve, AnExtendedTimeRunsResultsComeBackWithItsResultsFileWhenTheMod
     ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText((folder_ / "reopened.txt").string()));
     EXPECT_EQ(testsupport::readWholeFile(folder_ / "reopened.txt"), runOutput);
     CTransientOutput results;
-    results.OpenFile(true, 0, true);
+    results.OpenFile(OpenModel(), true, 0, true);
     ASSERT_EQ(results.FileIsOpen, -1);
     constexpr int16_t kPipeMassFlow = 4;
     for (float seconds : {0.0f, 5.0f, 10.0f})

@@ -143,7 +143,7 @@ void ConnectCostLayer() {
     Link<SOLVMOD::PipeConstraintAndCostTables>::set(&pipeCostSources);
     Link<SOLVMOD::JunctionConstraintAndCostTables>::set(&junctionCostSources);
     // output built without the Output window (the output text file, the batch) takes the same tables as text
-    static Optimization::ConstraintOutputTexts costTexts;
+    static Optimization::ConstraintOutputTexts costTexts{OpenModel()};
     Link<SOLVMOD::OutputCostTexts>::set(&costTexts);
 }
 

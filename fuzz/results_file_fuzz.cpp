@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     resultstest::FakeRun run(true);
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&run);
     CTransientOutput output;
-    output.OpenFile(false, 0, true);
+    output.OpenFile(OpenModel(), false, 0, true);
     const int32_t lastStep = output.NumTimeSteps() < 12 ? output.NumTimeSteps() : 12;
     for (int32_t type = -1; type <= 15; ++type)
         for (int16_t object = 0; object <= 3; ++object)

@@ -30,8 +30,8 @@ double undefined() { return COMMON::GetSentinelValue(3, false); }
 bool defined(double value) { return std::isfinite(value) && value > COMMON::GetSentinelValue(0, true); }
 
 // The current scenario's results file, open; null when there is none.
-CTransientOutput* scenarioResults() {
-    const int16_t entry = SOLVMOD::FindTransientOutputForScenario();
+CTransientOutput* scenarioResults(const Model& model) {
+    const int16_t entry = SOLVMOD::FindTransientOutputForScenario(model);
     if (entry >= 1 && static_cast<size_t>(entry) < ResultsState().ScenarioTransientOutputs.size()) {
         CTransientOutput* file = ResultsState().ScenarioTransientOutputs[static_cast<size_t>(entry)].get();
         if (file && file->FileIsOpen) return file;
@@ -42,7 +42,7 @@ CTransientOutput* scenarioResults() {
 // The model junction's value at a saved step (step >= 0) or its largest over the saved steps (step -1); undefined
 // when the file does not hold it.
 double fromResults(const Model& model, SOLVMOD::OutputRowTable table, int16_t paramId, int16_t jctIndex, int32_t step) {
-    CTransientOutput* file = scenarioResults();
+    CTransientOutput* file = scenarioResults(model);
     const JunctionsModuleState& junctions = model.JunctionList();
     if (!file || jctIndex < 1 || jctIndex > junctions.NumJcts || static_cast<size_t>(jctIndex) >= junctions.Junctions.size() ||
         !junctions.Junctions[static_cast<size_t>(jctIndex)])

@@ -78,7 +78,7 @@ TEST_F(SolvedCostValuesTest, ExtendedTimeValuesComeFromTheScenariosResultsFile) 
     fake.archive[3] = {{7, 1}};
     writeRun(fake);
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
-    ResultsState().TransientOutput.OpenFile(false, 0, true);
+    ResultsState().TransientOutput.OpenFile(OpenModel(), false, 0, true);
     ASSERT_EQ(ResultsState().TransientOutput.FileIsOpen, -1);
     FoundationState().AnalysisType = 0;
     // An extended-time analysis reads the results file, not the run the source names.

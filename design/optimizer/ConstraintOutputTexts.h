@@ -13,6 +13,7 @@ SOLVMOD::OutputTextTable ConstraintTableText(const ConstraintTable& table);
 // The cost layer's texts with the constraint tables filled from the constraint managers' sets.
 class ConstraintOutputTexts final : public SOLVMOD::OutputCostTexts {
 public:
+    explicit ConstraintOutputTexts(const Model& model) : costs_(model) {}
     SOLVMOD::OutputCostReport CostReport(const std::vector<int32_t>& pipeOrder,
                                          const std::vector<int32_t>& jctOrder) override {
         return costs_.CostReport(pipeOrder, jctOrder);
@@ -29,7 +30,7 @@ public:
     }
 
 private:
-    CostOutputTexts costs_{OpenModel()};
+    CostOutputTexts costs_;
 };
 
 }  // namespace Optimization

@@ -180,7 +180,7 @@ namespace constrainttablestest {
 // cells; the cost parts stay the cost layer's.
 TEST_F(ConstraintTables, TheTextTableHoldsTheHeadersLabelsAndCellTexts) {
     ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), OpenModel()).Status, 0);
-    ConstraintOutputTexts texts;
+    ConstraintOutputTexts texts{OpenModel()};
     EXPECT_FALSE(texts.HasPipeConstraintSets());
     EXPECT_EQ(texts.PipeConstraintTable(DocumentRun().solveParts(), order()).Rows(), 0);
     velocitySet("A", {1000.0f});
@@ -216,7 +216,7 @@ TEST_F(ConstraintTables, TheTablesAndWarningsReadTheRunTheyAreHandedNotTheDocume
     ASSERT_GT(v1, 4.0 * v5);  // a solution: the narrow pipe is far faster
     EXPECT_NE(BuildPipeConstraintTable(DocumentRun().solveParts(), order()).Cells[0][0].Value, v1);
 
-    ConstraintOutputTexts texts;
+    ConstraintOutputTexts texts{OpenModel()};
     const SOLVMOD::OutputTextTable text = texts.PipeConstraintTable(own.solveParts(), order());
     ASSERT_EQ(text.Rows(), 3);
     EXPECT_NEAR(std::stod(text.Cells[1][1]), v1, 1e-3 * v1);

@@ -42,7 +42,7 @@ void ModelScenarioGoalSeekRecords::ApplyRecords(const std::vector<int32_t>& vari
 }
 
 void ModelScenarioGoalSeekRecords::SetObjectIndices() {
-    if (GoalSeekState().VqkManager) GoalSeekState().VqkManager->SetObjectIndices(OpenModel());
+    if (GoalSeekState().VqkManager) GoalSeekState().VqkManager->SetObjectIndices(model_);
 }
 
 namespace {

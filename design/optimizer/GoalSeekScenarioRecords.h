@@ -1,6 +1,7 @@
 // The goal seek model's side of the scenarios: which variables and goals each scenario switches on.
 #pragma once
 
+#include "files/Model.h"
 #include "files/ScenarioLinks.h"
 
 namespace GoalSeek {
@@ -8,10 +9,15 @@ namespace GoalSeek {
 // Works on the model's goal seek manager; without one, nothing is applied and no ID is recorded.
 class ModelScenarioGoalSeekRecords : public ScenarioGoalSeekRecords {
 public:
+    // model: the model whose objects the records' object indices are looked up in.
+    explicit ModelScenarioGoalSeekRecords(Model model) : model_(model) {}
     std::vector<int32_t> AppliedVariableIDs() const override;
     std::vector<int32_t> AppliedGoalIDs() const override;
     void ApplyRecords(const std::vector<int32_t>& variableIDs, const std::vector<int32_t>& goalIDs) override;
     void SetObjectIndices() override;
+
+private:
+    Model model_;
 };
 
 // The goal seek records' entries in a scenario's stored results. A variable's entry is its ID and its final value

@@ -497,12 +497,12 @@ TEST_F(ExtendedTimeGoalSeekRun, TheGoalSeekTablesShowEachStepsOwnValues) {
     } steps[] = {{0, 80.0}, {1, 85.0}};
     for (const auto& k : steps) {
         // Read back through the run's results file.
-        ResultsState().TransientOutput.OpenFile(false, 0, true);
+        ResultsState().TransientOutput.OpenFile(OpenModel(), false, 0, true);
         ASSERT_EQ(ResultsState().TransientOutput.FileIsOpen, -1);
         std::vector<SOLVMOD::GoalTableEntry> goals = records.GoalEntries();
         std::vector<SOLVMOD::GoalVariableEntry> variables = records.VariableEntries();
         goals[0].ActualValue = variables[0].Value = -1.0;
-        SOLVMOD::ReadGoalSeekStepValues(k.step, goals, variables);
+        SOLVMOD::ReadGoalSeekStepValues(OpenModel(), k.step, goals, variables);
         ResultsState().TransientOutput.CloseFile(false);
         EXPECT_NEAR(goals[0].ActualValue, k.goal, 0.005 * k.goal) << k.step;
         EXPECT_NEAR(variables[0].Value, tankFor(k.goal), 0.01 * tankFor(k.goal)) << k.step;
@@ -519,14 +519,14 @@ TEST_F(ExtendedTimeGoalSeekRun, TheGoalSeekTablesShowEachStepsOwnValues) {
         ASSERT_EQ(variableTable.Rows(), 2) << k.step;
         EXPECT_NEAR(std::stod(firstRowUnder(goalTable, "Actual Goal")), k.goal, 0.005 * k.goal) << k.step;
         EXPECT_NEAR(std::stod(firstRowUnder(variableTable, "Value")), tankFor(k.goal), 0.01 * tankFor(k.goal)) << k.step;
-        EXPECT_NE(goalTable.Cells[0][0].find(SOLVMOD::OutputStepTimeText(k.step, true)), std::string::npos)
+        EXPECT_NE(goalTable.Cells[0][0].find(SOLVMOD::OutputStepTimeText(OpenModel(), k.step, true)), std::string::npos)
             << goalTable.Cells[0][0];
     }
     // A step below 0 is the last solution's.
     std::vector<SOLVMOD::GoalTableEntry> goals = records.GoalEntries();
     std::vector<SOLVMOD::GoalVariableEntry> variables = records.VariableEntries();
     const double last = goals[0].ActualValue;
-    SOLVMOD::ReadGoalSeekStepValues(-1, goals, variables);
+    SOLVMOD::ReadGoalSeekStepValues(OpenModel(), -1, goals, variables);
     EXPECT_EQ(goals[0].ActualValue, last);
 }
 

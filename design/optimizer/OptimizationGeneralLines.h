@@ -26,7 +26,7 @@ public:
     SOLVMOD::InitialCostCheck InitialCost() override { return MaximumInitialCostOfRun(model_); }
     std::vector<std::string> CostDatabaseLines() override {
         std::vector<std::string> lines;
-        SOLVMOD::ListCostDatabasesUsed(OpenModel(), lines);
+        SOLVMOD::ListCostDatabasesUsed(model_, lines);
         return lines;
     }
 

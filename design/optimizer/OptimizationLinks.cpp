@@ -49,7 +49,7 @@ void ConnectOptimizationData(const Model& model) {
     Link<JctConstraintManager>::set(&junctionSets);
     Link<GoalSeekTags>::set(&goalSeekReferences);
     Link<OptimizationObjective>::set(&objective);
-    static GoalSeek::ModelScenarioGoalSeekRecords scenarioRecords;
+    static GoalSeek::ModelScenarioGoalSeekRecords scenarioRecords{model};
     Link<ScenarioGoalSeekRecords>::set(&scenarioRecords);
     static GoalSeek::ModelScenarioGoalSeekResults scenarioResults;
     Link<ScenarioGoalSeekResults>::set(&scenarioResults);

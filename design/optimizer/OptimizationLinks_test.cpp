@@ -14,6 +14,7 @@
 #include "solver/network/NetworkSolveData.h"
 #include "design/optimizer/OptimizationState.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "model/junctions/JunctionsState.h"
 
 namespace {
@@ -54,7 +55,7 @@ TEST(OptimizationLinks, JunctionSetsRenumberingAndObjective) {
 namespace optimization_links_scenarios {
 
 TEST(OptimizationLinks, ScenarioRecordsSwitchTheGoalSeekRecordsByID) {
-    GoalSeek::ModelScenarioGoalSeekRecords records;
+    GoalSeek::ModelScenarioGoalSeekRecords records{OpenModel()};
     EXPECT_TRUE(records.AppliedVariableIDs().empty()) << "no manager: nothing applied";
     records.ApplyRecords({1}, {1});
     GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
@@ -67,6 +68,36 @@ TEST(OptimizationLinks, ScenarioRecordsSwitchTheGoalSeekRecordsByID) {
     EXPECT_EQ(records.AppliedGoalIDs(), (std::vector<int32_t>{2}));
     EXPECT_FALSE(manager.VariableObj(2)->Apply);
     GoalSeek::GoalSeekState().VqkManager.reset();
+}
+
+// The records mark the objects of the model they were made for: a pipe goal's mark lands on that model's pipe,
+// the open model's is left as it was.
+TEST(OptimizationLinks, ScenarioRecordsMarkTheObjectsOfTheModelTheyWereMadeFor) {
+    PipeListState().Pipes.assign(2, CPipe{});
+    const bool was = PipeListState().Pipes[1].SuspendUpdates(true);
+    PipeListState().Pipes[1].Number(7);
+    PipeListState().Pipes[1].SuspendUpdates(was);
+    PipeListState().Pipes[1].PipeIndex = 1;
+    PipeListState().NumPipes = 1;
+    PipeListModuleState pipes;
+    pipes.Pipes = PipeListState().Pipes;
+    pipes.NumPipes = 1;
+    JunctionsModuleState junctions;
+    junctions.Junctions.assign(1, nullptr);
+    FilesModuleState files;
+    GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+    GoalSeek::CvqkManager& manager = *GoalSeek::GoalSeekState().VqkManager;
+    GoalSeek::CvqkGoal& goal = *manager.GoalObj(manager.AddGoal());
+    goal.ObjectType = 0, goal.Object1Tag = "7", goal.Apply = true;
+
+    GoalSeek::ModelScenarioGoalSeekRecords records{Model(pipes, junctions, files)};
+    records.SetObjectIndices();
+    EXPECT_EQ(goal.ObjectIndex1, 1);
+    EXPECT_TRUE(pipes.Pipes[1].IsVQKGoal);
+    EXPECT_FALSE(PipeListState().Pipes[1].IsVQKGoal);
+    GoalSeek::GoalSeekState().VqkManager.reset();
+    PipeListState().Pipes.assign(1, CPipe{});
+    PipeListState().NumPipes = 0;
 }
 
 }  // namespace optimization_links_scenarios

@@ -483,7 +483,7 @@ void RunModelConnection::SetGravitationalConstant() { SOLVMOD::SetGravitationalC
 void RunModelConnection::SetupInitialSolverData(int16_t kind, bool clearMessages) {
     // The first step of every run: the junction set-ups read the pipes' flows (a valve's inlet side), and a run
     // must not read an earlier run's or a restored archive's as its own.
-    ClearModelPipeResults();
+    ClearModelPipeResults(ModelOf(run_.net));
     SOLVMOD::SetupInitialSolverData(run_.setup, kind, clearMessages);
 }
 

@@ -88,9 +88,10 @@ int16_t convertFor(const std::string& unit) { return CommonStrings::IsStringDefi
 
 bool validJct(const SetupNetwork& net, int32_t jct) { return jct >= 1 && jct <= net.NumJcts(); }
 
-const CJctCommon* modelJct(int32_t jct) {
+const CJctCommon* modelJct(const Model& model, int32_t jct) {
     const auto i = static_cast<size_t>(jct);
-    return jct >= 1 && i < JunctionsState().Junctions.size() ? JunctionsState().Junctions[i].get() : nullptr;
+    const auto& junctions = model.JunctionList().Junctions;
+    return jct >= 1 && i < junctions.size() ? junctions[i].get() : nullptr;
 }
 
 // Text widths in the grids' default font without a screen to ask: every character half an em of 8.25 points.
@@ -129,15 +130,16 @@ OverallUnits OverallUnitsForColumns(int16_t digits, const std::vector<COutputPar
     return PreferredOverallUnits(digits);
 }
 
-std::string OutputStepTimeText(int32_t step, bool showTimeUnits) {
-    const double seconds = static_cast<double>(step) * FilesState().TransientControl.TimeStepSeconds + FilesState().TransientControl.StartTimeSeconds;
-    const std::string& format = FilesState().OutputControl.TimeFormat;
-    const double stop = FilesState().TransientControl.StopTimeSeconds;
+std::string OutputStepTimeText(const Model& model, int32_t step, bool showTimeUnits) {
+    const FilesModuleState& files = model.Files();
+    const double seconds = static_cast<double>(step) * files.TransientControl.TimeStepSeconds + files.TransientControl.StartTimeSeconds;
+    const std::string& format = files.OutputControl.TimeFormat;
+    const double stop = files.TransientControl.StopTimeSeconds;
     if (format == "1") return COMMON::FormatTimeValue(seconds, false, false, kClockDecimals, stop);
     if (format == "2") return COMMON::FormatTimeValue(seconds, true, false, kClockDecimals, stop);
     if (format == "3") return COMMON::FormatTimeValue(seconds, true, true, kClockDecimals, stop);
     const double inUnit = seconds * Units::GetTimeFactorFromSeconds(format);
-    std::string text = CommonNumbers::formatWithMask(inUnit, FilesState().TransientControl.TimeDisplayMask);
+    std::string text = CommonNumbers::formatWithMask(inUnit, files.TransientControl.TimeDisplayMask);
     CommonStrings::TrimTrailingZeros(text, true);
     if (showTimeUnits) text += " " + format;
     return text;
@@ -183,16 +185,19 @@ std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const NetworkRun& run, const
         return 0;
     };
     const SetupNetwork& net = run.net;
+    const Model source = ModelOf(net);
+    const FilesModuleState& files = source.Files();
+    const auto& modelPipes = source.PipeList().Pipes;
     std::vector<DesignAlertPipe> pipes;
     for (int32_t p : indexesByNumber(net.NumPipes(), [&](int32_t i) { return net.Pipe(i).Number; })) {
-        if (static_cast<size_t>(p) >= PipeListState().Pipes.size()) continue;
-        const CPipe& model = PipeListState().Pipes[static_cast<size_t>(p)];
+        if (static_cast<size_t>(p) >= modelPipes.size()) continue;
+        const CPipe& model = modelPipes[static_cast<size_t>(p)];
         if (model.NumDesignLimits() == 0) continue;
         DesignAlertPipe alert;
         alert.Number = net.Pipe(p).Number;
         alert.ShowInOutput = model.ShowInOutput;
         // The limits test the current scenario's solution: with several scenarios shown, its own row is marked.
-        const int16_t current = FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentNumber() : int16_t{1};
+        const int16_t current = files.ScenarioManager ? files.ScenarioManager->CurrentNumber() : int16_t{1};
         for (size_t r = 0; r < rows.size(); ++r)
             if (rows[r].CurrentScenarioObjIndex == p &&
                 (!multiScenario || RowLists().MSPipeOutput.ScenIndex(static_cast<int32_t>(r + 1)) == current)) {
@@ -202,7 +207,7 @@ std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const NetworkRun& run, const
         for (int16_t k = 1; k <= model.NumDesignLimits(); ++k) {
             const CDesignLimit& limit = *model.DesignLimit(k);
             DesignAlertLimit tested{limit.Parameter, "", limit.MinMax, limit.Value, limit.Units, {}};
-            if (const COutputParam* param = FilesState().PipeOutputParams.param(limit.Parameter)) tested.ParameterName = param->OutputCtrlName;
+            if (const COutputParam* param = files.PipeOutputParams.param(limit.Parameter)) tested.ParameterName = param->OutputCtrlName;
             for (int16_t id : DesignAlertTestedParams(limit.Parameter)) {
                 DesignAlertTest test;
                 test.TestedParam = id;
@@ -224,11 +229,11 @@ std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const NetworkRun& run, const
                         if (v <= kUnsetValue) continue;
                         if (!found || v > test.Maximum) {
                             test.Maximum = v;
-                            test.MaximumTime = OutputStepTimeText(step, false);
+                            test.MaximumTime = OutputStepTimeText(source, step, false);
                         }
                         if (!found || v < test.Minimum) {
                             test.Minimum = v;
-                            test.MinimumTime = OutputStepTimeText(step, false);
+                            test.MinimumTime = OutputStepTimeText(source, step, false);
                         }
                         found = true;
                     }
@@ -276,16 +281,19 @@ std::vector<double> SolvedComponentTransientSource::Values(int16_t paramId, cons
 }
 
 int16_t SolvedComponentTransientSource::SolutionStatus(int16_t jctIndex) const {
-    const CJctCommon* jct = modelJct(jctIndex);
+    const CJctCommon* jct = modelJct(ModelOf(run_.net), jctIndex);
     return jct ? jct->SolutionStatus : int16_t{0};
 }
 
 void SolvedComponentTransientSource::SetSolutionStatus(int16_t jctIndex, int16_t status) {
     const auto i = static_cast<size_t>(jctIndex);
-    if (jctIndex >= 1 && i < JunctionsState().Junctions.size() && JunctionsState().Junctions[i]) JunctionsState().Junctions[i]->SolutionStatus = status;
+    auto& junctions = ModelOf(run_.net).JunctionList().Junctions;
+    if (jctIndex >= 1 && i < junctions.size() && junctions[i]) junctions[i]->SolutionStatus = status;
 }
 
-std::string SolvedComponentTransientSource::TimeText(int32_t step) const { return OutputStepTimeText(step, false); }
+std::string SolvedComponentTransientSource::TimeText(int32_t step) const {
+    return OutputStepTimeText(ModelOf(run_.net), step, false);
+}
 
 SolvedOutputText::SolvedOutputText(const OutputPrintFormat& format, std::string reference)
     : format_(format), reference_(std::move(reference)) {}
@@ -400,7 +408,7 @@ bool SolvedOutputText::JunctionTabKeys(std::vector<std::string>& keys) const {
 
 SolvedOutputTextBuild::SolvedOutputTextBuild(const SolvedRun& run, SolvedOutputText* text,
                                              SolvedOutputSettings settings, const OutputRowContext* rows, int32_t step)
-    : run_(run), text_(text), settings_(std::move(settings)), rows_(rows), step_(step) {}
+    : run_(run), model_(ModelOf(run.net)), text_(text), settings_(std::move(settings)), rows_(rows), step_(step) {}
 
 const OutputTextMeasure& SolvedOutputTextBuild::measure() const {
     static const DefaultFontMeasure measure;
@@ -416,15 +424,15 @@ void SolvedOutputTextBuild::Prepare() {
 
 void SolvedOutputTextBuild::ArchiveOutput() {
     LastRunSummary().WarningLevel = archivedLevel_;
-    if (FilesState().ScenarioManager) FilesState().ScenarioManager->ArchiveOutput(false);
+    if (model_.Files().ScenarioManager) model_.Files().ScenarioManager->ArchiveOutput(false);
 }
 
 void SolvedOutputTextBuild::BuildScenarioOutputList(int32_t step) {
     step_ = step;
-    multiScenario_ = FilesState().OutputControl.MultiScenOutput != 0;
+    multiScenario_ = model_.Files().OutputControl.MultiScenOutput != 0;
     // One scenario's tables read its saved steps through the same slots as several scenarios' do, so its
     // results file is opened too; without it every extended-time value read as missing.
-    scenarios_ = OpenScenarioOutputs(multiScenario_, Steady());
+    scenarios_ = OpenScenarioOutputs(model_, multiScenario_, Steady());
 }
 
 void SolvedOutputTextBuild::BuildRowIndexes() {
@@ -509,7 +517,7 @@ void SolvedOutputTextBuild::WriteGeneralOutput() {
     in.SystemProperties = settings_.SystemProperties;
     if (settings_.SolutionControl && settings_.SolutionControl->LocalIterationTolerance > 0.0f)
         in.LocalIterationTolerance = settings_.SolutionControl->LocalIterationTolerance;
-    const auto option = [](GeneralSectionFlag flag) { return FilesState().OutputControl.GeneralSection[static_cast<size_t>(flag)] == -1; };
+    const auto option = [this](GeneralSectionFlag flag) { return model_.Files().OutputControl.GeneralSection[static_cast<size_t>(flag)] == -1; };
     in.Header.ShowTitleAndFileName = option(ShowTitleAndFileName);
     in.Header.ShowIterationsAndTolerances = option(ShowIterationsAndTolerances);
     in.ShowModelFluidData = settings_.SystemProperties != nullptr && option(ShowModelFluidData);
@@ -532,29 +540,29 @@ void SolvedOutputTextBuild::WriteGeneralOutput() {
         for (ValveWarningJunction& valve : in.Valves->JunctionsByNumber)
             if (settings_.ExtendedTime && (valve.ValveFailed || valve.ValveAddedPressure))
                 valve.FailureTimeText =
-                    OutputStepTimeText(steps ? steps->TimeToStepIndex(valve.FailureTimeSeconds) : 0, true);
+                    OutputStepTimeText(model_, steps ? steps->TimeToStepIndex(valve.FailureTimeSeconds) : 0, true);
     }
     if (settings_.ExtendedTime && run.SolverStatus == 0) {
         // The simulated time against the cost settings' system life, both in hours.
         SystemLifeCheck life;
-        life.CostLevel = FilesState().CostSettings.CostLevel;
+        life.CostLevel = model_.Files().CostSettings.CostLevel;
         life.Steady = false;
-        life.SystemLife = FilesState().CostSettings.SystemLife;
-        life.SystemLifeUnits = FilesState().CostSettings.SystemLifeUnits;
-        life.TimeSteps = FilesState().TransientControl.TotalSteps;
-        life.TimeStep = FilesState().TransientControl.TimeStepSeconds / 3600.0;
+        life.SystemLife = model_.Files().CostSettings.SystemLife;
+        life.SystemLifeUnits = model_.Files().CostSettings.SystemLifeUnits;
+        life.TimeSteps = model_.Files().TransientControl.TotalSteps;
+        life.TimeStep = model_.Files().TransientControl.TimeStepSeconds / 3600.0;
         life.TimeStepUnits = "hours";
         in.SystemLife = life;
     }
     in.ShowDetailedCompressors = option(ShowDetailedCompressor);
     in.ShowDetailedOptimizerControls = option(ShowOptimizerControls);
     in.MultiScenario = multiScenario_;
-    if (multiScenario_ && FilesState().ScenarioManager) {
+    if (const CScenarioManager* manager = model_.Files().ScenarioManager.get(); multiScenario_ && manager) {
         for (const ScenarioOutputEntry& entry : scenarios_.Entries)
-            if (const CScenario* shown = FilesState().ScenarioManager->Scenario(entry.Scenario)) in.ShownScenarioPaths.push_back(shown->FullPath);
+            if (const CScenario* shown = manager->Scenario(entry.Scenario)) in.ShownScenarioPaths.push_back(shown->FullPath);
         for (size_t i = 0; i < scenarios_.Errors.size(); ++i) {
             if (scenarios_.Errors[i] <= 0) continue;
-            const CScenario* missing = FilesState().ScenarioManager->Scenario(FilesState().ScenarioManager->MSOutputScenarioIndex(static_cast<int16_t>(i + 1)));
+            const CScenario* missing = manager->Scenario(manager->MSOutputScenarioIndex(static_cast<int16_t>(i + 1)));
             in.ScenariosNotShown.push_back({missing ? missing->FullPath : std::string(), scenarios_.Errors[i]});
         }
     }
@@ -571,8 +579,8 @@ void SolvedOutputTextBuild::WriteGeneralOutput() {
     ShowGeneralLists(lists_);
     // The run's general data keeps the warning level the General section reached.
     archivedLevel_ = lists_.Level;
-    ShowJunctionDeltas(FilesState().JctDeltas, SolvedJunctionDeltaValues(run_, rows_));
-    ShowCostReport(lists_, FilesState().CostSettings.CostLevel, pipeOrder(run_.net), junctionOrder(run_.net));
+    ShowJunctionDeltas(model_.Files().JctDeltas, SolvedJunctionDeltaValues(run_, rows_));
+    ShowCostReport(lists_, model_.Files().CostSettings.CostLevel, pipeOrder(run_.net), junctionOrder(run_.net));
     writeGoalSeekTables();
 }
 
@@ -586,7 +594,7 @@ void SolvedOutputTextBuild::WriteSummaries(int32_t step) {
                 if (net.Jct(j).Is(t)) return true;
         return false;
     };
-    auto option = [](GeneralSectionFlag flag) { return FilesState().OutputControl.GeneralSection[static_cast<size_t>(flag)] == -1; };
+    auto option = [this](GeneralSectionFlag flag) { return model_.Files().OutputControl.GeneralSection[static_cast<size_t>(flag)] == -1; };
     const bool extendedTime = settings_.ExtendedTime;
     const int32_t shownStep = extendedTime ? step : -1;
     struct Member {
@@ -618,8 +626,8 @@ void SolvedOutputTextBuild::WriteSummaries(int32_t step) {
         SummarySettings summary;
         summary.MultiScenario = multiScenario_;
         summary.Digits = settings_.Units.Digits;
-        summary.WrapHeaders = FilesState().OutputControl.WrapHeaders != 0;
-        if (shownStep >= 0) summary.StepTimeText = OutputStepTimeText(shownStep, false);
+        summary.WrapHeaders = model_.Files().OutputControl.WrapHeaders != 0;
+        if (shownStep >= 0) summary.StepTimeText = OutputStepTimeText(model_, shownStep, false);
         ShowComponentSummary(m.member, *m.columns, rows.Rows, SolvedSummarySource(run_, rows_, m.member, rows, shownStep),
                              summary);
         // No companion without columns for valves, nor for a summary left without rows.
@@ -633,10 +641,10 @@ void SolvedOutputTextBuild::WriteSummaries(int32_t step) {
         SolvedComponentTransientSource source(run_, rows_, m.member, SolvedSummaryRowsFor(run_, rows_, m.member, false, shownStep));
         ComponentTransientSettings transient;
         transient.Digits = settings_.Units.Digits;
-        transient.WrapHeaders = FilesState().OutputControl.WrapHeaders != 0;
+        transient.WrapHeaders = model_.Files().OutputControl.WrapHeaders != 0;
         transient.ClosedMark = TextBasics::trimmed(PipesState().WorkspacePrefs.ClosedSymbolJunctions);
         ShowComponentTransient(m.transient, *m.transientColumns, source.ListedRows(),
-                               SavedStepLayout{FilesState().TransientControl.TotalSteps, FilesState().TransientControl.Frequency}, source,
+                               SavedStepLayout{model_.Files().TransientControl.TotalSteps, model_.Files().TransientControl.Frequency}, source,
                                transient);
     }
     if (option(ShowSolutionBalance)) {
@@ -666,7 +674,7 @@ void SolvedOutputTextBuild::WriteTables(int32_t step) {
             lists_.raiseWarningLevel(WarningLevel::Caution);
         }
     }
-    const SavedStepLayout layout{FilesState().TransientControl.TotalSteps, FilesState().TransientControl.Frequency};
+    const SavedStepLayout layout{model_.Files().TransientControl.TotalSteps, model_.Files().TransientControl.Frequency};
     ShowPipeExtras(step, layout);
     ShowDesignAlertCells(CheckPipeDesignAlerts(
         SolvedDesignAlertPipes(run_, rows_, settings_.PipeColumns, pipeRows_, settings_.ExtendedTime, layout, multiScenario_),
@@ -676,7 +684,7 @@ void SolvedOutputTextBuild::WriteTables(int32_t step) {
     jctSettings.MultiScenario = multiScenario_;
     jctSettings.JctOrder = junctionOrder(run_.net);
     jctSettings.Components = pipeSettings.Components;
-    if (settings_.ExtendedTime && step >= 0) jctSettings.StepTimeText = OutputStepTimeText(step, true);
+    if (settings_.ExtendedTime && step >= 0) jctSettings.StepTimeText = OutputStepTimeText(model_, step, true);
     ShowJunctionTables(settings_.JunctionColumns, jctRows_, SolvedJunctionTableSource(run_, rows_, jctRows_, step, multiScenario_),
                        jctSettings);
     if (DiscreteSizeCautions* cautions = Link<DiscreteSizeCautions>::get()) {
@@ -710,7 +718,7 @@ void SolvedOutputTextBuild::FinishWarnings() {
 
 void SolvedOutputTextBuild::ShowJunctionDeltas(const JctDeltaList& deltas, const JunctionDeltaValues& values) {
     if (!text_) return;
-    JunctionDeltasText table = BuildJunctionDeltasText(deltas, values, measure());
+    JunctionDeltasText table = BuildJunctionDeltasText(model_, deltas, values, measure());
     if (table.Text.Rows() > 0) text_->GeneralTables["Junction Deltas"] = TextRows(std::move(table.Text));
 }
 
@@ -783,12 +791,15 @@ void SolvedOutputTextBuild::ShowPipeTables(const std::vector<COutputParam*>& col
         const SetupNetwork& net = run_.net;
         int16_t first = 0;
         for (int16_t p = 1; p <= net.NumPipes(); ++p) {
-            const bool shown = static_cast<size_t>(p) >= PipeListState().Pipes.size() || PipeListState().Pipes[static_cast<size_t>(p)].ShowInOutput;
+            const auto& pipes = model_.PipeList().Pipes;
+            const bool shown = static_cast<size_t>(p) >= pipes.size() || pipes[static_cast<size_t>(p)].ShowInOutput;
             if (shown && (first == 0 || net.Pipe(p).Number < net.Pipe(first).Number)) first = p;
         }
         if (first != 0)
             text_->PipeTables["Internal Pipe Results Table (Currently Displayed Only)"] =
-                TextRows(OUTPUT::BuildInternalPipeText(run_, first, FilesState().OutputControl.Digits, FilesState().OutputControl.WrapHeaders == 1, measure()).Text);
+                TextRows(OUTPUT::BuildInternalPipeText(run_, first, model_.Files().OutputControl.Digits,
+                                                       model_.Files().OutputControl.WrapHeaders == 1, measure())
+                             .Text);
     }
     CompositionText composition = BuildPipeCompositionText(columns, rows, source, settings);
     OutputCostTexts* costs = Link<OutputCostTexts>::get();
@@ -813,7 +824,7 @@ ObjectTransientSettings SolvedOutputTextBuild::transientSettings() const {
     ObjectTransientSettings transient;
     transient.ExtendedTime = settings_.ExtendedTime;
     transient.Digits = settings_.Units.Digits;
-    transient.WrapHeaders = FilesState().OutputControl.WrapHeaders != 0;
+    transient.WrapHeaders = model_.Files().OutputControl.WrapHeaders != 0;
     transient.PipeClosedMark = PipesState().WorkspacePrefs.ClosedSymbolPipes;
     transient.JunctionClosedMark = PipesState().WorkspacePrefs.ClosedSymbolJunctions;
     return transient;
@@ -828,7 +839,7 @@ void SolvedOutputTextBuild::ShowPipeExtras(int32_t, const SavedStepLayout& layou
     }
     if (!run.PipeHeatTransferColumns.empty())
         ShowPipeHeatTransfer(run.PipeHeatTransferColumns, SolvedPipeHeatTransferRows(run_), run.Units.Digits);
-    if (!run.PipeOptimizationColumns.empty() && FilesState().OptimizationControl.Level != 0) {
+    if (!run.PipeOptimizationColumns.empty() && model_.Files().OptimizationControl.Level != 0) {
         std::vector<OptimizedPipe> copies;
         const std::vector<PipeOptimizationTableRow> rows =
             multiScenario_ ? MultiScenarioOptimizedPipeRows(run_, rows_, copies) : SolvedOptimizedPipeRows(run_, copies);
@@ -836,9 +847,9 @@ void SolvedOutputTextBuild::ShowPipeExtras(int32_t, const SavedStepLayout& layou
         OptimizedPipeSettings optimization;
         optimization.MultiScenario = multiScenario_;
         optimization.Archive = &files;
-        optimization.Level = FilesState().OptimizationControl.Level;
-        optimization.ObjectiveKind = FilesState().OptimizationControl.ObjectiveCategory;
-        optimization.ObjectiveUnitCategory = FilesState().OptimizationControl.ObjectiveCostTypes[1];
+        optimization.Level = model_.Files().OptimizationControl.Level;
+        optimization.ObjectiveKind = model_.Files().OptimizationControl.ObjectiveCategory;
+        optimization.ObjectiveUnitCategory = model_.Files().OptimizationControl.ObjectiveCostTypes[1];
         optimization.GoalSeekActive = run_.driver.GoalSeekActive;
         ShowPipeOptimization(run.PipeOptimizationColumns, rows, optimization, run.Units.Digits);
     }
@@ -858,7 +869,7 @@ void SolvedOutputTextBuild::ShowPipeHeatTransfer(const std::vector<COutputParam*
                                                  const std::vector<PipeHeatTransferRow>& pipes, int16_t digits) {
     if (!text_) return;
     SharedTableRows table =
-        BuildPipeHeatTransferRows(columns, pipes, digits, FilesState().OutputControl.WrapHeaders == 1, measure());
+        BuildPipeHeatTransferRows(columns, pipes, digits, model_.Files().OutputControl.WrapHeaders == 1, measure());
     if (table && table->Rows() > 1) text_->PipeTables["Pipe Heat Transfer Table"] = std::move(table);
 }
 
@@ -867,7 +878,7 @@ void SolvedOutputTextBuild::ShowPipeOptimization(const std::vector<COutputParam*
                                                  const OptimizedPipeSettings& settings, int16_t digits) {
     if (!text_) return;
     PipeOptimizationText table =
-        BuildPipeOptimizationText(columns, rows, settings, digits, FilesState().OutputControl.WrapHeaders == 1, measure());
+        BuildPipeOptimizationText(columns, rows, settings, digits, model_.Files().OutputControl.WrapHeaders == 1, measure());
     if (table.Text.Rows() > 0) text_->PipeTables["Pipe Optimized Output Table"] = TextRows(std::move(table.Text));
 }
 
@@ -965,7 +976,7 @@ void SolvedOutputTextBuild::ShowJunctionLoss(const std::vector<JunctionLossEntry
 
 bool BuildSolvedOutputText(const SolvedRun& run, SolvedOutputText& text, const SolvedOutputSettings& settings,
                            int32_t step) {
-    const bool multiScenario = FilesState().OutputControl.MultiScenOutput != 0;
+    const bool multiScenario = ModelOf(run.net).Files().OutputControl.MultiScenOutput != 0;
     // A new output shows the first saved step of an extended-time run.
     const int32_t shown = settings.ExtendedTime ? std::max(step, 0) : -1;
     if (!settings.ExtendedTime && !multiScenario) {
@@ -976,7 +987,7 @@ bool BuildSolvedOutputText(const SolvedRun& run, SolvedOutputText& text, const S
     }
     // The extractors read saved steps and other scenarios' rows through a row context, which answers from the
     // row lists this build fills.
-    RowListsContext context(settings.ExtendedTime, shown);
+    RowListsContext context(ModelOf(run.net), settings.ExtendedTime, shown);
     SolvedOutputTextBuild build(run, &text, settings, &context, shown);
     int32_t built = shown;
     GenerateOutput(false, settings.ArchiveResults, built, build);
@@ -1022,9 +1033,9 @@ void SolvedOutputTextBuild::writeGoalSeekTables() {
     std::vector<GoalVariableEntry> variableEntries = goalSeek->VariableEntries();
     // An extended-time run's goal seek records hold its last step; the step shown is read from its results file.
     if (settings_.ExtendedTime && step_ >= 0) {
-        ReadGoalSeekStepValues(step_, goalEntries, variableEntries);
-        goals.StepTimeText = OutputStepTimeText(step_, true);
-        variables.StepTimeText = OutputStepTimeText(step_, false);
+        ReadGoalSeekStepValues(model_, step_, goalEntries, variableEntries);
+        goals.StepTimeText = OutputStepTimeText(model_, step_, true);
+        variables.StepTimeText = OutputStepTimeText(model_, step_, false);
     }
     ShowGoalSeekTables(goalEntries, goals, variableEntries, variables);
 }

@@ -53,8 +53,8 @@ std::vector<COutputParam*> OrderedOutputParams(const OutputOrderList& order, Out
 // mass flow column's unit when the table shows that column.
 OverallUnits OverallUnitsForColumns(int16_t digits, const std::vector<COutputParam*>& junctionColumns);
 
-// The simulation time of an extended-time step in the output's time format, with its unit when asked.
-std::string OutputStepTimeText(int32_t step, bool showTimeUnits);
+// The simulation time of an extended-time step in the model's output time format, with its unit when asked.
+std::string OutputStepTimeText(const Model& model, int32_t step, bool showTimeUnits);
 
 // Several scenarios side by side: one row per pipe (junction) and scenario output list entry holding it, labelled
 // with the scenario's name and carrying its colour.
@@ -280,6 +280,8 @@ protected:
 private:
     // The run whose solution the build shows.
     SolvedRun run_;
+    // The model the run was set up from, whose output control and records the build reads.
+    Model model_;
     SolvedOutputText* text_;
     SolvedOutputSettings settings_;
     const OutputRowContext* rows_;

@@ -60,10 +60,11 @@ std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(const NetworkRun& 
     const std::vector<SolvedShownRow> shown = SolvedShownRows(run, OutputGridType::OptimizedPipes);
     copies.clear();
     copies.reserve(shown.size());
+    const auto& pipes = ModelOf(net).PipeList().Pipes;
     std::vector<PipeOptimizationTableRow> rows;
     for (const SolvedShownRow& row : shown) {
-        if (static_cast<size_t>(row.ObjIndex) >= PipeListState().Pipes.size()) continue;
-        copies.push_back(OptimizedPipeFromModel(PipeListState().Pipes[static_cast<size_t>(row.ObjIndex)]));
+        if (static_cast<size_t>(row.ObjIndex) >= pipes.size()) continue;
+        copies.push_back(OptimizedPipeFromModel(pipes[static_cast<size_t>(row.ObjIndex)]));
         const bool closed = net.Pipe(row.ObjIndex).SpecialConditionSolver == 1;
         const std::string marker = closed ? TextBasics::trimmed(PipesState().WorkspacePrefs.ClosedSymbolPipes) : "";
         rows.push_back({{marker + row.Label, row.ObjIndex, -1}, {&copies.back()}});
@@ -75,7 +76,10 @@ std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(const Netwo
                                                                      const OutputRowContext* context,
                                                                      std::vector<OptimizedPipe>& copies) {
     const CMSOutput& list = RowLists().MSOptPipeOutput;
-    const int16_t current = FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentNumber() : int16_t{1};
+    const Model model = ModelOf(run.net);
+    const FilesModuleState& files = model.Files();
+    const auto& pipes = model.PipeList().Pipes;
+    const int16_t current = files.ScenarioManager ? files.ScenarioManager->CurrentNumber() : int16_t{1};
     copies.clear();
     copies.reserve(static_cast<size_t>(list.NumItems()));
     std::vector<PipeOptimizationTableRow> rows;
@@ -85,8 +89,8 @@ std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(const Netwo
         PipeOptimizationTableRow row;
         row.Shown = {GetSummaryRowLabel(run, context, 12, static_cast<int16_t>(r), true, 0), index,
                      entry < ResultsState().ScenarioOutputColors.size() ? ResultsState().ScenarioOutputColors[entry] : -1};
-        if (index >= 1 && static_cast<size_t>(index) < PipeListState().Pipes.size()) {
-            copies.push_back(OptimizedPipeFromModel(PipeListState().Pipes[static_cast<size_t>(index)]));
+        if (index >= 1 && static_cast<size_t>(index) < pipes.size()) {
+            copies.push_back(OptimizedPipeFromModel(pipes[static_cast<size_t>(index)]));
             row.Values.Pipe = &copies.back();
         }
         row.Values.CurrentScenario = list.ScenIndex(r) == current;
@@ -112,27 +116,30 @@ double ResultsFileOptimizedPipes::FileValue(const OptimizedPipeRow& row, int16_t
 
 std::vector<TransientObject> SolvedTransientObjects(const FlowRun& run, ObjectTransientKind kind) {
     const SetupNetwork& net = run.net;
+    const Model model = ModelOf(net);
     std::vector<TransientObject> objects;
     if (kind == ObjectTransientKind::Pipes) {
+        const auto& pipes = model.PipeList().Pipes;
         for (int32_t p : indexesByNumber(net.NumPipes(), [&](int32_t i) { return net.Pipe(i).Number; })) {
             TransientObject object;
             object.Index = static_cast<int16_t>(p);
             object.Number = net.Pipe(p).Number;
             object.SpecialConditionSolver = net.Pipe(p).SpecialConditionSolver;
-            if (static_cast<size_t>(p) < PipeListState().Pipes.size()) object.ShowInOutput = PipeListState().Pipes[static_cast<size_t>(p)].ShowInOutput;
+            if (static_cast<size_t>(p) < pipes.size()) object.ShowInOutput = pipes[static_cast<size_t>(p)].ShowInOutput;
             if (static_cast<size_t>(p) < run.flow.Pipes.size()) object.SolutionStatus = run.flow.pipe(p).SolutionStatus;
             objects.push_back(object);
         }
         return objects;
     }
+    const auto& junctions = model.JunctionList().Junctions;
     for (int32_t j : indexesByNumber(net.NumJcts(), [&](int32_t i) { return net.Jct(i).Number; })) {
         TransientObject object;
         object.Index = static_cast<int16_t>(j);
         object.Number = net.Jct(j).Number;
         object.SpecialConditionSolver = net.Jct(j).SpecialConditionSolver;
-        if (static_cast<size_t>(j) < JunctionsState().Junctions.size() && JunctionsState().Junctions[static_cast<size_t>(j)]) {
-            object.ShowInOutput = JunctionsState().Junctions[static_cast<size_t>(j)]->ShowInOutput;
-            object.SolutionStatus = JunctionsState().Junctions[static_cast<size_t>(j)]->SolutionStatus;
+        if (static_cast<size_t>(j) < junctions.size() && junctions[static_cast<size_t>(j)]) {
+            object.ShowInOutput = junctions[static_cast<size_t>(j)]->ShowInOutput;
+            object.SolutionStatus = junctions[static_cast<size_t>(j)]->SolutionStatus;
         }
         objects.push_back(object);
     }
@@ -174,6 +181,8 @@ std::vector<double> SolvedTransientSource::Values(int16_t paramId, const std::st
     return values;
 }
 
-std::string SolvedTransientSource::TimeText(int32_t step) const { return OutputStepTimeText(step, false); }
+std::string SolvedTransientSource::TimeText(int32_t step) const {
+    return OutputStepTimeText(ModelOf(run_.net), step, false);
+}
 
 }  // namespace SOLVMOD

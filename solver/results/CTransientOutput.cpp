@@ -21,6 +21,8 @@
 #include "units/UnitsPressureTemperature.h"
 #include "units/UnitsState.h"
 #include "files/FilesState.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/setup/SetupNetwork.h"
 
 using SOLVMOD::TransientObjectType;
 
@@ -50,9 +52,10 @@ platform::RecordFile* recordFile(int number) { return number > 0 ? platform::Ope
 
 SOLVMOD::TransientOutputSource* source() { return Link<SOLVMOD::TransientOutputSource>::get(); }
 
-CScenario* scenarioAt(int16_t index) {
-    if (!FilesState().ScenarioManager) return nullptr;
-    return FilesState().ScenarioManager->Scenario(index > 0 ? index : FilesState().ScenarioManager->CurrentNumber());
+CScenario* scenarioAt(const Model& model, int16_t index) {
+    const FilesModuleState& files = model.Files();
+    if (!files.ScenarioManager) return nullptr;
+    return files.ScenarioManager->Scenario(index > 0 ? index : files.ScenarioManager->CurrentNumber());
 }
 
 bool fileExists(const std::string& path) {
@@ -384,7 +387,8 @@ bool CTransientOutput::writeValues(const SOLVMOD::NetworkRun& run, TransientObje
 }
 
 int32_t CTransientOutput::CreateAndOpenFile(const SOLVMOD::NetworkRun& solved) {
-    CScenario* scenario = scenarioAt(0);
+    runModel_ = SOLVMOD::ModelOf(solved.net);
+    CScenario* scenario = scenarioAt(*runModel_, 0);
     // Whatever this object held is finished with: a new run starts a new file.
     CloseFile(false);
     failureReason_.clear();
@@ -415,7 +419,7 @@ int32_t CTransientOutput::CreateAndOpenFile(const SOLVMOD::NetworkRun& solved) {
         return kResultsFileWriteStatus;
     }
     formatNumber_ = kFormatNumber;
-    ScenarioIndexForFile = FilesState().ScenarioManager->CurrentNumber();
+    ScenarioIndexForFile = runModel_->Files().ScenarioManager->CurrentNumber();
 
     const SOLVMOD::TransientRunDescription run = source() ? source()->DescribeRun() : SOLVMOD::TransientRunDescription{};
     chooseArchivedParameters(run);
@@ -483,7 +487,7 @@ int32_t CTransientOutput::WriteCurrentOutput(const SOLVMOD::NetworkRun& run) {
 
 int32_t CTransientOutput::UpdateReservoirOutput(const SOLVMOD::NetworkRun& run, int32_t CurrentTimeStep) {
     const Table& tanks = tables_[5];
-    if (FileIsOpen != -1 || extendedTime_ == 0 || FilesState().TransientControl.DifferenceMethod == 0 || tanks.objects <= 0)
+    if (FileIsOpen != -1 || extendedTime_ == 0 || SOLVMOD::ModelOf(run.net).Files().TransientControl.DifferenceMethod == 0 || tanks.objects <= 0)
         return 0;
     if (CurrentTimeStep < 0 || CurrentTimeStep > numTimeSteps_) return 0;
     const int32_t append = LastRecord;
@@ -512,7 +516,7 @@ void CTransientOutput::CloseFile(bool ClearFileInfo) {
 
 void CTransientOutput::CloseAndDeleteFile() {
     CloseFile(false);
-    if (CScenario* scenario = scenarioAt(0)) {
+    if (CScenario* scenario = runModel_ ? scenarioAt(*runModel_, 0) : nullptr) {
         if (fileExists(scenario->TransientOutputFileNameFullPath()))
             platform::DeleteFile(scenario->TransientOutputFileNameFullPath());
         scenario->TransientOutputFileName("");
@@ -520,11 +524,12 @@ void CTransientOutput::CloseAndDeleteFile() {
     ClearFileInfoData();
 }
 
-void CTransientOutput::OpenFile(bool /*SteadyRun*/, int16_t ScenarioIndex, bool ClearAndRereadFileInfo) {
+void CTransientOutput::OpenFile(const Model& model, bool /*SteadyRun*/, int16_t ScenarioIndex, bool ClearAndRereadFileInfo) {
     if (FileIsOpen) return;
     CloseFile(ClearAndRereadFileInfo);
-    const int16_t index = ScenarioIndex > 0 ? ScenarioIndex : (FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentNumber() : 0);
-    CScenario* scenario = scenarioAt(index);
+    const FilesModuleState& files = model.Files();
+    const int16_t index = ScenarioIndex > 0 ? ScenarioIndex : (files.ScenarioManager ? files.ScenarioManager->CurrentNumber() : 0);
+    CScenario* scenario = scenarioAt(model, index);
     if (!scenario || !fileExists(scenario->TransientOutputFileNameFullPath())) {
         FileIsOpen = 0;
         return;

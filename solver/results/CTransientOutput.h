@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "files/Model.h"
 #include "solver/results/TransientOutputSource.h"
 
 // A run that cannot create or write its results file ends with this solver status.
@@ -43,11 +45,13 @@ public:
     // The file of the run, its static values taken from the run's solution. 0, or kResultsFileWriteStatus when the
     // file could not be created or its first blocks not written.
     int32_t CreateAndOpenFile(const SOLVMOD::NetworkRun& run);
-    void OpenFile(bool SteadyRun, int16_t ScenarioIndex, bool ClearAndRereadFileInfo);
+    // Opens the results file of a scenario of the model (0 its current scenario).
+    void OpenFile(const Model& model, bool SteadyRun, int16_t ScenarioIndex, bool ClearAndRereadFileInfo);
     void CloseFile(bool ClearFileInfo);
     float GetMaxMinValue(int32_t ObjectType, int16_t ObjectIndex, int16_t ParamType, int32_t MaxMin, bool AllTime,
                          float& timeStart, float& timeEnd, int32_t& timeStepStart, int32_t& timeStepEnd,
                          const std::string& Units, bool ReturnInBaseUnits);
+    // Deletes the file this object created and forgets it in its scenario.
     void CloseAndDeleteFile();
     // 0, or kResultsFileWriteStatus as for WriteCurrentOutput.
     int32_t UpdateReservoirOutput(const SOLVMOD::NetworkRun& run, int32_t CurrentTimeStep);
@@ -76,6 +80,9 @@ public:
 
 private:
     static constexpr int kTables = 12;
+
+    // The model of the run the file was created for; its current scenario names the file.
+    std::optional<Model> runModel_;
 
     struct Table {
         int32_t objects = 0;

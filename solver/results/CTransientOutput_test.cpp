@@ -107,7 +107,7 @@ TEST_F(ResultsFileTest, EveryValueReadsBackByObjectParameterAndStep) {
     FakeRun fake(true);
     run(fake);
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
-    output.OpenFile(false, 0, true);
+    output.OpenFile(OpenModel(), false, 0, true);
     ASSERT_EQ(output.FileIsOpen, -1);
     struct Table {
         int type;
@@ -150,7 +150,7 @@ TEST_F(ResultsFileTest, RequestsTheFileDoesNotHoldGiveTheMarker) {
     FakeRun fake(true);
     run(fake);
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
-    output.OpenFile(false, 0, true);
+    output.OpenFile(OpenModel(), false, 0, true);
     struct Case {
         int type;
         int16_t object, param, fluid;
@@ -186,7 +186,7 @@ TEST_F(ResultsFileTest, JunctionParameterOfCodeFourIsKeptOnlyInExtendedTime) {
         FakeRun fake(extended);
         run(fake);
         Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
-        output.OpenFile(false, 0, true);
+        output.OpenFile(OpenModel(), false, 0, true);
         EXPECT_EQ(output.IsValidRequest(1, 1, 4, 0), extended);
         // A pipe parameter of that code is kept in both.
         EXPECT_TRUE(output.IsValidRequest(0, 1, 10, 0));
@@ -198,7 +198,7 @@ TEST_F(ResultsFileTest, RangesAndExtremesStepByTheFrequency) {
     FakeRun fake(true);
     run(fake);
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
-    output.OpenFile(false, 0, true);
+    output.OpenFile(OpenModel(), false, 0, true);
 
     int32_t points = 0;
     std::vector<float> values;
@@ -241,7 +241,7 @@ TEST_F(ResultsFileTest, ValuesConvertIntoTheAskedUnitButMarkersNever) {
     fake.marker = marker;
     run(fake);
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
-    output.OpenFile(true, 0, true);
+    output.OpenFile(OpenModel(), true, 0, true);
     EXPECT_NEAR(output.GetSingleValue(0, 1, 1, 0, 0, "deg. C", false, 0), (madeUpValue(0, 1, 1, 0) - 32) / 1.8, 1e-2);
     EXPECT_EQ(output.GetSingleValue(0, 1, 1, 0, 0, "None", false, 0), madeUpValue(0, 1, 1, 0));
     EXPECT_EQ(output.GetSingleValue(0, 1, 5, 0, 0, "kg/sec", false, 0), static_cast<float>(marker));
@@ -252,7 +252,7 @@ TEST_F(ResultsFileTest, ThreeWayValveHasTwoEntries) {
     FakeRun fake(false);
     run(fake);
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
-    output.OpenFile(true, 0, true);
+    output.OpenFile(OpenModel(), true, 0, true);
     EXPECT_EQ(output.ObjectCount(3), 2);
     EXPECT_EQ(output.GetObjIndexFromTag(3, 2), 1);
     EXPECT_EQ(output.GetObjIndexFromTag(3, -2), 2);
@@ -270,7 +270,7 @@ TEST_F(ResultsFileTest, ModelWithoutComponentsWritesNoComponentLists) {
     fake.run.PipeDiscreteOrDependent = {false, false};
     run(fake);
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
-    output.OpenFile(true, 0, true);
+    output.OpenFile(OpenModel(), true, 0, true);
     for (int type : {2, 3, 4, 5, 8}) EXPECT_EQ(output.ObjectCount(type), 0) << type;
     // Header 43, pipe lists 4 + 1, junction lists 2 + 1 (steady: the code-4 id is left out), objects 2 + 2.
     EXPECT_EQ(output.StartingStaticRecord(), 43 + 5 + 3 + 4 + 1);
@@ -286,7 +286,7 @@ TEST_F(ResultsFileTest, MultiScenarioCheckComparesStepsFrequencyStartAndTimeStep
     FakeRun fake(true);
     run(fake);
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
-    output.OpenFile(false, 0, true);
+    output.OpenFile(OpenModel(), false, 0, true);
     EXPECT_EQ(output.CheckMultiScenFile(10, 3, 0.0f, 2.0f), 0);
     EXPECT_EQ(output.CheckMultiScenFile(10, 2, 5.0f, 2.0f), 3);
     EXPECT_EQ(output.CheckMultiScenFile(11, 3, 0.0f, 2.0f), 2);
@@ -322,7 +322,7 @@ TEST_F(ResultsFileTest, TankValuesAreRewrittenInPlace) {
     ASSERT_EQ(output.UpdateReservoirOutput(fake.solved(), 3), 0);
     EXPECT_EQ(output.LastRecord, append);
     output.CloseFile(false);
-    output.OpenFile(false, 0, false);
+    output.OpenFile(OpenModel(), false, 0, false);
     EXPECT_EQ(output.GetSingleValue(5, 1, 1, 0, 3, "", true, 0), madeUpValue(5, 1, 1, 40));
     // Nothing else of that data set moved.
     EXPECT_EQ(output.GetSingleValue(4, 1, 22, 0, 3, "", true, 0), madeUpValue(4, 22, 4, 1));
@@ -336,12 +336,12 @@ TEST_F(ResultsFileTest, OpenFileWhileOpenDoesNothingAndAMissingFileReadsAsNotOpe
     const int16_t second = FilesState().ScenarioManager->GetScenarioIndex("Base Scenario/Other");
     ASSERT_GT(second, 1);
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
-    output.OpenFile(true, 1, true);
-    output.OpenFile(true, second, true);
+    output.OpenFile(OpenModel(), true, 1, true);
+    output.OpenFile(OpenModel(), true, second, true);
     EXPECT_EQ(output.ScenarioIndexForFile, 1);
     EXPECT_EQ(output.FileIsOpen, -1);
     output.CloseFile(true);
-    output.OpenFile(true, second, true);
+    output.OpenFile(OpenModel(), true, second, true);
     EXPECT_EQ(output.FileIsOpen, 0);
     EXPECT_EQ(output.GetSingleValue(0, 1, 1, 0, 0, "", true, 0), kNotInFile);
 }
@@ -366,6 +366,52 @@ TEST_F(ResultsFileTest, CloseAndDeleteForgetsTheFile) {
     EXPECT_EQ(scenario().TransientOutputFileName(), "");
     EXPECT_EQ(output.FileInfoExists, 0);
     EXPECT_EQ(output.FileIsOpen, 0);
+}
+
+// A file is deleted only by the object that created it: another, or one whose file was kept, leaves the
+// scenario's file and its name alone.
+TEST_F(ResultsFileTest, CloseAndDeleteLeavesAFileTheObjectDidNotCreate) {
+    FakeRun fake(false);
+    run(fake);
+    const std::filesystem::path path = resultsPath();
+    ASSERT_TRUE(std::filesystem::exists(path));
+    CTransientOutput other;
+    other.CloseAndDeleteFile();
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(scenario().TransientOutputFileName(), "model_1.out");
+}
+
+// A run set up from a model beside the open one names its file in that model's scenario; a reader handed that
+// model opens it, one handed the open model finds none, and the failed run's delete forgets it there.
+TEST_F(ResultsFileTest, TheFileBelongsToTheScenarioOfTheModelTheRunWasSetUpFrom) {
+    PipeListModuleState pipes;
+    JunctionsModuleState junctions;
+    FilesModuleState files;
+    files.ScenarioManager = std::make_unique<CScenarioManager>();
+    const Model held(pipes, junctions, files);
+    FakeRun fake(false);
+    fake.solved().net.Source = held;
+    {
+        Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
+        ASSERT_EQ(output.CreateAndOpenFile(fake.solved()), 0);
+        ASSERT_EQ(output.WriteCurrentOutput(fake.solved()), 0);
+    }
+    output.CloseFile(false);
+    CScenario& heldScenario = *files.ScenarioManager->ActiveScenario();
+    EXPECT_EQ(heldScenario.TransientOutputFileName(), "model_1.out");
+    EXPECT_EQ(scenario().TransientOutputFileName(), "");
+
+    CTransientOutput reader;
+    reader.OpenFile(OpenModel(), true, 0, true);
+    EXPECT_EQ(reader.FileIsOpen, 0);
+    reader.OpenFile(held, true, 0, true);
+    EXPECT_EQ(reader.FileIsOpen, -1);
+    reader.CloseFile(true);
+
+    const std::filesystem::path path = heldScenario.TransientOutputFileNameFullPath();
+    output.CloseAndDeleteFile();
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(heldScenario.TransientOutputFileName(), "");
 }
 
 // A clock that moves half a second each time it is read, and can free the busy path once a wait has begun.
@@ -464,7 +510,7 @@ TEST_F(ResultsFileTest, DamagedFilesGiveMarkers) {
     for (const Case& c : cases) {
         scenario().TransientOutputFileName("model_9.out");
         std::ofstream(resultsPath(), std::ios::binary) << c.bytes;
-        output.OpenFile(false, 0, true);
+        output.OpenFile(OpenModel(), false, 0, true);
         for (int type : {0, 1, 2, 3, 4, 5, 6, 7, 8, 13, 14})
             for (int16_t object : {1, 2, 3})
                 for (int16_t param : {1, 2, 5, 10, 22, 56, 152})

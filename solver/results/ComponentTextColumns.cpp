@@ -29,9 +29,10 @@ std::string tankTypeText(int16_t tankType) {
     }
 }
 
-const CJctCommon* junctionModel(int16_t jct) {
+const CJctCommon* junctionModel(const Model& model, int16_t jct) {
     const auto i = static_cast<size_t>(jct);
-    return i < JunctionsState().Junctions.size() ? JunctionsState().Junctions[i].get() : nullptr;
+    const auto& junctions = model.JunctionList().Junctions;
+    return i < junctions.size() ? junctions[i].get() : nullptr;
 }
 
 // Each row resolved without results files; the text of a row with a junction comes from textOf, which leaves
@@ -43,12 +44,13 @@ void fillTexts(const NetworkRun& run, const OutputRowContext* list, OutputRowTab
     if (rowMode >= 1) first = last = rowMode;
     if (rowMode == -1) last = list ? list->NumItems(table) : 0;
     if (last >= static_cast<int32_t>(texts.size())) texts.resize(static_cast<size_t>(last) + 1);
+    const Model source = ModelOf(run.net);
     for (int32_t row = first; row <= last; ++row) {
         std::string& text = texts[static_cast<size_t>(row)];
         int16_t jct = 0;
         double unused = 0;
         ResolveComponentRow(run, list, table, rowMode, static_cast<int16_t>(row), rows, paramId, 0, false, jct, unused);
-        const CJctCommon* model = jct >= 1 ? junctionModel(jct) : nullptr;
+        const CJctCommon* model = jct >= 1 ? junctionModel(source, jct) : nullptr;
         if (!model) {
             text = COMMON::GetNotApplicableText();
             continue;
@@ -107,7 +109,7 @@ void GetCompressorTextValues(const NetworkRun& run, const OutputRowContext* list
 void GetHeatExchangerTextValues(const NetworkRun& run, const OutputRowContext* list, int16_t count, const std::vector<int16_t>& rows,
                                 std::vector<std::string>& texts, int16_t paramId, int16_t rowMode) {
     fillTexts(run, list, OutputRowTable::HeatExchanger, count, rows, texts, paramId, rowMode,
-              [paramId](const CJctCommon& jct, std::string& text) {
+              [paramId, source = ModelOf(run.net)](const CJctCommon& jct, std::string& text) {
                   const auto* hex = dynamic_cast<const CJctHeatExch*>(jct.SpecificJunctionType());
                   text = COMMON::GetNotApplicableText();
                   switch (paramId) {
@@ -115,7 +117,7 @@ void GetHeatExchangerTextValues(const NetworkRun& run, const OutputRowContext* l
                   case 16:
                       // A heat exchanger set to a special condition passes no heat to its partner.
                       if (hex && hex->LinkThermalToHexNumber > 0 && jct.SpecialCondition() == 0)
-                          if (const CJctCommon* partner = junctionModel(hex->LinkThermalToHexIndex))
+                          if (const CJctCommon* partner = junctionModel(source, hex->LinkThermalToHexIndex))
                               text = partner->NumberAndName(true, 1, true);
                       break;
                   case 18:

@@ -227,6 +227,7 @@ void GetCompressorOutputValues(const NetworkRun& run,
     if (frame.convert && factorOf(paramId)) frame.factor = factorOf(paramId)(units);
 
     const int32_t jcts = run.net.NumJcts();
+    const auto& junctions = ModelOf(run.net).JunctionList().Junctions;
     for (int32_t row = first; row <= last; ++row) {
         double& out = values[static_cast<size_t>(row)];
         if (accumulatedId(paramId) && step == 0) {
@@ -243,8 +244,7 @@ void GetCompressorOutputValues(const NetworkRun& run,
             continue;
         }
         if (jct > jcts) continue;
-        const CJctCommon* common =
-            static_cast<size_t>(jct) < JunctionsState().Junctions.size() ? JunctionsState().Junctions[static_cast<size_t>(jct)].get() : nullptr;
+        const CJctCommon* common = static_cast<size_t>(jct) < junctions.size() ? junctions[static_cast<size_t>(jct)].get() : nullptr;
         const CJctCompressor* machine =
             common ? dynamic_cast<const CJctCompressor*>(common->SpecificJunctionType()) : nullptr;
         out = LiveCompressor(run, jct, common, machine, frame).value(paramId);

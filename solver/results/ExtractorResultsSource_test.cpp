@@ -86,7 +86,7 @@ TEST(ExtractorResultsSource, ARunsResultsFileHoldsTheExtractorsValues) {
     ASSERT_EQ(file.CreateAndOpenFile(run.solveParts()), 0);
     ASSERT_EQ(file.WriteCurrentOutput(run.solveParts()), 0);
     file.CloseFile(false);
-    file.OpenFile(true, 0, true);
+    file.OpenFile(OpenModel(), true, 0, true);
     EXPECT_EQ(file.GetSingleValue(0, 2, 4, 0, 0, "", true, 0), 2.5f);
     EXPECT_EQ(file.GetSingleValue(1, 2, 60, 0, 0, "", true, 0), 9.0f);
     EXPECT_EQ(file.GetSingleValue(1, 1, 60, 0, 0, "", true, 0), 0.0f);

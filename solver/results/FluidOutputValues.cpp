@@ -38,7 +38,8 @@ double pipeValue(const NetworkRun& run, int32_t pipe, int16_t id, int16_t fluid)
     const SetupNetwork& net = run.net;
     if (pipe > net.NumPipes() || pipe >= static_cast<int32_t>(run.flow.Pipes.size())) return notApplicable();
     if (net.Pipe(pipe).ModelStatus != 0) return noSolution();
-    const CPipe* model = static_cast<size_t>(pipe) < PipeListState().Pipes.size() ? &PipeListState().Pipes[static_cast<size_t>(pipe)] : nullptr;
+    const auto& pipes = ModelOf(net).PipeList().Pipes;
+    const CPipe* model = static_cast<size_t>(pipe) < pipes.size() ? &pipes[static_cast<size_t>(pipe)] : nullptr;
     switch (id) {
         case 56: return model ? model->OutputConc(fluid) : notApplicable();
         case 57:
@@ -60,7 +61,8 @@ double junctionValue(const NetworkRun& run, int32_t jct, int16_t id, int16_t flu
     const SetupNetwork& net = run.net;
     if (jct > net.NumJcts()) return notApplicable();
     if (net.Jct(jct).ModelStatus != 0) return noSolution();
-    const CJctCommon* model = static_cast<size_t>(jct) < JunctionsState().Junctions.size() ? JunctionsState().Junctions[static_cast<size_t>(jct)].get() : nullptr;
+    const auto& junctions = ModelOf(net).JunctionList().Junctions;
+    const CJctCommon* model = static_cast<size_t>(jct) < junctions.size() ? junctions[static_cast<size_t>(jct)].get() : nullptr;
     if (!model) return notApplicable();
     if (id == 31) return model->OutputConc(fluid);
     return moleFraction(run, fluid, [model](int16_t i) { return model->OutputConc(i); });
@@ -93,12 +95,13 @@ void GetFluidOutputValues(const NetworkRun& run, const OutputRowContext* list, s
     if (last >= static_cast<int32_t>(values.size())) values.resize(static_cast<size_t>(last) + 1, 0.0);
 
     std::vector<double> work(static_cast<size_t>(objects) + 1, notApplicable());
+    const Model model = ModelOf(run.net);
     for (int32_t row = first; row <= last; ++row) {
         int16_t object = 0;
         double value = notApplicable();
         const auto r = static_cast<int16_t>(row);
-        if (pipes) ResolvePipeFluidRow(list, rowSelection, r, paramId, fluid, step, fromResults, object, value);
-        else ResolveJunctionFluidRow(list, rowSelection, r, paramId, fluid, step, fromResults, object, value);
+        if (pipes) ResolvePipeFluidRow(model, list, rowSelection, r, paramId, fluid, step, fromResults, object, value);
+        else ResolveJunctionFluidRow(model, list, rowSelection, r, paramId, fluid, step, fromResults, object, value);
         if (object < 1) {
             values[static_cast<size_t>(row)] = value;
             continue;

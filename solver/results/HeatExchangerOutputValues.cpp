@@ -86,8 +86,8 @@ double liveValue(const NetworkRun& run, int32_t jct, int16_t id, const CallFrame
     const double flow = haveFirst ? run.flow.pipe(first).OutputFlowPipe : 0.0;
     const ComponentResultData* data = Link<ComponentResultData>::get();
     const HeatExchangerSolverValues hex = data ? data->HeatExchanger(jct) : HeatExchangerSolverValues{};
-    const CJctCommon* model =
-        static_cast<size_t>(jct) < JunctionsState().Junctions.size() ? JunctionsState().Junctions[static_cast<size_t>(jct)].get() : nullptr;
+    const auto& junctions = ModelOf(net).JunctionList().Junctions;
+    const CJctCommon* model = static_cast<size_t>(jct) < junctions.size() ? junctions[static_cast<size_t>(jct)].get() : nullptr;
     // With reverse flow the exchanger's inlet is the second pipe's inlet end.
     auto sideValue = [&](bool inlet, bool staticValue) {
         const bool firstPipeSide = (flow >= 0) == inlet;

@@ -102,9 +102,9 @@ public:
                                      defined(units) ? 1 : 0, -1, 0, kOutputWindowRequester);
         return pipe >= 0 && static_cast<size_t>(pipe) < values.size() ? values[static_cast<size_t>(pipe)] : 0.0;
     }
-    int16_t SolutionStatus(int16_t pipe) const override {
-        return pipe >= 0 && static_cast<size_t>(pipe) < PipeListState().Pipes.size() ? PipeListState().Pipes[static_cast<size_t>(pipe)].SolutionStatus
-                                                                        : 0;
+    int16_t SolutionStatus(const SOLVMOD::NetworkRun& run, int16_t pipe) const override {
+        const auto& pipes = ModelOf(run.net).PipeList().Pipes;
+        return pipe >= 0 && static_cast<size_t>(pipe) < pipes.size() ? pipes[static_cast<size_t>(pipe)].SolutionStatus : 0;
     }
 };
 
@@ -156,15 +156,16 @@ InternalPipeText BuildInternalPipeText(const SOLVMOD::NetworkRun& run, int16_t p
                                        const SOLVMOD::OutputTextMeasure& measure) {
     InternalPipeText table;
     const int32_t n = PipeLastPointIndex(run, pipe);
-    const size_t cols = static_cast<size_t>(FilesState().NumInternalColumns) + 1;
+    const FilesModuleState& files = ModelOf(run.net).Files();
+    const size_t cols = static_cast<size_t>(files.NumInternalColumns) + 1;
     std::vector<std::vector<std::string>>& cells = table.Text.Cells;
     cells.assign(static_cast<size_t>(std::max(n + 1, 0)) + 1, std::vector<std::string>(cols));
     for (int32_t p = 0; p <= n; ++p) cells[static_cast<size_t>(p) + 1][0] = std::to_string(p + 1);
 
-    const bool solved = n < 0 || runValues().SolutionStatus(pipe) == 0;
-    for (int j = 1; j <= FilesState().NumInternalColumns; ++j) {
-        const int16_t k = FilesState().InternalColumnOrder[static_cast<size_t>(j)];
-        const COutputParam* param = FilesState().PipeSectionOutputParams.param(k);
+    const bool solved = n < 0 || runValues().SolutionStatus(run, pipe) == 0;
+    for (int j = 1; j <= files.NumInternalColumns; ++j) {
+        const int16_t k = files.InternalColumnOrder[static_cast<size_t>(j)];
+        const COutputParam* param = files.PipeSectionOutputParams.param(k);
         table.Columns.push_back(param);
         table.ColumnIds.push_back(k);
         const std::string units = param ? param->Units : std::string();

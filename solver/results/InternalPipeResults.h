@@ -26,7 +26,7 @@ class InternalPipeRunValues {
 public:
     virtual ~InternalPipeRunValues() = default;
     virtual double MassFlow(const SOLVMOD::NetworkRun& run, int16_t pipe, const std::string& units) const = 0;
-    virtual int16_t SolutionStatus(int16_t pipe) const = 0;
+    virtual int16_t SolutionStatus(const SOLVMOD::NetworkRun& run, int16_t pipe) const = 0;
 };
 
 // The last computed point number of a pipe (points 0..last); -1 when the run recorded none.

@@ -35,12 +35,15 @@ std::string sideText(int16_t signedNumber) {
 // the limited setting too.
 class DigitsLimit {
 public:
-    DigitsLimit() : saved_(FilesState().OutputControl.Digits) { FilesState().OutputControl.Digits = std::min(saved_, kMaxDeltaDigits); }
-    ~DigitsLimit() { FilesState().OutputControl.Digits = saved_; }
+    explicit DigitsLimit(FilesModuleState& files) : files_(files), saved_(files.OutputControl.Digits) {
+        files_.OutputControl.Digits = std::min(saved_, kMaxDeltaDigits);
+    }
+    ~DigitsLimit() { files_.OutputControl.Digits = saved_; }
     DigitsLimit(const DigitsLimit&) = delete;
     DigitsLimit& operator=(const DigitsLimit&) = delete;
 
 private:
+    FilesModuleState& files_;
     int16_t saved_;
 };
 
@@ -65,12 +68,12 @@ int16_t DeltaEndParameter(int16_t kind, bool outlet) {
     }
 }
 
-JunctionDeltasText BuildJunctionDeltasText(const JctDeltaList& deltas, const JunctionDeltaValues& values,
+JunctionDeltasText BuildJunctionDeltasText(const Model& model, const JctDeltaList& deltas, const JunctionDeltaValues& values,
                                            const OutputTextMeasure& measure) {
     JunctionDeltasText table;
     const int count = std::clamp<int>(deltas.NumJctDeltas, 0, static_cast<int>(deltas.Entries.size()) - 1);
     if (count <= 0) return table;
-    DigitsLimit digits;
+    DigitsLimit digits(model.Files());
     const char* const headers[kColumns][2] = {
         {"Parameter", "Type"}, {"From", "Jct"}, {"To", "Jct"}, {"Parameter", "Value"}, {"Parameter", "Units"}};
     std::vector<std::string>& heading = table.Text.Cells.emplace_back();
@@ -82,7 +85,7 @@ JunctionDeltasText BuildJunctionDeltasText(const JctDeltaList& deltas, const Jun
         std::string value = word(2, "N/A");
         if (from > kSetThreshold && to > kSetThreshold) {
             const double difference = from - to;
-            value = CommonNumbers::FormatNumberSignificant(difference, difference, difference, FilesState().OutputControl.Digits);
+            value = CommonNumbers::FormatNumberSignificant(difference, difference, difference, model.Files().OutputControl.Digits);
         }
         table.Text.Cells.push_back({
             OUTPUT::GetDeltaKindName(entry.DeltaType),
@@ -111,8 +114,9 @@ double SolvedJunctionDeltaValues::GetJunctionDeltaEndValue(const JctDeltaEntry& 
 std::string SolvedJunctionDeltaValues::JunctionText(int16_t number) const {
     const int16_t index = jctIndexByNumber(run_, number);
     const auto i = static_cast<size_t>(index);
-    if (index >= 1 && i < JunctionsState().Junctions.size() && JunctionsState().Junctions[i] && JunctionsState().Junctions[i]->Number() == number)
-        return JunctionsState().Junctions[i]->NumberAndName(false, 1, false);
+    const auto& junctions = ModelOf(run_.net).JunctionList().Junctions;
+    if (index >= 1 && i < junctions.size() && junctions[i] && junctions[i]->Number() == number)
+        return junctions[i]->NumberAndName(false, 1, false);
     return std::to_string(number);
 }
 

@@ -12,6 +12,7 @@
 
 struct JctDeltaEntry;
 struct JctDeltaList;
+class Model;
 
 namespace SOLVMOD {
 
@@ -37,8 +38,9 @@ struct JunctionDeltasText {
     std::vector<int> ColumnWidths;
 };
 
-// The differences are written with at most five significant digits, whatever the other tables use.
-JunctionDeltasText BuildJunctionDeltasText(const JctDeltaList& deltas, const JunctionDeltaValues& values,
+// The differences are written with at most five significant digits, whatever the other tables use: the model's
+// output digits are limited while the table is built.
+JunctionDeltasText BuildJunctionDeltasText(const Model& model, const JctDeltaList& deltas, const JunctionDeltaValues& values,
                                            const OutputTextMeasure& measure);
 
 // Junction difference ends from the final or steady solution of the solved network, whatever step is shown.

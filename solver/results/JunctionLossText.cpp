@@ -93,6 +93,7 @@ std::vector<JunctionLossEntry> SolvedJunctionLossEntries(const NetworkRun& run) 
     std::iota(order.begin(), order.end(), 1);
     std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) { return net.Jct(a).Number < net.Jct(b).Number; });
     std::vector<JunctionLossEntry> entries;
+    const auto& junctions = ModelOf(net).JunctionList().Junctions;
     for (int32_t j : order) {
         const SetupJct& jct = net.Jct(j);
         JunctionLossEntry entry;
@@ -101,8 +102,8 @@ std::vector<JunctionLossEntry> SolvedJunctionLossEntries(const NetworkRun& run) 
         entry.BoundaryFlow = jct.FlowJct;
         // A tee's loss model decides whether it is listed without losses; one of unknown model is not.
         entry.LossType = 2;
-        if (static_cast<size_t>(j) < JunctionsState().Junctions.size() && JunctionsState().Junctions[static_cast<size_t>(j)]) {
-            const CJctCommon& model = *JunctionsState().Junctions[static_cast<size_t>(j)];
+        if (static_cast<size_t>(j) < junctions.size() && junctions[static_cast<size_t>(j)]) {
+            const CJctCommon& model = *junctions[static_cast<size_t>(j)];
             entry.ShowInOutput = model.ShowInOutput;
             if (const auto* tee = dynamic_cast<const CJctTeeWye*>(model.TypedObject(kTeeWyeType))) entry.LossType = tee->LossType;
         }

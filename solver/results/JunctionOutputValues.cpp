@@ -157,8 +157,8 @@ double restrictionValue(const NetworkRun& run, int32_t jct, int16_t id, const CJ
 double liveValue(const NetworkRun& run, int32_t jct, int16_t id, const CallFrame& f) {
     const SetupNetwork& net = run.net;
     const SetupJct& j = net.Jct(jct);
-    const CJctCommon* model =
-        static_cast<size_t>(jct) < JunctionsState().Junctions.size() ? JunctionsState().Junctions[static_cast<size_t>(jct)].get() : nullptr;
+    const auto& junctions = ModelOf(net).JunctionList().Junctions;
+    const CJctCommon* model = static_cast<size_t>(jct) < junctions.size() ? junctions[static_cast<size_t>(jct)].get() : nullptr;
     switch (id) {
         case 1: case 2: case 3: case 4: return pressure(ExactOutputMarker(GetJunctionInletOutletPressure(run, jct, id)), f);
         case 5: return pressure(staticLossMarkerRule(GetJunctionStaticPressureLoss(run, jct)), f);
@@ -249,7 +249,8 @@ void GetJunctionOutputValues(const NetworkRun& run,
     frame.step = step;
     frame.rows = rows;
     if (frame.convert && parameter->factor) frame.factor = parameter->factor(units);
-    if (frame.convert && paramId == 43) frame.factor = static_cast<float>(OptimizedCostFactor(units, true));
+    const Model model = ModelOf(run.net);
+    if (frame.convert && paramId == 43) frame.factor = static_cast<float>(OptimizedCostFactor(model, units, true));
 
     for (int32_t row = first; row <= last; ++row) {
         double& out = values[static_cast<size_t>(row)];
@@ -259,7 +260,7 @@ void GetJunctionOutputValues(const NetworkRun& run,
         }
         int16_t jct = 0;
         double stored = notApplicable();
-        ResolveJunctionRow(rows, objIndex, static_cast<int16_t>(row), paramId, step, fromFile, jct, stored);
+        ResolveJunctionRow(model, rows, objIndex, static_cast<int16_t>(row), paramId, step, fromFile, jct, stored);
         if (jct < 1) {
             out = storedValue(stored, paramId, *parameter, frame);
             continue;

@@ -325,9 +325,9 @@ double GetJunctionNetMassFlow(const NetworkRun& run, int32_t jct, int16_t ownFlo
             own = (dP > 0 ? 1.0 : dP < 0 ? -1.0 : 0.0) * std::sqrt(std::fabs(dP) / resistance);
     } else if (j->Is(SetupJctType::ReliefValve) && j->ValveType == 3) {
         const auto i = static_cast<size_t>(jct);
-        const CJctReliefValve* relief = i < JunctionsState().Junctions.size() && JunctionsState().Junctions[i]
-                                            ? dynamic_cast<const CJctReliefValve*>(JunctionsState().Junctions[i]->SpecificJunctionType())
-                                            : nullptr;
+        const auto& junctions = ModelOf(net).JunctionList().Junctions;
+        const CJctReliefValve* relief =
+            i < junctions.size() && junctions[i] ? dynamic_cast<const CJctReliefValve*>(junctions[i]->SpecificJunctionType()) : nullptr;
         if (relief && relief->RSpray != 0 && IsJunctionClosed(run, jct) && j->JctEqnNumber > 0) own = -relief->MDotSpray;
     }
     count(own);

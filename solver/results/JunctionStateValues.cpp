@@ -29,9 +29,10 @@ Side sideOf(const std::string& selector) {
     return Side::Other;
 }
 
-const CJctCommon* modelJunction(int32_t jct) {
-    if (jct < 1 || static_cast<size_t>(jct) >= JunctionsState().Junctions.size()) return nullptr;
-    return JunctionsState().Junctions[static_cast<size_t>(jct)].get();
+const CJctCommon* modelJunction(const Model& source, int32_t jct) {
+    const auto& junctions = source.JunctionList().Junctions;
+    if (jct < 1 || static_cast<size_t>(jct) >= junctions.size()) return nullptr;
+    return junctions[static_cast<size_t>(jct)].get();
 }
 
 const SetupJct* setupJunction(const NetworkRun& run, int32_t jct) {
@@ -137,7 +138,7 @@ double endStaticEnthalpy(const NetworkRun& run, int32_t pipe, size_t end) {
 }  // namespace
 
 double GetJunctionDynamicTemperature(const NetworkRun& run, int32_t jct, const std::string& selector) {
-    const CJctCommon* model = modelJunction(jct);
+    const CJctCommon* model = modelJunction(ModelOf(run.net), jct);
     const DynamicState d = dynamicState(run, jct, selector);
     if (!model || d.none) return 0;
     const double T0 = model->OutputTemperatureStag;
@@ -145,7 +146,7 @@ double GetJunctionDynamicTemperature(const NetworkRun& run, int32_t jct, const s
 }
 
 double GetJunctionDynamicEnthalpy(const NetworkRun& run, int32_t jct, const std::string& selector) {
-    const CJctCommon* model = modelJunction(jct);
+    const CJctCommon* model = modelJunction(ModelOf(run.net), jct);
     const SetupJct* j = setupJunction(run, jct);
     const DynamicState d = dynamicState(run, jct, selector);
     if (!model || !j || d.none) return 0;
@@ -159,7 +160,7 @@ double GetJunctionDynamicEnthalpy(const NetworkRun& run, int32_t jct, const std:
 }
 
 double GetJunctionTemperature(const NetworkRun& run, int32_t jct, const std::string& selector, bool staticValue) {
-    const CJctCommon* model = modelJunction(jct);
+    const CJctCommon* model = modelJunction(ModelOf(run.net), jct);
     const SetupJct* j = setupJunction(run, jct);
     if (!model || !j) return notApplicable();
     const double T0 = model->OutputTemperatureStag;
@@ -199,7 +200,7 @@ double GetJunctionTemperature(const NetworkRun& run, int32_t jct, const std::str
 }
 
 double GetJunctionEnthalpy(const NetworkRun& run, int32_t jct, const std::string& selector, bool staticValue) {
-    const CJctCommon* model = modelJunction(jct);
+    const CJctCommon* model = modelJunction(ModelOf(run.net), jct);
     const SetupJct* j = setupJunction(run, jct);
     if (!model || !j) return notApplicable();
     const double h0 = model->OutputEnthalpyStag;
@@ -250,7 +251,7 @@ double GetJunctionSonicFlowArea(const NetworkRun& run, int32_t jct, double& flow
 
 double GetJunctionRestrictionMach(const NetworkRun& run, int32_t jct, double& Z) {
     const SetupJct* j = setupJunction(run, jct);
-    const CJctCommon* model = modelJunction(jct);
+    const CJctCommon* model = modelJunction(ModelOf(run.net), jct);
     if (!j || !j->JctClosedBy.empty() || j->SpecialConditionSolver == 1) return notApplicable();
     const int32_t pipe = j->Pipes.empty() ? 0 : std::abs(j->Pipes[0]);
     if (!validPipe(run, pipe)) return notApplicable();
@@ -287,6 +288,7 @@ void ComputePipeEndEnthalpyLosses(const NetworkRun& run) {
     // A pipe whose flow has stopped keeps no loss from an earlier solution.
     run.ends.InletEnthalpy.assign(size, 0.0);
     run.ends.OutletEnthalpy.assign(size, 0.0);
+    const Model source = ModelOf(net);
     for (int32_t i = 1; i <= net.NumPipes(); ++i) {
         if (static_cast<size_t>(i) >= run.flow.Pipes.size() || run.flow.pipe(i).OutputFlowPipe == 0) continue;
         int16_t first = 0, second = 0;
@@ -295,7 +297,7 @@ void ComputePipeEndEnthalpyLosses(const NetworkRun& run) {
         const SetupJct& j = net.Jct(first);
         const bool addsOrTakesEnergy = j.Is(SetupJctType::CompressorFan) || j.Is(SetupJctType::HeatExchanger) ||
                                        IsControllingPRV(net, first) || IsControllingFCV(net, first);
-        const CJctCommon* model = modelJunction(first);
+        const CJctCommon* model = modelJunction(source, first);
         if (!addsOrTakesEnergy || !model) continue;
         run.ends.InletEnthalpy[static_cast<size_t>(i)] = model->OutputEnthalpyStag - run.flow.pipe(i).OutputEnthalpyStag[1];
     }

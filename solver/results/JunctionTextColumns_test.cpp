@@ -135,7 +135,7 @@ TEST_F(JunctionTextTest, ExtendedTimeStatusIsReadAtTheOutputWindowStep) {
     ASSERT_EQ(ResultsState().TransientOutput.CreateAndOpenFile(file.solved()), 0);
     for (file.dataSet = 0; file.dataSet <= 4; ++file.dataSet) ASSERT_EQ(ResultsState().TransientOutput.WriteCurrentOutput(file.solved()), 0);
     ResultsState().TransientOutput.CloseFile(false);
-    ResultsState().TransientOutput.OpenFile(false, 0, false);
+    ResultsState().TransientOutput.OpenFile(OpenModel(), false, 0, false);
 
     Rows rows;
     rows.analysisType = 0;

@@ -199,7 +199,7 @@ TEST_F(MixtureComponentValuesTest, MultiScenarioRowsReadTheirScenarioFileByLibra
     }
     ResultsState().ScenarioTransientOutputs.resize(2);
     ResultsState().ScenarioTransientOutputs[1] = std::make_unique<CTransientOutput>();
-    ResultsState().ScenarioTransientOutputs[1]->OpenFile(true, 1, true);
+    ResultsState().ScenarioTransientOutputs[1]->OpenFile(OpenModel(), true, 1, true);
     ResultsState().ScenarioOutputFileIndexes = {0, 1};
 
     MultiScenarioRows rows;

@@ -7,6 +7,7 @@
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 
 namespace SOLVMOD {
 
@@ -18,18 +19,19 @@ constexpr int16_t kPipeCostParameter = 121;
 
 }  // namespace
 
-double OptimizedCostFactor(const std::string& units, bool convert) {
-    const int32_t category = FilesState().CostSettings.CostDataType;
+double OptimizedCostFactor(const Model& model, const std::string& units, bool convert) {
+    FilesModuleState& files = model.Files();
+    const int32_t category = files.CostSettings.CostDataType;
     if (category == kEngineeringObjective) {
         if (!convert) return 1;
         ObjectiveUnitsConverter* converter = Link<ObjectiveUnitsConverter>::get();
-        const COutputParam* column = FilesState().PipeOutputParams.param(kPipeCostParameter);
-        return converter && column ? converter->ConvertObjectiveUnits(FilesState().CostSettings.CostTypes[1], column->Units) : 1.0;
+        const COutputParam* column = files.PipeOutputParams.param(kPipeCostParameter);
+        return converter && column ? converter->ConvertObjectiveUnits(files.CostSettings.CostTypes[1], column->Units) : 1.0;
     }
     if (category != kMonetaryObjective) return 1;
     if (Units::IsUnitInFamily(Units::MonetaryUnits, units)) return convert ? Units::GetMonetaryFactorFromDollars(units) : 1.0;
     const std::string preferred = Units::ActiveParameterPreferences().PreferredUnits[Units::MonetaryUnits];
-    if (COutputParam* column = FilesState().PipeOutputParams.param(kPipeCostParameter)) column->Units = preferred;
+    if (COutputParam* column = files.PipeOutputParams.param(kPipeCostParameter)) column->Units = preferred;
     return convert ? Units::GetMonetaryFactorFromDollars(preferred) : 1.0;
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+class Model;
+
 namespace SOLVMOD {
 
 // What the optimizer answers about its objective's units: the factor from base units into a unit text for an
@@ -18,6 +20,6 @@ public:
 // The factor that turns a total in base units into the call's unit. A monetary total asked in a unit outside the
 // monetary family is shown in the preferred currency, whose text then becomes the unit of the pipe cost column
 // (also when not converting). Without a registered converter an engineering objective keeps its base unit.
-double OptimizedCostFactor(const std::string& units, bool convert);
+double OptimizedCostFactor(const Model& model, const std::string& units, bool convert);
 
 }  // namespace SOLVMOD

@@ -28,12 +28,14 @@ struct ShownObject {
     int16_t jctType = 0;
 };
 
-bool pipeShown(int16_t index) {
-    return static_cast<size_t>(index) >= PipeListState().Pipes.size() || PipeListState().Pipes[static_cast<size_t>(index)].ShowInOutput;
+bool pipeShown(const Model& model, int16_t index) {
+    const auto& pipes = model.PipeList().Pipes;
+    return static_cast<size_t>(index) >= pipes.size() || pipes[static_cast<size_t>(index)].ShowInOutput;
 }
-bool jctShown(int16_t index) {
+bool jctShown(const Model& model, int16_t index) {
     const auto i = static_cast<size_t>(index);
-    return i >= JunctionsState().Junctions.size() || !JunctionsState().Junctions[i] || JunctionsState().Junctions[i]->ShowInOutput;
+    const auto& junctions = model.JunctionList().Junctions;
+    return i >= junctions.size() || !junctions[i] || junctions[i]->ShowInOutput;
 }
 
 std::vector<ShownObject> sortedByNumber(std::vector<ShownObject> objects) {
@@ -44,10 +46,12 @@ std::vector<ShownObject> sortedByNumber(std::vector<ShownObject> objects) {
 
 std::vector<ShownObject> shownPipes(const NetworkRun& run, bool optimizedOnly) {
     const SetupNetwork& net = run.net;
+    const Model model = ModelOf(net);
+    const auto& pipes = model.PipeList().Pipes;
     std::vector<ShownObject> objects;
     for (int16_t i = 1; i <= net.NumPipes(); ++i) {
-        if (!pipeShown(i)) continue;
-        const bool optimized = static_cast<size_t>(i) < PipeListState().Pipes.size() && PipeListState().Pipes[static_cast<size_t>(i)].IsPipeDiscreteOrDependent();
+        if (!pipeShown(model, i)) continue;
+        const bool optimized = static_cast<size_t>(i) < pipes.size() && pipes[static_cast<size_t>(i)].IsPipeDiscreteOrDependent();
         if (optimizedOnly && !optimized) continue;
         objects.push_back({i, net.Pipe(i).Number, 0});
     }
@@ -56,16 +60,19 @@ std::vector<ShownObject> shownPipes(const NetworkRun& run, bool optimizedOnly) {
 
 std::vector<ShownObject> shownJunctions(const NetworkRun& run, const std::vector<SetupJctType>& types) {
     const SetupNetwork& net = run.net;
+    const Model model = ModelOf(net);
     std::vector<ShownObject> objects;
     for (int16_t i = 1; i <= net.NumJcts(); ++i) {
         const SetupJct& j = net.Jct(i);
         const bool wanted = types.empty() || std::any_of(types.begin(), types.end(), [&](SetupJctType t) { return j.Is(t); });
-        if (wanted && jctShown(i)) objects.push_back({i, j.Number, j.JctType});
+        if (wanted && jctShown(model, i)) objects.push_back({i, j.Number, j.JctType});
     }
     return sortedByNumber(objects);
 }
 
-bool generalOption(GeneralSectionFlag flag) { return FilesState().OutputControl.GeneralSection[static_cast<size_t>(flag)] == -1; }
+bool generalOption(const Model& model, GeneralSectionFlag flag) {
+    return model.Files().OutputControl.GeneralSection[static_cast<size_t>(flag)] == -1;
+}
 
 // Valves grouped by kind, each kind only when its detail is shown in the general output.
 std::vector<ShownObject> shownValves(const NetworkRun& run) {
@@ -79,9 +86,10 @@ std::vector<ShownObject> shownValves(const NetworkRun& run) {
         {SetupJctType::ReliefValve, ShowReliefValveDetail},
         {SetupJctType::ThreeWayValve, ShowThreeWayValveDetail},
     };
+    const Model model = ModelOf(run.net);
     std::vector<ShownObject> objects;
     for (const auto& kind : kinds) {
-        if (!generalOption(kind.option)) continue;
+        if (!generalOption(model, kind.option)) continue;
         const std::vector<ShownObject> ofKind = shownJunctions(run, {kind.type});
         objects.insert(objects.end(), ofKind.begin(), ofKind.end());
     }
@@ -134,11 +142,14 @@ void BuildOutputRowIndex(const NetworkRun& run, OutputRowSink& rowIndex) {
     const bool pipeTable = type == OutputGridType::Pipes || type == OutputGridType::OptimizedPipes;
     const bool plainTable = type == OutputGridType::Pipes || type == OutputGridType::Junctions;
     const int32_t fileTable = fileTableOf(type);
-    const int16_t current = FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentNumber() : int16_t{1};
+    const Model model = ModelOf(run.net);
+    FilesModuleState& files = model.Files();
+    auto& junctions = model.JunctionList().Junctions;
+    const int16_t current = files.ScenarioManager ? files.ScenarioManager->CurrentNumber() : int16_t{1};
     auto noteGridRow = [&](const ShownObject& object) {
         if (type != OutputGridType::Junctions) return;
         const auto i = static_cast<size_t>(object.index);
-        if (i < JunctionsState().Junctions.size() && JunctionsState().Junctions[i]) JunctionsState().Junctions[i]->OutputGridRow = rowIndex.NumItems();
+        if (i < junctions.size() && junctions[i]) junctions[i]->OutputGridRow = rowIndex.NumItems();
     };
     // One row, or two for a three-way valve (its second path marked by negated index and tag).
     auto addRows = [&](const ShownObject& object, int16_t objIndex, int16_t scenario, int16_t slot,
@@ -155,7 +166,7 @@ void BuildOutputRowIndex(const NetworkRun& run, OutputRowSink& rowIndex) {
         rowIndex.AddGridItem(objIndex, object.index, object.number, scenario, slot, number + suffix, typeIndex);
     };
 
-    if (FilesState().OutputControl.MultiScenOutput == 0) {
+    if (files.OutputControl.MultiScenOutput == 0) {
         const CTransientOutput* file = fileObject(1);
         for (const ShownObject& object : objects) {
             const int16_t typeIndex =
@@ -174,13 +185,13 @@ void BuildOutputRowIndex(const NetworkRun& run, OutputRowSink& rowIndex) {
             const int16_t scenario = e < ResultsState().ScenarioOutputNumbers.size() ? ResultsState().ScenarioOutputNumbers[e] : int16_t{0};
             const int16_t fileIndex = e < ResultsState().ScenarioOutputFileIndexes.size() ? ResultsState().ScenarioOutputFileIndexes[e] : int16_t{0};
             const CTransientOutput* file = fileObject(fileIndex);
-            const CScenario* owner = FilesState().ScenarioManager ? FilesState().ScenarioManager->Scenario(scenario) : nullptr;
+            const CScenario* owner = files.ScenarioManager ? files.ScenarioManager->Scenario(scenario) : nullptr;
             if (!file || !owner) continue;
             const int16_t index = file->GetObjIndexFromTag(pipeTable ? 0 : 1, object.number);
             if (index < 1) continue;
             const int16_t typeIndex = plainTable ? int16_t{0} : file->GetObjIndexFromTag(fileTable, object.number);
             if (type == OutputGridType::OptimizedPipes && typeIndex < 1) continue;
-            const std::string name = FilesState().ScenarioManager->MSOutputNameFormat != 0 ? owner->FullPath : owner->Name;
+            const std::string name = files.ScenarioManager->MSOutputNameFormat != 0 ? owner->FullPath : owner->Name;
             addRows(object, index, scenario, entry, " - " + name, typeIndex);
             if (scenario == current) noteGridRow(object);
         }
@@ -191,18 +202,21 @@ namespace {
 
 class CurrentScenarioRows : public OutputRowSink {
 public:
-    explicit CurrentScenarioRows(OutputGridType type, int32_t objectCount) : type_(type), count_(objectCount) {}
+    CurrentScenarioRows(const Model& model, OutputGridType type, int32_t objectCount)
+        : model_(model), type_(type), count_(objectCount) {}
     void ClearAll() override { rows.clear(); }
     int16_t GridType() const override { return static_cast<int16_t>(type_); }
     int16_t NumItems() const override { return static_cast<int16_t>(rows.size()); }
     void AddGridItem(int16_t, int16_t currentIndex, int16_t, int16_t scenario, int16_t, const std::string& text,
                      int16_t) override {
-        const int16_t current = FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentNumber() : int16_t{1};
+        const FilesModuleState& files = model_.Files();
+        const int16_t current = files.ScenarioManager ? files.ScenarioManager->CurrentNumber() : int16_t{1};
         if (scenario == current && currentIndex >= 1 && currentIndex <= count_) rows.push_back({currentIndex, text});
     }
     std::vector<SolvedShownRow> rows;
 
 private:
+    Model model_;
     OutputGridType type_;
     int32_t count_;
 };
@@ -211,7 +225,7 @@ private:
 
 std::vector<SolvedShownRow> SolvedShownRows(const NetworkRun& run, OutputGridType type) {
     const SetupNetwork& net = run.net;
-    CurrentScenarioRows sink(type, type == OutputGridType::Pipes ? net.NumPipes() : net.NumJcts());
+    CurrentScenarioRows sink(ModelOf(net), type, type == OutputGridType::Pipes ? net.NumPipes() : net.NumJcts());
     BuildOutputRowIndex(run, sink);
     return sink.rows;
 }

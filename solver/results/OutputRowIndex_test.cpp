@@ -19,6 +19,8 @@
 #include "solver/setup/SetupNetwork.h"
 #include "testsupport/TempFolder.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
+#include "model/pipes/CPipe.h"
 #include "model/junctions/JunctionsState.h"
 #include "solver/results/ResultsState.h"
 
@@ -157,6 +159,39 @@ TEST_F(RowIndexTest, ValvesGroupedByKindAndAThreeWayValveHasTwoRows) {
     EXPECT_EQ(rows.rows[3].objIndex, -threeWay);
     EXPECT_EQ(rows.rows[3].tag, -12);
     EXPECT_EQ(rows.rows[1].objIndex, control);
+}
+
+// A run set up from a model beside the open one: that model's shown flags and valve options choose the rows,
+// and its junctions learn their grid rows.
+TEST_F(RowIndexTest, TheRowsFollowTheModelTheRunWasSetUpFrom) {
+    SOLVMOD::SetupNetwork& net = run().net;
+    const int16_t tank = net.AddJct(1, SetupJctType::Tank), valve = net.AddJct(2, SetupJctType::Valve);
+    const int16_t hidden = net.AddPipe(7, tank, valve);
+    net.AddPipe(3, tank, valve);
+    PipeListModuleState pipes;
+    pipes.Pipes.assign(3, CPipe{});
+    pipes.NumPipes = 2;
+    pipes.Pipes[static_cast<size_t>(hidden)].ShowInOutput = false;
+    JunctionsModuleState junctions;
+    junctions.Junctions = {nullptr, std::make_shared<CJctCommon>(), std::make_shared<CJctCommon>()};
+    junctions.NumJcts = 2;
+    FilesModuleState files;
+    files.OutputControl.GeneralSection.fill(-1);
+    files.OutputControl.GeneralSection[ShowValveDetail] = 0;
+    net.Source = Model(pipes, junctions, files);
+
+    IndexRows pipeRows(OutputGridType::Pipes);
+    SOLVMOD::BuildOutputRowIndex(run(), pipeRows);
+    ASSERT_EQ(pipeRows.rows.size(), 1u);
+    EXPECT_EQ(pipeRows.rows[0].text, "3");
+    IndexRows valves(OutputGridType::Valves);
+    SOLVMOD::BuildOutputRowIndex(run(), valves);
+    EXPECT_TRUE(valves.rows.empty()) << "the open model shows valve detail; the run's model does not";
+    IndexRows jcts(OutputGridType::Junctions);
+    SOLVMOD::BuildOutputRowIndex(run(), jcts);
+    ASSERT_EQ(jcts.rows.size(), 2u);
+    EXPECT_EQ(junctions.Junctions[static_cast<size_t>(tank)]->OutputGridRow, 1);
+    EXPECT_EQ(junctions.Junctions[static_cast<size_t>(valve)]->OutputGridRow, 2);
 }
 
 TEST_F(RowIndexTest, ATableOfAKindTheModelLacksStaysEmpty) {

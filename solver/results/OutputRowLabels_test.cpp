@@ -109,7 +109,7 @@ TEST_F(RowLabelTest, AtASavedStepTheArchivedConditionMarksTheRow) {
         ASSERT_EQ(ResultsState().TransientOutput.CreateAndOpenFile(file.solved()), 0);
         for (file.dataSet = 0; file.dataSet <= 4; ++file.dataSet) ASSERT_EQ(ResultsState().TransientOutput.WriteCurrentOutput(file.solved()), 0);
         ResultsState().TransientOutput.CloseFile(false);
-        ResultsState().TransientOutput.OpenFile(false, 0, false);
+        ResultsState().TransientOutput.OpenFile(OpenModel(), false, 0, false);
     }
     rows.rows = {{2, 2, "6"}};
     EXPECT_EQ(SOLVMOD::GetArchivedRowCode(&rows, 1, 1, 61, 3), 1);

@@ -16,22 +16,22 @@ namespace {
 // is closed again and its slot emptied.
 class SlotFiles : public ScenarioResultsFiles {
 public:
-    explicit SlotFiles(bool steady) : steady_(steady) {}
+    SlotFiles(const Model& model, bool steady) : model_(model), steady_(steady) {}
     int16_t OpenScenarioFile(int16_t scenario, int16_t slot) override {
         if (slot < 1) return static_cast<int16_t>(ScenarioOutputError::FileNotOpened);
         if (ResultsState().ScenarioTransientOutputs.size() <= static_cast<size_t>(slot)) ResultsState().ScenarioTransientOutputs.resize(static_cast<size_t>(slot) + 1);
         auto& file = ResultsState().ScenarioTransientOutputs[static_cast<size_t>(slot)];
         if (file) file->CloseFile(true);
         file = std::make_unique<CTransientOutput>();
-        file->OpenFile(steady_, scenario, true);
+        file->OpenFile(model_, steady_, scenario, true);
         if (!file->FileIsOpen) {
             file.reset();
             return static_cast<int16_t>(ScenarioOutputError::FileNotOpened);
         }
         if (steady_) return static_cast<int16_t>(ScenarioOutputError::Shown);
-        const auto code = static_cast<int16_t>(file->CheckMultiScenFile(FilesState().TransientControl.LastStep(), FilesState().TransientControl.SavedStepFrequency(),
-                                                                        FilesState().TransientControl.StartTimeSeconds,
-                                                                        FilesState().TransientControl.TimeStepSeconds));
+        const auto& control = model_.Files().TransientControl;
+        const auto code = static_cast<int16_t>(file->CheckMultiScenFile(control.LastStep(), control.SavedStepFrequency(),
+                                                                        control.StartTimeSeconds, control.TimeStepSeconds));
         if (code != 0) {
             file->CloseFile(true);
             file.reset();
@@ -40,6 +40,7 @@ public:
     }
 
 private:
+    Model model_;
     bool steady_;
 };
 
@@ -59,15 +60,15 @@ private:
     CMSOutput& list_;
 };
 
-const OutputParamCatalogue* catalogueOf(OutputRowTable table) {
+const OutputParamCatalogue* catalogueOf(const FilesModuleState& files, OutputRowTable table) {
     switch (table) {
-        case OutputRowTable::Pipe: return &FilesState().PipeOutputParams;
-        case OutputRowTable::Junction: return &FilesState().JctOutputParams;
-        case OutputRowTable::Compressor: return &FilesState().CompressorOutputParams;
-        case OutputRowTable::Valve: return &FilesState().ValveOutputParams;
-        case OutputRowTable::HeatExchanger: return &FilesState().HeatExchOutputParams;
-        case OutputRowTable::Tank: return &FilesState().TankOutputParams;
-        case OutputRowTable::OptimizedPipe: return &FilesState().OptPipeOutputParams;
+        case OutputRowTable::Pipe: return &files.PipeOutputParams;
+        case OutputRowTable::Junction: return &files.JctOutputParams;
+        case OutputRowTable::Compressor: return &files.CompressorOutputParams;
+        case OutputRowTable::Valve: return &files.ValveOutputParams;
+        case OutputRowTable::HeatExchanger: return &files.HeatExchOutputParams;
+        case OutputRowTable::Tank: return &files.TankOutputParams;
+        case OutputRowTable::OptimizedPipe: return &files.OptPipeOutputParams;
     }
     return nullptr;
 }
@@ -123,19 +124,20 @@ void CloseScenarioOutputFiles() {
         if (file) file->CloseFile(false);
 }
 
-ScenarioOutputList OpenScenarioOutputs(bool multiScenario, bool steady) {
+ScenarioOutputList OpenScenarioOutputs(const Model& model, bool multiScenario, bool steady) {
     if (multiScenario) ResultsState().TransientOutput.CloseFile(false);
     ResetMultiScenarioOutput();
     MultiScenarioOrder order;
-    if (FilesState().ScenarioManager) {
-        order.Current = FilesState().ScenarioManager->CurrentNumber();
-        order.Place = static_cast<CurrentScenarioPlace>(FilesState().ScenarioManager->MSOutputDispCurrent);
-        for (int16_t i = 1; i <= FilesState().ScenarioManager->NumMSOutputScenarios(); ++i) {
-            order.Scenarios.push_back(FilesState().ScenarioManager->MSOutputScenarioIndex(i));
-            order.Colors.push_back(FilesState().ScenarioManager->MSOutputScenarioColor(i));
+    CScenarioManager* manager = model.Files().ScenarioManager.get();
+    if (manager) {
+        order.Current = manager->CurrentNumber();
+        order.Place = static_cast<CurrentScenarioPlace>(manager->MSOutputDispCurrent);
+        for (int16_t i = 1; i <= manager->NumMSOutputScenarios(); ++i) {
+            order.Scenarios.push_back(manager->MSOutputScenarioIndex(i));
+            order.Colors.push_back(manager->MSOutputScenarioColor(i));
         }
     }
-    SlotFiles files(steady);
+    SlotFiles files(model, steady);
     ScenarioOutputList list = BuildScenarioOutputList(multiScenario, order, files);
     // Slots beyond the last entry held only files that did not match.
     ResultsState().ScenarioTransientOutputs.resize(list.Entries.size() + 1);
@@ -144,9 +146,9 @@ ScenarioOutputList OpenScenarioOutputs(bool multiScenario, bool steady) {
         ResultsState().ScenarioOutputColors.push_back(entry.Color);
         ResultsState().ScenarioOutputFileIndexes.push_back(entry.FileSlot);
     }
-    if (FilesState().ScenarioManager)
+    if (manager)
         for (size_t i = 0; i < list.Errors.size(); ++i)
-            if (list.Errors[i] >= 0) FilesState().ScenarioManager->MSOutputScenarioError(static_cast<int16_t>(i + 1), list.Errors[i]);
+            if (list.Errors[i] >= 0) manager->MSOutputScenarioError(static_cast<int16_t>(i + 1), list.Errors[i]);
     return list;
 }
 
@@ -168,7 +170,7 @@ int16_t RowListsContext::MSOutScenIndex(OutputRowTable table, int16_t row) const
 }
 int16_t RowListsContext::ScenIndex(OutputRowTable table, int16_t row) const { return RowLists().list(table)->ScenIndex(row); }
 bool RowListsContext::TextOnlyOutput(OutputRowTable table, int16_t paramId) const {
-    const OutputParamCatalogue* catalogue = catalogueOf(table);
+    const OutputParamCatalogue* catalogue = catalogueOf(model_.Files(), table);
     const COutputParam* param = catalogue ? catalogue->param(paramId) : nullptr;
     return param && param->TextOnlyOutput != 0;
 }

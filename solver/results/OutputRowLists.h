@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/CMSOutput.h"
+#include "files/Model.h"
 #include "solver/results/OutputRowIndex.h"
 #include "solver/results/OutputRows.h"
 #include "solver/results/ScenarioOutputList.h"
@@ -33,7 +34,7 @@ void ResetMultiScenarioOutput();
 // Opens the results files of the scenarios an output shows into ScenarioTransientOutputs and fills the scenario
 // output list; a steady build reads each file's steady result, an extended-time build only files that match the
 // current time-step settings. The scenario manager learns why a scenario of its order is not shown.
-ScenarioOutputList OpenScenarioOutputs(bool multiScenario, bool steady);
+ScenarioOutputList OpenScenarioOutputs(const Model& model, bool multiScenario, bool steady);
 
 // The files stay closed between builds; readers reopen an entry's file when they need it.
 void CloseScenarioOutputFiles();
@@ -44,7 +45,7 @@ void BuildOutputRowLists(const NetworkRun& run);
 // The row lists as the column routines read them, for a build of the given analysis type and shown step.
 class RowListsContext : public OutputRowContext {
 public:
-    RowListsContext(bool extendedTime, int32_t step) : extendedTime_(extendedTime), step_(step) {}
+    RowListsContext(const Model& model, bool extendedTime, int32_t step) : model_(model), extendedTime_(extendedTime), step_(step) {}
     int16_t AnalysisType() const override { return extendedTime_ ? int16_t{0} : int16_t{1}; }
     int32_t OutputCurrentStep() const override { return step_; }
     int32_t VisualReportCurrentStep() const override { return step_; }
@@ -58,6 +59,7 @@ public:
     int16_t CurrentScenarioObjIndex(OutputRowTable table, int16_t row) const override;
 
 private:
+    Model model_;
     bool extendedTime_;
     int32_t step_;
 };

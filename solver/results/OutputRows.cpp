@@ -32,7 +32,7 @@ CTransientOutput* scenarioFile(int16_t index) {
 
 // A per-fluid row carries the fluid's library identifier (fluidId 1 or above, objectType 13 or 14); any other
 // row passes fluidId 0 and reads the table's own object type.
-void resolveRow(const OutputRowContext* rows, OutputRowTable table, int32_t objectType, int16_t fluidId,
+void resolveRow(const Model& model, const OutputRowContext* rows, OutputRowTable table, int32_t objectType, int16_t fluidId,
                 int16_t rowSelection, int16_t row, int16_t paramId, int32_t step, bool fromResults, int16_t& objIndex,
                 double& value) {
     const bool perFluid = objectType != static_cast<int32_t>(table);
@@ -54,7 +54,7 @@ void resolveRow(const OutputRowContext* rows, OutputRowTable table, int32_t obje
     }
     if (fromResults) {
         if (rowSelection >= 0) {
-            fileIndex = FindTransientOutputForScenario();
+            fileIndex = FindTransientOutputForScenario(model);
             if (fileIndex > 0 && !(scenarioFile(fileIndex) && scenarioFile(fileIndex)->FileIsOpen)) fileIndex = 0;
             if (fileIndex == 0 && !ResultsState().TransientOutput.FileIsOpen) fileIndex = -1;
         }
@@ -67,8 +67,9 @@ void resolveRow(const OutputRowContext* rows, OutputRowTable table, int32_t obje
     }
     value = 0;
     if (perFluid) return;
-    if (rowSelection == -1 && rows && rows->TextOnlyOutput(table, paramId) && FilesState().ScenarioManager &&
-        rows->ScenIndex(table, row) != FilesState().ScenarioManager->CurrentNumber())
+    const FilesModuleState& files = model.Files();
+    if (rowSelection == -1 && rows && rows->TextOnlyOutput(table, paramId) && files.ScenarioManager &&
+        rows->ScenIndex(table, row) != files.ScenarioManager->CurrentNumber())
         objIndex = -1;
 }
 }  // namespace
@@ -100,14 +101,14 @@ void SettleOutputStep(const OutputRowContext* rows, int16_t rowSelection, int32_
     }
 }
 
-void ResolvePipeRow(const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId, int32_t step,
+void ResolvePipeRow(const Model& model, const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId, int32_t step,
                     bool fromResults, int16_t& objIndex, double& value) {
-    resolveRow(rows, OutputRowTable::Pipe, 0, 0, rowSelection, row, paramId, step, fromResults, objIndex, value);
+    resolveRow(model, rows, OutputRowTable::Pipe, 0, 0, rowSelection, row, paramId, step, fromResults, objIndex, value);
 }
 
-void ResolveJunctionRow(const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId, int32_t step,
+void ResolveJunctionRow(const Model& model, const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId, int32_t step,
                         bool fromResults, int16_t& objIndex, double& value) {
-    resolveRow(rows, OutputRowTable::Junction, 1, 0, rowSelection, row, paramId, step, fromResults, objIndex, value);
+    resolveRow(model, rows, OutputRowTable::Junction, 1, 0, rowSelection, row, paramId, step, fromResults, objIndex, value);
 }
 
 void ResolveComponentRow(const NetworkRun& run, const OutputRowContext* list, OutputRowTable table, int16_t rowSelection, int16_t row,
@@ -133,9 +134,10 @@ void ResolveComponentRow(const NetworkRun& run, const OutputRowContext* list, Ou
         jctIndex = 0;
         return;
     }
+    const Model model = ModelOf(run.net);
     if (fromResults) {
         if (rowSelection != -1) {
-            const int16_t entry = FindTransientOutputForScenario();
+            const int16_t entry = FindTransientOutputForScenario(model);
             if (entry > 0 && scenarioFile(entry) && scenarioFile(entry)->FileIsOpen) file = scenarioFile(entry);
             else if (ResultsState().TransientOutput.FileIsOpen) file = &ResultsState().TransientOutput;
             const SetupNetwork& net = run.net;
@@ -148,8 +150,9 @@ void ResolveComponentRow(const NetworkRun& run, const OutputRowContext* list, Ou
         return;
     }
     value = 0;
-    if (rowSelection == -1 && list && list->TextOnlyOutput(table, paramId) && FilesState().ScenarioManager &&
-        list->ScenIndex(table, row) != FilesState().ScenarioManager->CurrentNumber())
+    const FilesModuleState& files = model.Files();
+    if (rowSelection == -1 && list && list->TextOnlyOutput(table, paramId) && files.ScenarioManager &&
+        list->ScenIndex(table, row) != files.ScenarioManager->CurrentNumber())
         jctIndex = -1;
 }
 
@@ -214,11 +217,12 @@ std::string GetSummaryRowLabel(const NetworkRun& run,
     return spacer + marker + TextBasics::trimmed(rows->DispText(list, row));
 }
 
-int16_t FindTransientOutputForScenario() {
-    if (!FilesState().ScenarioManager) return 0;
+int16_t FindTransientOutputForScenario(const Model& model) {
+    const FilesModuleState& files = model.Files();
+    if (!files.ScenarioManager) return 0;
     for (int16_t i = 1; i <= NumScenarioOutputs(); ++i) {
         const CTransientOutput* file = scenarioFile(i);
-        if (file && file->ScenarioIndexForFile == FilesState().ScenarioManager->CurrentNumber()) return i;
+        if (file && file->ScenarioIndexForFile == files.ScenarioManager->CurrentNumber()) return i;
     }
     return 0;
 }
@@ -241,22 +245,22 @@ int16_t GetTableFluidIndex(int16_t fluid) {
     return library.set[static_cast<size_t>(fluid)].number;
 }
 
-void ResolvePipeFluidRow(const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId,
+void ResolvePipeFluidRow(const Model& model, const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId,
                          int16_t fluid, int32_t step, bool fromResults, int16_t& objIndex, double& value) {
-    resolveRow(rows, OutputRowTable::Pipe, kPipeFluidObjects, GetTableFluidIndex(fluid), rowSelection, row, paramId,
+    resolveRow(model, rows, OutputRowTable::Pipe, kPipeFluidObjects, GetTableFluidIndex(fluid), rowSelection, row, paramId,
                step, fromResults, objIndex, value);
 }
 
-void ResolveJunctionFluidRow(const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId,
+void ResolveJunctionFluidRow(const Model& model, const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId,
                              int16_t fluid, int32_t step, bool fromResults, int16_t& objIndex, double& value) {
-    resolveRow(rows, OutputRowTable::Junction, kJunctionFluidObjects, GetTableFluidIndex(fluid), rowSelection, row,
+    resolveRow(model, rows, OutputRowTable::Junction, kJunctionFluidObjects, GetTableFluidIndex(fluid), rowSelection, row,
                paramId, step, fromResults, objIndex, value);
 }
 
-void ReadGoalSeekStepValues(int32_t step, std::vector<GoalTableEntry>& goals, std::vector<GoalVariableEntry>& variables) {
+void ReadGoalSeekStepValues(const Model& model, int32_t step, std::vector<GoalTableEntry>& goals, std::vector<GoalVariableEntry>& variables) {
     if (step < 0) return;
     // The current scenario's entry of the output build, or the run's own file as the row resolver reads it.
-    CTransientOutput* file = scenarioFile(FindTransientOutputForScenario());
+    CTransientOutput* file = scenarioFile(FindTransientOutputForScenario(model));
     if (file == nullptr || file->FileIsOpen != -1) file = &ResultsState().TransientOutput;
     if (file->FileIsOpen != -1) return;
     constexpr int32_t kVariables = 6, kGoals = 7;

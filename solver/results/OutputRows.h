@@ -52,9 +52,9 @@ void SettleOutputStep(const OutputRowContext* rows, int16_t rowSelection, int32_
 
 // Row resolution: an out object index of 1 or above is an object to compute from the model; 0 or -1 means the
 // out value (base units, or a marker) stands for the row.
-void ResolvePipeRow(const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId, int32_t step,
+void ResolvePipeRow(const Model& model, const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId, int32_t step,
                     bool fromResults, int16_t& objIndex, double& value);
-void ResolveJunctionRow(const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId, int32_t step,
+void ResolveJunctionRow(const Model& model, const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId, int32_t step,
                         bool fromResults, int16_t& objIndex, double& value);
 
 // A marker that passed through single precision, given back as the exact marker; any other value unchanged.
@@ -75,8 +75,8 @@ std::string GetSummaryRowLabel(const NetworkRun& run,
                                const OutputRowContext* rows, int16_t gridType, int16_t row, bool multiScenario,
                                int32_t step);
 
-// The scenario output entry whose file holds the current scenario; 0 when none does.
-int16_t FindTransientOutputForScenario();
+// The scenario output entry whose file holds the model's current scenario; 0 when none does.
+int16_t FindTransientOutputForScenario(const Model& model);
 // An object's index in results file fileIndex (0: TransientOutput); 0 when absent.
 int16_t GetTransientObjectIndex(int16_t fileIndex, int32_t objectType, int16_t tag);
 // Results-file object types of a pipe's and a junction's per-fluid values.
@@ -87,9 +87,9 @@ inline constexpr int32_t kJunctionFluidObjects = 14;
 int16_t GetTableFluidIndex(int16_t fluid);
 // Row resolution of one component's value: a fluid without an identifier gives "N/A"; without the results-file
 // flag every row is computed from the model.
-void ResolvePipeFluidRow(const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId,
+void ResolvePipeFluidRow(const Model& model, const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId,
                          int16_t fluid, int32_t step, bool fromResults, int16_t& objIndex, double& value);
-void ResolveJunctionFluidRow(const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId,
+void ResolveJunctionFluidRow(const Model& model, const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId,
                              int16_t fluid, int32_t step, bool fromResults, int16_t& objIndex, double& value);
 // The chemical library is the property source and the run balances concentrations: each object's flow is then
 // read with its own mixture current.
@@ -97,9 +97,10 @@ bool MixtureFollowsConcentrations(const NetworkRun& run);
 
 // The goal seek tables at a saved step (0 or more) of an extended-time run: each goal's reached value (entries in
 // the manager's list order) in its goal units and each variable's value in its own units, read from the open results
-// file of the current scenario (its output entry, else the run's own file). A step below 0, no open file, or an
+// file of the model's current scenario (its output entry, else the run's own file). A step below 0, no open file, or an
 // entry the file does not hold keeps the value of the last solution.
-void ReadGoalSeekStepValues(int32_t step, std::vector<GoalTableEntry>& goals, std::vector<GoalVariableEntry>& variables);
+void ReadGoalSeekStepValues(const Model& model, int32_t step, std::vector<GoalTableEntry>& goals,
+                            std::vector<GoalVariableEntry>& variables);
 
 }  // namespace SOLVMOD
 

@@ -107,6 +107,7 @@ std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows(const NetworkRun& ru
     std::iota(order.begin(), order.end(), 1);
     std::stable_sort(order.begin(), order.end(),
                      [&](int32_t a, int32_t b) { return net.Pipe(a).Number < net.Pipe(b).Number; });
+    const auto& pipes = ModelOf(net).PipeList().Pipes;
     std::vector<PipeHeatTransferRow> rows;
     for (int32_t p : order) {
         const SolverPipe& solved = run.flow.pipe(p);
@@ -114,9 +115,9 @@ std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows(const NetworkRun& ru
         row.Number = net.Pipe(p).Number;
         row.PipeIndex = p;
         row.SpecialConditionSolver = net.Pipe(p).SpecialConditionSolver;
-        if (static_cast<size_t>(p) < PipeListState().Pipes.size()) {
-            row.ShowInOutput = PipeListState().Pipes[static_cast<size_t>(p)].ShowInOutput;
-            row.Name = PipeListState().Pipes[static_cast<size_t>(p)].Name();
+        if (static_cast<size_t>(p) < pipes.size()) {
+            row.ShowInOutput = pipes[static_cast<size_t>(p)].ShowInOutput;
+            row.Name = pipes[static_cast<size_t>(p)].Name();
         }
         row.Wall.HeatTransferModel = solved.HeatTransferModel;
         row.Wall.SolutionStatus = solved.SolutionStatus;

@@ -138,7 +138,8 @@ std::vector<std::string> SolvedPipeTableSource::Texts(int16_t paramId) const {
         textRows = SolvedPipeTextRows(run_, indexes);
     } else {
         // Words describe the current scenario's pipes; a row of another scenario has only its archived status.
-        const int16_t current = FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentNumber() : int16_t{1};
+        const FilesModuleState& files = ModelOf(run_.net).Files();
+        const int16_t current = files.ScenarioManager ? files.ScenarioManager->CurrentNumber() : int16_t{1};
         for (size_t r = 0; r < rows_.size(); ++r) {
             const auto row = static_cast<int16_t>(r + 1);
             if (RowLists().MSPipeOutput.ScenIndex(row) == current) {

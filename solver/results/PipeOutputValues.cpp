@@ -257,20 +257,23 @@ double LivePipe::value(int16_t id) const {
             return speed == 0 ? notApplicable() : F * p.LengthTotalFeet / speed;
         }
         case 121: {
+            const auto& pipes = ModelOf(run.net).PipeList().Pipes;
             const size_t k = static_cast<size_t>(i);
-            if (k >= PipeListState().Pipes.size() || PipeListState().Pipes[k].OptimizeFlag < 1) return notApplicable();
+            const CPipe* own = k < pipes.size() ? &pipes[k] : nullptr;
+            if (!own || own->OptimizeFlag < 1) return notApplicable();
             // The pipe keeps no running total beside its cost entries, so the unset entries are left out here.
             double total = 0;
-            for (int16_t e = 1; e <= PipeListState().Pipes[k].NumCostTypeAmounts(kPipeCostList); ++e)
-                if (isSet(PipeListState().Pipes[k].CostTypeAmount(e))) total += PipeListState().Pipes[k].CostTypeAmount(e);
+            for (int16_t e = 1; e <= own->NumCostTypeAmounts(kPipeCostList); ++e)
+                if (isSet(own->CostTypeAmount(e))) total += own->CostTypeAmount(e);
             return F * total;
         }
         case 139: {
             if (OutputAnalysisType(f.rows) == 1) return notApplicable();
             if (f.step == 0) return 0.0;
             // The run's running total lives on the model's pipe, not in the solver's view of it.
+            const auto& pipes = ModelOf(run.net).PipeList().Pipes;
             const size_t k = static_cast<size_t>(i);
-            return k < PipeListState().Pipes.size() ? F * PipeListState().Pipes[k].OutputFlowAccPipe : notApplicable();
+            return k < pipes.size() ? F * pipes[k].OutputFlowAccPipe : notApplicable();
         }
         case 8: return pressure(GetPipePressure(run, i, 1));
         case 9: return pressure(GetPipePressure(run, i, 2));
@@ -421,7 +424,8 @@ void GetPipeOutputValues(const NetworkRun& run,
     // The flow area shown without a unit stays in feet2: the preferred area unit is not known down here.
     const bool areaWithoutUnit = paramId == 104 && !CommonStrings::IsStringDefined(units);
     if (frame.convert && parameter->factor && !areaWithoutUnit) frame.factor = parameter->factor(units);
-    if (paramId == 121) frame.factor = static_cast<float>(OptimizedCostFactor(units, frame.convert));
+    const Model model = ModelOf(run.net);
+    if (paramId == 121) frame.factor = static_cast<float>(OptimizedCostFactor(model, units, frame.convert));
 
     for (int32_t row = first; row <= last; ++row) {
         const int16_t r = static_cast<int16_t>(row);
@@ -434,21 +438,21 @@ void GetPipeOutputValues(const NetworkRun& run,
         double stored = notApplicable();
         if (paramId == 101) {
             double friction = 0, components = 0;
-            ResolvePipeRow(rows, objIndex, r, 99, step, fromFile, pipe, friction);
+            ResolvePipeRow(model, rows, objIndex, r, 99, step, fromFile, pipe, friction);
             if (pipe < 1) {
-                ResolvePipeRow(rows, objIndex, r, 100, step, fromFile, pipe, components);
+                ResolvePipeRow(model, rows, objIndex, r, 100, step, fromFile, pipe, components);
                 out = !isSet(friction) ? friction : !isSet(components) ? components : friction + components;
                 continue;
             }
         } else if (paramId >= 135 && paramId <= 137) {
             double density = 0;
-            ResolvePipeRow(rows, objIndex, r, static_cast<int16_t>(paramId - 85), step, fromFile, pipe, density);
+            ResolvePipeRow(model, rows, objIndex, r, static_cast<int16_t>(paramId - 85), step, fromFile, pipe, density);
             if (pipe < 1) {
                 out = isSet(density) && density > 0 ? frame.factor / density : notApplicable();
                 continue;
             }
         } else {
-            ResolvePipeRow(rows, objIndex, r, paramId, step, fromFile, pipe, stored);
+            ResolvePipeRow(model, rows, objIndex, r, paramId, step, fromFile, pipe, stored);
             if (pipe < 1) {
                 out = storedValue(stored, *parameter, frame);
                 continue;

@@ -204,7 +204,7 @@ TEST_F(PipeOutputValuesTest, MultiScenarioRowsReadTheirScenarioFile) {
     }
     ResultsState().ScenarioTransientOutputs.resize(2);
     ResultsState().ScenarioTransientOutputs[1] = std::make_unique<CTransientOutput>();
-    ResultsState().ScenarioTransientOutputs[1]->OpenFile(true, 1, true);
+    ResultsState().ScenarioTransientOutputs[1]->OpenFile(OpenModel(), true, 1, true);
     ResultsState().ScenarioOutputFileIndexes = {0, 1};
 
     FakeOutputRows rows;

@@ -82,9 +82,9 @@ TEST_F(SavedStepsNegativeFlow, TheMostReversedSavedStepIsCautionedWithItsTime) {
         SCOPED_TRACE(format);
         FilesState().OutputControl.TimeFormat = format;
         CTransientOutput file;
-        file.OpenFile(false, 0, true);
+        file.OpenFile(OpenModel(), false, 0, true);
         ASSERT_EQ(file.FileIsOpen, -1);
-        const std::vector<SOLVMOD::NegativeFlowJunction> flows = SOLVMOD::SmallestFlowsOverSavedSteps(candidates, file);
+        const std::vector<SOLVMOD::NegativeFlowJunction> flows = SOLVMOD::SmallestFlowsOverSavedSteps(OpenModel(), candidates, file);
         file.CloseFile(true);
         // A junction the file does not hold is left out.
         ASSERT_EQ(flows.size(), 2u);
@@ -106,7 +106,7 @@ TEST_F(SavedStepsNegativeFlow, TheMostReversedSavedStepIsCautionedWithItsTime) {
 // Without an open file nothing is read.
 TEST_F(SavedStepsNegativeFlow, AFileNotOpenGivesNoFlows) {
     CTransientOutput file;
-    EXPECT_TRUE(SOLVMOD::SmallestFlowsOverSavedSteps({{2, "2 (Valve)", 29}}, file).empty());
+    EXPECT_TRUE(SOLVMOD::SmallestFlowsOverSavedSteps(OpenModel(), {{2, "2 (Valve)", 29}}, file).empty());
 }
 
 }  // namespace

@@ -28,9 +28,10 @@ constexpr int kColumns = 4;
 
 double notApplicable() { return COMMON::GetSentinelValue(3, false); }
 
-const CJctCommon* modelJct(int32_t jct) {
+const CJctCommon* modelJct(const Model& model, int32_t jct) {
     const auto i = static_cast<size_t>(jct);
-    return jct >= 1 && i < JunctionsState().Junctions.size() ? JunctionsState().Junctions[i].get() : nullptr;
+    const auto& junctions = model.JunctionList().Junctions;
+    return jct >= 1 && i < junctions.size() ? junctions[i].get() : nullptr;
 }
 
 }  // namespace
@@ -112,19 +113,21 @@ std::vector<BalanceJunction> SolvedBalanceJunctions(const NetworkRun& run, const
     std::vector<int32_t> order(static_cast<size_t>(std::max<int32_t>(net.NumJcts(), 0)));
     std::iota(order.begin(), order.end(), 1);
     std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) { return net.Jct(a).Number < net.Jct(b).Number; });
+    const Model source = ModelOf(net);
+    const auto& pipes = source.PipeList().Pipes;
     std::vector<BalanceJunction> junctions;
     for (int32_t j : order) {
         const SetupJct& solved = net.Jct(j);
         BalanceJunction jct;
-        const CJctCommon* model = modelJct(j);
+        const CJctCommon* model = modelJct(source, j);
         jct.JunctionText = model ? model->NumberAndName(false, 3, false) : std::to_string(solved.Number);
         for (int16_t signedPipe : solved.Pipes) {
             const int32_t p = std::abs(signedPipe);
             if (p < 1 || p > net.NumPipes()) continue;
             BalanceConnection connection;
             connection.SignedPipeNumber = static_cast<int16_t>(signedPipe > 0 ? net.Pipe(p).Number : -net.Pipe(p).Number);
-            connection.PipeText = static_cast<size_t>(p) < PipeListState().Pipes.size()
-                                      ? PipeListState().Pipes[static_cast<size_t>(p)].NumberAndName(false, 3, false)
+            connection.PipeText = static_cast<size_t>(p) < pipes.size()
+                                      ? pipes[static_cast<size_t>(p)].NumberAndName(false, 3, false)
                                       : std::to_string(net.Pipe(p).Number);
             connection.MassFlow = pipeValue(massFlows, p);
             std::vector<double> energy;

@@ -59,8 +59,9 @@ namespace {
 
 // The model's junction at the network's position, when it is the same junction.
 const CJctCommon* modelJct(const NetworkRun& run, int32_t j) {
-    if (j < 1 || static_cast<size_t>(j) >= JunctionsState().Junctions.size()) return nullptr;
-    const CJctCommon* model = JunctionsState().Junctions[static_cast<size_t>(j)].get();
+    const auto& junctions = ModelOf(run.net).JunctionList().Junctions;
+    if (j < 1 || static_cast<size_t>(j) >= junctions.size()) return nullptr;
+    const CJctCommon* model = junctions[static_cast<size_t>(j)].get();
     return model && model->Number() == run.net.Jct(j).Number ? model : nullptr;
 }
 
@@ -503,24 +504,26 @@ std::vector<NegativeFlowJunction> SolvedNegativeFlowJunctions(const NetworkRun& 
     return junctions;
 }
 
-std::string SavedStepTimeText(const CTransientOutput& file, int32_t step) {
+std::string SavedStepTimeText(const Model& model, const CTransientOutput& file, int32_t step) {
     // The clock forms show decimals of a second down to this many places when the time step has them.
     constexpr int16_t kClockDecimals = 10;
     const double seconds = static_cast<double>(file.StartTime()) + static_cast<double>(step) * file.DeltaTime();
-    const std::string& format = FilesState().OutputControl.TimeFormat;
-    const double stop = FilesState().TransientControl.StopTimeSeconds;
+    const FilesModuleState& files = model.Files();
+    const std::string& format = files.OutputControl.TimeFormat;
+    const double stop = files.TransientControl.StopTimeSeconds;
     if (format == "1") return COMMON::FormatTimeValue(seconds, false, false, kClockDecimals, stop);
     if (format == "2") return COMMON::FormatTimeValue(seconds, true, false, kClockDecimals, stop);
     if (format == "3") return COMMON::FormatTimeValue(seconds, true, true, kClockDecimals, stop);
     const double factor = CommonStrings::IsStringDefined(format) ? Units::GetTimeFactorFromSeconds(format) : 1.0;
-    std::string text = FilesState().TransientControl.TimeDisplayMask.empty()
+    std::string text = files.TransientControl.TimeDisplayMask.empty()
                            ? CommonNumbers::textOfSingle(static_cast<float>(seconds * factor))
-                           : CommonNumbers::formatWithMask(seconds * factor, FilesState().TransientControl.TimeDisplayMask);
+                           : CommonNumbers::formatWithMask(seconds * factor, files.TransientControl.TimeDisplayMask);
     CommonStrings::TrimTrailingZeros(text, true);
     return text;
 }
 
-std::vector<NegativeFlowJunction> SmallestFlowsOverSavedSteps(const std::vector<NegativeFlowCandidate>& candidates,
+std::vector<NegativeFlowJunction> SmallestFlowsOverSavedSteps(const Model& model,
+                                                             const std::vector<NegativeFlowCandidate>& candidates,
                                                              CTransientOutput& file) {
     std::vector<NegativeFlowJunction> junctions;
     if (file.FileIsOpen != -1) return junctions;
@@ -542,16 +545,17 @@ std::vector<NegativeFlowJunction> SmallestFlowsOverSavedSteps(const std::vector<
                 found = true;
             }
         }
-        if (found) junctions.push_back({c.Label, smallest, SavedStepTimeText(file, smallestStep)});
+        if (found) junctions.push_back({c.Label, smallest, SavedStepTimeText(model, file, smallestStep)});
     }
     return junctions;
 }
 
 std::vector<NegativeFlowJunction> SavedStepsNegativeFlowJunctions(const NetworkRun& run) {
+    const Model model = ModelOf(run.net);
     CTransientOutput file;
-    file.OpenFile(false, 0, true);
+    file.OpenFile(model, false, 0, true);
     if (file.FileIsOpen != -1) return SolvedNegativeFlowJunctions(run);
-    std::vector<NegativeFlowJunction> junctions = SmallestFlowsOverSavedSteps(NegativeFlowCandidates(run), file);
+    std::vector<NegativeFlowJunction> junctions = SmallestFlowsOverSavedSteps(model, NegativeFlowCandidates(run), file);
     file.CloseFile(true);
     return junctions;
 }
@@ -673,6 +677,7 @@ std::vector<ChemicalRangePoint> SolvedChemicalRangePoints(const NetworkRun& run,
     if (!first || first->FluidType != 2) return points;
     const SetupNetwork& net = run.net;
     const int32_t components = NumberOfComponents(run);
+    const auto& pipes = ModelOf(net).PipeList().Pipes;
     for (int32_t p : pipesByNumber(run)) {
         const int32_t leg = net.Pipe(p).PipeInWhichLeg;
         if (leg >= 1 && leg <= net.NumLegs() && net.Leg(leg).LegType >= code(LegTypeCode::Cls)) continue;
@@ -688,8 +693,8 @@ std::vector<ChemicalRangePoint> SolvedChemicalRangePoints(const NetworkRun& run,
             if (status < 1 || status > 4) continue;
             ChemicalRangePoint point;
             std::string label = std::to_string(net.Pipe(p).Number);
-            if (static_cast<size_t>(p) < PipeListState().Pipes.size() && PipeListState().Pipes[static_cast<size_t>(p)].Number() == net.Pipe(p).Number)
-                label = PipeListState().Pipes[static_cast<size_t>(p)].NumberAndName(false, 1, true);
+            if (static_cast<size_t>(p) < pipes.size() && pipes[static_cast<size_t>(p)].Number() == net.Pipe(p).Number)
+                label = pipes[static_cast<size_t>(p)].NumberAndName(false, 1, true);
             point.PipeLabel = label;
             point.Inlet = end == 1;
             point.RangeCode = status;

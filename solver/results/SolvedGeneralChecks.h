@@ -75,13 +75,14 @@ struct NegativeFlowCandidate {
 std::vector<NegativeFlowCandidate> NegativeFlowCandidates(const NetworkRun& run);
 
 // The time of a saved step as the output shows it, without its unit: the file's start time plus the step's
-// multiple of its time step, in the clock form or time unit of the output control.
-std::string SavedStepTimeText(const CTransientOutput& file, int32_t step);
+// multiple of its time step, in the clock form or time unit of the model's output control.
+std::string SavedStepTimeText(const Model& model, const CTransientOutput& file, int32_t step);
 
 // Each candidate's smallest flow (lbm/sec) over the saved steps of an open results file (0, the output
 // frequency, ... up to the run's steps), with the time of the step where it first occurs. A candidate the file
 // holds no value of is left out.
-std::vector<NegativeFlowJunction> SmallestFlowsOverSavedSteps(const std::vector<NegativeFlowCandidate>& candidates,
+std::vector<NegativeFlowJunction> SmallestFlowsOverSavedSteps(const Model& model,
+                                                             const std::vector<NegativeFlowCandidate>& candidates,
                                                              CTransientOutput& file);
 
 // The extended-time form of the check's input: the current scenario's results file read step by step; without a

@@ -14,8 +14,9 @@ void StoreSolvedJunctionResults(const NetworkRun& run) {
     const SetupNetwork& net = run.net;
     const NetworkSolveData& solved = run.solve;
     const int32_t count = std::min<int32_t>(net.NumJcts(), static_cast<int32_t>(solved.Jcts.size()) - 1);
-    for (int32_t j = 1; j <= count && static_cast<size_t>(j) < JunctionsState().Junctions.size(); ++j) {
-        const auto& model = JunctionsState().Junctions[static_cast<size_t>(j)];
+    const auto& junctions = ModelOf(net).JunctionList().Junctions;
+    for (int32_t j = 1; j <= count && static_cast<size_t>(j) < junctions.size(); ++j) {
+        const auto& model = junctions[static_cast<size_t>(j)];
         if (!model) continue;
         const SolverJct& s = solved.Jcts[static_cast<size_t>(j)];
         model->OutputPressureStag = net.Jct(j).OutputPressureStag;

@@ -49,13 +49,15 @@ int16_t componentCount(const std::vector<double>& solverConc) {
 
 // Pipes the network, the solver's pipes and the model all have.
 int32_t sharedPipeCount(const NetworkRun& run) {
-    const int32_t model = std::min<int32_t>(PipeListState().NumPipes, static_cast<int32_t>(PipeListState().Pipes.size()) - 1);
+    const PipeListModuleState& list = ModelOf(run.net).PipeList();
+    const int32_t model = std::min<int32_t>(list.NumPipes, static_cast<int32_t>(list.Pipes.size()) - 1);
     const int32_t solver = static_cast<int32_t>(run.flow.Pipes.size()) - 1;
     return std::min({model, solver, run.net.NumPipes()});
 }
 
 int32_t sharedJunctionCount(const NetworkRun& run) {
-    const int32_t model = std::min<int32_t>(JunctionsState().NumJcts, static_cast<int32_t>(JunctionsState().Junctions.size()) - 1);
+    const JunctionsModuleState& list = ModelOf(run.net).JunctionList();
+    const int32_t model = std::min<int32_t>(list.NumJcts, static_cast<int32_t>(list.Junctions.size()) - 1);
     const int32_t solver = static_cast<int32_t>(run.solve.Jcts.size()) - 1;
     return std::min({model, solver, run.net.NumJcts()});
 }
@@ -100,10 +102,11 @@ void deriveStaticEnd(const NetworkRun& run, int32_t pipe, int16_t end, SolverPip
 }  // namespace
 
 void StoreSolvedPipeResults(const NetworkRun& run) {
+    const Model model = ModelOf(run.net);
     const int32_t pipes = sharedPipeCount(run);
     for (int32_t p = 1; p <= pipes; ++p) {
         const SolverPipe& solved = run.flow.Pipes[static_cast<size_t>(p)];
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+        CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
         pipe.OutputFlowPipe = solved.OutputFlowPipe;
         for (const EndValuePair& value : kEndValues)
             for (int16_t end : {int16_t{1}, int16_t{2}}) (pipe.*value.set)(end, (solved.*value.solver)[end]);
@@ -115,7 +118,7 @@ void StoreSolvedPipeResults(const NetworkRun& run) {
     }
     const int32_t junctions = sharedJunctionCount(run);
     for (int32_t j = 1; j <= junctions; ++j) {
-        const auto& jct = JunctionsState().Junctions[static_cast<size_t>(j)];
+        const auto& jct = model.JunctionList().Junctions[static_cast<size_t>(j)];
         if (!jct) continue;
         const std::vector<double>& conc = run.solve.Jcts[static_cast<size_t>(j)].OutputConc;
         const int16_t components = componentCount(conc);
@@ -124,16 +127,18 @@ void StoreSolvedPipeResults(const NetworkRun& run) {
     }
 }
 
-void ClearModelPipeResults() {
-    for (int32_t p = 1; p <= PipeListState().NumPipes && p < static_cast<int32_t>(PipeListState().Pipes.size()); ++p)
-        PipeListState().Pipes[static_cast<size_t>(p)].ClearOutput();
+void ClearModelPipeResults(const Model& model) {
+    PipeListModuleState& list = model.PipeList();
+    for (int32_t p = 1; p <= list.NumPipes && p < static_cast<int32_t>(list.Pipes.size()); ++p)
+        list.Pipes[static_cast<size_t>(p)].ClearOutput();
 }
 
 void LoadModelResultsIntoSolver(const NetworkRun& run) {
     SetupNetwork& net = run.net;
+    const Model model = ModelOf(net);
     const int32_t pipes = sharedPipeCount(run);
     for (int32_t p = 1; p <= pipes; ++p) {
-        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+        const CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
         SolverPipe& solved = run.flow.Pipes[static_cast<size_t>(p)];
         solved.OutputFlowPipe = pipe.OutputFlowPipe;
         for (const EndValuePair& value : kEndValues)
@@ -151,7 +156,7 @@ void LoadModelResultsIntoSolver(const NetworkRun& run) {
     }
     const int32_t junctions = sharedJunctionCount(run);
     for (int32_t j = 1; j <= junctions; ++j) {
-        const auto& jct = JunctionsState().Junctions[static_cast<size_t>(j)];
+        const auto& jct = model.JunctionList().Junctions[static_cast<size_t>(j)];
         if (!jct) continue;
         SolverJct& state = run.solve.Jcts[static_cast<size_t>(j)];
         net.Jct(j).OutputPressureStag = jct->OutputPressureStag;

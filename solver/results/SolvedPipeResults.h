@@ -2,6 +2,8 @@
 // and, when archived results are restored, handed back to the solver's tables, where the output reads them.
 #pragma once
 
+class Model;
+
 namespace SOLVMOD {
 
 struct NetworkRun;
@@ -15,7 +17,7 @@ void StoreSolvedPipeResults(const NetworkRun& run);
 
 // A new run starts with no results in the model's pipes: flows and end values 0 (concentrations and statuses
 // stay, as a pipe's ClearOutput leaves them).
-void ClearModelPipeResults();
+void ClearModelPipeResults(const Model& model);
 
 // The reverse of the two stores, for results restored into the model's objects from a scenario's archive: the
 // solver's pipes and junction states (sized by a set-up of the model) take the values the objects hold, so that

@@ -7,6 +7,8 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
 #include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -100,12 +102,44 @@ TEST_F(SolvedPipeResultsTransfer, ObjectsBeyondTheSolvedNetworkAreLeftAlone) {
 
 TEST_F(SolvedPipeResultsTransfer, ClearingEmptiesFlowsAndEndValuesAndKeepsConcentrationsAndStatus) {
     StoreSolvedPipeResults(run);
-    ClearModelPipeResults();
+    ClearModelPipeResults(OpenModel());
     EXPECT_EQ(PipeListState().Pipes[2].OutputFlowPipe, 0.0);
     EXPECT_EQ(PipeListState().Pipes[2].OutputPressureStag(1), 0.0);
     EXPECT_EQ(PipeListState().Pipes[2].OutputRhoStatic(1), 0.0);
     EXPECT_EQ(PipeListState().Pipes[2].OutputConc(2), 0.75);
     EXPECT_EQ(PipeListState().Pipes[2].ChokeStatus, 3);
+}
+
+// A run set up from a model beside the open one hands its results to that model, reads them back from it, and
+// clears that model's pipes only; the open model keeps what it held.
+TEST_F(SolvedPipeResultsTransfer, TheModelTheRunWasSetUpFromTakesTheResultsAndTheOpenModelKeepsItsOwn) {
+    PipeListModuleState pipes;
+    pipes.Pipes.assign(3, CPipe{});
+    pipes.NumPipes = 2;
+    JunctionsModuleState junctions;
+    junctions.Junctions = {nullptr, std::make_shared<CJctCommon>(), std::make_shared<CJctCommon>()};
+    junctions.NumJcts = 2;
+    FilesModuleState files;
+    run.net.Source = Model(pipes, junctions, files);
+    PipeListState().Pipes[2].OutputFlowPipe = 2.5;
+
+    StoreSolvedPipeResults(run);
+    EXPECT_EQ(pipes.Pipes[2].OutputFlowPipe, -4.5);
+    EXPECT_EQ(pipes.Pipes[2].ChokeStatus, 3);
+    ASSERT_EQ(junctions.Junctions[2]->NumOutputConcs(), 2);
+    EXPECT_EQ(junctions.Junctions[2]->OutputConc(1), 0.7);
+    EXPECT_EQ(PipeListState().Pipes[2].OutputFlowPipe, 2.5);
+    EXPECT_EQ(PipeListState().Pipes[2].ChokeStatus, 0);
+    EXPECT_EQ(JunctionsState().Junctions[2]->NumOutputConcs(), 0);
+
+    run.flow.Pipes[2] = SolverPipe{};
+    LoadModelResultsIntoSolver(run);
+    EXPECT_EQ(run.flow.Pipes[2].OutputFlowPipe, -4.5);
+
+    ClearModelPipeResults(*run.net.Source);
+    EXPECT_EQ(pipes.Pipes[2].OutputFlowPipe, 0.0);
+    EXPECT_EQ(PipeListState().Pipes[2].OutputFlowPipe, 2.5);
+    run.net.Source.reset();
 }
 
 TEST_F(SolvedPipeResultsTransfer, ValuesStoredAndLoadedBackLeaveTheSolversTablesAsTheyWere) {

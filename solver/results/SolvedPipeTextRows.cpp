@@ -18,6 +18,7 @@ std::vector<PipeTextRow> SolvedPipeTextRows(const NetworkRun& run, const std::ve
     std::vector<double> reynolds;
     GetPipeOutputValues(run, nullptr, reynolds, kReynoldsAverage, "", 0, 0, 0, -1, 0, 0);
     const int32_t solverPipes = static_cast<int32_t>(run.flow.Pipes.size()) - 1;
+    const auto& pipes = ModelOf(net).PipeList().Pipes;
     std::vector<PipeTextRow> rows;
     rows.reserve(pipeIndexes.size());
     for (int32_t p : pipeIndexes) {
@@ -35,8 +36,8 @@ std::vector<PipeTextRow> SolvedPipeTextRows(const NetworkRun& run, const std::ve
             t.ModelStatus = pipe.ModelStatus;
             t.PipeClosedBy = pipe.PipeClosedBy;
             // The words a person gave the pipe live in the model, not in the solver's copy.
-            if (static_cast<size_t>(p) < PipeListState().Pipes.size()) {
-                const CPipe& own = PipeListState().Pipes[static_cast<size_t>(p)];
+            if (static_cast<size_t>(p) < pipes.size()) {
+                const CPipe& own = pipes[static_cast<size_t>(p)];
                 t.Name = own.Name();
                 t.Material = own.Material;
                 t.Geometry = own.Geometry();

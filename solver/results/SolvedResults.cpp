@@ -17,7 +17,7 @@ void ComputeSolvedResults(const NetworkRun& run) {
 }
 
 void ClearSolvedResults(const NetworkRun& run) {
-    ClearModelPipeResults();
+    ClearModelPipeResults(ModelOf(run.net));
     run.ends = PipeEndLossValues{};
 }
 

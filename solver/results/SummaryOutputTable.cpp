@@ -118,26 +118,31 @@ const CMSOutput& rowListOf(SummaryMember member) {
     return lists.MSTankOutput;
 }
 
-int16_t currentScenario() { return FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentNumber() : int16_t{1}; }
+int16_t currentScenario(const NetworkRun& run) {
+    const FilesModuleState& files = ModelOf(run.net).Files();
+    return files.ScenarioManager ? files.ScenarioManager->CurrentNumber() : int16_t{1};
+}
 
 bool validJct(const NetworkRun& run, int32_t jct) { return jct >= 1 && jct <= run.net.NumJcts(); }
 
-const CJctCommon* modelJct(int32_t jct) {
+const CJctCommon* modelJct(const NetworkRun& run, int32_t jct) {
     const auto i = static_cast<size_t>(jct);
-    return jct >= 1 && i < JunctionsState().Junctions.size() ? JunctionsState().Junctions[i].get() : nullptr;
+    const auto& junctions = ModelOf(run.net).JunctionList().Junctions;
+    return jct >= 1 && i < junctions.size() ? junctions[i].get() : nullptr;
 }
 
 // The current scenario's rows of a component table's row index.
 class CurrentScenarioComponentRows : public OutputRowSink {
 public:
-    CurrentScenarioComponentRows(const NetworkRun& parts, OutputGridType type) : run(parts), type_(type) {}
+    CurrentScenarioComponentRows(const NetworkRun& parts, OutputGridType type)
+        : run(parts), type_(type), current_(currentScenario(parts)) {}
     void ClearAll() override { rows.clear(); }
     int16_t GridType() const override { return static_cast<int16_t>(type_); }
     int16_t NumItems() const override { return static_cast<int16_t>(rows.size()); }
     void AddGridItem(int16_t objIndex, int16_t currentIndex, int16_t, int16_t scenario, int16_t,
                      const std::string& text, int16_t) override {
         // With several scenarios shown the row's own index is its results file's; the model's is kept instead.
-        if (scenario == currentScenario() && validJct(run, currentIndex))
+        if (scenario == current_ && validJct(run, currentIndex))
             rows.push_back({objIndex < 0 ? static_cast<int16_t>(-currentIndex) : currentIndex, currentIndex, text});
     }
     struct Row {
@@ -150,6 +155,7 @@ public:
 private:
     NetworkRun run;
     OutputGridType type_;
+    int16_t current_;
 };
 
 }  // namespace
@@ -182,7 +188,7 @@ ValveRowState liveValveState(const NetworkRun& run, int16_t entry) {
     state.ModelStatus = solved.ModelStatus;
     state.ValveState = solved.State;
     state.ClosedBy = solved.JctClosedBy;
-    const CJctCommon* model = modelJct(jct);
+    const CJctCommon* model = modelJct(run, jct);
     state.Name = model ? model->Name() : solved.Name;
     for (int16_t signedPipe : solved.Pipes) {
         const int32_t p = std::abs(signedPipe);
@@ -203,6 +209,7 @@ std::vector<std::string> SolvedSummaryTexts(const NetworkRun& run,
     if (member == SummaryMember::Valve) {
         std::vector<ValveRowState> states;
         const CMSOutput& list = rowListOf(member);
+        const int16_t currentNumber = currentScenario(run);
         for (size_t r = 0; r < n; ++r) {
             if (!rows.MultiScenario) {
                 states.push_back(liveValveState(run, rows.Entries[r]));
@@ -211,7 +218,7 @@ std::vector<std::string> SolvedSummaryTexts(const NetworkRun& run,
             const auto row = static_cast<int32_t>(r + 1);
             const int16_t current = list.CurrentScenarioObjIndex(row);
             const int16_t sign = list.ObjIndex(row) < 0 ? int16_t{-1} : int16_t{1};
-            if (list.ScenIndex(row) == currentScenario() && validJct(run, current)) {
+            if (list.ScenIndex(row) == currentNumber && validJct(run, current)) {
                 states.push_back(liveValveState(run, static_cast<int16_t>(sign * current)));
                 continue;
             }

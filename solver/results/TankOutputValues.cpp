@@ -21,10 +21,11 @@ bool isSet(double value) { return value > COMMON::GetSentinelValue(0, true); }
 
 enum TankParameter : int16_t { Pressure = 3, Temperature = 4, MassOfGas = 5, NetMassFlow = 6, MassAccumulated = 7 };
 
-const CJctTank* tankOf(int32_t jct) {
+const CJctTank* tankOf(const Model& model, int32_t jct) {
     const auto i = static_cast<size_t>(jct);
-    if (i >= JunctionsState().Junctions.size() || !JunctionsState().Junctions[i]) return nullptr;
-    return dynamic_cast<const CJctTank*>(JunctionsState().Junctions[i]->SpecificJunctionType());
+    const auto& junctions = model.JunctionList().Junctions;
+    if (i >= junctions.size() || !junctions[i]) return nullptr;
+    return dynamic_cast<const CJctTank*>(junctions[i]->SpecificJunctionType());
 }
 
 }  // namespace
@@ -51,6 +52,7 @@ void GetTankOutputValues(const NetworkRun& run,
     auto temperature = [&](double degR) { return convert ? Units::ConvertTemperature(static_cast<float>(degR), "", units) : degR; };
 
     const int32_t jcts = run.net.NumJcts();
+    const Model model = ModelOf(run.net);
     for (int32_t row = first; row <= last; ++row) {
         double& out = values[static_cast<size_t>(row)];
         if (paramId == MassAccumulated && step == 0) {
@@ -74,7 +76,7 @@ void GetTankOutputValues(const NetworkRun& run,
             continue;
         }
         if (jct > jcts) continue;
-        const CJctTank* tank = tankOf(jct);
+        const CJctTank* tank = tankOf(model, jct);
         switch (paramId) {
             case Pressure: out = tank ? pressure(tank->SurfacePressureSolver) : notApplicable(); break;
             case Temperature: out = tank ? temperature(tank->TemperatureSolver) : notApplicable(); break;

@@ -81,9 +81,10 @@ double asShown(float k) {
 }
 
 template <class T>
-const T* typeObject(int32_t jct) {
-    if (jct < 1 || static_cast<size_t>(jct) >= JunctionsState().Junctions.size() || !JunctionsState().Junctions[static_cast<size_t>(jct)]) return nullptr;
-    return dynamic_cast<const T*>(JunctionsState().Junctions[static_cast<size_t>(jct)]->SpecificJunctionType());
+const T* typeObject(const Model& model, int32_t jct) {
+    const auto& junctions = model.JunctionList().Junctions;
+    if (jct < 1 || static_cast<size_t>(jct) >= junctions.size() || !junctions[static_cast<size_t>(jct)]) return nullptr;
+    return dynamic_cast<const T*>(junctions[static_cast<size_t>(jct)]->SpecificJunctionType());
 }
 
 // The open-percentage table of a valve or control valve with what scales its xT column for the run.
@@ -92,10 +93,10 @@ struct OpenPctSource {
     float xtSolver = 0, xtpSolver = 0, xtValve = 0;
 };
 
-OpenPctSource openPctSourceOf(int32_t jct) {
-    if (const auto* valve = typeObject<CJctValve>(jct))
+OpenPctSource openPctSourceOf(const Model& model, int32_t jct) {
+    if (const auto* valve = typeObject<CJctValve>(model, jct))
         return {valve, valve->XtSolver, valve->XtpSolver, valve->XT(1)};
-    if (const auto* control = typeObject<CJctControlValve>(jct))
+    if (const auto* control = typeObject<CJctControlValve>(model, jct))
         return {control, control->XtSolver, control->XtpSolver, control->FullOpenXt};
     return {};
 }
@@ -106,8 +107,8 @@ bool tableAnswers(const ValveOpenPctTable* owner) {
 
 class LiveValve {
 public:
-    LiveValve(const NetworkRun& parts, int32_t jct, int16_t entry, const CallFrame& f)
-        : run(parts), jct_(jct), entry_(entry), f_(f), j_(run.net.Jct(jct)) {}
+    LiveValve(const NetworkRun& parts, const Model& model, int32_t jct, int16_t entry, const CallFrame& f)
+        : run(parts), model_(model), jct_(jct), entry_(entry), f_(f), j_(run.net.Jct(jct)) {}
 
     double value(int16_t id) const {
         const bool closed = !j_.JctClosedBy.empty() || j_.SpecialConditionSolver == 1;
@@ -154,10 +155,11 @@ public:
                 if (f_.step == 0) return 0;
                 double accumulated = notApplicable();
                 if (threeWay()) {
-                    if (const CJctThreeWayValve* valve = typeObject<CJctThreeWayValve>(jct_))
+                    if (const CJctThreeWayValve* valve = typeObject<CJctThreeWayValve>(model_, jct_))
                         accumulated = entry_ > 0 ? valve->OutputMassFlowAcc1 : valve->OutputMassFlowAcc2;
-                } else if (JunctionsState().Junctions.size() > static_cast<size_t>(jct_) && JunctionsState().Junctions[static_cast<size_t>(jct_)]) {
-                    accumulated = JunctionsState().Junctions[static_cast<size_t>(jct_)]->OutputMassFlowAcc;
+                } else if (model_.JunctionList().Junctions.size() > static_cast<size_t>(jct_) &&
+                           model_.JunctionList().Junctions[static_cast<size_t>(jct_)]) {
+                    accumulated = model_.JunctionList().Junctions[static_cast<size_t>(jct_)]->OutputMassFlowAcc;
                 }
                 return isSet(accumulated) ? f_.factor * accumulated : accumulated;
             }
@@ -174,16 +176,16 @@ public:
             case 10: return shut || j_.ModelStatus == 11 ? notApplicable() : flowArea();
             case 18: {
                 if (shut) return notApplicable();
-                if (const auto* valve = typeObject<CJctValve>(jct_)) return valve->FP;
-                if (const auto* control = typeObject<CJctControlValve>(jct_)) return control->FP;
-                if (const auto* cvValve = typeObject<CvLossValveType>(jct_)) return cvValve->FP;
+                if (const auto* valve = typeObject<CJctValve>(model_, jct_)) return valve->FP;
+                if (const auto* control = typeObject<CJctControlValve>(model_, jct_)) return control->FP;
+                if (const auto* cvValve = typeObject<CvLossValveType>(model_, jct_)) return cvValve->FP;
                 return notApplicable();
             }
             case 19:
             case 20: {
                 // Check and relief valves keep their Reynolds corrections; a control valve has none.
                 if (shut || j_.Is(SetupJctType::ControlValve) || threeWay()) return notApplicable();
-                const auto* cvValve = typeObject<CvLossValveType>(jct_);
+                const auto* cvValve = typeObject<CvLossValveType>(model_, jct_);
                 if (!cvValve) return notApplicable();
                 return id == 19 ? cvValve->FR : cvValve->ReV;
             }
@@ -215,7 +217,7 @@ private:
     ValveCv flowCoefficient(bool forEstimate) const {
         if (j_.Is(SetupJctType::ControlValve)) {
             if (!j_.JctClosedBy.empty() || j_.ModelStatus == 11) return {};
-            const CJctControlValve* control = typeObject<CJctControlValve>(jct_);
+            const CJctControlValve* control = typeObject<CJctControlValve>(model_, jct_);
             if (!control) return {};
             // The table's operating Cv is given by the valve's data, never estimated.
             if (control->LossType == ControlValveLoss::FromOpenPctTable) {
@@ -229,7 +231,7 @@ private:
         }
         if (exitRelief()) {
             if (!exitReliefOpen()) return given(0);
-            const CJctReliefValve* relief = typeObject<CJctReliefValve>(jct_);
+            const CJctReliefValve* relief = typeObject<CJctReliefValve>(model_, jct_);
             if (!relief) return {};
             if (relief->LossType == 0) return given(static_cast<double>(relief->LossValue(1)) * relief->LossMultiplierValue());
             const ComponentResultData* data = Link<ComponentResultData>::get();
@@ -240,7 +242,7 @@ private:
         }
         if (j_.State == 1) return given(0);
         if (threeWay()) {
-            const CJctThreeWayValve* valve = typeObject<CJctThreeWayValve>(jct_);
+            const CJctThreeWayValve* valve = typeObject<CJctThreeWayValve>(model_, jct_);
             if (!valve) return {};
             return given(entry_ > 0 ? valve->Cv1Solver : valve->Cv2Solver);
         }
@@ -251,7 +253,7 @@ private:
     double massFlow(bool shut) const {
         if (shut) return 0;
         if (exitRelief()) {
-            const CJctReliefValve* relief = typeObject<CJctReliefValve>(jct_);
+            const CJctReliefValve* relief = typeObject<CJctReliefValve>(model_, jct_);
             return exitReliefOpen() && relief ? relief->MDotSpray : notApplicable();
         }
         return flowOf(threeWay() ? branchPipe() : pipeAt(1));
@@ -323,7 +325,7 @@ private:
 
     // A three-way valve path's K comes from that path's solver Cv and flow, for this valve alone.
     double threeWayK() const {
-        const CJctThreeWayValve* valve = typeObject<CJctThreeWayValve>(jct_);
+        const CJctThreeWayValve* valve = typeObject<CJctThreeWayValve>(model_, jct_);
         JunctionLossValues* losses = Link<JunctionLossValues>::get();
         if (!valve || !losses) return notApplicable();
         const double cv = entry_ > 0 ? valve->Cv1Solver : valve->Cv2Solver;
@@ -342,7 +344,7 @@ private:
 
     // The control valve's operating Cv on its own table; "N/A" when the table cannot answer.
     double controlTableCv() const {
-        if (!tableAnswers(typeObject<CJctControlValve>(jct_))) return notApplicable();
+        if (!tableAnswers(typeObject<CJctControlValve>(model_, jct_))) return notApplicable();
         const double cv = GetValveCvAtFlow(run, jct_);
         return cv < 0 ? notApplicable() : cv;
     }
@@ -352,17 +354,17 @@ private:
     // path from its solver Cv.
     double openPercentage() const {
         if (j_.Is(SetupJctType::ControlValve)) {
-            const CJctControlValve* control = typeObject<CJctControlValve>(jct_);
+            const CJctControlValve* control = typeObject<CJctControlValve>(model_, jct_);
             const double cv = controlTableCv();
             if (!control || !isSet(cv)) return notApplicable();
             return control->GetOpenPctFromCV(static_cast<float>(cv));
         }
         if (threeWay()) {
-            const CJctThreeWayValve* valve = typeObject<CJctThreeWayValve>(jct_);
+            const CJctThreeWayValve* valve = typeObject<CJctThreeWayValve>(model_, jct_);
             if (!valve) return notApplicable();
             return entry_ > 0 ? valve->GetOpenPctFromCV(valve->Cv1Solver, 1) : valve->GetOpenPctFromCV(valve->Cv2Solver, 3);
         }
-        const CJctValve* valve = j_.Is(SetupJctType::Valve) ? typeObject<CJctValve>(jct_) : nullptr;
+        const CJctValve* valve = j_.Is(SetupJctType::Valve) ? typeObject<CJctValve>(model_, jct_) : nullptr;
         if (!valve) return notApplicable();
         if (valve->LossType == ValveLossModel::CvFromOpenPctTable) return valve->OpenPctSolver();
         const ValveCv cv = solverCv();
@@ -376,18 +378,18 @@ private:
         const CRawDataSet* table = nullptr;
         double area = notApplicable();
         if (threeWay()) {
-            const CJctThreeWayValve* valve = typeObject<CJctThreeWayValve>(jct_);
+            const CJctThreeWayValve* valve = typeObject<CJctThreeWayValve>(model_, jct_);
             if (!valve) return notApplicable();
             table = valve->OpenPctInfo.get();
             area = entry_ > 0 ? valve->GetAreaFromCV(valve->Cv1Solver, 1, 2) : valve->GetAreaFromCV(valve->Cv2Solver, 3, 4);
-        } else if (const CJctValve* valve = j_.Is(SetupJctType::Valve) ? typeObject<CJctValve>(jct_) : nullptr) {
+        } else if (const CJctValve* valve = j_.Is(SetupJctType::Valve) ? typeObject<CJctValve>(model_, jct_) : nullptr) {
             const ValveCv cv = solverCv();
             if (!cv.known || cv.value < 0) return notApplicable();
             table = valve->OpenPctInfo.get();
             if (!table || table->NumDataPoints() < 2) return notApplicable();
             area = valve->GetAreaFromCV(static_cast<float>(cv.value));
         } else if (const CJctControlValve* control =
-                       j_.Is(SetupJctType::ControlValve) ? typeObject<CJctControlValve>(jct_) : nullptr) {
+                       j_.Is(SetupJctType::ControlValve) ? typeObject<CJctControlValve>(model_, jct_) : nullptr) {
             const double cv = controlTableCv();
             if (!isSet(cv)) return notApplicable();
             table = control->OpenPctInfo.get();
@@ -408,6 +410,7 @@ private:
 
     // The run whose solution the valve is read from.
     NetworkRun run;
+    Model model_;
     int32_t jct_;
     int16_t entry_;
     const CallFrame& f_;
@@ -429,7 +432,7 @@ double storedValue(double base, int16_t id, const CallFrame& f) {
 }  // namespace
 
 double GetValveCvAtFlow(const NetworkRun& run, int32_t jct) {
-    const OpenPctSource source = openPctSourceOf(jct);
+    const OpenPctSource source = openPctSourceOf(ModelOf(run.net), jct);
     if (!tableAnswers(source.owner)) return 0;
     if (jct > run.net.NumJcts() || static_cast<size_t>(jct) >= run.losses.Jcts.size()) return -1;
     const SetupJct& j = run.net.Jct(jct);
@@ -477,6 +480,7 @@ void GetValveOutputValues(const NetworkRun& run,
     for (int32_t row = first; row <= last; ++row) values[static_cast<size_t>(row)] = notApplicable();
     if (!answered(paramId) || (paramId == 16 && OutputAnalysisType(list) == 1)) return;
 
+    const Model model = ModelOf(run.net);
     CallFrame frame;
     frame.units = units;
     frame.convert = convert != 0;
@@ -502,7 +506,7 @@ void GetValveOutputValues(const NetworkRun& run,
             continue;
         }
         if (jct > jcts) continue;
-        out = LiveValve(run, jct, entry, frame).value(paramId);
+        out = LiveValve(run, model, jct, entry, frame).value(paramId);
     }
 }
 

@@ -621,7 +621,7 @@ void GraphDataForm::plotProfiles(bool& error, int16_t option) {
         error = true;
         return;
     }
-    if (option != 5) ResultsState().TransientOutput.OpenFile(false, 0, false);
+    if (option != 5) ResultsState().TransientOutput.OpenFile(OpenModel(), false, 0, false);
     graph_.NumPoints(10);
     graph_.NumSets(plots);
     graph_.NumPoints(std::max<int32_t>(1, (points + GraphsState().TransientGraph.SkipData / 2) / GraphsState().TransientGraph.SkipData));

@@ -302,7 +302,7 @@ void GraphForm::AnimationMode(int32_t mode) {
         SetupTimeSlider();
         ResizeGraph();
         timeUnitFactor_ = Units::GetTimeFactorFromSeconds(FilesState().TransientControl.TimeUnits);
-        ResultsState().TransientOutput.OpenFile(false, 0, false);
+        ResultsState().TransientOutput.OpenFile(OpenModel(), false, 0, false);
         ResultsState().TransientOutput.CloseFile(false);
         TimerAnimation(false);
         LastStep = 0;
@@ -312,7 +312,7 @@ void GraphForm::AnimationMode(int32_t mode) {
         BTN_StepBack.setEnabled(false);
         BTN_StepForward.setEnabled(false);
         SLD_AnimateTime.setEnabled(false);
-        if (ownFile) ResultsState().TransientOutput.OpenFile(false, 0, false);
+        if (ownFile) ResultsState().TransientOutput.OpenFile(OpenModel(), false, 0, false);
         finished_ = stopRequested_ = pauseRequested_ = false;
         TimerAnimation(true);
         return;

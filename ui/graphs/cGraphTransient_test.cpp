@@ -332,7 +332,7 @@ TEST_F(ProfileTest, MaximumAndMinimumOverTheRunStandAtThePipeEnds) {
     }
     ASSERT_EQ(file.WriteCurrentOutput(fake.solved()), 0);
     file.CloseFile(false);
-    file.OpenFile(false, 0, true);
+    file.OpenFile(OpenModel(), false, 0, true);
     ASSERT_EQ(file.FileIsOpen, -1);
 
     // The expected extremes, read value by value at every saved step of the run.

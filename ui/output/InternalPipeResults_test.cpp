@@ -27,7 +27,7 @@ public:
         lastRun = &from.flow;
         return pipe == 1 ? 12.5 : -0.8e30;
     }
-    int16_t SolutionStatus(int16_t pipe) const override {
+    int16_t SolutionStatus(const SOLVMOD::NetworkRun&, int16_t pipe) const override {
         auto it = status.find(pipe);
         return it == status.end() ? 0 : it->second;
     }

@@ -2,6 +2,8 @@
 #include "ui/output/JunctionDeltasTable.h"
 #include "ui/output/OutputGridLayout.h"
 
+#include "files/Model.h"
+
 #include "foundation/OutputLanguage.h"
 #include "ui/output/OutputColumns.h"
 
@@ -18,7 +20,7 @@ constexpr int kCentred = 4;  // flexAlignCenterCenter
 
 void BuildJunctionDeltasTable(OutputForm& form, const JctDeltaList& deltas, const JunctionDeltaValues& values) {
     platform::ui::Grid& grid = *form.GRD_Summary(kDeltaGrid);
-    const JunctionDeltasText table = BuildJunctionDeltasText(deltas, values, OUTPUT::GridTextMeasure(grid.font()));
+    const JunctionDeltasText table = BuildJunctionDeltasText(OpenModel(), deltas, values, OUTPUT::GridTextMeasure(grid.font()));
     if (table.Text.Rows() == 0) return;
 
     const std::string key = "Junction Deltas";

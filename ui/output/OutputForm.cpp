@@ -259,7 +259,7 @@ void OutputForm::ClearOutputFormCtrls(int16_t areaCode) {
 }
 
 std::string OutputForm::CurrentTimeText(int32_t localTimeStep, bool showTimeUnits) const {
-    return SOLVMOD::OutputStepTimeText(localTimeStep, showTimeUnits);
+    return SOLVMOD::OutputStepTimeText(OpenModel(), localTimeStep, showTimeUnits);
 }
 
 int32_t OutputForm::MeasureLabelText(const std::string& text) {

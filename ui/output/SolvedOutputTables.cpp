@@ -176,7 +176,8 @@ bool GenerateSolvedOutput(OutputForm& form, const SolvedOutputSettings& settings
     }
     // The extractors read saved steps and other scenarios' rows through a row context, which answers from the
     // row lists this build fills.
-    RowListsContext context(settings.ExtendedTime, settings.ExtendedTime ? (step >= 0 ? step : form.CurrentStep) : -1);
+    RowListsContext context(OpenModel(), settings.ExtendedTime,
+                            settings.ExtendedTime ? (step >= 0 ? step : form.CurrentStep) : -1);
     SolvedOutputBuild build(run, form, settings, &context);
     GenerateOutput(false, settings.ArchiveResults, step, build);
     if (settings.ExtendedTime) form.CurrentStep = step;

@@ -1208,7 +1208,7 @@ protected:
             ASSERT_EQ(ResultsState().TransientOutput.WriteCurrentOutput(run_.solved()), 0);
         }
         ResultsState().TransientOutput.CloseFile(false);
-        ResultsState().TransientOutput.OpenFile(false, 0, true);
+        ResultsState().TransientOutput.OpenFile(OpenModel(), false, 0, true);
         ASSERT_EQ(ResultsState().TransientOutput.FileIsOpen, -1);
         ASSERT_EQ(ResultsState().TransientOutput.NumTimeSteps(), 3);
     }

@@ -204,7 +204,7 @@ bool VisualReportValues::OutputExists() const { return FilesState().OutputContro
 double VisualReportValues::PipeValue(int16_t pipeIndex, int16_t paramId, const std::string& units, bool inputData,
                                      int32_t step) const {
     std::vector<double> values;
-    const SOLVMOD::RowListsContext rows(false, step);
+    const SOLVMOD::RowListsContext rows(OpenModel(), false, step);
     SOLVMOD::GetPipeOutputValues(DocumentRun().solveParts(), &rows, values, paramId, units, pipeIndex, inputData ? -1 : 0, -1, step, 0, 5);
     return static_cast<size_t>(pipeIndex) < values.size() ? values[static_cast<size_t>(pipeIndex)] : -1e30;
 }
@@ -220,7 +220,7 @@ std::string VisualReportValues::PipeText(int16_t pipeIndex, int16_t paramId, int
 double VisualReportValues::JunctionValue(int16_t jctIndex, int16_t paramId, const std::string& units,
                                          int32_t step) const {
     std::vector<double> values;
-    const SOLVMOD::RowListsContext rows(false, step);
+    const SOLVMOD::RowListsContext rows(OpenModel(), false, step);
     SOLVMOD::GetJunctionOutputValues(DocumentRun().solveParts(), &rows, values, paramId, units, jctIndex, -1, step, 0, 5);
     return static_cast<size_t>(jctIndex) < values.size() ? values[static_cast<size_t>(jctIndex)] : -1e30;
 }
@@ -233,7 +233,7 @@ std::string VisualReportValues::JunctionText(int16_t jctIndex, int16_t paramId) 
 
 VisualReportResultsFile::VisualReportResultsFile() {
     if (ResultsState().TransientOutput.FileIsOpen) return;
-    ResultsState().TransientOutput.OpenFile(FoundationState().AnalysisType != 0, 0, false);
+    ResultsState().TransientOutput.OpenFile(OpenModel(), FoundationState().AnalysisType != 0, 0, false);
     opened_ = ResultsState().TransientOutput.FileIsOpen != 0;
 }
 

@@ -1273,7 +1273,7 @@ TEST_F(VisualReport, TheResultsFileIsOpenWhileTheReportOrItsPrintReadsAStepAndCl
     PrinterMod::UnloadPrinterForm();
 
     // A file someone else holds open (an animated graph) stays open after the report has read from it.
-    ResultsState().TransientOutput.OpenFile(false, 0, false);
+    ResultsState().TransientOutput.OpenFile(OpenModel(), false, 0, false);
     ASSERT_EQ(ResultsState().TransientOutput.FileIsOpen, -1);
     GRAPHICS::DrawVisualReport(form, -1);
     EXPECT_TRUE(allOpen());

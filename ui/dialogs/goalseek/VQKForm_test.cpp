@@ -388,7 +388,7 @@ TEST_F(GoalSeekManagerTest, CancelAfterSameAsParentPutsTheAppliedMarksBack) {
     CScenario& child = *FilesState().ScenarioManager->ActiveScenario();
     child.ParentVqkVariablesApplied.AddElement(2, -1);
     child.ParentVqkControl = FilesState().GoalSeekControl();
-    GoalSeek::ModelScenarioGoalSeekRecords records;
+    GoalSeek::ModelScenarioGoalSeekRecords records{OpenModel()};
     Link<ScenarioGoalSeekRecords>::Scoped recordsLink{&records};
     open([this](VQKForm& f) {
         ASSERT_TRUE(f.BTN_SameAsParent.enabled());
