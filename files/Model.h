@@ -25,10 +25,7 @@ public:
     FilesModuleState& Files() const { return *files_; }
 
     // The pipe at a list position, or nullptr for a position outside 1..NumPipes.
-    CPipe* PipeAt(int32_t index) const {
-        if (index < 1 || index > pipes_->NumPipes || static_cast<size_t>(index) >= pipes_->Pipes.size()) return nullptr;
-        return &pipes_->Pipes[static_cast<size_t>(index)];
-    }
+    CPipe* PipeAt(int32_t index) const { return ::PipeAt(*pipes_, index); }
 
     bool operator==(const Model& other) const {
         return pipes_ == other.pipes_ && junctions_ == other.junctions_ && files_ == other.files_;

@@ -806,11 +806,12 @@ inline PipeListModuleState& PipeListState() {
     return state;
 }
 
-// The pipe at a list position, or nullptr for a position outside 1..NumPipes.
-inline CPipe* PipeAt(int16_t index) {
-    if (index < 1 || index > PipeListState().NumPipes || static_cast<size_t>(index) >= PipeListState().Pipes.size()) return nullptr;
-    return &PipeListState().Pipes[static_cast<size_t>(index)];
+// The pipe at a position of a list, or nullptr for a position outside 1..NumPipes.
+inline CPipe* PipeAt(PipeListModuleState& list, int32_t index) {
+    if (index < 1 || index > list.NumPipes || static_cast<size_t>(index) >= list.Pipes.size()) return nullptr;
+    return &list.Pipes[static_cast<size_t>(index)];
 }
+inline CPipe* PipeAt(int16_t index) { return PipeAt(PipeListState(), index); }
 
 namespace WORKMOD {
 // The index (from 1) of the first pipe whose Number equals |number|; 0 for 0 or when none.
