@@ -1,6 +1,7 @@
 // The model as a value handed down: the pieces of one model (its pipes, its junctions, the records its file
-// holds, its system properties) that the run's set-up, the solve, the output and the design tools read. Whoever starts a run or opens a
-// design tool holds the model and hands it on; the code below reads the model it is handed, never the open one.
+// holds, its system properties) that the run's set-up, the solve, the output and the design tools read. Whoever
+// starts a run or opens a design tool holds the model and hands it on; the code below reads the model it is
+// handed, never the open one.
 #pragma once
 
 #include "files/FilesState.h"

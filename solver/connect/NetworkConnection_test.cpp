@@ -57,6 +57,22 @@ protected:
         flow.PositionCode = FlowKnownPosition::Outflow;
         frictionPipe(1, 1, 2, D, L, f);
     }
+    // Tank J1 at 60 psia and 70 deg. F -P1-> branch J2, from which P2 feeds an assigned outflow J3 of 0.3 lbm/sec
+    // and P3 one J4 of 0.2 lbm/sec.
+    void tankBranchTwoOutflows() {
+        airTank(1, 60.0f);
+        add(1, 2);
+        for (int16_t n : {3, 4}) {
+            CJctFlowKnown& out = as<CJctFlowKnown>(add(3, n));
+            out.FlowType = 1;
+            out.FlowValue = n == 3 ? 0.3f : 0.2f;
+            out.FlowUnits = "lbm/sec";
+            out.PositionCode = FlowKnownPosition::Outflow;
+        }
+        frictionPipe(1, 1, 2, 2.0 / 12.0, 150.0, 0.02f);
+        frictionPipe(2, 2, 3, 1.5 / 12.0, 100.0, 0.02f);
+        frictionPipe(3, 2, 4, 1.5 / 12.0, 250.0, 0.03f);
+    }
     // The connection's work on the test's own run, with the program's settings of the installed link.
     RunModelConnection connection() {
         return RunModelConnection(ConnectionRunOf(run()), ModelNetworkSolver::Instance().ProgramSettings());
@@ -104,21 +120,9 @@ TEST_F(ModelSolve, TwoModelsRunInRunsOfTheirOwnKeepEachItsAnswer) {
         clearModel();
         tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
     };
-    // B: tank 60 psia -P1- branch J2, from which P2 feeds an outflow of 0.3 lbm/s and P3 one of 0.2 lbm/s.
     const auto buildB = [&] {
         clearModel();
-        airTank(1, 60.0f);
-        add(1, 2);
-        for (int16_t n : {3, 4}) {
-            CJctFlowKnown& out = as<CJctFlowKnown>(add(3, n));
-            out.FlowType = 1;
-            out.FlowValue = n == 3 ? 0.3f : 0.2f;
-            out.FlowUnits = "lbm/sec";
-            out.PositionCode = FlowKnownPosition::Outflow;
-        }
-        frictionPipe(1, 1, 2, 2.0 / 12.0, 150.0, 0.02f);
-        frictionPipe(2, 2, 3, 1.5 / 12.0, 100.0, 0.02f);
-        frictionPipe(3, 2, 4, 1.5 / 12.0, 250.0, 0.03f);
+        tankBranchTwoOutflows();
     };
     // What the run holds of its answer, and what the model's pipes got from it.
     const auto answerOf = [](RunState& run) {
@@ -168,29 +172,18 @@ TEST_F(ModelSolve, TwoModelsRunInRunsOfTheirOwnKeepEachItsAnswer) {
 TEST_F(ModelSolve, TwoModelsWithTheirOwnSystemPropertiesSolvedInterleavedKeepEachItsAnswer) {
     constexpr double T = 529.67, Z = 0.8;
     constexpr double DA = 2.0 / 12.0, LA = 200.0, fA = 0.02, WA = 1.0;
+    // B's network (tankBranchTwoOutflows): the tank's pipe and the pipe to the 0.3 lbm/s outflow.
     constexpr double D1 = 2.0 / 12.0, L1 = 150.0, D2 = 1.5 / 12.0, L2 = 100.0, f = 0.02, W2 = 0.3, W3 = 0.2;
     const auto buildA = [&] {
         clearModel();
         FluidsState().SystemProperties.StateModel = 3;  // ideal gas
         tankPipeOutflow(100.0f, static_cast<float>(WA), DA, LA, static_cast<float>(fA));
     };
-    // B: tank 60 psia -P1- branch J2, from which P2 feeds an outflow of 0.3 lbm/s and P3 one of 0.2 lbm/s.
     const auto buildB = [&] {
         clearModel();
         FluidsState().SystemProperties.StateModel = 2;  // constant Z
         FluidsState().SystemProperties.ZUser = static_cast<float>(Z);
-        airTank(1, 60.0f);
-        add(1, 2);
-        for (int16_t n : {3, 4}) {
-            CJctFlowKnown& out = as<CJctFlowKnown>(add(3, n));
-            out.FlowType = 1;
-            out.FlowValue = static_cast<float>(n == 3 ? W2 : W3);
-            out.FlowUnits = "lbm/sec";
-            out.PositionCode = FlowKnownPosition::Outflow;
-        }
-        frictionPipe(1, 1, 2, D1, L1, static_cast<float>(f));
-        frictionPipe(2, 2, 3, D2, L2, static_cast<float>(f));
-        frictionPipe(3, 2, 4, D2, 250.0, 0.03f);
+        tankBranchTwoOutflows();
     };
     const auto answerOf = [](RunState& run) {
         std::vector<double> values;
@@ -220,7 +213,7 @@ TEST_F(ModelSolve, TwoModelsWithTheirOwnSystemPropertiesSolvedInterleavedKeepEac
     EXPECT_EQ(aloneA.flow().SystemProperties.StateModel, 3);
     EXPECT_EQ(aloneB.flow().SystemProperties.StateModel, 2);
 
-    // A's pieces and system properties leave the program's model, which then holds B.
+    // A's pieces leave the program's model and A keeps a record of its own; the program's model then holds B.
     buildA();
     PipeListModuleState pipesA;
     JunctionsModuleState jctsA;

@@ -19,8 +19,8 @@ const CHTResistance& LayerAt(const SolverPipe& p, int position) {
 
 }  // namespace
 
-double ComputeConvectionCorrelation(const FlowRun& run, double Re, double mu, double Cp, double k, double D, double n, double a,
-                                    double C) {
+double ComputeConvectionCorrelation(const FlowRun& run, double Re, double mu, double Cp, double k, double D, double n,
+                                    double a, double C) {
     const double ReL = run.flow.SystemProperties.ReTransLam, ReT = run.flow.SystemProperties.ReTransTurb;
     if (!(D > 0.0)) return -1.0;
     double ht = 0.0, hl = 0.0;
