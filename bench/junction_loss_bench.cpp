@@ -10,7 +10,6 @@
 #include "solver/run/RunState.h"
 #include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/SetupNetwork.h"
-#include "fluids/FluidsState.h"
 
 namespace {
 
@@ -20,12 +19,13 @@ using T = SetupJctType;
 constexpr double kAirR = 1.9858532979618 / 28.97;
 
 void airFluid(const FlowRun& run) {
-    FluidsState().SystemProperties.FluidDatabaseSource = 1;
-    FluidsState().SystemProperties.StateModel = 3;
-    FluidsState().SystemProperties.EnthalpyModel = 1;
-    FluidsState().SystemProperties.GammaAccuracy = 2;
-    FluidsState().SystemProperties.SonicAccuracy = 2;
     run.flow = FlowSolverData{};
+    // The run's own system properties, which the flow routines read.
+    run.flow.SystemProperties.FluidDatabaseSource = 1;
+    run.flow.SystemProperties.StateModel = 3;
+    run.flow.SystemProperties.EnthalpyModel = 1;
+    run.flow.SystemProperties.GammaAccuracy = 2;
+    run.flow.SystemProperties.SonicAccuracy = 2;
     FluidComponent air;
     air.MW = 28.97f;
     air.R = static_cast<float>(kAirR);

@@ -17,7 +17,6 @@
 #include "solver/run/RunState.h"
 #include "solver/setup/LegTypes.h"
 #include "solver/setup/ModelStatus.h"
-#include "fluids/FluidsState.h"
 
 namespace {
 
@@ -26,15 +25,16 @@ using namespace SOLVMOD;
 constexpr double kAirR = 1.9858532979618 / 28.97;
 
 void airAsIdealGas(const NetworkRun& run) {
-    FluidsState().SystemProperties.FluidDatabaseSource = 1;
-    FluidsState().SystemProperties.StateModel = 3;
-    FluidsState().SystemProperties.EnthalpyModel = 1;
-    FluidsState().SystemProperties.GammaAccuracy = 2;
-    FluidsState().SystemProperties.SonicAccuracy = 2;
-    FluidsState().SystemProperties.GammaSource = 0;
-    FluidsState().SystemProperties.ReTransLam = 2300;
-    FluidsState().SystemProperties.ReTransTurb = 4000;
     run.flow = FlowSolverData{};
+    // The run's own system properties, which the flow routines read.
+    run.flow.SystemProperties.FluidDatabaseSource = 1;
+    run.flow.SystemProperties.StateModel = 3;
+    run.flow.SystemProperties.EnthalpyModel = 1;
+    run.flow.SystemProperties.GammaAccuracy = 2;
+    run.flow.SystemProperties.SonicAccuracy = 2;
+    run.flow.SystemProperties.GammaSource = 0;
+    run.flow.SystemProperties.ReTransLam = 2300;
+    run.flow.SystemProperties.ReTransTurb = 4000;
     FluidComponent air;
     air.MW = 28.97f;
     air.R = static_cast<float>(kAirR);

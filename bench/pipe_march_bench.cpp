@@ -12,7 +12,6 @@
 #include "solver/run/RunState.h"
 #include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/SetupNetwork.h"
-#include "fluids/FluidsState.h"
 
 namespace {
 
@@ -22,11 +21,12 @@ enum Source { BuiltIn = 1, Library = 2, Steam = 4 };
 
 void setUp(const FlowRun& run, int source, int sections, int method) {
     run.flow = FlowSolverData{};
-    FluidsState().SystemProperties.FluidDatabaseSource = static_cast<int16_t>(source);
-    FluidsState().SystemProperties.StateModel = 5;
-    FluidsState().SystemProperties.EnthalpyModel = 2;
-    FluidsState().SystemProperties.GammaAccuracy = 2;
-    FluidsState().SystemProperties.SonicAccuracy = 2;
+    // The run's own system properties, which the flow routines read.
+    run.flow.SystemProperties.FluidDatabaseSource = static_cast<int16_t>(source);
+    run.flow.SystemProperties.StateModel = 5;
+    run.flow.SystemProperties.EnthalpyModel = 2;
+    run.flow.SystemProperties.GammaAccuracy = 2;
+    run.flow.SystemProperties.SonicAccuracy = 2;
     FluidComponent c;
     if (source == Steam) {
         c.MW = 18.015f;

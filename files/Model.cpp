@@ -1,3 +1,5 @@
 #include "files/Model.h"
 
-Model OpenModel() { return Model(PipeListState(), JunctionsState(), FilesState()); }
+#include "fluids/FluidsState.h"
+
+Model OpenModel() { return Model(PipeListState(), JunctionsState(), FilesState(), FluidsState().SystemProperties); }

@@ -156,8 +156,9 @@ bool HasChemMixture() {
     return false;
 }
 
-std::string GetFluidAlias(const std::string& name) {
-    const SystemPropertiesRecord& record = FluidsState().SystemProperties;
+std::string GetFluidAlias(const std::string& name) { return GetFluidAlias(FluidsState().SystemProperties, name); }
+
+std::string GetFluidAlias(const SystemPropertiesRecord& record, const std::string& name) {
     for (int32_t i = 1; i <= record.NumberOfFluids; ++i) {
         const std::shared_ptr<CFluid> fluid = record.Fluid(i);
         if (!fluid) continue;

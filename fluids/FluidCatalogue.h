@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+struct SystemPropertiesRecord;
+
 namespace FLUID {
 
 std::string GetEquationOfStateName(int32_t code);
@@ -30,5 +32,7 @@ int32_t GetKeyMixtureNumber(const std::string& key);
 bool IsSystemPropertiesComplete();
 bool HasChemMixture();
 std::string GetFluidAlias(const std::string& name);
+// The alias of a fluid or mixture component among the fluids of a record (a run's copy); the name itself when none.
+std::string GetFluidAlias(const SystemPropertiesRecord& record, const std::string& name);
 
 }  // namespace FLUID

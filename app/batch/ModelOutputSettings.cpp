@@ -22,7 +22,6 @@
 #include "solver/run/SolvedRun.h"
 #include "solver/setup/RunReport.h"
 #include "files/FilesState.h"
-#include "fluids/FluidsState.h"
 
 #include <algorithm>
 #include <ostream>
@@ -71,7 +70,8 @@ SOLVMOD::SolvedOutputSettings ModelOutputSettings(const SOLVMOD::SolvedRun& curr
     run.EnthalpyIterations = last.EnthalpyIterations;
     run.MatrixMethod = FilesState().SolutionControl.MatrixMethod;
     settings.SolutionControl = &FilesState().SolutionControl;
-    settings.SystemProperties = &FluidsState().SystemProperties;
+    // The system properties the run solved with, which the model may no longer hold.
+    settings.SystemProperties = &current.flow.SystemProperties;
     settings.PipeColumns = OutputColumnsFor(FilesState().OutputControl.PipeTableParams, FilesState().PipeOutputParams);
     settings.JunctionColumns = OutputColumnsFor(FilesState().OutputControl.JctTableParams, FilesState().JctOutputParams);
     settings.Units = SOLVMOD::OverallUnitsForColumns(FilesState().OutputControl.Digits, settings.JunctionColumns);

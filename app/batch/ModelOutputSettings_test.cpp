@@ -51,6 +51,16 @@ TEST_F(HandedRunOutput, TheSettingsTellTheHandedRunsStatusAndFigures) {
     EXPECT_EQ(SOLVMOD::LastRunSummary().SpecialStateMessages, std::vector<std::string>{"the item's line"});
 }
 
+// The fluid data the output shows are those the item's run solved with, not the open model's of the moment.
+TEST_F(HandedRunOutput, TheSettingsShowTheSystemPropertiesTheHandedRunSolvedWith) {
+    item.flow().SystemProperties.StateModel = 2;
+    item.flow().SystemProperties.ZUser = 0.8f;
+    const SOLVMOD::SolvedOutputSettings settings = ModelOutputSettings(item.solvedParts(), true);
+    ASSERT_NE(settings.SystemProperties, nullptr);
+    EXPECT_EQ(settings.SystemProperties, &item.flow().SystemProperties);
+    EXPECT_EQ(settings.SystemProperties->StateModel, 2);
+}
+
 TEST_F(HandedRunOutput, TheSummaryTellsTheHandedRunsLastWord) {
     const struct {
         const char* name;

@@ -203,7 +203,8 @@ struct SecondModel {
     PipeListModuleState pipes;
     JunctionsModuleState junctions;
     FilesModuleState files;
-    Model model{pipes, junctions, files};
+    SystemPropertiesRecord systemProperties;
+    Model model{pipes, junctions, files, systemProperties};
 };
 
 TEST_F(ModelCostTest, EachModelIsPricedWithItsOwnObjectsAndSettings) {

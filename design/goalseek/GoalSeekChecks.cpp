@@ -20,7 +20,6 @@
 #include "model/valves/CJctValve.h"
 #include "model/valves/ValveLossType.h"
 #include "units/UnitsPressureTemperature.h"
-#include "fluids/FluidsState.h"
 
 namespace GoalSeek {
 
@@ -96,7 +95,7 @@ std::string heatExchangerRefusal(const CJctHeatExch& hex, int16_t parameter, con
 }  // namespace
 
 bool DynamicGasMixing(const Model& model) {
-    const int16_t source = FluidsState().SystemProperties.FluidDatabaseSource;
+    const int16_t source = model.SystemProperties().FluidDatabaseSource;
     return (source == FluidSource::ChemicalLibrary || source == FluidSource::ChemicalLibraryOther) &&
            model.Files().SolutionControl.ConcentrationBalance;
 }

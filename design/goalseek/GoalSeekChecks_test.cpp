@@ -193,7 +193,9 @@ TEST_F(GoalSeekChecks, GoalsAreCheckedAndPreparedOnTheModelHanded) {
     pipes.Pipes[1].PipeClosedBy = "user";
     FilesModuleState files;
     files.SolutionControl.ConcentrationBalance = true;
-    const Model second(pipes, JunctionsState(), files);
+    SystemPropertiesRecord system;
+    system.FluidDatabaseSource = FluidSource::ChemicalLibrary;
+    const Model second(pipes, JunctionsState(), files, system);
     const bool savedBalance = FilesState().SolutionControl.ConcentrationBalance;
     const int16_t savedSource = FluidsState().SystemProperties.FluidDatabaseSource;
     FilesState().SolutionControl.ConcentrationBalance = false;

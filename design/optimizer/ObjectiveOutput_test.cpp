@@ -15,6 +15,7 @@
 #include "units/Units.h"
 #include "units/UnitsTestFixture.h"
 #include "files/FilesState.h"
+#include "fluids/FluidsState.h"
 
 namespace objective_output {
 namespace {
@@ -65,7 +66,7 @@ TEST_F(ObjectiveOutput, TheModelHandedIsReadAndWrittenNotTheOpenOne) {
     PipeListModuleState pipes;
     JunctionsModuleState junctions;
     auto files = std::make_unique<FilesModuleState>();
-    const Model other(pipes, junctions, *files);
+    const Model other(pipes, junctions, *files, FluidsState().SystemProperties);
     files->OptimizationControl.Level = 5;
     files->OptimizationControl.ObjectiveCategory = 11;
     files->OptimizationControl.NumObjectiveCostTypes = 1;

@@ -9,6 +9,7 @@
 #include "testsupport/OwnObject.h"
 #include "foundation/FoundationState.h"
 #include "files/FilesState.h"
+#include "fluids/FluidsState.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,7 @@ TEST_F(JunctionSolverConnections, RunSettingsAreTheModelsAnalysisAndStartTime) {
     JunctionsModuleState junctions;
     FilesModuleState files;
     files.TransientControl.StartTimeSeconds = 30.0f;
-    const ModelRunSettings settings{Model(pipes, junctions, files)};
+    const ModelRunSettings settings{Model(pipes, junctions, files, FluidsState().SystemProperties)};
     EXPECT_EQ(settings.AnalysisType(), kExtendedTimeAnalysis);
     EXPECT_DOUBLE_EQ(settings.TransientStartSeconds(), 30.0);
     FoundationState().AnalysisType = savedType;

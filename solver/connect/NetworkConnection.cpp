@@ -59,7 +59,6 @@
 #include "model/junctions/JunctionsState.h"
 #include "foundation/FoundationState.h"
 #include "files/FilesState.h"
-#include "fluids/FluidsState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -445,9 +444,10 @@ CheckPipe CheckPipeFrom(const CPipe& pipe) {
 
 RunCheckModel ModelNetworkSolver::CheckData(const Model& source) {
     RunCheckModel model;
-    model.FluidPropertyMode = FluidsState().SystemProperties.FluidDatabaseSource;
-    for (int32_t i = 1; i <= FluidsState().SystemProperties.FluidCount(); ++i)
-        if (const auto fluid = FluidsState().SystemProperties.Fluid(i)) {
+    const SystemPropertiesRecord& system = source.SystemProperties();
+    model.FluidPropertyMode = system.FluidDatabaseSource;
+    for (int32_t i = 1; i <= system.FluidCount(); ++i)
+        if (const auto fluid = system.Fluid(i)) {
             CheckFluid f;
             f.Name = fluid->Fluidname;
             f.ReferenceTemperature = fluid->RefTemp;
@@ -478,7 +478,12 @@ RunSetupParts SetupPartsOf(const ConnectionRun& run) {
     return parts;
 }
 
-void RunModelConnection::SetGravitationalConstant() { SOLVMOD::SetGravitationalConstant(run_.setup); }
+void TakeSystemProperties(const ConnectionRun& run) { run.flow.SystemProperties = ModelOf(run.net).SystemProperties(); }
+
+void RunModelConnection::SetGravitationalConstant() {
+    SOLVMOD::SetGravitationalConstant(run_.setup);
+    TakeSystemProperties(run_);
+}
 
 void RunModelConnection::SetupInitialSolverData(int16_t kind, bool clearMessages) {
     // The first step of every run: the junction set-ups read the pipes' flows (a valve's inlet side), and a run

@@ -57,6 +57,22 @@ protected:
         flow.PositionCode = FlowKnownPosition::Outflow;
         frictionPipe(1, 1, 2, D, L, f);
     }
+    // Tank J1 at 60 psia and 70 deg. F -P1-> branch J2, from which P2 feeds an assigned outflow J3 of 0.3 lbm/sec
+    // and P3 one J4 of 0.2 lbm/sec.
+    void tankBranchTwoOutflows() {
+        airTank(1, 60.0f);
+        add(1, 2);
+        for (int16_t n : {3, 4}) {
+            CJctFlowKnown& out = as<CJctFlowKnown>(add(3, n));
+            out.FlowType = 1;
+            out.FlowValue = n == 3 ? 0.3f : 0.2f;
+            out.FlowUnits = "lbm/sec";
+            out.PositionCode = FlowKnownPosition::Outflow;
+        }
+        frictionPipe(1, 1, 2, 2.0 / 12.0, 150.0, 0.02f);
+        frictionPipe(2, 2, 3, 1.5 / 12.0, 100.0, 0.02f);
+        frictionPipe(3, 2, 4, 1.5 / 12.0, 250.0, 0.03f);
+    }
     // The connection's work on the test's own run, with the program's settings of the installed link.
     RunModelConnection connection() {
         return RunModelConnection(ConnectionRunOf(run()), ModelNetworkSolver::Instance().ProgramSettings());
@@ -104,21 +120,9 @@ TEST_F(ModelSolve, TwoModelsRunInRunsOfTheirOwnKeepEachItsAnswer) {
         clearModel();
         tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
     };
-    // B: tank 60 psia -P1- branch J2, from which P2 feeds an outflow of 0.3 lbm/s and P3 one of 0.2 lbm/s.
     const auto buildB = [&] {
         clearModel();
-        airTank(1, 60.0f);
-        add(1, 2);
-        for (int16_t n : {3, 4}) {
-            CJctFlowKnown& out = as<CJctFlowKnown>(add(3, n));
-            out.FlowType = 1;
-            out.FlowValue = n == 3 ? 0.3f : 0.2f;
-            out.FlowUnits = "lbm/sec";
-            out.PositionCode = FlowKnownPosition::Outflow;
-        }
-        frictionPipe(1, 1, 2, 2.0 / 12.0, 150.0, 0.02f);
-        frictionPipe(2, 2, 3, 1.5 / 12.0, 100.0, 0.02f);
-        frictionPipe(3, 2, 4, 1.5 / 12.0, 250.0, 0.03f);
+        tankBranchTwoOutflows();
     };
     // What the run holds of its answer, and what the model's pipes got from it.
     const auto answerOf = [](RunState& run) {
@@ -158,6 +162,84 @@ TEST_F(ModelSolve, TwoModelsRunInRunsOfTheirOwnKeepEachItsAnswer) {
     buildA();
     ComputeSolvedResults(a.solveParts());
     EXPECT_EQ(answerOf(a), expectedA);
+}
+
+// Two models that differ in their network and in their system properties, set up one after the other and solved
+// interleaved, without swapping either into the program's model: A (ideal gas) is held in pieces of its own, B
+// (a constant compressibility factor of 0.8) is the open model. Each run solves with the system properties of the
+// model it was set up from, and keeps them: A's record edited after its set-up does not reach A's solve. The alone
+// answers are the hand calculation's, with B's gas behaving as one whose R T is Z R T.
+TEST_F(ModelSolve, TwoModelsWithTheirOwnSystemPropertiesSolvedInterleavedKeepEachItsAnswer) {
+    constexpr double T = 529.67, Z = 0.8;
+    constexpr double DA = 2.0 / 12.0, LA = 200.0, fA = 0.02, WA = 1.0;
+    // B's network (tankBranchTwoOutflows): the tank's pipe and the pipe to the 0.3 lbm/s outflow.
+    constexpr double D1 = 2.0 / 12.0, L1 = 150.0, D2 = 1.5 / 12.0, L2 = 100.0, f = 0.02, W2 = 0.3, W3 = 0.2;
+    const auto buildA = [&] {
+        clearModel();
+        FluidsState().SystemProperties.StateModel = 3;  // ideal gas
+        tankPipeOutflow(100.0f, static_cast<float>(WA), DA, LA, static_cast<float>(fA));
+    };
+    const auto buildB = [&] {
+        clearModel();
+        FluidsState().SystemProperties.StateModel = 2;  // constant Z
+        FluidsState().SystemProperties.ZUser = static_cast<float>(Z);
+        tankBranchTwoOutflows();
+    };
+    const auto answerOf = [](RunState& run) {
+        std::vector<double> values;
+        for (int32_t p = 1; p <= run.network().NumPipes(); ++p) values.push_back(run.network().Pipe(p).OutputFlowPipe);
+        for (int32_t j = 1; j <= run.network().NumJcts(); ++j) values.push_back(run.network().Jct(j).OutputPressureStag);
+        return values;
+    };
+
+    buildA();
+    RunState aloneA;
+    ASSERT_EQ(RunModel(aloneA, OpenModel(), RunRequest{}).Status, 0) << GetSolverErrorText(aloneA.flow().SolverStatus);
+    buildB();
+    RunState aloneB;
+    ASSERT_EQ(RunModel(aloneB, OpenModel(), RunRequest{}).Status, 0) << GetSolverErrorText(aloneB.flow().SolverStatus);
+    // A's drop is the ideal gas's; B's drops are those of a gas with Z R T in place of R T, pipe by pipe from the tank.
+    const double dropA = 100.0 - handcalc::IsothermalOutletStagnation(100.0, T, WA, DA, LA, fA);
+    EXPECT_NEAR(100.0 - aloneA.network().Jct(2).OutputPressureStag, dropA, 0.03 * dropA);
+    const double atBranch = handcalc::IsothermalOutletStagnation(60.0, Z * T, W2 + W3, D1, L1, f);
+    const double dropB1 = 60.0 - atBranch;
+    const double dropB2 = atBranch - handcalc::IsothermalOutletStagnation(atBranch, Z * T, W2, D2, L2, f);
+    EXPECT_NEAR(60.0 - aloneB.network().Jct(2).OutputPressureStag, dropB1, 0.03 * dropB1);
+    EXPECT_NEAR(aloneB.network().Jct(2).OutputPressureStag - aloneB.network().Jct(3).OutputPressureStag, dropB2,
+                0.03 * dropB2);
+    // The ideal gas would lose about a quarter more over B's first pipe.
+    const double idealB1 = 60.0 - handcalc::IsothermalOutletStagnation(60.0, T, W2 + W3, D1, L1, f);
+    EXPECT_GT(idealB1, 1.2 * dropB1);
+    EXPECT_EQ(aloneA.flow().SystemProperties.StateModel, 3);
+    EXPECT_EQ(aloneB.flow().SystemProperties.StateModel, 2);
+
+    // A's pieces leave the program's model and A keeps a record of its own; the program's model then holds B.
+    buildA();
+    PipeListModuleState pipesA;
+    JunctionsModuleState jctsA;
+    SystemPropertiesRecord systemA = FluidsState().SystemProperties;
+    std::swap(pipesA.Pipes, PipeListState().Pipes);
+    std::swap(pipesA.NumPipes, PipeListState().NumPipes);
+    std::swap(jctsA.Junctions, JunctionsState().Junctions);
+    std::swap(jctsA.NumJcts, JunctionsState().NumJcts);
+    std::swap(jctsA.NumJctsOfType, JunctionsState().NumJctsOfType);
+    std::swap(jctsA.JctsOfType, JunctionsState().JctsOfType);
+    JunctionsState().Junctions.assign(1, nullptr);
+    PipeListState().Pipes.assign(1, CPipe{});
+    buildB();
+    const Model modelA(pipesA, jctsA, FilesState(), systemA);
+    RunState a, b;
+    RunInSteps stepsA(a, modelA, RunRequest{});
+    RunInSteps stepsB(b, OpenModel(), RunRequest{});
+    ASSERT_TRUE(stepsA.setUp());
+    ASSERT_TRUE(stepsB.setUp());
+    // Edited after its run was set up, A's record is no longer what that run solves with.
+    systemA.StateModel = 2;
+    systemA.ZUser = 0.5f;
+    EXPECT_EQ(stepsA.solve().Status, 0) << GetSolverErrorText(a.flow().SolverStatus);
+    EXPECT_EQ(stepsB.solve().Status, 0) << GetSolverErrorText(b.flow().SolverStatus);
+    EXPECT_EQ(answerOf(a), answerOf(aloneA));
+    EXPECT_EQ(answerOf(b), answerOf(aloneB));
 }
 
 // The connection works on the run it is handed, whatever run the document shows: the set-up, the start and the
@@ -479,7 +561,7 @@ TEST_F(ModelSolve, ResultsBecomeTheGuessesOfTheModelTheRunWasSetUpFrom) {
     FilesModuleState files;
     files.OptimizationControl.Level = 0;
     FilesState().OptimizationControl.Level = 4;
-    run().network().Source = Model(pipes, junctions, files);
+    run().network().Source = Model(pipes, junctions, files, FluidsState().SystemProperties);
     connection().TransferResultsToInitialGuesses(0);
     FilesState().OptimizationControl.Level = savedLevel;
 
@@ -674,7 +756,7 @@ TEST_F(ModelSolve, ChecksAndSettingsReadTheModelTheyAreHanded) {
     files.VqkControl.Level = 1;
     ASSERT_NE(FilesState().TransientControl.TimeStepSeconds, 0.25f);
     ASSERT_EQ(FilesState().VqkControl.Level, 0);
-    const Model other(pipes, junctions, files);
+    const Model other(pipes, junctions, files, FluidsState().SystemProperties);
 
     const RunCheckModel checks = ModelNetworkSolver::Instance().CheckData(other);
     ASSERT_EQ(checks.Pipes.size(), 2u);

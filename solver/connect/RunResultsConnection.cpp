@@ -13,7 +13,6 @@
 #include "platform/Clock.h"
 #include "solver/results/CTransientOutput.h"
 #include "foundation/FoundationState.h"
-#include "fluids/FluidsState.h"
 #include "solver/results/ResultsState.h"
 
 #include <algorithm>
@@ -79,8 +78,8 @@ TransientRunDescription ModelResultsSource::DescribeRun() const {
         run.AppliedVariableIds = goalSeek->VariableIds(true);
         run.AppliedGoalIds = goalSeek->GoalIds(true);
     }
-    run.AtmosphericPressurePsia = FluidsState().SystemProperties.AtmosphericPressureSolver;
-    run.FluidSource = FluidsState().SystemProperties.FluidDatabaseSource;
+    run.AtmosphericPressurePsia = model_.SystemProperties().AtmosphericPressureSolver;
+    run.FluidSource = model_.SystemProperties().FluidDatabaseSource;
     run.VersionText = Version::Texts().VersionCode;
     run.CreationDayNumber = DayNumberOf(platform::Now());
     return run;

@@ -13,6 +13,7 @@
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
 #include "foundation/FoundationState.h"
+#include "fluids/FluidsState.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,7 @@ TEST(ModelResultsSource, DescribesTheModelsObjectsAndTheExtendedTimeSettings) {
     const TransientControlRecord savedControl = FilesState().TransientControl;
     FilesState().TransientControl.TotalSteps = 3;
     FilesState().TransientControl.TimeStepSeconds = 2.0f;
-    const ModelResultsSource source{Model(pipes, junctions, files)};
+    const ModelResultsSource source{Model(pipes, junctions, files, FluidsState().SystemProperties)};
 
     for (const int16_t analysis : {int16_t{1}, int16_t{0}}) {
         FoundationState().AnalysisType = analysis;

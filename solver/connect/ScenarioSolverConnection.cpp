@@ -28,6 +28,7 @@ void ScenarioSolverConnection::SetConnectionData() { SOLVMOD::SetConnectionData(
 
 std::string ScenarioSolverConnection::SetupModelForScenario() {
     const ConnectionRun run = run_();
+    TakeSystemProperties(run);
     return SOLVMOD::SetupModelForScenario(SetupPartsOf(run));
 }
 

@@ -15,6 +15,7 @@
 #include "testsupport/OwnObject.h"
 #include "files/FilesState.h"
 #include "model/pipes/CPipe.h"
+#include "fluids/FluidsState.h"
 
 #include <gtest/gtest.h>
 
@@ -203,7 +204,7 @@ TEST(ScenarioSolverConnectionRun, ResultsExistInTheServedRunsModel) {
     JunctionsModuleState junctions;
     FilesModuleState files;
     RunState served;
-    served.network().Source = Model(pipes, junctions, files);
+    served.network().Source = Model(pipes, junctions, files, FluidsState().SystemProperties);
     ScenarioSolverConnection connection{[&served] { return ConnectionRunOf(served); }};
     ASSERT_EQ(FilesState().OutputControl.OutputExists, 0);
     files.OutputControl.OutputExists = -1;

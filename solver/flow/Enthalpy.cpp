@@ -6,7 +6,6 @@
 #include "fluids/SystemProperties.h"
 #include "solver/flow/FlowPropertySources.h"
 #include "solver/flow/SOLVMOD_flow.h"
-#include "fluids/FluidsState.h"
 
 namespace SOLVMOD {
 
@@ -81,9 +80,9 @@ double ComputeEnthalpy(const FlowRun& run, double T, double P, int32_t object) {
     P = ClampPressureToPropertyRange(run, P);
     T = ClampTemperatureToPropertyRange(run, T);
     const int32_t pipe = object > 0 ? object : 1;
-    switch (Source()) {
+    switch (Source(run)) {
     case FluidSource::BuiltIn:
-        switch (static_cast<EnthalpyModelCode>(FluidsState().SystemProperties.EnthalpyModel)) {
+        switch (static_cast<EnthalpyModelCode>(run.flow.SystemProperties.EnthalpyModel)) {
             case EnthalpyModelCode::Reference:
                 return ComputeReferenceEnthalpy(run, T, pipe);
             case EnthalpyModelCode::Generalized:
@@ -106,7 +105,7 @@ double ComputeEnthalpy(const FlowRun& run, double T, double P, int32_t object) {
 
 double ComputeReferenceTemperatureFromEnthalpy(const FlowRun& run, double h, double P, int32_t pipe) {
     const FluidComponent& c = Component(run, 1);
-    if (IsBuiltIn() && c.SpecificHeatCurveFitType == kCurvePolynomial && c.SpecificHeat.n == 0 && c.SpecificHeat.c[0] != 0.0f)
+    if (IsBuiltIn(run) && c.SpecificHeatCurveFitType == kCurvePolynomial && c.SpecificHeat.n == 0 && c.SpecificHeat.c[0] != 0.0f)
         return (h - c.href) / c.SpecificHeat.c[0] + c.Tref;
     double cStart = c.Tref != 0.0f ? c.href / c.Tref : 0.0;
     if (!(cStart > 0.0)) cStart = 0.25;
@@ -181,9 +180,9 @@ double ComputeTableTemperatureFromEnthalpy(const FlowRun& run, double Tguess, do
 double ComputeTemperatureFromEnthalpy(const FlowRun& run, double h, double P, int32_t object) {
     P = ClampPressureToPropertyRange(run, P);
     const int32_t pipe = object > 0 ? object : 1;
-    switch (Source()) {
+    switch (Source(run)) {
     case FluidSource::BuiltIn:
-        switch (static_cast<EnthalpyModelCode>(FluidsState().SystemProperties.EnthalpyModel)) {
+        switch (static_cast<EnthalpyModelCode>(run.flow.SystemProperties.EnthalpyModel)) {
             case EnthalpyModelCode::Reference:
                 return ComputeReferenceTemperatureFromEnthalpy(run, h, P, pipe);
             case EnthalpyModelCode::Generalized:
@@ -205,7 +204,7 @@ double ComputeTemperatureFromEnthalpy(const FlowRun& run, double h, double P, in
 
 double SolveLibraryTemperature(const FlowRun& run, int16_t selector, double target, double P) {
     if (!(P > 0.0)) P = 14.7;
-    const float tol = FluidsState().SystemProperties.InterpolationType == 2 ? 1e-4f : 1e-5f;
+    const float tol = run.flow.SystemProperties.InterpolationType == 2 ? 1e-4f : 1e-5f;
     auto property = [&](double T, int16_t& err) { return LibraryProperty(run, selector, P, T, err); };
     int16_t err = 0;
     const double Ts = LibraryProperty(run, 1, P, 0.0, err, -1);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "solver/flow/FlowTestSupport.h"
-#include "fluids/FluidsState.h"
 
 using namespace SOLVMOD;
 
@@ -32,7 +31,7 @@ TEST_F(EnthalpyTest, ReferenceModelWithAPolynomialCpIteratesToTheInverse) {
 }
 
 TEST_F(EnthalpyTest, GeneralizedDepartureGrowsWithPressure) {
-    FluidsState().SystemProperties.EnthalpyModel = 2;
+    flowData().SystemProperties.EnthalpyModel = 2;
     const double T = 530;
     const double d100 =
         ComputeEnthalpy(testRun(), T, 100, 1) - ComputeReferenceEnthalpy(testRun(), T, 1);
@@ -45,7 +44,7 @@ TEST_F(EnthalpyTest, GeneralizedDepartureGrowsWithPressure) {
 }
 
 TEST_F(EnthalpyTest, TableEnthalpyAndItsInverse) {
-    FluidsState().SystemProperties.EnthalpyModel = 3;
+    flowData().SystemProperties.EnthalpyModel = 3;
     FluidComponent& c = flowData().FluidComponentData[1];
     PressureLevel one;
     one.pressure = 50;
@@ -66,7 +65,7 @@ TEST_F(EnthalpyTest, TableEnthalpyAndItsInverse) {
 }
 
 TEST_F(EnthalpyTest, SteamEnthalpyAndTemperatureInvertEachOther) {
-    FluidsState().SystemProperties.FluidDatabaseSource = 4;
+    flowData().SystemProperties.FluidDatabaseSource = 4;
     const double h = ComputeEnthalpy(testRun(), 1000, 100, 1);
     EXPECT_GT(h, 1200);  // superheated steam at 100 psia, 540 deg. F: about 1295 Btu/lbm
     EXPECT_LT(h, 1400);

@@ -1,4 +1,4 @@
-// Internal helpers shared by the pipe-flow routines: the property source in force and the calls into the
+// Internal helpers shared by the pipe-flow routines: the property source of the run and the calls into the
 // chemical library and the steam tables with the solver's failure rules.
 #pragma once
 
@@ -8,10 +8,11 @@
 
 namespace SOLVMOD::detail {
 
-FluidSource Source();
-bool IsBuiltIn();
-bool IsLibrary();
-bool IsSteam();
+// The property source of the run's system properties.
+FluidSource Source(const FlowRun& run);
+bool IsBuiltIn(const FlowRun& run);
+bool IsLibrary(const FlowRun& run);
+bool IsSteam(const FlowRun& run);
 bool PropertyFailed(const FlowRun& run);  // status −50 is set
 // The gas constant stored at end 1 of a pipe (pipe 1 for an index at or below 0); component 1's when unset.
 double PipeGasConstant(const FlowRun& run, int32_t pipe);

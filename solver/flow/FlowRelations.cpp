@@ -7,7 +7,6 @@
 #include "solver/flow/FlowPropertySources.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "units/UnitsPressureTemperature.h"
-#include "fluids/FluidsState.h"
 
 namespace SOLVMOD {
 
@@ -25,8 +24,8 @@ double PressureExponent(double k) {
 
 bool RealGasFormApplies(const FlowRun& run, int32_t object) {
     if (!run.flow.Settings.UseImprovedStagStaticMethod) return false;
-    if (FluidsState().SystemProperties.GammaAccuracy != 1) return false;
-    return object > 0 || (object == 0 && !IsLibrary());
+    if (run.flow.SystemProperties.GammaAccuracy != 1) return false;
+    return object > 0 || (object == 0 && !IsLibrary(run));
 }
 
 // c of 1 + c M²: (k − 1)/2, or (k/2)(1 − 1/k′) with the uncorrected ratio k′ at the mean temperature.
@@ -315,7 +314,7 @@ float ComputeFrictionFactor(const FlowRun& run, int32_t pipe, float reynolds) {
     case RoughnessTypeCode::Frictionless: return 0.0f;
     default: break;
     }
-    const float ReL = FluidsState().SystemProperties.ReTransLam, ReT = FluidsState().SystemProperties.ReTransTurb;
+    const float ReL = run.flow.SystemProperties.ReTransLam, ReT = run.flow.SystemProperties.ReTransTurb;
     const float R = std::fabs(reynolds);
     if (R < ReL) return df * 64.0f / R;
     const float Rc = R < ReT ? ReT : R;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "solver/flow/FlowTestSupport.h"
-#include "fluids/FluidsState.h"
 
 using namespace SOLVMOD;
 using flowtest::kAirR;
@@ -170,17 +169,17 @@ TEST_F(FlowRelationsTest, ReynoldsNumberFromTheViscosity) {
 // The isothermal exponent −(v/P)(∂P/∂v)T of an ideal gas is 1; the central difference over ±1 % gives
 // (P² − δ²)/P² exactly.
 TEST_F(FlowRelationsTest, RealGasGammaFactorOfAnIdealGas) {
-    FluidsState().SystemProperties.GammaAccuracy = 1;
+    flowData().SystemProperties.GammaAccuracy = 1;
     double R = -1;
     EXPECT_NEAR(ComputeRealGasGammaFactor(testRun(), 1, 200, 530, R), 1 - 1e-4, 1e-7);
     EXPECT_DOUBLE_EQ(R, kAirR);
-    FluidsState().SystemProperties.GammaAccuracy = 2;
+    flowData().SystemProperties.GammaAccuracy = 2;
     EXPECT_EQ(ComputeRealGasGammaFactor(testRun(), 1, 200, 530, R), 1.0);
 }
 
 TEST_F(FlowRelationsTest, RealGasStagnationFormUsesTheUncorrectedRatio) {
     flowData().Settings.UseImprovedStagStaticMethod = true;
-    FluidsState().SystemProperties.GammaAccuracy = 1;
+    flowData().SystemProperties.GammaAccuracy = 1;
     const double k = 1.4, M = 0.8, T0 = 600;
     const double kPrime = 0.24f / (0.24f - kAirR);
     const double c = k / 2 * (1 - 1 / kPrime);

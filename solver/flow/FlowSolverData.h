@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fluids/SystemProperties.h"
 #include "foundation/CRawDataSet.h"
 #include "model/pipes/PipeSection.h"
 #include "solver/setup/TrialSplit.h"
@@ -211,10 +212,14 @@ struct LocalIterationFailure {
 // carried half of the trial before and from a fresh half of its own (StartTrialState), so each field lives on the
 // side that says what a trial does with it.
 //
-// What a trial carries: the fluid, the solver's pipes with the solution the next trial starts from, the loss
-// factors, the settings, the section results, the junction numbers, the property range and the count of
-// property evaluations.
+// What a trial carries: the system properties, the fluid, the solver's pipes with the solution the next trial
+// starts from, the loss factors, the settings, the section results, the junction numbers, the property range and
+// the count of property evaluations.
 struct FlowTrialCarried {
+    // The model's system properties as the run's set-up found them (TakeSystemProperties copies them): the
+    // property source and models, the accuracy choices, the acceleration. The solve, the results and the output
+    // read this copy, so the model edited or another model set up meanwhile leaves this run's answer alone.
+    SystemPropertiesRecord SystemProperties;
     std::vector<FluidComponent> FluidComponentData = std::vector<FluidComponent>(2);  // 1..count
     std::vector<SolverPipe> Pipes = std::vector<SolverPipe>(1);                        // 0 scratch, 1..n
     // Per pipe, the section this run solves it with: the model pipe's own from the set-up, resized for each trial

@@ -7,7 +7,6 @@
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/SetupNetwork.h"
-#include "fluids/FluidsState.h"
 
 namespace flowtest {
 
@@ -16,16 +15,17 @@ inline constexpr double kAirR = 1.9858532979618 / 28.97;  // Btu/lbm-R
 class AirPipe : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = FluidsState().SystemProperties;
-        FluidsState().SystemProperties.FluidDatabaseSource = 1;
-        FluidsState().SystemProperties.StateModel = 3;      // ideal gas
-        FluidsState().SystemProperties.EnthalpyModel = 1;   // reference
-        FluidsState().SystemProperties.GammaAccuracy = 2;   // no real-gas correction of k
-        FluidsState().SystemProperties.SonicAccuracy = 2;
-        FluidsState().SystemProperties.GammaSource = 0;
-        FluidsState().SystemProperties.ReTransLam = 2300;
-        FluidsState().SystemProperties.ReTransTurb = 4000;
         flowData() = SOLVMOD::FlowSolverData{};
+        // The run's own system properties, which the flow routines read.
+        SystemPropertiesRecord& system = flowData().SystemProperties;
+        system.FluidDatabaseSource = 1;
+        system.StateModel = 3;      // ideal gas
+        system.EnthalpyModel = 1;   // reference
+        system.GammaAccuracy = 2;   // no real-gas correction of k
+        system.SonicAccuracy = 2;
+        system.GammaSource = 0;
+        system.ReTransLam = 2300;
+        system.ReTransTurb = 4000;
         SOLVMOD::FluidComponent air;
         air.MW = 28.97f;
         air.R = static_cast<float>(kAirR);
@@ -47,7 +47,6 @@ protected:
         SOLVMOD::SetSolverPropertyLimits(testRun());
     }
     void TearDown() override {
-        FluidsState().SystemProperties = saved_;
         flowData() = SOLVMOD::FlowSolverData{};
     }
 
@@ -66,7 +65,6 @@ protected:
     }
 
 private:
-    SystemPropertiesRecord saved_;
     SOLVMOD::SetupNetwork network_;
     SOLVMOD::FlowSolverData flow_;
     SOLVMOD::JunctionLossData losses_;

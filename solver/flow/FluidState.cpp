@@ -16,16 +16,15 @@
 #include "solver/flow/FlowPropertySources.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "units/UnitsPressureTemperature.h"
-#include "fluids/FluidsState.h"
 
 namespace SOLVMOD {
 
 namespace detail {
 
-FluidSource Source() { return static_cast<FluidSource>(FluidsState().SystemProperties.FluidDatabaseSource); }
-bool IsBuiltIn() { return Source() == FluidSource::BuiltIn; }
-bool IsLibrary() { return Source() == FluidSource::ChemicalLibrary; }
-bool IsSteam() { return Source() == FluidSource::Steam; }
+FluidSource Source(const FlowRun& run) { return static_cast<FluidSource>(run.flow.SystemProperties.FluidDatabaseSource); }
+bool IsBuiltIn(const FlowRun& run) { return Source(run) == FluidSource::BuiltIn; }
+bool IsLibrary(const FlowRun& run) { return Source(run) == FluidSource::ChemicalLibrary; }
+bool IsSteam(const FlowRun& run) { return Source(run) == FluidSource::Steam; }
 bool PropertyFailed(const FlowRun& run) { return run.flow.SolverStatus == Status::kPropertyFailure; }
 
 double PipeGasConstant(const FlowRun& run, int32_t pipe) {
@@ -34,7 +33,7 @@ double PipeGasConstant(const FlowRun& run, int32_t pipe) {
 }
 
 void RefreshMixture(const FlowRun& run, int32_t object) {
-    if (!IsLibrary()) return;
+    if (!IsLibrary(run)) return;
     const int16_t kind = object < 0 ? 1 : 2;
     const int32_t index = object < 0 ? -object : object;
     // The mixture follows the object's concentrations whenever the set has several components, not only while
@@ -91,7 +90,10 @@ double LimitGamma(double k) {
     return k;
 }
 
-bool UserGammaApplies() { return FluidsState().SystemProperties.GammaSource == 1 && FluidsState().SystemProperties.GammaUser > 1.0f; }
+bool UserGammaApplies(const FlowRun& run) {
+    const SystemPropertiesRecord& system = run.flow.SystemProperties;
+    return system.GammaSource == 1 && system.GammaUser > 1.0f;
+}
 
 // Z from a steam density: P = rho Z R T in the solver's mixed units.
 double SteamZ(double P, double T, double rho, double R) {
@@ -274,10 +276,10 @@ double ComputeCompressibilityFactor(const FlowRun& run, int32_t component, doubl
     }
     const FluidComponent& c = Component(run, component);
     double Z = 1.0;
-    switch (Source()) {
+    switch (Source(run)) {
     case FluidSource::BuiltIn:
-        switch (static_cast<StateModelCode>(FluidsState().SystemProperties.StateModel)) {
-        case StateModelCode::ConstantZ: Z = FluidsState().SystemProperties.ZUser; break;
+        switch (static_cast<StateModelCode>(run.flow.SystemProperties.StateModel)) {
+        case StateModelCode::ConstantZ: Z = run.flow.SystemProperties.ZUser; break;
         case StateModelCode::RedlichKwong:
             Z = SolveRedlichKwongZ(run, Zguess, component, P, T, noClamp);
             break;
@@ -316,9 +318,9 @@ double GetCompressibilityFactor(const FlowRun& run, int32_t pipe, double P, doub
     P = ClampPressureToPropertyRange(run, P);
     T = ClampTemperatureToPropertyRange(run, T);
     double Z = 0.0;
-    if (IsBuiltIn() || IsSteam()) {
+    if (IsBuiltIn(run) || IsSteam(run)) {
         Z = ComputeCompressibilityFactor(run, 1, P, T, Zguess, 0);
-    } else if (IsLibrary()) {
+    } else if (IsLibrary(run)) {
         RefreshMixture(run, pipe);
         int16_t err = 0;
         Z = LibraryProperty(run, 8, P, T, err);
@@ -332,7 +334,7 @@ double ComputeDensity(const FlowRun& run, int32_t object, double P, double T, do
     P = ClampPressureToPropertyRange(run, P);
     T = ClampTemperatureToPropertyRange(run, T);
     if (Z > 0.0) return P / (T * Z * R * kDensityFactor);
-    switch (Source()) {
+    switch (Source(run)) {
     case FluidSource::BuiltIn: {
         Z = 1.0;
         Z = GetCompressibilityFactor(run, object, P, T, Z);
@@ -351,7 +353,7 @@ double ComputeDensity(const FlowRun& run, int32_t object, double P, double T, do
 
 float ComputeSpecificHeat(const FlowRun& run, int32_t pipe, double T, double P) {
     T = ClampTemperatureToPropertyRange(run, T);
-    switch (Source()) {
+    switch (Source(run)) {
     case FluidSource::BuiltIn: {
         const FluidComponent& c = Component(run, 1);
         return BuiltInCurve(run, c.SpecificHeatCurveFitType, c.SpecificHeat, 3, c.SpecificHeatUnitFactor, T);
@@ -369,7 +371,7 @@ float ComputeSpecificHeat(const FlowRun& run, int32_t pipe, double T, double P) 
 }
 
 double ComputeRealGasGammaFactor(const FlowRun& run, int32_t object, double P, double T, double& R) {
-    if (FluidsState().SystemProperties.GammaAccuracy == 2) return 1.0;
+    if (run.flow.SystemProperties.GammaAccuracy == 2) return 1.0;
     if (R < 0.0) R = PipeGasConstant(run, object);
     double Z0 = 0.0;
     const double rho0 = ComputeDensity(run, object, P, T, R, Z0);
@@ -386,9 +388,9 @@ double ComputeRealGasGammaFactor(const FlowRun& run, int32_t object, double P, d
 }
 
 double ComputeSpecificHeatRatio(const FlowRun& run, int32_t pipe, double T, double P, float Cp, bool skipCorrection) {
-    if (UserGammaApplies()) return FluidsState().SystemProperties.GammaUser;
+    if (UserGammaApplies(run)) return run.flow.SystemProperties.GammaUser;
     double k0 = 0.0;
-    switch (Source()) {
+    switch (Source(run)) {
     case FluidSource::BuiltIn: {
         const double R = run.flow.pipe(1).OutputRg[1] > 0 ? run.flow.pipe(1).OutputRg[1] : Component(run, 1).R;
         k0 = Cp / (Cp - R);
@@ -419,9 +421,9 @@ double ComputeIdealGasSonicVelocity(double T, double Z, double k, double R) {
 }
 
 double ComputeSonicVelocity(const FlowRun& run, int32_t pipe, double T, double P, double Z, double k, double R) {
-    if (IsSteam()) return GetSteamPropertyValue(run, 1, 2, 16, ClampPressureToPropertyRange(run, P), T);
+    if (IsSteam(run)) return GetSteamPropertyValue(run, 1, 2, 16, ClampPressureToPropertyRange(run, P), T);
     // The isentropic derivative needs the library's entropy; the other sources keep the ideal-gas form.
-    if (FluidsState().SystemProperties.SonicAccuracy != 1 || !IsLibrary()) return ComputeIdealGasSonicVelocity(T, Z, k, R);
+    if (run.flow.SystemProperties.SonicAccuracy != 1 || !IsLibrary(run)) return ComputeIdealGasSonicVelocity(T, Z, k, R);
     P = ClampPressureToPropertyRange(run, P);
     RefreshMixture(run, pipe);
     int16_t err = 0;
@@ -441,7 +443,7 @@ namespace {
 float TransportProperty(const FlowRun& run, int32_t pipe, double T, double P, bool viscosity) {
     if (P == 0.0) P = 15.0;
     T = ClampTemperatureToPropertyRange(run, T);
-    switch (Source()) {
+    switch (Source(run)) {
     case FluidSource::BuiltIn: {
         const FluidComponent& c = Component(run, 1);
         return viscosity ? BuiltInCurve(run, c.ViscosityCurveFitType, c.Viscosity, 2, c.ViscosityUnitFactor, T)
@@ -478,7 +480,7 @@ void EvaluateFluidState(const FlowRun& run, int32_t pipe, double T, double P, fl
     P = ClampPressureToPropertyRange(run, P);
     double R = PipeGasConstant(run, pipe);
     double density = 0.0;
-    switch (Source()) {
+    switch (Source(run)) {
     case FluidSource::BuiltIn:
         Cp = ComputeSpecificHeat(run, pipe, T, P);
         Z = GetCompressibilityFactor(run, pipe, P, T, Z);
@@ -499,8 +501,8 @@ void EvaluateFluidState(const FlowRun& run, int32_t pipe, double T, double P, fl
         Z = LibraryProperty(run, 8, P, T, err);
         if (PropertyFailed(run)) return;
         if (err != 0 || !(Z > 0.0)) Z = 1.0;
-        if (UserGammaApplies()) {
-            k = FluidsState().SystemProperties.GammaUser;
+        if (UserGammaApplies(run)) {
+            k = run.flow.SystemProperties.GammaUser;
         } else {
             const double ratio = LibraryProperty(run, 11, P, T, err);
             double r = -1.0;
@@ -537,8 +539,8 @@ void EvaluateFluidState(const FlowRun& run, int32_t pipe, double T, double P, fl
             conductivity = static_cast<float>(results[6]);
         }
         Z = SteamZ(P, T, density, R);
-        if (UserGammaApplies()) {
-            k = FluidsState().SystemProperties.GammaUser;
+        if (UserGammaApplies(run)) {
+            k = run.flow.SystemProperties.GammaUser;
         } else {
             double r = -1.0;
             k = LimitGamma(results[3] * ComputeRealGasGammaFactor(run, pipe, P, T, r));

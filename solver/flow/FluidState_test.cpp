@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "solver/flow/FlowTestSupport.h"
-#include "fluids/FluidsState.h"
 
 using namespace SOLVMOD;
 using flowtest::kAirR;
@@ -36,16 +35,16 @@ TEST_F(FluidStateTest, SpecificHeatRatioIsLimitedTo1Point0001And3) {
 }
 
 TEST_F(FluidStateTest, UserGammaOfExactly1FallsBackToTheDatabase) {
-    FluidsState().SystemProperties.GammaSource = 1;
-    FluidsState().SystemProperties.GammaUser = 1.0f;
+    flowData().SystemProperties.GammaSource = 1;
+    flowData().SystemProperties.GammaUser = 1.0f;
     EXPECT_NEAR(ComputeSpecificHeatRatio(testRun(), 1, 530, 100, 0.24f, false), 0.24 / (0.24 - kAirR), 1e-6);
-    FluidsState().SystemProperties.GammaUser = 1.3f;
+    flowData().SystemProperties.GammaUser = 1.3f;
     EXPECT_FLOAT_EQ(ComputeSpecificHeatRatio(testRun(), 1, 530, 100, 0.24f, false), 1.3f);
 }
 
 TEST_F(FluidStateTest, DensityWithAGivenZUsesTheEquationOfStateForEverySource) {
     for (int16_t source : {1, 4}) {
-        FluidsState().SystemProperties.FluidDatabaseSource = source;
+        flowData().SystemProperties.FluidDatabaseSource = source;
         double R = kAirR, Z = 0.9;
         EXPECT_NEAR(ComputeDensity(testRun(), 1, 100, 600, R, Z),
                     100 / (0.9 * kAirR * 600 * 5.40395279239963), 1e-12);
@@ -76,7 +75,7 @@ TEST_F(FluidStateTest, EvaluateFluidStateOfAnIdealGasIsConsistent) {
 
 // Redlich-Kwong against the cubic Z^3 - Z^2 + (A - B - B^2) Z - A B = 0 solved here by Newton's method.
 TEST_F(FluidStateTest, RedlichKwongMatchesTheCubicForm) {
-    FluidsState().SystemProperties.StateModel = 5;
+    flowData().SystemProperties.StateModel = 5;
     FluidComponent& methane = flowData().FluidComponentData[1];
     methane.Tc = 343.0f;   // 190.6 K
     methane.Pc = 667.8f;   // 46.0 bar
@@ -120,7 +119,7 @@ double largestRoot(double P, double T, double Tc, double Pc) {
 // one pass allowed it cannot settle anywhere. A state the equation does not describe still fails with -10: no
 // number at all, or a temperature at the property floor, where the only root is the co-volume itself.
 TEST_F(FluidStateTest, RedlichKwongTakesTheCubicsGasRootWhereTheSubstitutionCannotSettle) {
-    FluidsState().SystemProperties.StateModel = 5;
+    flowData().SystemProperties.StateModel = 5;
     flowData().FluidComponentData[1].Tc = 343.0f;
     flowData().FluidComponentData[1].Pc = 667.8f;
     struct Case { double P, T; int32_t passes; };
@@ -145,20 +144,20 @@ TEST_F(FluidStateTest, RedlichKwongTakesTheCubicsGasRootWhereTheSubstitutionCann
 }
 
 TEST_F(FluidStateTest, ConstantZOfZeroGivesOneAndUnknownSourceGivesDocumentedValues) {
-    FluidsState().SystemProperties.StateModel = 2;
-    FluidsState().SystemProperties.ZUser = 0;
+    flowData().SystemProperties.StateModel = 2;
+    flowData().SystemProperties.ZUser = 0;
     double guess = 1;
     EXPECT_EQ(GetCompressibilityFactor(testRun(), 1, 100, 530, guess), 1.0);
-    FluidsState().SystemProperties.ZUser = 0.8f;
+    flowData().SystemProperties.ZUser = 0.8f;
     EXPECT_FLOAT_EQ(GetCompressibilityFactor(testRun(), 1, 100, 530, guess), 0.8f);
-    FluidsState().SystemProperties.FluidDatabaseSource = 3;
+    flowData().SystemProperties.FluidDatabaseSource = 3;
     EXPECT_EQ(ComputeCompressibilityFactor(testRun(), 1, 100, 530, 1, 0), 1.0);
     EXPECT_EQ(GetCompressibilityFactor(testRun(), 1, 100, 530, guess), 0.01);
     EXPECT_EQ(ComputeSpecificHeat(testRun(), 1, 530, 100), 0.0f);
 }
 
 TEST_F(FluidStateTest, ThreeParameterAndTableZ) {
-    FluidsState().SystemProperties.StateModel = 6;
+    flowData().SystemProperties.StateModel = 6;
     FluidComponent& c = flowData().FluidComponentData[1];
     c.AcentricFactor = 0.035f;
     const double Tr = 530 / 238.5, Pr = 500 / 546.9;
@@ -166,7 +165,7 @@ TEST_F(FluidStateTest, ThreeParameterAndTableZ) {
                             0.035 * (0.139 - 0.172 / std::pow(Tr, 4.2)) * Pr / Tr;
     EXPECT_NEAR(ComputeCompressibilityFactor(testRun(), 1, 500, 530, 1, 0), expected, 1e-5);
     // A density table of two levels whose densities are those of Z = 0.95.
-    FluidsState().SystemProperties.StateModel = 7;
+    flowData().SystemProperties.StateModel = 7;
     for (float p : {100.0f, 200.0f}) {
         PressureLevel level;
         level.pressure = p;
@@ -190,7 +189,7 @@ class SteamStateTest : public flowtest::AirPipe {
 protected:
     void SetUp() override {
         AirPipe::SetUp();
-        FluidsState().SystemProperties.FluidDatabaseSource = 4;
+        flowData().SystemProperties.FluidDatabaseSource = 4;
         FluidComponent& w = flowData().FluidComponentData[1];
         w.MW = 18.015f;
         w.R = static_cast<float>(1.9858532979618 / 18.015);

@@ -92,12 +92,12 @@ float ComputeSaturationTemperature(const FlowRun& run, int32_t pipe, int32_t com
             return static_cast<float>(COMMON::GetSentinelValue(3, false));
     }
     const int e = location == 2 ? 2 : 1;
-    if (IsSteam()) {
+    if (IsSteam(run)) {
         const double P = ClampPressureToPropertyRange(run, p.OutputPressureStatic[static_cast<size_t>(e)]);
         const double T = GetSteamPropertyValue(run, 1, 10, 2, P, 0.0);
         return T > 0.0 ? static_cast<float>(T) : static_cast<float>(COMMON::GetSentinelValue(4, false));
     }
-    if (!IsLibrary()) return static_cast<float>(COMMON::GetSentinelValue(3, false));
+    if (!IsLibrary(run)) return static_cast<float>(COMMON::GetSentinelValue(3, false));
     const int32_t n = NumberOfComponents(run);
     const std::vector<double> saved = run.flow.pipe(pipe).OutputConc;
     SolverChemLibConcentrations objects(run);

@@ -4,7 +4,6 @@
 #include "solver/flow/SolverChemLibConcentrations.h"
 #include "solver/flow/SolverJunction.h"
 #include "solver/setup/SetupNetwork.h"
-#include "fluids/FluidsState.h"
 
 #include <optional>
 
@@ -123,7 +122,7 @@ TEST_F(SingleInflowTest, OnlyOneLegFlowingInNamesItsPipe) {
 }
 
 TEST_F(SingleInflowTest, APipeInAClosedLegHasNoSaturationTemperature) {
-    FluidsState().SystemProperties.FluidDatabaseSource = 4;  // steam would give a temperature
+    flowData().SystemProperties.FluidDatabaseSource = 4;  // steam would give a temperature
     net().Pipes.resize(2);
     net().Pipe(1).PipeInWhichLeg = 1;
     pipe().OutputPressureStatic[1] = 100;
@@ -142,7 +141,7 @@ protected:
     void SetUp() override {
         AirPipe::SetUp();
         ChemLib::ResetChemLib();
-        FluidsState().SystemProperties.FluidDatabaseSource = 2;
+        flowData().SystemProperties.FluidDatabaseSource = 2;
         FluidComponent methane;
         methane.MW = 16.043f;
         methane.R = static_cast<float>(1.9858532979618 / 16.043);

@@ -108,7 +108,7 @@ double MachFromDensityAndSonicVelocity(const FlowRun& run, int32_t pipe, double 
 // IF97 steam is far enough from a perfect gas that the flow-parameter Mach number (from Z and k) and the
 // velocity over the IF97 sonic velocity differ by about 2 %, more than a Mach step of a fine march: a pipe inlet
 // that took the first while the march takes the second would see the Mach number jump in its first section.
-bool MachFromSonicVelocity() { return detail::IsSteam(); }
+bool MachFromSonicVelocity(const FlowRun& run) { return detail::IsSteam(run); }
 
 }  // namespace
 
@@ -133,7 +133,7 @@ void SolvePipeInletFromStagnation(const FlowRun& run, int32_t pipe, double flow,
             }
             fluid.evaluate(pipe, T, P, k, Z);
             if (PropertyFailed(run)) return;
-            if (!isothermal && MachFromSonicVelocity()) {
+            if (!isothermal && MachFromSonicVelocity(run)) {
                 M = MachFromDensityAndSonicVelocity(run, pipe, flow, P, T, Z, fluid.a);
                 if (PropertyFailed(run)) return;
             } else {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "solver/flow/FlowTestSupport.h"
-#include "fluids/FluidsState.h"
 
 using namespace SOLVMOD;
 using flowtest::kAirR;
@@ -107,7 +106,7 @@ TEST_F(PipeEndsTest, IsothermalPipeEndsStayAtTheAmbientTemperature) {
 
 TEST_F(PipeEndsTest, IterationLimitIsRecordedWithItsCode) {
     // A real gas near its critical point, so that the Mach number moves with the static state.
-    FluidsState().SystemProperties.StateModel = 5;
+    flowData().SystemProperties.StateModel = 5;
     flowData().Settings.MaximumLocalIterations = 1;
     flowData().Settings.AutoDetectLocal = false;
     End e;

@@ -6,7 +6,6 @@
 #include "foundation/NumberText.h"
 #include "solver/flow/FlowPropertySources.h"
 #include "solver/flow/SOLVMOD_flow.h"
-#include "fluids/FluidsState.h"
 
 namespace SOLVMOD {
 
@@ -189,14 +188,14 @@ double GetPipeHeatRate(const FlowRun& run, int32_t pipe) {
     const SolverPipe& p = run.flow.pipe(pipe);
     if (p.HeatTransferModel == 0) return 0.0;
     const double m = p.OutputFlowPipe;
-    if (p.SinePipe == 0.0f || FluidsState().SystemProperties.Gravity == 0.0f)
+    if (p.SinePipe == 0.0f || run.flow.SystemProperties.Gravity == 0.0f)
         return m * (p.OutputEnthalpyStag[2] - p.OutputEnthalpyStag[1]);
     // The body force (g's) at a height along the pipe: gravity, or the centripetal force of a turning model.
-    auto bodyForce = [&p](double height) {
-        if (FluidsState().SystemProperties.AccelerationSource == 0) return static_cast<double>(FluidsState().SystemProperties.Gravity);
-        if (FluidsState().SystemProperties.AccelerationSource != 1) return 0.0;
+    auto bodyForce = [&p, &system = run.flow.SystemProperties](double height) {
+        if (system.AccelerationSource == 0) return static_cast<double>(system.Gravity);
+        if (system.AccelerationSource != 1) return 0.0;
         const double r = p.ElevationFeetAt[1] + height;
-        const double w = 6.2831854 * std::fabs(FluidsState().SystemProperties.Gravity) / 60.0;
+        const double w = 6.2831854 * std::fabs(system.Gravity) / 60.0;
         return -(r / kGc * w * w);
     };
     const auto* sections = SectionsOf(run, pipe);

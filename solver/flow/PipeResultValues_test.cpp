@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "solver/flow/FlowTestSupport.h"
-#include "fluids/FluidsState.h"
 
 using namespace SOLVMOD;
 using flowtest::kAirR;
@@ -103,11 +102,11 @@ TEST_F(PipeResultsTest, HeatRateOfASlopedPipeCountsTheRise) {
         r[static_cast<size_t>(i)].Length = 100.0f * i;
         r[static_cast<size_t>(i)].EnthalpyStagnation = 150.0f + i;
     }
-    FluidsState().SystemProperties.AccelerationSource = 0;
-    FluidsState().SystemProperties.Gravity = 1.0f;
+    flowData().SystemProperties.AccelerationSource = 0;
+    flowData().SystemProperties.Gravity = 1.0f;
     const double rise = 200 * 0.5 * 32.17404 / 25036.849038259825;  // Btu/lbm
     EXPECT_NEAR(GetPipeHeatRate(testRun(), 1), 4.0 * (2.0 + rise), 1e-5);
-    FluidsState().SystemProperties.Gravity = 0.0f;
+    flowData().SystemProperties.Gravity = 0.0f;
     EXPECT_NEAR(GetPipeHeatRate(testRun(), 1), 4.0 * (146 - 145), 1e-9);  // no body force: the end enthalpies
 }
 
@@ -120,13 +119,13 @@ TEST_F(PipeResultsTest, HeatRateOfASlopedPipeWithoutSectionsCountsTheRiseFromEnd
     pipe().LengthTotalFeet = 200.0;
     flowData().PipeSectionResults[1].clear();
     flowData().PipeSectionCount[1] = 0;
-    FluidsState().SystemProperties.AccelerationSource = 0;
-    FluidsState().SystemProperties.Gravity = 1.0f;
+    flowData().SystemProperties.AccelerationSource = 0;
+    flowData().SystemProperties.Gravity = 1.0f;
     const double gcJ = 32.17404 * 778.169262;  // ft-lbf/Btu times lbm-ft/lbf-s2
     EXPECT_NEAR(GetPipeHeatRate(testRun(), 1), 4.0 * (1.0 + 200 * 0.5 * 32.17404 / gcJ), 1e-5);
     // Turning at 60 rpm, the inlet 10 ft from the axis: g = -r ω² / gc at r = 10 + 50 ft.
-    FluidsState().SystemProperties.AccelerationSource = 1;
-    FluidsState().SystemProperties.Gravity = 60.0f;
+    flowData().SystemProperties.AccelerationSource = 1;
+    flowData().SystemProperties.Gravity = 60.0f;
     pipe().ElevationFeetAt[1] = 10.0f;
     const double omega = 2.0 * 3.14159265358979 * 60.0 / 60.0;
     const double g = -(60.0 / 32.17404 * omega * omega);

@@ -137,8 +137,9 @@ float ComputeLumpedResistance(const FlowRun& run, int32_t pipe, double flow, dou
 void ComputeWallHeatTransfer(const FlowRun& run, int32_t pipe, double flow, double Tf, double P, double Ta,
                              std::array<double, 7>& faces, double& U, double& hi);
 double ComputeInternalConvectionCoefficient(const FlowRun& run, int32_t pipe, double flow, double Tf, double P);
-double ComputeConvectionCorrelation(double Re, double mu, double Cp, double k, double D, double n, double a,
-                                    double C);
+// Between the run's transition Reynolds numbers the laminar and turbulent coefficients are blended.
+double ComputeConvectionCorrelation(const FlowRun& run, double Re, double mu, double Cp, double k, double D, double n,
+                                    double a, double C);
 
 // ---- section outlet states and the section march ----
 // What a section's outlet routine returns besides the state: the effective friction factor and, for general

@@ -9,7 +9,6 @@
 #include "solver/flow/FlowPropertySources.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "units/UnitsConversion.h"
-#include "fluids/FluidsState.h"
 
 namespace SOLVMOD {
 
@@ -41,12 +40,12 @@ struct March {
     // The body acceleration (g's) at mid-section.
     double acceleration(double x, double dL) const {
         if (!bodyOn) return 0.0;
-        if (FluidsState().SystemProperties.AccelerationSource == 1) {
+        if (run.flow.SystemProperties.AccelerationSource == 1) {
             const double r = p.ElevationFeetAt[flow >= 0.0 ? 1 : 2] + (x + dL / 2.0) * p.SinePipe;
-            const double w = 6.2831854 * std::fabs(FluidsState().SystemProperties.Gravity) / 60.0;
+            const double w = 6.2831854 * std::fabs(run.flow.SystemProperties.Gravity) / 60.0;
             return -r / kGc * w * w;
         }
-        return FluidsState().SystemProperties.Gravity;
+        return run.flow.SystemProperties.Gravity;
     }
     // Section j of the wall profile at a state; the overall and internal coefficients there come back.
     void fillWallSection(int32_t j, const PointState& s, double& U, double& hi) {
@@ -99,7 +98,7 @@ public:
         : run_(run), fd_(run.flow), settings_(run.flow.Settings), p_(run.flow.pipe(pipe)), pipe_(pipe), flow_(flow),
           in_(in), out_(out), Cp_(Cp), hydrostatic_(hydrostatic), record_(record),
           mk_{run, pipe, flow, p_, p_.LengthTotalFeet, p_.IDFeet, PipeGasConstant(run, pipe),
-              p_.SinePipe != 0.0f && FluidsState().SystemProperties.Gravity != 0.0f, flow >= 0.0 ? 1.0 : -1.0},
+              p_.SinePipe != 0.0f && run.flow.SystemProperties.Gravity != 0.0f, flow >= 0.0 ? 1.0 : -1.0},
           L_(mk_.L), D_(mk_.D), R_(mk_.R), isothermal_(p_.HeatTransferModel == 1),
           maxLocal_(settings_.MaximumLocalIterations), Mlim_(machLimit), method_(settings_.Method), work_(method_),
           dM_(settings_.MachSize > 0.0f ? settings_.MachSize : 0.01) {}

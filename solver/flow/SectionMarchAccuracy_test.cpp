@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "solver/flow/FlowTestSupport.h"
-#include "fluids/FluidsState.h"
 
 using namespace SOLVMOD;
 
@@ -165,7 +164,7 @@ class SteamMachMarch : public flowtest::AirPipe {
 protected:
     void SetUp() override {
         AirPipe::SetUp();
-        FluidsState().SystemProperties.FluidDatabaseSource = 4;
+        flowData().SystemProperties.FluidDatabaseSource = 4;
         FluidComponent& w = flowData().FluidComponentData[1];
         w.MW = 18.015f;
         w.R = static_cast<float>(1.9858532979618 / 18.015);

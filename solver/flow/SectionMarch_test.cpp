@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "solver/flow/FlowTestSupport.h"
-#include "fluids/FluidsState.h"
 
 using namespace SOLVMOD;
 using flowtest::kAirR;
@@ -180,7 +179,7 @@ TEST_F(SectionMarchTest, BadStateRequestsEndWithAStatus) {
                          Case{1e7, 1e6, 5, 4, false, Status::kPropertyFailure}}) {
         flowData().SolverStatus = 0;
         flowData().rangeCheckOn = c.rangeCheck;
-        FluidsState().SystemProperties.FluidDatabaseSource = c.source;
+        flowData().SystemProperties.FluidDatabaseSource = c.source;
         double h0 = 0, P = 0, T = 0, M = 0, Z = 0, k = 0;
         SolvePipeInletFromStagnation(testRun(), 1, c.flow, c.P, c.T, h0, P, T, M, Z, k);
         EXPECT_EQ(flowData().SolverStatus, c.status) << c.P << " " << c.T << " " << c.source;
@@ -195,8 +194,8 @@ TEST_F(SectionMarchTest, RiserFollowsTheBarometricColumn) {
     pipe().LengthTotalFeet = 2000;
     pipe().SinePipe = 1.0f;
     pipe().NumCompSectionsMin = 20;
-    FluidsState().SystemProperties.AccelerationSource = 0;
-    FluidsState().SystemProperties.Gravity = 1.0f;
+    flowData().SystemProperties.AccelerationSource = 0;
+    flowData().SystemProperties.Gravity = 1.0f;
     double flow = 0;
     const PointState in = inlet(0.01, 100, 530, flow);
     flowData().Settings.Method = 3;

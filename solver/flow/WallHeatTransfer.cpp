@@ -5,7 +5,6 @@
 #include "fluids/SystemProperties.h"
 #include "solver/flow/FlowPropertySources.h"
 #include "solver/flow/SOLVMOD_flow.h"
-#include "fluids/FluidsState.h"
 
 namespace SOLVMOD {
 
@@ -20,9 +19,9 @@ const CHTResistance& LayerAt(const SolverPipe& p, int position) {
 
 }  // namespace
 
-double ComputeConvectionCorrelation(double Re, double mu, double Cp, double k, double D, double n, double a,
-                                    double C) {
-    const double ReL = FluidsState().SystemProperties.ReTransLam, ReT = FluidsState().SystemProperties.ReTransTurb;
+double ComputeConvectionCorrelation(const FlowRun& run, double Re, double mu, double Cp, double k, double D, double n,
+                                    double a, double C) {
+    const double ReL = run.flow.SystemProperties.ReTransLam, ReT = run.flow.SystemProperties.ReTransTurb;
     if (!(D > 0.0)) return -1.0;
     double ht = 0.0, hl = 0.0;
     const bool turbulent = Re > ReL, laminar = Re < ReT;
@@ -39,7 +38,7 @@ double ComputeInternalConvectionCoefficient(const FlowRun& run, int32_t pipe, do
     if (!LayerAt(p, 1).Applied) return -1.0;
     if (p.InternalConvectionCoefUser > 0.0f) return static_cast<double>(p.InternalConvectionCoefUser) * p.DesignFactorHeatTransfer;
     double Tlow = 0.0;
-    if (IsLibrary()) {
+    if (IsLibrary(run)) {
         RefreshMixture(run, pipe);
         int16_t err = 0;
         Tlow = LibraryProperty(run, 1, P, 0.0, err, -1);
@@ -61,7 +60,7 @@ double ComputeInternalConvectionCoefficient(const FlowRun& run, int32_t pipe, do
         float cp = 0.0f, mu = 0.0f, cond = 0.0f, re = 0.0f;
         double k = 0.0, Z = 0.0, sonic = 0.0;
         EvaluateFluidState(run, pipe, Tfilm, P, cp, k, Z, sonic, true, std::fabs(flow), mu, cond, re, false, false);
-        return ComputeConvectionCorrelation(re, mu, cp, cond, D, n, a, C);
+        return ComputeConvectionCorrelation(run, re, mu, cp, cond, D, n, a, C);
     };
     double h = correlationAt((Tf + Ta) / 2.0);
     if (PropertyFailed(run)) return 0.0;

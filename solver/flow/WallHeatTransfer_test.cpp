@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "solver/flow/FlowTestSupport.h"
-#include "fluids/FluidsState.h"
 
 using namespace SOLVMOD;
 
@@ -63,11 +62,11 @@ TEST_F(WallHeatTest, TransitionReynoldsNumberTakesTheMeanOfLaminarAndTurbulent) 
     const double mu = 1.2e-5, cp = 0.24, k = 0.015, D = 0.5;
     const double ht = 0.023 * std::pow(3150.0, 0.8) * std::pow(mu * cp / k * 3600, 0.4) * k / D;
     const double hl = 3.66 * k / D;
-    EXPECT_NEAR(ComputeConvectionCorrelation(3150, mu, cp, k, D, 0.4, 0.8, 0.023), (ht + hl) / 2, 1e-9);
-    EXPECT_NEAR(ComputeConvectionCorrelation(2000, mu, cp, k, D, 0.4, 0.8, 0.023), hl, 1e-12);
-    FluidsState().SystemProperties.ReTransLam = 4000;
-    FluidsState().SystemProperties.ReTransTurb = 2300;
-    EXPECT_EQ(ComputeConvectionCorrelation(3150, mu, cp, k, D, 0.4, 0.8, 0.023), -1);
+    EXPECT_NEAR(ComputeConvectionCorrelation(testRun(), 3150, mu, cp, k, D, 0.4, 0.8, 0.023), (ht + hl) / 2, 1e-9);
+    EXPECT_NEAR(ComputeConvectionCorrelation(testRun(), 2000, mu, cp, k, D, 0.4, 0.8, 0.023), hl, 1e-12);
+    flowData().SystemProperties.ReTransLam = 4000;
+    flowData().SystemProperties.ReTransTurb = 2300;
+    EXPECT_EQ(ComputeConvectionCorrelation(testRun(), 3150, mu, cp, k, D, 0.4, 0.8, 0.023), -1);
 }
 
 TEST_F(WallHeatTest, PrandtlExponentFollowsTheDirectionOfHeatFlow) {
@@ -80,7 +79,7 @@ TEST_F(WallHeatTest, PrandtlExponentFollowsTheDirectionOfHeatFlow) {
         double k = 0, Z = 0, a = 0;
         EvaluateFluidState(testRun(), 1, (c.Tf + c.Ta) / 2, P, cp, k, Z, a, true, flow, mu, cond, re, false,
                            false);
-        const double expected = ComputeConvectionCorrelation(re, mu, cp, cond, 0.5, c.n, 0.8, 0.023);
+        const double expected = ComputeConvectionCorrelation(testRun(), re, mu, cp, cond, 0.5, c.n, 0.8, 0.023);
         EXPECT_NEAR(ComputeInternalConvectionCoefficient(testRun(), 1, flow, c.Tf, P), expected,
                     expected * 1e-6)
             << c.Tf;

@@ -12,7 +12,6 @@
 #include "solver/setup/LegTypes.h"
 #include "solver/setup/PreSolveChecks.h"
 #include "solver/setup/RunReport.h"
-#include "fluids/FluidsState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,13 +119,13 @@ double ComputePipeHydrostaticDP(const NetworkRun& run, int32_t pipe) {
     const SolverPipe& p = run.flow.pipe(pipe);
     const double sine = p.SinePipe, L = p.LengthTotalFeet;
     double b = 0.0;
-    if (FluidsState().SystemProperties.AccelerationSource == 0) {
-        b = FluidsState().SystemProperties.Gravity;
-    } else if (FluidsState().SystemProperties.AccelerationSource == 1) {
+    if (run.flow.SystemProperties.AccelerationSource == 0) {
+        b = run.flow.SystemProperties.Gravity;
+    } else if (run.flow.SystemProperties.AccelerationSource == 1) {
         // The gravity field holds a rotational speed (rpm). The body force points away from the axis, so it
         // enters with the sign the section march gives it: pressure rises outward.
         const double h = p.ElevationFeetAt[p.OutputFlowPipe >= 0.0 ? 1 : 2] + L / 2.0 * sine;
-        const double w = 2.0 * 3.14159265358979 * std::fabs(FluidsState().SystemProperties.Gravity) / 60.0;
+        const double w = 2.0 * 3.14159265358979 * std::fabs(run.flow.SystemProperties.Gravity) / 60.0;
         b = -h / kGc * w * w;
     }
     if (sine == 0.0 || b == 0.0) return 0.0;

@@ -1,5 +1,4 @@
 #include "solver/network/NetworkTestSupport.h"
-#include "fluids/FluidsState.h"
 
 using namespace SOLVMOD;
 using namespace nettest;
@@ -74,8 +73,8 @@ TEST_P(Hydrostatics, PressureChangeOfPipeAndLeg) {
     if (c.kind == 1) expected = -rho * L / 144.0 * c.field * c.sine;
     // Radial pipe from the axis outward: Δp = ρ ω² (r2² − r1²) / 2.
     if (c.kind == 2) expected = rho * w * w * (L * L) / 2.0 / nettest::kGc / 144.0;
-    FluidsState().SystemProperties.AccelerationSource = c.source;
-    FluidsState().SystemProperties.Gravity = c.field;
+    flow().SystemProperties.AccelerationSource = c.source;
+    flow().SystemProperties.Gravity = c.field;
     tank(1, 100);
     tank(2, 100);
     const int16_t p = c.reversed ? pipe(1, 2, 1, 0.5, L, 0.02) : pipe(1, 1, 2, 0.5, L, 0.02);

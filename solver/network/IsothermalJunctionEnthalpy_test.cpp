@@ -29,8 +29,8 @@ TEST_F(IsothermalJunctionEnthalpy, AJunctionWhereLegsMeetReportsTheEnthalpyOfIts
     };
     const Case cases[] = {{"isothermal pipes", 5, 1}, {"lumped isothermal method", 7, 0}};
     const double T = 530.0, guess = 1000.0, cp = 0.24, Tref = 460.0, href = 10.0, omega = 0.035;
-    FluidsState().SystemProperties.StateModel = 5;     // Redlich-Kwong
-    FluidsState().SystemProperties.EnthalpyModel = 2;  // generalized departure
+    flow().SystemProperties.StateModel = 5;     // Redlich-Kwong
+    flow().SystemProperties.EnthalpyModel = 2;  // generalized departure
     FluidComponent& air = flow().FluidComponentData[1];
     air.Tref = static_cast<float>(Tref);
     air.href = static_cast<float>(href);

@@ -15,7 +15,6 @@
 #include "solver/setup/LegTypes.h"
 #include "solver/setup/ModelStatus.h"
 #include "solver/setup/RunReport.h"
-#include "fluids/FluidsState.h"
 
 #include <cmath>
 #include <functional>
@@ -38,24 +37,24 @@ inline double squareLossPerFlowSquared(double D, double L, double lambda, double
 class Network : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = FluidsState().SystemProperties;
-        FluidsState().SystemProperties.FluidDatabaseSource = 1;
-        FluidsState().SystemProperties.StateModel = 3;
-        FluidsState().SystemProperties.EnthalpyModel = 1;
-        FluidsState().SystemProperties.GammaAccuracy = 2;
-        FluidsState().SystemProperties.SonicAccuracy = 2;
-        FluidsState().SystemProperties.GammaSource = 0;
-        FluidsState().SystemProperties.ReTransLam = 2300;
-        FluidsState().SystemProperties.ReTransTurb = 4000;
         // A test may set up a second network on the same run: each set-up starts from empty parts.
         flow() = SOLVMOD::FlowSolverData{};
+        // The run's own system properties, which the solve reads.
+        SystemPropertiesRecord& system = flow().SystemProperties;
+        system.FluidDatabaseSource = 1;
+        system.StateModel = 3;
+        system.EnthalpyModel = 1;
+        system.GammaAccuracy = 2;
+        system.SonicAccuracy = 2;
+        system.GammaSource = 0;
+        system.ReTransLam = 2300;
+        system.ReTransTurb = 4000;
         net() = SOLVMOD::SetupNetwork{};
         net().Report = run().report;
         solveData() = SOLVMOD::NetworkSolveData{};
         giveAir();
         if (run().report != nullptr) SOLVMOD::RunReport::ClearRecorded(*run().report);
     }
-    void TearDown() override { FluidsState().SystemProperties = saved_; }
 
     // The current run's fluid: air alone, with the property limits of the solver.
     void giveAir() {
@@ -237,7 +236,6 @@ private:
     };
     std::vector<PipeShape> pipes_;
     std::vector<std::pair<int16_t, double>> boundaryT_;
-    SystemPropertiesRecord saved_;
 };
 
 }  // namespace nettest

@@ -24,6 +24,7 @@
 #include "testsupport/TempFolder.h"
 #include "units/Units.h"
 #include "files/FilesState.h"
+#include "fluids/FluidsState.h"
 
 namespace {
 
@@ -388,7 +389,7 @@ TEST_F(ResultsFileTest, TheFileBelongsToTheScenarioOfTheModelTheRunWasSetUpFrom)
     JunctionsModuleState junctions;
     FilesModuleState files;
     files.ScenarioManager = std::make_unique<CScenarioManager>();
-    const Model held(pipes, junctions, files);
+    const Model held(pipes, junctions, files, FluidsState().SystemProperties);
     FakeRun fake(false);
     fake.solved().net.Source = held;
     {

@@ -11,7 +11,6 @@
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
-#include "fluids/FluidsState.h"
 
 namespace SOLVMOD {
 
@@ -74,7 +73,7 @@ double GetCompressorPolytropicHead(const NetworkRun& run, int32_t jct) {
     // An efficiency never entered counts as an ideal machine.
     const double eta = efficiency > 0 ? efficiency : 1.0;
     const double e = eta * k / (k - 1);
-    const double g = kGc * FluidsState().SystemProperties.Gravity;
+    const double g = kGc * run.flow.SystemProperties.Gravity;
     return Z1 * R * T1 * e * (std::pow(P2 / P1, 1 / e) - 1) * kGcJ / g;
 }
 

@@ -96,12 +96,13 @@ void GetFluidOutputValues(const NetworkRun& run, const OutputRowContext* list, s
 
     std::vector<double> work(static_cast<size_t>(objects) + 1, notApplicable());
     const Model model = ModelOf(run.net);
+    const int16_t tableFluid = GetTableFluidIndex(run.flow.SystemProperties, fluid);
     for (int32_t row = first; row <= last; ++row) {
         int16_t object = 0;
         double value = notApplicable();
         const auto r = static_cast<int16_t>(row);
-        if (pipes) ResolvePipeFluidRow(model, list, rowSelection, r, paramId, fluid, step, fromResults, object, value);
-        else ResolveJunctionFluidRow(model, list, rowSelection, r, paramId, fluid, step, fromResults, object, value);
+        if (pipes) ResolvePipeFluidRow(model, list, rowSelection, r, paramId, tableFluid, step, fromResults, object, value);
+        else ResolveJunctionFluidRow(model, list, rowSelection, r, paramId, tableFluid, step, fromResults, object, value);
         if (object < 1) {
             values[static_cast<size_t>(row)] = value;
             continue;

@@ -15,7 +15,6 @@
 #include "solver/results/OutputRows.h"
 #include "solver/setup/SetupNetwork.h"
 #include "solver/results/SentinelTestValues.h"
-#include "fluids/FluidsState.h"
 #include "model/junctions/JunctionsState.h"
 
 namespace {
@@ -34,7 +33,7 @@ protected:
 
     void SetUp() override {
         flowtest::AirPipe::SetUp();
-        FluidsState().SystemProperties.FluidDatabaseSource = 2;
+        run().flow.SystemProperties.FluidDatabaseSource = 2;
         ChemLib::ModuleState& library = ChemLib::moduleState();
         library.componentCount = 2;
         library.set.assign(3, ChemLib::SetMember{});
@@ -88,8 +87,8 @@ TEST_F(FluidOutputTest, TableFluidIndexIsTheLibraryIdentifierOfALibraryRun) {
         {2, 1, 31}, {2, 2, 47}, {2, 0, -1}, {2, 3, -1}, {3, 2, 47}, {1, 1, -1}, {4, 1, -1},
     };
     for (const Case& c : cases) {
-        FluidsState().SystemProperties.FluidDatabaseSource = c.source;
-        EXPECT_EQ(SOLVMOD::GetTableFluidIndex(c.fluid), c.expected) << "source " << c.source << " fluid " << c.fluid;
+        run().flow.SystemProperties.FluidDatabaseSource = c.source;
+        EXPECT_EQ(SOLVMOD::GetTableFluidIndex(run().flow.SystemProperties, c.fluid), c.expected) << "source " << c.source << " fluid " << c.fluid;
     }
 }
 
@@ -120,10 +119,10 @@ TEST_F(FluidOutputTest, ClosedObjectsUnknownFluidsAndUnansweredIds) {
     run().net.Pipe(1).ModelStatus = 0;
     // A fluid the library does not know has no value in any row.
     EXPECT_EQ(column(13, 56, 3)[1], kNotApplicable);
-    FluidsState().SystemProperties.FluidDatabaseSource = 1;
+    run().flow.SystemProperties.FluidDatabaseSource = 1;
     EXPECT_EQ(column(13, 56, 1)[1], kNotApplicable);
     // Ids that are not per-fluid leave the array as it was.
-    FluidsState().SystemProperties.FluidDatabaseSource = 2;
+    run().flow.SystemProperties.FluidDatabaseSource = 2;
     for (const auto& [type, id] : {std::pair{13, 4}, std::pair{14, 56}, std::pair{13, 31}, std::pair{5, 56}}) {
         const std::vector<double> values = column(type, static_cast<int16_t>(id), 1);
         EXPECT_EQ(values[1], 123.0) << type << " " << id;

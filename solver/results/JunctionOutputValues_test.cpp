@@ -23,7 +23,6 @@
 #include "solver/results/SentinelTestValues.h"
 #include "model/junctions/JunctionsState.h"
 #include "files/FilesState.h"
-#include "fluids/FluidsState.h"
 #include "solver/results/ResultsRunTestSupport.h"
 
 namespace {
@@ -323,7 +322,7 @@ TEST_F(JunctionOutputTest, FlowsMakeTheJunctionsMixtureCurrentWhenConcentrations
     RecordedRefreshes library;
     Link<ChemLib::SystemSettings>::Scoped settingsLink(&library);
     Link<ChemLib::ObjectConcentrations>::Scoped objectsLink(&library);
-    FluidsState().SystemProperties.FluidDatabaseSource = 2;
+    run().flow.SystemProperties.FluidDatabaseSource = 2;
     run().flow.Settings.ConcentrationBalance = true;
     // A fitting between two pipes takes its first pipe's mixture.
     EXPECT_NEAR(one(29, 2, "kg/sec", -1), 2.5 / 2.204623, 1e-5);

@@ -10,7 +10,6 @@
 #include "solver/results/OutputRows.h"
 #include "solver/setup/ModelRunSetup.h"
 #include "solver/setup/SetupNetwork.h"
-#include "fluids/FluidsState.h"
 
 namespace SOLVMOD {
 
@@ -41,7 +40,7 @@ void GetMixtureComponentValues(const NetworkRun& run, const OutputRowContext* ro
 }
 
 std::vector<std::string> CompositionComponentNames(const NetworkRun& run, const std::vector<Species>& species) {
-    const int16_t source = FluidsState().SystemProperties.FluidDatabaseSource;
+    const int16_t source = run.flow.SystemProperties.FluidDatabaseSource;
     if (source != ::FluidSource::ChemicalLibrary && source != ::FluidSource::ChemicalLibraryOther) return {};
     std::vector<std::string> names;
     for (const Species& one : species) names.push_back(one.Name);

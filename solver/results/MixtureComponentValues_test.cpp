@@ -28,7 +28,6 @@
 #include "solver/setup/SetupNetwork.h"
 #include "testsupport/TempFolder.h"
 #include "units/Units.h"
-#include "fluids/FluidsState.h"
 #include "model/junctions/JunctionsState.h"
 #include "files/FilesState.h"
 #include "solver/results/ResultsState.h"
@@ -85,7 +84,7 @@ protected:
 
     void SetUp() override {
         flowtest::AirPipe::SetUp();
-        FluidsState().SystemProperties.FluidDatabaseSource = 2;
+        run().flow.SystemProperties.FluidDatabaseSource = 2;
         ChemLib::ModuleState& library = ChemLib::moduleState();
         library.componentCount = 2;
         library.set.assign(3, ChemLib::SetMember{});
@@ -177,7 +176,7 @@ TEST_F(MixtureComponentValuesTest, RowsWithoutAValueAreNotApplicableAndOthersKee
     run().net.Pipe(1).ModelStatus = 1;
     EXPECT_EQ(column(kMixturePipeRows, 57, 1)[1], kNoSolution);
     // Without the chemical library no component is known by the results file or the model.
-    FluidsState().SystemProperties.FluidDatabaseSource = 1;
+    run().flow.SystemProperties.FluidDatabaseSource = 1;
     run().net.Pipe(1).ModelStatus = 0;
     EXPECT_EQ(column(kMixturePipeRows, 56, 1)[1], kNotApplicable);
 }
@@ -226,11 +225,11 @@ TEST_F(MixtureComponentValuesTest, MultiScenarioRowsReadTheirScenarioFileByLibra
 
 TEST_F(MixtureComponentValuesTest, ComponentNamesOnlyForALibraryMixture) {
     EXPECT_EQ(componentNames(run(), handOver), (std::vector<std::string>{"methane", "carbon dioxide"}));
-    FluidsState().SystemProperties.FluidDatabaseSource = 3;
+    run().flow.SystemProperties.FluidDatabaseSource = 3;
     EXPECT_EQ(componentNames(run(), handOver).size(), 2u);
-    FluidsState().SystemProperties.FluidDatabaseSource = 1;
+    run().flow.SystemProperties.FluidDatabaseSource = 1;
     EXPECT_TRUE(componentNames(run(), handOver).empty());
-    FluidsState().SystemProperties.FluidDatabaseSource = 2;
+    run().flow.SystemProperties.FluidDatabaseSource = 2;
     handOver.SpeciesList.resize(1);
     run().flow.FluidComponentData.resize(2);
     EXPECT_TRUE(componentNames(run(), handOver).empty());

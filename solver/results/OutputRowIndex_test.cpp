@@ -23,6 +23,7 @@
 #include "model/pipes/CPipe.h"
 #include "model/junctions/JunctionsState.h"
 #include "solver/results/ResultsState.h"
+#include "fluids/FluidsState.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ TEST_F(RowIndexTest, TheRowsFollowTheModelTheRunWasSetUpFrom) {
     FilesModuleState files;
     files.OutputControl.GeneralSection.fill(-1);
     files.OutputControl.GeneralSection[ShowValveDetail] = 0;
-    net.Source = Model(pipes, junctions, files);
+    net.Source = Model(pipes, junctions, files, FluidsState().SystemProperties);
 
     IndexRows pipeRows(OutputGridType::Pipes);
     SOLVMOD::BuildOutputRowIndex(run(), pipeRows);

@@ -13,7 +13,6 @@
 #include "model/pipes/PipesState.h"
 #include "solver/results/ResultsState.h"
 #include "files/FilesState.h"
-#include "fluids/FluidsState.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -234,11 +233,11 @@ int16_t GetTransientObjectIndex(int16_t fileIndex, int32_t objectType, int16_t t
 }
 
 bool MixtureFollowsConcentrations(const NetworkRun& run) {
-    return FluidsState().SystemProperties.FluidDatabaseSource == ::FluidSource::ChemicalLibrary && run.flow.Settings.ConcentrationBalance;
+    return run.flow.SystemProperties.FluidDatabaseSource == ::FluidSource::ChemicalLibrary && run.flow.Settings.ConcentrationBalance;
 }
 
-int16_t GetTableFluidIndex(int16_t fluid) {
-    const int16_t source = FluidsState().SystemProperties.FluidDatabaseSource;
+int16_t GetTableFluidIndex(const SystemPropertiesRecord& system, int16_t fluid) {
+    const int16_t source = system.FluidDatabaseSource;
     if (source != ::FluidSource::ChemicalLibrary && source != ::FluidSource::ChemicalLibraryOther) return -1;
     const ChemLib::ModuleState& library = ChemLib::moduleState();
     if (fluid < 1 || fluid > library.componentCount || static_cast<size_t>(fluid) >= library.set.size()) return -1;
@@ -246,14 +245,14 @@ int16_t GetTableFluidIndex(int16_t fluid) {
 }
 
 void ResolvePipeFluidRow(const Model& model, const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId,
-                         int16_t fluid, int32_t step, bool fromResults, int16_t& objIndex, double& value) {
-    resolveRow(model, rows, OutputRowTable::Pipe, kPipeFluidObjects, GetTableFluidIndex(fluid), rowSelection, row, paramId,
+                         int16_t tableFluid, int32_t step, bool fromResults, int16_t& objIndex, double& value) {
+    resolveRow(model, rows, OutputRowTable::Pipe, kPipeFluidObjects, tableFluid, rowSelection, row, paramId,
                step, fromResults, objIndex, value);
 }
 
 void ResolveJunctionFluidRow(const Model& model, const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId,
-                             int16_t fluid, int32_t step, bool fromResults, int16_t& objIndex, double& value) {
-    resolveRow(model, rows, OutputRowTable::Junction, kJunctionFluidObjects, GetTableFluidIndex(fluid), rowSelection, row,
+                             int16_t tableFluid, int32_t step, bool fromResults, int16_t& objIndex, double& value) {
+    resolveRow(model, rows, OutputRowTable::Junction, kJunctionFluidObjects, tableFluid, rowSelection, row,
                paramId, step, fromResults, objIndex, value);
 }
 

@@ -10,6 +10,8 @@
 #include "solver/results/CTransientOutput.h"
 #include "solver/results/GoalSeekText.h"
 
+struct SystemPropertiesRecord;
+
 namespace SOLVMOD {
 
 struct NetworkRun;
@@ -82,15 +84,15 @@ int16_t GetTransientObjectIndex(int16_t fileIndex, int32_t objectType, int16_t t
 // Results-file object types of a pipe's and a junction's per-fluid values.
 inline constexpr int32_t kPipeFluidObjects = 13;
 inline constexpr int32_t kJunctionFluidObjects = 14;
-// The chemical-library identifier of component `fluid` of the run (from 1); -1 unless the library supplies the
-// properties and the component exists.
-int16_t GetTableFluidIndex(int16_t fluid);
-// Row resolution of one component's value: a fluid without an identifier gives "N/A"; without the results-file
-// flag every row is computed from the model.
+// The chemical-library identifier of component `fluid` of a run with these system properties (from 1); -1 unless
+// the library supplies the properties and the component exists.
+int16_t GetTableFluidIndex(const SystemPropertiesRecord& system, int16_t fluid);
+// Row resolution of one component's value, by its identifier (GetTableFluidIndex): a fluid without an identifier
+// gives "N/A"; without the results-file flag every row is computed from the model.
 void ResolvePipeFluidRow(const Model& model, const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId,
-                         int16_t fluid, int32_t step, bool fromResults, int16_t& objIndex, double& value);
+                         int16_t tableFluid, int32_t step, bool fromResults, int16_t& objIndex, double& value);
 void ResolveJunctionFluidRow(const Model& model, const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId,
-                             int16_t fluid, int32_t step, bool fromResults, int16_t& objIndex, double& value);
+                             int16_t tableFluid, int32_t step, bool fromResults, int16_t& objIndex, double& value);
 // The chemical library is the property source and the run balances concentrations: each object's flow is then
 // read with its own mixture current.
 bool MixtureFollowsConcentrations(const NetworkRun& run);

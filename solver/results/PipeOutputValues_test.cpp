@@ -28,7 +28,6 @@
 #include "solver/results/SentinelTestValues.h"
 #include "files/FilesState.h"
 #include "solver/results/ResultsState.h"
-#include "fluids/FluidsState.h"
 #include "solver/results/ResultsRunTestSupport.h"
 
 namespace {
@@ -391,7 +390,7 @@ TEST_F(PipeOutputValuesTest, MassFlowMakesEachPipesMixtureCurrentWhenConcentrati
         {1, true, {}},
     };
     for (const Case& c : cases) {
-        FluidsState().SystemProperties.FluidDatabaseSource = c.source;
+        run().flow.SystemProperties.FluidDatabaseSource = c.source;
         run().flow.Settings.ConcentrationBalance = c.balance;
         library.asked.clear();
         std::vector<double> values(3, 123.0);
@@ -415,7 +414,7 @@ protected:
     void SetUp() override {
         PipeOutputValuesTest::SetUp();
         ChemLib::ResetChemLib();
-        FluidsState().SystemProperties.FluidDatabaseSource = 2;
+        run().flow.SystemProperties.FluidDatabaseSource = 2;
         SOLVMOD::FluidComponent methane, propane;
         methane.MW = 16.043f;
         propane.MW = 44.097f;

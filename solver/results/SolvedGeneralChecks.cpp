@@ -642,7 +642,7 @@ std::vector<std::string> SolvedChemicalComponentLines(const NetworkRun& run, con
     for (size_t i = 0; i < species.size() && i + 1 < data.size(); ++i) {
         const FluidComponent& c = data[i + 1];
         if (!(c.MW > 0.0f)) continue;
-        const std::string alias = FLUID::GetFluidAlias(species[i].Name);
+        const std::string alias = FLUID::GetFluidAlias(properties, species[i].Name);
         components.push_back({species[i].Name, alias.empty() ? species[i].Name : alias, c.MW,
                               c.R > 0.0f ? c.R : kUniversalGasConstant / c.MW});
     }
@@ -764,7 +764,7 @@ std::vector<SaturationPoint> SolvedSaturationPoints(const NetworkRun& run, const
                 if (!(saturation > unset)) continue;
                 SaturationPoint component = point;
                 const std::shared_ptr<CFluid> fluid = properties.Fluid(k);
-                component.ComponentAlias = fluid ? FLUID::GetFluidAlias(fluid->Fluidname) : std::to_string(k);
+                component.ComponentAlias = fluid ? FLUID::GetFluidAlias(properties, fluid->Fluidname) : std::to_string(k);
                 if (component.ComponentAlias.empty() && fluid) component.ComponentAlias = fluid->Fluidname;
                 component.SaturationTemperature = temperature(saturation);
                 component.PartialPressure = Units::ConvertPressure(static_cast<float>(partial), "psia", units.Pressure);

@@ -9,6 +9,7 @@
 #include "model/junctions/JunctionsState.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
+#include "fluids/FluidsState.h"
 
 #include <gtest/gtest.h>
 
@@ -120,7 +121,7 @@ TEST_F(SolvedPipeResultsTransfer, TheModelTheRunWasSetUpFromTakesTheResultsAndTh
     junctions.Junctions = {nullptr, std::make_shared<CJctCommon>(), std::make_shared<CJctCommon>()};
     junctions.NumJcts = 2;
     FilesModuleState files;
-    run.net.Source = Model(pipes, junctions, files);
+    run.net.Source = Model(pipes, junctions, files, FluidsState().SystemProperties);
     PipeListState().Pipes[2].OutputFlowPipe = 2.5;
 
     StoreSolvedPipeResults(run);

@@ -42,7 +42,6 @@
 #include "units/UnitsPressureTemperature.h"
 #include "model/junctions/JunctionsState.h"
 #include "foundation/FoundationState.h"
-#include "fluids/FluidsState.h"
 #include "files/FilesState.h"
 
 #include <cmath>
@@ -570,10 +569,10 @@ bool AnyPendingJctEvent(const Model& model) {
     return false;
 }
 
-std::vector<SystemFluidSpecies> SystemFluidsForSpecies() {
+std::vector<SystemFluidSpecies> SystemFluidsForSpecies(const SystemPropertiesRecord& system) {
     std::vector<SystemFluidSpecies> fluids;
-    for (int32_t f = 1; f <= FluidsState().SystemProperties.FluidCount(); ++f) {
-        const std::shared_ptr<CFluid> fluid = FluidsState().SystemProperties.Fluid(f);
+    for (int32_t f = 1; f <= system.FluidCount(); ++f) {
+        const std::shared_ptr<CFluid> fluid = system.Fluid(f);
         if (!fluid) continue;
         SystemFluidSpecies s;
         s.Name = fluid->Fluidname;
@@ -609,9 +608,9 @@ void SetupInitialSolverData(const RunSetupParts& run, int32_t solverType, bool c
     state.PendingJctEvents = solverType == 0 && AnyPendingJctEvent(model);
     // Fluids of the chemical property library (types 2 and 3) name the species it must load.
     state.SpeciesList.clear();
-    const std::shared_ptr<CFluid> first = FluidsState().SystemProperties.Fluid(1);
+    const std::shared_ptr<CFluid> first = model.SystemProperties().Fluid(1);
     if (first && (first->FluidType == 2 || first->FluidType == 3)) {
-        const std::vector<SystemFluidSpecies> fluids = SystemFluidsForSpecies();
+        const std::vector<SystemFluidSpecies> fluids = SystemFluidsForSpecies(model.SystemProperties());
         if (!fluids.empty()) state.SpeciesList = BuildSpeciesList(fluids, 0, fluids.size() - 1);
     }
     state.ChemLibLoadError.clear();
@@ -656,15 +655,16 @@ void pipeEndLossFactors(const Model& model, const RunSetupParts& run, int16_t jc
 }
 
 void jctFluidConcentrations(const Model& model, const RunSetupParts& run, int16_t jctIndex, const std::string& fluidName) {
+    const SystemPropertiesRecord& system = model.SystemProperties();
     // A junction that names no fluid of its own keeps the concentrations it has.
-    if (FluidsState().SystemProperties.FluidDatabaseSource != FluidSource::ChemicalLibrary || !defined(fluidName)) return;
+    if (system.FluidDatabaseSource != FluidSource::ChemicalLibrary || !defined(fluidName)) return;
     if (jctIndex < 1 || static_cast<size_t>(jctIndex) >= model.JunctionList().Junctions.size() || !model.JunctionList().Junctions[static_cast<size_t>(jctIndex)])
         return;
     CJctCommon& jct = *model.JunctionList().Junctions[static_cast<size_t>(jctIndex)];
     const std::string name = CommonStrings::StripParenthesized(fluidName);
     std::shared_ptr<CFluid> fluid;
-    for (int32_t f = 1; f <= FluidsState().SystemProperties.FluidCount() && !fluid; ++f) {
-        const auto candidate = FluidsState().SystemProperties.Fluid(f);
+    for (int32_t f = 1; f <= system.FluidCount() && !fluid; ++f) {
+        const auto candidate = system.Fluid(f);
         if (candidate && TextBasics::equalsIgnoringCase(candidate->Fluidname, name)) fluid = candidate;
     }
     if (!fluid) throw std::invalid_argument("the fluid " + name + " of junction " + std::to_string(jct.Number()) +
@@ -687,7 +687,7 @@ void jctFluidConcentrations(const Model& model, const RunSetupParts& run, int16_
     }
     // The solve tracks mass fractions; a mixture given by mole fractions becomes x M / Σ x M. The run's component
     // table is filled after this set-up, so the weights come from the library, which has loaded the species.
-    if (FluidsState().SystemProperties.FractionUnitsType == 2 && n > 1) {
+    if (system.FractionUnitsType == 2 && n > 1) {
         double total = 0.0;
         std::vector<double> mass(static_cast<size_t>(n) + 1, 0.0);
         for (int16_t k = 1; k <= n; ++k) {
@@ -742,12 +742,12 @@ void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceed
                 // its own carries the system's fluid when there is only one; with several nobody can tell which,
                 // and dropping the flow would solve another network than the one drawn.
                 if (!defined(fluid) && branch->BoundaryFlowValue > 0.0f) {
-                    if (FluidsState().SystemProperties.FluidCount() > 1)
+                    if (model.SystemProperties().FluidCount() > 1)
                         throw std::invalid_argument(
                             "Branch junction " + std::to_string(jct->Number()) +
                             " brings a flow into the network but names no fluid for it, and the system has several"
                             " fluids. Choose the fluid of the branch's flow.");
-                    if (const auto only = FluidsState().SystemProperties.Fluid(1)) fluid = only->Fluidname;
+                    if (const auto only = model.SystemProperties().Fluid(1)) fluid = only->Fluidname;
                 }
                 jct->FlowJct = branch->BoundaryFlowValue * Units::GetMassFlowFactorToLbmPerSec(branch->BoundaryFlowUnits);
                 tables.JctBoundaryTempOrEnth[d.index] =
@@ -903,23 +903,25 @@ int32_t SetupModel(const RunSetupParts& run, const Model& model, bool respectClo
 }
 
 void SetGravitationalConstant(const RunSetupParts& run) {
-    run.constants.GravConstantSolver = 32.17404 * FluidsState().SystemProperties.Gravity;
-    run.constants.AtmPressureSolver = FluidsState().SystemProperties.AtmosphericPressureSolver;
+    const SystemPropertiesRecord& system = ModelOf(run.net).SystemProperties();
+    run.constants.GravConstantSolver = 32.17404 * system.Gravity;
+    run.constants.AtmPressureSolver = system.AtmosphericPressureSolver;
 }
 
 RunSetupInput RunSetupInputFromSystem(const RunSetupParts& run, const SolutionControlRecord& control) {
+    const SystemPropertiesRecord& system = ModelOf(run.net).SystemProperties();
     RunSetupInput input;
     input.Method = control.Method;
     input.NumInternalSectionsSimplied = control.NumInternalSectionsSimplied;
-    if (defined(FluidsState().SystemProperties.STPPressureUnits))
-        input.StdPressure = pressurePsia(FluidsState().SystemProperties.STPPressure, FluidsState().SystemProperties.STPPressureUnits);
-    if (defined(FluidsState().SystemProperties.STPTemperatureUnits))
-        input.StdTemperature = temperatureDegR(FluidsState().SystemProperties.STPTemperature, FluidsState().SystemProperties.STPTemperatureUnits);
-    const std::shared_ptr<CFluid> first = FluidsState().SystemProperties.Fluid(1);
+    if (defined(system.STPPressureUnits))
+        input.StdPressure = pressurePsia(system.STPPressure, system.STPPressureUnits);
+    if (defined(system.STPTemperatureUnits))
+        input.StdTemperature = temperatureDegR(system.STPTemperature, system.STPTemperatureUnits);
+    const std::shared_ptr<CFluid> first = system.Fluid(1);
     if (!first) return input;
     const std::vector<Species>& species = run.handOver.SpeciesList;
-    if (FluidsState().SystemProperties.FluidDatabaseSource != FluidSource::SteamTables &&
-        FluidsState().SystemProperties.FluidDatabaseSource != FluidSource::FluidDatabase && !species.empty()) {
+    if (system.FluidDatabaseSource != FluidSource::SteamTables &&
+        system.FluidDatabaseSource != FluidSource::FluidDatabase && !species.empty()) {
         // The library's components are the run's species, each with the molecular weight the library loaded for
         // it (a mixture's record holds none).
         for (size_t k = 0; k < species.size(); ++k) {
@@ -932,16 +934,16 @@ RunSetupInput RunSetupInputFromSystem(const RunSetupParts& run, const SolutionCo
         return input;
     }
     const bool single = first->FluidType == 0 || first->FluidType == 1 || first->FluidType == 4;
-    const int32_t count = single ? 1 : FluidsState().SystemProperties.FluidCount();
+    const int32_t count = single ? 1 : system.FluidCount();
     for (int32_t f = 1; f <= count; ++f) {
-        const std::shared_ptr<CFluid> fluid = FluidsState().SystemProperties.Fluid(f);
+        const std::shared_ptr<CFluid> fluid = system.Fluid(f);
         if (!fluid) continue;
         FluidComponentData c;
-        if (FluidsState().SystemProperties.FluidDatabaseSource == FluidSource::SteamTables) {
+        if (system.FluidDatabaseSource == FluidSource::SteamTables) {
             c.Name = fluid->Fluidname;
             c.MolWeight = 18.016;
             c.TempUnitCode = 4;
-        } else if (FluidsState().SystemProperties.FluidDatabaseSource == FluidSource::FluidDatabase) {
+        } else if (system.FluidDatabaseSource == FluidSource::FluidDatabase) {
             c = ConvertFluidComponent(*fluid);
         } else {
             // The chemical property library gives the molecular weight with the fluid.

@@ -53,7 +53,7 @@ struct RunSetupParts {
 
 
 // The system fluids as the species list reads them: a mixture by its components, a pure fluid by itself.
-std::vector<SystemFluidSpecies> SystemFluidsForSpecies();
+std::vector<SystemFluidSpecies> SystemFluidsForSpecies(const SystemPropertiesRecord& system);
 // Empties the model's list of the junctions' extended-time messages.
 void ClearTransientMessageList(const Model& model);
 // Solver type 0 starts a run afresh (events, extended-time messages with clearMessages); any other keeps them.

@@ -10,7 +10,8 @@ struct OwnModel {
     PipeListModuleState pipes;
     JunctionsModuleState junctions;
     FilesModuleState files;
-    const Model model{pipes, junctions, files};
+    SystemPropertiesRecord systemProperties;
+    const Model model{pipes, junctions, files, systemProperties};
 };
 
 }  // namespace SOLVMOD

@@ -45,7 +45,6 @@
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
 #include "model/junctions/JunctionsState.h"
-#include "fluids/FluidsState.h"
 #include "solver/results/ResultsState.h"
 #include "solver/run/SolvedRun.h"
 
@@ -757,7 +756,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
              // At or below 0 in its own unit: no lower limit.
              fluid->MinTemp = -40.0f;
              fluid->TemperatureUnits = "deg. F";
-             FluidsState().SystemProperties.Fluids = {nullptr, fluid};
+             flow().SystemProperties.Fluids = {nullptr, fluid};
          },
          {"***WARNING*** Temperature at inlet of pipe  1  is above max fluid temperature range.",
           "***WARNING*** Temperature at exit of pipe  2  is above max fluid temperature range."},
@@ -781,11 +780,11 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
          {"Physical flow area"}},
         {"chemical library components and mixtures",
          [this](SolvedOutput&) {
-             FluidsState().SystemProperties.FluidDatabaseSource = 2;
+             flow().SystemProperties.FluidDatabaseSource = 2;
              shownRun_.setupParts().handOver.SpeciesList = {{"Methane", 1}};
              flow().FluidComponentData[1].MW = 16.043f;
              flow().FluidComponentData[1].R = 0.0f;
-             FluidsState().SystemProperties.Fluids = {nullptr, mixtureNamed("Natural Gas"), mixtureNamed("Sour Gas")};
+             flow().SystemProperties.Fluids = {nullptr, mixtureNamed("Natural Gas"), mixtureNamed("Sour Gas")};
              // Tank 1 supplies the first mixture under a name with a note in parentheses.
              retypeJunction<CJctTank>(1, code(JctTypeCode::Tank)).Fluidname = "Natural Gas (lean)";
              sj(1).OutputRg = 0.1;
@@ -812,10 +811,10 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
         {"a pipe end hotter than the chemical library's range",
          [this](SolvedOutput&) {
              ChemLib::ResetChemLib();
-             FluidsState().SystemProperties.FluidDatabaseSource = 2;
+             flow().SystemProperties.FluidDatabaseSource = 2;
              auto fluid = std::make_shared<CFluid>();
              fluid->FluidType = 2;
-             FluidsState().SystemProperties.Fluids = {nullptr, fluid};
+             flow().SystemProperties.Fluids = {nullptr, fluid};
              ChemLib::InitChemMixture(std::string(STRAVO_SOURCE_DIR) + "/data/ChemLib Data", {1}, 1);
              sp(2).OutputTemperatureStatic[2] = 20000.0;
          },
@@ -823,7 +822,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
          {"Pipe 1 Inlet", "Pipe 2 Inlet"},
          {"\tPipe 2 Outlet, Actual Temperature = 20000 deg. R,  Maximum Range of Temperature = "}},
         {"steam below its saturation line",
-         [this](SolvedOutput&) { FluidsState().SystemProperties.FluidDatabaseSource = 4; },
+         [this](SolvedOutput&) { flow().SystemProperties.FluidDatabaseSource = 4; },
          {"***WARNING*** Temperature is below the saturation line for the following:"},
          {"Fluid,"},
          {"\tPipe 1 inlet, Actual Temperature = ", "\tPipe 2 outlet, Actual Temperature = ",
@@ -836,7 +835,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
         buildOneLeg();
         ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
         c.spoil(*this);
-        settings.SystemProperties = &FluidsState().SystemProperties;
+        settings.SystemProperties = &flow().SystemProperties;
         OutputForm shown;
         shown.Show();
         ASSERT_TRUE(GenerateSolvedOutput(shown, settings)) << c.what;
@@ -891,9 +890,9 @@ TEST_F(SolvedOutput, StandardFlowSettingsWithMixingAreCheckedAgainstTheSolvedFlo
         ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
         const double solved = net().Pipe(1).OutputFlowPipe;
         ASSERT_NEAR(solved, 2.0, 1e-6);
-        FluidsState().SystemProperties.FluidDatabaseSource = 2;
-        FluidsState().SystemProperties.Fluids = {nullptr, std::make_shared<CFluid>()};
-        if (c.fluids > 1) FluidsState().SystemProperties.Fluids.push_back(std::make_shared<CFluid>());
+        flow().SystemProperties.FluidDatabaseSource = 2;
+        flow().SystemProperties.Fluids = {nullptr, std::make_shared<CFluid>()};
+        if (c.fluids > 1) flow().SystemProperties.Fluids.push_back(std::make_shared<CFluid>());
         sp(1).OutputConc = {0.0, 1.0};
         // Air's density at the standard state, in lbm/ft3 of one standard cubic foot.
         const double density = Units::AirStandardDensity() * (1.9858532979618 / nettest::kAirR) / 28.9647;
@@ -903,7 +902,7 @@ TEST_F(SolvedOutput, StandardFlowSettingsWithMixingAreCheckedAgainstTheSolvedFlo
         SolutionControlRecord control;
         control.ConcentrationBalance = true;
         settings.SolutionControl = &control;
-        settings.SystemProperties = &FluidsState().SystemProperties;
+        settings.SystemProperties = &flow().SystemProperties;
         OutputForm shown;
         shown.Show();
         ASSERT_TRUE(GenerateSolvedOutput(shown, settings)) << c.what;
@@ -1113,7 +1112,7 @@ TEST_F(SolvedOutput, GeneralListOfASteadyOneLegModelMatchesItsGoldenText) {
     control.FlowBalance = true;
     control.EnergyBalance = true;
     settings.SolutionControl = &control;
-    settings.SystemProperties = &FluidsState().SystemProperties;
+    settings.SystemProperties = &flow().SystemProperties;
     ASSERT_TRUE(GenerateSolvedOutput(form, settings));
     const std::string actual = joined(form.LST_GeneralOutput) + "--- Warnings\n" + joined(form.LST_GeneralWarnings);
     const std::string golden = std::string(STRAVO_TESTDATA_DIR) + "/results/solved_one_leg_general.txt";
@@ -1129,7 +1128,7 @@ TEST_F(SolvedOutput, GeneralBlocksFollowTheirOptions) {
     SolutionControlRecord control;
     control.Method = 7;
     settings.SolutionControl = &control;
-    settings.SystemProperties = &FluidsState().SystemProperties;
+    settings.SystemProperties = &flow().SystemProperties;
     const OutputControlRecord saved = FilesState().OutputControl;
     const OutputControlRecord fresh;
     const struct {
