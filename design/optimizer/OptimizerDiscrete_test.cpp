@@ -423,6 +423,13 @@ TEST_F(TwoPipeDiscrete, EveryMethodEndsOnTheEnumeratedListedOptimum) {
         ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
         EXPECT_FLOAT_EQ(DocumentRun().flow().Designs[1].Section.IDFeet, best.first);
         EXPECT_FLOAT_EQ(DocumentRun().flow().Designs[2].Section.IDFeet, best.second);
+        // The listed optimum is the run's: the model's pipes keep their own sizes, and their solver's copy with them.
+        for (int p = 1; p <= 2; ++p) {
+            const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+            EXPECT_FLOAT_EQ(static_cast<float>(pipe.IDFeet(DiameterBasis::Own)), 0.35f) << p;
+            EXPECT_FLOAT_EQ(static_cast<float>(pipe.IDFeet(DiameterBasis::Solver)), 0.35f) << p;
+            EXPECT_EQ(pipe.SolverSize, pipe.Size) << p;
+        }
         if (method == 5) {
             EXPECT_EQ(PipeListState().Pipes[1].ContinuousDiaFt, 0.0f);  // no continuous optimum to record
             continue;
