@@ -63,9 +63,12 @@ void showCostTable(platform::ui::Grid& grid, const Optimization::CostTable& tabl
 
 class CostReportGrid final : public SOLVMOD::CostReportTable {
 public:
-    std::vector<std::string> FillCostReport(platform::ui::Grid& grid, const std::vector<int32_t>& pipeOrder,
+    std::vector<std::string> FillCostReport(platform::ui::Grid& grid, const SOLVMOD::NetworkRun& run,
+                                            const std::vector<int32_t>& pipeOrder,
                                             const std::vector<int32_t>& jctOrder) override {
-        Optimization::CostReport report = Optimization::FillCostReport(OpenModel(), pipeOrder, jctOrder);
+        const Model model = ModelOf(run.net);
+        const std::vector<PipeSection> sections = Optimization::DesignSections(model, run.flow.Designs);
+        Optimization::CostReport report = Optimization::FillCostReport(model, pipeOrder, jctOrder, {.Sections = &sections});
         showCostTable(grid, report.table);
         return std::move(report.summaryLines);
     }

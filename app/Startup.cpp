@@ -115,6 +115,9 @@
 #include "document/DocumentRun.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunState.h"
+#include "model/pipes/PipeSizingLinks.h"
+#include "solver/flow/FlowSolverData.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/connect/JunctionSolverConnections.h"
 #include "solver/connect/ResultSources.h"
 #include "solver/connect/RunResultsConnection.h"
@@ -737,6 +740,14 @@ void ConnectMenuCommands() {
     Link<COMPDATA::ChangeImportShell>::set(&changeImport);
 }
 
+namespace {
+// The designs of the run the document shows: its optimum once an optimization ended or an archive was restored.
+class DocumentPipeDesigns final : public ShownPipeDesigns {
+public:
+    std::vector<PipeOptimizedSize> Designs() const override { return DocumentRun().solveParts().flow.Designs; }
+};
+}  // namespace
+
 void ConnectOptimizerRuns() {
     // a run whose optimization level sizes the model steps the optimizer engine (its run's state is the
     // optimizer module's)
@@ -749,6 +760,9 @@ void ConnectOptimizerRuns() {
     // the junctions and the scenarios ask goal seek whether it is in use and take a run's final values
     Link<JctGoalSeek>::set(&GoalSeek::ModelGoalSeekServices::Instance());
     Link<ScenarioDesignResults>::set(&GoalSeek::ModelGoalSeekServices::Instance());
+    // taking an optimum into the inputs reads the sizes of the run the program shows
+    static DocumentPipeDesigns shownDesigns;
+    Link<ShownPipeDesigns>::set(&shownDesigns);
 }
 
 void ConnectOptimizationDialogs() {

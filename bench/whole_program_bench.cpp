@@ -150,7 +150,6 @@ public:
     SOLVMOD::RunCheckModel CheckData(const Model& model) override { Timed t(phases.setUp); return real_.CheckData(model); }
     void SetGravitationalConstant(const SOLVMOD::ConnectionRun& run) override { real_.SetGravitationalConstant(run); }
     void SetupInitialSolverData(const SOLVMOD::ConnectionRun& run, int16_t kind, bool clear) override { Timed t(phases.setUp); real_.SetupInitialSolverData(run, kind, clear); }
-    void ClearOptimizedSections(const Model& model) override { Timed t(phases.setUp); real_.ClearOptimizedSections(model); }
     int16_t SetupModel(const SOLVMOD::ConnectionRun& run, bool show) override { Timed t(phases.setUp); return real_.SetupModel(run, show); }
     bool CheckReliefValvePaths(const SOLVMOD::ConnectionRun& run, bool show) override { Timed t(phases.setUp); return real_.CheckReliefValvePaths(run, show); }
     bool CheckUndefinedPressures(const SOLVMOD::ConnectionRun& run, bool interactive) override { Timed t(phases.setUp); return real_.CheckUndefinedPressures(run, interactive); }

@@ -16,6 +16,7 @@
 #include "files/SettingsRecords.h"
 #include "fluids/SystemProperties.h"
 #include "foundation/CDynArray.h"
+#include "model/pipes/PipeSection.h"
 
 // One entry a scenario list shows: the text and the scenario's index in the manager.
 class CScenarioManager;
@@ -169,8 +170,9 @@ public:
     // --- result archive ---
     ScenarioArchive Archive;
     // The working model's results into this scenario: a new set when asked and one exists, else the last
-    // set (set 1 for a scenario without an archive).
-    void ArchiveData(bool createNewSet);
+    // set (set 1 for a scenario without an archive). designs: per pipe index, the design the archived run left
+    // each pipe (a pipe without one is archived at its own).
+    void ArchiveData(bool createNewSet, const std::vector<PipeOptimizedSize>& designs = {});
     // The set's results back into the working objects, each line to the object of its number; with
     // legsOnly only the legs. A failure drops the archive and sets the run's status to -34.
     void UnarchiveData(int16_t setNumber, bool legsOnly);

@@ -107,8 +107,9 @@ public:
     void LoadNewScenario(std::string& scenarioPathName, bool loadLast);
 
     // --- results of the current scenario ---
-    // The working model's results into the current scenario (after a run).
-    void ArchiveOutput(bool createNewSet);
+    // The working model's results into the current scenario (after a run), with the design that run left each
+    // pipe (per pipe index).
+    void ArchiveOutput(bool createNewSet, const std::vector<PipeOptimizedSize>& designs = {});
     // An archived set back into the working model.
     void UnarchiveOutput(int16_t setNumber, bool unarchiveLegsOnly);
     bool DoesCurrentHaveDataAvailable() const;

@@ -159,8 +159,8 @@ void CScenarioManager::loadNewScenario(std::string& scenarioPathName, bool loadL
     loadNewScenario(path, true, cancelReturns, static_cast<int16_t>(baseFallbacks + 1));
 }
 
-void CScenarioManager::ArchiveOutput(bool createNewSet) {
-    if (CScenario* current = ActiveScenario()) current->ArchiveData(createNewSet);
+void CScenarioManager::ArchiveOutput(bool createNewSet, const std::vector<PipeOptimizedSize>& designs) {
+    if (CScenario* current = ActiveScenario()) current->ArchiveData(createNewSet, designs);
 }
 
 void CScenarioManager::UnarchiveOutput(int16_t setNumber, bool unarchiveLegsOnly) {

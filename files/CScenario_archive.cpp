@@ -65,7 +65,7 @@ int16_t targetOf(const std::string& line, int16_t position, NumberAt numberAt, I
 
 }  // namespace
 
-void CScenario::ArchiveData(bool createNewSet) {
+void CScenario::ArchiveData(bool createNewSet, const std::vector<PipeOptimizedSize>& designs) {
     ScenarioSolverServices* solver = Link<ScenarioSolverServices>::get();
     auto& tables = Archive.Lines;
     if (Archive.NumArchiveSets == 0) {
@@ -102,7 +102,12 @@ void CScenario::ArchiveData(bool createNewSet) {
     store(ArchiveTable::Pipe, numPipes, [](int16_t j) { return PipeListState().Pipes[static_cast<size_t>(j)].ArchiveOutput(); });
     const bool optimized = FilesState().OptimizationControl.Level != 0;
     store(ArchiveTable::OptPipe, optimized ? numPipes : int16_t{0},
-          [](int16_t j) { return PipeListState().Pipes[static_cast<size_t>(j)].ArchiveOptimizationOutput(); });
+          [&designs](int16_t j) {
+              const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(j)];
+              const auto at = static_cast<size_t>(j);
+              return pipe.ArchiveOptimizationOutput(at < designs.size() && designs[at].Recorded ? designs[at]
+                                                                                                : pipe.OwnOptimizedSize());
+          });
     // The goal seek records' entries, only while goal seek and control is in use.
     const ScenarioGoalSeekResults* goalSeek = Link<ScenarioGoalSeekResults>::get();
     const ScenarioDesignResults* design = Link<ScenarioDesignResults>::get();
@@ -148,6 +153,8 @@ void CScenario::UnarchiveData(int16_t setNumber, bool legsOnly) {
                 const int16_t target = targetOf(line, i, pipeNumber, WORKMOD::GetPipeIndexByNumber);
                 if (target > 0 && target <= numPipes) PipeListState().Pipes[static_cast<size_t>(target)].UnarchiveOutput(line);
             }
+            // A pipe this set has no sizing line for has no archived design, whatever an earlier restore left.
+            for (int16_t i = 1; i <= numPipes; ++i) PipeListState().Pipes[static_cast<size_t>(i)].ArchivedOptimum = {};
             for (int16_t i = 1; i <= Archive.Counts[at(ArchiveTable::OptPipe)]; ++i) {
                 const std::string line = ArchiveLine(ArchiveTable::OptPipe, i, setNumber);
                 const int16_t target = targetOf(

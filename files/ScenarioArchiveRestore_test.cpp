@@ -161,6 +161,35 @@ TEST_F(ArchiveRestoreTest, LegsOnlyLeavesTheObjectsAlone) {
     EXPECT_TRUE(solver.restoredSummary.empty());
 }
 
+// The sizing lines carry the design the archived run left each pipe; a restore hands it back as the pipe's
+// archived optimum and leaves the pipe's own section as it is.
+TEST_F(ArchiveRestoreTest, SizingLinesCarryTheRunsDesignAndARestoreKeepsThePipesOwnSection) {
+    solvedModel();
+    FilesState().OptimizationControl.Level = 4;
+    CPipe& sized = PipeListState().Pipes[2];
+    sized.OptimizeFlag = 5;
+    std::vector<PipeOptimizedSize> designs(PipeListState().Pipes.size());
+    designs[2] = sized.OwnOptimizedSize();
+    designs[2].Section.IDFeet = 0.75f;
+    designs[2].Size = "9 inch";
+    designs[2].MaterialType = "XS";
+    base().ArchiveData(false, designs);
+    EXPECT_EQ(base().ArchiveLine(ArchiveTable::OptPipe, 2, 1), sized.ArchiveOptimizationOutput(designs[2]));
+    EXPECT_NE(sized.ArchiveOptimizationOutput(designs[2]), sized.ArchiveOptimizationOutput(sized.OwnOptimizedSize()));
+
+    const PipeSection own = sized.OwnSection();
+    const double solverCopy = sized.IDFeetSolver();
+    PipeListState().Pipes[1].ArchivedOptimum.Recorded = true;  // left by an earlier restore
+    base().UnarchiveData(1, false);
+    ASSERT_TRUE(sized.ArchivedOptimum.Recorded);
+    EXPECT_FLOAT_EQ(sized.ArchivedOptimum.Section.IDFeet, 0.75f);
+    EXPECT_EQ(sized.ArchivedOptimum.Size, "9 inch");
+    EXPECT_EQ(sized.ArchivedOptimum.MaterialType, "XS");
+    EXPECT_EQ(sized.OwnSection(), own);
+    EXPECT_EQ(sized.IDFeetSolver(), solverCopy);
+    EXPECT_FALSE(PipeListState().Pipes[1].ArchivedOptimum.Recorded);  // pipe 1 is not sized
+}
+
 TEST_F(ArchiveRestoreTest, AFailedRestoreDropsTheArchiveWithStatusMinus34) {
     solvedModel();
     base().ArchiveData(false);
@@ -175,7 +204,8 @@ TEST_F(ArchiveRestoreTest, NewSetsKeepTheEarlierOnesAndARerunOverwritesTheLast) 
     FilesState().OptimizationControl.Level = 1;
     base().ArchiveData(false);
     EXPECT_EQ(base().Archive.Counts[static_cast<size_t>(ArchiveTable::OptPipe)], 2);
-    EXPECT_EQ(base().ArchiveLine(ArchiveTable::OptPipe, 2, 1), PipeListState().Pipes[2].ArchiveOptimizationOutput());
+    EXPECT_EQ(base().ArchiveLine(ArchiveTable::OptPipe, 2, 1),
+              PipeListState().Pipes[2].ArchiveOptimizationOutput(PipeListState().Pipes[2].OwnOptimizedSize()));
     EXPECT_EQ(base().Archive.GenOptData[0], "Optimizer totals");
     const std::string firstRun = base().ArchiveLine(ArchiveTable::Jct, 1, 1);
 

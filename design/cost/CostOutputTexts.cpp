@@ -1,5 +1,9 @@
 #include "design/cost/CostOutputTexts.h"
 
+#include "design/cost/ModelCosts.h"
+#include "solver/flow/FlowSolverData.h"
+#include "solver/network/NetworkSolveData.h"
+
 namespace Optimization {
 
 SOLVMOD::OutputTextTable CostTableText(const CostTable& table) {
@@ -14,9 +18,11 @@ SOLVMOD::OutputTextTable CostTableText(const CostTable& table) {
     return text;
 }
 
-SOLVMOD::OutputCostReport CostOutputTexts::CostReport(const std::vector<int32_t>& pipeOrder,
+SOLVMOD::OutputCostReport CostOutputTexts::CostReport(const SOLVMOD::NetworkRun& run,
+                                                      const std::vector<int32_t>& pipeOrder,
                                                       const std::vector<int32_t>& jctOrder) {
-    Optimization::CostReport report = FillCostReport(model_, pipeOrder, jctOrder);
+    const std::vector<PipeSection> sections = DesignSections(model_, run.flow.Designs);
+    Optimization::CostReport report = FillCostReport(model_, pipeOrder, jctOrder, {.Sections = &sections});
     return {CostTableText(report.table), std::move(report.summaryLines)};
 }
 

@@ -15,7 +15,7 @@ SOLVMOD::OutputTextTable CostTableText(const CostTable& table);
 class CostOutputTexts final : public SOLVMOD::OutputCostTexts {
 public:
     explicit CostOutputTexts(Model model) : model_(model) {}
-    SOLVMOD::OutputCostReport CostReport(const std::vector<int32_t>& pipeOrder,
+    SOLVMOD::OutputCostReport CostReport(const SOLVMOD::NetworkRun& run, const std::vector<int32_t>& pipeOrder,
                                          const std::vector<int32_t>& jctOrder) override;
     bool HasPipeConstraintSets() const override { return false; }
     SOLVMOD::OutputTextTable PipeConstraintTable(const SOLVMOD::NetworkRun&, const std::vector<int32_t>&) override { return {}; }

@@ -151,7 +151,7 @@ void SetCostTableUnits(const Model& model) {
 }
 
 CostReport FillCostReport(const Model& model, const std::vector<int32_t>& pipeOrder,
-                          const std::vector<int32_t>& jctOrder) {
+                          const std::vector<int32_t>& jctOrder, const CostedDesign& design) {
     CostReport report;
     const std::vector<int16_t> params = displayedParams(model);
     const CostSettingsRecord& settings = model.Files().CostSettings;
@@ -190,7 +190,7 @@ CostReport FillCostReport(const Model& model, const std::vector<int32_t>& pipeOr
     std::vector<int32_t> reportTypes;
     if (settings.CostDataType == kMonetaryCost) reportTypes = {1, 2, 3, 9};
     else reportTypes = {settings.CostTypes[1]};
-    CalcModelCosts(model, reportTypes, true, true);
+    CalcModelCosts(model, reportTypes, true, true, design);
     if (!CommonStrings::IsStringDefined(CostState().CostOutputUnits)) SetCostTableUnits(model);
     const std::string unit = CostState().CostOutputUnits;
     const double money = Units::GetMonetaryFactorFromDollars(unit);

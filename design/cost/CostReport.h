@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "design/cost/ModelCosts.h"
 #include "files/Model.h"
 
 namespace Optimization {
@@ -39,8 +40,9 @@ struct CostReport {
 // indexes in output order. With the output control's "Show Only Optimized Costs" only objects in the objective get
 // rows of their own; the others enter their group's "Unshown" row and subtotal, as objects hidden from output do, so
 // that every total stays that of the whole model.
+// The pipes are priced at the design given (the run's the report is built from), else as the model holds them.
 CostReport FillCostReport(const Model& model, const std::vector<int32_t>& pipeOrder,
-                          const std::vector<int32_t>& jctOrder);
+                          const std::vector<int32_t>& jctOrder, const CostedDesign& design = {});
 CostTable FillPipeCostTable(const Model& model, const std::vector<int32_t>& pipeOrder);
 CostTable FillJunctionCostTable(const Model& model, const std::vector<int32_t>& jctOrder);
 

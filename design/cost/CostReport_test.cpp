@@ -25,6 +25,8 @@
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/CUniquePipe.h"
 #include "platform/Prompt.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/run/RunState.h"
 #include "testsupport/TempFolder.h"
 #include "testsupport/UnitFamiliesBuilt.h"
 #include "model/pipes/PipesState.h"
@@ -304,7 +306,8 @@ TEST_F(CostReportTest, ShowOnlyOptimizedCostsListsTheObjectsInTheObjective) {
 TEST_F(CostReportTest, TextOfTheReportAndSourceTablesIsTheWindowsTable) {
     CostOutputTexts costTexts{OpenModel()};
     const CostReport report = FillCostReport(OpenModel(), pipeOrder_, jctOrder_);
-    const SOLVMOD::OutputCostReport text = costTexts.CostReport(pipeOrder_, jctOrder_);
+    SOLVMOD::RunState run;  // a run that left every pipe its own
+    const SOLVMOD::OutputCostReport text = costTexts.CostReport(run.solveParts(), pipeOrder_, jctOrder_);
     ASSERT_EQ(text.Table.Rows(), static_cast<int>(report.table.rows.size()) + 1);
     EXPECT_EQ(text.Table.Cells[0], report.table.header);
     for (size_t r = 0; r < report.table.rows.size(); ++r)

@@ -158,7 +158,8 @@ double ConvertEngineeringObjectiveToDisplay(int32_t costType, double value, cons
 
 namespace {
 
-// The sizes a cost evaluation reads a pipe at: the section of the design it prices, else the pipe's solver copy.
+// The sizes a cost evaluation reads a pipe at: the section of the design it prices, else the pipe's solver copy
+// (its own: a run's sections live in the run).
 struct DesignSizes {
     const std::vector<PipeSection>* sections = nullptr;
     const PipeSection* of(int16_t p) const {
@@ -600,6 +601,14 @@ double applyMaxCostGroups(const Model& model, const std::vector<int32_t>& costTy
 }
 
 }  // namespace
+
+std::vector<PipeSection> DesignSections(const Model& model, const std::vector<PipeOptimizedSize>& designs) {
+    const std::vector<CPipe>& pipes = model.PipeList().Pipes;
+    std::vector<PipeSection> sections(pipes.size());
+    for (size_t p = 1; p < pipes.size(); ++p)
+        sections[p] = p < designs.size() && designs[p].Recorded ? designs[p].Section : pipes[p].OwnSection();
+    return sections;
+}
 
 double CalcModelCosts(const Model& model, const std::vector<int32_t>& costTypes, bool includeReportOnly,
                       bool storeResults, const CostedDesign& design) {

@@ -50,14 +50,17 @@ struct UniquePipeBracket {
 // duct's width, 3 and 4 along a duct's height. A pipe that no unique pipe lists gets none.
 UniquePipeBracket GetUniquePipeBracket(const Model& model, int16_t pipeIndex);
 
-// The design a cost evaluation prices. Left empty: the pipes as the model holds them (after an optimization their
-// optimized sections). The sizing optimizer hands the sections of the run it evaluates, and whether that run is in
+// The design a cost evaluation prices. Left empty: the pipes at their own sections. The output's cost report hands
+// the design its run left the pipes (after an optimization its final design); the sizing optimizer hands the sections of the run it evaluates, and whether that run is in
 // its continuous phase, whose junction costs are read off their size tables as they stand rather than at the next
 // listed size.
 struct CostedDesign {
     const std::vector<PipeSection>* Sections = nullptr;  // per pipe index
     bool ContinuousPhase = false;
 };
+
+// The sections of a run's designs (per pipe index) for a CostedDesign; a pipe without a recorded design at its own.
+std::vector<PipeSection> DesignSections(const Model& model, const std::vector<PipeOptimizedSize>& designs);
 
 // The model's cost, priced with its cost settings; the amounts go into its pipes and junctions. costTypes holds the
 // cost types in order (its size is the count). Returns the total over the included objects: those whose level is

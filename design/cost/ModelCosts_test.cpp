@@ -374,6 +374,15 @@ TEST_F(ModelCostTest, EngineeringParametersOfAPipe) {
     EXPECT_NEAR(CalcModelCosts(OpenModel(), {12}, false, true, trial), 4 * 3.1415927 * 1.0 * 100, 1e-3);
     EXPECT_NEAR(CalcModelCosts(OpenModel(), {11}, false, true, trial), 4 * 4 * area * 100, 1e-3);
     EXPECT_FLOAT_EQ(static_cast<float>(pipe.IDFeet(1)), 0.5f);  // the pipe keeps its own
+    // A run's designs priced: the recorded one at its section, a pipe without one at its own.
+    std::vector<PipeOptimizedSize> designs(static_cast<size_t>(p) + 1);
+    const std::vector<PipeSection> own = DesignSections(OpenModel(), designs);
+    ASSERT_EQ(own.size(), PipeListState().Pipes.size());
+    EXPECT_EQ(own[static_cast<size_t>(p)], pipe.OwnSection());
+    designs[static_cast<size_t>(p)].Recorded = true;
+    designs[static_cast<size_t>(p)].Section = sections[static_cast<size_t>(p)];
+    const std::vector<PipeSection> designed = DesignSections(OpenModel(), designs);
+    EXPECT_NEAR(CalcModelCosts(OpenModel(), {12}, false, true, {.Sections = &designed}), 4 * 3.1415927 * 1.0 * 100, 1e-3);
     // The fluid's mass: the inner volume at the mean of the end densities.
     pipe.OutputRhoStatic(1, 0.30);
     pipe.OutputRhoStatic(2, 0.20);

@@ -6,6 +6,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/PipeSizingLinks.h"
 #include "files/OptimizationParameters.h"
 #include "solver/network/JunctionComponents.h"
 #include "solver/network/NetworkRunHandle.h"
@@ -36,8 +37,13 @@ std::vector<std::pair<int16_t, int16_t>> ModelGoalSeekServices::AppliedJunctionV
 }
 
 void ModelGoalSeekServices::ApplyOptimumPipeSizes(bool undo) {
+    const ShownPipeDesigns* shown = Link<ShownPipeDesigns>::get();
+    const std::vector<PipeOptimizedSize> designs = shown ? shown->Designs() : std::vector<PipeOptimizedSize>{};
     PipeListModuleState& pipes = model_.PipeList();
-    for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p) pipes.Pipes[static_cast<size_t>(p)].SetPipeSizeToOptimum(undo);
+    for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p) {
+        const auto at = static_cast<size_t>(p);
+        pipes.Pipes[at].SetPipeSizeToOptimum(undo, at < designs.size() ? designs[at] : PipeOptimizedSize{});
+    }
 }
 
 void ModelGoalSeekServices::ApplyGoalSeekValues(bool undo) {

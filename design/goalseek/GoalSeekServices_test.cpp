@@ -12,6 +12,7 @@
 #include "solver/setup/SetupNetwork.h"
 #include "files/FilesState.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/PipeSizingLinks.h"
 #include "model/junctions/JunctionsState.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,47 @@ TEST_F(GoalSeekServices, APipeGoalIsMarkedOnlyWhileGoalSeekIsInUse) {
     FilesState().VqkControl.Level = 0;
     EXPECT_FALSE(PipeListState().Pipes[2].SpecialSymbolsExist());
     EXPECT_FALSE(services.IsGoalSeekInUse());
+}
+
+// The designs of a run shown, as the program registers them.
+class ShownDesigns final : public ShownPipeDesigns {
+public:
+    std::vector<PipeOptimizedSize> designs;
+    std::vector<PipeOptimizedSize> Designs() const override { return designs; }
+};
+
+// Taking the optimum into the inputs: a sized pipe takes the size of the design the run shown left it and gets its
+// own back on undo; without a run's designs, or a pipe that is not sized, nothing changes.
+TEST_F(GoalSeekServices, OptimumSizesComeFromTheRunShownAndGoBackOnUndo) {
+    add(2, 1);
+    add(2, 2);
+    connect(1, 1, 2);
+    connect(2, 2, 1);
+    for (int p : {1, 2}) {
+        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+        pipe.Size = "2 inch";
+        pipe.MaterialType = "STD";
+    }
+    PipeListState().Pipes[1].OptimizeFlag = 5;
+    services.ApplyOptimumPipeSizes(false);
+    EXPECT_EQ(PipeListState().Pipes[1].Size, "2 inch");
+
+    ShownDesigns shown;
+    shown.designs.resize(3);
+    for (int p : {1, 2}) {
+        PipeOptimizedSize& design = shown.designs[static_cast<size_t>(p)];
+        design.Recorded = true;
+        design.Size = "4 inch";
+        design.MaterialType = "XS";
+    }
+    Link<ShownPipeDesigns>::Scoped shownLink{&shown};
+    services.ApplyOptimumPipeSizes(false);
+    EXPECT_EQ(PipeListState().Pipes[1].Size, "4 inch");
+    EXPECT_EQ(PipeListState().Pipes[1].MaterialType, "XS");
+    EXPECT_EQ(PipeListState().Pipes[2].Size, "2 inch");  // not sized
+    services.ApplyOptimumPipeSizes(true);
+    EXPECT_EQ(PipeListState().Pipes[1].Size, "2 inch");
+    EXPECT_EQ(PipeListState().Pipes[1].MaterialType, "STD");
 }
 
 // The three-way valve's opening bounds: a set user bound has its solver bound scaled by 100, an unset one is left;

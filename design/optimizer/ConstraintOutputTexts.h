@@ -14,9 +14,9 @@ SOLVMOD::OutputTextTable ConstraintTableText(const ConstraintTable& table);
 class ConstraintOutputTexts final : public SOLVMOD::OutputCostTexts {
 public:
     explicit ConstraintOutputTexts(const Model& model) : costs_(model) {}
-    SOLVMOD::OutputCostReport CostReport(const std::vector<int32_t>& pipeOrder,
+    SOLVMOD::OutputCostReport CostReport(const SOLVMOD::NetworkRun& run, const std::vector<int32_t>& pipeOrder,
                                          const std::vector<int32_t>& jctOrder) override {
-        return costs_.CostReport(pipeOrder, jctOrder);
+        return costs_.CostReport(run, pipeOrder, jctOrder);
     }
     bool HasPipeConstraintSets() const override;
     SOLVMOD::OutputTextTable PipeConstraintTable(const SOLVMOD::NetworkRun& run, const std::vector<int32_t>& order) override;

@@ -421,8 +421,15 @@ TEST_F(TwoPipeDiscrete, EveryMethodEndsOnTheEnumeratedListedOptimum) {
         FilesState().OptimizationControl.Method = method;
         const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
         ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
-        EXPECT_FLOAT_EQ(static_cast<float>(PipeListState().Pipes[1].IDFeet(1)), best.first);
-        EXPECT_FLOAT_EQ(static_cast<float>(PipeListState().Pipes[2].IDFeet(1)), best.second);
+        EXPECT_FLOAT_EQ(DocumentRun().flow().Designs[1].Section.IDFeet, best.first);
+        EXPECT_FLOAT_EQ(DocumentRun().flow().Designs[2].Section.IDFeet, best.second);
+        // The listed optimum is the run's: the model's pipes keep their own sizes, and their solver's copy with them.
+        for (int p = 1; p <= 2; ++p) {
+            const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+            EXPECT_FLOAT_EQ(static_cast<float>(pipe.IDFeet(DiameterBasis::Own)), 0.35f) << p;
+            EXPECT_FLOAT_EQ(static_cast<float>(pipe.IDFeet(DiameterBasis::Solver)), 0.35f) << p;
+            EXPECT_EQ(pipe.SolverSize, pipe.Size) << p;
+        }
         if (method == 5) {
             EXPECT_EQ(PipeListState().Pipes[1].ContinuousDiaFt, 0.0f);  // no continuous optimum to record
             continue;
@@ -449,7 +456,7 @@ TEST_F(TwoPipeDiscrete, ThePenaltyMethodWithoutListedSizesStillOptimizes) {
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     // Each pipe ends near its velocity limit, well below the starting 0.35 ft.
     for (int p = 1; p <= 2; ++p) {
-        const double D = PipeListState().Pipes[static_cast<size_t>(p)].IDFeet(1);
+        const double D = DocumentRun().flow().Designs[static_cast<size_t>(p)].Section.IDFeet;
         EXPECT_LT(D, 0.3) << p;
         EXPECT_NEAR(outletVelocity(p, D), kVmax, 0.02 * kVmax) << p;
         EXPECT_FLOAT_EQ(PipeListState().Pipes[static_cast<size_t>(p)].ContinuousDiaFt, static_cast<float>(D)) << p;

@@ -221,16 +221,19 @@ void ModelOptimizer::ApplyTrialDesign(const SOLVMOD::ConnectionRun& run) {
 void ModelOptimizer::ApplyFinalDesign(const SOLVMOD::ConnectionRun& run) {
     const Model model = ModelOf(run.net);
     ApplyDesignVariables(run);
-    // The final design is the run's result: the pipes keep it as their optimized sections for the output and the
-    // scenario's results.
-    PipeListModuleState& pipes = model.PipeList();
-    for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p)
-        if (static_cast<size_t>(p) < run.flow.Sections.size())
-            pipes.Pipes[static_cast<size_t>(p)].RecordOptimizedSection(run.flow.Sections[static_cast<size_t>(p)]);
     RecordFinalDesign(model);
+    // The final design is the run's result, which the output, the cost report and the scenario's archive read from
+    // the run; the model's pipes keep their own sections.
+    PipeListModuleState& pipes = model.PipeList();
+    SOLVMOD::FlowSolverData& flow = run.flow;
     for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p) {
-        CPipe& pipe = pipes.Pipes[static_cast<size_t>(p)];
-        if (pipe.IsPipeDiscreteOrDependent()) pipe.UpdateOptimizedParams();
+        const auto at = static_cast<size_t>(p);
+        if (at >= flow.Sections.size() || at >= flow.Designs.size()) continue;
+        CPipe& pipe = pipes.Pipes[at];
+        flow.Designs[at] = pipe.OptimizedSizeOf(flow.Sections[at]);
+        if (!flow.Designs[at].DuctSidesSwapped) continue;
+        std::swap(pipe.WidthNumDiscreteFromCont, pipe.HeightNumDiscreteFromCont);
+        std::swap(pipe.ContinuousWidthFt, pipe.ContinuousHeightFt);
     }
 }
 

@@ -13,7 +13,11 @@
 #include "solver/run/ModelConnectionRecord.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/run/RunDriver.h"
+#include "solver/output/SolvedTableSources.h"
+#include "solver/results/OptimizedPipeValues.h"
+#include "solver/results/PipeOptimizationText.h"
 #include "solver/run/RunStatus.h"
+#include "solver/network/NetworkSolveData.h"
 #include "testsupport/TempFolder.h"
 #include "design/optimizer/OptimizationState.h"
 #include "files/FilesState.h"
@@ -86,7 +90,7 @@ TEST_F(OptimizerRun, OnePipeEndsAtTheDiameterOfItsMaximumVelocity) {
         const auto& out = DocumentRun().flow().Pipes[1];
         const double rho = out.OutputPressureStatic[2] * 144.0 / (kAirGasConstant * out.OutputTemperatureStatic[2]);
         const double expected = std::sqrt(4.0 * W / (kPi * rho * vmax));
-        EXPECT_NEAR(PipeListState().Pipes[1].IDFeet(1), expected, 0.005 * expected);
+        EXPECT_NEAR(DocumentRun().flow().Designs[1].Section.IDFeet, expected, 0.005 * expected);
         EXPECT_NEAR(PipeListState().Pipes[1].ContinuousDiaFt, expected, 0.005 * expected);
         EXPECT_GT(ModelOptimizer(OpenModel()).SolverCalls(), 3);
         EXPECT_EQ(FilesState().OptimizationControl.Method, method);
@@ -140,7 +144,7 @@ TEST_F(OptimizerRun, ASmallNetworkEndsFeasibleAndBelowItsStartingCost) {
         const auto& out = DocumentRun().flow().Pipes[static_cast<size_t>(p)];
         const double rho = out.OutputPressureStatic[2] * 144.0 / (kAirGasConstant * out.OutputTemperatureStatic[2]);
         const double expected = std::sqrt(4.0 * W[p - 1] / (kPi * rho * 60.0));
-        EXPECT_NEAR(PipeListState().Pipes[static_cast<size_t>(p)].IDFeet(1), expected, 0.005 * expected) << p;
+        EXPECT_NEAR(DocumentRun().flow().Designs[static_cast<size_t>(p)].Section.IDFeet, expected, 0.005 * expected) << p;
     }
 }
 
@@ -155,16 +159,24 @@ TEST_F(OptimizerRun, AnInfeasibleEndGivesItsStatus) {
 
 namespace optimizerruntest {
 
-// What a run could write into the model's pipe: its own section and the solver's copy of it, field by field.
+// What a run could write into the model's pipe: its own section, the solver's copy of it and what follows a
+// section change (friction, fittings), field by field.
 struct PipeSizes {
     float id = 0;
-    std::string idUnits;
+    std::string idUnits, size, type, solverSize, solverType, roughnessUnits;
     double ownID = 0, ownArea = 0, solverID = 0, solverArea = 0, reducedID = 0, reducedArea = 0, perimeter = 0;
+    double width = 0, height = 0;
+    float roughness = 0, eps = 0, losses = 0;
+    int16_t roughnessType = 0;
     explicit PipeSizes(const CPipe& p)
-        : id(p.ID()), idUnits(p.IDUnits()), ownID(p.IDFeet(DiameterBasis::Own)), ownArea(p.Area(DiameterBasis::Own)),
+        : id(p.ID()), idUnits(p.IDUnits()), size(p.Size), type(p.MaterialType), solverSize(p.SolverSize),
+          solverType(p.SolverMaterialType), roughnessUnits(p.RoughnessUnitsSelect(DiameterBasis::Solver)),
+          ownID(p.IDFeet(DiameterBasis::Own)), ownArea(p.Area(DiameterBasis::Own)),
           solverID(p.IDFeet(DiameterBasis::Solver)), solverArea(p.Area(DiameterBasis::Solver)),
           reducedID(p.IDFeet(DiameterBasis::SolverReduced)), reducedArea(p.Area(DiameterBasis::SolverReduced)),
-          perimeter(p.Perimeter(DiameterBasis::Solver)) {}
+          perimeter(p.Perimeter(DiameterBasis::Solver)), width(p.DuctWidthFeet(DiameterBasis::Solver)),
+          height(p.DuctHeightFeet(DiameterBasis::Solver)), roughness(p.RoughnessSelect(DiameterBasis::Solver)),
+          eps(p.eps()), losses(p.Losses), roughnessType(p.RoughnessTypeSelect(DiameterBasis::Solver)) {}
     bool operator==(const PipeSizes&) const = default;
 };
 
@@ -207,22 +219,54 @@ TEST_F(OptimizerRun, TwoRunsTryTheirOwnDiametersAndTheModelsPipeKeepsItsSizes) {
     EXPECT_EQ(PipeSizes(PipeListState().Pipes[1]), before);
 }
 
-// A whole optimization leaves the model's pipe its own section: only the solver's copy holds the optimum.
-TEST_F(OptimizerRun, AnOptimizationKeepsThePipesOwnSectionAndRecordsTheOptimumBesideIt) {
+// Neither a plain run nor a whole optimization writes the model's pipe: the optimum is the run's, and a plain run
+// after the optimization solves the pipe at its own diameter again.
+TEST_F(OptimizerRun, RunsLeaveThePipesSizesAsTheyWereAndTheOptimumIsTheRuns) {
     // The pipe's section complete, as reading a model file leaves it.
     onePipeUnderMaximumVelocity(0.5, 1.0f, 50.0f).UpdateAreaAndDependents(DiameterBasis::Own);
     const PipeSizes before(PipeListState().Pipes[1]);
     ASSERT_GT(before.ownArea, 0.0);
+    FilesState().OptimizationControl.Level = 0;
+    SOLVMOD::RunState plainBefore;
+    ASSERT_EQ(SOLVMOD::RunModel(plainBefore, OpenModel()).Status, 0);
+    EXPECT_EQ(PipeSizes(PipeListState().Pipes[1]), before);
+    EXPECT_EQ(plainBefore.flow().Designs[1].Section, PipeListState().Pipes[1].OwnSection());
+
+    FilesState().OptimizationControl.Level = 4;
     SOLVMOD::RunState run;
     ASSERT_EQ(SOLVMOD::RunModel(run, OpenModel()).Status, 0);
-    const PipeSizes after(PipeListState().Pipes[1]);
-    EXPECT_EQ(after.id, before.id);
-    EXPECT_EQ(after.idUnits, before.idUnits);
-    EXPECT_EQ(after.ownID, before.ownID);
-    EXPECT_EQ(after.ownArea, before.ownArea);
-    // The optimum is the run's last trial.
-    EXPECT_FLOAT_EQ(static_cast<float>(after.solverID), run.flow().Sections[1].IDFeet);
-    EXPECT_GT(std::abs(after.solverID - before.solverID), 0.01);
+    EXPECT_EQ(PipeSizes(PipeListState().Pipes[1]), before);
+    // The optimum is the run's last trial, recorded in the run.
+    const PipeOptimizedSize& optimum = run.flow().Designs[1];
+    ASSERT_TRUE(optimum.Recorded);
+    EXPECT_FLOAT_EQ(optimum.Section.IDFeet, run.flow().Sections[1].IDFeet);
+    EXPECT_GT(std::abs(optimum.Section.IDFeet - before.solverID), 0.01);
+
+    FilesState().OptimizationControl.Level = 0;
+    SOLVMOD::RunState plainAfter;
+    ASSERT_EQ(SOLVMOD::RunModel(plainAfter, OpenModel()).Status, 0);
+    EXPECT_EQ(PipeSizes(PipeListState().Pipes[1]), before);
+    EXPECT_EQ(plainAfter.flow().Pipes[1].IDFeet, plainBefore.flow().Pipes[1].IDFeet);
+    EXPECT_EQ(plainAfter.flow().Pipes[1].OutputPressureStatic[2], plainBefore.flow().Pipes[1].OutputPressureStatic[2]);
+}
+
+// The optimized pipe table of the run's output shows the design the run ended on, which it was solved at, and
+// not the model pipe's own size.
+TEST_F(OptimizerRun, TheOptimizedPipeTableShowsTheRunsFinalDesign) {
+    onePipeUnderMaximumVelocity(0.5, 1.0f, 50.0f).UpdateAreaAndDependents(DiameterBasis::Own);
+    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), OpenModel()).Status, 0);
+    const PipeOptimizedSize& optimum = DocumentRun().flow().Designs[1];
+    std::vector<SOLVMOD::OptimizedPipe> copies;
+    const std::vector<SOLVMOD::PipeOptimizationTableRow> rows =
+        SOLVMOD::SolvedOptimizedPipeRows(DocumentRun().solveParts(), copies);
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_NE(rows[0].Values.Pipe, nullptr);
+    const SOLVMOD::OptimizedPipe& shown = *rows[0].Values.Pipe;
+    EXPECT_FLOAT_EQ(static_cast<float>(shown.IDFeet), optimum.Section.IDFeet);
+    EXPECT_FLOAT_EQ(static_cast<float>(shown.IDFeet), static_cast<float>(DocumentRun().flow().Pipes[1].IDFeet));
+    EXPECT_GT(std::abs(shown.IDFeet - 0.5), 0.01);
+    EXPECT_NEAR(shown.Area, kPi / 4 * shown.IDFeet * shown.IDFeet, 1e-5);
+    EXPECT_FLOAT_EQ(static_cast<float>(PipeListState().Pipes[1].IDFeet(DiameterBasis::Solver)), 0.5f);
 }
 
 }  // namespace optimizerruntest

@@ -11,14 +11,13 @@
 #include "model/pipes/CPipe.h"
 #include "design/optimizer/OptimizationState.h"
 #include "files/FilesState.h"
+#include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunState.h"
 
 namespace Optimization {
 
 namespace {
-
-constexpr int32_t kFinalSize = 1;  // the solver's copy of the sizes, where the final design was written
 
 std::string replaced(std::string text, const std::string& what, const std::string& with) {
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
@@ -43,6 +42,11 @@ void caution(std::vector<std::string>& lines, const CPipe& pipe, const PipeSizeR
 
 }  // namespace
 
+std::vector<std::string> RangeEndCautionLines::RangeEndCautions(const SOLVMOD::NetworkRun& run,
+                                                               const std::vector<int32_t>& pipeOrder) {
+    return DiscreteRangeEndCautions(model_, run.flow.Designs, pipeOrder);
+}
+
 std::vector<std::string> RangeEndCautionLines::PipeConstraintWarnings(const SOLVMOD::NetworkRun& run,
                                                                      const std::vector<int32_t>& pipeOrder) {
     return BuildPipeConstraintTable(run, pipeOrder).WarningLines;
@@ -58,7 +62,8 @@ std::vector<std::string> RangeEndCautionLines::JunctionConstraintWarnings(const 
     return lines;
 }
 
-std::vector<std::string> DiscreteRangeEndCautions(const Model& model, const std::vector<int32_t>& pipeOrder) {
+std::vector<std::string> DiscreteRangeEndCautions(const Model& model, const std::vector<PipeOptimizedSize>& designs,
+                                                  const std::vector<int32_t>& pipeOrder) {
     std::vector<std::string> lines;
     if (GetNumDesignVariables() < 1 || model.Files().OptimizationControl.Level <= 4) return lines;
     for (int32_t p : pipeOrder) {
@@ -66,19 +71,21 @@ std::vector<std::string> DiscreteRangeEndCautions(const Model& model, const std:
         if (found == nullptr) continue;
         const CPipe& pipe = *found;
         if (pipe.OptimizeFlag != 1 && pipe.OptimizeFlag != 5) continue;
+        if (p < 1 || static_cast<size_t>(p) >= designs.size() || !designs[static_cast<size_t>(p)].Recorded) continue;
+        const PipeSection& finalSize = designs[static_cast<size_t>(p)].Section;
         const int16_t index = FindPipeSizeRangeIndex(pipe.PipeSizeRangeName);
         if (index < 1 || index > NumPipeSizeRanges() || pipe.LinkData > 0) continue;
         const PipeSizeRangeSet& set = OptimizationState().PipeSizeRanges[static_cast<size_t>(index - 1)];
         if (pipe.Geometry() == 0) {
             if (set.Sizes.size() > 2)
-                caution(lines, pipe, set, pipe.IDFeet(kFinalSize), set.Sizes.front().InnerDiameter,
+                caution(lines, pipe, set, finalSize.IDFeet, set.Sizes.front().InnerDiameter,
                         set.Sizes.back().InnerDiameter, "diameter");
         } else if (pipe.Geometry() == kRectangularDuctGeometry) {
             if (set.UniqueWidths.size() > 2)
-                caution(lines, pipe, set, pipe.DuctWidthFeet(kFinalSize), set.UniqueWidths.front().Width,
+                caution(lines, pipe, set, finalSize.WidthFeet, set.UniqueWidths.front().Width,
                         set.UniqueWidths.back().Width, "duct width");
             if (set.UniqueHeights.size() > 2)
-                caution(lines, pipe, set, pipe.DuctHeightFeet(kFinalSize), set.UniqueHeights.front().Height,
+                caution(lines, pipe, set, finalSize.HeightFeet, set.UniqueHeights.front().Height,
                         set.UniqueHeights.back().Height, "duct height");
         }
     }

@@ -43,16 +43,24 @@ protected:
         CPipe& pipe = frictionPipe(number, from, static_cast<int16_t>(from + 1), D, 100.0, 0.02f);
         pipe.OptimizeFlag = 5;
         pipe.PipeSizeRangeName = setName;
-        pipe.IDFeetSet(D, 1);
+        design(pipe).Section.IDFeet = static_cast<float>(D);
         return pipe;
+    }
+    // The final design the run left the pipe.
+    PipeOptimizedSize& design(const CPipe& pipe) {
+        const auto at = static_cast<size_t>(pipe.PipeIndex);
+        if (designs_.size() <= at) designs_.resize(at + 1);
+        designs_[at].Recorded = true;
+        return designs_[at];
     }
     std::vector<std::string> cautions() {
         std::vector<int32_t> order;
         for (int32_t p = 1; p <= PipeListState().NumPipes; ++p) order.push_back(p);
-        return DiscreteRangeEndCautions(OpenModel(), order);
+        return DiscreteRangeEndCautions(OpenModel(), designs_, order);
     }
 
 private:
+    std::vector<PipeOptimizedSize> designs_;
     OptimizationControlRecord saved_ = FilesState().OptimizationControl;
 };
 
@@ -100,8 +108,8 @@ TEST_F(RangeEndCautions, ADuctGivesItsWidthLineThenItsHeightLine) {
     OptimizationState().PipeSizeRanges.push_back(s);
     CPipe& duct = sized(3, "Ducts", 0.5);
     duct.Geometry(kRectangularDuctGeometry);
-    duct.DuctWidthFeetSet(1.5, 1);
-    duct.DuctHeightFeetSet(0.4, 1);
+    design(duct).Section.WidthFeet = 1.5f;
+    design(duct).Section.HeightFeet = 0.4f;
     EXPECT_EQ(cautions(), (std::vector<std::string>{
                               "***CAUTION*** Pipe 3 discrete duct width is the highest in the range set 'Ducts'." + kAdvice,
                               "***CAUTION*** Pipe 3 discrete duct height is the lowest in the range set 'Ducts'." + kAdvice}));

@@ -199,6 +199,8 @@ public:
     std::string Material = "None";
     std::string Size = "None";
     std::string MaterialType = "None";
+    // The catalogue size and type of the solver's copy of the section: the own ones, except on a copy that works
+    // out an optimized design (OptimizedSizeOf).
     std::string SolverSize = "None";
     std::string SolverMaterialType = "None";
 
@@ -236,10 +238,13 @@ public:
     double IDFeet(const PipeSection& section, bool reduced) const;
     double Area(const PipeSection& section, bool reduced) const;
     double Perimeter(const PipeSection& section, bool reduced) const;
-    // The optimizer's final design becomes the pipe's optimized section, which the output and the scenario's
-    // results read, with what follows a section change (the junctions' loss areas, friction, layers, fittings).
-    void RecordOptimizedSection(const PipeSection& section);
-    // The solver's copy of the diameter: the optimizer's design of a sized pipe, else the own diameter.
+    // The pipe at an optimizer's final section: that section as a change of section rules give it and, for a
+    // sized pipe, the listed size of its range set it matches. Worked out on a copy: the pipe, its junctions and
+    // fittings are not changed.
+    PipeOptimizedSize OptimizedSizeOf(const PipeSection& finalSection) const;
+    // The pipe as a plain run leaves it: its own section, size and type.
+    PipeOptimizedSize OwnOptimizedSize() const;
+    // The solver's copy of the diameter: the own diameter, except on a copy that works out a run's section.
     double IDFeetSolver() const { return idFeetSolver_; }
 
     // Setters in feet: basis 0 the own value, 1 the solver's copy; other bases do nothing.
@@ -247,9 +252,6 @@ public:
     void DuctWidthFeetSet(double valueFeet, int32_t diaChangeType);
     void DuctHeightFeetSet(double valueFeet, int32_t diaChangeType);
 
-    // Back to the own section from an optimized one (a run's result): the solver's copy of the section follows the
-    // pipe's own again, as after any edit.
-    void ClearOptimizedSection();
     void UpdatePipeOnMSTAndIDChange();
     void UpdateAreaAndDependents(int32_t diaChangeType, bool ForceUpdate = false);
     void ChkPipeMSTConsistency(int16_t SourcePipeIndex, int16_t SourcePipeGeom, int16_t& ErrorFlag,
@@ -425,8 +427,12 @@ public:
     // The array index of the pipe whose size governs this one; -1 when none.
     int16_t GetUltimateLinkPipeIndex(bool AllowLinkBasis) const;
     void UpdateRangeSetForLinkedPipes();
-    void UpdateOptimizedParams();
-    void SetPipeSizeToOptimum(bool ResetFlag);
+    // The solver's copy of a sized pipe takes the listed size of its range set that its section matches (a duct's
+    // sides in the set's order); true when a duct's width and height were swapped for that.
+    bool UpdateOptimizedParams();
+    // A sized pipe takes the optimum's catalogue size (ResetFlag false; the size before is remembered) or gets the
+    // remembered one back (true).
+    void SetPipeSizeToOptimum(bool ResetFlag, const PipeOptimizedSize& optimum);
 
     // --- cost database list, multiplier units and cost amounts (kind 2 the pipe, 5 its fittings) ---
     std::string CostDBDesc(int16_t index) const;
@@ -500,8 +506,12 @@ public:
     void SaveRestoreConcentrations(int16_t Action);
     std::string ArchiveOutput() const;
     void UnarchiveOutput(const std::string& ArchiveString);
-    std::string ArchiveOptimizationOutput() const;
+    // The line of the pipe's sizing results with the design the run that is archived left it.
+    std::string ArchiveOptimizationOutput(const PipeOptimizedSize& design) const;
+    // Reads a line into ArchivedOptimum (and the costs, continuous optimum and constraint status).
     void UnarchiveOptimizationOutput(const std::string& ArchiveString);
+    // The design a scenario's archived results give the pipe; not recorded until one is restored.
+    PipeOptimizedSize ArchivedOptimum;
     // One value of the multi-scenario output from an optimization line; the pipe is not changed.
     std::string GetOptArchiveOutputValue(const std::string& ArchiveString, int16_t InputType,
                                          bool& ReturnErrFlag) const;

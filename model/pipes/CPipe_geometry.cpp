@@ -310,21 +310,33 @@ double CPipe::Perimeter(const PipeSection& s, bool reduced) const {
     return diameter == 0 ? 0 : 4 * Area(s, reduced) / diameter;
 }
 
-void CPipe::RecordOptimizedSection(const PipeSection& section) {
-    if (section == solverSection()) return;
-    solverSection(section);
-    UpdateAreaAndDependents(DiameterBasis::Solver, true);
+PipeOptimizedSize CPipe::OptimizedSizeOf(const PipeSection& finalSection) const {
+    // The copy starts as a run starts: its solver's copy at its own section, size and type.
+    CPipe scratch = *this;
+    scratch.PipeIndex = 0;
+    scratch.solverSection(OwnSection());
+    scratch.SolverSize = Size;
+    scratch.SolverMaterialType = MaterialType;
+    if (finalSection != scratch.solverSection()) {
+        scratch.solverSection(finalSection);
+        scratch.UpdateAreaAndDependents(DiameterBasis::Solver, true);
+    }
+    PipeOptimizedSize sized;
+    if (scratch.IsPipeDiscreteOrDependent()) sized.DuctSidesSwapped = scratch.UpdateOptimizedParams();
+    sized.Recorded = true;
+    sized.Section = scratch.solverSection();
+    sized.Size = scratch.SolverSize;
+    sized.MaterialType = scratch.SolverMaterialType;
+    return sized;
 }
 
-void CPipe::ClearOptimizedSection() {
-    SolverSize = Size;
-    SolverMaterialType = MaterialType;
-    idFeetSolver_ = static_cast<float>(storedIDFeet_);
-    widthFeetSolver_ = static_cast<float>(storedWidthFeet_);
-    heightFeetSolver_ = static_cast<float>(storedHeightFeet_);
-    UpdateAreaAndDependents(DiameterBasis::Own);
-    if (auto* layers = PipeWallLayersRefreshLink::get()) layers->UpdateWallThicknessFromCatalog(*this);
-    areaFeet2Solver_ = storedAreaFeet2_;
+PipeOptimizedSize CPipe::OwnOptimizedSize() const {
+    PipeOptimizedSize own;
+    own.Recorded = true;
+    own.Section = OwnSection();
+    own.Size = Size;
+    own.MaterialType = MaterialType;
+    return own;
 }
 
 void CPipe::UpdatePipeOnMSTAndIDChange() {

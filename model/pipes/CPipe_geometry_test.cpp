@@ -150,9 +150,10 @@ TEST_F(PipeGeometryTest, DuctSidesAndTheirSolverCopies) {
     EXPECT_FLOAT_EQ(f(pipe.Area(DiameterBasis::Solver)), 4.0f);
     EXPECT_FLOAT_EQ(f(pipe.IDFeetSolver()), 4.0f * 4 / 10);
     EXPECT_FLOAT_EQ(f(pipe.Area(DiameterBasis::Own)), 2.0f);
-    pipe.ClearOptimizedSection();
-    EXPECT_FLOAT_EQ(f(pipe.DuctWidthFeet(DiameterBasis::Solver)), 2.0f);
-    EXPECT_FLOAT_EQ(f(pipe.Area(DiameterBasis::Solver)), 2.0f);
+    // An edit of the own sides brings the solver's copy back to them.
+    pipe.NonCylinderDimension1(12);
+    EXPECT_FLOAT_EQ(f(pipe.DuctWidthFeet(DiameterBasis::Solver)), 1.0f);
+    EXPECT_FLOAT_EQ(f(pipe.Area(DiameterBasis::Solver)), 1.0f);
 }
 
 TEST_F(PipeGeometryTest, NegativeDiameterIsStoredAsZeroAndUndefinedUnitsClearTheSection) {

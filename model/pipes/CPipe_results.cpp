@@ -149,7 +149,7 @@ void CPipe::appendCostBlock(std::string& line, int16_t kind) const {
                 CommonStrings::ConvertCommasToDelimiter(entry.descriptions, {}, true);
 }
 
-std::string CPipe::ArchiveOptimizationOutput() const {
+std::string CPipe::ArchiveOptimizationOutput(const PipeOptimizedSize& design) const {
     std::string line = std::to_string(Number()) + "," + std::to_string(kOptimizationLineVersion) + "," +
                        std::to_string(OptimizeFlag);
     auto statusBlock = [&] {
@@ -164,9 +164,9 @@ std::string CPipe::ArchiveOptimizationOutput() const {
     if (OptimizeFlag == 0) {
         statusBlock();
     } else if (OptimizeFlag == 1 || OptimizeFlag == 5) {
-        line += "," + single(idFeetSolver_) + "," + single(areaFeet2Solver_) + "," + std::to_string(geometry_);
-        line += "," + TextBasics::trimmed(Material) + "," + TextBasics::trimmed(SolverSize) + "," +
-                TextBasics::trimmed(SolverMaterialType) + "," + std::to_string(LinkData);
+        line += "," + single(design.Section.IDFeet) + "," + single(design.Section.AreaFeet2) + "," + std::to_string(geometry_);
+        line += "," + TextBasics::trimmed(Material) + "," + TextBasics::trimmed(design.Size) + "," +
+                TextBasics::trimmed(design.MaterialType) + "," + std::to_string(LinkData);
         line += "," + single(ContinuousDiaFt) + "," + single(ContinuousWidthFt) + "," + single(ContinuousHeightFt);
         line += "," + std::to_string(DiaNumDiscreteFromCont) + "," + std::to_string(WidthNumDiscreteFromCont) + "," +
                 std::to_string(HeightNumDiscreteFromCont);
@@ -211,17 +211,28 @@ void CPipe::UnarchiveOptimizationOutput(const std::string& ArchiveString) {
         }
     };
     if (storedFlag == 1 || storedFlag == 5) {
-        idFeetSolver_ = f.single(idFeetSolver_);
-        areaFeet2Solver_ = f.single(areaFeet2Solver_);
+        // The archived design is worked out as the optimizer's final one is, on a copy: restoring a scenario's
+        // results leaves the pipe's own section, its junctions and fittings as they are.
+        PipeSection archived = OwnSection();
+        archived.IDFeet = f.single(archived.IDFeet);
+        archived.AreaFeet2 = f.single(archived.AreaFeet2);
         f.integer();
         const std::string material = f.str();
-        SolverSize = f.str();
-        SolverMaterialType = f.str();
+        const std::string size = f.str();
+        const std::string type = f.str();
         if (geometry_ == static_cast<int16_t>(PipeGeometry::RectangularDuct)) {
-            widthFeetSolver_ = CUSTOM::GetPipeNonCylinderDim1(material, SolverSize, SolverMaterialType);
-            heightFeetSolver_ = CUSTOM::GetPipeNonCylinderDim2(material, SolverSize, SolverMaterialType);
+            archived.WidthFeet = CUSTOM::GetPipeNonCylinderDim1(material, size, type);
+            archived.HeightFeet = CUSTOM::GetPipeNonCylinderDim2(material, size, type);
         }
-        UpdateAreaAndDependents(DiameterBasis::Solver, true);
+        CPipe scratch = *this;
+        scratch.PipeIndex = 0;
+        scratch.solverSection(archived);
+        scratch.UpdateAreaAndDependents(DiameterBasis::Solver, true);
+        ArchivedOptimum.Recorded = true;
+        ArchivedOptimum.Section = scratch.solverSection();
+        ArchivedOptimum.Size = size;
+        ArchivedOptimum.MaterialType = type;
+        ArchivedOptimum.DuctSidesSwapped = false;
         f.integer();
         ContinuousDiaFt = f.single(ContinuousDiaFt);
         ContinuousWidthFt = f.single(ContinuousWidthFt);

@@ -92,25 +92,26 @@ TEST_F(PipeResults, ResultsLineRoundTrips) {
 
 TEST_F(PipeResults, OptimizationLineOfEachFlag) {
     CPipe pipe;
+    const PipeOptimizedSize own = pipe.OwnOptimizedSize();
     pipe.OptimizeFlag = 3;
-    EXPECT_EQ(pipe.ArchiveOptimizationOutput(), "0,1,3");
+    EXPECT_EQ(pipe.ArchiveOptimizationOutput(own), "0,1,3");
     pipe.OptimizeFlag = 0;
-    EXPECT_EQ(pipe.ArchiveOptimizationOutput(), "0,1,0,0,0");
+    EXPECT_EQ(pipe.ArchiveOptimizationOutput(own), "0,1,0,0,0");
     pipe.AddConstraint("A");
     pipe.ResetContinousConstraintStatus(2);
     pipe.ContinousConstraintStatus(1, 2, 1);
-    EXPECT_EQ(pipe.ArchiveOptimizationOutput(), "0,1,0,1,2,0,1");
+    EXPECT_EQ(pipe.ArchiveOptimizationOutput(own), "0,1,0,1,2,0,1");
     pipe.OptimizeFlag = 2;
     pipe.ResetCostTypeAmounts(1, 2);
     pipe.CostType(1, 1);
     pipe.CostTypeAmount(1, 250.5);
     pipe.CostTypeDBDesc(1, "Costs, 2024");
-    const std::string line = pipe.ArchiveOptimizationOutput();
+    const std::string line = pipe.ArchiveOptimizationOutput(own);
     CPipe back;
     back.OptimizeFlag = 2;
     back.AddConstraint("A");
     back.UnarchiveOptimizationOutput(line);
-    EXPECT_EQ(back.ArchiveOptimizationOutput(), line);
+    EXPECT_EQ(back.ArchiveOptimizationOutput(back.OwnOptimizedSize()), line);
     EXPECT_EQ(back.CostTypeDBDesc(1), "Costs, 2024");
 }
 
@@ -122,19 +123,27 @@ TEST_F(PipeResults, OptimizationLineIsReadByTheFlagItWasWrittenUnder) {
     sized.Material = "Steel";
     sized.ContinuousDiaFt = 0.33f;
     sized.DiaNumDiscreteFromCont = 2;
-    sized.IDFeetSet(0.3355, DiameterBasis::Solver);
-    const std::string line = sized.ArchiveOptimizationOutput();
+    PipeOptimizedSize design = sized.OwnOptimizedSize();
+    design.Section.IDFeet = 0.3355f;
+    design.Size = "4 inch";
+    design.MaterialType = "STD";
+    const std::string line = sized.ArchiveOptimizationOutput(design);
 
     CPipe now;  // the flag became 0 since
     now.ID(2);
     now.IDUnits("inches");
-    now.ClearOptimizedSection();
-    const double solverBefore = now.IDFeetSolver();
+    const PipeSection ownBefore = now.OwnSection();
     now.UnarchiveOptimizationOutput(line);
-    EXPECT_EQ(now.SolverSize, "4 inch");
+    ASSERT_TRUE(now.ArchivedOptimum.Recorded);
+    EXPECT_EQ(now.ArchivedOptimum.Size, "4 inch");
+    EXPECT_EQ(now.ArchivedOptimum.MaterialType, "STD");
     EXPECT_FLOAT_EQ(now.ContinuousDiaFt, 0.33f);
-    EXPECT_NE(now.IDFeetSolver(), solverBefore);
-    EXPECT_NEAR(now.IDFeetSolver(), 0.3355, 1e-6);
+    EXPECT_NEAR(now.ArchivedOptimum.Section.IDFeet, 0.3355, 1e-6);
+    // The circle's area follows the archived diameter; the pipe's own section and its solver copy stay.
+    EXPECT_NEAR(now.ArchivedOptimum.Section.AreaFeet2, 0.785398 * 0.3355 * 0.3355, 1e-6);
+    EXPECT_EQ(now.OwnSection(), ownBefore);
+    EXPECT_FLOAT_EQ(static_cast<float>(now.IDFeetSolver()), ownBefore.IDFeet);
+    EXPECT_EQ(now.SolverSize, now.Size);
 
     // A line with status columns for another constraint count leaves the table empty.
     CPipe other;
@@ -347,19 +356,26 @@ TEST_F(PipeSizing, OptimumMatchesTheCatalogWithinATenthOfAPercent) {
         CPipe pipe;
         pipe.OptimizeFlag = 5;
         pipe.PipeSizeRangeName = "Range";
-        pipe.IDFeetSet(c.solverFeet, DiameterBasis::Solver);
-        pipe.UpdateOptimizedParams();
-        EXPECT_EQ(pipe.SolverSize, c.size) << c.solverFeet;
+        PipeSection finalSection = pipe.OwnSection();
+        finalSection.IDFeet = static_cast<float>(c.solverFeet);
+        const PipeOptimizedSize sized = pipe.OptimizedSizeOf(finalSection);
+        EXPECT_TRUE(sized.Recorded);
+        EXPECT_EQ(sized.Size, c.size) << c.solverFeet;
+        EXPECT_FLOAT_EQ(sized.Section.IDFeet, static_cast<float>(c.solverFeet));
+        // Worked out on a copy: the pipe keeps its own section and size.
+        EXPECT_EQ(pipe.SolverSize, "None");
+        EXPECT_EQ(pipe.IDFeetSolver(), 0.0);
     }
     CPipe free;
     free.UpdateOptimizedParams();
     EXPECT_EQ(free.SolverSize, "N/A");
+    free.Size = "3 inch";
+    EXPECT_EQ(free.OptimizedSizeOf(free.OwnSection()).Size, "3 inch");  // not sized: its own
     set.continuous = true;
     CPipe continuous;
     continuous.OptimizeFlag = 5;
     continuous.PipeSizeRangeName = "Range";
-    continuous.UpdateOptimizedParams();
-    EXPECT_EQ(continuous.SolverSize, "Unavailable");
+    EXPECT_EQ(continuous.OptimizedSizeOf(continuous.OwnSection()).Size, "Unavailable");
 }
 
 TEST_F(PipeSizing, DuctIsTurnedWideBeforeTheSearch) {
@@ -375,7 +391,16 @@ TEST_F(PipeSizing, DuctIsTurnedWideBeforeTheSearch) {
     pipe.DuctHeightFeetSet(2, DiameterBasis::Solver);
     pipe.WidthNumDiscreteFromCont = 1;
     pipe.HeightNumDiscreteFromCont = 4;
-    pipe.UpdateOptimizedParams();
+    PipeSection tall = pipe.OwnSection();
+    tall.WidthFeet = 1.0f;
+    tall.HeightFeet = 2.0f;
+    const PipeOptimizedSize sized = pipe.OptimizedSizeOf(tall);
+    EXPECT_EQ(sized.Size, "24x12");
+    EXPECT_FLOAT_EQ(sized.Section.WidthFeet, 2.0f);
+    EXPECT_FLOAT_EQ(sized.Section.HeightFeet, 1.0f);
+    EXPECT_TRUE(sized.DuctSidesSwapped);
+    EXPECT_EQ(pipe.WidthNumDiscreteFromCont, 1);  // the pipe's own counts swap where the optimizer records them
+    EXPECT_TRUE(pipe.UpdateOptimizedParams());
     EXPECT_EQ(pipe.SolverSize, "24x12");
     EXPECT_DOUBLE_EQ(pipe.DuctWidthFeet(DiameterBasis::Solver), 2);
     EXPECT_EQ(pipe.WidthNumDiscreteFromCont, 4);
@@ -387,12 +412,14 @@ TEST_F(PipeSizing, OptimumTransferIsUndone) {
     pipe.Size = "2 inch";
     pipe.MaterialType = "STD";
     pipe.OptimizeFlag = 5;
-    pipe.SolverSize = "4 inch";
-    pipe.SolverMaterialType = "XS";
-    pipe.SetPipeSizeToOptimum(false);
+    PipeOptimizedSize optimum;
+    optimum.Recorded = true;
+    optimum.Size = "4 inch";
+    optimum.MaterialType = "XS";
+    pipe.SetPipeSizeToOptimum(false, optimum);
     EXPECT_EQ(pipe.Size, "4 inch");
     EXPECT_EQ(pipe.MaterialType, "XS");
-    pipe.SetPipeSizeToOptimum(true);
+    pipe.SetPipeSizeToOptimum(true, optimum);
     EXPECT_EQ(pipe.Material, "Steel");
     EXPECT_EQ(pipe.Size, "2 inch");
     EXPECT_EQ(pipe.MaterialType, "STD");

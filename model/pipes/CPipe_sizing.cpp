@@ -126,7 +126,7 @@ void CPipe::UpdateRangeSetForLinkedPipes() {
     }
 }
 
-void CPipe::UpdateOptimizedParams() {
+bool CPipe::UpdateOptimizedParams() {
     if (!IsPipeDiscreteOrDependent()) {
         idFeetSolver_ = static_cast<float>(storedIDFeet_);
         areaFeet2Solver_ = storedAreaFeet2_;
@@ -134,7 +134,7 @@ void CPipe::UpdateOptimizedParams() {
         heightFeetSolver_ = static_cast<float>(storedHeightFeet_);
         SolverSize = OutputLanguage::text(kNotApplicableGroup, "N/A");
         SolverMaterialType = SolverSize;
-        return;
+        return false;
     }
     const std::string unavailable = OutputLanguage::text(kUnavailableGroup, "Unavailable");
     auto* sets = PipeSizeRangeSetsLink::get();
@@ -142,10 +142,11 @@ void CPipe::UpdateOptimizedParams() {
     if (set == 0 || sets->IsContinuous(set)) {
         SolverSize = unavailable;
         SolverMaterialType = unavailable;
-        return;
+        return false;
     }
     const bool duct = sets->Geometry(set) == kRectangularDuct;
-    if (duct && heightFeetSolver_ > widthFeetSolver_) {
+    const bool swapped = duct && heightFeetSolver_ > widthFeetSolver_;
+    if (swapped) {
         std::swap(widthFeetSolver_, heightFeetSolver_);
         std::swap(WidthNumDiscreteFromCont, HeightNumDiscreteFromCont);
         std::swap(ContinuousWidthFt, ContinuousHeightFt);
@@ -160,13 +161,14 @@ void CPipe::UpdateOptimizedParams() {
         SolverMaterialType = member.Type;
         UpdateAreaAndDependents(DiameterBasis::Solver);
         if (!duct) UpdateWallThicknessFromCatalog(DiameterBasis::Solver);
-        return;
+        return swapped;
     }
     SolverSize = unavailable;
     SolverMaterialType = unavailable;
+    return swapped;
 }
 
-void CPipe::SetPipeSizeToOptimum(bool ResetFlag) {
+void CPipe::SetPipeSizeToOptimum(bool ResetFlag, const PipeOptimizedSize& optimum) {
     if (!ResetFlag) {
         preOptimumMaterial_ = Material;
         preOptimumSize_ = Size;
@@ -181,8 +183,8 @@ void CPipe::SetPipeSizeToOptimum(bool ResetFlag) {
             MaterialType = preOptimumType_;
         }
     } else {
-        if (CommonStrings::IsStringDefined(SolverSize)) Size = SolverSize;
-        if (CommonStrings::IsStringDefined(SolverMaterialType)) MaterialType = SolverMaterialType;
+        if (optimum.Recorded && CommonStrings::IsStringDefined(optimum.Size)) Size = optimum.Size;
+        if (optimum.Recorded && CommonStrings::IsStringDefined(optimum.MaterialType)) MaterialType = optimum.MaterialType;
     }
     int16_t mi = 0, si = 0, ti = 0;
     PIPEMod::FindPipeMaterialSizeType(Material, Size, MaterialType, mi, si, ti);

@@ -492,12 +492,6 @@ void RunModelConnection::SetupInitialSolverData(int16_t kind, bool clearMessages
     SOLVMOD::SetupInitialSolverData(run_.setup, kind, clearMessages);
 }
 
-void ModelNetworkSolver::ClearOptimizedSections(const Model& model) {
-    PipeListModuleState& pipes = model.PipeList();
-    for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p)
-        pipes.Pipes[static_cast<size_t>(p)].ClearOptimizedSection();
-}
-
 int16_t RunModelConnection::SetupModel(bool showSummary) {
     // Nothing derived from an earlier run's solution may be read as this run's.
     ClearSolvedResults(run_);

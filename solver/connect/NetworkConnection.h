@@ -95,7 +95,6 @@ public:
     RunCheckModel CheckData(const Model& model) override;
     void SetGravitationalConstant(const ConnectionRun& run) override;
     void SetupInitialSolverData(const ConnectionRun& run, int16_t kind, bool clearMessages) override;
-    void ClearOptimizedSections(const Model& model) override;
     int16_t SetupModel(const ConnectionRun& run, bool showSummary) override;
     bool CheckReliefValvePaths(const ConnectionRun& run, bool showMessages) override;
     bool CheckUndefinedPressures(const ConnectionRun& run, bool interactive) override;

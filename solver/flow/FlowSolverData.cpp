@@ -56,6 +56,7 @@ void StartFlowRun(const FlowRun& run, int32_t n) {
     f.SolverStatus = 0;
     f.Pipes.clear();
     f.Sections.clear();
+    f.Designs.clear();
     f.PipeLossFactors.clear();
     f.PipeSectionResults.clear();
     f.PipeSectionCount.clear();
@@ -69,6 +70,7 @@ void SetPipeCount(const FlowRun& run, int32_t n) {
     const size_t size = static_cast<size_t>(n < 0 ? 0 : n) + 1;
     f.Pipes.resize(size);
     f.Sections.resize(size);
+    f.Designs.resize(size);
     f.PipeLossFactors.resize(size, 0.0f);
     f.PipeSectionResults.resize(size);
     f.PipeSectionCount.resize(size, 0);

@@ -225,6 +225,9 @@ struct FlowTrialCarried {
     // Per pipe, the section this run solves it with: the model pipe's own from the set-up, resized for each trial
     // design the optimizer hands the run (a trial's sizes carry to the next).
     std::vector<PipeSection> Sections = std::vector<PipeSection>(1);
+    // Per pipe, the design this run leaves it, which the output, the cost report and the scenario's archive read:
+    // its own from the set-up, the optimizer's final design once an optimization ends. The model pipe keeps its own.
+    std::vector<PipeOptimizedSize> Designs = std::vector<PipeOptimizedSize>(1);
     std::vector<float> PipeLossFactors = std::vector<float>(1);                        // per pipe
     FlowRunSettings Settings;
     std::vector<std::vector<PipeSectionRecord>> PipeSectionResults;  // [pipe][point]

@@ -62,7 +62,8 @@ void LoadSolverPipesFromModel(const FlowRun& run) {
         const CPipe& m = pipes.Pipes[static_cast<size_t>(i)];
         SolverPipe& s = f.Pipes[static_cast<size_t>(i)];
         s.Number = m.Number();
-        f.Sections[static_cast<size_t>(i)] = m.OwnSection();
+        f.Designs[static_cast<size_t>(i)] = m.OwnOptimizedSize();
+        f.Sections[static_cast<size_t>(i)] = f.Designs[static_cast<size_t>(i)].Section;
         LoadSolverPipeSection(m, f.Sections[static_cast<size_t>(i)], s);
         s.LengthTotalFeet = m.LengthTotalFeet();
         s.eps = m.eps();

@@ -424,7 +424,7 @@ void SolvedOutputTextBuild::Prepare() {
 
 void SolvedOutputTextBuild::ArchiveOutput() {
     LastRunSummary().WarningLevel = archivedLevel_;
-    if (model_.Files().ScenarioManager) model_.Files().ScenarioManager->ArchiveOutput(false);
+    if (model_.Files().ScenarioManager) model_.Files().ScenarioManager->ArchiveOutput(false, run_.flow.Designs);
 }
 
 void SolvedOutputTextBuild::BuildScenarioOutputList(int32_t step) {
@@ -669,7 +669,7 @@ void SolvedOutputTextBuild::WriteTables(int32_t step) {
             lists_.GeneralWarnings.push_back(line);
             lists_.raiseWarningLevel(WarningLevel::Critical);
         }
-        for (const std::string& line : cautions->RangeEndCautions(pipeSettings.PipeOrder)) {
+        for (const std::string& line : cautions->RangeEndCautions(run_, pipeSettings.PipeOrder)) {
             lists_.GeneralWarnings.push_back(line);
             lists_.raiseWarningLevel(WarningLevel::Caution);
         }
@@ -727,7 +727,7 @@ void SolvedOutputTextBuild::ShowCostReport(GeneralOutputLists& lists, int16_t co
     if (!text_) return;
     OutputCostTexts* costs = Link<OutputCostTexts>::get();
     if (costLevel <= 1 || !costs) return;
-    OutputCostReport report = costs->CostReport(pipes, jcts);
+    OutputCostReport report = costs->CostReport(run_, pipes, jcts);
     for (std::string& line : report.SummaryLines) lists.GeneralOutput.push_back(std::move(line));
     if (!filled(report.Table)) return;
     lists.addGeneralTab(OutputLanguage::text(2, "Cost Report"), "Cost Report");

@@ -131,7 +131,9 @@ struct OutputCostReport {
 class OutputCostTexts {
 public:
     virtual ~OutputCostTexts() = default;
-    virtual OutputCostReport CostReport(const std::vector<int32_t>& pipeOrder, const std::vector<int32_t>& jctOrder) = 0;
+    // The cost report of the run handed: its pipes priced at the design the run left them.
+    virtual OutputCostReport CostReport(const NetworkRun& run, const std::vector<int32_t>& pipeOrder,
+                                        const std::vector<int32_t>& jctOrder) = 0;
     virtual bool HasPipeConstraintSets() const = 0;
     // The constraint tables of the run handed (its solved values against the sets).
     virtual OutputTextTable PipeConstraintTable(const NetworkRun& run, const std::vector<int32_t>& order) = 0;

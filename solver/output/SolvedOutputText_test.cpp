@@ -62,7 +62,7 @@ TEST(SolvedOutputText, SectionsInPrintOrderJunctionsInTabOrderAndOnlyTheTabsShow
 class FakeCostTexts : public OutputCostTexts {
 public:
     OutputTextTable table;
-    OutputCostReport CostReport(const std::vector<int32_t>&, const std::vector<int32_t>&) override {
+    OutputCostReport CostReport(const NetworkRun&, const std::vector<int32_t>&, const std::vector<int32_t>&) override {
         return {table, {"", "Total of All Model Costs = 1,500  dollars"}};
     }
     bool HasPipeConstraintSets() const override { return false; }

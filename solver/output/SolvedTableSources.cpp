@@ -52,6 +52,12 @@ double at(const std::vector<double>& values, int32_t index) {
 
 int16_t convertFor(const std::string& unit) { return CommonStrings::IsStringDefined(unit) ? 1 : 0; }
 
+// The design the run left a pipe; none recorded for an index the run does not hold.
+PipeOptimizedSize designOf(const NetworkRun& run, int32_t pipe) {
+    return pipe >= 1 && static_cast<size_t>(pipe) < run.flow.Designs.size() ? run.flow.Designs[static_cast<size_t>(pipe)]
+                                                                            : PipeOptimizedSize{};
+}
+
 }  // namespace
 
 std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(const NetworkRun& run,
@@ -64,7 +70,7 @@ std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(const NetworkRun& 
     std::vector<PipeOptimizationTableRow> rows;
     for (const SolvedShownRow& row : shown) {
         if (static_cast<size_t>(row.ObjIndex) >= pipes.size()) continue;
-        copies.push_back(OptimizedPipeFromModel(pipes[static_cast<size_t>(row.ObjIndex)]));
+        copies.push_back(OptimizedPipeFromModel(pipes[static_cast<size_t>(row.ObjIndex)], designOf(run, row.ObjIndex)));
         const bool closed = net.Pipe(row.ObjIndex).SpecialConditionSolver == 1;
         const std::string marker = closed ? TextBasics::trimmed(PipesState().WorkspacePrefs.ClosedSymbolPipes) : "";
         rows.push_back({{marker + row.Label, row.ObjIndex, -1}, {&copies.back()}});
@@ -90,7 +96,7 @@ std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(const Netwo
         row.Shown = {GetSummaryRowLabel(run, context, 12, static_cast<int16_t>(r), true, 0), index,
                      entry < ResultsState().ScenarioOutputColors.size() ? ResultsState().ScenarioOutputColors[entry] : -1};
         if (index >= 1 && static_cast<size_t>(index) < pipes.size()) {
-            copies.push_back(OptimizedPipeFromModel(pipes[static_cast<size_t>(index)]));
+            copies.push_back(OptimizedPipeFromModel(pipes[static_cast<size_t>(index)], designOf(run, index)));
             row.Values.Pipe = &copies.back();
         }
         row.Values.CurrentScenario = list.ScenIndex(r) == current;

@@ -16,8 +16,8 @@ struct NetworkRun;
 class DiscreteSizeCautions {
 public:
     virtual ~DiscreteSizeCautions() = default;
-    // Pipe indexes in order of pipe number.
-    virtual std::vector<std::string> RangeEndCautions(const std::vector<int32_t>& pipeOrder) = 0;
+    // Pipe indexes in order of pipe number; the sizes are the final design of the run handed.
+    virtual std::vector<std::string> RangeEndCautions(const NetworkRun& run, const std::vector<int32_t>& pipeOrder) = 0;
     // Critical warning lines of the pipe constraints the run handed violates.
     virtual std::vector<std::string> PipeConstraintWarnings(const NetworkRun& /*run*/, const std::vector<int32_t>& /*pipeOrder*/) {
         return {};

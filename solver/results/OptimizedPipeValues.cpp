@@ -72,24 +72,25 @@ std::string modelText(const OptimizedPipe& pipe, int16_t id, int16_t level) {
 
 }  // namespace
 
-OptimizedPipe OptimizedPipeFromModel(const CPipe& pipe) {
-    constexpr int32_t kSolverCopy = 1, kFlowArea = 3;
+OptimizedPipe OptimizedPipeFromModel(const CPipe& pipe, const PipeOptimizedSize& design) {
+    const PipeOptimizedSize own = design.Recorded ? PipeOptimizedSize{} : pipe.OwnOptimizedSize();
+    const PipeOptimizedSize& shown = design.Recorded ? design : own;
     OptimizedPipe o;
     o.Number = pipe.Number();
     o.Name = pipe.Name();
     o.Material = pipe.Material;
-    o.SolverSize = pipe.SolverSize;
-    o.SolverMaterialType = pipe.SolverMaterialType;
+    o.SolverSize = shown.Size;
+    o.SolverMaterialType = shown.MaterialType;
     o.Geometry = pipe.Geometry();
     o.OptimizeFlag = pipe.OptimizeFlag;
     o.LinkData = pipe.LinkData;
-    o.IDFeet = pipe.IDFeet(kSolverCopy);
-    o.Area = pipe.Area(kFlowArea);
+    o.IDFeet = shown.Section.IDFeet;
+    o.Area = pipe.Area(shown.Section, true);
     o.NonCylinderDimension1 = pipe.NonCylinderDimension1();
     o.NonCylinderDimension1Units = pipe.NonCylinderDimension1Units();
     o.SolverCost = pipe.SolverCost;
-    o.DuctWidthFeet = pipe.DuctWidthFeet(kSolverCopy);
-    o.DuctHeightFeet = pipe.DuctHeightFeet(kSolverCopy);
+    o.DuctWidthFeet = shown.Section.WidthFeet;
+    o.DuctHeightFeet = shown.Section.HeightFeet;
     o.ContinuousDiaFt = pipe.ContinuousDiaFt;
     o.ContinuousWidthFt = pipe.ContinuousWidthFt;
     o.ContinuousHeightFt = pipe.ContinuousHeightFt;

@@ -9,6 +9,7 @@
 
 class COutputParam;
 class CPipe;
+struct PipeOptimizedSize;
 
 namespace SOLVMOD {
 
@@ -30,8 +31,9 @@ struct OptimizedPipe {
     bool IsPipeDiscreteOrDependent() const { return OptimizeFlag == 1 || OptimizeFlag == 5; }
 };
 
-// What the table reads of a model pipe: the solver's sizes, the flow area, its link and cost.
-OptimizedPipe OptimizedPipeFromModel(const CPipe& pipe);
+// What the table reads of a model pipe: the sizes of the design the run shown left it (its own when none was
+// recorded), the flow area, its link and cost.
+OptimizedPipe OptimizedPipeFromModel(const CPipe& pipe, const PipeOptimizedSize& design);
 
 // One row of the table. Pipe null: the row stands for no pipe and shows "N/A". In multi-scenario display every
 // row's numbers come from its results file and its texts from its scenario's archive; the model's pipe answers

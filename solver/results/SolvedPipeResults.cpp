@@ -147,6 +147,9 @@ void LoadModelResultsIntoSolver(const NetworkRun& run) {
         for (int16_t k = 1; k <= pipe.NumConcentrations(); ++k) solved.OutputConc[static_cast<size_t>(k)] = pipe.OutputConc(k);
         loadWallProfile(pipe.PipeWallHT, solved.PipeWallHT);
         for (int16_t end : {int16_t{1}, int16_t{2}}) deriveStaticEnd(run, p, end, solved);
+        // An archived optimization's design is the restored run's: the output shows it as it would the run's own.
+        if (pipe.ArchivedOptimum.Recorded && static_cast<size_t>(p) < run.flow.Designs.size())
+            run.flow.Designs[static_cast<size_t>(p)] = pipe.ArchivedOptimum;
         SetupPipe& setup = net.Pipe(p);
         setup.OutputFlowPipe = pipe.OutputFlowPipe;
         setup.ChokeStatus = pipe.ChokeStatus;

@@ -21,8 +21,9 @@ void ClearModelPipeResults(const Model& model);
 
 // The reverse of the two stores, for results restored into the model's objects from a scenario's archive: the
 // solver's pipes and junction states (sized by a set-up of the model) take the values the objects hold, so that
-// the output built next shows them. The static state of a pipe end the objects do not hold (the archive keeps
-// none) is derived from its stagnation state. Objects beyond the solver's tables are passed over.
+// the output built next shows them; a pipe's archived optimized design becomes the run's design of it. The static
+// state of a pipe end the objects do not hold (the archive keeps none) is derived from its stagnation state.
+// Objects beyond the solver's tables are passed over.
 void LoadModelResultsIntoSolver(const NetworkRun& run);
 
 }  // namespace SOLVMOD

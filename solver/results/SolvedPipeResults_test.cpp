@@ -161,5 +161,22 @@ TEST_F(SolvedPipeResultsTransfer, ValuesStoredAndLoadedBackLeaveTheSolversTables
     EXPECT_EQ(run.solve.Jcts[2].OutputConc, (std::vector<double>{0.0, 0.7, 0.3}));
 }
 
+// A restored archive's optimized design of a pipe becomes the run's design of it; a pipe without one keeps the
+// design the run's set-up gave it.
+TEST_F(SolvedPipeResultsTransfer, ARestoredOptimumBecomesTheRunsDesign) {
+    run.flow.Designs.assign(3, PipeOptimizedSize{});
+    run.flow.Designs[1].Recorded = true;
+    run.flow.Designs[1].Size = "own";
+    PipeOptimizedSize& archived = PipeListState().Pipes[2].ArchivedOptimum;
+    archived.Recorded = true;
+    archived.Section.IDFeet = 0.75f;
+    archived.Size = "9 inch";
+    LoadModelResultsIntoSolver(run);
+    EXPECT_EQ(run.flow.Designs[1].Size, "own");
+    ASSERT_TRUE(run.flow.Designs[2].Recorded);
+    EXPECT_EQ(run.flow.Designs[2].Size, "9 inch");
+    EXPECT_FLOAT_EQ(run.flow.Designs[2].Section.IDFeet, 0.75f);
+}
+
 }  // namespace
 }  // namespace SOLVMOD

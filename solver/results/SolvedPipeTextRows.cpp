@@ -42,9 +42,12 @@ std::vector<PipeTextRow> SolvedPipeTextRows(const NetworkRun& run, const std::ve
                 t.Material = own.Material;
                 t.Geometry = own.Geometry();
                 t.Size = own.Size;
-                t.SolverSize = own.SolverSize;
+                // The size the run solved the pipe at: an optimization's final design, else its own.
+                const bool designed = static_cast<size_t>(p) < run.flow.Designs.size() && run.flow.Designs[static_cast<size_t>(p)].Recorded;
+                const PipeOptimizedSize* design = designed ? &run.flow.Designs[static_cast<size_t>(p)] : nullptr;
+                t.SolverSize = design ? design->Size : own.Size;
                 t.MaterialType = own.MaterialType;
-                t.SolverMaterialType = own.SolverMaterialType;
+                t.SolverMaterialType = design ? design->MaterialType : own.MaterialType;
                 t.OptimizeFlag = own.OptimizeFlag;
             }
         }

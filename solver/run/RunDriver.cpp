@@ -498,7 +498,6 @@ AttemptEnd Driver::attemptSetUp() {
     const bool silent = mode_ == static_cast<int32_t>(RunMode::Silent);
     if (!silent) {
         text_.clear();
-        net_.ClearOptimizedSections(ModelOf(connection_.net));
         if (transient_) CheckSteadyTransientConsistency(checkData_, status_);
         if (status_ == 0) CheckChemLibFluids(checkData_, status_);
         if (status_ == 0) CheckCustomFluidReference(checkData_, status_);

@@ -38,7 +38,6 @@ public:
     RunCheckModel CheckData(const Model&) override { return checks; }
     void SetGravitationalConstant(const SOLVMOD::ConnectionRun&) override { calls.push_back("gravity"); }
     void SetupInitialSolverData(const SOLVMOD::ConnectionRun&, int16_t kind, bool) override { calls.push_back("initial data " + std::to_string(kind)); }
-    void ClearOptimizedSections(const Model&) override {}
     int16_t SetupModel(const SOLVMOD::ConnectionRun&, bool) override {
         calls.push_back("setup");
         return setupStatus;

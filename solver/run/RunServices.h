@@ -59,8 +59,6 @@ public:
     virtual void SetGravitationalConstant(const ConnectionRun& run) = 0;
     // kind 1 steady state, 0 extended time.
     virtual void SetupInitialSolverData(const ConnectionRun& run, int16_t kind, bool clearMessages) = 0;
-    // A new run's model holds no earlier optimization's result: the pipes' optimized sections go back to their own.
-    virtual void ClearOptimizedSections(const Model& model) = 0;
     // Connections, inputs, compressor control, model and junction status; the status (-5 on failure).
     virtual int16_t SetupModel(const ConnectionRun& run, bool showSummary) = 0;
     // False when the check showed its own message and the run must stop quietly.

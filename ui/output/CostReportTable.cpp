@@ -7,7 +7,7 @@
 
 namespace SOLVMOD {
 
-bool WriteCostReport(platform::ui::Grid& grid, GeneralOutputLists& lists, int16_t costLevel,
+bool WriteCostReport(platform::ui::Grid& grid, GeneralOutputLists& lists, int16_t costLevel, const NetworkRun& run,
                      const std::vector<int32_t>& pipeOrder, const std::vector<int32_t>& jctOrder) {
     CostReportTable* costs = Link<CostReportTable>::get();
     if (costLevel <= 1 || !costs) {
@@ -16,7 +16,7 @@ bool WriteCostReport(platform::ui::Grid& grid, GeneralOutputLists& lists, int16_
     }
     grid.setRows(1);
     grid.setCols(1);
-    for (std::string& line : costs->FillCostReport(grid, pipeOrder, jctOrder))
+    for (std::string& line : costs->FillCostReport(grid, run, pipeOrder, jctOrder))
         lists.GeneralOutput.push_back(std::move(line));
     if (grid.rows() < 2 || grid.cols() < 2) {
         grid.setVisible(false);

@@ -2,7 +2,9 @@
 
 #include "platform/Link.h"
 #include "platform/ui/Form.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/GeneralOutputLists.h"
+#include "solver/run/RunState.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +17,8 @@ using SOLVMOD::WriteCostReport;
 // Fills a report of the size asked, noting the orders it was given.
 class FakeCosts : public CostReportTable {
 public:
-    std::vector<std::string> FillCostReport(platform::ui::Grid& grid, const std::vector<int32_t>& pipes,
-                                            const std::vector<int32_t>& jcts) override {
+    std::vector<std::string> FillCostReport(platform::ui::Grid& grid, const SOLVMOD::NetworkRun&,
+                                            const std::vector<int32_t>& pipes, const std::vector<int32_t>& jcts) override {
         ++calls;
         pipeOrder = pipes;
         jctOrder = jcts;
@@ -29,6 +31,7 @@ public:
 };
 
 TEST(CostReport, TabOnlyAboveCostLevelOneAndWhenTheReportHasContent) {
+    SOLVMOD::RunState run;
     struct Case {
         int16_t level;
         int rows, cols;
@@ -55,7 +58,7 @@ TEST(CostReport, TabOnlyAboveCostLevelOneAndWhenTheReportHasContent) {
         GeneralOutputLists lists;
         lists.addGeneralTab("General", "General");
         lists.GeneralOutput = {"Solution converged"};
-        EXPECT_EQ(WriteCostReport(grid, lists, c.level, {2, 1}, {3}), c.filled);
+        EXPECT_EQ(WriteCostReport(grid, lists, c.level, run.solveParts(), {2, 1}, {3}), c.filled);
         EXPECT_EQ(costs.calls, c.calls);
         // The summary lines follow the General list whenever the report was filled, even with nothing to show.
         const std::vector<std::string> general =
@@ -74,23 +77,25 @@ TEST(CostReport, TabOnlyAboveCostLevelOneAndWhenTheReportHasContent) {
 }
 
 TEST(CostReport, AnEarlierReportDoesNotPassForAnEmptyOne) {
+    SOLVMOD::RunState run;
     FakeCosts costs;
     Link<CostReportTable>::Scoped link(&costs);
     platform::ui::Form form("F");
     platform::ui::Grid grid{&form, "GRD"};
     GeneralOutputLists first, second;
-    ASSERT_TRUE(WriteCostReport(grid, first, 2, {}, {}));
+    ASSERT_TRUE(WriteCostReport(grid, first, 2, run.solveParts(), {}, {}));
     costs.rows = 1;
-    EXPECT_FALSE(WriteCostReport(grid, second, 2, {}, {}));
+    EXPECT_FALSE(WriteCostReport(grid, second, 2, run.solveParts(), {}, {}));
     EXPECT_TRUE(second.GeneralTabs.empty());
 }
 
 TEST(CostReport, WithoutTheCostSubsystemNoReport) {
+    SOLVMOD::RunState run;
     platform::ui::Form form("F");
     platform::ui::Grid grid{&form, "GRD"};
     grid.setVisible(true);
     GeneralOutputLists lists;
-    EXPECT_FALSE(WriteCostReport(grid, lists, 2, {1}, {1}));
+    EXPECT_FALSE(WriteCostReport(grid, lists, 2, run.solveParts(), {1}, {1}));
     EXPECT_FALSE(grid.visible());
     EXPECT_TRUE(lists.GeneralTabs.empty());
 }

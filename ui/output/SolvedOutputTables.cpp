@@ -64,7 +64,7 @@ void SolvedOutputBuild::ShowJunctionDeltas(const JctDeltaList& deltas, const Jun
 
 void SolvedOutputBuild::ShowCostReport(GeneralOutputLists& lists, int16_t costLevel,
                                        const std::vector<int32_t>& pipeOrder, const std::vector<int32_t>& jctOrder) {
-    WriteCostReport(form_.GRD_CostReport, lists, costLevel, pipeOrder, jctOrder);
+    WriteCostReport(form_.GRD_CostReport, lists, costLevel, run(), pipeOrder, jctOrder);
 }
 
 void SolvedOutputBuild::ShowComponentSummary(SummaryMember member, const std::vector<COutputParam*>& columns,

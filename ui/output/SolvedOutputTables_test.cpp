@@ -366,8 +366,8 @@ TEST_F(SolvedOutput, InternalResultsChooserOffersTheShownPipesByNumber) {
 // A cost subsystem that reports one line per pipe and junction in the order it is given.
 class NumberedCosts : public CostReportTable {
 public:
-    std::vector<std::string> FillCostReport(platform::ui::Grid& grid, const std::vector<int32_t>& pipes,
-                                            const std::vector<int32_t>& jcts) override {
+    std::vector<std::string> FillCostReport(platform::ui::Grid& grid, const SOLVMOD::NetworkRun&,
+                                            const std::vector<int32_t>& pipes, const std::vector<int32_t>& jcts) override {
         pipeOrder = pipes;
         jctOrder = jcts;
         grid.setCols(2);

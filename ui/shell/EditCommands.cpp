@@ -311,7 +311,11 @@ void MDI_Form::MNU_EditTransfer() {
                 if (options.isLoaded()) options.Unload();
                 return;
             }
-            for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) PipeListState().Pipes[p].SetPipeSizeToOptimum(false);
+            // The sizes of the run shown: the optimum its output lists.
+            const std::vector<PipeOptimizedSize>& designs = DocumentRun().solveParts().flow.Designs;
+            for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
+                PipeListState().Pipes[p].SetPipeSizeToOptimum(
+                    false, static_cast<size_t>(p) < designs.size() ? designs[static_cast<size_t>(p)] : PipeOptimizedSize{});
         }
         if (chosen == 0 || chosen == 2) transferResults();
         if (options.isLoaded()) options.Unload();
