@@ -50,7 +50,6 @@
 #include "fluids/FluidsState.h"
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
-#include "foundation/FoundationState.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -165,7 +164,7 @@ protected:
         FluidsState().SystemProperties.NumberOfFluids = 1;
         FluidsState().SystemProperties.Fluids = {nullptr, air};
         COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
-        FoundationState().AnalysisType = 1;
+        FilesState().AnalysisType = 1;
 
         COMPDATA::ClearJunctionTypeArrays();
         JunctionsState().Junctions.assign(1, nullptr);
@@ -713,14 +712,14 @@ TEST_F(BatchSolve, BatchWritesTheOutputTextBesideTheModelWithTheSolvedNumbers) {
 TEST_F(BatchSolve, AnExtendedTimeRunsResultsComeBackWithItsResultsFileWhenTheModelIsOpened) {
     struct Restored {
         TransientControlRecord transient = FilesState().TransientControl;
-        int16_t analysis = FoundationState().AnalysisType;
+        int16_t analysis = FilesState().AnalysisType;
         ~Restored() {
             FilesState().TransientControl = transient;
-            FoundationState().AnalysisType = analysis;
+            FilesState().AnalysisType = analysis;
         }
     } restored;
     const fs::path model = writeTinyModel(true, [](CPipe&) {
-        FoundationState().AnalysisType = 0;
+        FilesState().AnalysisType = 0;
         FilesState().TransientControl.StartTime = 0.0f;
         FilesState().TransientControl.StopTime = 10.0f;
         FilesState().TransientControl.TimeStep = 5.0f;
@@ -732,7 +731,7 @@ TEST_F(BatchSolve, AnExtendedTimeRunsResultsComeBackWithItsResultsFileWhenTheMod
         FilesState().TransientControl.Frequency = 1;
     });
     openModel(model);
-    ASSERT_EQ(FoundationState().AnalysisType, 0);
+    ASSERT_EQ(FilesState().AnalysisType, 0);
     platform::ui::TestScript script;
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
     const SOLVMOD::RunOutcome outcome = RunDocumentModel();
@@ -748,11 +747,11 @@ TEST_F(BatchSolve, AnExtendedTimeRunsResultsComeBackWithItsResultsFileWhenTheMod
     // Another session: nothing of the run is left in memory.
     forgetTheRun();
     FilesState().TransientControl = TransientControlRecord{};
-    FoundationState().AnalysisType = 1;
+    FilesState().AnalysisType = 1;
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     openModel(model);
 
-    EXPECT_EQ(FoundationState().AnalysisType, 0);
+    EXPECT_EQ(FilesState().AnalysisType, 0);
     const CScenario& reopened = *FilesState().ScenarioManager->ActiveScenario();
     ASSERT_TRUE(reopened.IsThereOutputDataAvailable());
     EXPECT_EQ(reopened.TransientOutputFileNameFullPath(), resultsFile);

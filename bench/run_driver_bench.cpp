@@ -7,7 +7,7 @@
 #include "solver/setup/RunReport.h"
 
 #include "foundation/AppGlobals.h"
-#include "foundation/FoundationState.h"
+#include "files/FilesState.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,7 +31,7 @@ struct Services {
 
 void BM_SteadyRun(benchmark::State& state) {
     Services services;
-    FoundationState().AnalysisType = 1;
+    FilesState().AnalysisType = 1;
     for (auto _ : state) {
         services.net.solveModes.clear();
         services.net.solveSteps.clear();
@@ -46,7 +46,7 @@ BENCHMARK(BM_SteadyRun);
 
 void BM_ExtendedTimeSteps(benchmark::State& state) {
     Services services;
-    FoundationState().AnalysisType = 0;
+    FilesState().AnalysisType = 0;
     services.net.settings.NumberOfTimeSteps = static_cast<int32_t>(state.range(0));
     services.net.settings.OutputFrequency = 1;
     services.net.settings.TimeStep = 1.0f;
@@ -66,7 +66,7 @@ void BM_ExtendedTimeSteps(benchmark::State& state) {
     state.counters["per_step"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(state.range(0) + 1),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    FoundationState().AnalysisType = 1;
+    FilesState().AnalysisType = 1;
 }
 BENCHMARK(BM_ExtendedTimeSteps)->Arg(100)->Arg(1000);
 

@@ -1,7 +1,7 @@
 #include "document/DocumentRun.h"
 
 #include "foundation/AppGlobals.h"
-#include "foundation/FoundationState.h"
+#include "files/FilesState.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunFakes.h"
@@ -51,7 +51,7 @@ TEST(DocumentRun, TheRunCommandRunsIntoANewDocumentRunAndDropsTheRunBefore) {
     Link<SOLVMOD::StepJunctions>::Scoped stepLink{&steps};
     Link<SOLVMOD::RunShell>::Scoped shellLink{&shell};
     Link<SOLVMOD::IterationWindow>::Scoped windowLink{&window};
-    FoundationState().AnalysisType = 1;
+    FilesState().AnalysisType = 1;
 
     SOLVMOD::RunState& before = StartDocumentRun();
     before.solve().SavedSolutionMethod = 42;

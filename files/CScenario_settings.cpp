@@ -16,7 +16,6 @@
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
 #include "units/UnitsPressureTemperature.h"
-#include "foundation/FoundationState.h"
 #include "fluids/FluidsState.h"
 
 #include <algorithm>
@@ -175,7 +174,7 @@ void CScenario::BuildScenarioUDTs(bool includeCurrentScenario) {
 }
 
 void CScenario::RecordSettingsFromWorkingModel() {
-    AnalysisType = FoundationState().AnalysisType;
+    AnalysisType = FilesState().AnalysisType;
     ScenarioSolutionControl = FilesState().SolutionControl;
     ScenarioSysProps = SystemPropertiesData::DeepCopy(FluidsState().SystemProperties);
     ScenarioOutputControl = FilesState().OutputControl;
@@ -199,7 +198,7 @@ void CScenario::RecordSettingsFromWorkingModel() {
 
 void CScenario::LoadSettingsIntoWorkingModel() const {
     // The run is steady or extended-time as the model says, whatever the model before it was.
-    FoundationState().AnalysisType = AnalysisType;
+    FilesState().AnalysisType = AnalysisType;
     FilesState().SolutionControl = ScenarioSolutionControl;
     FluidsState().SystemProperties = SystemPropertiesData::DeepCopy(ScenarioSysProps);
     FilesState().OutputControl = ScenarioOutputControl;

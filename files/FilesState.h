@@ -24,6 +24,8 @@ struct FilesModuleState {
     int16_t OutputConverted = 0;
     // Set (-1) once a scenario was loaded: its results, if any, came from its archive, which the next change clears.
     int16_t OutputFromArchive = 0;
+    // The model's analysis type: 1 steady state only, 0 extended time. A run takes it at its set-up.
+    int16_t AnalysisType = 1;
     // The working list of junction differences of the current scenario.
     JctDeltaList JctDeltas;
     // Column order of the internal table: ids 1..NumInternalColumns (element 0 unused); the first is always Length.

@@ -12,7 +12,6 @@
 #include "files/ScenarioTestFixture.h"
 #include "files/ScenarioTestNames.h"
 #include "fluids/FluidsState.h"
-#include "foundation/FoundationState.h"
 
 namespace {
 
@@ -716,24 +715,24 @@ TEST_F(SettingsBlocks, WorkingRecordsAreRecordedAsDifferencesAndLoadedBack) {
 // The program runs what the loaded scenario says: extended time (0) or steady state (1, also when the key is
 // missing); recording the scenario takes the program's analysis type back.
 TEST_F(SettingsBlocks, TheAnalysisTypeGoesFromTheScenarioToTheRunAndBack) {
-    const int16_t saved = FoundationState().AnalysisType;
+    const int16_t saved = FilesState().AnalysisType;
     CScenario& a = child();
     for (const auto& [value, expected] :
          {std::pair<const char*, int16_t>{"0", 0}, {"1", 1}, {nullptr, 1}}) {
         SCOPED_TRACE(value ? value : "no key");
         a.SettingsLines.clear();
         if (value) a.SettingsLines.add("AnalysisType", value);
-        FoundationState().AnalysisType = static_cast<int16_t>(1 - expected);
+        FilesState().AnalysisType = static_cast<int16_t>(1 - expected);
         a.BuildScenarioUDTs(true);
         a.LoadSettingsIntoWorkingModel();
-        EXPECT_EQ(FoundationState().AnalysisType, expected);
+        EXPECT_EQ(FilesState().AnalysisType, expected);
     }
-    FoundationState().AnalysisType = 0;
+    FilesState().AnalysisType = 0;
     a.RecordSettingsFromWorkingModel();
     EXPECT_EQ(a.AnalysisType, 0);
     ASSERT_NE(a.SettingsLines.find("AnalysisType"), nullptr);
     EXPECT_EQ(*a.SettingsLines.find("AnalysisType"), "0");
-    FoundationState().AnalysisType = saved;
+    FilesState().AnalysisType = saved;
 }
 
 TEST_F(SettingsBlocks, AClonePlacedElsewhereKeepsTheCompleteSettingsOfItsSource) {

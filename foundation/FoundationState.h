@@ -27,8 +27,6 @@ struct FoundationModuleState {
     ButtonFlashPreferences ButtonFlashPrefs;
     // True while a batch run processes its models: messages then go to "BATCH.LOG" and nothing waits.
     bool BatchMode = false;
-    // The main window's analysis type: 1 steady state only, 0 extended time.
-    int16_t AnalysisType = 1;
     // The solution control's flow tolerance type ("FlowTolType= "): 1 relative change, otherwise absolute.
     int16_t FlowTolType = 0;
     // The model's one raw-data manager; created with the model's project objects, null before, released with them.

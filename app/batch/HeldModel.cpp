@@ -67,7 +67,7 @@ std::vector<ModelParts::Kind> BatchModelKinds() {
         ModelPart(&FilesState, &Files::VqkControl),
         ModelPart(&FilesState, &Files::VisualReportControl),
         OwnedModelPart(&FilesState, &Files::ScenarioManager),
-        ModelPart(&FoundationState, &FoundationModuleState::AnalysisType),
+        ModelPart(&FilesState, &Files::AnalysisType),
         ModelPart(&FoundationState, &FoundationModuleState::FlowTolType),
         OwnedModelPart(&FoundationState, &FoundationModuleState::RawDataManager),
         ModelPart(&FluidsState, &FluidsModuleState::SystemProperties),

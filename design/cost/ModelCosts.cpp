@@ -34,7 +34,6 @@
 #include "model/pipes/PipesState.h"
 #include "files/databases/DatabasesState.h"
 #include "files/Model.h"
-#include "foundation/FoundationState.h"
 
 namespace Optimization {
 
@@ -435,7 +434,7 @@ double junctionAmount(const Model& model, int16_t jctIndex, CJctCommon& jct, int
     const DesignSizes sizes{design.Sections};
     const FilesModuleState& files = model.Files();
     const double L = SystemLifeHours(model);
-    const bool extendedTime = FoundationState().AnalysisType == 0;
+    const bool extendedTime = files.AnalysisType == 0;
     const bool compressor = jct.JctType == kCompressor, valve = jct.JctType == kControlValve;
     const auto* compressorData = compressor ? dynamic_cast<const CJctCompressor*>(jct.SpecificJunctionType()) : nullptr;
     const int16_t units = compressorData && compressorData->NumPumps != 0 ? static_cast<int16_t>(std::abs(compressorData->NumPumps)) : int16_t{1};

@@ -28,7 +28,6 @@
 #include "model/pipes/PipesState.h"
 #include "files/databases/DatabasesState.h"
 #include "files/FilesState.h"
-#include "foundation/FoundationState.h"
 #include "model/junctions/JunctionsState.h"
 
 namespace modelcosts {
@@ -99,7 +98,7 @@ protected:
         InitCostSettings(FilesState().CostSettings);
         FilesState().CostSettings.SystemLife = 10;
         FilesState().CostSettings.SystemLifeUnits = "years";
-        FoundationState().AnalysisType = 1;
+        FilesState().AnalysisType = 1;
         PipesState().PipeMaterials.assign(3, CPipeMaterial());
         PipesState().PipeMaterials[1].Name("Steel");
         for (const char* size : {"1 inch", "2 inch", "4 inch"})
@@ -123,7 +122,7 @@ protected:
         JunctionsState().NumJcts = 0;
         PipesState().PipeMaterials.assign(1, CPipeMaterial());
         PipesState().NumPipeMaterials = 0;
-        FoundationState().AnalysisType = 1;
+        FilesState().AnalysisType = 1;
     }
 
     // A 100 ft pipe of the catalog size with its optimization level; it joins that size's unique pipe.
@@ -427,7 +426,7 @@ TEST_F(ModelCostTest, JunctionItemsByKindAndCompressorUnits) {
 TEST_F(ModelCostTest, ExtendedTimeOperationIsScaledToTheLife) {
     FakeSolved solved;
     Link<CostSolvedValues>::Scoped link(&solved);
-    FoundationState().AnalysisType = 0;
+    FilesState().AnalysisType = 0;
     FilesState().TransientControl = TransientControlRecord{};
     FilesState().TransientControl.StopTimeSeconds = 7200;
     FilesState().TransientControl.TimeStepSeconds = 600;

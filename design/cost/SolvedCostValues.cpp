@@ -14,7 +14,6 @@
 #include "solver/results/ValveOutputValues.h"
 #include "solver/results/ResultsState.h"
 #include "files/Model.h"
-#include "foundation/FoundationState.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
 #include "solver/run/RunState.h"
@@ -77,18 +76,18 @@ double steadyValue(const SOLVMOD::NetworkRun& run, bool compressor, int16_t jctI
 }  // namespace
 
 double SolvedCostValues::CompressorPower(int16_t jctIndex) const {
-    if (FoundationState().AnalysisType == 0)
+    if (run_().net.AnalysisType == 0)
         return fromResults(ModelOf(run_().net), SOLVMOD::OutputRowTable::Compressor, kOverallPower, jctIndex, -1);
     return steadyValue(run_(), true, jctIndex);
 }
 
 double SolvedCostValues::CompressorPowerAtStep(int16_t jctIndex, int32_t step) const {
-    if (FoundationState().AnalysisType != 0 || step < 0) return CompressorPower(jctIndex);
+    if (run_().net.AnalysisType != 0 || step < 0) return CompressorPower(jctIndex);
     return fromResults(ModelOf(run_().net), SOLVMOD::OutputRowTable::Compressor, kOverallPower, jctIndex, step);
 }
 
 double SolvedCostValues::ValveCv(int16_t jctIndex) const {
-    if (FoundationState().AnalysisType == 0)
+    if (run_().net.AnalysisType == 0)
         return fromResults(ModelOf(run_().net), SOLVMOD::OutputRowTable::Valve, kValveCv, jctIndex, -1);
     return steadyValue(run_(), false, jctIndex);
 }

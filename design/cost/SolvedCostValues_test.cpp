@@ -20,7 +20,6 @@
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
 #include "solver/results/ResultsState.h"
-#include "foundation/FoundationState.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunState.h"
 
@@ -54,7 +53,6 @@ protected:
         Document().ModelFilePath = savedModelPath_;
         JunctionsState().Junctions.assign(2, nullptr);
         JunctionsState().NumJcts = 0;
-        FoundationState().AnalysisType = 1;
     }
     void writeRun(FakeRun& fake) {
         Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
@@ -80,10 +78,10 @@ TEST_F(SolvedCostValuesTest, ExtendedTimeValuesComeFromTheScenariosResultsFile) 
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
     ResultsState().TransientOutput.OpenFile(OpenModel(), false, 0, true);
     ASSERT_EQ(ResultsState().TransientOutput.FileIsOpen, -1);
-    FoundationState().AnalysisType = 0;
-    // An extended-time analysis reads the results file, not the run the source names.
+    // An extended-time run's values are read from the results file, not from the run the source names.
     const Optimization::SolvedCostValues solved{+[] {
         static SOLVMOD::RunState unsolved;
+        unsolved.network().AnalysisType = 0;
         return unsolved.solveParts();
     }};
     // The compressor's file key is its array index 3, the valve's its index 2; step 9 is data set 3, the largest.

@@ -96,8 +96,8 @@ public:
     // The reached value: the one given when forced, else the run's solution's; in the goal's units too.
     void SetGoalValueSolver(float value, bool forced, const SOLVMOD::NetworkRun& run);
     // The goal in solver units at a time (seconds) of an extended-time run: its table's value there (extrapolated
-    // beyond it), or GoalValueSolver for a steady goal, a steady-state model or a table that cannot be found.
-    float GetGoalSolverValue(float time) const;
+    // beyond it), or GoalValueSolver for a steady goal, a steady-state run or a table that cannot be found.
+    float GetGoalSolverValue(float time, bool extendedTime) const;
     // An applied goal's objects: junctions or pipes by number, a group by name; 0 when not found or not applied.
     void SetObjectIndices();
 

@@ -29,7 +29,6 @@
 #include "units/UnitsPressureTemperature.h"
 #include "design/goalseek/CvqkManager.h"
 #include "units/UnitsState.h"
-#include "foundation/FoundationState.h"
 
 #include <cmath>
 #include <cstdio>
@@ -386,8 +385,8 @@ void CvqkGoal::SetGoalValueSolver(float value, bool forced, const SOLVMOD::Netwo
                          : GoalActualSolver;
 }
 
-float CvqkGoal::GetGoalSolverValue(float time) const {
-    if (GoalSteady() || FoundationState().AnalysisType == 1 || !GoalSeekState().VqkManager) return GoalValueSolver;
+float CvqkGoal::GetGoalSolverValue(float time, bool extendedTime) const {
+    if (GoalSteady() || !extendedTime || !GoalSeekState().VqkManager) return GoalValueSolver;
     const CRawDataSet* table = GoalSeekState().VqkManager->TransientTableByName(TransientTableName);
     if (table == nullptr || table->NumDataPoints() == 0) return GoalValueSolver;
     bool extrapolated = false;

@@ -3,7 +3,6 @@
 #include "foundation/AppGlobals.h"
 #include "units/UnitsPressureTemperature.h"
 #include "design/goalseek/CvqkManager.h"
-#include "foundation/FoundationState.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +21,9 @@ protected:
         goal.TransientTableName = "Ramp, slow";
         goal.GoalValueUnits = "psia";
         goal.GoalValueSolver = 42.0f;
-        FoundationState().AnalysisType = 0;
     }
     ~GoalTables() override {
         GoalSeek::GoalSeekState().VqkManager = std::move(saved_);
-        FoundationState().AnalysisType = 1;
     }
 
     GoalSeek::CvqkGoal goal;
@@ -35,30 +32,28 @@ private:
     std::unique_ptr<GoalSeek::CvqkManager> saved_ = std::move(GoalSeek::GoalSeekState().VqkManager);
 };
 
-// Between and beyond the table's points, in an extended-time model; the steady value otherwise.
+// Between and beyond the table's points, in an extended-time run; the steady value otherwise.
 TEST_F(GoalTables, AGoalTableGivesTheGoalAtTheStepsTime) {
     goal.ParseData(goal.BuildData());  // the table's name makes the goal one over time
     ASSERT_FALSE(goal.GoalSteady());
-    EXPECT_FLOAT_EQ(goal.GetGoalSolverValue(5.0f), 60.0f);
-    EXPECT_FLOAT_EQ(goal.GetGoalSolverValue(20.0f), 90.0f);  // extrapolated
-    FoundationState().AnalysisType = 1;
-    EXPECT_FLOAT_EQ(goal.GetGoalSolverValue(5.0f), 42.0f);
-    FoundationState().AnalysisType = 0;
+    EXPECT_FLOAT_EQ(goal.GetGoalSolverValue(5.0f, true), 60.0f);
+    EXPECT_FLOAT_EQ(goal.GetGoalSolverValue(20.0f, true), 90.0f);  // extrapolated
+    EXPECT_FLOAT_EQ(goal.GetGoalSolverValue(5.0f, false), 42.0f);
     goal.TransientTableName = "None";
     goal.ParseData(goal.BuildData());
-    EXPECT_FLOAT_EQ(goal.GetGoalSolverValue(5.0f), 42.0f);
+    EXPECT_FLOAT_EQ(goal.GetGoalSolverValue(5.0f, true), 42.0f);
     goal.TransientTableName = "No such table";
     goal.ParseData(goal.BuildData());
-    EXPECT_FLOAT_EQ(goal.GetGoalSolverValue(5.0f), 42.0f);
+    EXPECT_FLOAT_EQ(goal.GetGoalSolverValue(5.0f, true), 42.0f);
 }
 
 // A table without units of its own holds the goal's units: gauge pressures become absolute ones.
 TEST_F(GoalTables, ATableWithoutUnitsIsInTheGoalsUnits) {
     goal.GoalValueUnits = "psig";
     goal.ParseData(goal.BuildData());
-    EXPECT_NEAR(goal.GetGoalSolverValue(5.0f), Units::ConvertPressure(60.0f, "psig", "psia"), 1e-3);
+    EXPECT_NEAR(goal.GetGoalSolverValue(5.0f, true), Units::ConvertPressure(60.0f, "psig", "psia"), 1e-3);
     GoalSeek::GoalSeekState().VqkManager->TransientTable(1)->SetYUnits(1, "psia");
-    EXPECT_FLOAT_EQ(goal.GetGoalSolverValue(5.0f), 60.0f);
+    EXPECT_FLOAT_EQ(goal.GetGoalSolverValue(5.0f, true), 60.0f);
 }
 
 }  // namespace goalseeksolvertest

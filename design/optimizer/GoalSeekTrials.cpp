@@ -13,7 +13,6 @@
 #include "solver/run/ModelConnectionRecord.h"
 #include "solver/run/OptimizationTrace.h"
 #include "design/optimizer/OptimizationState.h"
-#include "foundation/FoundationState.h"
 #include "solver/setup/SetupNetwork.h"
 
 #include <algorithm>
@@ -87,7 +86,7 @@ void GoalSeekTrials::ResetBestObjective(const SOLVMOD::ConnectionRun& run) {
     const TransientControlRecord& transient = model.Files().TransientControl;
     ++trial().Step;
     if (GoalSeek::GoalSeekState().VqkManager)
-        GoalSeek::GoalSeekState().VqkManager->RunTime = FoundationState().AnalysisType == 1 ? 0.0f
+        GoalSeek::GoalSeekState().VqkManager->RunTime = run.net.AnalysisType == 1 ? 0.0f
                                                             : transient.StartTimeSeconds +
                                                                   static_cast<float>(trial().Step) * transient.TimeStepSeconds;
     if (!trial().Started) {

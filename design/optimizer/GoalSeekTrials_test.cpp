@@ -33,7 +33,6 @@
 #include "testsupport/OwnObject.h"
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
-#include "foundation/FoundationState.h"
 #include "solver/results/ResultsState.h"
 #include "solver/run/SolvedRun.h"
 #include "document/DocumentRun.h"
@@ -378,7 +377,6 @@ TEST_F(GoalSeekRun, BoundsReachTheSolverInItsUnitsAndAnUnsetBoundStaysUnset) {
 // In an extended-time run each step seeks its goals at the step's time: a goal given by a table is scored against
 // the table's value there.
 TEST_F(GoalSeekRun, EachStepSeeksATableGoalAtItsTime) {
-    FoundationState().AnalysisType = 0;
     const TransientControlRecord savedTransient = FilesState().TransientControl;
     FilesState().TransientControl.StartTimeSeconds = 0.0f;
     FilesState().TransientControl.TimeStepSeconds = 5.0f;
@@ -400,13 +398,13 @@ TEST_F(GoalSeekRun, EachStepSeeksATableGoalAtItsTime) {
     GoalSeekTrials trials{OpenModel()};
     trials.SetupSolver();
     SOLVMOD::RunState run;
+    run.network().AnalysisType = 0;
     trials.ResetBestObjective(SOLVMOD::ConnectionRunOf(run));  // step 0, 0 s
     trials.ResetBestObjective(SOLVMOD::ConnectionRunOf(run));  // step 1, 5 s
     EXPECT_FLOAT_EQ(m.RunTime, 5.0f);
     EvaluateGoalSeekObjective(run.solveParts(), true);
     EXPECT_NEAR(Engine().LastObjectiveTotal, 60.0, 1e-4);
     FilesState().TransientControl = savedTransient;
-    FoundationState().AnalysisType = 1;
 }
 
 // An extended-time goal seek run of two steps writes its results file; its goal seek tables show each step's own
@@ -421,7 +419,7 @@ protected:
         FilesState().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
         FilesState().ScenarioManager->CurrentPathName("Base Scenario");
         FilesState().OutputControl.TimeFormat = "seconds";
-        FoundationState().AnalysisType = 0;
+        FilesState().AnalysisType = 0;
         FilesState().TransientControl.StartTimeSeconds = 0.0f;
         FilesState().TransientControl.TimeStepSeconds = 5.0f;
         FilesState().TransientControl.StopTimeSeconds = 5.0f;
@@ -435,7 +433,7 @@ protected:
         Document().ModelFilePath = savedModelPath_;
         FilesState().OutputControl = savedOutput_;
         FilesState().TransientControl = savedTransient_;
-        FoundationState().AnalysisType = 1;
+        FilesState().AnalysisType = 1;
         DocumentRun().flow().SolverStatus = 0;
     }
 

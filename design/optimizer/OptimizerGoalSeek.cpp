@@ -100,7 +100,7 @@ void EvaluateGoalSeekObjective(const SOLVMOD::NetworkRun& run, bool first) {
             GoalSeek::CvqkGoal& goal = *m.GoalObj(i);
             if (!goal.Apply) continue;
             // A goal given by a table over time is sought at the time of the step being solved.
-            S += GoalError(goal.GetGoalSolverValue(m.RunTime), GoalSeek::GetCurrentSolverValue(goal, run), goal.GoalWeighting, k);
+            S += GoalError(goal.GetGoalSolverValue(m.RunTime, run.net.AnalysisType == 0), GoalSeek::GetCurrentSolverValue(goal, run), goal.GoalWeighting, k);
         }
     }
     const double R = std::sqrt(std::fabs(S));

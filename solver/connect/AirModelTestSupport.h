@@ -18,7 +18,7 @@
 #include "solver/setup/RunReport.h"
 #include "fluids/FluidsState.h"
 #include "files/Model.h"
-#include "foundation/FoundationState.h"
+#include "files/FilesState.h"
 
 #include <memory>
 
@@ -43,14 +43,14 @@ protected:
         FluidsState().SystemProperties.StateModel = 3;
         FluidsState().SystemProperties.EnthalpyModel = 1;
         COMPDATA::SetSolutionControlDefaults(OpenModel().Files().SolutionControl);
-        FoundationState().AnalysisType = 1;
+        OpenModel().Files().AnalysisType = 1;
         Document().ModelFilePath = "tiny.svx";
     }
     ~AirModelTest() override {
         FluidsState().SystemProperties = savedProperties_;
         OpenModel().Files().SolutionControl = savedControl_;
         OpenModel().Files().TransientControl = savedTransient_;
-        FoundationState().AnalysisType = 1;
+        OpenModel().Files().AnalysisType = 1;
         Document().ModelFilePath.clear();
     }
 

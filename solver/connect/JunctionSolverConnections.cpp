@@ -12,7 +12,6 @@
 #include "solver/run/ModelConnectionRecord.h"
 #include "solver/setup/ModelRunSetup.h"
 #include "solver/setup/SetupNetwork.h"
-#include "foundation/FoundationState.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -159,7 +158,7 @@ void ModelLossDataPreparation::SetupLossDataFromRawData(const RunSetupParts& run
     SOLVMOD::SetupLossDataFromRawData(run, static_cast<int16_t>(jct), true, false);
 }
 
-int16_t ModelRunSettings::AnalysisType() const { return FoundationState().AnalysisType; }
+int16_t ModelRunSettings::AnalysisType() const { return model_.Files().AnalysisType; }
 
 double ModelRunSettings::TransientStartSeconds() const { return model_.Files().TransientControl.StartTimeSeconds; }
 

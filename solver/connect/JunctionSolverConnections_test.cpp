@@ -7,7 +7,6 @@
 #include "solver/network/NetworkTestSupport.h"
 #include "solver/run/RunState.h"
 #include "testsupport/OwnObject.h"
-#include "foundation/FoundationState.h"
 #include "files/FilesState.h"
 #include "fluids/FluidsState.h"
 
@@ -102,20 +101,21 @@ TEST_F(JunctionSolverConnections, ValveCvIsItsDataOrSizedFromTheSolvedLoss) {
     EXPECT_EQ(valves.GetValveLossFactor(handle, 9, -1, estimated), 0.0);  // no such junction
 }
 
-// The start time is that of the model the settings were made for, not the open model's.
+// The analysis type and the start time are those of the model the settings were made for, not the open model's.
 TEST_F(JunctionSolverConnections, RunSettingsAreTheModelsAnalysisAndStartTime) {
-    const int16_t savedType = FoundationState().AnalysisType;
+    const int16_t savedType = FilesState().AnalysisType;
     const float savedStart = FilesState().TransientControl.StartTimeSeconds;
-    FoundationState().AnalysisType = kExtendedTimeAnalysis;
+    FilesState().AnalysisType = kSteadyStateAnalysis;
     FilesState().TransientControl.StartTimeSeconds = 12.0f;
     PipeListModuleState pipes;
     JunctionsModuleState junctions;
     FilesModuleState files;
+    files.AnalysisType = kExtendedTimeAnalysis;
     files.TransientControl.StartTimeSeconds = 30.0f;
     const ModelRunSettings settings{Model(pipes, junctions, files, FluidsState().SystemProperties)};
     EXPECT_EQ(settings.AnalysisType(), kExtendedTimeAnalysis);
     EXPECT_DOUBLE_EQ(settings.TransientStartSeconds(), 30.0);
-    FoundationState().AnalysisType = savedType;
+    FilesState().AnalysisType = savedType;
     FilesState().TransientControl.StartTimeSeconds = savedStart;
 }
 

@@ -478,11 +478,15 @@ RunSetupParts SetupPartsOf(const ConnectionRun& run) {
     return parts;
 }
 
-void TakeSystemProperties(const ConnectionRun& run) { run.flow.SystemProperties = ModelOf(run.net).SystemProperties(); }
+void TakeModelSettings(const ConnectionRun& run) {
+    const Model model = ModelOf(run.net);
+    run.flow.SystemProperties = model.SystemProperties();
+    run.net.AnalysisType = model.Files().AnalysisType;
+}
 
 void RunModelConnection::SetGravitationalConstant() {
     SOLVMOD::SetGravitationalConstant(run_.setup);
-    TakeSystemProperties(run_);
+    TakeModelSettings(run_);
 }
 
 void RunModelConnection::SetupInitialSolverData(int16_t kind, bool clearMessages) {
@@ -686,7 +690,7 @@ int16_t RunModelConnection::SolveNetwork(int32_t mode, int16_t& quietFailure, st
     // after an extended-time run as well) and keep their lines in this run's record; a program without checks
     // installed makes none.
     NetworkSpecialStates checks(run_.driver);
-    SOLVMOD::SolveNetwork(run_, m, quietFailure, text, SpecialStateStep(run_.steps), &specialState,
+    SOLVMOD::SolveNetwork(run_, m, quietFailure, text, SpecialStateStep(run_.net, run_.steps), &specialState,
                           Link<SpecialJunctionStates>::get() != nullptr ? &checks : nullptr);
     // The output of a solve that failed shows where it stopped, for finding the fault: its derived values are
     // those of that state. A converged run makes them when its results are handed back.

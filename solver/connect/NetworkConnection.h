@@ -32,10 +32,11 @@ CheckPipe CheckPipeFrom(const CPipe& pipe);
 // The set-up's parts of the run with the physics links answering for that run; valid while `run` lives.
 RunSetupParts SetupPartsOf(const ConnectionRun& run);
 
-// The run takes its copy of the system properties of the model it is set up from, before any step of the set-up
-// evaluates a fluid property: from then on the solve, the results and the output read that copy, so another model
-// set up meanwhile, or the model edited, leaves the run's answer as it was.
-void TakeSystemProperties(const ConnectionRun& run);
+// The run takes its copy of the system properties and the analysis type of the model it is set up from, before any
+// step of the set-up evaluates a fluid property or asks whether it runs over time: from then on the solve, the
+// results and the output read that copy, so another model set up meanwhile, or the model edited, leaves the run's
+// answer as it was.
+void TakeModelSettings(const ConnectionRun& run);
 
 // The model connection's work for one run: handed the run's parts, it reaches the run through them alone, so two
 // runs can be set up and solved side by side. The installed link (ModelNetworkSolver) hands it the run its caller

@@ -25,6 +25,7 @@
 #include "model/pipes/ThermalProperties.h"
 #include "solver/network/NetworkTestSupport.h"
 #include "solver/setup/RealModelTestSupport.h"
+#include "solver/setup/ModelNetwork.h"
 #include "solver/setup/RunReport.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
@@ -767,6 +768,24 @@ TEST_F(ModelSolve, ChecksAndSettingsReadTheModelTheyAreHanded) {
     const RunSettings settings = ModelNetworkSolver::Instance().ReadRunSettings(other);
     EXPECT_EQ(settings.TimeStep, 0.25f);
     EXPECT_TRUE(settings.GoalSeekUsed);
+}
+
+// Whether a run solves over time is a setting of the model it is set up from, whatever the open model says; the
+// set-up's loading of that model's network keeps it.
+TEST_F(ModelSolve, ARunSolvesOverTimeWhenTheModelItIsSetUpFromDoes) {
+    tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
+    const int16_t savedAnalysis = FilesState().AnalysisType;
+    for (const int16_t analysis : {int16_t{0}, int16_t{1}}) {
+        FilesModuleState files;
+        files.AnalysisType = analysis;
+        FilesState().AnalysisType = analysis == 0 ? int16_t{1} : int16_t{0};
+        run().network().Source = Model(PipeListState(), JunctionsState(), files, FluidsState().SystemProperties);
+        connection().SetGravitationalConstant();
+        EXPECT_EQ(run().network().AnalysisType, analysis);
+        LoadSetupNetworkFromModel(run().network(), ModelOf(run().network()));
+        EXPECT_EQ(run().network().AnalysisType, analysis);
+    }
+    FilesState().AnalysisType = savedAnalysis;
 }
 
 TEST(CheckPipeFrom, LooksUpOnlyANamedMaterialAndThenItsSizeAndType) {

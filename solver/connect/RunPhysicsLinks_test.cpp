@@ -9,7 +9,7 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/ModelConnectionRecord.h"
 #include "solver/run/RunState.h"
-#include "foundation/FoundationState.h"
+#include "solver/setup/SetupNetwork.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +63,7 @@ TEST(PhysicsLinks, TheLibraryIsToldTheConcentrationsOfTheRunTheObjectsAreBoundTo
 }
 
 TEST(SpecialStateStep, AnExtendedTimeRunDatesItsChecksByTheStepBeingSolved) {
-    const int16_t analysisBefore = FoundationState().AnalysisType;
+    SetupNetwork net;
     StepJunctionsRecord steps;
     steps.StepBeingSolved = 6;
     struct Case {
@@ -71,10 +71,9 @@ TEST(SpecialStateStep, AnExtendedTimeRunDatesItsChecksByTheStepBeingSolved) {
         int32_t step;
     };
     for (const Case c : {Case{0, 6}, Case{1, -1}}) {
-        FoundationState().AnalysisType = c.analysisType;
-        EXPECT_EQ(SpecialStateStep(steps), c.step) << c.analysisType;
+        net.AnalysisType = c.analysisType;
+        EXPECT_EQ(SpecialStateStep(net, steps), c.step) << c.analysisType;
     }
-    FoundationState().AnalysisType = analysisBefore;
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "model/pipes/CPipe.h"
 #include "platform/Clock.h"
 #include "solver/results/CTransientOutput.h"
-#include "foundation/FoundationState.h"
 #include "solver/results/ResultsState.h"
 
 #include <algorithm>
@@ -63,7 +62,7 @@ TransientRunDescription ModelResultsSource::DescribeRun() const {
         run.JunctionNumbers.push_back(jct ? jct->Number() : 0);
         run.JunctionTypes.push_back(jct ? jct->JctType : 0);
     }
-    run.ExtendedTime = FoundationState().AnalysisType == 0;
+    run.ExtendedTime = model_.Files().AnalysisType == 0;
     if (run.ExtendedTime) {
         // The steps the run solves: the file's step count must be the one the output looks the steps up by.
         const TransientControlRecord& control = model_.Files().TransientControl;

@@ -12,7 +12,6 @@
 #include "platform/Clock.h"
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
-#include "foundation/FoundationState.h"
 #include "fluids/FluidsState.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +65,7 @@ TEST(ModelResultsSource, ArchiveCodesFollowEachTablesOwnCatalogue) {
 
 // The source describes the model its creator names, whatever model is open.
 TEST(ModelResultsSource, DescribesTheModelsObjectsAndTheExtendedTimeSettings) {
-    const int16_t savedAnalysis = FoundationState().AnalysisType;
+    const int16_t savedAnalysis = FilesState().AnalysisType;
     PipeListModuleState pipes;
     JunctionsModuleState junctions;
     FilesModuleState files;
@@ -90,7 +89,8 @@ TEST(ModelResultsSource, DescribesTheModelsObjectsAndTheExtendedTimeSettings) {
     const ModelResultsSource source{Model(pipes, junctions, files, FluidsState().SystemProperties)};
 
     for (const int16_t analysis : {int16_t{1}, int16_t{0}}) {
-        FoundationState().AnalysisType = analysis;
+        files.AnalysisType = analysis;
+        FilesState().AnalysisType = analysis == 0 ? int16_t{1} : int16_t{0};
         const TransientRunDescription run = source.DescribeRun();
         EXPECT_EQ(run.PipeNumbers, (std::vector<int16_t>{12, 5}));
         EXPECT_EQ(run.PipeDiscreteOrDependent, (std::vector<bool>{false, false}));
@@ -105,7 +105,7 @@ TEST(ModelResultsSource, DescribesTheModelsObjectsAndTheExtendedTimeSettings) {
     }
 
     FilesState().TransientControl = savedControl;
-    FoundationState().AnalysisType = savedAnalysis;
+    FilesState().AnalysisType = savedAnalysis;
 }
 
 // The run, its results file and the output count the same steps. An extended-time control that was never set up
@@ -113,8 +113,8 @@ TEST(ModelResultsSource, DescribesTheModelsObjectsAndTheExtendedTimeSettings) {
 // that recorded -1 steps had no step the output could read, and every extended-time table read "N/A".
 TEST(ModelResultsSource, TheRunAndItsResultsFileCountTheSameSteps) {
     const TransientControlRecord savedControl = FilesState().TransientControl;
-    const int16_t savedAnalysis = FoundationState().AnalysisType;
-    FoundationState().AnalysisType = 0;
+    const int16_t savedAnalysis = FilesState().AnalysisType;
+    FilesState().AnalysisType = 0;
     struct Case {
         int32_t totalSteps, frequency;
         int32_t lastStep, savedEvery;
@@ -134,7 +134,7 @@ TEST(ModelResultsSource, TheRunAndItsResultsFileCountTheSameSteps) {
         EXPECT_EQ(FilesState().TransientControl.SavedStepFrequency(), c.savedEvery);
     }
     FilesState().TransientControl = savedControl;
-    FoundationState().AnalysisType = savedAnalysis;
+    FilesState().AnalysisType = savedAnalysis;
 }
 
 }  // namespace

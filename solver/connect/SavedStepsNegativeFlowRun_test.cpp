@@ -19,7 +19,6 @@
 #include "testsupport/OwnObject.h"
 #include "files/FilesState.h"
 #include "solver/results/ResultsState.h"
-#include "foundation/FoundationState.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +66,7 @@ TEST_F(ReversingRun, TheCheckNamesTheSavedStepWhereTheFlowRanBackward) {
     downstream.AddTransientData(0, 10.0f, 90.0f);
     frictionPipe(1, 1, 2, 2.0 / 12.0, 100.0, 0.02f);
     frictionPipe(2, 2, 3, 2.0 / 12.0, 100.0, 0.02f);
-    FoundationState().AnalysisType = 0;
+    FilesState().AnalysisType = 0;
     FilesState().TransientControl.StartTimeSeconds = 0.0f;
     FilesState().TransientControl.TimeStepSeconds = 5.0f;
     FilesState().TransientControl.StopTimeSeconds = 10.0f;
@@ -81,6 +80,8 @@ TEST_F(ReversingRun, TheCheckNamesTheSavedStepWhereTheFlowRanBackward) {
     ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
     // The run ends running forward: its final state alone would not show the reversal.
     ASSERT_GT(run.network().Pipe(1).OutputFlowPipe, 0.0);
+    // The run knows it solved over time: its steps' status checks and its special states are dated by that.
+    EXPECT_EQ(run.network().AnalysisType, 0);
 
     const std::vector<NegativeFlowJunction> flows = SavedStepsNegativeFlowJunctions(run.solveParts());
     ASSERT_EQ(flows.size(), 1u);  // the tanks are not checked

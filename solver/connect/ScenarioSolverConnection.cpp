@@ -28,7 +28,7 @@ void ScenarioSolverConnection::SetConnectionData() { SOLVMOD::SetConnectionData(
 
 std::string ScenarioSolverConnection::SetupModelForScenario() {
     const ConnectionRun run = run_();
-    TakeSystemProperties(run);
+    TakeModelSettings(run);
     return SOLVMOD::SetupModelForScenario(SetupPartsOf(run));
 }
 

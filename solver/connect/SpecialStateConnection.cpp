@@ -15,7 +15,6 @@
 #include "units/UnitsConversion.h"
 #include "solver/network/NetworkSolve.h"
 #include "solver/setup/JunctionRoles.h"
-#include "foundation/FoundationState.h"
 
 #include <cstdlib>
 
@@ -214,13 +213,13 @@ int16_t NetworkSpecialStates::CheckControlAndReliefValves(const NetworkRun& run,
     return SOLVMOD::CheckControlAndReliefValves(run, mode, step, source_());
 }
 
-int32_t SpecialStateStep(const StepJunctionsRecord& steps) {
-    return FoundationState().AnalysisType == 0 ? steps.StepBeingSolved : -1;
+int32_t SpecialStateStep(const SetupNetwork& net, const StepJunctionsRecord& steps) {
+    return net.AnalysisType == 0 ? steps.StepBeingSolved : -1;
 }
 
 int16_t CheckControlAndReliefValves(const NetworkRun& run, const StepJunctionsRecord& steps, int32_t mode,
                                     int32_t index, RunDriverRecord& record) {
-    return CheckControlAndReliefValves(run, mode, index < 0 ? SpecialStateStep(steps) : index, record);
+    return CheckControlAndReliefValves(run, mode, index < 0 ? SpecialStateStep(run.net, steps) : index, record);
 }
 
 int16_t CheckControlAndReliefValves(const NetworkRun& parts, int32_t mode, int32_t index, RunDriverRecord& record) {
@@ -232,7 +231,7 @@ int16_t CheckControlAndReliefValves(const NetworkRun& parts, int32_t mode, int32
     if (jcts.empty()) return -1;
     NetworkStateSolution solution(parts);
     SpecialStateRun run{record};
-    run.ExtendedTime = FoundationState().AnalysisType == 0;
+    run.ExtendedTime = net.AnalysisType == 0;
     run.OptimizationType = static_cast<int16_t>(parts.solve.OptimizationType);
     if (run.ExtendedTime) {
         // The solve of a time step reviews at that step's time: its events are dated by it.

@@ -74,6 +74,6 @@ int16_t CheckControlAndReliefValves(const NetworkRun& run, const StepJunctionsRe
                                     int32_t index, RunDriverRecord& record);
 // The step the special state checks of the run's next solve are dated by: the step being solved of an
 // extended-time run, below 0 in a steady one.
-int32_t SpecialStateStep(const StepJunctionsRecord& steps);
+int32_t SpecialStateStep(const SetupNetwork& net, const StepJunctionsRecord& steps);
 
 }  // namespace SOLVMOD

@@ -27,7 +27,6 @@
 #include "model/valves/CJctThreeWayValve.h"
 #include "model/valves/CJctValve.h"
 #include "testsupport/OwnObject.h"
-#include "foundation/FoundationState.h"
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
 #include "model/pipes/CPipe.h"
@@ -83,7 +82,7 @@ protected:
         return tank;
     }
     static void twoSteps(int32_t steps = 2) {
-        FoundationState().AnalysisType = 0;
+        FilesState().AnalysisType = 0;
         FilesState().TransientControl.StartTimeSeconds = 0.0f;
         FilesState().TransientControl.TimeStepSeconds = 5.0f;
         FilesState().TransientControl.TotalSteps = steps;

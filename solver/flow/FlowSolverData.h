@@ -216,7 +216,7 @@ struct LocalIterationFailure {
 // starts from, the loss factors, the settings, the section results, the junction numbers, the property range and
 // the count of property evaluations.
 struct FlowTrialCarried {
-    // The model's system properties as the run's set-up found them (TakeSystemProperties copies them): the
+    // The model's system properties as the run's set-up found them (TakeModelSettings copies them): the
     // property source and models, the accuracy choices, the acceleration. The solve, the results and the output
     // read this copy, so the model edited or another model set up meanwhile leaves this run's answer alone.
     SystemPropertiesRecord SystemProperties;

@@ -20,7 +20,6 @@
 #include "solver/run/SolvedRun.h"
 #include "solver/setup/IterationProgress.h"
 #include "solver/setup/RunReport.h"
-#include "foundation/FoundationState.h"
 #include "files/FilesState.h"
 
 #include <algorithm>
@@ -214,7 +213,7 @@ bool Driver::begin() {
     settings_ = net_.ReadRunSettings(ModelOf(connection_.net));
     record_.KeepIterationHistory = settings_.KeepIterationHistory;
     net_.SetGravitationalConstant(connection_);
-    transient_ = FoundationState().AnalysisType == 0;
+    transient_ = ModelOf(connection_.net).Files().AnalysisType == 0;
     stepLimit_ = transient_ ? std::max<int32_t>(settings_.NumberOfTimeSteps, 0) : 0;
     net_.SetupInitialSolverData(connection_, transient_ ? 0 : 1, true);
     checkData_ = net_.CheckData(ModelOf(connection_.net));

@@ -37,20 +37,20 @@ using namespace SOLVMOD::testing;
 class RunDriverTest : public ::testing::Test, protected ScriptedRunLinks {
 protected:
     void SetUp() override {
-        FoundationState().AnalysisType = 1;
+        FilesState().AnalysisType = 1;
         previousFolder_ = fs::current_path();
         fs::current_path(folder_.path());
         Info::Recorded().clear();
     }
     void TearDown() override {
-        FoundationState().AnalysisType = 1;
+        FilesState().AnalysisType = 1;
         FoundationState().BatchMode = false;
         Document().ModelFilePath.clear();
         fs::current_path(previousFolder_);
         Info::Recorded().clear();
     }
     void extendedTime(int32_t steps, int32_t frequency) {
-        FoundationState().AnalysisType = 0;
+        FilesState().AnalysisType = 0;
         net.settings.NumberOfTimeSteps = steps;
         net.settings.OutputFrequency = frequency;
         net.settings.StartTime = 0.0f;
@@ -177,7 +177,7 @@ TEST_F(RunDriverTest, AResultsFileThatCannotBeWrittenFailsTheRun) {
         file.writesThatFit = c.writesThatFit;
         net.solveModes.clear();
         if (c.steps > 0) extendedTime(c.steps, 1);
-        else FoundationState().AnalysisType = 1;
+        else FilesState().AnalysisType = 1;
         answers->messages.clear();
         const RunOutcome outcome = run();
         EXPECT_EQ(outcome.Status, code(RunStatusCode::ResultsFileNotWritable)) << c.run;
@@ -614,7 +614,7 @@ TEST_F(GoalSeekRunTest, EveryTrialStartsFromTheSameStateAndOnlyTheGoodSolutionsL
 
 // In an extended-time run the lines a step's kept solution brought stay: the next step's trials start from them.
 TEST_F(GoalSeekRunTest, TheTrialsOfAStepStartFromTheLinesTheStepsBeforeKept) {
-    FoundationState().AnalysisType = 0;
+    FilesState().AnalysisType = 0;
     net.settings.NumberOfTimeSteps = 1;
     trials.actions = {1, 0, 1, 0};
     net.solveLines = {{"step 0 trial 1"}, {"step 0 trial 2"}, {"step 1 trial 1"}, {"step 1 trial 2"}};

@@ -18,7 +18,7 @@
 #include "solver/setup/SetupNetwork.h"
 #include "solver/setup/TrialSplit.h"
 #include "testsupport/TempFolder.h"
-#include "foundation/FoundationState.h"
+#include "files/FilesState.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -290,7 +290,7 @@ static_assert(TrialSplit<NetworkSolveData, NetworkSolveCarried, NetworkSolveFres
 class RunStateRuns : public ::testing::Test, protected ScriptedRunLinks {
 protected:
     void SetUp() override {
-        FoundationState().AnalysisType = 1;
+        FilesState().AnalysisType = 1;
         previousFolder_ = fs::current_path();
         fs::current_path(folder_.path());
     }

@@ -168,7 +168,7 @@ struct SetupNetwork {
     // Dead-headed boundaries found before the run, the junctions their walks end at and the pressures there.
     std::vector<int16_t> DeadHeadedBoundaries, DeadHeadedEnds;
     std::vector<double> DeadHeadedPressures;
-    // 1 steady state, 0 extended time.
+    // 1 steady state, 0 extended time: the analysis type of the model the run was set up from.
     int16_t AnalysisType = 1;
 
     int32_t NumJcts() const { return static_cast<int32_t>(Jcts.size()) - 1; }

@@ -32,7 +32,7 @@ void ResetWorkingModel() {
     PipeListState().NumPipes = 0;
     COMPDATA::SetSystemPropertiesDefaults(FluidsState().SystemProperties);
     // The run settings of a new model; the models written here solve for steady state.
-    FoundationState().AnalysisType = 1;
+    FilesState().AnalysisType = 1;
     COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
     COMPDATA::SetTimeControlDefaults(FilesState().TransientControl);
     ScenarioRecordDefaults::SetCostSettingsDefaults(FilesState().CostSettings);

@@ -21,7 +21,7 @@
 #include "ui/report/PrinterForm.h"
 #include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
-#include "foundation/FoundationState.h"
+#include "files/FilesState.h"
 
 namespace printpicturestest {
 
@@ -441,9 +441,9 @@ TEST_F(WorkspaceTextPrintTest, GoalSeekMarkersLineUpLeftOfTheSpecialConditionMar
 // a special condition turns off), so its print names none of them either.
 TEST_F(WorkspaceTextPrintTest, AnExtendedTimeModelPrintsTheSpecialConditionMarkerButNoExtendedTimeMarker) {
     struct ExtendedTime {
-        int16_t was = FoundationState().AnalysisType;
-        ExtendedTime() { FoundationState().AnalysisType = 0; }
-        ~ExtendedTime() { FoundationState().AnalysisType = was; }
+        int16_t was = FilesState().AnalysisType;
+        ExtendedTime() { FilesState().AnalysisType = 0; }
+        ~ExtendedTime() { FilesState().AnalysisType = was; }
     } extendedTime;
     PipesState().WorkspacePrefs.ClosedSymbolJunctions = "X";
     PipesState().WorkspacePrefs.TransientDataSymbol = "T";

@@ -679,7 +679,7 @@ void VisualOptionsForm::BTN_Show_Click() {
         platform::ui::HourglassPointer hourglass;
         CollectDialog();
         FilesState().VisualReportControl.DisplayMode = mode_;
-        if (FoundationState().AnalysisType == 0) GRAPHICS::BuildVisualReportLabels(report_, true, 0);
+        if (FilesState().AnalysisType == 0) GRAPHICS::BuildVisualReportLabels(report_, true, 0);
         else GRAPHICS::BuildVisualReportLabels(report_, false, -1);
         report_.PIC_VisualReport.setVisible(true);
     }

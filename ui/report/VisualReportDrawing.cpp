@@ -35,7 +35,6 @@
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/PipesState.h"
 #include "files/FilesState.h"
-#include "foundation/FoundationState.h"
 #include "model/junctions/JunctionsState.h"
 
 namespace {
@@ -55,7 +54,7 @@ GRAPHICS::VisualReportTextContext contextOf(const VisualForm& form) {
 
 int16_t displayMode() { return FilesState().VisualReportControl.DisplayMode == 0 ? int16_t{0} : int16_t{1}; }
 
-bool extendedTime() { return FoundationState().AnalysisType == 0; }
+bool extendedTime() { return FilesState().AnalysisType == 0; }
 
 // Halves to even, as the platform rounds.
 float roundHalfEven(float value) { return std::nearbyint(value); }

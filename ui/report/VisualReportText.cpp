@@ -28,7 +28,6 @@
 #include "model/pipes/PipesState.h"
 #include "files/FilesState.h"
 #include "solver/results/ResultsState.h"
-#include "foundation/FoundationState.h"
 #include "solver/network/NetworkSolveData.h"
 #include "document/DocumentRun.h"
 #include "solver/run/RunState.h"
@@ -233,7 +232,7 @@ std::string VisualReportValues::JunctionText(int16_t jctIndex, int16_t paramId) 
 
 VisualReportResultsFile::VisualReportResultsFile() {
     if (ResultsState().TransientOutput.FileIsOpen) return;
-    ResultsState().TransientOutput.OpenFile(OpenModel(), FoundationState().AnalysisType != 0, 0, false);
+    ResultsState().TransientOutput.OpenFile(OpenModel(), FilesState().AnalysisType != 0, 0, false);
     opened_ = ResultsState().TransientOutput.FileIsOpen != 0;
 }
 

@@ -37,7 +37,6 @@
 #include "ui/workspace/WorkspaceAtWork.h"
 #include "model/pipes/PipesState.h"
 #include "files/FilesState.h"
-#include "foundation/FoundationState.h"
 #include "model/pipes/CPipe.h"
 #include "solver/results/ResultsState.h"
 
@@ -86,12 +85,12 @@ protected:
         OUTPUT::BuildOutputParameterCatalogue();
         savedSettings_ = FilesState().VisualReportControl;
         savedTransient_ = FilesState().TransientControl;
-        savedAnalysis_ = FoundationState().AnalysisType;
+        savedAnalysis_ = FilesState().AnalysisType;
         ScenarioRecordDefaults::SetVisualReportDefaults(FilesState().VisualReportControl);
         FilesState().VisualReportControl.DisplayMode = kVisualReportOutputMode;
         FilesState().PipeOutputParams.param(8)->Units = "psia";
         FilesState().PipeOutputParams.param(8)->DisplayOrder = 1;
-        FoundationState().AnalysisType = 1;
+        FilesState().AnalysisType = 1;
         form.Values = &values;
         form.setWidth(12000);
         form.setHeight(9000);
@@ -99,7 +98,7 @@ protected:
     void TearDown() override {
         FilesState().VisualReportControl = savedSettings_;
         FilesState().TransientControl = savedTransient_;
-        FoundationState().AnalysisType = savedAnalysis_;
+        FilesState().AnalysisType = savedAnalysis_;
         OUTPUT::BuildOutputParameterCatalogue();
     }
     GRAPHICS::VisualReportTextContext context() const {
@@ -649,7 +648,7 @@ TEST_F(VisualReport, TheCloseBoxMinimisesAndKeepsTheReport) {
 }
 
 TEST_F(VisualReport, TheSliderRunsOverTheSavedStepsWithAtMostFiftyTicks) {
-    FoundationState().AnalysisType = 0;
+    FilesState().AnalysisType = 0;
     FilesState().TransientControl.TotalSteps = 500;
     FilesState().TransientControl.Frequency = 2;
     form.SetupSlider(40);
@@ -663,7 +662,7 @@ TEST_F(VisualReport, TheSliderRunsOverTheSavedStepsWithAtMostFiftyTicks) {
 
 TEST_F(VisualReport, TheTimePanelRowsTheLabelFourButtonsAndTheSlider) {
     platform::ui::ScopedScreen metrics{platform::ui::ScreenMetrics{}};
-    FoundationState().AnalysisType = 0;
+    FilesState().AnalysisType = 0;
     FilesState().TransientControl.TotalSteps = 100;
     FilesState().TransientControl.Frequency = 1;
     FilesState().VisualReportControl.DisplayMode = kVisualReportOutputMode;
@@ -1236,7 +1235,7 @@ TEST_F(VisualReport, TheResultsFileIsOpenWhileTheReportOrItsPrintReadsAStepAndCl
     scenario.TransientOutputFileName("model_run.out");
     std::ofstream(scenario.TransientOutputFileNameFullPath()) << "saved steps";
     ResultsState().TransientOutput.CloseFile(true);
-    FoundationState().AnalysisType = 0;
+    FilesState().AnalysisType = 0;
     FilesState().TransientControl.TotalSteps = 10;
     FilesState().TransientControl.Frequency = 1;
     const int16_t p = horizontalPipe(1, 1000);

@@ -412,7 +412,7 @@ void IterateForm::BTN_Pause_Click() {
     if (BTN_Pause.caption() == "&Pause") {
         BTN_Pause.setCaption("C&ontinue");
         BTN_SolutionControl.setEnabled(true);
-        if (FoundationState().AnalysisType == 0) BTN_TransientControl.setEnabled(settings.TankIteration);
+        if (FilesState().AnalysisType == 0) BTN_TransientControl.setEnabled(settings.TankIteration);
         BTN_ViewOptCtrl.setEnabled(true);
         // The genetic methods are 5 and above.
         if (settings.OptimizationMethod >= 5) BTN_AcceptOptimum.setEnabled(!TXT_BestCost.text().empty());

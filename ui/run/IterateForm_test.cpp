@@ -56,7 +56,7 @@ bool enabled(const CommandButton& b) { return b.enabled(); }
 class IterateFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FoundationState().AnalysisType = 1;
+        FilesState().AnalysisType = 1;
         previous_ = fs::current_path();
         fs::current_path(folder_.path());
         COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
@@ -64,7 +64,7 @@ protected:
         net.settings.KeepIterationHistory = 1;
     }
     void TearDown() override {
-        FoundationState().AnalysisType = 1;
+        FilesState().AnalysisType = 1;
         FoundationState().BatchMode = false;
         COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
         fs::current_path(previous_);

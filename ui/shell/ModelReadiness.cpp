@@ -19,7 +19,6 @@
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/WORKMOD.h"
 #include "files/FilesState.h"
-#include "foundation/FoundationState.h"
 #include "model/junctions/JunctionsState.h"
 
 namespace SHELL {
@@ -70,7 +69,7 @@ void ShowModelChecklist() {
     if (main == nullptr) return;
     const std::array<int16_t, kCheckListItems> statuses = ModelChecklistStatuses();
     for (int16_t item = 0; item < kCheckListItems; ++item) main->CheckList_Status(item, statuses[static_cast<size_t>(item)]);
-    main->AnalysisType(FoundationState().AnalysisType);
+    main->AnalysisType(FilesState().AnalysisType);
 }
 
 }  // namespace SHELL
@@ -132,17 +131,17 @@ void MDI_Form::ModelReady(int16_t value) {
         SBR_StatusBar.setPicture(kReadyPanel, IML_StatusBar.picture(modelReady_ == -1 ? kReadyPicture : kNotReadyPicture));
 }
 
-void MDI_Form::UpdateModelReady() { ModelReady(SHELL::ModelReadyFor(checkListStatus_, FoundationState().AnalysisType)); }
+void MDI_Form::UpdateModelReady() { ModelReady(SHELL::ModelReadyFor(checkListStatus_, FilesState().AnalysisType)); }
 
 int16_t MDI_Form::OnlyObjectsIncomplete() const {
     if (modelReady_ == -1) return 0;
-    return SHELL::OnlyObjectsIncompleteFor(checkListStatus_, FoundationState().AnalysisType);
+    return SHELL::OnlyObjectsIncompleteFor(checkListStatus_, FilesState().AnalysisType);
 }
 
-int32_t MDI_Form::AnalysisType() const { return FoundationState().AnalysisType; }
+int32_t MDI_Form::AnalysisType() const { return FilesState().AnalysisType; }
 
 void MDI_Form::AnalysisType(int32_t value) {
-    FoundationState().AnalysisType = static_cast<int16_t>(value);
+    FilesState().AnalysisType = static_cast<int16_t>(value);
     if (value == 0) {
         PRIMARY::SetToolEnabled(kTransientControlTool, -1);
         PRIMARY::SetToolCheck(kTransientTool, -1);

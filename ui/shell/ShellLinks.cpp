@@ -351,7 +351,7 @@ bool BatchShell::ModelReady() {
     statuses[5] = -1;
     if (MDI_Form* main = MainWindow())
         for (int16_t item = 0; item < kCheckListItems; ++item) main->CheckList_Status(item, statuses[static_cast<size_t>(item)]);
-    return ModelReadyFor(statuses, FoundationState().AnalysisType) == -1 && listedNothing;
+    return ModelReadyFor(statuses, FilesState().AnalysisType) == -1 && listedNothing;
 }
 
 std::string BatchShell::ModelName() { return Document().ModelName; }

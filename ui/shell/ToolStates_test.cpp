@@ -94,7 +94,7 @@ protected:
         PipeListState().NumPipes = 0;
         JunctionsState().NumJcts = 0;
         JunctionsState().NumJctsOfType.fill(0);
-        FoundationState().AnalysisType = 1;
+        FilesState().AnalysisType = 1;
         FilesState().TransientControl = TransientControlRecord{};
         ShellFixture::TearDown();
     }
@@ -356,7 +356,7 @@ TEST_F(ToolStates, TheTransientItemCountsOnlyInTimeSimulation) {
     // Time simulation with a transient control that was never set: item 5 is open and stops the model.
     FilesState().TransientControl = TransientControlRecord{};
     main->AnalysisType(0);
-    EXPECT_EQ(FoundationState().AnalysisType, 0);
+    EXPECT_EQ(FilesState().AnalysisType, 0);
     EXPECT_EQ(main->CheckList_Status(5), 0);
     EXPECT_EQ(main->ModelReady(), 0);
     EXPECT_TRUE(main->SBR_StatusBar.panel(8).visible);

@@ -184,7 +184,7 @@ void SetupNewProject() {
                 main->CheckList_Status(item, base->CheckListStatus[static_cast<size_t>(item)]);
         main->AnalysisType(1);
     } else {
-        FoundationState().AnalysisType = 1;
+        FilesState().AnalysisType = 1;
     }
     Trace("Calling UpdateWorkspaceGraphics");
     Trace("Calling ArrangeWorkspaceToolbox");

@@ -15,7 +15,6 @@
 #include "model/pipes/CPipe.h"
 #include "ui/shell/ShellLinks.h"
 #include "ui/shell/ShellTestFixture.h"
-#include "foundation/FoundationState.h"
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
 
@@ -36,7 +35,7 @@ protected:
 
 TEST_F(ProjectLifeCycle, ANewProjectIsUntitledWithTheWorkspaceActiveSteadyOnlyAndTheBaseScenario) {
     MDI_Form& main = SHELL::CreateMainWindow();
-    FoundationState().AnalysisType = 0;
+    FilesState().AnalysisType = 0;
     Document().ModelName = "Plant.svx";
     SHELL::ShellState().LastOutputFileName = "Plant.out";
     WORKMOD::InitializeProjectObjects();
@@ -48,7 +47,7 @@ TEST_F(ProjectLifeCycle, ANewProjectIsUntitledWithTheWorkspaceActiveSteadyOnlyAn
     EXPECT_EQ(main.MenuIndex, 1);
     // Steady only, in the main window and the base scenario, so that the check list can be completed.
     EXPECT_EQ(main.AnalysisType(), 1);
-    EXPECT_EQ(FoundationState().AnalysisType, 1);
+    EXPECT_EQ(FilesState().AnalysisType, 1);
     ASSERT_NE(FilesState().ScenarioManager->Scenario(1), nullptr);
     EXPECT_EQ(FilesState().ScenarioManager->Scenario(1)->AnalysisType, 1);
     EXPECT_EQ(main.caption(), "Untitled - Corvane Stravo");
