@@ -403,7 +403,11 @@ public:
     int16_t EventFirstObjectIndex(int16_t i) const { return event(i).EventFirstObjectIndex; }
     int16_t EventSecondObjectIndex(int16_t i) const { return event(i).EventSecondObjectIndex; }
     float EventValueSolver(int16_t i) const { return event(i).EventValueSolver; }
+    // Keeps the message and files it, with the junction's number, in its model's list of them: the open model's, or
+    // the list handed by a run of a model held apart from it.
     void AddTransientMessage(const std::string& NewMessage, float CurrentTime);
+    void AddTransientMessage(const std::string& NewMessage, float CurrentTime,
+                             std::vector<ModelTransientMessage>& ModelMessages);
     void ClearTransientMessages() { transientMessages_.clear(); }
     int32_t NumTransientMessages() const { return static_cast<int32_t>(transientMessages_.size()); }
     std::string TransientMessages(int32_t i) const;
