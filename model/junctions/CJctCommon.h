@@ -496,9 +496,9 @@ private:
     std::shared_ptr<CJctType> specific_;
     // The type objects by type code. A junction holds one (all of them only while every type's data are read
     // or edited together), so a short list instead of a slot for every code: on a large model the empty slots
-    // were a fifth of a junction's size.
-    // The type objects the junction holds, each told that this junction holds it (and told no more when it
-    // leaves, unless another junction took it meanwhile).
+    // were a fifth of a junction's size. Each object is told that this junction holds it, and told no more
+    // when it leaves (unless another junction took it meanwhile), so that it finds its junction in a model
+    // held apart from the open one.
     class TypedObjects {
     public:
         explicit TypedObjects(CJctCommon* holder) : holder_(holder) {}
