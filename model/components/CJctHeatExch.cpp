@@ -73,8 +73,7 @@ CJctHeatExch::CJctHeatExch() : CJctType(kTypeCode) {
 CJctHeatExch::~CJctHeatExch() = default;
 
 CJctCommon* CJctHeatExch::parentJunction() const {
-    if (ParentJctIndex < 1 || static_cast<size_t>(ParentJctIndex) >= JunctionsState().Junctions.size()) return nullptr;
-    return JunctionsState().Junctions[static_cast<size_t>(ParentJctIndex)].get();
+    return ParentJunction();
 }
 
 int16_t CJctHeatExch::parentNumber() const {

@@ -42,8 +42,7 @@ CJctSpray::CJctSpray() : CJctType(kTypeCode) {
 }
 
 CJctCommon* CJctSpray::parentJunction() const {
-    if (ParentJctIndex < 1 || static_cast<size_t>(ParentJctIndex) >= JunctionsState().Junctions.size()) return nullptr;
-    return JunctionsState().Junctions[static_cast<size_t>(ParentJctIndex)].get();
+    return ParentJunction();
 }
 
 int16_t CJctSpray::parentSpecialCondition() const {

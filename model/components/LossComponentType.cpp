@@ -86,8 +86,7 @@ const LossComponentType* LossComponentType::sameTypeIn(const CJctCommon& OtherJc
 }
 
 CJctCommon* LossComponentType::parentJunction() const {
-    if (ParentJctIndex < 1 || static_cast<size_t>(ParentJctIndex) >= JunctionsState().Junctions.size()) return nullptr;
-    return JunctionsState().Junctions[static_cast<size_t>(ParentJctIndex)].get();
+    return ParentJunction();
 }
 
 void LossComponentType::CopyOptimizationData(const CJctType& other) {

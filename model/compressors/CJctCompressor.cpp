@@ -48,8 +48,7 @@ CJctCompressor::CJctCompressor() : CJctType(kTypeCode) {
 }
 
 CJctCommon* CJctCompressor::parentJunction() const {
-    if (ParentJctIndex < 1 || static_cast<size_t>(ParentJctIndex) >= JunctionsState().Junctions.size()) return nullptr;
-    return JunctionsState().Junctions[static_cast<size_t>(ParentJctIndex)].get();
+    return ParentJunction();
 }
 
 int16_t CJctCompressor::parentNumber() const {

@@ -208,7 +208,7 @@ void CJctBranch::SetupInitialSolverData(int32_t SolverType, RunHandle /*run*/) {
     SteadyFlow = 0.0f;
     if (CommonStrings::IsStringDefined(BoundaryFlowUnits) && BoundaryFlowType == 1) {
         SteadyFlow = BoundaryFlowValue * Units::GetMassFlowFactorToLbmPerSec(BoundaryFlowUnits);
-        if (const CJctCommon* parent = JctTypeRules::OwningJunction(ParentJctIndex);
+        if (const CJctCommon* parent = ParentJunction();
             parent && parent->SpecialCondition() == 1)
             SteadyFlow = 0.0f;
     }

@@ -403,7 +403,11 @@ public:
     int16_t EventFirstObjectIndex(int16_t i) const { return event(i).EventFirstObjectIndex; }
     int16_t EventSecondObjectIndex(int16_t i) const { return event(i).EventSecondObjectIndex; }
     float EventValueSolver(int16_t i) const { return event(i).EventValueSolver; }
+    // Keeps the message and files it, with the junction's number, in its model's list of them: the open model's, or
+    // the list handed by a run of a model held apart from it.
     void AddTransientMessage(const std::string& NewMessage, float CurrentTime);
+    void AddTransientMessage(const std::string& NewMessage, float CurrentTime,
+                             std::vector<ModelTransientMessage>& ModelMessages);
     void ClearTransientMessages() { transientMessages_.clear(); }
     int32_t NumTransientMessages() const { return static_cast<int32_t>(transientMessages_.size()); }
     std::string TransientMessages(int32_t i) const;
@@ -492,9 +496,15 @@ private:
     std::shared_ptr<CJctType> specific_;
     // The type objects by type code. A junction holds one (all of them only while every type's data are read
     // or edited together), so a short list instead of a slot for every code: on a large model the empty slots
-    // were a fifth of a junction's size.
+    // were a fifth of a junction's size. Each object is told that this junction holds it, and told no more
+    // when it leaves (unless another junction took it meanwhile), so that it finds its junction in a model
+    // held apart from the open one.
     class TypedObjects {
     public:
+        explicit TypedObjects(CJctCommon* holder) : holder_(holder) {}
+        TypedObjects(const TypedObjects&) = delete;
+        TypedObjects& operator=(const TypedObjects&) = delete;
+        ~TypedObjects() { clear(); }
         std::shared_ptr<CJctType> get(int16_t code) const {
             for (const auto& [c, object] : objects_)
                 if (c == code) return object;
@@ -502,8 +512,10 @@ private:
         }
         // A null object removes the code's.
         void set(int16_t code, std::shared_ptr<CJctType> object) {
+            if (object) object->HoldingJunction(holder_);
             for (auto it = objects_.begin(); it != objects_.end(); ++it)
                 if (it->first == code) {
+                    if (it->second != object) release(*it->second);
                     if (object) it->second = std::move(object);
                     else objects_.erase(it);
                     return;
@@ -511,14 +523,21 @@ private:
             if (object) objects_.emplace_back(code, std::move(object));
         }
         void clear() {
-            for (auto& entry : objects_) entry.second.reset();
+            for (auto& entry : objects_) {
+                release(*entry.second);
+                entry.second.reset();
+            }
             objects_.clear();
         }
 
     private:
+        void release(CJctType& object) const {
+            if (object.HoldingJunction() == holder_) object.HoldingJunction(nullptr);
+        }
+        CJctCommon* holder_;
         std::vector<std::pair<int16_t, std::shared_ptr<CJctType>>> objects_;
     };
-    TypedObjects typed_;
+    TypedObjects typed_{this};
 
     std::vector<JctDefinedItem> ownItems_;
     std::vector<std::string> errors_;

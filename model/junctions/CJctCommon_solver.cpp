@@ -52,8 +52,13 @@ bool CJctCommon::JctUsesGeneralConstraints() const {
 }
 
 void CJctCommon::AddTransientMessage(const std::string& NewMessage, float CurrentTime) {
+    AddTransientMessage(NewMessage, CurrentTime, JunctionsState().ModelTransientMessages);
+}
+
+void CJctCommon::AddTransientMessage(const std::string& NewMessage, float CurrentTime,
+                                     std::vector<ModelTransientMessage>& ModelMessages) {
     transientMessages_.push_back({NewMessage, CurrentTime});
-    JunctionsState().ModelTransientMessages.push_back({NewMessage, Number(), CurrentTime});
+    ModelMessages.push_back({NewMessage, Number(), CurrentTime});
 }
 
 std::string CJctCommon::TransientMessages(int32_t i) const {

@@ -119,6 +119,14 @@ TEST_F(JctRunTest, RunMessagesGoToTheJunctionAndTheModel) {
     a->ClearTransientMessages();
     EXPECT_EQ(a->NumTransientMessages(), 0);
     EXPECT_EQ(JunctionsState().ModelTransientMessages.size(), 2u);
+    // A junction of a model held apart files its message in that model's list, not the open model's.
+    std::vector<ModelTransientMessage> heldModels;
+    b->AddTransientMessage("third", 3.5f, heldModels);
+    EXPECT_EQ(b->TransientMessages(2), "third");
+    ASSERT_EQ(heldModels.size(), 1u);
+    EXPECT_EQ(heldModels[0].JctNumber, 9);
+    EXPECT_EQ(heldModels[0].Time, 3.5f);
+    EXPECT_EQ(JunctionsState().ModelTransientMessages.size(), 2u);
 }
 
 class FakeGoalSeekState : public JctGoalSeek {

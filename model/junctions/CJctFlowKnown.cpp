@@ -190,7 +190,7 @@ void CJctFlowKnown::SetupInitialSolverData(int32_t SolverType, RunHandle /*run*/
     SteadyFlow = 0.0f;
     if (CommonStrings::IsStringDefined(FlowUnits) && FlowType == 1)
         SteadyFlow = FlowValue * Units::GetMassFlowFactorToLbmPerSec(FlowUnits);
-    if (const CJctCommon* parent = JctTypeRules::OwningJunction(ParentJctIndex);
+    if (const CJctCommon* parent = ParentJunction();
         parent && parent->SpecialCondition() == 1)
         SteadyFlow = 0.0f;
     FlowSolver = SteadyFlow;

@@ -51,11 +51,8 @@ CJctTank::CJctTank() : CJctType(kTankType), volume_(newVolumeSet()) {
 float CJctTank::PipeDepth(int16_t Index) const {
     if (!CommonStrings::IsStringDefined(DepthUnits) || !ok(Index)) return 0.0f;
     const float value = pipe(Index).depthElev * Units::GetLengthFactorToFeet(DepthUnits);
-    if (UsePipeElevation == 1 && ParentJctIndex > 0 && static_cast<size_t>(ParentJctIndex) < JunctionsState().Junctions.size() &&
-        JunctionsState().Junctions[static_cast<size_t>(ParentJctIndex)]) {
-        const CJctCommon& parent = *JunctionsState().Junctions[static_cast<size_t>(ParentJctIndex)];
-        return parent.Elevation() * Units::GetLengthFactorToFeet(parent.ElevationUnits()) - value;
-    }
+    if (const CJctCommon* parent = UsePipeElevation == 1 ? ParentJunction() : nullptr)
+        return parent->Elevation() * Units::GetLengthFactorToFeet(parent->ElevationUnits()) - value;
     return value;
 }
 
@@ -227,10 +224,9 @@ void CJctTank::ParseJctTypeData(const std::string& DataString, int32_t& IPos, in
     }
     if (DataStringVersion <= 1) {
         TankType = TankModel::Infinite;
-        if (ParentJctIndex > 0 && static_cast<size_t>(ParentJctIndex) < JunctionsState().Junctions.size() &&
-            JunctionsState().Junctions[static_cast<size_t>(ParentJctIndex)]) {
-            LiquidElevation = JunctionsState().Junctions[static_cast<size_t>(ParentJctIndex)]->Elevation();
-            LiquidElevationUnits = JunctionsState().Junctions[static_cast<size_t>(ParentJctIndex)]->ElevationUnits();
+        if (const CJctCommon* parent = ParentJunction()) {
+            LiquidElevation = parent->Elevation();
+            LiquidElevationUnits = parent->ElevationUnits();
         }
     }
 }

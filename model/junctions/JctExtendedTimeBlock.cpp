@@ -404,7 +404,7 @@ bool JctExtendedTimeBlock::CopyExtendedTimeGridRow(CJctType& self, const CJctTyp
             return true;
         }
         refused = true;
-        if (CJctCommon* parent = JctTypeRules::OwningJunctionToChange(self.ParentJctIndex)) {
+        if (CJctCommon* parent = self.ParentJunction()) {
             const std::string n = std::to_string(parent->Number());
             parent->AddStringToErrorArray("Junction J" + n + " - New transient data units (" + units +
                                           ") do not match original " + texts.Label + " units (" + referenceUnits + ").");

@@ -34,8 +34,7 @@ void JctFittingBase::BaseAreaSqFt(float value) {
 }
 
 CJctCommon* JctFittingBase::owner() const {
-    if (ParentJctIndex < 1 || static_cast<size_t>(ParentJctIndex) >= JunctionsState().Junctions.size()) return nullptr;
-    CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(ParentJctIndex)].get();
+    CJctCommon* jct = ParentJunction();
     return jct && jct->SpecificJunctionType() == this ? jct : nullptr;
 }
 

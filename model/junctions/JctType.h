@@ -132,6 +132,14 @@ public:
     int16_t JctDirectionalType = 0;
     bool JctSupportsReferencePressure = false;
     int16_t ParentJctIndex = 0;
+    // The junction this object is the type of: the junction that holds it, when that junction stands at the index
+    // the object names (so a model held apart from the open one finds its own junction); otherwise the open
+    // model's junction at that index (a dialog's working copy names the junction it edits). Null for an index
+    // below 1 or a place without a junction.
+    CJctCommon* ParentJunction() const;
+    // The junction that holds this object among its types: set and cleared by that junction alone.
+    CJctCommon* HoldingJunction() const { return holder_; }
+    void HoldingJunction(CJctCommon* jct) { holder_ = jct; }
     int16_t NumJctTypePipes = 0;
     int16_t NumJctTypePopUpLines = 0;
     std::string JctCostDBDesc = "NA";
@@ -287,6 +295,7 @@ protected:
 
 private:
     int16_t typeCode_;
+    CJctCommon* holder_ = nullptr;
     std::vector<JctDefinedItem> definedItems_;
     std::vector<int16_t> mdParams_;
     std::vector<int16_t> tempMdParams_;

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "foundation/Version.h"
+#include "model/junctions/CJctCommon.h"
 #include "model/junctions/JctTestSupport.h"
+#include "model/junctions/JunctionsState.h"
+
+#include <memory>
+#include <utility>
 
 TEST(JctTypeNames, NamesOfEveryCode) {
     const std::map<int16_t, std::string> expected = {
@@ -129,4 +134,33 @@ TEST(JctTypeScenarioMerge, VersionsTheRecordsAreReadBy) {
         EXPECT_EQ(merge.parentVersion(3), c.readParent) << c.appNum << " " << c.parentVersion;
         EXPECT_EQ(merge.oldLayout(3), c.oldLayout) << c.appNum << " " << c.ownVersion;
     }
+}
+
+using JctTypeParent = JunctionTest;
+
+// A type object names the junction that holds it, whichever list that junction is in; a loose one (a dialog's
+// working copy) names the open model's junction at its index; one that outlives its junction names it no more.
+TEST_F(JctTypeParent, TheHoldingJunctionElseTheOpenModelsJunctionAtItsIndex) {
+    const std::shared_ptr<CJctCommon> open(junction(8, 5, 2));
+    JunctionsState().Junctions = {nullptr, nullptr, open};
+    JunctionsState().NumJcts = 2;
+    // Held at index 2 of a model apart from the open one, then moved to index 3.
+    std::unique_ptr<CJctCommon> held = junction(8, 7, 2);
+    std::shared_ptr<CJctType> type = held->SpecificJunctionTypeShared();
+    EXPECT_EQ(type->ParentJunction(), held.get());
+    held->JctIndex(3);
+    EXPECT_EQ(type->ParentJunction(), held.get());
+
+    std::shared_ptr<CJctType> loose = JctTypeFactory::Create(8);
+    for (const auto& [index, expected] : {std::pair<int16_t, CJctCommon*>{2, open.get()}, {0, nullptr}, {3, nullptr}}) {
+        loose->ParentJctIndex = index;
+        EXPECT_EQ(loose->ParentJunction(), expected) << index;
+    }
+
+    held.reset();
+    EXPECT_EQ(type->HoldingJunction(), nullptr);
+    type->ParentJctIndex = 2;
+    EXPECT_EQ(type->ParentJunction(), open.get());
+    JunctionsState().Junctions.assign(2, nullptr);
+    JunctionsState().NumJcts = 0;
 }

@@ -16,11 +16,6 @@ CJctCommon* junctionAt(int16_t jctIndex) {
     return JunctionsState().Junctions[static_cast<size_t>(jctIndex)].get();
 }
 
-CPipe* pipeAt(int16_t pipeIndex) {
-    if (pipeIndex < 1 || pipeIndex > PipeListState().NumPipes || static_cast<size_t>(pipeIndex) >= PipeListState().Pipes.size()) return nullptr;
-    return &PipeListState().Pipes[static_cast<size_t>(pipeIndex)];
-}
-
 }  // namespace
 
 int16_t JunctionEnds::NumJcts() const { return JunctionsState().NumJcts; }
@@ -101,65 +96,70 @@ void JunctionDataOrigins::SetJctDataOrigin(int16_t slotNumber, const std::string
     if (JunctionsState().TemplateJct) JunctionsState().TemplateJct->SetDataOrigin(slotNumber, scenarioName);
 }
 
-namespace {
+int16_t ModelPipeAccess::NumPipes() const { return pipes_.NumPipes; }
 
-// The model's pipe array as a junction sees it.
-class PipesArrayAccess final : public JctPipeAccess {
-public:
-    int16_t NumPipes() const override { return PipeListState().NumPipes; }
-    int16_t PipeNumber(int16_t i) const override {
-        const CPipe* pipe = pipeAt(i);
-        return pipe ? pipe->Number() : 0;
-    }
-    int16_t GetPipeIndexByNumber(int16_t number) const override { return WORKMOD::GetPipeIndexByNumber(number); }
-    int16_t UpdateJctTag(int16_t i, int16_t sign, int16_t jctTag, int16_t jctIndex, bool onlyTag) override {
-        CPipe* pipe = pipeAt(i);
-        return pipe ? pipe->UpdateJctTag(sign, jctTag, jctIndex, onlyTag) : 0;
-    }
-    std::string PipeClosedBy(int16_t i) const override {
-        const CPipe* pipe = pipeAt(i);
-        return pipe ? pipe->PipeClosedBy : std::string();
-    }
-    double Area(int16_t i, int32_t changeType) const override {
-        const CPipe* pipe = pipeAt(i);
-        return pipe ? pipe->Area(changeType) : 0.0;
-    }
-    float XStart(int16_t i) const override {
-        const CPipe* pipe = pipeAt(i);
-        return pipe ? pipe->Xwksp(1) : 0.0f;
-    }
-    float YStart(int16_t i) const override {
-        const CPipe* pipe = pipeAt(i);
-        return pipe ? pipe->Ywksp(1) : 0.0f;
-    }
-    float XEnd(int16_t i) const override {
-        const CPipe* pipe = pipeAt(i);
-        return pipe ? pipe->XEnd() : 0.0f;
-    }
-    float YEnd(int16_t i) const override {
-        const CPipe* pipe = pipeAt(i);
-        return pipe ? pipe->YEnd() : 0.0f;
-    }
-    int16_t UpstreamJctLabel(int16_t i) const override {
-        const CPipe* pipe = pipeAt(i);
-        return pipe ? pipe->UpstreamJctLabel : 0;
-    }
-    int16_t DownstreamJctLabel(int16_t i) const override {
-        const CPipe* pipe = pipeAt(i);
-        return pipe ? pipe->DownstreamJctLabel : 0;
-    }
-    void SetUpstreamJctIndex(int16_t i, int16_t value) override {
-        if (CPipe* pipe = pipeAt(i)) pipe->UpstreamJctIndex = value;
-    }
-    void SetDownstreamJctIndex(int16_t i, int16_t value) override {
-        if (CPipe* pipe = pipeAt(i)) pipe->DownstreamJctIndex = value;
-    }
-};
+int16_t ModelPipeAccess::PipeNumber(int16_t i) const {
+    const CPipe* pipe = PipeAt(pipes_, i);
+    return pipe ? pipe->Number() : 0;
+}
 
-}  // namespace
+int16_t ModelPipeAccess::GetPipeIndexByNumber(int16_t number) const { return WORKMOD::PipeIndexByNumberIn(pipes_, number); }
+
+int16_t ModelPipeAccess::UpdateJctTag(int16_t i, int16_t sign, int16_t jctTag, int16_t jctIndex, bool onlyTag) {
+    CPipe* pipe = PipeAt(pipes_, i);
+    return pipe ? pipe->UpdateJctTag(sign, jctTag, jctIndex, onlyTag) : 0;
+}
+
+std::string ModelPipeAccess::PipeClosedBy(int16_t i) const {
+    const CPipe* pipe = PipeAt(pipes_, i);
+    return pipe ? pipe->PipeClosedBy : std::string();
+}
+
+double ModelPipeAccess::Area(int16_t i, int32_t changeType) const {
+    const CPipe* pipe = PipeAt(pipes_, i);
+    return pipe ? pipe->Area(changeType) : 0.0;
+}
+
+float ModelPipeAccess::XStart(int16_t i) const {
+    const CPipe* pipe = PipeAt(pipes_, i);
+    return pipe ? pipe->Xwksp(1) : 0.0f;
+}
+
+float ModelPipeAccess::YStart(int16_t i) const {
+    const CPipe* pipe = PipeAt(pipes_, i);
+    return pipe ? pipe->Ywksp(1) : 0.0f;
+}
+
+float ModelPipeAccess::XEnd(int16_t i) const {
+    const CPipe* pipe = PipeAt(pipes_, i);
+    return pipe ? pipe->XEnd() : 0.0f;
+}
+
+float ModelPipeAccess::YEnd(int16_t i) const {
+    const CPipe* pipe = PipeAt(pipes_, i);
+    return pipe ? pipe->YEnd() : 0.0f;
+}
+
+int16_t ModelPipeAccess::UpstreamJctLabel(int16_t i) const {
+    const CPipe* pipe = PipeAt(pipes_, i);
+    return pipe ? pipe->UpstreamJctLabel : 0;
+}
+
+int16_t ModelPipeAccess::DownstreamJctLabel(int16_t i) const {
+    const CPipe* pipe = PipeAt(pipes_, i);
+    return pipe ? pipe->DownstreamJctLabel : 0;
+}
+
+void ModelPipeAccess::SetUpstreamJctIndex(int16_t i, int16_t value) {
+    if (CPipe* pipe = PipeAt(pipes_, i)) pipe->UpstreamJctIndex = value;
+}
+
+void ModelPipeAccess::SetDownstreamJctIndex(int16_t i, int16_t value) {
+    if (CPipe* pipe = PipeAt(pipes_, i)) pipe->DownstreamJctIndex = value;
+}
 
 JctPipeAccess& JctPipes() {
     if (JctPipeAccess* registered = Link<JctPipeAccess>::get()) return *registered;
-    static PipesArrayAccess modelPipes;
-    return modelPipes;
+    static ModelPipeAccess openModelPipes(PipeListState());
+    return openModelPipes;
 }

@@ -3,7 +3,10 @@
 #pragma once
 
 #include "foundation/ScenarioMerge.h"
+#include "model/junctions/JunctionLinks.h"
 #include "model/pipes/PipeJunctions.h"
+
+struct PipeListModuleState;
 
 // The junctions of Junctions by array index, as the pipes see them.
 class JunctionEnds final : public PipeEndJunctions {
@@ -30,4 +33,29 @@ class JunctionDataOrigins final : public CommonStrings::ScenarioDataOrigins {
 public:
     void SetPipeDataOrigin(int16_t slotNumber, const std::string& scenarioName) override;
     void SetJctDataOrigin(int16_t slotNumber, const std::string& scenarioName) override;
+};
+
+// One model's pipe array as a junction sees it. The open model's is the fallback of JctPipes(); a run hands its own
+// model's while junction code works for it (see SOLVMOD::ModelPipesInUse).
+class ModelPipeAccess : public JctPipeAccess {
+public:
+    explicit ModelPipeAccess(PipeListModuleState& pipes) : pipes_(pipes) {}
+    int16_t NumPipes() const override;
+    int16_t PipeNumber(int16_t pipeIndex) const override;
+    int16_t GetPipeIndexByNumber(int16_t number) const override;
+    int16_t UpdateJctTag(int16_t pipeIndex, int16_t sgnPipeTag, int16_t jctTag, int16_t jctIndex,
+                         bool onlyUpdateTag) override;
+    std::string PipeClosedBy(int16_t pipeIndex) const override;
+    double Area(int16_t pipeIndex, int32_t changeType) const override;
+    float XStart(int16_t pipeIndex) const override;
+    float YStart(int16_t pipeIndex) const override;
+    float XEnd(int16_t pipeIndex) const override;
+    float YEnd(int16_t pipeIndex) const override;
+    int16_t UpstreamJctLabel(int16_t pipeIndex) const override;
+    int16_t DownstreamJctLabel(int16_t pipeIndex) const override;
+    void SetUpstreamJctIndex(int16_t pipeIndex, int16_t jctIndex) override;
+    void SetDownstreamJctIndex(int16_t pipeIndex, int16_t jctIndex) override;
+
+private:
+    PipeListModuleState& pipes_;
 };

@@ -221,6 +221,15 @@ int16_t GetJctIndexByNumber(int16_t number) {
     return static_cast<int16_t>(position);
 }
 
+int16_t JctIndexByNumberIn(const JunctionsModuleState& junctions, int16_t number) {
+    if (&junctions == &JunctionsState()) return GetJctIndexByNumber(number);
+    const int last = std::min<int>(junctions.NumJcts, static_cast<int>(junctions.Junctions.size()) - 1);
+    for (int i = 1; i <= last; ++i)
+        if (const CJctCommon* jct = junctions.Junctions[static_cast<size_t>(i)].get(); jct && jct->Number() == number)
+            return static_cast<int16_t>(i);
+    return 0;
+}
+
 void JunctionRenumbered(const CJctCommon& jct) {
     NumberIndex& index = jctNumbers();
     if (!index.Valid()) return;

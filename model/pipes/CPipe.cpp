@@ -51,6 +51,16 @@ int16_t GetPipeIndexByNumber(int16_t number) {
     return static_cast<int16_t>(position);
 }
 
+int16_t PipeIndexByNumberIn(const PipeListModuleState& pipes, int16_t number) {
+    if (&pipes == &PipeListState()) return GetPipeIndexByNumber(number);
+    if (number == 0) return 0;
+    const int magnitude = std::abs(static_cast<int>(number));
+    const int last = std::min<int>(pipes.NumPipes, static_cast<int>(pipes.Pipes.size()) - 1);
+    for (int i = 1; i <= last; ++i)
+        if (pipes.Pipes[static_cast<size_t>(i)].Number() == magnitude) return static_cast<int16_t>(i);
+    return 0;
+}
+
 }  // namespace WORKMOD
 
 void CPipe::storeNumber(int16_t value) {

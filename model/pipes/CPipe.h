@@ -826,4 +826,6 @@ inline CPipe* PipeAt(int16_t index) { return PipeAt(PipeListState(), index); }
 namespace WORKMOD {
 // The index (from 1) of the first pipe whose Number equals |number|; 0 for 0 or when none.
 int16_t GetPipeIndexByNumber(int16_t number);
+// The same in the pipe list handed: the open model's is answered from its index, another model's by a walk.
+int16_t PipeIndexByNumberIn(const PipeListModuleState& pipes, int16_t number);
 }  // namespace WORKMOD

@@ -413,11 +413,13 @@ int16_t CMatInsThermalProps::entryFor(int16_t kind, const std::string& name) {
     return static_cast<int16_t>(entries_.size());
 }
 
-void CMatInsThermalProps::SetupObj() {
+void CMatInsThermalProps::SetupObj() { SetupObj(PipeListState()); }
+
+void CMatInsThermalProps::SetupObj(PipeListModuleState& pipes) {
     entries_.clear();
-    const int16_t last = std::min<int16_t>(PipeListState().NumPipes, static_cast<int16_t>(PipeListState().Pipes.size() - 1));
+    const int16_t last = std::min<int16_t>(pipes.NumPipes, static_cast<int16_t>(pipes.Pipes.size() - 1));
     for (int16_t p = 1; p <= last; ++p) {
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+        CPipe& pipe = pipes.Pipes[static_cast<size_t>(p)];
         if (pipe.HeatTransferModel != 2) continue;
         if (!defined(pipe.ConductivityUnits)) {
             pipe.SetHeatTransferModel(0);

@@ -13,6 +13,7 @@
 #include "model/pipes/PIPEMod.h"
 
 class CPipeMaterial;
+struct PipeListModuleState;
 
 namespace ThermalProperty {
 inline constexpr int16_t Density = 0;
@@ -139,8 +140,10 @@ double ConvertFromRankine(double temperatureDegR, int16_t unitsIndex);
 // (SetupObj), so nothing of an earlier run is left in it, and the model's pipes read it between runs too.
 class CMatInsThermalProps {
 public:
-    // Rebuilds the table and gives every pipe's layers their entry or constant conductivity.
+    // Rebuilds the table and gives every pipe's layers their entry or constant conductivity: the pipes of the
+    // list handed (a run's model's), or the open model's.
     void SetupObj();
+    void SetupObj(PipeListModuleState& pipes);
     // Btu/hr-ft-R of entry Index at a temperature in deg. R; 0 when none can be formed.
     float Conductivity(int16_t Index, float Temperature) const;
     int16_t NumEntries() const { return static_cast<int16_t>(entries_.size()); }

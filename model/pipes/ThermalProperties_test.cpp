@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "fluids/RawDataUnits.h"
 #include "model/pipes/CPipe.h"
@@ -183,6 +184,22 @@ TEST_F(ConductivityTable, EntriesAreSharedByNameAndKind) {
     EXPECT_EQ(PipeListState().Pipes[1].WallConductivity(2, 491.67f + 1.8f * 4000), 0);
     // Layers not applied give 0; constants above 0 are used directly.
     EXPECT_EQ(PipeListState().Pipes[1].WallConductivity(4, 600), 0);
+}
+
+// A run of a model held apart from the open one sets up that model's pipes and leaves the open model's alone.
+TEST_F(ConductivityTable, TheListHandedIsTheOneSetUp) {
+    loadFixture();
+    addLayered(*this, 1, "Test Foam").ConductivityUnits = "None";
+    PipeListModuleState held;
+    std::swap(held.Pipes, PipeListState().Pipes);
+    std::swap(held.NumPipes, PipeListState().NumPipes);
+    PipeListState().Pipes.assign(1, CPipe{});
+    PipeListState().NumPipes = 0;
+    addLayered(*this, 2, "Test Foam").ConductivityUnits = "None";
+
+    PipesState().MatInsThermalProps.SetupObj(held);
+    EXPECT_EQ(held.Pipes[1].HeatTransferModel, 0);
+    EXPECT_EQ(PipeListState().Pipes[1].HeatTransferModel, 2);
 }
 
 TEST_F(ConductivityTable, FahrenheitPolynomialAndXYTableInEveryUnit) {

@@ -18,7 +18,7 @@ std::unique_ptr<CJctType> MakeJctControlValve() { return std::make_unique<CJctCo
 
 CJctControlValve::CJctControlValve() : CJctType(kControlValveType) { JctTypeVerNum = 2; }
 
-CJctCommon* CJctControlValve::parentJunction() const { return ValveTables::JunctionAt(ParentJctIndex); }
+CJctCommon* CJctControlValve::parentJunction() const { return ParentJunction(); }
 
 void CJctControlValve::ID(float value) {
     id_ = value;

@@ -73,7 +73,7 @@ CJctThreeWayValve::CJctThreeWayValve() : CJctType(kThreeWayValveType) {
     ClearAllLossMultipliers(false);
 }
 
-CJctCommon* CJctThreeWayValve::parentJunction() const { return ValveTables::JunctionAt(ParentJctIndex); }
+CJctCommon* CJctThreeWayValve::parentJunction() const { return ParentJunction(); }
 
 void CJctThreeWayValve::Cv1(float value) {
     cv1_ = value;

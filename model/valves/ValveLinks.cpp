@@ -3,29 +3,18 @@
 
 #include "model/pipes/CPipe.h"
 
-namespace {
+double ModelValvePipes::IDFeet(int16_t pipeIndex, int32_t kind) const {
+    const CPipe* pipe = PipeAt(pipes_, pipeIndex);
+    return pipe ? pipe->IDFeet(kind) : 0.0;
+}
 
-// The model's own pipe array.
-class ModelPipeResults : public ValvePipeResults {
-public:
-    double IDFeet(int16_t pipeIndex, int32_t kind) const override {
-        return valid(pipeIndex) ? PipeListState().Pipes[static_cast<size_t>(pipeIndex)].IDFeet(kind) : 0.0;
-    }
-    double OutputFlowPipe(int16_t pipeIndex) const override {
-        return valid(pipeIndex) ? PipeListState().Pipes[static_cast<size_t>(pipeIndex)].OutputFlowPipe : 0.0;
-    }
-    double OutputRhoStatic(int16_t, int16_t) const override { return 0.0; }
-
-private:
-    static bool valid(int16_t pipeIndex) {
-        return pipeIndex >= 1 && pipeIndex <= PipeListState().NumPipes && static_cast<size_t>(pipeIndex) < PipeListState().Pipes.size();
-    }
-};
-
-}  // namespace
+double ModelValvePipes::OutputFlowPipe(int16_t pipeIndex) const {
+    const CPipe* pipe = PipeAt(pipes_, pipeIndex);
+    return pipe ? pipe->OutputFlowPipe : 0.0;
+}
 
 ValvePipeResults& ValvePipes() {
     if (ValvePipeResults* registered = Link<ValvePipeResults>::get()) return *registered;
-    static ModelPipeResults model;
-    return model;
+    static ModelValvePipes openModelPipes(PipeListState());
+    return openModelPipes;
 }

@@ -42,6 +42,20 @@ public:
     virtual double OutputRhoStatic(int16_t pipeIndex, int16_t location) const = 0;
 };
 
-// The implementation in force: the registered one, else the model's own pipe array (which holds no densities
-// yet: 0 there).
+struct PipeListModuleState;
+
+// One model's pipe array, which holds no densities yet (0 there). The open model's is the fallback of ValvePipes();
+// a run hands its own model's while valve code works for it (see SOLVMOD::ModelPipesInUse).
+class ModelValvePipes : public ValvePipeResults {
+public:
+    explicit ModelValvePipes(PipeListModuleState& pipes) : pipes_(pipes) {}
+    double IDFeet(int16_t pipeIndex, int32_t kind) const override;
+    double OutputFlowPipe(int16_t pipeIndex) const override;
+    double OutputRhoStatic(int16_t, int16_t) const override { return 0.0; }
+
+private:
+    PipeListModuleState& pipes_;
+};
+
+// The implementation in force: the registered one, else the open model's pipe array.
 ValvePipeResults& ValvePipes();

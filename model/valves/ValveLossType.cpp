@@ -11,7 +11,7 @@
 
 ValveLossType::ValveLossType(int16_t typeCode) : CJctType(typeCode) {}
 
-CJctCommon* ValveLossType::parentJunction() const { return ValveTables::JunctionAt(ParentJctIndex); }
+CJctCommon* ValveLossType::parentJunction() const { return ParentJunction(); }
 
 // ---------------------------------------------------------------- properties
 

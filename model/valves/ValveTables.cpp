@@ -10,7 +10,6 @@
 #include "model/junctions/JctRecordFields.h"
 #include "model/junctions/JunctionList.h"
 #include "units/UnitsConversion.h"
-#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,11 +24,6 @@ std::vector<std::string> TransientListingHead(const CJctCommon* parent, const Jc
     if (block.PctDependentValues == 1) lines.emplace_back("Dependent values are a percent of steady-state values");
     if (const std::string start = block.StartListingLine(); !start.empty()) lines.push_back(start);
     return lines;
-}
-
-CJctCommon* JunctionAt(int32_t index) {
-    if (index < 1 || static_cast<size_t>(index) >= JunctionsState().Junctions.size()) return nullptr;
-    return JunctionsState().Junctions[static_cast<size_t>(index)].get();
 }
 
 bool TwoPipesInline(const CJctCommon& parent) {

@@ -61,8 +61,6 @@ bool TwoPipesInline(const CJctCommon& parent);
 // the start line.
 std::vector<std::string> TransientListingHead(const CJctCommon* parent, const JctExtendedTimeBlock& block,
                                               int16_t transientSpecialCondition);
-// The junction of the list at that index, null outside 1..size - 1.
-CJctCommon* JunctionAt(int32_t index);
 
 }  // namespace ValveTables
 

@@ -508,7 +508,7 @@ int16_t RunModelConnection::SetupModel(bool showSummary) {
     record.State = RunSetupState{};
     // A fresh conductivity table of the layers whose data come from a material or an insulation; a pipe with
     // general heat transfer but no conductivity units becomes adiabatic here, before the set-up reads it.
-    PipesState().MatInsThermalProps.SetupObj();
+    PipesState().MatInsThermalProps.SetupObj(ModelOf(run_.net).PipeList());
     const int32_t status = SOLVMOD::SetupModel(run_.setup, ModelOf(run_.setup.net), true, showSummary, true, record.Input, control, TolerancePreferences{},
                                                record.Tolerances, record.State);
     run_.flow.SolverStatus = status;

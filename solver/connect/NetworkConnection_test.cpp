@@ -7,6 +7,7 @@
 #include "document/DocumentRun.h"
 #include "foundation/AppGlobals.h"
 #include "solver/connect/CompressorPerformanceConnection.h"
+#include "solver/connect/SpecialStateConnection.h"
 #include "solver/connect/PipeFlowHandCalculation.h"
 #include "solver/flow/FlowPhysicsAdapter.h"
 #include "solver/flow/FlowSolverData.h"
@@ -17,7 +18,13 @@
 #include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
 #include "solver/results/SolvedResults.h"
+#include "model/components/CJctOrifice.h"
 #include "model/junctions/CJctFlowKnown.h"
+#include "model/junctions/CJctPressureKnown.h"
+#include "model/valves/CJctCheckValve.h"
+#include "model/valves/CJctControlValve.h"
+#include "model/valves/CJctReliefValve.h"
+#include "model/valves/CJctValve.h"
 #include "model/compressors/CCompressorConfiguration.h"
 #include "model/junctions/JctExtendedTimeBlock.h"
 #include "model/pipes/CHTResistance.h"
@@ -27,6 +34,7 @@
 #include "solver/setup/RealModelTestSupport.h"
 #include "solver/setup/ModelNetwork.h"
 #include "solver/setup/RunReport.h"
+#include "solver/setup/SetupNetwork.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "testsupport/OwnObject.h"
@@ -39,6 +47,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -74,6 +83,26 @@ protected:
         frictionPipe(2, 2, 3, 1.5 / 12.0, 100.0, 0.02f);
         frictionPipe(3, 2, 4, 1.5 / 12.0, 250.0, 0.03f);
     }
+    // A model's pieces held apart from the program's: the open model's junctions and pipes move here, with a copy
+    // of its system properties, and the open model is left empty for another one to be built in its place.
+    struct HeldModel {
+        explicit HeldModel(const Model& open) : files(&open.Files()), system(open.SystemProperties()) {
+            std::swap(pipes.Pipes, open.PipeList().Pipes);
+            std::swap(pipes.NumPipes, open.PipeList().NumPipes);
+            std::swap(jcts.Junctions, open.JunctionList().Junctions);
+            std::swap(jcts.NumJcts, open.JunctionList().NumJcts);
+            std::swap(jcts.NumJctsOfType, open.JunctionList().NumJctsOfType);
+            std::swap(jcts.JctsOfType, open.JunctionList().JctsOfType);
+            open.JunctionList().Junctions.assign(1, nullptr);
+            open.PipeList().Pipes.assign(1, CPipe{});
+        }
+        Model model() { return Model(pipes, jcts, *files, system); }
+
+        PipeListModuleState pipes;
+        JunctionsModuleState jcts;
+        FilesModuleState* files;
+        SystemPropertiesRecord system;
+    };
     // The connection's work on the test's own run, with the program's settings of the installed link.
     RunModelConnection connection() {
         return RunModelConnection(ConnectionRunOf(run()), ModelNetworkSolver::Instance().ProgramSettings());
@@ -241,6 +270,160 @@ TEST_F(ModelSolve, TwoModelsWithTheirOwnSystemPropertiesSolvedInterleavedKeepEac
     EXPECT_EQ(stepsB.solve().Status, 0) << GetSolverErrorText(b.flow().SolverStatus);
     EXPECT_EQ(answerOf(a), answerOf(aloneA));
     EXPECT_EQ(answerOf(b), answerOf(aloneB));
+}
+
+// Junctions that read their pipes, their flows and their own junction while their run is set up and solved, in
+// a model held apart from the program's: A alone (the open model) and A solved interleaved with B (the open model
+// then) give the same answer. B has one pipe of another size and two junctions, so that A's junctions reading the
+// open model would take B's pipe for A's first, no pipe for A's second and B's assigned outflow for A's junction 2.
+// Each alone answer balances its flows and, where it is simple, is the hand calculation's: K·ρV²/2 across a loss
+// of a given factor at the solved flow, a regulator's set pressure, a curve compressor's rise at its flow.
+TEST_F(ModelSolve, RealJunctionsOfAModelHeldApartSolvedInterleavedKeepTheirAloneAnswer) {
+    constexpr double D = 2.0 / 12.0, L = 200.0, f = 0.02, area = 3.14159265358979 * D * D / 4.0;
+    const auto pipesBetween = [&](int16_t pipes) {
+        for (int16_t p = 1; p <= pipes; ++p) frictionPipe(p, p, static_cast<int16_t>(p + 1), D, L, static_cast<float>(f));
+    };
+    const auto assignedPressure = [&](int16_t number, float psia) {
+        CJctPressureKnown& sink = as<CJctPressureKnown>(add(4, number));
+        sink.Pressure = psia;
+        sink.PressureUnits = "psia";
+        sink.Temperature = 70.0f;
+        sink.TemperatureUnits = "deg. F";
+        sink.Fluidname = "Air Test";
+    };
+    // Tank J1 at 100 psia -P1-> the junction J2 -P2-> assigned pressure J3 at 80 psia.
+    const auto inline2 = [&](int16_t type) -> CJctCommon& {
+        airTank(1, 100.0f);
+        CJctCommon& jct = add(type, 2);
+        assignedPressure(3, 80.0f);
+        pipesBetween(2);
+        return jct;
+    };
+    // K·ρV²/2 (psi) of the flow leaving pipe 1 at the density of its outlet.
+    const auto dynamicPressure = [&](RunState& run) {
+        const SolverPipe& in = run.flow().pipe(1);
+        const double W = in.OutputFlowPipe, rho = in.OutputRhoStatic[2];
+        return W * W / (2.0 * rho * area * area) / handcalc::kGc / 144.0;
+    };
+    const auto rise = [](RunState& run) {
+        return run.flow().pipe(2).OutputPressureStag[1] - run.flow().pipe(1).OutputPressureStag[2];
+    };
+    const struct {
+        const char* what;
+        std::function<void()> build;
+        std::function<void(RunState&)> check;
+    } cases[] = {
+        {"orifice of a given loss factor",
+         [&] {
+             CJctOrifice& orifice = as<CJctOrifice>(inline2(CJctOrifice::kTypeCode));
+             orifice.OrificeType = OrificeKind::UserSpecified;
+             orifice.LossType = ComponentLossModel::KConstant;
+             orifice.LossValueUser(10.0f);
+         },
+         [&](RunState& run) { EXPECT_NEAR(-rise(run), 10.0 * dynamicPressure(run), 0.03 * 10.0 * dynamicPressure(run)); }},
+        {"bend",
+         [&] { inline2(6); },
+         [&](RunState& run) { EXPECT_GT(-rise(run), 0.0); }},
+        {"valve of a given loss factor",
+         [&] {
+             CJctValve& valve = as<CJctValve>(inline2(8));
+             valve.LossType = ValveLossModel::ConstantK;
+             valve.ValveSource = ValveLossSource::UserSpecified;
+             valve.LossValueUser(5.0f);
+         },
+         [&](RunState& run) { EXPECT_NEAR(-rise(run), 5.0 * dynamicPressure(run), 0.03 * 5.0 * dynamicPressure(run)); }},
+        {"check valve of a given loss factor",
+         [&] {
+             CJctCheckValve& valve = as<CJctCheckValve>(inline2(10));
+             valve.LossType = 1;
+             valve.LossValueUser(5.0f);
+         },
+         [&](RunState& run) { EXPECT_NEAR(-rise(run), 5.0 * dynamicPressure(run), 0.03 * 5.0 * dynamicPressure(run)); }},
+        {"pressure-reducing valve set to 60 psia, fed from 100 psia, discharging to 30",
+         [&] {
+             airTank(1, 100.0f);
+             CJctControlValve& valve = as<CJctControlValve>(add(9, 2));
+             assignedPressure(3, 30.0f);
+             pipesBetween(2);
+             valve.ValveType = ControlValveKind::PRV;
+             valve.ControlValue = 60.0f;
+             valve.ControlUnits = "psia";
+             valve.Stagnation = 0;
+             valve.AlwaysControl = false;
+             valve.LossType = ControlValveLoss::NoLoss;
+         },
+         [&](RunState& run) { EXPECT_NEAR(run.flow().pipe(2).OutputPressureStag[1], 60.0, 0.3); }},
+        {"relief valve at an exit, 40 psid over its cracking difference",
+         [&] {
+             airTank(1, 100.0f);
+             CJctReliefValve& valve = as<CJctReliefValve>(add(21, 2));
+             pipesBetween(1);
+             valve.ValveType = ReliefValveKind::AtExit;
+             valve.CrackPressureType = 1;
+             valve.CrackPressure = 20.0f;
+             valve.CrackPressureUnits = "psid";
+             valve.BackPressure = 40.0f;
+             valve.BackPressureUnits = "psia";
+             valve.LossType = 1;
+             valve.LossValueUser(50.0f);
+         },
+         [&](RunState& run) {
+             EXPECT_EQ(run.network().Jct(2).ModelStatus, code(ModelStatusCode::CrackedOpen));
+             EXPECT_GT(run.flow().pipe(1).OutputFlowPipe, 0.01);
+         }},
+        {"curve compressor from 100 psia into 110",
+         [&] {
+             airTank(1, 100.0f);
+             curveCompressor(2, 30.0f, -0.1f);
+             assignedPressure(3, 110.0f);
+             pipesBetween(2);
+         },
+         [&](RunState& run) {
+             const double perMinute = 60.0 * run.flow().pipe(1).OutputFlowPipe;
+             EXPECT_NEAR(rise(run), 30.0 - 0.1 * perMinute, 0.02 * 30.0);
+         }},
+    };
+    const auto buildB = [&] {
+        clearModel();
+        tankPipeOutflow(60.0f, 0.1f, 1.0 / 12.0, 100.0, 0.02f);
+    };
+    const auto answerOf = [](RunState& run) {
+        std::vector<double> values;
+        for (int32_t p = 1; p <= run.network().NumPipes(); ++p) values.push_back(run.network().Pipe(p).OutputFlowPipe);
+        for (int32_t j = 1; j <= run.network().NumJcts(); ++j) values.push_back(run.network().Jct(j).OutputPressureStag);
+        return values;
+    };
+    // The relief valve and the regulator change state: the runs' solves check them, as the program's do.
+    RunState checked;
+    NetworkSpecialStates checks{checked.driver()};
+    Link<SpecialJunctionStates>::Scoped states{&checks};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearModel();
+        c.build();
+        RunState alone;
+        ASSERT_EQ(RunModel(alone, OpenModel(), RunRequest{}).Status, 0) << GetSolverErrorText(alone.flow().SolverStatus);
+        for (int32_t p = 2; p <= alone.network().NumPipes(); ++p)
+            EXPECT_NEAR(alone.network().Pipe(p).OutputFlowPipe, alone.network().Pipe(1).OutputFlowPipe, 1e-4);
+        c.check(alone);
+        buildB();
+        RunState aloneB;
+        ASSERT_EQ(RunModel(aloneB, OpenModel(), RunRequest{}).Status, 0) << GetSolverErrorText(aloneB.flow().SolverStatus);
+
+        clearModel();
+        c.build();
+        HeldModel heldA(OpenModel());
+        buildB();
+        RunState a, b;
+        RunInSteps stepsA(a, heldA.model(), RunRequest{});
+        RunInSteps stepsB(b, OpenModel(), RunRequest{});
+        ASSERT_TRUE(stepsA.setUp());
+        ASSERT_TRUE(stepsB.setUp());
+        EXPECT_EQ(stepsA.solve().Status, 0) << GetSolverErrorText(a.flow().SolverStatus);
+        EXPECT_EQ(stepsB.solve().Status, 0) << GetSolverErrorText(b.flow().SolverStatus);
+        EXPECT_EQ(answerOf(a), answerOf(alone));
+        EXPECT_EQ(answerOf(b), answerOf(aloneB));
+    }
 }
 
 // The connection works on the run it is handed, whatever run the document shows: the set-up, the start and the

@@ -6,6 +6,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionsState.h"
 #include "model/valves/CJctCheckValve.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/JunctionLoss.h"
@@ -252,7 +253,8 @@ int16_t CheckControlAndReliefValves(const NetworkRun& parts, int32_t mode, int32
         if (s.Is(SetupJctType::CompressorFan) && j.IsCompressorControlling && !compressorControlling(s))
             s.ControlState = static_cast<int16_t>(PUMPMod::CompressorControlState::ConditionalControlling);
         if (CJctCommon* model = modelJunctionAt(source, net, j.Index))
-            for (const auto& [time, text] : j.Messages) model->AddTransientMessage(text, time);
+            for (const auto& [time, text] : j.Messages)
+                model->AddTransientMessage(text, time, source.JunctionList().ModelTransientMessages);
     }
     return unchanged ? -1 : 0;
 }

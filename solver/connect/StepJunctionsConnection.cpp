@@ -17,6 +17,7 @@
 #include "model/junctions/JctExtendedTimeBlock.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionsState.h"
 #include "model/pipes/CPipe.h"
 #include "model/valves/CJctControlValve.h"
 #include "model/valves/CJctThreeWayValve.h"
@@ -931,8 +932,9 @@ void RunStepJunctions::handOver() {
     for (StateJct& j : run_.steps.Jcts) {
         CJctCommon* model = sameModelJunction(source, net, j.Index);
         if (model != nullptr) {
-            for (const auto& [time, text] : j.Messages) model->AddTransientMessage(text, time);
-            for (const auto& [time, text] : j.Data.Messages) model->AddTransientMessage(text, time);
+            std::vector<ModelTransientMessage>& messages = source.JunctionList().ModelTransientMessages;
+            for (const auto& [time, text] : j.Messages) model->AddTransientMessage(text, time, messages);
+            for (const auto& [time, text] : j.Data.Messages) model->AddTransientMessage(text, time, messages);
             if (j.Data.TransientDataExtrapolated) model->TransientDataExtrapolated = true;
         }
         j.Messages.clear();

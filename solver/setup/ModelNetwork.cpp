@@ -256,8 +256,8 @@ void SetConnectionData(const Model& model, int16_t mode, int16_t index) {
     const int16_t first = index == 0 ? 1 : index, last = index == 0 ? pipes.NumPipes : index;
     for (int16_t p = first; p <= last && p >= 1 && static_cast<size_t>(p) < pipes.Pipes.size(); ++p) {
         CPipe& pipe = pipes.Pipes[static_cast<size_t>(p)];
-        pipe.UpstreamJctIndex = WORKMOD::GetJctIndexByNumber(pipe.UpstreamJctLabel);
-        pipe.DownstreamJctIndex = WORKMOD::GetJctIndexByNumber(pipe.DownstreamJctLabel);
+        pipe.UpstreamJctIndex = WORKMOD::JctIndexByNumberIn(model.JunctionList(), pipe.UpstreamJctLabel);
+        pipe.DownstreamJctIndex = WORKMOD::JctIndexByNumberIn(model.JunctionList(), pipe.DownstreamJctLabel);
     }
 }
 

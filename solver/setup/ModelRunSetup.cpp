@@ -1,4 +1,6 @@
 #include "solver/setup/ModelRunSetup.h"
+
+#include "solver/setup/ModelPipesInUse.h"
 #include "solver/setup/RunHandleAccess.h"
 
 #include "files/SettingsRecords.h"
@@ -546,6 +548,7 @@ void ConvertLossCurveToSolverUnits(std::array<float, 5>& rows, int16_t lossType,
 
 void SetupLossDataFromRawData(const RunSetupParts& run, int16_t jctIndex, bool full, bool /*updateMixtures*/) {
     const Model model = ModelOf(run.net);
+    const ModelPipesInUse pipesInUse(model);
     const size_t n = static_cast<size_t>(model.JunctionList().NumJcts < 0 ? 0 : model.JunctionList().NumJcts) + 1;
     JunctionLossData& losses = run.losses;
     if (losses.Jcts.size() < n) losses.Jcts.resize(n);
@@ -589,6 +592,7 @@ void ClearTransientMessageList(const Model& model) { model.JunctionList().ModelT
 
 void SetupInitialSolverData(const RunSetupParts& run, int32_t solverType, bool clearMessages) {
     const Model model = ModelOf(run.net);
+    const ModelPipesInUse pipesInUse(model);
     if (FlowPhysics* physics = Link<FlowPhysics>::get()) physics->SetSolverPropertyLimits(run.physics);
     SolverHandOverState& state = run.handOver;
     if (solverType == 0) {
@@ -623,7 +627,10 @@ void SetupInitialSolverData(const RunSetupParts& run, int32_t solverType, bool c
     }
 }
 
-void SetPipeEndLossFactors(const RunSetupParts& run, int16_t jctIndex) { pipeEndLossFactors(ModelOf(run.net), run, jctIndex); }
+void SetPipeEndLossFactors(const RunSetupParts& run, int16_t jctIndex) {
+    const ModelPipesInUse pipesInUse(ModelOf(run.net));
+    pipeEndLossFactors(ModelOf(run.net), run, jctIndex);
+}
 
 void SetJctFluidConcentrations(const RunSetupParts& run, int16_t jctIndex, const std::string& fluidName) {
     jctFluidConcentrations(ModelOf(run.net), run, jctIndex, fluidName);

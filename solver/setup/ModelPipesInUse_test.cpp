@@ -1,0 +1,106 @@
+#include "solver/setup/ModelPipesInUse.h"
+
+#include "model/junctions/JunctionAdapters.h"
+#include "model/junctions/JunctionLinks.h"
+#include "model/pipes/CPipe.h"
+#include "model/valves/ValveLinks.h"
+#include "platform/Link.h"
+#include "solver/setup/OwnModelTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace SOLVMOD {
+namespace {
+
+// Pipes numbered from `firstNumber` of the given inner diameters (ft) at positions 1.. of the list.
+void fillPipes(PipeListModuleState& list, int16_t firstNumber, std::initializer_list<float> diameters) {
+    list.Pipes.assign(1, CPipe{});
+    for (float D : diameters) {
+        CPipe& pipe = list.Pipes.emplace_back();
+        pipe.PipeIndex = static_cast<int16_t>(list.Pipes.size() - 1);
+        const bool was = pipe.SuspendUpdates(true);
+        pipe.Number(static_cast<int16_t>(firstNumber + pipe.PipeIndex - 1));
+        pipe.SuspendUpdates(was);
+        pipe.ID(D);
+        pipe.IDUnits("feet");
+        pipe.OutputFlowPipe = 10.0 * D;
+    }
+    list.NumPipes = static_cast<int16_t>(list.Pipes.size() - 1);
+}
+
+// The open model's pipes, taken aside for the test and given back after it, with no pipe access registered.
+class ModelPipesInUseTest : public ::testing::Test {
+protected:
+    ModelPipesInUseTest() {
+        std::swap(saved_.Pipes, PipeListState().Pipes);
+        std::swap(saved_.NumPipes, PipeListState().NumPipes);
+        fillPipes(PipeListState(), 1, {1.0f});
+    }
+    ~ModelPipesInUseTest() override {
+        std::swap(saved_.Pipes, PipeListState().Pipes);
+        std::swap(saved_.NumPipes, PipeListState().NumPipes);
+    }
+
+    Link<JctPipeAccess>::Scoped noJunctionPipes_{nullptr};
+    Link<ValvePipeResults>::Scoped noValvePipes_{nullptr};
+
+private:
+    PipeListModuleState saved_;
+};
+
+// What the junction and valve code sees of the pipes: count, the index of pipe 21, the number of the pipe at 2,
+// its diameter and pipe 1's flow.
+struct Seen {
+    int16_t count, indexOf21, numberAt2;
+    double diameter2, flow1;
+};
+Seen seen() {
+    return {JctPipes().NumPipes(), JctPipes().GetPipeIndexByNumber(21), JctPipes().PipeNumber(2),
+            ValvePipes().IDFeet(2, 0), ValvePipes().OutputFlowPipe(1)};
+}
+
+TEST_F(ModelPipesInUseTest, TheModelHandedStandsInForTheOpenModelsPipesForItsScopeAlone) {
+    OwnModel held, other;
+    fillPipes(held.pipes, 20, {0.5f, 0.25f});
+    fillPipes(other.pipes, 30, {2.0f, 3.0f, 4.0f});
+    const Seen open{1, 0, 0, 0.0, 10.0};
+    const Seen ofHeld{2, 2, 21, 0.25, 5.0};
+    const Seen ofOther{3, 0, 31, 3.0, 20.0};
+    const auto near = [](const Seen& a, const Seen& b) {
+        EXPECT_EQ(a.count, b.count);
+        EXPECT_EQ(a.indexOf21, b.indexOf21);
+        EXPECT_EQ(a.numberAt2, b.numberAt2);
+        EXPECT_NEAR(a.diameter2, b.diameter2, 1e-6);
+        EXPECT_NEAR(a.flow1, b.flow1, 1e-6);
+    };
+    near(seen(), open);
+    {
+        const ModelPipesInUse inUse(held.model);
+        near(seen(), ofHeld);
+        {
+            // A run of another model inside this one's scope reads its own, and gives this one's back.
+            const ModelPipesInUse nested(other.model);
+            near(seen(), ofOther);
+        }
+        near(seen(), ofHeld);
+    }
+    near(seen(), open);
+}
+
+// Pipes a caller registered of its own stay what the junctions and valves read.
+TEST_F(ModelPipesInUseTest, PipesRegisteredByTheCallerStayInForce) {
+    OwnModel held;
+    fillPipes(held.pipes, 20, {0.5f, 0.25f});
+    ModelPipeAccess registeredJunctionPipes(PipeListState());
+    ModelValvePipes registeredValvePipes(PipeListState());
+    const Link<JctPipeAccess>::Scoped junctionPipes(&registeredJunctionPipes);
+    const Link<ValvePipeResults>::Scoped valvePipes(&registeredValvePipes);
+    const ModelPipesInUse inUse(held.model);
+    EXPECT_EQ(&JctPipes(), &registeredJunctionPipes);
+    EXPECT_EQ(&ValvePipes(), &registeredValvePipes);
+}
+
+}  // namespace
+}  // namespace SOLVMOD
