@@ -478,6 +478,16 @@ RunSetupParts SetupPartsOf(const ConnectionRun& run) {
     return parts;
 }
 
+namespace {
+
+// Once the run has its pipes' sections, the junctions' loss areas taken from pipes are those of its sections.
+RunSetupParts sectionedParts(RunSetupParts parts, const ConnectionRun& run) {
+    parts.sections = &run.flow.Sections;
+    return parts;
+}
+
+}  // namespace
+
 void TakeModelSettings(const ConnectionRun& run) {
     const Model model = ModelOf(run.net);
     run.flow.SystemProperties = model.SystemProperties();
@@ -615,7 +625,7 @@ int16_t RunModelConnection::InitializeModel(bool showMessages) {
     if (run_.flow.SolverStatus == 0) SOLVMOD::InitializeModel(run_, showMessages);
     // Before the first solve: discharge resistances at the initial state, the junctions' loss data from their
     // raw data sets, and every pipe's fittings loss times its loss design factor.
-    if (run_.flow.SolverStatus == 0) ApplyPipeLossDesignFactors(run_, SetupPartsOf(run_));
+    if (run_.flow.SolverStatus == 0) ApplyPipeLossDesignFactors(run_, sectionedParts(SetupPartsOf(run_), run_));
     return static_cast<int16_t>(run_.flow.SolverStatus);
 }
 
@@ -644,7 +654,7 @@ void RunModelConnection::RebuildLegs() {
     SetupNetwork& n = run_.net;
     legFlowsFromPipeFlows(n);
     // The pipes are marched with the losses of the model as it stands now.
-    ApplyPipeLossDesignFactors(run_, SetupPartsOf(run_));
+    ApplyPipeLossDesignFactors(run_, sectionedParts(SetupPartsOf(run_), run_));
     // Every pipe of a flowing leg is marched alone at its leg's flow, so its results along its length are those
     // of the flows restored rather than of whatever the last attempt left in it.
     for (int32_t L = 1; L <= n.NumLegs(); ++L) {
@@ -826,7 +836,7 @@ void RunModelConnection::TransferResultsToInitialGuesses(int16_t flag) {
 }
 
 void RunModelConnection::ReapplyJunctionData(int32_t junction) {
-    SetupLossDataFromRawData(run_.setup, static_cast<int16_t>(junction), true, false);
+    SetupLossDataFromRawData(sectionedParts(run_.setup, run_), static_cast<int16_t>(junction), true, false);
 }
 namespace {
 

@@ -953,6 +953,36 @@ TEST_F(ModelSolve, ChecksAndSettingsReadTheModelTheyAreHanded) {
     EXPECT_TRUE(settings.GoalSeekUsed);
 }
 
+// A junction whose loss area is its pipe's takes that pipe's section in the run when its loss data are made
+// again: an optimizer's trial resizes the run's sections, not the model's pipes.
+TEST_F(ModelSolve, AJunctionsLossAreaFollowsItsPipesSectionInTheRun) {
+    constexpr double D = 2.0 / 12.0, trialD = 3.0 / 12.0, pi = 3.14159265358979;
+    // The junctions reach the run's model's pipes, not the fixture's stand-ins.
+    const Link<JctPipeAccess>::Scoped modelPipes(nullptr);
+    airTank(1, 100.0f);
+    add(6, 2);  // a bend
+    CJctFlowKnown& out = as<CJctFlowKnown>(add(3, 3));
+    out.FlowType = 1;
+    out.FlowValue = 1.0f;
+    out.FlowUnits = "lbm/sec";
+    out.PositionCode = FlowKnownPosition::Outflow;
+    // The pipes' areas worked out as a model file's loading does.
+    frictionPipe(1, 1, 2, D, 100.0, 0.02f).UpdateAreaAndDependents(DiameterBasis::Own);
+    frictionPipe(2, 2, 3, D, 100.0, 0.02f).UpdateAreaAndDependents(DiameterBasis::Own);
+    RunState run;
+    RunInSteps steps(run, OpenModel(), RunRequest{});
+    ASSERT_TRUE(steps.setUp());
+    ModelNetworkSolver::Instance().ReapplyJunctionData(ConnectionRunOf(run), 0, false, false);
+    ASSERT_NEAR(run.losses().Jcts[2].PipeAreaForLossSqFt, pi * D * D / 4.0, 1e-6);
+
+    for (int16_t p : {1, 2})
+        run.flow().Sections[static_cast<size_t>(p)] =
+            PipeListState().Pipes[static_cast<size_t>(p)].ResizedSection(run.flow().Sections[static_cast<size_t>(p)], {.IDFeet = trialD});
+    ModelNetworkSolver::Instance().ReapplyJunctionData(ConnectionRunOf(run), 0, false, false);
+    EXPECT_NEAR(run.losses().Jcts[2].PipeAreaForLossSqFt, pi * trialD * trialD / 4.0, 1e-6);
+    EXPECT_NEAR(PipeListState().Pipes[1].OwnSection().IDFeet, D, 1e-6);
+}
+
 // Whether a run solves over time is a setting of the model it is set up from, whatever the open model says; the
 // set-up's loading of that model's network keeps it.
 TEST_F(ModelSolve, ARunSolvesOverTimeWhenTheModelItIsSetUpFromDoes) {

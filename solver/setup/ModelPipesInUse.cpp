@@ -3,8 +3,16 @@
 
 namespace SOLVMOD {
 
-ModelPipesInUse::ModelPipesInUse(const Model& model)
-    : junctionPipes_(model.PipeList()), valvePipes_(model.PipeList()) {
+double ModelPipesInUse::StandInJunctionPipes::Area(int16_t pipeIndex, int32_t changeType) const {
+    const bool working = changeType == DiameterBasis::Solver || changeType == DiameterBasis::SolverReduced;
+    const CPipe* pipe = PipeAt(pipes_, pipeIndex);
+    if (!working || !pipe || !sections_ || static_cast<size_t>(pipeIndex) >= sections_->size())
+        return ModelPipeAccess::Area(pipeIndex, changeType);
+    return pipe->Area((*sections_)[static_cast<size_t>(pipeIndex)], changeType == DiameterBasis::SolverReduced);
+}
+
+ModelPipesInUse::ModelPipesInUse(const Model& model, const std::vector<PipeSection>* sections)
+    : junctionPipes_(model.PipeList(), sections), valvePipes_(model.PipeList()) {
     const JctPipeAccess* junctionPipes = Link<JctPipeAccess>::get();
     if (!junctionPipes || dynamic_cast<const StandInJunctionPipes*>(junctionPipes)) junctionLink_.emplace(&junctionPipes_);
     const ValvePipeResults* valvePipes = Link<ValvePipeResults>::get();

@@ -4,26 +4,36 @@
 #include "files/Model.h"
 #include "model/junctions/JunctionAdapters.h"
 #include "model/junctions/JunctionLinks.h"
+#include "model/pipes/PipeSection.h"
 #include "model/valves/ValveLinks.h"
 #include "platform/Link.h"
 
 #include <optional>
+#include <vector>
 
 namespace SOLVMOD {
 
 // The junctions and valves reach their pipes through links whose fallback is the open model's pipe array, which
 // need not hold the model a run solves. For the length of this scope the model handed stands in for that fallback.
-// Pipes a caller registered of its own (a test's) stay in force; another run's stand-in does not.
+// Pipes a caller registered of its own (a test's) stay in force; another run's stand-in does not. Handed the run's
+// sections, a pipe's working (solver) area is its section's in the run rather than the model pipe's.
 class ModelPipesInUse {
 public:
-    explicit ModelPipesInUse(const Model& model);
+    explicit ModelPipesInUse(const Model& model, const std::vector<PipeSection>* sections = nullptr);
     ModelPipesInUse(const ModelPipesInUse&) = delete;
     ModelPipesInUse& operator=(const ModelPipesInUse&) = delete;
 
 private:
     // The stand-ins a scope installs, told apart from pipes a caller registered.
     class StandInJunctionPipes final : public ModelPipeAccess {
-        using ModelPipeAccess::ModelPipeAccess;
+    public:
+        StandInJunctionPipes(PipeListModuleState& pipes, const std::vector<PipeSection>* sections)
+            : ModelPipeAccess(pipes), pipes_(pipes), sections_(sections) {}
+        double Area(int16_t pipeIndex, int32_t changeType) const override;
+
+    private:
+        PipeListModuleState& pipes_;
+        const std::vector<PipeSection>* sections_;
     };
     class StandInValvePipes final : public ModelValvePipes {
         using ModelValvePipes::ModelValvePipes;

@@ -3,6 +3,7 @@
 #include "model/junctions/JunctionAdapters.h"
 #include "model/junctions/JunctionLinks.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/PipeSection.h"
 #include "model/valves/ValveLinks.h"
 #include "platform/Link.h"
 #include "solver/setup/OwnModelTestSupport.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 namespace SOLVMOD {
 namespace {
@@ -87,6 +89,24 @@ TEST_F(ModelPipesInUseTest, TheModelHandedStandsInForTheOpenModelsPipesForItsSco
         near(seen(), ofHeld);
     }
     near(seen(), open);
+}
+
+// Handed the run's sections, the junctions read a pipe's working area from its section in the run, which an
+// optimizer's trial resizes while the model pipe keeps its own; its own area, and a pipe the sections do not
+// reach, stay the model pipe's.
+TEST_F(ModelPipesInUseTest, APipesWorkingAreaIsItsSectionInTheRun) {
+    OwnModel held;
+    fillPipes(held.pipes, 20, {0.5f, 0.25f, 1.0f});
+    const CPipe& second = held.pipes.Pipes[2];
+    std::vector<PipeSection> sections{PipeSection{}, held.pipes.Pipes[1].OwnSection(), second.OwnSection()};
+    sections[2] = second.ResizedSection(sections[2], {.IDFeet = 0.75});
+    const double pi = 3.14159265358979;
+    const ModelPipesInUse inUse(held.model, &sections);
+    EXPECT_NEAR(JctPipes().Area(1, DiameterBasis::Solver), pi * 0.5 * 0.5 / 4.0, 1e-6);
+    for (const int32_t basis : {DiameterBasis::Solver, DiameterBasis::SolverReduced})
+        EXPECT_NEAR(JctPipes().Area(2, basis), pi * 0.75 * 0.75 / 4.0, 1e-6) << basis;
+    EXPECT_DOUBLE_EQ(JctPipes().Area(2, DiameterBasis::Own), second.Area(DiameterBasis::Own));
+    EXPECT_DOUBLE_EQ(JctPipes().Area(3, DiameterBasis::Solver), held.pipes.Pipes[3].Area(DiameterBasis::Solver));
 }
 
 // Pipes a caller registered of its own stay what the junctions and valves read.

@@ -548,7 +548,7 @@ void ConvertLossCurveToSolverUnits(std::array<float, 5>& rows, int16_t lossType,
 
 void SetupLossDataFromRawData(const RunSetupParts& run, int16_t jctIndex, bool full, bool /*updateMixtures*/) {
     const Model model = ModelOf(run.net);
-    const ModelPipesInUse pipesInUse(model);
+    const ModelPipesInUse pipesInUse(model, run.sections);
     const size_t n = static_cast<size_t>(model.JunctionList().NumJcts < 0 ? 0 : model.JunctionList().NumJcts) + 1;
     JunctionLossData& losses = run.losses;
     if (losses.Jcts.size() < n) losses.Jcts.resize(n);

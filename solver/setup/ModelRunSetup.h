@@ -4,6 +4,7 @@
 #pragma once
 
 #include "foundation/RunHandle.h"
+#include "model/pipes/PipeSection.h"
 #include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/ModelSetup.h"
 #include "solver/setup/SolverDataHandOver.h"
@@ -49,6 +50,9 @@ struct RunSetupParts {
     SolverConstants& constants;
     // The run the physics links answer for while the set-up works (empty: the caller has no run).
     PhysicsRun physics{};
+    // The sections the run solves its pipes with, once it has them (null before): a junction's loss area taken
+    // from a pipe is that pipe's in this run, which an optimizer's trial resizes while the model pipe keeps its own.
+    const std::vector<PipeSection>* sections = nullptr;
 };
 
 
