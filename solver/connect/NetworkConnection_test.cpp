@@ -245,27 +245,16 @@ TEST_F(ModelSolve, TwoModelsWithTheirOwnSystemPropertiesSolvedInterleavedKeepEac
 
     // A's pieces leave the program's model and A keeps a record of its own; the program's model then holds B.
     buildA();
-    PipeListModuleState pipesA;
-    JunctionsModuleState jctsA;
-    SystemPropertiesRecord systemA = FluidsState().SystemProperties;
-    std::swap(pipesA.Pipes, PipeListState().Pipes);
-    std::swap(pipesA.NumPipes, PipeListState().NumPipes);
-    std::swap(jctsA.Junctions, JunctionsState().Junctions);
-    std::swap(jctsA.NumJcts, JunctionsState().NumJcts);
-    std::swap(jctsA.NumJctsOfType, JunctionsState().NumJctsOfType);
-    std::swap(jctsA.JctsOfType, JunctionsState().JctsOfType);
-    JunctionsState().Junctions.assign(1, nullptr);
-    PipeListState().Pipes.assign(1, CPipe{});
+    HeldModel heldA(OpenModel());
     buildB();
-    const Model modelA(pipesA, jctsA, FilesState(), systemA);
     RunState a, b;
-    RunInSteps stepsA(a, modelA, RunRequest{});
+    RunInSteps stepsA(a, heldA.model(), RunRequest{});
     RunInSteps stepsB(b, OpenModel(), RunRequest{});
     ASSERT_TRUE(stepsA.setUp());
     ASSERT_TRUE(stepsB.setUp());
     // Edited after its run was set up, A's record is no longer what that run solves with.
-    systemA.StateModel = 2;
-    systemA.ZUser = 0.5f;
+    heldA.system.StateModel = 2;
+    heldA.system.ZUser = 0.5f;
     EXPECT_EQ(stepsA.solve().Status, 0) << GetSolverErrorText(a.flow().SolverStatus);
     EXPECT_EQ(stepsB.solve().Status, 0) << GetSolverErrorText(b.flow().SolverStatus);
     EXPECT_EQ(answerOf(a), answerOf(aloneA));
