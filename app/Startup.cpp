@@ -117,7 +117,6 @@
 #include "solver/run/RunState.h"
 #include "model/pipes/PipeSizingLinks.h"
 #include "solver/flow/FlowSolverData.h"
-#include "solver/network/NetworkSolveData.h"
 #include "solver/connect/JunctionSolverConnections.h"
 #include "solver/connect/ResultSources.h"
 #include "solver/connect/RunResultsConnection.h"

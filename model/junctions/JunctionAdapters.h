@@ -56,6 +56,9 @@ public:
     void SetUpstreamJctIndex(int16_t pipeIndex, int16_t jctIndex) override;
     void SetDownstreamJctIndex(int16_t pipeIndex, int16_t jctIndex) override;
 
+protected:
+    PipeListModuleState& pipes() const { return pipes_; }
+
 private:
     PipeListModuleState& pipes_;
 };

@@ -413,8 +413,6 @@ int16_t CMatInsThermalProps::entryFor(int16_t kind, const std::string& name) {
     return static_cast<int16_t>(entries_.size());
 }
 
-void CMatInsThermalProps::SetupObj() { SetupObj(PipeListState()); }
-
 void CMatInsThermalProps::SetupObj(PipeListModuleState& pipes) {
     entries_.clear();
     const int16_t last = std::min<int16_t>(pipes.NumPipes, static_cast<int16_t>(pipes.Pipes.size() - 1));

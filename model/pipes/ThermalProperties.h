@@ -141,8 +141,7 @@ double ConvertFromRankine(double temperatureDegR, int16_t unitsIndex);
 class CMatInsThermalProps {
 public:
     // Rebuilds the table and gives every pipe's layers their entry or constant conductivity: the pipes of the
-    // list handed (a run's model's), or the open model's.
-    void SetupObj();
+    // list handed (a run's model's).
     void SetupObj(PipeListModuleState& pipes);
     // Btu/hr-ft-R of entry Index at a temperature in deg. R; 0 when none can be formed.
     float Conductivity(int16_t Index, float Temperature) const;

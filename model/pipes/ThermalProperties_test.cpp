@@ -169,7 +169,7 @@ TEST_F(ConductivityTable, EntriesAreSharedByNameAndKind) {
     const CPipe& adiabatic = PipeListState().Pipes[3];
     const CPipe& sameName = PipeListState().Pipes[4];
 
-    PipesState().MatInsThermalProps.SetupObj();
+    PipesState().MatInsThermalProps.SetupObj(PipeListState());
     EXPECT_EQ(adiabatic.HeatTransferModel, 0);
     EXPECT_EQ(PipeListState().Pipes[1].WallConductivityIndex(2), PipeListState().Pipes[2].WallConductivityIndex(2));
     EXPECT_EQ(PipeListState().Pipes[1].WallConductivityIndex(3), PipeListState().Pipes[2].WallConductivityIndex(3));
@@ -205,12 +205,12 @@ TEST_F(ConductivityTable, TheListHandedIsTheOneSetUp) {
 TEST_F(ConductivityTable, FahrenheitPolynomialAndXYTableInEveryUnit) {
     loadFixture();
     addLayered(*this, 1, "Test Wool");
-    PipesState().MatInsThermalProps.SetupObj();
+    PipesState().MatInsThermalProps.SetupObj(PipeListState());
     // Two insulations are named Test Wool: the last in the library fills the entry (a constant 0.03).
     EXPECT_NEAR(PipeListState().Pipes[1].WallConductivity(3, 491.67f), 0.03, 1e-6);
     PipesState().Insulations.pop_back();
     PipesState().NumInsulations = 2;
-    PipesState().MatInsThermalProps.SetupObj();
+    PipesState().MatInsThermalProps.SetupObj(PipeListState());
     // 0.02 + 5E-05 T + 0 T² in deg. F, evaluated at 32 deg. F.
     EXPECT_NEAR(PipeListState().Pipes[1].WallConductivity(3, 491.67f), 0.02 + 5e-05 * 32, 1e-6);
 
@@ -232,7 +232,7 @@ TEST_F(ConductivityTable, FahrenheitPolynomialAndXYTableInEveryUnit) {
         PipesState().Insulations.push_back(xy);
         PipesState().NumInsulations = 1;
         PipeListState().Pipes[1].HTResistance(3).ConductivitySourceName("Table");
-        PipesState().MatInsThermalProps.SetupObj();
+        PipesState().MatInsThermalProps.SetupObj(PipeListState());
         EXPECT_NEAR(PipeListState().Pipes[1].WallConductivity(3, 491.67f + 90), 0.03, 1e-5) << unit;
     }
 }
@@ -263,7 +263,7 @@ TEST_F(ConductivityTable, MissingMaterialDataIsLoggedInABatchRun) {
                                               "4,None,1,0,0";
     CPipe& pipe = addLayered(*this, 1, "None");
     pipe.Material = "Bare Metal";
-    PipesState().MatInsThermalProps.SetupObj();
+    PipesState().MatInsThermalProps.SetupObj(PipeListState());
     EXPECT_EQ(pipe.WallConductivity(2, 600), 0);
 
     FoundationState().BatchMode = wasBatch;

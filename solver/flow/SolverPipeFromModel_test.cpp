@@ -99,7 +99,7 @@ TEST_F(SolverPipeFromModelTest, LibraryInsulationResistsAsItsPublishedConductivi
             PipeListState().NumPipes = numPipes;
             PipesState().Insulations.assign(1, CInsulation{});
             PipesState().NumInsulations = 0;
-            PipesState().MatInsThermalProps.SetupObj();
+            PipesState().MatInsThermalProps.SetupObj(PipeListState());
         }
     } restore;
     PipeListState().Pipes.assign(2, CPipe{});
@@ -123,7 +123,7 @@ TEST_F(SolverPipeFromModelTest, LibraryInsulationResistsAsItsPublishedConductivi
         insulation.ConductivitySourceType = 2;
         insulation.SolverConductivitySourceName = layer.insulation;
         m.SetHTResistance(HTLayerKind::Insulation1, insulation);
-        PipesState().MatInsThermalProps.SetupObj();
+        PipesState().MatInsThermalProps.SetupObj(PipeListState());
         LoadSolverPipesFromModel(testRun());
         SolverPipe& s = flowData().Pipes[1];
         s.IDFeet = 0.5;

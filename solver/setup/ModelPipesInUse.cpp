@@ -5,7 +5,7 @@ namespace SOLVMOD {
 
 double ModelPipesInUse::StandInJunctionPipes::Area(int16_t pipeIndex, int32_t changeType) const {
     const bool working = changeType == DiameterBasis::Solver || changeType == DiameterBasis::SolverReduced;
-    const CPipe* pipe = PipeAt(pipes_, pipeIndex);
+    const CPipe* pipe = PipeAt(pipes(), pipeIndex);
     if (!working || !pipe || !sections_ || static_cast<size_t>(pipeIndex) >= sections_->size())
         return ModelPipeAccess::Area(pipeIndex, changeType);
     return pipe->Area((*sections_)[static_cast<size_t>(pipeIndex)], changeType == DiameterBasis::SolverReduced);

@@ -28,11 +28,10 @@ private:
     class StandInJunctionPipes final : public ModelPipeAccess {
     public:
         StandInJunctionPipes(PipeListModuleState& pipes, const std::vector<PipeSection>* sections)
-            : ModelPipeAccess(pipes), pipes_(pipes), sections_(sections) {}
+            : ModelPipeAccess(pipes), sections_(sections) {}
         double Area(int16_t pipeIndex, int32_t changeType) const override;
 
     private:
-        PipeListModuleState& pipes_;
         const std::vector<PipeSection>* sections_;
     };
     class StandInValvePipes final : public ModelValvePipes {

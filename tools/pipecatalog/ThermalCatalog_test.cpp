@@ -72,7 +72,7 @@ TEST_F(ShippedThermalData, MaterialsAndInsulationsGiveTheirConductivity) {
     pipe.HTResistance(3).Applied = true;
     pipe.HTResistance(3).ConductivitySourceType = 2;
     pipe.HTResistance(3).ConductivitySourceName("Cellular Glass");
-    PipesState().MatInsThermalProps.SetupObj();
+    PipesState().MatInsThermalProps.SetupObj(PipeListState());
     const float toWmK = 1.0f / Units::GetConductivityFactorToBtuPerHrFtR("W/m-K");
     EXPECT_NEAR(pipe.WallConductivity(2, 600 * 1.8f) * toWmK, 48.0, 0.02 * 48.0);
     EXPECT_NEAR(pipe.WallConductivity(3, 300 * 1.8f) * toWmK, 0.058, 1e-4);
@@ -86,7 +86,7 @@ TEST_F(ShippedThermalData, MaterialsAndInsulationsGiveTheirConductivity) {
     } walls[] = {{"PVC", 283, 0.17}, {"PVC", 330, 0.17}, {"Polyethylene", 283, 0.50}, {"Galvanized Steel Duct", 400, 56.7}};
     for (const auto& wall : walls) {
         pipe.Material = wall.material;
-        PipesState().MatInsThermalProps.SetupObj();
+        PipesState().MatInsThermalProps.SetupObj(PipeListState());
         EXPECT_NEAR(pipe.WallConductivity(2, wall.kelvin * 1.8f) * toWmK, wall.conductivity, 0.01 * wall.conductivity)
             << wall.material << " at " << wall.kelvin << " K";
     }
@@ -132,7 +132,7 @@ TEST_F(ShippedThermalData, SpecificationInsulationsGiveTheHandCalculatedLayerRes
     for (const auto& point : points) {
         SCOPED_TRACE(std::string(point.insulation) + " at " + std::to_string(point.fahrenheit) + " F");
         layer.SolverConductivitySourceName = point.insulation;
-        PipesState().MatInsThermalProps.SetupObj();
+        PipesState().MatInsThermalProps.SetupObj(PipeListState());
         const double k = pipe.WallConductivity(3, static_cast<float>(point.fahrenheit + 459.67)) * toWmK;
         const double handK = point.btuInch * btuInchToWmK;
         EXPECT_NEAR(k, handK, 0.005 * handK);
@@ -142,7 +142,7 @@ TEST_F(ShippedThermalData, SpecificationInsulationsGiveTheHandCalculatedLayerRes
     }
     // Between the specification's points the fit stays between their values.
     layer.SolverConductivitySourceName = "Mineral Wool";
-    PipesState().MatInsThermalProps.SetupObj();
+    PipesState().MatInsThermalProps.SetupObj(PipeListState());
     const double between = pipe.WallConductivity(3, 150 + 459.67f) * toWmK;
     EXPECT_GT(between, 0.25 * btuInchToWmK);
     EXPECT_LT(between, 0.31 * btuInchToWmK);
