@@ -3,8 +3,12 @@
 #include "app/VisualReportWindow.h"
 
 #include "design/goalseek/CvqkManager.h"
+#include "document/DocumentRun.h"
+#include "solver/run/RunState.h"
+#include "ui/shell/DatabaseWindowShell.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
+#include "files/ScenarioLinks.h"
 #include "files/OutputControl.h"
 #include "files/OutputFileNames.h"
 #include "foundation/AppGlobals.h"
@@ -96,6 +100,31 @@ void ModelRunShell::SetScenarioOutputFileName(const std::string& name) {
 
 std::string ModelRunShell::DefaultOutputFileName(const std::string& extension) {
     return OUTPUT::GetDefaultOutputFileName(extension, programOutputFileName_);
+}
+
+void ModelRunShell::DocumentChanged(DocumentChange change) {
+    const bool results = FilesState().OutputControl.OutputExists != 0;
+    switch (change) {
+    case DocumentChange::ScenarioLoaded:
+        // A scenario with results restored them as it loaded; one without has nothing to show.
+        if (!results) ClearOutput();
+        break;
+    case DocumentChange::UnitsChanged:
+        if (!results) {
+            SHELL::DatabaseWindowShell().ClearResultsAfterChange();
+        } else if (ScenarioSolverServices* scenario = Link<ScenarioSolverServices>::get();
+                   scenario != nullptr && FilesState().OutputFromArchive != 0) {
+            // Results restored from the scenario's archive are built again as they were restored: the run's
+            // network was set up afresh from the model when the scenario's load ended, so it no longer holds the
+            // junctions' solved states (the pipes' tables it keeps); a rebuild from the run alone showed every
+            // junction value taken from its node as zero, converted.
+            scenario->RestoreScenarioOutput();
+        } else {
+            GenerateRestoredOutput(DocumentRun().solvedParts());
+        }
+        break;
+    default: break;
+    }
 }
 
 bool OutputWindowText::SaveWindowTextToFile(const std::string& path, PrimaryWindow window) {

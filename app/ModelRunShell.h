@@ -4,6 +4,7 @@
 
 #include "app/batch/BatchCommandLine.h"
 #include "app/batch/ModelOutputSettings.h"
+#include "document/DocumentViews.h"
 #include "ui/filedialogs/FileDialogs.h"
 #include "solver/run/RunServices.h"
 #include "ui/output/OutputForm.h"
@@ -20,7 +21,7 @@ struct OutputParamCatalogue;
 
 namespace StartUp {
 
-class ModelRunShell final : public SOLVMOD::RunShell, public BatchRunSummaries {
+class ModelRunShell final : public SOLVMOD::RunShell, public BatchRunSummaries, public DocumentView {
 public:
     // stands alone: the installed run-shell link; it keeps the program's one Output window, which outlives every
     // document.
@@ -51,6 +52,9 @@ public:
     // Where a batch tells, for each run whose output it built, the model, the run's status text and the overall
     // results; null tells nothing. Returns the stream it replaces.
     std::ostream* SummaryStream(std::ostream* out) override;
+    // The Output window as a view of the document: a scenario loaded without results shows none (never the tables of
+    // the scenario before), and the results are shown again in the output's units when those change.
+    void DocumentChanged(DocumentChange change) override;
 
 private:
     // afterRun: the run's figures are recorded as the last run's and its results archived; otherwise the

@@ -8,6 +8,7 @@
 #include "app/ModelRunShell.h"
 #include "design/cost/CostReport.h"
 #include "document/DocumentRun.h"
+#include "foundation/DocumentChanges.h"
 #include "solver/run/RunState.h"
 #include "solver/run/SolvedRun.h"
 #include "files/CScenarioManager.h"
@@ -233,7 +234,8 @@ void ParameterPreferenceWindowSurroundings::ScanModelUnits(ModelUnitScan& scan) 
 
 bool ParameterPreferenceWindowSurroundings::OutputExists() { return FilesState().OutputControl.OutputExists != 0; }
 
-void ParameterPreferenceWindowSurroundings::RebuildOutput() { rebuildOutput(); }
+// The output's units changed: the document tells its views, the Output window among them.
+void ParameterPreferenceWindowSurroundings::RebuildOutput() { AnnounceDocumentChange(DocumentChange::UnitsChanged); }
 
 void ParameterPreferenceWindowSurroundings::MarkModelChanged() { markModelChanged(); }
 

@@ -124,6 +124,13 @@ void RunWindowSurroundings::ShowVisualReportResults() {
     GRAPHICS::ShowVisualReportContent(window);
 }
 
+void RunWindowSurroundings::DocumentChanged(DocumentChange change) {
+    if (change != DocumentChange::ResultsMade) return;
+    const int16_t requested = requestedWindow_;
+    requestedWindow_ = 0;
+    if (requested == static_cast<int16_t>(PrimaryWindow::VisualReport)) ShowVisualReportResults();
+}
+
 namespace {
 
 double geneticSetting(const OptimizationControlRecord& record, const std::string& name) {

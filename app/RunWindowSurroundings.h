@@ -4,6 +4,7 @@
 // results and the Model Data window's General list.
 #pragma once
 
+#include "document/DocumentViews.h"
 #include "ui/run/IterateForm.h"
 #include "ui/run/SolutionControlForm.h"
 #include "ui/common/ModelChange.h"
@@ -12,13 +13,17 @@ class InputForm;
 
 namespace StartUp {
 
-class RunWindowSurroundings final : public IterationWindowSurroundings {
+class RunWindowSurroundings final : public IterationWindowSurroundings, public DocumentView {
 public:
-    // stands alone: holds no state; the one implementation of its links, installed at start-up.
+    // stands alone: the one implementation of its links, installed at start-up; it keeps the window the run's
+    // window asked for until the run's results are made.
     static RunWindowSurroundings& Instance();
 
-    // The Output window is the program's only primary window: nothing to choose between.
-    void SetRequestedPrimaryWindow(int16_t) override {}
+    // The window to bring forward once the run's output is built (the Output window, built last, stands in front
+    // otherwise).
+    void SetRequestedPrimaryWindow(int16_t window) override { requestedWindow_ = window; }
+    // The results made: the Visual Report, when the run's window asked for it, comes forward with them.
+    void DocumentChanged(DocumentChange change) override;
     // The Visual Report window is shown with the report of the results, built when it has none.
     void ShowVisualReportResults() override;
     // The settings and the optimizer's parameters of the run in the information window; nothing in a goal seek
@@ -34,6 +39,9 @@ public:
     SolutionSummaryUnits SummaryUnits() override;
     // The optimization record's objective, method and genetic settings, with the cost settings' objective unit.
     RunOptimizationSummary Optimization() override;
+
+private:
+    int16_t requestedWindow_ = 0;
 };
 
 class SolutionControlScenario final : public SolutionControlSurroundings {

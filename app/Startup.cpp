@@ -15,6 +15,7 @@
 #include "app/RunWindowSurroundings.h"
 #include "app/SuperfileDatabaseList.h"
 #include "app/batch/BatchCommandLine.h"
+#include "document/DocumentViews.h"
 #include "design/optimizer/OptimizationFileSections.h"
 #include "ui/graphs/GraphDataForm.h"
 #include "ui/graphs/GraphForm.h"
@@ -154,6 +155,7 @@
 #include "design/goalseek/GoalSeekParameters.h"
 #include "model/pipes/PipeModelLinks.h"
 #include "ui/shell/MDIForm.h"
+#include "ui/shell/StatusBarView.h"
 #include "ui/shell/LaterSubsystemWindows.h"
 #include "ui/dialogs/cost/CostApplicationWindow.h"
 #include "ui/output/OutputForm.h"
@@ -574,6 +576,7 @@ void ConnectLayers() {
     ConnectWorkspaceEditing();
     ConnectWorkspaceWindow();
     ConnectVisualReport();
+    ConnectDocumentViews();
     ConnectMenuCommands();
     ConnectOptimizationDialogs();
     ConnectCopyDataChooser();
@@ -602,6 +605,16 @@ void ConnectWorkspaceWindow() {
     // an annotation made or double-clicked on the workspace opens in the annotation dialog
     static WorkspaceAnnotationEditing annotationEditing;
     Link<WorkspaceAnnotationDialog>::set(&annotationEditing);
+}
+
+void ConnectDocumentViews() {
+    // the document tells its views, once, of every change of the model: the status bar, the Output window and the
+    // run's windows here; the Workspace window joins them when it is made
+    DocumentViews& views = DocumentViews::Instance();
+    Link<DocumentAnnouncer>::set(&views);
+    views.Add(SHELL::MainWindowStatusBar());
+    views.Add(ModelRunShell::Instance());
+    views.Add(RunWindowSurroundings::Instance());
 }
 
 void ConnectVisualReport() {

@@ -1,6 +1,7 @@
 // The document's run and the runs shown in its place.
 #include "document/DocumentRun.h"
 
+#include "foundation/DocumentChanges.h"
 #include "solver/run/RunState.h"
 
 #include <memory>
@@ -40,8 +41,11 @@ SOLVMOD::RunState& StartDocumentRun() {
     return *runs.started;
 }
 
+// Results made are the document's to announce: the views show them.
 SOLVMOD::RunOutcome RunDocumentModel(const SOLVMOD::RunRequest& request) {
-    return SOLVMOD::RunModel(StartDocumentRun(), OpenModel(), request);
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel(), request);
+    if (outcome.OutputExists) AnnounceDocumentChange(DocumentChange::ResultsMade);
+    return outcome;
 }
 
 ShowDocumentRun::ShowDocumentRun(SOLVMOD::RunState& run) : previous_(std::make_unique<Previous>()) {

@@ -14,6 +14,7 @@
 #include "foundation/AppGlobals.h"
 #include "platform/Link.h"
 #include "foundation/Messages.h"
+#include "foundation/DocumentChanges.h"
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
 #include "foundation/FoundationState.h"
@@ -127,6 +128,9 @@ std::string CScenarioManager::SetScenario(const std::string& scenarioPathName) {
 
 void CScenarioManager::LoadNewScenario(std::string& scenarioPathName, bool loadLast) {
     loadNewScenario(scenarioPathName, loadLast, 0, 0);
+    // The scenario now loaded (or the one a failed load fell back to) is what the views show, with its own results
+    // or none. A scenario manager of a model held aside has no views.
+    if (FilesState().ScenarioManager.get() == this) AnnounceDocumentChange(DocumentChange::ScenarioLoaded);
 }
 
 void CScenarioManager::loadNewScenario(std::string& scenarioPathName, bool loadLast, int16_t cancelReturns,

@@ -9,6 +9,7 @@
 #include "files/ModelFile.h"
 #include "foundation/CRawDataManager.h"
 #include "foundation/ModelDocument.h"
+#include "foundation/DocumentChanges.h"
 #include "platform/Link.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
@@ -100,6 +101,9 @@ int16_t RefreshAfterLoad() {
         if (!FoundationState().BatchMode) IOFILES::RemoveStaleSaveCopies(Document().ModelFilePath);
         SetWindowCaptions();
         if (s) s->AddToRecentFiles(Document().ModelFilePath);
+        // However it was opened (File > Open, the recent files, the command line, a superfile), every view shows
+        // the model read.
+        AnnounceDocumentChange(DocumentChange::Opened);
         return 0;
     }
     setupNewProject();

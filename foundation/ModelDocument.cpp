@@ -1,5 +1,7 @@
 #include "foundation/ModelDocument.h"
 
+#include "foundation/DocumentChanges.h"
+
 #include <memory>
 
 #include "platform/Link.h"
@@ -18,4 +20,9 @@ ModelDocument& Document() { return *openDocument(); }
 void ReplaceDocument() {
     openDocument() = std::make_unique<ModelDocument>();
     if (DocumentParts* parts = Link<DocumentParts>::get()) parts->MakePartsAnew();
+    AnnounceDocumentChange(DocumentChange::Closed);
+}
+
+void AnnounceDocumentChange(DocumentChange change) {
+    if (DocumentAnnouncer* announcer = Link<DocumentAnnouncer>::get()) announcer->Announce(change);
 }

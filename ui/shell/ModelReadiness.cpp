@@ -16,6 +16,7 @@
 #include "platform/ui/Screen.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/ModelReadiness.h"
+#include "ui/shell/StatusBarView.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/WORKMOD.h"
 #include "files/FilesState.h"
@@ -70,6 +71,28 @@ void ShowModelChecklist() {
     const std::array<int16_t, kCheckListItems> statuses = ModelChecklistStatuses();
     for (int16_t item = 0; item < kCheckListItems; ++item) main->CheckList_Status(item, statuses[static_cast<size_t>(item)]);
     main->AnalysisType(FilesState().AnalysisType);
+}
+
+void StatusBarView::DocumentChanged(DocumentChange change) {
+    MDI_Form* main = MainWindow();
+    if (main == nullptr) return;
+    switch (change) {
+    case DocumentChange::Opened:
+    case DocumentChange::ScenarioLoaded:
+        // The check list of the model or scenario now loaded, not of the one before.
+        ShowModelChecklist();
+        [[fallthrough]];
+    case DocumentChange::NewModel:
+        main->UpdateStatusBarObjectInfo();
+        main->ShowCurrentScenario();
+        break;
+    default: break;
+    }
+}
+
+StatusBarView& MainWindowStatusBar() {
+    static StatusBarView view;
+    return view;
 }
 
 }  // namespace SHELL

@@ -3,6 +3,7 @@
 #include "ui/shell/ProgramHelp.h"
 #include "files/settings/SettingsState.h"
 #include "foundation/ModelDocument.h"
+#include "foundation/DocumentChanges.h"
 #include "platform/LineReading.h"
 #include "ui/dialogs/pipe/PipeForm.h"
 #include "ui/filedialogs/FileDialogs.h"
@@ -186,9 +187,10 @@ void SetupNewProject() {
     } else {
         FilesState().AnalysisType = 1;
     }
-    Trace("Calling UpdateWorkspaceGraphics");
     Trace("Calling ArrangeWorkspaceToolbox");
     IOFILES::ArrangeWorkspaceToolbox();
+    // The workspace, the status bar and the title show the empty model.
+    AnnounceDocumentChange(DocumentChange::NewModel);
     Trace("Leaving SetupNewProject");
 }
 
@@ -208,11 +210,10 @@ bool OpenProjectFile(const std::string& path) {
     SHELL::ShellState().LastOutputFileName.clear();
     clearResultsWithoutAsking();
     InitializeProjectObjects();
-    const bool read = DIALOG::RefreshAfterLoad() == 0;
+    // The window stands before the read, so that it hears of the model read as every other view does.
     SHELL::OpenWorkspaceWindow();
+    const bool read = DIALOG::RefreshAfterLoad() == 0;
     Document().ModelSavedFlag = -1;
-    // The status bar and the tools tell at once whether the model opened can run.
-    if (read) SHELL::ShowModelChecklist();
     return read;
 }
 

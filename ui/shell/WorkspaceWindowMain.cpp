@@ -119,15 +119,18 @@ bool WorkspaceWindowMain::MainWindowMinimised() {
 
 }  // namespace SHELL
 
+#include "document/DocumentViews.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/common/PopupDisplayForm.h"
 #include "ui/workspace/WorkspaceAtWork.h"
 #include "ui/workspace/WorkspaceForm.h"
+#include "ui/workspace/WorkspaceWindowState.h"
 #include "ui/workspace/WorkspaceToolboxLayout.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/CJctCommon.h"
 
 #include <memory>
+#include <vector>
 
 namespace SHELL {
 
@@ -192,6 +195,18 @@ private:
     DialogLinks::Workspace* model_;
 };
 
+// The window as a view of the document: the icons it keeps go with the model they stood for, and the model now
+// open is drawn whole.
+class WorkspaceDocumentView final : public DocumentView {
+public:
+    WorkspaceDocumentView(WorkspaceForm& form, WorkspaceAtWork& work) : form_(form), work_(work) {}
+    void DocumentChanged(DocumentChange change) override;
+
+private:
+    WorkspaceForm& form_;
+    WorkspaceAtWork& work_;
+};
+
 struct OpenWindow {
     std::unique_ptr<WorkspaceForm> form;
     std::unique_ptr<WorkspaceAtWork> work;
@@ -200,7 +215,42 @@ struct OpenWindow {
     JctIconManager* previousIcons = nullptr;
     JctIconPictures* previousPictures = nullptr;
     PopupDisplayOwner* previousPopupOwner = nullptr;
+    std::unique_ptr<WorkspaceDocumentView> view;
+    std::unique_ptr<DocumentViews::Shown> shown;
 };
+
+// Each junction of the model just read gets its icon picture, as reading a junction record gives it one: the
+// window draws the model after it was read.
+void showModel(WorkspaceForm& form, WorkspaceAtWork& work) {
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
+        if (const CJctCommon* jct = JunctionAt(j); jct && jct->ImageIndex < 1 && jct->ShowOnWorkspace == 5)
+            form.AssignJctIconImage(j, false, 0);
+    // The toolbox scrolls by the lowest tool, so the tools take their places before the window is sized.
+    WorkspaceToolboxLayout::Arrange(form);
+    work.SizeWorkspace();
+    work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
+}
+
+// Every junction icon goes, with the pictures the icon manager keeps for them: the model they stood for is gone, and
+// the next one's junctions are given icons from the first on.
+void releaseAllJctIcons(WorkspaceForm& form) {
+    std::vector<int> loaded;
+    // Element 0 is the pattern the others are loaded from.
+    for (const auto& element : form.IMG_Junction)
+        if (element.first > 0) loaded.push_back(element.first);
+    for (int index : loaded) form.IMG_Junction.unload(index);
+    WORKMOD::WindowState().NumJctImages = 0;
+    WorkspaceWindowState().IconManager.ClearAllImages();
+}
+
+void WorkspaceDocumentView::DocumentChanged(DocumentChange change) {
+    switch (change) {
+    case DocumentChange::Closed: releaseAllJctIcons(form_); break;
+    case DocumentChange::Opened:
+    case DocumentChange::NewModel: showModel(form_, work_); break;
+    default: break;
+    }
+}
 
 OpenWindow& openWindow() {
     static OpenWindow window;
@@ -230,21 +280,18 @@ void OpenWorkspaceWindow() {
         PRIMARY::PrimaryWindowForms()[1] = w.form.get();
         w.work->LoadWorkspaceForm();
         w.form->Show();
+        w.view = std::make_unique<WorkspaceDocumentView>(*w.form, *w.work);
+        w.shown = std::make_unique<DocumentViews::Shown>(*w.view);
+        // From now on the window hears of every model opened; the one open now it shows at once.
+        showModel(*w.form, *w.work);
     }
-    // Each junction of the model just read gets its icon picture, as reading a junction record gives it one: the
-    // window is made only after the model was read.
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
-        if (const CJctCommon* jct = JunctionAt(j); jct && jct->ImageIndex < 1 && jct->ShowOnWorkspace == 5)
-            w.form->AssignJctIconImage(j, false, 0);
-    // The toolbox scrolls by the lowest tool, so the tools take their places before the window is sized.
-    WorkspaceToolboxLayout::Arrange(*w.form);
-    w.work->SizeWorkspace();
-    w.work->UpdateWorkspaceGraphics(0, 0, 0, true, false);
 }
 
 void ReleaseWorkspaceWindow() {
     OpenWindow& w = openWindow();
     if (!w.form) return;
+    w.shown.reset();
+    w.view.reset();
     if (Link<WorkspaceActions>::get() == w.work.get()) Link<WorkspaceActions>::set(w.previousActions);
     if (Link<JctIconManager>::get() == w.form.get()) Link<JctIconManager>::set(w.previousIcons);
     if (Link<JctIconPictures>::get() == w.form.get()) Link<JctIconPictures>::set(w.previousPictures);

@@ -1,0 +1,23 @@
+// The document's list of views.
+#include "document/DocumentViews.h"
+
+#include <algorithm>
+
+DocumentViews& DocumentViews::Instance() {
+    static DocumentViews views;
+    return views;
+}
+
+void DocumentViews::Add(DocumentView& view) {
+    if (std::find(views_.begin(), views_.end(), &view) == views_.end()) views_.push_back(&view);
+}
+
+void DocumentViews::Remove(DocumentView& view) { std::erase(views_, &view); }
+
+void DocumentViews::Announce(DocumentChange change) {
+    // A view may add or remove views while it is told (a window made or released): the ones listed now are told,
+    // each if it is still listed when its turn comes.
+    const std::vector<DocumentView*> listed = views_;
+    for (DocumentView* view : listed)
+        if (std::find(views_.begin(), views_.end(), view) != views_.end()) view->DocumentChanged(change);
+}

@@ -1,0 +1,44 @@
+// The open document's views and the one place that tells them what changed in the model.
+#pragma once
+
+#include "foundation/DocumentChanges.h"
+
+#include <vector>
+
+// What shows the open model (a window, the status bar, the title): told of every change of the document, it shows
+// the model as it is now and keeps nothing of it that a change could leave stale.
+class DocumentView {
+public:
+    virtual ~DocumentView() = default;
+    virtual void DocumentChanged(DocumentChange change) = 0;
+};
+
+// The document's list of views. A change is announced once, to every view in the order they were added; a view
+// added or removed while a change is told is told from the next change on.
+class DocumentViews final : public DocumentAnnouncer {
+public:
+    // The open document's list, which start-up installs as the document's announcer.
+    static DocumentViews& Instance();
+
+    void Add(DocumentView& view);
+    void Remove(DocumentView& view);
+    void Announce(DocumentChange change) override;
+
+    // A view on the document's list for the life of this object.
+    class Shown {
+    public:
+        explicit Shown(DocumentView& view, DocumentViews& views = Instance()) : view_(view), views_(views) {
+            views_.Add(view_);
+        }
+        ~Shown() { views_.Remove(view_); }
+        Shown(const Shown&) = delete;
+        Shown& operator=(const Shown&) = delete;
+
+    private:
+        DocumentView& view_;
+        DocumentViews& views_;
+    };
+
+private:
+    std::vector<DocumentView*> views_;
+};
