@@ -358,6 +358,20 @@ void ConnectWorkspaceModel() {
     Link<DialogLinks::Workspace>::set(&dialogServices);
 }
 
+namespace {
+
+// The document tells its views, once, of every change of the model: the status bar, the Output window and the
+// run's windows are its views from the start; the Workspace window joins them when it is made.
+void ConnectDocumentViews() {
+    DocumentViews& views = DocumentViews::Instance();
+    Link<DocumentAnnouncer>::set(&views);
+    views.Add(SHELL::MainWindowStatusBar());
+    views.Add(ModelRunShell::Instance());
+    views.Add(RunWindowSurroundings::Instance());
+}
+
+}  // namespace
+
 void ConnectLayers() {
     static COMMON::ScreenMousePointer screenPointer;
     static SystemPropertiesData::ChemLibSettings chemLibSettings;
@@ -605,16 +619,6 @@ void ConnectWorkspaceWindow() {
     // an annotation made or double-clicked on the workspace opens in the annotation dialog
     static WorkspaceAnnotationEditing annotationEditing;
     Link<WorkspaceAnnotationDialog>::set(&annotationEditing);
-}
-
-void ConnectDocumentViews() {
-    // the document tells its views, once, of every change of the model: the status bar, the Output window and the
-    // run's windows here; the Workspace window joins them when it is made
-    DocumentViews& views = DocumentViews::Instance();
-    Link<DocumentAnnouncer>::set(&views);
-    views.Add(SHELL::MainWindowStatusBar());
-    views.Add(ModelRunShell::Instance());
-    views.Add(RunWindowSurroundings::Instance());
 }
 
 void ConnectVisualReport() {

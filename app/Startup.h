@@ -34,8 +34,6 @@ void ConnectGraphWindows();
 void ConnectPrimaryWindowStates();
 // The Visual Report window: its surroundings in the main window and its place among the primary windows.
 void ConnectVisualReport();
-// The document's views, told of every change of the model: the status bar, the Output window, the run's windows.
-void ConnectDocumentViews();
 // The menu commands' windows: the spreadsheet change import.
 void ConnectMenuCommands();
 // The optimization parameter dialogs and link choices that the pipe and junction dialogs open and offer.

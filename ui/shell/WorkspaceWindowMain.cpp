@@ -265,6 +265,8 @@ void MergeIntoWorkspace() {
     if (WorkspaceAtWork* work = openWindow().work.get()) work->MergeModelFile();
 }
 
+// Made, the window is a view of the document, which shows it every model opened or made new from then on; the model
+// open as it is made it shows at once. A window that stands already is left as it is.
 void OpenWorkspaceWindow() {
     OpenWindow& w = openWindow();
     if (!MainWindow()) return;

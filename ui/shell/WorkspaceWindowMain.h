@@ -39,9 +39,8 @@ class WorkspaceForm;
 namespace SHELL {
 
 // Makes the Workspace window when a model is first opened: registered as primary window 1, with the workspace at
-// work as the model's window actions and the window's members of the dialogs' workspace link, and as a view of the
-// document, which shows every model opened or made new from then on. Made, it shows the model open. Nothing without
-// a main window (a run without windows), nor when the window stands already.
+// work as the model's window actions and the window's members of the dialogs' workspace link. Lays the window out
+// for the model opened. Nothing without a main window (a run without windows).
 void OpenWorkspaceWindow();
 // Releases the window and puts back the links it replaced.
 void ReleaseWorkspaceWindow();
