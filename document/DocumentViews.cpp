@@ -4,8 +4,9 @@
 #include <algorithm>
 
 DocumentViews& DocumentViews::Instance() {
-    static DocumentViews views;
-    return views;
+    // Never destroyed: a view kept in a static of its own may leave the list at the program's end, after this.
+    static DocumentViews* const views = new DocumentViews;
+    return *views;
 }
 
 void DocumentViews::Add(DocumentView& view) {
