@@ -102,27 +102,31 @@ std::string ModelRunShell::DefaultOutputFileName(const std::string& extension) {
     return OUTPUT::GetDefaultOutputFileName(extension, programOutputFileName_);
 }
 
+void ModelRunShell::ShowResultsAgain() {
+    if (FilesState().OutputControl.OutputExists == 0) {
+        // Nothing is left that could pass for results.
+        SHELL::DatabaseWindowShell().ClearResultsAfterChange();
+        return;
+    }
+    ScenarioSolverServices* scenario = Link<ScenarioSolverServices>::get();
+    if (scenario != nullptr && FilesState().OutputFromArchive != 0) {
+        // Results restored from the scenario's archive are built again as they were restored: the run's network
+        // was set up afresh from the model when the scenario's load ended, so it no longer holds the junctions'
+        // solved states (the pipes' tables it keeps); a build from the run alone showed every junction value taken
+        // from its node as zero, converted.
+        scenario->RestoreScenarioOutput();
+        return;
+    }
+    GenerateRestoredOutput(DocumentRun().solvedParts());
+}
+
 void ModelRunShell::DocumentChanged(DocumentChange change) {
-    const bool results = FilesState().OutputControl.OutputExists != 0;
     switch (change) {
     case DocumentChange::ScenarioLoaded:
         // A scenario with results restored them as it loaded; one without has nothing to show.
-        if (!results) ClearOutput();
+        if (FilesState().OutputControl.OutputExists == 0) ClearOutput();
         break;
-    case DocumentChange::UnitsChanged:
-        if (!results) {
-            SHELL::DatabaseWindowShell().ClearResultsAfterChange();
-        } else if (ScenarioSolverServices* scenario = Link<ScenarioSolverServices>::get();
-                   scenario != nullptr && FilesState().OutputFromArchive != 0) {
-            // Results restored from the scenario's archive are built again as they were restored: the run's
-            // network was set up afresh from the model when the scenario's load ended, so it no longer holds the
-            // junctions' solved states (the pipes' tables it keeps); a rebuild from the run alone showed every
-            // junction value taken from its node as zero, converted.
-            scenario->RestoreScenarioOutput();
-        } else {
-            GenerateRestoredOutput(DocumentRun().solvedParts());
-        }
-        break;
+    case DocumentChange::UnitsChanged: ShowResultsAgain(); break;
     default: break;
     }
 }

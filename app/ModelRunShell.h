@@ -55,6 +55,9 @@ public:
     // The Output window as a view of the document: a scenario loaded without results shows none (never the tables of
     // the scenario before), and the results are shown again in the output's units when those change.
     void DocumentChanged(DocumentChange change) override;
+    // The results in hand shown again as the output's settings now say (its parameters, their units); without
+    // results nothing is left that could pass for them.
+    void ShowResultsAgain();
 
 private:
     // afterRun: the run's figures are recorded as the last run's and its results archived; otherwise the

@@ -7,10 +7,7 @@
 
 #include "app/ModelRunShell.h"
 #include "design/cost/CostReport.h"
-#include "document/DocumentRun.h"
 #include "foundation/DocumentChanges.h"
-#include "solver/run/RunState.h"
-#include "solver/run/SolvedRun.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
@@ -87,13 +84,6 @@ bool loadDatabaseSection(int16_t index, int16_t section) {
     return count > 0;
 }
 
-// Output generated again from the results in hand, or, without results, nothing left that could pass for them.
-void rebuildOutput() {
-    SOLVMOD::RunShell* run = Link<SOLVMOD::RunShell>::get();
-    if (FilesState().OutputControl.OutputExists != 0 && run != nullptr) run->GenerateRestoredOutput(DocumentRun().solvedParts());
-    else SHELL::DatabaseWindowShell().ClearResultsAfterChange();
-}
-
 }  // namespace
 
 // --- Output Control ---
@@ -130,7 +120,7 @@ void OutputControlWindowSurroundings::SetOutputControlChecklistItem(bool complet
         shell->SetCheckListStatus(kOutputChecklistItem, complete);
 }
 
-void OutputControlWindowSurroundings::RebuildOutput() { rebuildOutput(); }
+void OutputControlWindowSurroundings::RebuildOutput() { ModelRunShell::Instance().ShowResultsAgain(); }
 
 void OutputControlWindowSurroundings::ClearResultsAfterChange() {
     // Other output settings: the results go, the archives stay, the object states are brought up to date.
