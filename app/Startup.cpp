@@ -363,7 +363,7 @@ namespace {
 // The document tells its views, once, of every change of the model: the status bar, the Output window and the
 // run's windows are its views from the start; the Workspace window joins them when it is made.
 void ConnectDocumentViews() {
-    DocumentViews& views = DocumentViews::Instance();
+    DocumentViews& views = OpenDocumentViews();
     Link<DocumentAnnouncer>::set(&views);
     views.Add(SHELL::MainWindowStatusBar());
     views.Add(ModelRunShell::Instance());

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-DocumentViews& DocumentViews::Instance() {
+DocumentViews& OpenDocumentViews() {
     // Never destroyed: a view kept in a static of its own may leave the list at the program's end, after this.
     static DocumentViews* const views = new DocumentViews;
     return *views;

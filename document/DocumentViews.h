@@ -13,13 +13,14 @@ public:
     virtual void DocumentChanged(DocumentChange change) = 0;
 };
 
+class DocumentViews;
+// The open document's list of views, which start-up installs as the document's announcer.
+DocumentViews& OpenDocumentViews();
+
 // The document's list of views. A change is announced once, to every view in the order they were added; a view
 // added or removed while a change is told is told from the next change on.
 class DocumentViews final : public DocumentAnnouncer {
 public:
-    // The open document's list, which start-up installs as the document's announcer.
-    static DocumentViews& Instance();
-
     void Add(DocumentView& view);
     void Remove(DocumentView& view);
     void Announce(DocumentChange change) override;
@@ -27,7 +28,7 @@ public:
     // A view on the document's list for the life of this object.
     class Shown {
     public:
-        explicit Shown(DocumentView& view, DocumentViews& views = Instance()) : view_(view), views_(views) {
+        explicit Shown(DocumentView& view, DocumentViews& views = OpenDocumentViews()) : view_(view), views_(views) {
             views_.Add(view_);
         }
         ~Shown() { views_.Remove(view_); }
