@@ -134,14 +134,6 @@ double numberAfter(const std::string& text, const std::string& label) {
 
 class MixtureScenarioRestore : public opened_model_test::OpenedModelTest {
 protected:
-    // The Output window's text as Save Output writes it, without the lines that tell when and where.
-    std::string outputText(const std::string& name) const {
-        const fs::path file = temp.path() / name;
-        EXPECT_TRUE(StartUp::ModelRunShell::Instance().SaveOutputText(file.string()));
-        return StartUp::batchtest::maskedLines(testsupport::readWholeFile(file),
-                                               {"Analysis run on:", "Input File:", "Output File:", "Execution Time="});
-    }
-
     // The output text the program writes when it runs the model alone in a batch.
     std::string programRunOf(const fs::path& model) const {
         const fs::path folder = temp.path() / "batch";

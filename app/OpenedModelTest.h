@@ -1,8 +1,10 @@
 // For the tests that open and save whole model files through the connected program: a folder for the models,
 // opening as the program does (read, then the current scenario loaded) and saving, with the model and the records
-// an open model replaces put back after each test.
+// an open model replaces put back after each test, and the Output window's text as a person saves it.
 #pragma once
 
+#include "app/BatchTestText.h"
+#include "app/ModelRunShell.h"
 #include "app/Startup.h"
 
 #include "files/CScenarioManager.h"
@@ -17,6 +19,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "fluids/FluidsState.h"
+#include "testsupport/TempFolder.h"
 #include "foundation/FoundationState.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +71,13 @@ protected:
         Document().ModelName = path.filename().string();
         std::string scenario = FilesState().ScenarioManager->CurrentPathName();
         FilesState().ScenarioManager->LoadNewScenario(scenario, false);
+    }
+    // The Output window's text as Save Output writes it, without the lines that tell when and where.
+    std::string outputText(const std::string& name) const {
+        const std::filesystem::path file = temp.path() / name;
+        EXPECT_TRUE(StartUp::ModelRunShell::Instance().SaveOutputText(file.string()));
+        return StartUp::batchtest::maskedLines(testsupport::readWholeFile(file),
+                                               {"Analysis run on:", "Input File:", "Output File:", "Execution Time="});
     }
     static void save(const std::filesystem::path& path) {
         Document().ModelFilePath = path.string();

@@ -1,9 +1,12 @@
-// The main window's check list after a model is opened in the program: a bundled example with its fluid, pipes and
-// junctions defined is ready to run, and panel 1 says so.
+// The main window after a model is opened in the program: a bundled example with its fluid, pipes and junctions
+// defined is ready to run, and panel 1 says so; a model opened by File > Open is shown as the same model opened at the
+// start is.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -18,10 +21,15 @@
 #include "files/settings/SettingsState.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/ModelDocument.h"
+#include "platform/Prompt.h"
+#include "platform/canvas/DisplayList.h"
 #include "platform/system/Folders.h"
+#include "platform/ui/CommonDialog.h"
 #include "testsupport/TempFolder.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/WORKMOD.h"
+#include "ui/shell/WorkspaceWindowMain.h"
+#include "ui/workspace/WorkspaceForm.h"
 #include "foundation/FoundationState.h"
 
 namespace StartUp {
@@ -102,6 +110,82 @@ TEST_F(OpenedModelReadiness, TheStatusBarNamesTheScenarioOfTheModelOpened) {
     FilesState().ScenarioManager->RenameScenario(FilesState().ScenarioManager->CurrentNumber(), "Winter Peak", false, true);
     EXPECT_EQ(main.SBR_StatusBar.panel(9).text, "Scenario: " + FilesState().ScenarioManager->CurrentPathName());
     EXPECT_NE(FilesState().ScenarioManager->CurrentPathName(), scenario);
+}
+
+// Answers every open and save dialog with the file named last.
+class NamedFile : public platform::ui::CancellingDialogs {
+public:
+    std::optional<platform::ui::FileAnswer> file(const platform::ui::FileRequest&) override {
+        return platform::ui::FileAnswer{path, 0};
+    }
+    std::string path;
+};
+
+// What a person sees of the model open: the workspace's picture (its pipes, junction icons and labels) and the
+// status bar's counts of pipes and junctions.
+struct ShownModel {
+    platform::canvas::DisplayList picture;
+    std::string pipes, junctions;
+};
+
+ShownModel shownModel(const MDI_Form& main) {
+    const WorkspaceForm* workspace = SHELL::WorkspaceWindow();
+    EXPECT_NE(workspace, nullptr);
+    return {workspace ? workspace->WorkspacePicture() : platform::canvas::DisplayList{}, main.SBR_StatusBar.panel(10).text,
+            main.SBR_StatusBar.panel(11).text};
+}
+
+void expectShownAlike(const ShownModel& shown, const ShownModel& expected) {
+    EXPECT_EQ(shown.pipes, expected.pipes);
+    EXPECT_EQ(shown.junctions, expected.junctions);
+    EXPECT_EQ(shown.picture.width, expected.picture.width);
+    EXPECT_EQ(shown.picture.height, expected.picture.height);
+    EXPECT_EQ(shown.picture.items.size(), expected.picture.items.size());
+    EXPECT_TRUE(shown.picture.items == expected.picture.items);
+}
+
+TEST_F(OpenedModelReadiness, AModelOpenedByFileOpenIsShownAsTheSameModelOpenedAtTheStart) {
+    IOFILES::RunBatchStartup();
+    MDI_Form& main = SHELL::CreateMainWindow();
+    platform::ScopedAnswerer answering(std::make_shared<platform::ScriptedAnswerer>());
+    const auto files = std::make_shared<NamedFile>();
+    const std::shared_ptr<platform::ui::DialogAnswerer> previousDialogs = platform::ui::setDialogs(files);
+    const auto copied = [&](const char* name) {
+        fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / name, folder_.path() / name);
+        return (folder_.path() / name).string();
+    };
+    const std::string gas = copied("gas_network.svx"), steam = copied("steam_line.svx");
+    const std::string broken = (folder_.path() / "broken.svx").string();
+    std::ofstream(broken) << "This is no model.\n";
+
+    WORKMOD::InitializeProjectObjects();
+    WORKMOD::SetupNewProject();
+    const ShownModel untitled = shownModel(main);
+    ASSERT_TRUE(WORKMOD::OpenProjectFile(gas));
+    const ShownModel gasAtStart = shownModel(main);
+    ASSERT_TRUE(WORKMOD::OpenProjectFile(steam));
+    const ShownModel steamAtStart = shownModel(main);
+    ASSERT_NE(gasAtStart.pipes, steamAtStart.pipes);
+    ASSERT_NE(gasAtStart.picture.items.size(), untitled.picture.items.size());
+
+    // Over another model, from Untitled, and an open that fails: nothing of the model before stays.
+    struct Step {
+        const char* what;
+        std::string file;
+        const ShownModel& expected;
+    };
+    const Step steps[] = {{"the gas network over the steam line", gas, gasAtStart},
+                          {"File > New", "", untitled},
+                          {"the steam line over Untitled", steam, steamAtStart},
+                          {"a file that is no model", broken, untitled}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        files->path = step.file;
+        if (step.file.empty()) main.MNU_FileNew();
+        else main.MNU_FileOpenProject();
+        expectShownAlike(shownModel(main), step.expected);
+    }
+    platform::ui::setDialogs(previousDialogs);
 }
 
 }  // namespace

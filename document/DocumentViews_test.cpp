@@ -1,12 +1,11 @@
 #include "document/DocumentViews.h"
-#include "foundation/ModelDocument.h"
 
+#include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-
 #include <string>
 #include <vector>
 
@@ -31,10 +30,15 @@ std::string told(const char* name, DocumentChange change) {
     return std::string(name) + ":" + std::to_string(static_cast<int>(change));
 }
 
-TEST(DocumentViews, EveryShownViewIsToldEachChangeOnceInTheOrderShown) {
+// A list of views of the test's own, installed as the document's.
+class DocumentViewsTest : public ::testing::Test {
+protected:
     DocumentViews views;
-    Link<DocumentAnnouncer>::Scoped installed(&views);
+    Link<DocumentAnnouncer>::Scoped installed{&views};
     std::vector<std::string> log;
+};
+
+TEST_F(DocumentViewsTest, EveryShownViewIsToldEachChangeOnceInTheOrderShown) {
     LoggingView workspace("workspace", log), output("output", log);
     DocumentViews::Shown a(workspace, views), b(output, views);
     views.Add(workspace);  // shown twice, told once
@@ -45,10 +49,7 @@ TEST(DocumentViews, EveryShownViewIsToldEachChangeOnceInTheOrderShown) {
                                              told("output", DocumentChange::ScenarioLoaded)}));
 }
 
-TEST(DocumentViews, AViewNoLongerShownIsNotTold) {
-    DocumentViews views;
-    Link<DocumentAnnouncer>::Scoped installed(&views);
-    std::vector<std::string> log;
+TEST_F(DocumentViewsTest, AViewNoLongerShownIsNotTold) {
     LoggingView kept("kept", log);
     DocumentViews::Shown shown(kept, views);
     {
@@ -59,21 +60,15 @@ TEST(DocumentViews, AViewNoLongerShownIsNotTold) {
     EXPECT_EQ(log, std::vector<std::string>{told("kept", DocumentChange::UnitsChanged)});
 }
 
-TEST(DocumentViews, AViewRemovedByAnotherWhileAChangeIsToldIsNotTold) {
-    DocumentViews views;
-    std::vector<std::string> log;
+TEST_F(DocumentViewsTest, AViewRemovedByAnotherWhileAChangeIsToldIsNotTold) {
     LoggingView first("first", log), second("second", log);
-    views.Add(first);
-    views.Add(second);
+    DocumentViews::Shown a(first, views), b(second, views);
     first.onChange = [&] { views.Remove(second); };
-    views.Announce(DocumentChange::Closed);
+    AnnounceDocumentChange(DocumentChange::Closed);
     EXPECT_EQ(log, std::vector<std::string>{told("first", DocumentChange::Closed)});
 }
 
-TEST(DocumentViews, ReplacingTheDocumentTellsTheViewsTheModelBeforeIsGone) {
-    DocumentViews views;
-    Link<DocumentAnnouncer>::Scoped installed(&views);
-    std::vector<std::string> log;
+TEST_F(DocumentViewsTest, ReplacingTheDocumentTellsTheViewsTheModelBeforeIsGone) {
     LoggingView view("view", log);
     DocumentViews::Shown shown(view, views);
     Document().ModelName = "before.svx";

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "document/DocumentViews.h"
 #include "files/ModelFile.h"
 #include "files/settings/GeneralPreferences.h"
 #include "files/settings/OptionSections.h"
@@ -129,6 +130,8 @@ protected:
     RecordedQuestions questions;
     SHELL::ModelFileShell modelFileShell;
     Link<DIALOG::ModelFileShell>::Scoped modelFileLink{&modelFileShell};
+    // The windows made hear of the model's changes as the program's do.
+    Link<DocumentAnnouncer>::Scoped documentViews{&OpenDocumentViews()};
 
 private:
     static inline IOFILES::PathObjSearchPaths pathObjSearchPaths;
