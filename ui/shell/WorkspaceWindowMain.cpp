@@ -239,6 +239,9 @@ void releaseAllJctIcons(WorkspaceForm& form) {
     for (const auto& element : form.IMG_Junction)
         if (element.first > 0) loaded.push_back(element.first);
     for (int index : loaded) form.IMG_Junction.unload(index);
+    // A junction still listed (no parts of the document made anew) holds no icon of the window any more.
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
+        if (CJctCommon* jct = JunctionAt(j)) jct->ImageIndex = 0;
     WORKMOD::WindowState().NumJctImages = 0;
     WorkspaceWindowState().IconManager.ClearAllImages();
 }
