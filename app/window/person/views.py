@@ -51,7 +51,7 @@ class Views(Session):
         x, y, width, height = self.main.window.geometry()
         if not status_bar:
             return [screen.row(row)[x * 3:(x + width) * 3] for row in range(y, y + height - 40)]
-        scroll_bar = range(y + height - 45, y + height - 25)
+        scroll_bar = range(y + height - 50, y + height - 25)
         return [screen.row(row)[x * 3:(x + width - 20) * 3] for row in range(y, y + height) if row not in scroll_bar]
 
     def same_picture(self, a, b, what):
@@ -132,7 +132,7 @@ class Views(Session):
         self.check(with_results != empty, "the child's run shows its output")
         self.check(self.main.choose("View", "Scenario Manager..."), "View > Scenario Manager... is there")
         self.dialog("^Scenario Manager$", "to load the base scenario")
-        keys("alt+a", "Home")
+        keys("alt+a", "Up")
         self.program.shot("base-chosen")
         keys("alt+l")
         self.program.wait_active(TITLE, doing="after loading the base scenario")
@@ -142,7 +142,7 @@ class Views(Session):
         # The child again, with its results, is the scenario the model is saved in.
         self.check(self.main.choose("View", "Scenario Manager..."), "View > Scenario Manager... is there")
         self.dialog("^Scenario Manager$", "to load the child again")
-        keys("alt+a", "End")
+        keys("alt+a", "Down")
         keys("alt+l")
         self.program.wait_active(TITLE, doing="after loading the child again")
         keys("ctrl+s")
