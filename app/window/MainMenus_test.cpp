@@ -27,7 +27,10 @@ namespace testing = platform::desktop::testing;
 const std::map<int32_t, const char*>& hiddenEverywhere() {
     static const std::map<int32_t, const char*> hidden = {
         {1228, "Cost Summary: reached from the Optimization menu's summary"},
+        {1307, "Time Simulation: no window of this program sets an extended-time run up"},
         {1308, "Transient Control: no transient control window in this program"},
+        {1340, "Time Simulation's Transient: see 1307"},
+        {1341, "Time Simulation's Steady Only: see 1307"},
         {1309, "Goal Seek & Control drop-down: goal seek use is set in the Goal Seek & Control Manager"},
         {1310, "Cost Settings: the same window as Optimization Control"},
         {1350, "Goal seek Use: see 1309"},
@@ -105,7 +108,7 @@ TEST_F(MainMenus, EveryWindowShowsTheCommandTablesMenusInTheirPlacesWithTheirAcc
         collectTools(menus, shown);
         shownSomewhere.insert(shown.begin(), shown.end());
         // The commands a person looks for stand in every window.
-        for (int id : {1202, 1203, 1204, 1340, 1341, 1801, 1802, 1803, 1804, 1805, 1901})
+        for (int id : {1202, 1203, 1204, 1801, 1802, 1803, 1804, 1805, 1901})
             EXPECT_TRUE(shown.count(id)) << id << " in window " << w;
     }
     // Every command of the table's menus is shown in some window, but for those hidden everywhere for a reason.

@@ -4,9 +4,12 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <wx/colordlg.h>
 #include <wx/dirdlg.h>
@@ -151,6 +154,41 @@ ChosenPrinter askToolkitPrinter(const ui::PrinterRequest& request) {
     return chosen;
 }
 
+// What the toolkit's dialog is opened with. A proposed name with a wildcard ("*.svx") is a filter, as the forms'
+// common dialog takes it: the toolkit would put it in the name box, and Enter would write a file of that name. The
+// name box stays empty and the pattern's filter is chosen, added in front when the list has none.
+struct FileDialogStart {
+    std::string folder, name, filter;
+    int shownFilter = 0;  // from 0
+    int added = 0;        // filters put in front of the form's
+};
+
+FileDialogStart fileDialogStart(const ui::FileRequest& request) {
+    FileDialogStart start{request.initDir, request.fileName, request.filter, 0, 0};
+    if (!request.filter.empty()) start.shownFilter = filterOnScreen(request.filter, request.filterIndex);
+    if (!ui::isFilePattern(request.fileName)) return start;
+    const std::filesystem::path named(request.fileName);
+    const std::string pattern = named.filename().string();
+    if (named.has_parent_path()) start.folder = named.parent_path().string();
+    start.name.clear();
+    std::vector<std::string> parts;
+    for (std::size_t from = 0;;) {
+        const std::size_t bar = request.filter.find('|', from);
+        parts.push_back(request.filter.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+        if (bar == std::string::npos) break;
+        from = bar + 1;
+    }
+    for (std::size_t pair = 0; 2 * pair + 1 < parts.size(); ++pair)
+        if (parts[2 * pair + 1] == pattern) {
+            start.shownFilter = static_cast<int>(pair);
+            return start;
+        }
+    start.filter = pattern + "|" + pattern + (request.filter.empty() ? std::string() : "|" + request.filter);
+    start.shownFilter = 0;
+    start.added = 1;
+    return start;
+}
+
 }  // namespace
 
 std::optional<ui::FileAnswer> CommonDialogs::file(const ui::FileRequest& request) {
@@ -159,11 +197,14 @@ std::optional<ui::FileAnswer> CommonDialogs::file(const ui::FileRequest& request
     const long style = request.save ? wxFD_SAVE : wxFD_OPEN;
     const wxString title = fromUtf8(request.title.empty() ? std::string(request.save ? "Save As" : "Open") : request.title);
     // The forms' filters are the toolkit's wildcards already: "text|pattern|text|pattern".
-    wxFileDialog dialog(ownerWindow(), title, fromUtf8(request.initDir), fromUtf8(request.fileName),
-                        request.filter.empty() ? wxString(wxFileSelectorDefaultWildcardStr) : fromUtf8(request.filter), style);
-    if (!request.filter.empty()) dialog.SetFilterIndex(filterOnScreen(request.filter, request.filterIndex));
+    const FileDialogStart start = fileDialogStart(request);
+    const wxString filter = start.filter.empty() ? wxString(wxFileSelectorDefaultWildcardStr) : fromUtf8(start.filter);
+    wxFileDialog dialog(ownerWindow(), title, fromUtf8(start.folder), fromUtf8(start.name), filter, style);
+    if (!start.filter.empty()) dialog.SetFilterIndex(start.shownFilter);
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;
-    return ui::FileAnswer{toUtf8(dialog.GetPath()), dialog.GetFilterIndex() + 1};
+    // The filter put in front is none of the form's: with it chosen the form keeps its own index.
+    const int chosen = dialog.GetFilterIndex() - start.added;
+    return ui::FileAnswer{toUtf8(dialog.GetPath()), chosen >= 0 ? chosen + 1 : 0};
 }
 
 std::optional<int32_t> CommonDialogs::color(const ui::ColorRequest& request) {

@@ -114,6 +114,27 @@ TEST(CommonDialogs, ASaveDialogConfirmedWithEnterGivesTheFileInTheFolderItOpened
     testing::settleScreen();
 }
 
+// A proposed name with a wildcard ("*.svx" for a model not named yet) is a filter, as the forms' common dialog takes
+// it: the name box starts empty with the pattern's filter chosen, and the name the person types is the file.
+TEST(CommonDialogs, AProposedPatternChoosesItsFilterAndLeavesTheNameBoxEmpty) {
+    testsupport::TempFolder folder("stravo-pattern");
+    Owner owner;
+    owner.Show();
+    testing::settleScreen();
+    ui::CommonDialog& dialog = owner.CDL_Files;
+    dialog.Filter = "All files (*.*)|*.*|Models (*.svx)|*.svx";
+    dialog.FilterIndex = 1;
+    dialog.InitDir = folder.path().string();
+    dialog.FileName = "*.svx";
+    soonPress("p l a n Return");
+    ASSERT_TRUE(dialog.ShowSave());
+    EXPECT_EQ(std::filesystem::path(dialog.FileName), folder.path() / "plan");
+    EXPECT_EQ(dialog.FilterIndex, 2);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "*.svx"));
+    owner.Unload();
+    testing::settleScreen();
+}
+
 // The printer chooser: Escape cancels; a person who picks the file printer (the only one without a print server) and
 // presses Enter prints, to the PDF file the chooser names in the current folder.
 TEST(CommonDialogs, ThePrinterChooserGivesThePrinterToFileAndItsFileOrNothingWhenCancelled) {

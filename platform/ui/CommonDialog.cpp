@@ -16,6 +16,10 @@ std::shared_ptr<DialogAnswerer>& slot() {
 
 }  // namespace
 
+bool isFilePattern(const std::string& name) {
+    return std::filesystem::path(name).filename().string().find_first_of("*?") != std::string::npos;
+}
+
 DialogAnswerer& dialogs() { return *slot(); }
 
 std::shared_ptr<DialogAnswerer> setDialogs(std::shared_ptr<DialogAnswerer> next) {
@@ -45,12 +49,19 @@ bool CommonDialog::cancelled() {
 
 bool CommonDialog::showFile(bool save) {
     namespace fs = std::filesystem;
-    const FileRequest request{save, DialogTitle, Filter, FilterIndex, FileName, InitDir, DefaultExt, Flags, HelpContext};
+    FileRequest request{save, DialogTitle, Filter, FilterIndex, FileName, InitDir, DefaultExt, Flags, HelpContext};
     // A real dialog does not close on a name it refuses; the answerer is asked again, a few times.
     for (int attempt = 0; attempt < 8; ++attempt) {
         auto answer = dialogs().file(request);
         if (!answer) return cancelled();
         fs::path chosen(answer->fileName);
+        // A name typed with a wildcard lists the files it matches: the dialog stays open on it, and no file of
+        // that name is ever opened or written.
+        if (isFilePattern(answer->fileName)) {
+            request.fileName = chosen.filename().string();
+            if (chosen.has_parent_path()) request.initDir = chosen.parent_path().string();
+            continue;
+        }
         if (!DefaultExt.empty() && !chosen.has_extension()) chosen += "." + DefaultExt;
         std::error_code error;
         if ((Flags & cdlOFNFileMustExist) && !fs::is_regular_file(chosen, error)) {

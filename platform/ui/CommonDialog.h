@@ -158,6 +158,9 @@ public:
     int popup(const PopupRequest&) override { return 0; }
 };
 
+// A file name with a wildcard (* or ?) in its last part: a filter of the files listed, never a file's name.
+bool isFilePattern(const std::string& name);
+
 DialogAnswerer& dialogs();
 std::shared_ptr<DialogAnswerer> setDialogs(std::shared_ptr<DialogAnswerer> next);
 

@@ -1,5 +1,6 @@
 #include "platform/ui/CommandBar.h"
 #include "platform/ui/CommonDialog.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Shortcuts.h"
@@ -13,6 +14,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 #include <unistd.h>
 
 namespace platform::ui {
@@ -215,6 +221,50 @@ TEST_F(FileDialogFixture, SaveAsksBeforeReplacingAFile) {
     script.expectFileDialog().choose((folder / "other.sfm").string());
     EXPECT_TRUE(dlg.ShowSave());
     EXPECT_EQ(dlg.FileTitle, "other.sfm");
+}
+
+// A name with a wildcard is a filter of what the dialog lists, never a file: the dialog stays open on the pattern
+// (and in its folder) until a name without one is given.
+TEST_F(FileDialogFixture, ANameWithAWildcardIsAFilterAndNeverAFile) {
+    for (const auto& [name, pattern] : std::vector<std::pair<std::string, bool>>{
+             {"*.svx", true}, {"models/*.svx", true}, {"plan?.svx", true}, {"plan.svx", false},
+             {"a*b/plan.svx", false}, {"", false}})
+        EXPECT_EQ(isFilePattern(name), pattern) << name;
+
+    struct Recording : CancellingDialogs {
+        std::vector<FileRequest> requests;
+        std::vector<std::string> typed;
+        std::optional<FileAnswer> file(const FileRequest& request) override {
+            requests.push_back(request);
+            if (typed.empty()) return std::nullopt;
+            const std::string name = typed.front();
+            typed.erase(typed.begin());
+            return FileAnswer{name, 0};
+        }
+    };
+    auto recording = std::make_shared<Recording>();
+    recording->typed = {(folder / "*.sfm").string(), "?odel.sfm", (folder / "plan.sfm").string()};
+    const auto previous = setDialogs(recording);
+    Form f{"F"};
+    CommonDialog dlg{&f, "CDL"};
+    dlg.Flags = cdlOFNOverwritePrompt + cdlOFNPathMustExist;
+    dlg.FileName = "*.sfm";
+    EXPECT_TRUE(dlg.ShowSave());
+    EXPECT_EQ(dlg.FileName, (folder / "plan.sfm").string());
+    ASSERT_EQ(recording->requests.size(), 3u);
+    EXPECT_EQ(recording->requests[0].fileName, "*.sfm");
+    EXPECT_EQ(recording->requests[1].fileName, "*.sfm");
+    EXPECT_EQ(recording->requests[1].initDir, folder.string());
+    EXPECT_EQ(recording->requests[2].fileName, "?odel.sfm");
+    EXPECT_EQ(recording->requests[2].initDir, folder.string());
+
+    // A pattern and then Cancel: nothing chosen.
+    recording->typed = {(folder / "*.sfm").string()};
+    dlg.FileName = "kept.sfm";
+    EXPECT_FALSE(dlg.ShowOpen());
+    EXPECT_EQ(dlg.FileName, "kept.sfm");
+    setDialogs(previous);
+    EXPECT_FALSE(fs::exists(folder / "*.sfm"));
 }
 
 TEST(Widgets, ColourFontAndPrinterDialogsReturnTheChoice) {

@@ -388,6 +388,17 @@ SOLVMOD::RunDriverRecord& IterateForm::record() { return run().driver(); }
 
 void IterateForm::runSolver(SOLVMOD::RunMode mode) {
     SOLVMOD::RunSolver(run(), static_cast<int32_t>(mode), *errorFlag_, *text_);
+    focusViewOutput();
+}
+
+// Pause, which held the focus while the run went on, is greyed at its end, and the toolkit hands the focus to the
+// next button, Cancel: Enter would then ask whether to cancel a finished run. Enter presses View Output, the
+// window's default, whenever the run left results to view.
+void IterateForm::focusViewOutput() {
+    if (!visible() || !BTN_ViewOutput.enabled()) return;
+    // The toolkit's own move of the focus off the greyed button comes first, so that this one stands.
+    platform::DoEvents();
+    if (visible() && BTN_ViewOutput.enabled()) BTN_ViewOutput.SetFocus();
 }
 
 void IterateForm::addListLine(const std::string& line) {

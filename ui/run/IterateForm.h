@@ -210,6 +210,7 @@ private:
     // The run the window shows: the one it was handed while it is shown, else the document's.
     SOLVMOD::RunState& run();
     void runSolver(SOLVMOD::RunMode mode);
+    void focusViewOutput();
     // The driver's record of the run shown.
     SOLVMOD::RunDriverRecord& record();
 };

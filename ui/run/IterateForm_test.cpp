@@ -137,6 +137,26 @@ TEST_F(IterateFormTest, RunPausesContinuesConvergesAndViewOutputLeadsToTheOutput
     EXPECT_EQ(net.solveModes.size(), 1u);
 }
 
+// The focus stood on Cancel when the run ended (the toolkit moves it there off the greyed Pause): Enter after the
+// run shows the results, and after a failed run the results of its last iteration, without a question.
+TEST_F(IterateFormTest, EnterAtTheEndOfARunPressesViewOutputWhereverTheFocusWas) {
+    for (const int16_t status : {int16_t{0}, int16_t{-1}}) {
+        SCOPED_TRACE(status == 0 ? "converged" : "convergence failed");
+        net.solveStatuses = {status};
+        net.during = [this] { form.BTN_Cancel.user().focus(); };
+        script.onModal<IterateForm>([](IterateForm& f) {
+            EXPECT_TRUE(f.BTN_ViewOutput.hasFocus());
+            f.user().pressEnter();
+            EXPECT_FALSE(f.visible()) << "Enter left the window up";
+            if (f.visible()) f.BTN_ViewOutput.user().click();
+        });
+        const SOLVMOD::RunOutcome outcome = runModel();
+        EXPECT_FALSE(outcome.Cancelled);
+        EXPECT_TRUE(form.ViewOutputChosen());
+        EXPECT_TRUE(script.messages().empty()) << "no question asked";
+    }
+}
+
 // The batch's summary and log read the run's words from the run report's record: the window keeps its lines
 // there too, and a new run starts a new record.
 TEST_F(IterateFormTest, TheRunsLinesAreAlsoRecordedAndEachRunStartsAFreshRecord) {

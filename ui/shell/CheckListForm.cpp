@@ -1,6 +1,7 @@
 // The check list window.
 #include "ui/shell/CheckListForm.h"
 
+#include "files/FilesState.h"
 #include "foundation/controls/CommonControls.h"
 #include "foundation/controls/DialogShell.h"
 #include "platform/ui/Screen.h"
@@ -32,6 +33,8 @@ constexpr int kOpenWidth = 750;
 constexpr int kButtonsLeft = 3840 + kOpenWidth + 120;
 constexpr int kWidth = kButtonsLeft + 1215 + 120;
 constexpr int32_t kShowObjectStatusTool = 1211;
+constexpr int16_t kTransientItem = 5;
+constexpr int kNoteHeight = 900;
 constexpr int32_t kHelpTopic = 506;
 
 }  // namespace
@@ -56,6 +59,11 @@ CheckListForm::CheckListForm() : Form("CheckListForm", "Checklist") {
         "This model cannot be run until the open checklist items shown above are completed. See Help for more "
         "information.");
     LBL_NotDefined.setWordWrap(true);
+    LBL_TransientSource.setCaption(
+        "An extended-time model takes its settings from the Transient Control preferences of the settings file "
+        "([TRANSIENT CONTROL]); the built-in defaults have no stop time.");
+    LBL_TransientSource.setWordWrap(true);
+    LBL_TransientSource.setVisible(false);
     BTN_Close.setCaption("&Close");
     BTN_Close.setCancel(true);
     BTN_Help.setCaption("&Help");
@@ -89,14 +97,33 @@ void CheckListForm::Form_Load() {
     BTN_Open[3].setTop(BTN_Open[6].top());
     LBL_NotDefined.Move(240, IMG_Check[3].top() + 465, kWidth - 360, 735);
     LBL_NotDefined.setVisible(false);
-    setHeight(kNormalHeight);
+    extraHeight_ = 0;
+    const MDI_Form* main = SHELL::MainWindow();
+    if (FilesState().AnalysisType == 0 && main != nullptr && main->CheckList_Status(kTransientItem) == 0)
+        showOpenTransientItem();
+    setHeight(kNormalHeight + extraHeight_);
     CommonControls::CenterFormUpperThird(*this);
     RefreshImages();
 }
 
+// A model read with an extended-time analysis counts the item, which no window of the program completes: hidden,
+// it would leave the model refused with every item it shows ticked. It is shown open, without a button to open
+// nothing, and its note says what completes it.
+void CheckListForm::showOpenTransientItem() {
+    const int top = kFirstRowTop + 5 * kRowHeight;
+    IMG_Check[kTransientItem].Move(240, top + 30, 240, 240);
+    LBL_Check[kTransientItem].Move(600, top + 30, 3135, 255);
+    IMG_Check[kTransientItem].setVisible(true);
+    LBL_Check[kTransientItem].setVisible(true);
+    LBL_TransientSource.Move(600, top + 330, kWidth - 720, kNoteHeight);
+    LBL_TransientSource.setVisible(true);
+    extraHeight_ = kRowHeight + kNoteHeight;
+    LBL_NotDefined.setTop(LBL_NotDefined.top() + extraHeight_);
+}
+
 void CheckListForm::ModelNotReadyHeight() {
     LBL_NotDefined.setVisible(true);
-    setHeight(kNotReadyHeight);
+    setHeight(kNotReadyHeight + extraHeight_);
 }
 
 void CheckListForm::RefreshImages() {

@@ -24,6 +24,8 @@ public:
     platform::ui::Image IMG_CheckOff{this, "IMG_CheckOff"};
     platform::ui::Image IMG_CheckDisabled{this, "IMG_CheckDisabled"};
     platform::ui::Label LBL_NotDefined{this, "LBL_NotDefined"};
+    // Under an open Specify Transient Control item: where an extended-time run's settings come from.
+    platform::ui::Label LBL_TransientSource{this, "LBL_TransientSource"};
     platform::ui::CommandButton BTN_Close{this, "BTN_Close"};
     platform::ui::CommandButton BTN_Help{this, "BTN_Help"};
 
@@ -36,4 +38,8 @@ public:
 
 private:
     void Form_Load();
+    // The open Specify Transient Control item of an extended-time model, with its note, below the others.
+    void showOpenTransientItem();
+
+    int extraHeight_ = 0;
 };

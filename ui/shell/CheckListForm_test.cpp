@@ -6,6 +6,7 @@
 #include "platform/ui/TestScript.h"
 #include "ui/run/SolutionControlForm.h"
 #include "ui/shell/ShellTestFixture.h"
+#include "files/FilesState.h"
 #include "ui/shell/WORKMOD.h"
 #include "workspace/WorkspaceEdit.h"
 #include "workspace/WorkspaceState.h"
@@ -26,7 +27,8 @@ protected:
     platform::ui::TestScript script;
 };
 
-TEST_F(CheckListWindow, ItemsFiveAndSixNeverShowAndItemThreeTakesTheirPlace) {
+TEST_F(CheckListWindow, ItemsFiveAndSixStayHiddenInASteadyModelAndItemThreeTakesTheirPlace) {
+    FilesState().AnalysisType = 1;
     for (int16_t item = 0; item < 7; ++item) main->CheckList_Status(item, item == 3 || item == 5 ? 0 : -1);
     CheckListForm form;
     const int item6Top = form.IMG_Check[6].top();
@@ -51,6 +53,47 @@ TEST_F(CheckListWindow, ItemsFiveAndSixNeverShowAndItemThreeTakesTheirPlace) {
               "This model cannot be run until the open checklist items shown above are completed. See Help for more "
               "information.");
     form.Unload();
+}
+
+// A model read with an extended-time analysis and no stop time is refused by an item the window showed nothing of:
+// the open item stands below the others with what completes it, and the refusal's explanation below that.
+TEST_F(CheckListWindow, AnOpenTransientControlItemOfAnExtendedTimeModelShowsWithWhereItsSettingsComeFrom) {
+    struct Case {
+        int16_t analysisType, transientStatus;
+        bool shown;
+    };
+    const Case cases[] = {{0, 0, true}, {0, -1, false}, {1, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("analysis type " + std::to_string(c.analysisType) + ", item status " +
+                     std::to_string(c.transientStatus));
+        for (int16_t item = 0; item < 7; ++item) main->CheckList_Status(item, item == 5 ? c.transientStatus : -1);
+        FilesState().AnalysisType = c.analysisType;
+        main->UpdateModelReady();
+        EXPECT_EQ(main->ModelReady(), c.shown ? 0 : -1) << "the item counts exactly when it is shown";
+        CheckListForm form;
+        form.Load();
+        form.ModelNotReadyHeight();
+        EXPECT_EQ(form.LBL_Check[5].visible(), c.shown);
+        EXPECT_EQ(form.IMG_Check[5].visible(), c.shown);
+        EXPECT_EQ(form.LBL_TransientSource.visible(), c.shown);
+        EXPECT_FALSE(form.BTN_Open[5].visible()) << "no window opens for it";
+        EXPECT_FALSE(form.LBL_Check[6].visible());
+        if (c.shown) {
+            EXPECT_EQ(form.IMG_Check[5].picture(), "CheckOff");
+            EXPECT_NE(form.LBL_TransientSource.caption().find("Transient Control preferences of the settings file"),
+                      std::string::npos);
+            EXPECT_NE(form.LBL_TransientSource.caption().find("no stop time"), std::string::npos);
+            // Each below the one before, all within the window.
+            EXPECT_GT(form.IMG_Check[5].top(), form.IMG_Check[3].top() + form.IMG_Check[3].height());
+            EXPECT_GE(form.LBL_TransientSource.top(), form.LBL_Check[5].top() + form.LBL_Check[5].height());
+            EXPECT_GE(form.LBL_NotDefined.top(), form.LBL_TransientSource.top() + form.LBL_TransientSource.height());
+            EXPECT_LE(form.LBL_NotDefined.top() + form.LBL_NotDefined.height(), form.scaleHeight());
+        } else {
+            EXPECT_EQ(form.height(), 3400);
+        }
+        form.Unload();
+    }
+    FilesState().AnalysisType = 1;
 }
 
 TEST_F(CheckListWindow, OpeningItemThreeShowsTheObjectStatusFirstAndThePicturesFollowTheItems) {

@@ -260,6 +260,8 @@ TEST_F(MenuCommands, TheAnalysisSubMenuChecksTheEntryOfTheCurrentType) {
 }
 
 TEST_F(MenuCommands, RunningAModelThatIsNotReadyBeepsAndShowsTheTallChecklist) {
+    // A steady model: its checklist has no transient control item to show.
+    FilesState().AnalysisType = 1;
     main->ModelReady(0);
     int height = 0;
     script.onModal<CheckListForm>([&](CheckListForm& form) {

@@ -156,21 +156,39 @@ TEST_F(ToolStates, EnabledToolsFollowTheWindowTheOutputAndTheSelection) {
     }
 }
 
-TEST_F(ToolStates, TheWindowControlsGraphDataAndTimeSimulationStayInTheirPlacesInEveryWindow) {
+TEST_F(ToolStates, TheWindowControlsAndGraphDataStayInTheirPlacesInEveryWindow) {
     PipeListState().NumPipes = 1;
     for (const bool output : {false, true}) {
         FilesState().OutputControl.OutputExists = output ? -1 : 0;
         for (int16_t window = 1; window <= 5; ++window) {
             PRIMARY::UpdateMenusForWindow(window);
-            for (int32_t id : {1202, 1203, 1204, 1307, 1340, 1341}) EXPECT_TRUE(shown(id)) << id << " in window " << window;
-            for (int32_t id : {1202, 1203, 1307, 1340, 1341}) EXPECT_TRUE(enabled(id)) << id << " in window " << window;
+            for (int32_t id : {1202, 1203, 1204}) EXPECT_TRUE(shown(id)) << id << " in window " << window;
+            for (int32_t id : {1202, 1203}) EXPECT_TRUE(enabled(id)) << id << " in window " << window;
             EXPECT_EQ(enabled(1204), output) << "graph data are chosen from output, in window " << window;
-            EXPECT_FALSE(shown(1308)) << "no transient control window here";
         }
     }
     PipeListState().NumPipes = 0;
     PRIMARY::UpdateMenusForWindow(5);
     EXPECT_FALSE(enabled(1202)) << "a visual report of no pipes or junctions";
+}
+
+// No window sets an extended-time run up: Time Simulation, its Transient and Steady Only and Transient Control stand
+// in no window, greyed, even for a model read with an extended-time analysis.
+TEST_F(ToolStates, TheTimeSimulationAndTransientControlStandInNoWindow) {
+    PipeListState().NumPipes = 1;
+    for (const int16_t analysisType : {int16_t{0}, int16_t{1}})
+        for (int16_t window = 1; window <= 5; ++window) {
+            FilesState().AnalysisType = analysisType;
+            for (int32_t id : {1307, 1308, 1340, 1341}) {
+                main->ABR_Main.setToolVisible(id, true);
+                main->ABR_Main.setToolEnabled(id, true);
+            }
+            PRIMARY::UpdateMenusForWindow(window);
+            for (int32_t id : {1307, 1308, 1340, 1341}) {
+                EXPECT_FALSE(shown(id)) << id << " in window " << window << ", analysis type " << analysisType;
+                EXPECT_FALSE(enabled(id)) << id << " in window " << window << ", analysis type " << analysisType;
+            }
+        }
 }
 
 TEST_F(ToolStates, CommandsOnTheSelectionAreGreyedWithoutOneAndPagesAreNeitherTiledNorMinimized) {

@@ -257,6 +257,7 @@ private:
     void abandonNewPipe();
     bool pipeHasCoincidentVertices(int16_t pipeIndex) const;
     void separateDraggedVertex(int16_t pipeIndex);
+    void handleClickedInPlace(int16_t pipeIndex);
     void xorSegment(float x1, float y1, float x2, float y2, bool dotted);
     void clearSelectionAndUndo();
     // surface, icons, labels, handles and annotation controls
@@ -308,6 +309,8 @@ private:
     float labelGrabX_ = 0, labelGrabY_ = 0;
     int16_t draggedLabelTag_ = 0;
     float handleGrabX_ = 0, handleGrabY_ = 0;
+    // Where the pressed handle stood: a release there dragged nothing.
+    int handlePressLeft_ = 0, handlePressTop_ = 0;
     float boxCornerX_ = 0, boxCornerY_ = 0;
     bool boxDrawn_ = false;
     // the last view and the background picture

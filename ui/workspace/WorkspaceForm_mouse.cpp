@@ -610,6 +610,8 @@ void WorkspaceForm::handleMouseDown(EventArgs& e) {
     if (auto* a = actions()) a->HidePipeHandles();
     handleGrabX_ = e.x;
     handleGrabY_ = e.y;
+    handlePressLeft_ = IMG_Handle[e.index].left();
+    handlePressTop_ = IMG_Handle[e.index].top();
     Surface.AutoRedraw(false);
     const int i = e.index;
     const int16_t last = pipe.NumVerticies();
@@ -647,10 +649,42 @@ void WorkspaceForm::handleMouseUp(EventArgs& e) {
     Image& handle = IMG_Handle[e.index];
     handle.Move(handle.left() + static_cast<int>(e.x - handleGrabX_), handle.top() + static_cast<int>(e.y - handleGrabY_));
     const int16_t p = WORKMOD::WorkspaceState().SelectedPipes[1];
+    if (handle.left() == handlePressLeft_ && handle.top() == handlePressTop_) {
+        handleClickedInPlace(p);
+        return;
+    }
     FinishPipePoint(e.shift, WORKMOD::WorkspaceUnitsX(static_cast<float>(handle.left() + WORKMOD::kHandleHalfTwips)),
                     WORKMOD::WorkspaceUnitsY(static_cast<float>(handle.top() + WORKMOD::kHandleHalfTwips)), p);
     mode_ = 0;
     if (auto* a = actions()) a->ShowPipeHandles(p);
+}
+
+// A press and release of a handle in one place moves no vertex: nothing to ask about results that stay right, and
+// nothing to undo. The handle of a pipe's end stands over the icon of the junction there, which is what the person
+// sees and clicks: the click selects that junction as a click on its icon does, so that a double-click there opens
+// the junction's dialog, not a question about the pipe.
+void WorkspaceForm::handleClickedInPlace(int16_t pipeIndex) {
+    mode_ = 0;
+    FirstMove = false;
+    Surface.AutoRedraw(true);
+    const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(pipeIndex)];
+    int16_t under = 0;
+    if (DraggedVertex == 1 || DraggedVertex == pipe.NumVerticies()) {
+        const float x = pipe.Xwksp(DraggedVertex), y = pipe.Ywksp(DraggedVertex);
+        const float side = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false);
+        for (int16_t j = 1; j <= JunctionsState().NumJcts && under == 0; ++j) {
+            const CJctCommon* jct = JunctionAt(j);
+            if (jct && jct->ShowOnWorkspace != 0 && x >= jct->ImageLeft() && x <= jct->ImageLeft() + side &&
+                y >= jct->ImageTop() && y <= jct->ImageTop() + side)
+                under = j;
+        }
+    }
+    if (under > 0) {
+        WORKMOD::SelectSingleObject(under, 0);
+        WORKMOD::UpdateSelectionToolStates(1, under, false);
+    }
+    redrawAll();
+    if (auto* a = actions(); a && under == 0) a->ShowPipeHandles(pipeIndex);
 }
 
 // --- keys ---

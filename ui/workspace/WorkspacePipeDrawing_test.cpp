@@ -2,6 +2,8 @@
 #include "ui/workspace/WorkspaceLabels.h"
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/CPipe.h"
+#include "ui/common/DialogLinks.h"
+#include "workspace/WorkspaceModule.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +102,54 @@ TEST_F(VertexDragging, TheUndoTextHoldsTheVertexBeforeTheDrag) {
     EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, 0);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoString, "NumberOfJunctions=0\r\nNumberOfPipes=1\r\n" + before + "\r\nNumberOfAnnotations= 0");
     EXPECT_NE(WORKMOD::BuildPipePositionRecord(p), before);
+}
+
+// A person who double-clicks the icon of a junction at an end of the selected pipe presses that end's handle first,
+// which stands over the icon. A handle pressed and let go in place drags nothing: no question about the results, no
+// undo step. Over an icon the click is the icon's: its junction alone is selected, so that the double-click that
+// follows opens the junction; at a free end the pipe stays selected with its handles.
+TEST_F(VertexDragging, AHandleClickedInPlaceAsksNothingAndOverAnIconSelectsThatJunction) {
+    struct CountingShell : DialogLinks::Shell {
+        int asked = 0;
+        int16_t ConfirmClearResults() override {
+            ++asked;
+            return 0;
+        }
+    } dialogShell;
+    Link<DialogLinks::Shell>::Scoped link{&dialogShell};
+    const float half = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false) / 2;
+    const int16_t tank = icon(code(JctTypeCode::Tank), 1, 1000, 1000);
+    const int16_t fromTank = line(1, {{1000 + half, 1000 + half}, {5000, 1000 + half}});
+    const int16_t loose = line(2, {{1000, 6000}, {5000, 6000}});
+    struct Case {
+        int16_t pipe;
+        int handle;
+        int16_t selectedJct;  // 0: the pipe stays selected
+    };
+    for (const Case& c : {Case{fromTank, 0, tank}, Case{fromTank, 1, 0}, Case{loose, 0, 0}}) {
+        SCOPED_TRACE("pipe " + std::to_string(c.pipe) + ", handle " + std::to_string(c.handle));
+        WORKMOD::WorkspaceState().UndoFlag = 2;
+        const std::string before = WORKMOD::BuildPipePositionRecord(c.pipe);
+        dragVertex(c.pipe, c.handle, pipe(c.pipe).Xwksp(static_cast<int16_t>(c.handle + 1)),
+                   pipe(c.pipe).Ywksp(static_cast<int16_t>(c.handle + 1)));
+        EXPECT_EQ(dialogShell.asked, 0);
+        EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 2);
+        EXPECT_EQ(WORKMOD::BuildPipePositionRecord(c.pipe), before);
+        EXPECT_EQ(form->WorkspaceMode(), 0);
+        if (c.selectedJct > 0) {
+            EXPECT_TRUE(jct(c.selectedJct).Selected);
+            EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedJcts, 1);
+            EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedPipes, 0);
+        } else {
+            EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedJcts, 0);
+            ASSERT_EQ(WORKMOD::WorkspaceState().NumSelectedPipes, 1);
+            EXPECT_EQ(WORKMOD::WorkspaceState().SelectedPipes[1], c.pipe);
+        }
+    }
+    // A handle dragged away still asks, and is a step to undo.
+    dragVertex(loose, 1, 5000, 7000);
+    EXPECT_EQ(dialogShell.asked, 1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 7);
 }
 
 TEST_F(VertexDragging, ALockedPipeBeepsAndKeepsItsVertex) {

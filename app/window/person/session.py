@@ -20,8 +20,8 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from menus import align, caption_width, ink_runs  # noqa: E402
-from person import (MainWindow, Program, Screen, boxes_of_colour, click, double_click, drag,  # noqa: E402
-                    keys, pdf_ink, pdf_text, run, settle, type_text, white_boxes)
+from person import (MainWindow, Program, Screen, Timeout, boxes_of_colour, click, double_click,  # noqa: E402
+                    drag, keys, pdf_ink, pdf_text, run, settle, type_text, white_boxes)
 
 REQUIRED = (0, 255, 255)  # the colour a dialog gives a box that must be filled
 LIST_MARK = (53, 132, 228)  # the theme's mark of a list's chosen line
@@ -301,17 +301,22 @@ class Session:
         return text
 
     def run_the_model(self):
-        """Analysis > Run Model..., and View Output... in the run's window once the run has converged."""
+        """Analysis > Run Model..., and Enter in the run's window once the run has converged: its default button,
+        View Output..., shows the output, with no question whether to cancel the finished run."""
         self.check(self.main.choose("Analysis", "Run Model..."), "Analysis > Run Model... is there")
         run = self.program.wait_window(r"Converged|Checklist", timeout=120, doing="for the run to converge")
         self.program.shot("run")
         if not self.check(run.title == "Converged", f"the run converges ({run.title} stands instead)"):
             return False
+        self.program.wait_active(r"^Converged$", doing="for the converged run's window in front")
         before = Screen.take()
-        # View Output..., the first button of the lower row of buttons at the run window's foot.
-        x, y, _, height = run.geometry()
-        click(x + 68, y + height - 34)
-        self.program.wait_no_window(r"^Converged$", doing="after View Output...")
+        keys("Return")
+        try:
+            self.program.wait_no_window(r"^Converged$", timeout=10, doing="after Enter in the converged run's window")
+        except Timeout:
+            self.program.shot("enter-after-converged")
+            self.check(False, f"Enter in the converged run's window shows the output (in front: {self.program.active()})")
+            return False
         settle(1.0)
         self.program.shot("output")
         self.check(Screen.take().changed_rows(before), "View Output... shows the output")
