@@ -137,8 +137,8 @@ bool symmetricAndDominant(const Entries& entries, int32_t n) {
             else off += std::fabs(entries.value[k]);
         }
         // A little room for the rounding of a diagonal summed from the same terms as its row.
-        if (!(std::fabs(diagonal[static_cast<size_t>(i)]) * (1.0 + 1e-12) >= off) || diagonal[static_cast<size_t>(i)] == 0.0)
-            return false;
+        const double d = diagonal[static_cast<size_t>(i)];
+        if (d == 0.0 || !(std::fabs(d) * (1.0 + 1e-12) >= off)) return false;
     }
     // (i, j) against (j, i): each row's entries are looked up in the rows they name, in column order.
     std::vector<std::vector<std::pair<int32_t, double>>> columns(static_cast<size_t>(n));
@@ -292,6 +292,21 @@ struct LinearSystemSolver::SparseFactorization {
                std::equal(outer.begin(), outer.end(), S.outerIndexPtr()) &&
                std::equal(inner.begin(), inner.end(), S.innerIndexPtr());
     }
+    // True when S has the pattern the factorization was analysed for; else analyses it.
+    template <class Factorization>
+    bool keepOrAnalyse(Factorization& factorization, const SparseMatrix& S, bool forSymmetric) {
+        if (samePattern(S, forSymmetric)) return true;
+        analysed = false;
+        factorization.analyzePattern(S);
+        rememberPattern(S, forSymmetric);
+        return false;
+    }
+    // Keeps the factorization just made, under its scaling, for later solves; returns its number.
+    int64_t keep(const Equilibration& e) {
+        scaling = e;
+        factorised = true;
+        return ++serial;
+    }
     void rememberPattern(const SparseMatrix& S, bool forSymmetric) {
         symmetric = forSymmetric;
         outer.assign(S.outerIndexPtr(), S.outerIndexPtr() + S.outerSize() + 1);
@@ -353,9 +368,9 @@ LinearSolveReport LinearSystemSolver::solveSparse(const SparsePattern& pattern, 
                                      "GaussElimSparse: matrix entry " + where(i + 1, j + 1) + " is not a finite number");
         }
     }
-    return solveEntries(pattern, values, b, n,
-                        method == LinearSolveMethod::SparseLU ? LinearSolveMethod::SparseLU : LinearSolveMethod::Automatic,
-                        true);
+    const LinearSolveMethod sparseMethod =
+        method == LinearSolveMethod::SparseLU ? LinearSolveMethod::SparseLU : LinearSolveMethod::Automatic;
+    return solveEntries(pattern, values, b, n, sparseMethod, true);
 }
 
 LinearSolveReport LinearSystemSolver::solveEntries(SparsePattern pattern, std::vector<double> values,
@@ -403,12 +418,7 @@ LinearSolveReport LinearSystemSolver::solveEntries(SparsePattern pattern, std::v
     } else if (report.method == LinearSolveMethod::SparseLDLT) {
         const SparseMatrix S = sparseMatrix(entries, n);
         auto& f = *sparse_;
-        report.sparsePatternReused = f.samePattern(S, true);
-        if (!report.sparsePatternReused) {
-            f.analysed = false;
-            f.ldlt.analyzePattern(S);
-            f.rememberPattern(S, true);
-        }
+        report.sparsePatternReused = f.keepOrAnalyse(f.ldlt, S, true);
         f.ldlt.factorize(S);
         if (f.ldlt.info() != Eigen::Success) raiseSingular(n, "zero pivot in the sparse L D L' factorization");
         // The equilibrated diagonal is near 1; a pivot far below it is a block near singular, and the estimate
@@ -419,19 +429,12 @@ LinearSolveReport LinearSystemSolver::solveEntries(SparsePattern pattern, std::v
             checkCondition(n, norm1(S), estimateInverseNorm1(n, solveWith, solveWith), report);
             report.conditionEstimated = true;
         }
-        f.scaling = e;
-        f.factorised = true;
-        report.factorization = ++f.serial;
+        report.factorization = f.keep(e);
         y = f.ldlt.solve(rhs);
     } else {
         const SparseMatrix S = sparseMatrix(entries, n);
         auto& f = *sparse_;
-        report.sparsePatternReused = f.samePattern(S, false);
-        if (!report.sparsePatternReused) {
-            f.analysed = false;
-            f.lu.analyzePattern(S);
-            f.rememberPattern(S, false);
-        }
+        report.sparsePatternReused = f.keepOrAnalyse(f.lu, S, false);
         f.lu.factorize(S);
         // The factorization fails on an exactly zero pivot; round-off instead of zero is the estimate's to catch.
         if (f.lu.info() != Eigen::Success) raiseSingular(n, "sparse factorization: " + f.lu.lastErrorMessage());
@@ -441,9 +444,7 @@ LinearSolveReport LinearSystemSolver::solveEntries(SparsePattern pattern, std::v
                            [&](const Vector& v) { return Vector(f.lu.transpose().solve(v)); }),
                        report);
         report.conditionEstimated = true;
-        f.scaling = e;
-        f.factorised = true;
-        report.factorization = ++f.serial;
+        report.factorization = f.keep(e);
         y = f.lu.solve(rhs);
     }
     storeSolution(y, e, b);

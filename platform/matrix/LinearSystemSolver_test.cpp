@@ -278,8 +278,9 @@ TEST(LinearSystemSolverSparseEntry, TakesLDLTForSymmetricDominantMatricesOnlyAnd
         const std::vector<double> b = gridVector(g.n);
         for (int32_t i = 0; i < g.n; ++i) {
             double row = 0.0;
-            for (auto k = g.pattern.rowStart[static_cast<size_t>(i)]; k < g.pattern.rowStart[static_cast<size_t>(i) + 1]; ++k)
-                row += g.values[static_cast<size_t>(k)] * automatic[static_cast<size_t>(g.pattern.column[static_cast<size_t>(k)]) + 1];
+            for (auto k = static_cast<size_t>(g.pattern.rowStart[static_cast<size_t>(i)]);
+                 k < static_cast<size_t>(g.pattern.rowStart[static_cast<size_t>(i) + 1]); ++k)
+                row += g.values[k] * automatic[static_cast<size_t>(g.pattern.column[k]) + 1];
             ASSERT_NEAR(row, b[static_cast<size_t>(i) + 1], 1e-12 * largest) << i;
         }
     }
@@ -303,8 +304,8 @@ TEST(LinearSystemSolverSparseEntry, ASingularSymmetricMatrixIsToldOnAFreshAndOnA
     const LinearSolveReport second = solver.solveSparse(stiffer.pattern, stiffer.values, again);
     EXPECT_TRUE(second.sparsePatternReused);
     EXPECT_FALSE(second.conditionEstimated);
-    for (int32_t i = 1; i <= grounded.n; ++i)
-        ASSERT_NEAR(again[static_cast<size_t>(i)] * 1.5, b[static_cast<size_t>(i)], 1e-9 * std::fabs(b[static_cast<size_t>(i)]) + 1e-12);
+    for (size_t i = 1; i <= static_cast<size_t>(grounded.n); ++i)
+        ASSERT_NEAR(again[i] * 1.5, b[i], 1e-9 * std::fabs(b[i]) + 1e-12);
     std::vector<double> reused = gridVector(grounded.n);
     EXPECT_EQ(solver.solveWithFactorization(second.factorization, reused).method, LinearSolveMethod::SparseLDLT);
     EXPECT_EQ(reused, again);
