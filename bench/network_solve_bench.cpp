@@ -144,6 +144,8 @@ void buildFullLattice(SetupNetwork& net, int n) {
 
 // Whether the branches keep the default starting pressures (a new model's) instead of the user's guesses.
 bool defaultGuesses = false;
+// Every sparse step on the LU, the solve as it was before the symmetric factorization.
+bool luOnly = false;
 
 void prepareAndSolve(const NetworkRun& run, benchmark::State& state) {
     SetupNetwork& net = run.net;
@@ -176,6 +178,7 @@ void prepareAndSolve(const NetworkRun& run, benchmark::State& state) {
             s.InitialPressure = 99.0 + 0.2 * ((j * 7919) % 101) / 101.0;
         }
     }
+    run.solve.SymmetricFactorization = !luOnly;
     SetupSolverTolerances(run);
     const auto begin = std::chrono::steady_clock::now();
     InitializeModel(run, false);
@@ -193,12 +196,16 @@ void prepareAndSolve(const NetworkRun& run, benchmark::State& state) {
     state.counters["newton"] = d.TotalPressureIterations;
     state.counters["s_per_newton"] = d.TotalPressureIterations > 0 ? seconds / d.TotalPressureIterations : 0.0;
     state.counters["pattern_analyses"] = d.PatternAnalyses;
+    state.counters["factorizations"] = static_cast<double>(d.Factorizations);
+    state.counters["ldlt"] = static_cast<double>(d.SymmetricFactorizations);
     state.counters["startup_passes"] = d.StartupChokeDependentPasses;
     if (run.flow.SolverStatus != 0) state.SetLabel(d.FailureMessage + " " + d.MatrixErrorDetail);
 }
 
-template <void (*Build)(SetupNetwork&, int), bool DefaultGuesses = false> void Solve(benchmark::State& state) {
+template <void (*Build)(SetupNetwork&, int), bool DefaultGuesses = false, bool LUOnly = false>
+void Solve(benchmark::State& state) {
     defaultGuesses = DefaultGuesses;
+    luOnly = LUOnly;
     RunState own;
     const NetworkRun run = own.solveParts();
     airAsIdealGas(run);
@@ -222,6 +229,9 @@ BENCHMARK_TEMPLATE(Solve, buildLattice)->Arg(5000)->Arg(10000)->Arg(30000)->UseM
 
 BENCHMARK_TEMPLATE(Solve, buildFullLattice)->Arg(1000)->Arg(2500)->Arg(10000)->Arg(16129)->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(1)->Complexity(benchmark::oAuto);
+// The same lattices with every sparse step on the LU (COLAMD order), as before the symmetric factorization.
+BENCHMARK_TEMPLATE(Solve, buildFullLattice, false, true)->Arg(1000)->Arg(2500)->Arg(10000)->Arg(16129)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 // The full 50 x 50 lattice from the default starting pressures of a new model: far from the answer, many legs
 // look choked at the start, and the start-up's choke-dependent flow update has work to do.
 BENCHMARK_TEMPLATE(Solve, buildFullLattice, true)->Arg(2500)->UseManualTime()->Unit(benchmark::kMillisecond)

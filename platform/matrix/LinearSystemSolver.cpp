@@ -1,10 +1,13 @@
 // Solves a linear system held in a 1-based dense array with Eigen: dense LU for small or well-filled
-// matrices, sparse LU for large sparse ones, and a refusal when the matrix is singular to working precision.
+// matrices, sparse LU or L D Lᵀ for large sparse ones, and a refusal when the matrix is singular to working
+// precision.
 #include "platform/matrix/LinearSystemSolver.h"
 
 #include "platform/matrix/MatrixLibError.h"
 
 #include <Eigen/Dense>
+#include <Eigen/OrderingMethods>
+#include <Eigen/SparseCholesky>
 #include <Eigen/SparseCore>
 #include <Eigen/SparseLU>
 
@@ -118,6 +121,91 @@ Equilibration equilibrate(Entries& entries, int32_t n) {
     return e;
 }
 
+// The matrix is symmetric, every row is diagonally dominant (|a_ii| >= the sum of |a_ij|, j != i) and no entry
+// couples rows whose diagonals differ in sign. Each coupled block is then ± a symmetric semi-definite matrix, so
+// L D Lᵀ needs no pivoting to be stable and a singular block shows as a vanishing pivot. A network's pressure
+// matrix is such a matrix while no leg is choked (a choked leg couples one way only). Explicit zeros count as
+// entries, so the pattern itself must be symmetric.
+bool symmetricAndDominant(const Entries& entries, int32_t n) {
+    std::vector<double> diagonal(static_cast<size_t>(n), 0.0);
+    for (int32_t i = 0; i < n; ++i) {
+        const auto first = static_cast<size_t>(entries.rowStart[static_cast<size_t>(i)]);
+        const auto last = static_cast<size_t>(entries.rowStart[static_cast<size_t>(i) + 1]);
+        double off = 0.0;
+        for (size_t k = first; k < last; ++k) {
+            if (entries.column[k] == i) diagonal[static_cast<size_t>(i)] += entries.value[k];
+            else off += std::fabs(entries.value[k]);
+        }
+        // A little room for the rounding of a diagonal summed from the same terms as its row.
+        const double d = diagonal[static_cast<size_t>(i)];
+        if (d == 0.0 || !(std::fabs(d) * (1.0 + 1e-12) >= off)) return false;
+    }
+    // (i, j) against (j, i): each row's entries are looked up in the rows they name, in column order.
+    std::vector<std::vector<std::pair<int32_t, double>>> columns(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i)
+        for (auto k = entries.rowStart[static_cast<size_t>(i)]; k < entries.rowStart[static_cast<size_t>(i) + 1]; ++k) {
+            const int32_t j = entries.column[static_cast<size_t>(k)];
+            if (j == i) continue;
+            if (entries.value[static_cast<size_t>(k)] != 0.0 &&
+                (diagonal[static_cast<size_t>(i)] > 0.0) != (diagonal[static_cast<size_t>(j)] > 0.0))
+                return false;
+            columns[static_cast<size_t>(j)].emplace_back(i, entries.value[static_cast<size_t>(k)]);
+        }
+    for (int32_t i = 0; i < n; ++i) {
+        std::vector<std::pair<int32_t, double>> row;
+        for (auto k = entries.rowStart[static_cast<size_t>(i)]; k < entries.rowStart[static_cast<size_t>(i) + 1]; ++k)
+            if (entries.column[static_cast<size_t>(k)] != i)
+                row.emplace_back(entries.column[static_cast<size_t>(k)], entries.value[static_cast<size_t>(k)]);
+        auto& column = columns[static_cast<size_t>(i)];
+        std::sort(row.begin(), row.end());
+        std::sort(column.begin(), column.end());
+        if (row != column) return false;
+    }
+    return true;
+}
+
+// The symmetric equilibration D A D of a matrix symmetricAndDominant accepted: each row's largest entry (its
+// diagonal) brought near 1 by a power of two, the same scale on its column, so the matrix stays symmetric.
+Equilibration equilibrateSymmetric(Entries& entries, int32_t n) {
+    Equilibration e;
+    e.row.assign(static_cast<size_t>(n), 1.0);
+    for (int32_t i = 0; i < n; ++i) {
+        double largest = 0.0;
+        for (auto k = entries.rowStart[static_cast<size_t>(i)]; k < entries.rowStart[static_cast<size_t>(i) + 1]; ++k)
+            largest = std::max(largest, std::fabs(entries.value[static_cast<size_t>(k)]));
+        e.row[static_cast<size_t>(i)] = powerOfTwoScale(std::sqrt(largest));
+    }
+    for (int32_t i = 0; i < n; ++i)
+        for (auto k = entries.rowStart[static_cast<size_t>(i)]; k < entries.rowStart[static_cast<size_t>(i) + 1]; ++k)
+            entries.value[static_cast<size_t>(k)] *=
+                e.row[static_cast<size_t>(i)] * e.row[static_cast<size_t>(entries.column[static_cast<size_t>(k)])];
+    e.col = e.row;
+    return e;
+}
+
+// The entries as an Eigen matrix, explicit zeros kept (they hold a pattern's slots).
+SparseMatrix sparseMatrix(const Entries& entries, int32_t n) {
+    std::vector<Eigen::Triplet<double>> triplets;
+    triplets.reserve(entries.value.size());
+    for (int32_t i = 0; i < n; ++i)
+        for (auto k = entries.rowStart[static_cast<size_t>(i)]; k < entries.rowStart[static_cast<size_t>(i) + 1]; ++k)
+            triplets.emplace_back(i, entries.column[static_cast<size_t>(k)], entries.value[static_cast<size_t>(k)]);
+    SparseMatrix S(n, n);
+    S.setFromTriplets(triplets.begin(), triplets.end());
+    S.makeCompressed();
+    return S;
+}
+
+double norm1(const SparseMatrix& S) {
+    double largest = 0.0;
+    for (Eigen::Index j = 0; j < S.outerSize(); ++j) {
+        double column = 0.0;
+        for (SparseMatrix::InnerIterator it(S, j); it; ++it) column += std::fabs(it.value());
+        largest = std::max(largest, column);
+    }
+    return largest;
+}
+
 double signOf(double v) { return v >= 0.0 ? 1.0 : -1.0; }
 
 // Hager's estimate of the 1-norm of the inverse with Higham's refinements (Higham, "FORTRAN codes for
@@ -187,6 +275,9 @@ void storeSolution(const Eigen::VectorXd& y, const Equilibration& e, std::vector
 
 struct LinearSystemSolver::SparseFactorization {
     Eigen::SparseLU<SparseMatrix> lu;
+    Eigen::SimplicialLDLT<SparseMatrix, Eigen::Lower, Eigen::AMDOrdering<SparseMatrix::StorageIndex>> ldlt;
+    // Which of the two the pattern below was analysed for and the kept factorization is.
+    bool symmetric = false;
     // The pattern the ordering of lu was computed for; a network keeps its pattern from one iteration to the next.
     std::vector<SparseMatrix::StorageIndex> outer, inner;
     bool analysed = false;
@@ -195,13 +286,29 @@ struct LinearSystemSolver::SparseFactorization {
     int64_t serial = 0;
     bool factorised = false;
 
-    bool samePattern(const SparseMatrix& S) const {
-        return analysed && outer.size() == static_cast<size_t>(S.outerSize()) + 1 &&
+    bool samePattern(const SparseMatrix& S, bool forSymmetric) const {
+        return analysed && symmetric == forSymmetric && outer.size() == static_cast<size_t>(S.outerSize()) + 1 &&
                inner.size() == static_cast<size_t>(S.nonZeros()) &&
                std::equal(outer.begin(), outer.end(), S.outerIndexPtr()) &&
                std::equal(inner.begin(), inner.end(), S.innerIndexPtr());
     }
-    void rememberPattern(const SparseMatrix& S) {
+    // True when S has the pattern the factorization was analysed for; else analyses it.
+    template <class Factorization>
+    bool keepOrAnalyse(Factorization& factorization, const SparseMatrix& S, bool forSymmetric) {
+        if (samePattern(S, forSymmetric)) return true;
+        analysed = false;
+        factorization.analyzePattern(S);
+        rememberPattern(S, forSymmetric);
+        return false;
+    }
+    // Keeps the factorization just made, under its scaling, for later solves; returns its number.
+    int64_t keep(const Equilibration& e) {
+        scaling = e;
+        factorised = true;
+        return ++serial;
+    }
+    void rememberPattern(const SparseMatrix& S, bool forSymmetric) {
+        symmetric = forSymmetric;
         outer.assign(S.outerIndexPtr(), S.outerIndexPtr() + S.outerSize() + 1);
         inner.assign(S.innerIndexPtr(), S.innerIndexPtr() + S.nonZeros());
         analysed = true;
@@ -225,7 +332,7 @@ LinearSolveReport LinearSystemSolver::solve(const std::vector<std::vector<double
 }
 
 LinearSolveReport LinearSystemSolver::solveSparse(const SparsePattern& pattern, const std::vector<double>& values,
-                                                  std::vector<double>& b) {
+                                                  std::vector<double>& b, LinearSolveMethod method) {
     // A new sparse system retires the kept LU whether or not it is solved.
     sparse_->factorised = false;
     if (pattern.rowStart.empty() || pattern.rowStart.front() != 0)
@@ -261,20 +368,29 @@ LinearSolveReport LinearSystemSolver::solveSparse(const SparsePattern& pattern, 
                                      "GaussElimSparse: matrix entry " + where(i + 1, j + 1) + " is not a finite number");
         }
     }
-    return solveEntries(pattern, values, b, n, LinearSolveMethod::SparseLU);
+    const LinearSolveMethod sparseMethod =
+        method == LinearSolveMethod::SparseLU ? LinearSolveMethod::SparseLU : LinearSolveMethod::Automatic;
+    return solveEntries(pattern, values, b, n, sparseMethod, true);
 }
 
 LinearSolveReport LinearSystemSolver::solveEntries(SparsePattern pattern, std::vector<double> values,
-                                                   std::vector<double>& b, int32_t n, LinearSolveMethod method) {
+                                                   std::vector<double>& b, int32_t n, LinearSolveMethod method,
+                                                   bool sparse) {
     Entries entries{std::move(pattern.rowStart), std::move(pattern.column), std::move(values)};
     if (method != LinearSolveMethod::DenseLU) sparse_->factorised = false;
     LinearSolveReport report;
     report.order = n;
     if (n == 0) return report;
 
-    const Equilibration e = equilibrate(entries, n);
     report.nonZeros = static_cast<int64_t>(entries.value.size());
-    report.method = method == LinearSolveMethod::Automatic ? chooseMethod(n, report.nonZeros) : method;
+    report.method = method;
+    if (method == LinearSolveMethod::Automatic)
+        report.method = sparse ? LinearSolveMethod::SparseLU : chooseMethod(n, report.nonZeros);
+    if (method == LinearSolveMethod::Automatic && report.method == LinearSolveMethod::SparseLU &&
+        symmetricAndDominant(entries, n))
+        report.method = LinearSolveMethod::SparseLDLT;
+    const Equilibration e =
+        report.method == LinearSolveMethod::SparseLDLT ? equilibrateSymmetric(entries, n) : equilibrate(entries, n);
     auto forEachEntry = [&](auto&& use) {
         for (int32_t i = 0; i < n; ++i)
             for (auto k = entries.rowStart[static_cast<size_t>(i)]; k < entries.rowStart[static_cast<size_t>(i) + 1]; ++k)
@@ -297,39 +413,38 @@ LinearSolveReport LinearSystemSolver::solveEntries(SparsePattern pattern, std::v
                            n, [&](const Vector& v) { return Vector(lu.solve(v)); },
                            [&](const Vector& v) { return Vector(lu.transpose().solve(v)); }),
                        report);
+        report.conditionEstimated = true;
         y = lu.solve(rhs);
-    } else {
-        std::vector<Eigen::Triplet<double>> triplets;
-        triplets.reserve(entries.value.size());
-        forEachEntry([&](int32_t i, int32_t j, double value) { triplets.emplace_back(i, j, value); });
-        SparseMatrix S(n, n);
-        S.setFromTriplets(triplets.begin(), triplets.end());
-        S.makeCompressed();
-        double norm1 = 0.0;
-        for (Eigen::Index j = 0; j < S.outerSize(); ++j) {
-            double column = 0.0;
-            for (SparseMatrix::InnerIterator it(S, j); it; ++it) column += std::fabs(it.value());
-            norm1 = std::max(norm1, column);
-        }
-
+    } else if (report.method == LinearSolveMethod::SparseLDLT) {
+        const SparseMatrix S = sparseMatrix(entries, n);
         auto& f = *sparse_;
-        report.sparsePatternReused = f.samePattern(S);
-        if (!report.sparsePatternReused) {
-            f.analysed = false;
-            f.lu.analyzePattern(S);
-            f.rememberPattern(S);
+        report.sparsePatternReused = f.keepOrAnalyse(f.ldlt, S, true);
+        f.ldlt.factorize(S);
+        if (f.ldlt.info() != Eigen::Success) raiseSingular(n, "zero pivot in the sparse L D L' factorization");
+        // The equilibrated diagonal is near 1; a pivot far below it is a block near singular, and the estimate
+        // tells whether it is so to working precision.
+        const double smallestPivot = f.ldlt.vectorD().cwiseAbs().minCoeff();
+        if (!report.sparsePatternReused || !(smallestPivot >= kPivotWatch)) {
+            const auto solveWith = [&](const Vector& v) { return Vector(f.ldlt.solve(v)); };
+            checkCondition(n, norm1(S), estimateInverseNorm1(n, solveWith, solveWith), report);
+            report.conditionEstimated = true;
         }
+        report.factorization = f.keep(e);
+        y = f.ldlt.solve(rhs);
+    } else {
+        const SparseMatrix S = sparseMatrix(entries, n);
+        auto& f = *sparse_;
+        report.sparsePatternReused = f.keepOrAnalyse(f.lu, S, false);
         f.lu.factorize(S);
         // The factorization fails on an exactly zero pivot; round-off instead of zero is the estimate's to catch.
         if (f.lu.info() != Eigen::Success) raiseSingular(n, "sparse factorization: " + f.lu.lastErrorMessage());
-        checkCondition(n, norm1,
+        checkCondition(n, norm1(S),
                        estimateInverseNorm1(
                            n, [&](const Vector& v) { return Vector(f.lu.solve(v)); },
                            [&](const Vector& v) { return Vector(f.lu.transpose().solve(v)); }),
                        report);
-        f.scaling = e;
-        f.factorised = true;
-        report.factorization = ++f.serial;
+        report.conditionEstimated = true;
+        report.factorization = f.keep(e);
         y = f.lu.solve(rhs);
     }
     storeSolution(y, e, b);
@@ -350,11 +465,11 @@ LinearSolveReport LinearSystemSolver::solveWithFactorization(int64_t factorizati
                                  "GaussElimSparse: vector entry " + std::to_string(i + 1) + " is not a finite number");
         rhs(i) = b[static_cast<size_t>(i) + 1] * f.scaling.row[static_cast<size_t>(i)];
     }
-    const Vector y = f.lu.solve(rhs);
+    const Vector y = f.symmetric ? Vector(f.ldlt.solve(rhs)) : Vector(f.lu.solve(rhs));
     storeSolution(y, f.scaling, b);
     LinearSolveReport report;
     report.order = n;
-    report.method = LinearSolveMethod::SparseLU;
+    report.method = f.symmetric ? LinearSolveMethod::SparseLDLT : LinearSolveMethod::SparseLU;
     report.sparsePatternReused = true;
     report.factorization = factorization;
     report.factorizationReused = true;

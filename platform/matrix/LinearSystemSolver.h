@@ -1,5 +1,7 @@
 // Solves a linear system held in a 1-based dense array with Eigen: dense LU for small or well-filled
-// matrices, sparse LU for large sparse ones, and a refusal when the matrix is singular to working precision.
+// matrices, sparse LU for large sparse ones (sparse LDLT with a minimum-degree order where the matrix is a
+// symmetric, diagonally dominant one such as a network's conductances), and a refusal when the matrix is
+// singular to working precision.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +10,8 @@
 
 namespace platform {
 
-enum class LinearSolveMethod { Automatic, DenseLU, SparseLU };
+// SparseLDLT is never asked for: a sparse solve takes it by itself where the matrix allows (see solveSparse).
+enum class LinearSolveMethod { Automatic, DenseLU, SparseLU, SparseLDLT };
 
 // What one solve did, for diagnostics.
 struct LinearSolveReport {
@@ -16,6 +19,7 @@ struct LinearSolveReport {
     int64_t nonZeros = 0;
     LinearSolveMethod method = LinearSolveMethod::Automatic;  // the factorization used; Automatic before any solve
     double reciprocalCondition = 0.0;  // 1-norm estimate after row and column equilibration
+    bool conditionEstimated = false;   // false: a sparse LDLT whose pivots needed no estimate (see solveSparse)
     bool sparsePatternReused = false;  // the sparse ordering of the previous solve was kept
     int64_t factorization = 0;         // the serial number of the sparse LU the solve used, 0 for a dense one
     bool factorizationReused = false;  // solved with the LU of an earlier solve (solveWithFactorization)
@@ -37,6 +41,9 @@ public:
     // while a network's matrix (a few entries a row, mostly near the diagonal) stays far below that fill.
     static constexpr int32_t kSparseMinimumOrder = 100;
     static constexpr double kSparseMaximumFill = 0.03;
+    // A pivot of an L D Lᵀ this small against the (equilibrated, near 1) diagonal sends the factorization to the
+    // condition estimate. Far above the rounding a singular block leaves in its last pivot (a few epsilon).
+    static constexpr double kPivotWatch = 1e-8;
 
     LinearSystemSolver();
     ~LinearSystemSolver();
@@ -49,11 +56,18 @@ public:
     LinearSolveReport solve(const std::vector<std::vector<double>>& A, std::vector<double>& b, int32_t n,
                             LinearSolveMethod method = LinearSolveMethod::Automatic);
 
-    // Solves A x = b for the matrix whose entries are values (one per entry of pattern, explicit zeros allowed)
-    // by sparse LU; b(1..n) receives x. The ordering of the previous sparse solve is kept while the pattern is
-    // the same (the report's sparsePatternReused). Refuses as solve does; b is then left as it was.
+    // Solves A x = b for the matrix whose entries are values (one per entry of pattern, explicit zeros allowed);
+    // b(1..n) receives x. A symmetric matrix whose rows are diagonally dominant, with one sign of the diagonal
+    // within each coupled block, is factorised as L D Lᵀ in an approximate-minimum-degree order (far less fill
+    // than the LU's column order on a mesh, and half the work); any other by sparse LU. The ordering of the
+    // previous sparse solve is kept while the pattern and the kind of factorization are the same (the report's
+    // sparsePatternReused). The LU is always checked by the condition estimate; the L D Lᵀ of a diagonally
+    // dominant matrix by the estimate on the first factorization of a pattern and whenever a pivot falls below
+    // kPivotWatch of the largest diagonal, since a singular one shows as a vanishing pivot. Refuses as solve
+    // does; b is then left as it was.
+    // method SparseLU keeps such a matrix on the LU as well.
     LinearSolveReport solveSparse(const SparsePattern& pattern, const std::vector<double>& values,
-                                  std::vector<double>& b);
+                                  std::vector<double>& b, LinearSolveMethod method = LinearSolveMethod::Automatic);
 
     // Solves with the sparse LU of an earlier solve, numbered by its report's factorization, for a matrix that
     // has moved a little since (a quasi-Newton step); b(1..n) receives x. Throws MatrixLibError when that LU is
@@ -65,9 +79,10 @@ public:
     static LinearSolveMethod chooseMethod(int32_t n, int64_t nonZeros);
 
 private:
-    // Equilibrates and solves the entries (row starts, columns, values) that the two entries above checked.
+    // Equilibrates and solves the entries (row starts, columns, values) that the two entries above checked;
+    // sparse: Automatic chooses between the sparse factorizations only.
     LinearSolveReport solveEntries(SparsePattern pattern, std::vector<double> values, std::vector<double>& b,
-                                   int32_t n, LinearSolveMethod method);
+                                   int32_t n, LinearSolveMethod method, bool sparse = false);
     struct SparseFactorization;
     std::unique_ptr<SparseFactorization> sparse_;
 };

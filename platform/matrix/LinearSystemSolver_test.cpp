@@ -1,4 +1,5 @@
-// Tests of the choice between dense and sparse LU and of the condition estimate behind the singular test.
+// Tests of the choice between dense and sparse LU (and L D Lᵀ) and of the condition estimate behind the singular
+// test.
 #include "platform/matrix/LinearSystemSolver.h"
 
 #include "platform/matrix/MatrixLibError.h"
@@ -120,7 +121,7 @@ TEST(LinearSystemSolverSparseEntry, AnalysesAPatternOnceAndMatchesTheDenseSolve)
                     values[static_cast<size_t>(k)];
         const auto report = sparse.solveSparse(pattern, values, b);
         EXPECT_EQ(report.sparsePatternReused, call > 0) << call;
-        EXPECT_EQ(report.method, LinearSolveMethod::SparseLU);
+        EXPECT_EQ(report.method, LinearSolveMethod::SparseLDLT);  // symmetric and diagonally dominant
         dense.solve(A, bDense, n, LinearSolveMethod::DenseLU);
         for (int32_t i = 1; i <= n; ++i) EXPECT_NEAR(b[static_cast<size_t>(i)], bDense[static_cast<size_t>(i)], 1e-12);
     }
@@ -189,6 +190,140 @@ TEST(LinearSystemSolverSparseEntry, RefusesBadPatternsValuesAndSingularMatrices)
     zeroRow[2] = zeroRow[3] = zeroRow[4] = 0.0;
     EXPECT_EQ(number(pattern, zeroRow), kMatrixLibDivisionByZero);
     EXPECT_EQ(b, keep);
+}
+
+// A side x side grid of conductances between neighbours (a meshed network's pressure matrix, negative
+// diagonal), with a conductance to a fixed pressure at a few nodes; ground 0 leaves the grid floating.
+struct Grid {
+    SparsePattern pattern;
+    std::vector<double> values;
+    int32_t n = 0;
+
+    size_t slot(int32_t i, int32_t j) const {
+        const auto first = pattern.column.begin() + pattern.rowStart[static_cast<size_t>(i)];
+        const auto last = pattern.column.begin() + pattern.rowStart[static_cast<size_t>(i) + 1];
+        const auto at = std::lower_bound(first, last, j);
+        EXPECT_TRUE(at != last && *at == j);
+        return static_cast<size_t>(at - pattern.column.begin());
+    }
+    double& at(int32_t i, int32_t j) { return values[slot(i, j)]; }
+};
+
+Grid grid(int32_t side, double ground) {
+    Grid g;
+    g.n = side * side;
+    std::vector<std::vector<std::pair<int32_t, double>>> rows(static_cast<size_t>(g.n));
+    auto couple = [&](int32_t i, int32_t j, double c) {
+        rows[static_cast<size_t>(i)].emplace_back(j, c);
+        rows[static_cast<size_t>(j)].emplace_back(i, c);
+    };
+    for (int32_t i = 0; i < g.n; ++i) {
+        const double c = 1.0 + 0.37 * ((i * 7) % 11);  // conductances a decade apart
+        if ((i + 1) % side != 0) couple(i, i + 1, c);
+        if (i + side < g.n) couple(i, i + side, 2.0 * c);
+    }
+    for (int32_t i = 0; i < g.n; ++i) {
+        auto& row = rows[static_cast<size_t>(i)];
+        double diagonal = (i == 0 || i == g.n / 2 + side / 2) ? -ground : 0.0;
+        for (auto& [j, c] : row) diagonal -= c;
+        row.emplace_back(i, diagonal);
+        std::sort(row.begin(), row.end());
+        for (auto [j, v] : row) g.pattern.column.push_back(j), g.values.push_back(v);
+        g.pattern.rowStart.push_back(static_cast<int64_t>(g.pattern.column.size()));
+    }
+    return g;
+}
+
+std::vector<double> gridVector(int32_t n) {
+    std::vector<double> b(static_cast<size_t>(n) + 1, 0.0);
+    for (int32_t i = 1; i <= n; ++i) b[static_cast<size_t>(i)] = std::sin(0.7 * i) * (i % 5 == 0 ? 1e3 : 1.0);
+    return b;
+}
+
+// L D Lᵀ is taken only where it needs no pivoting, and there gives the LU's answer; elsewhere the LU stays.
+TEST(LinearSystemSolverSparseEntry, TakesLDLTForSymmetricDominantMatricesOnlyAndAgreesWithTheLU) {
+    struct Case {
+        const char* what;
+        void (*change)(Grid&);
+        LinearSolveMethod expected;
+    };
+    const Case cases[] = {
+        {"a network's conductances", [](Grid&) {}, LinearSolveMethod::SparseLDLT},
+        {"a coupling one way only (a choked leg)", [](Grid& g) { g.at(5, 6) = 0.0; }, LinearSolveMethod::SparseLU},
+        {"symmetric, a row not dominant", [](Grid& g) { g.at(7, 7) *= 0.5; }, LinearSolveMethod::SparseLU},
+        {"coupled rows of opposite diagonal sign", [](Grid& g) { g.at(9, 9) = -g.at(9, 9); },
+         LinearSolveMethod::SparseLU},
+        {"a row's diagonal of the other sign, uncoupled",
+         [](Grid& g) {
+             for (int32_t j : {8, 17, 19, 28}) g.at(18, j) = g.at(j, 18) = 0.0;
+             g.at(18, 18) = 1.0;
+         },
+         LinearSolveMethod::SparseLDLT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Grid g = grid(10, 3.0);
+        c.change(g);
+        std::vector<double> automatic = gridVector(g.n), lu = automatic;
+        const LinearSolveReport chosen = LinearSystemSolver().solveSparse(g.pattern, g.values, automatic);
+        const LinearSolveReport forced =
+            LinearSystemSolver().solveSparse(g.pattern, g.values, lu, LinearSolveMethod::SparseLU);
+        EXPECT_EQ(chosen.method, c.expected);
+        EXPECT_EQ(forced.method, LinearSolveMethod::SparseLU);
+        double largest = 0.0;
+        for (double x : lu) largest = std::max(largest, std::fabs(x));
+        for (int32_t i = 1; i <= g.n; ++i)
+            ASSERT_NEAR(automatic[static_cast<size_t>(i)], lu[static_cast<size_t>(i)], 1e-11 * largest) << i;
+        // The residual of the chosen factorization, independently of the LU.
+        const std::vector<double> b = gridVector(g.n);
+        for (int32_t i = 0; i < g.n; ++i) {
+            double row = 0.0;
+            for (auto k = static_cast<size_t>(g.pattern.rowStart[static_cast<size_t>(i)]);
+                 k < static_cast<size_t>(g.pattern.rowStart[static_cast<size_t>(i) + 1]); ++k)
+                row += g.values[k] * automatic[static_cast<size_t>(g.pattern.column[k]) + 1];
+            ASSERT_NEAR(row, b[static_cast<size_t>(i) + 1], 1e-12 * largest) << i;
+        }
+    }
+}
+
+// The condition estimate runs on the first L D Lᵀ of a pattern and where a pivot nearly vanishes; a grid that
+// loses its last fixed pressure is singular and is told so, on a fresh solver and on a kept pattern alike, and
+// the vector is left as it was. The kept factorization serves later right-hand sides.
+TEST(LinearSystemSolverSparseEntry, ASingularSymmetricMatrixIsToldOnAFreshAndOnAKeptPattern) {
+    const Grid grounded = grid(12, 3.0), floating = grid(12, 0.0);
+    LinearSystemSolver solver;
+    std::vector<double> b = gridVector(grounded.n);
+    const LinearSolveReport first = solver.solveSparse(grounded.pattern, grounded.values, b);
+    EXPECT_EQ(first.method, LinearSolveMethod::SparseLDLT);
+    EXPECT_TRUE(first.conditionEstimated);
+    EXPECT_GT(first.reciprocalCondition, 1e-6);
+
+    Grid stiffer = grounded;
+    for (double& v : stiffer.values) v *= 1.5;
+    std::vector<double> again = gridVector(grounded.n);
+    const LinearSolveReport second = solver.solveSparse(stiffer.pattern, stiffer.values, again);
+    EXPECT_TRUE(second.sparsePatternReused);
+    EXPECT_FALSE(second.conditionEstimated);
+    for (size_t i = 1; i <= static_cast<size_t>(grounded.n); ++i)
+        ASSERT_NEAR(again[i] * 1.5, b[i], 1e-9 * std::fabs(b[i]) + 1e-12);
+    std::vector<double> reused = gridVector(grounded.n);
+    EXPECT_EQ(solver.solveWithFactorization(second.factorization, reused).method, LinearSolveMethod::SparseLDLT);
+    EXPECT_EQ(reused, again);
+
+    for (LinearSystemSolver* s : {&solver, static_cast<LinearSystemSolver*>(nullptr)}) {
+        LinearSystemSolver fresh;
+        LinearSystemSolver& use = s ? *s : fresh;
+        std::vector<double> c = gridVector(floating.n);
+        const std::vector<double> kept = c;
+        try {
+            use.solveSparse(floating.pattern, floating.values, c);
+            ADD_FAILURE() << "a floating grid was solved";
+        } catch (const MatrixLibError& e) {
+            EXPECT_EQ(e.number(), kMatrixLibDivisionByZero);
+            EXPECT_NE(std::string(e.what()).find("singular"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(c, kept);
+    }
 }
 
 }  // namespace

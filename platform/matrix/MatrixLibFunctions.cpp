@@ -31,6 +31,7 @@ const char* methodName(LinearSolveMethod method) {
     switch (method) {
     case LinearSolveMethod::DenseLU: return "dense LU";
     case LinearSolveMethod::SparseLU: return "sparse LU";
+    case LinearSolveMethod::SparseLDLT: return "sparse LDLT";
     case LinearSolveMethod::Automatic: break;
     }
     return "none";
@@ -46,8 +47,8 @@ void MatrixLibFunctions::GaussElimDLL(const std::vector<std::vector<double>>& A,
 }
 
 void MatrixLibFunctions::GaussElimSparse(const SparsePattern& pattern, const std::vector<double>& values,
-                                         std::vector<double>& b) {
-    lastSolve_ = solver_.solveSparse(pattern, values, b);
+                                         std::vector<double>& b, LinearSolveMethod method) {
+    lastSolve_ = solver_.solveSparse(pattern, values, b, method);
 }
 
 void MatrixLibFunctions::GaussElimSparseAgain(int64_t factorization, std::vector<double>& b) {
@@ -62,7 +63,8 @@ std::string MatrixLibFunctions::MatrixInfo() const {
     std::snprintf(condition, sizeof condition, "%.3g", lastSolve_.reciprocalCondition);
     return text + "; last solve: order " + std::to_string(lastSolve_.order) + ", " +
            std::to_string(lastSolve_.nonZeros) + " non-zeros, " + methodName(lastSolve_.method) +
-           ", reciprocal condition " + condition;
+           (lastSolve_.conditionEstimated ? std::string(", reciprocal condition ") + condition
+                                          : std::string(", condition not estimated"));
 }
 
 int32_t MatrixLibFunctions::VerInfo(int16_t part) const {

@@ -36,9 +36,10 @@ public:
     virtual void GaussElimDLL(const std::vector<std::vector<double>>& A, std::vector<double>& b, int16_t n);
 
     // The same solve for a large sparse system: the pattern is analysed once and kept while it stays the same,
-    // values (one per pattern entry) and b(1..n) are new each call. Refuses as GaussElimDLL does.
+    // values (one per pattern entry) and b(1..n) are new each call; the factorization as
+    // LinearSystemSolver::solveSparse chooses it (method SparseLU: always the LU). Refuses as GaussElimDLL does.
     virtual void GaussElimSparse(const SparsePattern& pattern, const std::vector<double>& values,
-                                 std::vector<double>& b);
+                                 std::vector<double>& b, LinearSolveMethod method = LinearSolveMethod::Automatic);
 
     // The solve of GaussElimSparse with the LU an earlier one made (its report's factorization) while the
     // matrix has moved a little since; refuses when that LU is no longer kept.

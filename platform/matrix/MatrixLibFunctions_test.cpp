@@ -108,7 +108,7 @@ TEST(MatrixLibFunctions, SolvesLargeTridiagonalSparselyWithKnownSolution) {
     std::vector<double> b(n + 1, 1.0);
     MatrixLibFunctions lib;
     lib.GaussElimDLL(A, b, n);
-    EXPECT_EQ(lib.lastSolve().method, LinearSolveMethod::SparseLU);
+    EXPECT_EQ(lib.lastSolve().method, LinearSolveMethod::SparseLDLT);  // symmetric, diagonally dominant
     EXPECT_EQ(lib.lastSolve().nonZeros, 3 * n - 2);
     for (int i = 1; i <= n; ++i) ASSERT_NEAR(b[i], i * (n + 1.0 - i) / 2.0, 1e-9 * n * n) << "x(" << i << ")";
 }

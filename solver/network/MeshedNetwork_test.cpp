@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -394,6 +395,62 @@ TEST_F(DrawnMesh, PressureStepsReuseAnEarlierLUAndEndAtTheSameAnswer) {
         EXPECT_GT(solveData().FactorizationReuses, 0);
         EXPECT_LT(solveData().Factorizations, newtonFactorizations);
         expectSameAnswer(answer(), withNewtonOnly);
+    }
+}
+
+}  // namespace drawn
+
+namespace drawn {
+
+// The pressure steps factorise a symmetric matrix as L D Lᵀ in a minimum-degree order; a step whose matrix a
+// choked leg makes unsymmetric goes to the LU. Every network ends where the LU alone takes it, within the
+// tolerances (1e-6): a mesh with interior supplies, and the same mesh fed through a leg that chokes.
+TEST_F(DrawnMesh, TheLDLTStepsEndWhereTheLUStepsEnd) {
+    struct Case {
+        const char* what;
+        std::function<void()> build;
+        bool someLU;  // a step with a choked leg in the matrix
+    };
+    const std::vector<std::pair<int, double>> supplies{{12, kSupply}, {60, kSupply - 0.3}, {106, kSupply - 0.6}};
+    const Case cases[] = {
+        {"mesh with interior supplies", [&] { draw(11, supplies, 7, 3.0); }, false},
+        {"mesh fed through a leg that chokes",
+         [&] {
+             // The thin pipe joins two junctions of the matrix (the feed's own junction takes a delivery), so the
+             // choked leg couples them one way.
+             draw(11, supplies, 7, 3.0);
+             junctions_.push_back(tank(122, 10.0 * kSupply, isothermalT));
+             const int16_t feed = branch(123);
+             net().Jct(feed).IsThereBoundaryFlow = true;
+             net().Jct(feed).FlowJct = -0.01;
+             pipes_.push_back(pipe(221, junctions_.back(), feed, 0.3, 30.0, 0.0));
+             junctions_.push_back(feed);
+             pipes_.push_back(pipe(222, feed, junctions_[14], 0.05, 30.0, 0.0));
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Answer withLU;
+        for (const bool symmetric : {false, true}) {
+            nextModel();
+            SetUp();
+            junctions_.clear(), pipes_.clear();
+            beforeInitialize = [&] { solveData().SymmetricFactorization = symmetric; };
+            c.build();
+            ASSERT_EQ(solve(5, 1), 0) << solveData().FailureMessage;
+            ASSERT_GE(net().NumJctEqns, sparseFromEquations);
+            expectBalanceAtEveryJunction();
+            if (!symmetric) {
+                EXPECT_EQ(solveData().SymmetricFactorizations, 0);
+                withLU = answer();
+                continue;
+            }
+            EXPECT_GT(solveData().SymmetricFactorizations, 0);
+            EXPECT_EQ(solveData().SymmetricFactorizations < solveData().Factorizations, c.someLU)
+                << solveData().SymmetricFactorizations << " of " << solveData().Factorizations;
+            expectSameAnswer(answer(), withLU);
+        }
     }
 }
 

@@ -152,6 +152,10 @@ struct NetworkSolveCarried {
     bool LastStepReusedFactorization = false;
     int64_t Factorizations = 0;         // sparse LUs made by the pressure loops of the run
     int64_t FactorizationReuses = 0;    // their steps that used an earlier one
+    // A symmetric pressure matrix (no leg choked) is factorised as L D Lᵀ in a minimum-degree order; false keeps
+    // every sparse step on the LU, the solve as it was before, for comparison.
+    bool SymmetricFactorization = true;
+    int64_t SymmetricFactorizations = 0;  // of Factorizations, those made as L D Lᵀ
     // At or above this many equations, method 0 solves the sparse system.
     int32_t SparseFromEquations = 100;
 };

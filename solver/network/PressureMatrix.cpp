@@ -528,9 +528,12 @@ int32_t SolvePressureSystem(const NetworkRun& run, int32_t method, std::vector<s
             visitOffDiagonalTerms(run.net, e, [&](int32_t h, double v) { values[slotOf(h - 1)] += v; });
         }
     }
-    const int32_t status = GaussElimMod::SolveLinearSystemSparse(d.Pattern, values, b, message, &report);
+    const int32_t status = GaussElimMod::SolveLinearSystemSparse(
+        d.Pattern, values, b, message, &report,
+        d.SymmetricFactorization ? platform::LinearSolveMethod::Automatic : platform::LinearSolveMethod::SparseLU);
     if (status == 0 && report.sparsePatternReused) ++d.SparsePatternReuses;
     if (status == 0) ++d.Factorizations;
+    if (status == 0 && report.method == platform::LinearSolveMethod::SparseLDLT) ++d.SymmetricFactorizations;
     d.KeptFactorization = status == 0 && d.FactorizationReuseArmed ? report.factorization : 0;
     return status;
 }

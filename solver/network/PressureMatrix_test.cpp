@@ -1,7 +1,9 @@
 #include "solver/network/NetworkTestSupport.h"
+#include "solver/setup/GaussElimMod.h"
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 using namespace SOLVMOD;
@@ -382,5 +384,54 @@ TEST_F(PressureMatrix, ALegIsMarchedAgainOnlyWhenItsStartChanged) {
         ComputeLegResistances(run(), change);
         EXPECT_NEAR(leg.RLeg, R, 1e-6 * R);
         EXPECT_NEAR(leg.SLeg, S, 1e-6 * R * std::fabs(leg.FlowLeg));
+    }
+}
+
+// The sparse step factorises the chain's symmetric matrix as L D Lᵀ and a matrix with a choked leg (which couples
+// one way) by LU; either gives the step the LU alone gives. With the legs to both tanks frictionless the three
+// branches float: the matrix is singular, and both factorizations tell it rather than return a step.
+TEST_F(PressureMatrix, SparseStepsAgreeWithTheLUAndASingularMatrixIsTold) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool symmetric, singular;
+    };
+    const Case cases[] = {
+        {"the chain", [] {}, true, false},
+        {"leg 3 choked",
+         [this] {
+             CLegObject& L = net().Leg(legOfPipe(3));
+             L.ChokeStatus = 2;
+             L.RLegChoke = 0.5;
+         },
+         false, false},
+        {"the branches floating", [this] { net().Leg(legOfPipe(1)).RLeg = net().Leg(legOfPipe(4)).RLeg = -1.0; },
+         true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<double> step[2];
+        for (const bool symmetric : {false, true}) {
+            net() = SetupNetwork{};
+            chain();
+            c.change();
+            solveData().SparseFromEquations = 1;
+            solveData().SymmetricFactorization = symmetric;
+            solveData().SymmetricFactorizations = 0;
+            std::vector<std::vector<double>> A;
+            std::string message;
+            const int32_t status = SolvePressureStep(run(), 0, A, step[symmetric], message);
+            if (c.singular) {
+                EXPECT_EQ(status, GaussElimMod::kMatrixSolutionError);
+                EXPECT_NE(message.find("singular"), std::string::npos) << message;
+                continue;
+            }
+            ASSERT_EQ(status, 0) << message;
+            EXPECT_EQ(solveData().SymmetricFactorizations, symmetric && c.symmetric ? 1 : 0);
+        }
+        if (c.singular) continue;
+        for (int16_t j = 2; j <= 4; ++j)
+            EXPECT_NEAR(step[1][static_cast<size_t>(eq(j))], step[0][static_cast<size_t>(eq(j))],
+                        1e-12 * std::fabs(step[0][static_cast<size_t>(eq(j))]));
     }
 }

@@ -220,9 +220,10 @@ int32_t solveSparseThroughLibrary(std::string& message, platform::LinearSolveRep
 }  // namespace
 
 int32_t SolveLinearSystemSparse(const platform::SparsePattern& pattern, const std::vector<double>& values,
-                                std::vector<double>& b, std::string& message, platform::LinearSolveReport* report) {
+                                std::vector<double>& b, std::string& message, platform::LinearSolveReport* report,
+                                platform::LinearSolveMethod sparseMethod) {
     return solveSparseThroughLibrary(message, report, [&](platform::MatrixLibFunctions& library) {
-        library.GaussElimSparse(pattern, values, b);
+        library.GaussElimSparse(pattern, values, b, sparseMethod);
     });
 }
 

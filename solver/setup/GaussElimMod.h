@@ -47,10 +47,12 @@ platform::MatrixLibFunctions& MatrixLibrary();
 // Solves by the method of the solution control; returns 0, or kMatrixSolutionError with the reason in message
 // (b is then not to be used).
 int32_t SolveLinearSystem(int32_t method, Matrix& A, std::vector<double>& b, int32_t n, std::string& message);
-// Method 0 for large networks: the sparse entry of the library with a pattern kept between calls.
+// Method 0 for large networks: the sparse entry of the library with a pattern kept between calls (sparseMethod
+// SparseLU keeps a symmetric matrix on the LU too).
 int32_t SolveLinearSystemSparse(const platform::SparsePattern& pattern, const std::vector<double>& values,
                                 std::vector<double>& b, std::string& message,
-                                platform::LinearSolveReport* report = nullptr);
+                                platform::LinearSolveReport* report = nullptr,
+                                platform::LinearSolveMethod sparseMethod = platform::LinearSolveMethod::Automatic);
 // The same system's next solve with the LU an earlier sparse solve made (its report's factorization): a
 // quasi-Newton step. Returns kMatrixSolutionError with the reason when that LU is no longer kept.
 int32_t SolveWithSparseFactorization(int64_t factorization, std::vector<double>& b, std::string& message,
