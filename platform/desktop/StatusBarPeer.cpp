@@ -19,9 +19,11 @@ public:
 
 protected:
     void DoUpdateStatusText(int field) override {
+        // A bar narrower than its fixed fields leaves the last one a negative width: such a field shows nothing, and
+        // the display's region library rejects the rectangle (printing a "BUG" block) if it is asked to paint it.
         wxRect place;
-        if (GetFieldRect(field, place)) RefreshRect(place);
-        else Refresh();
+        if (!GetFieldRect(field, place)) Refresh();
+        else if (place.width > 0 && place.height > 0) RefreshRect(place);
     }
 };
 
