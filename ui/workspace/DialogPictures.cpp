@@ -4,8 +4,11 @@
 #include "platform/canvas/Color.h"
 #include "ui/workspace/PicturePen.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
+#include <numbers>
 
 namespace DialogPictures {
 
@@ -70,6 +73,35 @@ void programPicture(Pen& p) {
     for (const auto& [x, y] : {std::pair{0.22, 0.7}, {0.5, 0.3}, {0.78, 0.7}}) p.circle(x, y, 0.1, kNode, kPipe, 0.04);
 }
 
+// A pipe coming in from the left and turning up by the angle (degrees) on a bend of the radius (fractions of the
+// picture) to its centre line: the pipe with its walls and its centre line; a radius of 0 is a mitre's sharp corner,
+// with its weld across the corner.
+void bend(Pen& p, double degrees, double radius) {
+    using Point = platform::canvas::Point;
+    const double turn = degrees * std::numbers::pi / 180.0;
+    const Point start{0.42, 0.8};
+    std::vector<Point> centre{{0.04, start.y}};
+    const int steps = radius > 0 ? 16 : 0;
+    for (int i = 0; i <= steps; ++i) {
+        const double u = steps > 0 ? turn * i / steps : 0.0;
+        centre.push_back({start.x + radius * std::sin(u), start.y - radius + radius * std::cos(u)});
+    }
+    const Point last = centre.back();
+    const double across = std::cos(turn) > 1e-6 ? (0.96 - last.x) / std::cos(turn) : 1.0;
+    const double length = std::min(across, (last.y - 0.04) / std::sin(turn));
+    centre.push_back({last.x + length * std::cos(turn), last.y - length * std::sin(turn)});
+    p.polyline(centre, kInk, 0.22);
+    p.polyline(centre, kMirror, 0.17);
+    p.polyline(centre, kGrey, 0.015);
+    if (radius <= 0) {
+        // The weld halves the angle between the two legs.
+        const double dx = std::cos(turn) - 1.0, dy = -std::sin(turn), norm = std::hypot(dx, dy);
+        const double reach = 0.11 / std::cos(turn / 2);
+        p.line(start.x - dx / norm * reach, start.y - dy / norm * reach, start.x + dx / norm * reach,
+               start.y + dy / norm * reach, kInk, 0.03);
+    }
+}
+
 const std::map<std::string, std::function<void(Pen&)>>& drawings() {
     static const std::map<std::string, std::function<void(Pen&)>> all = {
         {"CheckOn", [](Pen& p) {
@@ -93,6 +125,14 @@ const std::map<std::string, std::function<void(Pen&)>>& drawings() {
          }},
         {"112", programPicture},
         {"IMG_Stravo64", programPicture},
+        {"AppIcon", programPicture},
+        // The bend dialog's kinds: a smooth bend's wide radius, a standard elbow's tight one, a mitre's corner.
+        {"IMG_Smooth90", [](Pen& p) { bend(p, 90, 0.3); }},
+        {"IMG_Smooth45", [](Pen& p) { bend(p, 45, 0.3); }},
+        {"IMG_Standard90", [](Pen& p) { bend(p, 90, 0.13); }},
+        {"IMG_Standard45", [](Pen& p) { bend(p, 45, 0.13); }},
+        {"IMG_Mitre90", [](Pen& p) { bend(p, 90, 0.0); }},
+        {"IMG_Mitre45", [](Pen& p) { bend(p, 45, 0.0); }},
         {"FlipHorizontal", flagAcross},
         {"FlipVertical", flagUpright},
         {"Flip", [](Pen& p) {
