@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <numbers>
+#include <string>
 
 namespace DialogPictures {
 
@@ -102,8 +103,31 @@ void bend(Pen& p, double degrees, double radius) {
     }
 }
 
+// The status bar's counts: a pipe between two junctions, or a junction with its pipes; red when they count the
+// selection, as the workspace marks what is selected.
+constexpr Color kSelected = RGB(210, 30, 30);
+
+void pipesCount(Pen& p, Color colour) {
+    p.line(0.2, 0.72, 0.8, 0.28, colour, 0.1);
+    p.circle(0.18, 0.74, 0.13, kPaper, colour, 0.07);
+    p.circle(0.82, 0.26, 0.13, kPaper, colour, 0.07);
+}
+
+void junctionsCount(Pen& p, Color colour) {
+    p.line(0.04, 0.5, 0.96, 0.5, colour, 0.07);
+    p.line(0.5, 0.5, 0.5, 0.96, colour, 0.07);
+    p.circle(0.5, 0.5, 0.26, kMirror, colour, 0.08);
+}
+
+// A check-list item: an empty box while it is open, ticked once it is done.
+void checkItem(Pen& p, bool done) {
+    p.box(0.16, 0.16, 0.84, 0.84, kPaper, done ? kInk : kGrey, 0.07);
+    if (done) p.polyline({{0.26, 0.5}, {0.44, 0.7}, {0.8, 0.24}}, kTick, 0.13);
+}
+
 const std::map<std::string, std::function<void(Pen&)>>& drawings() {
-    static const std::map<std::string, std::function<void(Pen&)>> all = {
+    static const std::map<std::string, std::function<void(Pen&)>> all = [] {
+        std::map<std::string, std::function<void(Pen&)>> pictures = {
         {"CheckOn", [](Pen& p) {
              p.box(0.12, 0.12, 0.88, 0.88, kPaper, kInk, 0.06);
              p.polyline({{0.24, 0.5}, {0.42, 0.7}, {0.78, 0.26}}, kTick, 0.12);
@@ -126,6 +150,13 @@ const std::map<std::string, std::function<void(Pen&)>>& drawings() {
         {"112", programPicture},
         {"IMG_Stravo64", programPicture},
         {"AppIcon", programPicture},
+        // The status bar: the model ready to run (a green light) or not (red), the check list's items, the counts.
+        {"StatusBar15", [](Pen& p) { p.circle(0.5, 0.5, 0.36, kSelected, kInk, 0.05); }},
+        {"StatusBar16", [](Pen& p) { p.circle(0.5, 0.5, 0.36, kTick, kInk, 0.05); }},
+        {"StatusBar17", [](Pen& p) { pipesCount(p, kInk); }},
+        {"StatusBar18", [](Pen& p) { pipesCount(p, kSelected); }},
+        {"StatusBar19", [](Pen& p) { junctionsCount(p, kInk); }},
+        {"StatusBar20", [](Pen& p) { junctionsCount(p, kSelected); }},
         // The bend dialog's kinds: a smooth bend's wide radius, a standard elbow's tight one, a mitre's corner.
         {"IMG_Smooth90", [](Pen& p) { bend(p, 90, 0.3); }},
         {"IMG_Smooth45", [](Pen& p) { bend(p, 45, 0.3); }},
@@ -143,6 +174,12 @@ const std::map<std::string, std::function<void(Pen&)>>& drawings() {
              dashed(p, 0.05, 0.5, 0.95, 0.5);
          }},
     };
+        for (int item = 0; item < 7; ++item) {
+            pictures["StatusBar" + std::to_string(2 * item + 1)] = [](Pen& p) { checkItem(p, false); };
+            pictures["StatusBar" + std::to_string(2 * item + 2)] = [](Pen& p) { checkItem(p, true); };
+        }
+        return pictures;
+    }();
     return all;
 }
 
