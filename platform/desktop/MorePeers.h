@@ -30,6 +30,8 @@ public:
     ~TabRow() override;
     void removeAllPages();
 };
+// Hides or shows the tabs of a GTK notebook (a tab row, the main window's row of pages), for taking its pages away.
+void showNotebookTabs(wxWindow& notebook, bool show);
 
 // Where a cell of the grid stands, in the window of the grid's part that shows it (frozen rows and columns have
 // windows of their own).

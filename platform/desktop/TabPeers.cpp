@@ -111,13 +111,17 @@ TabRow::TabRow(wxWindow* parent, const wxPoint& place) : wxNotebook(parent, wxID
 
 TabRow::~TabRow() { removeAllPages(); }
 
-void TabRow::removeAllPages() {
-    if (GetPageCount() == 0) return;
+void showNotebookTabs(wxWindow& notebook, bool show) {
     using ShowTabs = void (*)(void*, int);
     static const auto showTabs = reinterpret_cast<ShowTabs>(dlsym(RTLD_DEFAULT, "gtk_notebook_set_show_tabs"));
-    if (showTabs && GetHandle()) showTabs(GetHandle(), 0);
+    if (showTabs && notebook.GetHandle()) showTabs(notebook.GetHandle(), show ? 1 : 0);
+}
+
+void TabRow::removeAllPages() {
+    if (GetPageCount() == 0) return;
+    showNotebookTabs(*this, false);
     DeleteAllPages();
-    if (showTabs && GetHandle()) showTabs(GetHandle(), 1);
+    showNotebookTabs(*this, true);
 }
 
 std::unique_ptr<ControlPeer> makeTabPeer(FormWindow& window, ui::Control& control) {
