@@ -220,7 +220,8 @@ std::string FormatElapsedTime(double seconds) {
     const double minutes = std::floor((s - 3600.0 * hours) / 60.0);
     const double rest = s - 3600.0 * hours - 60.0 * minutes;
     if (days + hours + minutes > 0) text += masked(minutes, days + hours == 0 ? "##" : "00") + ":";
-    text += masked(rest, days + hours + minutes == 0 ? "##.00" : "00.00");
+    // A run shorter than a second reads "0.16", never ".16".
+    text += masked(rest, days + hours + minutes == 0 ? "#0.00" : "00.00");
     return text;
 }
 

@@ -175,6 +175,7 @@ TEST(NumberFormat, MasksOfDecimalsAndPadding) {
 TEST(NumberFormat, ElapsedTimes) {
     platform::ScopedLocale locale(kDot);
     EXPECT_EQ(COMMON::FormatElapsedTime(5.5), "5.50");
+    EXPECT_EQ(COMMON::FormatElapsedTime(0.16), "0.16");
     EXPECT_EQ(COMMON::FormatElapsedTime(65.25), "1:05.25");
     EXPECT_EQ(COMMON::FormatElapsedTime(3725.5), "1:02:05.50");
     EXPECT_EQ(COMMON::FormatElapsedTime(90061), "1:01:01:01.00");

@@ -8,6 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libeigen3-dev libmuparser-dev libnlopt-dev libpugixml-dev libminizip-dev
   libwxgtk3.2-dev xvfb xauth x11-utils openbox xdotool xclip imagemagick fonts-dejavu-core fonts-liberation2
+  dbus-daemon at-spi2-core python3-gi
 )
 
 missing=()

@@ -1,6 +1,8 @@
 // The list of every form and how each is opened on the scratch model.
 #include "app/forms/AllForms.h"
 
+#include <utility>
+
 #include "app/ProgramRun.h"
 #include "files/DatabaseObject.h"
 #include "files/ModelFile.h"
@@ -666,12 +668,47 @@ void EndScratchProgram() {
     SHELL::ReleaseMainWindow();
 }
 
+namespace {
+
+// The tab dialog a control stands in through its containers, with the tab it stands on; none for a control outside
+// every tab dialog.
+std::pair<platform::ui::TabDialog*, int> outerTab(platform::ui::Control& control) {
+    for (platform::ui::Control *inner = &control, *box = control.container(); box; inner = box, box = box->container())
+        if (auto* dialog = dynamic_cast<platform::ui::TabDialog*>(box)) return {dialog, dialog->tabOf(*inner)};
+    return {nullptr, -1};
+}
+
+// Every page of the dialog; a page that holds tab dialogs of its own is visited once per page of each of them, so
+// that each picture shows the page it is named after.
+void visitPages(platform::ui::TabDialog& dialog, const std::vector<platform::ui::TabDialog*>& all, const std::string& name,
+                const std::function<void(const std::string& page)>& step) {
+    const int first = dialog.currentTab();
+    for (int t = 0; t < dialog.tabs(); ++t) {
+        if (!dialog.tab(t).visible) continue;
+        dialog.setTab(t);
+        const std::string page = name.empty() ? std::to_string(t) : name + "-" + std::to_string(t);
+        bool inner = false;
+        for (platform::ui::TabDialog* nested : all)
+            if (outerTab(*nested) == std::pair(&dialog, t)) {
+                inner = true;
+                visitPages(*nested, all, page + "-" + nested->name(), step);
+            }
+        if (!inner) step(page);
+    }
+    dialog.setTab(first);
+}
+
+}  // namespace
+
 void VisitEveryTab(Form& form, const std::function<void(const std::string& page)>& step) {
     // A tab dialog holds its pages; a tab strip's pages are put in place by the form's code when a tab is chosen.
-    std::vector<platform::ui::TabDialog*> dialogs;
+    std::vector<platform::ui::TabDialog*> dialogs, outermost;
     std::vector<platform::ui::TabStrip*> strips;
     for (platform::ui::Control* c : form.controls()) {
-        if (auto* dialog = dynamic_cast<platform::ui::TabDialog*>(c); dialog && dialog->visible()) dialogs.push_back(dialog);
+        if (auto* dialog = dynamic_cast<platform::ui::TabDialog*>(c); dialog && dialog->visible()) {
+            dialogs.push_back(dialog);
+            if (!outerTab(*dialog).first) outermost.push_back(dialog);
+        }
         if (auto* strip = dynamic_cast<platform::ui::TabStrip*>(c); strip && strip->visible() && strip->count() > 1)
             strips.push_back(strip);
     }
@@ -679,16 +716,8 @@ void VisitEveryTab(Form& form, const std::function<void(const std::string& page)
         step("");
         return;
     }
-    const bool named = dialogs.size() + strips.size() > 1;
-    for (platform::ui::TabDialog* dialog : dialogs) {
-        const int first = dialog->currentTab();
-        for (int t = 0; t < dialog->tabs(); ++t) {
-            if (!dialog->tab(t).visible) continue;
-            dialog->setTab(t);
-            step(named ? dialog->name() + "-" + std::to_string(t) : std::to_string(t));
-        }
-        dialog->setTab(first);
-    }
+    const bool named = outermost.size() + strips.size() > 1;
+    for (platform::ui::TabDialog* dialog : outermost) visitPages(*dialog, dialogs, named ? dialog->name() : std::string(), step);
     for (platform::ui::TabStrip* strip : strips) {
         const int first = strip->selectedItem();
         for (int t = 1; t <= strip->count(); ++t) {

@@ -12,6 +12,7 @@
 #include "platform/Prompt.h"
 #include "platform/desktop/CommandBarPeer.h"
 #include "platform/desktop/ControlPeers.h"
+#include "platform/desktop/MorePeers.h"
 #include "platform/desktop/SurfacePeer.h"
 #include "platform/desktop/WrappingToolBar.h"
 #include "platform/ui/NativeInput.h"
@@ -140,6 +141,10 @@ void FormWindow::close() {
     detachAll();
     if (wxWindow* window = top_.get()) {
         hideTop(*window);
+        // The main window's pages are the pages of a notebook: taken away with its tabs shown, each would trip an
+        // accessibility client listening (see TabRow).
+        if (auto* frame = dynamic_cast<wxMDIParentFrame*>(window); frame && frame->GetClientWindow())
+            showNotebookTabs(*frame->GetClientWindow(), false);
         // Deleted by the toolkit after the event under way, with every widget in it.
         window->Destroy();
     }

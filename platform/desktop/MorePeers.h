@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include <wx/notebook.h>
+
 #include "platform/desktop/ControlPeers.h"
 
 class wxGrid;
@@ -17,6 +19,19 @@ std::unique_ptr<ControlPeer> makeTabPeer(FormWindow& window, ui::Control& contro
 std::unique_ptr<ControlPeer> makeTreeListPeer(FormWindow& window, ui::Control& control);
 std::unique_ptr<ControlPeer> makeGridPeer(FormWindow& window, ui::Control& control);
 std::unique_ptr<ControlPeer> makeGraphPeer(FormWindow& window, ui::Control& control);
+
+// A row of tabs. GTK's accessible object of a page reports the page gone after the page has left the notebook and
+// asks the notebook for that page's tab then, which an accessibility client listening (a screen reader) turns into a
+// critical warning per tab, each time the pages change and as the window closes. With the tabs hidden it does not
+// ask: the pages are taken away while they are.
+class TabRow : public wxNotebook {
+public:
+    TabRow(wxWindow* parent, const wxPoint& place = wxDefaultPosition);
+    ~TabRow() override;
+    void removeAllPages();
+};
+// Hides or shows the tabs of a GTK notebook (a tab row, the main window's row of pages), for taking its pages away.
+void showNotebookTabs(wxWindow& notebook, bool show);
 
 // Where a cell of the grid stands, in the window of the grid's part that shows it (frozen rows and columns have
 // windows of their own).

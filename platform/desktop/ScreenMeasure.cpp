@@ -7,11 +7,11 @@
 #include <wx/dcmemory.h>
 #include <wx/display.h>
 #include <wx/frame.h>
-#include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/settings.h>
 
 #include "platform/desktop/ControlPeers.h"
+#include "platform/desktop/MorePeers.h"
 
 namespace platform::desktop {
 
@@ -41,7 +41,7 @@ wxString measuredText(const std::string& text) {
 // are empty): the controls behind the tabs stand below it.
 int tabRowHeight() {
     auto* probe = new wxFrame(nullptr, wxID_ANY, wxString());
-    auto* book = new wxNotebook(probe, wxID_ANY);
+    auto* book = new TabRow(probe);
     book->AddPage(new wxPanel(book, wxID_ANY, wxDefaultPosition, wxSize(1, 1)), "Tab");
     const int height = book->GetBestSize().y;
     probe->Destroy();

@@ -1,9 +1,13 @@
 // Status bar panels as the fields of the toolkit's status bar.
 #include "platform/desktop/StatusBarPeer.h"
 
+#include <string>
 #include <vector>
 
+#include <wx/dc.h>
+
 #include "platform/desktop/DesktopWindows.h"
+#include "platform/desktop/ToolBarPictures.h"
 
 namespace platform::desktop {
 
@@ -16,13 +20,41 @@ namespace {
 class Bar : public wxStatusBar {
 public:
     using wxStatusBar::wxStatusBar;
+    // The panels' pictures, field by field: what a number or a state on the bar stands for (the pipes, the
+    // junctions, a check-list item). A field without one shows its text alone.
+    void setPictures(std::vector<std::string> names) {
+        if (names == pictureNames_) return;
+        pictureNames_ = std::move(names);
+        pictures_.clear();
+        for (const std::string& name : pictureNames_)
+            pictures_.push_back(name.empty() ? wxNullBitmap : bitmapOfDrawing(name, kPicturePixels));
+        Refresh();
+    }
 
 protected:
-    void DoUpdateStatusText(int field) override {
-        wxRect place;
-        if (GetFieldRect(field, place)) RefreshRect(place);
-        else Refresh();
+    void DrawFieldText(wxDC& dc, const wxRect& place, int field, int textHeight) override {
+        wxRect rest = place;
+        if (field >= 0 && field < static_cast<int>(pictures_.size()) && pictures_[static_cast<std::size_t>(field)].IsOk()) {
+            const wxBitmap& picture = pictures_[static_cast<std::size_t>(field)];
+            dc.DrawBitmap(picture, place.x + 2, place.y + (place.height - picture.GetHeight()) / 2, true);
+            rest.x += picture.GetWidth() + 4;
+            rest.width -= picture.GetWidth() + 4;
+        }
+        if (rest.width > 0) wxStatusBar::DrawFieldText(dc, rest, field, textHeight);
     }
+
+    void DoUpdateStatusText(int field) override {
+        // A bar narrower than its fixed fields leaves the last one a negative width: such a field shows nothing, and
+        // the display's region library rejects the rectangle (printing a "BUG" block) if it is asked to paint it.
+        wxRect place;
+        if (!GetFieldRect(field, place)) Refresh();
+        else if (place.width > 0 && place.height > 0) RefreshRect(place);
+    }
+
+private:
+    static constexpr int kPicturePixels = 16;
+    std::vector<std::string> pictureNames_;
+    std::vector<wxBitmap> pictures_;
 };
 
 }  // namespace
@@ -55,6 +87,7 @@ void StatusBarPeer::sync() {
     if (shown.empty()) {
         bar_->SetFieldsCount(1);
         bar_->SetStatusText("");
+        static_cast<Bar*>(bar_)->setPictures({});
         return;
     }
     // The last shown panel takes what the others leave.
@@ -65,6 +98,9 @@ void StatusBarPeer::sync() {
         const wxString text = wxString::FromUTF8(shown[i]->text.c_str());
         if (bar_->GetStatusText(static_cast<int>(i)) != text) bar_->SetStatusText(text, static_cast<int>(i));
     }
+    std::vector<std::string> pictures;
+    for (const ui::StatusPanel* panel : shown) pictures.push_back(panel->picture);
+    static_cast<Bar*>(bar_)->setPictures(std::move(pictures));
 }
 
 }  // namespace platform::desktop

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include <dlfcn.h>
+
 #include <wx/dcclient.h>
 #include <wx/graphics.h>
 
@@ -320,6 +322,12 @@ void SurfacePeer::showToolTipAt(const ui::Control* under) {
     const std::string& text = tipped ? tipped->toolTipText() : std::string();
     if (text.empty()) panel_->UnsetToolTip();
     else panel_->SetToolTip(wxString::FromUTF8(text.c_str()));
+    // The toolkit decided about a tip when the motion that brought the pointer here arrived, before the tip was
+    // set: without asking again it shows the tip only after the pointer moves once more, which a person resting on
+    // a picture waits for in vain.
+    using Query = void (*)(void*);
+    static const auto query = reinterpret_cast<Query>(dlsym(RTLD_DEFAULT, "gtk_widget_trigger_tooltip_query"));
+    if (query && panel_->GetHandle()) query(panel_->GetHandle());
 }
 
 void SurfacePeer::mouse(wxMouseEvent& e) {

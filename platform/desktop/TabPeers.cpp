@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <dlfcn.h>
+
 #include <wx/notebook.h>
 
 #include "platform/desktop/DesktopWindows.h"
@@ -18,7 +20,7 @@ namespace {
 class TabPeer : public ControlPeer {
 public:
     TabPeer(FormWindow& window, ui::Control& control, int firstTab) : ControlPeer(window, control), first_(firstTab) {
-        book_ = new wxNotebook(parentWidgetOf(window, control), wxID_ANY, placeOf(control));
+        book_ = new TabRow(parentWidgetOf(window, control), placeOf(control));
         book_->Lower();
         // The control decides whether the tab may be chosen; the row then shows the tab it has.
         book_->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, [this](wxBookCtrlEvent& e) {
@@ -60,7 +62,7 @@ private:
             captions.push_back(labelText(tab.caption));
         }
         if (wanted != shown_) {
-            book_->DeleteAllPages();
+            book_->removeAllPages();
             for (const wxString& caption : captions) {
                 auto* page = new wxPanel(book_, wxID_ANY, wxDefaultPosition, wxSize(1, 1));
                 // The toolkit gives the focus to the page once the tab is chosen: its keys are the tab row's (Escape
@@ -99,11 +101,28 @@ private:
         else static_cast<ui::TabDialog&>(c).user().choose(tab);
     }
     int first_;
-    wxNotebook* book_;
+    TabRow* book_;
     std::vector<int> shown_;
 };
 
 }  // namespace
+
+TabRow::TabRow(wxWindow* parent, const wxPoint& place) : wxNotebook(parent, wxID_ANY, place) {}
+
+TabRow::~TabRow() { removeAllPages(); }
+
+void showNotebookTabs(wxWindow& notebook, bool show) {
+    using ShowTabs = void (*)(void*, int);
+    static const auto showTabs = reinterpret_cast<ShowTabs>(dlsym(RTLD_DEFAULT, "gtk_notebook_set_show_tabs"));
+    if (showTabs && notebook.GetHandle()) showTabs(notebook.GetHandle(), show ? 1 : 0);
+}
+
+void TabRow::removeAllPages() {
+    if (GetPageCount() == 0) return;
+    showNotebookTabs(*this, false);
+    DeleteAllPages();
+    showNotebookTabs(*this, true);
+}
 
 std::unique_ptr<ControlPeer> makeTabPeer(FormWindow& window, ui::Control& control) {
     if (dynamic_cast<ui::TabStrip*>(&control)) return std::make_unique<TabPeer>(window, control, 1);

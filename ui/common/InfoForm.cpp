@@ -159,6 +159,8 @@ bool InfoForm::answeredInBatch(bool pressOK) {
     return true;
 }
 
+int InfoForm::ListTextWidth() { return kFrameWidth - 2 * kMargin - 600; }
+
 void InfoForm::keepOnScreen() {
     const Screen& s = screen();
     if (left() + width() > s.width()) setLeft(std::max(0, s.width() - width()));

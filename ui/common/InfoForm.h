@@ -42,6 +42,9 @@ public:
     int16_t ResponseYesorNo = 0;
     // How much the list grows: 0 normal, 1 larger, 2 largest.
     int16_t SizeInfo = 0;
+    // The width, twips, a line of the list may take in the information layout without running past the list's edge
+    // (the list's edges and its scroll bar take the rest).
+    static int ListTextWidth();
     // 1 information, 2 question; 0 before the first show.
     int16_t DisplayMode() const { return displayMode_; }
 

@@ -97,6 +97,8 @@ CompressorForm::CompressorForm() : JunctionForm(kLayout) {
     GRD_Constants.setContainer(&FRM_TabFolder[0]);
     for (int j = 0; j < 2; ++j) {
         TAB_Curve.placeOnTab(GRA_Curve[j], j);
+        TAB_Curve.placeOnTab(LBL_MaxAxis[j], j);
+        LBL_MaxAxis[j].setCaption("Max &X-Axis Value:");
         TAB_Curve.placeOnTab(TXT_MaxAxisValue[j], j);
         TAB_Curve.placeOnTab(BTN_UpdateGraph[j], j);
         BTN_UpdateGraph[j].setCaption("Update Graph");

@@ -79,6 +79,7 @@ public:
     platform::ui::TabDialog TAB_Curve{this, "TAB_Curve", 2};
     // Graph 0 the head or pressure curve, 1 the efficiency or power curve.
     platform::ui::ControlArray<platform::graph::Graph> GRA_Curve{this, "GRA_Curve", {0, 1}};
+    platform::ui::ControlArray<platform::ui::Label> LBL_MaxAxis{this, "LBL_MaxAxis", {0, 1}};
     platform::ui::ControlArray<platform::ui::TextBox> TXT_MaxAxisValue{this, "TXT_MaxAxisValue", {0, 1}};
     platform::ui::ControlArray<platform::ui::CommandButton> BTN_UpdateGraph{this, "BTN_UpdateGraph", {0, 1}};
     platform::ui::Grid GRD_Constants{this, "GRD_Constants"};

@@ -24,7 +24,7 @@ void CompressorForm::layOutPages() {
     std::vector<LayoutNode> curves;
     for (int j = 0; j < 2; ++j)
         curves.push_back(column({item(GRA_Curve[j], kGraphWidth, kGraphHeight),
-                                 row({item(TXT_MaxAxisValue[j]), item(BTN_UpdateGraph[j])})}));
+                                 row({item(LBL_MaxAxis[j]), item(TXT_MaxAxisValue[j]), item(BTN_UpdateGraph[j])})}));
     LayoutNode model = frame(
         FRM_TabFolder[0],
         {row({column({frame(FRM_Type, each(OPT_Type)), field(LBL_PumpConfig[0], CMB_PumpConfig[0]),

@@ -1,6 +1,8 @@
 // The insulation list window.
 #include "ui/databases/InsulationEditListForm.h"
 
+#include "platform/ui/Layout.h"
+
 #include "fluids/dialogs/FluidGraphForm.h"
 #include "fluids/dialogs/NameForm.h"
 #include "foundation/AppGlobals.h"
@@ -64,6 +66,15 @@ InsulationEditListForm::InsulationEditListForm() : Form("InsulationEditListForm"
     BTN_ChangeInsulationName.on(Event::Click, [this](EventArgs&) { BTN_ChangeInsulationName_Click(); });
     BTN_DeleteInsulation.on(Event::Click, [this](EventArgs&) { BTN_DeleteInsulation_Click(); });
     BTN_Close.on(Event::Click, [this](EventArgs&) { Unload(); });
+    // The insulations at the left, the chosen one's property lines (an equation with its units each) wide enough to
+    // read whole in the middle, what can be done with it at the right.
+    declareLayout(*this, column({row({column({item(LBL_Fluid), item(LST_Insulation, 3600, 3600)}),
+                                      grow(column({item(LBL_Properties), grow(item(LST_Properties, 7200, 3600)),
+                                                   item(LBL_ReadOnly)})),
+                                      column({item(BTN_AddInsulation), item(BTN_ChangeInsulationName),
+                                              item(BTN_ChangeInsulationConstants), item(BTN_DeleteInsulation),
+                                              frame(FRA_Graph, {item(CMB_GraphPropertyTypes), item(BTN_Graph)})})}),
+                                 buttons({&BTN_Close, &BTN_Help})}));
 }
 
 void InsulationEditListForm::Form_Load() {

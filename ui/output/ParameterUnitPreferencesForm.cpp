@@ -141,14 +141,23 @@ ParameterPreferenceForm::ParameterPreferenceForm() : Form("ParameterPreferenceFo
         OPT_ElevationSpecified[i].setContainer(&FRM_Elevation);
         OPT_UnitSystem[i].setContainer(&FRM_UnitSystem);
     }
-    for (Control* c : std::initializer_list<Control*>{&CMB_RoughnessType, &CMB_DefaultMaterial, &CHK_UseLastPipeData})
+    for (Control* c : std::initializer_list<Control*>{&LBL_RoughnessType, &CMB_RoughnessType, &LBL_DefaultMaterial,
+                                                      &CMB_DefaultMaterial, &CHK_UseLastPipeData})
         c->setContainer(&FRM_LossModel);
+    LBL_RoughnessType.setCaption("Friction Mode&l:");
+    LBL_DefaultMaterial.setCaption("Default &Material:");
     for (Control* c : std::initializer_list<Control*>{&TXT_DefaultElevation, &CMB_DefaultElevationUnits})
         c->setContainer(&FRM_Elevation);
-    for (Control* c : std::initializer_list<Control*>{&TXT_DesignFactorPipe, &TXT_DesignFactorPipeLosses,
-                                                      &TXT_DesignFactorJct, &TXT_DesignFactorCompressor,
-                                                      &TXT_DesignFactorHeatTransfer})
+    for (Control* c : std::initializer_list<Control*>{&LBL_DesignFactorPipe, &TXT_DesignFactorPipe, &LBL_DesignFactorPipeLosses,
+                                                      &TXT_DesignFactorPipeLosses, &LBL_DesignFactorJct, &TXT_DesignFactorJct,
+                                                      &LBL_DesignFactorCompressor, &TXT_DesignFactorCompressor,
+                                                      &LBL_DesignFactorHeatTransfer, &TXT_DesignFactorHeatTransfer})
         c->setContainer(&FRM_Design);
+    LBL_DesignFactorPipe.setCaption("Pipe &Friction:");
+    LBL_DesignFactorPipeLosses.setCaption("Pipe Additional &Losses:");
+    LBL_DesignFactorJct.setCaption("&Junction Friction:");
+    LBL_DesignFactorCompressor.setCaption("Co&mpressor Added Pressure:");
+    LBL_DesignFactorHeatTransfer.setCaption("Heat Trans&fer:");
     CHK_ApplySI.setContainer(&FRM_UnitSystem);
     BTN_SetCustomUnits.setContainer(&FRM_UnitSystem);
     FRM_LossModel.setCaption("Default Pipe Data");

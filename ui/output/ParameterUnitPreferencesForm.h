@@ -94,7 +94,9 @@ public:
     platform::ui::ControlArray<platform::ui::Frame> FRM_TabFolder{this, "FRM_TabFolder", {0, 1}};
 
     platform::ui::Frame FRM_LossModel{this, "FRM_LossModel"};
+    platform::ui::Label LBL_RoughnessType{this, "LBL_RoughnessType"};
     platform::ui::ComboBox CMB_RoughnessType{this, "CMB_RoughnessType"};
+    platform::ui::Label LBL_DefaultMaterial{this, "LBL_DefaultMaterial"};
     platform::ui::ComboBox CMB_DefaultMaterial{this, "CMB_DefaultMaterial"};
     platform::ui::CheckBox CHK_UseLastPipeData{this, "CHK_UseLastPipeData"};
     platform::ui::Frame FRM_Elevation{this, "FRM_Elevation"};
@@ -102,10 +104,15 @@ public:
     platform::ui::TextBox TXT_DefaultElevation{this, "TXT_DefaultElevation"};
     platform::ui::ComboBox CMB_DefaultElevationUnits{this, "CMB_DefaultElevationUnits"};
     platform::ui::Frame FRM_Design{this, "FRM_Design"};
+    platform::ui::Label LBL_DesignFactorPipe{this, "LBL_DesignFactorPipe"};
     platform::ui::TextBox TXT_DesignFactorPipe{this, "TXT_DesignFactorPipe"};
+    platform::ui::Label LBL_DesignFactorPipeLosses{this, "LBL_DesignFactorPipeLosses"};
     platform::ui::TextBox TXT_DesignFactorPipeLosses{this, "TXT_DesignFactorPipeLosses"};
+    platform::ui::Label LBL_DesignFactorJct{this, "LBL_DesignFactorJct"};
     platform::ui::TextBox TXT_DesignFactorJct{this, "TXT_DesignFactorJct"};
+    platform::ui::Label LBL_DesignFactorCompressor{this, "LBL_DesignFactorCompressor"};
     platform::ui::TextBox TXT_DesignFactorCompressor{this, "TXT_DesignFactorCompressor"};
+    platform::ui::Label LBL_DesignFactorHeatTransfer{this, "LBL_DesignFactorHeatTransfer"};
     platform::ui::TextBox TXT_DesignFactorHeatTransfer{this, "TXT_DesignFactorHeatTransfer"};
 
     platform::ui::Label LBL_UnitFamily{this, "LBL_UnitFamily"};

@@ -24,6 +24,7 @@
 #include "platform/TextFile.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/HourglassPointer.h"
+#include "platform/ui/Layout.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
@@ -420,6 +421,11 @@ BillForm::BillForm() : platform::ui::Form("BillForm", "Bill of Materials") {
     on(Event::KeyDown, [help](EventArgs& args) {
         if (args.keyCode == platform::ui::vbKeyF1) help();
     });
+    // The bill is read down a long list: room for a line of the widest section and a screenful of lines, and more
+    // when the window is made larger.
+    using namespace platform::ui;
+    declareLayout(*this, column({grow(item(LST_Data, 7800, 6000)),
+                                 buttons({&BTN_Print, &BTN_Export, &BTN_Cancel, &BTN_Help})}));
 }
 
 // Every entry is kept, however long the bill.

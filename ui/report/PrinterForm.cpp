@@ -66,9 +66,14 @@ PrinterForm::PrinterForm() : platform::ui::Form("PrinterForm", Version::Texts().
     BTN_PageSetup.setCaption("P&age Setup...");
     BTN_Close.setCaption("&Close");
     const char* const arrows[] = {"|<", "<", ">", ">|"};
+    const char* const pageTips[] = {"First Page", "Previous Page", "Next Page", "Last Page"};
+    const char* const zoomTips[] = {"Smallest Zoom", "Zoom Out", "Zoom In", "Largest Zoom"};
+    lblZoom.setCaption("Zoom:");
     for (int i = 0; i < 4; ++i) {
         cmdPage[i].setCaption(arrows[i]);
         cmdZoom[i].setCaption(arrows[i]);
+        cmdPage[i].setToolTipText(pageTips[i]);
+        cmdZoom[i].setToolTipText(zoomTips[i]);
         cmdPage[i].on(Event::Click, [this, i](EventArgs&) { pageButton(i); });
         cmdZoom[i].on(Event::Click, [this, i](EventArgs&) { zoomButton(i); });
     }
@@ -170,6 +175,8 @@ void PrinterForm::placeButtonRow() {
     x += 1100 + gap;
     place(cmdPage[2], 600);
     place(cmdPage[3], 600, group);
+    lblZoom.Move(x, top + 90, platform::ui::captionRoom(lblZoom), height - 90);
+    x += lblZoom.width() + gap;
     place(cmdZoom[0], 600);
     place(cmdZoom[1], 600);
     place(CMB_Zoom, 1800);

@@ -28,6 +28,8 @@ public:
     platform::ui::CommandButton BTN_PageSetup{this, "BTN_PageSetup"};
     platform::ui::CommandButton BTN_Close{this, "BTN_Close"};
     platform::ui::ControlArray<platform::ui::CommandButton> cmdPage{this, "cmdPage", {0, 1, 2, 3}};
+    // The zoom's arrows look like the page's: the caption before them tells the two rows apart.
+    platform::ui::Label lblZoom{this, "lblZoom"};
     platform::ui::ControlArray<platform::ui::CommandButton> cmdZoom{this, "cmdZoom", {0, 1, 2, 3}};
     platform::ui::ComboBox CMB_Zoom{this, "CMB_Zoom"};
     platform::ui::CommandButton BTN_Fit{this, "BTN_Fit"};

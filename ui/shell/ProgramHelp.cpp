@@ -11,6 +11,7 @@
 #include "platform/Prompt.h"
 #include "platform/system/Folders.h"
 #include "platform/system/Shell.h"
+#include "platform/ui/Screen.h"
 #include "ui/common/InfoForm.h"
 
 namespace SHELL::ProgramHelp {
@@ -91,9 +92,9 @@ void showHelpLines(const std::string& caption, const std::string& header, const 
     info.Load();
     info.setCaption(caption);
     info.LBL_Header.setCaption(header);
-    // The largest list: the help's lines are as wide as the README's.
     info.SizeInfo = 2;
-    for (const std::string& line : HelpTextLines(text, section)) info.LST_Info.AddItem(line);
+    for (const std::string& line : FittedHelpLines(HelpTextLines(text, section), InfoForm::ListTextWidth(), info.LST_Info.font()))
+        info.LST_Info.AddItem(line);
     try {
         info.ShowData();
     } catch (const platform::ui::ModalError&) {
@@ -150,6 +151,61 @@ std::vector<std::string> HelpTextLines(const std::string& markdown, const std::s
     }
     while (!lines.empty() && lines.back().empty()) lines.pop_back();
     return lines;
+}
+
+namespace {
+
+bool isListItem(const std::string& line) {
+    if (line.rfind("- ", 0) == 0 || line.rfind("* ", 0) == 0) return true;
+    const size_t digits = line.find_first_not_of("0123456789");
+    return digits > 0 && digits != std::string::npos && line.compare(digits, 2, ". ") == 0;
+}
+
+// The words of a paragraph in lines no wider than the width; the lines after the first start with the indent.
+void breakParagraph(std::vector<std::string>& out, const std::string& paragraph, const std::string& indent, int width,
+                    const platform::ui::Font& font) {
+    std::istringstream words(paragraph);
+    std::string word, line;
+    const size_t lead = paragraph.find_first_not_of(' ');
+    const std::string opening = lead == std::string::npos ? std::string() : paragraph.substr(0, lead);
+    while (words >> word) {
+        const std::string longer = line.empty() ? opening + word : line + " " + word;
+        if (!line.empty() && platform::ui::screen().textWidth(longer, font) > width) {
+            out.push_back(line);
+            line = indent + word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.empty()) out.push_back(line);
+}
+
+}  // namespace
+
+std::vector<std::string> FittedHelpLines(const std::vector<std::string>& lines, int width, const platform::ui::Font& font) {
+    std::vector<std::string> out;
+    std::string paragraph, indent;
+    const auto flush = [&] {
+        if (!paragraph.empty()) breakParagraph(out, paragraph, indent, width, font);
+        paragraph.clear();
+        indent.clear();
+    };
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const bool heading = i + 1 < lines.size() && isUnderline(lines[i + 1]) && !line.empty();
+        if (line.empty() || heading || isUnderline(line) || line.rfind("    ", 0) == 0) {
+            flush();
+            out.push_back(line);
+            continue;
+        }
+        if (isListItem(line)) {
+            flush();
+            indent = std::string(line.find(' ', line.find_first_not_of(' ')) + 1, ' ');
+        }
+        paragraph += paragraph.empty() ? line : " " + line;
+    }
+    flush();
+    return out;
 }
 
 void ShowContents() {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Control.h"
+
 namespace SHELL::ProgramHelp {
 
 // Where the help text and the example models stand beside the program: "help/README.md" and "examples/".
@@ -16,6 +18,10 @@ std::string ExamplesFolder();
 // plain text: headings underlined, code marks, emphasis and pictures left out, a link as its text and address.
 // With a section named, only the opening text before the first heading and that section (with its sub-sections).
 std::vector<std::string> HelpTextLines(const std::string& markdown, const std::string& section = {});
+// Those lines as a list of `width` twips shows them in the font without a line running past its edge: the lines of
+// a paragraph joined and broken again between words (a list item's further lines under its text), headings, their
+// underlines and code lines as they are (only a word or a code line wider than the list runs past it).
+std::vector<std::string> FittedHelpLines(const std::vector<std::string>& lines, int width, const platform::ui::Font& font);
 
 // Help > Contents and Index (and F1): the whole help; Help > Overview: the opening and "Starting the program".
 void ShowContents();

@@ -10,6 +10,7 @@
 
 #include "foundation/Version.h"
 #include "platform/system/Shell.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/TestScript.h"
 #include "ui/common/InfoForm.h"
 #include "ui/shell/CommandTable.h"
@@ -86,6 +87,42 @@ TEST(ProgramHelpText, ASectionIsTheOpeningTextAndThatSectionWithItsSubSections) 
     // Text that is no Markdown heading ("#define", a hash in running text) stays as it is.
     EXPECT_EQ(SHELL::ProgramHelp::HelpTextLines("#define X\nuse # here\n"),
               (std::vector<std::string>{"#define X", "use # here"}));
+}
+
+// The help window's list shows no line past its edge: running text is broken between words at the list's width.
+TEST(ProgramHelpText, ParagraphsAreBrokenBetweenWordsAtTheListsWidthAndHeadingsAndCodeStayAsTheyAre) {
+    const platform::ui::Font font;
+    const int width = platform::ui::screen().textWidth(std::string(30, 'x'), font);
+    const std::string code = "    build/release/app/stravo --batch examples/gas_network.svx --output results.txt";
+    const std::vector<std::string> lines = {
+        "A heading much wider than the list is, kept whole",
+        "=================================================",
+        "The first line of a paragraph that runs on and on,",
+        "and its second line, which the README broke elsewhere.",
+        "",
+        "- an item of a list whose text is longer than a line",
+        code,
+    };
+    const auto fitted = SHELL::ProgramHelp::FittedHelpLines(lines, width, font);
+    ASSERT_GE(fitted.size(), 8u);
+    EXPECT_EQ(fitted[0], lines[0]);
+    EXPECT_EQ(fitted[1], lines[1]);
+    EXPECT_EQ(fitted.back(), code);
+    std::string paragraph, item;
+    bool inItem = false;
+    for (size_t i = 2; i + 1 < fitted.size(); ++i) {
+        if (fitted[i].empty()) {
+            inItem = true;
+            continue;
+        }
+        EXPECT_LE(platform::ui::screen().textWidth(fitted[i], font), width) << fitted[i];
+        if (inItem && fitted[i].rfind("- ", 0) != 0) {
+            EXPECT_EQ(fitted[i].rfind("  ", 0), 0u) << "under the item's text: " << fitted[i];
+        }
+        (inItem ? item : paragraph) += (inItem ? item : paragraph).empty() ? fitted[i] : " " + fitted[i].substr(inItem ? 2 : 0);
+    }
+    EXPECT_EQ(paragraph, lines[2] + " " + lines[3]);
+    EXPECT_EQ(item, lines[5]);
 }
 
 class ProgramHelp : public ShellFixture {

@@ -4,8 +4,12 @@
 #include "platform/canvas/Color.h"
 #include "ui/workspace/PicturePen.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
+#include <numbers>
+#include <string>
 
 namespace DialogPictures {
 
@@ -70,8 +74,60 @@ void programPicture(Pen& p) {
     for (const auto& [x, y] : {std::pair{0.22, 0.7}, {0.5, 0.3}, {0.78, 0.7}}) p.circle(x, y, 0.1, kNode, kPipe, 0.04);
 }
 
+// A pipe coming in from the left and turning up by the angle (degrees) on a bend of the radius (fractions of the
+// picture) to its centre line: the pipe with its walls and its centre line; a radius of 0 is a mitre's sharp corner,
+// with its weld across the corner.
+void bend(Pen& p, double degrees, double radius) {
+    using Point = platform::canvas::Point;
+    const double turn = degrees * std::numbers::pi / 180.0;
+    const Point start{0.42, 0.8};
+    std::vector<Point> centre{{0.04, start.y}};
+    const int steps = radius > 0 ? 16 : 0;
+    for (int i = 0; i <= steps; ++i) {
+        const double u = steps > 0 ? turn * i / steps : 0.0;
+        centre.push_back({start.x + radius * std::sin(u), start.y - radius + radius * std::cos(u)});
+    }
+    const Point last = centre.back();
+    const double across = std::cos(turn) > 1e-6 ? (0.96 - last.x) / std::cos(turn) : 1.0;
+    const double length = std::min(across, (last.y - 0.04) / std::sin(turn));
+    centre.push_back({last.x + length * std::cos(turn), last.y - length * std::sin(turn)});
+    p.polyline(centre, kInk, 0.22);
+    p.polyline(centre, kMirror, 0.17);
+    p.polyline(centre, kGrey, 0.015);
+    if (radius <= 0) {
+        // The weld halves the angle between the two legs.
+        const double dx = std::cos(turn) - 1.0, dy = -std::sin(turn), norm = std::hypot(dx, dy);
+        const double reach = 0.11 / std::cos(turn / 2);
+        p.line(start.x - dx / norm * reach, start.y - dy / norm * reach, start.x + dx / norm * reach,
+               start.y + dy / norm * reach, kInk, 0.03);
+    }
+}
+
+// The status bar's counts: a pipe between two junctions, or a junction with its pipes; red when they count the
+// selection, as the workspace marks what is selected.
+constexpr Color kSelected = RGB(210, 30, 30);
+
+void pipesCount(Pen& p, Color colour) {
+    p.line(0.2, 0.72, 0.8, 0.28, colour, 0.1);
+    p.circle(0.18, 0.74, 0.13, kPaper, colour, 0.07);
+    p.circle(0.82, 0.26, 0.13, kPaper, colour, 0.07);
+}
+
+void junctionsCount(Pen& p, Color colour) {
+    p.line(0.04, 0.5, 0.96, 0.5, colour, 0.07);
+    p.line(0.5, 0.5, 0.5, 0.96, colour, 0.07);
+    p.circle(0.5, 0.5, 0.26, kMirror, colour, 0.08);
+}
+
+// A check-list item: an empty box while it is open, ticked once it is done.
+void checkItem(Pen& p, bool done) {
+    p.box(0.16, 0.16, 0.84, 0.84, kPaper, done ? kInk : kGrey, 0.07);
+    if (done) p.polyline({{0.26, 0.5}, {0.44, 0.7}, {0.8, 0.24}}, kTick, 0.13);
+}
+
 const std::map<std::string, std::function<void(Pen&)>>& drawings() {
-    static const std::map<std::string, std::function<void(Pen&)>> all = {
+    static const std::map<std::string, std::function<void(Pen&)>> all = [] {
+        std::map<std::string, std::function<void(Pen&)>> pictures = {
         {"CheckOn", [](Pen& p) {
              p.box(0.12, 0.12, 0.88, 0.88, kPaper, kInk, 0.06);
              p.polyline({{0.24, 0.5}, {0.42, 0.7}, {0.78, 0.26}}, kTick, 0.12);
@@ -93,6 +149,21 @@ const std::map<std::string, std::function<void(Pen&)>>& drawings() {
          }},
         {"112", programPicture},
         {"IMG_Stravo64", programPicture},
+        {"AppIcon", programPicture},
+        // The status bar: the model ready to run (a green light) or not (red), the check list's items, the counts.
+        {"StatusBar15", [](Pen& p) { p.circle(0.5, 0.5, 0.36, kSelected, kInk, 0.05); }},
+        {"StatusBar16", [](Pen& p) { p.circle(0.5, 0.5, 0.36, kTick, kInk, 0.05); }},
+        {"StatusBar17", [](Pen& p) { pipesCount(p, kInk); }},
+        {"StatusBar18", [](Pen& p) { pipesCount(p, kSelected); }},
+        {"StatusBar19", [](Pen& p) { junctionsCount(p, kInk); }},
+        {"StatusBar20", [](Pen& p) { junctionsCount(p, kSelected); }},
+        // The bend dialog's kinds: a smooth bend's wide radius, a standard elbow's tight one, a mitre's corner.
+        {"IMG_Smooth90", [](Pen& p) { bend(p, 90, 0.3); }},
+        {"IMG_Smooth45", [](Pen& p) { bend(p, 45, 0.3); }},
+        {"IMG_Standard90", [](Pen& p) { bend(p, 90, 0.13); }},
+        {"IMG_Standard45", [](Pen& p) { bend(p, 45, 0.13); }},
+        {"IMG_Mitre90", [](Pen& p) { bend(p, 90, 0.0); }},
+        {"IMG_Mitre45", [](Pen& p) { bend(p, 45, 0.0); }},
         {"FlipHorizontal", flagAcross},
         {"FlipVertical", flagUpright},
         {"Flip", [](Pen& p) {
@@ -103,6 +174,12 @@ const std::map<std::string, std::function<void(Pen&)>>& drawings() {
              dashed(p, 0.05, 0.5, 0.95, 0.5);
          }},
     };
+        for (int item = 0; item < 7; ++item) {
+            pictures["StatusBar" + std::to_string(2 * item + 1)] = [](Pen& p) { checkItem(p, false); };
+            pictures["StatusBar" + std::to_string(2 * item + 2)] = [](Pen& p) { checkItem(p, true); };
+        }
+        return pictures;
+    }();
     return all;
 }
 

@@ -293,19 +293,23 @@ void drawBody(Sketch& s, int16_t jctType) {
         s.line(-0.15, -0.62, -0.15, 0.62, s.ink(), 1.4);
         s.line(0.15, -0.62, 0.15, 0.62, s.ink(), 1.4);
         break;
-    case 13:  // venturi: converging to a throat and diverging again
+    case 13:  // venturi: a pipe's inlet, a short cone to the throat and a long gentle one out, tapped at inlet and throat
         s.stub(Left, 0.78);
         s.stub(Right, 0.78);
-        s.polygon({{-0.78, -0.48}, {-0.12, -0.16}, {0.12, -0.16}, {0.78, -0.48}, {0.78, 0.48}, {0.12, 0.16}, {-0.12, 0.16}, {-0.78, 0.48}},
+        s.polygon({{-0.78, -0.34}, {-0.5, -0.34}, {-0.24, -0.13}, {0.0, -0.13}, {0.78, -0.34}, {0.78, 0.34}, {0.0, 0.13},
+                   {-0.24, 0.13}, {-0.5, 0.34}, {-0.78, 0.34}},
                   body);
+        s.polyline({{-0.64, -0.34}, {-0.64, -0.66}, {-0.12, -0.66}, {-0.12, -0.13}}, s.ink(), 0.8);
         break;
-    case 14: {  // screen: a mesh across the line
-        s.stub(Left, 0.25);
-        s.stub(Right, 0.25);
-        s.polygon({{-0.25, -0.62}, {0.25, -0.62}, {0.25, 0.62}, {-0.25, 0.62}}, body);
-        for (double v = -0.62; v < 0.1; v += 0.36) {
-            s.line(-0.25, v, 0.25, v + 0.5, s.onBody(), 0.6);
-            s.line(0.25, v, -0.25, v + 0.5, s.onBody(), 0.6);
+    case 14: {  // screen: a length of pipe between flanges with the screen slanted across it, a dashed line
+        s.stub(Left, 0.62);
+        s.stub(Right, 0.62);
+        s.polygon({{-0.62, -0.3}, {0.62, -0.3}, {0.62, 0.3}, {-0.62, 0.3}}, body);
+        flange(s, -0.62, 0, true, 0.45);
+        flange(s, 0.62, 0, true, 0.45);
+        for (int dash = 0; dash < 4; ++dash) {
+            const double a = -0.3 + 0.6 * dash / 4, b = a + 0.09;
+            s.line(a * 0.6, a, b * 0.6, b, s.onBody(), 1.2);
         }
         break;
     }

@@ -5,13 +5,15 @@ in front (there, an entry that acted with an earlier window in front is not chos
 a person sees it do: opens a window, changes the picture, greyed, or nothing. After the run the results are watched
 too: after each entry chosen, the menus tell whether they still stand. The table is printed; an entry that does
 nothing and is on neither list below, leaves a window Escape and the close box do not close, or throws the run's
-results away without changing the model, fails the test.
+results away without changing the model, fails the test. An accessibility client listens all the while, as a screen
+reader would, and a complaint of the toolkit or of its drawing library on standard error fails the test too.
 
     menu_sweep.py STRAVO LAYOUT MODEL SHOTS [--after-the-run WINDOW ...]
 """
 
 import argparse
 import os
+import re
 import shutil
 import sys
 import time
@@ -20,7 +22,11 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import menus  # noqa: E402
+from accessibility import Listener  # noqa: E402
 from person import MainWindow, Program, Screen, click, keys, move, settle  # noqa: E402
+
+# What the toolkit and its drawing library print when they trip.
+COMPLAINT = re.compile(r"Gtk-CRITICAL|Gtk-WARNING|pixman", re.IGNORECASE)
 
 # Entries that rightly change nothing on the screen, with the reason. "Output: Entry" holds only with that window in
 # front; a bare entry with any.
@@ -96,6 +102,9 @@ class Sweep:
     def __init__(self, args):
         self.args = args
         self.program = Program(args.stravo, args.shots)
+        self.listener = Listener(self.program.home)
+        plain = self.program.environment
+        self.program.environment = lambda: self.listener.environment(plain())
         self.args = args
         self.work = os.path.join(self.program.home, "models")
         os.makedirs(self.work)
@@ -383,7 +392,8 @@ class Sweep:
         return True
 
     def report(self):
-        """The table, and the faults: a new 'nothing', and entries of the list of today's that act now."""
+        """The table, and the faults: a new 'nothing', entries of the list of today's that act now, and what the
+        toolkit complained of."""
         width = max(len(path) for _, path, _ in self.table)
         for front, path, result in self.table:
             if result != AS_BEFORE:
@@ -414,6 +424,9 @@ class Sweep:
                 faults.append(f"{path} (with the {front} in front): the run's results are gone after it")
             else:
                 print(f"the results went, as they should, after {path} (with the {front} in front): {reason}")
+        complaints = [line.strip() for line in self.program.stderr_lines if COMPLAINT.search(line)]
+        if complaints:
+            faults.append(f"{len(complaints)} complaints of the toolkit on standard error, the first: {complaints[0]}")
         return faults
 
 
@@ -433,6 +446,7 @@ def main():
         args.shots = os.path.join(os.environ["STRAVO_SCREENSHOT_DIR"], "menu-sweep")
     sweep = Sweep(args)
     try:
+        sweep.listener.start()
         sweep.start()
         sweep.sweep_menus("Workspace")
         sweep.sweep_tool_bar("Workspace")
@@ -462,6 +476,8 @@ def main():
             sweep.program.shot("where-the-sweep-stopped")
         sweep.table.append(("", "the sweep", f"stopped: {stopped}"))
     finally:
+        sweep.program.kill()
+        sweep.listener.stop()
         sweep.program.clean_up()
     faults = sweep.report()
     for fault in faults:

@@ -119,6 +119,7 @@ ElbowForm::ElbowForm() : FittingLossForm(kElbowLayout), OptimizationPanel(*this,
     // The bend's picture stands on the model page with its caption; the layout gives the one shown its room.
     for (Image* image : {&IMG_Smooth90, &IMG_Smooth45, &IMG_Standard90, &IMG_Standard45, &IMG_Mitre90, &IMG_Mitre45}) {
         image->setContainer(&FRM_TabFolder[0]);
+        image->setPicture(image->name());
         image->setVisible(false);
     }
     LBL_Image.setVisible(false);
