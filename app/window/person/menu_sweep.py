@@ -151,7 +151,7 @@ class Sweep:
                 if not front or front.id == main.id:
                     break
                 keys("Escape")
-                # A window may take a moment longer to go than the close box gives it.
+                # A window busy as Escape reaches it may take a moment longer to go.
                 if self.program.wait_not_active(front, 0.6) and self.program.wait_not_active(front, 1.0):
                     self.escape_refused.append(front.title)
                     keys("alt+F4")
