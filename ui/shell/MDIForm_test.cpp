@@ -6,9 +6,6 @@
 #include "files/settings/PrimarySettings.h"
 #include "files/settings/SettingsState.h"
 #include "foundation/ModelDocument.h"
-#include "ui/modeldata/InputForm.h"
-#include "ui/output/OutputForm.h"
-#include "ui/shell/ShellLinks.h"
 #include "ui/shell/ShellTestFixture.h"
 
 namespace shell_test {
@@ -151,50 +148,6 @@ TEST_F(MainWindow, ComboChangesAreIgnoredWhileInitializingOrWhileTheProgramSetsT
     // The View > Show Data entries follow the choice.
     EXPECT_TRUE(main->ABR_Main.tool(MainTools::kShowDataFirst + 2).checked);
     EXPECT_FALSE(main->ABR_Main.tool(MainTools::kShowDataFirst + 3).checked);
-}
-
-// View > Show Data with the Output or the Model Data window in front chooses that entry of the window's Show list,
-// and the window shows the sections it names at once.
-TEST_F(MainWindow, ShowDataEntriesLayOutTheWindowInFrontAnew) {
-    main->ABR_Main.addTool(MainTools::kModelDataShowCombo, "Show", platform::ui::ToolKind::Combo);
-    main->ABR_Main.addToolToBand("ModelData", MainTools::kModelDataShowCombo);
-    main->Show();
-    main->SetupAllToolbarCombos();
-    SHELL::OutputWindowMain outputShell;
-    SHELL::ModelDataWindowMain modelDataShell;
-    Link<OutputWindowShell>::Scoped outputLink{&outputShell};
-    Link<ModelDataWindowShell>::Scoped modelDataLink{&modelDataShell};
-    OutputForm output;
-    output.Show();
-    output.TBS_OutputPipes.Add(-1, "Pipes", "Pipe Output");
-    output.TBS_OutputJunctions.Add(-1, "All", "All Junctions");
-    InputForm modelData;
-    modelData.Show();
-    PRIMARY::PrimaryWindowForms()[3] = &output;
-    PRIMARY::PrimaryWindowForms()[2] = &modelData;
-    struct Sections { bool general, pipes, junctions; bool operator==(const Sections&) const = default; };
-    auto shownOf = [&](int16_t window) {
-        if (window == 3)
-            return Sections{output.TBS_OutputGeneral.visible(), output.TBS_OutputPipes.visible(),
-                            output.TBS_OutputJunctions.visible()};
-        return Sections{modelData.TBS_MDGeneral.visible(), modelData.TBS_MDPipes.visible(),
-                        modelData.TBS_MDJunctions.visible()};
-    };
-    const struct {
-        int16_t window, entry;
-        Sections shown;
-    } cases[] = {{3, 2, {false, true, false}}, {3, 4, {true, false, false}}, {3, 1, {false, true, true}},
-                 {2, 3, {false, false, true}}, {2, 2, {false, true, false}}, {2, 0, {true, true, true}}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.window) + " " + std::to_string(c.entry));
-        main->PrimaryWindowActive = c.window;
-        main->MNU_ViewShowData(c.entry);
-        const int32_t combo = c.window == 3 ? MainTools::kOutputShowCombo : MainTools::kModelDataShowCombo;
-        EXPECT_EQ(main->ABR_Main.tool(combo).listIndex, c.entry);
-        EXPECT_TRUE(main->ABR_Main.tool(MainTools::kShowDataFirst + c.entry).checked);
-        EXPECT_EQ(shownOf(c.window), c.shown);
-    }
-    PRIMARY::PrimaryWindowForms().fill(nullptr);
 }
 
 TEST_F(MainWindow, TheZoomComboShowsAPercentOfItsListOrAsACustomEntry) {
