@@ -2,12 +2,14 @@
 // files lie beside the program, and a model's pipe opens in its dialog with its stored material, size and schedule.
 #include "app/ProgramRun.h"
 #include "app/ProgramTestFolders.h"
+#include "files/databases/DatabaseDirectory.h"
 #include "files/databases/DatabaseLibraries.h"
 #include "files/databases/DatabasesState.h"
 #include "model/pipes/CAddLossMgr.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipesState.h"
 #include "platform/Prompt.h"
+#include "platform/system/Folders.h"
 #include "testsupport/TempFolder.h"
 #include "ui/dialogs/pipe/PipeForm.h"
 #include "ui/shell/MDIForm.h"
@@ -38,11 +40,44 @@ bool holds(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
+// Every file that comes with the program, as it lies beside the program.
+constexpr const char* kBundledFiles[] = {"Stravo4.dat", "Stravo4.tb", "TIPOFDAY_S4.TXT", "DATABASE.LIB",
+                                         "ChemLib Data/CP0.DTR", "Cost Databases/Sample Costs.kzq",
+                                         "Cost Databases/Sample Energy Costs.ecd"};
+
+std::vector<std::string> descriptions(const std::vector<AvailableDatabaseEntry>& list) {
+    std::vector<std::string> texts;
+    for (const AvailableDatabaseEntry& entry : list) texts.push_back(entry.Description);
+    return texts;
+}
+
 TEST(BundledDatabases, TheBuiltProgramHasTheBundledFilesBesideIt) {
-    for (const char* name : {"Stravo4.dat", "Stravo4.tb", "ChemLib Data/CP0.DTR"}) {
+    for (const char* name : kBundledFiles) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(fs::is_regular_file(kBuiltProgramFolder / name)) << kBuiltProgramFolder;
         EXPECT_EQ(testsupport::readWholeFile(kBuiltProgramFolder / name), testsupport::readWholeFile(kBundledData / name));
+    }
+}
+
+// The cost databases that come with the program are offered by Open Available from any current folder, with the
+// program in its build folder and in a folder of its own holding what comes with it, as installed.
+TEST(BundledDatabases, TheSampleCostDatabasesAreAvailableWhereverTheProgramLies) {
+    ProgramTestFolders folders("stravo-bundled-cost-databases");
+    const fs::path installed = folders.path() / "program";
+    for (const char* name : kBundledFiles) {
+        fs::create_directories((installed / name).parent_path());
+        fs::copy_file(kBuiltProgramFolder / name, installed / name, fs::copy_options::overwrite_existing);
+    }
+    fs::create_directories(folders.path() / "elsewhere");
+    fs::current_path(folders.path() / "elsewhere");
+    for (const fs::path& program : {kBuiltProgramFolder, installed}) {
+        SCOPED_TRACE(program.string());
+        platform::system::setProgramFolder(program.string());
+        IOFILES::SetupGlobalPaths();
+        EXPECT_EQ(descriptions(CUSTOM::ReadUserDatabaseList()),
+                  std::vector<std::string>{"Sample Costs (illustrative values)"});
+        EXPECT_EQ(descriptions(CUSTOM::ListAvailableEnergyCostDatabases(1)),
+                  std::vector<std::string>{"Sample Energy Costs (EIA industrial average 2011)"});
     }
 }
 

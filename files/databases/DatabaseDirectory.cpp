@@ -87,7 +87,9 @@ void addDirectoryCost(std::vector<AvailableDatabaseEntry>& list, const std::stri
     std::vector<std::string> lines;
     if (!ReadDatabaseLines(directory, lines)) return;
     for (const std::string& line : sectionEntries(lines, DatabaseCategory::Cost)) {
-        const std::string path = commaField(line, 1);
+        // A leading "." lies below the program folder here too: the shared list names the bundled cost databases
+        // so, and the look-up by description already resolves them.
+        const std::string path = resolvedEntry(commaField(line, 1));
         if (path.empty() || isMeansCostFile(path) || !CommonFiles::FileExists(path) || listed(list, path)) continue;
         list.push_back({path, ReadDatabaseDescription(path), kind, DatabaseCategory::Cost, commaField(line, 2),
                         commaField(line, 3)});

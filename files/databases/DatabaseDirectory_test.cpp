@@ -121,6 +121,24 @@ TEST_F(DirectoryTest, CostEntriesCarryTheirParentAndOutsideCostFilesAreLeftOut) 
     EXPECT_EQ(list[1], (AvailableDatabaseEntry{other, "Load User Database", 4, 2, "plant.dat", "Plant Data"}));
 }
 
+// The shared list names the databases that come with the program below the program folder, whatever the current
+// folder: a cost entry's leading "." is resolved as the other entries' are.
+TEST_F(DirectoryTest, ACostEntryBelowTheProgramFolderIsFoundFromAnyCurrentFolder) {
+    fs::create_directories(programFolder() + "/Cost Databases");
+    install("plant.dat", programFolder() + "/Cost Databases/plant.kzq");
+    writeFile(CUSTOM::SharedDatabaseListPath(), "Shared\r\n\r\n[ENGINEERING DATABASES]\r\nNumber= 0\r\n\r\n"
+                                                "[COST DATABASES]\r\nNumber= 1\r\n"
+                                                "./Cost Databases/plant.kzq, Stravo4.dat, Plant Data\r\n");
+    const fs::path elsewhere = fs::temp_directory_path();
+    const fs::path before = fs::current_path();
+    fs::current_path(elsewhere);
+    const auto list = CUSTOM::ReadUserDatabaseList();
+    fs::current_path(before);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0], (AvailableDatabaseEntry{programFolder() + "/./Cost Databases/plant.kzq", "Plant Data", 3, 2,
+                                               "Stravo4.dat", "Plant Data"}));
+}
+
 TEST_F(DirectoryTest, WrittenDirectoryIsReadBackAndAddedEntriesAppend) {
     const std::string plant = installInProgramFolder("load_plant.dat");
     const std::string costs = install("load_user.dat", programFolder() + "/costs.kzq");

@@ -123,8 +123,9 @@ std::string SampleCostDatabaseText() {
     header.Description = "Sample Costs (illustrative values)";
     header.DatabaseType = 2;
     header.Association = "Sample";
+    // The shipped engineering database, found by its description (its first line) wherever the program runs.
     header.EngDataFileName = "Stravo4.dat";
-    header.EngDataDescription = "Stravo engineering data";
+    header.EngDataDescription = "Stravo Internal Database";
     header.MonetaryUnits = "U.S. Dollars";
     header.Notes = kCostNotes;
     std::ostringstream text;

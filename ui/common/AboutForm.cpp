@@ -28,6 +28,8 @@ AboutForm::AboutForm() : Form("AboutForm", "About") {
     linSeparator[1].Move(240, 2490, 5940, 0);
     cmdOK.setCaption("&OK");
     cmdOK.setDefault(true);
+    // The window only tells: Escape closes it as OK does.
+    cmdOK.setCancel(true);
     cmdSysInfo.setCaption("&System Info...");
     BTN_Caution.setCaption("&Caution...");
     BTN_Credits.setCaption("Cre&dits...");

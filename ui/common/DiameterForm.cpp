@@ -51,6 +51,7 @@ DiameterForm::DiameterForm() : Form("DiameterForm", "Nominal Diameter") {
     LBL_Flange.setCaption("&Flange Name:");
     BTN_OK.setCaption("&OK");
     BTN_Cancel.setCaption("&Cancel");
+    BTN_Cancel.setCancel(true);
     BTN_Help.setCaption("&Help");
     Move(0, 0, 5400, 3585);
     on(Event::Load, [this](EventArgs&) {

@@ -61,7 +61,6 @@ InfoForm::InfoForm() : Form("InfoForm", "Information") {
     BTN_OK.setCaption("&OK");
     BTN_No.setCaption("&No");
     BTN_Cancel.setCaption("Cancel");
-    BTN_Cancel.setCancel(true);
     LBL_Header.setCaption("Information:");
     BTN_Copy.setCaption("Copy &All");
     BTN_File.setCaption("&Send To File...");
@@ -124,6 +123,8 @@ void InfoForm::designLayout() {
     }
     // OK stands where No stands: the question layouts show one of them.
     BTN_OK.setVisible(false);
+    // Escape answers a question with Cancel; the information layout hides Cancel and ShowData gives Escape to Close.
+    BTN_Cancel.setCancel(true);
     // The frames fill the form's inside; its caption bar and borders come on top.
     setWidth(kFrameWidth + (width() - scaleWidth()));
     setHeight(kQuestionFrameHeight + kInfoFrameHeight + (height() - scaleHeight()));
@@ -201,6 +202,7 @@ void InfoForm::ShowData() {
     if (answeredInBatch(false)) return;
     designLayout();
     FRM_QuestionControls.setVisible(false);
+    BTN_Close.setCancel(true);
     const int shrink = FRM_InfoControls.top() - FRM_QuestionControls.top();
     FRM_InfoControls.setTop(FRM_QuestionControls.top());
     setHeight(height() - shrink);

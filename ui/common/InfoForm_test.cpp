@@ -233,6 +233,25 @@ TEST(InfoForm, AnswersOfTheQuestionButtonsAndTheCloseBox) {
     EXPECT_FALSE(form.Cancelled);
 }
 
+// Escape closes the information layout as Close does and answers a question with Cancel, also when one window is
+// shown in both layouts in turn.
+TEST(InfoForm, EscapeClosesTheInformationAndCancelsAQuestion) {
+    const struct {
+        Layout layout;
+        bool staysLoaded;
+    } cases[] = {{Layout::Data, false}, {Layout::YesNoCancel, true}, {Layout::OKCancel, true}, {Layout::Data, false}};
+    InfoForm form;
+    for (const auto& c : cases) {
+        form.Cancelled = false;
+        showIn(c.layout, 0, "Go on?", 0, [](InfoForm& f) { f.user().pressEscape(); }, &form);
+        EXPECT_EQ(form.isLoaded(), c.staysLoaded) << static_cast<int>(c.layout);
+        if (!c.staysLoaded) continue;
+        EXPECT_FALSE(form.visible());
+        EXPECT_TRUE(form.Cancelled);
+        EXPECT_EQ(form.ResponseYesorNo, 0);
+    }
+}
+
 TEST(InfoForm, ArraysAppendFromIndexOneAndMayClearFirst) {
     InfoForm form;
     form.Load();

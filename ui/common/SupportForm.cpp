@@ -35,6 +35,7 @@ SupportForm::SupportForm() : Form("SupportForm", "Contact Information") {
     LBL_2.Move(240, 2805, 5055, 255);
     LBL_Dist.Move(240, 3120, 5055, 2250);
     BTN_Close.setCaption("&Close");
+    BTN_Close.setCancel(true);
     BTN_Close.setDefault(true);
     BTN_Close.Move(2130, 5535, 1275, 375);
     setWidth(5655);

@@ -32,6 +32,8 @@ TipForm::TipForm() : Form("TipForm", "Tip of the Day") {
     cmdNextTip.Move(5295, 600, 1215, 375);
     cmdOK.setCaption("&OK");
     cmdOK.setDefault(true);
+    // The window only tells: Escape closes it as OK does.
+    cmdOK.setCancel(true);
     cmdOK.Move(5295, 120, 1215, 375);
     setWidth(6750);
     setHeight(3900);

@@ -23,6 +23,7 @@ CompressorGraphForm::CompressorGraphForm() : Form("CompressorGraphForm", "Compre
     BTN_Copy.setCaption("Cop&y");
     BTN_CustomGraph.setCaption("Customize &Graph...");
     BTN_Close.setCaption("&Close");
+    BTN_Close.setCancel(true);
     BTN_PrintGraph.on(Event::Click, [this](EventArgs&) { GRA_Compressor.DrawMode(graph::kDrawPrint); });
     BTN_Copy.on(Event::Click, [this](EventArgs&) { GRA_Compressor.DrawMode(graph::kDrawCopy); });
     BTN_CustomGraph.on(Event::Click, [this](EventArgs&) { GRA_Compressor.CustomizeDialog(); });

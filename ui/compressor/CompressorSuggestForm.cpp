@@ -75,6 +75,7 @@ CompressorSuggestForm::CompressorSuggestForm(SuggestionSources& sources)
     BTN_SendToFile.setCaption("Send To &File...");
     BTN_CopyAll.setCaption("Cop&y All");
     BTN_Close.setCaption("Cl&ose");
+    BTN_Close.setCancel(true);
     LBL_Database.setCaption("Database:");
     LBL_DatabaseFile.setCaption("Database Filename:");
     BTN_ShowCurve.setCaption("Sho&w Compressor/Fan Curve...");

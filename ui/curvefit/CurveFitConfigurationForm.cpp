@@ -57,6 +57,7 @@ CurveFitConfigurationForm::CurveFitConfigurationForm() : Form("CurveFitConfigura
     BTN_CreateQuadratic.setCaption("Fill As &Quadratic");
     BTN_OK.setCaption("OK");
     BTN_Cancel.setCaption("Cancel");
+    BTN_Cancel.setCancel(true);
     BTN_Help.setCaption("&Help");
     LBL_CurveOrder.setCaption("Curve Fit Order");
     LBL_CurveFitType.setCaption("Curve Fit Type:");

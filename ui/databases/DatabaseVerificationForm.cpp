@@ -65,6 +65,7 @@ DatabaseVerificationForm::DatabaseVerificationForm() : Form("DatabaseVerificatio
     BTN_SetAllChanged.setCaption("A&pply");
     BTN_OK.setCaption("&Perform Action");
     BTN_Cancel.setCaption("&Cancel Load");
+    BTN_Cancel.setCancel(true);
     BTN_Help.setCaption("&Help");
     for (Control* c : {static_cast<Control*>(&LBL_SetAllNotFound), static_cast<Control*>(&CMB_SetAllNotFound),
                        static_cast<Control*>(&BTN_SetAllNotFound)})

@@ -47,6 +47,7 @@ ImportMaterialForm::ImportMaterialForm() : Form("ImportMaterialForm", "Import Ma
     LBL_SeparationType.setCaption("&Delimiter:");
     BTN_Import.setCaption("Import &File...");
     BTN_Close.setCaption("&Close");
+    BTN_Close.setCancel(true);
     for (ComboBox* c : {&CMB_Geometry, &CMB_DiameterUnits, &CMB_NonCylinder1Units, &CMB_WallThicknessUnits,
                         &CMB_FrictionModel, &CMB_RoughnessUnits, &CMB_SeparationType})
         c->setStyle(vbComboDropdownList);

@@ -143,6 +143,7 @@ MaterialEditForm::MaterialEditForm() : Form("MaterialEditForm", "Pipe Material D
     BTN_OK.setCaption("&OK");
     BTN_OK.setDefault(true);
     BTN_Cancel.setCaption("Cancel");
+    BTN_Cancel.setCancel(true);
     BTN_Help.setCaption("&Help");
 
     layOutDialog();

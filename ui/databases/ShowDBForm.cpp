@@ -35,6 +35,7 @@ ShowDBForm::ShowDBForm() : Form("ShowDBForm", "Browse Database Content") {
     BTN_Show.setCaption("v Sho&w Selections in List v");
     BTN_Print.setCaption("&Print");
     BTN_Close.setCaption("&Close");
+    BTN_Close.setCancel(true);
     BTN_Help.setCaption("&Help");
     LST_DBSections.setMultiSelect(vbMultiSelectSimple);
     LST_DBItems.setHorizontalExtent(2100);

@@ -68,6 +68,7 @@ ScenarioMgrForm::ScenarioMgrForm() : Form("ScenarioMgrForm", "Scenario Manager")
     LBL_Notes.setCaption("Scenario &Notes:");
     BTN_ClearNotes.setCaption("Cl&ear Notes");
     BTN_Close.setCaption("&Close");
+    BTN_Close.setCancel(true);
     BTN_Help.setCaption("&Help");
     TVW_Scenarios.setPathSeparator("/");
     TVW_Scenarios.setLabelEdit(true);

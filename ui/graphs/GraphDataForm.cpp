@@ -242,6 +242,7 @@ GraphDataForm::GraphDataForm(platform::graph::GraphControl& graph) : Form("Graph
     BTN_Info.setCaption("?...");
     BTN_Show.setCaption("Sho&w");
     BTN_Cancel.setCaption("Cancel");
+    BTN_Cancel.setCancel(true);
     BTN_Help.setCaption("&Help");
     OPT_ProfilePath[0].setCaption("Plot Sin&gle Path");
     OPT_ProfilePath[1].setCaption("Plot Multiple Paths Using Group&s");

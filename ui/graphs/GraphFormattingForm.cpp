@@ -43,6 +43,7 @@ GraphFormattingForm::GraphFormattingForm(platform::graph::GraphControl& graph)
     FRM_LineThickness.setCaption("Curve Thickness and Color");
     BTN_OK.setCaption("&OK");
     BTN_Cancel.setCaption("Cancel");
+    BTN_Cancel.setCancel(true);
     BTN_AppDefaults.setCaption(Version::Texts().ProductName + " &Default");
     BTN_SetAsDefault.setCaption("&Set as Default");
     BTN_UserDefaults.setCaption("&User Default");

@@ -41,6 +41,7 @@ QuickGraphForm::QuickGraphForm() : Form("QuickGraphForm", "Graph Parameter") {
     BTN_CustomGraph.setCaption("Customize &Graph...");
     BTN_Print.setCaption("&Print Graph");
     BTN_Close.setCaption("&Close");
+    BTN_Close.setCancel(true);
     // Labels with nothing to say in this window: hidden, they take no room among the buttons.
     for (int i = 0; i <= 7; ++i) LBL_Text[i].setVisible(false);
     setWidth(kMinimumWidth);

@@ -119,6 +119,7 @@ InputPreferenceForm::InputPreferenceForm() : Form("InputPreferenceForm") {
     BTN_SelectHighlightColor.setCaption("Select &Highlight Color...");
     BTN_OK.setCaption("&OK");
     BTN_Cancel.setCaption("Cancel");
+    BTN_Cancel.setCancel(true);
     BTN_Help.setCaption("&Help");
     BTN_UserDefault[0].setCaption("&User Default");
     BTN_UserDefault[1].setCaption("Load Cont&rol Format...");
@@ -165,6 +166,7 @@ InputPreferenceForm::InputPreferenceForm() : Form("InputPreferenceForm") {
         CommonControls::CenterForm(*this);
         TAB_Input.setTab(0);
         BTN_AppDefaults.setCaption(Version::Texts().ProductName + " Default");
+        LoadScenarioFormat();
     });
     BTN_UserDefault[1].on(Event::Click, [this](EventArgs&) { loadControlFormat(); });
     // The close box is Cancel.
@@ -289,7 +291,7 @@ void InputPreferenceForm::ok() {
     Cancelled = false;
     opened_.reset();
     if (around) around->MarkModelChanged();
-    setVisible(false);
+    Hide();
 }
 
 void InputPreferenceForm::cancel() {
@@ -301,7 +303,7 @@ void InputPreferenceForm::cancel() {
                 if (CJctType* type = JunctionsState().TemplateJct->TypedObject(k)) type->MDParams(opened_->junctionColumns[static_cast<size_t>(k)]);
     }
     Cancelled = true;
-    setVisible(false);
+    Hide();
 }
 
 void InputPreferenceForm::setRowColor(int row, int32_t color) {

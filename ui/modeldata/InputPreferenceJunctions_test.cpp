@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
 #include "model/junctions/BoundaryTestSupport.h"
 #include "platform/ui/Script.h"
+#include "platform/ui/WindowSystem.h"
 #include "ui/modeldata/InputPreferenceForm.h"
 #include "model/junctions/JunctionsState.h"
 
@@ -32,6 +35,45 @@ protected:
     platform::ui::Script script;
     InputPreferenceForm form;
 };
+
+// The window system hears of every close: a window on screen ends its modal loop when told the form was hidden.
+class HeardHidden : public platform::ui::WindowSystem {
+public:
+    void formHidden(platform::ui::Form&) override { ++hidden; }
+    void formUnloaded(platform::ui::Form&) override { ++hidden; }
+    int hidden = 0;
+};
+
+// Opened as the View menu opens it (loaded and shown, nothing more), the window lists the pipe parameters, the
+// junction types of the model and the first type's parameters; Escape and Cancel close it on screen.
+TEST_F(InputPreferenceJunctionsTest, OpenedItListsEveryParameterAndEscapeOrCancelClosesIt) {
+    JunctionsState().NumJctsOfType[static_cast<size_t>(code(JctTypeCode::Branch))] = 2;
+    auto heard = std::make_shared<HeardHidden>();
+    auto previous = platform::ui::setWindowSystem(heard);
+    for (const char* close : {"Escape", "Cancel"}) {
+        SCOPED_TRACE(close);
+        heard->hidden = 0;
+        InputPreferenceForm control;
+        int pipeParameters = 0, types = 0, jctParameters = 0;
+        script.onModal<InputPreferenceForm>([&](InputPreferenceForm& f) {
+            pipeParameters = f.LST_PipeInputs.listCount();
+            types = f.CMB_JunctionTypes.listCount();
+            jctParameters = f.LST_JctInputs.listCount();
+            if (std::string(close) == "Escape") f.user().pressEscape();
+            else f.BTN_Cancel.user().click();
+        });
+        control.Load();
+        control.Show(platform::ui::vbModal);
+        EXPECT_GT(pipeParameters, 10);
+        EXPECT_EQ(types, 1);
+        EXPECT_GT(jctParameters, 2);
+        EXPECT_TRUE(control.Cancelled);
+        EXPECT_FALSE(control.visible());
+        EXPECT_EQ(heard->hidden, 1);
+        control.Unload();
+    }
+    platform::ui::setWindowSystem(previous);
+}
 
 TEST_F(InputPreferenceJunctionsTest, ChoosingAnotherTypeAppliesTheListShownSoFar) {
     open(true);

@@ -158,6 +158,7 @@ struct OutputPreferenceForm::Snapshot {
 OutputPreferenceForm::OutputPreferenceForm() : Form("OutputPreferenceForm", "Output Control") {
     BTN_OK.setCaption("&OK");
     BTN_Cancel.setCaption("Cancel");
+    BTN_Cancel.setCancel(true);
     BTN_SameAsParent.setCaption("Same As Paren&t    ");
     CHK_DB.setCaption("Data&base");
     CMB_TempUnits.setVisible(false);

@@ -194,6 +194,7 @@ ParameterPreferenceForm::ParameterPreferenceForm() : Form("ParameterPreferenceFo
     BTN_SetAsDefault.setCaption("&Set as Default");
     BTN_Help.setCaption("&Help");
     BTN_Cancel.setCaption("Cancel");
+    BTN_Cancel.setCancel(true);
     BTN_OK.setCaption("&OK");
     LST_UnitsUsed.setMultiSelect(vbMultiSelectSimple);
 

@@ -94,6 +94,7 @@ SortOutputForm::SortOutputForm(OutputForm& output) : Form("SortOutputForm", "Sor
     CHK_JctAbsolute.setCaption("Sort by Absolute &Value");
     BTN_Sort.setCaption("&Sort");
     BTN_Close.setCaption("&Cancel");
+    BTN_Close.setCancel(true);
     BTN_Help.setCaption("&Help");
     for (Control* c : std::initializer_list<Control*>{&LST_PipeSort, &OPT_PipeSort[0], &OPT_PipeSort[1],
                                                       &OPT_PipeSort[2], &CHK_PipeAbsolute, &LBL_Pipe})

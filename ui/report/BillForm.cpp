@@ -401,6 +401,7 @@ BillForm::BillForm() : platform::ui::Form("BillForm", "Bill of Materials") {
     BTN_Print.setCaption("&Print");
     BTN_Export.setCaption("&Export As...");
     BTN_Cancel.setCaption("&Close");
+    BTN_Cancel.setCancel(true);
     BTN_Help.setCaption("&Help");
     on(Event::Load, [this](EventArgs&) {
         FillBillList();

@@ -86,6 +86,7 @@ PrintSpecialForm::PrintSpecialForm() : platform::ui::Form("PrintSpecialForm", "P
     BTN_Preview.setCaption("Print Pre&view...");
     BTN_PrintFormat.setCaption("P&rint Content...");
     BTN_Cancel.setCaption("&Cancel");
+    BTN_Cancel.setCancel(true);
     BTN_Help.setCaption("&Help");
     for (int i : {0, 1}) OPT_Orient[i].setContainer(&FRM_Orientation), imgOrient[i].setContainer(&FRM_Orientation);
     for (int i : {0, 1, 2}) OPT_Type[i].setContainer(&FRM_Options);
@@ -349,6 +350,7 @@ PrintFormatForm::PrintFormatForm(PrintFormatWindow& window)
     LBL_Font.setContainer(&FRA_Font);
     BTN_OK.setCaption("&OK");
     BTN_Cancel.setCaption("Cancel");
+    BTN_Cancel.setCancel(true);
     BTN_Help.setCaption("&Help");
     for (platform::ui::ListBox* list : {&LST_General, &LST_Pipes, &LST_Junctions, &LST_Special}) list->setMultiSelect(1);
     on(Event::Load, [this](EventArgs&) { Fill(); });

@@ -65,6 +65,7 @@ PrinterForm::PrinterForm() : platform::ui::Form("PrinterForm", Version::Texts().
     BTN_Setup.setCaption("Print &Setup...");
     BTN_PageSetup.setCaption("P&age Setup...");
     BTN_Close.setCaption("&Close");
+    BTN_Close.setCancel(true);
     const char* const arrows[] = {"|<", "<", ">", ">|"};
     const char* const pageTips[] = {"First Page", "Previous Page", "Next Page", "Last Page"};
     const char* const zoomTips[] = {"Smallest Zoom", "Zoom Out", "Zoom In", "Largest Zoom"};
@@ -422,6 +423,7 @@ PrintRangeForm::PrintRangeForm() : platform::ui::Form("PrintRangeForm", "Print R
     LBL_StopPage.setCaption("&To Page:");
     BTN_OK.setCaption("&OK");
     BTN_Cancel.setCaption("&Cancel");
+    BTN_Cancel.setCancel(true);
     CMB_StartPage.setStyle(2);
     CMB_StopPage.setStyle(2);
     CMB_StartPage.on(Event::Click, [this](EventArgs&) { startChanged(); });

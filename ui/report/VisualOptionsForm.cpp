@@ -131,6 +131,7 @@ VisualOptionsForm::VisualOptionsForm(VisualForm& report) : platform::ui::Form("V
     BTN_LoadOptions.setCaption("Lo&ad Options...");
     BTN_SaveOptions.setCaption("Sa&ve Options...");
     BTN_Cancel.setCaption("Cancel");
+    BTN_Cancel.setCancel(true);
     BTN_Show.setCaption("&Show");
     BTN_SameAsParent.setCaption("Same As Paren&t    ");
     OPT_ParamFilter[0].setCaption("O&utput Control Parameters");

@@ -73,6 +73,7 @@ void errorMessage(const std::string& opening, const std::string& error) {
 
 HistoryForm::HistoryForm() : Form("HistoryForm", "Iteration History") {
     BTN_Close.setCaption("&Close");
+    BTN_Close.setCancel(true);
     BTN_Copy.setCaption("Copy &All");
     BTN_File.setCaption("&Send To File");
     DialogShell::AttachDialogBehaviour(*this);

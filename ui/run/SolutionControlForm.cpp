@@ -265,6 +265,7 @@ SolutionControlForm::SolutionControlForm() : Form("SolutionControlForm", "Soluti
 
     BTN_OK.setCaption("&OK");
     BTN_Cancel.setCaption("Cancel");
+    BTN_Cancel.setCancel(true);
     BTN_Help.setCaption("&Help");
     BTN_SameAsParent.setCaption("Same As Paren&t    ");
     BTN_UserDefault[0].setCaption("&User Default");

@@ -135,6 +135,7 @@ GeneralPreferenceForm::GeneralPreferenceForm() : Form("GeneralPreferenceForm", "
     OPT_Extrapolate[1].setCaption("&Extrapolate Using Last Two Data Points");
     BTN_OK.setCaption("&OK");
     BTN_Cancel.setCaption("Cancel");
+    BTN_Cancel.setCancel(true);
     BTN_SetAsDefault.setCaption("&Set as Default");
     BTN_UserDefaults.setCaption("&User Default");
     BTN_Help.setCaption("&Help");

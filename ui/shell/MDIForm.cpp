@@ -18,6 +18,9 @@
 #include "platform/system/Folders.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/Screen.h"
+#include "ui/modeldata/InputForm.h"
+#include "ui/output/OutputArrangement.h"
+#include "ui/output/OutputForm.h"
 #include "ui/shell/CommandTable.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellGlobals.h"
@@ -213,6 +216,14 @@ void MDI_Form::ABR_Main_MenuItemEnter(int32_t toolId) {
     if (toolId == 1906 || toolId == 1910 || toolId == 1951 || toolId == 1952 || toolId == 1953) HelpDocumentTool = toolId;
 }
 
+// The sections of the Model Data (2) or Output (3) window that its Show list names, shown and placed.
+void MDI_Form::arrangeShownData(int16_t window) {
+    platform::ui::Form* form = PRIMARY::GetPrimaryWindowForm(window);
+    if (form == nullptr || !form->isLoaded()) return;
+    if (auto* modelData = dynamic_cast<InputForm*>(form)) INPUTMOD::ArrangeModelDataWindow(*modelData);
+    else if (auto* output = dynamic_cast<OutputForm*>(form)) OUTPUT::ArrangeOutputWindow(*output);
+}
+
 void MDI_Form::ABR_Main_ComboSelChange(int32_t toolId) {
     if (initializing_ || comboUpdating_) return;
     if (!ABR_Main.hasTool(toolId)) return;
@@ -230,7 +241,9 @@ void MDI_Form::ABR_Main_ComboSelChange(int32_t toolId) {
     default: return;
     }
     LastComboCommandTool = toolId;
-    if (Commands != nullptr) Commands->RunCommand(toolId);
+    // The Show lists lay their window out anew; the command of their tool is a click on the list, not a choice.
+    if (window == 2 || window == 3) arrangeShownData(window);
+    else if (Commands != nullptr) Commands->RunCommand(toolId);
     if (platform::ui::Form* form = PRIMARY::GetPrimaryWindowForm(window); form && form->isEffectivelyEnabled() && form->visible())
         form->SetFocus();
 }

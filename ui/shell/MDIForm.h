@@ -325,6 +325,7 @@ private:
     // Shows a window modally over this one; a run without anyone to answer leaves it as it stands.
     void showModal(platform::ui::Form& form);
     void applyZoomDirectly(int32_t oldZoom, int32_t newZoom);
+    void arrangeShownData(int16_t window);
     // New and the recent files: the save question first; false when the user (or a failed save) stopped it.
     bool offerToSaveBeforeReplacing();
     std::unique_ptr<CommandTable> ownCommands_;

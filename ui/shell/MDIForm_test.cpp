@@ -135,13 +135,16 @@ TEST_F(MainWindow, ComboChangesAreIgnoredWhileInitializingOrWhileTheProgramSetsT
     main->ABR_Main.setComboIndex(MainTools::kOutputShowCombo, 2);
     main->ABR_Main_ComboSelChange(MainTools::kOutputShowCombo);
     EXPECT_TRUE(main->Initializing());
-    EXPECT_TRUE(commands.run.empty());
+    EXPECT_EQ(main->LastComboCommandTool, 0);
     main->Show();
     main->SetToolComboIndex(MainTools::kOutputShowCombo, 3);
-    EXPECT_TRUE(commands.run.empty());
+    EXPECT_EQ(main->LastComboCommandTool, 0);
     EXPECT_EQ(main->ABR_Main.tool(MainTools::kOutputShowCombo).listIndex, 3);
     main->ABR_Main.user().chooseCombo(MainTools::kOutputShowCombo, 2);
-    EXPECT_THAT(commands.run, ElementsAre(MainTools::kOutputShowCombo));
+    EXPECT_EQ(main->LastComboCommandTool, MainTools::kOutputShowCombo);
+    // The Show list lays its window out; the command of its tool (a click on the list) would choose its first entry.
+    EXPECT_TRUE(commands.run.empty());
+    EXPECT_EQ(main->ABR_Main.tool(MainTools::kOutputShowCombo).listIndex, 2);
     // The View > Show Data entries follow the choice.
     EXPECT_TRUE(main->ABR_Main.tool(MainTools::kShowDataFirst + 2).checked);
     EXPECT_FALSE(main->ABR_Main.tool(MainTools::kShowDataFirst + 3).checked);

@@ -147,8 +147,9 @@ std::string GetToolTag(int32_t toolId, const std::string& bandName) {
     return bar->tool(toolId).tag;
 }
 
+// A choice as the person's: the combo's change event lays out what it shows.
 void SetToolListIndex(int32_t toolId, int16_t index) {
-    if (MDI_Form* main = SHELL::MainWindow(); main && main->ABR_Main.hasTool(toolId)) main->SetToolComboIndex(toolId, index);
+    if (MDI_Form* main = SHELL::MainWindow(); main && main->ABR_Main.hasTool(toolId)) main->ABR_Main.setComboIndex(toolId, index);
 }
 
 int16_t GetBandToolListIndex(int32_t toolId, int16_t bandCode) {

@@ -62,6 +62,7 @@ ToolboxPreferenceForm::ToolboxPreferenceForm() : Form("ToolboxPreferenceForm", "
     CHK_DB.setCaption("&Database: ");
     BTN_OK.setCaption("&OK");
     BTN_Cancel.setCaption("&Cancel");
+    BTN_Cancel.setCancel(true);
     BTN_SetAsDefault.setCaption("&Set As Default");
     BTN_UserDefaults.setCaption("&User Default");
     BTN_Help.setCaption("&Help");

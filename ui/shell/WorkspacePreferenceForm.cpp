@@ -149,6 +149,7 @@ WorkspacePreferenceForm::WorkspacePreferenceForm() : Form("WorkspacePreferenceFo
     CHK_Popup.setCaption("&Enabled");
     BTN_OK.setCaption("&OK");
     BTN_Cancel.setCaption("Cancel");
+    BTN_Cancel.setCancel(true);
     BTN_SetAsDefault.setCaption("&Set as Default");
     BTN_UserDefault[0].setCaption("&User Default");
     BTN_UserDefault[1].setCaption("Load P&references...");

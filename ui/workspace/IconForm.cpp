@@ -26,6 +26,7 @@ IconForm::IconForm() : Form("IconForm", "Change Icon") {
     LBL_JctType.setCaption("Junction Type:");
     BTN_OK.setCaption("&OK");
     BTN_Cancel.setCaption("&Cancel");
+    BTN_Cancel.setCancel(true);
     BTN_UserDefault.setCaption("&User Default");
     BTN_SaveAsDefaults.setCaption("&Set As Default");
     BTN_AppDefaults.setCaption(Version::Texts().AppTitle + " &Default");

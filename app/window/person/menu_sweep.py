@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Every menu entry and tool bar button of the main window chosen in turn by a person's mouse, with a model open:
 first with the Workspace in front, then after a run with the Output and each primary window --after-the-run names
-in front (there, an entry that acted with an earlier window in front is not chosen again). Each is recorded as what
-a person sees it do: opens a window, changes the picture, greyed, or nothing. After the run the results are watched
-too: after each entry chosen, the menus tell whether they still stand. The table is printed; an entry that does
-nothing and is on neither list below, leaves a window Escape and the close box do not close, or throws the run's
+in front (there, an entry that acted with an earlier window in front is not chosen again), and the entries of the
+submenus whose entries act on the window in front. Each is recorded as what a person sees it do: opens a window,
+changes the picture, greyed, or nothing. After the run the results are watched too: after each entry chosen, the
+menus tell whether they still stand. The table is printed; an entry that does nothing and is on neither list below,
+opens a window that Escape does not close, leaves a window the close box does not close either, or throws the run's
 results away without changing the model, fails the test. An accessibility client listens all the while, as a screen
 reader would, and a complaint of the toolkit or of its drawing library on standard error fails the test too.
 
@@ -73,6 +74,13 @@ CLEARS_THE_RESULTS = {
                                    "labels back: the model counts as changed, as before every run",
 }
 
+# Submenus whose entries are chosen too, with the reason: what their entries do depends on the window in front, so
+# each is chosen with every window in front where it can be (an entry that acted before is chosen again). The entry
+# the window opens with comes last: chosen first it would rightly change nothing, chosen last it puts the view back.
+SWEPT_SUBMENUS = {
+    "View > Show Data": "each entry lays the Output or the Model Data window out anew with the sections it names",
+}
+
 # Whether the run's results still stand, as a person tells from the menus: this entry can be chosen only while they
 # do, whichever window is in front.
 RESULTS_ENTRY = ("View", "Select Graph Data...")
@@ -128,6 +136,8 @@ class Sweep:
         # The entries after which the results were gone: (window in front, entry path, the reason it is listed
         # for, or None).
         self.results_lost = []
+        # The titles of the windows Escape did not close since the list was last emptied.
+        self.escape_refused = []
 
     # The program, started on the model; the tip of the day closed if it comes.
     def start(self):
@@ -150,7 +160,9 @@ class Sweep:
                 if not front or front.id == main.id:
                     break
                 keys("Escape")
-                if self.program.wait_not_active(front, 0.6):
+                # A window busy as Escape reaches it may take a moment longer to go.
+                if self.program.wait_not_active(front, 0.6) and self.program.wait_not_active(front, 1.0):
+                    self.escape_refused.append(front.title)
                     keys("alt+F4")
                     self.program.wait_not_active(front, 0.6)
             time.sleep(0.1)
@@ -196,9 +208,60 @@ class Sweep:
                 if index not in placed:
                     self.table.append((front, entry.path, "not shown"))
                     continue
+                if entry.path in SWEPT_SUBMENUS:
+                    self.sweep_submenu(front, title, entry, placed[index])
+                    continue
                 self.table.append((front, entry.path, self.choose(title, entry, placed[index])))
                 self.after_entry(front, entry)
                 self.watch_results(front, entry.path)
+
+    def open_submenu(self, title, parent):
+        """Menu `title` opened and its entry `parent` (a submenu, as placed in the open menu) pointed at: (the
+        submenu's box on the screen, its entries as shown), or (None, []) with the menu closed again. The submenu
+        stands right of the menu: the box is what changed there once two pictures agree."""
+        box, _ = self.desk.open_menu(title, read=False)
+        if box is None:
+            return None, []
+        before = Screen.take()
+        right = box[0] + box[2] + 1
+        click(box[0] + 30, parent.middle, then=0)
+        found, shown, until = None, None, time.monotonic() + ACT_WAIT
+        while time.monotonic() < until:
+            settle(0.05)
+            now = Screen.take()
+            now_box = before.changed_box(now, within=(right, 0, now.width - right, now.height))
+            if now_box and now_box == found and not shown.changed_box(now, within=now_box):
+                return now_box, menus.entries_in_menu(now, now_box)
+            found, shown = now_box, now
+        keys("Escape", "Escape")
+        settle(0.2)
+        return None, []
+
+    def sweep_submenu(self, front, title, parent, parent_place):
+        """Each entry of a submenu of SWEPT_SUBMENUS chosen as the menu's own are, the first entry last."""
+        entries = menus.visible_entries(self.tools, self.bands, parent.sub_band)
+        for entry in entries:
+            entry.path = f"{parent.path} > {entry.path}"
+        if parent_place.greyed:
+            self.table.append((front, parent.path, "greyed"))
+            return
+        self.still_screen()
+        box, shown = self.open_submenu(title, parent_place)
+        keys("Escape", "Escape")
+        settle(0.2)
+        if box is None:
+            self.table.append((front, parent.path, "submenu did not open"))
+            return
+        pairs = menus.align([s.width for s in shown], [e.caption for e in entries], [s.mask for s in shown]) or []
+        placed = dict(zip(pairs, shown))
+        for index in [*range(1, len(entries)), 0]:
+            entry = entries[index]
+            if index not in placed:
+                self.table.append((front, entry.path, "not shown"))
+                continue
+            self.table.append((front, entry.path, self.choose(title, entry, placed[index], submenu=parent_place)))
+            self.after_entry(front, entry)
+            self.watch_results(front, entry.path)
 
     def late_window(self):
         """A window that stood only after the wait for the entry chosen last is that entry's."""
@@ -207,6 +270,14 @@ class Sweep:
             front, path, result = self.table[self.clicked]
             if not result.startswith("opens a window"):
                 self.table[self.clicked] = (front, path, f"opens a window: {strays[0].title} (after the wait)")
+
+    def note_escape_refused(self):
+        """The windows Escape did not close while the last entry's late window was closed, noted on its row."""
+        if self.escape_refused and self.clicked is not None and self.clicked < len(self.table):
+            front, path, result = self.table[self.clicked]
+            if "Escape did not close" not in result:
+                self.table[self.clicked] = (front, path, result + f" (Escape did not close: {self.escape_refused})")
+        self.escape_refused = []
 
     def after_entry(self, front, entry):
         """The program started again if the entry ended it; the window swept brought to the front again if the
@@ -247,7 +318,9 @@ class Sweep:
         # may be what clears the results: the menu is read again once it is closed.
         for _ in range(3):
             self.late_window()
+            self.escape_refused = []
             self.close_strays(self.main)
+            self.note_escape_refused()
             stand = self.results_stand()
             if all(w.id == self.main.id for w in self.program.windows()):
                 break
@@ -295,17 +368,19 @@ class Sweep:
         self.program.shot(f"not-forward-{window.replace(' ', '-')}")
         raise AssertionError(f"Window > {window} does not bring it forward")
 
-    def choose(self, title, entry, place):
+    def choose(self, title, entry, place, submenu=None):
         if place.greyed:
             return "greyed"
         if entry.path in NOT_CHOSEN:
             return "not chosen"
         if entry.sub_band:
             return "submenu"
-        if entry.path in self.acted_before:
+        if entry.path in self.acted_before and submenu is None:
             return AS_BEFORE
         self.late_window()
+        self.escape_refused = []
         left = self.close_strays(self.main)
+        self.note_escape_refused()
         if left:
             return f"not chosen: windows left standing by the entry before: {left}"
         before, restless = self.still_screen()
@@ -313,6 +388,11 @@ class Sweep:
         windows = {w.id for w in self.program.windows()}
         if title is None:
             click(place.x, place.y, then=0)
+        elif submenu is not None:
+            box, _ = self.open_submenu(title, submenu)
+            if box is None:
+                return "menu did not open"
+            click(box[0] + 30, place.middle, then=0)
         else:
             box, _ = self.desk.open_menu(title, read=False, before=before)
             if box is None:
@@ -340,7 +420,10 @@ class Sweep:
         # The menu closing may be caught half-way: a change counts when it lasts.
         if result == "nothing" and changed and Screen.take().changed_rows(before) - restless:
             result = "changes the picture"
+        self.escape_refused = []
         left = self.close_strays(self.main)
+        if self.escape_refused:
+            result += f" (Escape did not close: {self.escape_refused})"
         if left:
             result += f" (left standing: {left})"
         return result
@@ -405,10 +488,12 @@ class Sweep:
 
         for front, path, result in self.table:
             does_nothing = result == "nothing" or result.startswith("menu did not open") or \
-                result.startswith("could not be chosen") or result.startswith("not read")
+                result.startswith("could not be chosen") or result.startswith("not read") or \
+                result.startswith("submenu did not open")
             if does_nothing and not listed(RIGHTLY_NOTHING, front, path) and not listed(KNOWN_NOTHING_TODAY, front, path):
                 faults.append(f"{path} (with the {front} in front): {result}")
-            if result.startswith("the program ended") or result.startswith("stopped") or "left standing" in result:
+            if result.startswith("the program ended") or result.startswith("stopped") or "left standing" in result \
+                    or "Escape did not close" in result:
                 faults.append(f"{path} (with the {front} in front): {result}")
             if listed(KNOWN_NOTHING_TODAY, front, path):
                 (nothing if does_nothing else acting).append(path)

@@ -196,6 +196,7 @@ void CostDatabaseForm::Form_Load() {
     BTN_Save0.setCaption("&Save");
     BTN_Save1.setCaption("S&ave As...");
     BTN_Close.setCaption("Close");
+    BTN_Close.setCancel(true);
     BTN_Help.setCaption("&Help");
     BTN_SetMultipliersToOne.setCaption("&Set All Multipliers to One");
     LBL_GlobalMultipliers.setCaption("Multipliers on Cost Items:");

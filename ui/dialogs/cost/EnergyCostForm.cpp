@@ -93,6 +93,7 @@ EnergyCostForm::EnergyCostForm() : Form("EnergyCostForm") {
     BTN_Save0.on(Event::Click, [this](EventArgs&) { BTN_Save_Click(0); });
     BTN_Save1.on(Event::Click, [this](EventArgs&) { BTN_Save_Click(1); });
     BTN_Close.on(Event::Click, [this](EventArgs&) { BTN_Close_Click(); });
+    BTN_Close.setCancel(true);
     BTN_NewCostItem.on(Event::Click, [this](EventArgs&) { BTN_NewCostItem_Click(); });
     BTN_DuplicateCost.on(Event::Click, [this](EventArgs&) { BTN_DuplicateCost_Click(); });
     BTN_DeleteCost.on(Event::Click, [this](EventArgs&) { BTN_DeleteCost_Click(); });

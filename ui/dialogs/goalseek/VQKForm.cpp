@@ -222,6 +222,7 @@ VQKForm::VQKForm() : Form("VQKForm", "Goal Seek and Control Manager") {
 
     BTN_OK.setCaption("&OK");
     BTN_Cancel.setCaption("Cancel");
+    BTN_Cancel.setCancel(true);
     BTN_Help.setCaption("&Help");
     BTN_SameAsParent.setCaption("Same As Paren&t    ");
     ABR_Local.addBand(kParentBand, ddBTPopup);

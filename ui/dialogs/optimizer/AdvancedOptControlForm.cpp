@@ -120,6 +120,7 @@ AdvancedOptControlForm::AdvancedOptControlForm(const OptimizationControlForm& op
     BTN_Defaults.setCaption("&Defaults");
     BTN_Help.setCaption("&Help");
     BTN_Cancel.setCaption("Cancel");
+    BTN_Cancel.setCancel(true);
     BTN_OK.setCaption("&OK");
     LBL_Description.setCaption("Description:");
     LayOutDialog();

@@ -68,6 +68,7 @@ ConstraintSetsDialog::ConstraintSetsDialog(std::string name, std::string caption
     OPT_ShowConstraintParams[1].setCaption("Show Active Parameters");
     BTN_OK.setCaption("&OK");
     BTN_Cancel.setCaption("Cancel");
+    BTN_Cancel.setCancel(true);
     BTN_Help.setCaption("&Help");
     ABR_Local.addTool(1, "&Delete Set");
     ABR_Local.addTool(2, "&Rename Set...");

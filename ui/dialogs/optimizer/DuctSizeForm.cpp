@@ -24,6 +24,7 @@ DuctSizeForm::DuctSizeForm() : Form("DuctSizeForm", "Duct Sizes") {
     CMB_Units.setStyle(vbComboDropdownList);
     BTN_Close.setCaption("&OK");
     BTN_Cancel.setCaption("Cancel");
+    BTN_Cancel.setCancel(true);
     BTN_Help.setCaption("&Help");
     DialogShell::AttachDialogBehaviour(*this);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });

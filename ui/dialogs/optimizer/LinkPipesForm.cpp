@@ -69,6 +69,7 @@ LinkPipesForm::LinkPipesForm() : Form("LinkPipesForm", "Link Pipes") {
                            "Size Range Set and pipe material data updated to that of the link basis pipe.");
     BTN_OK.setCaption("&OK");
     BTN_Cancel.setCaption("Cancel");
+    BTN_Cancel.setCancel(true);
     BTN_Help.setCaption("&Help");
     DialogShell::AttachDialogBehaviour(*this);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });

@@ -120,6 +120,7 @@ OptSummaryForm::OptSummaryForm() : Form("OptSummaryForm", "Optimization Summary"
     BTN_Copy.setToolTipText("Copies list to Clipboard");
     BTN_File.setToolTipText("Saves list to file");
     BTN_Close.setCaption("C&lose");
+    BTN_Close.setCancel(true);
     BTN_Help.setCaption("&Help");
     LST_Summary.setVisible(false);
 

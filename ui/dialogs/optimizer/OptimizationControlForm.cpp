@@ -135,6 +135,7 @@ OptimizationControlForm::OptimizationControlForm() : Form("OptimizationControlFo
 
     BTN_OK.setCaption("&OK");
     BTN_Cancel.setCaption("Cancel");
+    BTN_Cancel.setCancel(true);
     BTN_Help.setCaption("&Help");
     BTN_SameAsParent.setCaption("Same As Paren&t    ");
     ABR_Local.addBand(kParentBand, ddBTPopup);

@@ -61,6 +61,7 @@ PipeSizeSelectionForm::PipeSizeSelectionForm(PipeOptimizationForm& parent)
     BTN_Select[1].setCaption("&None");
     BTN_Close.setCaption("&OK");
     BTN_Cancel.setCaption("Cancel");
+    BTN_Cancel.setCancel(true);
     BTN_Help.setCaption("&Help");
     DialogShell::AttachDialogBehaviour(*this);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });

@@ -79,6 +79,7 @@ AddLossEditForm::AddLossEditForm() : Form("AddLossEditForm", "Fittings & Losses 
     LBL_FileName.setCaption("");
     LBL_ReadOnly.setCaption("Read-Only Loss Item");
     BTN_Close.setCaption("&Close");
+    BTN_Close.setCancel(true);
     BTN_Help.setCaption("&Help");
     for (Control* c : std::initializer_list<Control*>{
              &BTN_Edit, &BTN_Accept, &BTN_CancelEdit, &BTN_Delete, &LBL_Source, &CMB_Source, &LBL_Category, &CMB_Category,

@@ -52,6 +52,8 @@ AnnotationManagerForm::AnnotationManagerForm() : Form("AnnotationManagerForm", "
     BTN_Delete.setCaption("&Delete");
     BTN_OK.setCaption("&OK");
     BTN_OK.setDefault(true);
+    // The manager applies its changes as they are made: Escape closes it as OK does.
+    BTN_OK.setCancel(true);
     BTN_Help.setCaption("&Help");
     LST_Scenarios.setVisible(false);
     GRD_Annotations.setWidth(9000);
