@@ -309,7 +309,8 @@ int NewFileBeside::open(const std::filesystem::path& target, unsigned mode) {
     writeName_ = folder / partialCopyPrefix(finalName);
     removeStalePartialCopies(target);
     int fd = -1;
-    fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    // An unnamed file is linked in through /proc when whole: without /proc it could not be, and a named one is made.
+    if (::access("/proc/self/fd", X_OK) == 0) fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (fd >= 0) {
         unnamed_ = true;
         ::flock(fd, LOCK_EX);
