@@ -32,7 +32,7 @@ def start_server():
 
 
 def main():
-    stravo, model = sys.argv[1], sys.argv[2]
+    stravo, model = os.path.abspath(sys.argv[1]), sys.argv[2]
     starts = int(sys.argv[3]) if len(sys.argv) > 3 else 20
     server, display = start_server()
     home = tempfile.mkdtemp(prefix="stravo-bare-server-")
