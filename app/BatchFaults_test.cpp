@@ -1,18 +1,26 @@
 // Damaged files and hostile surroundings through the program itself: each case runs `stravo --batch` in a process
 // of its own, with a data folder, a home and a temporary folder of the test's own, and checks the exit status, the
 // reason on standard error and in the batch log, and that no file of the user's changed.
+#include "app/BatchTestText.h"
 #include "testsupport/TempFolder.h"
+#include "tools/examples/ExampleModels.h"
+#include "tools/examples/LargeModels.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iterator>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -297,6 +305,146 @@ TEST_F(BatchFaults, TheProgramStartsAndOpensTheModelWhateverTheSettingsFileIs) {
             EXPECT_EQ(fs::symlink_status(settingsFile()).type(), planted);
         }
     }
+}
+
+// A name is the whole name of the file it names, from the command line or a list: a blank at either end is part of
+// it, never dropped to open another file. A list's line ends are no part of a name.
+TEST_F(BatchFaults, ANameWithBlanksNamesThatFileAndNoOther) {
+    const fs::path work = folder_ / "work";
+    folder_.write("work/steam.svx", steamLine());
+    folder_.write("work/odd.svx ", steamLine());
+    const struct {
+        std::string name;
+        std::string model;  // what the program says it opened
+    } started[] = {
+        {"steam.svx ", "Untitled"},
+        {" steam.svx", "Untitled"},
+        {"steam.svx\t", "Untitled"},
+        {"odd.svx ", "odd.svx "},
+    };
+    for (const auto& c : started) {
+        SCOPED_TRACE("started on '" + c.name + "'");
+        const Outcome outcome = runHeadless(c.name);
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_THAT(outcome.out, HasSubstr("Model: " + c.model + "\n"));
+        if (c.model == "Untitled") {
+            EXPECT_THAT(outcome.err, HasSubstr("File not found: " + (work / c.name).string()));
+        }
+    }
+    const struct {
+        std::string list;
+        int status;
+    } listed[] = {
+        {"steam.svx \r\n", 1},
+        {"\tsteam.svx\n", 1},
+        {"steam.svx\r", 0},
+    };
+    for (const auto& c : listed) {
+        SCOPED_TRACE("listed as '" + c.list + "'");
+        fs::remove(work / "steam_1.dat");
+        fs::remove(work / "steam_1.out");
+        folder_.write("work/models.lst", c.list);
+        const Outcome outcome = runBatch("models.lst");
+        EXPECT_EQ(outcome.status, c.status) << outcome.out << outcome.err;
+        EXPECT_EQ(fs::exists(work / "steam_1.dat"), c.list.find("steam.svx\r") == 0) << outcome.err;
+        EXPECT_EQ(testsupport::readWholeFile(work / "steam.svx"), steamLine());
+    }
+}
+
+// A run without a window never asks the print service for its printers, which may take seconds to answer.
+TEST_F(BatchFaults, ARunWithoutAWindowNeverAsksThePrintService) {
+    const fs::path programs = folder_ / "programs";
+    const fs::path asked = folder_ / "lpstat-ran";
+    fs::create_directories(programs);
+    folder_.write("programs/lpstat", "#!/bin/sh\n/bin/touch '" + asked.string() + "'\n/bin/sleep 5\necho office\n");
+    fs::permissions(programs / "lpstat", fs::perms::owner_all);
+    folder_.write("work/steam.svx", steamLine());
+    const std::string onPath = "PATH=\"" + programs.string() + ":$PATH\";";
+    const Outcome batch = runBatch("steam.svx", onPath);
+    EXPECT_EQ(batch.status, 0) << batch.err;
+    const Outcome headless = runHeadless("steam.svx", onPath);
+    EXPECT_EQ(headless.status, 0) << headless.err;
+    EXPECT_THAT(headless.out, HasSubstr("Model: steam.svx\n"));
+    EXPECT_FALSE(fs::exists(asked)) << "lpstat ran";
+}
+
+// Whether the process has the output text's new file open: the hidden partial copy's name or an unnamed file in
+// the folder.
+bool writesOutputTextIn(pid_t pid, const fs::path& folder, const std::string& output) {
+    std::error_code error;
+    for (fs::directory_iterator it("/proc/" + std::to_string(pid) + "/fd", error), end; !error && it != end; it.increment(error)) {
+        std::error_code unreadable;
+        const std::string target = fs::read_symlink(it->path(), unreadable).string();
+        if (unreadable || target.rfind(folder.string() + "/", 0) != 0) continue;
+        const std::string name = target.substr(folder.string().size() + 1);
+        if (name.find(output + ".stravo-partial.") != std::string::npos || (name.starts_with("#") && name.ends_with(" (deleted)")))
+            return true;
+    }
+    return false;
+}
+
+// A batch killed while it writes its output text (at a random point once the writing has begun) leaves beside the
+// model only the whole outputs the run before it wrote (or, killed as the text was put in place, the new whole text).
+TEST_F(BatchFaults, ABatchKilledWhileWritingItsOutputLeavesOnlyWholeOutputs) {
+    const fs::path models = folder_ / "work" / "models";
+    fs::create_directories(models);
+    {
+        ExampleModels::BuildSession session(std::string(STRAVO_SOURCE_DIR) + "/data/Stravo4.dat");
+        LargeModels::BuildTree(1500);
+        ASSERT_TRUE(ExampleModels::WriteWorkingModel((models / "tree.svx").string()));
+    }
+    const Outcome first = runBatch("models/tree.svx");
+    ASSERT_EQ(first.status, 0) << first.err;
+    const auto maskedText = [&] {
+        return batchtest::maskedLines(testsupport::readWholeFile(models / "tree_1.dat"),
+                                      {"Analysis run on:", "Application version:", "Input File:", "Output File:", "Execution Time="});
+    };
+    const auto namesIn = [&] {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(models)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> whole = namesIn();
+    ASSERT_EQ(whole, (std::vector<std::string>{"tree.svx", "tree_1.dat", "tree_1.out"}));
+    const std::string wholeText = maskedText();
+
+    std::mt19937 random(std::random_device{}());
+    int killedWhileWriting = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        SCOPED_TRACE("attempt " + std::to_string(attempt));
+        // Made before the fork: the child only changes its surroundings and starts the program.
+        const std::string work = (folder_ / "work").string(), home = (folder_ / "home").string(),
+                          data = (folder_ / "appdata").string(), temporary = (folder_ / "tmp").string();
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            const int devNull = ::open("/dev/null", O_WRONLY);
+            ::dup2(devNull, 1);
+            ::dup2(devNull, 2);
+            if (::chdir(work.c_str()) != 0) ::_exit(126);
+            ::setenv("HOME", home.c_str(), 1);
+            ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+            ::setenv("TMPDIR", temporary.c_str(), 1);
+            ::execl(STRAVO_PROGRAM, STRAVO_PROGRAM, "--batch", "models/tree.svx", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        int status = 0;
+        bool writing = false;
+        while (::waitpid(pid, &status, WNOHANG) == 0) {
+            if ((writing = writesOutputTextIn(pid, models, "tree_1.dat"))) break;
+            ::usleep(100);
+        }
+        if (writing) {
+            ::usleep(std::uniform_int_distribution<useconds_t>(0, 20000)(random));
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            ++killedWhileWriting;
+        }
+        EXPECT_EQ(namesIn(), whole);
+        EXPECT_EQ(maskedText(), wholeText);
+    }
+    EXPECT_GT(killedWhileWriting, 0) << "no batch was seen writing its output text";
 }
 
 }  // namespace

@@ -395,8 +395,6 @@ bool PrintOutputWindow(const std::string& pdfFile) {
 }
 
 void ConnectPrinting() {
-    // The print service's printers where it is installed, beside the PDF printer.
-    platform::print::setPrinters(platform::print::machinePrinters());
     static ProgramPrintSurroundings surroundings;
     static ProgramPrintWindow printWindow;
     static ProgramGraphPrinter graphPrinter;

@@ -2,6 +2,7 @@
 #include "platform/FileRewrite.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <ostream>
+#include <random>
 #include <sstream>
 #include <streambuf>
 #include <system_error>
@@ -240,39 +242,137 @@ RewriteResult rewriteFile(const std::filesystem::path& path, const std::function
             return failure(kPermissionDenied, "Permission denied");
     }
 
-    std::filesystem::path folder = target.parent_path();
-    if (folder.empty()) folder = ".";
-    std::string pattern = partialCopyPattern(folder, target.filename().string());
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return failureOfErrno(errno);
-    int failedWith = ::fchmod(fd, exists ? (old.st_mode & 07777) : newFileMode()) != 0 ? errno : 0;
-    if (failedWith == 0) {
-        // The contents go to the temporary file as they are made: a large output is never held whole.
-        DescriptorWriteBuffer buffer(fd, pattern);
-        std::ostream body(&buffer);
-        bool written = false;
-        try {
-            written = write(body);
-        } catch (...) {
-            ::close(fd);
-            std::remove(pattern.c_str());
-            throw;
-        }
-        failedWith = buffer.drain();
-        if (!written && failedWith == 0) {
-            ::close(fd);
-            std::remove(pattern.c_str());
-            return failure(kFileOk, {});
-        }
-    }
-    if (failedWith == 0) failedWith = writeAllAndClose(fd, {}, pattern);
-    else ::close(fd);
-    if (failedWith == 0 && std::rename(pattern.c_str(), target.c_str()) != 0) failedWith = errno;
-    if (failedWith != 0) {
-        std::remove(pattern.c_str());
-        return failureOfErrno(failedWith);
-    }
+    NewFileBeside file;
+    if (const int failedWith = file.open(target, exists ? (old.st_mode & 07777) : newFileMode())) return failureOfErrno(failedWith);
+    // The contents go to the new file as they are made: a large output is never held whole. A writer that gives up
+    // or throws leaves the new file to be dropped with `file`.
+    DescriptorWriteBuffer buffer(file.descriptor(), file.writeName());
+    std::ostream body(&buffer);
+    const bool written = write(body);
+    int failedWith = buffer.drain();
+    if (!written && failedWith == 0) return failure(kFileOk, {});
+    if (failedWith == 0) failedWith = file.putInPlace();
+    if (failedWith != 0) return failureOfErrno(failedWith);
     return {true, kFileOk, {}};
+}
+
+namespace {
+
+// Whether the open file is the one the name leads to now (not followed if a link).
+bool sameFile(int fd, const std::filesystem::path& name) {
+    struct stat opened {}, named {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
+// Six characters for a partial copy's name, as mkstemp would choose them.
+std::string uniqueTail() {
+    static constexpr std::string_view kCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    std::string tail(6, 'X');
+    for (char& c : tail) c = kCharacters[random() % kCharacters.size()];
+    return tail;
+}
+
+std::filesystem::path folderOf(const std::filesystem::path& target) {
+    std::filesystem::path folder = target.parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+}  // namespace
+
+void removeStalePartialCopies(const std::filesystem::path& target) {
+    const std::string finalName = target.filename().string();
+    if (finalName.empty()) return;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folderOf(target), error), end; !error && it != end; it.increment(error)) {
+        const std::filesystem::path& name = it->path();
+        if (!isPartialCopyOf(name.filename().string(), finalName)) continue;
+        const int fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        // A writer holds its new file locked until it is in place; a copy no one holds was left by a write that was
+        // killed. Only a regular file, and only while the name still leads to the file locked here.
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && sameFile(fd, name))
+            ::unlink(name.c_str());
+        ::close(fd);
+    }
+}
+
+NewFileBeside::~NewFileBeside() { discard(); }
+
+int NewFileBeside::open(const std::filesystem::path& target, unsigned mode) {
+    discard();
+    target_ = target;
+    const std::filesystem::path folder = folderOf(target);
+    const std::string finalName = target.filename().string();
+    writeName_ = folder / partialCopyPrefix(finalName);
+    removeStalePartialCopies(target);
+    int fd = -1;
+    // An unnamed file is linked in through /proc when whole: without /proc it could not be, and a named one is made.
+    if (::access("/proc/self/fd", X_OK) == 0) fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        unnamed_ = true;
+        ::flock(fd, LOCK_EX);
+    }
+    // A file system without unnamed files: a partial copy, locked at once. A write of the same file that removes
+    // stale copies may have taken it for one before the lock; then the name is gone and another is made.
+    for (int tries = 0; fd < 0 && tries < 100; ++tries) {
+        std::string pattern = partialCopyPattern(folder, finalName);
+        const int made = ::mkstemp(pattern.data());
+        if (made < 0) return errno;
+        if (::flock(made, LOCK_EX) == 0 && sameFile(made, pattern)) {
+            fd = made;
+            named_ = pattern;
+            writeName_ = pattern;
+        } else {
+            ::close(made);
+        }
+    }
+    if (fd < 0) return EEXIST;
+    fd_ = fd;
+    if (::fchmod(fd_, static_cast<mode_t>(mode)) != 0) {
+        const int failedWith = errno;
+        discard();
+        return failedWith;
+    }
+    return 0;
+}
+
+int NewFileBeside::putInPlace() {
+    if (fd_ < 0) return EBADF;
+    int failedWith = ::fsync(fd_) != 0 ? errno : 0;
+    // The whole file gets a partial copy's name of its own and is renamed over the target, which a link cannot
+    // replace.
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    for (int tries = 0; failedWith == 0 && unnamed_ && named_.empty(); ++tries) {
+        const std::filesystem::path name = folderOf(target_) / (partialCopyPrefix(target_.filename().string()) + uniqueTail());
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+            (errno == ENOENT && ::linkat(fd_, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0))
+            named_ = name;
+        else if (errno != EEXIST || tries == 100)
+            failedWith = errno;
+    }
+    if (failedWith == 0 && std::rename(named_.c_str(), target_.c_str()) != 0) failedWith = errno;
+    if (failedWith != 0) {
+        discard();
+        return failedWith;
+    }
+    // In place: the lock goes with the descriptor, after the rename.
+    named_.clear();
+    ::close(fd_);
+    fd_ = -1;
+    unnamed_ = false;
+    return 0;
+}
+
+void NewFileBeside::discard() {
+    // The name goes while the file is still locked here, so that it is never another writer's.
+    if (!named_.empty()) ::unlink(named_.c_str());
+    named_.clear();
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    unnamed_ = false;
 }
 
 }  // namespace platform

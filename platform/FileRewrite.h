@@ -79,6 +79,44 @@ public:
     virtual int failure(const std::filesystem::path& file) = 0;
 };
 
+// A file's new contents, made beside it and put in its place only when whole. Where the file system allows, the new
+// file has no name until then (an unnamed temporary file, linked in when whole), so a process killed while writing
+// leaves nothing; elsewhere it is a hidden partial copy (partialCopyPrefix) that the next write of the same file
+// removes. Either way the new file is locked while it is written: a partial copy whose writer still runs is never
+// taken for a stale one.
+class NewFileBeside {
+public:
+    NewFileBeside() = default;
+    // Discards the new file unless it was put in place.
+    ~NewFileBeside();
+    NewFileBeside(const NewFileBeside&) = delete;
+    NewFileBeside& operator=(const NewFileBeside&) = delete;
+
+    // Makes the new file for `target` (the file it will replace, which need not exist) with the given mode, after
+    // removing the stale partial copies of `target` that killed writes left: 0, or the system's error number.
+    int open(const std::filesystem::path& target, unsigned mode);
+    // The new file's descriptor, -1 when none is open.
+    int descriptor() const { return fd_; }
+    // The name the new file's writes go under for the disk's stand-in (DiskWrites): the partial copy's.
+    const std::filesystem::path& writeName() const { return writeName_; }
+    // Pushes the new file to the disk and puts it in the target's place: 0, or the system's error number (the new
+    // file is gone then and the target as it was).
+    int putInPlace();
+    // Drops the new file; the target stays as it was.
+    void discard();
+
+private:
+    int fd_ = -1;
+    bool unnamed_ = false;
+    std::filesystem::path target_;
+    std::filesystem::path named_;  // a partial copy's name, once it has one
+    std::filesystem::path writeName_;
+};
+
+// Removes, beside `target`, the partial copies of it (partialCopyPrefix) that no running writer holds: those a write
+// killed before it was whole left.
+void removeStalePartialCopies(const std::filesystem::path& target);
+
 // The start of the name of the hidden partial copy that a rewrite or a copy writes beside `finalName` before renaming
 // it into place; six unique characters follow. The marker in it lets a later save tell a copy that a killed save left
 // behind from a user's own hidden file: a bare six-character tail (".Plant.svx.backup") would not.

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "platform/Link.h"
+#include "platform/TextFile.h"
 #include "testsupport/TempFolder.h"
 
 namespace {
@@ -126,6 +128,50 @@ TEST(FileRewrite, ALinkIsWrittenThroughToItsTargetOrRefused) {
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
     EXPECT_EQ(readWholeFile(target), "new");
     EXPECT_TRUE(onlyFileIn(folder / "real", "plant.svx"));
+}
+
+// While the new contents are written nothing new stands beside the file where the file system allows it (a process
+// killed then leaves nothing), and a partial copy that a killed write left is removed by the next write of that
+// file; one that a running writer holds (locked), another file's and a user's look-alike stay.
+TEST(FileRewrite, AWriteInProgressHasNoNameAndTheNextWriteRemovesWhatAKilledOneLeft) {
+    testsupport::TempFolder folder;
+    const fs::path file = folder.write("plant.dat", "old");
+    std::vector<std::string> whileWriting;
+    ASSERT_TRUE(rewriteFile(file, [&](std::ostream& out) {
+                    out << std::string(200000, 'x');
+                    out.flush();
+                    for (const auto& entry : fs::directory_iterator(folder.path())) whileWriting.push_back(entry.path().filename());
+                    return static_cast<bool>(out);
+                }).ok);
+    EXPECT_EQ(whileWriting, std::vector<std::string>{"plant.dat"});
+
+    const fs::path stale = folder.write(".plant.dat.stravo-partial.Ab12Cd", "cut");
+    const fs::path held = folder.write(".plant.dat.stravo-partial.Ef34Gh", "being written");
+    const fs::path others = folder.write(".other.dat.stravo-partial.Ij56Kl", "cut");
+    const fs::path lookAlike = folder.write(".plant.dat.stravo-partial.notes", "mine");
+    const int holder = ::open(held.c_str(), O_RDONLY);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    ASSERT_TRUE(rewriteFile(file, writes("new")).ok);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(held));
+    EXPECT_TRUE(fs::exists(others));
+    EXPECT_TRUE(fs::exists(lookAlike));
+    EXPECT_EQ(readWholeFile(file), "new");
+    ::close(holder);
+    // A text file written line by line goes the same way.
+    platform::TextFile text;
+    ASSERT_EQ(text.open(file, platform::TextFile::Mode::Output), platform::kFileOk);
+    EXPECT_TRUE(text.writeLine("line"));
+    EXPECT_TRUE(text.flush());
+    EXPECT_EQ(text.size(), 6);
+    EXPECT_FALSE(fs::exists(held)) << "no longer held";
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.path())) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".other.dat.stravo-partial.Ij56Kl", ".plant.dat.stravo-partial.notes", "plant.dat"}));
+    EXPECT_TRUE(text.close());
+    EXPECT_EQ(readWholeFile(file), "line\r\n");
 }
 
 TEST(FileRewrite, ANewFileGetsTheModeTheUmaskAllowsAndAnOldOneKeepsItsMode) {
@@ -299,15 +345,16 @@ std::map<std::string, int> matchesInProductCode(const std::regex& pattern, const
 // build on them; each is named with its reason. Any other writer fails this test.
 TEST(FileRewrite, EveryWriterInTheProgramIsOneOfTheSafePaths) {
     const std::map<std::string, int> allowed = {
-        // The three safe paths: the rewrite's temporary (mkstemp), the exclusive creation and the append (open).
-        {"platform/FileRewrite.cpp", 3},
+        // The three safe paths: the rewrite's new file (unnamed, O_TMPFILE, or where the file system has none a
+        // partial copy, mkstemp), the exclusive creation and the append (open).
+        {"platform/FileRewrite.cpp", 4},
         // A copy made under a unique name of its own, created exclusively (mkstemp), then renamed into place.
         {"platform/FileOperations.cpp", 1},
-        // A text file: its output goes to a unique new file (mkstemp) opened by the stream, which replaces the file on
-        // close; its append opens the file as the log append does and the stream then reaches that very file through
-        // its descriptor. The stream itself is the member both use.
+        // A text file: its output goes to the rewrite's new file beside it, which the stream reaches through its
+        // descriptor and which replaces the file on close; its append opens the file as the log append does and the
+        // stream then reaches that very file through its descriptor. The stream itself is the member both use.
         {"platform/TextFile.h", 2},
-        {"platform/TextFile.cpp", 3},
+        {"platform/TextFile.cpp", 2},
         // Records written in place: a missing file is created exclusively, an existing one opened only when it is a
         // regular file and no link.
         {"platform/RecordFile.h", 1},
@@ -324,13 +371,13 @@ TEST(FileRewrite, EveryWriterInTheProgramIsOneOfTheSafePaths) {
     // truncate, unique temporaries, file copies, cairo's writers that open a file by its name, the toolkit's
     // files and its pictures saved.
     const std::regex writers(R"(std::ofstream\b|std::fstream\b|ios::trunc|ios::app|\bO_TRUNC\b|\bO_CREAT\b|)"
-                             R"(\bfopen\s*\(|\bcreat\s*\(|\bmkstemp\s*\(|\bcopy_file\s*\(|overwrite_existing|)"
+                             R"(\bfopen\s*\(|\bcreat\s*\(|\bmkstemp\s*\(|\bO_TMPFILE\b|\bcopy_file\s*\(|overwrite_existing|)"
                              R"(cairo_surface_write_to_png\s*\(|cairo_(svg|pdf|ps)_surface_create\s*\(|)"
                              R"(\bwxF?File\b|wxFileOutputStream|wxFFileOutputStream|\bSaveFile\s*\()");
     std::vector<std::string> lines;
     const std::map<std::string, int> found =
         matchesInProductCode(writers,
-                             {"fstream", "ios::", "O_TRUNC", "O_CREAT", "fopen", "creat", "mkstemp", "copy_file", "overwrite_existing",
+                             {"fstream", "ios::", "O_TRUNC", "O_CREAT", "fopen", "creat", "mkstemp", "O_TMPFILE", "copy_file", "overwrite_existing",
                               "cairo_", "wxFile", "wxFFile", "SaveFile"},
                              &lines);
     for (const auto& [file, count] : found) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -13,6 +14,9 @@
 #include "platform/LineReading.h"
 
 namespace platform {
+
+TextFile::TextFile() = default;
+TextFile::~TextFile() { close(); }
 
 int TextFile::open(const std::filesystem::path& path, Mode mode) {
     if (isOpen()) return kFileAlreadyOpen;
@@ -34,23 +38,23 @@ int TextFile::open(const std::filesystem::path& path, Mode mode) {
         case Mode::Output: {
             // A file without any write permission is read-only, as the rewrite of a whole file treats it.
             struct stat old {};
-            if (::stat(path.c_str(), &old) == 0 &&
-                ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0))
+            const bool exists = ::stat(path.c_str(), &old) == 0;
+            if (exists && ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0))
                 return kPathFileAccessError;
-            // A new file of a unique name beside the target, made here and so opened with truncation safely.
-            std::filesystem::path folder = path.parent_path();
-            if (folder.empty()) folder = ".";
-            std::string pattern = partialCopyPattern(folder, path.filename().string());
-            const int fd = ::mkstemp(pattern.data());
-            if (fd < 0) return kPathFileAccessError;
-            ::close(fd);
-            temporary_ = pattern;
-            stream_.open(temporary_, flags | std::ios::out | std::ios::trunc);
-            if (!stream_.is_open()) {
-                std::filesystem::remove(temporary_, ec);
-                temporary_.clear();
-                return kPathFileAccessError;
+            // The replaced file's permissions stay; a new file gets what the umask allows.
+            mode_t permissions = old.st_mode & 07777;
+            if (!exists) {
+                const mode_t mask = ::umask(0);
+                ::umask(mask);
+                permissions = static_cast<mode_t>(0666 & ~mask);
             }
+            // The new file beside the target, made here (so opened with truncation safely) and reached by the stream
+            // through its descriptor: it may have no name until it is whole.
+            auto file = std::make_unique<NewFileBeside>();
+            if (file->open(path, permissions) != 0) return kPathFileAccessError;
+            stream_.open("/proc/self/fd/" + std::to_string(file->descriptor()), flags | std::ios::out | std::ios::trunc);
+            if (!stream_.is_open()) return kPathFileAccessError;
+            newFile_ = std::move(file);
             path_ = path;
             mode_ = mode;
             writeFailed_ = false;
@@ -79,31 +83,16 @@ bool TextFile::close() {
     bool closed = true;
     if (stream_.is_open()) {
         // A writer on stream() leaves its failure in the stream.
-        if (!temporary_.empty() && !stream_) writeFailed_ = true;
+        if (newFile_ && !stream_) writeFailed_ = true;
         // An earlier read past the end must not pass for a failed close.
         stream_.clear();
         stream_.close();
         closed = !stream_.fail();
     }
     stream_.clear();
-    if (!temporary_.empty()) {
-        closed = closed && !writeFailed_;
-        if (closed) {
-            // The replaced file's permissions stay; a new file gets what the umask allows.
-            struct stat old {};
-            mode_t permissions = 0;
-            if (::stat(path_.c_str(), &old) == 0) {
-                permissions = old.st_mode & 07777;
-            } else {
-                const mode_t mask = ::umask(0);
-                ::umask(mask);
-                permissions = static_cast<mode_t>(0666 & ~mask);
-            }
-            closed = ::chmod(temporary_.c_str(), permissions) == 0 &&
-                     std::rename(temporary_.c_str(), path_.c_str()) == 0;
-        }
-        if (!closed) std::remove(temporary_.c_str());
-        temporary_.clear();
+    if (newFile_) {
+        closed = closed && !writeFailed_ && newFile_->putInPlace() == 0;
+        newFile_.reset();
     }
     writeFailed_ = false;
     path_.clear();
@@ -143,7 +132,11 @@ int64_t TextFile::size() {
     if (!isOpen()) return 0;
     stream_.flush();
     std::error_code ec;
-    const auto bytes = std::filesystem::file_size(temporary_.empty() ? path_ : temporary_, ec);
+    if (newFile_) {
+        struct stat written {};
+        return ::fstat(newFile_->descriptor(), &written) == 0 ? static_cast<int64_t>(written.st_size) : 0;
+    }
+    const auto bytes = std::filesystem::file_size(path_, ec);
     return ec ? 0 : static_cast<int64_t>(bytes);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,12 +12,14 @@
 
 namespace platform {
 
+class NewFileBeside;
+
 class TextFile {
 public:
     enum class Mode { Input, Output, Append };
 
-    TextFile() = default;
-    ~TextFile() { close(); }
+    TextFile();
+    ~TextFile();
     TextFile(const TextFile&) = delete;
     TextFile& operator=(const TextFile&) = delete;
 
@@ -57,7 +60,7 @@ public:
 private:
     std::fstream stream_;
     std::filesystem::path path_;
-    std::filesystem::path temporary_;  // Output: the new file, until it replaces path_
+    std::unique_ptr<NewFileBeside> newFile_;  // Output: the new file, until it replaces path_
     bool writeFailed_ = false;
     Mode mode_ = Mode::Input;
 };

@@ -16,6 +16,7 @@
 #include "platform/Prompt.h"
 #include "platform/canvas/BoxPicture.h"
 #include "platform/desktop/Desktop.h"
+#include "platform/print/PrintSystem.h"
 #include "platform/ui/NativeInput.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/StartForm.h"
@@ -135,6 +136,8 @@ int RunProgramWindow(const std::vector<std::string>& arguments, const WindowRunO
         err << (platform::desktop::displayAvailable() ? "stravo: " + why : std::string(kNoDisplayMessage)) << '\n';
         return 2;
     }
+    // A person at the window may choose a printer of the print service: it is asked when a printer list is shown.
+    platform::print::setPrinterQuery([] { return platform::print::machinePrinters(); });
     auto previousNames = platform::canvas::setPictureNames(std::make_shared<IconPictures::Names>());
     int status = 0;
     bool started = false;
@@ -196,6 +199,7 @@ int RunProgramWindow(const std::vector<std::string>& arguments, const WindowRunO
         EndProgramWindow(err);
     }
     platform::canvas::setPictureNames(std::move(previousNames));
+    platform::print::setPrinterQuery(nullptr);
     platform::desktop::close();
     return status;
 }

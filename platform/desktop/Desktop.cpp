@@ -162,7 +162,10 @@ bool open(const std::string& programName, std::string& error) {
     name = programName;
     static char* argv[] = {name.data(), nullptr};
     int argc = 1;
-    if (!wxEntryStart(argc, argv) || !wxTheApp || !wxTheApp->CallOnInit()) {
+    const bool started = wxEntryStart(argc, argv) && wxTheApp && wxTheApp->CallOnInit();
+    // The toolkit's own connection, when it has one, keeps the display server from resetting now.
+    releaseDisplayProbe();
+    if (!started) {
         error = "the display could not be opened";
         wxEntryCleanup();
         return false;

@@ -34,18 +34,32 @@ bool waylandSocketAccepts(const std::string& name) {
     return accepted;
 }
 
+// The probe's connection to the X server, kept until the toolkit has one of its own. A server started without a
+// window manager or other client (Xvfb as it starts by default) resets when its last client leaves: a probe that
+// closed at once would send it into a reset that the toolkit's own connection then races, and loses at random.
+Display*& heldConnection() {
+    static Display* held = nullptr;
+    return held;
+}
+
 }  // namespace
 
 bool displayOpens() {
     const char* x11 = std::getenv("DISPLAY");
     if (x11 != nullptr && *x11 != '\0') {
-        Display* display = XOpenDisplay(x11);
-        if (display == nullptr) return false;
-        XCloseDisplay(display);
-        return true;
+        Display*& held = heldConnection();
+        if (held == nullptr) held = XOpenDisplay(x11);
+        return held != nullptr;
     }
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return wayland != nullptr && waylandSocketAccepts(wayland);
+}
+
+void releaseDisplayProbe() {
+    Display*& held = heldConnection();
+    if (held == nullptr) return;
+    XCloseDisplay(held);
+    held = nullptr;
 }
 
 }  // namespace platform::desktop

@@ -55,7 +55,7 @@ bool PrintControl::Device(const std::string& name) {
 
 std::vector<std::string> PrintControl::Devices() const {
     std::vector<std::string> names;
-    for (const PrinterDevice& d : printers()) names.push_back(d.name);
+    for (const PrinterDevice& d : printersToShow()) names.push_back(d.name);
     return names;
 }
 
@@ -528,7 +528,7 @@ bool PrintControl::PrintDoc(int fromPage, int toPage) {
     bool printed = writePdf(file, PdfInfo{DocName, {}, {}, {}, {}}, fromPage, toPage);
     if (!printed && error_ == kErrorCantOpenFile) why = "It could not be written to a temporary file.";
     if (printed) {
-        printed = runPrintCommand(device->command, file, &why);
+        printed = runPrintCommand(*device, file, &why);
         if (!printed) error_ = kErrorCantAccessPrinter;
     }
     std::filesystem::remove_all(folder, status);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
@@ -361,7 +362,7 @@ TEST(PrintControl, PrintingWritesThePdfAndRunsThePrintersCommandWithoutAShell) {
     testsupport::TempFolder spool("stravo-print-spool");
     testsupport::TempFolder received("stravo-print-received");
     // The document name holds shell characters: they must reach no shell and no other folder.
-    ScopedPrintSystem system({{"Copier", {"cp", "%f", received.path().string()}}, {"Broken", {"false"}},
+    ScopedPrintSystem system({{"Copier", {"cp", received.path().string()}, 1}, {"Broken", {"false"}},
                               {"Missing", {"no-such-command-xyz"}}},
                              spool.path().string());
     auto user = std::make_shared<platform::ScriptedAnswerer>();
@@ -454,37 +455,97 @@ TEST_F(PrintService, ThePrinterListIsThePdfPrinterAndThenWhatLpstatListsWhenItAn
         EXPECT_EQ(namesOf(devices), c.names) << c.what;
         EXPECT_TRUE(devices.front().command.empty()) << c.what;
         for (size_t i = 1; i < devices.size(); ++i)
-            EXPECT_EQ(devices[i].command, (std::vector<std::string>{"lp", "-d", devices[i].name, "%f"})) << c.what;
+            EXPECT_EQ(devices[i].command, (std::vector<std::string>{"lp", "-d", devices[i].name})) << c.what;
     }
 }
 
+// A queue's name is lp's argument as the print service listed it: not run by a shell, not taken for the file's place.
 TEST_F(PrintService, APrintersNameAndTheDocumentReachLpAsArgumentsAndTheTemporaryFileGoes) {
-    // A name no print service would give, but one that a shell would run.
-    const std::string name = "office$(/bin/touch${IFS}" + (programs / "ran-in-a-shell").string() + ")";
-    program("lpstat", "printf '%s\\n' '" + name + "'\n");
+    const std::string touched = (programs / "ran-in-a-shell").string();
+    // Names no print service would give, but one that a shell would run and some that look like the file's place.
+    for (const std::string& name : {"office$(/bin/touch${IFS}" + touched + ")", std::string("%f"), std::string("%f%f")}) {
+        program("lpstat", "printf '%s\\n' '" + name + "'\n");
+        recordingLp();
+        ScopedPrintSystem system(machinePrinters(), programs.path().string());
+        auto user = std::make_shared<platform::ScriptedAnswerer>();
+        platform::ScopedAnswerer answering(user);
+        PrintControl pc;
+        EXPECT_EQ(pc.Device(), kPdfPrinterName) << "nothing goes to paper unless a printer is chosen";
+        ASSERT_TRUE(pc.Device(name));
+        pc.DocName = "Plant Output";
+        ASSERT_TRUE(pc.StartDoc());
+        pc.Paragraph("to paper");
+        pc.EndDoc();
+        ASSERT_TRUE(pc.PrintDoc()) << name;
+        const std::vector<std::string> arguments = lpArguments();
+        ASSERT_EQ(arguments.size(), 3u) << name;
+        EXPECT_EQ(arguments[0], "-d");
+        EXPECT_EQ(arguments[1], name);
+        EXPECT_EQ(fs::path(arguments[2]).filename(), "Plant Output.pdf") << name;
+        EXPECT_EQ(fs::path(arguments[2]).parent_path().parent_path(), temporary.path());
+        EXPECT_EQ(countPdfPages((programs / "received.pdf").string()), 1);
+        EXPECT_EQ(testsupport::readWholeFile(programs / "received.pdf").rfind("%PDF-", 0), 0u);
+        EXPECT_FALSE(fs::exists(touched));
+        EXPECT_TRUE(fs::is_empty(temporary.path())) << "the temporary file and its folder are gone";
+        EXPECT_TRUE(user->messages.empty());
+        fs::remove(programs / "received.pdf");
+    }
+}
+
+// A name the print service cannot list (it holds a blank) reaches the program unchanged all the same, wherever the
+// printer's command puts the file.
+TEST_F(PrintService, EveryArgumentOfAPrintersCommandReachesItsProgramAsItIs) {
     recordingLp();
-    ScopedPrintSystem system(machinePrinters(), programs.path().string());
-    auto user = std::make_shared<platform::ScriptedAnswerer>();
-    platform::ScopedAnswerer answering(user);
+    const struct {
+        std::vector<std::string> command;
+        std::size_t fileArgument;
+        std::vector<std::string> expected;  // "FILE" for the file
+    } cases[] = {
+        {{"lp", "-d", "$(touch x)"}, PrinterDevice::kFileLast, {"-d", "$(touch x)", "FILE"}},
+        {{"lp", "%f", "-d", "%f"}, 3, {"%f", "-d", "FILE", "%f"}},
+        {{"lp", "-d", "office"}, 1, {"FILE", "-d", "office"}},
+        {{"lp"}, 0, {"FILE"}},  // never in the program's place
+    };
+    testsupport::TempFolder folder;
+    const std::string file = folder.write("doc.pdf", "%PDF-1.4").string();
+    for (const auto& c : cases) {
+        std::string why;
+        ASSERT_TRUE(runPrintCommand(PrinterDevice{"any", c.command, c.fileArgument}, file, &why)) << why;
+        std::vector<std::string> expected = c.expected;
+        std::replace(expected.begin(), expected.end(), std::string("FILE"), file);
+        EXPECT_EQ(lpArguments(), expected);
+    }
+    EXPECT_FALSE(fs::exists(fs::current_path() / "x"));
+}
+
+// A slow print service costs a start nothing: it is asked only when a printer list is shown or a printer chosen from
+// the desktop's list is looked for, and never where no query is installed (a run without a window).
+TEST_F(PrintService, ThePrintServiceIsAskedOnlyWhenAListIsShownOrAChosenPrinterIsLookedFor) {
+    const fs::path asked = programs / "asked";
+    program("lpstat", "echo asked >> '" + asked.string() + "'\necho office\n");
+    const auto timesAsked = [&] {
+        const std::string text = fs::exists(asked) ? testsupport::readWholeFile(asked) : std::string();
+        return std::count(text.begin(), text.end(), '\n');
+    };
+    ScopedPrintSystem system({}, programs.path().string());
+    PrintControl unasked;
+    EXPECT_FALSE(unasked.Device("office"));
+    EXPECT_EQ(unasked.Devices(), (std::vector<std::string>{kPdfPrinterName}));
+    EXPECT_EQ(timesAsked(), 0);
+
+    setPrinterQuery([] { return machinePrinters(); });
     PrintControl pc;
-    EXPECT_EQ(pc.Device(), kPdfPrinterName) << "nothing goes to paper unless a printer is chosen";
-    ASSERT_TRUE(pc.Device(name));
-    pc.DocName = "Plant Output";
-    ASSERT_TRUE(pc.StartDoc());
-    pc.Paragraph("to paper");
-    pc.EndDoc();
-    ASSERT_TRUE(pc.PrintDoc());
-    const std::vector<std::string> arguments = lpArguments();
-    ASSERT_EQ(arguments.size(), 3u);
-    EXPECT_EQ(arguments[0], "-d");
-    EXPECT_EQ(arguments[1], name);
-    EXPECT_EQ(fs::path(arguments[2]).filename(), "Plant Output.pdf");
-    EXPECT_EQ(fs::path(arguments[2]).parent_path().parent_path(), temporary.path());
-    EXPECT_EQ(countPdfPages((programs / "received.pdf").string()), 1);
-    EXPECT_EQ(testsupport::readWholeFile(programs / "received.pdf").rfind("%PDF-", 0), 0u);
-    EXPECT_FALSE(fs::exists(programs / "ran-in-a-shell"));
-    EXPECT_TRUE(fs::is_empty(temporary.path())) << "the temporary file and its folder are gone";
-    EXPECT_TRUE(user->messages.empty());
+    EXPECT_EQ(pc.Device(), kPdfPrinterName);
+    EXPECT_EQ(timesAsked(), 0) << "a print control made asks nothing";
+    EXPECT_EQ(pc.Devices(), (std::vector<std::string>{kPdfPrinterName, "office"}));
+    EXPECT_EQ(timesAsked(), 1);
+    EXPECT_EQ(pc.Devices().size(), 2u);
+    EXPECT_EQ(timesAsked(), 2) << "each list shown is asked afresh";
+    EXPECT_TRUE(pc.Device("Office"));
+    EXPECT_TRUE(pc.Device(kPdfPrinterName));
+    EXPECT_EQ(timesAsked(), 2) << "a printer in the list is found without asking";
+    EXPECT_FALSE(pc.Device("lab"));
+    EXPECT_EQ(timesAsked(), 3);
 }
 
 TEST_F(PrintService, AnLpThatFailsOrIsMissingIsToldToThePersonWithItsReason) {

@@ -12,8 +12,10 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstddef>
 #include <cstring>
 #include <sstream>
+#include <utility>
 
 extern char** environ;
 
@@ -24,6 +26,7 @@ namespace {
 struct State {
     std::vector<PrinterDevice> devices{PrinterDevice{kPdfPrinterName, {}}};
     std::string folder = ".";
+    PrinterQuery query;
 };
 
 State& state() {
@@ -40,11 +43,27 @@ bool sameName(const std::string& a, const std::string& b) {
 
 const std::vector<PrinterDevice>& printers() { return state().devices; }
 
-const PrinterDevice* findPrinter(const std::string& name) {
+const std::vector<PrinterDevice>& printersToShow() {
+    if (state().query) setPrinters(state().query());
+    return state().devices;
+}
+
+namespace {
+const PrinterDevice* listedPrinter(const std::string& name) {
     for (const PrinterDevice& d : state().devices)
         if (sameName(d.name, name)) return &d;
     return nullptr;
 }
+}  // namespace
+
+const PrinterDevice* findPrinter(const std::string& name) {
+    if (const PrinterDevice* listed = listedPrinter(name)) return listed;
+    if (!state().query || name.empty()) return nullptr;
+    printersToShow();
+    return listedPrinter(name);
+}
+
+void setPrinterQuery(PrinterQuery query) { state().query = std::move(query); }
 
 const std::string& defaultPrinterName() { return state().devices.front().name; }
 
@@ -162,23 +181,15 @@ std::string firstLine(const std::string& text) {
 
 }  // namespace
 
-bool runPrintCommand(const std::vector<std::string>& command, const std::string& file, std::string* error,
-                     double timeoutSeconds) {
-    if (command.empty()) {
+bool runPrintCommand(const PrinterDevice& printer, const std::string& file, std::string* error, double timeoutSeconds) {
+    if (printer.command.empty()) {
         if (error) *error = "The printer has no print program.";
         return false;
     }
-    std::vector<std::string> args;
-    bool fileGiven = false;
-    for (const std::string& a : command) {
-        if (a == "%f") {
-            args.push_back(file);
-            fileGiven = true;
-        } else {
-            args.push_back(a);
-        }
-    }
-    if (!fileGiven) args.push_back(file);
+    std::vector<std::string> args = printer.command;
+    // Never before the program itself: the file is not what runs.
+    const std::size_t at = std::clamp<std::size_t>(printer.fileArgument, 1, args.size());
+    args.insert(args.begin() + static_cast<std::ptrdiff_t>(at), file);
     const Ended ended = runProgram(args, {}, timeoutSeconds);
     std::string why;
     if (!ended.startError.empty()) {
@@ -210,7 +221,7 @@ std::vector<PrinterDevice> printersListed(const std::string& listing) {
         });
         if (!oneWord) continue;
         if (std::any_of(devices.begin(), devices.end(), [&](const PrinterDevice& d) { return sameName(d.name, name); })) continue;
-        devices.push_back(PrinterDevice{name, {"lp", "-d", name, "%f"}});
+        devices.push_back(PrinterDevice{name, {"lp", "-d", name}});
     }
     return devices;
 }
@@ -227,7 +238,8 @@ bool answerSetupDialog(SetupDialog dialog, PageSetup& setup) {
 }
 
 ScopedPrintSystem::ScopedPrintSystem(std::vector<PrinterDevice> devices, std::string folder)
-    : devices_(state().devices), folder_(state().folder) {
+    : devices_(state().devices), folder_(state().folder), query_(std::move(state().query)) {
+    state().query = nullptr;
     setPrinters(std::move(devices));
     setSpoolFolder(std::move(folder));
 }
@@ -235,6 +247,7 @@ ScopedPrintSystem::ScopedPrintSystem(std::vector<PrinterDevice> devices, std::st
 ScopedPrintSystem::~ScopedPrintSystem() {
     state().devices = std::move(devices_);
     state().folder = std::move(folder_);
+    state().query = std::move(query_);
 }
 
 }  // namespace platform::print

@@ -1,6 +1,8 @@
 // The printers this platform knows, where printed documents go, and how print dialogs are answered.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,11 +11,15 @@
 namespace platform::print {
 
 // A printer: its name and the system command that prints a PDF file on it. The command is a list of
-// arguments run directly, without a shell; an argument "%f" stands for the file (appended when none
-// does). A printer without a command keeps the printed PDF in the spool folder.
+// arguments run directly, without a shell; the file is put in at `fileArgument` (the index it takes in the
+// list, the program being 0), after the last argument by default. Its place is never found in the arguments'
+// text, so that a printer's name or any other argument reaches the program as it is, whatever it reads.
+// A printer without a command keeps the printed PDF in the spool folder.
 struct PrinterDevice {
+    static constexpr std::size_t kFileLast = static_cast<std::size_t>(-1);
     std::string name;
     std::vector<std::string> command;
+    std::size_t fileArgument = kFileLast;
 };
 
 // The printer that keeps the printed PDF in the spool folder: the only one without configuration.
@@ -21,19 +27,29 @@ inline constexpr const char* kPdfPrinterName = "Stravo PDF Printer";
 
 // Every printer, the default one first. Without configuration: one printer, "Stravo PDF Printer".
 const std::vector<PrinterDevice>& printers();
-const PrinterDevice* findPrinter(const std::string& name);  // case ignored; null when unknown
+// The printers as a list shown to the person: asked afresh of the printer query, when one is installed.
+const std::vector<PrinterDevice>& printersToShow();
+// Case ignored; null when unknown. A name the list does not hold is looked for again in the query's answer, when a
+// query is installed: a printer the person chose in a list shown by the desktop.
+const PrinterDevice* findPrinter(const std::string& name);
 const std::string& defaultPrinterName();
 // Installs a printer list (an empty list restores the built-in one); the first is the default.
 void setPrinters(std::vector<PrinterDevice> devices);
+// Where the printer list comes from when a person may choose a printer: asking a print service takes time (up to
+// seconds when it is slow), so it is asked only when a printer list is shown or a chosen printer is looked for, and
+// only in a program with a window, which installs the query (machinePrinters). Without one the list is what was set.
+// An empty function removes the query.
+using PrinterQuery = std::function<std::vector<PrinterDevice>()>;
+void setPrinterQuery(PrinterQuery query);
 
 // The folder that receives the PDF of every printed document (the current folder unless set).
 const std::string& spoolFolder();
 void setSpoolFolder(std::string folder);
 
-// Runs a print command on a file; true when it started and ended with status 0. Otherwise `error` says why in
+// Runs a printer's command on a file; true when it started and ended with status 0. Otherwise `error` says why in
 // words for the person: the program that could not be started, or its exit status and what it wrote on its error
 // output. A command that has not ended after `timeoutSeconds` is stopped.
-bool runPrintCommand(const std::vector<std::string>& command, const std::string& file, std::string* error,
+bool runPrintCommand(const PrinterDevice& printer, const std::string& file, std::string* error,
                      double timeoutSeconds = 120);
 
 // This machine's printers: the PDF printer, the default, and after it those of the print service (CUPS) as
@@ -72,7 +88,7 @@ public:
 // The dialog's answer; without SetupDialogs the set-up is kept as it is and accepted.
 bool answerSetupDialog(SetupDialog dialog, PageSetup& setup);
 
-// Installs printers and spool folder for a test and restores the previous ones.
+// Installs printers and spool folder for a test, without a printer query, and restores the previous ones.
 class ScopedPrintSystem {
 public:
     ScopedPrintSystem(std::vector<PrinterDevice> devices, std::string folder);
@@ -83,6 +99,7 @@ public:
 private:
     std::vector<PrinterDevice> devices_;
     std::string folder_;
+    PrinterQuery query_;
 };
 
 }  // namespace platform::print

@@ -183,7 +183,7 @@ bool RunBatch(const BatchRequest& request, std::shared_ptr<platform::Answerer> a
         std::vector<std::string> listedModels;
         if (fileMode)
             for (const std::string& item : request.Items)
-                if (!TextBasics::equalsIgnoringCase(TextBasics::trimmed(item), "EXPORT")) listedModels.push_back(TextBasics::trimmed(item));
+                if (!TextBasics::equalsIgnoringCase(TextBasics::trimmed(item), "EXPORT")) listedModels.push_back(item);
         // An item's own run when the request hands no run for it; kept for its output until the next item.
         std::unique_ptr<RunState> ownRun;
         const Model itemModel = request.ItemModel ? *request.ItemModel : OpenModel();
@@ -192,9 +192,11 @@ bool RunBatch(const BatchRequest& request, std::shared_ptr<platform::Answerer> a
             const std::optional<PrinterFont> font = shell->ReadPrinterFont();
             shell->ClearBatchFlags();
             for (const std::string& item : request.Items) {
-                const std::string modelName = fileMode ? TextBasics::trimmed(item) : item;
+                // A model's name is used as the list gave it, blanks and all: "m.svx " is not "m.svx". The keyword
+                // line is known with blanks around it too.
+                const std::string& modelName = item;
                 AddInfoLine(item);
-                if (TextBasics::equalsIgnoringCase(TextBasics::trimmed(modelName), "EXPORT")) {
+                if (TextBasics::equalsIgnoringCase(TextBasics::trimmed(item), "EXPORT")) {
                     exportCsv = true;
                     continue;
                 }

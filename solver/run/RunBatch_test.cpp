@@ -164,10 +164,11 @@ TEST_F(BatchRunTest, EachItemRunsIntoTheRunHandedForItAndItsOutputIsBuiltFromIt)
 }
 
 TEST_F(BatchRunTest, AllItemsRunEndsWithTheSuccessLineAndAnEmptyModel) {
+    // A listed name is the file's whole name: its blanks are part of it.
     request.Items = {" C:\\m\\a.svx ", "C:\\m\\b.svx"};
     EXPECT_TRUE(RunBatch(request));
     EXPECT_FALSE(FoundationState().BatchMode);
-    EXPECT_EQ(batch.opened, (std::vector<std::string>{"C:\\m\\a.svx", "C:\\m\\b.svx"}));
+    EXPECT_EQ(batch.opened, (std::vector<std::string>{" C:\\m\\a.svx ", "C:\\m\\b.svx"}));
     EXPECT_EQ(InfoLines(), (std::vector<std::string>{" C:\\m\\a.svx ", "  - Run Completed Successfully", " ", "C:\\m\\b.svx",
                                                      "  - Run Completed Successfully", " ", " ",
                                                      "All batch runs completed without errors!"}));

@@ -79,8 +79,8 @@ protected:
     testsupport::TempFolder temp{"stravo-preview"};
     std::string log;
     platform::print::ScopedPrintSystem printers{
-        {platform::print::PrinterDevice{"Test Printer", {"/bin/sh", "-c", "pdfinfo \"$0\" | grep Pages >> \"$1\"", "%f",
-                                                         (temp / "printed.log").string()}}},
+        {platform::print::PrinterDevice{"Test Printer", {"/bin/sh", "-c", "pdfinfo \"$0\" | grep Pages >> \"$1\"",
+                                                         (temp / "printed.log").string()}, 3}},
         temp.path().string()};
     PagesPicture picture;
     FakeSurroundings around;
@@ -185,7 +185,7 @@ TEST_F(PrinterFormTest, PrintingARangePrintsItsPagesAndKeepsThePageShown) {
 TEST_F(PrinterFormTest, PrintingARangeOnAPrinterThatRefusesSaysSoOnceAndTriesNoFurtherPage) {
     const std::string tries = (temp / "tries.log").string();
     platform::print::ScopedPrintSystem refusing{
-        {platform::print::PrinterDevice{"Refusing", {"/bin/sh", "-c", "echo tried >> \"$1\"; exit 1", "%f", tries}}},
+        {platform::print::PrinterDevice{"Refusing", {"/bin/sh", "-c", "echo tried >> \"$1\"; exit 1", tries}, 3}},
         temp.path().string()};
     PrinterForm& form = preview(5);
     platform::ui::TestScript script;

@@ -152,7 +152,7 @@ void MDI_Form::MNU_FilePrevious(int16_t entry) {
     if (TextBasics::trimmed(path).empty()) return;
     if (!offerToSaveBeforeReplacing()) return;
     Document().ModelFilePath = path;
-    Document().ModelName = TextBasics::trimmed(path);
+    Document().ModelName = path;
     const std::filesystem::path folder = std::filesystem::path(Document().ModelName).parent_path();
     std::error_code error;
     if (!folder.empty()) std::filesystem::current_path(folder, error);

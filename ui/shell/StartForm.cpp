@@ -470,7 +470,7 @@ StartupOutcome StartForm::RunStartup() {
     SHELL::RunCommonObjectSteps();
     recordPointer(30);
     // 31
-    if (TextBasics::equalsIgnoringCase(TextBasics::trimmed(Document().ModelName), FoundationState().UntitledName)) {
+    if (TextBasics::equalsIgnoringCase(Document().ModelName, FoundationState().UntitledName)) {
         Trace("Calling InitializeProjectObjects");
         WORKMOD::InitializeProjectObjects();
         Trace("Calling SetupNewProject");

@@ -31,11 +31,9 @@
 #include "files/settings/ToolboxPreferences.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CRawDataManager.h"
-#include "foundation/CommonStrings.h"
 #include "foundation/FoundationState.h"
 #include "platform/Link.h"
 #include "foundation/Messages.h"
-#include "foundation/TextBasics.h"
 #include "foundation/Version.h"
 #include "foundation/controls/CommonControls.h"
 #include "model/junctions/JunctionList.h"
@@ -195,7 +193,8 @@ void SetupNewProject() {
 }
 
 bool OpenStartupProject() {
-    std::string name = CommonStrings::StripQuotes(TextBasics::trimmed(Document().ModelName));
+    // The name as it was given (the shell, a list or a dialog): blanks and quotes are part of a file's name.
+    const std::string name = Document().ModelName;
     std::string path;
     // "/" separates folders here: a path from the root is kept, any other is joined to the current folder.
     if (!name.empty() && name.front() == '/') path = name;
