@@ -8,6 +8,9 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libeigen3-dev libmuparser-dev libnlopt-dev libpugixml-dev libminizip-dev
   libwxgtk3.2-dev xvfb xauth x11-utils openbox xdotool xclip imagemagick fonts-dejavu-core fonts-liberation2
+  # The window's theme draws the marks of option buttons and check boxes from SVG pictures; their loader is only
+  # recommended by the toolkit, so an install without recommended packages leaves it out.
+  librsvg2-common
 )
 
 missing=()
