@@ -7,13 +7,18 @@ parses each source alone, reusing the batch's precompiled test headers, so it co
 
     scripts/check_own_includes.py BUILD_DIR [-j JOBS] [--recent COMMITS]
 
-With --recent only the test sources that the last COMMITS commits touched are parsed: a missing include comes
-in with a new or changed source, and parsing all of them costs more than the test command can spend on two cores.
+Whether a source compiles alone depends only on its text after preprocessing and its flags, so a source whose
+preprocessed text and flags are those of an earlier pass that compiled it (BUILD_DIR/own_includes.sums) is not
+parsed again: preprocessing costs about a fifteenth of parsing, and any change to the source or to a header it
+reaches, a system header included, changes that text.
+
+With --recent only the test sources that the last COMMITS commits touched are looked at.
 
 BUILD_DIR must be configured with STRAVO_UNITY_TESTS=ON and built (the precompiled headers must exist).
 Exits 1 naming every source that does not compile alone.
 """
 import argparse
+import hashlib
 import json
 import os
 import re
@@ -62,10 +67,34 @@ def recently_touched(commits):
     return {os.path.realpath(os.path.join(top, name)) for name in names}
 
 
-def check(job):
+def preprocessed_sum(job):
+    """A digest of the source's flags and of its text after preprocessing alone, or None when that fails."""
     source, argv, directory = job
+    flags = [arg for arg in argv if arg != "-fsyntax-only"]
+    result = subprocess.run(flags + ["-E", "-o", "-"], cwd=directory, capture_output=True)
+    if result.returncode != 0:
+        return None
+    digest = hashlib.sha256("\0".join(argv).encode())
+    digest.update(result.stdout)
+    return digest.hexdigest()
+
+
+def check(job, known):
+    """(source, exit code, errors, digest, parsed) of parsing the source alone; not parsed when its digest is known."""
+    source, argv, directory = job
+    digest = preprocessed_sum(job)
+    if digest is not None and digest in known:
+        return source, 0, "", digest, False
     result = subprocess.run(argv, cwd=directory, capture_output=True, text=True)
-    return source, result.returncode, result.stderr
+    return source, result.returncode, result.stderr, digest, True
+
+
+def read_sums(path):
+    try:
+        with open(path) as f:
+            return set(f.read().split())
+    except FileNotFoundError:
+        return set()
 
 
 def main():
@@ -85,18 +114,32 @@ def main():
         print(f"{args.build_dir}: no unity batches in compile_commands.json (configure with "
               "STRAVO_UNITY_TESTS=ON)", file=sys.stderr)
         return 2
+    sums_path = os.path.join(args.build_dir, "own_includes.sums")
+    known = read_sums(sums_path)
+    passed = set()
     failed = []
+    parsed = 0
     with ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        for source, code, errors in pool.map(check, jobs):
+        for source, code, errors, digest, parsing in pool.map(lambda job: check(job, known), jobs):
+            parsed += parsing
             if code != 0:
                 failed.append(source)
                 sys.stderr.write(errors)
+            elif digest is not None:
+                passed.add(digest)
+    # Kept for the next pass: the sources that compiled alone now; a full pass drops the digests no source has now.
+    if args.recent > 0:
+        passed |= known
+    with open(sums_path + ".new", "w") as f:
+        f.write("\n".join(sorted(passed)) + "\n")
+    os.replace(sums_path + ".new", sums_path)
     if failed:
         print(f"{len(failed)} of {len(jobs)} test sources do not compile on their own:", file=sys.stderr)
         for source in failed:
             print(f"  {os.path.relpath(source)}", file=sys.stderr)
         return 1
-    print(f"Each of the {len(jobs)} test sources compiles on its own.")
+    print(f"Each of the {len(jobs)} test sources compiles on its own ({parsed} parsed, the others "
+          "unchanged since they last did).")
     return 0
 
 

@@ -8,6 +8,10 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libeigen3-dev libmuparser-dev libnlopt-dev libpugixml-dev libminizip-dev
   libwxgtk3.2-dev xvfb xauth x11-utils openbox xdotool xclip imagemagick fonts-dejavu-core fonts-liberation2
+  # The window's theme draws the marks of option buttons and check boxes from SVG pictures; their loader is only
+  # recommended by the toolkit, so an install without recommended packages leaves it out.
+  librsvg2-common
+  # The menu sweep listens to the window as a screen reader does: a session bus, the accessibility bus and a client.
   dbus-daemon at-spi2-core python3-gi
 )
 

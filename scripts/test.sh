@@ -9,9 +9,9 @@ python3 scripts/module_state.py --check
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSTRAVO_SANITIZE=ON -DCMAKE_CXX_FLAGS="-O0" -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
   -DCMAKE_EXE_LINKER_FLAGS="-fuse-ld=lld" -DSTRAVO_UNITY_TESTS=ON >/dev/null
 cmake --build build/asan
-# The batches above can hide a test source's missing include behind another source's: parse each new or changed one
-# on its own.
-python3 scripts/check_own_includes.py build/asan --recent 60
+# The batches above can hide a test source's missing include behind another source's: parse each one on its own (one
+# unchanged since the last pass in this build folder is only preprocessed).
+python3 scripts/check_own_includes.py build/asan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"

@@ -100,7 +100,7 @@ TEST_F(Connections, PipesNearAnIconAreFoundInOnePassForEveryListedJunction) {
     EXPECT_EQ(near[1], (std::vector<int16_t>{1}));
     EXPECT_TRUE(near[2].empty());  // no such junction
     // What they give is what testing every pipe gives.
-    const auto connections = [this](int16_t k) {
+    const auto connections = [](int16_t k) {
         std::vector<int16_t> tags;
         for (int16_t at = 1; at <= jct(k).NumberOfPipes(); ++at) tags.push_back(jct(k).PipeNumber(at));
         return tags;

@@ -66,7 +66,7 @@ TEST_F(GridCopyTest, BendConstraintActionsAndMultipliers) {
     from.ElbowType(BendModel::Mitre);
     from.Angle(60.0f);
     from.AddLossMultiplier(1.0f, 1.5f, 0.0f, 1.0f, 0.0f);
-    auto names = [&] {
+    auto names = [&bend = bend] {
         std::vector<std::string> list;
         for (int16_t i = 1; i <= bend.NumConstraints(); ++i) list.push_back(bend.ConstraintName(i));
         return list;

@@ -254,7 +254,7 @@ void CommandBarPeer::opened(wxMenu* menu) {
     const auto [toolId, band] = from->second;
     // As on the bar itself: a menu of the menu bar opens its band; a drop-down inside a menu is entered by the
     // pointer first (the program learns which entry the shared drop-down belongs to) and then opens its band.
-    guarded([&] {
+    guarded([&, toolId = toolId, &band = band] {
         ui::NativeInput::performed(*bar, [&] {
             if (!bar->hasTool(toolId)) return;
             const bool ofMenuBar = std::find(bar->band(kMenuBand).tools.begin(), bar->band(kMenuBand).tools.end(), toolId) !=

@@ -353,7 +353,7 @@ void SurfacePeer::mouse(wxMouseEvent& e) {
         dragging_ = false;
         dragSource_ = e.LeftDown() && target != &box && canvas::isDraggedAutomatically(*target) ? target : nullptr;
         dragStart_ = e.GetPosition();
-        guarded([&] { ui::NativeInput::pressed(*target, buttonOf(e), shift, x, y); });
+        guarded([&, x = x, y = y] { ui::NativeInput::pressed(*target, buttonOf(e), shift, x, y); });
     } else if (e.ButtonUp()) {
         captured_ = nullptr;
         if (dragSource_ && dragging_ && e.LeftUp()) {
@@ -368,7 +368,7 @@ void SurfacePeer::mouse(wxMouseEvent& e) {
         dragSource_ = nullptr;
         const bool click = e.LeftUp() && !afterDoubleClick_;
         afterDoubleClick_ = false;
-        guarded([&] {
+        guarded([&, x = x, y = y] {
             ui::NativeInput::released(*target, buttonOf(e), shift, x, y);
             if (click) ui::NativeInput::clickCompleted(*target);
         });
@@ -387,7 +387,7 @@ void SurfacePeer::mouse(wxMouseEvent& e) {
             }
             if (dragging_) return;
         }
-        guarded([&] { ui::NativeInput::moved(*target, heldButtons(e), shift, x, y); });
+        guarded([&, x = x, y = y] { ui::NativeInput::moved(*target, heldButtons(e), shift, x, y); });
     }
 }
 
@@ -401,7 +401,7 @@ void SurfacePeer::dropAt(const wxPoint& screenPoint) {
     ui::Control* target = peer->paintedControlAt(xTwips, yTwips);
     if (!target || target == source) target = &box;
     const auto [x, y] = peer->pointFor(*target, xTwips, yTwips);
-    guarded([&] { ui::NativeInput::dropped(*source, *target, x, y); });
+    guarded([&, x = x, y = y] { ui::NativeInput::dropped(*source, *target, x, y); });
 }
 
 void SurfacePeer::wheel(wxMouseEvent& e) {

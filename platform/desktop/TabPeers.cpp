@@ -29,7 +29,7 @@ public:
             const int page = e.GetSelection();
             if (page < 0 || page >= static_cast<int>(shown_.size())) return;
             const int tab = shown_[static_cast<std::size_t>(page)];
-            act<ui::Control>([this, tab](ui::Control& c) { ui::NativeInput::performed(c, [&] { choose(c, tab); }); });
+            act<ui::Control>([tab](ui::Control& c) { ui::NativeInput::performed(c, [&] { choose(c, tab); }); });
         });
         bindKeys(*this, book_, TypedCharacters::AsKey);
     }

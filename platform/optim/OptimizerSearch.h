@@ -140,7 +140,6 @@ private:
     std::vector<double> lastEvaluated_;
     bool stopped_ = false;
     int32_t iterations_ = 0;
-    bool nextIsIteration_ = false;
     void* opt_ = nullptr;  // the NLopt object under way, for a forced stop
 };
 

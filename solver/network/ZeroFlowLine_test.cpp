@@ -37,7 +37,7 @@ TEST_P(ZeroFlowLine, ConvergesWithinTheProgressWatchToTheIsothermalAnswer) {
     // The independent answer: the cross flow w (A to B) that makes B's pressure the same by both ways,
     // pB² = P0² − k (W2 − w)² = pA² − k w|w| with pA² = P0² − k (W1 + w)², found by bisection.
     const double k = nettest::squareLossPerFlowSquared(D, L, lambda, isothermalT);
-    auto mismatch = [&](double w) {
+    auto mismatch = [&, &c = c](double w) {
         const double pA2 = P0 * P0 - k * (c.W1 + w) * (c.W1 + w);
         return (pA2 - k * w * std::fabs(w)) - (P0 * P0 - k * (c.W2 - w) * (c.W2 - w));
     };

@@ -64,10 +64,10 @@ TEST(LeeKesler, DeparturesAreTheIntegralsOfTheEquation) {
         for (auto [tr, pr] : {std::pair{1.5, 2.0}, std::pair{0.8, 0.1}, std::pair{1.05, 1.2}, std::pair{3.0, 8.0}}) {
             const ReducedProperties p = leeKeslerState(*f, tr, pr, Root::Vapour);
             const double dT = 1e-4 * tr;
-            auto dPdT = [&](double v) {
+            auto dPdT = [&, tr = tr](double v) {
                 return (reducedPressure(*f, tr + dT, v) - reducedPressure(*f, tr - dT, v)) / (2 * dT);
             };
-            auto d2PdT2 = [&](double v) {
+            auto d2PdT2 = [&, tr = tr](double v) {
                 return (reducedPressure(*f, tr + dT, v) - 2 * reducedPressure(*f, tr, v) +
                         reducedPressure(*f, tr - dT, v)) /
                        (dT * dT);

@@ -379,7 +379,7 @@ std::string WriteBenchModels(const std::string& databaseFile, const std::string&
                                          std::pair{100, false}, std::pair{30, true}, std::pair{50, true},
                                          std::pair{100, true}})
             if (std::string failed = write(DrawnLatticeFileName(side, flat),
-                                           [&] { BuildDrawnLattice(side, kDrawnLatticeSeed, flat); });
+                                           [&, side = side, flat = flat] { BuildDrawnLattice(side, kDrawnLatticeSeed, flat); });
                 !failed.empty())
                 return failed;
         // A tenth of the largest too, for how the workspace's drawing grows with the model.

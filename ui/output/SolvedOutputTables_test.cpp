@@ -527,7 +527,7 @@ TEST_F(SolvedOutput, SolutionChecksReadTheSolvedNetwork) {
         std::string warning;  // empty: the list ends "No Warnings"
     };
     const Case cases[] = {
-        {"as solved", [this](SolvedOutput&) {}, ""},
+        {"as solved", [](SolvedOutput&) {}, ""},
         {"relaxation down to the tolerance",
          [this](SolvedOutput&) {
              solveData().FlowRelaxSolver = 0.001;
@@ -620,7 +620,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
         std::vector<std::string> pieces = {};  // parts of a line
     };
     const Case cases[] = {
-        {"as solved", [this](SolvedOutput&) {}, {}},
+        {"as solved", [](SolvedOutput&) {}, {}},
         {"a choked last pipe and a demand above sonic flow",
          [](SolvedOutput& t) {
              t.net().Leg(1).ChokeStatus = 4;
@@ -663,11 +663,11 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
          {"***CRITICAL WARNING*** FCV could not control flow at Junction 2 - Pressure was added to achieve "
           "control flow. See Valve Summary for more information."}},
         {"a control valve open beyond its table's 100 %",
-         [this](SolvedOutput&) { controlValveWithTable(50.0f); },
+         [](SolvedOutput&) { controlValveWithTable(50.0f); },
          {"***WARNING*** Control valve open percentage outside valid range of 0-100% at Junction 2 (Control Valve) "
           "(Open Percent= 120.0%)"}},
         {"a control valve within its table",
-         [this](SolvedOutput&) { controlValveWithTable(5000.0f); },
+         [](SolvedOutput&) { controlValveWithTable(5000.0f); },
          {},
          {"open percentage outside valid range"}},
         {"a separator asked for more methane than arrives",
@@ -701,7 +701,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
          },
          {"***WARNING*** Junction 2 Compressor/Fan Added Negative Pressure"}},
         {"a curve compressor past its runout flow",
-         [this](SolvedOutput&) { curveCompressorAtJunctionTwo(1.0f); },
+         [](SolvedOutput&) { curveCompressorAtJunctionTwo(1.0f); },
          {"***WARNING*** Junction 2 Exceeded Runout Flow Rate of 1.000 lbm/sec"},
          {"Had Reverse Flow"}},
         {"a curve compressor running backwards",
@@ -762,7 +762,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
           "***WARNING*** Temperature at exit of pipe  2  is above max fluid temperature range."},
          {"below min fluid temperature"}},
         {"an orifice whose flow area is below the sonic area",
-         [this](SolvedOutput&) {
+         [](SolvedOutput&) {
              CJctOrifice& orifice = retypeJunctionTwo<CJctOrifice>(code(JctTypeCode::Orifice));
              orifice.FlowAreaUnits("feet2");
              orifice.FlowAreaSolver(1e-4f);
@@ -770,7 +770,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
          {"***WARNING*** Physical flow area is less than the sonic area at junction 2. Sonic choking probably "
           "exists but was ignored in this solution because no CdA was specified."}},
         {"an orifice given by its restricted area",
-         [this](SolvedOutput&) {
+         [](SolvedOutput&) {
              CJctOrifice& orifice = retypeJunctionTwo<CJctOrifice>(code(JctTypeCode::Orifice));
              orifice.FlowAreaUnits("feet2");
              orifice.FlowAreaSolver(1e-4f);

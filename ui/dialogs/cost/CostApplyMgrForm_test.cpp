@@ -204,7 +204,7 @@ TEST_F(CostApplyMgrTest, TypedValuesAreCheckedAndWrittenIntoTheObject) {
 }
 
 TEST_F(CostApplyMgrTest, DatabaseOptionsAndBoxesWriteTheObjectsList) {
-    script.onModal<CostApplyMgrForm>([this](CostApplyMgrForm& form) {
+    script.onModal<CostApplyMgrForm>([](CostApplyMgrForm& form) {
         Grid& g = form.GRD_CostApply;
         // From "%ALL%" to the selected databases: the box, checked first, is the list.
         const int box = row(form, "P-1-CD-1");
@@ -229,7 +229,7 @@ TEST_F(CostApplyMgrTest, DatabaseOptionsAndBoxesWriteTheObjectsList) {
 TEST_F(CostApplyMgrTest, CancelRestoresAndTheCloseBoxKeeps) {
     const float pipeBefore = PipeListState().Pipes[2].GetCostMult(1), jctBefore = JunctionsState().Junctions[2]->GetCostMult(2);
     for (bool cancel : {true, false}) {
-        script.onModal<CostApplyMgrForm>([this, cancel](CostApplyMgrForm& form) {
+        script.onModal<CostApplyMgrForm>([cancel](CostApplyMgrForm& form) {
             Grid& g = form.GRD_CostApply;
             form.CMB_ExpandCollapse.setListIndex(4);
             form.CMB_ExpandCollapse.raise(Event::Click);
@@ -267,7 +267,7 @@ TEST_F(CostApplyMgrTest, ResultsAreClearedOnlyWhenAnEditIsKept) {
         const std::string name = std::string(c.edit ? "edited, then " : "looked over, then ") + closes[c.close];
         Shell shell;
         Link<DialogLinks::Shell>::Scoped linked(&shell);
-        script.onModal<CostApplyMgrForm>([this, c](CostApplyMgrForm& form) {
+        script.onModal<CostApplyMgrForm>([c](CostApplyMgrForm& form) {
             form.CMB_ExpandCollapse.setListIndex(4);
             form.CMB_ExpandCollapse.raise(Event::Click);
             if (c.edit) {
@@ -452,7 +452,7 @@ TEST_F(CostApplyMgrTest, ARangeSetsDatabasesAreEditedAndCancelGivesThemBack) {
     Link<PipeSizeRangeSets>::Scoped link(&sets);
     for (bool cancel : {false, true}) {
         sets.list = {"Power", "Costs"};
-        script.onModal<CostApplyMgrForm>([this, &sets, cancel](CostApplyMgrForm& form) {
+        script.onModal<CostApplyMgrForm>([&sets, cancel](CostApplyMgrForm& form) {
             Grid& g = form.GRD_CostApply;
             EXPECT_EQ(g.textMatrix(0, 0), "Pipe Range Set");
             EXPECT_EQ(g.textMatrix(1, 0), "Mains");
@@ -483,7 +483,7 @@ TEST_F(CostApplyMgrTest, PicturesFollowTheChoicesAndHelpAndTheKeysAnswer) {
     } calculator;
     Link<DialogLinks::Shell>::Scoped shell(&calculator);
     platform::system::clearHelpRequests();
-    script.onModal<CostApplyMgrForm>([this](CostApplyMgrForm& form) {
+    script.onModal<CostApplyMgrForm>([](CostApplyMgrForm& form) {
         Grid& g = form.GRD_CostApply;
         const int all = row(form, "P-1-CD-A"), some = row(form, "P-1-CD-S");
         const std::string chosen = form.IMG_OptSelected.picture(), free = form.IMG_OptUnSelected.picture();

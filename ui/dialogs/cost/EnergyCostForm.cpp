@@ -42,7 +42,7 @@ using platform::MsgBox;
 namespace {
 
 constexpr int32_t kHelpTopic = 599;
-constexpr int kPerEnergy = 7, kPerTime = 2;  // unit kinds of an energy item
+[[maybe_unused]] constexpr int kPerEnergy = 7, kPerTime = 2;  // unit kinds of an energy item
 constexpr int32_t kOperationPerEnergyId = 10090710, kOperationPerTimeId = 10090210;
 constexpr int32_t kTimeTable = 2, kMultiplierFormat = 1;
 constexpr int kTableRows = 21;
