@@ -164,7 +164,8 @@ TEST_F(BatchRunTest, EachItemRunsIntoTheRunHandedForItAndItsOutputIsBuiltFromIt)
 }
 
 TEST_F(BatchRunTest, AllItemsRunEndsWithTheSuccessLineAndAnEmptyModel) {
-    // A listed name is the file's whole name: its blanks are part of it.
+    // A listed name is the file's whole name: its blanks are part of it, and a file of that very name is opened.
+    batch.models[" C:\\m\\a.svx "] = {true, true, " C:\\m\\a.svx "};
     request.Items = {" C:\\m\\a.svx ", "C:\\m\\b.svx"};
     EXPECT_TRUE(RunBatch(request));
     EXPECT_FALSE(FoundationState().BatchMode);

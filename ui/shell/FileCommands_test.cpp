@@ -215,14 +215,20 @@ TEST_F(FileCommands, NoDeletesTheResultsFilesOfScenariosNeverSaved) {
     EXPECT_EQ(Document().ModelName, "Untitled");
 }
 
-TEST_F(FileCommands, ARecentEntryOpensTheTrimmedName) {
+TEST_F(FileCommands, ARecentEntryOpensTheFileItNamesAndNoOther) {
     Document().ModelName = "Plant.svx";
     Document().ModelFilePath = (workFolder() / "Plant.svx").string();
     int16_t flag = 0;
     DIALOG::SaveModel(flag);
     ASSERT_EQ(flag, 0);
     WORKMOD::SetupNewProject();
-    IOFILES::SettingsState().RecentFiles[2] = "  " + (workFolder() / "Plant.svx").string() + " ";
+    // Blanks at the ends of an entry are part of the name it holds: not this model.
+    IOFILES::SettingsState().RecentFiles[2] = (workFolder() / "Plant.svx").string() + " ";
+    click(1022);
+    EXPECT_NE(Document().ModelName, "Plant.svx");
+    answers->messages.clear();
+    WORKMOD::SetupNewProject();
+    IOFILES::SettingsState().RecentFiles[2] = (workFolder() / "Plant.svx").string();
     click(1022);
     EXPECT_EQ(Document().ModelName, "Plant.svx");
     EXPECT_EQ(Document().ModelSavedFlag, -1);

@@ -112,7 +112,9 @@ TEST_F(ProjectLifeCycle, TheStartUpModelIsFoundFromItsNameAsTheCommandLineGaveIt
         std::string path;
     } cases[] = {
         {"Plant.svx", here + "/Plant.svx"},
-        {"  \"Plant A.svx\" ", here + "/Plant A.svx"},
+        {"Plant A.svx", here + "/Plant A.svx"},
+        // Blanks at a name's ends are part of it: "Plant.svx " is another file than "Plant.svx".
+        {" Plant.svx ", here + "/ Plant.svx "},
         {"sub/Plant.svx", here + "/sub/Plant.svx"},
         {"/srv/models/Plant.svx", "/srv/models/Plant.svx"},
     };
