@@ -22,6 +22,9 @@ public:
     using wxStatusBar::wxStatusBar;
     // The panels' pictures, field by field: what a number or a state on the bar stands for (the pipes, the
     // junctions, a check-list item). A field without one shows its text alone.
+    // The room a field's picture takes before its text.
+    static constexpr int kPictureRoom = 16 + 4;
+
     void setPictures(std::vector<std::string> names) {
         if (names == pictureNames_) return;
         pictureNames_ = std::move(names);
@@ -52,7 +55,7 @@ protected:
     }
 
 private:
-    static constexpr int kPicturePixels = 16;
+    static constexpr int kPicturePixels = kPictureRoom - 4;
     std::vector<std::string> pictureNames_;
     std::vector<wxBitmap> pictures_;
 };
@@ -82,7 +85,10 @@ void StatusBarPeer::sync() {
         const ui::StatusPanel& panel = bar->panel(i);
         if (!panel.visible) continue;
         shown.push_back(&panel);
-        widths.push_back(toPixels(panel.width));
+        // A panel's width is what its text needs: a picture beside a text (the counts) stands beside it, not in it;
+        // a picture alone (a check-list item, the readiness light) fills the panel as it is.
+        const bool pictureBesideText = !panel.picture.empty() && !panel.text.empty();
+        widths.push_back(toPixels(panel.width) + (pictureBesideText ? Bar::kPictureRoom : 0));
     }
     if (shown.empty()) {
         bar_->SetFieldsCount(1);
@@ -90,8 +96,12 @@ void StatusBarPeer::sync() {
         static_cast<Bar*>(bar_)->setPictures({});
         return;
     }
-    // The last shown panel takes what the others leave.
-    widths.back() = -1;
+    // The widest panel (the scenario's name) takes what the others leave: the last one, a count, keeps its own room,
+    // so that its number shows beside its picture.
+    std::size_t widest = 0;
+    for (std::size_t i = 1; i < shown.size(); ++i)
+        if (shown[i]->width > shown[widest]->width) widest = i;
+    widths[widest] = -1;
     if (bar_->GetFieldsCount() != static_cast<int>(shown.size())) bar_->SetFieldsCount(static_cast<int>(shown.size()));
     bar_->SetStatusWidths(static_cast<int>(widths.size()), widths.data());
     for (std::size_t i = 0; i < shown.size(); ++i) {
