@@ -6,8 +6,10 @@ bash scripts/setup.sh
 # Module state lives in one struct per module: the list of loose variables and singletons may only shrink.
 python3 scripts/module_state.py --check
 # Test sources compiled in batches and linked by lld: most of a full build was compiling tests one by one.
+# Linked as fixed-position programs: the sanitizers' check data is mostly pointers, and in a position-independent
+# program each needs a relocation entry, a third of every test program's size (the build ran a full disk out).
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSTRAVO_SANITIZE=ON -DCMAKE_CXX_FLAGS="-O0" -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fuse-ld=lld" -DSTRAVO_UNITY_TESTS=ON >/dev/null
+  -DCMAKE_EXE_LINKER_FLAGS="-fuse-ld=lld -no-pie" -DSTRAVO_UNITY_TESTS=ON >/dev/null
 cmake --build build/asan
 # The batches above can hide a test source's missing include behind another source's: parse each one on its own (one
 # unchanged since the last pass in this build folder is only preprocessed).
