@@ -43,20 +43,55 @@ int CopyFile(const fs::path& source, const fs::path& target, std::string* reason
     if (IsPathOpen(source) || IsPathOpen(target)) return failed(kFileAlreadyOpen, EBUSY);
     std::error_code ec;
     if (fs::exists(target, ec) && fs::equivalent(source, target, ec)) return failed(kPathFileAccessError, EINVAL);
-    // Copied beside the target first and renamed over it, so that a failed copy leaves the old target as it was and
-    // never a part of the source in its place.
-    fs::path folder = target.parent_path();
-    if (folder.empty()) folder = ".";
-    int systemError = 0;
-    const fs::path partial = CopyToNewFile(source, folder, partialCopyPrefix(target.filename().string()), &systemError);
-    if (partial.empty()) return failed(kPathFileAccessError, systemError);
-    fs::rename(partial, target, ec);
-    if (ec) {
-        const int renameError = ec.value();
-        fs::remove(partial, ec);
-        return failed(kPathFileAccessError, renameError);
-    }
+    // Copied beside the target first and renamed over it, so that a failed or killed copy leaves the old target as it
+    // was and never a part of the source in its place.
+    if (const int systemError = CopyIntoPlace(source, target)) return failed(kPathFileAccessError, systemError);
     return kFileOk;
+}
+
+namespace {
+
+// The regular file `source` opened for reading and its status; -1 with `error` set otherwise (a FIFO is not waited on).
+int openRegularSource(const fs::path& source, struct stat& info, int& error) {
+    const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (in < 0) {
+        error = errno;
+        return -1;
+    }
+    if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = EINVAL;
+        ::close(in);
+        return -1;
+    }
+    return in;
+}
+
+// Every byte of `in` written to `out`: 0, or the error number of the failed read or write.
+int copyBytes(int in, int out, const fs::path& writeName) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return errno;
+        if (got == 0) return 0;
+        if (const int error = writeToDescriptor(out, std::string_view(buffer, static_cast<size_t>(got)), writeName))
+            return error;
+    }
+}
+
+}  // namespace
+
+int CopyIntoPlace(const fs::path& source, const fs::path& target) {
+    struct stat info {};
+    int error = 0;
+    const int in = openRegularSource(source, info, error);
+    if (in < 0) return error;
+    NewFileBeside copy;
+    error = copy.open(target, info.st_mode & 07777);
+    if (error == 0) error = copyBytes(in, copy.descriptor(), copy.writeName());
+    ::close(in);
+    if (error == 0) error = copy.putInPlace();
+    return error;
 }
 
 fs::path CopyToNewFile(const fs::path& source, const fs::path& folder, const std::string& prefix, int* failedWith) {
@@ -65,17 +100,9 @@ fs::path CopyToNewFile(const fs::path& source, const fs::path& folder, const std
         if (failedWith != nullptr) *failedWith = error;
         return fs::path();
     };
-    const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (in < 0) {
-        error = errno;
-        return failed();
-    }
     struct stat info {};
-    if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = EINVAL;
-        ::close(in);
-        return failed();
-    }
+    const int in = openRegularSource(source, info, error);
+    if (in < 0) return failed();
     std::string name = (folder / (prefix + "XXXXXX")).string();
     const int out = ::mkstemp(name.data());
     if (out < 0) {
@@ -84,14 +111,7 @@ fs::path CopyToNewFile(const fs::path& source, const fs::path& folder, const std
         return failed();
     }
     if (::fchmod(out, info.st_mode & 07777) != 0) error = errno;
-    char buffer[65536];
-    while (error == 0) {
-        const ssize_t got = ::read(in, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) error = errno;
-        if (got <= 0) break;
-        error = writeToDescriptor(out, std::string_view(buffer, static_cast<size_t>(got)), name);
-    }
+    if (error == 0) error = copyBytes(in, out, name);
     ::close(in);
     if (::close(out) != 0 && error == 0) error = errno;
     if (error != 0) {

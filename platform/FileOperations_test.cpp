@@ -4,8 +4,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <filesystem>
+#include <algorithm>
+#include <cerrno>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/Link.h"
+#include "platform/FileRewrite.h"
 #include "testsupport/TempFolder.h"
 
 namespace {
@@ -47,6 +54,48 @@ TEST(FileOperations, ACopyToANewFileHasAUniqueNameAndTheSourcesPermissions) {
     for (const auto& entry : fs::directory_iterator(folder.path()))
         copies += entry.path().filename().string().find("-copy-") != std::string::npos ? 1 : 0;
     EXPECT_EQ(copies, 0);
+}
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A copy over a file (a results file copied beside its model) has no name beside the target while it is made, so a
+// process killed then leaves nothing; one that fails leaves the target as it was.
+TEST(FileOperations, ACopyIntoPlaceIsUnnamedWhileMadeAndAFailedOneLeavesTheTarget) {
+    testsupport::TempFolder folder;
+    const fs::path source = folder.write("run.out", std::string(300000, 'r'));
+    const fs::path target = folder.write("plant_1.out", "earlier results");
+    struct Watching final : platform::DiskWrites {
+        fs::path folder;
+        std::vector<std::vector<std::string>> seen;
+        int failWith = 0;
+        int failure(const fs::path&) override {
+            seen.push_back(namesIn(folder));
+            return failWith;
+        }
+    } disk;
+    disk.folder = folder.path();
+    {
+        Link<platform::DiskWrites>::Scoped seam(&disk);
+        ASSERT_EQ(platform::CopyIntoPlace(source, target), 0);
+    }
+    ASSERT_GT(disk.seen.size(), 1u) << "the copy is written in pieces";
+    for (const auto& names : disk.seen) EXPECT_EQ(names, (std::vector<std::string>{"plant_1.out", "run.out"}));
+    EXPECT_EQ(testsupport::readWholeFile(target), std::string(300000, 'r'));
+
+    folder.write("plant_1.out", "earlier results");
+    disk.failWith = ENOSPC;
+    {
+        Link<platform::DiskWrites>::Scoped seam(&disk);
+        EXPECT_EQ(platform::CopyIntoPlace(source, target), ENOSPC);
+    }
+    EXPECT_EQ(platform::CopyIntoPlace(folder / "missing.out", target), ENOENT);
+    EXPECT_EQ(testsupport::readWholeFile(target), "earlier results");
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"plant_1.out", "run.out"}));
 }
 
 }  // namespace

@@ -348,7 +348,8 @@ TEST(FileRewrite, EveryWriterInTheProgramIsOneOfTheSafePaths) {
         // The three safe paths: the rewrite's new file (unnamed, O_TMPFILE, or where the file system has none a
         // partial copy, mkstemp), the exclusive creation and the append (open).
         {"platform/FileRewrite.cpp", 4},
-        // A copy made under a unique name of its own, created exclusively (mkstemp), then renamed into place.
+        // A private copy made under a unique name of its own, created exclusively (mkstemp); a copy over a file goes
+        // through the rewrite's new file.
         {"platform/FileOperations.cpp", 1},
         // A text file: its output goes to the rewrite's new file beside it, which the stream reaches through its
         // descriptor and which replaces the file on close; its append opens the file as the log append does and the
