@@ -119,6 +119,15 @@ class Session:
         self.program.start(*arguments)
         window = self.program.wait_window(r"Corvane Stravo$", timeout=90, doing="at the start")
         self.main = MainWindow(self.program, window, self.args.layout)
+        # A first start shows the tip of the day over the main window: read, and closed with Escape.
+        until = time.monotonic() + 15
+        while time.monotonic() < until:
+            front = self.program.active()
+            if front and front.title == "Tip of the Day":
+                self.program.shot("tip-of-the-day")
+                keys("Escape")
+                break
+            time.sleep(0.1)
         self.program.wait_active(r"Corvane Stravo$", doing="at the start")
         # The picture settles once the start-up is over.
         previous = Screen.take()
@@ -276,7 +285,7 @@ class Session:
         settle(1.0)
         self.program.shot(f"print-preview-{what}")
         x, y, _, _ = preview.geometry()
-        click(x + 1122, y + 24)  # Send To: PDF File
+        click(x + 1163, y + 24)  # Send To: PDF File, right of the zoom buttons
         click(x + 31, y + 18)  # Print, which offers its choice of pages
         settle(0.5)
         click(x + 111, y + 34)  # Print All Pages
