@@ -168,8 +168,12 @@ class Sweep:
                 # A window busy as Escape reaches it may take a moment longer to go.
                 if self.program.wait_not_active(front, 0.6) and self.program.wait_not_active(front, 1.0):
                     self.escape_refused.append(front.title)
-                    keys("alt+F4")
-                    self.program.wait_not_active(front, 0.6)
+                    # Only while that window is still in front: one that went a moment late would leave the close
+                    # keys to the main window, which ends the program.
+                    still = self.program.active()
+                    if still and still.id == front.id:
+                        keys("alt+F4")
+                        self.program.wait_not_active(front, 0.6)
             time.sleep(0.1)
         return [w.title for w in self.program.windows() if w.id != main.id]
 
