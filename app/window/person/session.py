@@ -11,7 +11,6 @@ lists, and keys typed there (a digit a unit list ignores, a letter that picks th
     session.py STRAVO LAYOUT SHOTS
 """
 
-import argparse
 import os
 import sys
 import time
@@ -20,8 +19,8 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from menus import align, caption_width, ink_runs  # noqa: E402
-from person import (MainWindow, Program, Screen, Timeout, boxes_of_colour, click, double_click,  # noqa: E402
-                    drag, keys, pdf_ink, pdf_text, run, settle, type_text, white_boxes)
+from person import (MainWindow, Program, Screen, Timeout, arguments, boxes_of_colour, click,  # noqa: E402
+                    double_click, drag, keys, outcome, pdf_ink, pdf_text, run, settle, type_text, white_boxes)
 
 REQUIRED = (0, 255, 255)  # the colour a dialog gives a box that must be filled
 LIST_MARK = (53, 132, 228)  # the theme's mark of a list's chosen line
@@ -119,7 +118,12 @@ class Session:
         self.program.start(*arguments)
         window = self.program.wait_window(r"Corvane Stravo$", timeout=90, doing="at the start")
         self.main = MainWindow(self.program, window, self.args.layout)
-        self.program.wait_active(r"Corvane Stravo$", doing="at the start")
+        # A program started with a home of its own shows the Tip of the Day first: its OK.
+        front = self.program.wait_active(r"Corvane Stravo$|^Tip of the Day$", doing="at the start")
+        if front.title == "Tip of the Day":
+            settle(0.3)
+            keys("Return")
+            self.program.wait_active(r"Corvane Stravo$", doing="after the Tip of the Day")
         # The picture settles once the start-up is over.
         previous = Screen.take()
         for _ in range(30):
@@ -252,7 +256,7 @@ class Session:
             front = self.program.active()
             if front and front.title == "Corvane Stravo":
                 self.program.shot("question-at-close")
-                keys("n")
+                keys("alt+n")
             time.sleep(0.3)
         return self.program.wait_ended(timeout=5)
 
@@ -450,30 +454,9 @@ class Session:
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("stravo")
-    parser.add_argument("layout")
-    parser.add_argument("shots")
-    args = parser.parse_args()
-    # The test command names one folder for every window test's pictures.
-    if os.environ.get("STRAVO_SCREENSHOT_DIR"):
-        args.shots = os.path.join(os.environ["STRAVO_SCREENSHOT_DIR"], "person-session")
+    args = arguments(__doc__, ("stravo", "layout"), "person-session")
     session = Session(args)
-    try:
-        session.session()
-    except AssertionError as error:
-        if session.program.alive():
-            session.program.shot("where-it-stopped")
-        session.failures.append(str(error))
-        print("FAILED: " + str(error), file=sys.stderr)
-    finally:
-        session.program.clean_up()
-    print(f"Screenshots: {args.shots}")
-    if session.failures:
-        print(f"{len(session.failures)} checks failed", file=sys.stderr)
-        return 1
-    print("The session passed")
-    return 0
+    return outcome(session, session.session, "The session passed")
 
 
 if __name__ == "__main__":
