@@ -25,6 +25,7 @@ from person import (MainWindow, Program, Screen, Timeout, arguments, boxes_of_co
 REQUIRED = (0, 255, 255)  # the colour a dialog gives a box that must be filled
 LIST_MARK = (53, 132, 228)  # the theme's mark of a list's chosen line
 FORM_POINTS = 8  # the size of the text in the program's forms
+TIP_WAIT = 3.0  # how long after the start the Tip of the Day may still come
 
 
 def marked_line(screen, within):
@@ -118,18 +119,21 @@ class Session:
         self.program.start(*arguments)
         window = self.program.wait_window(r"Corvane Stravo$", timeout=90, doing="at the start")
         self.main = MainWindow(self.program, window, self.args.layout)
-        # A program started with a home of its own shows the Tip of the Day first: its OK.
-        front = self.program.wait_active(r"Corvane Stravo$|^Tip of the Day$", doing="at the start")
-        if front.title == "Tip of the Day":
+        self.program.wait_active(r"Corvane Stravo$|^Tip of the Day$", doing="at the start")
+        # The picture settles once the start-up is over. A program started with a home of its own ends its start-up
+        # with the Tip of the Day, which may come a moment after the main window stands: its OK, whenever it comes.
+        previous, quiet_until = Screen.take(), time.monotonic() + TIP_WAIT
+        for _ in range(60):
             settle(0.3)
-            keys("Return")
-            self.program.wait_active(r"Corvane Stravo$", doing="after the Tip of the Day")
-        # The picture settles once the start-up is over.
-        previous = Screen.take()
-        for _ in range(30):
-            settle(0.3)
+            if any(w.title == "Tip of the Day" for w in self.program.windows()):
+                self.program.wait_active(r"^Tip of the Day$", doing="for the Tip of the Day")
+                settle(0.3)
+                keys("Return")
+                self.program.wait_active(r"Corvane Stravo$", doing="after the Tip of the Day")
+                previous, quiet_until = Screen.take(), 0
+                continue
             now = Screen.take()
-            if not now.changed_rows(previous):
+            if not now.changed_rows(previous) and time.monotonic() > quiet_until:
                 break
             previous = now
 
