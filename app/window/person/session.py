@@ -284,7 +284,7 @@ class Session:
         settle(1.0)
         self.program.shot(f"print-preview-{what}")
         x, y, _, _ = preview.geometry()
-        click(x + 1122, y + 24)  # Send To: PDF File
+        click(x + 1164, y + 24)  # Send To: PDF File, its round button
         click(x + 31, y + 18)  # Print, which offers its choice of pages
         settle(0.5)
         click(x + 111, y + 34)  # Print All Pages
