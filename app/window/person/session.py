@@ -20,7 +20,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from menus import align, caption_width, ink_runs  # noqa: E402
 from person import (MainWindow, Program, Screen, Timeout, arguments, boxes_of_colour, click,  # noqa: E402
-                    double_click, drag, keys, outcome, pdf_ink, pdf_text, run, settle, type_text, white_boxes)
+                    double_click, drag, keys, outcome, pdf_ink, pdf_text, run, settle, still_picture, type_text,
+                    white_boxes)
 
 REQUIRED = (0, 255, 255)  # the colour a dialog gives a box that must be filled
 LIST_MARK = (53, 132, 228)  # the theme's mark of a list's chosen line
@@ -339,7 +340,9 @@ class Session:
             return
         window = self.dialog("^Select Graph Data$", "to graph the pressure profile")
         x, y, width, height = window.geometry()
-        screen = Screen.take()
+        # The dialog's pages are laid out after it comes to the front: its picture is read once it stands still.
+        screen = still_picture(longest=4.0)
+        self.program.shot("select-graph-data")
         tabs = ink_runs(screen, y + 18, y + 32, x + 10, x + width * 3 // 4, gap=12)
         captions = ["Compressor/Fan Curve vs. System Curve", "System Curve", "Profile Along a Flow Path",
                     "Selected Solutions"]
