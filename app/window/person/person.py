@@ -2,6 +2,7 @@
 manager in CI), driven only by the mouse and keys through the display server (xdotool), and read only through what
 a person sees (screenshots, window titles) or a file the program writes."""
 
+import argparse
 import ctypes
 import ctypes.util
 import os
@@ -716,3 +717,38 @@ class MainWindow:
                 return True
         keys("Escape")
         return False
+
+
+def arguments(description, names, shots, more=()):
+    """The test command's arguments, `names` in order, then the folder for the screenshots, then `more` (each a name
+    and the keywords of its argument); where the test command names one folder for every window test's pictures,
+    the session's are kept in its `shots` below it (without one, in the folder named as the one given)."""
+    parser = argparse.ArgumentParser(description=description, formatter_class=argparse.RawDescriptionHelpFormatter)
+    for name in (*names, "shots"):
+        parser.add_argument(name)
+    for name, keywords in more:
+        parser.add_argument(name, **keywords)
+    args = parser.parse_args()
+    if os.environ.get("STRAVO_SCREENSHOT_DIR"):
+        args.shots = os.path.join(os.environ["STRAVO_SCREENSHOT_DIR"], shots or os.path.basename(args.shots))
+    return args
+
+
+def outcome(session, steps, passed):
+    """The exit status of a session's steps: 0 when every check held. A step that cannot go on stops the session
+    with what it was waiting for, and a picture of where it stopped; the program is ended either way."""
+    try:
+        steps()
+    except AssertionError as error:
+        if session.program.alive():
+            session.program.shot("where-it-stopped")
+        session.failures.append(str(error))
+        print("FAILED: " + str(error), file=sys.stderr)
+    finally:
+        session.program.clean_up()
+    print(f"Screenshots: {session.program.shots}")
+    if session.failures:
+        print(f"{len(session.failures)} checks failed", file=sys.stderr)
+        return 1
+    print(passed)
+    return 0

@@ -11,7 +11,6 @@ lists, and keys typed there (a digit a unit list ignores, a letter that picks th
     session.py STRAVO LAYOUT SHOTS
 """
 
-import argparse
 import os
 import sys
 import time
@@ -20,12 +19,14 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from menus import align, caption_width, ink_runs  # noqa: E402
-from person import (MainWindow, Program, Screen, Timeout, boxes_of_colour, click, double_click,  # noqa: E402
-                    drag, keys, pdf_ink, pdf_text, run, settle, type_text, white_boxes)
+from person import (MainWindow, Program, Screen, Timeout, arguments, boxes_of_colour, click,  # noqa: E402
+                    double_click, drag, keys, outcome, pdf_ink, pdf_text, run, settle, still_picture, type_text,
+                    white_boxes)
 
 REQUIRED = (0, 255, 255)  # the colour a dialog gives a box that must be filled
 LIST_MARK = (53, 132, 228)  # the theme's mark of a list's chosen line
 FORM_POINTS = 8  # the size of the text in the program's forms
+TIP_WAIT = 3.0  # how long after the start the Tip of the Day may still come
 
 
 def marked_line(screen, within):
@@ -119,22 +120,21 @@ class Session:
         self.program.start(*arguments)
         window = self.program.wait_window(r"Corvane Stravo$", timeout=90, doing="at the start")
         self.main = MainWindow(self.program, window, self.args.layout)
-        # A first start shows the tip of the day over the main window: read, and closed with Escape.
-        until = time.monotonic() + 15
-        while time.monotonic() < until:
-            front = self.program.active()
-            if front and front.title == "Tip of the Day":
-                self.program.shot("tip-of-the-day")
-                keys("Escape")
-                break
-            time.sleep(0.1)
-        self.program.wait_active(r"Corvane Stravo$", doing="at the start")
-        # The picture settles once the start-up is over.
-        previous = Screen.take()
-        for _ in range(30):
+        self.program.wait_active(r"Corvane Stravo$|^Tip of the Day$", doing="at the start")
+        # The picture settles once the start-up is over. A program started with a home of its own ends its start-up
+        # with the Tip of the Day, which may come a moment after the main window stands: its OK, whenever it comes.
+        previous, quiet_until = Screen.take(), time.monotonic() + TIP_WAIT
+        for _ in range(60):
             settle(0.3)
+            if any(w.title == "Tip of the Day" for w in self.program.windows()):
+                self.program.wait_active(r"^Tip of the Day$", doing="for the Tip of the Day")
+                settle(0.3)
+                keys("Return")
+                self.program.wait_active(r"Corvane Stravo$", doing="after the Tip of the Day")
+                previous, quiet_until = Screen.take(), 0
+                continue
             now = Screen.take()
-            if not now.changed_rows(previous):
+            if not now.changed_rows(previous) and time.monotonic() > quiet_until:
                 break
             previous = now
 
@@ -261,7 +261,7 @@ class Session:
             front = self.program.active()
             if front and front.title == "Corvane Stravo":
                 self.program.shot("question-at-close")
-                keys("n")
+                keys("alt+n")
             time.sleep(0.3)
         return self.program.wait_ended(timeout=5)
 
@@ -285,7 +285,7 @@ class Session:
         settle(1.0)
         self.program.shot(f"print-preview-{what}")
         x, y, _, _ = preview.geometry()
-        click(x + 1163, y + 24)  # Send To: PDF File, right of the zoom buttons
+        click(x + 1164, y + 24)  # Send To: PDF File, its round button
         click(x + 31, y + 18)  # Print, which offers its choice of pages
         settle(0.5)
         click(x + 111, y + 34)  # Print All Pages
@@ -340,7 +340,9 @@ class Session:
             return
         window = self.dialog("^Select Graph Data$", "to graph the pressure profile")
         x, y, width, height = window.geometry()
-        screen = Screen.take()
+        # The dialog's pages are laid out after it comes to the front: its picture is read once it stands still.
+        screen = still_picture(longest=4.0)
+        self.program.shot("select-graph-data")
         tabs = ink_runs(screen, y + 18, y + 32, x + 10, x + width * 3 // 4, gap=12)
         captions = ["Compressor/Fan Curve vs. System Curve", "System Curve", "Profile Along a Flow Path",
                     "Selected Solutions"]
@@ -459,30 +461,9 @@ class Session:
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("stravo")
-    parser.add_argument("layout")
-    parser.add_argument("shots")
-    args = parser.parse_args()
-    # The test command names one folder for every window test's pictures.
-    if os.environ.get("STRAVO_SCREENSHOT_DIR"):
-        args.shots = os.path.join(os.environ["STRAVO_SCREENSHOT_DIR"], "person-session")
+    args = arguments(__doc__, ("stravo", "layout"), "person-session")
     session = Session(args)
-    try:
-        session.session()
-    except AssertionError as error:
-        if session.program.alive():
-            session.program.shot("where-it-stopped")
-        session.failures.append(str(error))
-        print("FAILED: " + str(error), file=sys.stderr)
-    finally:
-        session.program.clean_up()
-    print(f"Screenshots: {args.shots}")
-    if session.failures:
-        print(f"{len(session.failures)} checks failed", file=sys.stderr)
-        return 1
-    print("The session passed")
-    return 0
+    return outcome(session, session.session, "The session passed")
 
 
 if __name__ == "__main__":
