@@ -584,8 +584,10 @@ bool ParameterPreferenceForm::ApplyPreferredUnitsToOutput() {
           &FilesState().PipeSectionOutputParams, &FilesState().CompressorOutputParams, &FilesState().CompressorTransientOutputParams, &FilesState().ValveOutputParams,
           &FilesState().ValveTransientOutputParams, &FilesState().HeatExchOutputParams, &FilesState().HeatExchTransientOutputParams, &FilesState().TankOutputParams,
           &FilesState().TankTransientOutputParams, &FilesState().OptPipeOutputParams, &FilesState().CostReportOutputParams, &FilesState().PipeHeatTransferOutputParams}) {
+        // Every parameter the table offers, shown or not: a table without a column list of its own shows its
+        // built-in columns, whose display order stays 0, and those must take the units too.
         for (COutputParam& p : table->Params)
-            if (p.UsesUnits && p.DisplayOrder > 0 && picked(p.UnitType))
+            if (p.UsesUnits && p.DisplayOrder >= 0 && picked(p.UnitType))
                 p.Units = PipesState().ParameterPrefs.PreferredUnits[static_cast<size_t>(p.UnitType)];
     }
     FilesState().OutputControl.TimeFormat = PipesState().ParameterPrefs.PreferredUnits[kTimeFamily];
