@@ -61,10 +61,7 @@ protected:
     OutputParamCatalogue savedPipeParams_ = FilesState().PipeOutputParams;
 };
 
-// Off until the restored output matches a run in its last columns: its pressures now agree, but a restored junction's
-// static enthalpy is derived from its stagnation state (the archive keeps no static end states), so junctions 8-10
-// read -17.51 kJ/kg where a run reads -17.62, and a regulator's zero dH prints its rounding noise differently.
-TEST_F(OutputUnits, DISABLED_RestoredResultsShownInAnotherUnitSystemAreWhatARunInThoseUnitsShows) {
+TEST_F(OutputUnits, RestoredResultsShownInAnotherUnitSystemAreWhatARunInThoseUnitsShows) {
     for (const int16_t system : {int16_t{UnitSystemSI}, int16_t{UnitSystemEnglish}}) {
         SCOPED_TRACE(system == UnitSystemSI ? "SI" : "English");
         const fs::path path = models() / "gas_network.svx";
