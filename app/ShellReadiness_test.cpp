@@ -135,18 +135,38 @@ ShownModel shownModel(const MDI_Form& main) {
             main.SBR_StatusBar.panel(11).text};
 }
 
+// Alike as a person sees them: a junction's icon is a picture of its own, made anew for each model opened, so
+// pictures within the picture are alike by what they draw.
+bool drawAlike(const platform::canvas::DisplayList& a, const platform::canvas::DisplayList& b);
+
+bool drawAlike(const platform::canvas::Primitive& a, const platform::canvas::Primitive& b) {
+    platform::canvas::Primitive withoutPicture = a;
+    withoutPicture.picture = b.picture;
+    if (!(withoutPicture == b)) return false;
+    if ((a.picture == nullptr) != (b.picture == nullptr)) return false;
+    return a.picture == nullptr || drawAlike(*a.picture, *b.picture);
+}
+
+bool drawAlike(const platform::canvas::DisplayList& a, const platform::canvas::DisplayList& b) {
+    if (a.width != b.width || a.height != b.height || a.background != b.background ||
+        a.transparentBackground != b.transparentBackground || a.keepsProportions != b.keepsProportions ||
+        a.items.size() != b.items.size())
+        return false;
+    for (size_t i = 0; i < a.items.size(); ++i)
+        if (!drawAlike(a.items[i], b.items[i])) return false;
+    return true;
+}
+
 void expectShownAlike(const ShownModel& shown, const ShownModel& expected) {
     EXPECT_EQ(shown.pipes, expected.pipes);
     EXPECT_EQ(shown.junctions, expected.junctions);
     EXPECT_EQ(shown.picture.width, expected.picture.width);
     EXPECT_EQ(shown.picture.height, expected.picture.height);
     EXPECT_EQ(shown.picture.items.size(), expected.picture.items.size());
-    EXPECT_TRUE(shown.picture.items == expected.picture.items);
+    EXPECT_TRUE(drawAlike(shown.picture, expected.picture));
 }
 
-// Off until the workspace takes its extent from the model it shows: after File > Open, File > New or a failed open it
-// keeps the previous model's extent (and so its scroll range), which this comparison of pictures sees.
-TEST_F(OpenedModelReadiness, DISABLED_AModelOpenedByFileOpenIsShownAsTheSameModelOpenedAtTheStart) {
+TEST_F(OpenedModelReadiness, AModelOpenedByFileOpenIsShownAsTheSameModelOpenedAtTheStart) {
     IOFILES::RunBatchStartup();
     MDI_Form& main = SHELL::CreateMainWindow();
     platform::ScopedAnswerer answering(std::make_shared<platform::ScriptedAnswerer>());
