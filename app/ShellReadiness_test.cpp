@@ -30,6 +30,8 @@
 #include "ui/shell/WORKMOD.h"
 #include "ui/shell/WorkspaceWindowMain.h"
 #include "ui/workspace/WorkspaceForm.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
 #include "foundation/FoundationState.h"
 
 namespace StartUp {
@@ -208,6 +210,37 @@ TEST_F(OpenedModelReadiness, AModelOpenedByFileOpenIsShownAsTheSameModelOpenedAt
         expectShownAlike(shownModel(main), step.expected);
     }
     platform::ui::setDialogs(previousDialogs);
+}
+
+// Edit > Duplicate adds to the model: the status bar counts the copies, which are what is selected, with the
+// Workspace in front, and the model's new numbers with another page in front.
+TEST_F(OpenedModelReadiness, TheStatusBarCountsWhatADuplicateAdded) {
+    IOFILES::RunBatchStartup();
+    MDI_Form& main = SHELL::CreateMainWindow();
+    platform::ScopedAnswerer answering(std::make_shared<platform::ScriptedAnswerer>());
+    const fs::path model = folder_.path() / "steam_line.svx";
+    fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", model);
+    ASSERT_TRUE(WORKMOD::OpenProjectFile(model.string()));
+    const int pipes = PipeListState().NumPipes, junctions = JunctionsState().NumJcts;
+    ASSERT_GT(pipes, 0);
+    struct Step {
+        int16_t page;
+        std::string pipesTip, junctionsTip;
+    };
+    const Step steps[] = {
+        {1, "Selected Pipes on Workspace = " + std::to_string(pipes), "Selected Junctions on Workspace = " + std::to_string(junctions)},
+        {2, "Pipes in Model = " + std::to_string(3 * pipes), "Junctions in Model = " + std::to_string(3 * junctions)},
+    };
+    main.MNU_WindowPrimary(1);
+    main.MNU_EditSelectAll();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.page);
+        main.MNU_WindowPrimary(step.page);
+        main.MNU_EditDuplicate();
+        EXPECT_EQ(main.SBR_StatusBar.panel(10).toolTip, step.pipesTip);
+        EXPECT_EQ(main.SBR_StatusBar.panel(11).toolTip, step.junctionsTip);
+    }
+    EXPECT_EQ(PipeListState().NumPipes, 3 * pipes);
 }
 
 }  // namespace
