@@ -11,6 +11,10 @@
 #include <string>
 
 #include "app/Startup.h"
+#include "document/DocumentRun.h"
+#include "platform/ui/TestScript.h"
+#include "ui/run/IterateForm.h"
+#include "ui/shell/PRIMARY.h"
 #include "files/CScenarioManager.h"
 #include "files/FilesState.h"
 #include "files/ModelFile.h"
@@ -241,6 +245,31 @@ TEST_F(OpenedModelReadiness, TheStatusBarCountsWhatADuplicateAdded) {
         EXPECT_EQ(main.SBR_StatusBar.panel(11).toolTip, step.junctionsTip);
     }
     EXPECT_EQ(PipeListState().NumPipes, 3 * pipes);
+}
+
+// View Visual Report... on the iteration window of a converged run: the Visual Report page, with the run's results,
+// is the page in front once the run's output is built.
+TEST_F(OpenedModelReadiness, ViewVisualReportOnTheIterationWindowBringsTheVisualReportToTheFront) {
+    IOFILES::RunBatchStartup();
+    MDI_Form& main = SHELL::CreateMainWindow();
+    platform::ScopedAnswerer answering(std::make_shared<platform::ScriptedAnswerer>());
+    const fs::path model = folder_.path() / "steam_line.svx";
+    fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", model);
+    ASSERT_TRUE(WORKMOD::OpenProjectFile(model.string()));
+    main.MNU_WindowPrimary(1);
+    platform::ui::TestScript script;
+    script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewVisualResults.user().click(); });
+    const SOLVMOD::RunOutcome outcome = RunDocumentModel();
+    EXPECT_TRUE(script.done());
+    ASSERT_TRUE(outcome.OutputExists);
+    EXPECT_EQ(main.PrimaryWindowActive, 5);
+    const platform::ui::Form* report = PRIMARY::GetPrimaryWindowForm(5);
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->visible());
+    EXPECT_TRUE(report->isActive());
+    const platform::ui::Form* output = PRIMARY::GetPrimaryWindowForm(3);
+    ASSERT_NE(output, nullptr);
+    EXPECT_FALSE(output->isActive());
 }
 
 }  // namespace
