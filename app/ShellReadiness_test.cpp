@@ -15,9 +15,15 @@
 #include "platform/ui/TestScript.h"
 #include "ui/run/IterateForm.h"
 #include "ui/shell/PRIMARY.h"
+#include "ui/shell/ModelReadiness.h"
+#include "ui/modeldata/ModelDataState.h"
 #include "files/CScenarioManager.h"
 #include "files/FilesState.h"
 #include "files/ModelFile.h"
+#include "files/OutputControl.h"
+#include "files/SettingsRecords.h"
+#include "fluids/FluidsState.h"
+#include "fluids/SystemProperties.h"
 #include "files/settings/GeneralPreferences.h"
 #include "files/settings/PathObjs.h"
 #include "files/settings/ProgramStartupSteps.h"
@@ -58,6 +64,12 @@ protected:
     }
     void TearDown() override {
         SHELL::ReleaseMainWindow();
+        // A model run here leaves its fluid, its run's settings and its output's: the next test starts without them.
+        FluidsState().SystemProperties = savedProperties_;
+        FilesState().SolutionControl = savedControl_;
+        FilesState().OutputControl = savedOutput_;
+        FilesState().VisualReportControl = savedReport_;
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
         fs::current_path(previousFolder_);
         platform::system::resetProgramFolder();
         if (oldDataHome_) setenv("XDG_DATA_HOME", oldDataHome_->c_str(), 1);
@@ -70,6 +82,10 @@ protected:
         ConnectLayers();
     }
     testsupport::TempFolder folder_{"stravo-readiness"};
+    SystemPropertiesRecord savedProperties_ = FluidsState().SystemProperties;
+    SolutionControlRecord savedControl_ = FilesState().SolutionControl;
+    OutputControlRecord savedOutput_ = FilesState().OutputControl;
+    VisualReportControlRecord savedReport_ = FilesState().VisualReportControl;
 
 private:
     std::optional<std::string> oldDataHome_;
@@ -270,6 +286,37 @@ TEST_F(OpenedModelReadiness, ViewVisualReportOnTheIterationWindowBringsTheVisual
     const platform::ui::Form* output = PRIMARY::GetPrimaryWindowForm(3);
     ASSERT_NE(output, nullptr);
     EXPECT_FALSE(output->isActive());
+}
+
+// A child scenario's run drew its results on the Visual Report; loading the base scenario, which has none, leaves
+// no report of the child's results, and the Model Data page lists the scenario loaded.
+TEST_F(OpenedModelReadiness, AScenarioWithoutResultsLeavesNoOtherScenariosReport) {
+    IOFILES::RunBatchStartup();
+    MDI_Form& main = SHELL::CreateMainWindow();
+    platform::ScopedAnswerer answering(std::make_shared<platform::ScriptedAnswerer>());
+    const fs::path model = folder_.path() / "steam_line.svx";
+    fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", model);
+    ASSERT_TRUE(WORKMOD::OpenProjectFile(model.string()));
+    CScenarioManager& scenarios = *FilesState().ScenarioManager;
+    const std::string base = scenarios.CurrentPathName();
+    scenarios.UpdateCurrentScenario(true);
+    const std::string childPath = base + "/Child";
+    ASSERT_NE(scenarios.AddScenario("Child", childPath, base, "", false, false), -1);
+    std::string child = childPath;
+    scenarios.LoadNewScenario(child, false);
+    ASSERT_EQ(scenarios.CurrentPathName(), childPath);
+    platform::ui::TestScript script;
+    script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewVisualResults.user().click(); });
+    ASSERT_TRUE(RunDocumentModel().OutputExists);
+    ASSERT_TRUE(SHELL::WindowStates().ReportDrawn());
+    main.MNU_WindowPrimary(2);
+
+    std::string loading = base;
+    scenarios.LoadNewScenario(loading, false);
+    ASSERT_EQ(scenarios.CurrentPathName(), base);
+    ASSERT_EQ(FilesState().OutputControl.OutputExists, 0);
+    EXPECT_FALSE(SHELL::WindowStates().ReportDrawn());
+    EXPECT_FALSE(ModelDataState().ModelDataRefreshNeeded) << "the page in front lists the scenario loaded at once";
 }
 
 }  // namespace
