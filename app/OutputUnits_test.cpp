@@ -4,6 +4,7 @@
 #include "app/OpenedModelTest.h"
 #include "document/DocumentRun.h"
 
+#include "files/CScenarioManager.h"
 #include "files/FilesState.h"
 #include "files/OutputControl.h"
 #include "foundation/DocumentChanges.h"
@@ -12,6 +13,7 @@
 #include "testsupport/TempFolder.h"
 #include "units/CUnitType.h"
 #include "units/Units.h"
+#include "ui/output/OutputForm.h"
 
 #include <gtest/gtest.h>
 
@@ -61,10 +63,7 @@ protected:
     OutputParamCatalogue savedPipeParams_ = FilesState().PipeOutputParams;
 };
 
-// Off until the restored output matches a run in its last columns: its pressures now agree, but a restored junction's
-// static enthalpy is derived from its stagnation state (the archive keeps no static end states), so junctions 8-10
-// read -17.51 kJ/kg where a run reads -17.62, and a regulator's zero dH prints its rounding noise differently.
-TEST_F(OutputUnits, DISABLED_RestoredResultsShownInAnotherUnitSystemAreWhatARunInThoseUnitsShows) {
+TEST_F(OutputUnits, RestoredResultsShownInAnotherUnitSystemAreWhatARunInThoseUnitsShows) {
     for (const int16_t system : {int16_t{UnitSystemSI}, int16_t{UnitSystemEnglish}}) {
         SCOPED_TRACE(system == UnitSystemSI ? "SI" : "English");
         const fs::path path = models() / "gas_network.svx";
@@ -84,6 +83,36 @@ TEST_F(OutputUnits, DISABLED_RestoredResultsShownInAnotherUnitSystemAreWhatARunI
         runAsTheRunCommandDoes();
         EXPECT_EQ(shown, outputText("ran.txt"));
     }
+}
+
+// A child scenario was run; the base scenario, whose results that run's change cleared, is loaded: the Output window
+// shows nothing of the child's results (its tables, its run time), as no results are there for the base.
+TEST_F(OutputUnits, AScenarioLoadedWithoutResultsAfterAnothersRunShowsNoResults) {
+    const fs::path path = models() / "gas_network.svx";
+    fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", path, fs::copy_options::overwrite_existing);
+    open(path);
+    CScenarioManager& scenarios = *FilesState().ScenarioManager;
+    scenarios.UpdateCurrentScenario(true);
+    ASSERT_NE(scenarios.AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false), -1);
+    std::string child = "Base Scenario/Child";
+    scenarios.LoadNewScenario(child, false);
+    ASSERT_EQ(scenarios.CurrentPathName(), child);
+    runAsTheRunCommandDoes();
+    const OutputForm& window = StartUp::ModelRunShell::Instance().Form();
+    ASSERT_GE(window.LST_GeneralOutput.indexOf("Number Of Pipes= 10"), 0);
+    ASSERT_GT(window.GRD_PipeOutput.rows(), 1);
+
+    std::string base = "Base Scenario";
+    scenarios.LoadNewScenario(base, false);
+    ASSERT_EQ(scenarios.CurrentPathName(), base);
+    EXPECT_EQ(FilesState().OutputControl.OutputExists, 0);
+    EXPECT_EQ(window.LST_GeneralOutput.listCount(), 0);
+    EXPECT_LE(window.GRD_PipeOutput.rows(), 1) << "no row of the child's pipes";
+
+    // Back in the child, its own results come back from its archive.
+    scenarios.LoadNewScenario(child, false);
+    EXPECT_NE(FilesState().OutputControl.OutputExists, 0);
+    EXPECT_GE(window.LST_GeneralOutput.indexOf("Number Of Pipes= 10"), 0);
 }
 
 }  // namespace

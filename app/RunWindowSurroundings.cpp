@@ -15,6 +15,7 @@
 #include "ui/modeldata/ModelDataState.h"
 #include "ui/shell/ClearResults.h"
 #include "ui/shell/MDIForm.h"
+#include "platform/Events.h"
 #include "files/SettingsRecords.h"
 #include "files/settings/PreferenceGroups.h"
 #include "foundation/TextBasics.h"
@@ -128,7 +129,12 @@ void RunWindowSurroundings::DocumentChanged(DocumentChange change) {
     if (change != DocumentChange::ResultsMade) return;
     const int16_t requested = requestedWindow_;
     requestedWindow_ = 0;
-    if (requested == static_cast<int16_t>(PrimaryWindow::VisualReport)) ShowVisualReportResults();
+    if (requested != static_cast<int16_t>(PrimaryWindow::VisualReport)) return;
+    // The run's window closing gives the Output window its activation, which a window system delivers once the
+    // program waits again: taken first, it no longer brings the Output page over the report chosen.
+    platform::DoEvents();
+    ShowVisualReportResults();
+    if (MDI_Form* main = SHELL::MainWindow()) main->MNU_WindowPrimary(static_cast<int16_t>(PrimaryWindow::VisualReport));
 }
 
 namespace {

@@ -11,9 +11,19 @@
 #include <string>
 
 #include "app/Startup.h"
+#include "document/DocumentRun.h"
+#include "platform/ui/TestScript.h"
+#include "ui/run/IterateForm.h"
+#include "ui/shell/PRIMARY.h"
+#include "ui/shell/ModelReadiness.h"
+#include "ui/modeldata/ModelDataState.h"
 #include "files/CScenarioManager.h"
 #include "files/FilesState.h"
 #include "files/ModelFile.h"
+#include "files/OutputControl.h"
+#include "files/SettingsRecords.h"
+#include "fluids/FluidsState.h"
+#include "fluids/SystemProperties.h"
 #include "files/settings/GeneralPreferences.h"
 #include "files/settings/PathObjs.h"
 #include "files/settings/ProgramStartupSteps.h"
@@ -30,6 +40,8 @@
 #include "ui/shell/WORKMOD.h"
 #include "ui/shell/WorkspaceWindowMain.h"
 #include "ui/workspace/WorkspaceForm.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
 #include "foundation/FoundationState.h"
 
 namespace StartUp {
@@ -52,6 +64,12 @@ protected:
     }
     void TearDown() override {
         SHELL::ReleaseMainWindow();
+        // A model run here leaves its fluid, its run's settings and its output's: the next test starts without them.
+        FluidsState().SystemProperties = savedProperties_;
+        FilesState().SolutionControl = savedControl_;
+        FilesState().OutputControl = savedOutput_;
+        FilesState().VisualReportControl = savedReport_;
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
         fs::current_path(previousFolder_);
         platform::system::resetProgramFolder();
         if (oldDataHome_) setenv("XDG_DATA_HOME", oldDataHome_->c_str(), 1);
@@ -64,6 +82,10 @@ protected:
         ConnectLayers();
     }
     testsupport::TempFolder folder_{"stravo-readiness"};
+    SystemPropertiesRecord savedProperties_ = FluidsState().SystemProperties;
+    SolutionControlRecord savedControl_ = FilesState().SolutionControl;
+    OutputControlRecord savedOutput_ = FilesState().OutputControl;
+    VisualReportControlRecord savedReport_ = FilesState().VisualReportControl;
 
 private:
     std::optional<std::string> oldDataHome_;
@@ -135,18 +157,38 @@ ShownModel shownModel(const MDI_Form& main) {
             main.SBR_StatusBar.panel(11).text};
 }
 
+// Alike as a person sees them: a junction's icon is a picture of its own, made anew for each model opened, so
+// pictures within the picture are alike by what they draw.
+bool drawAlike(const platform::canvas::DisplayList& a, const platform::canvas::DisplayList& b);
+
+bool drawAlike(const platform::canvas::Primitive& a, const platform::canvas::Primitive& b) {
+    platform::canvas::Primitive withoutPicture = a;
+    withoutPicture.picture = b.picture;
+    if (!(withoutPicture == b)) return false;
+    if ((a.picture == nullptr) != (b.picture == nullptr)) return false;
+    return a.picture == nullptr || drawAlike(*a.picture, *b.picture);
+}
+
+bool drawAlike(const platform::canvas::DisplayList& a, const platform::canvas::DisplayList& b) {
+    if (a.width != b.width || a.height != b.height || a.background != b.background ||
+        a.transparentBackground != b.transparentBackground || a.keepsProportions != b.keepsProportions ||
+        a.items.size() != b.items.size())
+        return false;
+    for (size_t i = 0; i < a.items.size(); ++i)
+        if (!drawAlike(a.items[i], b.items[i])) return false;
+    return true;
+}
+
 void expectShownAlike(const ShownModel& shown, const ShownModel& expected) {
     EXPECT_EQ(shown.pipes, expected.pipes);
     EXPECT_EQ(shown.junctions, expected.junctions);
     EXPECT_EQ(shown.picture.width, expected.picture.width);
     EXPECT_EQ(shown.picture.height, expected.picture.height);
     EXPECT_EQ(shown.picture.items.size(), expected.picture.items.size());
-    EXPECT_TRUE(shown.picture.items == expected.picture.items);
+    EXPECT_TRUE(drawAlike(shown.picture, expected.picture));
 }
 
-// Off until the workspace takes its extent from the model it shows: after File > Open, File > New or a failed open it
-// keeps the previous model's extent (and so its scroll range), which this comparison of pictures sees.
-TEST_F(OpenedModelReadiness, DISABLED_AModelOpenedByFileOpenIsShownAsTheSameModelOpenedAtTheStart) {
+TEST_F(OpenedModelReadiness, AModelOpenedByFileOpenIsShownAsTheSameModelOpenedAtTheStart) {
     IOFILES::RunBatchStartup();
     MDI_Form& main = SHELL::CreateMainWindow();
     platform::ScopedAnswerer answering(std::make_shared<platform::ScriptedAnswerer>());
@@ -188,6 +230,93 @@ TEST_F(OpenedModelReadiness, DISABLED_AModelOpenedByFileOpenIsShownAsTheSameMode
         expectShownAlike(shownModel(main), step.expected);
     }
     platform::ui::setDialogs(previousDialogs);
+}
+
+// Edit > Duplicate adds to the model: the status bar counts the copies, which are what is selected, with the
+// Workspace in front, and the model's new numbers with another page in front.
+TEST_F(OpenedModelReadiness, TheStatusBarCountsWhatADuplicateAdded) {
+    IOFILES::RunBatchStartup();
+    MDI_Form& main = SHELL::CreateMainWindow();
+    platform::ScopedAnswerer answering(std::make_shared<platform::ScriptedAnswerer>());
+    const fs::path model = folder_.path() / "steam_line.svx";
+    fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", model);
+    ASSERT_TRUE(WORKMOD::OpenProjectFile(model.string()));
+    const int pipes = PipeListState().NumPipes, junctions = JunctionsState().NumJcts;
+    ASSERT_GT(pipes, 0);
+    struct Step {
+        int16_t page;
+        std::string pipesTip, junctionsTip;
+    };
+    const Step steps[] = {
+        {1, "Selected Pipes on Workspace = " + std::to_string(pipes), "Selected Junctions on Workspace = " + std::to_string(junctions)},
+        {2, "Pipes in Model = " + std::to_string(3 * pipes), "Junctions in Model = " + std::to_string(3 * junctions)},
+    };
+    main.MNU_WindowPrimary(1);
+    main.MNU_EditSelectAll();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.page);
+        main.MNU_WindowPrimary(step.page);
+        main.MNU_EditDuplicate();
+        EXPECT_EQ(main.SBR_StatusBar.panel(10).toolTip, step.pipesTip);
+        EXPECT_EQ(main.SBR_StatusBar.panel(11).toolTip, step.junctionsTip);
+    }
+    EXPECT_EQ(PipeListState().NumPipes, 3 * pipes);
+}
+
+// View Visual Report... on the iteration window of a converged run: the Visual Report page, with the run's results,
+// is the page in front once the run's output is built.
+TEST_F(OpenedModelReadiness, ViewVisualReportOnTheIterationWindowBringsTheVisualReportToTheFront) {
+    IOFILES::RunBatchStartup();
+    MDI_Form& main = SHELL::CreateMainWindow();
+    platform::ScopedAnswerer answering(std::make_shared<platform::ScriptedAnswerer>());
+    const fs::path model = folder_.path() / "steam_line.svx";
+    fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", model);
+    ASSERT_TRUE(WORKMOD::OpenProjectFile(model.string()));
+    main.MNU_WindowPrimary(1);
+    platform::ui::TestScript script;
+    script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewVisualResults.user().click(); });
+    const SOLVMOD::RunOutcome outcome = RunDocumentModel();
+    EXPECT_TRUE(script.done());
+    ASSERT_TRUE(outcome.OutputExists);
+    EXPECT_EQ(main.PrimaryWindowActive, 5);
+    const platform::ui::Form* report = PRIMARY::GetPrimaryWindowForm(5);
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->visible());
+    EXPECT_TRUE(report->isActive());
+    const platform::ui::Form* output = PRIMARY::GetPrimaryWindowForm(3);
+    ASSERT_NE(output, nullptr);
+    EXPECT_FALSE(output->isActive());
+}
+
+// A child scenario's run drew its results on the Visual Report; loading the base scenario, which has none, leaves
+// no report of the child's results, and the Model Data page lists the scenario loaded.
+TEST_F(OpenedModelReadiness, AScenarioWithoutResultsLeavesNoOtherScenariosReport) {
+    IOFILES::RunBatchStartup();
+    MDI_Form& main = SHELL::CreateMainWindow();
+    platform::ScopedAnswerer answering(std::make_shared<platform::ScriptedAnswerer>());
+    const fs::path model = folder_.path() / "steam_line.svx";
+    fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", model);
+    ASSERT_TRUE(WORKMOD::OpenProjectFile(model.string()));
+    CScenarioManager& scenarios = *FilesState().ScenarioManager;
+    const std::string base = scenarios.CurrentPathName();
+    scenarios.UpdateCurrentScenario(true);
+    const std::string childPath = base + "/Child";
+    ASSERT_NE(scenarios.AddScenario("Child", childPath, base, "", false, false), -1);
+    std::string child = childPath;
+    scenarios.LoadNewScenario(child, false);
+    ASSERT_EQ(scenarios.CurrentPathName(), childPath);
+    platform::ui::TestScript script;
+    script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewVisualResults.user().click(); });
+    ASSERT_TRUE(RunDocumentModel().OutputExists);
+    ASSERT_TRUE(SHELL::WindowStates().ReportDrawn());
+    main.MNU_WindowPrimary(2);
+
+    std::string loading = base;
+    scenarios.LoadNewScenario(loading, false);
+    ASSERT_EQ(scenarios.CurrentPathName(), base);
+    ASSERT_EQ(FilesState().OutputControl.OutputExists, 0);
+    EXPECT_FALSE(SHELL::WindowStates().ReportDrawn());
+    EXPECT_FALSE(ModelDataState().ModelDataRefreshNeeded) << "the page in front lists the scenario loaded at once";
 }
 
 }  // namespace

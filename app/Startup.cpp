@@ -156,6 +156,7 @@
 #include "model/pipes/PipeModelLinks.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/StatusBarView.h"
+#include "ui/shell/ModelWindowsView.h"
 #include "ui/shell/LaterSubsystemWindows.h"
 #include "ui/dialogs/cost/CostApplicationWindow.h"
 #include "ui/output/OutputForm.h"
@@ -360,12 +361,14 @@ void ConnectWorkspaceModel() {
 
 namespace {
 
-// The document tells its views, once, of every change of the model: the status bar, the Output window and the
-// run's windows are its views from the start; the Workspace window joins them when it is made.
+// The document tells its views, once, of every change of the model: the status bar, the Model Data, Graph Results
+// and Visual Report pages, the Output window and the run's windows are its views from the start; the Workspace
+// window joins them when it is made.
 void ConnectDocumentViews() {
     DocumentViews& views = OpenDocumentViews();
     Link<DocumentAnnouncer>::set(&views);
     views.Add(SHELL::MainWindowStatusBar());
+    views.Add(SHELL::MainWindowPages());
     views.Add(ModelRunShell::Instance());
     views.Add(RunWindowSurroundings::Instance());
 }

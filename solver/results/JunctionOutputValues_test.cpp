@@ -278,6 +278,50 @@ TEST_F(JunctionOutputTest, EnthalpyEndLossesFromTheSolvedState) {
     EXPECT_EQ(run().ends.InletEnthalpy[2], 0.0);
 }
 
+// A branch's static enthalpy is its stagnation one less the kinetic energy of the flow at it. A run of one fluid
+// leaves the junction no gas constant of its own (and result archives written from such runs hold none): the
+// velocity comes from the pipe end's gas constant then, and is never taken as nil.
+TEST_F(JunctionOutputTest, ABranchsStaticEnthalpyIsLessTheKineticEnergyWithOrWithoutItsOwnGasConstant) {
+    run().net.Jct(2).JctType = static_cast<int16_t>(SetupJctType::Branch);
+    // By hand, ideal air at Mach 0.1 from T0 = 528 R: T = T0 / (1 + 0.2 M^2), a = sqrt(k R gc J T), v = M a.
+    const double T = 528 / (1 + 0.2 * 0.01);
+    const double v = 0.1 * std::sqrt(1.4 * flowtest::kAirR * 32.174 * 778.169 * T);
+    const double expected = 126.5 - v * v / 2 / (32.174 * 778.169);
+    ASSERT_GT(126.5 - expected, 0.2) << "the kinetic energy is well above the tolerance";
+    for (const double ownGasConstant : {flowtest::kAirR, 0.0}) {
+        SCOPED_TRACE(ownGasConstant);
+        JunctionsState().Junctions[2]->OutputRg = ownGasConstant;
+        EXPECT_NEAR(one(17), expected, 2e-3) << "static, inlet";
+        EXPECT_NEAR(one(18), expected, 2e-3) << "static, outlet";
+        EXPECT_NEAR(one(19), 126.5, 1e-9) << "stagnation";
+    }
+}
+
+// A regulator keeps the stagnation enthalpy: its two sides differ only in their last bits, by a different amount
+// in a run and in its results read back from an archive (15 significant digits); that is no change. A real change,
+// however small beside the enthalpy, is kept.
+TEST_F(JunctionOutputTest, AnEnthalpyChangeBelowTheDigitsKeptIsNone) {
+    SOLVMOD::SetupJct& j = run().net.Jct(2);
+    j.JctType = static_cast<int16_t>(SetupJctType::ControlValve);
+    j.ValveType = SOLVMOD::kControlValvePRV;
+    j.State = 0;
+    struct Case {
+        double pipeInlet, expected;
+    };
+    const Case cases[] = {{std::nextafter(126.5, 0.0), 0.0},
+                          {126.5 * (1 - 4e-15), 0.0},
+                          {126.5 * (1 - 1e-9), 126.5 * 1e-9},
+                          {126.49, 0.01}};
+    for (const Case& c : cases) {
+        run().flow.Pipes[2].OutputEnthalpyStag[1] = c.pipeInlet;
+        SOLVMOD::ComputePipeEndJunctionLosses(run());
+        EXPECT_NEAR(one(21), c.expected, 1e-12 * 126.5) << c.pipeInlet;
+        if (c.expected == 0.0) {
+            EXPECT_EQ(one(21), 0.0) << c.pipeInlet;
+        }
+    }
+}
+
 TEST_F(JunctionOutputTest, OptimizedCostTotalOfAnOptimizedJunction) {
     const CostSettingsRecord savedCosts = FilesState().CostSettings;
     FilesState().CostSettings.CostDataType = 10;

@@ -1,4 +1,5 @@
 // Junction temperatures, enthalpies and the sonic flow area from the junction's node state and its pipes' ends.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -102,6 +103,19 @@ DynamicState dynamicState(const NetworkRun& run, int32_t jct, const std::string&
     return d;
 }
 
+// A junction's gas constant as the solve knows it. Only a mixture's solve gives each junction its own; in a run of
+// one fluid the junctions keep none (and the result archives of such runs hold none), and the solve takes the gas
+// constant of the pipe end there, as this does: without it the velocity at the junction came out nil and its static
+// enthalpy as the stagnation one.
+double junctionGasConstant(const NetworkRun& run, const CJctCommon& model, int32_t jct, int32_t pipe) {
+    if (model.OutputRg > 0.0) return model.OutputRg;
+    if (validPipe(run, pipe)) {
+        const double R = run.flow.pipe(pipe).OutputRg[static_cast<size_t>(GetPipeEndAtJunction(run, pipe, jct))];
+        if (R > 0.0) return R;
+    }
+    return Component(run, 1).R;
+}
+
 double notApplicable() { return COMMON::GetSentinelValue(3, false); }
 
 // b (inlet) and c (outlet), then the selector and the solution status.
@@ -153,7 +167,7 @@ double GetJunctionDynamicEnthalpy(const NetworkRun& run, int32_t jct, const std:
     double P = 0, T = 0;
     ComputeStaticState(run, d.pipe, model->OutputPressureStag, model->OutputTemperatureStag, d.mach, d.k, P, T, -1.0);
     const int32_t first = validPipe(run, pipeAtPlace(*j, 1)) ? pipeAtPlace(*j, 1) : d.pipe;
-    const double a = ComputeSonicVelocity(run, first, T, P, d.Z, d.k, model->OutputRg);
+    const double a = ComputeSonicVelocity(run, first, T, P, d.Z, d.k, junctionGasConstant(run, *model, jct, first));
     if (run.flow.SolverStatus == -50) return 0;
     const double v = d.mach * a;
     return v * v / 2 / kGcJ;
@@ -280,6 +294,13 @@ double enthalpyLossAtJunction(const PipeEndLossValues& ends, int32_t signedIndex
     return 0.0;
 }
 
+// Two enthalpies the solve made equal (a regulator's two sides) differ in their last bits, and differently once
+// read back from a result archive, which keeps 15 significant digits: a difference below what is kept is none.
+double enthalpyChange(double from, double to) {
+    const double change = from - to;
+    return std::fabs(change) <= 1e-12 * std::max(std::fabs(from), std::fabs(to)) ? 0.0 : change;
+}
+
 }  // namespace
 
 void ComputePipeEndEnthalpyLosses(const NetworkRun& run) {
@@ -299,7 +320,7 @@ void ComputePipeEndEnthalpyLosses(const NetworkRun& run) {
                                        IsControllingPRV(net, first) || IsControllingFCV(net, first);
         const CJctCommon* model = modelJunction(source, first);
         if (!addsOrTakesEnergy || !model) continue;
-        run.ends.InletEnthalpy[static_cast<size_t>(i)] = model->OutputEnthalpyStag - run.flow.pipe(i).OutputEnthalpyStag[1];
+        run.ends.InletEnthalpy[static_cast<size_t>(i)] = enthalpyChange(model->OutputEnthalpyStag, run.flow.pipe(i).OutputEnthalpyStag[1]);
     }
 }
 

@@ -227,6 +227,12 @@ void showModel(WorkspaceForm& form, WorkspaceAtWork& work) {
             form.AssignJctIconImage(j, false, 0);
     // The toolbox scrolls by the lowest tool, so the tools take their places before the window is sized.
     WorkspaceToolboxLayout::Arrange(form);
+    // The pages only grow to take in what is drawn: the model's own extent starts from one page at its top left,
+    // never from the pages and scroll place of the model shown before.
+    form.HPages = form.VPages = 1;
+    form.HSC_Workspace.setValue(form.HSC_Workspace.min());
+    form.VSC_Workspace.setValue(form.VSC_Workspace.min());
+    WORKMOD::WorkspaceState().WorkspaceView.ScaleLeft = WORKMOD::WorkspaceState().WorkspaceView.ScaleTop = 0;
     work.SizeWorkspace();
     work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
 }

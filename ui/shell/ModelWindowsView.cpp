@@ -1,0 +1,55 @@
+// The pages of the main window that show the model, told of the document's changes.
+#include "ui/shell/ModelWindowsView.h"
+
+#include "files/FilesState.h"
+#include "files/OutputControl.h"
+#include "ui/modeldata/InputForm.h"
+#include "ui/modeldata/ModelDataState.h"
+#include "ui/shell/MDIForm.h"
+#include "ui/shell/ModelReadiness.h"
+#include "ui/shell/PRIMARY.h"
+
+namespace SHELL {
+
+namespace {
+
+// Model Data lists the model now open: at once when it is the page in front, else when it is next activated.
+void showModelData() {
+    ModelDataState().ModelDataRefreshNeeded = true;
+    const MDI_Form* main = MainWindow();
+    if (main == nullptr || main->PrimaryWindowActive != kModelDataWindowCode) return;
+    auto* window = dynamic_cast<InputForm*>(PRIMARY::GetPrimaryWindowForm(kModelDataWindowCode));
+    if (window == nullptr || !window->isLoaded()) return;
+    INPUTMOD::RefreshModelDataWindow(*window);
+    INPUTMOD::ArrangeModelDataWindow(*window);
+    ModelDataState().ModelDataRefreshNeeded = false;
+}
+
+}  // namespace
+
+void ModelWindowsView::DocumentChanged(DocumentChange change) {
+    switch (change) {
+    case DocumentChange::Closed:
+        // Nothing of the model before may stay drawn as results.
+        WindowStates().ResetOutputDisplays();
+        break;
+    case DocumentChange::Opened:
+    case DocumentChange::NewModel:
+        showModelData();
+        break;
+    case DocumentChange::ScenarioLoaded:
+        showModelData();
+        // A scenario without results shows no graph or report of the scenario before; one with results restored
+        // them as it loaded.
+        if (FilesState().OutputControl.OutputExists == 0) WindowStates().ResetOutputDisplays();
+        break;
+    default: break;
+    }
+}
+
+ModelWindowsView& MainWindowPages() {
+    static ModelWindowsView view;
+    return view;
+}
+
+}  // namespace SHELL
