@@ -37,13 +37,6 @@ SUPPLY_TANK = (242, 599)
 SCENARIO_TREE = (80, 42)
 SCENARIO_LINE = 18
 
-# The junction table's enthalpy columns, reported but not held to the batch's numbers: a regulator's zero change of
-# stagnation enthalpy prints its rounding noise (2.272E-14 kJ/kg shown, 2.066E-15 in the batch's text), and a
-# restored junction's static enthalpy, derived from its stagnation state as the archive keeps no static end state,
-# may differ in its last digits. To be dropped once a restored zero prints as the run's and the restored state
-# carries the static enthalpy.
-ENTHALPY_OF_RESTORED_JUNCTIONS = ("H Static In", "H Static Out", "dH Stag.")
-
 
 class Views(Session):
     def __init__(self, args):
@@ -293,11 +286,7 @@ class Views(Session):
                 for head, a, b in zip(batch_heads, row_shown, row_batch):
                     if agree(a, b):
                         continue
-                    what = f"{name} {row_batch[0]} {head}: shown {a}, the batch's {b}"
-                    if name == "Jct" and re.sub(r" \(.*\)$", "", head) in ENTHALPY_OF_RESTORED_JUNCTIONS:
-                        print("Left to mend: " + what, file=sys.stderr)
-                    else:
-                        self.check(False, what)
+                    self.check(False, f"{name} {row_batch[0]} {head}: shown {a}, the batch's {b}")
 
     def session(self):
         for step in self.args.steps:
