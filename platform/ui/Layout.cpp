@@ -86,6 +86,10 @@ std::string shownCaption(const std::string& caption) {
 
 int captionWidth(const Control& control, const std::string& caption) { return widestLine(control, shownCaption(caption)); }
 
+int wrappedCaptionHeight(const Control& label, const std::string& caption, int width) {
+    return wrappedLineCount(label, shownCaption(caption), std::max(1, width)) * lineHeight(label) + 60;
+}
+
 int captionRoom(const Control& control) {
     const auto* captioned = as<CaptionedControl>(control);
     if (!captioned || captioned->caption().empty()) return 0;

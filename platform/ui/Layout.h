@@ -39,6 +39,9 @@ int captionWidth(const Control& control, const std::string& caption);
 // The width the control needs to show its caption in full (the box of a check box, a button's edges ...); 0 for a
 // control without a caption.
 int captionRoom(const Control& control);
+// The height a label needs to show the caption broken into lines at the width, in twips: a label whose caption
+// changes is given the room of its longest one.
+int wrappedCaptionHeight(const Control& label, const std::string& caption, int width);
 // Whether a label breaks its caption into lines at its width: asked to, or standing tall enough for two lines (as a
 // long explanation the layout gave a width of its own does).
 bool wrapsCaption(const Label& label);

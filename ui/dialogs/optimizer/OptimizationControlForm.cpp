@@ -99,6 +99,9 @@ OptimizationControlForm::OptimizationControlForm() : Form("OptimizationControlFo
     FRM_Objective.setCaption("O&bjective");
     CMB_ObjectiveType.setStyle(vbComboDropdownList);
     LST_Objectives.setMultiSelect(vbMultiSelectSimple);
+    // The lists share one place and one of them shows at a time, the monetary one first: the window is laid out
+    // with the room of one.
+    LST_ObjectivesExclusive.setVisible(false);
     OPT_Objective[0].setCaption("Minimi&ze");
     OPT_Objective[1].setCaption("Ma&ximize");
     for (Control* c : std::initializer_list<Control*>{&CMB_ObjectiveType, &LST_Objectives, &LST_ObjectivesExclusive,
@@ -409,12 +412,15 @@ void OptimizationControlForm::CMB_ObjectiveType_Click() {
     }
 }
 
+const char* OptimizationControlForm::EnergyExplanation(int source) {
+    return source == 1 ? "Only this fixed energy cost set here will be used. All Energy Cost settings in the Database "
+                         "Manager will be ignored."
+                       : "Set costs in 'Energy Cost Databases' and enable them using the Database Manager.";
+}
+
 void OptimizationControlForm::OPT_EnergyCostSource_Click(int index) {
     const bool fixed = index == 1;
-    LBL_EnergyExplanation.setCaption(
-        fixed ? "Only this fixed energy cost set here will be used. All Energy Cost settings in the Database Manager "
-                "will be ignored."
-              : "Set costs in 'Energy Cost Databases' and enable them using the Database Manager.");
+    LBL_EnergyExplanation.setCaption(EnergyExplanation(fixed ? 1 : 0));
     // The energy boxes stay off while the whole frame is.
     const bool on = fixed && FRM_EnergyCost.enabled();
     LBL_EnergyCost.setEnabled(on);
