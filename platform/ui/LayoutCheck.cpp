@@ -157,13 +157,20 @@ public:
     bool captioned(const Control& field, int depth = 0) const {
         const int tolerance = screen().twipsPerPixelX();
         const auto& near = places_.at({field.container(), tabOf(field)});
-        // A frame's caption names what it holds when that is one value (with its unit list, or a row of values):
-        // boxes standing one below the other in a frame each need a caption of their own.
+        // A frame's caption names the first line of values it holds (one value with its unit list, or a row of
+        // values): boxes standing below them each need a caption of their own.
         if (const auto* frame = dynamic_cast<const Frame*>(field.container()); frame && !shownCaption(frame->caption()).empty() &&
-            std::all_of(near.begin(), near.end(), [&](const Control* c) {
-                return !needsCaption(*c) || (c->top() < bottom(field) && field.top() < bottom(*c));
-            }))
+            std::none_of(near.begin(), near.end(), [&](const Control* c) { return needsCaption(*c) && bottom(*c) <= field.top(); }))
             return true;
+        // A list of kinds with one of them chosen names the value standing right below it: the value of that kind.
+        if (depth < 2)
+            for (const Control* c : near) {
+                const auto* kinds = dynamic_cast<const ComboBox*>(c);
+                if (kinds && kinds != &field && kinds->listIndex() >= 0 && bottom(*c) <= field.top() + tolerance &&
+                    field.top() - bottom(*c) <= kCaptionAbove && std::abs(c->left() - field.left()) <= tolerance &&
+                    captioned(*c, depth + 1))
+                    return true;
+            }
         for (const Control* c : near) {
             if (c == &field) continue;
             const bool sameLine = c->top() < bottom(field) && field.top() < bottom(*c) && c->top() <= field.top() + spacing::kRowHeight;

@@ -361,7 +361,8 @@ public:
         TAB_Pages.setTabCaption(0, "Pipe");
         TAB_Pages.setTabCaption(1, "Notes");
         for (Control* c : std::initializer_list<Control*>{&LBL_Length, &TXT_Length, &CMB_Units, &LBL_Steps, &LBL_StepCount,
-                                                          &FRM_Flow, &LBL_Title, &TXT_Rate, &LBL_Pipes, &LST_Pipes})
+                                                          &FRM_Flow, &LBL_Title, &TXT_Rate, &LBL_Pipes, &LST_Pipes,
+                                                          &FRM_Friction})
             TAB_Pages.placeOnTab(*c, 0);
         LBL_Length.setCaption("Length:");
         LBL_Length.Move(240, 600, 1200, 345);
@@ -387,6 +388,15 @@ public:
         TXT_FlowLimit.setContainer(&FRM_Flow);
         TXT_FlowLimit.Move(120, 900, 1500, 345);
         TXT_FlowLimit.setVisible(false);
+        // A list of kinds above the value of the chosen kind, as a friction model's.
+        FRM_Friction.setCaption("Friction Model");
+        FRM_Friction.Move(240, 3500, 5000, 1300);
+        CMB_FrictionKind.setContainer(&FRM_Friction);
+        CMB_FrictionKind.AddItem("Roughness");
+        CMB_FrictionKind.setListIndex(0);
+        CMB_FrictionKind.Move(120, 400, 2400, 345);
+        TXT_Friction.setContainer(&FRM_Friction);
+        TXT_Friction.Move(120, 835, 1500, 345);
         LBL_Pipes.setCaption("Pipes:");
         LBL_Pipes.Move(5500, 1500, 1500, 345);
         LST_Pipes.Move(5500, 1900, 3000, 1500);
@@ -416,6 +426,9 @@ public:
     TextBox TXT_FlowValue{this, "TXT_FlowValue"};
     ComboBox CMB_FlowUnits{this, "CMB_FlowUnits"};
     TextBox TXT_FlowLimit{this, "TXT_FlowLimit"};
+    Frame FRM_Friction{this, "FRM_Friction"};
+    ComboBox CMB_FrictionKind{this, "CMB_FrictionKind"};
+    TextBox TXT_Friction{this, "TXT_Friction"};
     Label LBL_Pipes{this, "LBL_Pipes"};
     ListBox LST_Pipes{this, "LST_Pipes"};
     Frame FRM_NotesPage{this, "FRM_NotesPage"};
@@ -452,6 +465,10 @@ TEST(ReadingCheck, ValuesWithoutCaptionsCutTextsAndEmptyPagesAreFound) {
          "Readable: TXT_Notes has no caption beside it or above it"},
         {"two values one below the other in a captioned frame", [](Readable& f) { f.TXT_FlowLimit.setVisible(true); },
          "Readable: TXT_FlowLimit has no caption beside it or above it"},
+        {"a value below a list of kinds with none chosen", [](Readable& f) { f.CMB_FrictionKind.setListIndex(-1); },
+         "Readable: TXT_Friction has no caption beside it or above it"},
+        {"a value below a list of kinds it does not line up with", [](Readable& f) { f.TXT_Friction.setLeft(2700); },
+         "Readable: TXT_Friction has no caption beside it or above it"},
         {"a list showing three of its lines", [](Readable& f) {
              f.LST_Pipes.setHeight(600);
              for (const char* pipe : {"Pipe 4", "Pipe 5", "Pipe 6"}) f.LST_Pipes.AddItem(pipe);
