@@ -135,6 +135,14 @@ TEST_F(OptimizationControlTest, TheWindowFitsWhatItShowsWhicheverListAndNoteShow
         buttonsAtTheFoot();
         f.BTN_Cancel.user().click();
     });
+    // The cost settings hide what concerns the optimizer: the window closes up around what is left.
+    openCostSettings([](OptimizationControlForm& f) {
+        EXPECT_EQ(f.caption(), "Cost Settings");
+        const int below = f.scaleHeight() - (f.BTN_OK.top() + f.BTN_OK.height());
+        EXPECT_LE(below, spacing::kRowHeight) << below << " twips of empty room under the buttons";
+        EXPECT_EQ(layoutProblems(f), std::vector<std::string>{});
+        f.BTN_Cancel.user().click();
+    });
 }
 
 TEST_F(OptimizationControlTest, CalculateCostsStoresMethodZeroAndItsObjective) {
