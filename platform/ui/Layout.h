@@ -51,6 +51,10 @@ struct Size {
     int height = 0;
 };
 Size preferredSize(const Control& control);
+// The size the control asks for instead (-1 keeps that side's preferred one), in a form laid out from the order of
+// its controls: a long list that must show more lines than a list's usual five. Forgotten with the form's layout.
+void askSize(const Control& control, int width, int height);
+void forgetAskedSizes(const Form& form);
 // Whether the control takes no room on a form (timers, common dialogs, image lists, the command bar) or is drawn by
 // its container's code (lines, shapes).
 bool takesNoRoom(const Control& control);

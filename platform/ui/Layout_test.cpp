@@ -284,6 +284,22 @@ public:
     TextBox TXT_Unplaced{this, "TXT_Unplaced"};
 };
 
+// A long list laid out from the form's order shows the lines it asks for, not a list's usual five; the wish goes
+// with the form's layout.
+TEST(Layout, AControlsAskedSizeTakesThePlaceOfItsPreferredOne) {
+    Form form("Asked", "Asked");
+    ListBox list(&form, "LST_Types");
+    for (int i = 0; i < 30; ++i) list.AddItem("Type " + std::to_string(i));
+    const Size usual = preferredSize(list);
+    askSize(list, -1, 2700);
+    EXPECT_EQ(preferredSize(list).height, 2700);
+    EXPECT_EQ(preferredSize(list).width, usual.width);
+    layOut(form);
+    EXPECT_EQ(list.height(), 2700);
+    forgetLayout(form);
+    EXPECT_EQ(preferredSize(list).height, usual.height);
+}
+
 TEST(LayoutCheck, NamesTheFormAndTheControlsOfEachFault) {
     Heaped form;
     form.setVisible(true);  // as shown, without the layout a first show gives
