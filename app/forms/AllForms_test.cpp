@@ -9,6 +9,7 @@
 #include <set>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ProgramRun.h"
@@ -76,6 +77,28 @@ const std::map<std::string, std::string>& stillUnreadable() {
     return forms;
 }
 
+// Values that stand without a caption of their own in a captioned frame, each with why a person still knows what
+// it holds. Each must still be found: one the check no longer finds leaves the list.
+const std::map<std::pair<std::string, std::string>, std::string>& namedByWhatStandsAroundThem() {
+    static const std::map<std::pair<std::string, std::string>, std::string> values = {
+        {{"OptimizationControlForm", "LST_Objectives"},
+         "the cost types of the category chosen in the list above it, under the frame \"Objective\"; the category list "
+         "has no choice until the dialog is filled"},
+        {{"FindForm", "CMB_JunctionTypes"}, "narrows the junction list above it; its entries (\"All Junctions\") say so"},
+        {{"VisualOptionsForm", "TXT_Value"}, "the value the operator chosen just above it compares with, its unit and the operator after it"},
+        {{"DatabaseManagerForm", "LST_SourceDBItems"}, "the items of the database section chosen in the list above it"},
+        {{"DatabaseManagerForm", "LST_TargetDBItems"}, "the items of the database section chosen in the list above it"},
+    };
+    return values;
+}
+
+// The exception a problem falls under, or null.
+const std::pair<std::string, std::string>* exceptionFor(const std::string& form, const std::string& problem) {
+    for (const auto& [key, why] : namedByWhatStandsAroundThem())
+        if (key.first == form && problem == form + ": " + key.second + " has no caption beside it or above it") return &key;
+    return nullptr;
+}
+
 TEST(AllForms, EveryFormIsLaidOutSoThatAPersonCanReadAndUseIt) {
     StartUp::ProgramTestFolders folder("stravo-all-forms");
     InScreenFont font;
@@ -87,6 +110,7 @@ TEST(AllForms, EveryFormIsLaidOutSoThatAPersonCanReadAndUseIt) {
     std::vector<std::string> problems;
     std::vector<std::string> names;
     std::map<std::string, bool> readable;
+    std::set<std::pair<std::string, std::string>> excepted;
     for (const Entry& entry : List()) {
         if (stillUnreadable().count(entry.name)) readable[entry.name] = true;
         names.push_back(entry.name);
@@ -97,7 +121,13 @@ TEST(AllForms, EveryFormIsLaidOutSoThatAPersonCanReadAndUseIt) {
                 // Every page as a person turns to it: a tab strip's pages are put in place when its tab is chosen.
                 std::set<std::string> unread;
                 VisitEveryTab(form, [&](const std::string&) {
-                    for (const auto& problem : platform::ui::readingProblems(form)) unread.insert(problem);
+                    for (const auto& problem : platform::ui::readingProblems(form)) {
+                        if (const auto* exception = exceptionFor(entry.name, problem)) {
+                            excepted.insert(*exception);
+                            continue;
+                        }
+                        unread.insert(problem);
+                    }
                 });
                 if (stillUnreadable().count(entry.name)) readable[entry.name] = readable[entry.name] && unread.empty();
                 else
@@ -113,6 +143,9 @@ TEST(AllForms, EveryFormIsLaidOutSoThatAPersonCanReadAndUseIt) {
         if (reads) problems.push_back(name + ": reads well now; take it off the list of forms still unreadable");
     for (const auto& [name, why] : stillUnreadable())
         if (!readable.count(name)) problems.push_back(name + ": on the list of forms still unreadable but not a form");
+    for (const auto& [key, why] : namedByWhatStandsAroundThem())
+        if (!excepted.count(key))
+            problems.push_back(key.first + ": " + key.second + " is captioned now; take it off the list of values named by what stands around them");
     EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n" << joined(problems);
     // Each form is in the list once.
     std::sort(names.begin(), names.end());

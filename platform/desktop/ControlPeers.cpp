@@ -345,9 +345,49 @@ void syncUnlessEntryAdded(const ui::Change& change, bool& added, Sync sync) {
     else sync();
 }
 
+// Entries whose parts are parted by tabs, shown in columns that line up: each part starts where the widest part
+// before it in any entry ends, and no earlier than the list's tab stop (dialog units, four to a character). The
+// toolkit's list would put each tab at the next multiple of eight spaces, which differs from entry to entry. The
+// parts are moved on with hair spaces, the narrowest room the face has.
+wxArrayString inColumns(const wxWindow& widget, const ui::ListBox& list, const wxArrayString& entries) {
+    std::vector<std::vector<wxString>> parts;
+    std::size_t columns = 0;
+    for (const wxString& entry : entries) {
+        const wxArrayString split = wxSplit(entry, '\t', '\0');
+        parts.emplace_back(split.begin(), split.end());
+        columns = std::max(columns, parts.back().size());
+    }
+    if (columns <= 1) return entries;
+    const wxString hair(wchar_t(0x200A));
+    const int hairWidth = std::max(1, widget.GetTextExtent(hair + hair).x / 2);
+    const int gap = widget.GetTextExtent("  ").x;
+    std::vector<int> starts(columns, 0);
+    for (std::size_t column = 1; column < columns; ++column) {
+        int start = column - 1 < list.tabStops().size() ? list.tabStops()[column - 1] * widget.GetCharWidth() / 4 : 0;
+        for (const auto& entry : parts)
+            if (entry.size() > column) start = std::max(start, starts[column - 1] + widget.GetTextExtent(entry[column - 1]).x + gap);
+        starts[column] = start;
+    }
+    wxArrayString shown;
+    for (const auto& entry : parts) {
+        wxString line;
+        for (std::size_t column = 0; column < entry.size(); ++column) {
+            if (column > 0) {
+                const int room = starts[column] - widget.GetTextExtent(line).x;
+                line += room > 0 ? wxString(hair[0], static_cast<std::size_t>((room + hairWidth - 1) / hairWidth)) : wxString(' ');
+            }
+            line += entry[column];
+        }
+        shown.Add(line);
+    }
+    return shown;
+}
+
 void fillItems(wxItemContainer& items, const ui::ListControl& list) {
     wxArrayString wanted;
     for (int i = 0; i < list.listCount(); ++i) wanted.Add(fromUtf8(list.list(i)));
+    if (const auto* box = dynamic_cast<const ui::ListBox*>(&list); box && dynamic_cast<wxWindow*>(&items))
+        wanted = inColumns(*dynamic_cast<wxWindow*>(&items), *box, wanted);
     bool same = static_cast<int>(items.GetCount()) == list.listCount();
     for (int i = 0; same && i < list.listCount(); ++i) same = items.GetString(i) == wanted[i];
     if (!same) items.Set(wanted);

@@ -599,6 +599,46 @@ TEST(Desktop, OnlyTheSetOptionOfAGroupShowsSetAndTabCaptionsShowNoAccessKeyMarks
     form.Unload();
 }
 
+// A list of unit types, each with its chosen unit after a tab, as the unit preferences show them.
+class TabbedEntries : public ui::Form {
+public:
+    TabbedEntries() : Form("TabbedEntries", "Tabbed entries") {
+        Move(0, 0, 7200, 3600);
+        LST_Units.Move(300, 300, 6000, 2400);
+        LST_Units.setTabStops({40});
+        for (const char* entry : {"Length Units\tfeet", "Volumetric Flow Rate Units\tft3/sec", "Area Units\tfeet2", "None"})
+            LST_Units.AddItem(entry);
+    }
+    ui::ListBox LST_Units{this, "LST_Units"};
+};
+
+// The parts after the tabs start at one place in every entry, past the widest part before them, whatever its
+// length; an entry without a tab stays as it is.
+TEST(Desktop, TheColumnsOfAListsEntriesLineUp) {
+    TabbedEntries form;
+    form.Show();
+    testing::settleScreen();
+    auto* list = dynamic_cast<wxListBox*>(desktopWindows()->windowOf(form)->peerOf(form.LST_Units)->widget());
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->GetCount(), 4u);
+    std::vector<int> starts;
+    for (unsigned i = 0; i < 3; ++i) {
+        const std::string entry = form.LST_Units.list(static_cast<int>(i));
+        const std::string first = entry.substr(0, entry.find('\t')), second = entry.substr(entry.find('\t') + 1);
+        const wxString shown = list->GetString(i);
+        ASSERT_TRUE(shown.StartsWith(wxString::FromUTF8(first))) << shown;
+        ASSERT_TRUE(shown.EndsWith(wxString::FromUTF8(second))) << shown;
+        starts.push_back(list->GetTextExtent(shown.Left(shown.length() - wxString::FromUTF8(second).length())).x);
+    }
+    const int widest = list->GetTextExtent("Volumetric Flow Rate Units").x;
+    for (int start : starts) {
+        EXPECT_GT(start, widest) << "the second column starts inside the first";
+        EXPECT_NEAR(start, starts.front(), 2) << "the second column does not line up";
+    }
+    EXPECT_EQ(list->GetString(3), "None");
+    form.Unload();
+}
+
 // A dialog laid out as the program's dialogs are: a page of fields on each tab, the closing buttons below.
 class TabbedDialog : public ui::Form {
 public:

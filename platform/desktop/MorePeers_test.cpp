@@ -283,6 +283,32 @@ TEST(ControlKinds, APersonsInputOnEachKindGivesTheEventsAndStateOfTheSameInputTh
     }
 }
 
+// The row marks the tab a click chose, not the one that was chosen before it: the control decides whether the tab
+// may be chosen, and the row then shows what it decided.
+TEST(ControlKinds, AClickedTabIsTheOneTheRowMarks) {
+    Kinds k;
+    k.Show();
+    testing::settleScreen();
+    struct Row {
+        ui::Control* control;
+        int page;
+        std::function<int()> chosen;
+    };
+    const Row rows[] = {{&k.TAB_Pages, 1, [&] { return k.TAB_Pages.selectedItem(); }},
+                        {&k.DLG_Tabs, 2, [&] { return k.DLG_Tabs.currentTab(); }},
+                        {&k.DLG_Tabs, 1, [&] { return k.DLG_Tabs.currentTab(); }}};
+    for (const Row& row : rows) {
+        auto* book = widgetOf<wxNotebook>(k, *row.control);
+        ASSERT_TRUE(book);
+        click(tabAt(*book, row.page));
+        testing::settleScreen();
+        // A strip counts its tabs from 1, a dialog from 0.
+        EXPECT_EQ(row.chosen(), row.control == &k.TAB_Pages ? row.page + 1 : row.page) << row.control->name();
+        EXPECT_EQ(book->GetSelection(), row.page) << row.control->name() << " marks another tab than the one shown";
+    }
+    k.Unload();
+}
+
 // Ten thousand rows of a table, and a small table beside them that shows in its first row what the last row of the
 // large one says, in the same font and widths: the place where each cell's text is drawn can be compared pixel for
 // pixel.

@@ -1,6 +1,7 @@
 // Tab strips and tab dialogs: the row of tabs is a notebook without pages; the controls of the tabs stand on the
 // form as the headless form places them, shown while their tab is current.
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include <dlfcn.h>
@@ -22,14 +23,19 @@ public:
     TabPeer(FormWindow& window, ui::Control& control, int firstTab) : ControlPeer(window, control), first_(firstTab) {
         book_ = new TabRow(parentWidgetOf(window, control), placeOf(control));
         book_->Lower();
-        // The control decides whether the tab may be chosen; the row then shows the tab it has.
+        // The control decides whether the tab may be chosen; the row then shows the tab it has. The choice waits
+        // until the toolkit has finished the switch it was asked for: a veto puts the old tab back once the switch
+        // is done, which would undo the row's move to the tab the control chose meanwhile.
         book_->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, [this](wxBookCtrlEvent& e) {
             if (window_.applying()) return;
             e.Veto();
             const int page = e.GetSelection();
             if (page < 0 || page >= static_cast<int>(shown_.size())) return;
             const int tab = shown_[static_cast<std::size_t>(page)];
-            act<ui::Control>([tab](ui::Control& c) { ui::NativeInput::performed(c, [&] { choose(c, tab); }); });
+            book_->CallAfter([this, tab, alive = std::weak_ptr<bool>(alive_)] {
+                if (alive.expired()) return;
+                act<ui::Control>([tab](ui::Control& c) { ui::NativeInput::performed(c, [&] { choose(c, tab); }); });
+            });
         });
         bindKeys(*this, book_, TypedCharacters::AsKey);
     }
@@ -103,6 +109,8 @@ private:
     int first_;
     TabRow* book_;
     std::vector<int> shown_;
+    // Held while the peer lives: a choice waiting for the toolkit is dropped once the peer is gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace

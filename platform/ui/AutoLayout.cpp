@@ -599,6 +599,9 @@ void layOutOnFirstShow(Form& form, bool placesItself) {
     orderTabsAsRead(form);
 }
 
-void forgetLayout(const Form& form) { layouts().erase(&form); }
+void forgetLayout(const Form& form) {
+    layouts().erase(&form);
+    forgetAskedSizes(form);
+}
 
 }  // namespace platform::ui

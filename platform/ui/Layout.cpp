@@ -86,6 +86,10 @@ std::string shownCaption(const std::string& caption) {
 
 int captionWidth(const Control& control, const std::string& caption) { return widestLine(control, shownCaption(caption)); }
 
+int wrappedCaptionHeight(const Control& label, const std::string& caption, int width) {
+    return wrappedLineCount(label, shownCaption(caption), std::max(1, width)) * lineHeight(label) + 60;
+}
+
 int captionRoom(const Control& control) {
     const auto* captioned = as<CaptionedControl>(control);
     if (!captioned || captioned->caption().empty()) return 0;
@@ -112,7 +116,35 @@ bool atDefaultRectangle(const Control& control) {
 
 bool wrapsCaption(const Label& label) { return label.wordWrap() || label.height() >= 2 * lineHeight(label); }
 
+namespace {
+
+std::unordered_map<const Control*, Size>& askedSizes() {
+    static std::unordered_map<const Control*, Size> sizes;
+    return sizes;
+}
+
+Size ownPreferredSize(const Control& c);
+
+}  // namespace
+
+void askSize(const Control& control, int width, int height) { askedSizes()[&control] = {width, height}; }
+
+void forgetAskedSizes(const Form& form) {
+    for (const Control* c : form.controls()) askedSizes().erase(c);
+}
+
 Size preferredSize(const Control& c) {
+    Size size = ownPreferredSize(c);
+    if (const auto asked = askedSizes().find(&c); asked != askedSizes().end()) {
+        if (asked->second.width >= 0) size.width = asked->second.width;
+        if (asked->second.height >= 0) size.height = asked->second.height;
+    }
+    return size;
+}
+
+namespace {
+
+Size ownPreferredSize(const Control& c) {
     const bool placed = !atDefaultRectangle(c);
     const int lines = lineHeight(c);
     if (const auto* label = as<Label>(c)) {
@@ -150,6 +182,8 @@ Size preferredSize(const Control& c) {
     if (as<ProgressBar>(c)) return {3600, 255};
     return {c.width(), c.height()};
 }
+
+}  // namespace
 
 // --- building declared layouts ---
 

@@ -39,6 +39,9 @@ int captionWidth(const Control& control, const std::string& caption);
 // The width the control needs to show its caption in full (the box of a check box, a button's edges ...); 0 for a
 // control without a caption.
 int captionRoom(const Control& control);
+// The height a label needs to show the caption broken into lines at the width, in twips: a label whose caption
+// changes is given the room of its longest one.
+int wrappedCaptionHeight(const Control& label, const std::string& caption, int width);
 // Whether a label breaks its caption into lines at its width: asked to, or standing tall enough for two lines (as a
 // long explanation the layout gave a width of its own does).
 bool wrapsCaption(const Label& label);
@@ -48,6 +51,10 @@ struct Size {
     int height = 0;
 };
 Size preferredSize(const Control& control);
+// The size the control asks for instead (-1 keeps that side's preferred one), in a form laid out from the order of
+// its controls: a long list that must show more lines than a list's usual five. Forgotten with the form's layout.
+void askSize(const Control& control, int width, int height);
+void forgetAskedSizes(const Form& form);
 // Whether the control takes no room on a form (timers, common dialogs, image lists, the command bar) or is drawn by
 // its container's code (lines, shapes).
 bool takesNoRoom(const Control& control);

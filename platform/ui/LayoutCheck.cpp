@@ -156,9 +156,21 @@ public:
 
     bool captioned(const Control& field, int depth = 0) const {
         const int tolerance = screen().twipsPerPixelX();
-        if (const auto* frame = dynamic_cast<const Frame*>(field.container()); frame && !shownCaption(frame->caption()).empty())
-            return true;
         const auto& near = places_.at({field.container(), tabOf(field)});
+        // A frame's caption names the first line of values it holds (one value with its unit list, or a row of
+        // values): boxes standing below them each need a caption of their own.
+        if (const auto* frame = dynamic_cast<const Frame*>(field.container()); frame && !shownCaption(frame->caption()).empty() &&
+            std::none_of(near.begin(), near.end(), [&](const Control* c) { return needsCaption(*c) && bottom(*c) <= field.top(); }))
+            return true;
+        // A list of kinds with one of them chosen names the value standing right below it: the value of that kind.
+        if (depth < 2)
+            for (const Control* c : near) {
+                const auto* kinds = dynamic_cast<const ComboBox*>(c);
+                if (kinds && kinds != &field && kinds->listIndex() >= 0 && bottom(*c) <= field.top() + tolerance &&
+                    field.top() - bottom(*c) <= kCaptionAbove && std::abs(c->left() - field.left()) <= tolerance &&
+                    captioned(*c, depth + 1))
+                    return true;
+            }
         for (const Control* c : near) {
             if (c == &field) continue;
             const bool sameLine = c->top() < bottom(field) && field.top() < bottom(*c) && c->top() <= field.top() + spacing::kRowHeight;
@@ -273,6 +285,18 @@ int wrappedLines(const std::string& text, const Font& font, int width) {
         start = end + 1;
     }
     return lines;
+}
+
+// A list a person scrolls through a few lines at a time: fewer lines shown than it holds and than a reader needs to
+// find the way in it.
+constexpr int kFewestListLines = 4;
+
+bool crampedList(const Control& c) {
+    const auto* list = dynamic_cast<const ListBox*>(&c);
+    if (!list) return false;
+    const int lineHeight = screen().textHeight("Xg", c.font()) + screen().twipsPerPixelY() * 4;
+    const int lines = std::max(0, c.height() - 90) / std::max(1, lineHeight);
+    return lines < kFewestListLines && static_cast<int>(list->entries().size()) > lines;
 }
 
 // The text a control shows that does not fit it, with the room it needs; none when all of it shows.
@@ -407,6 +431,9 @@ std::vector<std::string> readingProblems(const Form& form) {
             problems.push_back(prefix + "the text \"" + text + "\" of " + nameOf(*c) +
                                (need > 0 ? " needs " + std::to_string(need) + " twips, the control is " + std::to_string(c->width()) + " wide"
                                          : " needs " + std::to_string(-need) + " twips, the control is " + std::to_string(c->height()) + " high"));
+        if (crampedList(*c))
+            problems.push_back(prefix + nameOf(*c) + " shows fewer than " + std::to_string(kFewestListLines) +
+                               " of its lines at once: the window is smaller than its list needs");
         if (const auto* grid = dynamic_cast<const Grid*>(c)) cellProblems(*grid, prefix, problems);
         if (const auto* dialog = dynamic_cast<const TabDialog*>(c))
             for (int tab = 0; tab < dialog->tabs(); ++tab) {

@@ -19,9 +19,10 @@ std::vector<std::string> layoutProblems(const Form& form);
 // row in the grid's font, for a form that places its controls by its own code as well.
 std::vector<std::string> gridHeadingProblems(const Form& form);
 // What a person reading the form would miss, for every tab page at once: a text box, list, progress bar or number
-// shown without a caption beside it or above it (a frame's caption counts for what it holds; the tab's caption, or
-// the form's title, for the only one on its page); a text cut by its control (a caption, a text box's or combo box's
-// text, a list's entry, a grid's cell, a wrapped label's last lines); a tab page or a form that shows nothing.
+// shown without a caption beside it or above it (a frame's caption counts for what it holds when that stands on one
+// line; the tab's caption, or the form's title, for the only one on its page); a text cut by its control (a caption,
+// a text box's or combo box's text, a list's entry, a grid's cell, a wrapped label's last lines); a list that shows
+// fewer than four of its lines; a tab page or a form that shows nothing.
 std::vector<std::string> readingProblems(const Form& form);
 
 }  // namespace platform::ui

@@ -284,6 +284,22 @@ public:
     TextBox TXT_Unplaced{this, "TXT_Unplaced"};
 };
 
+// A long list laid out from the form's order shows the lines it asks for, not a list's usual five; the wish goes
+// with the form's layout.
+TEST(Layout, AControlsAskedSizeTakesThePlaceOfItsPreferredOne) {
+    Form form("Asked", "Asked");
+    ListBox list(&form, "LST_Types");
+    for (int i = 0; i < 30; ++i) list.AddItem("Type " + std::to_string(i));
+    const Size usual = preferredSize(list);
+    askSize(list, -1, 2700);
+    EXPECT_EQ(preferredSize(list).height, 2700);
+    EXPECT_EQ(preferredSize(list).width, usual.width);
+    layOut(form);
+    EXPECT_EQ(list.height(), 2700);
+    forgetLayout(form);
+    EXPECT_EQ(preferredSize(list).height, usual.height);
+}
+
 TEST(LayoutCheck, NamesTheFormAndTheControlsOfEachFault) {
     Heaped form;
     form.setVisible(true);  // as shown, without the layout a first show gives
@@ -361,7 +377,8 @@ public:
         TAB_Pages.setTabCaption(0, "Pipe");
         TAB_Pages.setTabCaption(1, "Notes");
         for (Control* c : std::initializer_list<Control*>{&LBL_Length, &TXT_Length, &CMB_Units, &LBL_Steps, &LBL_StepCount,
-                                                          &FRM_Flow, &LBL_Title, &TXT_Rate})
+                                                          &FRM_Flow, &LBL_Title, &TXT_Rate, &LBL_Pipes, &LST_Pipes,
+                                                          &FRM_Friction})
             TAB_Pages.placeOnTab(*c, 0);
         LBL_Length.setCaption("Length:");
         LBL_Length.Move(240, 600, 1200, 345);
@@ -381,6 +398,25 @@ public:
         FRM_Flow.Move(240, 1800, 5000, 1500);
         TXT_FlowValue.setContainer(&FRM_Flow);
         TXT_FlowValue.Move(120, 400, 1500, 345);
+        // Its unit list stands on its line; a second value below it is hidden until a case shows it.
+        CMB_FlowUnits.setContainer(&FRM_Flow);
+        CMB_FlowUnits.Move(1710, 400, 1500, 345);
+        TXT_FlowLimit.setContainer(&FRM_Flow);
+        TXT_FlowLimit.Move(120, 900, 1500, 345);
+        TXT_FlowLimit.setVisible(false);
+        // A list of kinds above the value of the chosen kind, as a friction model's.
+        FRM_Friction.setCaption("Friction Model");
+        FRM_Friction.Move(240, 3500, 5000, 1300);
+        CMB_FrictionKind.setContainer(&FRM_Friction);
+        CMB_FrictionKind.AddItem("Roughness");
+        CMB_FrictionKind.setListIndex(0);
+        CMB_FrictionKind.Move(120, 400, 2400, 345);
+        TXT_Friction.setContainer(&FRM_Friction);
+        TXT_Friction.Move(120, 835, 1500, 345);
+        LBL_Pipes.setCaption("Pipes:");
+        LBL_Pipes.Move(5500, 1500, 1500, 345);
+        LST_Pipes.Move(5500, 1900, 3000, 1500);
+        for (const char* pipe : {"Pipe 1", "Pipe 2", "Pipe 3"}) LST_Pipes.AddItem(pipe);
         // The notes stand in a frame without a caption that fills their page, as the dialogs' page frames do.
         TAB_Pages.placeOnTab(FRM_NotesPage, 1);
         FRM_NotesPage.Move(120, 480, 10500, 5000);
@@ -404,6 +440,13 @@ public:
     TextBox TXT_Rate{this, "TXT_Rate"};
     Frame FRM_Flow{this, "FRM_Flow"};
     TextBox TXT_FlowValue{this, "TXT_FlowValue"};
+    ComboBox CMB_FlowUnits{this, "CMB_FlowUnits"};
+    TextBox TXT_FlowLimit{this, "TXT_FlowLimit"};
+    Frame FRM_Friction{this, "FRM_Friction"};
+    ComboBox CMB_FrictionKind{this, "CMB_FrictionKind"};
+    TextBox TXT_Friction{this, "TXT_Friction"};
+    Label LBL_Pipes{this, "LBL_Pipes"};
+    ListBox LST_Pipes{this, "LST_Pipes"};
     Frame FRM_NotesPage{this, "FRM_NotesPage"};
     TextBox TXT_Notes{this, "TXT_Notes"};
     CommandButton BTN_Browse{this, "BTN_Browse"};
@@ -436,6 +479,17 @@ TEST(ReadingCheck, ValuesWithoutCaptionsCutTextsAndEmptyPagesAreFound) {
         {"empty page", [](Readable& f) { f.FRM_NotesPage.setVisible(false); }, "Readable: the page \"Notes\" of TAB_Pages is empty"},
         {"a frame for the page, but not named by it", [](Readable& f) { f.TAB_Pages.setTabCaption(1, ""); },
          "Readable: TXT_Notes has no caption beside it or above it"},
+        {"two values one below the other in a captioned frame", [](Readable& f) { f.TXT_FlowLimit.setVisible(true); },
+         "Readable: TXT_FlowLimit has no caption beside it or above it"},
+        {"a value below a list of kinds with none chosen", [](Readable& f) { f.CMB_FrictionKind.setListIndex(-1); },
+         "Readable: TXT_Friction has no caption beside it or above it"},
+        {"a value below a list of kinds it does not line up with", [](Readable& f) { f.TXT_Friction.setLeft(2700); },
+         "Readable: TXT_Friction has no caption beside it or above it"},
+        {"a list showing three of its lines", [](Readable& f) {
+             f.LST_Pipes.setHeight(600);
+             for (const char* pipe : {"Pipe 4", "Pipe 5", "Pipe 6"}) f.LST_Pipes.AddItem(pipe);
+         },
+         "Readable: LST_Pipes shows fewer than 4 of its lines at once"},
         {"blank button", [](Readable& f) { f.BTN_Browse.setCaption(""); }, "Readable: BTN_Browse shows neither a caption nor a picture"},
         {"option without its label", [](Readable& f) { f.LBL_Buried.setLeft(6000); },
          "Readable: OPT_Buried has no caption beside it"},

@@ -16,6 +16,7 @@
 #include "model/pipes/views/PipeLists.h"
 #include "model/pipes/views/PipeNameLists.h"
 #include "platform/LineReading.h"
+#include "platform/ui/Layout.h"
 #include "platform/Prompt.h"
 #include "ui/dialogs/units/ApplyUnitsForm.h"
 #include "ui/dialogs/units/CustomUnitForm.h"
@@ -131,6 +132,9 @@ ParameterPreferenceForm::ParameterPreferenceForm() : Form("ParameterPreferenceFo
     for (Control* c : std::initializer_list<Control*>{&FRM_LossModel, &FRM_Elevation, &FRM_Design})
         c->setContainer(&FRM_TabFolder[0]);
     LBL_UnitFamily.setCaption("Unit T&ype");
+    // Every unit type of the program stands in the list: it shows nine of them, as many as the page holds with the
+    // units and buttons still under it.
+    askSize(LST_UnitFamily, -1, 2700);
     LBL_UnitsUsed.setCaption("U&nits to be Used");
     for (Control* c : std::initializer_list<Control*>{&LBL_UnitFamily, &LST_UnitFamily, &LBL_UnitsUsed, &LST_UnitsUsed,
                                                       &FRM_UnitDescription, &BTN_SetPreferred, &BTN_AddSI, &BTN_AddEnglish,

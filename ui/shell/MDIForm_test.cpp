@@ -30,6 +30,7 @@ void addSmallLayout(platform::ui::CommandBar& bar, const std::string& version) {
     bar.addTool(1608, "Lock");
     bar.addTool(MainTools::kHelpAbout, "&About...").tag = version;
     bar.addTool(MainTools::kWorkspaceZoomCombo, "Zoom", platform::ui::ToolKind::Combo);
+    bar.addTool(MainTools::kModelDataShowCombo, "Show", platform::ui::ToolKind::Combo);
     bar.addTool(MainTools::kOutputShowCombo, "Show", platform::ui::ToolKind::Combo);
     for (int32_t tool = MainTools::kShowDataFirst; tool <= MainTools::kShowDataFirst + 4; ++tool)
         bar.addTool(tool, "Show " + std::to_string(tool));
@@ -38,6 +39,7 @@ void addSmallLayout(platform::ui::CommandBar& bar, const std::string& version) {
     for (const char* band : {"Common", "Workspace", "ModelData", "Output", "GraphResults", "VisualReport", "Optimization"})
         bar.addBand(band);
     bar.addToolToBand("Workspace", MainTools::kWorkspaceZoomCombo);
+    bar.addToolToBand("ModelData", MainTools::kModelDataShowCombo);
     bar.addToolToBand("Output", MainTools::kOutputShowCombo);
 }
 
@@ -148,6 +150,34 @@ TEST_F(MainWindow, ComboChangesAreIgnoredWhileInitializingOrWhileTheProgramSetsT
     // The View > Show Data entries follow the choice.
     EXPECT_TRUE(main->ABR_Main.tool(MainTools::kShowDataFirst + 2).checked);
     EXPECT_FALSE(main->ABR_Main.tool(MainTools::kShowDataFirst + 3).checked);
+}
+
+// View > Show Data chooses the entry of the Show list of the page in front as a person's choice would, so that the
+// page is laid out anew; with no such page in front it leaves both lists as they are.
+TEST_F(MainWindow, ShowDataChoosesTheEntryOfTheShowListOfThePageInFront) {
+    main->SetupAllToolbarCombos();
+    main->Show();
+    const struct {
+        int16_t window;
+        int32_t combo;
+    } pages[] = {{2, MainTools::kModelDataShowCombo}, {3, MainTools::kOutputShowCombo}};
+    for (const auto& page : pages)
+        for (int16_t entry : {1, 2, 3, 4, 0}) {
+            main->PrimaryWindowActive = page.window;
+            main->LastComboCommandTool = 0;
+            main->MNU_ViewShowData(entry);
+            EXPECT_EQ(main->ABR_Main.tool(page.combo).listIndex, entry) << "window " << page.window;
+            EXPECT_EQ(main->LastComboCommandTool, page.combo) << "window " << page.window << " entry " << entry;
+            for (int16_t other = 0; other <= 4; ++other)
+                EXPECT_EQ(main->ABR_Main.tool(MainTools::kShowDataFirst + other).checked, other == entry)
+                    << "window " << page.window << " entry " << entry;
+        }
+    main->PrimaryWindowActive = 1;
+    main->LastComboCommandTool = 0;
+    main->MNU_ViewShowData(2);
+    EXPECT_EQ(main->LastComboCommandTool, 0);
+    EXPECT_EQ(main->ABR_Main.tool(MainTools::kModelDataShowCombo).listIndex, 0);
+    EXPECT_EQ(main->ABR_Main.tool(MainTools::kOutputShowCombo).listIndex, 0);
 }
 
 TEST_F(MainWindow, TheZoomComboShowsAPercentOfItsListOrAsACustomEntry) {

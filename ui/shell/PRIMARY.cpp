@@ -147,9 +147,11 @@ std::string GetToolTag(int32_t toolId, const std::string& bandName) {
     return bar->tool(toolId).tag;
 }
 
-// A choice as the person's: the combo's change event lays out what it shows.
+// A choice as the person's: the combo's change event lays out what it shows (the bar sets a combo silently unless
+// told otherwise).
 void SetToolListIndex(int32_t toolId, int16_t index) {
-    if (MDI_Form* main = SHELL::MainWindow(); main && main->ABR_Main.hasTool(toolId)) main->ABR_Main.setComboIndex(toolId, index);
+    if (MDI_Form* main = SHELL::MainWindow(); main && main->ABR_Main.hasTool(toolId))
+        main->ABR_Main.setComboIndex(toolId, index, false);
 }
 
 int16_t GetBandToolListIndex(int32_t toolId, int16_t bandCode) {

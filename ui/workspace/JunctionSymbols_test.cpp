@@ -201,6 +201,14 @@ TEST(ToolPictures, EveryToolHasARaisedAndAPressedPictureThatDiffer) {
     const auto keyboard = ToolPictures::Drawing(ToolPictures::kShortcutsPicture);
     ASSERT_TRUE(keyboard);
     EXPECT_GT(render(*keyboard, 24).drawn(), 24 * 24 / 4) << "the shortcuts button";
+    // Keys a person knows as keys: caps with a letter on each, not a strip of dots.
+    int caps = 0, letters = 0;
+    for (const auto& item : keyboard->items) {
+        caps += item.kind == platform::canvas::PrimitiveKind::RoundRectangle ? 1 : 0;
+        letters += item.kind == platform::canvas::PrimitiveKind::Text && !item.text.empty() ? 1 : 0;
+    }
+    EXPECT_GE(letters, 1) << "the shortcuts button";
+    EXPECT_GE(caps, 2 * letters) << "each letter on a cap's raised face";
     EXPECT_FALSE(ToolPictures::Drawing("tool:eraser:up"));
     EXPECT_FALSE(ToolPictures::Drawing("tool:pipe:sideways"));
 }

@@ -289,20 +289,29 @@ const std::map<std::string, std::function<void(Pen&)>>& commandDrawings() {
 }
 
 // The keyboard of the button that shows the workspace's keyboard shortcuts, three times as wide as high.
+// Three keys of a keyboard as a person sees them from above: each a cap with a lighter face raised over its
+// darker edge, a letter on the face. A whole keyboard at this size is a grey strip with dots.
 platform::canvas::DisplayList keyboard() {
     Canvas c(3 * kSide / 2, kSide / 2);
     c.BackStyle(0);
-    auto box = [&](double x1, double y1, double x2, double y2, Color fill) {
-        c.ForeColor(RGB(90, 90, 90));
-        c.PenWidthTwips(12);
-        c.FillStyle(platform::canvas::kFillSolid);
-        c.FillColor(fill);
-        c.Rectangle(x1, y1, x2, y2);
-    };
-    box(20, 20, 700, 220, RGB(235, 235, 235));
-    for (int row = 0; row < 2; ++row)
-        for (int key = 0; key < 8; ++key) box(50 + key * 80 + row * 30, 45 + row * 60, 105 + key * 80 + row * 30, 95 + row * 60, kPaper);
-    box(180, 165, 520, 200, kPaper);
+    c.FillStyle(platform::canvas::kFillSolid);
+    c.FontBold(true);
+    c.FontSize(7);
+    const char* letters[] = {"A", "S", "D"};
+    for (int key = 0; key < 3; ++key) {
+        const double left = 15 + key * 235, right = left + 220;
+        c.ForeColor(RGB(70, 70, 70));
+        c.PenWidthTwips(15);
+        c.FillColor(RGB(150, 150, 150));
+        c.RoundRect(left, 10, right, 230, 60, 60);
+        c.ForeColor(RGB(120, 120, 120));
+        c.FillColor(RGB(245, 245, 245));
+        c.RoundRect(left + 30, 22, right - 30, 180, 40, 40);
+        c.ForeColor(RGB(30, 30, 30));
+        c.CurrentX((left + right) / 2 - c.TextWidth(letters[key]) / 2);
+        c.CurrentY(101 - c.TextHeight(letters[key]) / 2);
+        c.Print(letters[key], false);
+    }
     return c.snapshot();
 }
 

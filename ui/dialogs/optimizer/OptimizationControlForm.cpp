@@ -99,6 +99,9 @@ OptimizationControlForm::OptimizationControlForm() : Form("OptimizationControlFo
     FRM_Objective.setCaption("O&bjective");
     CMB_ObjectiveType.setStyle(vbComboDropdownList);
     LST_Objectives.setMultiSelect(vbMultiSelectSimple);
+    // The lists share one place and one of them shows at a time, the monetary one first: the window is laid out
+    // with the room of one.
+    LST_ObjectivesExclusive.setVisible(false);
     OPT_Objective[0].setCaption("Minimi&ze");
     OPT_Objective[1].setCaption("Ma&ximize");
     for (Control* c : std::initializer_list<Control*>{&CMB_ObjectiveType, &LST_Objectives, &LST_ObjectivesExclusive,
@@ -203,9 +206,10 @@ void OptimizationControlForm::ShowOptimization(Form* parent) {
 
 void OptimizationControlForm::ShowKZQ(Form* parent) {
     mode_ = 1;
+    // Arranged before the form is first laid out, so that it takes the room of what it shows.
+    if (!isLoaded()) ArrangeForCostSettings();
     if (!isLoaded()) Load();
     FillFromCostSettings();
-    ArrangeForCostSettings();
     Show(vbModal, parent);
 }
 
@@ -409,12 +413,15 @@ void OptimizationControlForm::CMB_ObjectiveType_Click() {
     }
 }
 
+const char* OptimizationControlForm::EnergyExplanation(int source) {
+    return source == 1 ? "Only this fixed energy cost set here will be used. All Energy Cost settings in the Database "
+                         "Manager will be ignored."
+                       : "Set costs in 'Energy Cost Databases' and enable them using the Database Manager.";
+}
+
 void OptimizationControlForm::OPT_EnergyCostSource_Click(int index) {
     const bool fixed = index == 1;
-    LBL_EnergyExplanation.setCaption(
-        fixed ? "Only this fixed energy cost set here will be used. All Energy Cost settings in the Database Manager "
-                "will be ignored."
-              : "Set costs in 'Energy Cost Databases' and enable them using the Database Manager.");
+    LBL_EnergyExplanation.setCaption(EnergyExplanation(fixed ? 1 : 0));
     // The energy boxes stay off while the whole frame is.
     const bool on = fixed && FRM_EnergyCost.enabled();
     LBL_EnergyCost.setEnabled(on);
@@ -655,6 +662,7 @@ void OptimizationControlForm::CopyParentLevel(int tool) {
     FocusOk();
 }
 
+// The cost settings show what concerns costs only; the layout places what is left.
 void OptimizationControlForm::ArrangeForCostSettings() {
     FRM_Parameters.setVisible(false);
     CHK_DependentDesignCase.setVisible(false);
@@ -663,27 +671,13 @@ void OptimizationControlForm::ArrangeForCostSettings() {
     OPT_Optimize[1].setCaption("C&alculate Costs");
     OPT_Optimize[2].setVisible(false);
     OPT_Optimize[3].setVisible(false);
-    FRM_Optimize.setHeight(1100);
     FRM_Objective.setCaption("Cost Definitions");
     OPT_Objective[0].setVisible(false);
     OPT_Objective[1].setVisible(false);
-    LST_Objectives.setTop(930);
-    LST_ObjectivesExclusive.setTop(930);
-    FRM_Objective.setHeight(2800);
     FRM_SystemLife.setCaption("Cost Time Period");
-    FRM_SystemLife.setHeight(1615);
     LBL_MaxInitialCost.setVisible(false);
     TXT_MaxInitialCost.setVisible(false);
     CMB_MaxInitialCostUnits.setVisible(false);
-    FRM_EnergyCost.setTop(FRM_Optimize.top() + FRM_Optimize.height() + 75);
-    FRM_SystemLife.setTop(FRM_Objective.top() + FRM_Objective.height() + 75);
-    CHK_AlwaysWarn.setTop(FRM_SystemLife.top() + FRM_SystemLife.height() + 75);
-    const int buttonsTop = CHK_AlwaysWarn.top() + CHK_AlwaysWarn.height() + 150;
-    const int shift = BTN_OK.top() - buttonsTop;
-    for (Control* c : std::initializer_list<Control*>{&BTN_SameAsParent, &BTN_OK, &BTN_Cancel, &BTN_Help})
-        c->setTop(buttonsTop);
-    PIC_ButtonImage.setTop(PIC_ButtonImage.top() - shift);
-    setHeight(height() - shift);
     setCaption("Cost Settings");
     ABR_Local.setCaption(AnalysisLevel, "Cost Calculations");
     for (int tool : {OptimizationMethod, ObjectiveData, MaximumInitialCost}) ABR_Local.setToolVisible(tool, false);

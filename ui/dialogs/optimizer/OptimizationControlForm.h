@@ -98,6 +98,8 @@ public:
 
 private:
     void LayOutDialog();
+    // The energy note for each cost source: the databases' (0) or the fixed cost's (1).
+    static const char* EnergyExplanation(int source);
     void Form_Load();
     void FillFromOptimizationControl();
     void FillFromCostSettings();

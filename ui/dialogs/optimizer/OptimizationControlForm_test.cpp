@@ -11,6 +11,8 @@
 #include "files/settings/OptionSections.h"
 #include "files/settings/SettingsState.h"
 #include "foundation/ModelDocument.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/LayoutCheck.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
 #include "ui/common/DialogLinks.h"
@@ -107,6 +109,40 @@ TEST_F(OptimizationControlTest, MethodListFollowsTypeAndStrategy) {
     EXPECT_EQ(shell.cleared, 1);
     EXPECT_EQ(Document().ModelSavedFlag, 0);
     EXPECT_EQ(shell.checkItem, 4);
+}
+
+// The window is as tall as what it shows: one objective list at a time, the buttons at its foot, each energy
+// note whole whichever cost source is chosen.
+TEST_F(OptimizationControlTest, TheWindowFitsWhatItShowsWhicheverListAndNoteShows) {
+    open([](OptimizationControlForm& f) {
+        const auto buttonsAtTheFoot = [&f] {
+            const int below = f.scaleHeight() - (f.BTN_OK.top() + f.BTN_OK.height());
+            EXPECT_LE(below, spacing::kRowHeight) << below << " twips of empty room under the buttons";
+        };
+        buttonsAtTheFoot();
+        EXPECT_TRUE(f.LST_Objectives.visible());
+        EXPECT_FALSE(f.LST_ObjectivesExclusive.visible());
+        f.OPT_Optimize[1].user().click();
+        for (int source : {1, 0, 1}) {
+            f.OPT_EnergyCostSource[source].user().click();
+            for (const std::string& problem : readingProblems(f))
+                EXPECT_EQ(problem.find("LBL_EnergyExplanation"), std::string::npos) << problem;
+        }
+        f.CMB_ObjectiveType.user().choose(1);
+        EXPECT_TRUE(f.LST_ObjectivesExclusive.visible());
+        buttonsAtTheFoot();
+        f.CMB_ObjectiveType.user().choose(0);
+        buttonsAtTheFoot();
+        f.BTN_Cancel.user().click();
+    });
+    // The cost settings hide what concerns the optimizer: the window closes up around what is left.
+    openCostSettings([](OptimizationControlForm& f) {
+        EXPECT_EQ(f.caption(), "Cost Settings");
+        const int below = f.scaleHeight() - (f.BTN_OK.top() + f.BTN_OK.height());
+        EXPECT_LE(below, spacing::kRowHeight) << below << " twips of empty room under the buttons";
+        EXPECT_EQ(layoutProblems(f), std::vector<std::string>{});
+        f.BTN_Cancel.user().click();
+    });
 }
 
 TEST_F(OptimizationControlTest, CalculateCostsStoresMethodZeroAndItsObjective) {

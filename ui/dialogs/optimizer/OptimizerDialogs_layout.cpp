@@ -10,6 +10,8 @@
 
 #include "platform/ui/LayoutLists.h"
 
+#include <algorithm>
+
 using namespace platform::ui;
 
 namespace {
@@ -42,6 +44,10 @@ void PipeOptimizationForm::LayOutRangePage() {
 }
 
 void OptimizationControlForm::LayOutDialog() {
+    // The note changes with the energy cost source: it keeps the room of the longer one.
+    constexpr int kNoteWidth = 4800;
+    const int noteHeight = std::max(wrappedCaptionHeight(LBL_EnergyExplanation, EnergyExplanation(0), kNoteWidth),
+                                    wrappedCaptionHeight(LBL_EnergyExplanation, EnergyExplanation(1), kNoteWidth));
     LayoutNode left = column({
         frame(FRM_Optimize, each(OPT_Optimize)),
         item(CHK_DependentDesignCase),
@@ -60,7 +66,7 @@ void OptimizationControlForm::LayOutDialog() {
                                field(LBL_RatePer, CMB_RatePerPeriod),
                                field(LBL_MaxInitialCost, TXT_MaxInitialCost, &CMB_MaxInitialCostUnits)}),
         frame(FRM_EnergyCost, {item(OPT_EnergyCostSource[0]), item(OPT_EnergyCostSource[1]),
-                               item(LBL_EnergyExplanation, 4800, 480),
+                               item(LBL_EnergyExplanation, kNoteWidth, noteHeight),
                                field(LBL_EnergyCost, TXT_EnergyCost, &CMB_EnergyMonetaryUnit),
                                field(LBL_EnergyPer, CMB_EnergyCostPerUnits)}),
         item(CHK_AlwaysWarn),

@@ -354,8 +354,11 @@ void SizeForm::InitPageGrid() {
         BTN_Cancel.setTop(BTN_OK.top());
         BTN_Help.setTop(BTN_OK.top());
     }
-    cellWidth_ = static_cast<float>(PIC_Size.width()) / std::max(pageMaxAcross_, 1.0f);
-    cellHeight_ = static_cast<float>(PIC_Size.height()) / std::max(pageMaxDown_, 1.0f);
+    // The grid's last lines stand on the box's last pixels: a grid as wide as the box would draw them past its
+    // edge, leaving the last pages open.
+    const float pixelX = static_cast<float>(display.twipsPerPixelX()), pixelY = static_cast<float>(display.twipsPerPixelY());
+    cellWidth_ = (static_cast<float>(PIC_Size.width()) - pixelX) / std::max(pageMaxAcross_, 1.0f);
+    cellHeight_ = (static_cast<float>(PIC_Size.height()) - pixelY) / std::max(pageMaxDown_, 1.0f);
     PageGrid.setSize(PIC_Size.width(), PIC_Size.height());
 }
 
@@ -373,10 +376,11 @@ void SizeForm::DrawPageGrid() {
     PageGrid.DrawStyle(0);
     const double pixel = static_cast<double>(screen().twipsPerPixelX());
     PageGrid.Box(-pixel, -pixel, pagesAcross_ * cellWidth_, pagesDown_ * cellHeight_, canvas::vbBlack, true);
-    const double width = PIC_Size.width(), height = PIC_Size.height();
-    for (int row = 1; row <= static_cast<int>(pageMaxDown_); ++row)
+    // Every page closed on all four sides, the grid no wider or taller than its pages.
+    const double width = static_cast<int>(pageMaxAcross_) * cellWidth_, height = static_cast<int>(pageMaxDown_) * cellHeight_;
+    for (int row = 0; row <= static_cast<int>(pageMaxDown_); ++row)
         PageGrid.Line(0, row * cellHeight_, width, row * cellHeight_);
-    for (int column = 1; column <= static_cast<int>(pageMaxAcross_); ++column)
+    for (int column = 0; column <= static_cast<int>(pageMaxAcross_); ++column)
         PageGrid.Line(column * cellWidth_, 0, column * cellWidth_, height);
 }
 

@@ -167,9 +167,16 @@ TEST_F(ViewDialogs, WorkspaceSizeTakesThePagesOfTheClickedCell) {
     form.Show();
     EXPECT_EQ(form.PagesAcross(), 2);
     const float cellWidth = form.CellWidth(), cellHeight = form.CellHeight();
-    EXPECT_FLOAT_EQ(cellWidth, form.PIC_Size.width() / 4.0f);
+    // The grid stands whole inside the box: its last lines on the box's last pixels.
+    const float pixelX = static_cast<float>(screen().twipsPerPixelX()), pixelY = static_cast<float>(screen().twipsPerPixelY());
+    EXPECT_FLOAT_EQ(cellWidth, (form.PIC_Size.width() - pixelX) / 4.0f);
     EXPECT_NEAR(form.PIC_Size.height() * 1.0 / form.PIC_Size.width(), screen().height() * 1.0 / screen().width(), 1e-3);
-    EXPECT_FLOAT_EQ(cellHeight, form.PIC_Size.height() / 3.0f);
+    EXPECT_FLOAT_EQ(cellHeight, (form.PIC_Size.height() - pixelY) / 3.0f);
+    for (const auto& item : form.PageGrid.items())
+        for (const auto& point : item.points) {
+            EXPECT_LE(point.x, form.PIC_Size.width() - pixelX + 0.01) << "a grid line past the box's right edge";
+            EXPECT_LE(point.y, form.PIC_Size.height() - pixelY + 0.01) << "a grid line past the box's bottom edge";
+        }
     EXPECT_EQ(form.BTN_Cancel.top(), form.BTN_OK.top());
     EXPECT_EQ(form.LBL_Pages.caption(), "Workspace: 2 pages across, 2 pages down");
     form.PIC_Size.user().mouseUp(vbLeftButton, 10, 10);
@@ -180,10 +187,11 @@ TEST_F(ViewDialogs, WorkspaceSizeTakesThePagesOfTheClickedCell) {
     EXPECT_EQ(form.PagesAcross(), 3);
     EXPECT_EQ(form.PagesDown(), 2);
     EXPECT_EQ(form.LBL_Pages.caption(), "Workspace: 3 pages across, 2 pages down");
-    // The chosen pages are drawn as one filled box, then 3 + 4 page lines, and that is what the box shows.
-    EXPECT_EQ(form.PageGrid.items().size(), 8u);
+    // The chosen pages are drawn as one filled box, then 4 + 5 page lines (each page closed on all sides), and
+    // that is what the box shows.
+    EXPECT_EQ(form.PageGrid.items().size(), 10u);
     EXPECT_EQ(platform::canvas::surfaceOf(form.PIC_Size), &form.PageGrid);
-    EXPECT_GE(platform::canvas::BoxPicture(form.PIC_Size).items.size(), 8u);
+    EXPECT_GE(platform::canvas::BoxPicture(form.PIC_Size).items.size(), 10u);
     form.BTN_OK.user().click();
     EXPECT_TRUE(dialogActions.has("pages 3 x 2"));
     EXPECT_FALSE(form.isLoaded());
