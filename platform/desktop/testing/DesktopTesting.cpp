@@ -363,7 +363,9 @@ void typeIntoToolkitDialogSoon(const std::string& text, const std::string& keysA
             if (FormWindow* window = windows->windowOf(*form); window && window->top())
                 ours += std::string(window->top()->GetLabel().utf8_str()) + "\n";
     // On a loaded machine the dialog may stand only later: the timer looks again, from the loop that maps it, for
-    // half a minute.
+    // half a minute. The keys are sent while the loop runs on (typed from the timer, they would all reach the dialog
+    // at once when it returns), and the keys after the text wait as a person does: the file chooser completes a
+    // typed path while it reads the folder, and a Return in that moment is taken by the completion.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(afterMilliseconds) + std::chrono::seconds(30);
     auto* timer = new wxTimer;
     timer->Bind(wxEVT_TIMER, [timer, text, keysAfter, ours, giveUp](wxTimerEvent&) {
@@ -372,8 +374,9 @@ void typeIntoToolkitDialogSoon(const std::string& text, const std::string& keysA
             "ours=$(printf '" + ours + "'); for w in $(xdotool search --onlyvisible --name '.+'); do "
             "n=\"$(xdotool getwindowname $w)\"; case \"$n\" in stravo-test) continue;; esac; "
             "if printf '%s\\n' \"$ours\" | grep -qxF -- \"$n\"; then continue; fi; "
-            "xdotool windowfocus --sync $w key --delay 80 ctrl+a type --delay 40 '" + text + "' && "
-            "xdotool key --delay 80 " + keysAfter + "; exit 0; done; exit " + std::to_string(kNoDialogYet);
+            "(xdotool windowfocus --sync $w && xdotool key --delay 80 ctrl+a type --delay 40 '" + text + "' && "
+            "sleep 0.8 && xdotool key --delay 80 " + keysAfter + ") >/dev/null 2>&1 & exit 0; done; exit " +
+            std::to_string(kNoDialogYet);
         const int status = std::system(command.c_str());
         if (WIFEXITED(status) && WEXITSTATUS(status) == kNoDialogYet && std::chrono::steady_clock::now() < giveUp) {
             timer->StartOnce(250);
