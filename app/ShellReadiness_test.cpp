@@ -51,6 +51,12 @@ namespace fs = std::filesystem;
 
 class OpenedModelReadiness : public ::testing::Test {
 protected:
+    // A copy of the bundled steam line, opened as the start-up opens a named model.
+    bool openSteamLine() {
+        const fs::path model = folder_.path() / "steam_line.svx";
+        fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", model);
+        return WORKMOD::OpenProjectFile(model.string());
+    }
     void SetUp() override {
         ConnectLayers();
         const char* old = std::getenv("XDG_DATA_HOME");
@@ -238,9 +244,7 @@ TEST_F(OpenedModelReadiness, TheStatusBarCountsWhatADuplicateAdded) {
     IOFILES::RunBatchStartup();
     MDI_Form& main = SHELL::CreateMainWindow();
     platform::ScopedAnswerer answering(std::make_shared<platform::ScriptedAnswerer>());
-    const fs::path model = folder_.path() / "steam_line.svx";
-    fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", model);
-    ASSERT_TRUE(WORKMOD::OpenProjectFile(model.string()));
+    ASSERT_TRUE(openSteamLine());
     const int pipes = PipeListState().NumPipes, junctions = JunctionsState().NumJcts;
     ASSERT_GT(pipes, 0);
     struct Step {
@@ -269,9 +273,7 @@ TEST_F(OpenedModelReadiness, ViewVisualReportOnTheIterationWindowBringsTheVisual
     IOFILES::RunBatchStartup();
     MDI_Form& main = SHELL::CreateMainWindow();
     platform::ScopedAnswerer answering(std::make_shared<platform::ScriptedAnswerer>());
-    const fs::path model = folder_.path() / "steam_line.svx";
-    fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", model);
-    ASSERT_TRUE(WORKMOD::OpenProjectFile(model.string()));
+    ASSERT_TRUE(openSteamLine());
     main.MNU_WindowPrimary(1);
     platform::ui::TestScript script;
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewVisualResults.user().click(); });
@@ -294,9 +296,7 @@ TEST_F(OpenedModelReadiness, AScenarioWithoutResultsLeavesNoOtherScenariosReport
     IOFILES::RunBatchStartup();
     MDI_Form& main = SHELL::CreateMainWindow();
     platform::ScopedAnswerer answering(std::make_shared<platform::ScriptedAnswerer>());
-    const fs::path model = folder_.path() / "steam_line.svx";
-    fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", model);
-    ASSERT_TRUE(WORKMOD::OpenProjectFile(model.string()));
+    ASSERT_TRUE(openSteamLine());
     CScenarioManager& scenarios = *FilesState().ScenarioManager;
     const std::string base = scenarios.CurrentPathName();
     scenarios.UpdateCurrentScenario(true);
