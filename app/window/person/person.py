@@ -273,7 +273,8 @@ class Program:
         found = []
         for wid in out.split():
             title = run("xdotool", "getwindowname", wid, check=False).strip()
-            if title:
+            # A tool's tip is no window a person has to close: it goes when the pointer moves.
+            if title and "_NET_WM_WINDOW_TYPE_TOOLTIP" not in run("xprop", "-id", wid, "_NET_WM_WINDOW_TYPE", check=False):
                 found.append(Window(wid, title))
         return found
 
