@@ -107,8 +107,9 @@ FRONT_BANDS = {"Workspace": "Workspace", "Model Data": "ModelData", "Output": "O
                "Visual Report": "VisualReport"}
 
 # Longest wait for what an entry does; most windows stand within half a second. A window may stand a moment after
-# the main window's picture changed for it.
-ACT_WAIT = 2.0
+# the main window's picture changed for it. Output Control, with its many lists, takes about two seconds under the
+# sanitizers on a quiet machine.
+ACT_WAIT = 3.5
 CHANGE_WAIT = 1.0
 
 
