@@ -174,6 +174,7 @@ void DiameterForm::CMB_Type_Click() {
     Units::FillDiameterUnitsList(CMB_InnerDiameterUnits);
     selectAddingUnit(CMB_InnerDiameterUnits, t.IDUnits);
     const int16_t geometry = material->Geometry;
+    dimension1.setFamily(geometry == 2 ? Units::AreaUnits : Units::DiameterUnits);
     if (geometry == 1 || geometry == 2 || geometry == 4) {
         if (geometry == 2) Units::FillAreaUnitsList(CMB_NonCylinder1Units);
         else Units::FillDiameterUnitsList(CMB_NonCylinder1Units);
@@ -205,20 +206,11 @@ void DiameterForm::CMB_Geometry_Click() {
 }
 
 NonCircularGeometry::Controls DiameterForm::GeometryControls() {
-    return NonCircularGeometry::ControlsOf(innerDiameter, dimension1, dimension2);
+    return {innerDiameter, dimension1, dimension2};
 }
 
 void DiameterForm::CalculateHydraulicDiameter() {
-    const int16_t code = SelectedGeometry();
-    if (code == 0 || code == 3) return;
-    TXT_InnerDiameter.setText("");
-    const std::optional<double> diameter = NonCircularGeometry::HydraulicDiameter(GeometryControls(), code);
-    if (!diameter) return;
-    const double value = *diameter;
-    std::string text = platform::formatWithMask(value, value < 0.001 ? "0.000E+00" : "0.#####");
-    // A whole number keeps no decimal point of its own, as the pipe dialog shows it.
-    if (!text.empty() && (text.back() == '.' || text.back() == CommonNumbers::GetDecimalSeparator())) text.pop_back();
-    TXT_InnerDiameter.setText(text);
+    NonCircularGeometry::ShowHydraulicDiameter(GeometryControls(), SelectedGeometry());
 }
 
 void DiameterForm::Form_KeyDown(EventArgs& e) {

@@ -79,9 +79,19 @@ void NumberWithUnits::showConverted(float value, const std::string& valueUnit) {
 
 std::optional<double> NumberWithUnits::inSolverUnit() const {
     if (empty()) return std::nullopt;
-    const float value = CommonNumbers::ParseSingle(TextBasics::trimmed(box_.text()));
+    return toSolverUnit(CommonNumbers::ParseSingle(TextBasics::trimmed(box_.text())));
+}
+
+double NumberWithUnits::toSolverUnit(double value) const {
     if (family_ < 0) return value;
-    return Units::ConvertValue(family_, value, TextBasics::trimmed(units_.text()), Units::SolverUnit(family_));
+    return Units::ConvertValue(family_, Units::singleInRange(value), TextBasics::trimmed(units_.text()),
+                               Units::SolverUnit(family_));
+}
+
+double NumberWithUnits::inListUnit(double solverValue) const {
+    if (family_ < 0) return solverValue;
+    return Units::ConvertValue(family_, Units::singleInRange(solverValue), Units::SolverUnit(family_),
+                               TextBasics::trimmed(units_.text()));
 }
 
 void NumberWithUnits::unitChosen(bool convert) {
@@ -100,6 +110,10 @@ void NumberWithUnits::unitChosen(bool convert) {
 bool NumberWithUnits::refused() const {
     return CommonControls::ValidateNumericTextRange(box_, name(), range_.low, range_.lowMode, range_.high,
                                                     range_.highMode);
+}
+
+double numberInSolverUnit(platform::ui::TextBox& box, platform::ui::ComboBox& units, int family) {
+    return NumberWithUnits(std::string(), box, units, family).inSolverUnit().value_or(0);
 }
 
 bool NumberWithUnits::empty() const { return TextBasics::trimmed(box_.text()).empty(); }

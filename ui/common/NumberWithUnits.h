@@ -21,6 +21,9 @@ void readNumberInUnit(const platform::ui::TextBox& box, const platform::ui::Comb
 // The box offered for a new entry after its number was refused: a negative number back as a positive one, any
 // other emptied, and the text selected in the box given the focus (where it can take it).
 void offerNumberAgain(platform::ui::TextBox& box, float refused);
+// The number of such a box in the solver's unit of `family` (a box that holds an area or a diameter, as an option
+// beside it says); 0 for an empty box.
+double numberInSolverUnit(platform::ui::TextBox& box, platform::ui::ComboBox& units, int family);
 
 // The bounds a field's number is held to. A mode of 0 lets the number reach its bound, 1 keeps it strictly inside,
 // 2 leaves that side open.
@@ -74,6 +77,10 @@ public:
     bool empty() const;
     // The number in the box in the solver's unit of the quantity; nothing for an empty box.
     std::optional<double> inSolverUnit() const;
+    // A value in the solver's unit of the quantity given in the unit selected in the list.
+    double inListUnit(double solverValue) const;
+    // A number in the unit selected in the list given in the solver's unit (for a number read some other way).
+    double toSolverUnit(double value) const;
 
     // The unit now selected in the list is the one the number shown is in; nothing is converted.
     void takeListUnit() { shownUnit_ = units_.text(); }

@@ -173,6 +173,8 @@ public:
     platform::ui::Label LBL_InsulationThickness{this, "LBL_InsulationThickness"};
     platform::ui::TextBox TXT_InsulationThickness{this, "TXT_InsulationThickness"};
     platform::ui::ComboBox CMB_InsulationThicknessUnits{this, "CMB_InsulationThicknessUnits"};
+    NumberWithUnits insulationThickness{LBL_InsulationThickness, TXT_InsulationThickness, CMB_InsulationThicknessUnits,
+                                        Units::DiameterUnits};
     // Conductivity sources: 0 "User Specified", 1 "Material Database", 2 "Insulation Database"; any other text
     // reads as 0. Convection sources: 0 "User Specified", 1 "Correlation".
     static std::string GetConductivitySourceText(int16_t code);

@@ -23,7 +23,6 @@
 #include "model/pipes/PipesState.h"
 
 #include <cmath>
-#include <cstdio>
 
 using namespace platform;
 using namespace platform::ui;
@@ -33,22 +32,6 @@ namespace {
 constexpr const char* kUnspecified = "(Unspecified)";
 
 std::string numberText(float value) { return CommonNumbers::textOfSingle(value); }
-
-// A computed diameter: "0.000E+00" below 0.001, else up to five decimals.
-std::string computedText(double value) {
-    char buffer[64];
-    if (std::fabs(value) < 0.001 && value != 0) {
-        std::snprintf(buffer, sizeof buffer, "%.3E", value);
-        std::string text = buffer;
-        // Two exponent digits at least, as "0.000E+00" writes them.
-        return text;
-    }
-    std::snprintf(buffer, sizeof buffer, "%.5f", value);
-    std::string text = buffer;
-    while (!text.empty() && text.back() == '0') text.pop_back();
-    if (!text.empty() && text.back() == '.') text.pop_back();
-    return text;
-}
 
 int32_t selectedData(const ComboBox& combo) {
     return combo.listIndex() >= 0 ? combo.itemData(combo.listIndex()) : 0;
@@ -483,23 +466,17 @@ void PipeForm::CMB_Type_Click() {
 void PipeForm::CMB_Geometry_Click() {
     const int16_t code = GetSelectedGeometry();
     NonCircularGeometry::ShowGeometry(GeometryControls(), code);
-    dimension1.setFamily(code == 2 ? Units::AreaUnits : Units::DiameterUnits);
-    dimension1.takeListUnit();
     SetDiameterEditable(code == 0 || code == 3);
     FillResistanceGeometryList();
     if (highlight_) ApplyHighlight();
 }
 
 NonCircularGeometry::Controls PipeForm::GeometryControls() {
-    return NonCircularGeometry::ControlsOf(innerDiameter, dimension1, dimension2);
+    return {innerDiameter, dimension1, dimension2};
 }
 
 void PipeForm::CalculateHydraulicDiameter() {
-    const int16_t code = GetSelectedGeometry();
-    if (code == 0 || code == 3) return;
-    TXT_InnerDiameter.setText("");
-    const std::optional<double> diameter = NonCircularGeometry::HydraulicDiameter(GeometryControls(), code);
-    if (diameter) TXT_InnerDiameter.setText(computedText(*diameter));
+    NonCircularGeometry::ShowHydraulicDiameter(GeometryControls(), GetSelectedGeometry());
 }
 
 void PipeForm::TXT_InnerDiameter_KeyPress(EventArgs& e) {
