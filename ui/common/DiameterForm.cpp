@@ -9,6 +9,7 @@
 #include "units/controls/UnitLists.h"
 
 #include "foundation/NumberText.h"
+#include "foundation/TextBasics.h"
 #include "units/UnitsConversion.h"
 
 #include "platform/Format.h"
@@ -211,6 +212,12 @@ NonCircularGeometry::Controls DiameterForm::GeometryControls() {
 
 void DiameterForm::CalculateHydraulicDiameter() {
     NonCircularGeometry::ShowHydraulicDiameter(GeometryControls(), SelectedGeometry());
+}
+
+std::string DiameterForm::DiameterTextIn(const std::string& unit) const {
+    const std::string text = TXT_InnerDiameter.text();
+    if (text.empty() || unit.empty() || TextBasics::equalsIgnoringCase(CMB_InnerDiameterUnits.text(), unit)) return text;
+    return CommonNumbers::textOfSingle(static_cast<float>(innerDiameter.inUnit(unit).value_or(0)));
 }
 
 void DiameterForm::Form_KeyDown(EventArgs& e) {

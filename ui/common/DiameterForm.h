@@ -18,6 +18,8 @@ public:
     DiameterForm();
 
     void ShowDiameter(platform::ui::Form* owner = nullptr);
+    // The diameter chosen as a text in `unit` (a grid column's): as shown when the unit is its own or none.
+    std::string DiameterTextIn(const std::string& unit) const;
     void FillMaterialList();
     void FillSizeList();
     void FillTypeList();

@@ -271,16 +271,8 @@ void InsertDiameterFromMaterial(JunctionDialog& dialog, bool fromLastPipe) {
         picker.CMB_Material.setListIndex(1);
     picker.ShowDiameter(&form);
     if (!picker.Cancelled) {
-        std::string text = picker.TXT_InnerDiameter.text();
         auto* units = named<platform::ui::ComboBox>(form, "CMB_MultiplierDiameterUnits");
-        const std::string target = units ? units->text() : std::string();
-        const std::string source = picker.CMB_InnerDiameterUnits.text();
-        if (!text.empty() && !TextBasics::equalsIgnoringCase(source, target)) {
-            const double value = CommonNumbers::ParseDouble(text) * Units::GetLengthFactorToFeet(source) *
-                                 Units::GetLengthFactorFromFeet(target);
-            text = CommonNumbers::textOfSingle(static_cast<float>(value));
-        }
-        grid->setTextMatrix(grid->currentRow(), 1, text);
+        grid->setTextMatrix(grid->currentRow(), 1, picker.DiameterTextIn(units ? units->text() : std::string()));
     }
     picker.Unload();
 }

@@ -82,6 +82,13 @@ std::optional<double> NumberWithUnits::inSolverUnit() const {
     return toSolverUnit(CommonNumbers::ParseSingle(TextBasics::trimmed(box_.text())));
 }
 
+std::optional<double> NumberWithUnits::inUnit(const std::string& unit) const {
+    if (empty()) return std::nullopt;
+    const float value = CommonNumbers::ParseSingle(TextBasics::trimmed(box_.text()));
+    if (family_ < 0) return value;
+    return Units::ConvertValue(family_, value, TextBasics::trimmed(units_.text()), TextBasics::trimmed(unit));
+}
+
 double NumberWithUnits::toSolverUnit(double value) const {
     if (family_ < 0) return value;
     return Units::ConvertValue(family_, Units::singleInRange(value), TextBasics::trimmed(units_.text()),

@@ -79,6 +79,8 @@ public:
     std::optional<double> inSolverUnit() const;
     // A value in the solver's unit of the quantity given in the unit selected in the list.
     double inListUnit(double solverValue) const;
+    // The number in the box given in another unit of its quantity; nothing for an empty box.
+    std::optional<double> inUnit(const std::string& unit) const;
     // A number in the unit selected in the list given in the solver's unit (for a number read some other way).
     double toSolverUnit(double value) const;
 
