@@ -213,6 +213,19 @@ float GetUnitConversionFactor(int family, const std::string& sourceUnit, const s
     return singleInRange(source / target);
 }
 
+float ConvertValue(int family, float value, const std::string& sourceUnit, const std::string& targetUnit) {
+    if (family == PressureUnits || family == PressureDifferentialUnits || family == PressureAbsoluteUnits)
+        return ConvertPressure(value, sourceUnit, targetUnit);
+    if (family == TemperatureUnits) return ConvertTemperature(value, sourceUnit, targetUnit);
+    return singleInRange(static_cast<double>(value) * GetUnitConversionFactor(family, sourceUnit, targetUnit));
+}
+
+std::string SolverUnit(int family) {
+    if (family < 0 || family >= NumberOfUnitFamilies) return "";
+    if (family == TemperatureUnits) return "deg. R";
+    return UnitCatalogue::Families()[static_cast<size_t>(family)].BaseUnit;
+}
+
 float GetLengthFactorToFeet(const std::string& unit) { return toBase(kLength, unit); }
 float GetLengthFactorFromFeet(const std::string& unit) { return fromBase(kLength, unit); }
 float GetAreaFactorToSquareFeet(const std::string& unit) { return toBase(kArea, unit); }

@@ -8,6 +8,13 @@ namespace Units {
 // The factor from the source unit to the target unit of one family (value in target = value × factor).
 float GetUnitConversionFactor(int family, const std::string& sourceUnit, const std::string& targetUnit);
 
+// A value of a family from one unit text into another: the pressure families with their gauge offsets, temperature
+// with its scale offsets, every other family by the ratio of its factors.
+float ConvertValue(int family, float value, const std::string& sourceUnit, const std::string& targetUnit);
+// The unit the solver works in for a family: its base unit, degrees Rankine for temperatures; the empty text for
+// an index outside the families.
+std::string SolverUnit(int family);
+
 // Factor routines: a unit text in, the factor to or from the family's base unit out. A text the routine does
 // not know is reported with a beep and a warning, and the factor is 1.
 float GetLengthFactorToFeet(const std::string& unit);

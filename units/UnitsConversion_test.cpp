@@ -308,3 +308,42 @@ TEST_F(UnitConversion, EveryUnitRoundTripsAndEveryPairIsFinite) {
 }
 
 }  // namespace
+
+namespace {
+
+// Reference values from NIST SP 811 (1 ft = 0.3048 m, 1 in = 2.54 cm, 1 lb = 0.45359237 kg, 1 bar = 100 kPa,
+// 1 psi = 6.894757 kPa) and the definitions of the temperature scales.
+TEST_F(UnitConversion, ValuesConvertIntoTheSolverUnitOfTheirFamily) {
+    const struct {
+        int family;
+        float value;
+        const char* unit;
+        double solver;
+    } cases[] = {
+        {Units::LengthUnits, 100.0f, "meters", 100.0 / 0.3048},
+        {Units::DiameterUnits, 50.8f, "mm", 50.8 / 304.8},
+        {Units::DiameterUnits, 6.0f, "inches", 0.5},
+        {Units::AreaUnits, 1.0f, "meters2", 1.0 / (0.3048 * 0.3048)},
+        {Units::MassFlowRateUnits, 1.0f, "kg/sec", 1.0 / 0.45359237},
+        {Units::PressureUnits, 1.0f, "bar", 100.0 / 6.894757},
+        {Units::PressureAbsoluteUnits, 689.4757f, "kPa", 100.0},
+        {Units::TemperatureUnits, 0.0f, "deg. C", 491.67},
+        {Units::TemperatureUnits, 212.0f, "deg. F", 671.67},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit);
+        EXPECT_NEAR(Units::ConvertValue(c.family, c.value, c.unit, Units::SolverUnit(c.family)), c.solver,
+                    c.solver * 2e-6);
+    }
+    EXPECT_EQ(Units::SolverUnit(Units::DiameterUnits), "feet");
+    EXPECT_EQ(Units::SolverUnit(Units::PressureUnits), "psia");
+    EXPECT_EQ(Units::SolverUnit(Units::TemperatureUnits), "deg. R");
+    EXPECT_EQ(Units::SolverUnit(-1), "");
+    EXPECT_EQ(Units::SolverUnit(Units::NumberOfUnitFamilies), "");
+    // Back again, between two units that are not the solver's.
+    EXPECT_NEAR(Units::ConvertValue(Units::TemperatureUnits, 100.0f, "deg. C", "deg. F"), 212.0, 1e-3);
+    EXPECT_NEAR(Units::ConvertValue(Units::LengthUnits, 1.0f, "feet", "meters"), 0.3048, 1e-6);
+    EXPECT_EQ(warnings(), 0);
+}
+
+}  // namespace

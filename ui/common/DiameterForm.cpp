@@ -9,6 +9,7 @@
 #include "units/controls/UnitLists.h"
 
 #include "foundation/NumberText.h"
+#include "foundation/TextBasics.h"
 #include "units/UnitsConversion.h"
 
 #include "platform/Format.h"
@@ -174,6 +175,7 @@ void DiameterForm::CMB_Type_Click() {
     Units::FillDiameterUnitsList(CMB_InnerDiameterUnits);
     selectAddingUnit(CMB_InnerDiameterUnits, t.IDUnits);
     const int16_t geometry = material->Geometry;
+    dimension1.setFamily(geometry == 2 ? Units::AreaUnits : Units::DiameterUnits);
     if (geometry == 1 || geometry == 2 || geometry == 4) {
         if (geometry == 2) Units::FillAreaUnitsList(CMB_NonCylinder1Units);
         else Units::FillDiameterUnitsList(CMB_NonCylinder1Units);
@@ -205,20 +207,17 @@ void DiameterForm::CMB_Geometry_Click() {
 }
 
 NonCircularGeometry::Controls DiameterForm::GeometryControls() {
-    return NonCircularGeometry::ControlsOf(innerDiameter, dimension1, dimension2);
+    return {innerDiameter, dimension1, dimension2};
 }
 
 void DiameterForm::CalculateHydraulicDiameter() {
-    const int16_t code = SelectedGeometry();
-    if (code == 0 || code == 3) return;
-    TXT_InnerDiameter.setText("");
-    const std::optional<double> diameter = NonCircularGeometry::HydraulicDiameter(GeometryControls(), code);
-    if (!diameter) return;
-    const double value = *diameter;
-    std::string text = platform::formatWithMask(value, value < 0.001 ? "0.000E+00" : "0.#####");
-    // A whole number keeps no decimal point of its own, as the pipe dialog shows it.
-    if (!text.empty() && (text.back() == '.' || text.back() == CommonNumbers::GetDecimalSeparator())) text.pop_back();
-    TXT_InnerDiameter.setText(text);
+    NonCircularGeometry::ShowHydraulicDiameter(GeometryControls(), SelectedGeometry());
+}
+
+std::string DiameterForm::DiameterTextIn(const std::string& unit) const {
+    const std::string text = TXT_InnerDiameter.text();
+    if (text.empty() || unit.empty() || TextBasics::equalsIgnoringCase(CMB_InnerDiameterUnits.text(), unit)) return text;
+    return CommonNumbers::textOfSingle(static_cast<float>(innerDiameter.inUnit(unit).value_or(0)));
 }
 
 void DiameterForm::Form_KeyDown(EventArgs& e) {

@@ -5,6 +5,7 @@
 
 #include "ui/common/NonCircularGeometry.h"
 #include "ui/common/NumberWithUnits.h"
+#include "units/Units.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListControls.h"
@@ -17,6 +18,8 @@ public:
     DiameterForm();
 
     void ShowDiameter(platform::ui::Form* owner = nullptr);
+    // The diameter chosen as a text in `unit` (a grid column's): as shown when the unit is its own or none.
+    std::string DiameterTextIn(const std::string& unit) const;
     void FillMaterialList();
     void FillSizeList();
     void FillTypeList();
@@ -47,9 +50,12 @@ public:
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
     platform::ui::CommandButton BTN_Help{this, "BTN_Help"};
     // The diameter and the two dimensions of a non-circular section, each a number with its unit.
-    NumberWithUnits innerDiameter{LBL_InnerDiameter, TXT_InnerDiameter, CMB_InnerDiameterUnits};
-    NumberWithUnits dimension1{LBL_NonCylinder1, TXT_NonCylinder1, CMB_NonCylinder1Units};
-    NumberWithUnits dimension2{LBL_NonCylinder2, TXT_NonCylinder2, CMB_NonCylinder2Units};
+    NumberWithUnits innerDiameter{LBL_InnerDiameter, TXT_InnerDiameter, CMB_InnerDiameterUnits, Units::DiameterUnits,
+                                  kAboveZero};
+    NumberWithUnits dimension1{LBL_NonCylinder1, TXT_NonCylinder1, CMB_NonCylinder1Units, Units::DiameterUnits,
+                               kAboveZero};
+    NumberWithUnits dimension2{LBL_NonCylinder2, TXT_NonCylinder2, CMB_NonCylinder2Units, Units::DiameterUnits,
+                               kAboveZero};
 
 private:
     void CMB_Material_Click();

@@ -3,7 +3,8 @@
 
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
-#include "units/UnitsPressureTemperature.h"
+#include "ui/common/NumberWithUnits.h"
+#include "units/Units.h"
 
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
@@ -55,6 +56,11 @@ T* named(platform::ui::Form& form, const char* name) {
     return dynamic_cast<T*>(form.findControl(name));
 }
 
+// An entry's number as an absolute pressure or temperature, in the solver's unit, read in the unit of its list.
+double absolute(int family, platform::ui::TextBox& box, platform::ui::ComboBox& units, double value) {
+    return NumberWithUnits(std::string(), box, units, family).toSolverUnit(value);
+}
+
 // A junction number is free when no junction of any scenario carries it.
 bool isJctNumberFree(int16_t number) {
     if (number < 1 || number > 30000) return false;
@@ -80,7 +86,7 @@ void checkPressure(platform::ui::TextBox& box, platform::ui::ComboBox& units, co
         failed = true;
         return;
     }
-    if (*value < 0 && Units::ConvertPressure(static_cast<float>(*value), units.text(), "psia") < 0) {
+    if (*value < 0 && absolute(Units::PressureUnits, box, units, *value) < 0) {
         refuse("Negative absolute pressures are not physically possible.\n Please enter a new pressure for the " +
                         name + ".");
         box.setText("");
@@ -158,7 +164,7 @@ void ValidateTemperatureText(platform::ui::TextBox& box, platform::ui::ComboBox&
         failed = true;
         return;
     }
-    if (Units::ConvertTemperature(static_cast<float>(*value), units.text(), "deg. R") < 0) {
+    if (absolute(Units::TemperatureUnits, box, units, *value) < 0) {
         refuse(std::string("Negative absolute temperatures are not physically possible.") +
                         " Please enter a new temperature.");
         box.setText("");
@@ -185,8 +191,8 @@ void ValidateInitialPressureText(JunctionDialog& dialog, bool& failed) {
     auto* asHead = dynamic_cast<platform::ui::OptionButton*>(form.findControl("OPT_InitialHead", 0));
     const bool enteredAsHead = asHead && asHead->value();
     double converted = *value;
-    if (!enteredAsHead && *value < 0)
-        converted = Units::ConvertPressure(static_cast<float>(*value), units ? units->text() : "psia", "psia");
+    // Without a unit list the number is in the solver's unit already.
+    if (!enteredAsHead && *value < 0 && units) converted = absolute(Units::PressureUnits, *box, *units, *value);
     if (!enteredAsHead && converted < 0) {
         refuse(std::string("Negative initial pressures are not physically possible.") +
                          " Please enter a new initial pressure.");
@@ -210,8 +216,7 @@ void ValidateInitialTemperatureText(JunctionDialog& dialog, bool& failed) {
         failed = true;
         return;
     }
-    if (*value < 0 &&
-        Units::ConvertTemperature(static_cast<float>(*value), units ? units->text() : "deg. R", "deg. R") < 0) {
+    if (*value < 0 && (units ? absolute(Units::TemperatureUnits, *box, *units, *value) : *value) < 0) {
         refuse(std::string("Negative initial temperatures are not physically possible.") +
                          " Please enter a new initial temperature.");
         box->setText(numberText(-*value));

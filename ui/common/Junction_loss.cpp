@@ -1,6 +1,7 @@
 // The controls around a junction's loss model: the table of losses that change with diameter, the basis area of
 // the loss factor and the switch between a constant loss and curve data.
 #include "ui/common/Junction.h"
+#include "ui/common/NumberWithUnits.h"
 
 #include "ui/common/DiameterForm.h"
 
@@ -200,14 +201,14 @@ float GetBaseAreaFromDialog(JunctionDialog& dialog) {
     const CPipe* second = pipeByNumber(dialog.FormJctObj->PipeNumber(2));
     auto* box = named<platform::ui::TextBox>(form, "TXT_UserBaseArea");
     auto* units = named<platform::ui::ComboBox>(form, "CMB_UserBaseAreaUnits");
-    const double entered = box ? CommonNumbers::ParseDouble(box->text()) : 0.0;
-    const std::string unit = units ? units->text() : std::string();
+    // The one box holds an area or a diameter, as the base area type says.
+    auto inSolverUnit = [&](int family) { return box && units ? numberInSolverUnit(*box, *units, family) : 0.0; };
     double b = a;
     switch (chosenBaseAreaType(form)) {
     case 1: b = second ? second->Area(0) : a; break;
-    case 2: b = entered * Units::GetAreaFactorToSquareFeet(unit); break;
+    case 2: b = inSolverUnit(Units::AreaUnits); break;
     case 3: {
-        const double d = entered * Units::GetLengthFactorToFeet(unit);
+        const double d = inSolverUnit(Units::DiameterUnits);
         b = kQuarterPi * d * d;
         break;
     }
@@ -270,16 +271,8 @@ void InsertDiameterFromMaterial(JunctionDialog& dialog, bool fromLastPipe) {
         picker.CMB_Material.setListIndex(1);
     picker.ShowDiameter(&form);
     if (!picker.Cancelled) {
-        std::string text = picker.TXT_InnerDiameter.text();
         auto* units = named<platform::ui::ComboBox>(form, "CMB_MultiplierDiameterUnits");
-        const std::string target = units ? units->text() : std::string();
-        const std::string source = picker.CMB_InnerDiameterUnits.text();
-        if (!text.empty() && !TextBasics::equalsIgnoringCase(source, target)) {
-            const double value = CommonNumbers::ParseDouble(text) * Units::GetLengthFactorToFeet(source) *
-                                 Units::GetLengthFactorFromFeet(target);
-            text = CommonNumbers::textOfSingle(static_cast<float>(value));
-        }
-        grid->setTextMatrix(grid->currentRow(), 1, text);
+        grid->setTextMatrix(grid->currentRow(), 1, picker.DiameterTextIn(units ? units->text() : std::string()));
     }
     picker.Unload();
 }

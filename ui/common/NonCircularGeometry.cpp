@@ -2,88 +2,86 @@
 
 #include "foundation/NumberText.h"
 #include "foundation/controls/CommonControls.h"
+#include "platform/Format.h"
 #include "platform/Prompt.h"
-#include "units/UnitsConversion.h"
+#include "units/Units.h"
 #include "units/controls/UnitLists.h"
 
 namespace NonCircularGeometry {
 
 void ShowGeometry(const Controls& c, int16_t code) {
-    c.box1.setText("");
-    c.box2.setText("");
     const bool first = code != 0;
     const bool second = code == 1 || code == 2 || code == 4;
-    CommonControls::SetTextBoxEnabled(c.box1, first, true, false);
-    CommonControls::SetTextBoxEnabled(c.box2, second, true, false);
-    c.label1.setEnabled(first);
-    c.units1.setEnabled(first);
-    c.label2.setEnabled(second);
-    c.units2.setEnabled(second);
-    // A dimension the section does not have is not shown: an empty box without a caption tells a person nothing.
-    c.label1.setVisible(first);
-    c.box1.setVisible(first);
-    c.units1.setVisible(first);
-    c.label2.setVisible(second);
-    c.box2.setVisible(second);
-    c.units2.setVisible(second);
-    c.innerLabel.setCaption(code == 0 ? "Inner &Diameter:" : "Hydraulic &Diameter:");
+    for (const auto& [field, shown] : {std::pair{&c.first, first}, std::pair{&c.second, second}}) {
+        field->box().setText("");
+        CommonControls::SetTextBoxEnabled(field->box(), shown, true, false);
+        field->caption().setEnabled(shown);
+        field->units().setEnabled(shown);
+        // A dimension the section does not have is not shown: an empty box without a caption tells a person nothing.
+        field->setVisible(shown);
+    }
+    c.diameter.caption().setCaption(code == 0 ? "Inner &Diameter:" : "Hydraulic &Diameter:");
     switch (code) {
     case 1:
-        c.label1.setCaption("&Outer Pipe ID:");
-        c.label2.setCaption("Inn&er Pipe OD:");
+        c.first.caption().setCaption("&Outer Pipe ID:");
+        c.second.caption().setCaption("Inn&er Pipe OD:");
         break;
     case 2:
-        c.label1.setCaption("Flo&w Area:");
-        c.label2.setCaption("W&etted Perimeter:");
+        c.first.caption().setCaption("Flo&w Area:");
+        c.second.caption().setCaption("W&etted Perimeter:");
         break;
-    case 3: c.label1.setCaption("Coil Diameter:"); break;
+    case 3: c.first.caption().setCaption("Coil Diameter:"); break;
     case 4:
-        c.label1.setCaption("Duct Width:");
-        c.label2.setCaption("Duct Height:");
+        c.first.caption().setCaption("Duct Width:");
+        c.second.caption().setCaption("Duct Height:");
         break;
     default: break;
     }
-    c.units1.Clear();
+    c.first.units().Clear();
     if (code == 2)
-        Units::FillAreaUnitsList(c.units1);
+        Units::FillAreaUnitsList(c.first.units());
     else
-        Units::FillDiameterUnitsList(c.units1);
+        Units::FillDiameterUnitsList(c.first.units());
+    c.first.setFamily(code == 2 ? Units::AreaUnits : Units::DiameterUnits);
+    c.first.takeListUnit();
 }
 
 std::optional<double> HydraulicDiameter(const Controls& c, int16_t code) {
-    if (c.box1.text().empty() || c.box2.text().empty()) return std::nullopt;
-    if (code == 4) {
-        if (CommonControls::ValidateNumericTextRange(c.box1, "Duct Width", 0, 1, 0, 2)) return std::nullopt;
-        if (CommonControls::ValidateNumericTextRange(c.box2, "Duct Height", 0, 1, 0, 2)) return std::nullopt;
-    } else if (code == 1) {
-        if (CommonControls::ValidateNumericTextRange(c.box1, "Outer Pipe ID", 0, 1, 0, 2)) return std::nullopt;
-        if (CommonControls::ValidateNumericTextRange(c.box2, "Inner Pipe OD", 0, 1, 0, 2)) return std::nullopt;
+    if (c.first.box().text().empty() || c.second.box().text().empty()) return std::nullopt;
+    // The messages name each dimension by its caption.
+    if (code == 4 || code == 1) {
+        if (c.first.refused() || c.second.refused()) return std::nullopt;
     } else if (code == 2) {
-        if (CommonControls::ValidateNumericTextRange(c.box1, "Flow Area", 0, 1, 0, 2)) return std::nullopt;
+        if (c.first.refused()) return std::nullopt;
     }
-    const double v1 = CommonNumbers::ParseSingle(c.box1.text());
-    const double v2 = CommonNumbers::ParseSingle(c.box2.text());
-    const double l2 = v2 * Units::GetLengthFactorToFeet(c.units2.text());
+    const double l2 = c.second.inSolverUnit().value_or(0);
+    const double v1 = c.first.inSolverUnit().value_or(0);  // a flow area for code 2, a length otherwise
     double feet = 0;
     if (code == 2) {
-        const double area = v1 * Units::GetAreaFactorToSquareFeet(c.units1.text());
-        feet = l2 != 0 ? 4 * area / l2 : 0;
+        feet = l2 != 0 ? 4 * v1 / l2 : 0;
+    } else if (code == 4) {
+        if (v1 + l2 <= 0) return std::nullopt;
+        feet = 2 * v1 * l2 / (v1 + l2);
     } else {
-        const double l1 = v1 * Units::GetLengthFactorToFeet(c.units1.text());
-        if (code == 4) {
-            if (l1 + l2 <= 0) return std::nullopt;
-            feet = 2 * l1 * l2 / (l1 + l2);
-        } else {
-            if (l2 >= l1) {
-                platform::MsgBox("Outer Pipe inner diameter must be greater than the Inner Pipe outer diameter.",
-                                 platform::vbExclamation);
-                return std::nullopt;
-            }
-            feet = l1 - l2;
+        if (l2 >= v1) {
+            platform::MsgBox("Outer Pipe inner diameter must be greater than the Inner Pipe outer diameter.",
+                             platform::vbExclamation);
+            return std::nullopt;
         }
+        feet = v1 - l2;
     }
-    const float factor = Units::GetLengthFactorToFeet(c.innerUnits.text());
-    return factor != 0 ? feet / factor : feet;
+    return c.diameter.inListUnit(feet);
+}
+
+void ShowHydraulicDiameter(const Controls& c, int16_t code) {
+    if (code == 0 || code == 3) return;
+    c.diameter.box().setText("");
+    const std::optional<double> diameter = HydraulicDiameter(c, code);
+    if (!diameter) return;
+    std::string text = platform::formatWithMask(*diameter, *diameter < 0.001 ? "0.000E+00" : "0.#####");
+    // A whole number keeps no decimal point of its own.
+    if (!text.empty() && (text.back() == '.' || text.back() == CommonNumbers::GetDecimalSeparator())) text.pop_back();
+    c.diameter.box().setText(text);
 }
 
 }  // namespace NonCircularGeometry

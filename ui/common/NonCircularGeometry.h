@@ -10,31 +10,23 @@
 
 namespace NonCircularGeometry {
 
-// The controls of one window's geometry frame; code 0 is a circular pipe, 1 an annulus, 2 a section given by its
+// The fields of one window's geometry frame; code 0 is a circular pipe, 1 an annulus, 2 a section given by its
 // flow area and wetted perimeter, 3 a coil, 4 a rectangular duct.
 struct Controls {
-    platform::ui::Label& innerLabel;
-    platform::ui::Label& label1;
-    platform::ui::TextBox& box1;
-    platform::ui::ComboBox& units1;
-    platform::ui::Label& label2;
-    platform::ui::TextBox& box2;
-    platform::ui::ComboBox& units2;
-    platform::ui::ComboBox& innerUnits;
+    NumberWithUnits& diameter;
+    NumberWithUnits& first;
+    NumberWithUnits& second;
 };
 
-// The controls of a window that holds the diameter and the two dimensions each as a number with its unit.
-inline Controls ControlsOf(const NumberWithUnits& diameter, const NumberWithUnits& first, const NumberWithUnits& second) {
-    return {diameter.caption(), first.caption(),  first.box(),  first.units(),
-            second.caption(),   second.box(),     second.units(), diameter.units()};
-}
-
 // Empties both boxes, enables those the section takes and captions them; the first box's unit list is filled
-// afresh, as an area for code 2 and a length otherwise.
+// afresh, as an area for code 2 and a length otherwise, and its field told which it holds.
 void ShowGeometry(const Controls& c, int16_t code);
 
 // The hydraulic diameter in the inner diameter's units, or nothing when a box is empty or refused (its message
 // shown) or the annulus' inner pipe does not fit inside the outer one.
 std::optional<double> HydraulicDiameter(const Controls& c, int16_t code);
+// The diameter box emptied and, where the section gives one, the hydraulic diameter shown in it: in exponent form
+// below 0.001, else with up to five decimals.
+void ShowHydraulicDiameter(const Controls& c, int16_t code);
 
 }  // namespace NonCircularGeometry

@@ -3,8 +3,14 @@
 #include "foundation/CommonStrings.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
+#include "foundation/controls/CommonControls.h"
+#include "units/UnitsConversion.h"
 
-platform::ui::LayoutNode NumberWithUnits::laidOut() const { return platform::ui::field(caption_, box_, &units_); }
+platform::ui::LayoutNode NumberWithUnits::laidOut() const {
+    using namespace platform::ui;
+    if (!caption_) return row({item(box_), item(units_)});
+    return field(*caption_, box_, &units_);
+}
 
 void showNumberInUnit(platform::ui::TextBox& box, platform::ui::ComboBox& units, float value, const std::string& unit) {
     box.setText("");
@@ -37,6 +43,86 @@ void offerNumberAgain(platform::ui::TextBox& box, float refused) {
     box.setSelLength(static_cast<int>(box.text().size()));
 }
 
+void NumberWithUnits::setRange(NumberRange range, std::string name) {
+    range_ = range;
+    name_ = std::move(name);
+}
+
+std::string NumberWithUnits::name() const {
+    if (!name_.empty() || !caption_) return name_;
+    std::string text;
+    const std::string caption = caption_->caption();
+    // "&&" is a shown ampersand; a single one only marks the access key.
+    for (size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] != '&') text += caption[i];
+        else if (i + 1 < caption.size() && caption[i + 1] == '&') text += caption[++i];
+    }
+    text = TextBasics::trimmed(text);
+    if (!text.empty() && text.back() == ':') text.pop_back();
+    return TextBasics::trimmed(text);
+}
+
+std::string NumberWithUnits::text(double value) const {
+    return mask_ ? mask_(value) : CommonNumbers::textOfSingle(static_cast<float>(value));
+}
+
+void NumberWithUnits::show(float value, const std::string& unit) {
+    showNumberInUnit(box_, units_, value, unit);
+    if (!box_.text().empty()) box_.setText(text(value));
+    takeListUnit();
+}
+
+void NumberWithUnits::showConverted(float value, const std::string& valueUnit) {
+    takeListUnit();
+    box_.setText(text(Units::ConvertValue(family_, value, valueUnit, shownUnit_)));
+}
+
+std::optional<double> NumberWithUnits::inSolverUnit() const {
+    if (empty()) return std::nullopt;
+    return toSolverUnit(CommonNumbers::ParseSingle(TextBasics::trimmed(box_.text())));
+}
+
+std::optional<double> NumberWithUnits::inUnit(const std::string& unit) const {
+    if (empty()) return std::nullopt;
+    const float value = CommonNumbers::ParseSingle(TextBasics::trimmed(box_.text()));
+    if (family_ < 0) return value;
+    return Units::ConvertValue(family_, value, TextBasics::trimmed(units_.text()), TextBasics::trimmed(unit));
+}
+
+double NumberWithUnits::toSolverUnit(double value) const {
+    if (family_ < 0) return value;
+    return Units::ConvertValue(family_, Units::singleInRange(value), TextBasics::trimmed(units_.text()),
+                               Units::SolverUnit(family_));
+}
+
+double NumberWithUnits::inListUnit(double solverValue) const {
+    if (family_ < 0) return solverValue;
+    return Units::ConvertValue(family_, Units::singleInRange(solverValue), Units::SolverUnit(family_),
+                               TextBasics::trimmed(units_.text()));
+}
+
+void NumberWithUnits::unitChosen(bool convert) {
+    const std::string chosen = units_.text();
+    if (convert && !empty()) {
+        if (!CommonStrings::IsStringDefined(shownUnit_) || !CommonStrings::IsStringDefined(chosen)) {
+            box_.setText("");
+        } else {
+            const float value = CommonNumbers::ParseSingle(TextBasics::trimmed(box_.text()));
+            box_.setText(text(Units::ConvertValue(family_, value, shownUnit_, chosen)));
+        }
+    }
+    shownUnit_ = chosen;
+}
+
+bool NumberWithUnits::refused() const {
+    return CommonControls::ValidateNumericTextRange(box_, name(), range_.low, range_.lowMode, range_.high,
+                                                    range_.highMode);
+}
+
+double numberInSolverUnit(platform::ui::TextBox& box, platform::ui::ComboBox& units, int family) {
+    return NumberWithUnits(std::string(), box, units, family).inSolverUnit().value_or(0);
+}
+
 bool NumberWithUnits::empty() const { return TextBasics::trimmed(box_.text()).empty(); }
 
 void NumberWithUnits::offer(bool asked, void (*fill)(platform::ui::ListControl&)) const {
@@ -46,13 +132,13 @@ void NumberWithUnits::offer(bool asked, void (*fill)(platform::ui::ListControl&)
 }
 
 void NumberWithUnits::setEnabled(bool on) const {
-    caption_.setEnabled(on);
+    if (caption_) caption_->setEnabled(on);
     box_.setEnabled(on);
     units_.setEnabled(on);
 }
 
 void NumberWithUnits::setVisible(bool on) const {
-    caption_.setVisible(on);
+    if (caption_) caption_->setVisible(on);
     box_.setVisible(on);
     units_.setVisible(on);
 }

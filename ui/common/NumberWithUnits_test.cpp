@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "foundation/NumberText.h"
+#include "platform/Prompt.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Layout.h"
+#include "testsupport/UnitFamiliesBuilt.h"
+#include "units/Units.h"
 
 namespace {
 
@@ -108,6 +113,161 @@ TEST(NumberWithUnits, LaysItselfOutAsOneLineLinedUpWithTheFieldsOfItsColumn) {
     EXPECT_GT(form.CMB_PressureUnits.left(), form.TXT_Pressure.left() + form.TXT_Pressure.width() - 1);
     EXPECT_EQ(form.CMB_PressureUnits.top(), form.TXT_Pressure.top());
     form.Unload();
+}
+
+// A field of any quantity, its list holding the units the table below chooses between.
+class QuantityForm : public platform::ui::Form {
+public:
+    explicit QuantityForm(int family) : Form("QuantityForm") {
+        LBL_Value.setCaption("Exit &Pressure:");
+        for (const char* unit : {"inches", "mm", "meters", "feet", "bar", "kPa", "psia", "deg. C", "deg. F", "kg/sec",
+                                 "lbm/sec"})
+            CMB_ValueUnits.AddItem(unit);
+        value.setFamily(family);
+    }
+    void choose(const std::string& unit) {
+        CMB_ValueUnits.setListIndex(CMB_ValueUnits.indexOf(unit));
+        value.unitChosen(true);
+    }
+    platform::ui::Label LBL_Value{this, "LBL_Value"};
+    platform::ui::TextBox TXT_Value{this, "TXT_Value"};
+    platform::ui::ComboBox CMB_ValueUnits{this, "CMB_ValueUnits"};
+    NumberWithUnits value{LBL_Value, TXT_Value, CMB_ValueUnits};
+};
+
+// The expected figures come from NIST SP 811 (1 ft = 0.3048 m, 1 in = 25.4 mm, 1 lb = 0.45359237 kg,
+// 1 psi = 6.894757 kPa, 1 bar = 100 kPa) and the definitions of the temperature scales.
+TEST(NumberWithUnits, AUnitChosenConvertsTheNumberShownAndTheSolverValueFollowsTheQuantity) {
+    const struct {
+        int family;
+        float stored;
+        const char* storedUnit;
+        const char* chosen;
+        double shown, solver;  // solver units: feet, psia, deg. R, lbm/sec
+    } cases[] = {
+        {Units::DiameterUnits, 2.0f, "inches", "mm", 50.8, 2.0 / 12},
+        {Units::LengthUnits, 1.0f, "meters", "feet", 1 / 0.3048, 1 / 0.3048},
+        {Units::PressureUnits, 1.0f, "bar", "kPa", 100.0, 100 / 6.894757},
+        {Units::PressureAbsoluteUnits, 50.0f, "psia", "bar", 50 * 6.894757 / 100, 50.0},
+        {Units::TemperatureUnits, 100.0f, "deg. C", "deg. F", 212.0, 671.67},
+        {Units::MassFlowRateUnits, 10.0f, "kg/sec", "lbm/sec", 10 / 0.45359237, 10 / 0.45359237},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.storedUnit) + " -> " + c.chosen);
+        QuantityForm form(c.family);
+        form.value.show(c.stored, c.storedUnit);
+        ASSERT_EQ(form.CMB_ValueUnits.text(), c.storedUnit);
+        form.choose(c.chosen);
+        EXPECT_EQ(form.CMB_ValueUnits.text(), c.chosen);
+        EXPECT_NEAR(CommonNumbers::ParseSingle(form.TXT_Value.text()), c.shown, c.shown * 2e-6);
+        ASSERT_TRUE(form.value.inSolverUnit());
+        EXPECT_NEAR(*form.value.inSolverUnit(), c.solver, c.solver * 2e-6);
+        // What is read back is the number as shown in the unit chosen: the model keeps the user's own.
+        float value = 0;
+        std::string unit;
+        form.value.read(value, unit);
+        EXPECT_EQ(unit, c.chosen);
+        EXPECT_EQ(CommonNumbers::textOfSingle(value), form.TXT_Value.text());
+    }
+}
+
+TEST(NumberWithUnits, AUnitChosenWithoutConvertingKeepsTheNumberTypedAndItsMeaningChanges) {
+    QuantityForm form(Units::DiameterUnits);
+    form.value.show(6, "inches");
+    form.CMB_ValueUnits.setListIndex(form.CMB_ValueUnits.indexOf("feet"));
+    form.value.unitChosen(false);
+    EXPECT_EQ(form.TXT_Value.text(), "6");
+    EXPECT_NEAR(*form.value.inSolverUnit(), 6.0, 1e-6);
+    // Converting later starts from the unit the number was left in, not the one it was shown in first.
+    form.choose("inches");
+    EXPECT_NEAR(CommonNumbers::ParseSingle(form.TXT_Value.text()), 72.0, 1e-4);
+}
+
+TEST(NumberWithUnits, ANumberInAnUnknownUnitIsNotConvertedButEmptied) {
+    QuantityForm form(Units::DiameterUnits);
+    form.TXT_Value.setText("3");  // typed before any unit was chosen
+    form.choose("mm");
+    EXPECT_EQ(form.TXT_Value.text(), "");
+    EXPECT_FALSE(form.value.inSolverUnit());
+}
+
+TEST(NumberWithUnits, ACatalogueValueIsShownConvertedIntoTheUnitSelected) {
+    QuantityForm form(Units::DiameterUnits);
+    form.CMB_ValueUnits.setListIndex(form.CMB_ValueUnits.indexOf("mm"));
+    form.value.showConverted(0.5f, "feet");
+    EXPECT_NEAR(CommonNumbers::ParseSingle(form.TXT_Value.text()), 152.4, 1e-3);
+    // The number is now in millimetres: a later choice converts from there.
+    form.choose("inches");
+    EXPECT_NEAR(CommonNumbers::ParseSingle(form.TXT_Value.text()), 6.0, 1e-5);
+}
+
+TEST(NumberWithUnits, AMaskShapesEveryNumberShown) {
+    QuantityForm form(Units::DiameterUnits);
+    form.value.setMask([](double v) { return "<" + CommonNumbers::textOfNumber(v) + ">"; });
+    form.value.show(1, "feet");
+    EXPECT_EQ(form.TXT_Value.text(), "<1>");
+    form.value.show(1, "furlongs");
+    EXPECT_EQ(form.TXT_Value.text(), "") << "no number for a unit the list lacks, masked or not";
+}
+
+TEST(NumberWithUnits, ANumberOutsideItsRangeIsRefusedWithAMessageNamedAfterTheCaption) {
+    auto answers = std::make_shared<platform::ScriptedAnswerer>();
+    platform::ScopedAnswerer scoped(answers);
+    const struct {
+        NumberRange range;
+        const char* name;  // set in place of the caption's
+        const char* typed;
+        const char* message;  // empty: accepted
+        const char* left;     // the box's text afterwards
+    } cases[] = {
+        {kAboveZero, "", "2.50", "", "2.5"},
+        {kAboveZero, "", "", "", ""},
+        {kAboveZero, "", "0",
+         "A Exit Pressure less than or equal to 0 is not allowed. Please enter a new Exit Pressure.", "0"},
+        {kAboveZero, "", "-4",
+         "A Exit Pressure less than or equal to 0 is not allowed. Please enter a new Exit Pressure.", "4"},
+        {kAboveZero, "", "abc", "Improper entry for Exit Pressure.", "abc"},
+        {{0, 0, 100, 1}, "Scaling Factor", "100",
+         "A Scaling Factor greater or equal to 100 is not allowed. Please enter a new Scaling Factor.", "100"},
+        {{0, 0, 100, 1}, "Scaling Factor", "0", "", "0"},
+        {{1, 0, 5, 0}, "", "5.5",
+         "A Exit Pressure greater than 5 is not allowed. Please enter a new Exit Pressure.", "5.5"},
+        {{1, 0, 5, 0}, "", "0.5",
+         "A Exit Pressure less than 1 is not allowed. Please enter a new Exit Pressure.", "0.5"},
+        {{}, "", "-7.25", "", "-7.25"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QuantityForm form(Units::PressureUnits);
+        form.value.setRange(c.range, c.name);
+        form.TXT_Value.setText(c.typed);
+        answers->messages.clear();
+        EXPECT_EQ(form.value.refused(), *c.message != 0);
+        EXPECT_EQ(answers->lastMessage(), c.message);
+        EXPECT_EQ(form.TXT_Value.text(), c.left);
+    }
+}
+
+TEST(NumberWithUnits, TheNameIsTheCaptionWithoutItsAccessKeyAndColon) {
+    QuantityForm form(Units::LengthUnits);
+    const struct {
+        const char* caption;
+        const char* name;
+    } cases[] = {{"Exit &Pressure:", "Exit Pressure"},
+                 {"Flo&w Area:", "Flow Area"},
+                 {"Fittings && Losses", "Fittings & Losses"},
+                 {"  Duct Width :  ", "Duct Width"},
+                 {"", ""}};
+    for (const auto& c : cases) {
+        form.LBL_Value.setCaption(c.caption);
+        EXPECT_EQ(form.value.name(), c.name) << c.caption;
+    }
+    form.value.setRange(kAboveZero, "Pipe Diameter");
+    EXPECT_EQ(form.value.name(), "Pipe Diameter");
+    platform::ui::TextBox box{&form, "TXT_Length"};
+    platform::ui::ComboBox units{&form, "CMB_Length"};
+    const NumberWithUnits uncaptioned("Pipe Length", box, units, Units::LengthUnits, kAboveZero);
+    EXPECT_EQ(uncaptioned.name(), "Pipe Length");
 }
 
 }  // namespace

@@ -214,7 +214,8 @@ class Session:
         keys("alt+o")
         self.program.wait_active(r"Corvane Stravo$", doing=f"after OK in the dialog of tank {junction}")
 
-    def enter_pipe(self, number, a, b, length, diameter, roughness):
+    def enter_pipe(self, number, a, b, length, diameter, roughness, diameter_unit="i"):
+        """`diameter_unit` is the letter typed into the diameter's unit list: "i" keeps inches, "c" picks cm."""
         self.click_an_empty_spot()
         (x1, y1), (x2, y2) = self.places[a], self.places[b]
         double_click(x1 + (x2 - x1) // 3, y1 + (y2 - y1) // 3)
@@ -227,11 +228,11 @@ class Session:
         if not self.check(left and len(middle) >= 2, f"the pipe dialog's boxes to fill (found {boxes})"):
             keys("Escape")
             return
-        for box, text in ((left[0], diameter), (middle[0], roughness), (middle[-1], length)):
+        for box, text, unit in ((left[0], diameter, diameter_unit), (middle[0], roughness, "i"), (middle[-1], length, "f")):
             click(box[0] + box[2] // 2, box[1] + box[3] // 2)
             self.type_over(text)
             keys("Tab")  # the value's unit list
-            type_text("7" + ("i" if box is not middle[-1] else "f"))  # the digit is ignored; inches, feet stay
+            type_text("7" + unit)  # the digit is ignored; the letter picks the unit
         self.program.shot(f"pipe-{number}")
         self.program.assert_alive(f"typing into the dialog of pipe {number}")
         self.ok(window)
@@ -402,9 +403,10 @@ class Session:
         self.choose_the_fluid()
         self.enter_tank(1, "100", "70")
         self.enter_tank(2, "50", "70")
-        pipes = [(1, 3, "1500", "3"), (3, 2, "1000", "3"), (1, 2, "2500", "4")]
-        for number, (a, b, length, diameter) in enumerate(pipes, 1):
-            self.enter_pipe(number, a, b, length, diameter, "0.0018")
+        # The third pipe's diameter in centimetres: 10.16 cm is 4 inches exactly.
+        pipes = [(1, 3, "1500", "3", "i"), (3, 2, "1000", "3", "i"), (1, 2, "2500", "10.16", "c")]
+        for number, (a, b, length, diameter, unit) in enumerate(pipes, 1):
+            self.enter_pipe(number, a, b, length, diameter, "0.0018", unit)
         self.program.shot("network-entered")
         self.save_as(saved)
         self.check(os.path.exists(saved), f"File > Save As writes {saved}")
@@ -422,10 +424,10 @@ class Session:
             self.check("Pipe Output Table" in text, "the output's PDF holds the pipe output table")
         model = open(saved, encoding="latin-1").read() if os.path.exists(saved) else ""
         # What was typed, as the file keeps it: the three pipes' lengths and the tanks' pressures.
-        for typed in ("1500", "1000", "2500", "100", "50"):
+        for typed in ("1500", "1000", "2500", "10.16", "100", "50"):
             self.check(typed in model, f"the saved model holds the typed {typed}")
         # The units as chosen, none joined by the digits typed into their lists.
-        for unit in ("psia", "deg. F", "inches", "feet"):
+        for unit in ("psia", "deg. F", "inches", "feet", "cm"):
             self.check(unit in model, f"the saved model holds the unit {unit}")
             self.check(unit + "7" not in model and "7" + unit not in model, f"no digit joined the unit {unit}")
         status = self.close()

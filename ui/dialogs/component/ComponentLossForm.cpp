@@ -256,10 +256,6 @@ bool ComponentLossForm::AcceptChecks(bool failed) {
 
 // --- the flow area ---
 
-float ComponentLossForm::AreaSqFt(const TextBox& box, const ComboBox& units) {
-    return numberOf(box) * Units::GetAreaFactorToSquareFeet(units.text());
-}
-
 void ComponentLossForm::UpdatePipeAreas() {
     const int16_t first = FormJctObj->NumberOfPipes() >= 1 ? FormJctObj->PipeNumber(1) : int16_t{0};
     const int16_t second = FormJctObj->NumberOfPipes() >= 2 ? FormJctObj->PipeNumber(2) : int16_t{0};

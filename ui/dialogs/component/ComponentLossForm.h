@@ -96,8 +96,6 @@ protected:
     void ValidateFrameEntries(bool& failed);
 
     // --- the flow area and its ratios ---
-    // The area in ft2 of a number in an area unit.
-    static float AreaSqFt(const platform::ui::TextBox& box, const platform::ui::ComboBox& units);
     // Finds the upstream and downstream pipes by the signs of the connected pipe numbers and keeps their areas.
     void UpdatePipeAreas();
     static std::string RatioText(float ratio);

@@ -4,6 +4,7 @@
 
 #include "model/components/CJctOrifice.h"
 #include "model/pipes/Junction_correlations.h"
+#include "units/Units.h"
 #include "units/UnitsConversion.h"
 #include "units/controls/UnitLists.h"
 
@@ -117,10 +118,10 @@ void OrificeForm::FillUnitLists() {
 
 float OrificeForm::OrificeAreaSqFt() const {
     auto& self = const_cast<OrificeForm&>(*this);
-    const float value = numberOf(TXT_FlowArea);
-    if (self.OPT_FlowAreaType[0].value()) return value * Units::GetAreaFactorToSquareFeet(CMB_FlowAreaUnits.text());
+    if (self.OPT_FlowAreaType[0].value())
+        return static_cast<float>(numberInSolverUnit(self.TXT_FlowArea, self.CMB_FlowAreaUnits, Units::AreaUnits));
     if (self.OPT_FlowAreaType[1].value()) {
-        const double d = static_cast<double>(value) * Units::GetLengthFactorToFeet(CMB_FlowAreaUnits.text());
+        const double d = numberInSolverUnit(self.TXT_FlowArea, self.CMB_FlowAreaUnits, Units::DiameterUnits);
         return static_cast<float>(d * d * kPi / 4);
     }
     return 0;

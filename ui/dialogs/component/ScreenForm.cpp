@@ -97,7 +97,7 @@ void ScreenForm::FillStandardScreenTypes() {
 
 void ScreenForm::UpdateAreaRatios() {
     UpdatePipeAreas();
-    const float area = AreaSqFt(TXT_FlowArea, CMB_FlowAreaUnits);
+    const float area = static_cast<float>(flowArea.inSolverUnit().value_or(0));
     if (upstreamArea_ != 0) {
         upstreamRatio_ = area / upstreamArea_;
         LBL_AreaRatioUpstream.setCaption(RatioText(upstreamRatio_));
@@ -118,7 +118,7 @@ float ScreenForm::StandardScreenK() {
 
 void ScreenForm::UpdateStandardLoss() {
     if (!Standard()) return;
-    const float area = AreaSqFt(TXT_FlowArea, CMB_FlowAreaUnits);
+    const float area = static_cast<float>(flowArea.inSolverUnit().value_or(0));
     if (upstreamArea_ > 0 && upstreamArea_ < area) {
         Beep();
         MsgBox("Screen area cannot be larger than the upstream pipe area.", vbExclamation);
@@ -220,7 +220,7 @@ void ScreenForm::TXT_FlowArea_LostFocus() {
             message = std::string("Negative or zero screen flow areas are not physically meaningful. Please") +
                       " enter a flow area that has a positive value.";
         } else {
-            const float area = AreaSqFt(TXT_FlowArea, CMB_FlowAreaUnits);
+            const float area = static_cast<float>(flowArea.inSolverUnit().value_or(0));
             if (upstreamArea_ > 0 && area > upstreamArea_) {
                 LBL_AreaRatioUpstream.setCaption("0.00000");
                 message = "Screen area cannot be larger than the upstream pipe area.";

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/common/NumberWithUnits.h"
+#include "units/Units.h"
 #include "ui/dialogs/component/ComponentLossForm.h"
 
 class CJctScreen;
@@ -24,7 +25,7 @@ public:
     platform::ui::Label LBL_AreaRatioHeader{this, "LBL_AreaRatioHeader"};
     platform::ui::Label LBL_AreaRatioUpstream{this, "LBL_AreaRatioUpstream"};
     // The screen's flow area, a number with its unit.
-    NumberWithUnits flowArea{LBL_FlowArea, TXT_FlowArea, CMB_FlowAreaUnits};
+    NumberWithUnits flowArea{LBL_FlowArea, TXT_FlowArea, CMB_FlowAreaUnits, Units::AreaUnits};
 
     // Area ratios of the last update: flow area over the upstream and the downstream pipe area.
     float UpstreamRatio() const { return upstreamRatio_; }

@@ -63,7 +63,7 @@ void VenturiForm::FillUnitLists() {
 
 void VenturiForm::UpdateAreaRatios() {
     UpdatePipeAreas();
-    const float area = AreaSqFt(TXT_FlowArea, CMB_FlowAreaUnits);
+    const float area = static_cast<float>(flowArea.inSolverUnit().value_or(0));
     LBL_AreaRatioUpstream.setCaption(upstreamArea_ != 0 ? RatioText(area / upstreamArea_) : std::string("Undefined"));
 }
 
@@ -78,7 +78,7 @@ void VenturiForm::TXT_FlowArea_LostFocus() {
         message = std::string("Negative or zero venturi flow areas are not physically meaningful. Please") +
                   " enter a flow area that has a positive value.";
     } else {
-        const float area = AreaSqFt(TXT_FlowArea, CMB_FlowAreaUnits);
+        const float area = static_cast<float>(flowArea.inSolverUnit().value_or(0));
         if (upstreamArea_ > 0 && upstreamArea_ < area)
             message = "Venturi area cannot be larger than the upstream pipe area.";
         else if (upstreamArea_ > 0)
@@ -102,7 +102,7 @@ void VenturiForm::TXT_FlowArea_LostFocus() {
 void VenturiForm::CMB_FlowAreaUnits_Click() {
     ResetCustomChoice();
     if (Loading()) return;
-    const float area = AreaSqFt(TXT_FlowArea, CMB_FlowAreaUnits);
+    const float area = static_cast<float>(flowArea.inSolverUnit().value_or(0));
     if (upstreamArea_ > 0 && upstreamArea_ < area) {
         Beep();
         MsgBox("Venturi area cannot be larger than the upstream pipe area.", vbExclamation);

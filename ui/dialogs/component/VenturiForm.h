@@ -2,7 +2,9 @@
 // pipe, and a Cd, constant K, variable K or resistance curve loss.
 #pragma once
 
+#include "ui/common/NumberWithUnits.h"
 #include "ui/dialogs/component/ComponentLossForm.h"
+#include "units/Units.h"
 
 class CJctVenturi;
 
@@ -14,6 +16,7 @@ public:
     platform::ui::Label LBL_FlowArea{this, "LBL_FlowArea"};
     platform::ui::TextBox TXT_FlowArea{this, "TXT_FlowArea"};
     platform::ui::ComboBox CMB_FlowAreaUnits{this, "CMB_FlowAreaUnits"};
+    NumberWithUnits flowArea{LBL_FlowArea, TXT_FlowArea, CMB_FlowAreaUnits, Units::AreaUnits};
     platform::ui::Label LBL_AreaRatioHeader{this, "LBL_AreaRatioHeader"};
     platform::ui::Label LBL_AreaRatioUpstream{this, "LBL_AreaRatioUpstream"};
 

@@ -632,14 +632,7 @@ void CostDatabaseForm::BTN_NominalDiameter_Click() {
         picker.CMB_Material.setListIndex(0);
     picker.ShowDiameter(this);
     if (!picker.Cancelled) {
-        std::string text = picker.TXT_InnerDiameter.text();
-        const std::string source = picker.CMB_InnerDiameterUnits.text();
-        const std::string target = CMB_ScaleTableUnits.text();
-        if (!text.empty() && !target.empty() && !TextBasics::equalsIgnoringCase(source, target))
-            text = CommonNumbers::textOfSingle(static_cast<float>(CommonNumbers::ParseDouble(text) *
-                                                                  Units::GetLengthFactorToFeet(source) *
-                                                                  Units::GetLengthFactorFromFeet(target)));
-        g.setTextMatrix(g.currentRow(), 1, text);
+        g.setTextMatrix(g.currentRow(), 1, picker.DiameterTextIn(CMB_ScaleTableUnits.text()));
         // Like a typed value, the inserted one is kept when another table is chosen or the database saved.
         ScaleTableChanged = true;
         DBSaved = false;

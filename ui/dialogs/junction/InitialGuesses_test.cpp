@@ -7,6 +7,8 @@
 
 #include "ui/dialogs/junction/JunctionFormTestSupport.h"
 
+#include "foundation/NumberText.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -75,6 +77,66 @@ TEST_F(InitialGuessesTest, AStoredGuessShowsWithItsOwnUnit) {
     EXPECT_EQ(form->CMB_InitialPressureUnits.text(), "bar");
     EXPECT_EQ(form->TXT_InitialTemperature.text(), "20");
     EXPECT_EQ(form->CMB_InitialTemperatureUnits.text(), "deg. C");
+}
+
+// The page's index, found by its caption as a person finds it.
+int optionalPage(const JunctionForm& form) {
+    for (int t = 0; t < form.TAB_Specs.tabs(); ++t) {
+        std::string caption = form.TAB_Specs.tab(t).caption;
+        std::erase(caption, '&');
+        if (caption.find("Optional") != std::string::npos) return t;
+    }
+    return -1;
+}
+
+// A guess is refused only below absolute zero in the unit it is typed in: 0 deg. R is -459.67 deg. F and
+// -273.15 deg. C by the definitions of the scales, and a gauge pressure stands on the standard atmosphere
+// (14.696 psia), an absolute one on nothing.
+TEST_F(InitialGuessesTest, AGuessIsHeldAboveAbsoluteZeroInTheUnitItIsTypedIn) {
+    auto jct = place(1, 5, 1);
+    attach(*jct, {1, -2});
+    jct->InitialPressureType = 1;
+    const std::string pressureRefused =
+        "Negative initial pressures are not physically possible. Please enter a new initial pressure.";
+    const std::string temperatureRefused =
+        "Negative absolute temperatures are not physically possible. Please enter a new temperature.";
+    const struct {
+        const char* pressure;
+        const char* pressureUnit;
+        const char* temperature;
+        const char* temperatureUnit;
+        std::string message;  // empty: accepted
+    } cases[] = {
+        {"-14", "psig", "-459", "deg. F", ""},
+        {"-15", "psig", "60", "deg. F", pressureRefused},
+        {"-1", "kPa", "60", "deg. F", pressureRefused},
+        {"2", "bar", "-460", "deg. F", temperatureRefused},
+        {"2", "bar", "-273.2", "deg. C", temperatureRefused},
+        {"2", "bar", "-273.1", "deg. C", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pressure) + " " + c.pressureUnit + ", " + c.temperature + " " + c.temperatureUnit);
+        auto form = open<BranchForm>(1);
+        ASSERT_GE(optionalPage(*form), 0);
+        form->TAB_Specs.user().choose(optionalPage(*form));
+        form->CMB_InitialPressureUnits.user().choose(c.pressureUnit);
+        form->TXT_InitialPressure.user().type(c.pressure);
+        form->CMB_InitialTemperatureUnits.user().choose(c.temperatureUnit);
+        form->TXT_InitialTemperature.user().type(c.temperature);
+        if (!c.message.empty()) script.expectMessage(c.message).answer(platform::vbOK);
+        form->BTN_OK.user().click();
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(form->visible(), !c.message.empty());
+        if (!c.message.empty()) {
+            form->BTN_Cancel.user().click();
+            continue;
+        }
+        // The model keeps the numbers and units as typed.
+        EXPECT_FLOAT_EQ(static_cast<float>(jct->InitialPressure), CommonNumbers::ParseSingle(c.pressure));
+        EXPECT_EQ(jct->InitialPressureUnits, c.pressureUnit);
+        EXPECT_FLOAT_EQ(static_cast<float>(jct->InitialTemperature), CommonNumbers::ParseSingle(c.temperature));
+        EXPECT_EQ(jct->InitialTemperatureUnits, c.temperatureUnit);
+    }
 }
 
 }  // namespace

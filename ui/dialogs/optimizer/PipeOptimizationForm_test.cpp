@@ -447,25 +447,36 @@ TEST_F(SizeSelection, TheStandardRootOfTheTypeSortAddsEverySizeAsStd) {
     EXPECT_EQ(texts(form->LST_PipeSizes), (std::vector<std::string>{"1 inch, STD", "2 inch, STD", "3 inch, STD"}));
 }
 
+// The grid in inches and the same grid in centimetres (1 in = 2.54 cm exactly) pick the same ducts.
 TEST_F(SizeSelection, TheDuctGridAddsItsDuctsAndTheirTurnedTwins) {
-    select("Duct", [](PipeSizeSelectionForm& f) {
-        EXPECT_TRUE(f.BTN_AddDuct.visible());
-        f.BTN_AddDuct.user().click();
-        std::vector<std::string> entries = texts(f.LST_PipeDataSet);
-        std::sort(entries.begin(), entries.end());
-        EXPECT_EQ(entries, (std::vector<std::string>{"10x5, Galv", "20x5, Galv", "5x10, Galv"}));
-        f.BTN_Close.user().click();
-    }, [](DuctSizeForm& d) {
-        EXPECT_EQ(d.TXT_MaxWidth.text(), "");
-        d.CMB_Units.user().choose("inches");
-        d.TXT_MinWidth.user().type("10");
-        d.TXT_MaxWidth.user().type("20");
-        d.TXT_IncrWidth.user().type("10");
-        d.TXT_MinHeight.user().type("5");
-        d.TXT_MaxHeight.user().type("5");
-        d.BTN_Close.user().click();
-    });
-    EXPECT_TRUE(script.done());
+    const struct {
+        const char* unit;
+        const char* minWidth;
+        const char* maxWidth;
+        const char* widthStep;
+        const char* height;
+    } grids[] = {{"inches", "10", "20", "10", "5"}, {"cm", "25.4", "50.8", "25.4", "12.7"}};
+    for (const auto& g : grids) {
+        SCOPED_TRACE(g.unit);
+        select("Duct", [](PipeSizeSelectionForm& f) {
+            EXPECT_TRUE(f.BTN_AddDuct.visible());
+            f.BTN_AddDuct.user().click();
+            std::vector<std::string> entries = texts(f.LST_PipeDataSet);
+            std::sort(entries.begin(), entries.end());
+            EXPECT_EQ(entries, (std::vector<std::string>{"10x5, Galv", "20x5, Galv", "5x10, Galv"}));
+            f.BTN_Close.user().click();
+        }, [&g](DuctSizeForm& d) {
+            EXPECT_EQ(d.TXT_MaxWidth.text(), "");
+            d.CMB_Units.user().choose(g.unit);
+            d.TXT_MinWidth.user().type(g.minWidth);
+            d.TXT_MaxWidth.user().type(g.maxWidth);
+            d.TXT_IncrWidth.user().type(g.widthStep);
+            d.TXT_MinHeight.user().type(g.height);
+            d.TXT_MaxHeight.user().type(g.height);
+            d.BTN_Close.user().click();
+        });
+        EXPECT_TRUE(script.done());
+    }
 }
 
 TEST_F(SizeSelection, DuctRangesAreCheckedBeforeTheyAreUsed) {

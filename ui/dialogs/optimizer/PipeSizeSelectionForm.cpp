@@ -15,7 +15,8 @@
 #include "platform/ui/HourglassPointer.h"
 #include "ui/dialogs/optimizer/DuctSizeForm.h"
 #include "ui/dialogs/optimizer/PipeOptimizationForm.h"
-#include "units/UnitsConversion.h"
+#include "ui/common/NumberWithUnits.h"
+#include "units/Units.h"
 #include "foundation/FoundationState.h"
 #include "model/pipes/PipesState.h"
 
@@ -257,8 +258,10 @@ void PipeSizeSelectionForm::BTN_AddDuct_Click() {
         return;
     }
     HourglassPointer hourglass;
-    const float factor = Units::GetLengthFactorToFeet(ducts.CMB_Units.text());
-    auto feet = [factor](const TextBox& box) { return CommonNumbers::ParseSingle(box.text()) * factor; };
+    // The six boxes share the one unit list.
+    auto feet = [&ducts](TextBox& box) {
+        return static_cast<float>(numberInSolverUnit(box, ducts.CMB_Units, Units::DiameterUnits));
+    };
     const float maxW = feet(ducts.TXT_MaxWidth), minW = feet(ducts.TXT_MinWidth);
     const float maxH = feet(ducts.TXT_MaxHeight), minH = feet(ducts.TXT_MinHeight);
     float stepW = feet(ducts.TXT_IncrWidth), stepH = feet(ducts.TXT_IncrHeight);

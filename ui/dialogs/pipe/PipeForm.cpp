@@ -570,7 +570,7 @@ bool PipeForm::ValidatePipeDialog() {
         if (CommonControls::ValidateNumericTextRange(box, name, low, lowMode, high, highMode)) failed = true;
     };
     if (CurrentPipeIndex >= 1) ValidatePipeNumber(failed);
-    if (entriesValid_ && !failed) range(TXT_Length, "Pipe Length", 0, 1, 0, 2);
+    if (entriesValid_ && !failed && length.refused()) failed = true;
     if (entriesValid_ && !failed) {
         TXT_InnerDiameter_LostFocus();
         if (entriesValid_) TXT_Friction_LostFocus();
@@ -584,31 +584,29 @@ bool PipeForm::ValidatePipeDialog() {
     if (entriesValid_ && !failed) TXT_TotalLosses_LostFocus();
     if (entriesValid_ && !failed) {
         const int16_t geometry = GetSelectedGeometry();
-        auto positive = [&](TextBox& box, const std::string& name) {
-            if (!failed) range(box, name, 0, 1, 0, 2);
-        };
-        auto feet = [](const TextBox& box, const ComboBox& units) {
-            return CommonNumbers::ParseSingle(box.text()) * Units::GetLengthFactorToFeet(units.text());
+        // Each dimension is held to its range under its caption's name.
+        auto positive = [&](const NumberWithUnits& field) {
+            if (!failed && field.refused()) failed = true;
         };
         switch (geometry) {
-            case 0: positive(TXT_InnerDiameter, "Pipe Diameter"); break;
+            case 0: positive(innerDiameter); break;
             case 1:
-                positive(TXT_NonCylinder1, "Outer Pipe ID");
-                positive(TXT_NonCylinder2, "Inner Pipe OD");
-                if (!failed && !TXT_NonCylinder1.text().empty() && !TXT_NonCylinder2.text().empty() &&
-                    feet(TXT_NonCylinder2, CMB_NonCylinder2Units) >= feet(TXT_NonCylinder1, CMB_NonCylinder1Units)) {
+                positive(dimension1);
+                positive(dimension2);
+                if (!failed && !dimension1.empty() && !dimension2.empty() &&
+                    dimension2.inSolverUnit() >= dimension1.inSolverUnit()) {
                     refuse("Outer Pipe inner diameter must be greater than the Inner Pipe outer diameter.");
                     failed = true;
                 }
                 break;
             case 2:
-                positive(TXT_NonCylinder1, "Flow Area");
-                positive(TXT_NonCylinder2, "Wetted Perimeter");
+                positive(dimension1);
+                positive(dimension2);
                 break;
             case 3:
-                positive(TXT_NonCylinder1, "Coil Diameter");
-                if (!failed && !TXT_InnerDiameter.text().empty() && !TXT_NonCylinder1.text().empty() &&
-                    feet(TXT_InnerDiameter, CMB_InnerDiameterUnits) >= feet(TXT_NonCylinder1, CMB_NonCylinder1Units)) {
+                positive(dimension1);
+                if (!failed && !innerDiameter.empty() && !dimension1.empty() &&
+                    innerDiameter.inSolverUnit() >= dimension1.inSolverUnit()) {
                     refuse(std::string("A tube diameter greater than a coil diameter is not physically meaningful. "
                                        "Please") +
                            " select a tube diameter that is smaller than the coil diameter.");
@@ -616,8 +614,8 @@ bool PipeForm::ValidatePipeDialog() {
                 }
                 break;
             case 4:
-                positive(TXT_NonCylinder1, "Duct Width");
-                positive(TXT_NonCylinder2, "Duct Height");
+                positive(dimension1);
+                positive(dimension2);
                 break;
             default: break;
         }

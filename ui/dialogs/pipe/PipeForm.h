@@ -7,6 +7,7 @@
 #include "ui/common/NumberWithUnits.h"
 #include "model/pipes/CPipe.h"
 #include "ui/common/JunctionDialog.h"
+#include "units/Units.h"
 
 #include "platform/ui/Buttons.h"
 #include "platform/ui/CommonDialog.h"
@@ -94,10 +95,14 @@ public:
     platform::ui::Label LBL_NonCylinder2{this, "LBL_NonCylinder2"};
     platform::ui::TextBox TXT_NonCylinder2{this, "TXT_NonCylinder2"};
     platform::ui::ComboBox CMB_NonCylinder2Units{this, "CMB_NonCylinder2Units"};
-    // The diameter and the two dimensions of a non-circular section, each a number with its unit.
-    NumberWithUnits innerDiameter{LBL_InnerDiameter, TXT_InnerDiameter, CMB_InnerDiameterUnits};
-    NumberWithUnits dimension1{LBL_NonCylinder1, TXT_NonCylinder1, CMB_NonCylinder1Units};
-    NumberWithUnits dimension2{LBL_NonCylinder2, TXT_NonCylinder2, CMB_NonCylinder2Units};
+    // The diameter and the two dimensions of a non-circular section, each a number with its unit. The first
+    // dimension is a flow area for a section given by its area and perimeter, a length otherwise.
+    NumberWithUnits innerDiameter{LBL_InnerDiameter, TXT_InnerDiameter, CMB_InnerDiameterUnits, Units::DiameterUnits,
+                                  kAboveZero, "Diameter"};
+    NumberWithUnits dimension1{LBL_NonCylinder1, TXT_NonCylinder1, CMB_NonCylinder1Units, Units::DiameterUnits,
+                               kAboveZero};
+    NumberWithUnits dimension2{LBL_NonCylinder2, TXT_NonCylinder2, CMB_NonCylinder2Units, Units::DiameterUnits,
+                               kAboveZero};
     platform::ui::CheckBox CHK_Scaling{this, "CHK_Scaling"};
     platform::ui::TextBox TXT_ScalingFactor{this, "TXT_ScalingFactor"};
     platform::ui::Label LBL_Scaling2{this, "LBL_Scaling2"};
@@ -105,6 +110,8 @@ public:
     platform::ui::ComboBox CMB_FrictionType{this, "CMB_FrictionType"};
     platform::ui::TextBox TXT_Friction{this, "TXT_Friction"};
     platform::ui::ComboBox CMB_FrictionUnits{this, "CMB_FrictionUnits"};
+    // The roughness height; the other friction models' numbers have no unit and are checked by the model's rules.
+    NumberWithUnits roughness{"roughness", TXT_Friction, CMB_FrictionUnits, Units::DiameterUnits};
     platform::ui::Frame FRM_FrictionDatabase{this, "FRM_FrictionDatabase"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_FrictionDatabase{this, "OPT_FrictionDatabase", {0, 1}};
     platform::ui::ComboBox CMB_FrictionDatabase{this, "CMB_FrictionDatabase"};
@@ -112,6 +119,7 @@ public:
     platform::ui::Frame FRM_Length{this, "FRM_Length"};
     platform::ui::TextBox TXT_Length{this, "TXT_Length"};
     platform::ui::ComboBox CMB_Length{this, "CMB_Length"};
+    NumberWithUnits length{"Pipe Length", TXT_Length, CMB_Length, Units::LengthUnits, kAboveZero};
 
     // --- fittings and losses tab ---
     platform::ui::ListBox LST_Summary{this, "LST_Summary"};
@@ -165,6 +173,8 @@ public:
     platform::ui::Label LBL_InsulationThickness{this, "LBL_InsulationThickness"};
     platform::ui::TextBox TXT_InsulationThickness{this, "TXT_InsulationThickness"};
     platform::ui::ComboBox CMB_InsulationThicknessUnits{this, "CMB_InsulationThicknessUnits"};
+    NumberWithUnits insulationThickness{LBL_InsulationThickness, TXT_InsulationThickness, CMB_InsulationThicknessUnits,
+                                        Units::DiameterUnits};
     // Conductivity sources: 0 "User Specified", 1 "Material Database", 2 "Insulation Database"; any other text
     // reads as 0. Convection sources: 0 "User Specified", 1 "Correlation".
     static std::string GetConductivitySourceText(int16_t code);
@@ -480,5 +490,4 @@ private:
     std::string shownLength_;
     std::string shownLengthUnits_;
     // Unit texts selected before the current ones, for the conversions of catalog and computed values.
-    std::string diameterUnitsTag_, dim1UnitsTag_, dim2UnitsTag_;
 };

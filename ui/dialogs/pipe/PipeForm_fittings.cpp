@@ -39,8 +39,7 @@ void PipeForm::FillLossSummary(bool writeTotal) {
         UpdateFittingsTabIcon();
         return;
     }
-    const float diameterFeet = CommonNumbers::ParseSingle(TXT_InnerDiameter.text()) *
-                               Units::GetLengthFactorToFeet(CMB_InnerDiameterUnits.text());
+    const float diameterFeet = static_cast<float>(innerDiameter.inSolverUnit().value_or(0));
     const CAddLossMgr* catalog = PipesState().AddLossMgr.get();
     CAddLossMgr empty;
     const CAddLossMgr& mgr = catalog ? *catalog : empty;
@@ -159,8 +158,7 @@ void PipeForm::UpdateFittingsTabIcon() {
 void PipeForm::BTN_Losses_Click() {
     AddLossPipeForm dialog;
     dialog.Load();
-    const float diameterFeet = CommonNumbers::ParseSingle(TXT_InnerDiameter.text()) *
-                               Units::GetLengthFactorToFeet(CMB_InnerDiameterUnits.text());
+    const float diameterFeet = static_cast<float>(innerDiameter.inSolverUnit().value_or(0));
     dialog.PipeDiameter = diameterFeet;
     if (diameterFeet > 0) {
         dialog.LBL_PipeDiameter.setCaption(TXT_InnerDiameter.text() + " " + CMB_InnerDiameterUnits.text());

@@ -92,9 +92,8 @@ std::vector<std::string> PipeForm::InsulationDataNameEntries(int16_t source) con
 }
 
 void PipeForm::SetInsulationThicknessEnabled(bool on) {
-    LBL_InsulationThickness.setEnabled(on);
+    insulationThickness.setEnabled(on);
     CommonControls::SetTextBoxEnabled(TXT_InsulationThickness, on, true, false);
-    CMB_InsulationThicknessUnits.setEnabled(on);
 }
 
 void PipeForm::SelectPreferredInsulationUnits() {
@@ -230,9 +229,8 @@ void PipeForm::CMB_InsulationDataName_Click() {
     if (CMB_InsulationDataName.listIndex() < 0) return;
     if (!loading_) insulationChanged_ = true;
     if (selectedSource(CMB_InsulationDataSource) == 1) {
-        const float thickness = CatalogInsulationThicknessFeet(CMB_InsulationDataName.text()) *
-                                Units::GetLengthFactorFromFeet(CMB_InsulationThicknessUnits.text());
-        if (thickness > 0) TXT_InsulationThickness.setText(CommonNumbers::textOfSingle(thickness));
+        const float feet = CatalogInsulationThicknessFeet(CMB_InsulationDataName.text());
+        if (feet > 0) insulationThickness.showConverted(feet, "feet");
         SetInsulationThicknessEnabled(false);
     } else if (!loading_ && CMB_InsulationType.listIndex() > 0 && TXT_InsulationThickness.isEffectivelyEnabled() &&
                TXT_InsulationThickness.isEffectivelyVisible()) {
@@ -363,21 +361,15 @@ bool PipeForm::CheckInternalInsulationFit() const {
         for (int r = 3; r <= 5 && r < g.rows(); ++r)
             if (g.rowData(r) != 0) thicknessFeet += CommonNumbers::ParseSingle(g.textMatrix(r, kThickness)) * toFeet;
     } else if (CMB_InsulationType.listIndex() == 2) {
-        thicknessFeet = CommonNumbers::ParseSingle(TXT_InsulationThickness.text()) *
-                        Units::GetLengthFactorToFeet(CMB_InsulationThicknessUnits.text());
+        thicknessFeet = insulationThickness.inSolverUnit().value_or(0);
     }
     const double both = 2 * thicknessFeet;
-    auto feet = [](const TextBox& box, const ComboBox& units) {
-        return CommonNumbers::ParseSingle(box.text()) * static_cast<double>(Units::GetLengthFactorToFeet(units.text()));
-    };
+    auto feet = [](const NumberWithUnits& field) { return field.inSolverUnit().value_or(0); };
     switch (GetSelectedGeometry()) {
         case 0:
-        case 3: return !TXT_InnerDiameter.text().empty() && feet(TXT_InnerDiameter, CMB_InnerDiameterUnits) - both <= 0;
-        case 1:
-            return feet(TXT_NonCylinder1, CMB_NonCylinder1Units) - both - feet(TXT_NonCylinder2, CMB_NonCylinder2Units) <= 0;
-        case 4:
-            return feet(TXT_NonCylinder1, CMB_NonCylinder1Units) - both <= 0 ||
-                   feet(TXT_NonCylinder2, CMB_NonCylinder2Units) - both <= 0;
+        case 3: return !TXT_InnerDiameter.text().empty() && feet(innerDiameter) - both <= 0;
+        case 1: return feet(dimension1) - both - feet(dimension2) <= 0;
+        case 4: return feet(dimension1) - both <= 0 || feet(dimension2) - both <= 0;
         default: return false;
     }
 }

@@ -23,7 +23,6 @@
 #include "model/pipes/PipesState.h"
 
 #include <cmath>
-#include <cstdio>
 
 using namespace platform;
 using namespace platform::ui;
@@ -33,22 +32,6 @@ namespace {
 constexpr const char* kUnspecified = "(Unspecified)";
 
 std::string numberText(float value) { return CommonNumbers::textOfSingle(value); }
-
-// A computed diameter: "0.000E+00" below 0.001, else up to five decimals.
-std::string computedText(double value) {
-    char buffer[64];
-    if (std::fabs(value) < 0.001 && value != 0) {
-        std::snprintf(buffer, sizeof buffer, "%.3E", value);
-        std::string text = buffer;
-        // Two exponent digits at least, as "0.000E+00" writes them.
-        return text;
-    }
-    std::snprintf(buffer, sizeof buffer, "%.5f", value);
-    std::string text = buffer;
-    while (!text.empty() && text.back() == '0') text.pop_back();
-    if (!text.empty() && text.back() == '.') text.pop_back();
-    return text;
-}
 
 int32_t selectedData(const ComboBox& combo) {
     return combo.listIndex() >= 0 ? combo.itemData(combo.listIndex()) : 0;
@@ -178,7 +161,7 @@ void PipeForm::LoadPipeModelData() {
         SelectStoredUnit(CMB_InnerDiameterUnits, w.IDUnits());
         TXT_InnerDiameter.setText(numberText(w.ID()));
     }
-    diameterUnitsTag_ = CMB_InnerDiameterUnits.text();
+    innerDiameter.takeListUnit();
     if (w.Geometry() != 0) {
         if (w.NonCylinderDimension1() > 0) {
             SelectStoredUnit(CMB_NonCylinder1Units, w.NonCylinderDimension1Units());
@@ -189,8 +172,8 @@ void PipeForm::LoadPipeModelData() {
             TXT_NonCylinder2.setText(numberText(w.NonCylinderDimension2()));
         }
     }
-    dim1UnitsTag_ = CMB_NonCylinder1Units.text();
-    dim2UnitsTag_ = CMB_NonCylinder2Units.text();
+    dimension1.takeListUnit();
+    dimension2.takeListUnit();
     if (catalogType) {
         CommonControls::SetTextBoxEnabled(TXT_InnerDiameter, false, false, false);
         CommonControls::SetTextBoxEnabled(TXT_NonCylinder1, false, false, false);
@@ -452,36 +435,26 @@ void PipeForm::CMB_Type_Click() {
     const CPipeType& type = material.PipeSize(sz).PipeType(t);
     const auto& preferred = Units::ActiveParameterPreferences().PreferredUnits;
     const std::string diameterUnit = preferred[static_cast<size_t>(Units::DiameterUnits)];
-    auto inPreferred = [&](float value, const std::string& from) {
-        const float to = Units::GetLengthFactorToFeet(diameterUnit);
-        return static_cast<float>(value * Units::GetLengthFactorToFeet(from) / (to != 0 ? to : 1.0f));
-    };
+    // The catalogue's dimensions are shown in the preferred units.
     TXT_InnerDiameter.setText("");
     Units::FillDiameterUnitsList(CMB_InnerDiameterUnits);
     SelectStoredUnit(CMB_InnerDiameterUnits, diameterUnit);
-    diameterUnitsTag_ = CMB_InnerDiameterUnits.text();
-    TXT_InnerDiameter.setText(numberText(inPreferred(type.ID, type.IDUnits)));
+    innerDiameter.showConverted(type.ID, type.IDUnits);
     const int16_t geometry = GetSelectedGeometry();
     if (geometry == 1 || geometry == 3 || geometry == 4) {
         Units::FillDiameterUnitsList(CMB_NonCylinder1Units);
         SelectStoredUnit(CMB_NonCylinder1Units, diameterUnit);
-        TXT_NonCylinder1.setText(numberText(inPreferred(type.NonCylinder1, type.NonCylinder1Units)));
-        dim1UnitsTag_ = CMB_NonCylinder1Units.text();
+        dimension1.showConverted(type.NonCylinder1, type.NonCylinder1Units);
     }
     if (geometry == 2) {
-        const std::string areaUnit = preferred[static_cast<size_t>(Units::AreaUnits)];
         Units::FillAreaUnitsList(CMB_NonCylinder1Units);
-        SelectStoredUnit(CMB_NonCylinder1Units, areaUnit);
-        const float to = Units::GetAreaFactorToSquareFeet(areaUnit);
-        TXT_NonCylinder1.setText(numberText(static_cast<float>(
-            type.NonCylinder1 * Units::GetAreaFactorToSquareFeet(type.NonCylinder1Units) / (to != 0 ? to : 1.0f))));
-        dim1UnitsTag_ = CMB_NonCylinder1Units.text();
+        SelectStoredUnit(CMB_NonCylinder1Units, preferred[static_cast<size_t>(Units::AreaUnits)]);
+        dimension1.showConverted(type.NonCylinder1, type.NonCylinder1Units);
     }
     if (geometry == 1 || geometry == 2 || geometry == 4) {
         Units::FillDiameterUnitsList(CMB_NonCylinder2Units);
         SelectStoredUnit(CMB_NonCylinder2Units, diameterUnit);
-        TXT_NonCylinder2.setText(numberText(inPreferred(type.NonCylinder2, type.NonCylinder2Units)));
-        dim2UnitsTag_ = CMB_NonCylinder2Units.text();
+        dimension2.showConverted(type.NonCylinder2, type.NonCylinder2Units);
         CalculateHydraulicDiameter();
     }
     // Catalog dimensions are not typed.
@@ -493,22 +466,17 @@ void PipeForm::CMB_Type_Click() {
 void PipeForm::CMB_Geometry_Click() {
     const int16_t code = GetSelectedGeometry();
     NonCircularGeometry::ShowGeometry(GeometryControls(), code);
-    dim1UnitsTag_ = CMB_NonCylinder1Units.text();
     SetDiameterEditable(code == 0 || code == 3);
     FillResistanceGeometryList();
     if (highlight_) ApplyHighlight();
 }
 
 NonCircularGeometry::Controls PipeForm::GeometryControls() {
-    return NonCircularGeometry::ControlsOf(innerDiameter, dimension1, dimension2);
+    return {innerDiameter, dimension1, dimension2};
 }
 
 void PipeForm::CalculateHydraulicDiameter() {
-    const int16_t code = GetSelectedGeometry();
-    if (code == 0 || code == 3) return;
-    TXT_InnerDiameter.setText("");
-    const std::optional<double> diameter = NonCircularGeometry::HydraulicDiameter(GeometryControls(), code);
-    if (diameter) TXT_InnerDiameter.setText(computedText(*diameter));
+    NonCircularGeometry::ShowHydraulicDiameter(GeometryControls(), GetSelectedGeometry());
 }
 
 void PipeForm::TXT_InnerDiameter_KeyPress(EventArgs& e) {
@@ -526,16 +494,12 @@ void PipeForm::TXT_InnerDiameter_KeyPress(EventArgs& e) {
 
 void PipeForm::TXT_InnerDiameter_LostFocus() {
     if (TXT_InnerDiameter.text().empty()) return;
-    if (CommonControls::ValidateNumericTextRange(TXT_InnerDiameter, "Diameter", 0, 1, 0, 2)) {
+    if (innerDiameter.refused()) {
         entriesValid_ = false;
         return;
     }
-    if (GetSelectedGeometry() == 3 && !TXT_NonCylinder1.text().empty()) {
-        const double tube =
-            CommonNumbers::ParseSingle(TXT_InnerDiameter.text()) * Units::GetLengthFactorToFeet(CMB_InnerDiameterUnits.text());
-        const double coil =
-            CommonNumbers::ParseSingle(TXT_NonCylinder1.text()) * Units::GetLengthFactorToFeet(CMB_NonCylinder1Units.text());
-        if (tube >= coil) {
+    if (GetSelectedGeometry() == 3 && !dimension1.empty()) {
+        if (innerDiameter.inSolverUnit() >= dimension1.inSolverUnit()) {
             Beep();
             MsgBox(std::string("A tube diameter greater than a coil diameter is not physically meaningful. Please") +
                        " select a tube diameter that is smaller than the coil diameter.",
@@ -553,36 +517,12 @@ void PipeForm::CMB_InnerDiameterUnits_Click() {
     if (isUndefinedUnit(unit)) return;
     const int16_t code = GetSelectedGeometry();
     // Catalog and computed values are converted; a typed diameter keeps its number.
-    if (!loading_ && !TXT_InnerDiameter.text().empty() && (IsCatalogMaterialSelected() || code == 1 || code == 2 || code == 4)) {
-        if (diameterUnitsTag_.empty()) {
-            TXT_InnerDiameter.setText("");
-        } else {
-            const double feet = CommonNumbers::ParseSingle(TXT_InnerDiameter.text()) *
-                                Units::GetLengthFactorToFeet(diameterUnitsTag_);
-            TXT_InnerDiameter.setText(numberText(static_cast<float>(feet / Units::GetLengthFactorToFeet(unit))));
-        }
-    }
-    diameterUnitsTag_ = unit;
+    innerDiameter.unitChosen(!loading_ && (IsCatalogMaterialSelected() || code == 1 || code == 2 || code == 4));
 }
 
 void PipeForm::CMB_NonCylinderUnits_Click(int which) {
-    TextBox& box = which == 1 ? TXT_NonCylinder1 : TXT_NonCylinder2;
-    ComboBox& combo = which == 1 ? CMB_NonCylinder1Units : CMB_NonCylinder2Units;
-    std::string& tag = which == 1 ? dim1UnitsTag_ : dim2UnitsTag_;
-    const std::string unit = combo.text();
-    if (!loading_ && !box.text().empty() && IsCatalogMaterialSelected()) {
-        if (tag.empty() || unit.empty()) {
-            box.setText("");
-        } else {
-            const bool area = which == 1 && GetSelectedGeometry() == 2;
-            const double value = CommonNumbers::ParseSingle(box.text());
-            const double converted = area ? value * Units::GetAreaFactorToSquareFeet(tag) /
-                                                Units::GetAreaFactorToSquareFeet(unit)
-                                          : value * Units::GetLengthFactorToFeet(tag) / Units::GetLengthFactorToFeet(unit);
-            box.setText(numberText(static_cast<float>(converted)));
-        }
-    }
-    tag = unit;
+    // A catalog's dimension is converted; a typed one keeps its number.
+    (which == 1 ? dimension1 : dimension2).unitChosen(!loading_ && IsCatalogMaterialSelected());
     if (!loading_) CalculateHydraulicDiameter();
 }
 
@@ -717,12 +657,9 @@ void PipeForm::CMB_FrictionDatabase_Click() {
         if (value > 0) TXT_Friction.setText(numberText(value));
         return;
     }
-    const std::string unit =
-        Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(Units::DiameterUnits)];
-    const float to = Units::GetLengthFactorToFeet(unit);
-    TXT_Friction.setText(numberText(static_cast<float>(
-        value * Units::GetLengthFactorToFeet(type->FrictionValueUnits(i)) / (to != 0 ? to : 1.0f))));
-    SelectStoredUnit(CMB_FrictionUnits, unit);
+    SelectStoredUnit(CMB_FrictionUnits,
+                     Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(Units::DiameterUnits)]);
+    roughness.showConverted(value, type->FrictionValueUnits(i));
 }
 
 void PipeForm::BTN_LoadDefaultFrictionDataSet_Click() {

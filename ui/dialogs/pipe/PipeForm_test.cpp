@@ -474,6 +474,52 @@ TEST_F(PipeFormTest, OkRefusesAnAnnulusWithoutGapAndATubeAsWideAsItsCoil) {
     }
 }
 
+// The factors are NIST SP 811's: 1 ft = 0.3048 m and 1 in = 25.4 mm, both exact.
+TEST_F(PipeFormTest, ADimensionTypedInAMetricUnitIsKeptAsTypedAndReachesTheRunInFeet) {
+    addPipe(1);
+    open(1);
+    form->TXT_Length.user().type("30");
+    form->CMB_Length.user().choose("meters");
+    form->CMB_InnerDiameterUnits.user().choose("mm");
+    form->TXT_InnerDiameter.user().type("50.8");
+    form->BTN_OK.user().click();
+    ASSERT_FALSE(form->visible()) << answers->lastMessage();
+    const CPipe& p = PipeListState().Pipes[1];
+    EXPECT_FLOAT_EQ(p.ID(), 50.8f);
+    EXPECT_EQ(p.IDUnits(), "mm");
+    EXPECT_NEAR(p.IDFeet(0), 50.8 / 304.8, 1e-6);
+    EXPECT_EQ(p.LengthUnits(), "meters");
+    EXPECT_FLOAT_EQ(p.LengthSegmentLength(1), 30.0f);
+    EXPECT_NEAR(p.LengthSegmentLengthFeet(1), 30 / 0.3048, 30 / 0.3048 * 1e-6);
+}
+
+TEST_F(PipeFormTest, AnAnnulusGivenInTwoUnitsIsCheckedAndRunInOne) {
+    addPipe(1);
+    open(1);
+    form->TXT_Length.user().type("10");
+    form->CMB_Length.user().choose("feet");
+    form->CMB_Geometry.user().choose("Cylindrical Annulus");
+    form->CMB_NonCylinder1Units.user().choose("mm");
+    form->CMB_NonCylinder2Units.user().choose("inches");
+    // A 2 inch pipe is 50.8 mm across: it does not fit inside 50 mm, and leaves 1.2 mm inside 52 mm.
+    form->TXT_NonCylinder1.user().type("50");
+    form->TXT_NonCylinder2.user().type("2");
+    answers->messages.clear();
+    form->BTN_OK.user().click();
+    EXPECT_TRUE(form->visible());
+    EXPECT_EQ(answers->lastMessage(), "Outer Pipe inner diameter must be greater than the Inner Pipe outer diameter.");
+    form->TXT_NonCylinder1.user().type("52");
+    form->TXT_NonCylinder2.user().type("2");
+    form->BTN_OK.user().click();
+    ASSERT_FALSE(form->visible()) << answers->lastMessage();
+    const CPipe& p = PipeListState().Pipes[1];
+    EXPECT_FLOAT_EQ(p.NonCylinderDimension1(), 52.0f);
+    EXPECT_EQ(p.NonCylinderDimension1Units(), "mm");
+    EXPECT_FLOAT_EQ(p.NonCylinderDimension2(), 2.0f);
+    EXPECT_EQ(p.NonCylinderDimension2Units(), "inches");
+    EXPECT_NEAR(p.IDFeet(0), 1.2 / 304.8, 1.2 / 304.8 * 1e-4);
+}
+
 TEST_F(PipeFormTest, DuctDimensionsAreWrittenBack) {
     addPipe(1);
     open(1);
