@@ -262,6 +262,19 @@ protected:
             EXPECT_NEAR(a.pressure[i], b.pressure[i], 1e-6 * b.pressure[i]) << "junction " << i + 1;
     }
 
+    // A supply at ten times the mesh's pressure feeding junction 15 of a drawn 11 x 11 mesh through a thin pipe
+    // of 30 ft, which chokes. The thin pipe joins two junctions of the matrix (the feed's own junction takes a
+    // delivery), so the choked leg couples them one way.
+    void feedThroughAChokingLeg() {
+        junctions_.push_back(tank(122, 10.0 * kSupply, isothermalT));
+        const int16_t feed = branch(123);
+        net().Jct(feed).IsThereBoundaryFlow = true;
+        net().Jct(feed).FlowJct = -0.01;
+        pipes_.push_back(pipe(221, junctions_.back(), feed, 0.3, 30.0, 0.0));
+        junctions_.push_back(feed);
+        pipes_.push_back(pipe(222, feed, junctions_[14], 0.05, 30.0, 0.0));
+    }
+
     int32_t variableLegs() {
         int32_t n = 0;
         for (int32_t L = 1; L <= net().NumLegs(); ++L)
@@ -418,16 +431,8 @@ TEST_F(DrawnMesh, TheLDLTStepsEndWhereTheLUStepsEnd) {
         {"mesh with interior supplies", [&] { draw(11, supplies, 7, 3.0); }, false},
         {"mesh fed through a leg that chokes",
          [&] {
-             // The thin pipe joins two junctions of the matrix (the feed's own junction takes a delivery), so the
-             // choked leg couples them one way.
              draw(11, supplies, 7, 3.0);
-             junctions_.push_back(tank(122, 10.0 * kSupply, isothermalT));
-             const int16_t feed = branch(123);
-             net().Jct(feed).IsThereBoundaryFlow = true;
-             net().Jct(feed).FlowJct = -0.01;
-             pipes_.push_back(pipe(221, junctions_.back(), feed, 0.3, 30.0, 0.0));
-             junctions_.push_back(feed);
-             pipes_.push_back(pipe(222, feed, junctions_[14], 0.05, 30.0, 0.0));
+             feedThroughAChokingLeg();
          },
          true},
     };
@@ -504,13 +509,7 @@ TEST_F(DrawnMesh, TheEstimateSteppedOnFlowsEndsWhereNewtonOnThePressuresEnds) {
         {"mesh fed through a leg that chokes",
          [&] {
              mesh();
-             junctions_.push_back(tank(122, 10.0 * kSupply, isothermalT));
-             const int16_t feed = branch(123);
-             net().Jct(feed).IsThereBoundaryFlow = true;
-             net().Jct(feed).FlowJct = -0.01;
-             pipes_.push_back(pipe(221, junctions_.back(), feed, 0.3, 30.0, 0.0));
-             junctions_.push_back(feed);
-             pipes_.push_back(pipe(222, feed, junctions_[14], 0.05, 30.0, 0.0));
+             feedThroughAChokingLeg();
          },
          true, false},
         {"mesh with a ring no set pressure holds",
