@@ -156,9 +156,13 @@ TEST_F(TinyLegLadder, RungsOfNextToNoFlowSolveWithoutAFalseImbalance) {
 TEST_F(TinyLegLadder, ALeftoverBelowOneUnitOfThePressureIsNoImbalanceButARealOneIsFound) {
     build(1.0, 1.000001);
     ASSERT_EQ(solve(5, 1), 0) << solveData().FailureMessage;
-    double leftover = 0.0;
-    for (int16_t signedLeg : net().Jct(e).LegsAtJctSigned)
-        leftover += (signedLeg > 0 ? 1.0 : -1.0) * net().Leg(std::abs(signedLeg)).FlowLeg;
+    const auto leftoverAt = [&](int16_t j) {
+        double sum = 0.0;
+        for (int16_t signedLeg : net().Jct(j).LegsAtJctSigned)
+            sum += (signedLeg > 0 ? 1.0 : -1.0) * net().Leg(std::abs(signedLeg)).FlowLeg;
+        return sum;
+    };
+    const double leftover = leftoverAt(e);
     ASSERT_GT(net().Jct(e).JctEqnNumber, 0);
     const size_t eq = static_cast<size_t>(net().Jct(e).JctEqnNumber);
     std::vector<double> atSolved, oneUnitUp;
@@ -178,8 +182,10 @@ TEST_F(TinyLegLadder, ALeftoverBelowOneUnitOfThePressureIsNoImbalanceButARealOne
     ASSERT_LT(added, 10.0 * solveData().FlowRelTolSolver * pipeFlow(1));
     rung.FlowLeg += added;
     const FlowImbalance off = FindFlowImbalance(run());
-    EXPECT_TRUE(off.Junction == c || off.Junction == e) << off.Junction;
-    EXPECT_NEAR(std::fabs(off.NetInflow), added, 0.01 * oneUnitMoves);
+    ASSERT_TRUE(off.Junction == c || off.Junction == e) << off.Junction;
+    // What is found is that junction's whole leftover: the added flow and the solve's own, under one unit.
+    EXPECT_NEAR(std::fabs(off.NetInflow), std::fabs(leftoverAt(off.Junction)), 0.01 * oneUnitMoves);
+    EXPECT_NEAR(std::fabs(off.NetInflow), added, oneUnitMoves);
     rung.FlowLeg = solved;
 }
 

@@ -1,11 +1,13 @@
 // Meshed networks started cold (no starting pressure at any junction): the solve converges in a few outer
 // iterations to the flows and pressures of the isothermal Darcy-Weisbach relation, solved here on its own.
 #include "solver/network/NetworkTestSupport.h"
+#include "solver/setup/GaussElimMod.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
 using namespace SOLVMOD;
@@ -260,6 +262,19 @@ protected:
             EXPECT_NEAR(a.pressure[i], b.pressure[i], 1e-6 * b.pressure[i]) << "junction " << i + 1;
     }
 
+    // A supply at ten times the mesh's pressure feeding junction 15 of a drawn 11 x 11 mesh through a thin pipe
+    // of 30 ft, which chokes. The thin pipe joins two junctions of the matrix (the feed's own junction takes a
+    // delivery), so the choked leg couples them one way.
+    void feedThroughAChokingLeg() {
+        junctions_.push_back(tank(122, 10.0 * kSupply, isothermalT));
+        const int16_t feed = branch(123);
+        net().Jct(feed).IsThereBoundaryFlow = true;
+        net().Jct(feed).FlowJct = -0.01;
+        pipes_.push_back(pipe(221, junctions_.back(), feed, 0.3, 30.0, 0.0));
+        junctions_.push_back(feed);
+        pipes_.push_back(pipe(222, feed, junctions_[14], 0.05, 30.0, 0.0));
+    }
+
     int32_t variableLegs() {
         int32_t n = 0;
         for (int32_t L = 1; L <= net().NumLegs(); ++L)
@@ -416,16 +431,8 @@ TEST_F(DrawnMesh, TheLDLTStepsEndWhereTheLUStepsEnd) {
         {"mesh with interior supplies", [&] { draw(11, supplies, 7, 3.0); }, false},
         {"mesh fed through a leg that chokes",
          [&] {
-             // The thin pipe joins two junctions of the matrix (the feed's own junction takes a delivery), so the
-             // choked leg couples them one way.
              draw(11, supplies, 7, 3.0);
-             junctions_.push_back(tank(122, 10.0 * kSupply, isothermalT));
-             const int16_t feed = branch(123);
-             net().Jct(feed).IsThereBoundaryFlow = true;
-             net().Jct(feed).FlowJct = -0.01;
-             pipes_.push_back(pipe(221, junctions_.back(), feed, 0.3, 30.0, 0.0));
-             junctions_.push_back(feed);
-             pipes_.push_back(pipe(222, feed, junctions_[14], 0.05, 30.0, 0.0));
+             feedThroughAChokingLeg();
          },
          true},
     };
@@ -450,6 +457,108 @@ TEST_F(DrawnMesh, TheLDLTStepsEndWhereTheLUStepsEnd) {
             EXPECT_EQ(solveData().SymmetricFactorizations < solveData().Factorizations, c.someLU)
                 << solveData().SymmetricFactorizations << " of " << solveData().Factorizations;
             expectSameAnswer(answer(), withLU);
+        }
+    }
+}
+
+}  // namespace drawn
+
+namespace drawn {
+
+// A network the model gives no starting pressure starts from its own square-law estimate. Stepped on the leg
+// flows, the estimate takes a handful of solves where Newton's steps on the pressures took dozens, and every
+// network ends where those steps take it, within the tolerances (1e-6): a tree, a mesh with interior supplies,
+// the mesh fed through a leg that chokes. A network with a part no set pressure holds is singular whichever
+// estimate it starts from, and the solve says so.
+TEST_F(DrawnMesh, TheEstimateSteppedOnFlowsEndsWhereNewtonOnThePressuresEnds) {
+    struct Case {
+        const char* what;
+        std::function<void()> build;
+        bool fewerFactorizations;  // the old estimate crept through more solves
+        bool singular;
+    };
+    const std::vector<std::pair<int, double>> supplies{{12, kSupply}, {60, kSupply - 0.3}, {106, kSupply - 0.6}};
+    const auto mesh = [&] { draw(11, supplies, 7, 3.0); };
+    const Case cases[] = {
+        {"tree",
+         [&] {
+             // A supply feeding a binary tree eight junctions deep, a delivery at every branch and a tank a little
+             // below the supply's pressure at each of its 128 ends.
+             roughnessFeet = 1e-4 * kMeter;
+             std::mt19937 random(11);
+             const auto uniform = [&](double lo, double hi) { return lo + (hi - lo) * (random() / 4294967296.0); };
+             junctions_.push_back(tank(1, kSupply, isothermalT));
+             for (int16_t number = 2; number <= 255; ++number) {
+                 const int depth = static_cast<int>(std::log2(number));
+                 int16_t j = 0;
+                 if (depth == 7) {
+                     j = tank(number, kSupply - uniform(0.5, 1.0), isothermalT);
+                 } else {
+                     j = branch(number);
+                     net().Jct(j).IsThereBoundaryFlow = true;
+                     net().Jct(j).FlowJct = -uniform(0.002, 0.005);
+                 }
+                 junctions_.push_back(j);
+                 const double D = (0.4 - 0.04 * depth) * kMeter;
+                 pipes_.push_back(pipe(static_cast<int16_t>(number - 1), junctions_[static_cast<size_t>(number / 2 - 1)],
+                                       j, D, uniform(100, 1000) * kMeter, 0.0));
+             }
+         },
+         false, false},
+        {"mesh with interior supplies", mesh, true, false},
+        {"mesh fed through a leg that chokes",
+         [&] {
+             mesh();
+             feedThroughAChokingLeg();
+         },
+         true, false},
+        {"mesh with a ring no set pressure holds",
+         [&] {
+             mesh();
+             const int16_t a = branch(130), b = branch(131), c = branch(132);
+             for (int16_t j : {a, b, c}) {
+                 net().Jct(j).IsThereBoundaryFlow = true;
+                 net().Jct(j).FlowJct = j == a ? -0.01 : 0.0;
+             }
+             pipe(230, a, b, 0.3, 300.0, 0.0);
+             pipe(231, b, c, 0.3, 300.0, 0.0);
+             pipe(232, c, a, 0.3, 300.0, 0.0);
+         },
+         false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Answer byPressures;
+        int64_t pressureStepFactorizations = 0;
+        for (const bool onFlows : {false, true}) {
+            SCOPED_TRACE(onFlows ? "estimate stepped on the flows" : "estimate by Newton on the pressures");
+            nextModel();
+            SetUp();
+            junctions_.clear(), pipes_.clear();
+            beforeInitialize = [&] { solveData().EstimateStepsOnFlows = onFlows; };
+            c.build();
+            const int32_t status = solve(5, 1);
+            ASSERT_GE(net().NumJctEqns, sparseFromEquations);
+            if (c.singular) {
+                EXPECT_EQ(status, GaussElimMod::kMatrixSolutionError);
+                EXPECT_NE(solveData().FailureMessage.find("matrix inversion"), std::string::npos)
+                    << solveData().FailureMessage;
+                EXPECT_NE(solveData().MatrixErrorDetail.find("singular"), std::string::npos)
+                    << solveData().MatrixErrorDetail;
+                continue;
+            }
+            ASSERT_EQ(status, 0) << solveData().FailureMessage;
+            expectBalanceAtEveryJunction();
+            if (!onFlows) {
+                byPressures = answer();
+                pressureStepFactorizations = solveData().Factorizations;
+                continue;
+            }
+            if (c.fewerFactorizations)
+                EXPECT_LT(solveData().Factorizations, pressureStepFactorizations - 20);
+            else
+                EXPECT_LE(solveData().Factorizations, pressureStepFactorizations);
+            expectSameAnswer(answer(), byPressures);
         }
     }
 }

@@ -156,6 +156,10 @@ struct NetworkSolveCarried {
     // every sparse step on the LU, the solve as it was before, for comparison.
     bool SymmetricFactorization = true;
     int64_t SymmetricFactorizations = 0;  // of Factorizations, those made as L D Lᵀ
+    // The starting estimate steps on the leg flows (a linear law per leg through its flow, one solve a step);
+    // false takes Newton's steps on the junction pressures under the square law, the estimate as it was, for
+    // comparison.
+    bool EstimateStepsOnFlows = true;
     // At or above this many equations, method 0 solves the sparse system.
     int32_t SparseFromEquations = 100;
 };

@@ -17,10 +17,19 @@ namespace {
 
 // Halvings of a leg's nominal flow before its march is taken as failed.
 constexpr int32_t kNominalFlowHalvings = 20;
-// Newton steps of the square-law network; from the linear law's answer a handful settle it.
+// Newton steps of the square-law network on the junction pressures (the estimate the solve made before it
+// stepped on the flows, kept for comparison).
 constexpr int32_t kEstimateSteps = 60;
-// Relative pressure change at which the estimate is settled: the outer iterations take it from there.
+// Relative pressure change at which those steps are settled.
 constexpr double kEstimateTolerance = 1e-9;
+// Steps on the leg flows: each solves the network once under a linear law per leg through its present flow.
+// From the linear law's answer they settle in a handful; the rest is left to the outer iterations.
+constexpr int32_t kFlowSteps = 30;
+// The flows are settled once no leg's moves by more than this share of the largest.
+constexpr double kFlowStepTolerance = 1e-4;
+// A leg's linear law is taken at no less than this share of its nominal flow: at no flow its square law has no
+// slope to linearise, and a leg that carries next to nothing still joins its two ends.
+constexpr double kLeastLinearisedFlow = 1e-3;
 // A step lowers no pressure by more than this share of it.
 constexpr double kLargestFall = 0.9;
 
@@ -90,6 +99,48 @@ bool solvePressures(const NetworkRun& run, int32_t steps) {
     return true;
 }
 
+// The leg's flow under its present law at the present junction pressures, as the pressure matrix takes it.
+double flowUnderLaw(const SetupNetwork& net, const CLegObject& L) {
+    const double driving = net.Jct(L.FirstJctIndex()).OutputPressureStag -
+                           net.Jct(L.LastJctIndex()).OutputPressureStag + L.dPAddLegWithCurve();
+    return UnchokedLegFlow(L.RLeg, L.LinearResistanceWithCurve(), driving);
+}
+
+// Newton's method on the square law with the leg flows as the unknowns: each step gives every variable leg the
+// linear law through its present flow w (loss K|w| per unit of flow, twice the square law's slope in flow), which
+// the network answers in one solve, and takes each leg half way to that answer's flow. From flows that balance
+// the junctions this is exactly Newton's step on the flows, and it keeps its pace near legs of no flow, where the
+// steps on the pressures creep (their slope of the square root grows without bound there) and need a
+// factorisation each for a few per cent of the way. Leaves each leg's law linear; false when a solve fails.
+bool stepOnFlows(const NetworkRun& run, const std::vector<double>& squareLaw, const std::vector<double>& nominal) {
+    const int32_t legs = run.net.NumLegs();
+    std::vector<double> w(static_cast<size_t>(legs) + 1, 0.0);
+    for (int32_t Li = 1; Li <= legs; ++Li)
+        if (squareLaw[static_cast<size_t>(Li)] > 0.0) w[static_cast<size_t>(Li)] = flowUnderLaw(run.net, run.net.Leg(Li));
+    for (int32_t k = 0; k < kFlowSteps; ++k) {
+        for (int32_t Li = 1; Li <= legs; ++Li) {
+            const size_t i = static_cast<size_t>(Li);
+            if (squareLaw[i] <= 0.0) continue;
+            CLegObject& L = run.net.Leg(Li);
+            L.RLeg = 0.0;
+            L.SLeg = squareLaw[i] * std::max(std::fabs(w[i]), kLeastLinearisedFlow * nominal[i]);
+        }
+        if (!solvePressures(run, 1)) return false;
+        double largestChange = 0.0, largestFlow = 0.0;
+        for (int32_t Li = 1; Li <= legs; ++Li) {
+            const size_t i = static_cast<size_t>(Li);
+            if (squareLaw[i] <= 0.0) continue;
+            const double next = 0.5 * (w[i] + flowUnderLaw(run.net, run.net.Leg(Li)));
+            if (!finite(next)) return false;
+            largestChange = std::max(largestChange, std::fabs(next - w[i]));
+            largestFlow = std::max(largestFlow, std::fabs(next));
+            w[i] = next;
+        }
+        if (largestChange <= kFlowStepTolerance * largestFlow) break;
+    }
+    return true;
+}
+
 }  // namespace
 
 double MarchAtNominalFlow(const NetworkRun& run, int32_t legIndex, bool forward, double flow, double& Pend,
@@ -135,23 +186,25 @@ bool EstimateStartingState(const NetworkRun& run, double meanKnownPressure, std:
     // Each variable leg first follows the linear law through its nominal point, which has an answer from any
     // start in one step, then the square law through the same point.
     std::vector<double> squareLaw(static_cast<size_t>(run.net.NumLegs()) + 1, 0.0);
-    std::vector<double> squared(squareLaw.size(), 0.0);
+    std::vector<double> squared(squareLaw.size(), 0.0), nominalFlow(squareLaw.size(), 0.0);
     for (int32_t Li = 1; Li <= run.net.NumLegs(); ++Li) {
         CLegObject& L = run.net.Leg(Li);
         if (L.LegType != 0 || L.NumPipes() < 1) continue;
         double loss = 0.0, nominal = 0.0;
         if (!resistanceAtNominalFlow(run, Li, loss, nominal, squared[static_cast<size_t>(Li)])) return giveUp();
         squareLaw[static_cast<size_t>(Li)] = loss / (nominal * nominal);
+        nominalFlow[static_cast<size_t>(Li)] = nominal;
         L.RLeg = 1e-6 * squareLaw[static_cast<size_t>(Li)];
         L.SLeg = loss / nominal;
     }
     if (!solvePressures(run, 2)) return giveUp();
+    if (run.solve.EstimateStepsOnFlows && !stepOnFlows(run, squareLaw, nominalFlow)) return giveUp();
     for (int32_t Li = 1; Li <= run.net.NumLegs(); ++Li) {
         if (squareLaw[static_cast<size_t>(Li)] <= 0.0) continue;
         run.net.Leg(Li).RLeg = squareLaw[static_cast<size_t>(Li)];
         run.net.Leg(Li).SLeg = 0.0;
     }
-    if (!solvePressures(run, kEstimateSteps)) return giveUp();
+    if (!run.solve.EstimateStepsOnFlows && !solvePressures(run, kEstimateSteps)) return giveUp();
     for (int32_t J = 1; J <= run.net.NumJcts(); ++J)
         if (!finite(run.net.Jct(J).OutputPressureStag) || run.net.Jct(J).OutputPressureStag <= 0.0) return giveUp();
     // The user's starting pressures stand; the flows follow the estimate's pressures, but for a leg the user gave
