@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "foundation/NumberText.h"
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/ThermalProperties.h"
 #include "platform/ui/TestScript.h"
@@ -122,6 +123,35 @@ TEST_F(MatNameDialog, DuctHydraulicDiameterAndItsUnitChange) {
         EXPECT_EQ(form.TXT_InnerDiameter.text(), "0.5");
         form.BTN_Cancel.user().click();
     });
+}
+
+// A duct measured in millimetres keeps its numbers and unit in the record, and its hydraulic diameter 2wh/(w+h)
+// reaches the record in inches by an independent factor (1 in = 25.4 mm): 100 mm by 50 mm is 66.667 mm.
+TEST_F(MatNameDialog, ADuctInMillimetresGivesItsHydraulicDiameterInInches) {
+    run(7, -1, [&](MatNameForm& form) {
+        form.TXT_Material.setText("Name");
+        form.CMB_Geometry.user().choose("Rectangular Duct");
+        form.TXT_Size.setText("100 x 50");
+        form.TXT_Type.setText("Std");
+        form.CMB_NonCylinder1Units.user().choose("mm");
+        form.CMB_NonCylinder2Units.user().choose("mm");
+        form.TXT_NonCylinder1.setText("100");
+        form.TXT_NonCylinder2.setText("50");
+        form.CMB_InnerDiameterUnits.user().choose("inches");
+        form.UpdateHydraulicDiameter();
+        EXPECT_NEAR(CommonNumbers::ParseDouble(form.TXT_InnerDiameter.text()), 200.0 / 3 / 25.4, 1e-5);
+        EXPECT_EQ(form.BuildMSTDataString(2, -1, 0, 0),
+                  "4,Name,100 x 50,Std," + form.TXT_InnerDiameter.text() + ",inches,,,14,100,mm,50,mm,,0,1,,0");
+        // A negative wetted perimeter is refused even where the area alone would give a diameter.
+        form.CMB_Geometry.user().choose("Noncylindrical Pipe");
+        form.TXT_NonCylinder1.setText("2");
+        form.TXT_NonCylinder2.setText("-3");
+        form.UpdateHydraulicDiameter();
+        EXPECT_EQ(lastMessage(),
+                  "A Wetted Perimeter less than or equal to 0 is not allowed. Please enter a new Wetted Perimeter.");
+        EXPECT_EQ(form.TXT_InnerDiameter.text(), "");
+        form.BTN_Cancel.user().click();
+    }, {}, {"A Wetted Perimeter less than or equal to 0"});
 }
 
 TEST_F(MatNameDialog, AnnulusWithoutGapIsRefused) {
