@@ -380,23 +380,16 @@ void CompressorForm::ShowJctData() {
     if (c.CompressorType() != CompressorModel::Curve) {
         OPT_Speed[0].setValue(true);
         if (isDefined(c.DesignFlowHeadUnits())) {
-            if (!selectText(CMB_FlowHeadUnits, c.DesignFlowHeadUnits())) {
-                OPT_Type_Click(c.CompressorType());
-                selectText(CMB_FlowHeadUnits, c.DesignFlowHeadUnits());
-            }
-            TXT_AssignedFlowHead.setText(numberText(c.DesignFlowHead()));
+            if (CMB_FlowHeadUnits.indexOf(c.DesignFlowHeadUnits()) < 0) OPT_Type_Click(c.CompressorType());
+            assignedFlowHead.show(c.DesignFlowHead(), c.DesignFlowHeadUnits());
         }
-        if (isDefined(c.NominalEfficiencyUnits()) && selectText(CMB_NominalEfficiencyUnits, c.NominalEfficiencyUnits()))
-            TXT_NominalEfficiency.setText(numberText(c.NominalEfficiency()));
+        if (isDefined(c.NominalEfficiencyUnits())) nominalEfficiency.show(c.NominalEfficiency(), c.NominalEfficiencyUnits());
     } else {
         if (c.ControlType() != CompressorControl::None) {
             OPT_Speed[1].setValue(true);
             if (OPT_ControlType.exists(c.ControlType())) OPT_ControlType[c.ControlType()].setValue(true);
             SetupControlSetpoint();
-            if (isDefined(c.ControlUnits)) {
-                TXT_ControlSetpoint.setText(numberText(c.ControlValue));
-                selectText(CMB_ControlSetpointUnits, c.ControlUnits);
-            }
+            if (isDefined(c.ControlUnits)) controlSetpoint.show(c.ControlValue, c.ControlUnits);
             OPT_ControlExceed[std::clamp<int>(c.ControlIfExceeded(), 0, 2)].setValue(true);
         } else {
             OPT_Speed[0].setValue(true);
@@ -405,8 +398,7 @@ void CompressorForm::ShowJctData() {
         if (c.AdjustCurveForDensity) {
             CHK_ModifyDensity.setValue(vbChecked);
             CHK_ModifyDensity_Click();
-            TXT_Density.setText(numberText(c.BaseFanDensity));
-            selectText(CMB_DensityUnits, c.BaseFanDensityUnits);
+            baseDensity.show(c.BaseFanDensity, c.BaseFanDensityUnits);
         }
     }
     CHK_CheckValve.setValue(c.IntegralCheckValve ? vbChecked : vbUnchecked);
@@ -515,6 +507,10 @@ void CompressorForm::OPT_Type_Click(int index) {
         FRM_Speed.setEnabled(false);
         LBL_Speed.setEnabled(false);
         CMB_FlowHeadUnits.Clear();
+        assignedFlowHead.setFamily(index == 1   ? Units::VolumetricFlowRateUnits
+                                   : index == 2 ? Units::MassFlowRateUnits
+                                   : index == 3 ? Units::LengthUnits
+                                                : Units::PressureDifferentialUnits);
         switch (index) {
         case 1:
             FRM_AssignedFlowHead.setCaption("Fixed Flowrate:");
@@ -592,6 +588,11 @@ void CompressorForm::SetupControlSetpoint() {
     const int type = SelectedIndex(OPT_ControlType);
     const std::string previous = CMB_ControlSetpointUnits.text();
     CMB_ControlSetpointUnits.Clear();
+    controlSetpoint.setFamily(type == 1 ? Units::VolumetricFlowRateUnits
+                              : type == 2 ? Units::MassFlowRateUnits
+                              : type == 3 || type == 5 ? Units::LengthUnits
+                                                       : Units::PressureUnits);
+    controlSetpoint.setRange(kAboveZero, type == 1 || type == 2 ? "Flow" : "Control Pressure");
     switch (type) {
     case 1: Units::FillVolumetricFlowUnitsList(CMB_ControlSetpointUnits); break;
     case 2: Units::FillMassFlowUnitsList(CMB_ControlSetpointUnits); break;
@@ -757,19 +758,16 @@ bool CompressorForm::ValidateEntries() {
             Junction::ValidateJctNumberText(*this, failed);
     }
     Junction::ValidateInitialPressureText(*this, failed);
-    failed |= CommonControls::ValidateNumericTextRange(TXT_AssignedFlowHead, "Compressor Flow", 0, 1, 0, 2);
-    failed |= CommonControls::ValidateNumericTextRange(TXT_NominalEfficiency, "Nominal Efficiency", 0, 1, 100, 0);
+    failed |= assignedFlowHead.refused();
+    failed |= nominalEfficiency.refused();
     Junction::ValidateTemperatureText(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
     if (OPT_Type[0].value() && OPT_Speed[1].value()) {
         const int type = SelectedIndex(OPT_ControlType);
-        if (type == 1 || type == 2)
-            failed |= CommonControls::ValidateNumericTextRange(TXT_ControlSetpoint, "Flow", 0, 1, 0, 2);
-        else if (type == 4 || type == 6)
-            failed |= CommonControls::ValidateNumericTextRange(TXT_ControlSetpoint, "Control Pressure", 0, 1, 0, 2);
+        if (type == 1 || type == 2 || type == 4 || type == 6) failed |= controlSetpoint.refused();
     }
     failed |= CommonControls::ValidateNumericTextRange(TXT_Speed, "Speed", 0, 1, 0, 2);
     failed |= CommonControls::ValidateNumericTextRange(TXT_DesignFactorJct, "Design Factor", 0, 1, 0, 2);
-    failed |= CommonControls::ValidateNumericTextRange(TXT_Density, "Gas Density", 0, 1, 0, 2);
+    failed |= baseDensity.refused();
     failed |= CommonControls::ValidateNumericTextRange(TXT_PolytropicConstant, "Polytropic Constant", 0, 1, 0, 2);
     if (!ValidateTempRawData()) failed = true;
     return !failed;
@@ -850,9 +848,7 @@ void CompressorForm::CollectJctData() {
         } else {
             c.Speed = 1.0f;
             c.ControlPressureStagnation = OPT_StagnationControl[0].value() ? 0 : 1;
-            const bool empty = TXT_ControlSetpoint.text().empty();
-            c.ControlValue = empty ? 0.0f : number(TXT_ControlSetpoint.text());
-            c.ControlUnits = empty ? std::string("None") : CMB_ControlSetpointUnits.text();
+            controlSetpoint.read(c.ControlValue, c.ControlUnits);
             c.ControlType(static_cast<int16_t>(std::max(0, SelectedIndex(OPT_ControlType))));
         }
         const float density = number(TXT_Density.text());
@@ -876,12 +872,14 @@ void CompressorForm::CollectJctData() {
         c.ControlUnits = "None";
         c.Speed = -1.0f;
         c.CurrentConfig = 0;
-        const bool noFlow = TXT_AssignedFlowHead.text().empty();
-        c.DesignFlowHead(noFlow ? 0.0f : number(TXT_AssignedFlowHead.text()));
-        c.DesignFlowHeadUnits(noFlow ? std::string("None") : CMB_FlowHeadUnits.text());
-        const bool noEff = TXT_NominalEfficiency.text().empty();
-        c.NominalEfficiency(noEff ? 0.0f : number(TXT_NominalEfficiency.text()));
-        c.NominalEfficiencyUnits(noEff ? std::string("None") : CMB_NominalEfficiencyUnits.text());
+        float value = 0;
+        std::string unit;
+        assignedFlowHead.read(value, unit);
+        c.DesignFlowHead(value);
+        c.DesignFlowHeadUnits(unit);
+        nominalEfficiency.read(value, unit);
+        c.NominalEfficiency(value);
+        c.NominalEfficiencyUnits(unit);
     }
     c.ThermalEffType = static_cast<int16_t>(std::max(0, SelectedIndex(OPT_Thermal)));
     c.PolytropicConstant(c.ThermalEffType == 0 ? 0.0f : number(TXT_PolytropicConstant.text()));

@@ -7,7 +7,9 @@
 #include "foundation/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "ui/curvefit/CurveFitCallers.h"
+#include "ui/common/NumberWithUnits.h"
 #include "ui/dialogs/junction/JunctionForm.h"
+#include "units/Units.h"
 
 #include "platform/graph/Graph.h"
 #include "platform/ui/Buttons.h"
@@ -95,6 +97,14 @@ public:
     platform::ui::TextBox TXT_ControlSetpoint{this, "TXT_ControlSetpoint"};
     platform::ui::ComboBox CMB_ControlSetpointUnits{this, "CMB_ControlSetpointUnits"};
     platform::ui::Frame FRM_StagnationControl{this, "FRM_StagnationControl"};
+    // The fields with a unit. The fixed flow or rise and the control setpoint change their quantity with the model
+    // and the kind of control chosen.
+    NumberWithUnits assignedFlowHead{"Compressor Flow", TXT_AssignedFlowHead, CMB_FlowHeadUnits, -1, kAboveZero};
+    NumberWithUnits nominalEfficiency{LBL_NominalEfficiency, TXT_NominalEfficiency, CMB_NominalEfficiencyUnits,
+                                      Units::PercentFractionalUnits, NumberRange{0, 1, 100, 0}};
+    NumberWithUnits baseDensity{LBL_Density, TXT_Density, CMB_DensityUnits, Units::DensityUnits, kAboveZero,
+                                "Gas Density"};
+    NumberWithUnits controlSetpoint{LBL_ControlSetpoint, TXT_ControlSetpoint, CMB_ControlSetpointUnits, -1, kAboveZero};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_StagnationControl{this, "OPT_StagnationControl", {0, 1}};
     platform::ui::Frame FRM_ControlExceed{this, "FRM_ControlExceed"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_ControlExceed{this, "OPT_ControlExceed", {0, 1, 2}};

@@ -202,6 +202,35 @@ TEST_F(CompressorFormTest, FixedModelsDropTheConfigurationsAndTheSpeed) {
     }
 }
 
+// A number typed in a unit other than the solver's is kept as typed, and its field gives the solver's value with
+// the factors of an independent table (1 gal = 3.785412 L, 1 ft3 = 28.31685 L, 1 lbf/in2 = 6.894757 kPa).
+TEST_F(CompressorFormTest, AFixedFlowAndAControlPressureKeepTheirUnitAndGiveTheSolverValue) {
+    modelCompressor().CompressorType(CompressorModel::FixedVolumetricFlow);
+    open();
+    form->TXT_AssignedFlowHead.user().type("500");
+    form->CMB_FlowHeadUnits.user().choose("gal/min");
+    ASSERT_TRUE(form->assignedFlowHead.inSolverUnit());
+    EXPECT_NEAR(*form->assignedFlowHead.inSolverUnit(), 500 * 3.785412 / 28.31685 / 60, 1e-5);
+    form->BTN_OK.user().click();
+    EXPECT_EQ(modelCompressor().DesignFlowHead(), 500.0f);
+    EXPECT_EQ(modelCompressor().DesignFlowHeadUnits(), "gal/min");
+
+    modelCompressor().CompressorType(CompressorModel::Curve);
+    addConfig(3600, 10);
+    modelCompressor().CurrentConfig = 1;
+    open();
+    tab(1);
+    form->OPT_Speed[1].user().click();
+    form->OPT_ControlType[6].user().click();
+    form->TXT_ControlSetpoint.user().type("689.4757");
+    form->CMB_ControlSetpointUnits.user().choose("kPa");
+    ASSERT_TRUE(form->controlSetpoint.inSolverUnit());
+    EXPECT_NEAR(*form->controlSetpoint.inSolverUnit(), 100.0, 1e-3);
+    form->BTN_OK.user().click();
+    EXPECT_FLOAT_EQ(modelCompressor().ControlValue, 689.4757f);
+    EXPECT_EQ(modelCompressor().ControlUnits, "kPa");
+}
+
 TEST_F(CompressorFormTest, FixedHeadRiseForcesStaticAndFixedPressureRiseLeavesTheChoice) {
     modelCompressor().Stagnation = 0;
     open();

@@ -142,16 +142,12 @@ void CompressorSuggestForm::ShowMatchCurve(int candidate, int tool) {
         const std::string unit = Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(family)];
         return unit.empty() ? UnitCatalogue::Families()[static_cast<size_t>(family)].DefaultEnglish : unit;
     };
-    auto flowIn = [this](bool mass, const std::string& unit) {
-        return mass ? Point.Q * Point.Rho * Units::GetUnitConversionFactor(Units::MassFlowRateUnits, "lbm/sec", unit)
-                    : Point.Q * Units::GetUnitConversionFactor(Units::VolumetricFlowRateUnits, "ft3/sec", unit);
-    };
     if (tool >= 1 && tool <= 3) {
         const bool own = tool == 3;
         const bool mass = own ? compressor->FlowType == 1 : tool == 2;
         graph.ParameterSource = own ? 1 : 0;
         graph.OperatingFlowType = mass ? 1 : 0;
-        graph.OperatingFlow = flowIn(mass, own ? compressor->FlowUnits
+        graph.OperatingFlow = Point.flowIn(mass, own ? compressor->FlowUnits
                                                : preferred(mass ? Units::MassFlowRateUnits : Units::VolumetricFlowRateUnits));
         if (own && compressor->PressureType == 0) {
             // A curve given as head: the pressure rise as the head of the operating density.

@@ -20,17 +20,18 @@ double CriterionFactor(const std::string& text, bool upper) {
     return CommonNumbers::ParseDouble(text) / 100.0;
 }
 
+double OperatingPoint::flowIn(bool mass, const std::string& unit) const {
+    if (mass) return Units::ConvertValue(Units::MassFlowRateUnits, static_cast<double>(Q) * Rho, "lbm/sec", unit);
+    return Units::ConvertValue(Units::VolumetricFlowRateUnits, Q, "ft3/sec", unit);
+}
+
 std::vector<Candidate> CandidatesOf(CJctCompressor& compressor, const std::string& name,
                                     const std::vector<const CRawDataSet*>& rawData, const OperatingPoint& point) {
     std::vector<Candidate> out;
     if (compressor.CompressorType() != 0) return out;
     const bool mass = compressor.FlowType == 1;
     // The operating flow in the compressor's own flow unit.
-    const double flow = mass ? static_cast<double>(point.Q) * point.Rho *
-                                   Units::GetUnitConversionFactor(Units::MassFlowRateUnits, "lbm/sec", compressor.FlowUnits)
-                             : static_cast<double>(point.Q) *
-                                   Units::GetUnitConversionFactor(Units::VolumetricFlowRateUnits, "ft3/sec",
-                                                                  compressor.FlowUnits);
+    const double flow = point.flowIn(mass, compressor.FlowUnits);
     for (int16_t i = 1; i <= compressor.NumConfigs(); ++i) {
         const CCompressorConfiguration& cfg = *compressor.CompConfig(i);
         Candidate c;

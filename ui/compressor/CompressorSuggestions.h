@@ -19,6 +19,8 @@ struct OperatingPoint {
     float Rho = 0.0f;
     // A basis that was never solved or stands at rest gives nothing to compare against.
     bool usable() const;
+    // The flow in a unit of mass flow (mass) or of volumetric flow.
+    double flowIn(bool mass, const std::string& unit) const;
 };
 
 // Reads the basis operating point from the last solution's results; the results layer implements it.

@@ -1,8 +1,6 @@
 // The material entry dialog.
 #include "ui/databases/MatNameForm.h"
 
-#include <cctype>
-
 #include "foundation/CommonStrings.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
@@ -12,9 +10,7 @@
 #include "model/pipes/PipeMaterialDatabase.h"
 #include "model/pipes/ThermalProperties.h"
 #include "model/pipes/views/PipeNameLists.h"
-#include "platform/Format.h"
 #include "platform/Prompt.h"
-#include "units/UnitsConversion.h"
 #include "units/controls/UnitLists.h"
 #include "model/pipes/PipesState.h"
 
@@ -104,7 +100,7 @@ void MatNameForm::Form_Load() {
     Units::FillDiameterUnitsList(CMB_WallThicknessUnits);
     Units::FillDiameterUnitsList(CMB_InsulationThicknessUnits);
     Units::FillDiameterUnitsList(CMB_InnerDiameterUnits);
-    diameterUnits_ = CMB_InnerDiameterUnits.text();
+    innerDiameter.takeListUnit();
     PIPEMod::FillFrictionModelCombo(CMB_RoughnessType);
 }
 
@@ -223,7 +219,9 @@ void MatNameForm::CMB_Geometry_Click() {
         else Units::FillDiameterUnitsList(CMB_NonCylinder1Units);
         Units::FillDiameterUnitsList(CMB_NonCylinder2Units);
     }
-    diameterUnits_ = CMB_InnerDiameterUnits.text();
+    dimension1.setFamily(g == kNonCylindrical ? Units::AreaUnits : Units::DiameterUnits);
+    dimension1.takeListUnit();
+    innerDiameter.takeListUnit();
 }
 
 void MatNameForm::CMB_RoughnessType_Click() {
@@ -262,43 +260,19 @@ void MatNameForm::UpdateHydraulicDiameter() {
         bool& flag;
         ~Reset() { flag = false; }
     } reset{updatingDiameter_};
-    TXT_InnerDiameter.setText("");
-    if (TXT_NonCylinder1.text().empty() || TXT_NonCylinder2.text().empty()) return;
-    const char* name1 = g == kAnnulus ? "Outer Pipe ID" : g == kNonCylindrical ? "Flow Area" : "Duct Width";
-    const char* name2 = g == kAnnulus ? "Inner Pipe OD" : g == kNonCylindrical ? "Wetted Perimeter" : "Duct Height";
-    // The check answers true when it refused the text.
-    if (CommonControls::ValidateNumericTextRange(TXT_NonCylinder1, name1, 0, 1, 0, 2)) return;
-    if (CommonControls::ValidateNumericTextRange(TXT_NonCylinder2, name2, 0, 1, 0, 2)) return;
-    const double first = number(TXT_NonCylinder1) * (g == kNonCylindrical
-                                                         ? Units::GetAreaFactorToSquareFeet(CMB_NonCylinder1Units.text())
-                                                         : Units::GetLengthFactorToFeet(CMB_NonCylinder1Units.text()));
-    const double second = number(TXT_NonCylinder2) * Units::GetLengthFactorToFeet(CMB_NonCylinder2Units.text());
-    double feet = 0;
-    if (g == kAnnulus) {
-        if (second >= first) {
-            platform::MsgBox("Outer Pipe inner diameter must be greater than the Inner Pipe outer diameter.",
-                             platform::vbExclamation, Version::Texts().AppTitle);
-            return;
-        }
-        feet = first - second;
-    } else if (g == kNonCylindrical) {
-        feet = 4 * first / second;
-    } else {
-        feet = 2 * first * second / (first + second);
+    // Both dimensions of a section given by its area are held positive, not only the area.
+    if (g == kNonCylindrical && !dimension1.empty() && !dimension2.empty() &&
+        (dimension1.refused() || dimension2.refused())) {
+        TXT_InnerDiameter.setText("");
+        return;
     }
-    const double shown = feet * Units::GetLengthFactorFromFeet(CMB_InnerDiameterUnits.text());
-    std::string text = platform::formatWithMask(shown, shown < 0.001 ? "0.000E+00" : "0.#####");
-    // A whole number would keep its bare decimal separator ("8.").
-    if (!text.empty() && !std::isdigit(static_cast<unsigned char>(text.back()))) text.pop_back();
-    TXT_InnerDiameter.setText(text);
+    NonCircularGeometry::ShowHydraulicDiameter({innerDiameter, dimension1, dimension2}, g);
 }
 
 void MatNameForm::CMB_InnerDiameterUnits_Click() {
     const int16_t g = selectedGeometry();
-    const std::string units = CMB_InnerDiameterUnits.text();
-    if (g == kHelical && !TXT_NonCylinder1.text().empty() && !TXT_InnerDiameter.text().empty()) {
-        if (number(TXT_InnerDiameter) * Units::GetLengthFactorToFeet(units) >=
-            number(TXT_NonCylinder1) * Units::GetLengthFactorToFeet(CMB_NonCylinder1Units.text())) {
+    if (g == kHelical && !dimension1.empty() && !innerDiameter.empty()) {
+        if (*innerDiameter.inSolverUnit() >= *dimension1.inSolverUnit()) {
             platform::Beep();
             platform::MsgBox("A tube diameter greater than a coil diameter is not physically meaningful. Please"
                              " select a tube diameter that is smaller than the coil diameter.",
@@ -306,17 +280,9 @@ void MatNameForm::CMB_InnerDiameterUnits_Click() {
             TXT_InnerDiameter.setText("");
             TXT_InnerDiameter.SetFocus();
         }
-    } else if ((g == kAnnulus || g == kNonCylindrical || g == kDuct) && !TXT_InnerDiameter.text().empty()) {
-        if (units.empty() || diameterUnits_.empty()) {
-            TXT_InnerDiameter.setText("");
-        } else {
-            const float value = static_cast<float>(number(TXT_InnerDiameter) *
-                                                   Units::GetLengthFactorToFeet(diameterUnits_) *
-                                                   Units::GetLengthFactorFromFeet(units));
-            TXT_InnerDiameter.setText(CommonNumbers::textOfSingle(value));
-        }
     }
-    diameterUnits_ = units;
+    // A hydraulic diameter worked out from the section follows the unit; a typed one is taken in the unit chosen.
+    innerDiameter.unitChosen(g == kAnnulus || g == kNonCylindrical || g == kDuct);
 }
 
 void MatNameForm::BTN_OK_Click() {

@@ -9,6 +9,9 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/TextBox.h"
+#include "ui/common/NonCircularGeometry.h"
+#include "ui/common/NumberWithUnits.h"
+#include "units/Units.h"
 
 class MatNameForm : public platform::ui::Form {
 public:
@@ -72,6 +75,12 @@ public:
     platform::ui::TextBox TXT_InsulationDescription{this, "TXT_InsulationDescription"};
     platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
+    // The diameter and the two dimensions of a non-circular section, each a number with its unit.
+    NumberWithUnits innerDiameter{LBL_InnerDiameter, TXT_InnerDiameter, CMB_InnerDiameterUnits, Units::DiameterUnits};
+    NumberWithUnits dimension1{LBL_NonCylinder1, TXT_NonCylinder1, CMB_NonCylinder1Units, Units::DiameterUnits,
+                               kAboveZero};
+    NumberWithUnits dimension2{LBL_NonCylinder2, TXT_NonCylinder2, CMB_NonCylinder2Units, Units::DiameterUnits,
+                               kAboveZero};
 
 private:
     int16_t selectedGeometry() const;
@@ -82,6 +91,5 @@ private:
     void BTN_OK_Click();
     void BTN_Cancel_Click();
 
-    std::string diameterUnits_;
     bool updatingDiameter_ = false;
 };

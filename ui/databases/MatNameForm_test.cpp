@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "foundation/NumberText.h"
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/ThermalProperties.h"
 #include "platform/ui/TestScript.h"
@@ -124,6 +126,40 @@ TEST_F(MatNameDialog, DuctHydraulicDiameterAndItsUnitChange) {
     });
 }
 
+// A rectangular duct "w x h" of type Std, both sides in one unit, its hydraulic diameter worked out in inches.
+void enterDuct(MatNameForm& form, const std::string& width, const std::string& height, const std::string& unit) {
+    form.CMB_Geometry.user().choose("Rectangular Duct");
+    form.TXT_Size.setText(width + " x " + height);
+    form.TXT_Type.setText("Std");
+    form.CMB_NonCylinder1Units.user().choose(unit);
+    form.CMB_NonCylinder2Units.user().choose(unit);
+    form.TXT_NonCylinder1.setText(width);
+    form.TXT_NonCylinder2.setText(height);
+    form.CMB_InnerDiameterUnits.user().choose("inches");
+    form.UpdateHydraulicDiameter();
+}
+
+// A duct measured in millimetres keeps its numbers and unit in the record, and its hydraulic diameter 2wh/(w+h)
+// reaches the record in inches by an independent factor (1 in = 25.4 mm): 100 mm by 50 mm is 66.667 mm.
+TEST_F(MatNameDialog, ADuctInMillimetresGivesItsHydraulicDiameterInInches) {
+    run(7, -1, [&](MatNameForm& form) {
+        form.TXT_Material.setText("Name");
+        enterDuct(form, "100", "50", "mm");
+        EXPECT_NEAR(CommonNumbers::ParseDouble(form.TXT_InnerDiameter.text()), 200.0 / 3 / 25.4, 1e-5);
+        EXPECT_EQ(form.BuildMSTDataString(2, -1, 0, 0),
+                  "4,Name,100 x 50,Std," + form.TXT_InnerDiameter.text() + ",inches,,,14,100,mm,50,mm,,0,1,,0");
+        // A negative wetted perimeter is refused even where the area alone would give a diameter.
+        form.CMB_Geometry.user().choose("Noncylindrical Pipe");
+        form.TXT_NonCylinder1.setText("2");
+        form.TXT_NonCylinder2.setText("-3");
+        form.UpdateHydraulicDiameter();
+        EXPECT_EQ(lastMessage(),
+                  "A Wetted Perimeter less than or equal to 0 is not allowed. Please enter a new Wetted Perimeter.");
+        EXPECT_EQ(form.TXT_InnerDiameter.text(), "");
+        form.BTN_Cancel.user().click();
+    }, {}, {"A Wetted Perimeter less than or equal to 0"});
+}
+
 TEST_F(MatNameDialog, AnnulusWithoutGapIsRefused) {
     run(7, -1, [&](MatNameForm& form) {
         form.CMB_Geometry.user().choose("Cylindrical Annulus");
@@ -206,15 +242,7 @@ TEST_F(MatNameDialog, RecordOfANewMaterial) {
         form.CMB_RoughnessUnits.user().choose("inches");
         form.TXT_Roughness.setText("0.0018");
         EXPECT_EQ(form.BuildMSTDataString(0, 0, -1, 0), "0,Name,,,,,,,10,,1,Standard,0,0.0018,inches,1,,0");
-        form.CMB_Geometry.user().choose("Rectangular Duct");
-        form.TXT_Size.setText("12 x 8");
-        form.TXT_Type.setText("Std");
-        form.CMB_NonCylinder1Units.user().choose("inches");
-        form.CMB_NonCylinder2Units.user().choose("inches");
-        form.TXT_NonCylinder1.setText("12");
-        form.TXT_NonCylinder2.setText("8");
-        form.CMB_InnerDiameterUnits.user().choose("inches");
-        form.UpdateHydraulicDiameter();
+        enterDuct(form, "12", "8", "inches");
         EXPECT_EQ(form.BuildMSTDataString(2, -1, 0, 0), "4,Name,12 x 8,Std,9.6,inches,,,14,12,inches,8,inches,,0,1,,0");
         form.BTN_Cancel.user().click();
     }, [](MatNameForm& form) {

@@ -297,15 +297,18 @@ void WorkspacePreferenceForm::LoadControls(bool withDatabaseBox) {
     OPT_PipeThickness[vary].setValue(true);
     thicknessOptionClicked(vary);
     if (vary == 2) {
-        const float fromFeet = Units::GetLengthFactorFromFeet(r.ThickUnits);
-        TXT_MinDia.setText(CommonNumbers::textOfSingle(r.ThicknessMinDiameter * fromFeet));
-        TXT_MaxDia.setText(CommonNumbers::textOfSingle(r.ThicknessMaxDiameter * fromFeet));
         TXT_MinThick.setText(CommonNumbers::textOfSingle(r.ThicknessMinWidth));
         TXT_MaxThick.setText(CommonNumbers::textOfSingle(r.ThicknessMaxWidth));
         const auto& preferred = Units::ActiveParameterPreferences().PreferredUnits;
         if (static_cast<size_t>(Units::DiameterUnits) < preferred.size())
             if (const int at = CMB_Units.indexOf(preferred[Units::DiameterUnits]); at >= 0) CMB_Units.setListIndex(at);
         if (const int at = CMB_Units.indexOf(r.ThickUnits); at >= 0) CMB_Units.setListIndex(at);
+        // The diameters are shown in the unit the list shows, the solver's own when it shows none.
+        if (TextBasics::trimmed(CMB_Units.text()).empty())
+            if (const int at = CMB_Units.indexOf(Units::SolverUnit(Units::DiameterUnits)); at >= 0)
+                CMB_Units.setListIndex(at);
+        minDiameter.showConverted(r.ThicknessMinDiameter, Units::SolverUnit(Units::DiameterUnits));
+        maxDiameter.showConverted(r.ThicknessMaxDiameter, Units::SolverUnit(Units::DiameterUnits));
     }
 
     CMB_IconSource.setListIndex(0);
@@ -388,9 +391,8 @@ void WorkspacePreferenceForm::CollectControls(bool withDatabase, bool live) {
     } else if (r.VaryThickness == 2) {
         PIPEMod::UpdatePipeDiameterRange();
         r.ThickUnits = CMB_Units.text();
-        const float toFeet = Units::GetLengthFactorToFeet(r.ThickUnits);
-        r.ThicknessMinDiameter = numberOf(TXT_MinDia.text()) * toFeet;
-        r.ThicknessMaxDiameter = numberOf(TXT_MaxDia.text()) * toFeet;
+        r.ThicknessMinDiameter = static_cast<float>(minDiameter.toSolverUnit(numberOf(TXT_MinDia.text())));
+        r.ThicknessMaxDiameter = static_cast<float>(maxDiameter.toSolverUnit(numberOf(TXT_MaxDia.text())));
         r.ThicknessMinWidth = numberOf(TXT_MinThick.text());
         r.ThicknessMaxWidth = numberOf(TXT_MaxThick.text());
         if (r.ThicknessMaxWidth - r.ThicknessMinWidth <= 0) {

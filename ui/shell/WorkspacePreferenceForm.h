@@ -17,7 +17,9 @@
 #include "platform/ui/ListControls.h"
 #include "platform/ui/Tabs.h"
 #include "platform/ui/TextBox.h"
+#include "ui/common/NumberWithUnits.h"
 #include "ui/workspace/WorkspacePreferencesApply.h"
+#include "units/Units.h"
 
 class WorkspacePreferenceForm : public platform::ui::Form {
 public:
@@ -74,6 +76,9 @@ public:
     platform::ui::Label LBL_Maximum{this, "LBL_Maximum"};
     platform::ui::Label LBL_Diameter{this, "LBL_Diameter"};
     platform::ui::Label LBL_Thickness{this, "LBL_Thickness"};
+    // The two diameters of the width range share one unit list; the record keeps them in the solver's unit.
+    NumberWithUnits minDiameter{"Minimum Diameter", TXT_MinDia, CMB_Units, Units::DiameterUnits};
+    NumberWithUnits maxDiameter{"Maximum Diameter", TXT_MaxDia, CMB_Units, Units::DiameterUnits};
     platform::ui::Frame FRM_ClosedOptions{this, "FRM_ClosedOptions"};
     platform::ui::Label LBL_ClosedStyle{this, "LBL_ClosedStyle"};
     platform::ui::Frame FRM_IconSource{this, "FRM_IconSource"};

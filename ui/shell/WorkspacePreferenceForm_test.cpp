@@ -147,6 +147,32 @@ TEST_F(WorkspacePreferencesWindowTest, StoredValuesFollowTheirControlsRules) {
     EXPECT_EQ(r.IconSource, 2);
 }
 
+// The width range's diameters are typed in the unit chosen and kept in feet (1 in = 2.54 cm, 1 ft = 0.3048 m), and
+// shown again in that unit.
+TEST_F(WorkspacePreferencesWindowTest, TheWidthRangeDiametersKeepTheirUnitAndAreStoredInFeet) {
+    {
+        WorkspacePreferenceForm form;
+        form.Show();
+        form.OPT_PipeThickness[2].user().click();
+        form.CMB_Units.user().choose("cm");
+        form.TXT_MinDia.user().type("5.08");
+        form.TXT_MaxDia.user().type("30.48");
+        form.TXT_MinThick.user().type("1");
+        form.TXT_MaxThick.user().type("4");
+        form.BTN_OK.user().click();
+    }
+    const WorkspacePreferences& r = PipesState().WorkspacePrefs;
+    EXPECT_EQ(r.VaryThickness, 2);
+    EXPECT_EQ(r.ThickUnits, "cm");
+    EXPECT_NEAR(r.ThicknessMinDiameter, 0.0508 / 0.3048, 1e-6);
+    EXPECT_NEAR(r.ThicknessMaxDiameter, 1.0, 1e-6);
+    WorkspacePreferenceForm again;
+    again.Show();
+    EXPECT_EQ(again.CMB_Units.text(), "cm");
+    EXPECT_EQ(again.TXT_MinDia.text(), "5.08");
+    EXPECT_EQ(again.TXT_MaxDia.text(), "30.48");
+}
+
 TEST_F(WorkspacePreferencesWindowTest, SavedPreferencesLoadBackIntoEveryControl) {
     const std::string path = (temp.path() / "mine.dat").string();
     WorkspacePreferenceForm form;
