@@ -40,6 +40,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 using namespace platform::ui;
 
@@ -469,6 +470,31 @@ void WorkspaceForm::UpdateJctIcon(int16_t jctIndex, int16_t step) {
     if (r >= 4) r = static_cast<int16_t>(r - 4);
     if (r < 0) r = static_cast<int16_t>(r + 4);
     j->IconRotation = r;
+    LoadJctIconPicture(*j);
+}
+
+void WorkspaceForm::TurnBendToItsPipes(int16_t jctIndex) {
+    CJctCommon* j = jctAt(jctIndex);
+    if (!j || j->JctType != code(JctTypeCode::Bend) || j->ShowOnWorkspace != 5 || j->ImageIndex < 1) return;
+    const float half = WORKMOD::GetJctIconSize(jctIndex, WORKMOD::kWorkspaceWindow, false) / 2;
+    const float cx = j->ImageLeft() + half, cy = j->ImageTop() + half;
+    // Each pipe leaves along its first segment from the end that stands on the junction.
+    std::vector<platform::canvas::Point> directions;
+    for (int16_t leg = 1; leg <= j->NumberOfPipes(); ++leg) {
+        const int16_t p = j->PipeIndex(leg);
+        if (p < 1 || p > PipeListState().NumPipes) continue;
+        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+        const int16_t n = pipe.NumVerticies();
+        if (n < 2) continue;
+        const bool atFirst = std::hypot(pipe.Xwksp(1) - cx, pipe.Ywksp(1) - cy) <= std::hypot(pipe.Xwksp(n) - cx, pipe.Ywksp(n) - cy);
+        const int16_t end = atFirst ? int16_t{1} : n, next = atFirst ? int16_t{2} : static_cast<int16_t>(n - 1);
+        directions.push_back({pipe.Xwksp(next) - pipe.Xwksp(end), pipe.Ywksp(next) - pipe.Ywksp(end)});
+    }
+    const bool vertical = IconPictures::LookOfVariant(j->JctType, j->IconIndex, false).vertical;
+    const int16_t turned = JunctionSymbols::RotationToward(j->JctType, vertical, directions, j->IconRotation);
+    if (turned == j->IconRotation) return;
+    if (PipesState().WorkspacePrefs.IconSource == 2) WorkspaceWindowState().IconManager.RemoveJctIcon(j->Number(), j->JctType, j->IconIndex, j->IconRotation, false);
+    j->IconRotation = turned;
     LoadJctIconPicture(*j);
 }
 

@@ -178,6 +178,8 @@ public:
     void AssignJctIconImage(int16_t jctIndex, bool showMessage, int16_t element);
     void ReleaseJctIconImage(int16_t jctIndex);
     void UpdateJctIcon(int16_t jctIndex, int16_t step);
+    // Turns a bend's elbow toward where its pipes leave it; other junctions keep the rotation they were given.
+    void TurnBendToItsPipes(int16_t jctIndex);
     void SetJunctionImagesVisible(bool visible);
     bool CheckIconResourceMode(int16_t numJunctions);
     void ReloadAllJctIcons();

@@ -370,6 +370,12 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
             LockMark::draw(surface, at.x, at.y, pixel);
     }
     trace("Done drawing pipes");
+    // A pipe drawn alone may have been drawn to a bend or away from one: its ends' elbows turn to follow it.
+    if (!full && objType == 2 && firstPipe > 0) {
+        const CPipe& drawnPipe = PipeListState().Pipes[static_cast<size_t>(firstPipe)];
+        f.TurnBendToItsPipes(drawnPipe.UpstreamJctIndex);
+        f.TurnBendToItsPipes(drawnPipe.DownstreamJctIndex);
+    }
 
     // What the junction symbols and boxes need of each junction, noted on one visit that also writes its label in a
     // full redraw: the symbols are printed over the pipe symbols and the boxes drawn after them, and a visit per
@@ -437,6 +443,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
         const float size = jct.size;
         switch (jct.show) {
         case 5:
+            f.TurnBendToItsPipes(jct.index);
             if (jct.imageIndex > 0 && f.IMG_Junction.exists(jct.imageIndex))
                 f.IMG_Junction[jct.imageIndex].Move(WORKMOD::ControlTwipsX(jct.left), WORKMOD::ControlTwipsY(jct.top));
             break;
