@@ -11,6 +11,7 @@
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
 #include "model/components/CJctHeatExch.h"
+#include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod_lists.h"
@@ -439,11 +440,16 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
     trace("Done with junction symbols");
 
     const Color pipePreference = static_cast<Color>(PipesState().WorkspacePrefs.PipeColor);
+    // The pipes on each junction, found once for the bends among the junctions drawn.
+    std::optional<std::vector<std::vector<int16_t>>> pipesAtJunctions;
     for (const JctMarks& jct : jctMarks) {
         const float size = jct.size;
         switch (jct.show) {
         case 5:
-            f.TurnBendToItsPipes(jct.index);
+            if (JunctionAt(jct.index)->JctType == code(JctTypeCode::Bend)) {
+                if (!pipesAtJunctions) pipesAtJunctions = WorkspaceForm::PipesAtJunctions();
+                f.TurnBendToItsPipes(jct.index, (*pipesAtJunctions)[static_cast<size_t>(jct.index)]);
+            }
             if (jct.imageIndex > 0 && f.IMG_Junction.exists(jct.imageIndex))
                 f.IMG_Junction[jct.imageIndex].Move(WORKMOD::ControlTwipsX(jct.left), WORKMOD::ControlTwipsY(jct.top));
             break;

@@ -201,6 +201,8 @@ TEST_F(Redraw, ABendInAStraightLineOrAloneKeepsTheTurnItWasGiven) {
     EXPECT_EQ(sidesReached(form->IMG_Junction[jct(j).ImageIndex].picture()), "RT");
 }
 
+// As pipes are drawn: their ends name the bend, whose own list of pipes is not brought up to date (as it is when the
+// model is checked).
 TEST_F(Redraw, APipeRedrawnAloneTurnsTheBendAtItsEnd) {
     JctTypeFactory::Scoped bendMaker(code(JctTypeCode::Bend), &MakeJctElbow);
     const int16_t j = icon(code(JctTypeCode::Bend), 1, 5000, 5000);
@@ -208,7 +210,6 @@ TEST_F(Redraw, APipeRedrawnAloneTurnsTheBendAtItsEnd) {
     const int16_t p = line(1, {{cx, cy}, {cx, cy - 4000}});
     line(2, {{cx, cy}, {cx - 4000, cy}});
     WORKMOD::UpdateAllPipeConnections();
-    jct(j).SetConnectedPipes(false);
     work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
     ASSERT_EQ(sidesReached(form->IMG_Junction[jct(j).ImageIndex].picture()), "LT");
     pipe(p).Ywksp(2, cy + 4000);
