@@ -20,6 +20,7 @@
 
 #include "platform/desktop/CommandBarPeer.h"
 #include "platform/desktop/DesktopWindows.h"
+#include "platform/desktop/MorePeers.h"
 #include "platform/ui/CommandBar.h"
 #include "platform/ui/Form.h"
 
@@ -150,6 +151,8 @@ ChosenPrinter askToolkitPrinter(const ui::PrinterRequest& request) {
             if (!isVirtual(printer) || !answer.outputFile.empty()) chosen.answer = answer;
         }
     }
+    // Its tabs (General, Page Setup, Job ...) are asked for as its pages go, by an accessibility client listening.
+    hideNotebookTabsWithin(dialog);
     destroy(dialog);
     return chosen;
 }

@@ -32,6 +32,9 @@ public:
 };
 // Hides or shows the tabs of a GTK notebook (a tab row, the main window's row of pages), for taking its pages away.
 void showNotebookTabs(wxWindow& notebook, bool show);
+// Hides the tabs of every notebook within a toolkit widget of the toolkit's own (its printer chooser) before it is
+// destroyed: its pages go with the tabs hidden, as a tab row's do.
+void hideNotebookTabsWithin(void* widget);
 
 // Where a cell of the grid stands, in the window of the grid's part that shows it (frozen rows and columns have
 // windows of their own).

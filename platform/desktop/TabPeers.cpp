@@ -125,6 +125,30 @@ void showNotebookTabs(wxWindow& notebook, bool show) {
     if (showTabs && notebook.GetHandle()) showTabs(notebook.GetHandle(), show ? 1 : 0);
 }
 
+void hideNotebookTabsWithin(void* widget) {
+    using Type = unsigned long;
+    using Visit = void (*)(void* widget, void* data);
+    using ForAll = void (*)(void* container, Visit visit, void* data);
+    using TypeOf = Type (*)();
+    using IsA = int (*)(void* instance, Type type);
+    using ShowTabs = void (*)(void*, int);
+    const auto find = [](const char* name) { return dlsym(RTLD_DEFAULT, name); };
+    static const auto forAll = reinterpret_cast<ForAll>(find("gtk_container_forall"));
+    static const auto containerType = reinterpret_cast<TypeOf>(find("gtk_container_get_type"));
+    static const auto notebookType = reinterpret_cast<TypeOf>(find("gtk_notebook_get_type"));
+    static const auto isA = reinterpret_cast<IsA>(find("g_type_check_instance_is_a"));
+    static const auto showTabs = reinterpret_cast<ShowTabs>(find("gtk_notebook_set_show_tabs"));
+    if (!widget || !forAll || !containerType || !notebookType || !isA || !showTabs) return;
+    struct Walk {
+        static void visit(void* w, void*) {
+            if (isA(w, notebookType())) showTabs(w, 0);
+            // Internal children too (a dialog's content area is one).
+            if (isA(w, containerType())) forAll(w, &Walk::visit, nullptr);
+        }
+    };
+    Walk::visit(widget, nullptr);
+}
+
 void TabRow::removeAllPages() {
     if (GetPageCount() == 0) return;
     showNotebookTabs(*this, false);

@@ -127,6 +127,11 @@ Size ownPreferredSize(const Control& c);
 
 }  // namespace
 
+void fitHeightBelow(Form& form, const Control& lowest) {
+    const int nonClient = form.height() - form.scaleHeight();
+    form.setHeight(lowest.top() + lowest.height() + spacing::kMargin + nonClient);
+}
+
 void askSize(const Control& control, int width, int height) { askedSizes()[&control] = {width, height}; }
 
 void forgetAskedSizes(const Form& form) {

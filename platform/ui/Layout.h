@@ -58,6 +58,10 @@ void forgetAskedSizes(const Form& form);
 // Whether the control takes no room on a form (timers, common dialogs, image lists, the command bar) or is drawn by
 // its container's code (lines, shapes).
 bool takesNoRoom(const Control& control);
+// Gives a form placed by its own coordinates the height whose client area holds `lowest` with a margin below it,
+// whatever the screen's caption bar and borders take of the height: a form's height fixed in twips leaves its client
+// area short under a taller caption bar than the one it was drawn for.
+void fitHeightBelow(Form& form, const Control& lowest);
 // A control that still stands where every control starts: the top left corner, 1215 by 375 twips.
 bool atDefaultRectangle(const Control& control);
 

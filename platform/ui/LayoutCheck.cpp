@@ -342,6 +342,34 @@ void cellProblems(const Grid& grid, const std::string& prefix, std::vector<std::
     }
 }
 
+// A control drawn with a border of its own: two of them pressed together read as one, and one pressed against the
+// edge of its window or frame looks cut.
+bool bordered(const Control& c) {
+    return dynamic_cast<const TextBox*>(&c) || dynamic_cast<const ListControl*>(&c) || dynamic_cast<const CommandButton*>(&c) ||
+           dynamic_cast<const Frame*>(&c) || dynamic_cast<const Grid*>(&c) || dynamic_cast<const TreeView*>(&c) ||
+           dynamic_cast<const ListView*>(&c);
+}
+
+// A control pressed against the right or bottom edge of the room holding it, nearer than `least`, while it stands
+// clear of the opposite edge (a control placed to fill its room touches both): the room is smaller than what it holds
+// needs.
+std::string pressedAgainstEdge(const Control& c, int roomWidth, int roomHeight, int least) {
+    if (c.left() >= least && roomWidth - right(c) < least) return "right";
+    if (c.top() >= least && roomHeight - bottom(c) < least) return "bottom";
+    return {};
+}
+
+// Two bordered siblings side by side or one above the other with less than a pixel between them.
+bool pressedTogether(const Control& a, const Control& b) {
+    if (!bordered(a) || !bordered(b)) return false;
+    const int pixel = screen().twipsPerPixelX();
+    const bool sameRows = a.top() < bottom(b) && b.top() < bottom(a);
+    const bool sameColumns = a.left() < right(b) && b.left() < right(a);
+    const auto close = [&](int gap) { return gap >= 0 && gap < pixel; };
+    return (sameRows && (close(b.left() - right(a)) || close(a.left() - right(b)))) ||
+           (sameColumns && (close(b.top() - bottom(a)) || close(a.top() - bottom(b))));
+}
+
 }  // namespace
 
 std::vector<std::string> layoutProblems(const Form& form) {
@@ -382,6 +410,16 @@ std::vector<std::string> layoutProblems(const Form& form) {
         if (c->left() < -tolerance || c->top() < -tolerance || c->left() + c->width() > roomWidth + tolerance ||
             c->top() + c->height() > roomHeight + tolerance)
             problems.push_back(prefix + nameOf(*c) + " leaves " + (box ? nameOf(*box) : std::string("the form")));
+        else if (const bool dialog = &form != main && !standsInForMain && !form.mdiChild(); dialog && !box) {
+            // A dialog keeps at least a gap's room round what it holds; a frame's own border is its margin.
+            if (const std::string edge = pressedAgainstEdge(*c, roomWidth, roomHeight, spacing::kGap); !edge.empty())
+                problems.push_back(prefix + nameOf(*c) + " stands against the " + edge +
+                                   " edge of the form: the form is smaller than what it holds needs");
+        } else if (dynamic_cast<const Frame*>(box)) {
+            if (const std::string edge = pressedAgainstEdge(*c, roomWidth, roomHeight, 2 * tolerance); !edge.empty())
+                problems.push_back(prefix + nameOf(*c) + " stands against the " + edge + " edge of " + nameOf(*box) +
+                                   ": the frame is smaller than what it holds needs");
+        }
         const int room = captionRoom(*c);
         const auto* label = dynamic_cast<const Label*>(c);
         if (room > c->width() + tolerance && !(label && wrapsCaption(*label)))
@@ -398,6 +436,8 @@ std::vector<std::string> layoutProblems(const Form& form) {
             for (std::size_t j = i + 1; j < group.size(); ++j)
                 if (overlap(*group[i], *group[j]) && !onStripPage(*group[i], *group[j]) && !onStripPage(*group[j], *group[i]))
                     problems.push_back(prefix + nameOf(*group[i]) + " overlaps " + nameOf(*group[j]));
+                else if (pressedTogether(*group[i], *group[j]))
+                    problems.push_back(prefix + nameOf(*group[i]) + " touches " + nameOf(*group[j]));
     return problems;
 }
 

@@ -13,7 +13,8 @@ class Form;
 // wider than its control in the control's font, a grid's heading wider than its column or taller than its row, a form
 // larger than 1280 x 800 pixels (the main window: larger than the screen; a child window of it: larger than its
 // client area; a form at the main window's place and size stands in for it), a visible control still at the default
-// rectangle.
+// rectangle, a window smaller than what it holds needs (a control nearer a dialog's right or bottom edge than a gap,
+// or against its frame's, two bordered controls pressed together).
 std::vector<std::string> layoutProblems(const Form& form);
 // The grids' part of that: a heading (of a fixed row, or of a fixed column) wider than its column or taller than its
 // row in the grid's font, for a form that places its controls by its own code as well.

@@ -368,6 +368,69 @@ TEST(LayoutCheck, TheRoomAFormMustFitIsGivenByWhatSizesIt) {
     setMainForm(nullptr);
 }
 
+// A dialog placed by its own coordinates: a list, a button under it, a frame holding a text box.
+class Placed : public Form {
+public:
+    Placed() : Form("Placed", "Placed") {
+        TXT_Inside.setContainer(&FRM_Group);
+        LST_Items.Move(120, 120, 3000, 1500);
+        BTN_OK.Move(120, 1740, 1095, 375);
+        FRM_Group.Move(3240, 120, 2000, 1000);
+        TXT_Inside.Move(120, 240, 1500, 345);
+        setWidth(5360 + (width() - scaleWidth()));
+        fitHeightBelow(*this, BTN_OK);
+    }
+    ListBox LST_Items{this, "LST_Items"};
+    CommandButton BTN_OK{this, "BTN_OK"};
+    Frame FRM_Group{this, "FRM_Group"};
+    TextBox TXT_Inside{this, "TXT_Inside"};
+};
+
+// A window smaller than what it holds needs is found: a control pressed against a dialog's or a frame's right or
+// bottom edge, two bordered controls pressed together; a control filling its room is not.
+TEST(LayoutCheck, AWindowSmallerThanWhatItHoldsNeedsIsFound) {
+    const struct {
+        const char* fault;
+        std::function<void(Placed&)> make;
+        const char* problem;  // empty: none
+    } cases[] = {
+        {"as placed", [](Placed&) {}, ""},
+        {"a caption bar taller than the height allowed for",
+         [](Placed& f) { f.setHeight(f.height() - 90); },
+         "Placed: BTN_OK stands against the bottom edge of the form: the form is smaller than what it holds needs"},
+        {"a form narrower than its frame and margin", [](Placed& f) { f.setWidth(f.width() - 60); },
+         "Placed: FRM_Group stands against the right edge of the form: the form is smaller than what it holds needs"},
+        {"a box against its frame's edge", [](Placed& f) { f.TXT_Inside.setWidth(1870); },
+         "Placed: TXT_Inside stands against the right edge of FRM_Group: the frame is smaller than what it holds needs"},
+        {"a button pressed against the list", [](Placed& f) { f.BTN_OK.setTop(1620); }, "Placed: LST_Items touches BTN_OK"},
+        {"a list filling the form", [](Placed& f) {
+             f.BTN_OK.setVisible(false);
+             f.FRM_Group.setVisible(false);
+             f.LST_Items.Move(0, 0, f.scaleWidth(), f.scaleHeight());
+         }, ""},
+    };
+    for (const auto& c : cases) {
+        Placed form;
+        c.make(form);
+        const auto problems = layoutProblems(form);
+        if (*c.problem)
+            EXPECT_EQ(problems, std::vector<std::string>{c.problem}) << c.fault;
+        else
+            EXPECT_TRUE(problems.empty()) << c.fault << ": " << problems.front();
+    }
+}
+
+// Whatever the caption bar takes, the client area holds the lowest control and the margin below it.
+TEST(Layout, AHeightFittedBelowAControlLeavesTheMarginUnderAnyCaptionBar) {
+    for (int caption : {18, 23, 37}) {
+        ScreenMetrics metrics = screen().metrics();
+        metrics.captionHeightPixels = caption;
+        ScopedScreen onScreen(metrics);
+        Placed form;
+        EXPECT_EQ(form.scaleHeight(), 1740 + 375 + spacing::kMargin) << caption;
+    }
+}
+
 // A dialog a person reads without trouble: each value has its caption, each text fits, each page holds something.
 class Readable : public Form {
 public:

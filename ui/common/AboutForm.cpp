@@ -5,6 +5,7 @@
 #include "foundation/Version.h"
 #include "foundation/controls/CommonControls.h"
 #include "foundation/controls/DialogShell.h"
+#include "platform/ui/Layout.h"
 #include "platform/Prompt.h"
 
 using namespace platform::ui;
@@ -39,7 +40,7 @@ AboutForm::AboutForm() : Form("AboutForm", "About") {
         left += 1575;
     }
     setWidth(6540 + (width() - scaleWidth()));
-    setHeight(5010);
+    fitHeightBelow(*this, cmdOK);
 
     DialogShell::AttachDialogBehaviour(*this);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });

@@ -3,6 +3,7 @@
 
 #include "foundation/controls/CommonControls.h"
 #include "foundation/controls/DialogShell.h"
+#include "platform/ui/Layout.h"
 
 using namespace platform::ui;
 
@@ -13,7 +14,7 @@ CancelForm::CancelForm() : Form("CancelForm", "Sorting...") {
     BTN_Cancel.setCancel(true);
     BTN_Cancel.Move(1800, 1380, 1095, 375);
     setWidth(4815);
-    setHeight(2250);
+    fitHeightBelow(*this, BTN_Cancel);
     DialogShell::AttachDialogBehaviour(*this);
     on(Event::Load, [this](EventArgs&) { CommonControls::CenterFormUpperThird(*this); });
     BTN_Cancel.on(Event::Click, [this](EventArgs&) { Cancelled = true; });

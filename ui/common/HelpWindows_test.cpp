@@ -100,7 +100,7 @@ TEST_F(HelpWindows, WithoutASupportFileTheDistributorAreaDisappearsAndTheWindowS
     EXPECT_FALSE(form.LBL_2.visible());
     EXPECT_FALSE(form.LBL_Dist.visible());
     EXPECT_EQ(form.BTN_Close.top(), form.LBL_Corvane.top() + form.LBL_Corvane.height() + 165);
-    EXPECT_EQ(form.height(), form.BTN_Close.top() + form.BTN_Close.height() + 480);
+    EXPECT_EQ(form.scaleHeight(), form.BTN_Close.top() + form.BTN_Close.height() + 120) << "the usual margin below Close";
     EXPECT_LT(form.height(), fullHeight);
     form.BTN_Close.user().click();
     EXPECT_FALSE(form.isLoaded());

@@ -11,6 +11,7 @@
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/HourglassPointer.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Screen.h"
 #include "solver/run/RunStatus.h"
 #include "ui/common/CommonDialogErrors.h"
@@ -92,7 +93,7 @@ InfoForm::InfoForm() : Form("InfoForm", "Information") {
 
 // Every show starts from the design, so that a window shown twice is laid out once.
 void InfoForm::designLayout() {
-    FRM_QuestionControls.Move(0, 0, kFrameWidth, kQuestionFrameHeight);
+    FRM_QuestionControls.Move(kMargin, kMargin, kFrameWidth, kQuestionFrameHeight);
     FRM_QuestionControls.setVisible(true);
     IMG_Msgbox.Move(kMargin, kMargin, 480, 480);
     LBL_Question.Move(780, kMargin, kFrameWidth - 780 - kMargin, 480);
@@ -110,7 +111,7 @@ void InfoForm::designLayout() {
     BTN_OK.Move(BTN_No.left(), kAnswerButtonTop, kAnswerButtonWidth, kButtonHeight);
     BTN_Cancel.Move(BTN_No.left() + kAnswerButtonWidth + gap, kAnswerButtonTop, kAnswerButtonWidth, kButtonHeight);
 
-    FRM_InfoControls.Move(0, kQuestionFrameHeight, kFrameWidth, kInfoFrameHeight);
+    FRM_InfoControls.Move(kMargin, kMargin + kQuestionFrameHeight + kMargin, kFrameWidth, kInfoFrameHeight);
     LBL_Header.Move(kMargin, 60, kFrameWidth - 2 * kMargin, 255);
     LST_Info.Move(kMargin, 360, kFrameWidth - 2 * kMargin, kLowerButtonTop - kMargin - 360);
     BTN_Copy.Move(kMargin, kLowerButtonTop, 1215, kButtonHeight);
@@ -125,9 +126,9 @@ void InfoForm::designLayout() {
     BTN_OK.setVisible(false);
     // Escape answers a question with Cancel; the information layout hides Cancel and ShowData gives Escape to Close.
     BTN_Cancel.setCancel(true);
-    // The frames fill the form's inside; its caption bar and borders come on top.
-    setWidth(kFrameWidth + (width() - scaleWidth()));
-    setHeight(kQuestionFrameHeight + kInfoFrameHeight + (height() - scaleHeight()));
+    // The frames stand a margin apart and from the form's edges; its caption bar and borders come on top.
+    setWidth(kFrameWidth + 2 * kMargin + (width() - scaleWidth()));
+    fitHeightBelow(*this, FRM_InfoControls);
 }
 
 void InfoForm::Form_Load() {

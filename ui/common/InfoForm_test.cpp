@@ -97,12 +97,14 @@ TEST(InfoForm, InformationLayoutDropsTheQuestionFrameAndClosesWithClose) {
     bool closeHadFocus = false;
     InfoForm form;
     const int designHeight = form.height();
-    const int questionHeight = form.FRM_QuestionControls.height();
+    // The question frame with the margin below it.
+    const int questionRoom = form.FRM_InfoControls.top() - form.FRM_QuestionControls.top();
+    ASSERT_GT(questionRoom, form.FRM_QuestionControls.height());
     showIn(Layout::Data, 0, "", 0, [&](InfoForm& f) {
         EXPECT_EQ(f.DisplayMode(), 1);
         EXPECT_FALSE(f.FRM_QuestionControls.visible());
-        EXPECT_EQ(f.FRM_InfoControls.top(), 0);
-        EXPECT_EQ(f.height(), designHeight - questionHeight);
+        EXPECT_EQ(f.FRM_InfoControls.top(), f.FRM_QuestionControls.top());
+        EXPECT_EQ(f.height(), designHeight - questionRoom);
         EXPECT_TRUE(f.BTN_Close.visible());
         closeHadFocus = f.BTN_Close.hasFocus();
         f.BTN_Close.user().click();
@@ -169,9 +171,10 @@ TEST(InfoForm, ALongQuestionGrowsTheWindowAndAShortOneLeavesIt) {
     EXPECT_EQ(fiveLines.formHeight - oneLine.formHeight, 1188 - 480);
     EXPECT_EQ(fiveLines.listTop, oneLine.listTop) << "the list moves with its frame";
     InfoForm form;
-    showIn(Layout::YesNoCancel, 0, "1\r\n2\r\n3\r\n4\r\n5", 0, [](InfoForm& f) {
+    const int gap = form.FRM_InfoControls.top() - (form.FRM_QuestionControls.top() + form.FRM_QuestionControls.height());
+    showIn(Layout::YesNoCancel, 0, "1\r\n2\r\n3\r\n4\r\n5", 0, [gap](InfoForm& f) {
         EXPECT_EQ(f.LBL_Question.height(), 1188);
-        EXPECT_EQ(f.FRM_InfoControls.top(), f.FRM_QuestionControls.top() + f.FRM_QuestionControls.height());
+        EXPECT_EQ(f.FRM_InfoControls.top(), f.FRM_QuestionControls.top() + f.FRM_QuestionControls.height() + gap);
         EXPECT_GE(f.BTN_Yes.top(), f.LBL_Question.top() + f.LBL_Question.height());
         f.BTN_No.user().click();
     });

@@ -3,6 +3,7 @@
 
 #include "foundation/controls/CommonControls.h"
 #include "foundation/controls/DialogShell.h"
+#include "platform/ui/Layout.h"
 
 using namespace platform::ui;
 
@@ -15,7 +16,7 @@ SearchResultsForm::SearchResultsForm() : Form("SearchResultsForm", "Search Resul
     BTN_Cancel.setCancel(true);
     BTN_Cancel.Move(2760, 3030, 1095, 375);
     setWidth(5295);
-    setHeight(3900);
+    fitHeightBelow(*this, BTN_Select);
     DialogShell::AttachDialogBehaviour(*this);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
     on(Event::QueryUnload, [this](EventArgs& e) { Form_QueryUnload(e); });

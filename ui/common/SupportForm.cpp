@@ -4,6 +4,7 @@
 #include "files/settings/StartupSettings.h"
 #include "foundation/controls/CommonControls.h"
 #include "foundation/controls/DialogShell.h"
+#include "platform/ui/Layout.h"
 
 using namespace platform::ui;
 
@@ -13,7 +14,6 @@ constexpr const char* kLineBreak = "\r\n";
 // The distributor's web address line and two more stand above the text that is shown.
 constexpr int kWebHeaderLines = 3;
 constexpr int kCloseGap = 165;
-constexpr int kBottomRoom = 480;
 
 // The maker's contact values.
 constexpr const char* kCompany = "Corvane Engineering Software";
@@ -39,7 +39,7 @@ SupportForm::SupportForm() : Form("SupportForm", "Contact Information") {
     BTN_Close.setDefault(true);
     BTN_Close.Move(2130, 5535, 1275, 375);
     setWidth(5655);
-    setHeight(6390);
+    fitHeightBelow(*this, BTN_Close);
 
     DialogShell::AttachDialogBehaviour(*this);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
@@ -85,5 +85,5 @@ void SupportForm::Form_Load() {
     LBL_2.setVisible(false);
     LBL_Dist.setVisible(false);
     BTN_Close.setTop(LBL_Corvane.top() + LBL_Corvane.height() + kCloseGap);
-    setHeight(BTN_Close.top() + BTN_Close.height() + kBottomRoom);
+    fitHeightBelow(*this, BTN_Close);
 }

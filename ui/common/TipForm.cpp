@@ -7,6 +7,7 @@
 #include "foundation/Version.h"
 #include "foundation/controls/CommonControls.h"
 #include "foundation/controls/DialogShell.h"
+#include "platform/ui/Layout.h"
 #include "platform/Prompt.h"
 #include "platform/Random.h"
 
@@ -36,7 +37,7 @@ TipForm::TipForm() : Form("TipForm", "Tip of the Day") {
     cmdOK.setCancel(true);
     cmdOK.Move(5295, 120, 1215, 375);
     setWidth(6750);
-    setHeight(3900);
+    fitHeightBelow(*this, chkLoadTipsAtStartup);
 
     DialogShell::AttachDialogBehaviour(*this);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });

@@ -11,6 +11,7 @@
 #include "foundation/Version.h"
 #include "foundation/controls/CommonControls.h"
 #include "foundation/controls/DialogShell.h"
+#include "platform/ui/Layout.h"
 #include "model/junctions/CJctElbow.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
@@ -120,7 +121,7 @@ DupSpecialForm::DupSpecialForm() : Form("DupSpecialForm", "Duplicate Special") {
     BTN_Cancel.Move(2655, top + 120, 1095, 375);
     BTN_Help.Move(3870, top + 120, 1095, 375);
     setWidth(5895);
-    setHeight(top + 1020);
+    fitHeightBelow(*this, BTN_OK);
     DialogShell::AttachDialogBehaviour(*this);
 
     CHK_Increment.on(Event::Click, [this](EventArgs&) {
@@ -187,9 +188,8 @@ void DupSpecialForm::ShowIncrPipeJct() {
     for (CheckBox* box : {&CHK_CreateGroup, &CHK_HideOutput, &CHK_MakeDependentDesignCase, &CHK_KeepLinkBasis,
                           &CHK_ClearConstraints})
         box->setVisible(false);
-    const int moved = BTN_OK.top() - CHK_HideOutput.top();
     for (CommandButton* button : {&BTN_OK, &BTN_Cancel, &BTN_Help}) button->setTop(CHK_HideOutput.top());
-    setHeight(height() - moved);
+    fitHeightBelow(*this, BTN_OK);
     CHK_Increment.setValue(vbChecked);
     setCaption("Increment Pipe and Junction Numbers");
     CommonControls::CenterFormUpperThird(*this);

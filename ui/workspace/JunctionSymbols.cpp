@@ -1,5 +1,6 @@
 #include "ui/workspace/JunctionSymbols.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -420,6 +421,42 @@ std::vector<Point> ConnectionPoints(int16_t jctType, int16_t rotation, bool vert
     Sketch s(square, turns, turns, Look{}, symbol->accent);
     for (Side stub : symbol->stubs) points.push_back(s.stubEnd(stub));
     return points;
+}
+
+int16_t RotationToward(int16_t jctType, bool vertical, const std::vector<Point>& directions, int16_t current) {
+    const TypeSymbol* symbol = symbolOf(jctType);
+    std::vector<Point> pipes;
+    for (const Point& d : directions)
+        if (const double length = std::hypot(d.x, d.y); length > 0) pipes.push_back({d.x / length, d.y / length});
+    if (!symbol || pipes.empty()) return current;
+    // How well a rotation serves: the stubs handed out to the pipes one each, the best hand-out's summed cosines.
+    auto fit = [&](int rotation) {
+        std::vector<Point> stubs;
+        for (Side side : symbol->stubs) {
+            Point e = onEdge(side);
+            for (int i = 0; i < (rotation + (vertical ? 1 : 0)) % 4; ++i) e = {-e.y, e.x};
+            stubs.push_back(e);
+        }
+        std::vector<size_t> order(stubs.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        double best = -1e9;
+        do {
+            double sum = 0;
+            for (size_t i = 0; i < std::min(pipes.size(), stubs.size()); ++i)
+                sum += pipes[i].x * stubs[order[i]].x + pipes[i].y * stubs[order[i]].y;
+            best = std::max(best, sum);
+        } while (std::next_permutation(order.begin(), order.end()));
+        return best;
+    };
+    const int kept = ((current % 4) + 4) % 4;
+    int chosen = kept;
+    double chosenFit = fit(kept);
+    for (int rotation = 0; rotation < 4; ++rotation)
+        if (const double f = fit(rotation); f > chosenFit + 1e-6) {
+            chosen = rotation;
+            chosenFit = f;
+        }
+    return chosen == kept ? current : static_cast<int16_t>(chosen);
 }
 
 }  // namespace JunctionSymbols

@@ -30,5 +30,9 @@ platform::canvas::Color AccentOf(int16_t jctType);
 void Draw(platform::canvas::Canvas& canvas, int16_t jctType, int16_t rotation, const Look& look);
 // Where the symbol's stubs meet the edges of a square of side `side`, in the order of the type's pipe positions.
 std::vector<platform::canvas::Point> ConnectionPoints(int16_t jctType, int16_t rotation, bool vertical, double side);
+// The rotation (0 to 3 quarter turns clockwise) whose stubs point nearest the directions in which the junction's
+// pipes leave it (y down, any length; a zero direction counts for nothing). `current` is kept when no turn fits
+// better, so a pipe in line with either stub, or none at all, leaves the symbol as it is.
+int16_t RotationToward(int16_t jctType, bool vertical, const std::vector<platform::canvas::Point>& directions, int16_t current);
 
 }  // namespace JunctionSymbols

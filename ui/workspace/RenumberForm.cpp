@@ -9,6 +9,7 @@
 #include "foundation/Version.h"
 #include "foundation/controls/CommonControls.h"
 #include "foundation/controls/DialogShell.h"
+#include "platform/ui/Layout.h"
 #include "model/junctions/JunctionServices.h"
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceEdit.h"
@@ -62,7 +63,7 @@ RenumberForm::RenumberForm() : Form("RenumberForm", "Renumber") {
     BTN_Cancel.Move(2895, 2430, 1095, 375);
     BTN_Help.Move(4110, 2430, 1095, 375);
     setWidth(6855);
-    setHeight(3300);
+    fitHeightBelow(*this, BTN_OK);
     DialogShell::AttachDialogBehaviour(*this);
 
     on(Event::Load, [this](EventArgs&) {

@@ -40,6 +40,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 using namespace platform::ui;
 
@@ -469,6 +470,66 @@ void WorkspaceForm::UpdateJctIcon(int16_t jctIndex, int16_t step) {
     if (r >= 4) r = static_cast<int16_t>(r - 4);
     if (r < 0) r = static_cast<int16_t>(r + 4);
     j->IconRotation = r;
+    LoadJctIconPicture(*j);
+}
+
+namespace {
+
+// Whether the pipe's first (upstream) or last (downstream) end stands on the junction, as the pipe's ends name it:
+// the junction's own list of pipes is brought up to date only when the model is checked.
+bool endOn(const CPipe& pipe, bool upstream, int16_t jctIndex, int16_t jctNumber) {
+    const int16_t index = upstream ? pipe.UpstreamJctIndex : pipe.DownstreamJctIndex;
+    const int16_t number = upstream ? pipe.UpstreamJctLabel : pipe.DownstreamJctLabel;
+    return index == jctIndex || (number > 0 && number == jctNumber);
+}
+
+}  // namespace
+
+std::vector<std::vector<int16_t>> WorkspaceForm::PipesAtJunctions() {
+    std::vector<std::vector<int16_t>> at(static_cast<size_t>(std::max<int16_t>(JunctionsState().NumJcts, 0)) + 1);
+    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
+        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+        const auto indexOf = [](int16_t index, int16_t number) {
+            return index > 0 ? index : (number > 0 ? WORKMOD::GetJctIndexByNumber(number) : int16_t{0});
+        };
+        for (const int16_t end : {indexOf(pipe.UpstreamJctIndex, pipe.UpstreamJctLabel), indexOf(pipe.DownstreamJctIndex, pipe.DownstreamJctLabel)})
+            if (end >= 1 && static_cast<size_t>(end) < at.size() &&
+                std::find(at[static_cast<size_t>(end)].begin(), at[static_cast<size_t>(end)].end(), p) == at[static_cast<size_t>(end)].end())
+                at[static_cast<size_t>(end)].push_back(p);
+    }
+    return at;
+}
+
+void WorkspaceForm::TurnBendToItsPipes(int16_t jctIndex) {
+    const CJctCommon* j = jctAt(jctIndex);
+    if (!j || j->JctType != code(JctTypeCode::Bend)) return;
+    std::vector<int16_t> pipes;
+    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
+        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+        if (endOn(pipe, true, jctIndex, j->Number()) || endOn(pipe, false, jctIndex, j->Number())) pipes.push_back(p);
+    }
+    TurnBendToItsPipes(jctIndex, pipes);
+}
+
+void WorkspaceForm::TurnBendToItsPipes(int16_t jctIndex, const std::vector<int16_t>& pipes) {
+    CJctCommon* j = jctAt(jctIndex);
+    if (!j || j->JctType != code(JctTypeCode::Bend) || j->ShowOnWorkspace != 5 || j->ImageIndex < 1) return;
+    // Each pipe leaves along its first segment from the end that stands on the junction.
+    std::vector<platform::canvas::Point> directions;
+    for (const int16_t p : pipes) {
+        if (p < 1 || p > PipeListState().NumPipes) continue;
+        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+        const int16_t n = pipe.NumVerticies();
+        if (n < 2) continue;
+        if (endOn(pipe, true, jctIndex, j->Number())) directions.push_back({pipe.Xwksp(2) - pipe.Xwksp(1), pipe.Ywksp(2) - pipe.Ywksp(1)});
+        if (endOn(pipe, false, jctIndex, j->Number()))
+            directions.push_back({pipe.Xwksp(static_cast<int16_t>(n - 1)) - pipe.Xwksp(n), pipe.Ywksp(static_cast<int16_t>(n - 1)) - pipe.Ywksp(n)});
+    }
+    const bool vertical = IconPictures::LookOfVariant(j->JctType, j->IconIndex, false).vertical;
+    const int16_t turned = JunctionSymbols::RotationToward(j->JctType, vertical, directions, j->IconRotation);
+    if (turned == j->IconRotation) return;
+    if (PipesState().WorkspacePrefs.IconSource == 2) WorkspaceWindowState().IconManager.RemoveJctIcon(j->Number(), j->JctType, j->IconIndex, j->IconRotation, false);
+    j->IconRotation = turned;
     LoadJctIconPicture(*j);
 }
 

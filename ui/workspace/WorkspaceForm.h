@@ -178,6 +178,12 @@ public:
     void AssignJctIconImage(int16_t jctIndex, bool showMessage, int16_t element);
     void ReleaseJctIconImage(int16_t jctIndex);
     void UpdateJctIcon(int16_t jctIndex, int16_t step);
+    // Turns a bend's elbow toward where its pipes leave it; other junctions keep the rotation they were given. The
+    // pipes are those whose ends stand on it, found among all pipes or given (from PipesAtJunctions, for a redraw
+    // of every junction).
+    void TurnBendToItsPipes(int16_t jctIndex);
+    void TurnBendToItsPipes(int16_t jctIndex, const std::vector<int16_t>& pipes);
+    static std::vector<std::vector<int16_t>> PipesAtJunctions();
     void SetJunctionImagesVisible(bool visible);
     bool CheckIconResourceMode(int16_t numJunctions);
     void ReloadAllJctIcons();

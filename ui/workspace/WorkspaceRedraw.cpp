@@ -11,6 +11,7 @@
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
 #include "model/components/CJctHeatExch.h"
+#include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod_lists.h"
@@ -370,6 +371,12 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
             LockMark::draw(surface, at.x, at.y, pixel);
     }
     trace("Done drawing pipes");
+    // A pipe drawn alone may have been drawn to a bend or away from one: its ends' elbows turn to follow it.
+    if (!full && objType == 2 && firstPipe > 0) {
+        const CPipe& drawnPipe = PipeListState().Pipes[static_cast<size_t>(firstPipe)];
+        f.TurnBendToItsPipes(drawnPipe.UpstreamJctIndex);
+        f.TurnBendToItsPipes(drawnPipe.DownstreamJctIndex);
+    }
 
     // What the junction symbols and boxes need of each junction, noted on one visit that also writes its label in a
     // full redraw: the symbols are printed over the pipe symbols and the boxes drawn after them, and a visit per
@@ -433,10 +440,16 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
     trace("Done with junction symbols");
 
     const Color pipePreference = static_cast<Color>(PipesState().WorkspacePrefs.PipeColor);
+    // The pipes on each junction, found once for the bends among the junctions drawn.
+    std::optional<std::vector<std::vector<int16_t>>> pipesAtJunctions;
     for (const JctMarks& jct : jctMarks) {
         const float size = jct.size;
         switch (jct.show) {
         case 5:
+            if (JunctionAt(jct.index)->JctType == code(JctTypeCode::Bend)) {
+                if (!pipesAtJunctions) pipesAtJunctions = WorkspaceForm::PipesAtJunctions();
+                f.TurnBendToItsPipes(jct.index, (*pipesAtJunctions)[static_cast<size_t>(jct.index)]);
+            }
             if (jct.imageIndex > 0 && f.IMG_Junction.exists(jct.imageIndex))
                 f.IMG_Junction[jct.imageIndex].Move(WORKMOD::ControlTwipsX(jct.left), WORKMOD::ControlTwipsY(jct.top));
             break;

@@ -2,6 +2,7 @@
 
 #include "foundation/AppGlobals.h"
 #include "model/components/CJctHeatExch.h"
+#include "model/junctions/CJctElbow.h"
 #include "platform/canvas/Renderer.h"
 #include "testsupport/TempFolder.h"
 #include "ui/workspace/WorkspaceLabels.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -120,6 +122,99 @@ TEST_F(Redraw, TwoLinkedHeatExchangersGiveOneRedAndOneBlueLine) {
     EXPECT_EQ(linesIn(drawn(), 255) + linesIn(drawn(), 16711680), 0);
     JunctionsState().JctsOfType[CJctHeatExch::kTypeCode].clear();
     JunctionsState().NumJctsOfType[CJctHeatExch::kTypeCode] = 0;
+}
+
+// The sides of its square (480 twips) that a junction's picture reaches with a stub: "L", "R", "T", "B".
+std::string sidesReached(const std::string& picture) {
+    std::string sides;
+    const platform::canvas::DisplayList drawing = IconPictures::Drawing(picture);
+    const struct {
+        const char* name;
+        double x, y;
+    } edges[] = {{"L", 0, 240}, {"R", 480, 240}, {"T", 240, 0}, {"B", 240, 480}};
+    for (const auto& edge : edges)
+        for (const auto& item : drawing.items)
+            if (item.kind == PrimitiveKind::Line &&
+                std::any_of(item.points.begin(), item.points.end(),
+                            [&](const platform::canvas::Point& p) { return std::hypot(p.x - edge.x, p.y - edge.y) < 1; })) {
+                sides += edge.name;
+                break;
+            }
+    return sides;
+}
+
+TEST_F(Redraw, ABendsElbowOpensTowardWhereItsPipesLeave) {
+    JctTypeFactory::Scoped bendMaker(code(JctTypeCode::Bend), &MakeJctElbow);
+    int16_t upright = 0;  // an icon variant drawn a quarter turn on
+    for (int16_t v = 1; v <= IconPictures::VariantCount(code(JctTypeCode::Bend)) && upright == 0; ++v)
+        if (IconPictures::LookOfVariant(code(JctTypeCode::Bend), v, false).vertical) upright = v;
+    ASSERT_GT(upright, 0);
+    struct Case {
+        float dx1, dy1, dx2, dy2;  // where the two pipes run to from the bend's centre
+        int16_t iconIndex;
+        const char* sides;
+    };
+    const Case cases[] = {
+        {4000, 0, 0, 4000, 1, "RB"},  {0, 4000, -4000, 0, 1, "LB"},  {-4000, 0, 0, -4000, 1, "LT"},
+        {0, -4000, 4000, 0, 1, "RT"}, {4000, 0, 0, 4000, upright, "RB"},
+        {3000, 800, -900, 3500, 1, "RB"},  // slanted pipes: the sides they mostly head for
+    };
+    // Each case its own bend, apart from the others.
+    std::vector<int16_t> bends;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const float left = 5000 + static_cast<float>(i % 3) * 12000, top = 5000 + static_cast<float>(i / 3) * 12000;
+        const int16_t j = icon(code(JctTypeCode::Bend), static_cast<int16_t>(i + 1), left, top);
+        jct(j).IconIndex = c.iconIndex;
+        form->UpdateJctIcon(j, 0);
+        const float cx = left + side() / 2, cy = top + side() / 2;
+        line(static_cast<int16_t>(2 * i + 1), {{cx + c.dx1, cy + c.dy1}, {cx, cy}});
+        line(static_cast<int16_t>(2 * i + 2), {{cx, cy}, {cx + c.dx2, cy + c.dy2}});
+        bends.push_back(j);
+    }
+    WORKMOD::UpdateAllPipeConnections();
+    for (int16_t j : bends) {
+        jct(j).SetConnectedPipes(false);
+        ASSERT_EQ(jct(j).NumberOfPipes(), 2);
+    }
+    work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ(sidesReached(form->IMG_Junction[jct(bends[i]).ImageIndex].picture()), c.sides)
+            << c.dx1 << "," << c.dy1 << " " << c.dx2 << "," << c.dy2 << " icon " << c.iconIndex;
+    }
+}
+
+TEST_F(Redraw, ABendInAStraightLineOrAloneKeepsTheTurnItWasGiven) {
+    JctTypeFactory::Scoped bendMaker(code(JctTypeCode::Bend), &MakeJctElbow);
+    const int16_t j = icon(code(JctTypeCode::Bend), 1, 5000, 5000);
+    form->UpdateJctIcon(j, 2);
+    work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
+    EXPECT_EQ(jct(j).IconRotation, 2);
+    const float cx = 5000 + side() / 2, cy = 5000 + side() / 2;
+    line(1, {{cx - 4000, cy}, {cx, cy}});
+    line(2, {{cx, cy}, {cx + 4000, cy}});
+    WORKMOD::UpdateAllPipeConnections();
+    jct(j).SetConnectedPipes(false);
+    work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
+    EXPECT_EQ(jct(j).IconRotation, 2);
+    EXPECT_EQ(sidesReached(form->IMG_Junction[jct(j).ImageIndex].picture()), "RT");
+}
+
+// As pipes are drawn: their ends name the bend, whose own list of pipes is not brought up to date (as it is when the
+// model is checked).
+TEST_F(Redraw, APipeRedrawnAloneTurnsTheBendAtItsEnd) {
+    JctTypeFactory::Scoped bendMaker(code(JctTypeCode::Bend), &MakeJctElbow);
+    const int16_t j = icon(code(JctTypeCode::Bend), 1, 5000, 5000);
+    const float cx = 5000 + side() / 2, cy = 5000 + side() / 2;
+    const int16_t p = line(1, {{cx, cy}, {cx, cy - 4000}});
+    line(2, {{cx, cy}, {cx - 4000, cy}});
+    WORKMOD::UpdateAllPipeConnections();
+    work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
+    ASSERT_EQ(sidesReached(form->IMG_Junction[jct(j).ImageIndex].picture()), "LT");
+    pipe(p).Ywksp(2, cy + 4000);
+    work.UpdateWorkspaceGraphics(-1, 2, p, false, false);
+    EXPECT_EQ(sidesReached(form->IMG_Junction[jct(j).ImageIndex].picture()), "LB");
 }
 
 TEST_F(Redraw, DeselectingAJunctionErasesItsBoxAndRedrawsOnlyItsPipes) {
