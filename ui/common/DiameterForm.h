@@ -4,7 +4,7 @@
 #pragma once
 
 #include "ui/common/NonCircularGeometry.h"
-#include "ui/common/NumberWithUnits.h"
+#include "units/controls/NumberWithUnits.h"
 #include "units/Units.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Form.h"

@@ -3,7 +3,7 @@
 
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
-#include "ui/common/NumberWithUnits.h"
+#include "units/controls/NumberWithUnits.h"
 #include "units/Units.h"
 
 #include "foundation/NumberText.h"

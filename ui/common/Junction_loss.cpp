@@ -1,7 +1,7 @@
 // The controls around a junction's loss model: the table of losses that change with diameter, the basis area of
 // the loss factor and the switch between a constant loss and curve data.
 #include "ui/common/Junction.h"
-#include "ui/common/NumberWithUnits.h"
+#include "units/controls/NumberWithUnits.h"
 
 #include "ui/common/DiameterForm.h"
 

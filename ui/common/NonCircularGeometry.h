@@ -2,7 +2,7 @@
 // The geometry choice that the pipe dialog and the Nominal Diameter window share: which of the two dimension boxes
 // a cross-section takes, their captions and units, and the hydraulic diameter worked out from them.
 #include "platform/ui/ListControls.h"
-#include "ui/common/NumberWithUnits.h"
+#include "units/controls/NumberWithUnits.h"
 #include "platform/ui/TextBox.h"
 
 #include <cstdint>

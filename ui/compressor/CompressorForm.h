@@ -7,7 +7,7 @@
 #include "foundation/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "ui/curvefit/CurveFitCallers.h"
-#include "ui/common/NumberWithUnits.h"
+#include "units/controls/NumberWithUnits.h"
 #include "ui/dialogs/junction/JunctionForm.h"
 #include "units/Units.h"
 

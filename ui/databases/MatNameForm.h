@@ -10,7 +10,7 @@
 #include "platform/ui/ListControls.h"
 #include "platform/ui/TextBox.h"
 #include "ui/common/NonCircularGeometry.h"
-#include "ui/common/NumberWithUnits.h"
+#include "units/controls/NumberWithUnits.h"
 #include "units/Units.h"
 
 class MatNameForm : public platform::ui::Form {

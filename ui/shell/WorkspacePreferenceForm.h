@@ -17,7 +17,7 @@
 #include "platform/ui/ListControls.h"
 #include "platform/ui/Tabs.h"
 #include "platform/ui/TextBox.h"
-#include "ui/common/NumberWithUnits.h"
+#include "units/controls/NumberWithUnits.h"
 #include "ui/workspace/WorkspacePreferencesApply.h"
 #include "units/Units.h"
 

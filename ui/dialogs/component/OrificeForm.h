@@ -2,7 +2,7 @@
 // between two pipes or at the exit of one; the dialog computes the standard orifices' K from the area ratios.
 #pragma once
 
-#include "ui/common/NumberWithUnits.h"
+#include "units/controls/NumberWithUnits.h"
 #include "ui/dialogs/component/ComponentLossForm.h"
 
 class CJctOrifice;

@@ -3,7 +3,7 @@
 // constant K, a variable K or a resistance curve.
 #pragma once
 
-#include "ui/common/NumberWithUnits.h"
+#include "units/controls/NumberWithUnits.h"
 #include "units/Units.h"
 #include "ui/dialogs/component/ComponentLossForm.h"
 

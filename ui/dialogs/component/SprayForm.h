@@ -3,7 +3,7 @@
 // factor into and out of each connected pipe, the CdA for sonic choking and the transient of its CdA.
 #pragma once
 
-#include "ui/common/NumberWithUnits.h"
+#include "units/controls/NumberWithUnits.h"
 #include "ui/dialogs/junction/JunctionForm.h"
 #include "ui/dialogs/junction/LossModelPanel.h"
 #include "ui/dialogs/junction/OptimizationPanel.h"

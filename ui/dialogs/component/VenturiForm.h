@@ -2,7 +2,7 @@
 // pipe, and a Cd, constant K, variable K or resistance curve loss.
 #pragma once
 
-#include "ui/common/NumberWithUnits.h"
+#include "units/controls/NumberWithUnits.h"
 #include "ui/dialogs/component/ComponentLossForm.h"
 #include "units/Units.h"
 

@@ -6,7 +6,7 @@
 #include "ui/common/DialogLinks.h"
 #include "ui/common/JctSameAsChooser.h"
 #include "ui/common/Junction.h"
-#include "ui/common/NumberWithUnits.h"
+#include "units/controls/NumberWithUnits.h"
 
 #include "files/settings/OptionSections.h"
 #include "model/junctions/JunctionLinks.h"

@@ -15,7 +15,7 @@
 #include "platform/ui/HourglassPointer.h"
 #include "ui/dialogs/optimizer/DuctSizeForm.h"
 #include "ui/dialogs/optimizer/PipeOptimizationForm.h"
-#include "ui/common/NumberWithUnits.h"
+#include "units/controls/NumberWithUnits.h"
 #include "units/Units.h"
 #include "foundation/FoundationState.h"
 #include "model/pipes/PipesState.h"

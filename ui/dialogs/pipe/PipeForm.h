@@ -4,7 +4,7 @@
 #pragma once
 
 #include "ui/common/NonCircularGeometry.h"
-#include "ui/common/NumberWithUnits.h"
+#include "units/controls/NumberWithUnits.h"
 #include "model/pipes/CPipe.h"
 #include "ui/common/JunctionDialog.h"
 #include "units/Units.h"

@@ -4,7 +4,7 @@
 // valve, the loss multipliers by diameter, the basis area, the constraint sets and the transient of its loss.
 #pragma once
 
-#include "ui/common/NumberWithUnits.h"
+#include "units/controls/NumberWithUnits.h"
 #include "ui/dialogs/junction/JunctionForm.h"
 #include "ui/dialogs/junction/LossModelPanel.h"
 #include "ui/dialogs/junction/OptimizationPanel.h"

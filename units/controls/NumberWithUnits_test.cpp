@@ -1,4 +1,4 @@
-#include "ui/common/NumberWithUnits.h"
+#include "units/controls/NumberWithUnits.h"
 
 #include <gtest/gtest.h>
 

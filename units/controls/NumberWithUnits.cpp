@@ -1,4 +1,4 @@
-#include "ui/common/NumberWithUnits.h"
+#include "units/controls/NumberWithUnits.h"
 
 #include "foundation/CommonStrings.h"
 #include "foundation/NumberText.h"
