@@ -2,12 +2,9 @@
 // copy of the parent scenario's settings.
 #include "fluids/dialogs/SystemPropertiesForm.h"
 
-#include <functional>
-
 #include "fluids/FluidCatalogue.h"
 #include "fluids/dialogs/SystemPropertiesFormLinks.h"
 #include "foundation/controls/CommonControls.h"
-#include "foundation/Messages.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
@@ -24,8 +21,6 @@ using SystemPropertiesFormLinks::Shell;
 namespace {
 
 float numberIn(const TextBox& box) { return CommonNumbers::ParseSingle(box.text()); }
-
-void warn(const std::string& text) { COMMON::ShowMessage(text, platform::vbExclamation); }
 
 void placeIn(Control& container, std::initializer_list<Control*> controls) {
     for (Control* c : controls) c->setContainer(&container);
@@ -213,17 +208,10 @@ void SystemPropertiesForm::TAB_SystemProperties_Click(EventArgs& e) {
 
 void SystemPropertiesForm::showNumberIn(TextBox& box, float value) { box.setText(CommonNumbers::textOfSingle(value)); }
 
-void SystemPropertiesForm::loadReferenceValue(TextBox& box, ComboBox& combo, float value, const std::string& unit,
-                                              bool temperature) {
-    if (CommonControls::SelectComboItemByText(combo, TextBasics::trimmed(unit), false, true, false)) {
-        showNumberIn(box, value);
-    } else if (CommonStrings::IsStringDefined(combo.text())) {
-        // A unit the list does not offer: the value is shown in the list's unit.
-        showNumberIn(box, temperature ? Units::ConvertTemperature(value, unit, combo.text())
-                                      : Units::ConvertPressure(value, unit, combo.text()));
-    } else {
-        box.setText("");
-    }
+void SystemPropertiesForm::loadReferenceValue(NumberWithUnits& field, float value, const std::string& unit) {
+    field.show(value, TextBasics::trimmed(unit));
+    // A unit the list does not offer: the value is shown in the list's unit.
+    if (field.empty() && CommonStrings::IsStringDefined(field.units().text())) field.showConverted(value, unit);
 }
 
 void SystemPropertiesForm::LoadSystemProperties() {
@@ -234,10 +222,7 @@ void SystemPropertiesForm::LoadSystemProperties() {
     if (CommonControls::GetComboItemData(CMB_EquationOfState) == 2 && record.ZUser > 0.0f)
         showNumberIn(TXT_Z, record.ZUser);
 
-    if (CommonControls::SelectComboItemByText(CMB_AtmosphericPressureUnits,
-                                              TextBasics::trimmed(record.AtmosphericPressureUnits), false, true,
-                                              false))
-        showNumberIn(TXT_AtmosphericPressure, record.AtmosphericPressure);
+    atmosphericPressure.show(record.AtmosphericPressure, TextBasics::trimmed(record.AtmosphericPressureUnits));
 
     showNumberIn(TXT_Gravity, record.Gravity);
     selectOption(OPT_AccerelerationType, record.AccelerationSource);
@@ -248,9 +233,8 @@ void SystemPropertiesForm::LoadSystemProperties() {
     selectOption(OPT_SpecificHeatRatioSource, record.GammaSource);
     if (record.GammaSource == 1 && record.GammaUser >= 1.0f) showNumberIn(TXT_SpecificHeatRatio, record.GammaUser);
 
-    loadReferenceValue(TXT_STPPressure, CMB_STPPressureUnits, record.STPPressure, record.STPPressureUnits, false);
-    loadReferenceValue(TXT_STPTemperature, CMB_STPTemperatureUnits, record.STPTemperature,
-                       record.STPTemperatureUnits, true);
+    loadReferenceValue(stpPressure, record.STPPressure, record.STPPressureUnits);
+    loadReferenceValue(stpTemperature, record.STPTemperature, record.STPTemperatureUnits);
     showNumberIn(TXT_Laminar, record.ReTransLam);
     showNumberIn(TXT_Turbulent, record.ReTransTurb);
     IsLoading = false;
@@ -350,51 +334,11 @@ void SystemPropertiesForm::ABR_Local_Click(int tool) {
     if (BTN_OK.isEffectivelyVisible() && BTN_OK.isEffectivelyEnabled()) BTN_OK.SetFocus();
 }
 
-bool SystemPropertiesForm::validateNumberBox(TextBox& box, const std::string& improperMessage,
-                                             const std::function<std::string(float)>& physicalRefusal) {
-    const std::string text = box.text();
-    if (text.empty()) return false;
-    std::string message;
-    float value = 0.0f;
-    if (!CommonNumbers::isNumericText(text)) {
-        message = improperMessage;
-    } else {
-        value = CommonNumbers::ParseSingle(text);
-        message = physicalRefusal(value);
-        if (!message.empty()) box.setText("");
-    }
-    if (message.empty()) {
-        showNumberIn(box, value);
-        return false;
-    }
-    warn(message);
-    box.SetFocus();
-    box.selectAll();
-    return true;
-}
-
-bool SystemPropertiesForm::validatePressureBox(TextBox& box, ComboBox& combo, const std::string& name) {
-    return validateNumberBox(box, "Improper entry for pressure.", [&](float value) -> std::string {
-        if (value < 0.0f && Units::ConvertPressure(value, combo.text(), "psia") < 0.0f)
-            return "Negative absolute pressures are not physically possible.\r\n Please enter a new pressure for the " +
-                   name + ".";
-        return {};
-    });
-}
-
-bool SystemPropertiesForm::validateTemperatureBox(TextBox& box, ComboBox& combo) {
-    return validateNumberBox(box, "Improper entry for temperature.", [&](float value) -> std::string {
-        if (Units::ConvertTemperature(value, combo.text(), "deg. R") < 0.0f)
-            return "Negative absolute temperatures are not physically possible. Please enter a new temperature.";
-        return {};
-    });
-}
-
 bool SystemPropertiesForm::ValidateSystemProperties() {
     bool failed = false;
-    failed |= validatePressureBox(TXT_AtmosphericPressure, CMB_AtmosphericPressureUnits, "Atmospheric Pressure");
-    failed |= validatePressureBox(TXT_STPPressure, CMB_STPPressureUnits, "Pressure");
-    failed |= validateTemperatureBox(TXT_STPTemperature, CMB_STPTemperatureUnits);
+    failed |= atmosphericPressure.refusedBelowAbsoluteZero();
+    failed |= stpPressure.refusedBelowAbsoluteZero();
+    failed |= stpTemperature.refusedBelowAbsoluteZero();
     failed |= CommonControls::ValidateNumericTextRange(TXT_Laminar, "Laminar Reynolds Number", 0, 1,
                                                        numberIn(TXT_Turbulent), 1);
     failed |= CommonControls::ValidateNumericTextRange(TXT_Turbulent, "Turbulent Reynolds Number", 0, 1, 0, 2);
@@ -445,8 +389,7 @@ void SystemPropertiesForm::ApplySystemProperties() {
     } else {
         record.AtmosphericPressure = numberIn(TXT_AtmosphericPressure);
         record.AtmosphericPressureUnits = CMB_AtmosphericPressureUnits.text();
-        record.AtmosphericPressureSolver =
-            Units::ConvertPressure(record.AtmosphericPressure, record.AtmosphericPressureUnits, "psia");
+        record.AtmosphericPressureSolver = static_cast<float>(atmosphericPressure.inSolverUnit().value_or(0));
     }
     record.InterpolationType = static_cast<int16_t>(CommonControls::GetSelectedOptionIndex(OPT_PropertyAccuracy, -1));
     record.FractionUnitsType = static_cast<int16_t>(CommonControls::GetSelectedOptionIndex(OPT_MixtureFraction, -1));

@@ -2,7 +2,6 @@
 // accuracy choices, acceleration, reference conditions and transition Reynolds numbers.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,8 @@
 #include "platform/ui/Tabs.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/TreeView.h"
+#include "units/Units.h"
+#include "units/controls/NumberWithUnits.h"
 
 class SystemPropertiesForm : public platform::ui::Form {
 public:
@@ -42,6 +43,11 @@ public:
     platform::ui::Label LBL_Pressure{this, "LBL_Pressure"};
     platform::ui::TextBox TXT_STPPressure{this, "TXT_STPPressure"};
     platform::ui::ComboBox CMB_STPPressureUnits{this, "CMB_STPPressureUnits"};
+    // The reference pressures and temperature with their units, named in their messages by their captions.
+    NumberWithUnits atmosphericPressure{LBL_AtmosphericPressure, TXT_AtmosphericPressure, CMB_AtmosphericPressureUnits,
+                                        Units::PressureAbsoluteUnits};
+    NumberWithUnits stpTemperature{LBL_Temperature, TXT_STPTemperature, CMB_STPTemperatureUnits, Units::TemperatureUnits};
+    NumberWithUnits stpPressure{LBL_Pressure, TXT_STPPressure, CMB_STPPressureUnits, Units::PressureAbsoluteUnits};
     platform::ui::Frame FRM_Transition{this, "FRM_Transition"};
     platform::ui::Label LBL_Laminar{this, "LBL_Laminar"};
     platform::ui::TextBox TXT_Laminar{this, "TXT_Laminar"};
@@ -126,20 +132,13 @@ private:
     void TAB_SystemProperties_Click(platform::ui::EventArgs& e);
     void LoadSystemProperties();
     void showNumberIn(platform::ui::TextBox& box, float value);
-    void loadReferenceValue(platform::ui::TextBox& box, platform::ui::ComboBox& combo, float value,
-                            const std::string& unit, bool temperature);
+    void loadReferenceValue(NumberWithUnits& field, float value, const std::string& unit);
     void CMB_EquationOfState_Click();
     void OPT_SpecificHeatRatioSource_Click(int index);
     void OPT_AccerelerationType_Click(int index);
     void BTN_SameAsParent_Click();
     void ABR_Local_Click(int tool);
     bool ValidateSystemProperties();
-    // Refuses text that is not a number, and a number the physical check refuses (the box is then cleared);
-    // an accepted number is shown in its number form. True when refused.
-    bool validateNumberBox(platform::ui::TextBox& box, const std::string& improperMessage,
-                           const std::function<std::string(float)>& physicalRefusal);
-    bool validatePressureBox(platform::ui::TextBox& box, platform::ui::ComboBox& combo, const std::string& name);
-    bool validateTemperatureBox(platform::ui::TextBox& box, platform::ui::ComboBox& combo);
     void BTN_OK_Click();
     void ApplySystemProperties();
     void UpdateJunctionFluids();

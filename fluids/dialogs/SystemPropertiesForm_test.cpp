@@ -11,6 +11,7 @@
 #include "fluids/dialogs/NameForm.h"
 #include "fluids/dialogs/SystemPropertiesForm_testsupport.h"
 #include "platform/ui/TestScript.h"
+#include "units/ReferenceConditions.h"
 #include "units/UnitPreferences.h"
 #include "fluids/FluidsState.h"
 
@@ -369,7 +370,7 @@ TEST_F(SystemPropertiesDialog, ValidationRefusesWithTheDocumentedMessages) {
              f.CMB_AtmosphericPressureUnits.user().choose("psia");
              f.TXT_AtmosphericPressure.user().type("-3");
          },
-         "Negative absolute pressures are not physically possible.\r\n Please enter a new pressure for the "
+         "Negative absolute pressures are not physically possible.\n Please enter a new pressure for the "
          "Atmospheric Pressure."},
         {[](SystemPropertiesForm& f) { f.TXT_STPPressure.user().type("abc"); }, "Improper entry for pressure."},
         {[](SystemPropertiesForm& f) { f.TXT_STPTemperature.user().type("-500"); },
@@ -448,6 +449,31 @@ TEST_F(SystemPropertiesDialog, ReferenceConditionsInOtherUnitsAndAUnitTheListLac
     EXPECT_FLOAT_EQ(FluidsState().SystemProperties.AtmosphericPressureSolver, 12.0f);
     EXPECT_EQ(FluidsState().SystemProperties.STPTemperatureUnits, "deg. C");
     EXPECT_FLOAT_EQ(FluidsState().SystemProperties.STPTemperature, 15.0f);
+}
+
+// The record keeps the numbers and units typed; the run takes them in psia and through the standard density. The
+// expected figures: 1 psi = 6.894757 kPa and 1 lbm/ft3 = 16.01846 kg/m3 (NIST SP 811), and the density of air at
+// 101.325 kPa and 15 deg. C, 1.2250 kg/m3 (the standard atmosphere's sea-level table).
+TEST_F(SystemPropertiesDialog, ConditionsTypedInMetricUnitsAreKeptAsTypedAndReachTheRunInPsia) {
+    open([&](SystemPropertiesForm& form) {
+        chooseTab(form, 1);
+        form.CMB_AtmosphericPressureUnits.user().choose("kPa");
+        form.TXT_AtmosphericPressure.user().type("90");
+        form.CMB_STPPressureUnits.user().choose("kPa");
+        form.TXT_STPPressure.user().type("101.325");
+        form.CMB_STPTemperatureUnits.user().choose("deg. C");
+        form.TXT_STPTemperature.user().type("15");
+        form.BTN_OK.user().click();
+    });
+    const SystemPropertiesRecord& record = FluidsState().SystemProperties;
+    EXPECT_EQ(record.AtmosphericPressureUnits, "kPa");
+    EXPECT_FLOAT_EQ(record.AtmosphericPressure, 90.0f);
+    EXPECT_NEAR(record.AtmosphericPressureSolver, 90 / 6.894757, 1e-4);
+    EXPECT_EQ(record.STPPressureUnits, "kPa");
+    EXPECT_FLOAT_EQ(record.STPPressure, 101.325f);
+    EXPECT_EQ(record.STPTemperatureUnits, "deg. C");
+    EXPECT_FLOAT_EQ(record.STPTemperature, 15.0f);
+    EXPECT_NEAR(Units::AirStandardDensity(), 1.2250 / 16.01846, 1e-4);
 }
 
 TEST_F(SystemPropertiesDialog, WithoutFluidsEveryJunctionLosesItsFluid) {

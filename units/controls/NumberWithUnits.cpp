@@ -1,9 +1,12 @@
 #include "units/controls/NumberWithUnits.h"
 
 #include "foundation/CommonStrings.h"
+#include "foundation/Messages.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "foundation/controls/CommonControls.h"
+#include "platform/Prompt.h"
+#include "units/Units.h"
 #include "units/UnitsConversion.h"
 
 platform::ui::LayoutNode NumberWithUnits::laidOut() const {
@@ -117,6 +120,34 @@ void NumberWithUnits::unitChosen(bool convert) {
 bool NumberWithUnits::refused() const {
     return CommonControls::ValidateNumericTextRange(box_, name(), range_.low, range_.lowMode, range_.high,
                                                     range_.highMode);
+}
+
+bool NumberWithUnits::refusedBelowAbsoluteZero() const {
+    const std::string text = TextBasics::trimmed(box_.text());
+    if (text.empty()) return false;
+    const bool pressure = family_ != Units::TemperatureUnits;
+    std::string message;
+    float value = 0;
+    if (!CommonNumbers::isNumericText(text)) {
+        message = pressure ? "Improper entry for pressure." : "Improper entry for temperature.";
+    } else {
+        value = CommonNumbers::ParseSingle(text);
+        // A pressure not below zero is above absolute zero in any unit, gauge or absolute: it is not converted.
+        if ((pressure && value >= 0) || toSolverUnit(value) >= 0) {
+            box_.setText(CommonNumbers::textOfSingle(value));
+            return false;
+        }
+        message = pressure ? "Negative absolute pressures are not physically possible.\n Please enter a new pressure "
+                             "for the " + name() + "."
+                           : "Negative absolute temperatures are not physically possible. Please enter a new "
+                             "temperature.";
+        box_.setText("");
+    }
+    platform::Beep();
+    COMMON::ShowMessage(message, platform::vbExclamation);
+    if (box_.isEffectivelyEnabled() && box_.isEffectivelyVisible()) box_.SetFocus();
+    box_.selectAll();
+    return true;
 }
 
 double numberInSolverUnit(platform::ui::TextBox& box, platform::ui::ComboBox& units, int family) {

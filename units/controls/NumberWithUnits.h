@@ -94,6 +94,11 @@ public:
     // Holds the box's number to the range: nothing for an empty box or a number inside it; otherwise the message
     // naming the field is shown, the box offered again and true returned.
     bool refused() const;
+    // Holds an absolute pressure or temperature to absolute zero, its number taken into the solver's unit (psia,
+    // deg. R) first: a number below it is refused with the message the pressure and temperature boxes give (a
+    // pressure's naming the field) and the box emptied, text that is no number is refused too; an accepted number
+    // is written back as number text. True when refused.
+    bool refusedBelowAbsoluteZero() const;
 
     void offerAgain(float refused) const { offerNumberAgain(box_, refused); }
     // Whether the value is asked for: its unit list filled anew by fill, or emptied with the box.

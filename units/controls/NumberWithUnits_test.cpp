@@ -248,6 +248,48 @@ TEST(NumberWithUnits, ANumberOutsideItsRangeIsRefusedWithAMessageNamedAfterTheCa
     }
 }
 
+// Absolute zero from the scales' definitions (0 deg. R = -459.67 deg. F = -273.15 deg. C) and 1 psi = 6.894757 kPa
+// (NIST SP 811); a gauge pressure is over the standard atmosphere, 14.696 psia.
+TEST(NumberWithUnits, APressureOrTemperatureBelowAbsoluteZeroInItsOwnUnitIsRefused) {
+    auto answers = std::make_shared<platform::ScriptedAnswerer>();
+    platform::ScopedAnswerer scoped(answers);
+    const char* pressureMessage =
+        "Negative absolute pressures are not physically possible.\n Please enter a new pressure for the Exit Pressure.";
+    const char* temperatureMessage =
+        "Negative absolute temperatures are not physically possible. Please enter a new temperature.";
+    const struct {
+        int family;
+        const char* unit;
+        const char* typed;
+        const char* message;  // empty: accepted
+        const char* left;     // the box's text afterwards
+    } cases[] = {
+        {Units::PressureUnits, "psia", "3.50", "", "3.5"},
+        {Units::PressureUnits, "psia", "", "", ""},
+        {Units::PressureUnits, "kPa", "-5", pressureMessage, ""},
+        {Units::PressureUnits, "psig", "-10", "", "-10"},
+        {Units::PressureUnits, "psig", "-15", pressureMessage, ""},
+        {Units::PressureAbsoluteUnits, "bar", "-0.01", pressureMessage, ""},
+        {Units::PressureUnits, "kPa", "abc", "Improper entry for pressure.", "abc"},
+        {Units::TemperatureUnits, "deg. C", "-273", "", "-273"},
+        {Units::TemperatureUnits, "deg. C", "-273.5", temperatureMessage, ""},
+        {Units::TemperatureUnits, "deg. F", "-459", "", "-459"},
+        {Units::TemperatureUnits, "deg. F", "-460", temperatureMessage, ""},
+        {Units::TemperatureUnits, "deg. F", "cold", "Improper entry for temperature.", "cold"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " " + c.unit);
+        QuantityForm form(c.family);
+        form.CMB_ValueUnits.AddItem("psig");
+        form.CMB_ValueUnits.setListIndex(form.CMB_ValueUnits.indexOf(c.unit));
+        form.TXT_Value.setText(c.typed);
+        answers->messages.clear();
+        EXPECT_EQ(form.value.refusedBelowAbsoluteZero(), *c.message != 0);
+        EXPECT_EQ(answers->lastMessage(), c.message);
+        EXPECT_EQ(form.TXT_Value.text(), c.left);
+    }
+}
+
 TEST(NumberWithUnits, TheNameIsTheCaptionWithoutItsAccessKeyAndColon) {
     QuantityForm form(Units::LengthUnits);
     const struct {
