@@ -46,11 +46,6 @@ std::optional<double> remarkMarker(const std::string& cell) {
     return std::nullopt;
 }
 
-bool isPressureFamily(int family) {
-    return family == Units::PressureUnits || family == Units::PressureDifferentialUnits ||
-           family == Units::PressureAbsoluteUnits;
-}
-
 }  // namespace
 
 UnitChangeForm::UnitChangeForm(UnitChangeOutputWindow& output) : Form("UnitChangeForm", "Change Units"), output_(output) {
@@ -185,7 +180,6 @@ void UnitChangeForm::ConvertJunctionTables(OutputParamUnits& param, const std::s
 void UnitChangeForm::ConvertColumn(Grid& grid, int col, OutputParamUnits& param, const std::string& oldUnit,
                                    const std::string& newUnit, int rowObjectKind, bool headingFromHeaderText) {
     const int family = param.UnitType();
-    float factor = Units::GetUnitConversionFactor(family, oldUnit, newUnit);
     const int source = FluidsState().SystemProperties.FluidDatabaseSource;
     const bool tableFluids = source == FluidSource::ChemicalLibrary || source == FluidSource::ChemicalLibraryOther;
     const bool mixturePerRow = family == Units::MassFlowRateUnits && rowObjectKind != OutputRowKind::None && tableFluids &&
@@ -209,21 +203,13 @@ void UnitChangeForm::ConvertColumn(Grid& grid, int col, OutputParamUnits& param,
             continue;
         }
         numeric[row] = true;
-        const float number = CommonNumbers::ParseSingle(text);
-        if (isPressureFamily(family)) {
-            values[row] = Units::ConvertPressure(number, oldUnit, newUnit);
-        } else if (family == Units::TemperatureUnits) {
-            values[row] = Units::ConvertTemperature(number, oldUnit, newUnit);
-        } else if (family == Units::MassFlowRateUnits) {
-            if (mixturePerRow) {
-                ChemLib::UpdateMixtureFromConcentrations(output_.NumberOfTableFluids(), static_cast<int16_t>(grid.rowData(row)),
-                                                         static_cast<int16_t>(rowObjectKind), -1);
-                factor = Units::GetUnitConversionFactor(family, oldUnit, newUnit);
-            }
-            values[row] = number * factor;
-        } else {
-            values[row] = number * factor;
-        }
+        // A standard flow's density is that of the row's own mixture.
+        if (mixturePerRow)
+            ChemLib::UpdateMixtureFromConcentrations(output_.NumberOfTableFluids(), static_cast<int16_t>(grid.rowData(row)),
+                                                     static_cast<int16_t>(rowObjectKind), -1);
+        // Every table, junction or pipe, through the one conversion of the units, offsets included: a column
+        // converted by hand in one table and not in another showed the same pressures differently.
+        values[row] = Units::ConvertValue(family, CommonNumbers::ParseSingle(text), oldUnit, newUnit);
     }
 
     double largest = 0, smallest = 0;

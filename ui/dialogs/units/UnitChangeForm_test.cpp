@@ -122,12 +122,12 @@ protected:
         form.Show(vbModal);
         if (form.isLoaded()) form.Unload();
     }
-    void openOnJunctionColumn(int16_t applyTo, int16_t tab, int col) {
+    void openOnJunctionColumn(int16_t applyTo, int16_t tab, int col, int16_t parameter = 7) {
         UnitChangeForm form(output);
         form.Load();
         form.ApplyTo(applyTo);
         form.ObjType(1);
-        form.OutputParameter = 7;
+        form.OutputParameter = parameter;
         form.TabIndex = tab;
         form.ChangeColumn = static_cast<int16_t>(col);
         form.Show(vbModal);
@@ -352,6 +352,49 @@ TEST_F(JunctionTablesTest, AllTablesChangeEveryGridFromItsOwnUnit) {
         EXPECT_EQ(grid(g).textMatrix(0, 3), "Length\n(inches)");
     }
     EXPECT_EQ(length.Units(), "inches");
+}
+
+// The same pressures in the junction tables and the pipe table read alike after the same change; the expected
+// figures from 1 psi = 6.894757 kPa (NIST SP 811) and the gauge zero of the atmosphere in force.
+TEST_F(JunctionTablesTest, PressuresConvertAlikeInTheJunctionTablesAndThePipeTable) {
+    FakeParam junctionPressure{"Pressure Static", Units::PressureUnits, "psia"};
+    output.params[{1, 8}] = &junctionPressure;
+    const struct {
+        const char* unit;
+        double first, second;
+    } cases[] = {
+        {"kPa", 100 * 6.894757, 20.5 * 6.894757},
+        {"psig", 100 - 14.69595, 20.5 - 14.69595},
+        {"psia", 100, 20.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit);
+        // Each change from the run's psia: the tables show four significant digits.
+        pressure.SetUnits("psia");
+        junctionPressure.SetUnits("psia");
+        for (int g : {1, 2}) {
+            fillColumn(grid(g), 4, {"100", "20.5"});
+            grid(g).setColData(4, Units::GetUnitIndexInFamily(Units::PressureUnits, "psia"));
+        }
+        fillColumn(output.pipeGrid, 2, {"100", "20.5"});
+        TestScript script;
+        script.onModal<UnitChangeForm>([&](UnitChangeForm& form) {
+            form.OPT_ApplyTo[1].user().click();
+            form.LST_Units.user().choose(c.unit);
+            form.BTN_OK.user().click();
+        });
+        openOnJunctionColumn(0, 1, 4, 8);
+        script.onModal<UnitChangeForm>([&](UnitChangeForm& form) {
+            form.LST_Units.user().choose(c.unit);
+            form.BTN_OK.user().click();
+        });
+        openOnPipeColumn(3, 2);
+        for (Grid* table : {&grid(1), &grid(2), &output.pipeGrid}) {
+            const int col = table == &output.pipeGrid ? 2 : 4;
+            EXPECT_NEAR(CommonNumbers::ParseDouble(table->textMatrix(1, col)), c.first, 5e-4 * c.first) << table->name();
+            EXPECT_NEAR(CommonNumbers::ParseDouble(table->textMatrix(2, col)), c.second, 5e-4 * c.second) << table->name();
+        }
+    }
 }
 
 TEST_F(JunctionTablesTest, ConversionErrorWarnsAndStaysOpen) {
