@@ -16,6 +16,7 @@
 
 #include <climits>
 #include <cmath>
+#include <utility>
 
 using namespace platform::ui;
 
@@ -412,8 +413,8 @@ void SolutionControlForm::FillSolutionControlWindow() {
     }
     if (r.Method == 7) {
         TXT_IsothermalTemperature.setText("");
-        if (isDefinedUnit(r.IsothermalTempUnits) && selectText(CMB_IsothermalTemperatureUnits, r.IsothermalTempUnits))
-            TXT_IsothermalTemperature.setText(number(r.IsothermalTemp));
+        if (isDefinedUnit(r.IsothermalTempUnits))
+            isothermalTemperature.show(r.IsothermalTemp, TextBasics::trimmed(r.IsothermalTempUnits));
         CHK_AllowIsothermalPipeOverride.setValue(r.UsePipeIsothermal ? vbChecked : vbUnchecked);
     }
 
@@ -421,18 +422,18 @@ void SolutionControlForm::FillSolutionControlWindow() {
     CHK_NoEnergyBalance.setValue(r.EnergyBalance ? vbUnchecked : vbChecked);
     CHK_NoFlowBalance.setValue(r.FlowBalance ? vbUnchecked : vbChecked);
 
-    auto fillLimits = [](TextBox& upperBox, TextBox& lowerBox, ComboBox& units, float upper, float lower,
+    // A limit at the no-limit mark is shown as an empty box.
+    auto fillLimits = [](NumberWithUnits& upperField, NumberWithUnits& lowerField, float upper, float lower,
                          const std::string& unitText) {
-        upperBox.setText("");
-        lowerBox.setText("");
-        if (!isDefinedUnit(unitText) || !selectText(units, unitText)) return;
-        if (upper > kNoLimit) upperBox.setText(number(upper));
-        if (lower > kNoLimit) lowerBox.setText(number(lower));
+        for (auto [field, value] : {std::pair{&upperField, upper}, std::pair{&lowerField, lower}}) {
+            field->box().setText("");
+            if (!isDefinedUnit(unitText)) continue;
+            field->show(value, TextBasics::trimmed(unitText));
+            if (value <= kNoLimit) field->box().setText("");
+        }
     };
-    fillLimits(TXT_TempLimitMax, TXT_TempLimitMin, CMB_TempLimitUnits, r.TempLimitUpper, r.TempLimitLower,
-               r.TempLimitUnits);
-    fillLimits(TXT_PresLimitMax, TXT_PresLimitMin, CMB_PresLimitUnits, r.PresLimitUpper, r.PresLimitLower,
-               r.PresLimitUnits);
+    fillLimits(temperatureLimitMax, temperatureLimitMin, r.TempLimitUpper, r.TempLimitLower, r.TempLimitUnits);
+    fillLimits(pressureLimitMax, pressureLimitMin, r.PresLimitUpper, r.PresLimitLower, r.PresLimitUnits);
 
     for (int i = 0; i < CMB_MatrixMethod.listCount(); ++i)
         if (CMB_MatrixMethod.itemData(i) == r.MatrixMethod) CMB_MatrixMethod.setListIndex(i);
@@ -474,9 +475,8 @@ void SolutionControlForm::ReadSolutionControlWindow() {
     }
     if (method == 2 || method == 4 || method == 5) r.MachSize = single(TXT_MachIncrement);
     if (method >= 2 && method <= 5) r.UseLumpedMethodToInitialize = CHK_UseLumpedMethodFirst.value() == vbChecked;
-    if (method == 7 && !TXT_IsothermalTemperature.text().empty()) {
-        r.IsothermalTemp = single(TXT_IsothermalTemperature);
-        r.IsothermalTempUnits = comboText(CMB_IsothermalTemperatureUnits);
+    if (method == 7 && !isothermalTemperature.empty()) {
+        isothermalTemperature.read(r.IsothermalTemp, r.IsothermalTempUnits);
         r.UsePipeIsothermal = CHK_AllowIsothermalPipeOverride.value() == vbChecked;
     }
     if (method == 6 || method == 7) r.UseLumpedMethodToInitialize = false;
@@ -491,18 +491,16 @@ void SolutionControlForm::ReadSolutionControlWindow() {
     r.FlowBalance = CHK_NoFlowBalance.value() != vbChecked;
     r.EnergyBalance = CHK_NoEnergyBalance.value() != vbChecked;
 
-    auto readLimits = [](const TextBox& upperBox, const TextBox& lowerBox, const ComboBox& units, float& upper,
+    auto readLimits = [](const NumberWithUnits& upperField, const NumberWithUnits& lowerField, float& upper,
                          float& lower, std::string& unitText) {
         upper = kNoLimit;
         lower = kNoLimit;
-        if (!upperBox.text().empty()) upper = single(upperBox), unitText = comboText(units);
-        if (!lowerBox.text().empty()) lower = single(lowerBox), unitText = comboText(units);
+        if (!upperField.empty()) upperField.read(upper, unitText);
+        if (!lowerField.empty()) lowerField.read(lower, unitText);
         if (upper == kNoLimit && lower == kNoLimit) unitText = "None";
     };
-    readLimits(TXT_TempLimitMax, TXT_TempLimitMin, CMB_TempLimitUnits, r.TempLimitUpper, r.TempLimitLower,
-               r.TempLimitUnits);
-    readLimits(TXT_PresLimitMax, TXT_PresLimitMin, CMB_PresLimitUnits, r.PresLimitUpper, r.PresLimitLower,
-               r.PresLimitUnits);
+    readLimits(temperatureLimitMax, temperatureLimitMin, r.TempLimitUpper, r.TempLimitLower, r.TempLimitUnits);
+    readLimits(pressureLimitMax, pressureLimitMin, r.PresLimitUpper, r.PresLimitLower, r.PresLimitUnits);
 
     const double iterations = CommonNumbers::ParseDouble(TXT_MaxIterations.text());
     r.MaximumIterations = iterations > INT32_MAX ? INT32_MAX : CommonNumbers::ParseLong(TXT_MaxIterations.text());
@@ -525,7 +523,7 @@ void SolutionControlForm::ReadSolutionControlWindow() {
     if ((method == 2 || method == 4 || method == 5) && r.MachSize == 0) complete = false;
     if (r.RelaxationType == 1 && (r.FlowRelaxation == 0 || r.PresRelaxation == 0 || r.ResistRelaxation == 0))
         complete = false;
-    if (method == 7 && TXT_IsothermalTemperature.text().empty()) complete = false;
+    if (method == 7 && isothermalTemperature.empty()) complete = false;
     if (r.MaximumIterations == 0 || r.MaximumLocalIterations == 0) complete = false;
     surroundings().SetChecklistComplete(complete);
 }

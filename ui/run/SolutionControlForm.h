@@ -12,6 +12,8 @@
 #include "platform/ui/ListControls.h"
 #include "platform/ui/Tabs.h"
 #include "platform/ui/TextBox.h"
+#include "units/Units.h"
+#include "units/controls/NumberWithUnits.h"
 
 #include <string>
 
@@ -121,6 +123,14 @@ public:
     platform::ui::Label LBL_PresLimitMin{this, "LBL_PresLimitMin"};
     platform::ui::TextBox TXT_PresLimitMin{this, "TXT_PresLimitMin"};
     platform::ui::ComboBox CMB_PresLimitUnits{this, "CMB_PresLimitUnits"};
+    // The temperatures and pressures with their units: shown only in a unit their list holds, read with it. Their
+    // checks run with the other boxes' before OK stores them, every message shown.
+    NumberWithUnits isothermalTemperature{LBL_IsothermalTemperature, TXT_IsothermalTemperature,
+                                          CMB_IsothermalTemperatureUnits, Units::TemperatureUnits};
+    NumberWithUnits temperatureLimitMax{LBL_TempLimitMax, TXT_TempLimitMax, CMB_TempLimitUnits, Units::TemperatureUnits};
+    NumberWithUnits temperatureLimitMin{LBL_TempLimitMin, TXT_TempLimitMin, CMB_TempLimitUnits, Units::TemperatureUnits};
+    NumberWithUnits pressureLimitMax{LBL_PresLimitMax, TXT_PresLimitMax, CMB_PresLimitUnits, Units::PressureUnits};
+    NumberWithUnits pressureLimitMin{LBL_PresLimitMin, TXT_PresLimitMin, CMB_PresLimitUnits, Units::PressureUnits};
     platform::ui::Frame FRM_GlobalBalance{this, "FRM_GlobalBalance"};
     platform::ui::CheckBox CHK_NoFlowBalance{this, "CHK_NoFlowBalance"};
     platform::ui::CheckBox CHK_NoEnergyBalance{this, "CHK_NoEnergyBalance"};

@@ -1,6 +1,8 @@
 #include "ui/run/SolutionControlForm.h"
 
 #include "platform/ui/TestScript.h"
+#include "solver/setup/ModelSetup.h"
+#include "solver/setup/SolverTolerances.h"
 #include "units/UnitsTestFixture.h"
 #include "files/FilesState.h"
 
@@ -309,6 +311,53 @@ TEST_F(SolutionControlFormTest, LumpedIsothermalStoresItsTemperatureAndRefusesBe
     EXPECT_EQ(FilesState().SolutionControl.IsothermalTempUnits, "deg. F");
     EXPECT_TRUE(FilesState().SolutionControl.UsePipeIsothermal);
     EXPECT_FALSE(FilesState().SolutionControl.UseLumpedMethodToInitialize);
+}
+
+// Temperatures and pressures typed in metric units are stored as typed, shown again as typed, and the run takes
+// the isothermal temperature in deg. R: 20 deg. C = 1.8 x 20 + 491.67 = 527.67 deg. R (the scales' definitions).
+TEST_F(SolutionControlFormTest, MetricTemperaturesAndPressuresAreStoredAsTypedAndTheRunTakesRankine) {
+    openFromMenu([](SolutionControlForm& f) {
+        f.OPT_SolutionMethod[7].user().click();
+        f.CMB_IsothermalTemperatureUnits.user().choose("deg. C");
+        f.TXT_IsothermalTemperature.user().type("20");
+        f.SSTab.user().choose(2);
+        f.CMB_TempLimitUnits.user().choose("deg. C");
+        f.TXT_TempLimitMax.user().type("150");
+        f.TXT_TempLimitMin.user().type("-40");
+        f.CMB_PresLimitUnits.user().choose("kPa");
+        f.TXT_PresLimitMin.user().type("50");
+        f.BTN_OK.user().click();
+    });
+    SolutionControlRecord& r = FilesState().SolutionControl;
+    EXPECT_EQ(r.Method, 7);
+    EXPECT_FLOAT_EQ(r.IsothermalTemp, 20.0f);
+    EXPECT_EQ(r.IsothermalTempUnits, "deg. C");
+    EXPECT_FLOAT_EQ(r.TempLimitUpper, 150.0f);
+    EXPECT_FLOAT_EQ(r.TempLimitLower, -40.0f);
+    EXPECT_EQ(r.TempLimitUnits, "deg. C");
+    EXPECT_FLOAT_EQ(r.PresLimitUpper, -10000.0f);  // no maximum
+    EXPECT_FLOAT_EQ(r.PresLimitLower, 50.0f);
+    EXPECT_EQ(r.PresLimitUnits, "kPa");
+
+    SolutionControlRecord control = r;
+    SOLVMOD::SetupNetwork net;
+    SOLVMOD::SolverTolerances tolerances;
+    SOLVMOD::RunSetupState state;
+    SOLVMOD::SetupSolverTolerances(control, {}, net, tolerances, state);
+    EXPECT_EQ(state.SolverStatus, 0);
+    EXPECT_NEAR(tolerances.IsothermalTempSolver, 527.67, 1e-3);
+
+    openFromMenu([](SolutionControlForm& f) {
+        EXPECT_EQ(f.TXT_IsothermalTemperature.text(), "20");
+        EXPECT_EQ(f.CMB_IsothermalTemperatureUnits.text(), "deg. C");
+        EXPECT_EQ(f.CMB_TempLimitUnits.text(), "deg. C");
+        EXPECT_EQ(f.TXT_TempLimitMax.text(), "150");
+        EXPECT_EQ(f.TXT_TempLimitMin.text(), "-40");
+        EXPECT_EQ(f.TXT_PresLimitMax.text(), "");
+        EXPECT_EQ(f.TXT_PresLimitMin.text(), "50");
+        EXPECT_EQ(f.CMB_PresLimitUnits.text(), "kPa");
+        f.BTN_Cancel.user().click();
+    });
 }
 
 }  // namespace
