@@ -289,14 +289,7 @@ void ParameterPreferenceForm::FillParameterControls(bool withDatabaseSwitches) {
         OPT_ElevationSpecified[extra.ElevationSpecified].setValue(true);
         elevationOptionClicked(extra.ElevationSpecified);
     }
-    if (extra.ElevationSpecified == 1) {
-        TXT_DefaultElevation.setText(plainNumber(record.DefaultElevation));
-        const int at = CMB_DefaultElevationUnits.indexOf(record.DefaultElevationUnits);
-        if (at >= 0)
-            CMB_DefaultElevationUnits.setListIndex(at);
-        else
-            TXT_DefaultElevation.setText("");
-    }
+    if (extra.ElevationSpecified == 1) defaultElevation.show(record.DefaultElevation, record.DefaultElevationUnits);
     TXT_DesignFactorPipe.setText(plainNumber(record.PipeDesign));
     TXT_DesignFactorPipeLosses.setText(plainNumber(record.PipeDesignLosses));
     TXT_DesignFactorJct.setText(plainNumber(extra.JctDesign));
@@ -369,9 +362,12 @@ void ParameterPreferenceForm::CollectPreferences(bool withDatabaseSwitches) {
     extra.ElevationSpecified = -1;
     for (int i = 0; i < 3; ++i)
         if (OPT_ElevationSpecified[i].value()) extra.ElevationSpecified = static_cast<int16_t>(i);
+    // New junctions and pipe ends read the choice from the shared record, as the preferences file fills both.
+    record.ElevationSpecified = extra.ElevationSpecified;
     if (extra.ElevationSpecified == 1) {
-        record.DefaultElevationUnits = CMB_DefaultElevationUnits.text();
-        record.DefaultElevation = CommonNumbers::ParseSingle(TXT_DefaultElevation.text());
+        defaultElevation.read(record.DefaultElevation, record.DefaultElevationUnits);
+        // Specified but left empty: 0 in the unit chosen, not a number without its unit.
+        if (defaultElevation.empty()) record.DefaultElevationUnits = CMB_DefaultElevationUnits.text();
     } else {
         record.DefaultElevationUnits = "None";
         record.DefaultElevation = 0;
@@ -395,10 +391,7 @@ void ParameterPreferenceForm::elevationOptionClicked(int index) {
     const bool specified = index == 1;
     CommonControls::SetTextBoxEnabled(TXT_DefaultElevation, specified, true, !specified);
     CMB_DefaultElevationUnits.setEnabled(specified);
-    if (specified)
-        Units::FillLengthUnitsList(CMB_DefaultElevationUnits);
-    else
-        CMB_DefaultElevationUnits.Clear();
+    defaultElevation.offer(specified, Units::FillLengthUnitsList);
 }
 
 void ParameterPreferenceForm::designFactorLeft(TextBox& box) {
@@ -776,6 +769,7 @@ void ParameterPreferenceForm::BTN_SetAsDefault_Click() {
     ParameterPreferences& record = PipesState().ParameterPrefs;
     const int16_t lossModel = record.LossModel;
     const int16_t elevationSpecified = PipesState().NewObjectPrefs.ElevationSpecified;
+    const int16_t recordElevationSpecified = record.ElevationSpecified;
     const float elevation = record.DefaultElevation;
     const std::string elevationUnits = record.DefaultElevationUnits;
     const int16_t unitSystem = record.UnitSystem;
@@ -786,6 +780,7 @@ void ParameterPreferenceForm::BTN_SetAsDefault_Click() {
     if (ParameterPreferenceSurroundings* around = surroundings()) around->WriteUserDefaultPreferences();
     record.LossModel = lossModel;
     PipesState().NewObjectPrefs.ElevationSpecified = elevationSpecified;
+    record.ElevationSpecified = recordElevationSpecified;
     record.DefaultElevation = elevation;
     record.DefaultElevationUnits = elevationUnits;
     record.UnitSystem = unitSystem;

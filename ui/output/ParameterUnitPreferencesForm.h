@@ -22,6 +22,8 @@
 #include "model/pipes/NewObjectPreferences.h"
 #include "model/pipes/Preferences.h"
 #include "units/CUnitFamily.h"
+#include "units/Units.h"
+#include "units/controls/NumberWithUnits.h"
 
 // The running memory of the model unit scan: the last unit text met in each family, and the report.
 struct ModelUnitScan {
@@ -103,6 +105,9 @@ public:
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_ElevationSpecified{this, "OPT_ElevationSpecified", {0, 1, 2}};
     platform::ui::TextBox TXT_DefaultElevation{this, "TXT_DefaultElevation"};
     platform::ui::ComboBox CMB_DefaultElevationUnits{this, "CMB_DefaultElevationUnits"};
+    // Captioned by its frame and the "Specified" option beside it.
+    NumberWithUnits defaultElevation{"Default Elevation", TXT_DefaultElevation, CMB_DefaultElevationUnits,
+                                     Units::LengthUnits};
     platform::ui::Frame FRM_Design{this, "FRM_Design"};
     platform::ui::Label LBL_DesignFactorPipe{this, "LBL_DesignFactorPipe"};
     platform::ui::TextBox TXT_DesignFactorPipe{this, "TXT_DesignFactorPipe"};

@@ -13,6 +13,7 @@
 #include "model/components/CJctSpray.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/CJctBranch.h"
+#include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
@@ -263,6 +264,40 @@ TEST_F(ParameterPreferenceFormTest, OkWritesTheParameterTabIntoTheRecord) {
     EXPECT_EQ(PipesState().NewObjectPrefs.ElevationSpecified, 0);
     EXPECT_EQ(PipesState().ParameterPrefs.DefaultElevationUnits, "None");
     EXPECT_FLOAT_EQ(PipesState().ParameterPrefs.DefaultElevation, 0);
+}
+
+// A default elevation typed in metres is kept as typed and a new junction stands at it: 3.5 m / 0.3048 m/ft
+// (NIST SP 811) = 11.4829 ft.
+TEST_F(ParameterPreferenceFormTest, ADefaultElevationInMetresIsKeptAsTypedAndANewJunctionStandsAtIt) {
+    PipesState().NewObjectPrefs.ElevationSpecified = 0;
+    {
+        ParameterPreferenceForm form;
+        form.Show();
+        form.OPT_ElevationSpecified[1].user().click();
+        form.CMB_DefaultElevationUnits.user().choose("meters");
+        form.TXT_DefaultElevation.user().type("3.5");
+        form.BTN_OK.user().click();
+        EXPECT_FALSE(form.isLoaded());
+    }
+    EXPECT_EQ(PipesState().NewObjectPrefs.ElevationSpecified, 1);
+    EXPECT_FLOAT_EQ(PipesState().ParameterPrefs.DefaultElevation, 3.5f);
+    EXPECT_EQ(PipesState().ParameterPrefs.DefaultElevationUnits, "meters");
+    CJctCommon junction;
+    EXPECT_EQ(junction.ElevationUnits(), "meters");
+    EXPECT_NEAR(junction.JctElevation(1), 3.5 / 0.3048, 1e-4);
+
+    // Shown again as typed; a unit the list no longer offers shows no number.
+    {
+        ParameterPreferenceForm form;
+        form.Show();
+        EXPECT_EQ(form.TXT_DefaultElevation.text(), "3.5");
+        EXPECT_EQ(form.CMB_DefaultElevationUnits.text(), "meters");
+        form.BTN_Cancel.user().click();
+    }
+    PipesState().ParameterPrefs.DefaultElevationUnits = "furlongs";
+    ParameterPreferenceForm form;
+    form.Show();
+    EXPECT_EQ(form.TXT_DefaultElevation.text(), "");
 }
 
 TEST_F(ParameterPreferenceFormTest, DatabaseParametersSwitchLoadsTheDatabaseAtOk) {
