@@ -87,8 +87,7 @@ void checkPressure(platform::ui::TextBox& box, platform::ui::ComboBox& units, co
         return;
     }
     if (*value < 0 && absolute(Units::PressureUnits, box, units, *value) < 0) {
-        refuse("Negative absolute pressures are not physically possible.\n Please enter a new pressure for the " +
-                        name + ".");
+        refuse(belowAbsoluteZeroPressureMessage(name));
         box.setText("");
         focusWhole(box);
         failed = true;
@@ -165,8 +164,7 @@ void ValidateTemperatureText(platform::ui::TextBox& box, platform::ui::ComboBox&
         return;
     }
     if (absolute(Units::TemperatureUnits, box, units, *value) < 0) {
-        refuse(std::string("Negative absolute temperatures are not physically possible.") +
-                        " Please enter a new temperature.");
+        refuse(belowAbsoluteZeroTemperatureMessage());
         box.setText("");
         focusWhole(box);
         failed = true;

@@ -122,6 +122,14 @@ bool NumberWithUnits::refused() const {
                                                     range_.highMode);
 }
 
+std::string belowAbsoluteZeroPressureMessage(const std::string& name) {
+    return "Negative absolute pressures are not physically possible.\n Please enter a new pressure for the " + name + ".";
+}
+
+std::string belowAbsoluteZeroTemperatureMessage() {
+    return "Negative absolute temperatures are not physically possible. Please enter a new temperature.";
+}
+
 bool NumberWithUnits::refusedBelowAbsoluteZero() const {
     const std::string text = TextBasics::trimmed(box_.text());
     if (text.empty()) return false;
@@ -137,10 +145,7 @@ bool NumberWithUnits::refusedBelowAbsoluteZero() const {
             box_.setText(CommonNumbers::textOfSingle(value));
             return false;
         }
-        message = pressure ? "Negative absolute pressures are not physically possible.\n Please enter a new pressure "
-                             "for the " + name() + "."
-                           : "Negative absolute temperatures are not physically possible. Please enter a new "
-                             "temperature.";
+        message = pressure ? belowAbsoluteZeroPressureMessage(name()) : belowAbsoluteZeroTemperatureMessage();
         box_.setText("");
     }
     platform::Beep();

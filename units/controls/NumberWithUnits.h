@@ -25,6 +25,10 @@ void offerNumberAgain(platform::ui::TextBox& box, float refused);
 // beside it says); 0 for an empty box.
 double numberInSolverUnit(platform::ui::TextBox& box, platform::ui::ComboBox& units, int family);
 
+// The messages that refuse a pressure or temperature below absolute zero, a pressure's naming its field.
+std::string belowAbsoluteZeroPressureMessage(const std::string& name);
+std::string belowAbsoluteZeroTemperatureMessage();
+
 // The bounds a field's number is held to. A mode of 0 lets the number reach its bound, 1 keeps it strictly inside,
 // 2 leaves that side open.
 struct NumberRange {
