@@ -1,0 +1,2 @@
+// Handed its model: nothing to count.
+int Pipes(const Model& model) { return model.PipeList().NumPipes; }
