@@ -121,17 +121,14 @@ void GlobalJctCommonForm::BTN_OK_Click() {
 }
 
 void GlobalJctCommonForm::CollectCommonData(CJctCommon& target) {
-    // Read as the junction dialog reads its own boxes, so a global edit stores the numbers it would.
-    float number = 0;
+    float elevation = 0;
     std::string unit;
-    Elevation.read(number, unit);
+    Elevation.read(elevation, unit);
     target.ElevationUnits(unit);
-    target.Elevation(number);
+    target.Elevation(elevation);
     target.InitialPressureType = OPT_InitialHead[1].value() ? int16_t{1} : int16_t{0};
-    InitialPressure.read(number, target.InitialPressureUnits);
-    target.InitialPressure = number;
-    InitialTemperature.read(number, target.InitialTemperatureUnits);
-    target.InitialTemperature = number;
+    InitialPressure.read(target.InitialPressure, target.InitialPressureUnits);
+    InitialTemperature.read(target.InitialTemperature, target.InitialTemperatureUnits);
     target.ShowNameNum = static_cast<int16_t>((CHK_DisplayNumber.value() == vbChecked ? 1 : 0) +
                                               (CHK_DisplayName.value() == vbChecked ? 2 : 0));
     target.ImageSize(CHK_DefaultIconSize.value() == vbChecked ? -1.0f : static_cast<float>(CMB_IconSize.listIndex()));

@@ -179,13 +179,13 @@ TEST_F(GlobalJct, CommonDataKeepsTheUnitsTypedAndRunsInFeet) {
     script.onModal<GlobalJctCommonForm>([](GlobalJctCommonForm& common) {
         common.TXT_Elevation.user().type("3.048");
         common.CMB_ElevationUnits.user().choose("meters");
-        common.TXT_InitialPressure.user().type("250");
+        common.TXT_InitialPressure.user().type("250.3");
         common.CMB_InitialPressureUnits.user().choose("kPa");
         common.BTN_OK.user().click();
     });
     form->BTN_OpenSpecWindow.user().click();
     const CJctCommon& templateJct = *JunctionsState().Junctions[0];
-    EXPECT_FLOAT_EQ(static_cast<float>(templateJct.InitialPressure), 250.0f);
+    EXPECT_EQ(templateJct.InitialPressure, 250.3);  // the number typed, not its nearest single
     EXPECT_EQ(templateJct.InitialPressureUnits, "kPa");
     form->LST_Junctions.user().choose(1);
     tick("Elevation");
