@@ -3,7 +3,6 @@
 #include "foundation/NumberText.h"
 #include "foundation/controls/CommonControls.h"
 #include "units/Units.h"
-#include "units/UnitsConversion.h"
 #include "units/controls/UnitLists.h"
 
 #include "platform/Prompt.h"
@@ -71,16 +70,13 @@ void WeightDensityConversionForm::CMB_DensityUnits_Click() {
 }
 
 void WeightDensityConversionForm::BTN_Convert_Click() {
-    const float toFeet = Units::GetLengthFactorToFeet(CMB_DiameterUnits.text());
-    const float id = CommonNumbers::ParseSingle(TXT_ID.text()) * toFeet;
-    const float od = CommonNumbers::ParseSingle(TXT_OD.text()) * toFeet;
+    auto solver = [](const NumberWithUnits& field) { return static_cast<float>(field.inSolverUnit().value_or(0)); };
+    const float id = solver(insideDiameter);
+    const float od = solver(outsideDiameter);
     if (id >= od) {
         MsgBox("Pipe Outside Diameter must be greater than the Inside Diameter.", vbInformation);
         return;
     }
-    const float w = CommonNumbers::ParseSingle(TXT_UnitWeight.text()) *
-                    Units::GetWeightPerLengthFactorToLbmPerFoot(CMB_UnitWeightUnits.text());
-    const float rho = w / (0.785398175f * (od * od - id * id)) *
-                      Units::GetDensityFactorFromLbmPerCubicFoot(CMB_DensityUnits.text());
-    TXT_MaterialDensity.setText(CommonNumbers::textOfSingle(rho));
+    const float rho = solver(unitWeight) / (0.785398175f * (od * od - id * id));
+    TXT_MaterialDensity.setText(CommonNumbers::textOfSingle(static_cast<float>(density.inListUnit(rho))));
 }

@@ -6,6 +6,8 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/TextBox.h"
+#include "units/Units.h"
+#include "units/controls/NumberWithUnits.h"
 
 class WeightDensityConversionForm : public platform::ui::Form {
 public:
@@ -26,6 +28,12 @@ public:
     platform::ui::CommandButton BTN_Convert{this, "BTN_Convert"};
     platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
+
+    // The two diameters share the one unit list.
+    NumberWithUnits insideDiameter{LBL_ID, TXT_ID, CMB_DiameterUnits, Units::DiameterUnits};
+    NumberWithUnits outsideDiameter{LBL_OD, TXT_OD, CMB_DiameterUnits, Units::DiameterUnits};
+    NumberWithUnits unitWeight{LBL_UnitWeight, TXT_UnitWeight, CMB_UnitWeightUnits, Units::WeightPerLengthUnits};
+    NumberWithUnits density{LBL_MaterialDensity, TXT_MaterialDensity, CMB_DensityUnits, Units::DensityUnits};
 
 private:
     void Form_Load();

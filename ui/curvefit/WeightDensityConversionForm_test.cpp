@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace platform;
 using namespace platform::ui;
 
@@ -45,6 +47,27 @@ TEST(WeightDensityConversionForm, OnePoundPerFootOfAHalfFootBoreGivesItsDensity)
     form.Show(vbModal);
     EXPECT_FALSE(form.Cancelled);
     EXPECT_FALSE(form.TXT_MaterialDensity.text().empty());
+}
+
+// Worked in SI from 1 in = 0.0254 m alone: a 6 in bore in a 12 in pipe weighing 1 kg/m.
+TEST(WeightDensityConversionForm, MetricAndInchEntriesGiveTheSiDensity) {
+    TestScript script;
+    WeightDensityConversionForm form;
+    script.onModal<WeightDensityConversionForm>([](WeightDensityConversionForm& f) {
+        f.CMB_DiameterUnits.user().choose("inches");
+        f.CMB_UnitWeightUnits.user().choose("kg/m");
+        f.CMB_DensityUnits.user().choose("kg/m3");
+        f.TXT_ID.user().type("6");
+        f.TXT_OD.user().type("12");
+        f.TXT_UnitWeight.user().type("1");
+        f.BTN_Convert.user().click();
+        f.BTN_OK.user().click();
+    });
+    form.Show(vbModal);
+    const double id = 6 * 0.0254, od = 12 * 0.0254;
+    const double expected = 1.0 / (M_PI / 4 * (od * od - id * id));
+    EXPECT_NEAR(CommonNumbers::ParseSingle(form.TXT_MaterialDensity.text()), expected, expected * 1e-4);
+    EXPECT_EQ(form.CMB_DensityUnits.text(), "kg/m3");
 }
 
 TEST(WeightDensityConversionForm, SolidSectionsAndEqualDiametersCannotBeComputed) {

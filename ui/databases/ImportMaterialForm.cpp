@@ -103,7 +103,7 @@ void ImportMaterialForm::CMB_Geometry_Click() {
 
 bool ImportMaterialForm::closeAllowed() {
     // The check answers true when it refused the text.
-    return !CommonControls::ValidateNumericTextRange(TXT_Roughness, "Roughness", 0, 0, 0, 2);
+    return !roughness.refused();
 }
 
 void ImportMaterialForm::BTN_Import_Click() {

@@ -10,6 +10,8 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/TextBox.h"
+#include "units/Units.h"
+#include "units/controls/NumberWithUnits.h"
 
 class ImportMaterialForm : public platform::ui::Form {
 public:
@@ -42,6 +44,10 @@ public:
     platform::ui::CommandButton BTN_Import{this, "BTN_Import"};
     platform::ui::CommandButton BTN_Close{this, "BTN_Close"};
     platform::ui::CommonDialog DLG_File{this, "DLG_File"};
+
+    // The friction value the imported types get, in the unit chosen beside it.
+    NumberWithUnits roughness{LBL_Roughness, TXT_Roughness, CMB_RoughnessUnits, Units::DiameterUnits, {0, 0, 0, 2},
+                              "Roughness"};
 
 private:
     void Form_Load();

@@ -75,6 +75,25 @@ TEST_F(MaterialImport, FirstLineGivesTheFrictionSetAndASecondImportAddsNoDuplica
     EXPECT_TRUE(script.done());
 }
 
+// A friction value typed in millimetres is kept in millimetres; in feet it is the typed number over 304.8.
+TEST_F(MaterialImport, TheFrictionValueKeepsTheUnitTyped) {
+    expectFile("Brass,1 inch,K,0.995\n");
+    script.expectMessage("Pipe material data file import complete.");
+    ImportMaterialForm form;
+    form.Load();
+    form.Show();
+    form.TXT_Roughness.user().type("0.05");
+    form.CMB_RoughnessUnits.user().choose("mm");
+    EXPECT_NEAR(form.roughness.inSolverUnit().value_or(0), 0.05 / 304.8, 1e-9);
+    form.BTN_Import.user().click();
+    ASSERT_GT(brass(), 0);
+    const CPipeMaterial& m = PipesState().PipeMaterials[static_cast<size_t>(brass())];
+    ASSERT_EQ(m.NumFrictionDataSets(), 1);
+    EXPECT_FLOAT_EQ(m.FrictionValue(1), 0.05f);
+    EXPECT_EQ(m.FrictionValueUnits(1), "mm");
+    EXPECT_TRUE(script.done());
+}
+
 TEST_F(MaterialImport, NoStopsTheReadingAndKeepsTheLinesAlreadyRead) {
     expectFile("Brass,1 inch,K,0.995\nBrass,2 inch,K,0\nBrass,3 inch,K,2.9\n");
     script.expectMessage(question(2)).answer(platform::vbNo);

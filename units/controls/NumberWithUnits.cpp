@@ -38,6 +38,12 @@ void readNumberInUnit(const platform::ui::TextBox& box, const platform::ui::Comb
     }
 }
 
+void NumberWithUnits::read(double& value, std::string& unit) const {
+    float single = 0;
+    readNumberInUnit(box_, units_, single, unit);
+    value = empty() ? 0.0 : CommonNumbers::ParseDouble(TextBasics::trimmed(box_.text()));
+}
+
 void offerNumberAgain(platform::ui::TextBox& box, float refused) {
     box.setText(refused < 0 ? CommonNumbers::textOfSingle(-refused) : std::string());
     if (!box.enabled() || !box.visible()) return;

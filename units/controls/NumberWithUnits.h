@@ -78,6 +78,8 @@ public:
     void showConverted(float value, const std::string& valueUnit);
     // The number in the box and the unit it is in; 0 and "None" for a box empty or of blanks only.
     void read(float& value, std::string& unit) const { readNumberInUnit(box_, units_, value, unit); }
+    // The same for a value the model keeps in double precision: the number as typed, not rounded to single.
+    void read(double& value, std::string& unit) const;
     bool empty() const;
     // The number in the box in the solver's unit of the quantity; nothing for an empty box.
     std::optional<double> inSolverUnit() const;

@@ -73,6 +73,22 @@ TEST(NumberWithUnits, ReadsTheNumberInItsUnitAndAnEmptyBoxAsNoValue) {
     EXPECT_EQ(unit, "bar");
 }
 
+// A model value kept in double precision reads the number as typed, not its nearest single.
+TEST(NumberWithUnits, ReadsADoubleAsTyped) {
+    PressureForm form;
+    double value = -1;
+    std::string unit;
+    form.TXT_Pressure.setText("14.7");
+    form.CMB_PressureUnits.setListIndex(0);
+    form.pressure.read(value, unit);
+    EXPECT_EQ(value, 14.7);
+    EXPECT_EQ(unit, "psia");
+    form.TXT_Pressure.setText("  ");
+    form.pressure.read(value, unit);
+    EXPECT_EQ(value, 0.0);
+    EXPECT_EQ(unit, "None");
+}
+
 TEST(NumberWithUnits, OffersARefusedBoxAgainWithANegativeNumberTurnedPositive) {
     PressureForm form;
     const struct {

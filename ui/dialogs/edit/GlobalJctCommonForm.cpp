@@ -15,21 +15,6 @@
 
 using namespace platform::ui;
 
-namespace {
-
-// The number and unit of an entry box; an empty box is 0 with no unit.
-void readEntry(const TextBox& box, const ComboBox& units, double& value, std::string& unitText) {
-    if (TextBasics::trimmed(box.text()).empty()) {
-        value = 0;
-        unitText = "None";
-        return;
-    }
-    value = CommonNumbers::ParseDouble(box.text());
-    unitText = units.text();
-}
-
-}  // namespace
-
 GlobalJctCommonForm::GlobalJctCommonForm() : Form("GlobalJctCommonForm", "Common Junction Data Edit") {
     LBL_Elevation.setCaption("Ele&vation:");
     FRM_InitialHead.setCaption("Initial Guesses");
@@ -112,6 +97,7 @@ void GlobalJctCommonForm::Form_Load() {
 
 void GlobalJctCommonForm::OPT_InitialHead_Click(int index) {
     CMB_InitialPressureUnits.Clear();
+    InitialPressure.setFamily(index == 1 ? Units::PressureUnits : Units::LengthUnits);
     if (index == 1) Units::FillPressureUnitsList(CMB_InitialPressureUnits);
     else Units::FillLengthUnitsList(CMB_InitialPressureUnits);
 }
@@ -135,15 +121,14 @@ void GlobalJctCommonForm::BTN_OK_Click() {
 }
 
 void GlobalJctCommonForm::CollectCommonData(CJctCommon& target) {
-    double elevation = 0;
-    std::string elevationUnits;
-    readEntry(TXT_Elevation, CMB_ElevationUnits, elevation, elevationUnits);
-    target.ElevationUnits(elevationUnits);
-    target.Elevation(static_cast<float>(elevation));
+    float elevation = 0;
+    std::string unit;
+    Elevation.read(elevation, unit);
+    target.ElevationUnits(unit);
+    target.Elevation(elevation);
     target.InitialPressureType = OPT_InitialHead[1].value() ? int16_t{1} : int16_t{0};
-    readEntry(TXT_InitialPressure, CMB_InitialPressureUnits, target.InitialPressure, target.InitialPressureUnits);
-    readEntry(TXT_InitialTemperature, CMB_InitialTemperatureUnits, target.InitialTemperature,
-              target.InitialTemperatureUnits);
+    InitialPressure.read(target.InitialPressure, target.InitialPressureUnits);
+    InitialTemperature.read(target.InitialTemperature, target.InitialTemperatureUnits);
     target.ShowNameNum = static_cast<int16_t>((CHK_DisplayNumber.value() == vbChecked ? 1 : 0) +
                                               (CHK_DisplayName.value() == vbChecked ? 2 : 0));
     target.ImageSize(CHK_DefaultIconSize.value() == vbChecked ? -1.0f : static_cast<float>(CMB_IconSize.listIndex()));

@@ -9,6 +9,8 @@
 #include "platform/ui/ListControls.h"
 #include "platform/ui/TextBox.h"
 #include "ui/common/JunctionDialog.h"
+#include "units/Units.h"
+#include "units/controls/NumberWithUnits.h"
 
 class CJctCommon;
 
@@ -40,6 +42,13 @@ public:
     platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
     platform::ui::CommandButton BTN_Help{this, "BTN_Help"};
+
+    NumberWithUnits Elevation{LBL_Elevation, TXT_Elevation, CMB_ElevationUnits, Units::LengthUnits};
+    // A pressure, or a head as a length when the head is the guess.
+    NumberWithUnits InitialPressure{LBL_InitialPressure, TXT_InitialPressure, CMB_InitialPressureUnits,
+                                    Units::PressureUnits};
+    NumberWithUnits InitialTemperature{LBL_InitialTemperature, TXT_InitialTemperature, CMB_InitialTemperatureUnits,
+                                       Units::TemperatureUnits};
 
     // Writes the entries into the junction (empty boxes: 0 and "None"; an empty design factor: 1).
     void CollectCommonData(CJctCommon& target);

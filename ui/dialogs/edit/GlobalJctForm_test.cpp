@@ -172,6 +172,29 @@ TEST_F(GlobalJct, CommonApplyThenCancelPutsEveryJunctionBack) {
     EXPECT_EQ(GlobalJctForm::CommonForm()->TXT_Elevation.text(), "12");
 }
 
+// Numbers typed in metres and kilopascals reach the junctions as typed; the elevation the run takes is in feet
+// (1 ft = 0.3048 m exactly).
+TEST_F(GlobalJct, CommonDataKeepsTheUnitsTypedAndRunsInFeet) {
+    open(0);
+    script.onModal<GlobalJctCommonForm>([](GlobalJctCommonForm& common) {
+        common.TXT_Elevation.user().type("3.048");
+        common.CMB_ElevationUnits.user().choose("meters");
+        common.TXT_InitialPressure.user().type("250.3");
+        common.CMB_InitialPressureUnits.user().choose("kPa");
+        common.BTN_OK.user().click();
+    });
+    form->BTN_OpenSpecWindow.user().click();
+    const CJctCommon& templateJct = *JunctionsState().Junctions[0];
+    EXPECT_EQ(templateJct.InitialPressure, 250.3);  // the number typed, not its nearest single
+    EXPECT_EQ(templateJct.InitialPressureUnits, "kPa");
+    form->LST_Junctions.user().choose(1);
+    tick("Elevation");
+    apply();
+    EXPECT_FLOAT_EQ(jctAt(2).Elevation(), 3.048f);
+    EXPECT_EQ(jctAt(2).ElevationUnits(), "meters");
+    EXPECT_NEAR(jctAt(2).JctElevation(1), 10.0f, 1e-4f);
+}
+
 TEST_F(GlobalJct, NothingSelectedOrTickedChangesNothing) {
     open(0);
     commonTemplate("12");

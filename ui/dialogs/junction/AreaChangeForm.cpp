@@ -267,8 +267,8 @@ bool AreaChangeForm::ValidateForm() {
     failed |= CommonControls::ValidateNumericTextRange(TXT_Loss, "Loss Factor", 0, 0, 0, 2);
     failed |= CommonControls::ValidateNumericTextRange(TXT_DesignFactorJct, "Design Factor", 0, 1, 0, 2);
     if (TXT_UserBaseArea.enabled())
-        failed |= CommonControls::ValidateNumericTextRange(TXT_UserBaseArea, "Base Area/Diameter", 0, 1, 0, 2);
-    failed |= CommonControls::ValidateNumericTextRange(TXT_RestrictedArea, "CdA", 0, 1, 0, 2);
+        failed |= baseArea.refused();
+    failed |= restrictedArea.refused();
     return !failed;
 }
 

@@ -212,6 +212,19 @@ TEST_F(AreaChangeFormTest, UserTypeOkWithoutAnEditKeepsTheRecordAndCancelDropsEd
     EXPECT_EQ(record(*jct), before);
 }
 
+// A CdA typed in square centimetres is kept so and reaches the run in square feet (1 ft = 30.48 cm exactly).
+TEST_F(AreaChangeFormTest, TheCdAKeepsTheUnitTypedAndRunsInSquareFeet) {
+    twoPipes(4, 2);
+    auto form = open<AreaChangeForm>(1);
+    form->TXT_RestrictedArea.user().type("9.290304");
+    form->CMB_RestrictedAreaUnits.user().choose("cm2");
+    form->BTN_OK.user().click();
+    EXPECT_FALSE(form->visible());
+    EXPECT_FLOAT_EQ(a().RestrictedArea(), 9.290304f);
+    EXPECT_EQ(a().RestrictedAreaUnits(), "cm2");
+    EXPECT_NEAR(a().RestrictedAreaSqFt, 9.290304 / (30.48 * 30.48), 1e-7);
+}
+
 TEST_F(AreaChangeFormTest, AConicalTransitionKeepsItsAngleAndType) {
     twoPipes(4, 2);
     a().ACType = 0;

@@ -456,7 +456,7 @@ bool ElbowForm::ValidateForm() {
         else
             Junction::ValidateJctNumberText(*this, failed);
     }
-    failed |= CommonControls::ValidateNumericTextRange(TXT_RestrictedArea, "CdA", 0, 1, 0, 2);
+    failed |= restrictedArea.refused();
     failed |= CommonControls::ValidateNumericTextRange(TXT_Loss, "Loss Factor", 0, 0, 0, 2);
     Junction::ValidateTemperatureText(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
     Junction::ValidateInitialPressureText(*this, failed);
@@ -464,7 +464,7 @@ bool ElbowForm::ValidateForm() {
     if (!TXT_Angle_LostFocus()) failed = true;
     if (TXT_R_D.enabled() && !TXT_R_D_LostFocus()) failed = true;
     if (TXT_UserBaseArea.enabled())
-        failed |= CommonControls::ValidateNumericTextRange(TXT_UserBaseArea, "Base Area/Diameter", 0, 1, 0, 2);
+        failed |= baseArea.refused();
     return !failed;
 }
 

@@ -128,6 +128,27 @@ TEST_F(ElbowFormTest, TheLossFollowsTheSquaredBasisAreaRatio) {
     EXPECT_NEAR(shown(*form), 0.51 * 0.0625, 1e-6);
 }
 
+// The CdA and a given base diameter are refused by name; OK keeps the dialog open until both are mended.
+TEST_F(ElbowFormTest, ZeroAreasAreRefusedByTheirNames) {
+    e().ElbowType(3);
+    e().LossValueUser(0.8f);
+    auto form = open<ElbowForm>(1);
+    form->TXT_RestrictedArea.user().type("0");
+    form->CMB_BaseAreaType.user().choose("User Specified Diameter");
+    form->TXT_UserBaseArea.user().type("0");
+    script.expectMessage("A CdA less than or equal to 0 is not allowed. Please enter a new CdA.");
+    script.expectMessage(
+        "A Base Area/Diameter less than or equal to 0 is not allowed. Please enter a new Base Area/Diameter.");
+    form->BTN_OK.user().click();
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(form->visible());
+    form->TXT_RestrictedArea.user().type("2");
+    form->TXT_UserBaseArea.user().type("3");
+    form->BTN_OK.user().click();
+    EXPECT_FALSE(form->visible());
+    EXPECT_EQ(e().BaseAreaValue(), 3.0f);
+}
+
 TEST_F(ElbowFormTest, SmoothBendRadiusRatioIsCheckedAndExtrapolatedBeyondTwenty) {
     e().ElbowType(0);
     auto form = open<ElbowForm>(1);

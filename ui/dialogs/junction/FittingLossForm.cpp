@@ -65,6 +65,7 @@ void FittingLossForm::CMB_BaseAreaType_Click() {
     const int32_t kind = at >= 0 ? CMB_BaseAreaType.itemData(at) : 0;
     const bool user = kind == 2 || kind == 3;
     CMB_UserBaseAreaUnits.Clear();
+    baseArea.setFamily(kind == 3 ? Units::DiameterUnits : Units::AreaUnits);
     if (kind == 2) Units::FillAreaUnitsList(CMB_UserBaseAreaUnits);
     if (kind == 3) Units::FillDiameterUnitsList(CMB_UserBaseAreaUnits);
     TXT_UserBaseArea.setEnabled(user);
@@ -109,14 +110,14 @@ void FittingLossForm::CollectBaseArea() {
 
 void FittingLossForm::ShowRestrictedArea() {
     JctFittingBase& f = fitting();
-    ShowValue(TXT_RestrictedArea, CMB_RestrictedAreaUnits, f.RestrictedArea(), f.RestrictedAreaUnits());
+    restrictedArea.show(f.RestrictedArea(), f.RestrictedAreaUnits());
 }
 
 void FittingLossForm::CollectRestrictedArea() {
     JctFittingBase& f = fitting();
     float area = 0;
     std::string units;
-    ReadValue(TXT_RestrictedArea, CMB_RestrictedAreaUnits, area, units);
+    restrictedArea.read(area, units);
     f.RestrictedArea(area);
     f.RestrictedAreaUnits(units);
 }

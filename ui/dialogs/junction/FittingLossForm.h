@@ -4,6 +4,8 @@
 #pragma once
 
 #include "ui/dialogs/junction/JunctionForm.h"
+#include "units/Units.h"
+#include "units/controls/NumberWithUnits.h"
 
 #include <string>
 
@@ -23,6 +25,10 @@ public:
     platform::ui::Frame FRM_RestrictedArea{this, "FRM_RestrictedArea"};
     platform::ui::TextBox TXT_RestrictedArea{this, "TXT_RestrictedArea"};
     platform::ui::ComboBox CMB_RestrictedAreaUnits{this, "CMB_RestrictedAreaUnits"};
+    // The area the loss factor refers to, or its diameter, as the base area type chooses.
+    NumberWithUnits baseArea{"Base Area/Diameter", TXT_UserBaseArea, CMB_UserBaseAreaUnits, Units::AreaUnits,
+                             kAboveZero};
+    NumberWithUnits restrictedArea{"CdA", TXT_RestrictedArea, CMB_RestrictedAreaUnits, Units::AreaUnits, kAboveZero};
 
     // A loss factor as the loss box shows it: "Standard" from 10 up, "#####0.0###" for 0, "Scientific" below
     // 0.001 or above a million, "#####0.0#####" otherwise.

@@ -60,17 +60,16 @@ void DuctSizeForm::BTN_Close_Click() {
 }
 
 bool DuctSizeForm::ValidateDuctRanges() {
-    constexpr int kOff = 2, kInclusive = 0, kExclusive = 1;
     auto number = [](const TextBox& box) { return CommonNumbers::ParseSingle(box.text()); };
     bool failed = false;
-    failed |= CommonControls::ValidateNumericTextRange(TXT_MaxWidth, "Maximum Width", 0, kExclusive, 0, kOff);
-    failed |= CommonControls::ValidateNumericTextRange(TXT_MinWidth, "Minimum Width", 0, kExclusive, 0, kOff);
-    failed |= CommonControls::ValidateNumericTextRange(TXT_IncrWidth, "Width Increment", 0, kInclusive,
-                                                       number(TXT_MaxWidth), kInclusive);
-    failed |= CommonControls::ValidateNumericTextRange(TXT_MaxHeight, "Maximum Height", 0, kExclusive, 0, kOff);
-    failed |= CommonControls::ValidateNumericTextRange(TXT_MinHeight, "Minimum Height", 0, kExclusive, 0, kOff);
-    failed |= CommonControls::ValidateNumericTextRange(TXT_IncrHeight, "Height Increment", 0, kInclusive,
-                                                       number(TXT_MaxHeight), kInclusive);
+    for (NumberWithUnits* side : {Width, Height}) {
+        failed |= side[kMax].refused();
+        failed |= side[kMin].refused();
+        // An increment may reach neither below 0 nor past the maximum as it now stands.
+        NumberWithUnits& increment = side[kIncrement];
+        increment.setRange({0, 0, number(side[kMax].box()), 0}, increment.name());
+        failed |= increment.refused();
+    }
     if (failed) return false;
     const float minW = number(TXT_MinWidth), maxW = number(TXT_MaxWidth);
     const float minH = number(TXT_MinHeight), maxH = number(TXT_MaxHeight);

@@ -8,6 +8,8 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/TextBox.h"
+#include "units/Units.h"
+#include "units/controls/NumberWithUnits.h"
 
 class DuctSizeForm : public platform::ui::Form {
 public:
@@ -32,6 +34,18 @@ public:
     platform::ui::CommandButton BTN_Close{this, "BTN_Close"};
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
     platform::ui::CommandButton BTN_Help{this, "BTN_Help"};
+
+    // The six boxes as lengths in the one unit list, each held to its own range: the maximum, the minimum and the
+    // increment of the width, then of the height (the increments' upper bounds follow the maxima when checked).
+    enum { kMax, kMin, kIncrement };
+    NumberWithUnits Width[3]{
+        {LBL_Range[0], TXT_MaxWidth, CMB_Units, Units::DiameterUnits, kAboveZero, "Maximum Width"},
+        {LBL_Range[1], TXT_MinWidth, CMB_Units, Units::DiameterUnits, kAboveZero, "Minimum Width"},
+        {LBL_Range[2], TXT_IncrWidth, CMB_Units, Units::DiameterUnits, {}, "Width Increment"}};
+    NumberWithUnits Height[3]{
+        {LBL_Range[3], TXT_MaxHeight, CMB_Units, Units::DiameterUnits, kAboveZero, "Maximum Height"},
+        {LBL_Range[4], TXT_MinHeight, CMB_Units, Units::DiameterUnits, kAboveZero, "Minimum Height"},
+        {LBL_Range[5], TXT_IncrHeight, CMB_Units, Units::DiameterUnits, {}, "Height Increment"}};
 
     // The boxes alone, then their relations; false (after the warnings) when any check failed.
     bool ValidateDuctRanges();

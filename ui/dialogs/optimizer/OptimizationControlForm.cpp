@@ -463,13 +463,9 @@ void OptimizationControlForm::RefreshHighlight() {
         TXT_EnergyCost.setBackColor(OperationSelected() && OPT_EnergyCostSource[1].value() ? colour : plain);
 }
 
-void OptimizationControlForm::TXT_Life_LostFocus() {
-    CommonControls::ValidateNumericTextRange(TXT_Life, "System Life", 0, 0, 0, 2);
-}
+void OptimizationControlForm::TXT_Life_LostFocus() { systemLife.refused(); }
 
-void OptimizationControlForm::TXT_MaxInitialCost_LostFocus() {
-    CommonControls::ValidateNumericTextRange(TXT_MaxInitialCost, "Max Initial Cost", 0, 1, 0, 2);
-}
+void OptimizationControlForm::TXT_MaxInitialCost_LostFocus() { maxInitialCost.refused(); }
 
 void OptimizationControlForm::Form_KeyDown(EventArgs& e) {
     if (e.keyCode == vbKeyF1) {

@@ -12,6 +12,8 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/TextBox.h"
+#include "units/Units.h"
+#include "units/controls/NumberWithUnits.h"
 
 #include <cstdint>
 
@@ -65,6 +67,9 @@ public:
     platform::ui::Label LBL_MaxInitialCost{this, "LBL_MaxInitialCost"};
     platform::ui::TextBox TXT_MaxInitialCost{this, "TXT_MaxInitialCost"};
     platform::ui::ComboBox CMB_MaxInitialCostUnits{this, "CMB_MaxInitialCostUnits"};
+    NumberWithUnits systemLife{LBL_Life, TXT_Life, CMB_SystemLifeUnits, Units::TimeLongUnits, {0, 0, 0, 2}};
+    NumberWithUnits maxInitialCost{LBL_MaxInitialCost, TXT_MaxInitialCost, CMB_MaxInitialCostUnits,
+                                   Units::MonetaryUnits, kAboveZero};
 
     platform::ui::Frame FRM_EnergyCost{this, "FRM_EnergyCost"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_EnergyCostSource{this, "OPT_EnergyCostSource", {0, 1}};

@@ -19,6 +19,8 @@
 #include "ui/common/Junction.h"
 #include "units/UnitsTestFixture.h"
 #include "files/FilesState.h"
+#include "design/cost/CCostItem.h"
+#include "files/Model.h"
 
 #include <fstream>
 #include <sstream>
@@ -219,6 +221,20 @@ TEST_F(OptimizationControlTest, MaximumInitialCostZeroOrEmptyIsStoredAsNone) {
         });
         EXPECT_FLOAT_EQ(FilesState().CostSettings.MaxInitialCost, std::string(typed) == "2500" ? 2500.0f : -1.0f) << typed;
     }
+}
+
+// A period typed in days is kept in days and priced over its hours (1 d = 24 h).
+TEST_F(OptimizationControlTest, TheSystemLifeKeepsItsUnitAndIsPricedInHours) {
+    FilesState().OptimizationControl.Level = 4;
+    open([this](OptimizationControlForm& f) {
+        chooseCostType(f, 9);
+        f.TXT_Life.user().type("90");
+        f.CMB_SystemLifeUnits.user().choose("days");
+        f.BTN_OK.user().click();
+    });
+    EXPECT_FLOAT_EQ(FilesState().CostSettings.SystemLife, 90.0f);
+    EXPECT_EQ(FilesState().CostSettings.SystemLifeUnits, "days");
+    EXPECT_NEAR(Optimization::SystemLifeHours(OpenModel()), 90 * 24.0, 1e-6);
 }
 
 TEST_F(OptimizationControlTest, LeavingTheBoxesChecksTheirRange) {

@@ -494,6 +494,11 @@ TEST_F(SizeSelection, DuctRangesAreCheckedBeforeTheyAreUsed) {
     d.TXT_MinWidth.setText("25");
     script.expectMessage("Maximum width must be greater than or equal to the minimum width.");
     EXPECT_FALSE(d.ValidateDuctRanges());
+    // An increment is held to the maximum as it stands, and named in the message.
+    d.TXT_MinWidth.setText("8");
+    d.TXT_IncrWidth.setText("30");
+    script.expectMessage("A Width Increment greater than 20 is not allowed. Please enter a new Width Increment.");
+    EXPECT_FALSE(d.ValidateDuctRanges());
     EXPECT_TRUE(script.done());
 }
 

@@ -258,13 +258,10 @@ void PipeSizeSelectionForm::BTN_AddDuct_Click() {
         return;
     }
     HourglassPointer hourglass;
-    // The six boxes share the one unit list.
-    auto feet = [&ducts](TextBox& box) {
-        return static_cast<float>(numberInSolverUnit(box, ducts.CMB_Units, Units::DiameterUnits));
-    };
-    const float maxW = feet(ducts.TXT_MaxWidth), minW = feet(ducts.TXT_MinWidth);
-    const float maxH = feet(ducts.TXT_MaxHeight), minH = feet(ducts.TXT_MinHeight);
-    float stepW = feet(ducts.TXT_IncrWidth), stepH = feet(ducts.TXT_IncrHeight);
+    auto feet = [](const NumberWithUnits& box) { return static_cast<float>(box.inSolverUnit().value_or(0)); };
+    const float maxW = feet(ducts.Width[DuctSizeForm::kMax]), minW = feet(ducts.Width[DuctSizeForm::kMin]);
+    const float maxH = feet(ducts.Height[DuctSizeForm::kMax]), minH = feet(ducts.Height[DuctSizeForm::kMin]);
+    float stepW = feet(ducts.Width[DuctSizeForm::kIncrement]), stepH = feet(ducts.Height[DuctSizeForm::kIncrement]);
     if (stepW == 0) stepW = 1;
     if (stepH == 0) stepH = 1;
     const std::string chosen = ducts.CMB_Schedule.text();
