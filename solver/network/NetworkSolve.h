@@ -120,6 +120,11 @@ FlowImbalance FindFlowImbalance(const NetworkRun& run);
 // place of its end pressures and one a section its march crosses. 0 for a leg of fixed flow, a choked leg and a
 // leg without resistance, whose flows do not follow from their end pressures.
 double LegFlowResolution(const NetworkRun& run, int32_t leg);
+// The flow the marches resolve of a leg whose flow follows from its end pressures: part of a march's state is
+// single precision, so the law it gives the leg is known to a few units of that precision of the leg's loss, and
+// each end pressure to as much of the largest loss of a leg through that junction. The slope of the leg's flow
+// times those; 0 for a leg of fixed flow and a choked leg.
+double LegFlowMarchResolution(const NetworkRun& run, int32_t leg);
 // The band within which a junction's flows count as balanced, for the largest flow there: ten times the flow
 // tolerance in use.
 double FlowBalanceBand(const NetworkRun& run, double largest);
