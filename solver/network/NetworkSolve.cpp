@@ -178,7 +178,12 @@ bool startFromEstimate(SolveContext& c) {
         for (int32_t L = 1; L <= run.net.NumLegs(); ++L) legChoke.push_back(run.net.Leg(L).ChokeStatus);
         for (int32_t p = 1; p <= run.net.NumPipes(); ++p) pipeChoke.push_back(run.net.Pipe(p).ChokeStatus);
         resetChokeStatus(run.net);
-        if (EstimateStartingState(run, c.d.MeanKnownPressure, &squareLoss)) {
+        bool estimatedNow = false;
+        {
+            AddsProcessorTime timed(c.d.EstimateSeconds);
+            estimatedNow = EstimateStartingState(run, c.d.MeanKnownPressure, &squareLoss);
+        }
+        if (estimatedNow) {
             estimated = true;
             CopyLegFlowsToPipes(run.net, 0);
             SyncPipeFlows(run);
@@ -205,7 +210,10 @@ bool startFromEstimate(SolveContext& c) {
 
 // Each leg's law from a march at its present flow; R receives the largest relative change of a resistance.
 bool marchLegs(SolveContext& c, const OuterIterations& o, double& R) {
-    ComputeLegResistances(c.run, R);
+    {
+        AddsProcessorTime timed(c.d.MarchSeconds);
+        ComputeLegResistances(c.run, R);
+    }
     if (o.iter == 1 && CheckZeroFrictionLegs(c.run)) {
         // A leg without any resistance has no flow to solve for; the solve stops as failed.
         c.status = -5;
@@ -281,7 +289,10 @@ bool updateFlows(SolveContext& c, OuterIterations& o, double R, int32_t k) {
     }
     UpdateDischargeJunctionResistance(run);
     bool chokedSeen = false;
-    UpdateLegFlows(run, o.flowOk, k, o.iter, chokedSeen, !c.silentMode, !c.silentMode);
+    {
+        AddsProcessorTime timed(c.d.MarchSeconds);
+        UpdateLegFlows(run, o.flowOk, k, o.iter, chokedSeen, !c.silentMode, !c.silentMode);
+    }
     UpdateDischargeJunctionResistance(run);
     if (c.status != 0) return c.stopAfter(o.iter);
     UpdateDependentLegStates(run, 1, 2);

@@ -5,6 +5,7 @@
 #include "solver/network/NetworkSolveData.h"
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,19 @@ void MarchLeg(const NetworkRun& run, int32_t leg, double legFlow, double& endP0,
               float machLimit);
 // The pressure loss (psi) of the junction for the pipe at the signed leg flow; gains are negative.
 double JunctionPressureLoss(const NetworkRun& run, int32_t jct, int32_t pipe, double legFlow);
+
+// Adds the processor time of its scope to a total (s): the benchmarks' split of a run.
+class AddsProcessorTime {
+public:
+    explicit AddsProcessorTime(double& total) : total_(total), start_(std::clock()) {}
+    AddsProcessorTime(const AddsProcessorTime&) = delete;
+    AddsProcessorTime& operator=(const AddsProcessorTime&) = delete;
+    ~AddsProcessorTime() { total_ += static_cast<double>(std::clock() - start_) / CLOCKS_PER_SEC; }
+
+private:
+    double& total_;
+    std::clock_t start_;
+};
 
 // ---- resistances, pressure matrix and pressure update ----
 // Below this flow (lbm/s) an unchoked leg follows the linear law of laminar flow instead of the square-root
