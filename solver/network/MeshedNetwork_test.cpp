@@ -567,6 +567,48 @@ TEST_F(DrawnMesh, TheEstimateSteppedOnFlowsEndsWhereNewtonOnThePressuresEnds) {
 
 namespace drawn {
 
+// Under automatic relaxation a pressure step is taken whole where that halves the junctions' largest imbalance,
+// else at the relaxation's share. The mesh with interior supplies and the same mesh fed through a leg that chokes
+// end where steps at the share alone take them, within the tolerances (1e-6), in fewer pressure steps; under a fixed
+// relaxation every step stays at its share.
+TEST_F(DrawnMesh, WholePressureStepsWhereTheyHalveTheImbalanceEndWhereSharedStepsEnd) {
+    for (const bool choking : {false, true}) {
+        SCOPED_TRACE(choking);
+        Answer shared;
+        int32_t sharedSteps = 0;
+        for (const bool whole : {false, true}) {
+            nextModel();
+            nextModel();
+        SetUp();
+            junctions_.clear(), pipes_.clear();
+            beforeInitialize = [&] { solveData().WholePressureStepsWhereTheyHelp = whole; };
+            draw(11, {{12, kSupply}, {60, kSupply - 0.3}, {106, kSupply - 0.6}}, 7, 3.0);
+            if (choking) feedThroughAChokingLeg();
+            ASSERT_EQ(solve(5, 1), 0) << solveData().FailureMessage;
+            expectBalanceAtEveryJunction();
+            if (!whole) {
+                shared = answer();
+                sharedSteps = solveData().TotalPressureIterations;
+                continue;
+            }
+            EXPECT_LT(solveData().TotalPressureIterations, sharedSteps);
+            expectSameAnswer(answer(), shared);
+        }
+    }
+    int32_t steps[2] = {0, 0};
+    for (const bool whole : {false, true}) {
+        nextModel();
+        SetUp();
+        junctions_.clear(), pipes_.clear();
+        settings_.RelaxationType = 1;
+        beforeInitialize = [&] { solveData().WholePressureStepsWhereTheyHelp = whole; };
+        draw(11, {{12, kSupply}, {60, kSupply - 0.3}, {106, kSupply - 0.6}}, 7, 3.0);
+        ASSERT_EQ(solve(5, 1), 0) << solveData().FailureMessage;
+        steps[whole] = solveData().TotalPressureIterations;
+    }
+    EXPECT_EQ(steps[1], steps[0]);
+}
+
 // Part of a march's state is single precision, so the marches fix the flow of a leg of next to no loss between
 // legs of large ones only to a part of itself above the flow tolerance (1e-6): from pass to pass it moves by about
 // that much, and a run that waited for it to stop would end wherever the last digits of the marches allowed (two

@@ -227,6 +227,37 @@ bool marchLegs(SolveContext& c, const OuterIterations& o, double& R) {
     return true;
 }
 
+// Under automatic relaxation a pressure step is taken whole where that lowers the junctions' largest imbalance to
+// less than half of what it was. Within one loop the legs' laws stand, so the step's share changes only how fast
+// the loop closes in: half steps from a near start halve what is left, step after step, down to the pressure
+// tolerance. Far from the answer, or where a leg's loss turns through zero and its flow's slope grows without
+// bound, a whole step overshoots; the step is then taken at the relaxation's share. True when the whole step was
+// taken (the pressures moved and tested); false leaves the pressures as they were.
+bool tookWholePressureStep(SolveContext& c, OuterIterations& o, int32_t k) {
+    const NetworkRun& run = c.run;
+    NetworkSolveData& d = c.d;
+    const double share = d.PresRelaxSolver;
+    if (!d.WholePressureStepsWhereTheyHelp || share >= 1.0 || d.RelaxFixed || d.Settings.RelaxationType != 0) return false;
+    // The whole step tried on the pressures, then taken back: the step that stays is made, shown and tested once.
+    std::vector<double> before;
+    for (int32_t e = 1; e <= run.net.NumJctEqns; ++e) {
+        double& P = run.net.Jct(run.net.EqnJctIndex[static_cast<size_t>(e)]).OutputPressureStag;
+        before.push_back(P);
+        P = std::max(P - c.b[static_cast<size_t>(e)], d.MinPressureSolver);
+    }
+    std::vector<double> imbalance;
+    BuildMassImbalance(run, imbalance);
+    for (int32_t e = 1; e <= run.net.NumJctEqns; ++e)
+        run.net.Jct(run.net.EqnJctIndex[static_cast<size_t>(e)]).OutputPressureStag = before[static_cast<size_t>(e - 1)];
+    double largest = 0.0;
+    for (size_t e = 1; e < imbalance.size(); ++e) largest = std::max(largest, std::fabs(imbalance[e]));
+    if (!(largest < 0.5 * d.LastStepImbalance)) return false;
+    d.PresRelaxSolver = 1.0;
+    UpdateJunctionPressures(run, c.b, o.pressureOk, k, o.iter, !c.silentMode);
+    d.PresRelaxSolver = share;
+    return true;
+}
+
 // Newton steps on the junction pressures until they pass their test; k receives the steps taken.
 bool solvePressures(SolveContext& c, OuterIterations& o, int32_t& k) {
     const NetworkRun& run = c.run;
@@ -244,7 +275,7 @@ bool solvePressures(SolveContext& c, OuterIterations& o, int32_t& k) {
         ++k;
         std::string message;
         if (SolvePressureStep(run, c.s.MatrixMethod, c.A, c.b, message) != 0) throw MatrixError(message);
-        UpdateJunctionPressures(run, c.b, o.pressureOk, k, o.iter, !c.silentMode);
+        if (!tookWholePressureStep(c, o, k)) UpdateJunctionPressures(run, c.b, o.pressureOk, k, o.iter, !c.silentMode);
         // A step under an older matrix can fall short of Newton's: it ends the loop only once a step under the
         // present matrix agrees.
         if (o.pressureOk && d.LastStepReusedFactorization && k < d.SolverMaxIterations) {

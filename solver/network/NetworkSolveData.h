@@ -166,6 +166,9 @@ struct NetworkSolveCarried {
     // false takes Newton's steps on the junction pressures under the square law, the estimate as it was, for
     // comparison.
     bool EstimateStepsOnFlows = true;
+    // Under automatic relaxation a pressure step is taken whole where that lowers the junctions' largest imbalance
+    // to less than half; false takes every step at the relaxation's share, as before, for comparison.
+    bool WholePressureStepsWhereTheyHelp = true;
     // At or above this many equations, method 0 solves the sparse system.
     int32_t SparseFromEquations = 100;
 };
