@@ -9,7 +9,8 @@
 //   write   the rest of the run: the results file, the output text and the run's own bookkeeping.
 // A bare std::getline pass over each file is timed beside the read. The phases are the process's CPU time (the
 // program runs on one thread; on a shared machine the wall time mostly measures the other processes), the
-// outer and Newton iterations those of the run's last solve. Beneath each model's line its memory: the largest
+// outer and Newton iterations those of the run's last solve. Beneath each model's line the solve's own split (the
+// sparse solves, the leg marches of the outer iterations, the starting estimate), then its memory: the largest
 // heap in use during each phase (every operator new and delete of the process counted, so C allocations are
 // not), the heap still held when the run is over and the process's peak resident set. The peak resident set is
 // the process's since it started: run one model at a time (--only, --model) for a figure of that model alone.
@@ -104,6 +105,9 @@ PhasePeaks heapPeaks;
 struct SolveCounts {
     int32_t outer = 0, newton = 0;
     int64_t factorizations = 0, reuses = 0;  // sparse LUs made, and pressure steps that used an earlier one
+    // Of the solve's CPU seconds: the sparse solves (the estimate's among them), the outer iterations' leg
+    // marches, and the starting estimate as a whole.
+    double sparse = 0.0, marches = 0.0, estimate = 0.0;
 };
 SolveCounts solveCounts;
 // The pipes and junctions of the model last run (the batch releases the model before it returns).
@@ -184,7 +188,8 @@ public:
             phases.choke += run.solve.StartupChokeSeconds;
         }
         solveCounts = {run.solve.TotalIterations, run.solve.TotalPressureIterations, run.solve.Factorizations,
-                       run.solve.FactorizationReuses};
+                       run.solve.FactorizationReuses, run.solve.SparseSolveSeconds, run.solve.MarchSeconds,
+                       run.solve.EstimateSeconds};
         return answer;
     }
     bool HasChokedLeg(const SOLVMOD::ConnectionRun& run) override { return real_.HasChokedLeg(run); }
@@ -361,6 +366,8 @@ int main(int argc, char** argv) {
         }
         std::printf("  LU %lld (steps with an earlier LU %lld)\n", static_cast<long long>(solveCounts.factorizations),
                     static_cast<long long>(solveCounts.reuses));
+        std::printf("  of the solve: sparse solves %.3f, marches %.3f, estimate %.3f (its sparse solves counted in both)\n",
+                    solveCounts.sparse, solveCounts.marches, solveCounts.estimate);
         heapPeaks.other = std::max(heapPeaks.other, restartHeapPeak());
         const double objects = modelObjects;
         const auto megabytes = [](std::size_t bytes) { return static_cast<double>(bytes) / 1048576.0; };

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace SOLVMOD {
 namespace {
@@ -77,7 +78,34 @@ double flowThroughEnds(const SetupNetwork& net, const CLegObject& L) {
     return largest;
 }
 
+// Part of a march's state is single precision: what it gives is known to a few units of that precision.
+constexpr double kMarchPrecision = 2.0 * std::numeric_limits<float>::epsilon();
+
 }  // namespace
+
+double LegFlowMarchResolution(const NetworkRun& run, int32_t leg) {
+    const CLegObject& L = run.net.Leg(leg);
+    if (L.LegType != 0 || !(L.ChokeStatus < 2 || L.CriticalPressureStatus == 1)) return 0.0;
+    const int32_t first = L.FirstJctIndex(), last = L.LastJctIndex();
+    if (first <= 0 || last <= 0) return 0.0;
+    const auto pressureFall = [&run](const CLegObject& of) {
+        const int32_t a = of.FirstJctIndex(), b = of.LastJctIndex();
+        if (a <= 0 || b <= 0) return 0.0;
+        return std::fabs(run.net.Jct(a).OutputPressureStag - run.net.Jct(b).OutputPressureStag);
+    };
+    double endsKnownTo = 0.0;
+    for (int32_t J : {first, last}) {
+        double largest = 0.0;
+        for (int32_t signedLeg : run.net.Jct(J).LegsAtJctSigned) {
+            const CLegObject& other = run.net.Leg(std::abs(signedLeg));
+            if (other.LegType == 0) largest = std::max(largest, pressureFall(other));
+        }
+        endsKnownTo += largest;
+    }
+    const double e = run.net.Jct(first).OutputPressureStag - run.net.Jct(last).OutputPressureStag + L.dPAddLegWithCurve();
+    return UnchokedLegFlowSlope(L.RLeg, L.LinearResistanceWithCurve(), e) * kMarchPrecision *
+           (std::fabs(e) + endsKnownTo);
+}
 
 int32_t SetStaticBoundaryStagnationPressure(const NetworkRun& run, int32_t jct, int32_t leg) {
     int32_t pipe = 0;
@@ -278,6 +306,14 @@ void UpdateLegFlows(const NetworkRun& run, bool& converged, int32_t k, int32_t i
         // that carries nothing, flipping sign with the rounding of its end pressures) has no relative change
         // the iterations could remove.
         if (relativeChange && std::fabs(o) < kSmallLegFlow && std::fabs(L.FlowLeg) < kSmallLegFlow) relativeChange = false;
+        // Nor is a change below what the marches resolve of the leg's flow (see LegFlowMarchResolution): a leg of
+        // next to no loss between legs of large ones keeps moving by that much, a little more or less from pass to
+        // pass, and a run that waited for it would stop when the last digits of the marches happen to allow. It is
+        // held to the flow tolerance of the flows at the leg's ends: towards no flow the slope, and with it the
+        // resolution, grows without bound, while a rung between two lines must still settle to what they carry.
+        if (relativeChange &&
+            std::fabs(change) <= std::min(LegFlowMarchResolution(run, Li), d.FlowRelTolSolver * flowThroughEnds(run.net, L)))
+            relativeChange = false;
         if (relativeChange) relFailed = true;
         if (std::fabs(change) >= maxAbs) maxAbs = std::fabs(change), absLeg = Li;
         const double rel = std::fabs(o) > 1e-20 ? std::fabs(change / o) : std::fabs(change);

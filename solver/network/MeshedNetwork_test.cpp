@@ -564,3 +564,101 @@ TEST_F(DrawnMesh, TheEstimateSteppedOnFlowsEndsWhereNewtonOnThePressuresEnds) {
 }
 
 }  // namespace drawn
+
+namespace drawn {
+
+// Under automatic relaxation a pressure step is taken whole where that halves the junctions' largest imbalance,
+// else at the relaxation's share. The mesh with interior supplies and the same mesh fed through a leg that chokes
+// end where steps at the share alone take them, within the tolerances (1e-6), in fewer pressure steps; under a fixed
+// relaxation every step stays at its share.
+TEST_F(DrawnMesh, WholePressureStepsWhereTheyHalveTheImbalanceEndWhereSharedStepsEnd) {
+    for (const bool choking : {false, true}) {
+        SCOPED_TRACE(choking);
+        Answer shared;
+        int32_t sharedSteps = 0;
+        for (const bool whole : {false, true}) {
+            nextModel();
+            nextModel();
+        SetUp();
+            junctions_.clear(), pipes_.clear();
+            beforeInitialize = [&] { solveData().WholePressureStepsWhereTheyHelp = whole; };
+            draw(11, {{12, kSupply}, {60, kSupply - 0.3}, {106, kSupply - 0.6}}, 7, 3.0);
+            if (choking) feedThroughAChokingLeg();
+            ASSERT_EQ(solve(5, 1), 0) << solveData().FailureMessage;
+            expectBalanceAtEveryJunction();
+            if (!whole) {
+                shared = answer();
+                sharedSteps = solveData().TotalPressureIterations;
+                continue;
+            }
+            EXPECT_LT(solveData().TotalPressureIterations, sharedSteps);
+            expectSameAnswer(answer(), shared);
+        }
+    }
+    int32_t steps[2] = {0, 0};
+    for (const bool whole : {false, true}) {
+        nextModel();
+        SetUp();
+        junctions_.clear(), pipes_.clear();
+        settings_.RelaxationType = 1;
+        beforeInitialize = [&] { solveData().WholePressureStepsWhereTheyHelp = whole; };
+        draw(11, {{12, kSupply}, {60, kSupply - 0.3}, {106, kSupply - 0.6}}, 7, 3.0);
+        ASSERT_EQ(solve(5, 1), 0) << solveData().FailureMessage;
+        steps[whole] = solveData().TotalPressureIterations;
+    }
+    EXPECT_EQ(steps[1], steps[0]);
+}
+
+// Part of a march's state is single precision, so the marches fix the flow of a leg of next to no loss between
+// legs of large ones only to a part of itself above the flow tolerance (1e-6): from pass to pass it moves by about
+// that much, and a run that waited for it to stop would end wherever the last digits of the marches allowed (two
+// twin lattices whose friction factors differ in the seventh digit took 12 and 24 outer iterations). On the leg of
+// a settled mesh the marches resolve least, a change within that resolution (held to the flow tolerance of the
+// flows at its ends) passes the flow test; twenty times it, which the iterations can still remove, does not.
+TEST_F(DrawnMesh, AFlowChangeWithinWhatTheMarchesResolveIsNoChangeButALargerOneIs) {
+    draw(11, {{12, kSupply}, {60, kSupply - 0.3}, {106, kSupply - 0.6}}, 7, 3.0);
+    ASSERT_EQ(solve(5, 1), 0) << solveData().FailureMessage;
+    const double tolerance = solveData().FlowRelTolSolver;
+    const auto throughEnds = [&](const CLegObject& leg) {
+        double largest = 0.0;
+        for (int32_t J : {static_cast<int32_t>(leg.FirstJctIndex()), static_cast<int32_t>(leg.LastJctIndex())})
+            for (int32_t signedLeg : net().Jct(J).LegsAtJctSigned)
+                largest = std::max(largest, std::fabs(net().Leg(std::abs(signedLeg)).FlowLeg));
+        return largest;
+    };
+    const auto resolved = [&](int32_t L) {
+        return std::min(LegFlowMarchResolution(run(), L), tolerance * throughEnds(net().Leg(L)));
+    };
+    int32_t quiet = 0;
+    double share = 0.0;
+    for (int32_t L = 1; L <= net().NumLegs(); ++L) {
+        const double w = std::fabs(net().Leg(L).FlowLeg);
+        if (net().Leg(L).LegType == 0 && w >= kSmallLegFlow && resolved(L) / w > share) share = resolved(L) / w, quiet = L;
+    }
+    ASSERT_GT(quiet, 0);
+    CLegObject& leg = net().Leg(quiet);
+    const double resolution = resolved(quiet);
+    // Half of it is beyond the flow tolerance of the leg's own flow and a tenth of that of the flows at its ends:
+    // no other test excuses such a change.
+    ASSERT_GT(0.5 * resolution, tolerance * std::fabs(leg.FlowLeg));
+    ASSERT_GT(0.5 * resolution, 0.1 * tolerance * throughEnds(leg));
+
+    const int32_t moved = leg.LastJctIndex();
+    const double settledPressure = net().Jct(moved).OutputPressureStag;
+    std::vector<double> settledFlows;
+    for (int32_t L = 1; L <= net().NumLegs(); ++L) settledFlows.push_back(net().Leg(L).FlowLeg);
+    const double e = net().Jct(leg.FirstJctIndex()).OutputPressureStag - settledPressure + leg.dPAddLegWithCurve();
+    const double slope = UnchokedLegFlowSlope(leg.RLeg, leg.LinearResistanceWithCurve(), e);
+    for (const auto& [change, passes] : {std::pair{0.0, true}, std::pair{0.6, true}, std::pair{20.0, false}}) {
+        for (int32_t L = 1; L <= net().NumLegs(); ++L) net().Leg(L).FlowLeg = settledFlows[static_cast<size_t>(L - 1)];
+        // The pressure fall that moves the leg's flow by the change once the relaxation has taken its share.
+        net().Jct(moved).OutputPressureStag = settledPressure - change * resolution / (slope * solveData().FlowRelaxSolver);
+        bool converged = false, chokedSeen = false;
+        UpdateLegFlows(run(), converged, 1, 1, chokedSeen, false, false);
+        EXPECT_NEAR(std::fabs(net().Leg(quiet).FlowLeg - settledFlows[static_cast<size_t>(quiet - 1)]), change * resolution,
+                    0.1 * resolution);
+        EXPECT_EQ(converged, passes) << "a change of " << change << " times the resolution";
+    }
+}
+
+}  // namespace drawn

@@ -178,7 +178,12 @@ bool startFromEstimate(SolveContext& c) {
         for (int32_t L = 1; L <= run.net.NumLegs(); ++L) legChoke.push_back(run.net.Leg(L).ChokeStatus);
         for (int32_t p = 1; p <= run.net.NumPipes(); ++p) pipeChoke.push_back(run.net.Pipe(p).ChokeStatus);
         resetChokeStatus(run.net);
-        if (EstimateStartingState(run, c.d.MeanKnownPressure, &squareLoss)) {
+        bool estimatedNow = false;
+        {
+            AddsProcessorTime timed(c.d.EstimateSeconds);
+            estimatedNow = EstimateStartingState(run, c.d.MeanKnownPressure, &squareLoss);
+        }
+        if (estimatedNow) {
             estimated = true;
             CopyLegFlowsToPipes(run.net, 0);
             SyncPipeFlows(run);
@@ -205,7 +210,10 @@ bool startFromEstimate(SolveContext& c) {
 
 // Each leg's law from a march at its present flow; R receives the largest relative change of a resistance.
 bool marchLegs(SolveContext& c, const OuterIterations& o, double& R) {
-    ComputeLegResistances(c.run, R);
+    {
+        AddsProcessorTime timed(c.d.MarchSeconds);
+        ComputeLegResistances(c.run, R);
+    }
     if (o.iter == 1 && CheckZeroFrictionLegs(c.run)) {
         // A leg without any resistance has no flow to solve for; the solve stops as failed.
         c.status = -5;
@@ -216,6 +224,37 @@ bool marchLegs(SolveContext& c, const OuterIterations& o, double& R) {
         c.restoreTotals();
         return false;
     }
+    return true;
+}
+
+// Under automatic relaxation a pressure step is taken whole where that lowers the junctions' largest imbalance to
+// less than half of what it was. Within one loop the legs' laws stand, so the step's share changes only how fast
+// the loop closes in: half steps from a near start halve what is left, step after step, down to the pressure
+// tolerance. Far from the answer, or where a leg's loss turns through zero and its flow's slope grows without
+// bound, a whole step overshoots; the step is then taken at the relaxation's share. True when the whole step was
+// taken (the pressures moved and tested); false leaves the pressures as they were.
+bool tookWholePressureStep(SolveContext& c, OuterIterations& o, int32_t k) {
+    const NetworkRun& run = c.run;
+    NetworkSolveData& d = c.d;
+    const double share = d.PresRelaxSolver;
+    if (!d.WholePressureStepsWhereTheyHelp || share >= 1.0 || d.RelaxFixed || d.Settings.RelaxationType != 0) return false;
+    // The whole step tried on the pressures, then taken back: the step that stays is made, shown and tested once.
+    std::vector<double> before;
+    for (int32_t e = 1; e <= run.net.NumJctEqns; ++e) {
+        double& P = run.net.Jct(run.net.EqnJctIndex[static_cast<size_t>(e)]).OutputPressureStag;
+        before.push_back(P);
+        P = std::max(P - c.b[static_cast<size_t>(e)], d.MinPressureSolver);
+    }
+    std::vector<double> imbalance;
+    BuildMassImbalance(run, imbalance);
+    for (int32_t e = 1; e <= run.net.NumJctEqns; ++e)
+        run.net.Jct(run.net.EqnJctIndex[static_cast<size_t>(e)]).OutputPressureStag = before[static_cast<size_t>(e - 1)];
+    double largest = 0.0;
+    for (size_t e = 1; e < imbalance.size(); ++e) largest = std::max(largest, std::fabs(imbalance[e]));
+    if (!(largest < 0.5 * d.LastStepImbalance)) return false;
+    d.PresRelaxSolver = 1.0;
+    UpdateJunctionPressures(run, c.b, o.pressureOk, k, o.iter, !c.silentMode);
+    d.PresRelaxSolver = share;
     return true;
 }
 
@@ -236,7 +275,7 @@ bool solvePressures(SolveContext& c, OuterIterations& o, int32_t& k) {
         ++k;
         std::string message;
         if (SolvePressureStep(run, c.s.MatrixMethod, c.A, c.b, message) != 0) throw MatrixError(message);
-        UpdateJunctionPressures(run, c.b, o.pressureOk, k, o.iter, !c.silentMode);
+        if (!tookWholePressureStep(c, o, k)) UpdateJunctionPressures(run, c.b, o.pressureOk, k, o.iter, !c.silentMode);
         // A step under an older matrix can fall short of Newton's: it ends the loop only once a step under the
         // present matrix agrees.
         if (o.pressureOk && d.LastStepReusedFactorization && k < d.SolverMaxIterations) {
@@ -281,7 +320,10 @@ bool updateFlows(SolveContext& c, OuterIterations& o, double R, int32_t k) {
     }
     UpdateDischargeJunctionResistance(run);
     bool chokedSeen = false;
-    UpdateLegFlows(run, o.flowOk, k, o.iter, chokedSeen, !c.silentMode, !c.silentMode);
+    {
+        AddsProcessorTime timed(c.d.MarchSeconds);
+        UpdateLegFlows(run, o.flowOk, k, o.iter, chokedSeen, !c.silentMode, !c.silentMode);
+    }
     UpdateDischargeJunctionResistance(run);
     if (c.status != 0) return c.stopAfter(o.iter);
     UpdateDependentLegStates(run, 1, 2);

@@ -5,6 +5,7 @@
 #include "solver/network/NetworkSolveData.h"
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,19 @@ void MarchLeg(const NetworkRun& run, int32_t leg, double legFlow, double& endP0,
               float machLimit);
 // The pressure loss (psi) of the junction for the pipe at the signed leg flow; gains are negative.
 double JunctionPressureLoss(const NetworkRun& run, int32_t jct, int32_t pipe, double legFlow);
+
+// Adds the processor time of its scope to a total (s): the benchmarks' split of a run.
+class AddsProcessorTime {
+public:
+    explicit AddsProcessorTime(double& total) : total_(total), start_(std::clock()) {}
+    AddsProcessorTime(const AddsProcessorTime&) = delete;
+    AddsProcessorTime& operator=(const AddsProcessorTime&) = delete;
+    ~AddsProcessorTime() { total_ += static_cast<double>(std::clock() - start_) / CLOCKS_PER_SEC; }
+
+private:
+    double& total_;
+    std::clock_t start_;
+};
 
 // ---- resistances, pressure matrix and pressure update ----
 // Below this flow (lbm/s) an unchoked leg follows the linear law of laminar flow instead of the square-root
@@ -120,6 +134,11 @@ FlowImbalance FindFlowImbalance(const NetworkRun& run);
 // place of its end pressures and one a section its march crosses. 0 for a leg of fixed flow, a choked leg and a
 // leg without resistance, whose flows do not follow from their end pressures.
 double LegFlowResolution(const NetworkRun& run, int32_t leg);
+// The flow the marches resolve of a leg whose flow follows from its end pressures: part of a march's state is
+// single precision, so the law it gives the leg is known to a few units of that precision of the leg's loss, and
+// each end pressure to as much of the largest loss of a leg through that junction. The slope of the leg's flow
+// times those; 0 for a leg of fixed flow and a choked leg.
+double LegFlowMarchResolution(const NetworkRun& run, int32_t leg);
 // The band within which a junction's flows count as balanced, for the largest flow there: ten times the flow
 // tolerance in use.
 double FlowBalanceBand(const NetworkRun& run, double largest);

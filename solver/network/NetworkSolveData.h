@@ -156,10 +156,19 @@ struct NetworkSolveCarried {
     // every sparse step on the LU, the solve as it was before, for comparison.
     bool SymmetricFactorization = true;
     int64_t SymmetricFactorizations = 0;  // of Factorizations, those made as L D Lᵀ
+    // Processor time (s) of the run's parts, for the benchmarks: the sparse solves of the pressure matrix (the
+    // starting estimate's among them), the leg marches of the outer iterations (resistances and flow passes with
+    // their choke checks), and the starting estimate as a whole.
+    double SparseSolveSeconds = 0.0;
+    double MarchSeconds = 0.0;
+    double EstimateSeconds = 0.0;
     // The starting estimate steps on the leg flows (a linear law per leg through its flow, one solve a step);
     // false takes Newton's steps on the junction pressures under the square law, the estimate as it was, for
     // comparison.
     bool EstimateStepsOnFlows = true;
+    // Under automatic relaxation a pressure step is taken whole where that lowers the junctions' largest imbalance
+    // to less than half; false takes every step at the relaxation's share, as before, for comparison.
+    bool WholePressureStepsWhereTheyHelp = true;
     // At or above this many equations, method 0 solves the sparse system.
     int32_t SparseFromEquations = 100;
 };

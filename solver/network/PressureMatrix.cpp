@@ -466,6 +466,7 @@ int32_t SolvePressureSystem(const NetworkRun& run, int32_t method, std::vector<s
     const int32_t n = run.net.NumJctEqns;
     NetworkSolveData& d = run.solve;
     if (method != 0 || n < d.SparseFromEquations) return GaussElimMod::SolveLinearSystem(method, A, b, n, message);
+    AddsProcessorTime timed(d.SparseSolveSeconds);
     // The pattern holds every entry a variable leg can fill, so a choked leg that drops an entry keeps its slot
     // as an explicit zero and the ordering is analysed once per leg structure.
     const uint64_t key = structureKey(run.net);
