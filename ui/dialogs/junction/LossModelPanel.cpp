@@ -539,6 +539,7 @@ void LossModelPanel::CMB_BaseAreaType_Click() {
     const int32_t kind = at >= 0 ? CMB_BaseAreaType.itemData(at) : 0;
     const bool user = kind == 2 || kind == 3;
     CMB_UserBaseAreaUnits.Clear();
+    baseArea.setFamily(kind == 3 ? Units::DiameterUnits : Units::AreaUnits);
     if (kind == 2) Units::FillAreaUnitsList(CMB_UserBaseAreaUnits);
     if (kind == 3) Units::FillDiameterUnitsList(CMB_UserBaseAreaUnits);
     TXT_UserBaseArea.setEnabled(user);
