@@ -268,6 +268,13 @@ TEST_F(ValveFormTest, AreasInCentimetreUnitsAreKeptAsTypedAndRunInSquareFeet) {
     EXPECT_FLOAT_EQ(v().BaseAreaValue(), 30.48f);
     EXPECT_EQ(v().BaseAreaUnits(), "cm");
     EXPECT_NEAR(v().BaseAreaSqFt(), 0.78539816, 1e-6);
+    // Opened again, both show as typed.
+    auto again = open<ValveForm>(1);
+    EXPECT_EQ(again->TXT_RestrictedArea.text(), "9.290304");
+    EXPECT_EQ(again->CMB_RestrictedAreaUnits.text(), "cm2");
+    EXPECT_EQ(again->TXT_UserBaseArea.text(), "30.48");
+    EXPECT_EQ(again->CMB_UserBaseAreaUnits.text(), "cm");
+    again->BTN_Cancel.user().click();
 }
 
 TEST_F(ValveFormTest, AnExitValveShowsNoDownstreamPipeAndAnEmptyPressureStoresNoUnit) {
