@@ -166,7 +166,7 @@ void ComponentLossForm::ShowJctData() {
     ShowLossModel();
     ShowLossMultipliers(type);
     ShowBaseArea(type);
-    ShowValue(TXT_RestrictedArea, CMB_RestrictedAreaUnits, type.RestrictedArea(), type.RestrictedAreaUnits());
+    restrictedArea.show(type.RestrictedArea(), type.RestrictedAreaUnits());
     AfterShowLoss();
     ShowConstraints(type);
     JunctionForm::ShowJctData();
@@ -184,13 +184,11 @@ void ComponentLossForm::CollectJctData() {
     type.LossType = static_cast<int16_t>(model);
     type.LossValueUser(model == 2 || model == 3 ? 0.0f : numberOf(TXT_Loss));
     CollectBaseArea(type);
-    if (TextBasics::trimmed(TXT_RestrictedArea.text()).empty()) {
-        type.RestrictedArea(0);
-        type.RestrictedAreaUnits("None");
-    } else {
-        type.RestrictedArea(numberOf(TXT_RestrictedArea));
-        type.RestrictedAreaUnits(CMB_RestrictedAreaUnits.text());
-    }
+    float area = 0;
+    std::string units;
+    restrictedArea.read(area, units);
+    type.RestrictedArea(area);
+    type.RestrictedAreaUnits(units);
     CollectLossMultipliers(type);
     CollectConstraints(type);
     CollectOptimizeFlag();

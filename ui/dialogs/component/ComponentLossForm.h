@@ -7,6 +7,8 @@
 #include "ui/dialogs/junction/JunctionForm.h"
 #include "ui/dialogs/junction/LossModelPanel.h"
 #include "ui/dialogs/junction/OptimizationPanel.h"
+#include "units/Units.h"
+#include "units/controls/NumberWithUnits.h"
 
 #include <initializer_list>
 #include <memory>
@@ -25,6 +27,7 @@ public:
     platform::ui::Frame FRM_RestrictedArea{this, "FRM_RestrictedArea"};
     platform::ui::TextBox TXT_RestrictedArea{this, "TXT_RestrictedArea"};
     platform::ui::ComboBox CMB_RestrictedAreaUnits{this, "CMB_RestrictedAreaUnits"};
+    NumberWithUnits restrictedArea{"CdA", TXT_RestrictedArea, CMB_RestrictedAreaUnits, Units::AreaUnits, kAboveZero};
 
     // The pipe areas (ft2) the last ratio update found: 0 for a missing pipe.
     float UpstreamPipeArea() const { return upstreamArea_; }

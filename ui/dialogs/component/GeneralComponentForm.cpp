@@ -49,8 +49,8 @@ bool GeneralComponentForm::ValidateForm() {
     Junction::ValidateTemperatureText(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
     failed |= CommonControls::ValidateNumericTextRange(TXT_DesignFactorJct, "Design Factor", 0, 1, 0, 2);
     if (TXT_UserBaseArea.enabled())
-        failed |= CommonControls::ValidateNumericTextRange(TXT_UserBaseArea, "Base Area/Diameter", 0, 1, 0, 2);
-    failed |= CommonControls::ValidateNumericTextRange(TXT_RestrictedArea, "CdA", 0, 1, 0, 2);
+        failed |= baseArea.refused();
+    failed |= restrictedArea.refused();
     AskRawDataOption();
     return AcceptChecks(failed);
 }

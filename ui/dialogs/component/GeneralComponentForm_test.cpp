@@ -101,6 +101,32 @@ TEST_F(GeneralComponentFormTest, TwoFailuresAreToldInOrderWithTheFocusOnTheLast)
     form->BTN_Cancel.user().click();
 }
 
+// The CdA and a given base area in square centimetres are kept as typed and reach the run in square feet
+// (1 ft = 30.48 cm exactly); a zero base area is refused by its name until mended.
+TEST_F(GeneralComponentFormTest, AreasInSquareCentimetresAreKeptAsTypedAndRunInSquareFeet) {
+    auto form = open<GeneralComponentForm>(1);
+    form->CMB_BaseAreaType.user().choose("User Specified Area");
+    form->TXT_UserBaseArea.user().type("0");
+    form->CMB_UserBaseAreaUnits.user().choose("cm2");
+    form->TXT_RestrictedArea.user().type("9.290304");
+    form->CMB_RestrictedAreaUnits.user().choose("cm2");
+    script.expectMessage(
+        "A Base Area/Diameter less than or equal to 0 is not allowed. Please enter a new Base Area/Diameter.")
+        .answer(vbOK);
+    form->BTN_OK.user().click();
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(form->visible());
+    form->TXT_UserBaseArea.user().type("464.5152");
+    form->BTN_OK.user().click();
+    EXPECT_FALSE(form->visible());
+    EXPECT_FLOAT_EQ(g().RestrictedArea(), 9.290304f);
+    EXPECT_EQ(g().RestrictedAreaUnits(), "cm2");
+    EXPECT_NEAR(g().RestrictedAreaSqFt, 9.290304 / (30.48 * 30.48), 1e-7);
+    EXPECT_FLOAT_EQ(g().BaseAreaValue(), 464.5152f);
+    EXPECT_EQ(g().BaseAreaUnits(), "cm2");
+    EXPECT_NEAR(g().BaseAreaSqFt(), 0.5, 1e-6);
+}
+
 TEST_F(GeneralComponentFormTest, F2PaintsTheUserBaseAreaOnlyForAUserDiameter) {
     g().BaseAreaType(ComponentBaseArea::UserDiameter);
     g().BaseAreaValue(4);

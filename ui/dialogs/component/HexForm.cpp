@@ -631,7 +631,7 @@ bool HexForm::ValidateForm() {
     failed |= CommonControls::ValidateNumericTextRange(TXT_DesignFactorJct, "Design Factor", 0, 1, 0, 2);
     failed |= CommonControls::ValidateNumericTextRange(TXT_DesignFactorHeatTransfer, "Design Factor", 0, 1, 0, 2);
     if (TXT_UserBaseArea.enabled())
-        failed |= CommonControls::ValidateNumericTextRange(TXT_UserBaseArea, "Base Area/Diameter", 0, 1, 0, 2);
+        failed |= baseArea.refused();
     const CJctCommon* model = ModelJunction();
     const int16_t number = model ? model->Number() : int16_t{0};
     if (!AskCurveSetAnswer(TempRawData.get(), rawDataChoice_)) entriesValid_ = false;

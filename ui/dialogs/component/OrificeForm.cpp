@@ -382,7 +382,7 @@ bool OrificeForm::ValidateForm() {
         Junction::ValidatePressureText(TXT_BackPressure, CMB_BackPressureUnits, "Exit Pressure", failed);
         Junction::ValidateTemperatureText(TXT_BackTemperature, CMB_BackTemperatureUnits, failed);
     }
-    failed |= CommonControls::ValidateNumericTextRange(TXT_RestrictedArea, "CdA", 0, 1, 0, 2);
+    failed |= restrictedArea.refused();
     if (LossIndex() == 1) failed |= CommonControls::ValidateNumericTextRange(TXT_Loss, "Loss Factor", 0, 0, 0, 2);
     if (LossIndex() == 0)
         failed |= CommonControls::ValidateNumericTextRange(TXT_Loss, "Discharge Coefficent", 0, 1, 0, 2);
@@ -395,7 +395,7 @@ bool OrificeForm::ValidateForm() {
     if (TXT_R_D.enabled()) failed |= CommonControls::ValidateNumericTextRange(TXT_R_D, "R/D Ratio", 0, 1, 0.5, 0);
     failed |= CommonControls::ValidateNumericTextRange(TXT_DesignFactorJct, "Design Factor", 0, 1, 0, 2);
     if (TXT_UserBaseArea.enabled())
-        failed |= CommonControls::ValidateNumericTextRange(TXT_UserBaseArea, "Base Area/Diameter", 0, 1, 0, 2);
+        failed |= baseArea.refused();
     AskRawDataOption();
     return AcceptChecks(failed);
 }

@@ -303,7 +303,7 @@ bool ScreenForm::ValidateForm() {
     entriesValid_ = true;
     bool failed = false;
     ValidateFrameEntries(failed);
-    failed |= CommonControls::ValidateNumericTextRange(TXT_RestrictedArea, "CdA", 0, 1, 0, 2);
+    failed |= restrictedArea.refused();
     failed |= CommonControls::ValidateNumericTextRange(TXT_Loss, "Loss Factor", 0, 0, 0, 2);
     Junction::ValidateInitialPressureText(*this, failed);
     Junction::ValidateTemperatureText(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
@@ -315,7 +315,7 @@ bool ScreenForm::ValidateForm() {
     }
     if (TXT_R_D.enabled()) failed |= CommonControls::ValidateNumericTextRange(TXT_R_D, "R/D Ratio", 0, 0, 0.5, 1);
     if (TXT_UserBaseArea.enabled())
-        failed |= CommonControls::ValidateNumericTextRange(TXT_UserBaseArea, "Base Area/Diameter", 0, 1, 0, 2);
+        failed |= baseArea.refused();
     AskRawDataOption();
     return AcceptChecks(failed);
 }

@@ -149,13 +149,13 @@ bool VenturiForm::ValidateForm() {
         failed |= CommonControls::ValidateNumericTextRange(TXT_Loss, "Discharge Coefficent", 0, 1, 0, 2);
     else if (LossIndex() == 1)
         failed |= CommonControls::ValidateNumericTextRange(TXT_Loss, "Loss Factor", 0, 0, 0, 2);
-    failed |= CommonControls::ValidateNumericTextRange(TXT_RestrictedArea, "CdA", 0, 1, 0, 2);
+    failed |= restrictedArea.refused();
     Junction::ValidateInitialPressureText(*this, failed);
     Junction::ValidateTemperatureText(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
     failed |= CommonControls::ValidateNumericTextRange(TXT_DesignFactorJct, "Design Factor", 0, 1, 0, 2);
     failed |= CommonControls::ValidateNumericTextRange(TXT_FlowArea, "Flow Area", 0, 1, 0, 2);
     if (TXT_UserBaseArea.enabled())
-        failed |= CommonControls::ValidateNumericTextRange(TXT_UserBaseArea, "Base Area/Diameter", 0, 1, 0, 2);
+        failed |= baseArea.refused();
     AskRawDataOption();
     return AcceptChecks(failed);
 }

@@ -484,61 +484,49 @@ void LossModelPanel::ABR_Local_Click(int tool) {
 namespace {
 
 template <class Type>
-void showBaseAreaOf(Type& type, ComboBox& kinds, TextBox& box, ComboBox& units, const std::function<void()>& chosen) {
+void showBaseAreaOf(Type& type, ComboBox& kinds, NumberWithUnits& field, const std::function<void()>& chosen) {
     kinds.setListIndex(-1);
     for (int i = 0; i < kinds.listCount(); ++i)
         if (kinds.itemData(i) == type.BaseAreaType()) kinds.setListIndex(i);
     chosen();
-    box.setText("");
+    field.box().setText("");
     const int16_t kind = type.BaseAreaType();
-    if ((kind == 2 || kind == 3) && CommonStrings::IsStringDefined(type.BaseAreaUnits()) &&
-        selectByText(units, type.BaseAreaUnits()))
-        box.setText(CommonNumbers::textOfSingle(type.BaseAreaValue()));
+    if (kind == 2 || kind == 3) field.show(type.BaseAreaValue(), type.BaseAreaUnits());
 }
 
 template <class Type>
-void collectBaseAreaOf(Type& type, const ComboBox& kinds, const TextBox& box, const ComboBox& units) {
+void collectBaseAreaOf(Type& type, const ComboBox& kinds, const NumberWithUnits& field) {
     const int at = kinds.listIndex();
     // A negative item data stores the default.
     const int16_t kind = static_cast<int16_t>(at >= 0 ? std::max<int32_t>(0, kinds.itemData(at)) : 0);
     type.BaseAreaType(kind);
-    const std::string text = TextBasics::trimmed(box.text());
-    if ((kind == 2 || kind == 3) && !text.empty()) {
-        type.BaseAreaValue(CommonNumbers::ParseSingle(text));
-        type.BaseAreaUnits(units.text());
-    } else {
-        type.BaseAreaValue(0);
-        type.BaseAreaUnits("None");
-    }
+    float value = 0;
+    std::string unit = "None";
+    if (kind == 2 || kind == 3) field.read(value, unit);
+    type.BaseAreaValue(value);
+    type.BaseAreaUnits(unit);
 }
 
 }  // namespace
 
 void LossModelPanel::ShowBaseArea(ComponentLossData& loss) {
-    showBaseAreaOf(loss, CMB_BaseAreaType, TXT_UserBaseArea, CMB_UserBaseAreaUnits, [this] { CMB_BaseAreaType_Click(); });
+    showBaseAreaOf(loss, CMB_BaseAreaType, baseArea, [this] { CMB_BaseAreaType_Click(); });
 }
 
-void LossModelPanel::CollectBaseArea(ComponentLossData& loss) {
-    collectBaseAreaOf(loss, CMB_BaseAreaType, TXT_UserBaseArea, CMB_UserBaseAreaUnits);
-}
+void LossModelPanel::CollectBaseArea(ComponentLossData& loss) { collectBaseAreaOf(loss, CMB_BaseAreaType, baseArea); }
 
 void LossModelPanel::ShowBaseArea(ValveLossType& type) {
-    CMB_BaseAreaType.setListIndex(-1);
-    for (int i = 0; i < CMB_BaseAreaType.listCount(); ++i)
-        if (CMB_BaseAreaType.itemData(i) == type.BaseAreaType()) CMB_BaseAreaType.setListIndex(i);
-    CMB_BaseAreaType_Click();
-    TXT_UserBaseArea.setText("");
-    const int16_t kind = type.BaseAreaType();
-    if ((kind == 2 || kind == 3) && CommonStrings::IsStringDefined(type.BaseAreaUnits()) &&
-        selectByText(CMB_UserBaseAreaUnits, type.BaseAreaUnits()))
-        TXT_UserBaseArea.setText(CommonNumbers::textOfSingle(type.BaseAreaValue()));
+    showBaseAreaOf(type, CMB_BaseAreaType, baseArea, [this] { CMB_BaseAreaType_Click(); });
 }
+
+void LossModelPanel::CollectBaseArea(ValveLossType& type) { collectBaseAreaOf(type, CMB_BaseAreaType, baseArea); }
 
 void LossModelPanel::CMB_BaseAreaType_Click() {
     const int at = CMB_BaseAreaType.listIndex();
     const int32_t kind = at >= 0 ? CMB_BaseAreaType.itemData(at) : 0;
     const bool user = kind == 2 || kind == 3;
     CMB_UserBaseAreaUnits.Clear();
+    baseArea.setFamily(kind == 3 ? Units::DiameterUnits : Units::AreaUnits);
     if (kind == 2) Units::FillAreaUnitsList(CMB_UserBaseAreaUnits);
     if (kind == 3) Units::FillDiameterUnitsList(CMB_UserBaseAreaUnits);
     TXT_UserBaseArea.setEnabled(user);
@@ -546,20 +534,6 @@ void LossModelPanel::CMB_BaseAreaType_Click() {
     if (!user) TXT_UserBaseArea.setText("");
     if (user && !PanelLoading() && TXT_UserBaseArea.visible()) TXT_UserBaseArea.SetFocus();
     Junction::UpdateBaseAreaLabel(frame_);
-}
-
-void LossModelPanel::CollectBaseArea(ValveLossType& type) {
-    const int at = CMB_BaseAreaType.listIndex();
-    const int16_t kind = static_cast<int16_t>(at >= 0 ? CMB_BaseAreaType.itemData(at) : 0);
-    type.BaseAreaType(kind);
-    const std::string text = TextBasics::trimmed(TXT_UserBaseArea.text());
-    if ((kind == 2 || kind == 3) && !text.empty()) {
-        type.BaseAreaValue(CommonNumbers::ParseSingle(text));
-        type.BaseAreaUnits(CMB_UserBaseAreaUnits.text());
-    } else {
-        type.BaseAreaValue(0);
-        type.BaseAreaUnits("None");
-    }
 }
 
 platform::ui::LayoutNode LossModelPanel::CurvesLayout() {

@@ -14,6 +14,8 @@
 #include "platform/ui/Tabs.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Timer.h"
+#include "units/Units.h"
+#include "units/controls/NumberWithUnits.h"
 
 #include <cstdint>
 #include <memory>
@@ -53,6 +55,9 @@ public:
     platform::ui::ComboBox CMB_UserBaseAreaUnits;
     platform::ui::Label LBL_BaseArea;
     platform::ui::TextBox TXT_Check;
+    // The area the loss factor refers to, or its diameter, as the base area type chooses.
+    NumberWithUnits baseArea{"Base Area/Diameter", TXT_UserBaseArea, CMB_UserBaseAreaUnits, Units::AreaUnits,
+                             kAboveZero};
 
     // Starts the flashing of the curve button, or stops it and gives the button its face back; nothing when the
     // preference asks for no flashes.

@@ -118,7 +118,7 @@ void PressureJctForm::ShowJctData() {
     CHK_BalanceEnergy.setValue(p.BalanceEnergy ? vbChecked : vbUnchecked);
     CHK_BalanceConcentration.setValue(p.BalanceConcentration ? vbChecked : vbUnchecked);
     SelectOption(OPT_Stagnation, p.Stagnation);
-    ShowValue(TXT_CdA, CMB_CdAUnits, p.RestrictedArea(), p.RestrictedAreaUnits());
+    cdA.show(p.RestrictedArea(), p.RestrictedAreaUnits());
     ShowTransientData();
     JunctionForm::ShowJctData();
     ShowPipeRows();
@@ -139,7 +139,7 @@ bool PressureJctForm::ValidateForm() {
     Junction::ValidatePressureText(TXT_Pressure, CMB_PressureUnits, "junction pressure", failed);
     Junction::ValidateTemperatureText(TXT_Temperature, CMB_TemperatureUnits, failed);
     failed |= CommonControls::ValidateNumericTextRange(TXT_DesignFactorJct, "Design Factor", 0, 1, 0, 2);
-    failed |= CommonControls::ValidateNumericTextRange(TXT_CdA, "CdA", 0, 1, 0, 2);
+    failed |= cdA.refused();
     return !failed;
 }
 
@@ -157,7 +157,7 @@ void PressureJctForm::CollectJctData() {
     p.Stagnation = static_cast<int16_t>(SelectedIndex(OPT_Stagnation));
     float area = 0;
     std::string units;
-    ReadValue(TXT_CdA, CMB_CdAUnits, area, units);
+    cdA.read(area, units);
     p.RestrictedAreaUnits(units);
     p.RestrictedArea(area);
     CollectPipeFactors();

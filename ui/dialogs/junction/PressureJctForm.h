@@ -5,6 +5,8 @@
 #include "ui/dialogs/junction/JunctionForm.h"
 #include "ui/dialogs/junction/PipeLossGrid.h"
 #include "ui/dialogs/junction/TransientEventTab.h"
+#include "units/Units.h"
+#include "units/controls/NumberWithUnits.h"
 
 class CJctPressureKnown;
 
@@ -27,6 +29,7 @@ public:
     platform::ui::Frame FRM_RestrictedArea{this, "FRM_RestrictedArea"};
     platform::ui::TextBox TXT_CdA{this, "TXT_CdA"};
     platform::ui::ComboBox CMB_CdAUnits{this, "CMB_CdAUnits"};
+    NumberWithUnits cdA{"CdA", TXT_CdA, CMB_CdAUnits, Units::AreaUnits, kAboveZero};
 
 protected:
     void AfterWorkingCopyLoaded() override;

@@ -188,6 +188,25 @@ TEST_F(PressureJctFormTest, DesignFactorZeroAndNegativeAreRefused) {
     }
 }
 
+// A CdA typed in square centimetres is kept so and reaches the run in square feet (1 ft = 30.48 cm exactly); a zero
+// is refused by its name until mended.
+TEST_F(PressureJctFormTest, TheCdAKeepsTheUnitTypedAndRunsInSquareFeet) {
+    auto form = openForm();
+    form->TAB_Specs.user().choose(3);
+    form->TXT_CdA.user().type("0");
+    form->CMB_CdAUnits.user().choose("cm2");
+    script.expectMessage("A CdA less than or equal to 0 is not allowed. Please enter a new CdA.").answer(vbOK);
+    form->BTN_OK.user().click();
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(form->visible());
+    form->TXT_CdA.user().type("9.290304");
+    form->BTN_OK.user().click();
+    EXPECT_FALSE(form->visible());
+    EXPECT_FLOAT_EQ(pressureOf().RestrictedArea(), 9.290304f);
+    EXPECT_EQ(pressureOf().RestrictedAreaUnits(), "cm2");
+    EXPECT_NEAR(pressureOf().RestrictedAreaSqFt, 9.290304 / (30.48 * 30.48), 1e-7);
+}
+
 TEST_F(PressureJctFormTest, InitialPressureGuessFollowsTheAssignedPressure) {
     auto form = openForm();
     form->TXT_Pressure.user().type("35");

@@ -74,7 +74,7 @@ bool CheckValveForm::ValidateForm() {
         else
             Junction::ValidateJctNumberText(*this, failed);
     }
-    failed |= CommonControls::ValidateNumericTextRange(TXT_RestrictedArea, "Restricted Flow Area", 0, 1, 0, 2);
+    failed |= restrictedArea.refused();
     if (TXT_DeltaPressure.enabled())
         failed |= CommonControls::ValidateNumericTextRange(TXT_DeltaPressure, "Delta Reopen Pressure", 0, 0, 0, 2);
     ValidateLossData(failed, "Valve xt");
@@ -82,7 +82,7 @@ bool CheckValveForm::ValidateForm() {
     Junction::ValidateInitialPressureText(*this, failed);
     Junction::ValidateTemperatureText(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
     if (TXT_UserBaseArea.enabled())
-        failed |= CommonControls::ValidateNumericTextRange(TXT_UserBaseArea, "Base Area/Diameter", 0, 1, 0, 2);
+        failed |= baseArea.refused();
     AskRawData(failed);
     return !failed;
 }

@@ -279,7 +279,7 @@ void CvLossValveForm::ShowLossData() {
         if (v.FL > 0) TXT_FL.setText(CommonNumbers::textOfSingle(v.FL));
         ShowValue(TXT_ID, CMB_IDUnits, v.ID(), v.IDUnits());
     } else {
-        ShowValue(TXT_RestrictedArea, CMB_RestrictedAreaUnits, v.RestrictedArea(), v.RestrictedAreaUnits());
+        restrictedArea.show(v.RestrictedArea(), v.RestrictedAreaUnits());
     }
 }
 
@@ -310,7 +310,7 @@ void CvLossValveForm::CollectLossData() {
     } else {
         float area = 0;
         std::string units;
-        ReadValue(TXT_RestrictedArea, CMB_RestrictedAreaUnits, area, units);
+        restrictedArea.read(area, units);
         v.RestrictedArea(area);
         v.RestrictedAreaUnits(units);
     }

@@ -7,6 +7,8 @@
 #include "ui/dialogs/junction/JunctionForm.h"
 #include "ui/dialogs/junction/LossModelPanel.h"
 #include "ui/dialogs/junction/OptimizationPanel.h"
+#include "units/Units.h"
+#include "units/controls/NumberWithUnits.h"
 
 #include "platform/ui/Grid.h"
 
@@ -42,6 +44,9 @@ public:
     platform::ui::Frame FRM_RestrictedArea{this, "FRM_RestrictedArea"};
     platform::ui::TextBox TXT_RestrictedArea{this, "TXT_RestrictedArea"};
     platform::ui::ComboBox CMB_RestrictedAreaUnits{this, "CMB_RestrictedAreaUnits"};
+    // The CdA for sonic choking, which the messages of these valves call the restricted flow area.
+    NumberWithUnits restrictedArea{"Restricted Flow Area", TXT_RestrictedArea, CMB_RestrictedAreaUnits,
+                                   Units::AreaUnits, kAboveZero};
     platform::ui::Label LBL_MultiplierDiameterUnits{this, "LBL_MultiplierDiameterUnits"};
     platform::ui::Label LBL_OptionalColor{this, "LBL_OptionalColor"};
     platform::ui::Frame FRM_SpecialCondition{this, "FRM_SpecialCondition"};

@@ -128,7 +128,7 @@ bool ReliefValveForm::ValidateForm() {
         else
             Junction::ValidateJctNumberText(*this, failed);
     }
-    failed |= CommonControls::ValidateNumericTextRange(TXT_RestrictedArea, "Restricted Flow Area", 0, 1, 0, 2);
+    failed |= restrictedArea.refused();
     if (TXT_Pressure.enabled())
         failed |= CommonControls::ValidateNumericTextRange(TXT_Pressure, "Cracking Pressure Difference", 0, 0, 0, 2);
     if (TXT_BackPressure.enabled())
@@ -138,7 +138,7 @@ bool ReliefValveForm::ValidateForm() {
     Junction::ValidateInitialPressureText(*this, failed);
     Junction::ValidateTemperatureText(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
     if (TXT_UserBaseArea.enabled())
-        failed |= CommonControls::ValidateNumericTextRange(TXT_UserBaseArea, "Base Area/Diameter", 0, 1, 0, 2);
+        failed |= baseArea.refused();
     AskRawData(failed);
     return !failed;
 }

@@ -572,9 +572,8 @@ void ValveForm::ShowJctData() {
         if (v.FL > 0) TXT_FL.setText(CommonNumbers::textOfSingle(v.FL));
         if (CommonStrings::IsStringDefined(v.IDUnits()) && SelectText(CMB_IDUnits, v.IDUnits()))
             TXT_ID.setText(CommonNumbers::textOfSingle(v.ID()));
-    } else if (CommonStrings::IsStringDefined(v.RestrictedAreaUnits()) &&
-               SelectText(CMB_RestrictedAreaUnits, v.RestrictedAreaUnits())) {
-        TXT_RestrictedArea.setText(CommonNumbers::textOfSingle(v.RestrictedArea()));
+    } else {
+        restrictedArea.show(v.RestrictedArea(), v.RestrictedAreaUnits());
     }
     ShowLossMultipliers(v);
     ShowBaseArea(v);
@@ -599,7 +598,7 @@ bool ValveForm::ValidateForm() {
         else
             Junction::ValidateJctNumberText(*this, failed);
     }
-    failed |= CommonControls::ValidateNumericTextRange(TXT_RestrictedArea, "CdA", 0, 1, 0, 2);
+    failed |= restrictedArea.refused();
     Junction::ValidateTemperatureText(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
     if (TXT_BackPressure.enabled())
         Junction::ValidatePressureText(TXT_BackPressure, CMB_BackPressureUnits, "Exit Pressure", failed);
@@ -617,7 +616,7 @@ bool ValveForm::ValidateForm() {
     failed |= CommonControls::ValidateNumericTextRange(TXT_DesignFactorJct, "Design Factor", 0, 1, 0, 2);
     Junction::ValidateInitialPressureText(*this, failed);
     if (TXT_UserBaseArea.enabled())
-        failed |= CommonControls::ValidateNumericTextRange(TXT_UserBaseArea, "Base Area/Diameter", 0, 1, 0, 2);
+        failed |= baseArea.refused();
     if (!AskCurveSetAnswer(TempRawData.get(), rawDataChoice_)) failed = true;
     return !failed;
 }
@@ -681,12 +680,12 @@ void ValveForm::CollectJctData() {
             v.ID(numberOf(TXT_ID));
             v.IDUnits(CMB_IDUnits.text());
         }
-    } else if (!TXT_RestrictedArea.text().empty()) {
-        v.RestrictedArea(numberOf(TXT_RestrictedArea));
-        v.RestrictedAreaUnits(CMB_RestrictedAreaUnits.text());
     } else {
-        v.RestrictedArea(0);
-        v.RestrictedAreaUnits("None");
+        float area = 0;
+        std::string units;
+        restrictedArea.read(area, units);
+        v.RestrictedArea(area);
+        v.RestrictedAreaUnits(units);
     }
     CollectLossMultipliers(v);
     v.ClearAllOpenPctData(false);

@@ -4,6 +4,7 @@
 // valve, the loss multipliers by diameter, the basis area, the constraint sets and the transient of its loss.
 #pragma once
 
+#include "units/Units.h"
 #include "units/controls/NumberWithUnits.h"
 #include "ui/dialogs/junction/JunctionForm.h"
 #include "ui/dialogs/junction/LossModelPanel.h"
@@ -51,6 +52,7 @@ public:
     platform::ui::Frame FRM_RestrictedArea{this, "FRM_RestrictedArea"};
     platform::ui::TextBox TXT_RestrictedArea{this, "TXT_RestrictedArea"};
     platform::ui::ComboBox CMB_RestrictedAreaUnits{this, "CMB_RestrictedAreaUnits"};
+    NumberWithUnits restrictedArea{"CdA", TXT_RestrictedArea, CMB_RestrictedAreaUnits, Units::AreaUnits, kAboveZero};
     platform::ui::CheckBox CHK_ExitValve{this, "CHK_ExitValve"};
     platform::ui::Frame FRM_ExitValve{this, "FRM_ExitValve"};
     platform::ui::Label LBL_BackPressure{this, "LBL_BackPressure"};

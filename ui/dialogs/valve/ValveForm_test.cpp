@@ -244,6 +244,39 @@ TEST_F(ValveFormTest, AcceptedEdgeValuesAreStored) {
     EXPECT_EQ(v().XTUser(), 0.0f);
 }
 
+// A CdA in square centimetres and a base diameter in centimetres are kept as typed and reach the run in square
+// feet (1 ft = 30.48 cm exactly); a zero CdA is refused by its name until mended.
+TEST_F(ValveFormTest, AreasInCentimetreUnitsAreKeptAsTypedAndRunInSquareFeet) {
+    auto form = open<ValveForm>(1);
+    form->OPT_Loss[1].user().click();
+    form->TXT_Loss.user().type("2");
+    form->TXT_RestrictedArea.user().type("0");
+    form->CMB_RestrictedAreaUnits.user().choose("cm2");
+    form->CMB_BaseAreaType.user().choose("User Specified Diameter");
+    form->TXT_UserBaseArea.user().type("30.48");
+    form->CMB_UserBaseAreaUnits.user().choose("cm");
+    script.expectMessage("A CdA less than or equal to 0 is not allowed. Please enter a new CdA.").answer(vbOK);
+    form->BTN_OK.user().click();
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(form->visible());
+    form->TXT_RestrictedArea.user().type("9.290304");
+    form->BTN_OK.user().click();
+    EXPECT_FALSE(form->visible());
+    EXPECT_FLOAT_EQ(v().RestrictedArea(), 9.290304f);
+    EXPECT_EQ(v().RestrictedAreaUnits(), "cm2");
+    EXPECT_NEAR(v().RestrictedAreaSqFt, 9.290304 / (30.48 * 30.48), 1e-7);
+    EXPECT_FLOAT_EQ(v().BaseAreaValue(), 30.48f);
+    EXPECT_EQ(v().BaseAreaUnits(), "cm");
+    EXPECT_NEAR(v().BaseAreaSqFt(), 0.78539816, 1e-6);
+    // Opened again, both show as typed.
+    auto again = open<ValveForm>(1);
+    EXPECT_EQ(again->TXT_RestrictedArea.text(), "9.290304");
+    EXPECT_EQ(again->CMB_RestrictedAreaUnits.text(), "cm2");
+    EXPECT_EQ(again->TXT_UserBaseArea.text(), "30.48");
+    EXPECT_EQ(again->CMB_UserBaseAreaUnits.text(), "cm");
+    again->BTN_Cancel.user().click();
+}
+
 TEST_F(ValveFormTest, AnExitValveShowsNoDownstreamPipeAndAnEmptyPressureStoresNoUnit) {
     auto form = open<ValveForm>(1);
     EXPECT_EQ(form->LBL_ConnectedPipe[1].caption(), "7");

@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""The CdA of a valve, typed as a person types it, from outside: the built program started with a home of its own,
+a valve dropped from the toolbox and opened by a double click, a constant K typed and a zero CdA refused on OK by
+its name, 9.290304 typed over it and square centimetres picked in its unit list by their first letter, OK. Opened
+again the dialog shows the number and unit typed, and the model saved keeps them.
+
+    valve_cda.py STRAVO LAYOUT SHOTS
+"""
+
+import os
+import re
+import sys
+
+# The tests write nothing beside their sources.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from person import Screen, arguments, click, double_click, drag, keys, outcome, settle, type_text  # noqa: E402
+from session import Session  # noqa: E402
+
+TITLE = r"^Valve Specifications$"
+# Where the K and CdA boxes of the loss model page are, from the dialog's left and bottom edges.
+K_BOX = (96, 233)
+CDA_BOX = (82, 186)
+
+
+class ValveCdA(Session):
+    def open_valve(self):
+        self.click_an_empty_spot()
+        double_click(*self.place)
+        return self.dialog(TITLE, "on opening the valve")
+
+    def box(self, window, at):
+        x, y, _, height = window.geometry()
+        click(x + at[0], y + height - at[1])
+
+    def session(self):
+        self.start()
+        tools = self.toolbox()
+        # The valve is the right-hand picture three rows below the Tank; the Pipe tool is two rows above it.
+        tank_x, tank_y = tools["Tank"]
+        side = (tank_y - tools["Pipe tool"][1]) / 2
+        self.place = self.workspace_point(400, 400)
+        before = Screen.take()
+        drag(tank_x, int(tank_y + 3 * side), *self.place)
+        settle(0.3)
+        px, py = self.place
+        self.check(Screen.take().changed_box(before, within=(px - 15, py - 15, 30, 30)) is not None,
+                   f"a valve dropped at {self.place} shows there")
+        window = self.open_valve()
+        self.program.shot("opened")
+        self.box(window, K_BOX)
+        self.type_over("2")
+        self.box(window, CDA_BOX)
+        self.type_over("0")
+        self.ok(window)
+        refusal = self.program.wait_active(r"^Corvane Stravo$", timeout=20, doing="for the refusal of a zero CdA")
+        self.program.shot("zero-cda-refused")
+        self.check(refusal.title != window.title, "a zero CdA is refused with a message over the dialog")
+        keys("Return")
+        self.program.wait_active(TITLE, doing="after the refusal")
+        self.type_over("9.290304")
+        keys("Tab")
+        type_text("c")  # the unit list: square centimetres picked by their first letter
+        settle(0.3)
+        self.program.shot("cda-typed")
+        self.ok(window)
+        self.program.wait_no_window(TITLE, doing="after OK")
+
+        self.open_valve()
+        self.program.shot("opened-again")
+        keys("Escape")
+        self.program.wait_no_window(TITLE, doing="after Escape")
+
+        path = os.path.join(self.folder, "valve.svx")
+        self.save_as(path)
+        text = open(path, encoding="latin-1").read() if os.path.exists(path) else ""
+        self.check(re.search(r",9\.290304,cm2,", text) is not None,
+                   "the saved model keeps the CdA typed and its unit, 9.290304 cm2")
+        status = self.close()
+        self.check(status == 0, f"the program ends with 0 when closed (ended with {status})")
+
+
+def main():
+    args = arguments(__doc__, ("stravo", "layout"), "person-valve-cda")
+    session = ValveCdA(args)
+    return outcome(session, session.session, "The session passed")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
