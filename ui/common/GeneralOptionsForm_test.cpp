@@ -130,6 +130,19 @@ TEST(GeneralOptionsForm, HiddenLabelAndSeparatorTakeNoRoomAndALongCaptionWidensT
     EXPECT_TRUE(form.topMost());
 }
 
+// A title of 41 characters at half an em (82.5 twips) each, 3383, a tenth wider in the title bar's face (3721),
+// beside the icon and three buttons (5 x 23 pixels, 1725): the window is 5446 wide, its options that less the margins.
+TEST(GeneralOptionsForm, ALongTitleWidensTheWindowSoThatTheTitleBarShowsItWhole) {
+    ScopedScreen screenMetrics(ScreenMetrics{});
+    GeneralOptionsForm form;
+    prepare(form, 2, true, true, true);
+    EXPECT_EQ(form.width(), 4870);
+    form.setCaption("Set Pipe and Junction Locations To Parent");
+    form.ArrangeForm(false);
+    EXPECT_EQ(form.width(), 5446);
+    EXPECT_EQ(form.OPT_GeneralOptions[0].width(), 5446 - 480);
+}
+
 TEST(GeneralOptionsForm, OkTakesTheSelectedOptionAndTheRememberBox) {
     TestScript script;
     script.onModal<GeneralOptionsForm>([](GeneralOptionsForm& form) {
