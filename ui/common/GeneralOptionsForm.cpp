@@ -140,7 +140,8 @@ void GeneralOptionsForm::ArrangeForm(bool makeFormOnTop) {
     // The title bar shows the whole title (in a face up to a tenth wider than the window's) beside the window's icon
     // and its three buttons, each about as wide as the bar is tall, and a margin: a window only as wide as its
     // options cut a long title in the middle.
-    const int titleRoom = screen().textWidth(caption(), font()) * 11 / 10 + 5 * screen().metrics().captionHeightPixels * px;
+    const int titleRoom =
+        screen().textWidth(caption(), font()) * 11 / 10 + 5 * screen().metrics().captionHeightPixels * px;
     w = std::max(w, titleRoom - 2 * OPT_GeneralOptions[0].left());
 
     // The explanation wraps at its new width and takes the height of its lines.
@@ -190,7 +191,8 @@ void GeneralOptionsForm::ArrangeForm(bool makeFormOnTop) {
     y = y - optionGap + margin;
     if (showRemember_) {
         CHK_RememberSelection.setTop(y);
-        CHK_RememberSelection.setHeight(std::max(CHK_RememberSelection.height(), preferredSize(CHK_RememberSelection).height));
+        CHK_RememberSelection.setHeight(
+            std::max(CHK_RememberSelection.height(), preferredSize(CHK_RememberSelection).height));
         y += margin + CHK_RememberSelection.height();
     }
     for (CommandButton* b : {&BTN_OK, &BTN_Cancel, &BTN_Help}) b->setTop(y);

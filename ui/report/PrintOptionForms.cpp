@@ -3,6 +3,7 @@
 #include "ui/report/PrintOptionForms.h"
 
 #include <cmath>
+#include <utility>
 
 #include "files/settings/PrinterFont.h"
 #include "files/settings/SettingsState.h"
@@ -357,12 +358,14 @@ PrintFormatForm::PrintFormatForm(PrintFormatWindow& window)
     // Each list of sections under its caption, two beside two, and the choices of the kind of file at the right
     // (laid out from their order, the four captions stood together above the four lists).
     using namespace platform::ui;
-    const auto captioned = [](Label& caption, ListBox& list) { return grow(column({item(caption), grow(item(list))}), true, false); };
-    declareLayout(*this, column({row({column({row({captioned(LBL_General, LST_General), captioned(LBL_Pipes, LST_Pipes)}),
-                                              row({captioned(LBL_Junction, LST_Junctions), captioned(LBL_Special, LST_Special)}),
-                                              automatic(FRM_GeneralOptions)}),
-                                      column({automatic(FRA_Format), automatic(FRA_Font), automatic(FRM_Format)})}),
-                                 buttons({&BTN_OK, &BTN_Cancel, &BTN_Help})}));
+    const auto captioned = [](Label& caption, ListBox& list) {
+        return grow(column({item(caption), grow(item(list))}), true, false);
+    };
+    LayoutNode lists = column({row({captioned(LBL_General, LST_General), captioned(LBL_Pipes, LST_Pipes)}),
+                               row({captioned(LBL_Junction, LST_Junctions), captioned(LBL_Special, LST_Special)}),
+                               automatic(FRM_GeneralOptions)});
+    LayoutNode choices = column({automatic(FRA_Format), automatic(FRA_Font), automatic(FRM_Format)});
+    declareLayout(*this, column({row({std::move(lists), std::move(choices)}), buttons({&BTN_OK, &BTN_Cancel, &BTN_Help})}));
     on(Event::Load, [this](EventArgs&) { Fill(); });
     LST_Pipes.on(Event::Click, [this](EventArgs& args) { pipeListClicked(args.item >= 0 ? args.item : LST_Pipes.listIndex()); });
     BTN_OK.on(Event::Click, [this](EventArgs&) { BTN_OK_Click(); });
