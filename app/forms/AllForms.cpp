@@ -88,6 +88,7 @@
 #include "ui/output/ParameterUnitPreferencesForm.h"
 #include "ui/output/SortOutputForm.h"
 #include "ui/report/BillForm.h"
+#include "platform/Link.h"
 #include "ui/report/PrintOptionForms.h"
 #include "ui/report/PrintRangeForm.h"
 #include "ui/report/PrinterForm.h"
@@ -538,6 +539,13 @@ std::vector<Entry> buildList() {
     list.push_back(own<BillForm>("BillForm"));
     list.push_back(own<PrintSpecialForm>("PrintSpecialForm"));
     list.push_back(own<PrintRangeForm>("PrintRangeForm"));
+    // Print Content (as File > Print Content opens it) over the program's own output sections.
+    list.push_back({"PrintFormatForm", [](const Visit&) {
+                        PrintFormatWindow* window = Link<PrintFormatWindow>::get();
+                        if (!window) throw std::runtime_error("the program's print sections are not linked");
+                        PrintFormatForm form(*window);
+                        showOwn(form);
+                    }});
     list.push_back(own<PrinterForm>("PrinterForm"));
     list.push_back(own<HistoryForm>("HistoryForm"));
     list.push_back(own<IterateForm>("IterateForm"));

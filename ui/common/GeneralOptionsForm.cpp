@@ -5,6 +5,7 @@
 #include "foundation/controls/CommonControls.h"
 #include "foundation/controls/DialogShell.h"
 #include "platform/system/HtmlHelp.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Screen.h"
 #include "ui/common/LabelLines.h"
 #include "foundation/FoundationState.h"
@@ -17,8 +18,10 @@ namespace {
 
 // The design layout, in twips.
 constexpr int kMinimumWidth = 4000;
-// Room for an option's round button beside its caption.
-constexpr int kOptionButtonRoom = 315;
+// Room for an option's round button (or a check box's box) and its gap beside its caption, as a laid-out form gives
+// it: the toolkit draws the button wider than the design's 315 twips, which pushed a long caption against the
+// window's edge.
+constexpr int kOptionButtonRoom = 390;
 constexpr int kLeft = 240;
 constexpr int kOptionHeight = 255;
 constexpr int kCheckWidth = 4335;
@@ -26,7 +29,6 @@ constexpr int kButtonWidth = 1095;
 constexpr int kButtonHeight = 375;
 // Margins in pixels.
 constexpr int kMarginPixels = 15;
-constexpr int kOptionGapPixels = 2;
 constexpr int kButtonGapPixels = 8;
 
 // The caption as an auto-sized label shows it: "&" marks an access key and takes no room; "&&" is one "&".
@@ -115,7 +117,9 @@ void GeneralOptionsForm::ArrangeForm(bool makeFormOnTop) {
     const int px = screen().twipsPerPixelX();
     const int py = screen().twipsPerPixelY();
     const int margin = kMarginPixels * py;
-    const int optionGap = kOptionGapPixels * py;
+    // The options stand as tall and as far apart as a laid-out form's: at the design's 17 pixels two pixels apart,
+    // the toolkit's taller buttons ran into one another.
+    const int optionGap = spacing::kGap;
     const int buttonGap = kButtonGapPixels * px;
     const int options = std::clamp<int>(NumOptions, 0, kMaxOptions);
 
@@ -128,10 +132,17 @@ void GeneralOptionsForm::ArrangeForm(bool makeFormOnTop) {
     w = std::max(w, buttons);
     if (showRemember_) {
         // The box keeps its whole caption in the screen's font, beside the square and its gap.
-        const int remember = captionWidth(CHK_RememberSelection.caption()) + 390;
+        const int remember = captionWidth(CHK_RememberSelection.caption()) + kOptionButtonRoom;
         CHK_RememberSelection.setWidth(std::max(CHK_RememberSelection.width(), remember));
         w = std::max(w, CHK_RememberSelection.width());
     }
+
+    // The title bar shows the whole title (in a face up to a tenth wider than the window's) beside the window's icon
+    // and its three buttons, each about as wide as the bar is tall, and a margin: a window only as wide as its
+    // options cut a long title in the middle.
+    const int titleRoom =
+        screen().textWidth(caption(), font()) * 11 / 10 + 5 * screen().metrics().captionHeightPixels * px;
+    w = std::max(w, titleRoom - 2 * OPT_GeneralOptions[0].left());
 
     // The explanation wraps at its new width and takes the height of its lines.
     LBL_GeneralOptions.setWidth(w);
@@ -174,11 +185,14 @@ void GeneralOptionsForm::ArrangeForm(bool makeFormOnTop) {
         option.setVisible(i < options);
         if (i >= options) continue;
         option.setTop(y);
+        option.setHeight(std::max(option.height(), preferredSize(option).height));
         y += option.height() + optionGap;
     }
     y = y - optionGap + margin;
     if (showRemember_) {
         CHK_RememberSelection.setTop(y);
+        CHK_RememberSelection.setHeight(
+            std::max(CHK_RememberSelection.height(), preferredSize(CHK_RememberSelection).height));
         y += margin + CHK_RememberSelection.height();
     }
     for (CommandButton* b : {&BTN_OK, &BTN_Cancel, &BTN_Help}) b->setTop(y);

@@ -50,8 +50,8 @@ TEST(GeneralOptionsForm, DesignedTextsAndStateOnCreation) {
     EXPECT_FALSE(form.TIM_Timer.isRunning());
 }
 
-// 15 twips per pixel: gap between buttons 120, OK 1095 wide; short captions leave the width at 4000 + 315, and the
-// window at that plus twice the options' left (240), 4795, so its middle is 2397.
+// 15 twips per pixel: gap between buttons 120, OK 1095 wide; short captions leave the width at 4000 + 390 (the round
+// button and its gap), and the window at that plus twice the options' left (240), 4870, so its middle is 2435.
 TEST(GeneralOptionsForm, ArrangeFormPlacesNoneOneOrBothExtraButtonsAroundTheMiddle) {
     ScopedScreen screenMetrics(ScreenMetrics{});
     struct Case {
@@ -59,15 +59,15 @@ TEST(GeneralOptionsForm, ArrangeFormPlacesNoneOneOrBothExtraButtonsAroundTheMidd
         int ok, cancelLeft, helpLeft;  // -1: not placed
     };
     const Case cases[] = {
-        {false, false, 1850, -1, -1},
-        {true, false, 1242, 2457, -1},
-        {false, true, 1242, -1, 2457},
-        {true, true, 635, 1850, 3064},
+        {false, false, 1888, -1, -1},
+        {true, false, 1280, 2495, -1},
+        {false, true, 1280, -1, 2495},
+        {true, true, 673, 1888, 3102},
     };
     for (const Case& c : cases) {
         GeneralOptionsForm form;
         prepare(form, 3, c.cancel, c.help, false);
-        EXPECT_EQ(form.width(), 4795);
+        EXPECT_EQ(form.width(), 4870);
         EXPECT_EQ(form.BTN_OK.left(), c.ok) << c.cancel << c.help;
         EXPECT_EQ(form.BTN_Cancel.visible(), c.cancel);
         EXPECT_EQ(form.BTN_Help.visible(), c.help);
@@ -77,13 +77,14 @@ TEST(GeneralOptionsForm, ArrangeFormPlacesNoneOneOrBothExtraButtonsAroundTheMidd
         if (c.helpLeft >= 0) {
             EXPECT_EQ(form.BTN_Help.left(), c.helpLeft);
         }
-        EXPECT_EQ(form.OPT_GeneralOptions[0].width(), 4315);
+        EXPECT_EQ(form.OPT_GeneralOptions[0].width(), 4390);
         EXPECT_EQ(form.LIN_Separator[0].x1, 240);
-        EXPECT_EQ(form.LIN_Separator[0].x2, 240 + 4315);
+        EXPECT_EQ(form.LIN_Separator[0].x2, 240 + 4390);
     }
 }
 
-// Margin 225 (15 pixels), option gap 30; one line of text is 198 twips high, an option 255, the caption bar 345.
+// Margin 225 (15 pixels), option gap 90 as between a laid-out form's rows; one line of text is 198 twips high, an
+// option or the remember box 288 (a line and room for the toolkit's round button or box), the caption bar 345.
 TEST(GeneralOptionsForm, ArrangeFormStacksLabelLinesOptionsRememberBoxAndButtons) {
     ScopedScreen screenMetrics(ScreenMetrics{});
     for (bool remember : {true, false}) {
@@ -93,17 +94,18 @@ TEST(GeneralOptionsForm, ArrangeFormStacksLabelLinesOptionsRememberBoxAndButtons
         EXPECT_EQ(form.LIN_Separator[0].top(), 648);
         EXPECT_EQ(form.LIN_Separator[1].top(), 663);
         EXPECT_EQ(form.OPT_GeneralOptions[0].top(), 873);
-        EXPECT_EQ(form.OPT_GeneralOptions[1].top(), 1158);
-        EXPECT_EQ(form.OPT_GeneralOptions[2].top(), 1443);
+        EXPECT_EQ(form.OPT_GeneralOptions[1].top(), 873 + 288 + 90);
+        EXPECT_EQ(form.OPT_GeneralOptions[2].top(), 873 + 2 * (288 + 90));
+        EXPECT_EQ(form.OPT_GeneralOptions[2].height(), 288);
         for (int i = 0; i < 5; ++i) EXPECT_EQ(form.OPT_GeneralOptions[i].visible(), i < 3) << i;
         EXPECT_EQ(form.CHK_RememberSelection.visible(), remember);
         if (remember) {
-            EXPECT_EQ(form.CHK_RememberSelection.top(), 1923);
-            EXPECT_EQ(form.BTN_OK.top(), 2403);
-            EXPECT_EQ(form.height(), 2403 + 375 + 225 + 345);
+            EXPECT_EQ(form.CHK_RememberSelection.top(), 2142);
+            EXPECT_EQ(form.BTN_OK.top(), 2142 + 288 + 225);
+            EXPECT_EQ(form.height(), 2655 + 375 + 225 + 345);
         } else {
-            EXPECT_EQ(form.BTN_OK.top(), 1923);
-            EXPECT_EQ(form.height(), 1923 + 375 + 225 + 345);
+            EXPECT_EQ(form.BTN_OK.top(), 2142);
+            EXPECT_EQ(form.height(), 2142 + 375 + 225 + 345);
         }
         EXPECT_EQ(form.BTN_Cancel.top(), form.BTN_OK.top());
         EXPECT_EQ(form.BTN_Help.top(), form.BTN_OK.top());
@@ -123,9 +125,22 @@ TEST(GeneralOptionsForm, HiddenLabelAndSeparatorTakeNoRoomAndALongCaptionWidensT
     form.OPT_GeneralOptions[1].setCaption(std::string(59, 'x') + "&y");
     form.ArrangeForm(true);
     EXPECT_EQ(form.OPT_GeneralOptions[0].top(), 225);
-    EXPECT_EQ(form.OPT_GeneralOptions[0].width(), 4950 + 315);
-    EXPECT_EQ(form.width(), 4950 + 315 + 480);
+    EXPECT_EQ(form.OPT_GeneralOptions[0].width(), 4950 + 390);
+    EXPECT_EQ(form.width(), 4950 + 390 + 480);
     EXPECT_TRUE(form.topMost());
+}
+
+// A title of 41 characters at half an em (82.5 twips) each, 3383, a tenth wider in the title bar's face (3721),
+// beside the icon and three buttons (5 x 23 pixels, 1725): the window is 5446 wide, its options that less the margins.
+TEST(GeneralOptionsForm, ALongTitleWidensTheWindowSoThatTheTitleBarShowsItWhole) {
+    ScopedScreen screenMetrics(ScreenMetrics{});
+    GeneralOptionsForm form;
+    prepare(form, 2, true, true, true);
+    EXPECT_EQ(form.width(), 4870);
+    form.setCaption("Set Pipe and Junction Locations To Parent");
+    form.ArrangeForm(false);
+    EXPECT_EQ(form.width(), 5446);
+    EXPECT_EQ(form.OPT_GeneralOptions[0].width(), 5446 - 480);
 }
 
 TEST(GeneralOptionsForm, OkTakesTheSelectedOptionAndTheRememberBox) {

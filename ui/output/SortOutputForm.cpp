@@ -14,6 +14,7 @@
 #include "foundation/TextBasics.h"
 #include "foundation/controls/CommonControls.h"
 #include "platform/Prompt.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Screen.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/output/OutputForm.h"
@@ -102,6 +103,16 @@ SortOutputForm::SortOutputForm(OutputForm& output) : Form("SortOutputForm", "Sor
     for (Control* c : std::initializer_list<Control*>{&LST_JctSort, &OPT_JctSort[0], &OPT_JctSort[1],
                                                       &OPT_JctSort[2], &CHK_JctAbsolute, &LBL_Jct})
         c->setContainer(&FRA_Jct);
+    // The two tables' choices side by side, each list wide enough for a parameter's name and each example line for
+    // its text: laid out from their order, the window was as narrow as "Pipe Number", its title and lists cut.
+    constexpr int kListWidth = 3600, kListHeight = 1500;
+    const auto table = [](Frame& box, ListBox& list, ControlArray<OptionButton>& order, CheckBox& absolute, Label& example) {
+        return frame(box, {item(list, kListWidth, kListHeight), item(order[kDescending]), item(order[kAscending]),
+                           item(order[kDoNotSort]), item(absolute), item(example, kListWidth, -1)});
+    };
+    declareLayout(*this, column({row({table(FRA_Pipe, LST_PipeSort, OPT_PipeSort, CHK_PipeAbsolute, LBL_Pipe),
+                                      table(FRA_Jct, LST_JctSort, OPT_JctSort, CHK_JctAbsolute, LBL_Jct)}),
+                                 buttons({&BTN_Sort, &BTN_Close, &BTN_Help})}));
     setKeyPreview(true);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
     on(Event::KeyDown, [this](EventArgs& args) { Form_KeyDown(args); });

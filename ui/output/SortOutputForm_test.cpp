@@ -3,6 +3,7 @@
 
 #include "files/OutputControl.h"
 #include "files/OutputParamCatalogue.h"
+#include "platform/ui/LayoutCheck.h"
 #include "platform/ui/TestScript.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/output/OutputForm.h"
@@ -125,6 +126,10 @@ TEST_F(SortTablesTest, SortIsEnabledUnlessBothFramesDoNotSort) {
         EXPECT_EQ(dialog.LBL_Pipe.caption(), "(e.g., 8, 7, 6...)");
         dialog.OPT_JctSort[1].user().click();
         EXPECT_EQ(dialog.LBL_Jct.caption(), "(e.g., 1, 2, 3...)");
+        // The two tables' choices side by side, the examples whole on their lines, the lists showing their lines.
+        EXPECT_GE(dialog.FRA_Jct.left(), dialog.FRA_Pipe.left() + dialog.FRA_Pipe.width());
+        EXPECT_EQ(platform::ui::readingProblems(dialog), std::vector<std::string>{});
+        EXPECT_EQ(platform::ui::layoutProblems(dialog), std::vector<std::string>{});
         dialog.OPT_PipeSort[2].user().click();
         EXPECT_TRUE(dialog.BTN_Sort.enabled());
         EXPECT_EQ(dialog.LBL_Pipe.caption(), "");

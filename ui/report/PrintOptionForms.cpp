@@ -3,6 +3,7 @@
 #include "ui/report/PrintOptionForms.h"
 
 #include <cmath>
+#include <utility>
 
 #include "files/settings/PrinterFont.h"
 #include "files/settings/SettingsState.h"
@@ -16,6 +17,7 @@
 #include "platform/system/HtmlHelp.h"
 #include "platform/canvas/BoxPicture.h"
 #include "platform/ui/HourglassPointer.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/SystemColors.h"
 #include "ui/filedialogs/FileDialogs.h"
 #include "ui/output/TextExport.h"
@@ -353,6 +355,17 @@ PrintFormatForm::PrintFormatForm(PrintFormatWindow& window)
     BTN_Cancel.setCancel(true);
     BTN_Help.setCaption("&Help");
     for (platform::ui::ListBox* list : {&LST_General, &LST_Pipes, &LST_Junctions, &LST_Special}) list->setMultiSelect(1);
+    // Each list of sections under its caption, two beside two, and the choices of the kind of file at the right
+    // (laid out from their order, the four captions stood together above the four lists).
+    using namespace platform::ui;
+    const auto captioned = [](Label& caption, ListBox& list) {
+        return grow(column({item(caption), grow(item(list))}), true, false);
+    };
+    LayoutNode lists = column({row({captioned(LBL_General, LST_General), captioned(LBL_Pipes, LST_Pipes)}),
+                               row({captioned(LBL_Junction, LST_Junctions), captioned(LBL_Special, LST_Special)}),
+                               automatic(FRM_GeneralOptions)});
+    LayoutNode choices = column({automatic(FRA_Format), automatic(FRA_Font), automatic(FRM_Format)});
+    declareLayout(*this, column({row({std::move(lists), std::move(choices)}), buttons({&BTN_OK, &BTN_Cancel, &BTN_Help})}));
     on(Event::Load, [this](EventArgs&) { Fill(); });
     LST_Pipes.on(Event::Click, [this](EventArgs& args) { pipeListClicked(args.item >= 0 ? args.item : LST_Pipes.listIndex()); });
     BTN_OK.on(Event::Click, [this](EventArgs&) { BTN_OK_Click(); });

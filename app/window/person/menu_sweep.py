@@ -6,8 +6,8 @@ submenus whose entries act on the window in front. Each is recorded as what a pe
 changes the picture, greyed, or nothing. After the run the results are watched too: after each entry chosen, the
 menus tell whether they still stand. The table is printed; an entry that does nothing and is on neither list below,
 opens a window that Escape does not close, leaves a window the close box does not close either, or throws the run's
-results away without changing the model, fails the test. A complaint of the toolkit or of its drawing library on standard
-error fails the test too.
+results away without changing the model, fails the test. An accessibility client listens all the while, as a screen
+reader would, and a complaint of the toolkit or of its drawing library on standard error fails the test too.
 
     menu_sweep.py STRAVO LAYOUT MODEL SHOTS [--after-the-run WINDOW ...]
 """
@@ -23,6 +23,7 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import menus  # noqa: E402
+from accessibility import Listener  # noqa: E402
 from person import MainWindow, Program, Screen, click, keys, move, settle  # noqa: E402
 
 # What the toolkit and its drawing library print when they trip.
@@ -117,9 +118,9 @@ class Sweep:
     def __init__(self, args):
         self.args = args
         self.program = Program(args.stravo, args.shots)
-        # A screen reader's client (accessibility.Listener) is not started yet: with one listening, the tab strips
-        # still make the toolkit complain as their pages go, which the complaint check below would fail on.
-        self.args = args
+        self.listener = Listener(self.program.home)
+        plain = self.program.environment
+        self.program.environment = lambda: self.listener.environment(plain())
         self.work = os.path.join(self.program.home, "models")
         os.makedirs(self.work)
         self.model = os.path.join(self.work, os.path.basename(args.model))
@@ -430,6 +431,8 @@ class Sweep:
         # The menu closing may be caught half-way: a change counts when it lasts.
         if result == "nothing" and changed and Screen.take().changed_rows(before) - restless:
             result = "changes the picture"
+        elif result == "nothing":
+            result = self.judged_once_quiet(entry, windows, before, restless)
         self.escape_refused = []
         left = self.close_strays(self.main)
         if self.escape_refused:
@@ -437,6 +440,22 @@ class Sweep:
         if left:
             result += f" (left standing: {left})"
         return result
+
+    def judged_once_quiet(self, entry, windows, before, restless):
+        """What an entry that showed nothing within the wait does, once the program has done what it was asked: a
+        window filled with many parts, each read by the screen reader's client as it comes, may stand or be drawn
+        only after the wait."""
+        if not self.program.wait_quiet(others=[self.listener.client.pid]):
+            return "nothing (the program still at work)"
+        new = [w for w in self.program.windows() if w.id not in windows]
+        if new:
+            if entry.path not in self.pictured:
+                self.pictured.add(entry.path)
+                self.program.shot(f"{entry.id or 'button'}-window")
+            return "opens a window: " + new[0].title
+        if self.still_screen()[0].changed_rows(before) - restless:
+            return "changes the picture"
+        return "nothing"
 
     def sweep_tool_bar(self, front):
         """Each button of the tool bar, found by its place: the pictures in reading order are the buttons of the
@@ -497,7 +516,7 @@ class Sweep:
             return path in names or f"{front}: {path}" in names
 
         for front, path, result in self.table:
-            does_nothing = result == "nothing" or result.startswith("menu did not open") or \
+            does_nothing = result.startswith("nothing") or result.startswith("menu did not open") or \
                 result.startswith("could not be chosen") or result.startswith("not read") or \
                 result.startswith("submenu did not open")
             if does_nothing and not listed(RIGHTLY_NOTHING, front, path) and not listed(KNOWN_NOTHING_TODAY, front, path):
@@ -541,6 +560,7 @@ def main():
         args.shots = os.path.join(os.environ["STRAVO_SCREENSHOT_DIR"], "menu-sweep")
     sweep = Sweep(args)
     try:
+        sweep.listener.start()
         sweep.start()
         sweep.sweep_menus("Workspace")
         sweep.sweep_tool_bar("Workspace")
@@ -571,6 +591,7 @@ def main():
         sweep.table.append(("", "the sweep", f"stopped: {stopped}"))
     finally:
         sweep.program.kill()
+        sweep.listener.stop()
         sweep.program.clean_up()
     faults = sweep.report()
     for fault in faults:

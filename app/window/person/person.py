@@ -261,6 +261,21 @@ class Program:
             self.process.kill()
             self.process.wait()
 
+    def wait_quiet(self, others=(), quiet=0.4, longest=30.0):
+        """Until the program, and the processes `others` names (a screen reader's client asking it about each part of
+        a new window), have used next to no processor time for `quiet` seconds: what they were asked is done, and
+        what it shows is on the screen. False when they are still at work after `longest` seconds."""
+        processes = [self.process.pid, *others]
+        until = time.monotonic() + longest
+        used = processor_seconds(processes)
+        while time.monotonic() < until:
+            settle(quiet)
+            now = processor_seconds(processes)
+            if now - used < quiet / 10:
+                return True
+            used = now
+        return False
+
     def clean_up(self):
         self.kill()
         shutil.rmtree(self.home, ignore_errors=True)
@@ -337,6 +352,20 @@ class Program:
         path = os.path.join(self.shots, f"{self.shot_count:02d}-{name}.png")
         subprocess.run(["import", "-window", "root", path], capture_output=True)
         return path
+
+
+def processor_seconds(processes):
+    """The processor time the processes (by id) have used so far; one gone counts as none."""
+    tick, total = os.sysconf("SC_CLK_TCK"), 0.0
+    for process in processes:
+        try:
+            with open(f"/proc/{process}/stat") as stat:
+                # The fields after the command's name in brackets: user and system time are the 12th and 13th.
+                fields = stat.read().rsplit(")", 1)[1].split()
+            total += (int(fields[11]) + int(fields[12])) / tick
+        except (OSError, IndexError, ValueError):
+            pass
+    return total
 
 
 # A person's hands. Each step goes through the display server to the window under the pointer or in front.

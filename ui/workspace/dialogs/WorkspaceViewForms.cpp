@@ -53,6 +53,19 @@ void cancelOnCloseBox(Form& form) {
 
 WorkspaceActions* actions() { return WorkspaceActionsLink::get(); }
 
+// The width of the control's average character, in twips: the unit of a list's tab stops is a quarter of it.
+int averageCharacter(const Control& control) {
+    const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    return std::max(1, screen().textWidth(letters, control.font()) / static_cast<int>(letters.size()));
+}
+
+// The width of a row of headings with the gap after each.
+int headingsWidth(ControlArray<Label>& headings, int count) {
+    int width = 0;
+    for (int i = 0; i < count; ++i) width += preferredSize(headings[i]).width + spacing::kGap;
+    return width;
+}
+
 }  // namespace
 
 // --- Display Pipes and Junctions ---
@@ -95,12 +108,31 @@ WorkspaceDisplayForm::WorkspaceDisplayForm() : Form("WorkspaceDisplayForm", "Dis
     BTN_Cancel.setCaption("Cancel");
     BTN_Cancel.setCancel(true);
     BTN_Help.setCaption("&Help");
+    // Each list under the headings of its mark columns, its buttons below it, and its counts each beside its caption
+    // (laid out from their order, the counts stood under their captions and the headings under the buttons).
+    const auto listBlock = [](Frame& box, ControlArray<Label>& headings, int count, int nameRoom, ListBox& list, CommandButton& left,
+                              CommandButton& right, ControlArray<CommandButton>& select, Label& total, Label& totalNumber,
+                              Label& shown, Label& shownNumber) {
+        std::vector<LayoutNode> heads;
+        for (int i = 0; i < count; ++i) heads.push_back(item(headings[i]));
+        // Wide enough for the marks, the number and a name (a junction's with its type) of `nameRoom` characters.
+        const int width = headingsWidth(headings, count) + nameRoom * averageCharacter(list);
+        return frame(box, {row(std::move(heads)), grow(item(list, width, -1)), row({item(left), item(right), item(select[0]), item(select[1])}),
+                           row({item(select[2]), item(select[3]), item(select[4])}), field(total, totalNumber),
+                           field(shown, shownNumber)});
+    };
+    declareLayout(*this, column({row({listBlock(FRA_Pipes, LBL_PipeHeading, 2, 35, LST_ShowPipes, BTN_PShiftLeft, BTN_PShiftRight,
+                                                BTN_SelectPipes, LBL_Total[1], LBL_TotalNum[1], LBL_Shown[1], LBL_ShownNum[1]),
+                                      listBlock(FRA_Jcts, LBL_JctHeading, 4, 48, LST_ShowJcts, BTN_JShiftLeft, BTN_JShiftRight,
+                                                BTN_SelectJcts, LBL_Total[0], LBL_TotalNum[0], LBL_Shown[0], LBL_ShownNum[0])}),
+                                 buttons({&BTN_OK, &BTN_Cancel, &BTN_Help})}));
 
     WorkspaceDialogs::AttachKeys(*this, &BTN_Help, 559);
     cancelOnCloseBox(*this);
     on(Event::Load, [this](EventArgs&) {
         HourglassPointer hourglass;
-        for (ListBox* list : {&LST_ShowPipes, &LST_ShowJcts}) list->setTabStops({9, 18, 27, 36, 56});
+        LST_ShowPipes.setTabStops(markStops(LST_ShowPipes, LBL_PipeHeading, 2));
+        LST_ShowJcts.setTabStops(markStops(LST_ShowJcts, LBL_JctHeading, 4));
         ListPipeDisplayStates();
         ListJctDisplayStates();
         LBL_TotalNum[0].setCaption(std::to_string(JunctionsState().NumJcts));
@@ -119,6 +151,18 @@ WorkspaceDisplayForm::WorkspaceDisplayForm() : Form("WorkspaceDisplayForm", "Dis
         Cancelled = true;
         Unload();
     });
+}
+
+std::vector<int> WorkspaceDisplayForm::markStops(const ListBox& list, ControlArray<Label>& headings, int count) {
+    // Tab stops are in quarters of the list's average character: each mark column as wide as its heading and the gap
+    // after it, so that a row's mark stands under the heading of its column; the number follows the last heading, the
+    // name after room for a number.
+    const int character = averageCharacter(list);
+    std::vector<int> stops;
+    for (int i = 1; i <= count; ++i) stops.push_back(headingsWidth(headings, i) * 4 / character);
+    while (stops.size() < 4) stops.push_back(stops.back());
+    stops.push_back(stops.back() + 20);
+    return stops;
 }
 
 int WorkspaceDisplayForm::MarkColumn(const std::string& row) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/canvas/Canvas.h"
 #include "platform/ui/Buttons.h"
@@ -53,6 +54,8 @@ private:
     void selectRows(bool pipes, int index);
     void ok();
     void updateShownLabels();
+    static std::vector<int> markStops(const platform::ui::ListBox& list,
+                                      platform::ui::ControlArray<platform::ui::Label>& headings, int count);
     int shownJcts_ = 0;
     int shownPipes_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "files/ModelFile.h"
 #include "foundation/ModelDocument.h"
 #include "workspace/WorkspaceEditTestSupport.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/LayoutCheck.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TestScript.h"
@@ -43,11 +44,45 @@ TEST_F(ViewDialogs, TheDisplayRowsCarryTheirShowCodesAsMarks) {
     EXPECT_EQ(WorkspaceDisplayForm::MarkColumn(form.LST_ShowJcts.list(1)), 3);
     EXPECT_EQ(WorkspaceDisplayForm::MarkColumn(form.LST_ShowPipes.list(0)), 0);
     EXPECT_EQ(WorkspaceDisplayForm::MarkColumn(form.LST_ShowPipes.list(1)), -1);
-    EXPECT_EQ(form.LST_ShowPipes.tabStops(), (std::vector<int>{9, 18, 27, 36, 56}));
     EXPECT_EQ(form.LBL_TotalNum[0].caption(), "2");
     EXPECT_EQ(form.LBL_ShownNum[0].caption(), "1");
     EXPECT_EQ(form.LBL_ShownNum[1].caption(), "1");
     EXPECT_EQ(form.LBL_Shown[0].caption(), "Shown as icons:");
+}
+
+// A person reads a row's mark by the heading above it and each count by its caption: the headings stand in a row
+// over their list, each mark column (tab stops in quarters of the average character) starting within a character of
+// its heading, and each count on its caption's line, right of it.
+TEST_F(ViewDialogs, TheMarksStandUnderTheirHeadingsAndTheCountsBesideTheirCaptions) {
+    WorkspaceDisplayForm form;
+    form.Show();
+    const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    struct Case {
+        const ListBox& list;
+        ControlArray<Label>& headings;
+        int count;
+    };
+    for (const Case& c : {Case{form.LST_ShowPipes, form.LBL_PipeHeading, 2}, Case{form.LST_ShowJcts, form.LBL_JctHeading, 4}}) {
+        const int character = screen().textWidth(letters, c.list.font()) / static_cast<int>(letters.size());
+        ASSERT_GE(c.list.tabStops().size(), 5u);
+        for (int i = 0; i < c.count; ++i) {
+            EXPECT_LT(c.headings[i].top() + c.headings[i].height(), c.list.top() + 1) << c.list.name() << i;
+            if (i == 0) {
+                EXPECT_NEAR(c.headings[i].left(), c.list.left(), character);
+                continue;
+            }
+            const int column = c.list.tabStops()[static_cast<size_t>(i - 1)] * character / 4;
+            EXPECT_NEAR(c.headings[i].left() - c.list.left(), column, character) << c.list.name() << i;
+        }
+        EXPECT_GT(c.list.tabStops()[4], c.list.tabStops()[3]) << "room for the number before the name";
+    }
+    for (int i : {0, 1}) {
+        for (const auto& [caption, number] : {std::pair{&form.LBL_Total[i], &form.LBL_TotalNum[i]},
+                                              std::pair{&form.LBL_Shown[i], &form.LBL_ShownNum[i]}}) {
+            EXPECT_NEAR(number->top(), caption->top(), 60) << caption->caption();
+            EXPECT_GE(number->left(), caption->left() + captionWidth(*caption, caption->caption())) << caption->caption();
+        }
+    }
 }
 
 TEST_F(ViewDialogs, AJunctionMovedLeftTwiceFromNotShownBecomesASolidBoxAndCountsOnlyAtTheIconColumn) {
