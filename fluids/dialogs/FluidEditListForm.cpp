@@ -16,6 +16,7 @@
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Screen.h"
 #include "foundation/controls/DialogShell.h"
 #include "foundation/FoundationState.h"
@@ -60,6 +61,11 @@ FluidEditListForm::FluidEditListForm() : Form("FluidEditListForm", "Fluid Databa
     CHK_Include.setValue(vbChecked);
     LBL_Fluid.setCaption("&Fluid:");
     LBL_Properties.setCaption("Proper&ties:");
+    // The data's lines name a property with its units and temperature range ("Critical Temperature (Tc)= ... deg. R",
+    // "Cp (Btu/lbm-R) vs. Temperature (deg. F)"): the lists are as wide as such a line, and the data shows a screenful
+    // of them instead of a list's usual five.
+    platform::ui::askSize(LST_Fluid, 5400, -1);
+    platform::ui::askSize(LST_Properties, 5400, 3600);
     LBL_ReadOnly.setCaption("Read Only");
     LBL_ReadOnly.setVisible(false);
     FRA_Graph.setCaption("Re&view Graph");

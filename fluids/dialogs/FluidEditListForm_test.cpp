@@ -9,6 +9,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/Version.h"
 #include "platform/system/HtmlHelp.h"
+#include "platform/ui/LayoutCheck.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TestScript.h"
 
@@ -93,6 +94,9 @@ TEST_F(FluidEditListFormTest, SelectingAFluidListsItsDataAndOffersItsGraphs) {
             "b= \t" + single(0.24f), "at P= 100 psia", "a= \t" + single(-8.68f), "b= \t" + single(0.24f), "at P= 200 psia",
             "a= \t" + single(-9.68f), "b= \t" + single(0.24f), "", eq, "Density Table:", "  No Density Data Defined"};
         EXPECT_EQ(entries(form.LST_Properties), expected);
+        // A person reads every line of the fluid's data whole, and its name in the list.
+        EXPECT_EQ(platform::ui::readingProblems(form), std::vector<std::string>{});
+        EXPECT_EQ(platform::ui::layoutProblems(form), std::vector<std::string>{});
         EXPECT_EQ(entries(form.CMB_GraphPropertyTypes),
                   (std::vector<std::string>{"Viscosity", "Specific Heat", "Thermal Conductivity", "Enthalpy at " + single(14.7f) + " psia",
                                             "Enthalpy at 100 psia", "Enthalpy at 200 psia"}));
