@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 
 #include "files/DatabaseObject.h"
 #include "files/databases/DatabaseLookups.h"
@@ -13,6 +14,7 @@
 #include "platform/LineReading.h"
 #include "platform/print/SystemPrinter.h"
 #include "platform/ui/HourglassPointer.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Screen.h"
 #include "ui/databases/DatabaseSelectionForm.h"
 #include "ui/databases/DatabaseWindowSupport.h"
@@ -39,6 +41,12 @@ ShowDBForm::ShowDBForm() : Form("ShowDBForm", "Browse Database Content") {
     BTN_Help.setCaption("&Help");
     LST_DBSections.setMultiSelect(vbMultiSelectSimple);
     LST_DBItems.setHorizontalExtent(2100);
+    // The database's name and its file (shortened to 50 characters) are empty until one is chosen, so the layout
+    // would leave them no room: they, and the lists of its sections and their lines, take the width such a path
+    // needs.
+    for (const platform::ui::Control* wide : std::initializer_list<const platform::ui::Control*>{
+             &LBL_DBName, &LBL_DBFileName, &LST_DBSections, &LST_DBItems})
+        platform::ui::askSize(*wide, 7200, -1);
     DatabaseWindows::AttachWindowBehaviour(*this, BTN_Help, kContentHelpTopic);
     on(Event::Load, [this](EventArgs&) {
         CommonControls::CenterFormUpperThird(*this);

@@ -9,6 +9,7 @@
 #include "ui/databases/DatabaseSelectionForm.h"
 #include "platform/print/PrintSystem.h"
 #include "platform/print/SystemPrinter.h"
+#include "platform/ui/LayoutCheck.h"
 
 using namespace platform::ui;
 
@@ -35,6 +36,9 @@ TEST_F(Content, ContentWindowShowsEmptyWithoutASectionAndTheChosenSectionsLines)
     std::vector<std::string> lines;
     for (int i = 0; i < content.LST_DBItems.listCount(); ++i) lines.push_back(content.LST_DBItems.list(i));
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Digits= 5"), lines.end());
+    // The database's name, its sections and their lines read whole.
+    EXPECT_EQ(platform::ui::readingProblems(content), std::vector<std::string>{});
+    EXPECT_EQ(platform::ui::layoutProblems(content), std::vector<std::string>{});
     content.BTN_SelectDB[1].user().click();
     EXPECT_EQ(content.LST_DBSections.selCount(), 0);
     content.BTN_SelectDB[0].user().click();
