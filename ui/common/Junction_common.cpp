@@ -12,6 +12,7 @@
 #include "model/pipes/CostTypes.h"
 #include "model/pipes/OptimizationObjectiveLink.h"
 #include "model/pipes/Preferences.h"
+#include "units/controls/NumberWithUnits.h"
 #include "units/controls/UnitLists.h"
 
 #include "foundation/AppGlobals.h"
@@ -50,13 +51,14 @@ bool hasInitialGuesses(int16_t jctType) { return jctType != 2 && jctType != 4; }
 
 std::string numberText(double value) { return CommonNumbers::textOfSingle(static_cast<float>(value)); }
 
-// Value and unit of a box and its units list: 0 and "None" for an empty box.
+// Value and unit of a box and its units list: 0 and "None" for an empty box. The number is read as typed: the
+// junction keeps its guesses in double precision, and a single's rounding would be written into the model file
+// (14.7 as 14.6999998).
 void readValueAndUnit(TextBox* box, ComboBox* units, double& value, std::string& unit) {
-    if (box && !box->text().empty()) {
-        value = CommonNumbers::ParseSingle(box->text());
-        unit = units ? units->text() : std::string("None");
+    if (box && units) {
+        readNumberInUnit(*box, *units, value, unit);
     } else {
-        value = 0;
+        value = box ? CommonNumbers::ParseDouble(TextBasics::trimmed(box->text())) : 0.0;
         unit = "None";
     }
 }

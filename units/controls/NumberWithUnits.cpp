@@ -26,23 +26,27 @@ void showNumberInUnit(platform::ui::TextBox& box, platform::ui::ComboBox& units,
     }
 }
 
-void readNumberInUnit(const platform::ui::TextBox& box, const platform::ui::ComboBox& units, float& value,
-                      std::string& unit) {
-    const std::string text = TextBasics::trimmed(box.text());
-    if (text.empty()) {
-        value = 0;
-        unit = "None";
-    } else {
-        value = CommonNumbers::ParseSingle(text);
-        unit = TextBasics::trimmed(units.text());
-    }
+// The trimmed text of a box, and the unit of its list: "None" for a box empty or of blanks only.
+static std::string numberTextAndUnit(const platform::ui::TextBox& box, const platform::ui::ComboBox& units,
+                                     std::string& unit) {
+    std::string text = TextBasics::trimmed(box.text());
+    unit = text.empty() ? std::string("None") : TextBasics::trimmed(units.text());
+    return text;
 }
 
-void NumberWithUnits::read(double& value, std::string& unit) const {
-    float single = 0;
-    readNumberInUnit(box_, units_, single, unit);
-    value = empty() ? 0.0 : CommonNumbers::ParseDouble(TextBasics::trimmed(box_.text()));
+void readNumberInUnit(const platform::ui::TextBox& box, const platform::ui::ComboBox& units, float& value,
+                      std::string& unit) {
+    const std::string text = numberTextAndUnit(box, units, unit);
+    value = text.empty() ? 0.0f : CommonNumbers::ParseSingle(text);
 }
+
+void readNumberInUnit(const platform::ui::TextBox& box, const platform::ui::ComboBox& units, double& value,
+                      std::string& unit) {
+    const std::string text = numberTextAndUnit(box, units, unit);
+    value = text.empty() ? 0.0 : CommonNumbers::ParseDouble(text);
+}
+
+void NumberWithUnits::read(double& value, std::string& unit) const { readNumberInUnit(box_, units_, value, unit); }
 
 void offerNumberAgain(platform::ui::TextBox& box, float refused) {
     box.setText(refused < 0 ? CommonNumbers::textOfSingle(-refused) : std::string());

@@ -18,6 +18,9 @@
 void showNumberInUnit(platform::ui::TextBox& box, platform::ui::ComboBox& units, float value, const std::string& unit);
 void readNumberInUnit(const platform::ui::TextBox& box, const platform::ui::ComboBox& units, float& value,
                       std::string& unit);
+// The same for a number the model keeps in double precision: read as typed, not rounded to single.
+void readNumberInUnit(const platform::ui::TextBox& box, const platform::ui::ComboBox& units, double& value,
+                      std::string& unit);
 // The box offered for a new entry after its number was refused: a negative number back as a positive one, any
 // other emptied, and the text selected in the box given the focus (where it can take it).
 void offerNumberAgain(platform::ui::TextBox& box, float refused);

@@ -7,7 +7,6 @@
 
 #include "ui/dialogs/junction/JunctionFormTestSupport.h"
 
-#include "foundation/NumberText.h"
 
 #include <functional>
 #include <memory>
@@ -113,6 +112,8 @@ TEST_F(InitialGuessesTest, AGuessIsHeldAboveAbsoluteZeroInTheUnitItIsTypedIn) {
         {"2", "bar", "-460", "deg. F", temperatureRefused},
         {"2", "bar", "-273.2", "deg. C", temperatureRefused},
         {"2", "bar", "-273.1", "deg. C", ""},
+        // More digits than a single holds: kept as typed, not as a single's nearest.
+        {"250.3", "kPa", "14.7", "deg. C", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.pressure) + " " + c.pressureUnit + ", " + c.temperature + " " + c.temperatureUnit);
@@ -132,9 +133,9 @@ TEST_F(InitialGuessesTest, AGuessIsHeldAboveAbsoluteZeroInTheUnitItIsTypedIn) {
             continue;
         }
         // The model keeps the numbers and units as typed.
-        EXPECT_FLOAT_EQ(static_cast<float>(jct->InitialPressure), CommonNumbers::ParseSingle(c.pressure));
+        EXPECT_DOUBLE_EQ(jct->InitialPressure, std::stod(c.pressure));
         EXPECT_EQ(jct->InitialPressureUnits, c.pressureUnit);
-        EXPECT_FLOAT_EQ(static_cast<float>(jct->InitialTemperature), CommonNumbers::ParseSingle(c.temperature));
+        EXPECT_DOUBLE_EQ(jct->InitialTemperature, std::stod(c.temperature));
         EXPECT_EQ(jct->InitialTemperatureUnits, c.temperatureUnit);
     }
 }
