@@ -269,8 +269,8 @@ void SprayForm::ShowJctData() {
         TXT_Loss.setText(CommonNumbers::textOfSingle(s.LossValue));
     if (s.SprayType == 1 && s.SpargerHoles > 0) TXT_SpargerHoles.setText(std::to_string(s.SpargerHoles));
     // A value whose unit the list lacks is not shown, so that OK never stores it with another unit.
-    ShowValue(TXT_FlowArea, CMB_FlowAreaUnits, s.FlowArea, s.FlowAreaUnits);
-    ShowValue(TXT_RestrictedArea, CMB_RestrictedAreaUnits, s.RestrictedArea(), s.RestrictedAreaUnits());
+    flowArea.show(s.FlowArea, s.FlowAreaUnits);
+    restrictedArea.show(s.RestrictedArea(), s.RestrictedAreaUnits());
     ShowPipeRows();
     ShowTransientData();
     if (!OPT_Loss[0].value())
@@ -328,21 +328,15 @@ void SprayForm::CollectJctData() {
         s.SprayType = 0;
         s.SpargerHoles = -1;
     }
-    const float area = numberOf(TXT_FlowArea);
-    if (area > 0) {
-        s.FlowArea = area;
-        s.FlowAreaUnits = CMB_FlowAreaUnits.text();
-    } else {
-        s.FlowArea = 0;
-        s.FlowAreaUnits = "None";
-    }
-    if (TextBasics::trimmed(TXT_RestrictedArea.text()).empty()) {
-        s.RestrictedArea(0);
-        s.RestrictedAreaUnits("None");
-    } else {
-        s.RestrictedArea(numberOf(TXT_RestrictedArea));
-        s.RestrictedAreaUnits(CMB_RestrictedAreaUnits.text());
-    }
+    float area = 0;
+    std::string units;
+    flowArea.read(area, units);
+    // A flow area of zero or less is no flow area.
+    s.FlowArea = area > 0 ? area : 0;
+    s.FlowAreaUnits = area > 0 ? units : std::string("None");
+    restrictedArea.read(area, units);
+    s.RestrictedArea(area);
+    s.RestrictedAreaUnits(units);
     CollectPipeFactors();
     CollectConstraints(s);
     CollectOptimizeFlag();

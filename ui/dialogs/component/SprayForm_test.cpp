@@ -4,6 +4,7 @@
 
 #include "units/CUnitFamily.h"
 #include "units/Units.h"
+#include "units/UnitsConversion.h"
 
 #include "foundation/CRawDataSet.h"
 #include "model/junctions/JunctionsState.h"
@@ -127,6 +128,33 @@ TEST_F(SprayFormTest, ACdAInAUnitTheListLacksOpensEmptyAndIsNeverRelabelled) {
     mm2.Status = UnitShown;
     EXPECT_NE(sp().RestrictedAreaUnits(), form->CMB_RestrictedAreaUnits.text());
     EXPECT_EQ(sp().RestrictedAreaUnits(), "None");
+}
+
+// 1 ft = 30.48 cm (NIST SP 811): 929.0304 cm2 is 1 ft2 and 9.290304 cm2 is 0.01 ft2.
+TEST_F(SprayFormTest, AreasInSquareCentimetresAreKeptAsTypedAndTheCdARunsInSquareFeet) {
+    auto form = open<SprayForm>(1);
+    form->TXT_FlowArea.user().type("929.0304");
+    form->CMB_FlowAreaUnits.user().choose("cm2");
+    form->TXT_RestrictedArea.user().type("9.290304");
+    form->CMB_RestrictedAreaUnits.user().choose("cm2");
+    form->BTN_OK.user().click();
+    EXPECT_FALSE(form->visible());
+    EXPECT_FLOAT_EQ(sp().FlowArea, 929.0304f);
+    EXPECT_EQ(sp().FlowAreaUnits, "cm2");
+    EXPECT_NEAR(Units::ConvertValue(Units::AreaUnits, sp().FlowArea, sp().FlowAreaUnits, "feet2"), 1.0, 1e-6);
+    EXPECT_FLOAT_EQ(sp().RestrictedArea(), 9.290304f);
+    EXPECT_EQ(sp().RestrictedAreaUnits(), "cm2");
+    EXPECT_NEAR(sp().RestrictedAreaSqFt, 0.01, 1e-8);
+
+    // Shown again as typed; the optional CdA emptied is no area any more.
+    form = open<SprayForm>(1);
+    EXPECT_EQ(form->TXT_FlowArea.text(), "929.0304");
+    EXPECT_EQ(form->TXT_RestrictedArea.text(), "9.290304");
+    form->TXT_RestrictedArea.user().type("");
+    form->BTN_OK.user().click();
+    EXPECT_EQ(sp().RestrictedArea(), 0.0f);
+    EXPECT_EQ(sp().RestrictedAreaUnits(), "None");
+    EXPECT_EQ(sp().FlowAreaUnits, "cm2");
 }
 
 TEST_F(SprayFormTest, ThePipeGridHoldsEachPipesFactors) {
