@@ -5,10 +5,8 @@
 #include "model/junctions/JctFittingBase.h"
 #include "units/controls/UnitLists.h"
 
-#include "foundation/CommonStrings.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/NumberText.h"
-#include "foundation/TextBasics.h"
 
 #include "platform/Prompt.h"
 
@@ -86,11 +84,9 @@ void FittingLossForm::ShowBaseArea() {
     CMB_BaseAreaType_Click();
     TXT_UserBaseArea.setText("");
     const int16_t kind = f.BaseAreaType();
-    if ((kind == 2 || kind == 3) && CommonStrings::IsStringDefined(f.BaseAreaUnits()) &&
-        SelectText(CMB_UserBaseAreaUnits, f.BaseAreaUnits())) {
-        TXT_UserBaseArea.setText(CommonNumbers::textOfSingle(f.BaseAreaValue()));
-        UpdateStandardLoss();
-    }
+    if (kind != 2 && kind != 3) return;
+    baseArea.show(f.BaseAreaValue(), f.BaseAreaUnits());
+    if (!baseArea.empty()) UpdateStandardLoss();
 }
 
 void FittingLossForm::CollectBaseArea() {
@@ -104,8 +100,11 @@ void FittingLossForm::CollectBaseArea() {
         f.BaseAreaUnits("None");
         return;
     }
-    f.BaseAreaValue(CommonNumbers::ParseSingle(TextBasics::trimmed(TXT_UserBaseArea.text())));
-    f.BaseAreaUnits(CMB_UserBaseAreaUnits.text());
+    float value = 0;
+    std::string unit;
+    baseArea.read(value, unit);
+    f.BaseAreaValue(value);
+    f.BaseAreaUnits(unit);
 }
 
 void FittingLossForm::ShowRestrictedArea() {
