@@ -113,8 +113,8 @@ void PressureJctForm::ShowJctData() {
     Junction::FillJctNameCombo(*this);
     ShowCustomName();
     if (CommonStrings::IsStringDefined(p.Fluidname)) SelectText(CMB_Fluid, p.Fluidname);
-    ShowValue(TXT_Pressure, CMB_PressureUnits, p.Pressure, p.PressureUnits);
-    ShowValue(TXT_Temperature, CMB_TemperatureUnits, p.Temperature, p.TemperatureUnits);
+    junctionPressure.show(p.Pressure, p.PressureUnits);
+    junctionTemperature.show(p.Temperature, p.TemperatureUnits);
     CHK_BalanceEnergy.setValue(p.BalanceEnergy ? vbChecked : vbUnchecked);
     CHK_BalanceConcentration.setValue(p.BalanceConcentration ? vbChecked : vbUnchecked);
     SelectOption(OPT_Stagnation, p.Stagnation);
@@ -147,11 +147,11 @@ void PressureJctForm::CollectJctData() {
     Junction::ApplyJctDialogCommonData(*this);
     CJctPressureKnown& p = pressure();
     p.Fluidname = CMB_Fluid.text().empty() ? std::string("None") : CMB_Fluid.text();
-    ReadValue(TXT_Pressure, CMB_PressureUnits, p.Pressure, p.PressureUnits);
+    junctionPressure.read(p.Pressure, p.PressureUnits);
     FormJctObj->InitialPressureType = 1;
     FormJctObj->InitialPressure = p.Pressure;
     FormJctObj->InitialPressureUnits = p.PressureUnits;
-    ReadValue(TXT_Temperature, CMB_TemperatureUnits, p.Temperature, p.TemperatureUnits);
+    junctionTemperature.read(p.Temperature, p.TemperatureUnits);
     p.BalanceEnergy = CHK_BalanceEnergy.value() == vbChecked;
     p.BalanceConcentration = CHK_BalanceConcentration.value() == vbChecked;
     p.Stagnation = static_cast<int16_t>(SelectedIndex(OPT_Stagnation));

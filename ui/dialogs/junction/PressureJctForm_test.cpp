@@ -57,6 +57,33 @@ TEST_F(PressureJctFormTest, OkWithoutAnEditKeepsTheJunctionByteForByte) {
     EXPECT_EQ(record(*jct), before);
 }
 
+// 1 psi = 6.894757 kPa and deg. R = 1.8 (deg. C + 273.15) (NIST SP 811).
+TEST_F(PressureJctFormTest, APressureAndTemperatureInMetricUnitsAreKeptAsTypedAndGiveTheirSolverValues) {
+    auto form = openForm();
+    form->CMB_PressureUnits.user().choose("kPa");
+    form->TXT_Pressure.user().type("344.7379");
+    form->CMB_TemperatureUnits.user().choose("deg. C");
+    form->TXT_Temperature.user().type("20");
+    EXPECT_NEAR(*form->junctionPressure.inSolverUnit(), 344.7379 / 6.894757, 1e-4);
+    EXPECT_NEAR(*form->junctionTemperature.inSolverUnit(), 1.8 * (20 + 273.15), 1e-3);
+    form->BTN_OK.user().click();
+    EXPECT_FALSE(form->visible());
+    EXPECT_FLOAT_EQ(pressureOf().Pressure, 344.7379f);
+    EXPECT_EQ(pressureOf().PressureUnits, "kPa");
+    EXPECT_FLOAT_EQ(pressureOf().Temperature, 20.0f);
+    EXPECT_EQ(pressureOf().TemperatureUnits, "deg. C");
+    // The junction's own guess is its pressure, in the unit typed.
+    EXPECT_EQ(jct->InitialPressureUnits, "kPa");
+
+    // Shown again as typed.
+    form = openForm();
+    EXPECT_EQ(form->TXT_Pressure.text(), "344.7379");
+    EXPECT_EQ(form->CMB_PressureUnits.text(), "kPa");
+    EXPECT_EQ(form->TXT_Temperature.text(), "20");
+    EXPECT_EQ(form->CMB_TemperatureUnits.text(), "deg. C");
+    form->BTN_Cancel.user().click();
+}
+
 TEST_F(PressureJctFormTest, CancelKeepsTheJunction) {
     const std::string before = record(*jct);
     auto form = openForm();
