@@ -697,6 +697,24 @@ TEST(Desktop, APagesControlsStandBelowTheRowOfTabsAndInsideTheWindow) {
     form.Unload();
 }
 
+// Alt with a tab caption's letter, typed in a field of the page in front, brings the other page forward on screen.
+TEST(Desktop, AltWithATabCaptionsLetterBringsItsPageForward) {
+    TabbedDialog form;
+    form.TXT_Length.setText("1500");
+    form.Show();
+    testing::settleScreen();
+    clickInto(form.TXT_Length);
+    testing::pressKeys("alt+j");
+    testing::settleScreen();
+    EXPECT_EQ(form.TAB_Pages.currentTab(), 1);
+    auto* book = dynamic_cast<wxNotebook*>(widgetOf(form.TAB_Pages));
+    ASSERT_TRUE(book);
+    EXPECT_EQ(book->GetSelection(), 1);
+    EXPECT_TRUE(widgetOf(form.TXT_Name)->IsShownOnScreen());
+    EXPECT_EQ(form.TXT_Length.text(), "1500") << "the letter is not typed";
+    form.Unload();
+}
+
 // A dialog that opens on a one-line message and shows its pages once something is opened in it, as the database
 // windows do; its page is no whole number of pixels wide, as measured captions and fixed widths add up to.
 class OpeningDialog : public ui::Form {

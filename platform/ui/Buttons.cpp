@@ -19,14 +19,7 @@ void CaptionedControl::setCaption(std::string&& caption) {
     notify("Caption");
 }
 
-char CaptionedControl::accessKey() const {
-    for (std::size_t i = 0; i + 1 < captionText_.size(); ++i) {
-        if (captionText_[i] != '&') continue;
-        if (captionText_[i + 1] == '&') { ++i; continue; }
-        return static_cast<char>(std::toupper(static_cast<unsigned char>(captionText_[i + 1])));
-    }
-    return 0;
-}
+char CaptionedControl::accessKey() const { return accessKeyOf(captionText_); }
 
 CommandButton::CommandButton(Form* form, std::string name, int index) : CaptionedControl(form, std::move(name), index) {}
 

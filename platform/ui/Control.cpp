@@ -6,8 +6,21 @@
 #include "platform/ui/Form.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace platform::ui {
+
+char accessKeyOf(const std::string& caption) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return static_cast<char>(std::toupper(static_cast<unsigned char>(caption[i + 1])));
+    }
+    return 0;
+}
 
 Control::Control(Form* form, std::string name, int index) : form_(form), name_(std::move(name)), index_(index) {
     if (form_) form_->adopt(this);

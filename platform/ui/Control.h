@@ -11,6 +11,9 @@
 
 namespace platform::ui {
 
+// The upper-case letter a caption marks with "&" as its access key ("&&" is a plain ampersand), or 0.
+char accessKeyOf(const std::string& caption);
+
 class Form;
 class Control;
 

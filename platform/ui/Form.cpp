@@ -5,6 +5,7 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Tabs.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/WindowSystem.h"
 
@@ -327,6 +328,13 @@ void Form::userKey(int keyCode, int shift) {
 
 bool Form::pressAccessKey(char key) {
     for (Control* c : controls_) {
+        // A tab's caption brings its page forward, as clicking the tab does.
+        if (auto* pages = dynamic_cast<TabDialog*>(c)) {
+            const int tab = pages->tabOfAccessKey(key);
+            if (tab < 0 || !c->isEffectivelyEnabled() || !c->isEffectivelyVisible()) continue;
+            pages->user().choose(tab);
+            return true;
+        }
         auto* captioned = dynamic_cast<CaptionedControl*>(c);
         if (!captioned || captioned->accessKey() != key || !c->isEffectivelyEnabled() || !c->isEffectivelyVisible()) continue;
         if (auto* button = dynamic_cast<CommandButton*>(c)) {

@@ -161,6 +161,14 @@ bool TabDialog::showsChild(const Control& child) const {
     return t < 0 || t == current_;
 }
 
+int TabDialog::tabOfAccessKey(char key) const {
+    for (int t = 0; t < tabs(); ++t) {
+        const Tab& shown = tabs_[static_cast<std::size_t>(t)];
+        if (shown.visible && shown.enabled && accessKeyOf(shown.caption) == key) return t;
+    }
+    return -1;
+}
+
 TabUser TabDialog::user() {
     return TabUser(*this, [this](int t) { setTab(t); }, [this](int t) -> const Tab& { return tab(t); });
 }

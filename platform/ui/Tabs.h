@@ -69,6 +69,8 @@ public:
     // The tab a control was placed on, −1 for none.
     int tabOf(const Control& control) const;
     bool showsChild(const Control& child) const override;
+    // The shown and enabled tab whose caption marks `key` (upper case) as its access key, or −1.
+    int tabOfAccessKey(char key) const;
     TabUser user();
 
 private:

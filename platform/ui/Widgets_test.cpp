@@ -6,6 +6,7 @@
 #include "platform/ui/Shortcuts.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/Tabs.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/WindowServices.h"
 #include "testsupport/TempFolder.h"
@@ -360,6 +361,44 @@ TEST(Widgets, AnAccessKeyMovesToTheCaptionedFieldPressesItsButtonOrChoosesItsBox
         EXPECT_EQ(f.activeControl()->name(), c.focused);
         EXPECT_EQ(effect, c.effect);
         EXPECT_EQ(name.text(), "P1") << "the letter is not typed";
+    }
+}
+
+// A tab's caption marks a letter as a field's does: Alt with it brings the page forward, as clicking the tab does,
+// unless the tab is hidden or greyed.
+TEST(Widgets, AnAccessKeyOfATabsCaptionBringsItsPageForward) {
+    struct Case {
+        char key;
+        int current;       // the tab in front after the key
+        int previousTold;  // the tab the page switch tells it left, -1 for no switch
+    };
+    const Case cases[] = {
+        {'Y', 1, 0},    // "S&ystem Data": not the caption's first letter
+        {'F', 0, -1},   // the page in front already: nothing to switch
+        {'H', 0, -1},   // a hidden tab
+        {'G', 0, -1},   // a greyed tab
+        {'Z', 0, -1},   // no caption carries it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(1, c.key));
+        Form f{"F", "System Properties"};
+        TabDialog pages{&f, "TAB_SystemProperties", 4};
+        TextBox name{&f, "TXT_Name"};
+        pages.setTabCaption(0, "&Fluid Data");
+        pages.setTabCaption(1, "S&ystem Data");
+        pages.setTabCaption(2, "&Hidden");
+        pages.setTabCaption(3, "&Greyed");
+        pages.setTabVisible(2, false);
+        pages.setTabEnabled(3, false);
+        int previousTold = -1;
+        pages.on(Event::Click, [&](EventArgs& e) { previousTold = e.previous; });
+        f.Show();
+        name.user().focus();
+        name.setText("N2");
+        f.user().key(c.key, vbAltMask);
+        EXPECT_EQ(pages.currentTab(), c.current);
+        EXPECT_EQ(previousTold, c.previousTold);
+        EXPECT_EQ(name.text(), "N2") << "the letter is not typed";
     }
 }
 
