@@ -8,9 +8,11 @@ parses each source alone, reusing the batch's precompiled test headers, so it co
     scripts/check_own_includes.py BUILD_DIR [-j JOBS] [--recent COMMITS]
 
 Whether a source compiles alone depends only on its text after preprocessing and its flags, so a source whose
-preprocessed text and flags are those of an earlier pass that compiled it (BUILD_DIR/own_includes.sums) is not
-parsed again: preprocessing costs about a fifteenth of parsing, and any change to the source or to a header it
-reaches, a system header included, changes that text.
+preprocessed text and flags are those of an earlier pass that compiled it is not parsed again: preprocessing costs
+about a fifteenth of parsing, and any change to the source or to a header it reaches, a system header included,
+changes that text. The digests of such passes are kept in BUILD_DIR/own_includes.sums and, for a fresh clone, in
+scripts/own_includes.sums, which --record writes after a full pass. The checkout's and the build folder's own paths
+are taken out of the text and the flags first, so a digest holds wherever the checkout stands.
 
 With --recent only the test sources that the last COMMITS commits touched are looked at.
 
@@ -28,6 +30,8 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 
 UNITY_INCLUDE = re.compile(r'^#include "(.+)"$', re.MULTILINE)
+TOP = os.path.realpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+RECORDED = os.path.join(TOP, "scripts", "own_includes.sums")
 
 
 def own_commands(build_dir):
@@ -67,22 +71,28 @@ def recently_touched(commits):
     return {os.path.realpath(os.path.join(top, name)) for name in names}
 
 
-def preprocessed_sum(job):
+def placeless(data, build_dir):
+    """The bytes with the build folder's and the checkout's paths replaced by names that are the same everywhere."""
+    build = os.path.realpath(build_dir).encode()
+    return data.replace(build, b"<build>").replace(TOP.encode(), b"<top>")
+
+
+def preprocessed_sum(job, build_dir):
     """A digest of the source's flags and of its text after preprocessing alone, or None when that fails."""
     source, argv, directory = job
     flags = [arg for arg in argv if arg != "-fsyntax-only"]
     result = subprocess.run(flags + ["-E", "-o", "-"], cwd=directory, capture_output=True)
     if result.returncode != 0:
         return None
-    digest = hashlib.sha256("\0".join(argv).encode())
-    digest.update(result.stdout)
+    digest = hashlib.sha256(placeless("\0".join(argv).encode(), build_dir))
+    digest.update(placeless(result.stdout, build_dir))
     return digest.hexdigest()
 
 
-def check(job, known):
+def check(job, known, build_dir):
     """(source, exit code, errors, digest, parsed) of parsing the source alone; not parsed when its digest is known."""
     source, argv, directory = job
-    digest = preprocessed_sum(job)
+    digest = preprocessed_sum(job, build_dir)
     if digest is not None and digest in known:
         return source, 0, "", digest, False
     result = subprocess.run(argv, cwd=directory, capture_output=True, text=True)
@@ -102,7 +112,11 @@ def main():
     parser.add_argument("build_dir")
     parser.add_argument("-j", "--jobs", type=int, default=os.cpu_count() or 1)
     parser.add_argument("--recent", type=int, default=0)
+    parser.add_argument("--record", action="store_true",
+                        help="write the digests of a full pass that passed to scripts/own_includes.sums")
     args = parser.parse_args()
+    if args.record and args.recent > 0:
+        parser.error("--record needs a full pass")
     jobs = list(own_commands(args.build_dir))
     if args.recent > 0:
         touched = recently_touched(args.recent)
@@ -115,12 +129,12 @@ def main():
               "STRAVO_UNITY_TESTS=ON)", file=sys.stderr)
         return 2
     sums_path = os.path.join(args.build_dir, "own_includes.sums")
-    known = read_sums(sums_path)
+    known = read_sums(sums_path) | read_sums(RECORDED)
     passed = set()
     failed = []
     parsed = 0
     with ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        for source, code, errors, digest, parsing in pool.map(lambda job: check(job, known), jobs):
+        for source, code, errors, digest, parsing in pool.map(lambda job: check(job, known, args.build_dir), jobs):
             parsed += parsing
             if code != 0:
                 failed.append(source)
@@ -133,6 +147,9 @@ def main():
     with open(sums_path + ".new", "w") as f:
         f.write("\n".join(sorted(passed)) + "\n")
     os.replace(sums_path + ".new", sums_path)
+    if args.record and not failed:
+        with open(RECORDED, "w") as f:
+            f.write("\n".join(sorted(passed)) + "\n")
     if failed:
         print(f"{len(failed)} of {len(jobs)} test sources do not compile on their own:", file=sys.stderr)
         for source in failed:
