@@ -21,9 +21,23 @@ ctest --test-dir build/asan --output-on-failure -j "$(nproc)" -LE gui
 # The window tests open real windows: on a display server of their own with a window manager, as on a person's
 # desktop, and with the theme pinned so that what they see does not depend on the machine. Their screenshots stay in
 # the build folder for a person to look at.
-GDK_BACKEND=x11 GTK_THEME=Adwaita NO_AT_BRIDGE=1 STRAVO_SCREENSHOT_DIR="$PWD/build/asan/screenshots" \
-  xvfb-run -a -s "-screen 0 1600x1000x24" bash scripts/with_window_manager.sh \
-  ctest --test-dir build/asan --output-on-failure -L gui
+window_tests() {
+  GDK_BACKEND=x11 GTK_THEME=Adwaita NO_AT_BRIDGE=1 STRAVO_SCREENSHOT_DIR="$PWD/build/asan/screenshots" \
+    xvfb-run -a -s "-screen 0 1600x1000x24" bash scripts/with_window_manager.sh \
+    ctest --test-dir build/asan --output-on-failure -L gui "$@"
+}
+# The menu sweep alone takes as long as all the others together, and most of either is waiting for a window to be
+# drawn: the two run side by side, each on a display of its own, so no keystroke of one reaches the other's window.
+sweep='^stravo_person_menu_sweep$'
+window_tests -R "$sweep" >build/asan/window-tests-sweep.log 2>&1 &
+sweeping=$!
+# xvfb-run takes the first display number whose lock is free: the second starts once the first has taken its own.
+sleep 10
+status=0
+window_tests -E "$sweep" || status=$?
+wait "$sweeping" || status=$?
+cat build/asan/window-tests-sweep.log
+[ "$status" -eq 0 ] || exit "$status"
 # Tests write only in temporary folders: anything new in the checkout (the build folder aside) is a fault.
 left=$(git status --porcelain --untracked-files=all -- . ':(exclude)build' | grep '^??' || true)
 if [ -n "$left" ]; then
