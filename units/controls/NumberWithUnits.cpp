@@ -9,6 +9,8 @@
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
 
+#include <cmath>
+
 platform::ui::LayoutNode NumberWithUnits::laidOut() const {
     using namespace platform::ui;
     if (!caption_) return row({item(box_), item(units_)});
@@ -140,23 +142,29 @@ std::string belowAbsoluteZeroTemperatureMessage() {
     return "Negative absolute temperatures are not physically possible. Please enter a new temperature.";
 }
 
+std::optional<double> enteredNumber(const std::string& text, double limit) {
+    const std::string trimmed = TextBasics::trimmed(text);
+    double value = 0;
+    if (const auto exact = CommonNumbers::doubleFromLocaleText(trimmed)) value = *exact;
+    else value = CommonNumbers::leadingNumber(trimmed);
+    if (!std::isfinite(value) || std::fabs(value) > limit) return std::nullopt;
+    return value;
+}
+
 bool NumberWithUnits::refusedBelowAbsoluteZero() const {
-    const std::string text = TextBasics::trimmed(box_.text());
-    if (text.empty()) return false;
+    if (empty()) return false;
     const bool pressure = family_ != Units::TemperatureUnits;
     std::string message;
-    float value = 0;
-    if (!CommonNumbers::isNumericText(text)) {
-        message = pressure ? "Improper entry for pressure." : "Improper entry for temperature.";
-    } else {
-        value = CommonNumbers::ParseSingle(text);
+    if (const auto value = enteredNumber(box_.text())) {
         // A pressure not below zero is above absolute zero in any unit, gauge or absolute: it is not converted.
-        if ((pressure && value >= 0) || toSolverUnit(value) >= 0) {
-            box_.setText(CommonNumbers::textOfSingle(value));
+        if ((pressure && *value >= 0) || toSolverUnit(*value) >= 0) {
+            box_.setText(CommonNumbers::textOfSingle(static_cast<float>(*value)));
             return false;
         }
         message = pressure ? belowAbsoluteZeroPressureMessage(name()) : belowAbsoluteZeroTemperatureMessage();
         box_.setText("");
+    } else {
+        message = pressure ? "Improper entry for pressure." : "Improper entry for temperature.";
     }
     platform::Beep();
     COMMON::ShowMessage(message, platform::vbExclamation);

@@ -5,6 +5,7 @@
 // caption.
 #pragma once
 
+#include <cfloat>
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,6 +28,10 @@ void offerNumberAgain(platform::ui::TextBox& box, float refused);
 // The number of such a box in the solver's unit of `family` (a box that holds an area or a diameter, as an option
 // beside it says); 0 for an empty box.
 double numberInSolverUnit(platform::ui::TextBox& box, platform::ui::ComboBox& units, int family);
+
+// The number of a box's entry as the dialogs read it: the text as a number of the locale, else its leading number
+// (‹12 psia› gives 12, text without one gives 0); nothing for a number beyond `limit`, which the box cannot hold.
+std::optional<double> enteredNumber(const std::string& text, double limit = FLT_MAX);
 
 // The messages that refuse a pressure or temperature below absolute zero, a pressure's naming its field.
 std::string belowAbsoluteZeroPressureMessage(const std::string& name);
@@ -105,8 +110,8 @@ public:
     bool refused() const;
     // Holds an absolute pressure or temperature to absolute zero, its number taken into the solver's unit (psia,
     // deg. R) first: a number below it is refused with the message the pressure and temperature boxes give (a
-    // pressure's naming the field) and the box emptied, text that is no number is refused too; an accepted number
-    // is written back as number text. True when refused.
+    // pressure's naming the field) and the box emptied; a number beyond a single's range is refused too. The entry
+    // is read as enteredNumber reads it; an accepted number is written back as number text. True when refused.
     bool refusedBelowAbsoluteZero() const;
 
     void offerAgain(float refused) const { offerNumberAgain(box_, refused); }
