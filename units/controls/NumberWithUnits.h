@@ -48,6 +48,8 @@ struct NumberRange {
 
 // Positive numbers only, as most lengths, areas and flows are.
 inline constexpr NumberRange kAboveZero{0, 1, 0, 2};
+// Zero or more, as a table's diameters and multipliers are.
+inline constexpr NumberRange kNotBelowZero{0, 0, 0, 2};
 
 class NumberWithUnits {
 public:
