@@ -17,15 +17,20 @@ platform::ui::LayoutNode NumberWithUnits::laidOut() const {
     return field(*caption_, box_, &units_);
 }
 
+// The entry of the list that names the unit, whatever the case of either; -1 for none or an unset unit.
+static int unitIndex(const platform::ui::ComboBox& units, const std::string& unit) {
+    if (!CommonStrings::IsStringDefined(unit)) return -1;
+    for (int i = 0; i < units.listCount(); ++i)
+        if (TextBasics::equalsIgnoringCase(units.list(i), unit)) return i;
+    return -1;
+}
+
 void showNumberInUnit(platform::ui::TextBox& box, platform::ui::ComboBox& units, float value, const std::string& unit) {
     box.setText("");
-    if (!CommonStrings::IsStringDefined(unit)) return;
-    for (int i = 0; i < units.listCount(); ++i) {
-        if (!TextBasics::equalsIgnoringCase(units.list(i), unit)) continue;
-        units.setListIndex(i);
-        box.setText(CommonNumbers::textOfSingle(value));
-        return;
-    }
+    const int index = unitIndex(units, unit);
+    if (index < 0) return;
+    units.setListIndex(index);
+    box.setText(CommonNumbers::textOfSingle(value));
 }
 
 // The trimmed text of a box, and the unit of its list: "None" for a box empty or of blanks only.
@@ -84,6 +89,13 @@ std::string NumberWithUnits::text(double value) const {
 void NumberWithUnits::show(float value, const std::string& unit) {
     showNumberInUnit(box_, units_, value, unit);
     if (!box_.text().empty()) box_.setText(text(value));
+    takeListUnit();
+}
+
+void NumberWithUnits::showWhateverUnit(float value, const std::string& unit) {
+    const int index = unitIndex(units_, TextBasics::trimmed(unit));
+    if (index >= 0) units_.setListIndex(index);
+    box_.setText(text(value));
     takeListUnit();
 }
 

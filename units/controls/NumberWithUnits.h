@@ -84,6 +84,9 @@ public:
     // The stored unit selected and, only when the list holds it, the number shown; an empty box otherwise (a value
     // without a unit the list knows is no value the user could read).
     void show(float value, const std::string& unit);
+    // A setting's number shown whatever its unit, the unit selected where the list holds it and the choice left as
+    // it was otherwise (a tolerance or step the program writes in a default unit the user may not have in the list).
+    void showWhateverUnit(float value, const std::string& unit);
     // A value kept in some other unit (a catalogue's) shown converted into the unit selected in the list.
     void showConverted(float value, const std::string& valueUnit);
     // The number in the box and the unit it is in; 0 and "None" for a box empty or of blanks only.

@@ -50,6 +50,27 @@ TEST(NumberWithUnits, ShowsAStoredValueOnlyInAUnitItsListHolds) {
     }
 }
 
+// A setting written in a default unit: the number is shown whatever its unit, which is selected only when listed.
+TEST(NumberWithUnits, ShowsASettingsNumberWhateverItsUnit) {
+    PressureForm form;
+    const struct {
+        float value;
+        std::string unit, text, selected;
+    } cases[] = {
+        {101.5f, "bar", "101.5", "bar"},
+        {14.7f, " PSIA ", "14.7", "psia"},
+        {0.02f, "None", "0.02", "kPa"},
+        {3.0f, "furlongs", "3", "kPa"},
+    };
+    for (const auto& c : cases) {
+        form.CMB_PressureUnits.setListIndex(1);
+        form.TXT_Pressure.setText("old");
+        form.pressure.showWhateverUnit(c.value, c.unit);
+        EXPECT_EQ(form.TXT_Pressure.text(), c.text) << c.unit;
+        EXPECT_EQ(form.CMB_PressureUnits.text(), c.selected) << c.unit;
+    }
+}
+
 TEST(NumberWithUnits, ReadsTheNumberInItsUnitAndAnEmptyBoxAsNoValue) {
     PressureForm form;
     float value = -1;
