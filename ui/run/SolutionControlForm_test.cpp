@@ -471,6 +471,18 @@ TEST_F(SolutionControlFormTest, EachBoxIsHeldToItsRangeUnderItsName) {
     }
 }
 
+// A count beyond what a single holds exactly passes its check and is stored as typed.
+TEST_F(SolutionControlFormTest, ALargeIterationCountIsStoredAsTyped) {
+    openFromMenu([](SolutionControlForm& f) {
+        f.SSTab.user().choose(2);
+        f.TXT_MaxIterations.user().type("123456789");
+        f.TXT_LocalIterations.user().type("98765432");
+        f.BTN_OK.user().click();
+    });
+    EXPECT_EQ(FilesState().SolutionControl.MaximumIterations, 123456789);
+    EXPECT_EQ(FilesState().SolutionControl.MaximumLocalIterations, 98765432);
+}
+
 // A tolerance or length step stored in a unit its list lacks (the program's defaults store "None") is shown as
 // stored: the number is the setting, the unit only how it was entered.
 TEST_F(SolutionControlFormTest, ATolerancesNumberIsShownWhateverItsUnit) {
