@@ -296,22 +296,6 @@ void SetVisualReportDefaults(VisualReportControlRecord& record);
 
 }  // namespace ScenarioRecordDefaults
 
-// Checks of the Solution Control window's boxes before they are stored: each non-empty box against its
-// range. The texts are the boxes' contents; the result holds every message in check order (none: valid).
-struct SolutionControlEntries {
-    int16_t Method = 5;
-    std::string FlowAbsTol, PresAbsTol, EnthAbsTol, ConsAbsTol;
-    std::string FlowRelTol, PresRelTol, EnthRelTol, ConsRelTol;
-    std::string SolverNonProgress, Iterations, LocalIterations;
-    std::string FlowRelaxation, PresRelaxation, ResistRelaxation;
-    std::string LocalIterationTolerance, Segments, MachSize;
-    std::string IsothermalTemp, IsothermalTempUnits;
-    std::string AutoDetect;
-    std::string TempLimitUpper, TempLimitLower, TempLimitUnits;
-    std::string PresLimitUpper, PresLimitLower, PresLimitUnits;
-};
-std::vector<std::string> CheckSolutionControlEntries(const SolutionControlEntries& entries);
-
 // The unit a tolerance of that type stores: "None" for a relative tolerance, else the unit chosen
 // (concentration: "Percent").
 std::string ToleranceUnitsForType(int16_t toleranceType, const std::string& chosenUnits);

@@ -80,69 +80,6 @@ TEST(TimeControlDefaults, TheTimeUnitIsThePreferredOne) {
     EXPECT_EQ(r.TimeStepSeconds, 9.0f);
 }
 
-std::vector<std::string> checkOne(std::string SolutionControlEntries::*box, const std::string& text, int16_t method = 5) {
-    SolutionControlEntries entries;
-    entries.Method = method;
-    entries.*box = text;
-    return CheckSolutionControlEntries(entries);
-}
-
-TEST(SolutionControlEntryChecks, RangesAndTheirMessages) {
-    using E = SolutionControlEntries;
-    const struct {
-        std::string E::*box;
-        std::string text;
-        std::string message;  // empty: accepted
-    } cases[] = {
-        {&E::FlowRelaxation, "1", ""},
-        {&E::FlowRelaxation, "1.0001",
-         "A Flow Relaxation greater than 1 is not allowed. Please enter a new Flow Relaxation."},
-        {&E::PresRelaxation, "0",
-         "A Pressure Relaxation less than or equal to 0 is not allowed. Please enter a new Pressure Relaxation."},
-        {&E::AutoDetect, "10",
-         "A Iteration AutoDetect less than or equal to 10 is not allowed. Please enter a new Iteration AutoDetect."},
-        {&E::AutoDetect, "11", ""},
-        {&E::AutoDetect, "", ""},
-        {&E::LocalIterationTolerance, "0.5",
-         "A Allowable Tolerance Violation less than 1 is not allowed. Please enter a new Allowable Tolerance Violation."},
-        {&E::MachSize, "1",
-         "A Mach Number Increment  greater or equal to 1 is not allowed. Please enter a new Mach Number Increment ."},
-        {&E::FlowAbsTol, "abc", "Improper entry for Flow Rate Tolerance."},
-        {&E::SolverNonProgress, "-2",
-         "A Solver Non-Progress Iterations less than or equal to 0 is not allowed. Please enter a new Solver "
-         "Non-Progress Iterations."},
-    };
-    for (const auto& c : cases) {
-        const auto messages = checkOne(c.box, c.text);
-        if (c.message.empty()) {
-            EXPECT_TRUE(messages.empty()) << c.text;
-        } else {
-            ASSERT_FALSE(messages.empty()) << c.text;
-            EXPECT_EQ(messages.front(), c.message);
-        }
-    }
-    EXPECT_TRUE(checkOne(&E::MachSize, "5", 6).empty());  // not checked for the lumped methods
-}
-
-TEST(SolutionControlEntryChecks, TemperatureLimitsAndSeveralMessagesAtOnce) {
-    SolutionControlEntries e;
-    e.TempLimitUpper = "100";
-    e.TempLimitLower = "100";
-    e.TempLimitUnits = "deg. F";
-    e.Iterations = "0";
-    const auto messages = CheckSolutionControlEntries(e);
-    ASSERT_EQ(messages.size(), 3u);
-    EXPECT_EQ(messages[0], "A Iterations less than or equal to 0 is not allowed. Please enter a new Iterations.");
-    EXPECT_EQ(messages[1], "Minimum temperature limit cannot be greater than the maximum limit.");
-    EXPECT_EQ(messages[2],
-              "A Number of Iterations less than or equal to 0 is not allowed. Please enter a new Number of Iterations.");
-    e = SolutionControlEntries{};
-    e.Method = 7;
-    e.IsothermalTemp = "-500";
-    e.IsothermalTempUnits = "deg. F";
-    EXPECT_EQ(CheckSolutionControlEntries(e), std::vector<std::string>{"Isothermal temperature is less than absolute zero."});
-}
-
 TEST(SolutionControlEntryChecks, ARelativeToleranceStoresNoUnit) {
     EXPECT_EQ(ToleranceUnitsForType(1, "psia"), "None");
     EXPECT_EQ(ToleranceUnitsForType(2, "psia"), "psia");

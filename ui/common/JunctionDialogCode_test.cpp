@@ -223,20 +223,25 @@ TEST_F(JctDialogCode, PressureAndTemperatureChecks) {
     open(1);
     TextBox& box = dialog->TXT_InitialPressure;
     ComboBox& units = dialog->CMB_InitialPressureUnits;
+    const char* belowZero =
+        "Negative absolute pressures are not physically possible.\n Please enter a new pressure for the exit pressure.";
     const struct {
         const char* typed;
         const char* unit;
-        bool refused;
+        const char* message;  // empty: accepted
         const char* shown;
-    } pressures[] = {{"-5", "psig", false, "-5"}, {"-20", "psig", true, ""}, {"-1", "psia", true, ""},
-                     {"12.50", "psia", false, "12.5"}};
+    } pressures[] = {{"-5", "psig", "", "-5"},     {"-20", "psig", belowZero, ""},
+                     {"-1", "psia", belowZero, ""}, {"12.50", "psia", "", "12.5"},
+                     // Read as every field with units reads its entry: a leading number is taken, a number that
+                     // no box can hold is improper.
+                     {"12 psia", "psia", "", "12"}, {"1e39", "psia", "Improper entry for pressure.", "1e39"}};
     for (const auto& c : pressures) {
         ASSERT_TRUE(Junction::SelectListedUnit(units, c.unit));
         box.setText(c.typed);
-        if (c.refused) script.expectMessage("Negative absolute pressures are not physically possible.\n Please enter a new pressure for the exit pressure.");
+        if (*c.message) script.expectMessage(c.message);
         bool failed = false;
         Junction::ValidatePressureText(box, units, "exit pressure", failed);
-        EXPECT_EQ(failed, c.refused) << c.typed << c.unit;
+        EXPECT_EQ(failed, *c.message != 0) << c.typed << c.unit;
         EXPECT_EQ(box.text(), c.shown) << c.typed << c.unit;
     }
     TextBox& temperature = dialog->TXT_InitialTemperature;

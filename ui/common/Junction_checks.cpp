@@ -15,27 +15,12 @@
 #include "platform/ui/TextBox.h"
 #include "model/junctions/JunctionsState.h"
 
-#include <cfloat>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 namespace Junction {
 
 namespace {
-
-// The number a box holds by the never-failing reading: its numeric text, else its leading number, else 0.
-// Empty when the value does not fit the type it is read into.
-std::optional<double> readValue(const std::string& text, double limit) {
-    const std::string trimmed = TextBasics::trimmed(text);
-    double value = 0;
-    if (const auto exact = CommonNumbers::doubleFromLocaleText(trimmed)) value = *exact;
-    else value = CommonNumbers::leadingNumber(trimmed);
-    if (!std::isfinite(value) || std::fabs(value) > limit) return std::nullopt;
-    return value;
-}
-
-std::optional<double> readSingle(const std::string& text) { return readValue(text, FLT_MAX); }
 
 std::string numberText(double value) { return CommonNumbers::textOfSingle(static_cast<float>(value)); }
 
@@ -77,25 +62,6 @@ bool isJctNumberUsedInParent(int16_t number) {
     return scenarios && scenarios->IsTagUsedInParents(kJunctionObjectKind, number);
 }
 
-void checkPressure(platform::ui::TextBox& box, platform::ui::ComboBox& units, const std::string& name, bool& failed) {
-    if (box.text().empty()) return;
-    const auto value = readSingle(box.text());
-    if (!value) {
-        refuse("Improper entry for pressure.");
-        focusWhole(box);
-        failed = true;
-        return;
-    }
-    if (*value < 0 && absolute(Units::PressureUnits, box, units, *value) < 0) {
-        refuse(belowAbsoluteZeroPressureMessage(name));
-        box.setText("");
-        focusWhole(box);
-        failed = true;
-        return;
-    }
-    box.setText(numberText(*value));
-}
-
 }  // namespace
 
 void ValidateJctNumberText(JunctionDialog& dialog, bool& failed) {
@@ -107,7 +73,7 @@ void ValidateJctNumberText(JunctionDialog& dialog, bool& failed) {
         focusWhole(*box);
         failed = true;
     };
-    const auto value = readValue(entered, 32767.49);
+    const auto value = enteredNumber(entered, 32767.49);
     if (!value) {
         refuse(std::string("Only integers are allowed for junction label numbers.") +
                          " Please select a new junction label.");
@@ -144,33 +110,19 @@ void ValidateJctNumberText(JunctionDialog& dialog, bool& failed) {
     }
 }
 
+// Each is the field the box and its unit list make, checked as every such field is.
 void ValidatePressureText(platform::ui::TextBox& box, platform::ui::ComboBox& units, const std::string& name,
                           bool& failed) {
-    checkPressure(box, units, name, failed);
+    failed |= NumberWithUnits(name, box, units, Units::PressureUnits).refusedBelowAbsoluteZero();
 }
 
 void ValidatePressureTextRelief(platform::ui::TextBox& box, platform::ui::ComboBox& units, const std::string& name,
                                 bool& failed) {
-    checkPressure(box, units, name, failed);
+    ValidatePressureText(box, units, name, failed);
 }
 
 void ValidateTemperatureText(platform::ui::TextBox& box, platform::ui::ComboBox& units, bool& failed) {
-    if (box.text().empty()) return;
-    const auto value = readSingle(box.text());
-    if (!value) {
-        refuse("Improper entry for temperature.");
-        focusWhole(box);
-        failed = true;
-        return;
-    }
-    if (absolute(Units::TemperatureUnits, box, units, *value) < 0) {
-        refuse(belowAbsoluteZeroTemperatureMessage());
-        box.setText("");
-        focusWhole(box);
-        failed = true;
-        return;
-    }
-    box.setText(numberText(*value));
+    failed |= NumberWithUnits(std::string(), box, units, Units::TemperatureUnits).refusedBelowAbsoluteZero();
 }
 
 void ValidateInitialPressureText(JunctionDialog& dialog, bool& failed) {
@@ -178,7 +130,7 @@ void ValidateInitialPressureText(JunctionDialog& dialog, bool& failed) {
     auto* box = named<platform::ui::TextBox>(form, "TXT_InitialPressure");
     auto* units = named<platform::ui::ComboBox>(form, "CMB_InitialPressureUnits");
     if (!box || box->text().empty()) return;
-    const auto value = readSingle(box->text());
+    const auto value = enteredNumber(box->text());
     if (!value) {
         refuse("Improper entry for initial HGL/Pressure.");
         focusWhole(*box);
@@ -207,7 +159,7 @@ void ValidateInitialTemperatureText(JunctionDialog& dialog, bool& failed) {
     auto* box = named<platform::ui::TextBox>(form, "TXT_InitialTemperature");
     auto* units = named<platform::ui::ComboBox>(form, "CMB_InitialTemperatureUnits");
     if (!box || box->text().empty()) return;
-    const auto value = readSingle(box->text());
+    const auto value = enteredNumber(box->text());
     if (!value) {
         refuse("Improper entry for initial temperature.");
         focusWhole(*box);

@@ -51,14 +51,15 @@ struct ToleranceControls {
     ControlArray<OptionButton>& options;
     ControlArray<TextBox>& boxes;
     ControlArray<Label>& labels;
-    ComboBox* units;
+    // The absolute tolerance with its unit; none for the concentration, a percentage.
+    NumberWithUnits* absolute;
 };
 
 ToleranceControls toleranceControls(SolutionControlForm& f, int quantity) {
     switch (quantity) {
-    case Pressure: return {f.OPT_PressureTolType, f.TXT_PressureTol, f.LBL_PressureTol, &f.CMB_PressureTolUnits};
-    case Flow: return {f.OPT_FlowTolType, f.TXT_FlowTol, f.LBL_FlowTol, &f.CMB_FlowTolUnits};
-    case Enthalpy: return {f.OPT_EnthalpyTolType, f.TXT_EnthalpyTol, f.LBL_EnthalpyTol, &f.CMB_EnthalpyTolUnits};
+    case Pressure: return {f.OPT_PressureTolType, f.TXT_PressureTol, f.LBL_PressureTol, &f.pressureTolerance};
+    case Flow: return {f.OPT_FlowTolType, f.TXT_FlowTol, f.LBL_FlowTol, &f.flowTolerance};
+    case Enthalpy: return {f.OPT_EnthalpyTolType, f.TXT_EnthalpyTol, f.LBL_EnthalpyTol, &f.enthalpyTolerance};
     default: return {f.OPT_ConcentrationTolType, f.TXT_ConcentrationTol, f.LBL_ConcentrationTol, nullptr};
     }
 }
@@ -211,7 +212,7 @@ SolutionControlForm::SolutionControlForm() : Form("SolutionControlForm", "Soluti
         }
         t.labels[0].setCaption(q == Enthalpy ? "Abolute Tolerance:" : "Absolute Tolerance:");
         t.labels[1].setCaption("Relative Tolerance:");
-        if (t.units) t.units->setContainer(tolFrames[q]);
+        if (t.absolute) t.absolute->units().setContainer(tolFrames[q]);
     }
     CHK_UseExhaustivePressureTolerance.setCaption("E&xhaustive Tolerance Criteria");
     CHK_UseExhaustivePressureTolerance.setContainer(&FRM_PressureTolerance);
@@ -370,9 +371,14 @@ void SolutionControlForm::FillSolutionControlWindow() {
         t.boxes[1].setText("");
         for (int type = 0; type < 4; ++type) t.options[type].setValue(false);
         if (f.type >= 0 && f.type <= 3) t.options[f.type].setValue(true);
-        if (f.type == 0 || f.type == 2 || f.type == 3) t.boxes[0].setText(number(f.absolute));
+        // The program's own defaults write a tolerance in a unit no list may hold: the number is shown all the same.
+        if (f.type == 0 || f.type == 2 || f.type == 3) {
+            if (t.absolute) t.absolute->showWhateverUnit(f.absolute, f.units);
+            else t.boxes[0].setText(number(f.absolute));
+        } else if (t.absolute && f.type != 1) {
+            selectText(t.absolute->units(), f.units);
+        }
         if (f.type == 1 || f.type == 2 || f.type == 3) t.boxes[1].setText(number(f.relative));
-        if (t.units && f.type != 1) selectText(*t.units, f.units);
         if (q == Pressure) CHK_UseExhaustivePressureTolerance.setValue(r.Exhaustive ? vbChecked : vbUnchecked);
     }
 
@@ -401,13 +407,9 @@ void SolutionControlForm::FillSolutionControlWindow() {
     if (r.Method >= 2 && r.Method <= 5) {
         if (r.Method != 3 && r.MachSize > 0) TXT_MachIncrement.setText(number(r.MachSize));
         if (r.Method >= 3) {
-            TXT_LengthSegments.setText(number(r.Segments));
-            if (isDefinedUnit(r.SegmentUnits)) {
-                OPT_IncrementType[1].setValue(true);
-                selectText(CMB_LengthUnits, r.SegmentUnits);
-            } else {
-                OPT_IncrementType[0].setValue(true);
-            }
+            // A number of segments has no unit; a length step is shown whatever its unit, as a tolerance is.
+            OPT_IncrementType[isDefinedUnit(r.SegmentUnits) ? 1 : 0].setValue(true);
+            lengthStep.showWhateverUnit(r.Segments, isDefinedUnit(r.SegmentUnits) ? r.SegmentUnits : std::string());
         }
         CHK_UseLumpedMethodFirst.setValue(r.UseLumpedMethodToInitialize ? vbChecked : vbUnchecked);
     }
@@ -461,7 +463,7 @@ void SolutionControlForm::ReadSolutionControlWindow() {
         f.relative = single(t.boxes[1]);
         f.type = static_cast<int16_t>(selectedToleranceType(q));
         if (q == Concentration) f.units = f.type == 1 ? "None" : "Percent";
-        else f.units = ToleranceUnitsForType(f.type, comboText(*t.units));
+        else f.units = ToleranceUnitsForType(f.type, comboText(t.absolute->units()));
     }
     r.Exhaustive = CHK_UseExhaustivePressureTolerance.value() == vbChecked;
 
@@ -634,7 +636,7 @@ void SolutionControlForm::toleranceTypeClicked(int quantity, int type) {
     t.labels[0].setEnabled(absolute);
     t.boxes[1].setEnabled(relative);
     t.labels[1].setEnabled(relative);
-    if (t.units) t.units->setEnabled(absolute);
+    if (t.absolute) t.absolute->units().setEnabled(absolute);
     if (!absolute) t.boxes[0].setText("");
     if (!relative) t.boxes[1].setText("");
     if (!loading_) focusIfUsable(absolute ? t.boxes[0] : t.boxes[1]);
@@ -665,32 +667,55 @@ void SolutionControlForm::SSTab_Click(int previous) {
     FRM_TabFolder[SSTab.currentTab()].setEnabled(true);
 }
 
+// Every box is checked, in this order, even after one failed, so that one OK tells each fault; the box failing last
+// keeps the focus.
 bool SolutionControlForm::entriesPass() {
-    SolutionControlEntries e;
-    e.Method = static_cast<int16_t>(selectedMethod());
-    e.FlowAbsTol = TXT_FlowTol[0].text(), e.PresAbsTol = TXT_PressureTol[0].text();
-    e.EnthAbsTol = TXT_EnthalpyTol[0].text(), e.ConsAbsTol = TXT_ConcentrationTol[0].text();
-    e.FlowRelTol = TXT_FlowTol[1].text(), e.PresRelTol = TXT_PressureTol[1].text();
-    e.EnthRelTol = TXT_EnthalpyTol[1].text(), e.ConsRelTol = TXT_ConcentrationTol[1].text();
-    e.SolverNonProgress = TXT_SolverNonprogress.text();
-    e.Iterations = TXT_MaxIterations.text();
-    e.LocalIterations = TXT_LocalIterations.text();
-    e.FlowRelaxation = TXT_FlowRelaxation.text();
-    e.PresRelaxation = TXT_PressureRelaxation.text();
-    e.ResistRelaxation = TXT_ResistanceRelaxation.text();
-    e.LocalIterationTolerance = TXT_LocalIterationTolerance.text();
-    e.Segments = TXT_LengthSegments.text();
-    e.MachSize = TXT_MachIncrement.text();
-    e.IsothermalTemp = TXT_IsothermalTemperature.text();
-    e.IsothermalTempUnits = comboText(CMB_IsothermalTemperatureUnits);
-    e.AutoDetect = TXT_AutoDetect.text();
-    e.TempLimitUpper = TXT_TempLimitMax.text(), e.TempLimitLower = TXT_TempLimitMin.text();
-    e.TempLimitUnits = comboText(CMB_TempLimitUnits);
-    e.PresLimitUpper = TXT_PresLimitMax.text(), e.PresLimitLower = TXT_PresLimitMin.text();
-    e.PresLimitUnits = comboText(CMB_PresLimitUnits);
-    const std::vector<std::string> messages = CheckSolutionControlEntries(e);
-    for (const std::string& message : messages) platform::MsgBox(message, platform::vbInformation, Version::Texts().AppTitle);
-    return messages.empty();
+    bool failed = false;
+    // A box that passes keeps the text typed: the check writes a single's text back, which would round a count of
+    // iterations beyond seven digits.
+    auto inRange = [&failed](TextBox& box, const char* name, double low, int lowMode, double high = 0,
+                             int highMode = 2) {
+        const std::string typed = box.text();
+        if (CommonControls::ValidateNumericTextRange(box, name, low, lowMode, high, highMode)) failed = true;
+        else box.setText(typed);
+    };
+    auto inform = [&failed](const char* message) {
+        platform::MsgBox(message, platform::vbInformation, Version::Texts().AppTitle);
+        failed = true;
+    };
+    failed |= flowTolerance.refused();
+    failed |= pressureTolerance.refused();
+    failed |= enthalpyTolerance.refused();
+    inRange(TXT_ConcentrationTol[0], "Concentration", 0, 1);
+    inRange(TXT_FlowTol[1], "Flow Rate Tolerance", 0, 1);
+    inRange(TXT_PressureTol[1], "Pressure Tolerance", 0, 1);
+    inRange(TXT_EnthalpyTol[1], "Enthalpy Tolerance", 0, 1);
+    inRange(TXT_ConcentrationTol[1], "Concentration", 0, 1);
+    inRange(TXT_SolverNonprogress, "Solver Non-Progress Iterations", 0, 1);
+    inRange(TXT_MaxIterations, "Iterations", 0, 1);
+    inRange(TXT_LocalIterations, "Local Iterations", 0, 1);
+    inRange(TXT_FlowRelaxation, "Flow Relaxation", 0, 1, 1, 0);
+    inRange(TXT_PressureRelaxation, "Pressure Relaxation", 0, 1, 1, 0);
+    inRange(TXT_ResistanceRelaxation, "Resistance Relaxation", 0, 1, 1, 0);
+    inRange(TXT_LocalIterationTolerance, "Allowable Tolerance Violation", 1, 0);
+    const int method = selectedMethod();
+    if (method >= 2 && method <= 5) {
+        failed |= lengthStep.refused();
+        inRange(TXT_MachIncrement, "Mach Number Increment ", 0, 1, 1, 1);
+    }
+    if (method == 7) {
+        const auto rankine = isothermalTemperature.inSolverUnit();
+        if (rankine && *rankine < 0) inform("Isothermal temperature is less than absolute zero.");
+    }
+    inRange(TXT_AutoDetect, "Iteration AutoDetect", 10, 1);
+    for (const NumberWithUnits* limit : {&temperatureLimitMax, &temperatureLimitMin, &pressureLimitMax, &pressureLimitMin})
+        failed |= limit->refusedBelowAbsoluteZero();
+    // Compared as typed: both are in the one unit of their list.
+    if (!temperatureLimitMax.empty() && !temperatureLimitMin.empty() &&
+        single(TXT_TempLimitMin) >= single(TXT_TempLimitMax))
+        inform("Minimum temperature limit cannot be greater than the maximum limit.");
+    inRange(TXT_MaxIterations, "Number of Iterations", 0, 1);
+    return !failed;
 }
 
 void SolutionControlForm::BTN_OK_Click() {

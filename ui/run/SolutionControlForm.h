@@ -84,6 +84,16 @@ public:
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_ConcentrationTolType{this, "OPT_ConcentrationTolType", {0, 1, 2, 3}};
     platform::ui::ControlArray<platform::ui::TextBox> TXT_ConcentrationTol{this, "TXT_ConcentrationTol", {0, 1}};
     platform::ui::ControlArray<platform::ui::Label> LBL_ConcentrationTol{this, "LBL_ConcentrationTol", {0, 1}};
+    // The absolute tolerances with their units, and the length step (a number of segments while no unit is asked
+    // for). Each is shown as stored whatever its unit and held above zero under the name the checks give it.
+    NumberWithUnits pressureTolerance{LBL_PressureTol[0], TXT_PressureTol[0], CMB_PressureTolUnits,
+                                      Units::PressureAbsoluteUnits, kAboveZero, "Pressure Tolerance"};
+    NumberWithUnits flowTolerance{LBL_FlowTol[0], TXT_FlowTol[0], CMB_FlowTolUnits, Units::MassFlowRateUnits, kAboveZero,
+                                  "Flow Rate Tolerance"};
+    NumberWithUnits enthalpyTolerance{LBL_EnthalpyTol[0], TXT_EnthalpyTol[0], CMB_EnthalpyTolUnits,
+                                      Units::EnthalpyUnits, kAboveZero, "Enthalpy Tolerance"};
+    NumberWithUnits lengthStep{LBL_LengthSegments, TXT_LengthSegments, CMB_LengthUnits, Units::LengthUnits, kAboveZero,
+                               "Length Segment Size"};
 
     // General
     // Each box follows its caption and each group its frame: the page is laid out in this order.
@@ -129,8 +139,10 @@ public:
                                           CMB_IsothermalTemperatureUnits, Units::TemperatureUnits};
     NumberWithUnits temperatureLimitMax{LBL_TempLimitMax, TXT_TempLimitMax, CMB_TempLimitUnits, Units::TemperatureUnits};
     NumberWithUnits temperatureLimitMin{LBL_TempLimitMin, TXT_TempLimitMin, CMB_TempLimitUnits, Units::TemperatureUnits};
-    NumberWithUnits pressureLimitMax{LBL_PresLimitMax, TXT_PresLimitMax, CMB_PresLimitUnits, Units::PressureUnits};
-    NumberWithUnits pressureLimitMin{LBL_PresLimitMin, TXT_PresLimitMin, CMB_PresLimitUnits, Units::PressureUnits};
+    NumberWithUnits pressureLimitMax{LBL_PresLimitMax, TXT_PresLimitMax, CMB_PresLimitUnits, Units::PressureUnits, {},
+                                     "Max Pressure Limit"};
+    NumberWithUnits pressureLimitMin{LBL_PresLimitMin, TXT_PresLimitMin, CMB_PresLimitUnits, Units::PressureUnits, {},
+                                     "Min Pressure Limit"};
     platform::ui::Frame FRM_GlobalBalance{this, "FRM_GlobalBalance"};
     platform::ui::CheckBox CHK_NoFlowBalance{this, "CHK_NoFlowBalance"};
     platform::ui::CheckBox CHK_NoEnergyBalance{this, "CHK_NoEnergyBalance"};

@@ -360,4 +360,192 @@ TEST_F(SolutionControlFormTest, MetricTemperaturesAndPressuresAreStoredAsTypedAn
     });
 }
 
+// Each box is held to its range under the name its message gives it; a refused box is offered again (a negative
+// number as its absolute value) and the window stays open.
+TEST_F(SolutionControlFormTest, EachBoxIsHeldToItsRangeUnderItsName) {
+    using Enter = std::function<void(SolutionControlForm&)>;
+    const struct {
+        Enter enter;
+        std::vector<const char*> messages;  // none: accepted and stored
+        std::function<TextBox&(SolutionControlForm&)> box;
+        const char* left;  // the box's text afterwards
+    } cases[] = {
+        {[](SolutionControlForm& f) {
+             f.SSTab.user().choose(2);
+             f.OPT_Relax[1].user().click();
+             f.TXT_FlowRelaxation.user().type("1");
+         },
+         {}, [](SolutionControlForm& f) -> TextBox& { return f.TXT_FlowRelaxation; }, "1"},
+        {[](SolutionControlForm& f) {
+             f.SSTab.user().choose(2);
+             f.OPT_Relax[1].user().click();
+             f.TXT_PressureRelaxation.user().type("0");
+         },
+         {"A Pressure Relaxation less than or equal to 0 is not allowed. Please enter a new Pressure Relaxation."},
+         [](SolutionControlForm& f) -> TextBox& { return f.TXT_PressureRelaxation; }, "0"},
+        {[](SolutionControlForm& f) {
+             f.SSTab.user().choose(2);
+             f.TXT_LocalIterationTolerance.user().type("0.5");
+         },
+         {"A Allowable Tolerance Violation less than 1 is not allowed. Please enter a new Allowable Tolerance "
+          "Violation."},
+         [](SolutionControlForm& f) -> TextBox& { return f.TXT_LocalIterationTolerance; }, "0.5"},
+        {[](SolutionControlForm& f) { f.TXT_MachIncrement.user().type("1"); },
+         {"A Mach Number Increment  greater or equal to 1 is not allowed. Please enter a new Mach Number Increment ."},
+         [](SolutionControlForm& f) -> TextBox& { return f.TXT_MachIncrement; }, "1"},
+        // The lumped methods march no pipe: their increments are not checked.
+        {[](SolutionControlForm& f) {
+             f.TXT_MachIncrement.user().type("5");
+             f.OPT_SolutionMethod[6].user().click();
+         },
+         {}, [](SolutionControlForm& f) -> TextBox& { return f.TXT_MachIncrement; }, "5"},
+        {[](SolutionControlForm& f) {
+             f.SSTab.user().choose(1);
+             f.OPT_FlowTolType[2].user().click();
+             f.TXT_FlowTol[0].user().type("abc");
+         },
+         {"Improper entry for Flow Rate Tolerance."}, [](SolutionControlForm& f) -> TextBox& { return f.TXT_FlowTol[0]; },
+         "abc"},
+        {[](SolutionControlForm& f) {
+             f.SSTab.user().choose(1);
+             f.OPT_PressureTolType[0].user().click();
+             f.CMB_PressureTolUnits.user().choose("kPa");
+             f.TXT_PressureTol[0].user().type("-0.2");
+         },
+         {"A Pressure Tolerance less than or equal to 0 is not allowed. Please enter a new Pressure Tolerance."},
+         [](SolutionControlForm& f) -> TextBox& { return f.TXT_PressureTol[0]; }, "0.2"},
+        {[](SolutionControlForm& f) {
+             f.OPT_IncrementType[1].user().click();
+             f.TXT_LengthSegments.user().type("0");
+         },
+         {"A Length Segment Size less than or equal to 0 is not allowed. Please enter a new Length Segment Size."},
+         [](SolutionControlForm& f) -> TextBox& { return f.TXT_LengthSegments; }, "0"},
+        {[](SolutionControlForm& f) {
+             f.SSTab.user().choose(3);
+             f.TXT_SolverNonprogress.user().type("-2");
+         },
+         {"A Solver Non-Progress Iterations less than or equal to 0 is not allowed. Please enter a new Solver "
+          "Non-Progress Iterations."},
+         [](SolutionControlForm& f) -> TextBox& { return f.TXT_SolverNonprogress; }, "2"},
+        // 30 psi below the standard atmosphere is below absolute zero.
+        {[](SolutionControlForm& f) {
+             f.SSTab.user().choose(2);
+             f.CMB_PresLimitUnits.user().choose("psig");
+             f.TXT_PresLimitMax.user().type("-30");
+         },
+         {"Negative absolute pressures are not physically possible.\n Please enter a new pressure for the Max "
+          "Pressure Limit."},
+         [](SolutionControlForm& f) -> TextBox& { return f.TXT_PresLimitMax; }, ""},
+        // Every check runs: one OK tells each fault, in the order of the checks.
+        {[](SolutionControlForm& f) {
+             f.SSTab.user().choose(2);
+             f.TXT_MaxIterations.user().type("0");
+             f.CMB_TempLimitUnits.user().choose("deg. F");
+             f.TXT_TempLimitMax.user().type("100");
+             f.TXT_TempLimitMin.user().type("100");
+         },
+         {"A Iterations less than or equal to 0 is not allowed. Please enter a new Iterations.",
+          "Minimum temperature limit cannot be greater than the maximum limit.",
+          "A Number of Iterations less than or equal to 0 is not allowed. Please enter a new Number of Iterations."},
+         [](SolutionControlForm& f) -> TextBox& { return f.TXT_MaxIterations; }, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.messages.empty() ? "accepted" : c.messages.front());
+        COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
+        bool stayed = false;
+        std::string left;
+        openFromMenu(
+            [&](SolutionControlForm& f) {
+                c.enter(f);
+                f.BTN_OK.user().click();
+                stayed = f.isLoaded();
+                left = c.box(f).text();
+                if (stayed) f.BTN_Cancel.user().click();
+            },
+            [&] {
+                for (const char* message : c.messages) script.expectMessage(message);
+            });
+        EXPECT_EQ(stayed, !c.messages.empty());
+        EXPECT_EQ(left, c.left);
+        EXPECT_TRUE(script.done());
+    }
+}
+
+// A count beyond what a single holds exactly passes its check and is stored as typed.
+TEST_F(SolutionControlFormTest, ALargeIterationCountIsStoredAsTyped) {
+    openFromMenu([](SolutionControlForm& f) {
+        f.SSTab.user().choose(2);
+        f.TXT_MaxIterations.user().type("123456789");
+        f.TXT_LocalIterations.user().type("98765432");
+        f.BTN_OK.user().click();
+    });
+    EXPECT_EQ(FilesState().SolutionControl.MaximumIterations, 123456789);
+    EXPECT_EQ(FilesState().SolutionControl.MaximumLocalIterations, 98765432);
+}
+
+// A tolerance or length step stored in a unit its list lacks (the program's defaults store "None") is shown as
+// stored: the number is the setting, the unit only how it was entered.
+TEST_F(SolutionControlFormTest, ATolerancesNumberIsShownWhateverItsUnit) {
+    SolutionControlRecord& r = FilesState().SolutionControl;
+    r.PresTolType = 0;
+    r.PresAbsTol = 0.02f;
+    r.PresAbsTolUnits = "psig";
+    r.Method = 3;
+    r.Segments = 12.0f;
+    r.SegmentUnits = "furlongs";
+    openFromMenu([](SolutionControlForm& f) {
+        ASSERT_LT(f.CMB_PressureTolUnits.indexOf("psig"), 0);
+        EXPECT_EQ(f.TXT_PressureTol[0].text(), "0.02");
+        EXPECT_TRUE(f.OPT_IncrementType[1].value());
+        EXPECT_EQ(f.TXT_LengthSegments.text(), "12");
+        f.BTN_Cancel.user().click();
+    });
+}
+
+// An absolute tolerance and a length step typed in metric units are stored as typed, shown again as typed, and the
+// run takes them in psia, lbm/sec and feet: 1 psi = 6.894757 kPa, 1 lbm = 0.45359237 kg, 1 ft = 0.3048 m
+// (NIST SP 811).
+TEST_F(SolutionControlFormTest, ToleranceAndStepInMetricUnitsAreKeptAsTypedAndTheRunTakesPsiaAndFeet) {
+    openFromMenu([](SolutionControlForm& f) {
+        f.OPT_SolutionMethod[3].user().click();
+        f.OPT_IncrementType[1].user().click();
+        f.CMB_LengthUnits.user().choose("meters");
+        f.TXT_LengthSegments.user().type("1.5");
+        f.SSTab.user().choose(1);
+        f.OPT_PressureTolType[0].user().click();
+        f.CMB_PressureTolUnits.user().choose("kPa");
+        f.TXT_PressureTol[0].user().type("0.5");
+        f.OPT_FlowTolType[2].user().click();
+        f.CMB_FlowTolUnits.user().choose("kg/sec");
+        f.TXT_FlowTol[0].user().type("0.002");
+        f.BTN_OK.user().click();
+    });
+    SolutionControlRecord& r = FilesState().SolutionControl;
+    EXPECT_FLOAT_EQ(r.PresAbsTol, 0.5f);
+    EXPECT_EQ(r.PresAbsTolUnits, "kPa");
+    EXPECT_FLOAT_EQ(r.FlowAbsTol, 0.002f);
+    EXPECT_EQ(r.FlowAbsTolUnits, "kg/sec");
+    EXPECT_FLOAT_EQ(r.Segments, 1.5f);
+    EXPECT_EQ(r.SegmentUnits, "meters");
+
+    SolutionControlRecord control = r;
+    SOLVMOD::SetupNetwork net;
+    SOLVMOD::SolverTolerances tolerances;
+    SOLVMOD::RunSetupState state;
+    SOLVMOD::SetupSolverTolerances(control, {}, net, tolerances, state);
+    EXPECT_NEAR(tolerances.PresAbsTolSolver, 0.5 / 6.894757, 1e-6);
+    EXPECT_NEAR(tolerances.FlowAbsTolSolver, 0.002 / 0.45359237, 1e-8);
+    EXPECT_NEAR(tolerances.SegmentLengthFeet, 1.5 / 0.3048, 1e-5);
+
+    openFromMenu([](SolutionControlForm& f) {
+        EXPECT_EQ(f.TXT_LengthSegments.text(), "1.5");
+        EXPECT_EQ(f.CMB_LengthUnits.text(), "meters");
+        EXPECT_EQ(f.TXT_PressureTol[0].text(), "0.5");
+        EXPECT_EQ(f.CMB_PressureTolUnits.text(), "kPa");
+        EXPECT_EQ(f.TXT_FlowTol[0].text(), "0.002");
+        EXPECT_EQ(f.CMB_FlowTolUnits.text(), "kg/sec");
+        f.BTN_Cancel.user().click();
+    });
+}
+
 }  // namespace

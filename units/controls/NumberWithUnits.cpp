@@ -9,21 +9,28 @@
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
 
+#include <cmath>
+
 platform::ui::LayoutNode NumberWithUnits::laidOut() const {
     using namespace platform::ui;
     if (!caption_) return row({item(box_), item(units_)});
     return field(*caption_, box_, &units_);
 }
 
+// The entry of the list that names the unit, whatever the case of either; -1 for none or an unset unit.
+static int unitIndex(const platform::ui::ComboBox& units, const std::string& unit) {
+    if (!CommonStrings::IsStringDefined(unit)) return -1;
+    for (int i = 0; i < units.listCount(); ++i)
+        if (TextBasics::equalsIgnoringCase(units.list(i), unit)) return i;
+    return -1;
+}
+
 void showNumberInUnit(platform::ui::TextBox& box, platform::ui::ComboBox& units, float value, const std::string& unit) {
     box.setText("");
-    if (!CommonStrings::IsStringDefined(unit)) return;
-    for (int i = 0; i < units.listCount(); ++i) {
-        if (!TextBasics::equalsIgnoringCase(units.list(i), unit)) continue;
-        units.setListIndex(i);
-        box.setText(CommonNumbers::textOfSingle(value));
-        return;
-    }
+    const int index = unitIndex(units, unit);
+    if (index < 0) return;
+    units.setListIndex(index);
+    box.setText(CommonNumbers::textOfSingle(value));
 }
 
 // The trimmed text of a box, and the unit of its list: "None" for a box empty or of blanks only.
@@ -85,6 +92,13 @@ void NumberWithUnits::show(float value, const std::string& unit) {
     takeListUnit();
 }
 
+void NumberWithUnits::showWhateverUnit(float value, const std::string& unit) {
+    const int index = unitIndex(units_, TextBasics::trimmed(unit));
+    if (index >= 0) units_.setListIndex(index);
+    box_.setText(text(value));
+    takeListUnit();
+}
+
 void NumberWithUnits::showConverted(float value, const std::string& valueUnit) {
     takeListUnit();
     box_.setText(text(Units::ConvertValue(family_, value, valueUnit, shownUnit_)));
@@ -140,23 +154,29 @@ std::string belowAbsoluteZeroTemperatureMessage() {
     return "Negative absolute temperatures are not physically possible. Please enter a new temperature.";
 }
 
+std::optional<double> enteredNumber(const std::string& text, double limit) {
+    const std::string trimmed = TextBasics::trimmed(text);
+    double value = 0;
+    if (const auto exact = CommonNumbers::doubleFromLocaleText(trimmed)) value = *exact;
+    else value = CommonNumbers::leadingNumber(trimmed);
+    if (!std::isfinite(value) || std::fabs(value) > limit) return std::nullopt;
+    return value;
+}
+
 bool NumberWithUnits::refusedBelowAbsoluteZero() const {
-    const std::string text = TextBasics::trimmed(box_.text());
-    if (text.empty()) return false;
+    if (empty()) return false;
     const bool pressure = family_ != Units::TemperatureUnits;
     std::string message;
-    float value = 0;
-    if (!CommonNumbers::isNumericText(text)) {
-        message = pressure ? "Improper entry for pressure." : "Improper entry for temperature.";
-    } else {
-        value = CommonNumbers::ParseSingle(text);
+    if (const auto value = enteredNumber(box_.text())) {
         // A pressure not below zero is above absolute zero in any unit, gauge or absolute: it is not converted.
-        if ((pressure && value >= 0) || toSolverUnit(value) >= 0) {
-            box_.setText(CommonNumbers::textOfSingle(value));
+        if ((pressure && *value >= 0) || toSolverUnit(*value) >= 0) {
+            box_.setText(CommonNumbers::textOfSingle(static_cast<float>(*value)));
             return false;
         }
         message = pressure ? belowAbsoluteZeroPressureMessage(name()) : belowAbsoluteZeroTemperatureMessage();
         box_.setText("");
+    } else {
+        message = pressure ? "Improper entry for pressure." : "Improper entry for temperature.";
     }
     platform::Beep();
     COMMON::ShowMessage(message, platform::vbExclamation);

@@ -5,6 +5,7 @@
 // caption.
 #pragma once
 
+#include <cfloat>
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,6 +29,10 @@ void offerNumberAgain(platform::ui::TextBox& box, float refused);
 // beside it says); 0 for an empty box.
 double numberInSolverUnit(platform::ui::TextBox& box, platform::ui::ComboBox& units, int family);
 
+// The number of a box's entry as the dialogs read it: the text as a number of the locale, else its leading number
+// (‹12 psia› gives 12, text without one gives 0); nothing for a number beyond `limit`, which the box cannot hold.
+std::optional<double> enteredNumber(const std::string& text, double limit = FLT_MAX);
+
 // The messages that refuse a pressure or temperature below absolute zero, a pressure's naming its field.
 std::string belowAbsoluteZeroPressureMessage(const std::string& name);
 std::string belowAbsoluteZeroTemperatureMessage();
@@ -43,6 +48,8 @@ struct NumberRange {
 
 // Positive numbers only, as most lengths, areas and flows are.
 inline constexpr NumberRange kAboveZero{0, 1, 0, 2};
+// Zero or more, as a table's diameters and multipliers are.
+inline constexpr NumberRange kNotBelowZero{0, 0, 0, 2};
 
 class NumberWithUnits {
 public:
@@ -77,6 +84,9 @@ public:
     // The stored unit selected and, only when the list holds it, the number shown; an empty box otherwise (a value
     // without a unit the list knows is no value the user could read).
     void show(float value, const std::string& unit);
+    // A setting's number shown whatever its unit, the unit selected where the list holds it and the choice left as
+    // it was otherwise (a tolerance or step the program writes in a default unit the user may not have in the list).
+    void showWhateverUnit(float value, const std::string& unit);
     // A value kept in some other unit (a catalogue's) shown converted into the unit selected in the list.
     void showConverted(float value, const std::string& valueUnit);
     // The number in the box and the unit it is in; 0 and "None" for a box empty or of blanks only.
@@ -105,8 +115,8 @@ public:
     bool refused() const;
     // Holds an absolute pressure or temperature to absolute zero, its number taken into the solver's unit (psia,
     // deg. R) first: a number below it is refused with the message the pressure and temperature boxes give (a
-    // pressure's naming the field) and the box emptied, text that is no number is refused too; an accepted number
-    // is written back as number text. True when refused.
+    // pressure's naming the field) and the box emptied; a number beyond a single's range is refused too. The entry
+    // is read as enteredNumber reads it; an accepted number is written back as number text. True when refused.
     bool refusedBelowAbsoluteZero() const;
 
     void offerAgain(float refused) const { offerNumberAgain(box_, refused); }

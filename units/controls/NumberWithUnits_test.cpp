@@ -50,6 +50,27 @@ TEST(NumberWithUnits, ShowsAStoredValueOnlyInAUnitItsListHolds) {
     }
 }
 
+// A setting written in a default unit: the number is shown whatever its unit, which is selected only when listed.
+TEST(NumberWithUnits, ShowsASettingsNumberWhateverItsUnit) {
+    PressureForm form;
+    const struct {
+        float value;
+        std::string unit, text, selected;
+    } cases[] = {
+        {101.5f, "bar", "101.5", "bar"},
+        {14.7f, " PSIA ", "14.7", "psia"},
+        {0.02f, "None", "0.02", "kPa"},
+        {3.0f, "furlongs", "3", "kPa"},
+    };
+    for (const auto& c : cases) {
+        form.CMB_PressureUnits.setListIndex(1);
+        form.TXT_Pressure.setText("old");
+        form.pressure.showWhateverUnit(c.value, c.unit);
+        EXPECT_EQ(form.TXT_Pressure.text(), c.text) << c.unit;
+        EXPECT_EQ(form.CMB_PressureUnits.text(), c.selected) << c.unit;
+    }
+}
+
 TEST(NumberWithUnits, ReadsTheNumberInItsUnitAndAnEmptyBoxAsNoValue) {
     PressureForm form;
     float value = -1;
@@ -282,22 +303,37 @@ TEST(NumberWithUnits, APressureOrTemperatureBelowAbsoluteZeroInItsOwnUnitIsRefus
     } cases[] = {
         {Units::PressureUnits, "psia", "3.50", "", "3.5"},
         {Units::PressureUnits, "psia", "", "", ""},
+        {Units::PressureUnits, "psia", "   ", "", "   "},
         {Units::PressureUnits, "kPa", "-5", pressureMessage, ""},
+        {Units::PressureUnits, "kPa", "101.325", "", "101.325"},
         {Units::PressureUnits, "psig", "-10", "", "-10"},
         {Units::PressureUnits, "psig", "-15", pressureMessage, ""},
+        // 1 bar = 14.50377 psi: -1 barG is 0.19 psia, -1.02 barG -0.10 psia.
+        {Units::PressureUnits, "barG", "-1", "", "-1"},
+        {Units::PressureUnits, "barG", "-1.02", pressureMessage, ""},
+        // -101 kPa (g) is 0.047 psia, -101.4 kPa (g) -0.011 psia.
+        {Units::PressureUnits, "kPa (g)", "-101", "", "-101"},
+        {Units::PressureUnits, "kPa (g)", "-101.4", pressureMessage, ""},
         {Units::PressureAbsoluteUnits, "bar", "-0.01", pressureMessage, ""},
-        {Units::PressureUnits, "kPa", "abc", "Improper entry for pressure.", "abc"},
+        {Units::PressureAbsoluteUnits, "bar", "0", "", "0"},
         {Units::TemperatureUnits, "deg. C", "-273", "", "-273"},
         {Units::TemperatureUnits, "deg. C", "-273.5", temperatureMessage, ""},
         {Units::TemperatureUnits, "deg. F", "-459", "", "-459"},
         {Units::TemperatureUnits, "deg. F", "-460", temperatureMessage, ""},
-        {Units::TemperatureUnits, "deg. F", "cold", "Improper entry for temperature.", "cold"},
+        // An entry is read by the never-failing reading: text after a number is ignored, text without one is 0.
+        // Only a number beyond what a single holds is improper.
+        {Units::PressureUnits, "kPa", "12 kPa", "", "12"},
+        {Units::PressureUnits, "kPa", "abc", "", "0"},
+        {Units::PressureUnits, "psia", "1e39", "Improper entry for pressure.", "1e39"},
+        {Units::TemperatureUnits, "deg. C", "-300 C", temperatureMessage, ""},
+        {Units::TemperatureUnits, "deg. F", "-1e39", "Improper entry for temperature.", "-1e39"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " " + c.unit);
         QuantityForm form(c.family);
-        form.CMB_ValueUnits.AddItem("psig");
+        for (const char* gauge : {"psig", "barG", "kPa (g)"}) form.CMB_ValueUnits.AddItem(gauge);
         form.CMB_ValueUnits.setListIndex(form.CMB_ValueUnits.indexOf(c.unit));
+        ASSERT_EQ(form.CMB_ValueUnits.text(), c.unit);
         form.TXT_Value.setText(c.typed);
         answers->messages.clear();
         EXPECT_EQ(form.value.refusedBelowAbsoluteZero(), *c.message != 0);

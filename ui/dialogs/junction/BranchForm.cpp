@@ -103,6 +103,7 @@ void BranchForm::FillUnitLists() {
 }
 
 void BranchForm::OPT_Temperature_Click(int index) {
+    boundaryTemperature.setFamily(index == 1 ? Units::EnthalpyUnits : Units::TemperatureUnits);
     CMB_BoundaryTemperatureUnits.Clear();
     if (index == 1)
         Units::FillEnthalpyUnitsList(CMB_BoundaryTemperatureUnits);
@@ -124,8 +125,7 @@ void BranchForm::ShowJctData() {
             OPT_Temperature_Click(b.BoundaryTempEnthFlag);
         }
         TXT_Flow.setText(CommonNumbers::textOfSingle(b.BoundaryFlowValue));
-        ShowValue(TXT_BoundaryTemperature, CMB_BoundaryTemperatureUnits, b.BoundaryTemperature,
-                  b.BoundaryTemperatureUnits);
+        boundaryTemperature.show(b.BoundaryTemperature, b.BoundaryTemperatureUnits);
     }
     for (Control* c : std::initializer_list<Control*>{&TXT_BoundaryTemperature, &CMB_BoundaryTemperatureUnits,
                                                        &OPT_Temperature[0], &OPT_Temperature[1]})
@@ -148,10 +148,7 @@ bool BranchForm::ValidateForm() {
     }
     Junction::ValidateInitialPressureText(*this, failed);
     Junction::ValidateTemperatureText(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
-    if (OPT_Temperature[0].value())
-        Junction::ValidateTemperatureText(TXT_BoundaryTemperature, CMB_BoundaryTemperatureUnits, failed);
-    else
-        failed |= CommonControls::ValidateNumericTextRange(TXT_BoundaryTemperature, "Boundary Enthalpy", 0, 1, 0, 2);
+    failed |= OPT_Temperature[0].value() ? boundaryTemperature.refusedBelowAbsoluteZero() : boundaryTemperature.refused();
     failed |= CommonControls::ValidateNumericTextRange(TXT_DesignFactorJct, "Design Factor", 0, 1, 0, 2);
     return !failed;
 }

@@ -5,6 +5,8 @@
 #include "ui/dialogs/junction/JunctionForm.h"
 #include "ui/dialogs/junction/PipeLossGrid.h"
 #include "ui/dialogs/junction/TransientEventTab.h"
+#include "units/Units.h"
+#include "units/controls/NumberWithUnits.h"
 
 class CJctBranch;
 
@@ -19,6 +21,10 @@ public:
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_Temperature{this, "OPT_Temperature", {0, 1}};
     platform::ui::TextBox TXT_BoundaryTemperature{this, "TXT_BoundaryTemperature"};
     platform::ui::ComboBox CMB_BoundaryTemperatureUnits{this, "CMB_BoundaryTemperatureUnits"};
+    // The boundary's temperature or enthalpy, as the option above it chooses: a temperature is held to absolute
+    // zero, an enthalpy above zero.
+    NumberWithUnits boundaryTemperature{"Boundary Enthalpy", TXT_BoundaryTemperature, CMB_BoundaryTemperatureUnits,
+                                        Units::TemperatureUnits, kAboveZero};
     platform::ui::Label LBL_Fluid{this, "LBL_Fluid"};
     platform::ui::ComboBox CMB_Fluid{this, "CMB_Fluid"};
     platform::ui::Frame FRM_SpecialCondition{this, "FRM_SpecialCondition"};

@@ -59,7 +59,17 @@ TEST_F(BranchFormTest, EnthalpyZeroIsRefusedButZeroDegreesPasses) {
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(form->visible());
 
+    // Back to a temperature, the box is held to absolute zero again (-273.15 deg. C) and no longer to zero.
     form->OPT_Temperature[0].user().click();
+    form->CMB_BoundaryTemperatureUnits.user().choose("deg. C");
+    form->TXT_BoundaryTemperature.user().type("-274");
+    script.expectMessage("Negative absolute temperatures are not physically possible. Please enter a new temperature.")
+        .answer(vbOK);
+    form->BTN_OK.user().click();
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(form->visible());
+    EXPECT_EQ(form->TXT_BoundaryTemperature.text(), "");
+
     form->CMB_BoundaryTemperatureUnits.user().choose("deg. F");
     form->TXT_BoundaryTemperature.user().type("0");
     form->BTN_OK.user().click();

@@ -374,7 +374,7 @@ void ElbowForm::GRD_LossMultiplier_ValidateEdit(EventArgs& e) {
     bool failed = false;
     const std::string header = GRD_LossMultiplier.textMatrix(0, e.col);
     switch (e.col) {
-    case 1: failed = CommonControls::ValidateNumericTextRange(TXT_Check, "Diameter", 0, 0, 0, 2); break;
+    case 1: failed = multiplierDiameter.refused(); break;
     case 2:
     case 4: failed = CommonControls::ValidateNumericTextRange(TXT_Check, "Multiplier", 0, 0, 0, 2); break;
     case 3: failed = CommonControls::ValidateNumericTextRange(TXT_Check, header, 0, 0, 0, 2); break;

@@ -7,6 +7,8 @@
 #include "ui/dialogs/junction/OptimizationPanel.h"
 
 #include "platform/ui/Grid.h"
+#include "units/Units.h"
+#include "units/controls/NumberWithUnits.h"
 
 class CJctElbow;
 class CPipe;
@@ -39,6 +41,9 @@ public:
     platform::ui::CommandButton BTN_GetNominalID{this, "BTN_GetNominalID"};
     platform::ui::Label LBL_OptionalColor{this, "LBL_OptionalColor"};
     platform::ui::TextBox TXT_Check{this, "TXT_Check"};
+    // A diameter typed into the multiplier table, checked in the hidden box in the unit of the table's column.
+    NumberWithUnits multiplierDiameter{"Diameter", TXT_Check, CMB_MultiplierDiameterUnits, Units::DiameterUnits,
+                                       kNotBelowZero};
     // The caption of the design factor on the "Optional" tab: what the factor scales for a bend.
 
 protected:

@@ -149,6 +149,19 @@ TEST_F(ElbowFormTest, ZeroAreasAreRefusedByTheirNames) {
     EXPECT_EQ(e().BaseAreaValue(), 3.0f);
 }
 
+// A diameter typed into the multiplier table is held to zero or more under its column's name.
+TEST_F(ElbowFormTest, AMultiplierTablesDiameterBelowZeroIsRefusedByName) {
+    e().ElbowType(3);
+    e().LossValueUser(0.8f);
+    auto form = open<ElbowForm>(1);
+    script.expectMessage("A Diameter less than 0 is not allowed. Please enter a new Diameter.").answer(vbOK);
+    EXPECT_FALSE(form->GRD_LossMultiplier.user().edit(1, 1, "-1"));
+    EXPECT_TRUE(script.done());
+    form->GRD_LossMultiplier.user().editorKey(vbKeyEscape);
+    EXPECT_TRUE(form->GRD_LossMultiplier.user().edit(1, 1, "0"));
+    form->BTN_Cancel.user().click();
+}
+
 TEST_F(ElbowFormTest, SmoothBendRadiusRatioIsCheckedAndExtrapolatedBeyondTwenty) {
     e().ElbowType(0);
     auto form = open<ElbowForm>(1);

@@ -421,7 +421,7 @@ void LossModelPanel::GRD_LossMultiplier_ValidateEdit(EventArgs& e) {
     const std::string header = GRD_LossMultiplier.textMatrix(0, e.col);
     bool failed = false;
     switch (e.col) {
-    case 1: failed = CommonControls::ValidateNumericTextRange(check, "Diameter", 0, 0, 0, 2); break;
+    case 1: failed = multiplierDiameter.refused(); break;
     case 2:
     case 4:
     case 6:

@@ -58,6 +58,9 @@ public:
     // The area the loss factor refers to, or its diameter, as the base area type chooses.
     NumberWithUnits baseArea{"Base Area/Diameter", TXT_UserBaseArea, CMB_UserBaseAreaUnits, Units::AreaUnits,
                              kAboveZero};
+    // A diameter typed into the multiplier table, checked in the hidden box in the unit of the table's column.
+    NumberWithUnits multiplierDiameter{"Diameter", TXT_Check, CMB_MultiplierDiameterUnits, Units::DiameterUnits,
+                                       kNotBelowZero};
 
     // Starts the flashing of the curve button, or stops it and gives the button its face back; nothing when the
     // preference asks for no flashes.

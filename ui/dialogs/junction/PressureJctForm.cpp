@@ -136,8 +136,8 @@ bool PressureJctForm::ValidateForm() {
         else
             Junction::ValidateJctNumberText(*this, failed);
     }
-    Junction::ValidatePressureText(TXT_Pressure, CMB_PressureUnits, "junction pressure", failed);
-    Junction::ValidateTemperatureText(TXT_Temperature, CMB_TemperatureUnits, failed);
+    failed |= junctionPressure.refusedBelowAbsoluteZero();
+    failed |= junctionTemperature.refusedBelowAbsoluteZero();
     failed |= CommonControls::ValidateNumericTextRange(TXT_DesignFactorJct, "Design Factor", 0, 1, 0, 2);
     failed |= cdA.refused();
     return !failed;

@@ -30,9 +30,10 @@ public:
     platform::ui::TextBox TXT_CdA{this, "TXT_CdA"};
     platform::ui::ComboBox CMB_CdAUnits{this, "CMB_CdAUnits"};
     NumberWithUnits cdA{"CdA", TXT_CdA, CMB_CdAUnits, Units::AreaUnits, kAboveZero};
-    // The pressure and temperature the junction holds, each a number with its unit. Their checks stay with the
-    // junction dialogs' own, which read an entry and word its messages as every junction does.
-    NumberWithUnits junctionPressure{LBL_Pressure, TXT_Pressure, CMB_PressureUnits, Units::PressureUnits};
+    // The pressure and temperature the junction holds, each a number with its unit; the pressure's messages call it
+    // the junction pressure.
+    NumberWithUnits junctionPressure{LBL_Pressure, TXT_Pressure, CMB_PressureUnits, Units::PressureUnits, {},
+                                     "junction pressure"};
     NumberWithUnits junctionTemperature{LBL_Temperature, TXT_Temperature, CMB_TemperatureUnits, Units::TemperatureUnits};
 
 protected:

@@ -11,7 +11,6 @@
 
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
-#include "foundation/controls/CommonControls.h"
 
 #include "platform/Prompt.h"
 #include "fluids/FluidsState.h"
@@ -261,7 +260,7 @@ bool SeparatorJctForm::ValidateForm() {
             !TextBasics::equalsIgnoringCase(GRD_Species.textMatrix(row, kTypeCol), kSpecified))
             continue;
         TXT_FlowCheck.setText(GRD_Species.textMatrix(row, kAmountCol));
-        failed |= CommonControls::ValidateNumericTextRange(TXT_FlowCheck, "Specied Flow Rate for the Species", 0, 1, 0, 2);
+        failed |= speciesFlow.refused();
     }
     return !failed;
 }

@@ -5,6 +5,8 @@
 #include "ui/dialogs/junction/JunctionForm.h"
 
 #include "platform/ui/Grid.h"
+#include "units/Units.h"
+#include "units/controls/NumberWithUnits.h"
 
 #include <string>
 #include <vector>
@@ -18,6 +20,9 @@ public:
     platform::ui::Grid GRD_Species{this, "GRD_Species"};
     platform::ui::ComboBox CMB_FlowrateUnits{this, "CMB_FlowrateUnits"};
     platform::ui::TextBox TXT_FlowCheck{this, "TXT_FlowCheck"};
+    // A species' specified flow, checked in the hidden box in the unit of the table's flow column.
+    NumberWithUnits speciesFlow{"Specied Flow Rate for the Species", TXT_FlowCheck, CMB_FlowrateUnits,
+                                Units::MassFlowRateUnits, kAboveZero};
     platform::ui::Frame FRM_SeparatorType{this, "FRM_SeparatorType"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_SeparatorType{this, "OPT_SeparatorType", {0, 1}};
     platform::ui::ComboBox CMB_SeparatorPipe{this, "CMB_SeparatorPipe"};

@@ -630,7 +630,7 @@ bool PipeForm::ValidatePipeDialog() {
         entriesValid_ = false;
     }
     if (entriesValid_ && !failed && CMB_HeatTransferModel.listIndex() != 3)
-        Junction::ValidateTemperatureText(TXT_TAmb, CMB_TAmbUnits, failed);
+        failed |= ambientOrFlux.refusedBelowAbsoluteZero();
     if (!entriesValid_) failed = true;
     return !failed;
 }

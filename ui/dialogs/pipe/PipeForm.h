@@ -140,8 +140,9 @@ public:
     platform::ui::Label LBL_AmbientTemperature{this, "LBL_AmbientTemperature"};
     platform::ui::TextBox TXT_TAmb{this, "TXT_TAmb"};
     platform::ui::ComboBox CMB_TAmbUnits{this, "CMB_TAmbUnits"};
-    // The ambient or fluid temperature, or the heat flux, as the model asks: a number with its unit.
-    NumberWithUnits ambientOrFlux{LBL_AmbientTemperature, TXT_TAmb, CMB_TAmbUnits};
+    // The ambient or fluid temperature, or the heat flux, as the model asks: a number with its unit. A temperature
+    // is held to absolute zero.
+    NumberWithUnits ambientOrFlux{LBL_AmbientTemperature, TXT_TAmb, CMB_TAmbUnits, Units::TemperatureUnits};
     platform::ui::Label LBL_HTAreaRatio{this, "LBL_HTAreaRatio"};
     platform::ui::TextBox TXT_HTAreaRatio{this, "TXT_HTAreaRatio"};
     // The wall layers of the convective model, from the fluid outward.

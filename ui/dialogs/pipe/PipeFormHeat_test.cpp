@@ -75,7 +75,9 @@ TEST_F(PipeFormHeatTest, IsothermalFluidTemperatureRoundTripsAndAnImpossibleOneI
     form->TAB_Specs.user().choose(2);
     form->TXT_TAmb.user().type("-500");  // below absolute zero in deg. F
     form->BTN_OK.user().click();
-    EXPECT_FALSE(answers->messages.empty());
+    EXPECT_EQ(answers->lastMessage(),
+              "Negative absolute temperatures are not physically possible. Please enter a new temperature.");
+    EXPECT_EQ(form->TXT_TAmb.text(), "");
     EXPECT_FLOAT_EQ(PipeListState().Pipes[1].AmbientTemperature, 80.0f);
 }
 

@@ -7,7 +7,6 @@
 #include "foundation/TextBasics.h"
 #include "foundation/controls/CommonControls.h"
 #include "model/pipes/CHTResistance.h"
-#include "ui/common/Junction.h"
 #include "units/controls/UnitLists.h"
 
 #include <algorithm>
@@ -25,6 +24,7 @@ const char* const kHeatModels[] = {"Adiabatic (Perfectly Insulated)", "Isotherma
 void PipeForm::CMB_HeatTransferModel_Click() {
     const int model = CMB_HeatTransferModel.listIndex();
     const bool ambient = model >= 1 && model <= 3;
+    ambientOrFlux.setFamily(model == 3 ? Units::HeatFluxUnits : Units::TemperatureUnits);
     ambientOrFlux.setVisible(ambient);
     LBL_AmbientTemperature.setEnabled(ambient);
     CMB_TAmbUnits.setEnabled(ambient);
@@ -73,8 +73,7 @@ void PipeForm::CMB_HeatTransferModel_Click() {
 
 void PipeForm::CMB_TAmbUnits_Click() {
     if (loading_ || CMB_HeatTransferModel.listIndex() == 3) return;
-    bool failed = false;
-    Junction::ValidateTemperatureText(TXT_TAmb, CMB_TAmbUnits, failed);
+    ambientOrFlux.refusedBelowAbsoluteZero();
 }
 
 void PipeForm::ShowHeatTransferData() {
