@@ -372,6 +372,7 @@ TEST_F(SystemPropertiesDialog, ValidationRefusesWithTheDocumentedMessages) {
          },
          "Negative absolute pressures are not physically possible.\n Please enter a new pressure for the "
          "Atmospheric Pressure."},
+        {[](SystemPropertiesForm& f) { f.TXT_STPPressure.user().type("abc"); }, "Improper entry for pressure."},
         {[](SystemPropertiesForm& f) { f.TXT_STPPressure.user().type("1e39"); }, "Improper entry for pressure."},
         {[](SystemPropertiesForm& f) { f.TXT_STPTemperature.user().type("-500"); },
          "Negative absolute temperatures are not physically possible. Please enter a new temperature."},

@@ -232,9 +232,10 @@ TEST_F(JctDialogCode, PressureAndTemperatureChecks) {
         const char* shown;
     } pressures[] = {{"-5", "psig", "", "-5"},     {"-20", "psig", belowZero, ""},
                      {"-1", "psia", belowZero, ""}, {"12.50", "psia", "", "12.5"},
-                     // Read as every field with units reads its entry: a leading number is taken, a number that
-                     // no box can hold is improper.
-                     {"12 psia", "psia", "", "12"}, {"1e39", "psia", "Improper entry for pressure.", "1e39"}};
+                     // Text that is no number, whole, and a number no box can hold are improper.
+                     {"12 psia", "psia", "Improper entry for pressure.", "12 psia"},
+                     {"abc", "psia", "Improper entry for pressure.", "abc"},
+                     {"1e39", "psia", "Improper entry for pressure.", "1e39"}};
     for (const auto& c : pressures) {
         ASSERT_TRUE(Junction::SelectListedUnit(units, c.unit));
         box.setText(c.typed);

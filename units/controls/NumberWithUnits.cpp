@@ -167,7 +167,9 @@ bool NumberWithUnits::refusedBelowAbsoluteZero() const {
     if (empty()) return false;
     const bool pressure = family_ != Units::TemperatureUnits;
     std::string message;
-    if (const auto value = enteredNumber(box_.text())) {
+    std::optional<double> value = CommonNumbers::doubleFromLocaleText(TextBasics::trimmed(box_.text()));
+    if (value && (!std::isfinite(*value) || std::fabs(*value) > FLT_MAX)) value.reset();
+    if (value) {
         // A pressure not below zero is above absolute zero in any unit, gauge or absolute: it is not converted.
         if ((pressure && *value >= 0) || toSolverUnit(*value) >= 0) {
             box_.setText(CommonNumbers::textOfSingle(static_cast<float>(*value)));

@@ -115,8 +115,10 @@ public:
     bool refused() const;
     // Holds an absolute pressure or temperature to absolute zero, its number taken into the solver's unit (psia,
     // deg. R) first: a number below it is refused with the message the pressure and temperature boxes give (a
-    // pressure's naming the field) and the box emptied; a number beyond a single's range is refused too. The entry
-    // is read as enteredNumber reads it; an accepted number is written back as number text. True when refused.
+    // pressure's naming the field) and the box emptied. Text that is no number of the locale ("abc", "12 psia") or a
+    // number beyond a single's range is refused as an improper entry: taken as its leading number or as 0, it would
+    // pass as a pressure or temperature nobody typed. An accepted number is written back as number text. True when
+    // refused.
     bool refusedBelowAbsoluteZero() const;
 
     void offerAgain(float refused) const { offerNumberAgain(box_, refused); }

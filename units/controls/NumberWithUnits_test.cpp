@@ -320,12 +320,12 @@ TEST(NumberWithUnits, APressureOrTemperatureBelowAbsoluteZeroInItsOwnUnitIsRefus
         {Units::TemperatureUnits, "deg. C", "-273.5", temperatureMessage, ""},
         {Units::TemperatureUnits, "deg. F", "-459", "", "-459"},
         {Units::TemperatureUnits, "deg. F", "-460", temperatureMessage, ""},
-        // An entry is read by the never-failing reading: text after a number is ignored, text without one is 0.
-        // Only a number beyond what a single holds is improper.
-        {Units::PressureUnits, "kPa", "12 kPa", "", "12"},
-        {Units::PressureUnits, "kPa", "abc", "", "0"},
+        // Text that is no number, whole, is improper: taken as its leading number or as 0 it would pass unseen.
+        {Units::PressureUnits, "kPa", "12 kPa", "Improper entry for pressure.", "12 kPa"},
+        {Units::PressureUnits, "kPa", "abc", "Improper entry for pressure.", "abc"},
+        {Units::TemperatureUnits, "deg. F", "warm", "Improper entry for temperature.", "warm"},
         {Units::PressureUnits, "psia", "1e39", "Improper entry for pressure.", "1e39"},
-        {Units::TemperatureUnits, "deg. C", "-300 C", temperatureMessage, ""},
+        {Units::TemperatureUnits, "deg. C", "-300 C", "Improper entry for temperature.", "-300 C"},
         {Units::TemperatureUnits, "deg. F", "-1e39", "Improper entry for temperature.", "-1e39"},
     };
     for (const auto& c : cases) {
