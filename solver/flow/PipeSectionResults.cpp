@@ -11,6 +11,16 @@ namespace SOLVMOD {
 
 using namespace detail;
 
+namespace {
+
+// The points of a pipe's computing sections: its inlet and the end of each section the march is set to take.
+size_t expectedSectionPoints(const SolverPipe& p) {
+    const int32_t sections = std::max<int32_t>({p.NumCompSections, p.NumCompSectionsMin, 1});
+    return static_cast<size_t>(sections) + 1;
+}
+
+}  // namespace
+
 void RecordPipeSectionResults(const FlowRun& run, int32_t point, double x, int32_t pipe, double flow, double P0,
                               double& T0, double h0, double M, double& T, double& P, double& Z, double g, float fe,
                               double U, double hi) {
@@ -19,6 +29,10 @@ void RecordPipeSectionResults(const FlowRun& run, int32_t point, double x, int32
     if (static_cast<int32_t>(f.PipeSectionResults.size()) <= pipe) f.PipeSectionResults.resize(static_cast<size_t>(pipe) + 1);
     if (static_cast<int32_t>(f.PipeSectionCount.size()) <= pipe) f.PipeSectionCount.resize(static_cast<size_t>(pipe) + 1, 0);
     auto& records = f.PipeSectionResults[static_cast<size_t>(pipe)];
+    // A march records its points one at a time: sized once for the pipe's computing sections, the records carry
+    // no growth slack (the most memory a meshed network holds in them). A march that takes more sections than
+    // that grows them as it goes.
+    if (point == 0 && records.capacity() == 0) records.reserve(expectedSectionPoints(run.flow.pipe(pipe)));
     if (static_cast<int32_t>(records.size()) <= point) records.resize(static_cast<size_t>(point) + 1);
     int32_t& count = f.PipeSectionCount[static_cast<size_t>(pipe)];
     if (point == 0) count = 0;

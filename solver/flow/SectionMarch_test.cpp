@@ -104,6 +104,39 @@ TEST_F(SectionMarchTest, SegmentLengthGivesSectionsOf10And10And5Feet) {
     EXPECT_EQ(pipe().NumCompSections, 3);
 }
 
+// A pipe's records hold the points of its sections and no more: sized once for the sections the pipe is set to
+// take (ten of 30 feet: eleven points), kept in place when it is marched again, and grown where a march takes
+// more sections than that (segments of 10 feet on a pipe set to take two).
+TEST_F(SectionMarchTest, RecordsAreSizedOnceForThePipesSections) {
+    fixedFriction(0.02f, 300);
+    pipe().NumCompSectionsMin = 10;
+    double flow = 0;
+    const PointState in = inlet(0.05, 100, 600, flow);
+    march(3, in, flow);
+    ASSERT_EQ(flowData().PipeSectionCount[1], 10);
+    const auto& r = flowData().PipeSectionResults[1];
+    ASSERT_EQ(r.size(), 11u);
+    EXPECT_EQ(r.capacity(), 11u);
+    for (size_t i = 0; i < r.size(); ++i) EXPECT_NEAR(r[i].Length, 30.0 * static_cast<double>(i), 1e-3) << i;
+    const PipeSectionRecord* first = r.data();
+    march(3, in, flow);
+    EXPECT_EQ(r.data(), first);
+    EXPECT_EQ(r.capacity(), 11u);
+
+    flowData().PipeSectionResults.clear();
+    fixedFriction(0.02f, 100);
+    pipe().NumCompSectionsMin = 2;
+    flowData().Settings.Segments = 10;
+    flowData().Settings.SegmentUnits = "feet";
+    march(3, in, flow);
+    ASSERT_EQ(flowData().PipeSectionCount[1], 10);
+    const auto& grown = flowData().PipeSectionResults[1];
+    ASSERT_EQ(grown.size(), 11u);
+    for (size_t i = 0; i < grown.size(); ++i)
+        EXPECT_NEAR(grown[i].Length, 10.0 * static_cast<double>(i), 1e-3) << i;
+    EXPECT_LT(grown[10].PressureStatic, grown[0].PressureStatic);
+}
+
 TEST_F(SectionMarchTest, OneSectionWithoutSectionCountOrSegmentUnits) {
     fixedFriction(0.02f, 40);
     pipe().NumCompSectionsMin = 0;
