@@ -106,7 +106,7 @@ TEST_F(SectionMarchTest, SegmentLengthGivesSectionsOf10And10And5Feet) {
 
 // A pipe's records hold the points of its sections and no more: sized once for the sections the pipe is set to
 // take (ten of 30 feet: eleven points), kept in place when it is marched again, and grown where a march takes
-// more sections than that (segments of 10 feet on a pipe set to take two).
+// more sections than that (segments of 10 feet on a pipe set to take two), the slack of that growth given back.
 TEST_F(SectionMarchTest, RecordsAreSizedOnceForThePipesSections) {
     fixedFriction(0.02f, 300);
     pipe().NumCompSectionsMin = 10;
@@ -134,6 +134,7 @@ TEST_F(SectionMarchTest, RecordsAreSizedOnceForThePipesSections) {
     ASSERT_EQ(grown.size(), 11u);
     for (size_t i = 0; i < grown.size(); ++i)
         EXPECT_NEAR(grown[i].Length, 10.0 * static_cast<double>(i), 1e-3) << i;
+    EXPECT_EQ(grown.capacity(), 11u);
     EXPECT_LT(grown[10].PressureStatic, grown[0].PressureStatic);
 }
 
