@@ -104,38 +104,36 @@ TEST_F(SectionMarchTest, SegmentLengthGivesSectionsOf10And10And5Feet) {
     EXPECT_EQ(pipe().NumCompSections, 3);
 }
 
-// A pipe's records hold the points of its sections and no more: sized once for the sections the pipe is set to
-// take (ten of 30 feet: eleven points), kept in place when it is marched again, and grown where a march takes
-// more sections than that (segments of 10 feet on a pipe set to take two), the slack of that growth given back.
+// A pipe's records hold the points of its sections and no more, kept in place when it is marched again: sized once
+// for the sections the pipe is set to take (ten of 30 feet), or grown where a march takes more than that (segments
+// of 10 feet on a pipe set to take two) and the slack of that growth given back.
 TEST_F(SectionMarchTest, RecordsAreSizedOnceForThePipesSections) {
-    fixedFriction(0.02f, 300);
-    pipe().NumCompSectionsMin = 10;
-    double flow = 0;
-    const PointState in = inlet(0.05, 100, 600, flow);
-    march(3, in, flow);
-    ASSERT_EQ(flowData().PipeSectionCount[1], 10);
-    const auto& r = flowData().PipeSectionResults[1];
-    ASSERT_EQ(r.size(), 11u);
-    EXPECT_EQ(r.capacity(), 11u);
-    for (size_t i = 0; i < r.size(); ++i) EXPECT_NEAR(r[i].Length, 30.0 * static_cast<double>(i), 1e-3) << i;
-    const PipeSectionRecord* first = r.data();
-    march(3, in, flow);
-    EXPECT_EQ(r.data(), first);
-    EXPECT_EQ(r.capacity(), 11u);
-
-    flowData().PipeSectionResults.clear();
-    fixedFriction(0.02f, 100);
-    pipe().NumCompSectionsMin = 2;
-    flowData().Settings.Segments = 10;
-    flowData().Settings.SegmentUnits = "feet";
-    march(3, in, flow);
-    ASSERT_EQ(flowData().PipeSectionCount[1], 10);
-    const auto& grown = flowData().PipeSectionResults[1];
-    ASSERT_EQ(grown.size(), 11u);
-    for (size_t i = 0; i < grown.size(); ++i)
-        EXPECT_NEAR(grown[i].Length, 10.0 * static_cast<double>(i), 1e-3) << i;
-    EXPECT_EQ(grown.capacity(), 11u);
-    EXPECT_LT(grown[10].PressureStatic, grown[0].PressureStatic);
+    struct Case {
+        double length;
+        int16_t sectionsSet;
+        float segmentFeet;
+    };
+    for (const Case& c : {Case{300, 10, 0}, Case{100, 2, 10}}) {
+        flowData().PipeSectionResults.clear();
+        fixedFriction(0.02f, c.length);
+        pipe().NumCompSectionsMin = c.sectionsSet;
+        flowData().Settings.Segments = c.segmentFeet;
+        flowData().Settings.SegmentUnits = c.segmentFeet > 0 ? "feet" : "None";
+        double flow = 0;
+        const PointState in = inlet(0.05, 100, 600, flow);
+        march(3, in, flow);
+        ASSERT_EQ(flowData().PipeSectionCount[1], 10) << c.length;
+        const auto& r = flowData().PipeSectionResults[1];
+        ASSERT_EQ(r.size(), 11u) << c.length;
+        EXPECT_EQ(r.capacity(), 11u) << c.length;
+        for (size_t i = 0; i < r.size(); ++i)
+            EXPECT_NEAR(r[i].Length, c.length / 10.0 * static_cast<double>(i), 1e-3) << c.length << " " << i;
+        EXPECT_LT(r[10].PressureStatic, r[0].PressureStatic) << c.length;
+        const PipeSectionRecord* first = r.data();
+        march(3, in, flow);
+        EXPECT_EQ(r.data(), first) << c.length;
+        EXPECT_EQ(r.capacity(), 11u) << c.length;
+    }
 }
 
 TEST_F(SectionMarchTest, OneSectionWithoutSectionCountOrSegmentUnits) {
