@@ -11,6 +11,16 @@ namespace SOLVMOD {
 
 using namespace detail;
 
+namespace {
+
+// The points of a pipe's computing sections: its inlet and the end of each section the march is set to take.
+size_t expectedSectionPoints(const SolverPipe& p) {
+    const int32_t sections = std::max<int32_t>({p.NumCompSections, p.NumCompSectionsMin, 1});
+    return static_cast<size_t>(sections) + 1;
+}
+
+}  // namespace
+
 void RecordPipeSectionResults(const FlowRun& run, int32_t point, double x, int32_t pipe, double flow, double P0,
                               double& T0, double h0, double M, double& T, double& P, double& Z, double g, float fe,
                               double U, double hi) {
@@ -19,6 +29,9 @@ void RecordPipeSectionResults(const FlowRun& run, int32_t point, double x, int32
     if (static_cast<int32_t>(f.PipeSectionResults.size()) <= pipe) f.PipeSectionResults.resize(static_cast<size_t>(pipe) + 1);
     if (static_cast<int32_t>(f.PipeSectionCount.size()) <= pipe) f.PipeSectionCount.resize(static_cast<size_t>(pipe) + 1, 0);
     auto& records = f.PipeSectionResults[static_cast<size_t>(pipe)];
+    // A march records its points one at a time: sized for the sections the pipe is set to take, a march that
+    // takes more grows them as it goes, and FitPipeSectionRecords gives back the slack that growth leaves.
+    if (point == 0 && records.capacity() == 0) records.reserve(expectedSectionPoints(run.flow.pipe(pipe)));
     if (static_cast<int32_t>(records.size()) <= point) records.resize(static_cast<size_t>(point) + 1);
     int32_t& count = f.PipeSectionCount[static_cast<size_t>(pipe)];
     if (point == 0) count = 0;
@@ -108,6 +121,13 @@ void RecordPipeSectionResults(const FlowRun& run, int32_t point, double x, int32
         r.WallTemperature = 0.0f;
     }
     count = std::max(count, point);
+}
+
+void FitPipeSectionRecords(FlowSolverData& flow, int32_t pipe) {
+    if (pipe < 1 || static_cast<size_t>(pipe) >= flow.PipeSectionResults.size()) return;
+    auto& records = flow.PipeSectionResults[static_cast<size_t>(pipe)];
+    // The points past this march's last, left by a longer march before it, stay as they were.
+    if (records.capacity() > records.size()) records.shrink_to_fit();
 }
 
 void ClearPipeSectionRecords(FlowSolverData& flow) {

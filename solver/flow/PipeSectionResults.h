@@ -9,4 +9,8 @@ namespace SOLVMOD {
 // No pipe of the run has a record; the tables keep their size.
 void ClearPipeSectionRecords(FlowSolverData& flow);
 
+// The pipe's records take no more room than the points they hold, once a march that took more sections than
+// any before it has grown them (by doubling, as it went).
+void FitPipeSectionRecords(FlowSolverData& flow, int32_t pipe);
+
 }  // namespace SOLVMOD

@@ -7,6 +7,7 @@
 #include "foundation/NumberText.h"
 #include "platform/Events.h"
 #include "solver/flow/FlowPropertySources.h"
+#include "solver/flow/PipeSectionResults.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "units/UnitsConversion.h"
 
@@ -480,6 +481,8 @@ private:
 void MarchLegWithHeatTransfer(const FlowRun& run, int32_t pipe, double flow, PointState& in, PointState& out, float& Cp,
                               double& hydrostatic, double machLimit, bool record) {
     LegWalk(run, pipe, flow, in, out, Cp, hydrostatic, machLimit, record).march();
+    // The march grew the records by doubling; what it left over is given back.
+    if (record) FitPipeSectionRecords(run.flow, pipe);
 }
 
 }  // namespace SOLVMOD

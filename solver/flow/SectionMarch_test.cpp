@@ -104,6 +104,38 @@ TEST_F(SectionMarchTest, SegmentLengthGivesSectionsOf10And10And5Feet) {
     EXPECT_EQ(pipe().NumCompSections, 3);
 }
 
+// A pipe's records hold the points of its sections and no more, kept in place when it is marched again: sized once
+// for the sections the pipe is set to take (ten of 30 feet), or grown where a march takes more than that (segments
+// of 10 feet on a pipe set to take two) and the slack of that growth given back.
+TEST_F(SectionMarchTest, RecordsAreSizedOnceForThePipesSections) {
+    struct Case {
+        double length;
+        int16_t sectionsSet;
+        float segmentFeet;
+    };
+    for (const Case& c : {Case{300, 10, 0}, Case{100, 2, 10}}) {
+        flowData().PipeSectionResults.clear();
+        fixedFriction(0.02f, c.length);
+        pipe().NumCompSectionsMin = c.sectionsSet;
+        flowData().Settings.Segments = c.segmentFeet;
+        flowData().Settings.SegmentUnits = c.segmentFeet > 0 ? "feet" : "None";
+        double flow = 0;
+        const PointState in = inlet(0.05, 100, 600, flow);
+        march(3, in, flow);
+        ASSERT_EQ(flowData().PipeSectionCount[1], 10) << c.length;
+        const auto& r = flowData().PipeSectionResults[1];
+        ASSERT_EQ(r.size(), 11u) << c.length;
+        EXPECT_EQ(r.capacity(), 11u) << c.length;
+        for (size_t i = 0; i < r.size(); ++i)
+            EXPECT_NEAR(r[i].Length, c.length / 10.0 * static_cast<double>(i), 1e-3) << c.length << " " << i;
+        EXPECT_LT(r[10].PressureStatic, r[0].PressureStatic) << c.length;
+        const PipeSectionRecord* first = r.data();
+        march(3, in, flow);
+        EXPECT_EQ(r.data(), first) << c.length;
+        EXPECT_EQ(r.capacity(), 11u) << c.length;
+    }
+}
+
 TEST_F(SectionMarchTest, OneSectionWithoutSectionCountOrSegmentUnits) {
     fixedFriction(0.02f, 40);
     pipe().NumCompSectionsMin = 0;

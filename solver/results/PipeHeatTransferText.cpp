@@ -24,6 +24,9 @@ namespace {
 
 constexpr int16_t kNameParam = 1;
 constexpr int16_t kClosedByUser = 1;
+// The pipe heat-transfer model that carries the heat through the wall and its insulation (its profile is the
+// table's temperatures); the others (none, isothermal, a given heat flux) have none to show.
+constexpr int16_t kHeatTransferThroughWall = 2;
 
 // The table's columns over the pipes shown: results within the column's magnitude range; a marker of a pipe
 // without a full solution reads "No Solution", whatever kind it is.
@@ -109,6 +112,7 @@ std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows(const NetworkRun& ru
                      [&](int32_t a, int32_t b) { return net.Pipe(a).Number < net.Pipe(b).Number; });
     const auto& pipes = ModelOf(net).PipeList().Pipes;
     std::vector<PipeHeatTransferRow> rows;
+    rows.reserve(order.size());
     for (int32_t p : order) {
         const SolverPipe& solved = run.flow.pipe(p);
         PipeHeatTransferRow row;
@@ -122,7 +126,10 @@ std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows(const NetworkRun& ru
         row.Wall.HeatTransferModel = solved.HeatTransferModel;
         row.Wall.SolutionStatus = solved.SolutionStatus;
         row.Wall.NumSections = solved.PipeWallHT.NumSections();
-        for (const auto& section : solved.PipeWallHT.profile) row.Wall.Profile.emplace_back(section.begin(), section.end());
+        // The march keeps a profile for every pipe, but only one with heat transfer through its wall has a
+        // temperature in it to show: copied for every pipe, they took 400 bytes a pipe that nothing read.
+        if (solved.HeatTransferModel == kHeatTransferThroughWall)
+            for (const auto& section : solved.PipeWallHT.profile) row.Wall.Profile.emplace_back(section.begin(), section.end());
         for (size_t k = 0; k < solved.HTResistanceOrder.size(); ++k) row.Wall.ResistanceOrder[k] = solved.HTResistanceOrder[k];
         rows.push_back(std::move(row));
     }

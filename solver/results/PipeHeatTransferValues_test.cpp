@@ -1,5 +1,7 @@
 #include "solver/results/PipeHeatTransferValues.h"
 
+#include "solver/results/PipeHeatTransferText.h"
+#include "solver/results/ResultsRunTestSupport.h"
 #include "units/Units.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +47,30 @@ TEST(PipeHeatTransferValues, MissingLayersModelsAndSolutions) {
     SOLVMOD::PipeWallTemperatures empty;
     empty.HeatTransferModel = 2;
     EXPECT_EQ(SOLVMOD::GetPipeHeatTransferValue(empty, 2, "deg. R"), -0.9e30);  // no profile kept
+}
+
+// The table's rows carry a pipe's wall profile only where its heat goes through the wall: an isothermal pipe's
+// profile (the march keeps one for every pipe) is not copied, and its temperatures stay "N/A" as before.
+TEST(PipeHeatTransferRows, OnlyAPipeWithHeatThroughItsWallCarriesItsProfile) {
+    Units::BuildUnitFamilies();
+    resultstest::OwnRun own;
+    const SOLVMOD::NetworkRun run = own.parts();
+    run.net.AddPipe(1, 0, 0);
+    run.net.AddPipe(2, 0, 0);
+    SOLVMOD::SetPipeCount(run, 2);
+    for (int16_t model : {int16_t{1}, int16_t{2}}) {
+        SOLVMOD::SolverPipe& pipe = run.flow.Pipes[static_cast<size_t>(model)];
+        pipe.HeatTransferModel = model;
+        pipe.PipeWallHT.CreateSections(3, false);
+        pipe.PipeWallHT.TempProfile(0, 3, 600.0);
+    }
+    const auto rows = SOLVMOD::SolvedPipeHeatTransferRows(run);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows[0].Wall.Profile.empty());
+    EXPECT_EQ(rows[0].Wall.NumSections, 3);
+    EXPECT_EQ(SOLVMOD::GetPipeHeatTransferValue(rows[0].Wall, 8, "deg. R"), -0.9e30);
+    ASSERT_EQ(rows[1].Wall.Profile.size(), 4u);
+    EXPECT_NEAR(SOLVMOD::GetPipeHeatTransferValue(rows[1].Wall, 8, "deg. R"), 600, 1e-9);
 }
 
 }  // namespace

@@ -283,6 +283,9 @@ void BuildLegs(SetupNetwork& net, bool includeClosed) {
         nodePass(true, true, true);
         if (b.anythingUnvisited()) remainderPass(true, includeClosed);
     }
+    // The legs were added one at a time; the run keeps them to its end, and a large model's legs, grown by
+    // doubling, held up to as many again in slack.
+    net.Legs.shrink_to_fit();
 
     for (int32_t i = 1; i <= net.NumJcts(); ++i) {
         SetupJct& j = net.Jct(i);

@@ -54,6 +54,18 @@ TEST(BuildLegs, FiveJunctionExample) {
     EXPECT_EQ(GetNumLegs(net), 3);
 }
 
+// The legs take the room of the legs traced and no more, built afresh or again over a network that had more.
+TEST(BuildLegs, LegsHoldNoSlack) {
+    SetupNetwork net = fiveJunctions();
+    BuildLegs(net, true);
+    ASSERT_EQ(net.NumLegs(), 3);
+    EXPECT_EQ(net.Legs.capacity(), net.Legs.size());
+    net.Legs.resize(40);
+    BuildLegs(net, true);
+    ASSERT_EQ(net.NumLegs(), 3);
+    EXPECT_EQ(net.Legs.capacity(), net.Legs.size());
+}
+
 TEST(BuildLegs, TankBendTankIsOneLegWithAReversedPipe) {
     for (bool secondDrawnTowardsB : {false, true}) {
         SetupNetwork net;
