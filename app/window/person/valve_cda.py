@@ -2,7 +2,8 @@
 """The CdA of a valve, typed as a person types it, from outside: the built program started with a home of its own,
 a valve dropped from the toolbox and opened by a double click, a constant K typed and a zero CdA refused on OK by
 its name, 9.290304 typed over it and square centimetres picked in its unit list by their first letter, OK. Opened
-again the dialog shows the number and unit typed, and the model saved keeps them.
+again the dialog shows the number and unit typed, and the model saved keeps them. Then the Cv model: a zero valve
+diameter refused on OK by its name, 50.8 typed over it in millimetres, shown again and saved as typed.
 
     valve_cda.py STRAVO LAYOUT SHOTS
 """
@@ -21,6 +22,9 @@ TITLE = r"^Valve Specifications$"
 # Where the K and CdA boxes of the loss model page are, from the dialog's left and bottom edges.
 K_BOX = (96, 233)
 CDA_BOX = (82, 186)
+# The Cv and valve diameter boxes of the page laid out again for the Cv model.
+CV_BOX = (130, 401)
+ID_BOX = (130, 250)
 
 
 class ValveCdA(Session):
@@ -76,6 +80,41 @@ class ValveCdA(Session):
         text = open(path, encoding="latin-1").read() if os.path.exists(path) else ""
         self.check(re.search(r",9\.290304,cm2,", text) is not None,
                    "the saved model keeps the CdA typed and its unit, 9.290304 cm2")
+
+        # The Cv model asks for the valve's inner diameter: zero is refused on OK by its name, millimetres typed
+        # then are shown again and saved as typed.
+        window = self.open_valve()
+        self.program.wait_quiet()
+        keys("alt+n")  # Cv (ANSI/ISA): the dialog lays itself out again for the Cv entries
+        self.program.wait_quiet()
+        self.box(window, CV_BOX)
+        self.type_over("120")
+        self.box(window, ID_BOX)
+        self.type_over("0")
+        self.program.wait_quiet()
+        self.program.shot("cv-and-zero-diameter")
+        self.ok(window)
+        refusal = self.program.wait_active(r"^Corvane Stravo$", timeout=20, doing="for the refusal of a zero diameter")
+        self.program.shot("zero-diameter-refused")
+        self.check(refusal.title != window.title, "a zero diameter is refused with a message over the dialog")
+        keys("Return")
+        self.program.wait_active(TITLE, doing="after the refusal of the diameter")
+        self.type_over("50.8")
+        keys("Tab")
+        type_text("mmm")  # the unit list by first letters: meters, microinches, mm
+        settle(0.3)
+        self.program.shot("diameter-typed")
+        self.ok(window)
+        self.program.wait_no_window(TITLE, doing="after OK with the diameter")
+        self.open_valve()
+        self.program.shot("diameter-opened-again")
+        keys("Escape")
+        self.program.wait_no_window(TITLE, doing="after Escape")
+        path = os.path.join(self.folder, "valve-diameter.svx")
+        self.save_as(path)
+        text = open(path, encoding="latin-1").read() if os.path.exists(path) else ""
+        self.check(re.search(r",50\.8,mm,", text) is not None,
+                   "the saved model keeps the diameter typed and its unit, 50.8 mm")
         status = self.close()
         self.check(status == 0, f"the program ends with 0 when closed (ended with {status})")
 
