@@ -31,6 +31,8 @@
 #include "foundation/FoundationState.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 using namespace platform;
 using namespace platform::ui;
@@ -53,6 +55,31 @@ constexpr int kThermalTab = 1;
 
 bool secondaryFluid(int code) { return (code >= 1 && code <= 6) || code == 9; }
 bool controlled(int code) { return code == 7 || code == 8 || code == 10 || code == 11; }
+
+// The model's value and unit behind a thermal box.
+struct ThermalEntry {
+    int box;
+    float& value;
+    std::string& units;
+};
+
+// The thermal boxes configuration `code` asks for: the secondary fluid's flow, specific heat and inlet temperature
+// only when no partner exchanger supplies them.
+std::vector<ThermalEntry> thermalEntries(CJctHeatExch& h, int code, bool linked) {
+    std::vector<ThermalEntry> entries;
+    if (code == 0) entries.push_back({kHeatRateBox, h.HeatRate, h.HeatRateUnits});
+    if (secondaryFluid(code)) {
+        if (!linked) {
+            entries.push_back({kFlowBox, h.SecondFlowRate, h.SecondFlowRateUnits});
+            entries.push_back({kSpecificHeatBox, h.SecondSpecificHeat, h.SecondSpecificHeatUnits});
+            entries.push_back({kInletBox, h.SecondInletTemp, h.SecondInletTempUnits});
+        }
+        entries.push_back({kAreaBox, h.SecondArea, h.SecondAreaUnits});
+        entries.push_back({kCoefficientBox, h.SecondConvCoefficient, h.SecondConvCoefficientUnits});
+    }
+    if (controlled(code)) entries.push_back({kControlBox, h.HeatRate, h.HeatRateUnits});
+    return entries;
+}
 
 float numberOf(const TextBox& box) {
     const std::string text = TextBasics::trimmed(box.text());
@@ -566,7 +593,6 @@ void HexForm::ShowJctData() {
         if (CMB_HeatExchangerType.itemData(i) == h.HexType) CMB_HeatExchangerType.setListIndex(i);
     CMB_HeatExchangerType_Click();
     const int c = h.HexType;
-    if (c == 0) thermalValue[kHeatRateBox].show(h.HeatRate, h.HeatRateUnits);
     if (secondaryFluid(c)) {
         if (h.LinkThermalToHexNumber >= 1) {
             CHK_HeatTransferSecondary.setValue(vbChecked);
@@ -586,14 +612,11 @@ void HexForm::ShowJctData() {
             CMB_HeatTransferSecondary.Clear();
             CHK_HeatTransferSecondary.setValue(vbUnchecked);
             CHK_HeatTransferSecondary_Click();
-            thermalValue[kFlowBox].show(h.SecondFlowRate, h.SecondFlowRateUnits);
-            thermalValue[kSpecificHeatBox].show(h.SecondSpecificHeat, h.SecondSpecificHeatUnits);
-            thermalValue[kInletBox].show(h.SecondInletTemp, h.SecondInletTempUnits);
         }
-        thermalValue[kAreaBox].show(h.SecondArea, h.SecondAreaUnits);
-        thermalValue[kCoefficientBox].show(h.SecondConvCoefficient, h.SecondConvCoefficientUnits);
     }
-    if (controlled(c)) thermalValue[kControlBox].show(h.HeatRate, h.HeatRateUnits);
+    // A link whose partner is gone leaves the secondary fluid's boxes empty.
+    for (const ThermalEntry& e : thermalEntries(h, c, h.LinkThermalToHexNumber >= 1))
+        thermalValue[static_cast<size_t>(e.box)].show(e.value, e.units);
     TXT_DesignFactorHeatTransfer.setText(CommonNumbers::textOfSingle(h.DesignFactorHeatTransfer));
     ShowBaseArea(h);
     ShowLossMultipliers(h);
@@ -659,7 +682,6 @@ void HexForm::CollectJctData() {
                                &h.SecondInletTempUnits, &h.SecondAreaUnits, &h.SecondConvCoefficientUnits})
         *units = "None";
     h.LinkThermalToHexNumber = -1;
-    if (c == 0) thermalValue[kHeatRateBox].read(h.HeatRate, h.HeatRateUnits);
     if (secondaryFluid(c)) {
         const int at = CMB_HeatTransferSecondary.listIndex();
         if (CHK_HeatTransferSecondary.value() == vbChecked && at >= 0) {
@@ -667,15 +689,9 @@ void HexForm::CollectJctData() {
             if (partner >= 1 && static_cast<size_t>(partner) < JunctionsState().Junctions.size() && JunctionsState().Junctions[static_cast<size_t>(partner)])
                 h.LinkThermalToHexNumber = JunctionsState().Junctions[static_cast<size_t>(partner)]->Number();
         }
-        if (h.LinkThermalToHexNumber <= 0) {
-            thermalValue[kFlowBox].read(h.SecondFlowRate, h.SecondFlowRateUnits);
-            thermalValue[kSpecificHeatBox].read(h.SecondSpecificHeat, h.SecondSpecificHeatUnits);
-            thermalValue[kInletBox].read(h.SecondInletTemp, h.SecondInletTempUnits);
-        }
-        thermalValue[kAreaBox].read(h.SecondArea, h.SecondAreaUnits);
-        thermalValue[kCoefficientBox].read(h.SecondConvCoefficient, h.SecondConvCoefficientUnits);
     }
-    if (controlled(c)) thermalValue[kControlBox].read(h.HeatRate, h.HeatRateUnits);
+    for (const ThermalEntry& e : thermalEntries(h, c, h.LinkThermalToHexNumber > 0))
+        thermalValue[static_cast<size_t>(e.box)].read(e.value, e.units);
     h.DesignFactorHeatTransfer = numberOf(TXT_DesignFactorHeatTransfer);
     CollectBaseArea(h);
     CollectLossMultipliers(h);
