@@ -2,7 +2,8 @@
 """The CdA of a valve, typed as a person types it, from outside: the built program started with a home of its own,
 a valve dropped from the toolbox and opened by a double click, a constant K typed and a zero CdA refused on OK by
 its name, 9.290304 typed over it and square centimetres picked in its unit list by their first letter, OK. Opened
-again the dialog shows the number and unit typed, and the model saved keeps them.
+again the dialog shows the number and unit typed, and the model saved keeps them. Then the Cv model: a zero valve
+diameter refused on OK by its name, 50.8 typed over it in millimetres, shown again and saved as typed.
 
     valve_cda.py STRAVO LAYOUT SHOTS
 """
@@ -21,6 +22,9 @@ TITLE = r"^Valve Specifications$"
 # Where the K and CdA boxes of the loss model page are, from the dialog's left and bottom edges.
 K_BOX = (96, 233)
 CDA_BOX = (82, 186)
+# The Cv and valve diameter boxes of the page laid out again for the Cv model.
+CV_BOX = (130, 401)
+ID_BOX = (130, 250)
 
 
 class ValveCdA(Session):
@@ -32,6 +36,33 @@ class ValveCdA(Session):
     def box(self, window, at):
         x, y, _, height = window.geometry()
         click(x + at[0], y + height - at[1])
+
+    def zero_refused_then_kept(self, window, what, number, unit_letters, saved):
+        """The zero typed in a box of the dialog refused on OK by a message over it; `number` typed over the zero and
+        its unit picked in the list beside by `unit_letters`, OK. Opened again the dialog shows them, and the model
+        saved keeps them (`saved`, a pattern of the file's text)."""
+        self.ok(window)
+        refusal = self.program.wait_active(r"^Corvane Stravo$", timeout=20, doing=f"for the refusal of a zero {what}")
+        self.program.shot(f"zero-{what}-refused")
+        self.check(refusal.title != window.title, f"a zero {what} is refused with a message over the dialog")
+        keys("Return")
+        self.program.wait_active(TITLE, doing=f"after the refusal of the {what}")
+        self.type_over(number)
+        keys("Tab")
+        type_text(unit_letters)
+        settle(0.3)
+        self.program.shot(f"{what}-typed")
+        self.ok(window)
+        self.program.wait_no_window(TITLE, doing=f"after OK with the {what}")
+
+        self.open_valve()
+        self.program.shot(f"{what}-opened-again")
+        keys("Escape")
+        self.program.wait_no_window(TITLE, doing="after Escape")
+        path = os.path.join(self.folder, f"valve-{what}.svx")
+        self.save_as(path)
+        text = open(path, encoding="latin-1").read() if os.path.exists(path) else ""
+        self.check(re.search(saved, text) is not None, f"the saved model keeps the {what} typed and its unit")
 
     def session(self):
         self.start()
@@ -52,30 +83,20 @@ class ValveCdA(Session):
         self.type_over("2")
         self.box(window, CDA_BOX)
         self.type_over("0")
-        self.ok(window)
-        refusal = self.program.wait_active(r"^Corvane Stravo$", timeout=20, doing="for the refusal of a zero CdA")
-        self.program.shot("zero-cda-refused")
-        self.check(refusal.title != window.title, "a zero CdA is refused with a message over the dialog")
-        keys("Return")
-        self.program.wait_active(TITLE, doing="after the refusal")
-        self.type_over("9.290304")
-        keys("Tab")
-        type_text("c")  # the unit list: square centimetres picked by their first letter
-        settle(0.3)
-        self.program.shot("cda-typed")
-        self.ok(window)
-        self.program.wait_no_window(TITLE, doing="after OK")
+        self.zero_refused_then_kept(window, "cda", "9.290304", "c", r",9\.290304,cm2,")  # square centimetres
 
-        self.open_valve()
-        self.program.shot("opened-again")
-        keys("Escape")
-        self.program.wait_no_window(TITLE, doing="after Escape")
-
-        path = os.path.join(self.folder, "valve.svx")
-        self.save_as(path)
-        text = open(path, encoding="latin-1").read() if os.path.exists(path) else ""
-        self.check(re.search(r",9\.290304,cm2,", text) is not None,
-                   "the saved model keeps the CdA typed and its unit, 9.290304 cm2")
+        # The Cv model asks for the valve's inner diameter.
+        window = self.open_valve()
+        self.program.wait_quiet()
+        keys("alt+n")  # Cv (ANSI/ISA): the dialog lays itself out again for the Cv entries
+        self.program.wait_quiet()
+        self.box(window, CV_BOX)
+        self.type_over("120")
+        self.box(window, ID_BOX)
+        self.type_over("0")
+        self.program.wait_quiet()
+        self.program.shot("cv-and-zero-diameter")
+        self.zero_refused_then_kept(window, "diameter", "50.8", "mmm", r",50\.8,mm,")  # meters, microinches, mm
         status = self.close()
         self.check(status == 0, f"the program ends with 0 when closed (ended with {status})")
 

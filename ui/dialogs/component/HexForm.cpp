@@ -31,6 +31,8 @@
 #include "foundation/FoundationState.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 using namespace platform;
 using namespace platform::ui;
@@ -53,6 +55,31 @@ constexpr int kThermalTab = 1;
 
 bool secondaryFluid(int code) { return (code >= 1 && code <= 6) || code == 9; }
 bool controlled(int code) { return code == 7 || code == 8 || code == 10 || code == 11; }
+
+// The model's value and unit behind a thermal box.
+struct ThermalEntry {
+    int box;
+    float& value;
+    std::string& units;
+};
+
+// The thermal boxes configuration `code` asks for: the secondary fluid's flow, specific heat and inlet temperature
+// only when no partner exchanger supplies them.
+std::vector<ThermalEntry> thermalEntries(CJctHeatExch& h, int code, bool linked) {
+    std::vector<ThermalEntry> entries;
+    if (code == 0) entries.push_back({kHeatRateBox, h.HeatRate, h.HeatRateUnits});
+    if (secondaryFluid(code)) {
+        if (!linked) {
+            entries.push_back({kFlowBox, h.SecondFlowRate, h.SecondFlowRateUnits});
+            entries.push_back({kSpecificHeatBox, h.SecondSpecificHeat, h.SecondSpecificHeatUnits});
+            entries.push_back({kInletBox, h.SecondInletTemp, h.SecondInletTempUnits});
+        }
+        entries.push_back({kAreaBox, h.SecondArea, h.SecondAreaUnits});
+        entries.push_back({kCoefficientBox, h.SecondConvCoefficient, h.SecondConvCoefficientUnits});
+    }
+    if (controlled(code)) entries.push_back({kControlBox, h.HeatRate, h.HeatRateUnits});
+    return entries;
+}
 
 float numberOf(const TextBox& box) {
     const std::string text = TextBasics::trimmed(box.text());
@@ -348,6 +375,8 @@ void HexForm::CMB_HeatExchangerType_Click() {
         const std::string kept = CMB_ThermalUnits[kControlBox].text();
         const int family = c == 11 ? Units::EnthalpyUnits : Units::TemperatureUnits;
         Units::FillUnitsList(CMB_ThermalUnits[kControlBox], family);
+        // A rise is a difference: its degrees take no offset.
+        thermalValue[kControlBox].setFamily(c == 10 ? Units::TemperatureDifferentialUnits : family);
         if (!SelectText(CMB_ThermalUnits[kControlBox], kept)) {
             const int preferred = c == 10 ? Units::TemperatureDifferentialUnits : family;
             if (!SelectText(CMB_ThermalUnits[kControlBox], Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(preferred)]) &&
@@ -564,7 +593,6 @@ void HexForm::ShowJctData() {
         if (CMB_HeatExchangerType.itemData(i) == h.HexType) CMB_HeatExchangerType.setListIndex(i);
     CMB_HeatExchangerType_Click();
     const int c = h.HexType;
-    if (c == 0) ShowValue(TXT_Thermal[kHeatRateBox], CMB_ThermalUnits[kHeatRateBox], h.HeatRate, h.HeatRateUnits);
     if (secondaryFluid(c)) {
         if (h.LinkThermalToHexNumber >= 1) {
             CHK_HeatTransferSecondary.setValue(vbChecked);
@@ -584,16 +612,11 @@ void HexForm::ShowJctData() {
             CMB_HeatTransferSecondary.Clear();
             CHK_HeatTransferSecondary.setValue(vbUnchecked);
             CHK_HeatTransferSecondary_Click();
-            ShowValue(TXT_Thermal[kFlowBox], CMB_ThermalUnits[kFlowBox], h.SecondFlowRate, h.SecondFlowRateUnits);
-            ShowValue(TXT_Thermal[kSpecificHeatBox], CMB_ThermalUnits[kSpecificHeatBox], h.SecondSpecificHeat,
-                      h.SecondSpecificHeatUnits);
-            ShowValue(TXT_Thermal[kInletBox], CMB_ThermalUnits[kInletBox], h.SecondInletTemp, h.SecondInletTempUnits);
         }
-        ShowValue(TXT_Thermal[kAreaBox], CMB_ThermalUnits[kAreaBox], h.SecondArea, h.SecondAreaUnits);
-        ShowValue(TXT_Thermal[kCoefficientBox], CMB_ThermalUnits[kCoefficientBox], h.SecondConvCoefficient,
-                  h.SecondConvCoefficientUnits);
     }
-    if (controlled(c)) ShowValue(TXT_Thermal[kControlBox], CMB_ThermalUnits[kControlBox], h.HeatRate, h.HeatRateUnits);
+    // A link whose partner is gone leaves the secondary fluid's boxes empty.
+    for (const ThermalEntry& e : thermalEntries(h, c, h.LinkThermalToHexNumber >= 1))
+        thermalValue[static_cast<size_t>(e.box)].show(e.value, e.units);
     TXT_DesignFactorHeatTransfer.setText(CommonNumbers::textOfSingle(h.DesignFactorHeatTransfer));
     ShowBaseArea(h);
     ShowLossMultipliers(h);
@@ -615,17 +638,12 @@ bool HexForm::ValidateForm() {
     failed |= CommonControls::ValidateNumericTextRange(TXT_Loss, "Loss Factor", 0, 0, 0, 2);
     Junction::ValidateInitialPressureText(*this, failed);
     Junction::ValidateTemperatureText(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
-    if (TXT_Thermal[kCoefficientBox].enabled())
-        failed |= CommonControls::ValidateNumericTextRange(TXT_Thermal[kCoefficientBox], "Heat Transfer Coefficient", 0,
-                                                           1, 0, 2);
+    if (TXT_Thermal[kCoefficientBox].enabled()) failed |= thermalValue[kCoefficientBox].refused();
     if (TXT_Thermal[kInletBox].enabled())
         Junction::ValidateTemperatureText(TXT_Thermal[kInletBox], CMB_ThermalUnits[kInletBox], failed);
-    if (TXT_Thermal[kSpecificHeatBox].enabled())
-        failed |= CommonControls::ValidateNumericTextRange(TXT_Thermal[kSpecificHeatBox], "Specific Heat", 0, 1, 0, 2);
-    if (TXT_Thermal[kAreaBox].enabled())
-        failed |= CommonControls::ValidateNumericTextRange(TXT_Thermal[kAreaBox], "Surface Area", 0, 1, 0, 2);
-    if (TXT_Thermal[kFlowBox].enabled())
-        failed |= CommonControls::ValidateNumericTextRange(TXT_Thermal[kFlowBox], "Flow Rate", 0, 1, 0, 2);
+    if (TXT_Thermal[kSpecificHeatBox].enabled()) failed |= thermalValue[kSpecificHeatBox].refused();
+    if (TXT_Thermal[kAreaBox].enabled()) failed |= thermalValue[kAreaBox].refused();
+    if (TXT_Thermal[kFlowBox].enabled()) failed |= thermalValue[kFlowBox].refused();
     if (Configuration() == 7 || Configuration() == 8)
         Junction::ValidateTemperatureText(TXT_Thermal[kControlBox], CMB_ThermalUnits[kControlBox], failed);
     failed |= CommonControls::ValidateNumericTextRange(TXT_DesignFactorJct, "Design Factor", 0, 1, 0, 2);
@@ -648,12 +666,6 @@ bool HexForm::ValidateForm() {
     return !failed && entriesValid_;
 }
 
-void HexForm::StoreThermal(int box, float& value, std::string& units) {
-    if (TextBasics::trimmed(TXT_Thermal[box].text()).empty()) return;
-    value = numberOf(TXT_Thermal[box]);
-    units = CMB_ThermalUnits[box].text();
-}
-
 void HexForm::CollectJctData() {
     Junction::ApplyJctDialogCommonData(*this);
     CJctHeatExch& h = hex();
@@ -670,7 +682,6 @@ void HexForm::CollectJctData() {
                                &h.SecondInletTempUnits, &h.SecondAreaUnits, &h.SecondConvCoefficientUnits})
         *units = "None";
     h.LinkThermalToHexNumber = -1;
-    if (c == 0) StoreThermal(kHeatRateBox, h.HeatRate, h.HeatRateUnits);
     if (secondaryFluid(c)) {
         const int at = CMB_HeatTransferSecondary.listIndex();
         if (CHK_HeatTransferSecondary.value() == vbChecked && at >= 0) {
@@ -678,15 +689,9 @@ void HexForm::CollectJctData() {
             if (partner >= 1 && static_cast<size_t>(partner) < JunctionsState().Junctions.size() && JunctionsState().Junctions[static_cast<size_t>(partner)])
                 h.LinkThermalToHexNumber = JunctionsState().Junctions[static_cast<size_t>(partner)]->Number();
         }
-        if (h.LinkThermalToHexNumber <= 0) {
-            StoreThermal(kFlowBox, h.SecondFlowRate, h.SecondFlowRateUnits);
-            StoreThermal(kSpecificHeatBox, h.SecondSpecificHeat, h.SecondSpecificHeatUnits);
-            StoreThermal(kInletBox, h.SecondInletTemp, h.SecondInletTempUnits);
-        }
-        StoreThermal(kAreaBox, h.SecondArea, h.SecondAreaUnits);
-        StoreThermal(kCoefficientBox, h.SecondConvCoefficient, h.SecondConvCoefficientUnits);
     }
-    if (controlled(c)) StoreThermal(kControlBox, h.HeatRate, h.HeatRateUnits);
+    for (const ThermalEntry& e : thermalEntries(h, c, h.LinkThermalToHexNumber > 0))
+        thermalValue[static_cast<size_t>(e.box)].read(e.value, e.units);
     h.DesignFactorHeatTransfer = numberOf(TXT_DesignFactorHeatTransfer);
     CollectBaseArea(h);
     CollectLossMultipliers(h);

@@ -6,9 +6,12 @@
 
 #include "ui/dialogs/junction/JunctionForm.h"
 #include "ui/dialogs/junction/LossModelPanel.h"
+#include "units/Units.h"
+#include "units/controls/NumberWithUnits.h"
 
 #include "platform/graph/Graph.h"
 
+#include <array>
 #include <memory>
 
 class CJctHeatExch;
@@ -34,6 +37,19 @@ public:
     platform::ui::Label LBL_SecondSpecificHeat{this, "LBL_SecondSpecificHeat"};
     platform::ui::Label LBL_SecondInletTemp{this, "LBL_SecondInletTemp"};
     platform::ui::Label LBL_ControlTemp{this, "LBL_ControlTemp"};
+    // The seven thermal entries, each a number with its unit, in box order: heat rate, transfer area, overall
+    // coefficient, secondary flow, specific heat, inlet temperature and the controlled value (whose quantity follows
+    // the configuration). The messages call the area and the coefficient otherwise than their captions do.
+    std::array<NumberWithUnits, 7> thermalValue{{
+        {LBL_HeatRate, TXT_Thermal[0], CMB_ThermalUnits[0], Units::HeatRateUnits},
+        {LBL_SecondArea, TXT_Thermal[1], CMB_ThermalUnits[1], Units::AreaUnits, kAboveZero, "Surface Area"},
+        {LBL_SecondConvCoefficient, TXT_Thermal[2], CMB_ThermalUnits[2], Units::ConvectionCoefficientUnits,
+         kAboveZero, "Heat Transfer Coefficient"},
+        {LBL_SecondFlowRate, TXT_Thermal[3], CMB_ThermalUnits[3], Units::MassFlowRateUnits, kAboveZero},
+        {LBL_SecondSpecificHeat, TXT_Thermal[4], CMB_ThermalUnits[4], Units::SpecificHeatUnits, kAboveZero},
+        {LBL_SecondInletTemp, TXT_Thermal[5], CMB_ThermalUnits[5], Units::TemperatureUnits},
+        {LBL_ControlTemp, TXT_Thermal[6], CMB_ThermalUnits[6], Units::TemperatureUnits},
+    }};
     platform::ui::Label LBL_Secondary{this, "LBL_Secondary"};
     platform::ui::CheckBox CHK_HeatTransferSecondary{this, "CHK_HeatTransferSecondary"};
     platform::ui::ComboBox CMB_HeatTransferSecondary{this, "CMB_HeatTransferSecondary"};
@@ -89,7 +105,6 @@ private:
     void GRD_HeatRateConstants_ValidateEdit(platform::ui::EventArgs& e);
     void GRD_HeatRateConstants_AfterEdit(platform::ui::EventArgs& e);
     void EnableThermalBox(int box, bool on);
-    void StoreThermal(int box, float& value, std::string& units);
     int previousConfiguration_ = -1;
     int16_t rawDataChoice_ = 0;
     int16_t heatRawDataChoice_ = 0;

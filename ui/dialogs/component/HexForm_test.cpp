@@ -85,17 +85,27 @@ TEST_F(HexFormTest, EntriesAndTheirChecks) {
         std::function<void(HexForm&)> edit;
         const char* message;
     };
+    // A secondary-fluid entry of a counter-flow exchanger.
+    auto counterFlowEntry = [](int box, const char* text) {
+        return [box, text](HexForm& f) {
+            f.TAB_Specs.user().choose(1);
+            f.CMB_HeatExchangerType.user().choose("Counter-Flow");
+            f.TXT_Thermal[box].setText(text);
+        };
+    };
     const Case cases[] = {
         {"negative K", [](HexForm& f) { f.TXT_Loss.setText("-0.5"); },
          "A Loss Factor less than 0 is not allowed. Please enter a new Loss Factor."},
         {"negative heat rate", [](HexForm& f) { f.TXT_Thermal[0].setText("-100"); }, nullptr},
-        {"zero specific heat",
-         [](HexForm& f) {
-             f.TAB_Specs.user().choose(1);
-             f.CMB_HeatExchangerType.user().choose("Counter-Flow");
-             f.TXT_Thermal[4].setText("0");
-         },
+        {"zero specific heat", counterFlowEntry(4, "0"),
          "A Specific Heat less than or equal to 0 is not allowed. Please enter a new Specific Heat."},
+        {"negative transfer area", counterFlowEntry(1, "-2"),
+         "A Surface Area less than or equal to 0 is not allowed. Please enter a new Surface Area."},
+        {"zero coefficient", counterFlowEntry(2, "0"),
+         "A Heat Transfer Coefficient less than or equal to 0 is not allowed. Please enter a new Heat Transfer "
+         "Coefficient."},
+        {"zero flow", counterFlowEntry(3, "0"),
+         "A Flow Rate less than or equal to 0 is not allowed. Please enter a new Flow Rate."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,6 +122,40 @@ TEST_F(HexFormTest, EntriesAndTheirChecks) {
     empty->TXT_Loss.setText("");
     empty->BTN_OK.user().click();
     EXPECT_FLOAT_EQ(h().LossValueUser(), -1);
+}
+
+// 1 ft = 0.3048 m, 1 lb = 0.45359237 kg, 1 Btu/(lb F) = 4186.8 J/(kg K) and 1 h = 3600 s (NIST SP 811).
+TEST_F(HexFormTest, SecondaryFluidEntriesInOtherUnitsAreKeptAsTypedAndRunInTheBaseUnits) {
+    counterFlow();
+    auto form = open<HexForm>(1);
+    form->TAB_Specs.user().choose(1);
+    const struct {
+        int box;
+        const char* number;
+        const char* unit;
+    } typed[] = {{1, "2", "meters2"}, {2, "0.01", "Btu/s-ft2-R"}, {3, "3", "kg/sec"}, {4, "4.1868", "kJ/kg-K"}};
+    for (const auto& t : typed) {
+        form->TXT_Thermal[t.box].user().type(t.number);
+        form->CMB_ThermalUnits[t.box].user().choose(t.unit);
+    }
+    form->BTN_OK.user().click();
+    EXPECT_FALSE(form->visible());
+    EXPECT_FLOAT_EQ(h().SecondArea, 2.0f);
+    EXPECT_EQ(h().SecondAreaUnits, "meters2");
+    EXPECT_FLOAT_EQ(h().SecondConvCoefficient, 0.01f);
+    EXPECT_EQ(h().SecondConvCoefficientUnits, "Btu/s-ft2-R");
+    EXPECT_FLOAT_EQ(h().SecondFlowRate, 3.0f);
+    EXPECT_EQ(h().SecondFlowRateUnits, "kg/sec");
+    EXPECT_FLOAT_EQ(h().SecondSpecificHeat, 4.1868f);
+    EXPECT_EQ(h().SecondSpecificHeatUnits, "kJ/kg-K");
+
+    h().SetupInitialSolverData(0, RunHandle{});
+    const double area = 2 / (0.3048 * 0.3048);  // ft2
+    const double flow = 3 / 0.45359237;         // lbm/s
+    EXPECT_NEAR(h().SecondAreaSolver, area, 1e-6 * area);
+    EXPECT_NEAR(h().SecondConvCoefficientSolver, 36.0, 1e-6 * 36);  // Btu/hr-ft2-R
+    EXPECT_NEAR(h().SecondFlowRateSolver, flow, 1e-6 * flow);
+    EXPECT_NEAR(h().SecondSpecificHeatSolver, 1.0, 1e-6);  // Btu/lbm-R
 }
 
 TEST_F(HexFormTest, ConfigurationZeroKeepsOnlyTheHeatRateBox) {

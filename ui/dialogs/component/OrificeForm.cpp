@@ -5,7 +5,6 @@
 #include "model/components/CJctOrifice.h"
 #include "model/pipes/Junction_correlations.h"
 #include "units/Units.h"
-#include "units/UnitsConversion.h"
 #include "units/controls/UnitLists.h"
 
 #include "foundation/CommonStrings.h"
@@ -118,12 +117,9 @@ void OrificeForm::FillUnitLists() {
 
 float OrificeForm::OrificeAreaSqFt() const {
     auto& self = const_cast<OrificeForm&>(*this);
-    if (self.OPT_FlowAreaType[0].value())
-        return static_cast<float>(numberInSolverUnit(self.TXT_FlowArea, self.CMB_FlowAreaUnits, Units::AreaUnits));
-    if (self.OPT_FlowAreaType[1].value()) {
-        const double d = numberInSolverUnit(self.TXT_FlowArea, self.CMB_FlowAreaUnits, Units::DiameterUnits);
-        return static_cast<float>(d * d * kPi / 4);
-    }
+    const double dimension = flowArea.inSolverUnit().value_or(0);
+    if (self.OPT_FlowAreaType[0].value()) return static_cast<float>(dimension);
+    if (self.OPT_FlowAreaType[1].value()) return static_cast<float>(dimension * dimension * kPi / 4);
     return 0;
 }
 
@@ -172,7 +168,7 @@ void OrificeForm::OPT_OrificeType_Click(int index) {
         if (index == 0) {
             TXT_R_D.setText("");
             if (!TXT_FlowArea.text().empty())
-                CommonControls::ValidateNumericTextRange(TXT_FlowArea, "Flow Area", 0, 1, 0, 2);
+                flowArea.refused();
             else
                 TXT_Loss.setText("");
         } else {
@@ -194,6 +190,7 @@ void OrificeForm::OPT_OrificeType_Click(int index) {
 
 void OrificeForm::OPT_FlowAreaType_Click(int index) {
     CMB_FlowAreaUnits.Clear();
+    flowArea.setFamily(index == 0 ? Units::AreaUnits : Units::DiameterUnits);
     if (index == 0)
         Units::FillAreaUnitsList(CMB_FlowAreaUnits);
     else
@@ -235,7 +232,7 @@ void OrificeForm::CMB_FlowAreaUnits_Click() {
 }
 
 void OrificeForm::TXT_FlowArea_LostFocus() {
-    if (TextBasics::trimmed(TXT_FlowArea.text()).empty()) {
+    if (flowArea.empty()) {
         if (!UserSpecified()) TXT_Loss.setText("0");
         return;
     }
@@ -268,7 +265,7 @@ void OrificeForm::TXT_FlowArea_LostFocus() {
     Beep();
     MsgBox(message, vbExclamation);
     if (!UserSpecified()) TXT_Loss.setText("");
-    offerNumberAgain(TXT_FlowArea, value);
+    flowArea.offerAgain(value);
     UpdateAreaRatios();
     entriesValid_ = false;
 }
@@ -294,7 +291,7 @@ void OrificeForm::ShowConnectedPipes() {
 
 void OrificeForm::Form_Activate() {
     if (Loading() || TXT_FlowArea.text().empty()) return;
-    if (CommonControls::ValidateNumericTextRange(TXT_FlowArea, "Flow Area", 0, 1, 0, 2)) entriesValid_ = false;
+    if (flowArea.refused()) entriesValid_ = false;
 }
 
 void OrificeForm::StandardLossGuard(EventArgs& e, bool key) {
@@ -311,7 +308,7 @@ void OrificeForm::ShowOwnData() {
     const int16_t basis = CommonStrings::IsStringDefined(o.FlowAreaUnits()) ? o.FlowAreaType() : int16_t{0};
     SelectOption(OPT_FlowAreaType, basis);
     OPT_FlowAreaType_Click(basis == 1 ? 1 : 0);
-    if (basis == 0 || basis == 1) ShowValue(TXT_FlowArea, CMB_FlowAreaUnits, o.FlowArea(), o.FlowAreaUnits());
+    if (basis == 0 || basis == 1) flowArea.show(o.FlowArea(), o.FlowAreaUnits());
     CHK_ExitOrifice.setValue(o.ExitType() == -1 ? vbChecked : vbUnchecked);
     CHK_ExitOrifice_Click();
     if (CurrentJctIndex > 0) ShowConnectedPipes();
@@ -352,13 +349,11 @@ void OrificeForm::CollectOwnData() {
         FormJctObj->SetConnectedPipes(true);
     o.OrificeType = static_cast<int16_t>(SelectedIndex(OPT_OrificeType));
     o.FlowAreaType(static_cast<int16_t>(std::max(0, SelectedIndex(OPT_FlowAreaType))));
-    if (TextBasics::trimmed(TXT_FlowArea.text()).empty()) {
-        o.FlowArea(0);
-        o.FlowAreaUnits("None");
-    } else {
-        o.FlowArea(numberOf(TXT_FlowArea));
-        o.FlowAreaUnits(CMB_FlowAreaUnits.text());
-    }
+    float area = 0;
+    std::string unit;
+    flowArea.read(area, unit);
+    o.FlowArea(area);
+    o.FlowAreaUnits(unit);
     o.R_D = TextBasics::trimmed(TXT_R_D.text()).empty() ? -1.0f : numberOf(TXT_R_D);
     o.BackPressureType = 1;
     if (exit) {
@@ -389,7 +384,7 @@ bool OrificeForm::ValidateForm() {
     Junction::ValidateInitialPressureText(*this, failed);
     Junction::ValidateTemperatureText(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
     if (TXT_FlowArea.enabled()) {
-        failed |= CommonControls::ValidateNumericTextRange(TXT_FlowArea, "Flow Area", 0, 1, 0, 2);
+        failed |= flowArea.refused();
         if (entriesValid_) TXT_FlowArea_LostFocus();
     }
     if (TXT_R_D.enabled()) failed |= CommonControls::ValidateNumericTextRange(TXT_R_D, "R/D Ratio", 0, 1, 0.5, 0);

@@ -2,6 +2,7 @@
 // between two pipes or at the exit of one; the dialog computes the standard orifices' K from the area ratios.
 #pragma once
 
+#include "units/Units.h"
 #include "units/controls/NumberWithUnits.h"
 #include "ui/dialogs/component/ComponentLossForm.h"
 
@@ -17,6 +18,8 @@ public:
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_FlowAreaType{this, "OPT_FlowAreaType", {0, 1}};
     platform::ui::TextBox TXT_FlowArea{this, "TXT_FlowArea"};
     platform::ui::ComboBox CMB_FlowAreaUnits{this, "CMB_FlowAreaUnits"};
+    // The orifice's area or, as the option beside it says, its diameter.
+    NumberWithUnits flowArea{"Flow Area", TXT_FlowArea, CMB_FlowAreaUnits, Units::AreaUnits, kAboveZero};
     platform::ui::Label LBL_R_D{this, "LBL_R_D"};
     platform::ui::TextBox TXT_R_D{this, "TXT_R_D"};
     platform::ui::Label LBL_PipeGeometryHeader{this, "LBL_PipeGeometryHeader"};

@@ -48,6 +48,42 @@ TEST_F(OrificeFormTest, ADiameterGivesTheAreaOfItsCircle) {
     form->BTN_Cancel.user().click();
 }
 
+// 1 ft = 304.8 mm (NIST SP 811): an orifice 152.4 mm across is 0.5 ft across, pi / 16 ft2, a quarter of the pipes'.
+TEST_F(OrificeFormTest, ADiameterInMillimetresIsKeptAsTypedAndItsAreaRunsInSquareFeet) {
+    o().FlowAreaType(0);
+    o().FlowArea(0.1f);
+    o().FlowAreaUnits("feet2");
+    auto form = open<OrificeForm>(1);
+    form->OPT_FlowAreaType[1].user().click();
+    form->CMB_FlowAreaUnits.user().choose("mm");
+    form->TXT_FlowArea.user().type("152.4");
+    const double area = 3.14159265358979 / 16;
+    EXPECT_NEAR(form->OrificeAreaSqFt(), area, 1e-6 * area);
+    form->BTN_OK.user().click();
+    EXPECT_FALSE(form->visible());
+    EXPECT_EQ(o().FlowAreaType(), 1);
+    EXPECT_FLOAT_EQ(o().FlowArea(), 152.4f);
+    EXPECT_EQ(o().FlowAreaUnits(), "mm");
+    EXPECT_NEAR(o().FlowAreaSqFt(), area, 1e-6 * area);
+
+    // Zero is refused by the field's name, then by the orifice's own area check that OK runs after it, and the
+    // dialog kept open until the diameter is mended.
+    form = open<OrificeForm>(1);
+    EXPECT_EQ(form->TXT_FlowArea.text(), "152.4");
+    form->TXT_FlowArea.setText("0");
+    script.expectMessage("A Flow Area less than or equal to 0 is not allowed. Please enter a new Flow Area.").answer(vbOK);
+    script.expectMessage("Negative or zero orifice flow areas are not physically meaningful. Please enter a flow area "
+                         "that has a positive value.")
+        .answer(vbOK);
+    form->BTN_OK.user().click();
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(form->visible());
+    form->TXT_FlowArea.user().type("101.6");
+    form->BTN_OK.user().click();
+    EXPECT_FALSE(form->visible());
+    EXPECT_FLOAT_EQ(o().FlowArea(), 101.6f);
+}
+
 TEST_F(OrificeFormTest, TheSharpEdgedOrificeShowsItsCorrelationK) {
     auto form = open<OrificeForm>(1);
     EXPECT_EQ(form->LBL_AreaRatioUpstream.caption(), "0.25000");

@@ -37,6 +37,11 @@ float numberOf(const TextBox& box) {
     return text.empty() ? 0.0f : CommonNumbers::ParseSingle(text);
 }
 
+// The flow area shown from the model, or found on activation, is refused only when negative; OK refuses zero too.
+bool refusedBelowZero(const NumberWithUnits& field) {
+    return NumberWithUnits(field.name(), field.box(), field.units(), field.family(), {0, 0, 0, 2}).refused();
+}
+
 }  // namespace
 
 ScreenForm::ScreenForm() : ComponentLossForm(kScreenLayout, {1, 2, 3}) {
@@ -242,7 +247,7 @@ void ScreenForm::TXT_FlowArea_LostFocus() {
 
 void ScreenForm::Form_Activate() {
     if (Loading() || TXT_FlowArea.text().empty()) return;
-    CommonControls::ValidateNumericTextRange(TXT_FlowArea, "Flow Area", 0, 0, 0, 2);
+    refusedBelowZero(flowArea);
 }
 
 void ScreenForm::StandardLossGuard(EventArgs& e, bool key) {
@@ -280,8 +285,7 @@ void ScreenForm::ShowLossModel() {
     } else {
         SelectOption(OPT_Loss, 1);
         OPT_Loss_Click(1);
-        if (!TXT_FlowArea.text().empty())
-            CommonControls::ValidateNumericTextRange(TXT_FlowArea, "Flow Area", 0, 0, 0, 2);
+        if (!TXT_FlowArea.text().empty()) refusedBelowZero(flowArea);
     }
 }
 
@@ -309,8 +313,7 @@ bool ScreenForm::ValidateForm() {
     Junction::ValidateTemperatureText(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
     failed |= CommonControls::ValidateNumericTextRange(TXT_DesignFactorJct, "Design Factor", 0, 1, 0, 2);
     if (TXT_FlowArea.enabled()) {
-        const bool areaFailed = CommonControls::ValidateNumericTextRange(TXT_FlowArea, "Flow Area", 0, 1, 0, 2);
-        failed |= areaFailed;
+        failed |= flowArea.refused();
         if (!failed) TXT_FlowArea_LostFocus();
     }
     if (TXT_R_D.enabled()) failed |= CommonControls::ValidateNumericTextRange(TXT_R_D, "R/D Ratio", 0, 0, 0.5, 1);

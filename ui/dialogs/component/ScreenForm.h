@@ -25,7 +25,7 @@ public:
     platform::ui::Label LBL_AreaRatioHeader{this, "LBL_AreaRatioHeader"};
     platform::ui::Label LBL_AreaRatioUpstream{this, "LBL_AreaRatioUpstream"};
     // The screen's flow area, a number with its unit.
-    NumberWithUnits flowArea{LBL_FlowArea, TXT_FlowArea, CMB_FlowAreaUnits, Units::AreaUnits};
+    NumberWithUnits flowArea{LBL_FlowArea, TXT_FlowArea, CMB_FlowAreaUnits, Units::AreaUnits, kAboveZero};
 
     // Area ratios of the last update: flow area over the upstream and the downstream pipe area.
     float UpstreamRatio() const { return upstreamRatio_; }

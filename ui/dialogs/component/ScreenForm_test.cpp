@@ -94,6 +94,29 @@ TEST_F(ScreenFormTest, AScreenLargerThanTheUpstreamPipeIsRefused) {
     form->BTN_Cancel.user().click();
 }
 
+// A flow area shown from the model is refused only below zero, OK refuses zero too; both by the field's name.
+TEST_F(ScreenFormTest, AStoredFlowAreaIsRefusedOnlyBelowZeroAndOkRefusesZeroToo) {
+    s().FlowArea(-0.1f);
+    script.expectMessage("A Flow Area less than 0 is not allowed. Please enter a new Flow Area.").answer(vbOK);
+    auto form = open<ScreenForm>(1);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(form->TXT_FlowArea.text(), "0.1");
+    form->BTN_Cancel.user().click();
+
+    s().FlowArea(0);
+    form = open<ScreenForm>(1);
+    EXPECT_EQ(form->TXT_FlowArea.text(), "0");
+    script.expectMessage("A Flow Area less than or equal to 0 is not allowed. Please enter a new Flow Area.")
+        .answer(vbOK);
+    form->BTN_OK.user().click();
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(form->visible());
+    form->TXT_FlowArea.user().type("0.3");
+    form->BTN_OK.user().click();
+    EXPECT_FALSE(form->visible());
+    EXPECT_FLOAT_EQ(s().FlowArea(), 0.3f);
+}
+
 TEST_F(ScreenFormTest, WithoutAnUpstreamPipeTheRatioIsUndefinedAndNoKIsComputed) {
     JunctionsState().Junctions.assign(2, nullptr);
     PipeListState().Pipes.assign(1, CPipe{});

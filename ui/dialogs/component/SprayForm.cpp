@@ -295,7 +295,7 @@ bool SprayForm::ValidateForm() {
             Junction::ValidateJctNumberText(*this, failed);
     }
     if (OPT_Loss[0].value()) failed |= CommonControls::ValidateNumericTextRange(TXT_Loss, "Cd", 0, 1, 1, 0);
-    failed |= CommonControls::ValidateNumericTextRange(TXT_FlowArea, "Flow Area", 0, 1, 0, 2);
+    failed |= flowArea.refused();
     Junction::ValidatePressureText(TXT_BackPressure, CMB_BackPressureUnits, "exit pressure", failed);
     Junction::ValidateTemperatureText(TXT_BackTemperature, CMB_BackTemperatureUnits, failed);
     Junction::ValidateInitialPressureText(*this, failed);

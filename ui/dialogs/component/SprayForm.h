@@ -44,7 +44,8 @@ public:
     platform::ui::TextBox TXT_RestrictedArea{this, "TXT_RestrictedArea"};
     platform::ui::ComboBox CMB_RestrictedAreaUnits{this, "CMB_RestrictedAreaUnits"};
     // The flow area and the CdA, areas each with its unit.
-    NumberWithUnits flowArea{LBL_FlowArea, TXT_FlowArea, CMB_FlowAreaUnits, Units::AreaUnits};
+    NumberWithUnits flowArea{LBL_FlowArea, TXT_FlowArea, CMB_FlowAreaUnits, Units::AreaUnits, kAboveZero,
+                             "Flow Area"};
     NumberWithUnits restrictedArea{"CdA", TXT_RestrictedArea, CMB_RestrictedAreaUnits, Units::AreaUnits};
     platform::ui::Frame FRM_SpecialCondition{this, "FRM_SpecialCondition"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_SpecialCondition{this, "OPT_SpecialCondition", {0, 1}};

@@ -155,6 +155,15 @@ TEST_F(SprayFormTest, AreasInSquareCentimetresAreKeptAsTypedAndTheCdARunsInSquar
     EXPECT_EQ(sp().RestrictedArea(), 0.0f);
     EXPECT_EQ(sp().RestrictedAreaUnits(), "None");
     EXPECT_EQ(sp().FlowAreaUnits, "cm2");
+
+    // The message calls the discharge area the flow area, whatever its caption.
+    form = open<SprayForm>(1);
+    form->TXT_FlowArea.setText("0");
+    script.expectMessage("A Flow Area less than or equal to 0 is not allowed. Please enter a new Flow Area.").answer(vbOK);
+    form->BTN_OK.user().click();
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(form->visible());
+    form->BTN_Cancel.user().click();
 }
 
 TEST_F(SprayFormTest, ThePipeGridHoldsEachPipesFactors) {

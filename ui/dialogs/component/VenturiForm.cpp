@@ -90,13 +90,8 @@ void VenturiForm::TXT_FlowArea_LostFocus() {
     }
     Beep();
     MsgBox(message, vbExclamation);
-    TXT_FlowArea.setText(value < 0 ? CommonNumbers::textOfSingle(-value) : std::string());
+    flowArea.offerAgain(value);
     entriesValid_ = false;
-    if (TXT_FlowArea.enabled() && TXT_FlowArea.visible()) {
-        TXT_FlowArea.SetFocus();
-        TXT_FlowArea.setSelStart(0);
-        TXT_FlowArea.setSelLength(static_cast<int>(TXT_FlowArea.text().size()));
-    }
 }
 
 void VenturiForm::CMB_FlowAreaUnits_Click() {
@@ -126,19 +121,13 @@ void VenturiForm::AfterTabChange() {
 
 void VenturiForm::ShowOwnData() {
     CJctVenturi& v = venturi();
-    ShowValue(TXT_FlowArea, CMB_FlowAreaUnits, v.FlowArea, v.FlowAreaUnits);
+    flowArea.show(v.FlowArea, v.FlowAreaUnits);
     UpdateAreaRatios();
 }
 
 void VenturiForm::CollectOwnData() {
     CJctVenturi& v = venturi();
-    if (TextBasics::trimmed(TXT_FlowArea.text()).empty()) {
-        v.FlowArea = 0;
-        v.FlowAreaUnits = "None";
-    } else {
-        v.FlowArea = CommonNumbers::ParseSingle(TXT_FlowArea.text());
-        v.FlowAreaUnits = CMB_FlowAreaUnits.text();
-    }
+    flowArea.read(v.FlowArea, v.FlowAreaUnits);
 }
 
 bool VenturiForm::ValidateForm() {
@@ -153,7 +142,7 @@ bool VenturiForm::ValidateForm() {
     Junction::ValidateInitialPressureText(*this, failed);
     Junction::ValidateTemperatureText(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
     failed |= CommonControls::ValidateNumericTextRange(TXT_DesignFactorJct, "Design Factor", 0, 1, 0, 2);
-    failed |= CommonControls::ValidateNumericTextRange(TXT_FlowArea, "Flow Area", 0, 1, 0, 2);
+    failed |= flowArea.refused();
     if (TXT_UserBaseArea.enabled())
         failed |= baseArea.refused();
     AskRawDataOption();

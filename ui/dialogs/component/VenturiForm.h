@@ -16,7 +16,7 @@ public:
     platform::ui::Label LBL_FlowArea{this, "LBL_FlowArea"};
     platform::ui::TextBox TXT_FlowArea{this, "TXT_FlowArea"};
     platform::ui::ComboBox CMB_FlowAreaUnits{this, "CMB_FlowAreaUnits"};
-    NumberWithUnits flowArea{LBL_FlowArea, TXT_FlowArea, CMB_FlowAreaUnits, Units::AreaUnits};
+    NumberWithUnits flowArea{LBL_FlowArea, TXT_FlowArea, CMB_FlowAreaUnits, Units::AreaUnits, kAboveZero};
     platform::ui::Label LBL_AreaRatioHeader{this, "LBL_AreaRatioHeader"};
     platform::ui::Label LBL_AreaRatioUpstream{this, "LBL_AreaRatioUpstream"};
 

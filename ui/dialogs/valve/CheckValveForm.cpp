@@ -54,7 +54,7 @@ void CheckValveForm::ShowJctData() {
     ShowCustomName();
     TXT_DeltaPressure.setText("");
     ShowLossData();
-    ShowValue(TXT_DeltaPressure, CMB_DeltaPressureUnits, v.DeltaPressure, v.DeltaPressureUnits);
+    reopenPressure.show(v.DeltaPressure, v.DeltaPressureUnits);
     ShowLossMultipliers(v);
     ShowBaseArea(v);
     ShowConstraints(v);
@@ -76,7 +76,7 @@ bool CheckValveForm::ValidateForm() {
     }
     failed |= restrictedArea.refused();
     if (TXT_DeltaPressure.enabled())
-        failed |= CommonControls::ValidateNumericTextRange(TXT_DeltaPressure, "Delta Reopen Pressure", 0, 0, 0, 2);
+        failed |= reopenPressure.refused();
     ValidateLossData(failed, "Valve xt");
     failed |= CommonControls::ValidateNumericTextRange(TXT_DesignFactorJct, "Design Factor", 0, 1, 0, 2);
     Junction::ValidateInitialPressureText(*this, failed);
@@ -92,7 +92,7 @@ void CheckValveForm::CollectJctData() {
     CJctCheckValve& v = check();
     CollectLossData();
     v.DeltaPressureType = 1;
-    ReadValue(TXT_DeltaPressure, CMB_DeltaPressureUnits, v.DeltaPressure, v.DeltaPressureUnits);
+    reopenPressure.read(v.DeltaPressure, v.DeltaPressureUnits);
     v.ValveState = 0;
     CollectBaseArea(v);
     CollectMultiplierTable();

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "ui/dialogs/valve/CvLossValveForm.h"
+#include "units/Units.h"
+#include "units/controls/NumberWithUnits.h"
 
 class CJctCheckValve;
 
@@ -14,6 +16,9 @@ public:
     platform::ui::Frame FRM_DeltaPressure{this, "FRM_DeltaPressure"};
     platform::ui::TextBox TXT_DeltaPressure{this, "TXT_DeltaPressure"};
     platform::ui::ComboBox CMB_DeltaPressureUnits{this, "CMB_DeltaPressureUnits"};
+    // The pressure difference at which the valve opens again: none below zero.
+    NumberWithUnits reopenPressure{"Delta Reopen Pressure", TXT_DeltaPressure, CMB_DeltaPressureUnits,
+                                   Units::PressureDifferentialUnits, {0, 0, 0, 2}};
 
 protected:
     void FillUnitLists() override;

@@ -170,7 +170,7 @@ ControlValveForm::ControlValveForm()
         if (e.keyCode == 13) e.keyCode = 40;
     });
     GRD_PctOpen.on(Event::ValidateEdit, [this](EventArgs& e) {
-        if (!OpenPctGrid::CheckCell(GRD_PctOpen, TXT_Check, e.col)) e.cancel = true;
+        if (!OpenPctGrid::CheckCell(GRD_PctOpen, TXT_Check, CMB_FlowAreaUnits, e.col)) e.cancel = true;
     });
     BTN_AutofillGrid.on(Event::Click, [this](EventArgs&) { OpenPctGrid::Autofill(GRD_PctOpen, CMB_AutofillGrid); });
 
@@ -240,6 +240,9 @@ void ControlValveForm::OPT_ValveType_Click(int index) {
     CommonControls::SetFrameControlsEnabled(*this, FRM_OpenPct, index != 3, false, false);
     CHK_AlwaysControl.setValue(always);
     CMB_ControlUnits.Clear();
+    setpoint.setFamily(pressure      ? Units::PressureUnits
+                       : index == 2 ? Units::MassFlowRateUnits
+                                    : Units::PressureDifferentialUnits);
     if (pressure) Units::FillPressureUnitsList(CMB_ControlUnits);
     else if (index == 2) Units::FillMassFlowUnitsList(CMB_ControlUnits);
     else Units::FillPressureDifferentialUnitsList(CMB_ControlUnits);
@@ -328,8 +331,7 @@ void ControlValveForm::ShowJctData() {
     SelectOption(OPT_ValveType, t.ValveType);
     if (OPT_ValveType.exists(t.ValveType)) OPT_ValveType_Click(t.ValveType);
     if (t.ValveType == 0 || t.ValveType == 1) SelectOption(OPT_Stagnation, t.Stagnation);
-    if (CommonStrings::IsStringDefined(t.ControlUnits) && SelectText(CMB_ControlUnits, t.ControlUnits))
-        TXT_Control.setText(CommonNumbers::textOfSingle(t.ControlValue));
+    setpoint.show(t.ControlValue, t.ControlUnits);
     CHK_AlwaysControl.setValue(t.AlwaysControl ? vbChecked : vbUnchecked);
     CHK_DefaultFailure.setValue(t.UseDefaultFailureAction ? vbChecked : vbUnchecked);
     CHK_DefaultFailure_Click();
@@ -348,9 +350,8 @@ void ControlValveForm::ShowJctData() {
     } else {
         TXT_Loss.setText("");
     }
-    if ((t.LossType == ControlValveLoss::Cv || t.LossType == ControlValveLoss::FromOpenPctTable) &&
-        CommonStrings::IsStringDefined(t.IDUnits()) && SelectText(CMB_IDUnits, t.IDUnits()))
-        TXT_ID.setText(CommonNumbers::textOfSingle(t.ID()));
+    if (t.LossType == ControlValveLoss::Cv || t.LossType == ControlValveLoss::FromOpenPctTable)
+        valveDiameter.show(t.ID(), t.IDUnits());
     OpenPctGrid::Show(GRD_PctOpen, CMB_FlowAreaUnits, t.OpenPctInfo.get());
     SetupTransientGrids();
     ShowTransientData();
@@ -373,7 +374,7 @@ bool ControlValveForm::ValidateForm() {
             Junction::ValidateJctNumberText(*this, failed);
     }
     const int16_t type = shownValveType();
-    if (type == 2) failed |= CommonControls::ValidateNumericTextRange(TXT_Control, "Control Flow", 0, 1, 0, 2);
+    if (type == 2) failed |= setpoint.refused();
     if (type == 0 || type == 1) Junction::ValidatePressureText(TXT_Control, CMB_ControlUnits, "Control pressure", failed);
     Junction::ValidateInitialPressureText(*this, failed);
     Junction::ValidateTemperatureText(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
@@ -382,7 +383,7 @@ bool ControlValveForm::ValidateForm() {
     case 0:
         failed |= CommonControls::ValidateNumericTextRange(TXT_Loss, "Valve Cv", 0, 1, 0, 2);
         failed |= CommonControls::ValidateNumericTextRange(TXT_Xt, "Valve xt", 0, 1, 1, 0);
-        failed |= CommonControls::ValidateNumericTextRange(TXT_ID, "Valve Inner Diameter", 0, 1, 0, 2);
+        failed |= valveDiameter.refused();
         break;
     case 3: {
         const std::string head = "You selected to use the control valve loss from the optional Percent Open table, ";
@@ -404,7 +405,7 @@ bool ControlValveForm::ValidateForm() {
             TAB_Specs.setTab(2);
             failed = true;
         }
-        failed |= CommonControls::ValidateNumericTextRange(TXT_ID, "Valve Inner Diameter", 0, 1, 0, 2);
+        failed |= valveDiameter.refused();
         break;
     }
     default: break;
@@ -417,13 +418,7 @@ void ControlValveForm::CollectJctData() {
     CJctControlValve& t = cv();
     t.ValveType = shownValveType();
     t.ControlType = 1;
-    if (!TextBasics::trimmed(TXT_Control.text()).empty()) {
-        t.ControlValue = numberOf(TXT_Control);
-        t.ControlUnits = CMB_ControlUnits.text();
-    } else {
-        t.ControlValue = 0;
-        t.ControlUnits = "None";
-    }
+    setpoint.read(t.ControlValue, t.ControlUnits);
     if (t.ValveType == 0 || t.ValveType == 1) t.Stagnation = static_cast<int16_t>(SelectedIndex(OPT_Stagnation));
     const int option = SelectedIndex(OPT_Loss);
     if (option >= 0) t.LossType = kLossTypeOfOption[option];
@@ -443,13 +438,12 @@ void ControlValveForm::CollectJctData() {
             t.FullOpenLoss = GetPctOpenValueAt100(2);
             t.FullOpenXt = GetPctOpenValueAt100(4);
         }
-        if (numberOf(TXT_ID) > 0) {
-            t.ID(numberOf(TXT_ID));
-            t.IDUnits(CMB_IDUnits.text());
-        } else {
-            t.ID(0);
-            t.IDUnits("None");
-        }
+        float id = 0;
+        std::string unit;
+        valveDiameter.read(id, unit);
+        // A diameter of zero or less is none.
+        t.ID(id > 0 ? id : 0);
+        t.IDUnits(id > 0 ? unit : std::string("None"));
     }
     t.ClearAllOpenPctData(false);
     OpenPctGrid::Collect(GRD_PctOpen, CMB_FlowAreaUnits, *t.OpenPctInfo);

@@ -7,6 +7,8 @@
 #include "ui/dialogs/junction/JunctionForm.h"
 #include "ui/dialogs/junction/OptimizationPanel.h"
 #include "ui/dialogs/junction/TransientEventTab.h"
+#include "units/Units.h"
+#include "units/controls/NumberWithUnits.h"
 
 #include "platform/ui/CommandBar.h"
 #include "platform/ui/Controls.h"
@@ -37,6 +39,12 @@ public:
     platform::ui::TextBox TXT_ID{this, "TXT_ID"};
     platform::ui::ComboBox CMB_IDUnits{this, "CMB_IDUnits"};
     platform::ui::CommandButton BTN_IDInfo{this, "BTN_IDInfo"};
+    // The set point, whose quantity follows the valve type, and the valve's inner diameter. The range is a flow
+    // set point's: a pressure set point is checked as a pressure instead.
+    NumberWithUnits setpoint{LBL_Control, TXT_Control, CMB_ControlUnits, Units::PressureUnits, kAboveZero,
+                             "Control Flow"};
+    NumberWithUnits valveDiameter{LBL_ID, TXT_ID, CMB_IDUnits, Units::DiameterUnits, kAboveZero,
+                                  "Valve Inner Diameter"};
     platform::ui::Frame FRM_Action{this, "FRM_Action"};
     platform::ui::CheckBox CHK_AlwaysControl{this, "CHK_AlwaysControl"};
     platform::ui::CommandButton BTN_AlwaysControlInfo{this, "BTN_AlwaysControlInfo"};

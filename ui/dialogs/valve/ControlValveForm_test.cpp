@@ -123,6 +123,52 @@ TEST_F(ControlValveFormTest, TheValveTypeSetsUnitsFramesAndDefaultActions) {
     EXPECT_EQ(form->FRM_FailureInlet.caption(), "Action If Upstream Pressure Insufficient");
 }
 
+// 1 lb = 0.45359237 kg and 1 ft = 304.8 mm (NIST SP 811).
+TEST_F(ControlValveFormTest, AFlowSetPointAndADiameterInMetricUnitsAreKeptAsTypedAndRunInBaseUnits) {
+    prv();
+    t().ValveType = ControlValveKind::FCV;
+    t().ControlValue = 2;
+    t().ControlUnits = "lbm/sec";
+    t().FailureActionOutlet = ControlValveAction::OpenFully;
+    auto form = open<ControlValveForm>(1);
+    form->TXT_Control.user().type("3");
+    form->CMB_ControlUnits.user().choose("kg/sec");
+    form->TXT_ID.user().type("50.8");
+    form->CMB_IDUnits.user().choose("mm");
+    form->BTN_OK.user().click();
+    EXPECT_FALSE(form->visible());
+    EXPECT_FLOAT_EQ(t().ControlValue, 3.0f);
+    EXPECT_EQ(t().ControlUnits, "kg/sec");
+    EXPECT_FLOAT_EQ(t().ID(), 50.8f);
+    EXPECT_EQ(t().IDUnits(), "mm");
+    EXPECT_NEAR(t().IDSolver, 50.8 / 304.8, 1e-7);  // ft
+    t().SetupInitialSolverData(0, RunHandle{});
+    const double flow = 3 / 0.45359237;  // lbm/s
+    EXPECT_NEAR(t().FlowControlSolver, flow, 1e-6 * flow);
+
+    // Zero is refused by each field's name and the dialog stays open.
+    const struct {
+        TextBox ControlValveForm::*box;
+        const char* message;
+    } zeros[] = {
+        {&ControlValveForm::TXT_Control,
+         "A Control Flow less than or equal to 0 is not allowed. Please enter a new Control Flow."},
+        {&ControlValveForm::TXT_ID,
+         "A Valve Inner Diameter less than or equal to 0 is not allowed. Please enter a new Valve Inner Diameter."},
+    };
+    for (const auto& zero : zeros) {
+        SCOPED_TRACE(zero.message);
+        form = open<ControlValveForm>(1);
+        ((*form).*zero.box).setText("0");
+        script.expectMessage(zero.message).answer(vbOK);
+        form->BTN_OK.user().click();
+        EXPECT_TRUE(script.done());
+        EXPECT_TRUE(form->visible());
+        form->BTN_Cancel.user().click();
+    }
+    EXPECT_FLOAT_EQ(t().ControlValue, 3.0f);
+}
+
 TEST_F(ControlValveFormTest, ANegativeAbsoluteSetPointIsRefusedAndEmptied) {
     prv();
     for (const char* text : {"-20", "-10"}) {
@@ -207,6 +253,19 @@ TEST_F(ControlValveFormTest, WithoutAHundredPercentRowTheFullyOpenLossIsMinusOne
     form->BTN_OK.user().click();
     EXPECT_TRUE(form->visible());
     EXPECT_EQ(form->GetPctOpenValueAt100(2), -1.0f);
+}
+
+TEST_F(ControlValveFormTest, TheOpenPercentageTablesFlowAreaIsRefusedOnlyBelowZero) {
+    prv();
+    t().LossType = ControlValveLoss::FromOpenPctTable;
+    auto form = open<ControlValveForm>(1);
+    form->TAB_Specs.user().choose(2);
+    script.expectMessage("A Flow Area less than 0 is not allowed. Please enter a new Flow Area.").answer(vbOK);
+    EXPECT_FALSE(form->GRD_PctOpen.user().edit(1, 3, "-1"));
+    EXPECT_TRUE(script.done());
+    form->GRD_PctOpen.user().editorKey(vbKeyEscape);
+    EXPECT_TRUE(form->GRD_PctOpen.user().edit(1, 3, "0"));
+    form->BTN_Cancel.user().click();
 }
 
 TEST_F(ControlValveFormTest, ChoosingACostOptionStoresItAndKeepsTheValveListAndLink) {

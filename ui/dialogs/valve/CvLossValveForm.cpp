@@ -218,7 +218,7 @@ void CvLossValveForm::GRD_LossMultiplier_ValidateEdit(EventArgs& e) {
     TXT_Check.setText(text);
     bool failed = false;
     switch (e.col) {
-    case 1: failed = CommonControls::ValidateNumericTextRange(TXT_Check, "Diameter", 0, 0, 0, 2); break;
+    case 1: failed = multiplierDiameter.refused(); break;
     case 2: failed = CommonControls::ValidateNumericTextRange(TXT_Check, "Multiplier", 0, 0, 0, 2); break;
     case 3:
         if (TypedLoss(LossIndex()))
@@ -277,7 +277,7 @@ void CvLossValveForm::ShowLossData() {
         if (v.RestrictedArea() > 0) TXT_xt.setText(CommonNumbers::textOfSingle(v.RestrictedArea()));
         if (v.FD > 0) TXT_FD.setText(CommonNumbers::textOfSingle(v.FD));
         if (v.FL > 0) TXT_FL.setText(CommonNumbers::textOfSingle(v.FL));
-        ShowValue(TXT_ID, CMB_IDUnits, v.ID(), v.IDUnits());
+        valveDiameter.show(v.ID(), v.IDUnits());
     } else {
         restrictedArea.show(v.RestrictedArea(), v.RestrictedAreaUnits());
     }
@@ -298,13 +298,12 @@ void CvLossValveForm::CollectLossData() {
     if (index == kCv) {
         v.FD = std::max(0.0f, numberOf(TXT_FD));
         v.FL = std::max(0.0f, numberOf(TXT_FL));
-        if (numberOf(TXT_ID) > 0) {
-            v.ID(numberOf(TXT_ID));
-            v.IDUnits(CMB_IDUnits.text());
-        } else {
-            v.ID(0);
-            v.IDUnits("None");
-        }
+        float id = 0;
+        std::string unit;
+        valveDiameter.read(id, unit);
+        // A diameter of zero or less is none.
+        v.ID(id > 0 ? id : 0);
+        v.IDUnits(id > 0 ? unit : std::string("None"));
         v.RestrictedArea(std::max(0.0f, numberOf(TXT_xt)));
         v.RestrictedAreaUnits("None");
     } else {
@@ -343,7 +342,7 @@ void CvLossValveForm::ValidateLossData(bool& failed, const char* xtName) {
     failed |= CommonControls::ValidateNumericTextRange(TXT_xt, xtName, 0, 1, 1, 0);
     failed |= CommonControls::ValidateNumericTextRange(TXT_FL, "FL", 0, 1, 1, 0);
     failed |= CommonControls::ValidateNumericTextRange(TXT_FD, "FD", 0, 1, 1, 0);
-    failed |= CommonControls::ValidateNumericTextRange(TXT_ID, "Valve Inner Diameter", 0, 1, 0, 2);
+    failed |= valveDiameter.refused();
 }
 
 bool CvLossValveForm::AskRawData(bool& failed) {

@@ -40,6 +40,8 @@ public:
     platform::ui::TextBox TXT_ID{this, "TXT_ID"};
     platform::ui::ComboBox CMB_IDUnits{this, "CMB_IDUnits"};
     platform::ui::CommandButton BTN_IDInfo{this, "BTN_IDInfo"};
+    NumberWithUnits valveDiameter{LBL_ID, TXT_ID, CMB_IDUnits, Units::DiameterUnits, kAboveZero,
+                                  "Valve Inner Diameter"};
     platform::ui::CommandButton BTN_CVGuide{this, "BTN_CVGuide"};
     platform::ui::Frame FRM_RestrictedArea{this, "FRM_RestrictedArea"};
     platform::ui::TextBox TXT_RestrictedArea{this, "TXT_RestrictedArea"};
@@ -48,6 +50,10 @@ public:
     NumberWithUnits restrictedArea{"Restricted Flow Area", TXT_RestrictedArea, CMB_RestrictedAreaUnits,
                                    Units::AreaUnits, kAboveZero};
     platform::ui::Label LBL_MultiplierDiameterUnits{this, "LBL_MultiplierDiameterUnits"};
+    // A diameter typed into the multiplier table, checked in the box that takes an edited cell, in the table's
+    // diameter unit.
+    NumberWithUnits multiplierDiameter{"Diameter", TXT_Check, CMB_MultiplierDiameterUnits, Units::DiameterUnits,
+                                       {0, 0, 0, 2}};
     platform::ui::Label LBL_OptionalColor{this, "LBL_OptionalColor"};
     platform::ui::Frame FRM_SpecialCondition{this, "FRM_SpecialCondition"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_SpecialCondition;

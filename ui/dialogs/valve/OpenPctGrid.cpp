@@ -4,6 +4,8 @@
 #include "ui/dialogs/junction/JunctionForm.h"
 
 #include "model/valves/ValveTables.h"
+#include "units/Units.h"
+#include "units/controls/NumberWithUnits.h"
 
 #include "foundation/AppGlobals.h"
 #include "foundation/CRawDataSet.h"
@@ -81,7 +83,7 @@ void Collect(const Grid& grid, const ComboBox& areaUnits, CRawDataSet& set) {
     }
 }
 
-bool CheckCell(Grid& grid, TextBox& check, int col) {
+bool CheckCell(Grid& grid, TextBox& check, ComboBox& areaUnits, int col) {
     const std::string text = TextBasics::trimmed(grid.editText());
     if (text.empty()) return true;
     if (!CommonNumbers::isNumericText(text)) {
@@ -92,7 +94,7 @@ bool CheckCell(Grid& grid, TextBox& check, int col) {
     switch (col) {
     case 1: return !CommonControls::ValidateNumericTextRange(check, "Open Percentage", 0, 0, 100, 0);
     case 2: return !CommonControls::ValidateNumericTextRange(check, "Cv", 0, 0, 0, 2);
-    case 3: return !CommonControls::ValidateNumericTextRange(check, "Flow Area", 0, 0, 0, 2);
+    case 3: return !NumberWithUnits("Flow Area", check, areaUnits, Units::AreaUnits, {0, 0, 0, 2}).refused();
     case 4: return !CommonControls::ValidateNumericTextRange(check, "Xt", 0, 1, 1, 0);
     default: return true;
     }

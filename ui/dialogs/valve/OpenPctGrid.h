@@ -19,8 +19,9 @@ void Setup(platform::ui::Grid& grid, int points);
 void Show(platform::ui::Grid& grid, platform::ui::ComboBox& areaUnits, const CRawDataSet* set);
 // The grid as a set: every row whose percentage is a number, blank or wordy cells unset.
 void Collect(const platform::ui::Grid& grid, const platform::ui::ComboBox& areaUnits, CRawDataSet& set);
-// The cell check of an edit; false (told) refuses the entry.
-bool CheckCell(platform::ui::Grid& grid, platform::ui::TextBox& check, int col);
+// The cell check of an edit, the text put in `check` first (a flow area in the unit of `areaUnits`); false (told)
+// refuses the entry.
+bool CheckCell(platform::ui::Grid& grid, platform::ui::TextBox& check, platform::ui::ComboBox& areaUnits, int col);
 // Fills the percentage column by the increment in the combo; false when refused or cancelled.
 bool Autofill(platform::ui::Grid& grid, platform::ui::ComboBox& increment);
 

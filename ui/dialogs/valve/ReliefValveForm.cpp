@@ -104,11 +104,11 @@ void ReliefValveForm::ShowJctData() {
     for (TextBox* box : {&TXT_Pressure, &TXT_BackPressure}) box->setText("");
     if (OPT_ValveType.exists(v.ValveType)) OPT_ValveType_Click(v.ValveType);
     ShowLossData();
-    ShowValue(TXT_Pressure, CMB_PressureUnits, v.CrackPressure, v.CrackPressureUnits);
+    crackingPressure.show(v.CrackPressure, v.CrackPressureUnits);
     if ((v.ValveType == ReliefValveKind::AtExit || v.ValveType == ReliefValveKind::InlineExit) &&
         CommonStrings::IsStringDefined(v.BackPressureUnits)) {
         SelectText(CMB_BackPressureUnits, COMPDATA::GetPreferredPressureUnit(1, false));
-        ShowValue(TXT_BackPressure, CMB_BackPressureUnits, v.BackPressure, v.BackPressureUnits);
+        exitPressure.show(v.BackPressure, v.BackPressureUnits);
     }
     ShowLossMultipliers(v);
     ShowBaseArea(v);
@@ -130,7 +130,7 @@ bool ReliefValveForm::ValidateForm() {
     }
     failed |= restrictedArea.refused();
     if (TXT_Pressure.enabled())
-        failed |= CommonControls::ValidateNumericTextRange(TXT_Pressure, "Cracking Pressure Difference", 0, 0, 0, 2);
+        failed |= crackingPressure.refused();
     if (TXT_BackPressure.enabled())
         Junction::ValidatePressureTextRelief(TXT_BackPressure, CMB_BackPressureUnits, "back pressure", failed);
     ValidateLossData(failed, "Valve xt");
@@ -149,8 +149,8 @@ void ReliefValveForm::CollectJctData() {
     v.ValveType = static_cast<int16_t>(SelectedIndex(OPT_ValveType));
     CollectLossData();
     v.CrackPressureType = 1;
-    ReadValue(TXT_Pressure, CMB_PressureUnits, v.CrackPressure, v.CrackPressureUnits);
-    ReadValue(TXT_BackPressure, CMB_BackPressureUnits, v.BackPressure, v.BackPressureUnits);
+    crackingPressure.read(v.CrackPressure, v.CrackPressureUnits);
+    exitPressure.read(v.BackPressure, v.BackPressureUnits);
     // Shut until the cracking difference is reached, unless it has failed open.
     v.ValveState = FormJctObj->SpecialCondition() == 0 ? 1 : 0;
     CollectBaseArea(v);

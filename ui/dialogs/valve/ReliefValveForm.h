@@ -4,6 +4,8 @@
 #pragma once
 
 #include "ui/dialogs/valve/CvLossValveForm.h"
+#include "units/Units.h"
+#include "units/controls/NumberWithUnits.h"
 
 class CJctReliefValve;
 
@@ -20,6 +22,10 @@ public:
     platform::ui::Label LBL_BackPressure{this, "LBL_BackPressure"};
     platform::ui::TextBox TXT_BackPressure{this, "TXT_BackPressure"};
     platform::ui::ComboBox CMB_BackPressureUnits{this, "CMB_BackPressureUnits"};
+    // The cracking pressure difference (none below zero), and the exit pressure of a valve at an exit.
+    NumberWithUnits crackingPressure{"Cracking Pressure Difference", TXT_Pressure, CMB_PressureUnits,
+                                     Units::PressureDifferentialUnits, {0, 0, 0, 2}};
+    NumberWithUnits exitPressure{LBL_BackPressure, TXT_BackPressure, CMB_BackPressureUnits, Units::PressureUnits};
 
 protected:
     void FillUnitLists() override;

@@ -469,7 +469,7 @@ void ValveForm::SetupPctOpenGrid() {
 }
 
 void ValveForm::GRD_PctOpen_ValidateEdit(EventArgs& e) {
-    if (!OpenPctGrid::CheckCell(GRD_PctOpen, TXT_CheckOpenPct, e.col)) e.cancel = true;
+    if (!OpenPctGrid::CheckCell(GRD_PctOpen, TXT_CheckOpenPct, CMB_FlowAreaUnits, e.col)) e.cancel = true;
 }
 
 void ValveForm::BTN_AutofillGrid_Click() { OpenPctGrid::Autofill(GRD_PctOpen, CMB_AutofillGrid); }
@@ -570,8 +570,7 @@ void ValveForm::ShowJctData() {
         if (v.XTUser() > 0) TXT_xt.setText(CommonNumbers::textOfSingle(v.XTUser()));
         if (v.FD > 0) TXT_FD.setText(CommonNumbers::textOfSingle(v.FD));
         if (v.FL > 0) TXT_FL.setText(CommonNumbers::textOfSingle(v.FL));
-        if (CommonStrings::IsStringDefined(v.IDUnits()) && SelectText(CMB_IDUnits, v.IDUnits()))
-            TXT_ID.setText(CommonNumbers::textOfSingle(v.ID()));
+        valveDiameter.show(v.ID(), v.IDUnits());
     } else {
         restrictedArea.show(v.RestrictedArea(), v.RestrictedAreaUnits());
     }
@@ -609,7 +608,7 @@ bool ValveForm::ValidateForm() {
         failed |= CommonControls::ValidateNumericTextRange(TXT_xt, "Valve Xt", 0, 1, 1, 0);
         failed |= CommonControls::ValidateNumericTextRange(TXT_FL, "FL", 0, 1, 1, 0);
         failed |= CommonControls::ValidateNumericTextRange(TXT_FD, "FD", 0, 1, 1, 0);
-        failed |= CommonControls::ValidateNumericTextRange(TXT_ID, "Valve Inner Diameter", 0, 1, 0, 2);
+        failed |= valveDiameter.refused();
     } else if (model == kConstantK) {
         failed |= CommonControls::ValidateNumericTextRange(TXT_Loss, "Loss Factor", 0, 0, 0, 2);
     }
@@ -676,9 +675,13 @@ void ValveForm::CollectJctData() {
         v.RestrictedAreaUnits("None");
         v.FD = std::max(0.0f, numberOf(TXT_FD));
         v.FL = std::max(0.0f, numberOf(TXT_FL));
-        if (numberOf(TXT_ID) > 0) {
-            v.ID(numberOf(TXT_ID));
-            v.IDUnits(CMB_IDUnits.text());
+        float id = 0;
+        std::string unit;
+        valveDiameter.read(id, unit);
+        // A diameter of zero or less is none, as cleared above.
+        if (id > 0) {
+            v.ID(id);
+            v.IDUnits(unit);
         }
     } else {
         float area = 0;

@@ -44,6 +44,8 @@ public:
     platform::ui::Label LBL_IDOptional{this, "LBL_IDOptional"};
     platform::ui::TextBox TXT_ID{this, "TXT_ID"};
     platform::ui::ComboBox CMB_IDUnits{this, "CMB_IDUnits"};
+    NumberWithUnits valveDiameter{LBL_ID, TXT_ID, CMB_IDUnits, Units::DiameterUnits, kAboveZero,
+                                  "Valve Inner Diameter"};
     platform::ui::CommandButton BTN_CVInfo{this, "BTN_CVInfo"};
     platform::ui::CommandButton BTN_FLInfo{this, "BTN_FLInfo"};
     platform::ui::CommandButton BTN_FDInfo{this, "BTN_FDInfo"};
