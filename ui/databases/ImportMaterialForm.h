@@ -46,7 +46,7 @@ public:
     platform::ui::CommonDialog DLG_File{this, "DLG_File"};
 
     // The friction value the imported types get, in the unit chosen beside it.
-    NumberWithUnits roughness{LBL_Roughness, TXT_Roughness, CMB_RoughnessUnits, Units::DiameterUnits, {0, 0, 0, 2},
+    NumberWithUnits roughness{LBL_Roughness, TXT_Roughness, CMB_RoughnessUnits, Units::DiameterUnits, kNotBelowZero,
                               "Roughness"};
 
 private:

@@ -39,7 +39,7 @@ float numberOf(const TextBox& box) {
 
 // The flow area shown from the model, or found on activation, is refused only when negative; OK refuses zero too.
 bool refusedBelowZero(const NumberWithUnits& field) {
-    return NumberWithUnits(field.name(), field.box(), field.units(), field.family(), {0, 0, 0, 2}).refused();
+    return NumberWithUnits(field.name(), field.box(), field.units(), field.family(), kNotBelowZero).refused();
 }
 
 }  // namespace

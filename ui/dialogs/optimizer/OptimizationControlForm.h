@@ -67,7 +67,7 @@ public:
     platform::ui::Label LBL_MaxInitialCost{this, "LBL_MaxInitialCost"};
     platform::ui::TextBox TXT_MaxInitialCost{this, "TXT_MaxInitialCost"};
     platform::ui::ComboBox CMB_MaxInitialCostUnits{this, "CMB_MaxInitialCostUnits"};
-    NumberWithUnits systemLife{LBL_Life, TXT_Life, CMB_SystemLifeUnits, Units::TimeLongUnits, {0, 0, 0, 2}};
+    NumberWithUnits systemLife{LBL_Life, TXT_Life, CMB_SystemLifeUnits, Units::TimeLongUnits, kNotBelowZero};
     NumberWithUnits maxInitialCost{LBL_MaxInitialCost, TXT_MaxInitialCost, CMB_MaxInitialCostUnits,
                                    Units::MonetaryUnits, kAboveZero};
 

@@ -18,7 +18,7 @@ public:
     platform::ui::ComboBox CMB_DeltaPressureUnits{this, "CMB_DeltaPressureUnits"};
     // The pressure difference at which the valve opens again: none below zero.
     NumberWithUnits reopenPressure{"Delta Reopen Pressure", TXT_DeltaPressure, CMB_DeltaPressureUnits,
-                                   Units::PressureDifferentialUnits, {0, 0, 0, 2}};
+                                   Units::PressureDifferentialUnits, kNotBelowZero};
 
 protected:
     void FillUnitLists() override;

@@ -53,7 +53,7 @@ public:
     // A diameter typed into the multiplier table, checked in the box that takes an edited cell, in the table's
     // diameter unit.
     NumberWithUnits multiplierDiameter{"Diameter", TXT_Check, CMB_MultiplierDiameterUnits, Units::DiameterUnits,
-                                       {0, 0, 0, 2}};
+                                       kNotBelowZero};
     platform::ui::Label LBL_OptionalColor{this, "LBL_OptionalColor"};
     platform::ui::Frame FRM_SpecialCondition{this, "FRM_SpecialCondition"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_SpecialCondition;

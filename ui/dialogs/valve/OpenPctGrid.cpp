@@ -94,7 +94,7 @@ bool CheckCell(Grid& grid, TextBox& check, ComboBox& areaUnits, int col) {
     switch (col) {
     case 1: return !CommonControls::ValidateNumericTextRange(check, "Open Percentage", 0, 0, 100, 0);
     case 2: return !CommonControls::ValidateNumericTextRange(check, "Cv", 0, 0, 0, 2);
-    case 3: return !NumberWithUnits("Flow Area", check, areaUnits, Units::AreaUnits, {0, 0, 0, 2}).refused();
+    case 3: return !NumberWithUnits("Flow Area", check, areaUnits, Units::AreaUnits, kNotBelowZero).refused();
     case 4: return !CommonControls::ValidateNumericTextRange(check, "Xt", 0, 1, 1, 0);
     default: return true;
     }

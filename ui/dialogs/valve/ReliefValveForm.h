@@ -24,7 +24,7 @@ public:
     platform::ui::ComboBox CMB_BackPressureUnits{this, "CMB_BackPressureUnits"};
     // The cracking pressure difference (none below zero), and the exit pressure of a valve at an exit.
     NumberWithUnits crackingPressure{"Cracking Pressure Difference", TXT_Pressure, CMB_PressureUnits,
-                                     Units::PressureDifferentialUnits, {0, 0, 0, 2}};
+                                     Units::PressureDifferentialUnits, kNotBelowZero};
     NumberWithUnits exitPressure{LBL_BackPressure, TXT_BackPressure, CMB_BackPressureUnits, Units::PressureUnits};
 
 protected:
