@@ -5,6 +5,7 @@
 #include "foundation/ModelDocument.h"
 #include "platform/Prompt.h"
 #include "solver/run/InfoWindow.h"
+#include "solver/run/OpenModelRunTestSupport.h"
 #include "solver/run/RunFakes.h"
 #include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
@@ -70,7 +71,7 @@ protected:
     std::vector<std::string>& recordedMessages() { return last_->solveParts().report->Messages; }
     void runSolver(int32_t mode, int16_t& errorFlag, std::string& text) { RunSolver(*last_, mode, errorFlag, text); }
 
-    std::unique_ptr<RunState> last_ = std::make_unique<RunState>();
+    std::unique_ptr<RunState> last_ = std::make_unique<OpenModelRun>();
 
     RecordingSteps steps;
     Link<StepJunctions>::Scoped stepLink{&steps};

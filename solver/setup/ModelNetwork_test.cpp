@@ -15,6 +15,7 @@
 #include "platform/Prompt.h"
 #include "solver/setup/CompressorControl.h"
 #include "solver/setup/LegConstruction.h"
+#include "solver/setup/OpenModelNetworkTestSupport.h"
 #include "solver/setup/OwnModelTestSupport.h"
 #include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/SetupNetwork.h"
@@ -79,7 +80,7 @@ TEST_F(ModelNetworkTest, LoadsTheModelAndWritesStatusesAndLegsBack) {
     EXPECT_EQ(net.Pipe(2).Number, 12);
 
     PipeListState().Pipes[2].SpecialConditionSolver = 1;
-    SetupNetwork runNetwork;
+    SetupNetwork runNetwork = NetworkOfOpenModel();
     UpdateModelStatusOfModel(runNetwork, true, false, true);
     EXPECT_EQ(GetNumLegs(runNetwork), 1);
     EXPECT_EQ(PipeListState().Pipes[1].PipeClosedBy, "P12");
@@ -96,7 +97,7 @@ TEST_F(ModelNetworkTest, ScenarioSetUpAndConnectionData) {
     PipeListState().Pipes[1].UpstreamJctIndex = 0;
     SetConnectionData(OpenModel(), 2, 1);
     EXPECT_EQ(PipeListState().Pipes[1].UpstreamJctIndex, 1);
-    SetupNetwork net;
+    SetupNetwork net = NetworkOfOpenModel();
     JunctionLossData losses;
     JunctionSolverTables tables;
     SolverHandOverState handOver;
