@@ -522,6 +522,17 @@ TEST_F(RunDriverTest, SilentRunReportsFailureThroughTheErrorFlag) {
     EXPECT_EQ(answers->lastMessage(), "Error occurred while running Solver. (system curve)");
 }
 
+// A run whose network was given no model is its caller's fault: refused at once, never shown as a failed solve.
+TEST_F(RunDriverTest, ARunSetUpWithoutAModelIsRefusedAtOnce) {
+    last_ = std::make_unique<RunState>();
+    int16_t errorFlag = 0;
+    std::string text;
+    EXPECT_THROW(runSolver(3, errorFlag, text), ModelMissingError);
+    EXPECT_EQ(errorFlag, 0);
+    EXPECT_TRUE(net.calls.empty());
+    EXPECT_EQ(answers->lastMessage(), "");
+}
+
 TEST_F(RunDriverTest, RebuildModeSetsUpTheLegsWithoutSolving) {
     int16_t errorFlag = 0;
     std::string text;

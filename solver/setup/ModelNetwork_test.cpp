@@ -158,6 +158,21 @@ TEST_F(ModelNetworkTest, ANetworkIsTheViewOfTheModelItIsHandedAndStoresBackIntoI
     EXPECT_EQ(otherPipes.Pipes[1].PipeInWhichLeg, 1);
 }
 
+// A network nobody gave its model has none to read, not the open one: asking for it, as the status evaluation
+// does, is refused at once with the procedure's name, and the open model is left as it was.
+TEST_F(ModelNetworkTest, ANetworkWithoutItsModelIsRefusedAtOnce) {
+    SetupNetwork net;
+    try {
+        UpdateModelStatusOfModel(net, true, false, true);
+        ADD_FAILURE() << "a network without its model was evaluated";
+    } catch (const ModelMissingError& error) {
+        EXPECT_STREQ(error.what(), "SOLVMOD::ModelOf: the network was set up without its model");
+    }
+    EXPECT_EQ(net.NumJcts(), 0);
+    EXPECT_EQ(PipeListState().Pipes[1].PipeInWhichLeg, 0);
+    EXPECT_EQ(JunctionsState().Junctions[2]->JctInWhichLeg, 0);
+}
+
 // Tank J1 -P1-> bend J2 -P2-> assigned outflow J3.
 TEST_F(RealModelTest, TankPipeAssignedFlowReachesTheSolveAsOneLeg) {
     CJctTank& tank = as<CJctTank>(add(2, 1));
