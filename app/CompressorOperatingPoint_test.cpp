@@ -9,6 +9,7 @@
 #include "solver/run/IterationWindow.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunServices.h"
+#include "solver/run/OpenModelRunTestSupport.h"
 #include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
 #include "testsupport/TempFolder.h"
@@ -70,7 +71,7 @@ TEST_F(CompressorOperatingPoint, TheRiseFollowsTheCurveAndTheFlowTimesTheSuction
 }
 
 TEST_F(CompressorOperatingPoint, AnUnsolvedCompressorHasNoPoint) {
-    RunState unsolved;
+    OpenModelRun unsolved;
     ShowDocumentRun shown(unsolved);
     EXPECT_FALSE(SHELL::SolvedOperatingPoint(2).usable());
 }

@@ -55,6 +55,8 @@ void network(const FlowRun& run, T type) {
     airFluid(run);
     run.net = SetupNetwork{};
     SetupNetwork& net = run.net;
+    // Built by hand beside the open model, which the loss relations read for what the network lacks.
+    net.Source = OpenModel();
     const int16_t j = net.AddJct(1, type);
     const int16_t up = net.AddJct(2, T::Branch), down = net.AddJct(3, T::Branch);
     net.AddPipe(1, up, j);

@@ -17,6 +17,7 @@
 #include "solver/run/RunState.h"
 #include "solver/setup/LegTypes.h"
 #include "solver/setup/ModelStatus.h"
+#include "solver/setup/SetupNetwork.h"
 
 namespace {
 
@@ -215,6 +216,8 @@ void Solve(benchmark::State& state) {
     run.flow.Settings.Method = 5;
     for (auto _ : state) {
         Build(run.net, static_cast<int>(state.range(0)));
+        // Built by hand beside the open model, which the solve reads for what the network lacks.
+        run.net.Source = OpenModel();
         prepareAndSolve(run, state);
     }
     state.SetComplexityN(state.range(0));

@@ -21,6 +21,8 @@ enum Source { BuiltIn = 1, Library = 2, Steam = 4 };
 
 void setUp(const FlowRun& run, int source, int sections, int method) {
     run.flow = FlowSolverData{};
+    // The pipe is built by hand beside the open model, which the flow routines read for what the run lacks.
+    run.net.Source = OpenModel();
     // The run's own system properties, which the flow routines read.
     run.flow.SystemProperties.FluidDatabaseSource = static_cast<int16_t>(source);
     run.flow.SystemProperties.StateModel = 5;

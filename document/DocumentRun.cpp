@@ -1,8 +1,10 @@
 // The document's run and the runs shown in its place.
 #include "document/DocumentRun.h"
 
+#include "files/Model.h"
 #include "foundation/DocumentChanges.h"
 #include "solver/run/RunState.h"
+#include "solver/setup/SetupNetwork.h"
 
 #include <memory>
 
@@ -38,6 +40,9 @@ SOLVMOD::RunState& StartDocumentRun() {
     // The old run goes first: its memory is free before the new run allocates.
     runs.started.reset();
     runs.started = std::make_unique<SOLVMOD::RunState>();
+    // The document's run is of the document's model, before any Run command sets it up: a scenario loaded, the
+    // model status shown or a system curve drawn read the model through it.
+    runs.started->network().Source = OpenModel();
     return *runs.started;
 }
 

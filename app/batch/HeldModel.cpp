@@ -3,6 +3,7 @@
 #include "app/batch/BatchCommandLine.h"
 #include "document/DocumentRun.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "files/settings/ProgramStartupSteps.h"
 #include "fluids/FluidsState.h"
 #include "fluids/chemlib/ChemLibState.h"
@@ -15,6 +16,7 @@
 #include "solver/results/ResultsState.h"
 #include "solver/run/RunBatch.h"
 #include "solver/run/SolvedRun.h"
+#include "solver/setup/SetupNetwork.h"
 #include "units/UnitsState.h"
 
 namespace StartUp {
@@ -151,6 +153,9 @@ HeldModel::HeldModel(std::string path)
     // only for a model that ran.
     ModelParts::Use use(parts_);
     FilesState().OutputControl.OutputExists = 0;
+    // The held run is of the held model, whose pieces are the open model's while a step uses them: what the
+    // opening does on the run the document shows (a scenario loaded, the model status) reads it through the run.
+    run_.network().Source = OpenModel();
 }
 
 bool HeldModel::open() {

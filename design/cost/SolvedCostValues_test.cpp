@@ -21,6 +21,7 @@
 #include "model/junctions/JunctionsState.h"
 #include "solver/results/ResultsState.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/run/OpenModelRunTestSupport.h"
 #include "solver/run/RunState.h"
 
 namespace solvedcostvalues {
@@ -80,7 +81,7 @@ TEST_F(SolvedCostValuesTest, ExtendedTimeValuesComeFromTheScenariosResultsFile) 
     ASSERT_EQ(ResultsState().TransientOutput.FileIsOpen, -1);
     // An extended-time run's values are read from the results file, not from the run the source names.
     const Optimization::SolvedCostValues solved{+[] {
-        static SOLVMOD::RunState unsolved;
+        static SOLVMOD::OpenModelRun unsolved;
         unsolved.network().AnalysisType = 0;
         return unsolved.solveParts();
     }};

@@ -9,6 +9,7 @@
 #include "solver/setup/IterationProgress.h"
 #include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/RealModelTestSupport.h"
+#include "solver/setup/OpenModelNetworkTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "files/FilesState.h"
 #include "model/pipes/CPipe.h"
@@ -174,7 +175,7 @@ TEST_F(GoalSeekServices, ACompressorSpeedVariableKeepsTheSpeedGoalSeekGaveIt) {
 
 // A run of the test's own: the parts a network solve works on.
 struct TestRun {
-    SOLVMOD::SetupNetwork net;
+    SOLVMOD::SetupNetwork net = SOLVMOD::NetworkOfOpenModel();
     SOLVMOD::FlowSolverData flow;
     SOLVMOD::JunctionLossData losses;
     SOLVMOD::NetworkSolveData solve;

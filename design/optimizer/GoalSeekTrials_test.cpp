@@ -25,6 +25,7 @@
 #include "model/valves/CJctValve.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/ModelConnectionRecord.h"
+#include "solver/run/OpenModelRunTestSupport.h"
 #include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
 #include "testsupport/TempFolder.h"
@@ -397,7 +398,7 @@ TEST_F(GoalSeekRun, EachStepSeeksATableGoalAtItsTime) {
     FilesState().GoalSeekControl().GradientInfo[24].Value = 1;  // absolute errors
     GoalSeekTrials trials{OpenModel()};
     trials.SetupSolver();
-    SOLVMOD::RunState run;
+    SOLVMOD::OpenModelRun run;
     run.network().AnalysisType = 0;
     trials.ResetBestObjective(SOLVMOD::ConnectionRunOf(run));  // step 0, 0 s
     trials.ResetBestObjective(SOLVMOD::ConnectionRunOf(run));  // step 1, 5 s

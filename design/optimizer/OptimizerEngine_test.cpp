@@ -11,6 +11,7 @@
 #include "model/valves/CJctControlValve.h"
 #include "solver/connect/AirModelTestSupport.h"
 #include "solver/flow/SolverPipeFromModel.h"
+#include "solver/run/OpenModelRunTestSupport.h"
 #include "solver/run/RunState.h"
 #include "solver/network/NetworkSolveData.h"
 #include "testsupport/TempFolder.h"
@@ -178,7 +179,7 @@ TEST_F(EngineTest, DuctsAndLinkedPipesCollectTheirVariables) {
     EXPECT_EQ(PipeListState().Pipes[3].DesignVariableNum, 0);
     e.DesignVariableValue[1] = 0.7;
     e.DesignVariableValue[2] = 0.45;
-    SOLVMOD::RunState run;
+    SOLVMOD::OpenModelRun run;
     SOLVMOD::LoadSolverPipesFromModel(run.solveParts());
     ApplyDesignVariables(run.solveParts());
     // The trial goes into the run: the width its set fixes, the height tried, the linked pipes following their basis.
@@ -217,7 +218,7 @@ TEST_F(EngineTest, ConstraintValuesFollowTheirLimitsSign) {
     }
     // A control valve without an open percentage counts as fully open.
     int16_t status = 0;
-    SOLVMOD::RunState run;
+    SOLVMOD::OpenModelRun run;
     EXPECT_NEAR(CalcConstraintValue(run.solveParts(), 103, 1, 90.0, "Percent", false, status, true), 100.0, 1e-4);
 }
 
@@ -285,7 +286,7 @@ TEST_F(EngineTest, ObjectiveIsScaledOnceAndSignedForTheLibrary) {
     };
     // The objective here is the pipes' flow volume, which reads no solution: the run is one set up with the pipes'
     // sections only.
-    SOLVMOD::RunState run;
+    SOLVMOD::OpenModelRun run;
     SOLVMOD::LoadSolverPipesFromModel(run.solveParts());
     for (const Case& c : {Case{volume / 250.0, 0, 250.0}, Case{1000.0, 0, 1.0}, Case{1000.0, 1, 1.0}}) {
         setGradient(17, c.desired);
@@ -310,7 +311,7 @@ TEST_F(EngineTest, AFailedInitialDesignKeepsTheEnteredConvergence) {
     optimizedPipes(1, 1.0, "R");
     InitOptimizer(OpenModel());
     OptimizerEngineState& e = Engine();
-    SOLVMOD::RunState run;
+    SOLVMOD::OpenModelRun run;
     const double entered = e.RPRM[3];
     EXPECT_DOUBLE_EQ(entered, 0.0001);
     e.SolveFailureCode = -5;

@@ -4,6 +4,7 @@
 #include "model/compressors/CompressorTestSupport.h"
 #include "solver/network/NetworkRunHandle.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/run/OpenModelRunTestSupport.h"
 #include "solver/run/RunState.h"
 #include "testsupport/OwnObject.h"
 
@@ -33,7 +34,7 @@ protected:
     }
     CompressorPerformanceConnection& link = testsupport::Own<CompressorPerformanceConnection>();
     // The run the solver asks for.
-    RunState run_;
+    OpenModelRun run_;
     const NetworkRun run = run_.solveParts();
 
 private:

@@ -15,6 +15,7 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/PreRunChecks.h"
+#include "solver/run/OpenModelRunTestSupport.h"
 #include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
 #include "solver/results/SolvedResults.h"
@@ -116,7 +117,7 @@ protected:
     RunState& run() { return *own_; }
 
 private:
-    std::unique_ptr<RunState> own_ = std::make_unique<RunState>();
+    std::unique_ptr<RunState> own_ = std::make_unique<OpenModelRun>();
 };
 
 TEST_F(ModelSolve, TankPipeOutflowConvergesToTheHandCalculation) {
@@ -423,7 +424,7 @@ TEST_F(ModelSolve, TheConnectionSolvesTheRunItIsHandedAndLeavesTheDocumentsRunAl
     tankPipeOutflow(100.0f, static_cast<float>(W), D, L, static_cast<float>(f));
     RunState shown;
     const ShowDocumentRun document(shown);
-    RunState handed;
+    OpenModelRun handed;
     RunModelConnection connection(ConnectionRunOf(handed), ProgramSolverSettings{});
     connection.SetGravitationalConstant();
     connection.SetupInitialSolverData(1, true);

@@ -2,6 +2,7 @@
 
 #include "solver/flow/SolverJunction.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/run/OpenModelRunTestSupport.h"
 #include "solver/run/RunState.h"
 #include "testsupport/OwnObject.h"
 
@@ -19,7 +20,7 @@ protected:
     void SetUp() override { served = &run; }
     void TearDown() override { served = nullptr; }
 
-    RunState run;
+    OpenModelRun run;
     NetworkFlowBalance balance{&servedRun};
     NetworkComponentResults results{&servedRun};
 };

@@ -4,6 +4,7 @@
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunDriver.h"
+#include "solver/run/OpenModelRunTestSupport.h"
 #include "solver/run/RunState.h"
 #include "files/FilesState.h"
 
@@ -23,7 +24,7 @@ protected:
     }
 
     // The run the model is set up on.
-    RunState state_;
+    OpenModelRun state_;
 
     // What an earlier model of the process left in the run's settings.
     void leaveAnEarlierRunBehind() {

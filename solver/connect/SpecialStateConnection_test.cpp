@@ -2,6 +2,7 @@
 
 #include "solver/flow/SolverJunction.h"
 #include "solver/network/NetworkTestSupport.h"
+#include "solver/run/OpenModelRunTestSupport.h"
 #include "solver/run/RunState.h"
 #include "testsupport/OwnObject.h"
 
@@ -76,7 +77,7 @@ TEST_F(CheckValveRun, TheChangeIsMadeInTheRunSolvedWhileAnotherRunIsCurrent) {
 }
 
 TEST(SpecialJctFrom, CopiesTheNetworkStateAndNamesTheJunctionByNumberAndName) {
-    RunState run;
+    OpenModelRun run;
     SetupNetwork& net = run.network();
     const int16_t j = net.AddJct(7, SetupJctType::CheckValve);
     net.Jct(j).Name = "Discharge";

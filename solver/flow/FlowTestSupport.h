@@ -15,6 +15,9 @@ inline constexpr double kAirR = 1.9858532979618 / 28.97;  // Btu/lbm-R
 class AirPipe : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The pipe and its network are built by hand beside the open model, which the flow routines read for
+        // what the network lacks.
+        network_.Source = OpenModel();
         flowData() = SOLVMOD::FlowSolverData{};
         // The run's own system properties, which the flow routines read.
         SystemPropertiesRecord& system = flowData().SystemProperties;

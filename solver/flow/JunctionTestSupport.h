@@ -15,6 +15,7 @@ protected:
     void SetUp() override {
         AirPipe::SetUp();
         net() = SOLVMOD::SetupNetwork{};
+        net().Source = OpenModel();
         losses().reset(0, 0);
         SOLVMOD::SetPipeCount(testRun(), 0);
     }

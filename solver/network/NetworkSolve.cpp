@@ -12,6 +12,7 @@
 #include "solver/setup/ModelStatus.h"
 #include "solver/setup/PreSolveChecks.h"
 #include "solver/setup/RunReport.h"
+#include "solver/setup/SetupNetwork.h"
 
 #include <algorithm>
 #include <cmath>
@@ -587,6 +588,8 @@ void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const s
             concludeSolve(c, o);
             return;
         }
+    } catch (const ModelMissingError&) {
+        throw;
     } catch (const MatrixError& e) {
         c.status = GaussElimMod::kMatrixSolutionError;
         d.MatrixErrorDetail = e.what();

@@ -51,6 +51,8 @@ protected:
         system.ReTransTurb = 4000;
         net() = SOLVMOD::SetupNetwork{};
         net().Report = run().report;
+        // The network is built by hand beside the open model, which the solve reads for what the network lacks.
+        net().Source = OpenModel();
         solveData() = SOLVMOD::NetworkSolveData{};
         giveAir();
         if (run().report != nullptr) SOLVMOD::RunReport::ClearRecorded(*run().report);
@@ -177,6 +179,7 @@ protected:
     void nextModel() {
         net() = SOLVMOD::SetupNetwork{};
         net().Report = run().report;
+        net().Source = OpenModel();
         solveData() = SOLVMOD::NetworkSolveData{};
         pipes_.clear();
         boundaryT_.clear();

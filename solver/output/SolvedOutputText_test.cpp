@@ -1,6 +1,7 @@
 #include "solver/output/SolvedOutputText.h"
 #include "solver/run/SolvedRun.h"
 #include "solver/setup/JunctionLossTables.h"
+#include "solver/setup/OpenModelNetworkTestSupport.h"
 
 #include "platform/Link.h"
 #include "solver/results/OutputPrintFormat.h"
@@ -95,7 +96,7 @@ TEST(SolvedOutputText, CostReportSummaryLinesReachTheGeneralList) {
         {1, twoByTwo("Table Units:"), false, false},
     };
     // A run of its own: the cost report reads nothing of it.
-    SetupNetwork net;
+    SetupNetwork net = NetworkOfOpenModel();
     FlowSolverData flow;
     NetworkSolveData solve;
     JunctionLossData losses;

@@ -21,6 +21,7 @@
 #include "foundation/NumberText.h"
 #include "platform/Clock.h"
 #include "solver/results/TransientOutputTestSupport.h"
+#include "solver/run/OpenModelRunTestSupport.h"
 #include "testsupport/TempFolder.h"
 #include "units/Units.h"
 #include "files/FilesState.h"
@@ -300,7 +301,7 @@ TEST_F(ResultsFileTest, ValuesAreAskedOfTheRunHanded) {
     FakeRun fake(true);
     FilesState().TransientControl.DifferenceMethod = 1;
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
-    SOLVMOD::RunState created, written, updated;
+    SOLVMOD::OpenModelRun created, written, updated;
     ASSERT_EQ(output.CreateAndOpenFile(created.solveParts()), 0);
     EXPECT_EQ(fake.valuesFrom, &created.flow());
     ASSERT_EQ(output.WriteCurrentOutput(written.solveParts()), 0);

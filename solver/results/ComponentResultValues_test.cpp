@@ -9,6 +9,7 @@
 #include "solver/flow/FlowTestSupport.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/ResultsRunTestSupport.h"
+#include "solver/setup/OpenModelNetworkTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
 
 namespace {
@@ -38,12 +39,12 @@ protected:
 
     void SetUp() override {
         flowtest::AirPipe::SetUp();
-        run().net = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::NetworkOfOpenModel();
         SOLVMOD::SetPipeCount(run(), 2);
         run().flow.Pipes[2] = pipe();
     }
     void TearDown() override {
-        run().net = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::NetworkOfOpenModel();
         flowtest::AirPipe::TearDown();
     }
     int32_t component(SetupJctType type) {

@@ -15,6 +15,7 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunState.h"
 #include "solver/results/OutputRows.h"
+#include "solver/setup/OpenModelNetworkTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "model/junctions/JunctionsState.h"
 #include "files/FilesState.h"
@@ -42,7 +43,7 @@ protected:
     SOLVMOD::NetworkRun run() { return state_.solveParts(); }
 
     void SetUp() override {
-        run().net = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::NetworkOfOpenModel();
         run().net.AddJct(4, SetupJctType::CompressorFan);
         auto jct = std::make_shared<CJctCommon>();
         jct->SetLoadFlagForObj(true);
@@ -56,7 +57,7 @@ protected:
     }
     void TearDown() override {
         JunctionsState().Junctions.assign(2, nullptr);
-        run().net = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::NetworkOfOpenModel();
     }
     std::string text(int16_t id) {
         std::vector<std::string> texts(2);
@@ -121,7 +122,7 @@ protected:
     SOLVMOD::NetworkRun run() { return state_.solveParts(); }
 
     void SetUp() override {
-        run().net = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::NetworkOfOpenModel();
         run().net.AddJct(3, SetupJctType::HeatExchanger);
         run().net.AddJct(7, SetupJctType::HeatExchanger);
         run().net.AddJct(9, SetupJctType::Tank);
@@ -138,7 +139,7 @@ protected:
     }
     void TearDown() override {
         JunctionsState().Junctions.assign(2, nullptr);
-        run().net = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::NetworkOfOpenModel();
     }
     std::string heatExchangerText(int16_t id, int16_t jct = 1) {
         std::vector<std::string> texts(2);

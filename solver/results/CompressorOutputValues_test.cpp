@@ -13,6 +13,7 @@
 #include "solver/flow/FlowTestSupport.h"
 #include "solver/results/ComponentResultValues.h"
 #include "solver/results/PipeEndJunctionLosses.h"
+#include "solver/setup/OpenModelNetworkTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "units/Units.h"
 #include "solver/results/SentinelTestValues.h"
@@ -48,7 +49,7 @@ protected:
     void SetUp() override {
         flowtest::AirPipe::SetUp();
         Units::BuildUnitFamilies();
-        run().net = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::NetworkOfOpenModel();
         SOLVMOD::SetupNetwork& net = run().net;
         net.AddJct(1, SetupJctType::Tank);
         net.AddJct(2, SetupJctType::CompressorFan);
@@ -88,7 +89,7 @@ protected:
     }
     void TearDown() override {
         JunctionsState().Junctions.assign(2, nullptr);
-        run().net = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::NetworkOfOpenModel();
         flowtest::AirPipe::TearDown();
     }
     double one(int32_t id, const std::string& units = "", int16_t convert = 0) {

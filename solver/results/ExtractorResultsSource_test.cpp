@@ -13,6 +13,7 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/CTransientOutput.h"
 #include "solver/results/PipeEndJunctionLosses.h"
+#include "solver/run/OpenModelRunTestSupport.h"
 #include "solver/run/RunState.h"
 #include "solver/setup/SetupNetwork.h"
 #include "testsupport/TempFolder.h"
@@ -77,7 +78,7 @@ TEST(ExtractorResultsSource, ARunsResultsFileHoldsTheExtractorsValues) {
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     const std::string savedModel = Document().ModelFilePath;
     Document().ModelFilePath = (folder / "run.sfm").string();
-    SOLVMOD::RunState run;
+    SOLVMOD::OpenModelRun run;
     solveByHand(run, 2.5);
 
     RunSource source(run.network());
@@ -101,7 +102,7 @@ TEST(ExtractorResultsSource, ARunsResultsFileHoldsTheExtractorsValues) {
 
 // Two runs of the same network side by side: the values are those of the run handed, whichever the other holds.
 TEST(ExtractorResultsSource, ValuesAreThoseOfTheRunHanded) {
-    SOLVMOD::RunState first, second;
+    SOLVMOD::OpenModelRun first, second;
     solveByHand(first, 2.5);
     solveByHand(second, 4.0);
     RunSource source(first.network());

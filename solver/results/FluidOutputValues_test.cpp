@@ -13,6 +13,7 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/ResultsRunTestSupport.h"
 #include "solver/results/OutputRows.h"
+#include "solver/setup/OpenModelNetworkTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "solver/results/SentinelTestValues.h"
 #include "model/junctions/JunctionsState.h"
@@ -42,7 +43,7 @@ protected:
         run().flow.FluidComponentData.assign(3, SOLVMOD::FluidComponent{});
         run().flow.FluidComponentData[1].MW = 16;
         run().flow.FluidComponentData[2].MW = 44;
-        run().net = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::NetworkOfOpenModel();
         run().net.AddJct(1, SetupJctType::Tank);
         run().net.AddJct(2, SetupJctType::Tank);
         run().net.AddPipe(1, 1, 2);
@@ -62,7 +63,7 @@ protected:
     void TearDown() override {
         PipeListState().Pipes = savedPipes_;
         JunctionsState().Junctions.assign(2, nullptr);
-        run().net = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::NetworkOfOpenModel();
         ChemLib::ResetChemLib();
         flowtest::AirPipe::TearDown();
     }

@@ -13,6 +13,7 @@
 #include "solver/results/JunctionOutputValues.h"
 #include "solver/results/OutputRows.h"
 #include "solver/results/PipeEndJunctionLosses.h"
+#include "solver/setup/OpenModelNetworkTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "units/Units.h"
 #include "solver/results/SentinelTestValues.h"
@@ -57,7 +58,7 @@ protected:
     void SetUp() override {
         flowtest::AirPipe::SetUp();
         Units::BuildUnitFamilies();
-        run().net = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::NetworkOfOpenModel();
         SOLVMOD::SetupNetwork& net = run().net;
         net.AddJct(1, SetupJctType::Tank);
         net.AddJct(2, SetupJctType::HeatExchanger);
@@ -97,7 +98,7 @@ protected:
         data.hex = {2, 10, 600, 0.4, 0, 1000};
     }
     void TearDown() override {
-        run().net = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::NetworkOfOpenModel();
         JunctionsState().Junctions.assign(2, nullptr);
         flowtest::AirPipe::TearDown();
     }

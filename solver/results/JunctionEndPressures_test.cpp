@@ -9,6 +9,7 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/PipeEndJunctionLosses.h"
+#include "solver/setup/OpenModelNetworkTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "solver/results/ResultsRunTestSupport.h"
 
@@ -29,12 +30,12 @@ protected:
 
     void SetUp() override {
         flowtest::AirPipe::SetUp();
-        run().net = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::NetworkOfOpenModel();
         run().ends.Inlet.assign(1, 0.0f);
         run().ends.Outlet.assign(1, 0.0f);
     }
     void TearDown() override {
-        run().net = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::NetworkOfOpenModel();
         flowtest::AirPipe::TearDown();
     }
     SOLVMOD::SetupNetwork& net() { return run().net; }

@@ -18,6 +18,7 @@
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/OutputRows.h"
 #include "solver/results/PipeEndJunctionLosses.h"
+#include "solver/setup/OpenModelNetworkTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "units/Units.h"
 #include "solver/results/SentinelTestValues.h"
@@ -55,7 +56,7 @@ protected:
     void SetUp() override {
         flowtest::AirPipe::SetUp();
         Units::BuildUnitFamilies();
-        run().net = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::NetworkOfOpenModel();
         SOLVMOD::SetupNetwork& net = run().net;
         const SOLVMOD::SolverPipe air = pipe();
         for (auto [number, type, p0, t0, h0] : {std::tuple{1, SetupJctType::Tank, 100.0, 530.0, 127.0},
@@ -82,7 +83,7 @@ protected:
         (void)air;
     }
     void TearDown() override {
-        run().net = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::NetworkOfOpenModel();
         JunctionsState().Junctions.assign(2, nullptr);
         run().ends.InletEnthalpy.assign(1, 0.0);
         run().ends.OutletEnthalpy.assign(1, 0.0);

@@ -11,6 +11,7 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/OutputRows.h"
 #include "solver/results/TransientOutputTestSupport.h"
+#include "solver/setup/OpenModelNetworkTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "testsupport/TempFolder.h"
 #include "files/FilesState.h"
@@ -44,7 +45,7 @@ protected:
     SOLVMOD::NetworkRun run() { return own_.parts(); }
 
     void SetUp() override {
-        run().net = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::NetworkOfOpenModel();
         SOLVMOD::SetupNetwork& net = run().net;
         const int16_t tank = net.AddJct(1, SetupJctType::Tank);
         const int16_t valve = net.AddJct(4, SetupJctType::Valve);
@@ -55,7 +56,7 @@ protected:
         net.Jct(valve).ModelStatus = 3;
         net.Jct(valve).JctClosedBy = "J4J9";
     }
-    void TearDown() override { run().net = SOLVMOD::SetupNetwork{}; }
+    void TearDown() override { run().net = SOLVMOD::NetworkOfOpenModel(); }
 };
 
 TEST(JunctionStatusText, WordsOfEveryModelStatusCode) {

@@ -25,6 +25,7 @@
 #include "solver/results/SentinelTestValues.h"
 #include "solver/results/TransientOutputTestSupport.h"
 #include "solver/setup/ModelRunSetup.h"
+#include "solver/setup/OpenModelNetworkTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "testsupport/TempFolder.h"
 #include "units/Units.h"
@@ -95,7 +96,7 @@ protected:
         run().flow.FluidComponentData[1].MW = static_cast<float>(kMethaneMW);
         run().flow.FluidComponentData[2].MW = static_cast<float>(kCarbonDioxideMW);
         handOver.SpeciesList = {{"methane", 31}, {"carbon dioxide", 47}};
-        run().net = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::NetworkOfOpenModel();
         run().net.AddJct(1, SetupJctType::Tank);
         run().net.AddJct(2, SetupJctType::Tank);
         run().net.AddPipe(1, 1, 2);
@@ -115,7 +116,7 @@ protected:
     void TearDown() override {
         PipeListState().Pipes = savedPipes_;
         JunctionsState().Junctions.assign(2, nullptr);
-        run().net = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::NetworkOfOpenModel();
         ChemLib::ResetChemLib();
         flowtest::AirPipe::TearDown();
     }

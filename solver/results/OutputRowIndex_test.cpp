@@ -16,6 +16,7 @@
 #include "model/junctions/JunctionList.h"
 #include "solver/results/OutputRows.h"
 #include "solver/results/TransientOutputTestSupport.h"
+#include "solver/setup/OpenModelNetworkTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "testsupport/TempFolder.h"
 #include "files/FilesState.h"
@@ -68,7 +69,7 @@ protected:
         FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
         savedModel_ = Document().ModelFilePath;
         Document().ModelFilePath = (folder_ / "rows.sfm").string();
-        run().net = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::NetworkOfOpenModel();
         FilesState().OutputControl = OutputControlRecord{};
         FilesState().OutputControl.GeneralSection.fill(-1);
         JunctionsState().Junctions.assign(2, nullptr);
@@ -77,7 +78,7 @@ protected:
         ResultsState().ScenarioTransientOutputs.resize(1);
         ResultsState().ScenarioOutputFileIndexes = {0};
         ResultsState().ScenarioOutputNumbers = {0};
-        run().net = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::NetworkOfOpenModel();
         FilesState().OutputControl = OutputControlRecord{};
         FilesState().ScenarioManager.reset();
         Document().ModelFilePath = savedModel_;

@@ -9,6 +9,7 @@
 #include "model/pipes/Preferences.h"
 #include "solver/results/OutputRows.h"
 #include "solver/results/TransientOutputTestSupport.h"
+#include "solver/setup/OpenModelNetworkTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "testsupport/TempFolder.h"
 #include "model/pipes/PipesState.h"
@@ -48,7 +49,7 @@ protected:
     SOLVMOD::NetworkRun run() { return own_.parts(); }
 
     void SetUp() override {
-        run().net = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::NetworkOfOpenModel();
         SOLVMOD::SetupNetwork& net = run().net;
         net.AddJct(5, SetupJctType::Tank);
         net.AddJct(6, SetupJctType::Branch);
@@ -57,7 +58,7 @@ protected:
         ResultsState().ScenarioOutputFileIndexes = {0, 0};
     }
     void TearDown() override {
-        run().net = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::NetworkOfOpenModel();
         PipesState().WorkspacePrefs = WorkspacePreferences{};
         ResultsState().ScenarioOutputFileIndexes = {0};
     }

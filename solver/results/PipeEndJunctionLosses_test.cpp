@@ -8,6 +8,7 @@
 #include "platform/Link.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/setup/OpenModelNetworkTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
 
 namespace {
@@ -30,7 +31,7 @@ public:
 class PipeEndLossesTest : public ::testing::Test {
 protected:
     // The test's own run: the routines are handed it, and nothing is read from the current run.
-    SOLVMOD::SetupNetwork net_;
+    SOLVMOD::SetupNetwork net_ = SOLVMOD::NetworkOfOpenModel();
     SOLVMOD::FlowSolverData flow_;
     SOLVMOD::NetworkSolveData solve_;
     SOLVMOD::JunctionLossData losses_;

@@ -20,6 +20,7 @@
 #include "solver/results/OptimizedCostValues.h"
 #include "solver/results/OutputRows.h"
 #include "solver/results/TransientOutputTestSupport.h"
+#include "solver/setup/OpenModelNetworkTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "testsupport/TempFolder.h"
 #include "units/CUnitFamily.h"
@@ -82,10 +83,10 @@ protected:
         p.DesignFactorHeatTransfer = 1.3f;
         SOLVMOD::SetPipeCount(run(), 2);
         run().flow.Pipes[2] = pipe();
-        run().net = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::NetworkOfOpenModel();
     }
     void TearDown() override {
-        run().net = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::NetworkOfOpenModel();
         flowtest::AirPipe::TearDown();
     }
     double one(int16_t id, const std::string& units = "", int16_t convert = 0, int16_t pipeIndex = 1) {

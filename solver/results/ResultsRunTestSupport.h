@@ -5,7 +5,7 @@
 
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
-#include "solver/run/RunState.h"
+#include "solver/run/OpenModelRunTestSupport.h"
 #include "solver/setup/IterationProgress.h"
 #include "solver/setup/JunctionLossTables.h"
 
@@ -13,7 +13,7 @@ namespace resultstest {
 
 class OwnRun {
 public:
-    // A whole run of its own.
+    // A whole run of its own, of the open model.
     OwnRun() = default;
     // The network view, flow data and loss tables of a flow fixture; the rest of the run is this one's.
     explicit OwnRun(const SOLVMOD::FlowRun& flow) : flow_(flow) {}
@@ -26,7 +26,7 @@ public:
     SOLVMOD::RunState& state() { return state_; }
 
 private:
-    SOLVMOD::RunState state_;
+    SOLVMOD::OpenModelRun state_;
     std::optional<SOLVMOD::FlowRun> flow_;
 };
 

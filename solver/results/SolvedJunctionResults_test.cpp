@@ -3,6 +3,7 @@
 
 #include "model/junctions/JunctionList.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/setup/OpenModelNetworkTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "model/junctions/JunctionsState.h"
 
@@ -16,7 +17,7 @@ namespace {
 class SolvedJunctionResults : public ::testing::Test {
 protected:
     // The test's own run: the routines are handed it, and nothing is read from the current run.
-    SetupNetwork net_;
+    SetupNetwork net_ = NetworkOfOpenModel();
     FlowSolverData flow_;
     NetworkSolveData solve_;
     JunctionLossData losses_;

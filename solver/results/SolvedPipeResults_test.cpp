@@ -5,6 +5,7 @@
 #include "model/pipes/CPipe.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/setup/OpenModelNetworkTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "model/junctions/JunctionsState.h"
 #include "files/FilesState.h"
@@ -23,7 +24,7 @@ namespace {
 class SolvedPipeResultsTransfer : public ::testing::Test {
 protected:
     // The test's own run: the routines are handed it, and nothing is read from the current run.
-    SetupNetwork net_;
+    SetupNetwork net_ = NetworkOfOpenModel();
     FlowSolverData flow_;
     NetworkSolveData solve_;
     JunctionLossData losses_;

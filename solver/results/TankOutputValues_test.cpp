@@ -13,6 +13,7 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/OutputRows.h"
+#include "solver/setup/OpenModelNetworkTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "units/Units.h"
 #include "solver/results/SentinelTestValues.h"
@@ -51,7 +52,7 @@ protected:
 
     void SetUp() override {
         Units::BuildUnitFamilies();
-        run().net = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::NetworkOfOpenModel();
         run().flow = SOLVMOD::FlowSolverData{};
         SOLVMOD::SetupNetwork& net = run().net;
         net.AddJct(1, SetupJctType::Tank);
@@ -76,7 +77,7 @@ protected:
     }
     void TearDown() override {
         JunctionsState().Junctions.assign(2, nullptr);
-        run().net = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::NetworkOfOpenModel();
         run().flow = SOLVMOD::FlowSolverData{};
     }
     double one(int16_t id, const std::string& units = "", bool convert = false, int32_t step = -1) {

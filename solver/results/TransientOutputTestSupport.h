@@ -10,7 +10,7 @@
 
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/TransientOutputSource.h"
-#include "solver/run/RunState.h"
+#include "solver/run/OpenModelRunTestSupport.h"
 
 namespace resultstest {
 
@@ -110,7 +110,7 @@ public:
     SOLVMOD::NetworkRun solved() { return state.solveParts(); }
 
     SOLVMOD::TransientRunDescription run;
-    SOLVMOD::RunState state;
+    SOLVMOD::OpenModelRun state;
     // The flow data of the run the last values were asked for.
     const SOLVMOD::FlowSolverData* valuesFrom = nullptr;
     std::map<int, std::map<int16_t, int16_t>> archive;

@@ -21,6 +21,7 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/ComponentResultValues.h"
 #include "solver/results/PipeEndJunctionLosses.h"
+#include "solver/setup/OpenModelNetworkTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "units/Units.h"
 #include "solver/results/SentinelTestValues.h"
@@ -60,13 +61,13 @@ protected:
     void SetUp() override {
         flowtest::AirPipe::SetUp();
         Units::BuildUnitFamilies();
-        run().net = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::NetworkOfOpenModel();
         run().ends.Inlet.assign(1, 0.0f);
         run().ends.Outlet.assign(1, 0.0f);
         JunctionsState().Junctions.assign(2, nullptr);
     }
     void TearDown() override {
-        run().net = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::NetworkOfOpenModel();
         JunctionsState().Junctions.assign(2, nullptr);
         flowtest::AirPipe::TearDown();
     }
@@ -377,7 +378,7 @@ TEST_F(ValveOutputTest, CvOfThreeWayPathsAndControlValves) {
         EXPECT_EQ(estimate[2], kNotApplicable);
         EXPECT_TRUE(services.asked.empty());
     }
-    run().net = SOLVMOD::SetupNetwork{};
+    run().net = SOLVMOD::NetworkOfOpenModel();
     JctTypeFactory::Scoped controlMaker(9, &MakeJctControlValve);
     model(SetupJctType::ControlValve);
     JunctionsState().Junctions.assign(4, nullptr);

@@ -20,6 +20,7 @@
 #include "solver/run/SolvedRun.h"
 #include "solver/setup/IterationProgress.h"
 #include "solver/setup/RunReport.h"
+#include "solver/setup/SetupNetwork.h"
 #include "files/FilesState.h"
 
 #include <algorithm>
@@ -291,6 +292,8 @@ template <class Part>
 AttemptEnd Driver::guarded(Part part) {
     try {
         return part();
+    } catch (const ModelMissingError&) {
+        throw;
     } catch (const RunTimeError& error) {
         status_ = error.Number;
     } catch (const std::out_of_range&) {
@@ -826,6 +829,9 @@ template <class Call>
 void driverCall(DriverParts& parts, int32_t mode, int16_t& errorFlag, Call call) {
     try {
         call();
+    } catch (const ModelMissingError&) {
+        // The caller's fault, not the solve's: never shown to the user as a failed run.
+        throw;
     } catch (const std::exception& error) {
         parts.flow.SolverStatus = dynamic_cast<const std::out_of_range*>(&error) ? kErrorSubscriptOutOfRange : kErrorInvalidArgument;
         COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) +

@@ -5,6 +5,7 @@
 #include "foundation/ModelDocument.h"
 #include "platform/Prompt.h"
 #include "solver/run/InfoWindow.h"
+#include "solver/run/OpenModelRunTestSupport.h"
 #include "solver/run/RunFakes.h"
 #include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
@@ -70,7 +71,7 @@ protected:
     std::vector<std::string>& recordedMessages() { return last_->solveParts().report->Messages; }
     void runSolver(int32_t mode, int16_t& errorFlag, std::string& text) { RunSolver(*last_, mode, errorFlag, text); }
 
-    std::unique_ptr<RunState> last_ = std::make_unique<RunState>();
+    std::unique_ptr<RunState> last_ = std::make_unique<OpenModelRun>();
 
     RecordingSteps steps;
     Link<StepJunctions>::Scoped stepLink{&steps};
@@ -519,6 +520,17 @@ TEST_F(RunDriverTest, SilentRunReportsFailureThroughTheErrorFlag) {
     EXPECT_EQ(file.creates, 0);
     EXPECT_EQ(net.solveModes, std::vector<int32_t>{3});
     EXPECT_EQ(answers->lastMessage(), "Error occurred while running Solver. (system curve)");
+}
+
+// A run whose network was given no model is its caller's fault: refused at once, never shown as a failed solve.
+TEST_F(RunDriverTest, ARunSetUpWithoutAModelIsRefusedAtOnce) {
+    last_ = std::make_unique<RunState>();
+    int16_t errorFlag = 0;
+    std::string text;
+    EXPECT_THROW(runSolver(3, errorFlag, text), ModelMissingError);
+    EXPECT_EQ(errorFlag, 0);
+    EXPECT_TRUE(net.calls.empty());
+    EXPECT_EQ(answers->lastMessage(), "");
 }
 
 TEST_F(RunDriverTest, RebuildModeSetsUpTheLegsWithoutSolving) {

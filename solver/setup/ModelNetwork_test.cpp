@@ -15,6 +15,7 @@
 #include "platform/Prompt.h"
 #include "solver/setup/CompressorControl.h"
 #include "solver/setup/LegConstruction.h"
+#include "solver/setup/OpenModelNetworkTestSupport.h"
 #include "solver/setup/OwnModelTestSupport.h"
 #include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/SetupNetwork.h"
@@ -79,7 +80,7 @@ TEST_F(ModelNetworkTest, LoadsTheModelAndWritesStatusesAndLegsBack) {
     EXPECT_EQ(net.Pipe(2).Number, 12);
 
     PipeListState().Pipes[2].SpecialConditionSolver = 1;
-    SetupNetwork runNetwork;
+    SetupNetwork runNetwork = NetworkOfOpenModel();
     UpdateModelStatusOfModel(runNetwork, true, false, true);
     EXPECT_EQ(GetNumLegs(runNetwork), 1);
     EXPECT_EQ(PipeListState().Pipes[1].PipeClosedBy, "P12");
@@ -96,7 +97,7 @@ TEST_F(ModelNetworkTest, ScenarioSetUpAndConnectionData) {
     PipeListState().Pipes[1].UpstreamJctIndex = 0;
     SetConnectionData(OpenModel(), 2, 1);
     EXPECT_EQ(PipeListState().Pipes[1].UpstreamJctIndex, 1);
-    SetupNetwork net;
+    SetupNetwork net = NetworkOfOpenModel();
     JunctionLossData losses;
     JunctionSolverTables tables;
     SolverHandOverState handOver;
@@ -155,6 +156,21 @@ TEST_F(ModelNetworkTest, ANetworkIsTheViewOfTheModelItIsHandedAndStoresBackIntoI
     EXPECT_EQ(net.NumJcts(), 2);
     EXPECT_EQ(GetNumLegs(net), 1);
     EXPECT_EQ(otherPipes.Pipes[1].PipeInWhichLeg, 1);
+}
+
+// A network nobody gave its model has none to read, not the open one: asking for it, as the status evaluation
+// does, is refused at once with the procedure's name, and the open model is left as it was.
+TEST_F(ModelNetworkTest, ANetworkWithoutItsModelIsRefusedAtOnce) {
+    SetupNetwork net;
+    try {
+        UpdateModelStatusOfModel(net, true, false, true);
+        ADD_FAILURE() << "a network without its model was evaluated";
+    } catch (const ModelMissingError& error) {
+        EXPECT_STREQ(error.what(), "SOLVMOD::ModelOf: the network was set up without its model");
+    }
+    EXPECT_EQ(net.NumJcts(), 0);
+    EXPECT_EQ(PipeListState().Pipes[1].PipeInWhichLeg, 0);
+    EXPECT_EQ(JunctionsState().Junctions[2]->JctInWhichLeg, 0);
 }
 
 // Tank J1 -P1-> bend J2 -P2-> assigned outflow J3.

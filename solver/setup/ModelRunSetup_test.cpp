@@ -51,6 +51,7 @@ const std::string kChemLibData = std::string(STRAVO_SOURCE_DIR) + "/data/ChemLib
 class ModelRunSetupTest : public RealModelTest {
 protected:
     ModelRunSetupTest() {
+        network_.Source = model;
         control.FlowTolType = control.PresTolType = 2;
         control.FlowAbsTol = 0.001f;
         control.FlowAbsTolUnits = "lbm/sec";

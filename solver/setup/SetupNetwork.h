@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -156,8 +157,7 @@ struct SetupNetwork {
     // Where the set-up steps that have only the network in hand record the lines they tell: the report of the run
     // whose network this is (none: a network a test built by hand, whose lines are only shown).
     RunReportRecord* Report = nullptr;
-    // The model this network was set up from, which the solve and the output read (none: a network a test built
-    // by hand, which reads the open model).
+    // The model this network was set up from, which the solve and the output read.
     std::optional<Model> Source;
     // Positions 1..n; position 0 unused.
     std::vector<SetupJct> Jcts{SetupJct{}};
@@ -188,7 +188,17 @@ struct SetupNetwork {
     int16_t AddPipe(int16_t number, int16_t from, int16_t to);
 };
 
-// The model the network was set up from; the open model for a network built by hand.
-inline Model ModelOf(const SetupNetwork& net) { return net.Source ? *net.Source : OpenModel(); }
+// Asked of a network that was set up without the model it came from: whoever sets a run up hands it its model, so
+// this is a fault of the caller, never a failure of the solve, and the run's error handling lets it through.
+class ModelMissingError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// The model the network was set up from.
+inline Model ModelOf(const SetupNetwork& net) {
+    if (!net.Source) throw ModelMissingError("SOLVMOD::ModelOf: the network was set up without its model");
+    return *net.Source;
+}
 
 }  // namespace SOLVMOD

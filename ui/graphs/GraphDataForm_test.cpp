@@ -33,6 +33,7 @@
 #include "units/Units.h"
 #include "files/FilesState.h"
 #include "document/DocumentRun.h"
+#include "solver/run/OpenModelRunTestSupport.h"
 #include "solver/run/RunState.h"
 
 namespace graphdatatest {
@@ -104,7 +105,7 @@ protected:
     }
 
     // The run the window shows: the document's for the test's length.
-    SOLVMOD::RunState run;
+    SOLVMOD::OpenModelRun run;
     ShowDocumentRun shown{run};
 };
 

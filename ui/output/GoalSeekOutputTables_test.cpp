@@ -13,6 +13,7 @@
 #include "units/Units.h"
 #include "model/junctions/JunctionsState.h"
 #include "document/DocumentRun.h"
+#include "solver/run/OpenModelRunTestSupport.h"
 #include "solver/run/RunState.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ protected:
         ComputeSolvedResults(run());
     }
     // The run the Output window shows: the document's, and the one the fixture solves.
-    SOLVMOD::RunState shownRun_;
+    SOLVMOD::OpenModelRun shownRun_;
     ShowDocumentRun show_{shownRun_};
 
     ~GoalSeekOutputTables() override { JunctionsState().Junctions.assign(2, nullptr); }

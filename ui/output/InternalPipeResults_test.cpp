@@ -6,6 +6,7 @@
 #include "files/OutputParamCatalogue.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/run/OpenModelRunTestSupport.h"
 #include "solver/run/RunState.h"
 #include "ui/output/OutputForm.h"
 #include "units/UnitsTestFixture.h"
@@ -90,7 +91,7 @@ protected:
 
     OutputControlRecord savedOutput = FilesState().OutputControl;
     // The test's solved run, which the Output window shows as the document's.
-    SOLVMOD::RunState solved;
+    SOLVMOD::OpenModelRun solved;
     ShowDocumentRun shown{solved};
     SOLVMOD::NetworkRun parts() { return solved.solveParts(); }
     FakeRunValues run;
@@ -180,7 +181,7 @@ TEST_F(InternalPipeResultsTest, PointValuesInTheColumnUnits) {
 
 // The values come from the run handed, not from the run the document shows: another run's pipe 1 has one point.
 TEST_F(InternalPipeResultsTest, ValuesAreThoseOfTheRunHanded) {
-    SOLVMOD::RunState other;
+    SOLVMOD::OpenModelRun other;
     PipeSectionRecord point;
     point.PressureStatic = 42.0f;
     other.flow().PipeSectionResults.resize(2);
@@ -200,7 +201,7 @@ TEST_F(InternalPipeResultsTest, ValuesAreThoseOfTheRunHanded) {
 // The window shows the document's run: another run shown in its place fills the table from its own points.
 TEST_F(InternalPipeResultsTest, TheWindowShowsTheDocumentsRun) {
     chooseColumns({{8, "psia"}});
-    SOLVMOD::RunState other;
+    SOLVMOD::OpenModelRun other;
     other.flow().PipeSectionResults.resize(2);
     other.flow().PipeSectionResults[1].resize(2);
     other.flow().PipeSectionCount.assign(2, 1);
