@@ -369,21 +369,26 @@ TEST(Widgets, AnAccessKeyMovesToTheCaptionedFieldPressesItsButtonOrChoosesItsBox
 TEST(Widgets, AnAccessKeyOfATabsCaptionBringsItsPageForward) {
     struct Case {
         char key;
-        int current;       // the tab in front after the key
-        int previousTold;  // the tab the page switch tells it left, -1 for no switch
+        int current;         // the tab in front after the key
+        int previousTold;    // the tab the page switch tells it left, -1 for no switch
+        const char* focused;  // the control with the focus after the key
     };
     const Case cases[] = {
-        {'Y', 1, 0},    // "S&ystem Data": not the caption's first letter
-        {'F', 0, -1},   // the page in front already: nothing to switch
-        {'H', 0, -1},   // a hidden tab
-        {'G', 0, -1},   // a greyed tab
-        {'Z', 0, -1},   // no caption carries it
+        // As a click on the tab, the row of tabs takes the focus: no field of the page sent back keeps it.
+        {'Y', 1, 0, "TAB_SystemProperties"},  // "S&ystem Data": not the caption's first letter
+        {'F', 0, -1, "TAB_SystemProperties"},  // the page in front already: nothing to switch
+        {'H', 0, -1, "TXT_Name"},     // a hidden tab
+        {'G', 0, -1, "TXT_Name"},     // a greyed tab
+        {'Z', 0, -1, "TXT_Name"},     // no caption carries it
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(1, c.key));
         Form f{"F", "System Properties"};
         TabDialog pages{&f, "TAB_SystemProperties", 4};
         TextBox name{&f, "TXT_Name"};
+        TextBox pressure{&f, "TXT_Pressure"};
+        pages.placeOnTab(name, 0);
+        pages.placeOnTab(pressure, 1);
         pages.setTabCaption(0, "&Fluid Data");
         pages.setTabCaption(1, "S&ystem Data");
         pages.setTabCaption(2, "&Hidden");
@@ -398,7 +403,10 @@ TEST(Widgets, AnAccessKeyOfATabsCaptionBringsItsPageForward) {
         f.user().key(c.key, vbAltMask);
         EXPECT_EQ(pages.currentTab(), c.current);
         EXPECT_EQ(previousTold, c.previousTold);
+        ASSERT_NE(f.activeControl(), nullptr);
+        EXPECT_EQ(f.activeControl()->name(), c.focused);
         EXPECT_EQ(name.text(), "N2") << "the letter is not typed";
+        EXPECT_EQ(pressure.text(), "");
     }
 }
 

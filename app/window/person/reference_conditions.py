@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The reference conditions of a model typed in System Properties, from outside: the built program started on a copy
-of a model, Analysis > System Properties... opened by the menu, its System Data tab clicked and the fields reached
-by their access keys, the atmospheric pressure typed in bars picked by a letter in its unit list, a standard
+of a model, Analysis > System Properties... opened by the menu, its System Data tab and the fields reached by their
+access keys, the atmospheric pressure typed in bars picked by a letter in its unit list, a standard
 temperature below absolute zero refused with its message and typed again, OK, the model saved. The saved model
 keeps the number and unit typed; opened again, the dialog shows them.
 
@@ -17,7 +17,7 @@ import time
 # The tests write nothing beside their sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from person import arguments, click, keys, outcome, settle, type_text  # noqa: E402
+from person import arguments, keys, outcome, settle, type_text  # noqa: E402
 from session import Session  # noqa: E402
 
 TITLE = r"^System Properties$"
@@ -28,8 +28,7 @@ class ReferenceConditions(Session):
     def open_system_properties(self, doing):
         self.check(self.main.choose("Analysis", "System Properties..."), "Analysis > System Properties... is there")
         window = self.dialog(TITLE, doing)
-        x, y, _, _ = window.geometry()
-        click(x + 150, y + 44)  # the System Data tab
+        keys("alt+y")  # S&ystem Data, the second tab
         settle(0.5)
         return window
 
