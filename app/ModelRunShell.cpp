@@ -5,7 +5,6 @@
 #include "design/goalseek/CvqkManager.h"
 #include "document/DocumentRun.h"
 #include "solver/run/RunState.h"
-#include "ui/shell/DatabaseWindowShell.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
 #include "files/ScenarioLinks.h"
@@ -54,16 +53,13 @@ bool ModelRunShell::buildOutput(const SOLVMOD::SolvedRun& run, bool afterRun) {
     const bool built = SOLVMOD::GenerateSolvedOutput(form_, settings);
     if (built && summary_ != nullptr && FoundationState().BatchMode) WriteBatchRunSummary(*summary_, run, settings.Units);
     if (built && !FoundationState().BatchMode) {
-        // The output-exists flag is set by its owner from this build's result only when it returns; what follows
-        // reads it and must see the built output, and the flag is left to its owner afterwards.
-        const int16_t flag = FilesState().OutputControl.OutputExists;
-        FilesState().OutputControl.OutputExists = -1;
-        // The window was activated when the run's window closed, before its tables were there (its activation then
-        // hid everything and showed the directions): in front already, it is laid out now as its activation lays
-        // it out with output, which hides the directions.
-        if (form_.isActive()) form_.raise(platform::ui::Event::Activate);
-        RefreshVisualReportAfterOutput();
-        FilesState().OutputControl.OutputExists = flag;
+        // The output-exists flag is set by its owner from this build's result only when the build returns: the
+        // windows shown now are handed the results just built. The Output window was activated when the run's
+        // window closed, before its tables were there (its activation then hid everything and showed the
+        // directions): in front already, it is laid out now as its activation lays it out with output, which hides
+        // the directions.
+        if (form_.isActive()) form_.ActivateWithResults();
+        RefreshVisualReportAfterOutput(GRAPHICS::JustBuiltValues());
     }
     return built;
 }
@@ -104,8 +100,9 @@ std::string ModelRunShell::DefaultOutputFileName(const std::string& extension) {
 
 void ModelRunShell::ShowResultsAgain() {
     if (FilesState().OutputControl.OutputExists == 0) {
-        // Nothing is left that could pass for results.
-        SHELL::DatabaseWindowShell().ClearResultsAfterChange();
+        // Nothing is left that could pass for results: the window shows none. (Clearing them is the document's,
+        // which told its views where it was done.)
+        ClearOutput();
         return;
     }
     ScenarioSolverServices* scenario = Link<ScenarioSolverServices>::get();
@@ -126,6 +123,7 @@ void ModelRunShell::DocumentChanged(DocumentChange change) {
         // A scenario with results restored them as it loaded; one without has nothing to show.
         if (FilesState().OutputControl.OutputExists == 0) ClearOutput();
         break;
+    case DocumentChange::ResultsCleared: ClearOutput(); break;
     case DocumentChange::UnitsChanged: ShowResultsAgain(); break;
     default: break;
     }

@@ -24,7 +24,6 @@
 #include "platform/Prompt.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
-#include "solver/run/RunServices.h"
 #include "ui/common/ModelChange.h"
 #include "ui/filedialogs/SelectScenarioForm.h"
 #include "ui/modeldata/InputForm.h"
@@ -124,10 +123,8 @@ void OutputControlWindowSurroundings::RebuildOutput() { ModelRunShell::Instance(
 
 void OutputControlWindowSurroundings::ClearResultsAfterChange() {
     // Other output settings: the results go, the archives stay, the object states are brought up to date.
-    const bool hadOutput = FilesState().OutputControl.OutputExists != 0;
     int16_t cancelled = 0;
     GRAPHICS::ClearResultsAfterChange(0, 0, 0, cancelled, -1);
-    if (SOLVMOD::RunShell* run = Link<SOLVMOD::RunShell>::get(); run && hadOutput) run->ClearOutput();
 }
 
 void OutputControlWindowSurroundings::MarkModelChanged() { markModelChanged(); }

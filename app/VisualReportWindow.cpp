@@ -36,14 +36,14 @@ VisualForm& VisualReportWindow() {
     return window;
 }
 
-void RefreshVisualReportAfterOutput() {
+void RefreshVisualReportAfterOutput(const GRAPHICS::VisualReportValues& values) {
     VisualForm& window = VisualReportWindow();
     VisualReportControlRecord& settings = FilesState().VisualReportControl;
     GRAPHICS::ClearVisualReport(window);
     if (settings.PipeOutput.Count + settings.JctOutput.Count <= 0) return;
     settings.DisplayMode = kVisualReportOutputMode;
     if (settings.AutoRefresh != 0 && window.windowState() != platform::ui::vbMinimized)
-        GRAPHICS::ShowVisualReportContent(window);
+        GRAPHICS::ShowVisualReportContent(window, values);
 }
 
 }  // namespace StartUp

@@ -23,7 +23,7 @@ VisualForm& VisualReportWindow();
 
 // After the output is generated: the report is cleared; when the settings choose output-mode parameters the
 // display mode becomes output and, with automatic refresh, the report is built again unless its window is
-// minimised.
-void RefreshVisualReportAfterOutput();
+// minimised. The report is built from the values given: those of the output just generated.
+void RefreshVisualReportAfterOutput(const GRAPHICS::VisualReportValues& values);
 
 }  // namespace StartUp

@@ -46,10 +46,12 @@ SOLVMOD::RunState& StartDocumentRun() {
     return *runs.started;
 }
 
-// Results made are the document's to announce: the views show them.
+// Results made are the document's to announce: the views show them. A run that ran and made none (cancelled,
+// failed, its output not viewed) leaves none either: the results before were the run it replaced.
 SOLVMOD::RunOutcome RunDocumentModel(const SOLVMOD::RunRequest& request) {
     const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel(), request);
     if (outcome.OutputExists) AnnounceDocumentChange(DocumentChange::ResultsMade);
+    else if (outcome.Ran) AnnounceDocumentChange(DocumentChange::ResultsCleared);
     return outcome;
 }
 

@@ -9,6 +9,7 @@ enum class DocumentChange {
     ScenarioLoaded,  // another scenario is the working model, with its own results or none
     UnitsChanged,    // the output's units changed: its numbers are to be shown again in them
     ResultsMade,     // a run made the results the output shows
+    ResultsCleared,  // a change made the results stale and they are gone: nothing of them may be shown any more
 };
 
 // Where the document's changes are told: the document's list of views (document/DocumentViews.h), installed at

@@ -123,11 +123,13 @@ void OutputForm::Form_Load() {
     ClearOutputFormCtrls(0);
 }
 
-void OutputForm::Form_Activate() {
+void OutputForm::Form_Activate() { activate(FilesState().OutputControl.OutputExists == -1); }
+
+void OutputForm::activate(bool withResults) {
     OutputWindowShell* shell = Link<OutputWindowShell>::get();
     if (shell) shell->SetPrimaryWindowActive(kOutputWindowCode);
-    if (FilesState().OutputControl.OutputExists == -1) {
-        Form_Resize();
+    if (withResults) {
+        resize(true);
         ShowLabelDirections(0);
     } else {
         CommonControls::HideAllFormControls(*this);
@@ -140,11 +142,13 @@ void OutputForm::Form_Activate() {
     }
 }
 
-void OutputForm::Form_Resize() {
+void OutputForm::Form_Resize() { resize(FilesState().OutputControl.OutputExists == -1); }
+
+void OutputForm::resize(bool withResults) {
     if (windowState() == vbMinimized) return;
     ShowLabelDirections(LBL_Directions.visible() ? -1 : 0);
     OutputWindowShell* shell = Link<OutputWindowShell>::get();
-    if (FilesState().OutputControl.OutputExists == -1 && shell && shell->IsToolEnabled(kWindowLayoutTool))
+    if (withResults && shell && shell->IsToolEnabled(kWindowLayoutTool))
         OUTPUT::ArrangeOutputWindow(*this);
 }
 

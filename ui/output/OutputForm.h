@@ -193,6 +193,9 @@ public:
 
     // -1 shows the directions label, any other value hides it.
     void ShowLabelDirections(int16_t state);
+    // Laid out as its activation lays it out with results, for results just built: their owner marks them as
+    // existing only once their build has returned, and an activation before then hid every table.
+    void ActivateWithResults() { activate(true); }
     // 0 every area, 1 General, 2 Pipes, 3 Junctions.
     void ClearOutputFormCtrls(int16_t areaCode);
     // The simulation time of an extended-time step in the output's time format.
@@ -245,6 +248,8 @@ private:
     void Form_Load();
     void Form_Activate();
     void Form_Resize();
+    void activate(bool withResults);
+    void resize(bool withResults);
     void Form_QueryUnload(platform::ui::EventArgs& args);
     void LST_GeneralOutput_LostFocus();
     void LST_GeneralWarnings_KeyDown(platform::ui::EventArgs& args);

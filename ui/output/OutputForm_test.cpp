@@ -274,6 +274,21 @@ TEST_F(OutputFormTest, ActivatingShowsOutputOrOnlyTheDirections) {
     EXPECT_TRUE(shell.calls.empty());
 }
 
+// Results just built, before their owner marks them as existing: the window is laid out as with results, hiding
+// the directions its activation without them showed, and the flag is left alone.
+TEST_F(OutputFormTest, ActivatedWithResultsJustBuiltLaysThemOut) {
+    RecordingShell shell;
+    Link<OutputWindowShell>::Scoped link(&shell);
+    FilesState().OutputControl.OutputExists = 0;
+    form.raise(platform::ui::Event::Activate);
+    ASSERT_TRUE(form.LBL_Directions.visible());
+    shell.calls.clear();
+    form.ActivateWithResults();
+    EXPECT_FALSE(form.LBL_Directions.visible());
+    EXPECT_EQ(shell.calls, (std::vector<std::string>{"arrange", "menus 3", "tools"}));
+    EXPECT_EQ(FilesState().OutputControl.OutputExists, 0);
+}
+
 TEST_F(OutputFormTest, ResizingArrangesOnlyShownOutputOfANormalWindow) {
     RecordingShell shell;
     Link<OutputWindowShell>::Scoped link(&shell);

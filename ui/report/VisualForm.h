@@ -199,6 +199,8 @@ namespace GRAPHICS {
 void BuildVisualReportLabels(VisualForm& form, bool setupSlider, int32_t timeStep);
 // Builds when the window has no content.
 void ShowVisualReportContent(VisualForm& form);
+// The same, from the values given (results just built, say) instead of the window's own source.
+void ShowVisualReportContent(VisualForm& form, const VisualReportValues& values);
 void FillVRTextBlocks(VisualForm& form, int32_t timeStep);
 void BuildVRTitleAndLegend(VisualForm& form);
 // A line of the legend: a heading in capitals, a parameter with its units, a centred line of the colour map's

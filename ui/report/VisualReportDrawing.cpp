@@ -540,6 +540,17 @@ void ShowVisualReportContent(VisualForm& form) {
     form.PIC_VisualReport.setVisible(true);
 }
 
+void ShowVisualReportContent(VisualForm& form, const VisualReportValues& values) {
+    // Only this build reads them: every later drawing (a scroll, a zoom) reads the window's own source again.
+    struct Given {
+        VisualForm& form;
+        const VisualReportValues* own;
+        ~Given() { form.Values = own; }
+    } given{form, form.Values};
+    form.Values = &values;
+    ShowVisualReportContent(form);
+}
+
 namespace {
 
 // The whole drawing, or (`scrolling`) the same picture seen through a window that has moved over it: only what

@@ -35,6 +35,13 @@ public:
 // The values the report reads when no other source is given.
 VisualReportValues& SolvedValues();
 
+// The solved values of results a build has just shown, which their owner marks as existing only once that build
+// has returned: a report built with them at once shows them.
+class JustBuiltValues final : public VisualReportValues {
+public:
+    bool OutputExists() const override { return true; }
+};
+
 // What a text block builder needs of the report window: the zoom, the text font of the drawing area and the
 // values. The settings are the current scenario's.
 struct VisualReportTextContext {

@@ -23,6 +23,7 @@
 #include "ui/shell/ShellGlobals.h"
 #include "model/junctions/JunctionsState.h"
 #include "document/DocumentRun.h"
+#include "foundation/DocumentChanges.h"
 #include "solver/run/RunState.h"
 
 namespace GRAPHICS {
@@ -109,8 +110,8 @@ void ClearResultsAfterChange(int16_t replacing, int16_t clearArchives, int16_t a
         for (int16_t type : kPipeRunCostTypes) PipeListState().Pipes[static_cast<size_t>(p)].ResetCostTypeAmounts(0, type);
     for (int16_t j = 1; j <= JunctionsState().NumJcts && static_cast<size_t>(j) < JunctionsState().Junctions.size(); ++j)
         if (CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(j)].get()) jct->ResetCostTypeAmounts(0);
-    if (output != nullptr) output->ClearOutputFormCtrls(0);
-    windows.ResetOutputDisplays();
+    // What shows results (the Output window, the graph, the Visual Report) takes this from the document, once.
+    AnnounceDocumentChange(DocumentChange::ResultsCleared);
 
     if (updateStatus != 0) {
         if (ScenarioSolverServices* status = Link<ScenarioSolverServices>::get()) status->UpdateModelStatus(true);

@@ -7,6 +7,7 @@
 #include "files/FilesState.h"
 #include "files/OutputControl.h"
 #include "files/settings/SettingsState.h"
+#include "document/DocumentViews.h"
 #include "foundation/ModelDocument.h"
 #include "platform/ui/TestScript.h"
 #include "ui/common/GeneralOptionsForm.h"
@@ -14,6 +15,7 @@
 #include "ui/modeldata/ModelDataState.h"
 #include "ui/shell/DatabaseWindowShell.h"
 #include "ui/shell/ModelReadiness.h"
+#include "ui/shell/ModelWindowsView.h"
 #include "ui/shell/ShellTestFixture.h"
 
 namespace shell_test {
@@ -26,6 +28,15 @@ public:
     void RedrawWorkspace() override { ++redraws; }
     void ResetOutputDisplays() override { ++displayResets; }
     int labels = 0, reportClears = 0, redraws = 0, displayResets = 0;
+};
+
+// Counts the clearings the document tells its views of.
+class ClearingsTold : public DocumentView {
+public:
+    void DocumentChanged(DocumentChange change) override {
+        if (change == DocumentChange::ResultsCleared) ++told;
+    }
+    int told = 0;
 };
 
 class ClearResults : public ShellFixture {
@@ -45,6 +56,10 @@ protected:
     }
     ClearingWindows windows;
     Link<SHELL::PrimaryWindowStates>::Scoped windowsLink{&windows};
+    // The graph and the report are emptied as the program's pages are: told by the document.
+    DocumentViews::Shown pages{SHELL::MainWindowPages()};
+    ClearingsTold clearings;
+    DocumentViews::Shown clearingsShown{clearings};
     platform::ui::TestScript script;
 };
 
@@ -69,6 +84,7 @@ TEST_F(ClearResults, CancelAtTheQuestionChangesNothing) {
     EXPECT_EQ(FilesState().OutputControl.OutputExists, -1);
     EXPECT_EQ(windows.redraws, 0);
     EXPECT_EQ(windows.displayResets, 0);
+    EXPECT_EQ(clearings.told, 0);
     EXPECT_EQ(IOFILES::SettingsState().GeneralPreferences.ConfirmClear, -1);
 }
 
@@ -109,6 +125,7 @@ TEST_F(ClearResults, NothingToClearOnlyDropsALoadedArchiveAndDoesNotRedraw) {
     EXPECT_EQ(FilesState().OutputFromArchive, 0);
     EXPECT_EQ(windows.redraws, 0);
     EXPECT_EQ(windows.displayResets, 0);
+    EXPECT_EQ(clearings.told, 0) << "no results, none cleared";
 }
 
 TEST_F(ClearResults, TheCallersRolesClearWhatTheyAskFor) {
@@ -130,10 +147,12 @@ TEST_F(ClearResults, TheCallersRolesClearWhatTheyAskFor) {
         FilesState().OutputFromArchive = -1;
         windows.redraws = 0;
         windows.displayResets = 0;
+        clearings.told = 0;
         int16_t cancelled = 0;
         GRAPHICS::ClearResultsAfterChange(c.replacing, c.clearArchives, -1, cancelled, c.updateStatus);
         EXPECT_EQ(cancelled, 0) << c.caller;
         EXPECT_EQ(FilesState().OutputControl.OutputExists, 0) << c.caller;
+        EXPECT_EQ(clearings.told, 1) << c.caller;
         EXPECT_EQ(windows.displayResets, 1) << c.caller;
         EXPECT_EQ(windows.redraws, c.redraws) << c.caller;
         EXPECT_EQ(FilesState().OutputFromArchive, c.archiveAfter) << c.caller;
@@ -154,6 +173,7 @@ TEST_F(ClearResults, AConvertedModelsFirstChangeResetsTheStatesButLeavesTheEmpty
     EXPECT_EQ(FilesState().OutputConverted, 0);
     EXPECT_EQ(windows.redraws, 1);
     EXPECT_EQ(windows.displayResets, 0);
+    EXPECT_EQ(clearings.told, 0);
 }
 
 TEST_F(ClearResults, TheDialogsClearingGoesThroughTheOneRoutine) {

@@ -7,8 +7,6 @@
 #include "files/settings/GeneralPreferences.h"
 #include "foundation/ModelDocument.h"
 #include "foundation/NumberText.h"
-#include "platform/Link.h"
-#include "solver/run/RunServices.h"
 #include "ui/common/ModelChange.h"
 #include "ui/shell/ClearResults.h"
 #include "files/FilesState.h"
@@ -24,7 +22,6 @@ void DatabaseWindowShell::ClearResultsAfterChange() {
     // Closing the Database Manager clears the archives too and brings the object states up to date.
     int16_t cancelled = 0;
     GRAPHICS::ClearResultsAfterChange(0, -1, 0, cancelled, -1);
-    if (SOLVMOD::RunShell* run = Link<SOLVMOD::RunShell>::get()) run->ClearOutput();
 }
 
 // The database windows clear the results themselves when a change makes them stale.

@@ -8,13 +8,22 @@
 #include "files/OutputControl.h"
 #include "files/settings/GeneralPreferences.h"
 #include "files/settings/SettingsState.h"
+#include "document/DocumentViews.h"
 #include "foundation/ModelDocument.h"
-#include "solver/run/RunFakes.h"
 #include "ui/common/GeneralOptionsForm.h"
 #include "ui/databases/DatabaseManagerTestSupport.h"
 #include "files/FilesState.h"
 
 namespace database_window_shell_test {
+
+// The Output window and the other views of results, which the document tells when it clears them.
+class ResultsViews : public DocumentView {
+public:
+    void DocumentChanged(DocumentChange change) override {
+        if (change == DocumentChange::ResultsCleared) ++cleared;
+    }
+    int cleared = 0;
+};
 
 class DatabaseWindowShellTest : public manager_test::ManagerFixture {
 protected:
@@ -33,8 +42,10 @@ protected:
 
     SHELL::DatabaseWindowShell mainWindow;
     Link<DatabaseWindowSurroundings>::Scoped mainWindowLink{&mainWindow};
-    SOLVMOD::testing::RecordingRunShell run;
-    Link<SOLVMOD::RunShell>::Scoped runLink{&run};
+    DocumentViews views;
+    Link<DocumentAnnouncer>::Scoped announcer{&views};
+    ResultsViews results;
+    DocumentViews::Shown resultsShown{results, views};
 
 private:
     int16_t savedOutputExists_ = FilesState().OutputControl.OutputExists;
@@ -48,7 +59,7 @@ TEST_F(DatabaseWindowShellTest, ClosingTheManagerAfterAChangeClearsTheResultsAnd
     form.BTN_Close.user().click();
     EXPECT_FALSE(form.isLoaded());
     EXPECT_EQ(FilesState().OutputControl.OutputExists, 0);
-    EXPECT_EQ(run.cleared, 1);
+    EXPECT_EQ(results.cleared, 1) << "the views told once";
     EXPECT_EQ(Document().ModelSavedFlag, 0);
     EXPECT_TRUE(script.done());
 }
@@ -57,7 +68,7 @@ TEST_F(DatabaseWindowShellTest, ClosingTheManagerWithoutAChangeKeepsTheResultsAn
     open();
     form.BTN_Close.user().click();
     EXPECT_EQ(FilesState().OutputControl.OutputExists, -1);
-    EXPECT_EQ(run.cleared, 0);
+    EXPECT_EQ(results.cleared, 0);
     EXPECT_EQ(Document().ModelSavedFlag, -1) << "no question to save a model nobody changed";
     EXPECT_TRUE(script.done());
 }

@@ -43,6 +43,10 @@ void ModelWindowsView::DocumentChanged(DocumentChange change) {
         // them as it loaded.
         if (FilesState().OutputControl.OutputExists == 0) WindowStates().ResetOutputDisplays();
         break;
+    case DocumentChange::ResultsCleared:
+        // The graph and the report were drawn from the results now gone.
+        WindowStates().ResetOutputDisplays();
+        break;
     default: break;
     }
 }

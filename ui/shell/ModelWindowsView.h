@@ -6,7 +6,8 @@
 namespace SHELL {
 
 // Each takes what it shows afresh from the model when another model or scenario is shown: Model Data lists its
-// data, and Graph Results and the Visual Report keep no results the model now open has not got. (The title is set
+// data, and Graph Results and the Visual Report keep no results the model now open has not got, nor any that a change
+// cleared. (The title is set
 // by the file commands themselves, which name the model at each open, new model and save under a new name.)
 class ModelWindowsView final : public DocumentView {
 public:

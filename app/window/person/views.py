@@ -5,11 +5,12 @@ its own, driven only by the mouse and keys, and checked only through the screen 
 A model opened with File > Open shows the same picture (its network, its counts in the status bar) as the same
 model given on the command line, whether the window held another model or the untitled one before; an open that
 fails leaves the untitled window as it stands at the start. A scenario loaded without results shows no other
-scenario's output, and the status bar names it. Results restored with a model and switched to SI units in
+scenario's output, and the status bar names it; nor does Output or Graph Results show anything of results a change
+of the model cleared. Results restored with a model and switched to SI units in
 Parameter and Unit Preferences show, in the Output window's pipe and junction tables as Save Output As writes them,
 the numbers a batch run of the same model in SI writes, within their printed digits.
 
-    views.py STRAVO LAYOUT EXAMPLES SHOTS [open] [scenario] [units]
+    views.py STRAVO LAYOUT EXAMPLES SHOTS [open] [scenario] [cleared] [units]
 """
 
 import os
@@ -206,6 +207,45 @@ class Views(Session):
         keys("alt+o")
         self.answer_messages(TITLE)
 
+    def results_a_change_cleared_are_shown_nowhere(self):
+        """The gas network run, View Output, and its pressure profile graphed; then the supply tank's pressure
+        changed, with the question whether to clear the results answered OK: the Output window and Graph Results
+        show again what they showed before the run, nothing of the old numbers or curve."""
+        self.start(self.gas)
+        self.program.wait_window(r"^gas_network\.svx - ", timeout=60, doing="with the gas network")
+        self.bring_forward("Output")
+        no_output = self.picture("output-before-the-run")
+        self.bring_forward("Graph Results")
+        no_graph = self.picture("graph-before-the-run")
+        self.bring_forward("Workspace")
+        if not self.run_the_model():
+            return
+        self.bring_forward("Output")
+        output = self.picture("output-of-the-run")
+        self.check(output[0][PAGE_TOP:] != no_output[0][PAGE_TOP:], "the run's output is shown")
+        self.graph_the_pressure_profile()
+        self.bring_forward("Graph Results")
+        graph = self.picture("graph-of-the-run")
+        self.check(graph[0][PAGE_TOP:] != no_graph[0][PAGE_TOP:], "the run's pressure profile is graphed")
+
+        self.bring_forward("Workspace")
+        double_click(*self.supply_tank())
+        self.dialog("^Tank Specifications$", "of the supply tank, with results")
+        keys("alt+r")  # Pressu&re:
+        self.type_over("25")
+        keys("alt+o")
+        self.program.wait_window(r"^Confirmation$", timeout=20, doing="for the question whether to clear the results")
+        self.program.shot("clear-the-results")
+        keys("Return")  # OK
+        self.answer_messages(TITLE)
+        self.bring_forward("Output")
+        self.same(self.picture("output-after-the-change")[0][PAGE_TOP:], no_output[0][PAGE_TOP:],
+                  "the Output window shows nothing of the results the change cleared")
+        self.bring_forward("Graph Results")
+        self.same(self.picture("graph-after-the-change")[0][PAGE_TOP:], no_graph[0][PAGE_TOP:],
+                  "Graph Results shows nothing of the curve of the results the change cleared")
+        self.close()
+
     def supply_tank(self):
         x, y, _, _ = self.main.window.geometry()
         return x + SUPPLY_TANK[0], y + SUPPLY_TANK[1]
@@ -365,6 +405,7 @@ def agree(a, b):
 
 STEPS = {"open": Views.opened_models_are_drawn_as_from_the_command_line,
          "scenario": Views.a_scenario_without_results_shows_none,
+         "cleared": Views.results_a_change_cleared_are_shown_nowhere,
          "units": Views.restored_results_in_si_are_the_batchs}
 
 
