@@ -10,6 +10,7 @@
 #include "files/CScenarioManager.h"
 #include "files/CScenario.h"
 #include "files/ModelFile.h"
+#include "files/Model.h"
 #include "foundation/ModelDocument.h"
 #include "ui/filedialogs/FileDialogs.h"
 #include "files/OutputControl.h"
@@ -233,7 +234,7 @@ protected:
     // Opens the model file as the program does before an interactive run: read, then its current scenario loaded.
     static void openModel(const fs::path& path) {
         Document().ModelFilePath = path.string();
-        ASSERT_EQ(DIALOG::ReadModelFile(), 0);
+        ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0);
         Document().ModelName = path.string();
         std::string scenario = FilesState().ScenarioManager->CurrentPathName();
         FilesState().ScenarioManager->LoadNewScenario(scenario, false);

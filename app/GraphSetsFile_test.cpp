@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
+#include "files/Model.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/ModelDocument.h"
 #include "foundation/Version.h"
@@ -52,7 +53,7 @@ protected:
     void open() {
         DIALOG::ForgetKeptSections();
         Document().ModelFilePath = model_.string();
-        ASSERT_EQ(DIALOG::ReadModelFile(), 0) << answers_->lastMessage();
+        ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0) << answers_->lastMessage();
     }
     testsupport::TempFolder folder_{"stravo-graph-sets"};
     fs::path model_ = folder_ / "network.svx";

@@ -10,6 +10,7 @@
 #include "files/CScenarioManager.h"
 #include "files/FilesState.h"
 #include "files/ModelFile.h"
+#include "files/Model.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
 #include "files/databases/DatabaseTestFixture.h"
@@ -67,7 +68,7 @@ protected:
         FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
         Document().ModelFilePath = path.string();
         Document().ModelFilePath = path.string();
-        ASSERT_EQ(DIALOG::ReadModelFile(), 0) << path;
+        ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0) << path;
         Document().ModelName = path.filename().string();
         std::string scenario = FilesState().ScenarioManager->CurrentPathName();
         FilesState().ScenarioManager->LoadNewScenario(scenario, false);

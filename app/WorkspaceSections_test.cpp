@@ -5,6 +5,7 @@
 #include "files/CScenario.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
+#include "files/Model.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/ModelDocument.h"
 #include "foundation/Version.h"
@@ -103,7 +104,7 @@ protected:
     void open(const fs::path& path) {
         DIALOG::ForgetKeptSections();
         Document().ModelFilePath = path.string();
-        ASSERT_EQ(DIALOG::ReadModelFile(), 0);
+        ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0);
         std::string scenario = FilesState().ScenarioManager->CurrentPathName();
         FilesState().ScenarioManager->LoadNewScenario(scenario, false);
     }

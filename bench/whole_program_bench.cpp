@@ -40,6 +40,7 @@
 #include "app/batch/WindowlessBatchShell.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
+#include "files/Model.h"
 #include "fluids/FluidCatalogue.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/ModelDocument.h"
@@ -229,7 +230,7 @@ public:
         Document().ModelFilePath = path;
         {
             Timed t(phases.read);
-            if (DIALOG::ReadModelFile() != 0) return false;
+            if (DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath) != 0) return false;
         }
         Document().ModelName = path;
         Timed t(phases.setUp);

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "files/ModelFile.h"
+#include "files/Model.h"
 #include "files/FilesState.h"
 #include "files/OutputControl.h"
 #include "files/ScenarioLinks.h"
@@ -47,7 +48,7 @@ protected:
         std::filesystem::copy_file(kFixtures + name, folder / name);
         Document().ModelFilePath = (folder / name).string();
         Document().ModelName = name;
-        return DIALOG::ReadModelFile();
+        return DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath);
     }
     // Every scenario's stored pipe and junction lines, in order.
     std::vector<std::string> storedLines() {
@@ -67,7 +68,7 @@ protected:
         for (int round = 0; round < 2; ++round) {
             ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
             FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-            ASSERT_EQ(DIALOG::ReadModelFile(), 0) << answers->lastMessage();
+            ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0) << answers->lastMessage();
             EXPECT_EQ(storedLines(), before);
         }
         const std::string saved = testsupport::readWholeFile(Document().ModelFilePath);
@@ -103,7 +104,12 @@ TEST_F(LegacyFileTest, NorielFileAsksConvertsAndOpensOnTheBaseScenario) {
     for (size_t i = 0; i < child.size(); ++i)
         EXPECT_EQ(child[i], i == 0 ? "1" : i == 4 ? "5" : "") << "field " << i + 1;
     EXPECT_EQ(manager().Scenario(1)->ScenarioOutputControl.AnalysisReference, "Pump station study");
+    // The reader leaves the document's name to its opener, which gives it the name the user chose.
+    EXPECT_EQ(Document().ModelName, "noriel-5.0.mdl");
+    ASSERT_TRUE(DIALOG::LastReadChoseSvxName());
+    DIALOG::GiveDocumentSvxName(Document());
     EXPECT_EQ(Document().ModelName, "noriel-5.0.svx");
+    EXPECT_EQ(Document().ModelFilePath, (folder / "noriel-5.0.svx").string());
     EXPECT_EQ(Document().ModelSavedFlag, 0);
 }
 
@@ -147,7 +153,7 @@ TEST_F(LegacyFileTest, TypeCodeTheProgramDoesNotOfferBecomesABranchWhenRebuilt) 
     text.replace(text.find(valve), valve.size(), "18,5,16,1,Valve,");
     std::istringstream in(text);
     std::string step;
-    ASSERT_EQ(DIALOG::ReadModelStream(in, step), 0) << step;
+    ASSERT_EQ(DIALOG::ReadModelStream(OpenModel(), in, step), 0) << step;
     EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(1, false).rfind("1,5,16,2,Valve,", 0), 0u);
     EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(1, true).rfind("1,5,", 0), 0u);
 }
@@ -232,7 +238,7 @@ TEST_F(LegacyFileTest, ARecordWhoseTypeHasNoObjectIsKeptAsRead) {
     text.replace(text.find("1,5,16,1,Valve,"), std::string("1,5,16,1,Valve,0,100,100,1,0,1,-1,0,0,0,feet,0").size(), line);
     std::istringstream in(text);
     std::string step;
-    ASSERT_EQ(DIALOG::ReadModelStream(in, step), 0) << step;
+    ASSERT_EQ(DIALOG::ReadModelStream(OpenModel(), in, step), 0) << step;
     EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(1, false), line);
 }
 
@@ -246,7 +252,7 @@ TEST_F(LegacyFileTest, ConversionQuestionWritesVersionsBelowOneWithoutTheZero) {
     answers->answerMessage(platform::vbNo);
     std::istringstream in("Corvane PALVINE VERSION 0.5 INPUT FILE\r\n");
     std::string step;
-    EXPECT_EQ(DIALOG::ReadModelStream(in, step), -1);
+    EXPECT_EQ(DIALOG::ReadModelStream(OpenModel(), in, step), -1);
     EXPECT_EQ(answers->lastMessage().rfind("You are trying to open a Palvine .5 file in Stravo.", 0), 0u);
 }
 
@@ -276,7 +282,7 @@ TEST_F(LegacyFileTest, OpenThenSaveKeepsTheStartingScenariosSettings) {
     Document().ModelName = "settings.svx";
     std::ofstream(Document().ModelFilePath, std::ios::binary) << text;
     FilesState().SaveLastScenario = false;  // the base scenario, whose settings the file holds
-    ASSERT_EQ(DIALOG::ReadModelFile(), 0) << answers->lastMessage();
+    ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0) << answers->lastMessage();
     EXPECT_EQ(FilesState().SolutionControl.Method, 3);
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     EXPECT_NE(testsupport::readWholeFile(Document().ModelFilePath).find("\r\nMethod= 3\r\n"), std::string::npos);
@@ -296,12 +302,12 @@ TEST_F(LegacyFileTest, OlderOwnVersionOpensAndSavesInTodaysFormat) {
     const std::string saved = testsupport::readWholeFile(Document().ModelFilePath);
     EXPECT_EQ(saved.rfind("CORVANE STRAVO VERSION 4.0 INPUT FILE\r\n", 0), 0u);
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-    ASSERT_EQ(DIALOG::ReadModelFile(), 0);
+    ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0);
     ASSERT_EQ(manager().NumScenarios(), 2);
     EXPECT_EQ(manager().Scenario(2)->ScenarioJctData(1, false), "DELETED,1,5,Valve");
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-    ASSERT_EQ(DIALOG::ReadModelFile(), 0);
+    ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0);
     const std::string again = testsupport::readWholeFile(Document().ModelFilePath);
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     EXPECT_EQ(testsupport::readWholeFile(Document().ModelFilePath), again);
@@ -328,7 +334,7 @@ TEST_F(LegacyFileTest, OpeningMarksConvertedModelsAndTheLoadedScenarioArchive) {
 
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-    ASSERT_EQ(DIALOG::ReadModelFile(), 0) << answers->lastMessage();
+    ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0) << answers->lastMessage();
     EXPECT_EQ(FilesState().OutputConverted, 0);
     FilesState().OutputFromArchive = 0;
 }

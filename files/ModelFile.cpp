@@ -1,6 +1,7 @@
 // The model file: every section in its place on writing, found by its heading on reading.
 #include "files/ModelFile.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "foundation/ModelDocument.h"
 #include "platform/LineReading.h"
 
@@ -96,6 +97,11 @@ struct KeptSections {
 bool& loadedCurrentScenario() {
     static bool loaded = false;
     return loaded;
+}
+
+bool& choseSvxName() {
+    static bool chose = false;
+    return chose;
 }
 
 KeptSections& kept() {
@@ -306,7 +312,7 @@ std::string readReferenceText(std::istream& file) {
     return trimmed(text);
 }
 
-int16_t readModelStream(std::istream& file, std::string& failureStep);
+int16_t readModelStream(const Model& model, std::istream& file, std::string& failureStep);
 
 }  // namespace
 
@@ -427,24 +433,27 @@ void WarnFileReadUsingDefaults(const std::string& text) {
                         48);
 }
 
-int16_t ReadModelFile(const std::string& path) {
-    Document().ModelFilePath = path;
-    return ReadModelFile();
-}
-
-int16_t ReadModelFile() {
+int16_t ReadModelFile(const Model& model, const std::string& path) {
     // A FIFO or a device under a model's name would block the open or feed the reader without end.
     std::string notRegular;
-    if (!platform::isRegularFile(Document().ModelFilePath, &notRegular)) return failRead(notRegular);
-    std::ifstream file = platform::openRegularFile(Document().ModelFilePath);
-    if (!file) return failRead("File not found: " + Document().ModelFilePath);
+    if (!platform::isRegularFile(path, &notRegular)) return failRead(notRegular);
+    std::ifstream file = platform::openRegularFile(path);
+    if (!file) return failRead("File not found: " + path);
     std::string step;
-    return ReadModelStream(file, step);
+    return ReadModelStream(model, file, step);
 }
 
 bool LastReadLoadedCurrentScenario() { return loadedCurrentScenario(); }
 
-int16_t ReadModelStream(std::istream& file, std::string& failureStep) {
+bool LastReadChoseSvxName() { return choseSvxName(); }
+
+void GiveDocumentSvxName(ModelDocument& document) {
+    if (document.ModelName.size() >= 3) document.ModelName.replace(document.ModelName.size() - 3, 3, "svx");
+    if (document.ModelFilePath.size() >= 3) document.ModelFilePath.replace(document.ModelFilePath.size() - 3, 3, "svx");
+    document.ModelSavedFlag = 0;
+}
+
+int16_t ReadModelStream(const Model& model, std::istream& file, std::string& failureStep) {
     // A file saved by an editor that marks UTF-8 begins with a byte-order mark; the title line follows it.
     char head[3] = {};
     const std::streampos start = file.tellg();
@@ -457,7 +466,7 @@ int16_t ReadModelStream(std::istream& file, std::string& failureStep) {
     const READMOD::IndexedHeadings headings(file);
     // Any error the readers throw ends the read as a failure of the step it happened in.
     try {
-        return readModelStream(file, failureStep);
+        return readModelStream(model, file, failureStep);
     } catch (const std::exception& error) {
         return failRead(std::string(error.what()) + "\n\n" + failureStep);
     }
@@ -533,12 +542,13 @@ void readOptimizationSections(std::istream& file, ModelOptimizationSections& own
     }
 }
 
-int16_t readModelStream(std::istream& file, std::string& failureStep) {
+int16_t readModelStream(const Model& model, std::istream& file, std::string& failureStep) {
     kept() = {};
     if (ModelWorkspaceSections* workspace = workspaceSections()) workspace->ClearWorkspaceSections();
     if (ModelGraphSections* graphs = graphSections()) graphs->ClearGraphSets();
     if (ModelOptimizationSections* optimization = optimizationSections()) optimization->ClearOptimizationData();
     loadedCurrentScenario() = false;
+    choseSvxName() = false;
     const ModelFileHeader header = CheckModelFileHeader(file);
     if (!header.goAhead) return -1;
     const bool own = header.productCode == 16;
@@ -638,20 +648,21 @@ int16_t readModelStream(std::istream& file, std::string& failureStep) {
     failureStep = "Reading Scenario Manager Parameters";
     status(failureStep);
     READMOD::LoadFileSection(file, "[SCENARIO MANAGER]", count);
-    if (count > 0 && FilesState().ScenarioManager) {
+    CScenarioManager* const scenarios = model.Files().ScenarioManager.get();
+    if (count > 0 && scenarios) {
         // The product code and version of the program that wrote the file.
         const auto OrigFileAppNum = static_cast<int16_t>(header.productCode);
         const float OrigFileVer = header.version;
         std::string errLocation;
-        FilesState().ScenarioManager->ScenarioManagerRead(OrigFileAppNum, OrigFileVer, false, errLocation, Document().ModelName);
+        scenarios->ScenarioManagerRead(OrigFileAppNum, OrigFileVer, false, errLocation, {});
         if (!errLocation.empty()) {
             WarnFileReadUsingDefaults(errLocation);
             return failRead(failureStep = errLocation);
         }
         std::string scenarioStep;
         const int16_t failed =
-            sibling ? FilesState().ScenarioManager->ReadAndConvertAllScenarios(file, OrigFileAppNum, OrigFileVer, scenarioStep)
-                    : FilesState().ScenarioManager->ReadAllScenarios(file, OrigFileAppNum, OrigFileVer, scenarioStep);
+            sibling ? scenarios->ReadAndConvertAllScenarios(file, OrigFileAppNum, OrigFileVer, scenarioStep)
+                    : scenarios->ReadAllScenarios(file, OrigFileAppNum, OrigFileVer, scenarioStep);
         if (failed != 0) {
             failureStep = "Reading Scenario Parameters";
             return failRead(failureStep + (scenarioStep.empty() ? std::string() : "\n" + scenarioStep));
@@ -665,17 +676,17 @@ int16_t readModelStream(std::istream& file, std::string& failureStep) {
 
     failureStep = "Loading Scenario";
     status(failureStep);
-    if (FilesState().ScenarioManager && FilesState().ScenarioManager->NumScenarios() >= 1) {
-        int16_t index = (FilesState().SaveLastScenario && !sibling) ? FilesState().ScenarioManager->InitialScenarioNum : int16_t{1};
-        if (index < 1 || index > FilesState().ScenarioManager->NumScenarios()) index = 1;
+    if (scenarios && scenarios->NumScenarios() >= 1) {
+        int16_t index = (FilesState().SaveLastScenario && !sibling) ? scenarios->InitialScenarioNum : int16_t{1};
+        if (index < 1 || index > scenarios->NumScenarios()) index = 1;
         if (index > 1 && FilesState().PromptForScenario && !FoundationState().BatchMode) {
             if (ModelFileShell* s = shell()) {
                 bool remember = false;
-                const int16_t answer = s->AskStartupScenario(FilesState().ScenarioManager->Scenario(index)->FullPath, remember);
+                const int16_t answer = s->AskStartupScenario(scenarios->Scenario(index)->FullPath, remember);
                 if (answer == 2) {
                     index = 1;
                 } else if (answer == 3) {
-                    FilesState().ScenarioManager->InitialScenarioNum = index;
+                    scenarios->InitialScenarioNum = index;
                     index = 0;
                 }
                 if (remember) {
@@ -688,9 +699,9 @@ int16_t readModelStream(std::istream& file, std::string& failureStep) {
         // The chosen scenario becomes the working model: without it a later save would record the working
         // records of before the open into it.
         if (index > 0) {
-            const std::string path = FilesState().ScenarioManager->Scenario(index)->FullPath;
-            FilesState().ScenarioManager->CurrentPathName(path);
-            const std::string error = FilesState().ScenarioManager->SetScenario(path);
+            const std::string path = scenarios->Scenario(index)->FullPath;
+            scenarios->CurrentPathName(path);
+            const std::string error = scenarios->SetScenario(path);
             if (!error.empty()) return failRead(failureStep = error);
             loadedCurrentScenario() = true;
         }
@@ -699,21 +710,17 @@ int16_t readModelStream(std::istream& file, std::string& failureStep) {
     failureStep = "Reference Data";
     status(failureStep);
     const std::string reference = readReferenceText(file);
-    if (!reference.empty() && FilesState().ScenarioManager && FilesState().ScenarioManager->NumScenarios() >= 1)
-        FilesState().ScenarioManager->Scenario(1)->ResetOutputReference(reference);
+    if (!reference.empty() && scenarios && scenarios->NumScenarios() >= 1)
+        scenarios->Scenario(1)->ResetOutputReference(reference);
 
     failureStep.clear();
     if (header.productCode == 6 || sibling) {
         const auto answer = platform::MsgBox("When the file is saved it will be in " + Version::Texts().AppTitleWithVersion +
                                                  " format. Do you want to rename the file with .SVX extension?",
                                              platform::vbYesNo + platform::vbQuestion, Version::Texts().AppTitle);
-        if (answer == platform::vbYes) {
-            if (Document().ModelName.size() >= 3) Document().ModelName.replace(Document().ModelName.size() - 3, 3, "svx");
-            if (Document().ModelFilePath.size() >= 3) Document().ModelFilePath.replace(Document().ModelFilePath.size() - 3, 3, "svx");
-            Document().ModelSavedFlag = 0;
-        }
+        choseSvxName() = answer == platform::vbYes;
     }
-    if (FilesState().ScenarioManager)
+    if (scenarios)
         if (ModelFileShell* s = shell()) s->ShowCurrentScenario();
     return 0;
 }

@@ -8,9 +8,7 @@
 #include "foundation/AppGlobals.h"
 #include "foundation/ModelDocument.h"
 
-namespace DIALOG {
-
-}  // namespace DIALOG
+class Model;
 
 namespace IOFILES {
 inline constexpr const char* kModelBackupError = "An error occurred creating a backup of the model file.";
@@ -175,16 +173,21 @@ bool WriteModelFile(std::ostream* openFile, int16_t startingScenario, bool inclu
 // back in their place by WriteModelFile. A new model forgets them.
 void ForgetKeptSections();
 
-// Reads ModelFilePath into the emptied model; 0 loaded, -1 failed or refused.
-int16_t ReadModelFile();
-// The same for the file at `path`, which becomes the open model's file first: the model's path is the program's,
-// kept after the read (saving, the results file, the output names and the batch log name it).
-int16_t ReadModelFile(const std::string& path);
+// Reads the model file at `path` into `model`, emptied by the caller; 0 loaded, -1 failed or refused. The reader
+// leaves the document alone: whoever opens the document names it, before the read, since the read keeps only the
+// scenarios' results files named after the model (a file copied from another model keeps none). The scenario it
+// loads still becomes the open model's working objects and settings, and a failed read releases the open model's
+// objects: those steps are not yet handed the model.
+int16_t ReadModelFile(const Model& model, const std::string& path);
 // Reads an open model file positioned at its start; the same results. `failureStep` names the step of a failure.
-int16_t ReadModelStream(std::istream& file, std::string& failureStep);
+int16_t ReadModelStream(const Model& model, std::istream& file, std::string& failureStep);
 // The last read made the scenario that is now current the working model (pipes, junctions, connections and
 // settings), so loading that scenario again would only repeat the work.
 bool LastReadLoadedCurrentScenario();
+// The last read was of a sibling product's file that the user chose to save under the ".svx" extension: its
+// opener gives the document that name, which counts as a change.
+bool LastReadChoseSvxName();
+void GiveDocumentSvxName(ModelDocument& document);
 
 void WarnFileReadUsingDefaults(const std::string& text);
 

@@ -6,6 +6,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "foundation/CRawDataManager.h"
 #include "foundation/ModelDocument.h"
@@ -94,7 +95,8 @@ void ShowOpenDialog() {
 
 int16_t RefreshAfterLoad() {
     Document().ModelSavedFlag = -1;
-    const int16_t failed = ReadModelFile();
+    const int16_t failed = ReadModelFile(OpenModel(), Document().ModelFilePath);
+    if (failed == 0 && LastReadChoseSvxName()) GiveDocumentSvxName(Document());
     ModelFileShell* s = shell();
     if (failed == 0 && !(s && s->RefusedByWorkspace())) {
         // A model opened to work on is the one whose cut-short saves are stale; a batch only reads its models.

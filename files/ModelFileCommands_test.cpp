@@ -173,6 +173,30 @@ TEST_F(FileCommandsTest, OpeningAModelInTheWindowRemovesWhatAKilledSaveLeft) {
     }
 }
 
+// A file of the sibling product opened by a user who takes the .svx name is the .svx file from then on: the title,
+// the recent files and the next save name it, and the model counts as changed. Declined, it keeps its own name.
+TEST_F(FileCommandsTest, ASiblingFileIsOpenedUnderTheNameTheUserChose) {
+    const std::string fixture = std::string(STRAVO_TESTDATA_DIR) + "/modelfiles/brisel-3.1.bln";
+    const std::string bln = (folder / "Pump.bln").string(), svx = (folder / "Pump.svx").string();
+    std::filesystem::copy_file(fixture, bln);
+    for (const bool rename : {true, false}) {
+        SCOPED_TRACE(rename);
+        Document().ModelSavedFlag = -1;
+        shell.recent.clear();
+        answers->answerMessage(rename ? platform::vbYes : platform::vbNo);
+        shell.chosen = {bln};
+        DIALOG::ShowOpenDialog();
+        EXPECT_TRUE(answers->lastMessage().find("rename the file with .SVX extension?") != std::string::npos);
+        const std::string path = rename ? svx : bln;
+        EXPECT_EQ(Document().ModelFilePath, path);
+        EXPECT_EQ(Document().ModelName, rename ? "Pump.svx" : "Pump.bln");
+        EXPECT_EQ(Document().ModelSavedFlag, rename ? 0 : -1);
+        EXPECT_EQ(shell.caption, Document().ModelName + " - Corvane Stravo");
+        EXPECT_EQ(shell.recent, std::vector<std::string>{path});
+    }
+    EXPECT_FALSE(std::filesystem::exists(svx));  // named, not written
+}
+
 TEST_F(FileCommandsTest, AFailedOpenLeavesAnEmptyUntitledModel) {
     const auto bad = folder.write("Bad.svx", "CORVANE STRAVO VERSION 4.0 INPUT FILE\r\n[SCENARIO MANAGER]\r\nNumber of Scenarios= x\r\n");
     shell.chosen = {bad.string()};

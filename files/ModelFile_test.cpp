@@ -1,4 +1,5 @@
 #include "files/ModelFile.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,7 @@ protected:
         manager().AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
         manager().CurrentPathName("Base Scenario");
         std::istringstream in(text);
-        return DIALOG::ReadModelStream(in, step);
+        return DIALOG::ReadModelStream(OpenModel(), in, step);
     }
 
     // Base Scenario / Design / Design/Winter, with stored lines, a deletion and key lines in each.
@@ -239,6 +240,46 @@ TEST_F(ModelFileTest, ThreeGenerationsReadBackEqualAndSaveByteIdentical) {
     EXPECT_EQ(third, second);
     ASSERT_EQ(readBack(third, step), 0);
     EXPECT_EQ(written(), third);
+}
+
+// A file read into a model of its own fills that model's scenarios, with the one saved last made current; the open
+// model keeps its own tree, and the document its name.
+TEST_F(ModelFileTest, AFileReadIntoAModelOfItsOwnFillsThatModelsScenarios) {
+    buildThreeGenerations();
+    manager().CurrentPathName("Base Scenario/Design, v2/Winter");
+    FilesState().SaveLastScenario = true;
+    const std::string text = written();
+    manager().ClearAllScenarios();
+    manager().AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+    addChild("Base Scenario", "Open only");
+    manager().CurrentPathName("Base Scenario/Open only");
+    const CScenarioManager* const openScenarios = FilesState().ScenarioManager.get();
+    Document().ModelFilePath = "/models/Plant.svx";
+
+    PipeListModuleState pipes;
+    JunctionsModuleState junctions;
+    FilesModuleState files;
+    SystemPropertiesRecord systemProperties;
+    files.ScenarioManager = std::make_unique<CScenarioManager>();
+    files.ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+    const Model own(pipes, junctions, files, systemProperties);
+    std::istringstream in(text);
+    std::string step;
+    ASSERT_EQ(DIALOG::ReadModelStream(own, in, step), 0) << step << answers->lastMessage();
+
+    const CScenarioManager& read = *files.ScenarioManager;
+    ASSERT_EQ(read.NumScenarios(), 3);
+    EXPECT_EQ(read.Scenario(1)->Notes, "first, plain");
+    EXPECT_EQ(read.Scenario(2)->ScenarioPipeData(1, false), "1,,,,150");
+    EXPECT_EQ(read.CurrentPathName(), "Base Scenario/Design, v2/Winter");
+    EXPECT_EQ(read.Scenario(3)->NumScenarioPipesTotal, 3);
+
+    EXPECT_EQ(FilesState().ScenarioManager.get(), openScenarios);
+    ASSERT_EQ(openScenarios->NumScenarios(), 2);
+    EXPECT_EQ(openScenarios->Scenario(2)->FullPath, "Base Scenario/Open only");
+    EXPECT_EQ(openScenarios->CurrentPathName(), "Base Scenario/Open only");
+    EXPECT_EQ(Document().ModelFilePath, "/models/Plant.svx");
+    EXPECT_EQ(Document().ModelName, "Plant");
 }
 
 TEST_F(ModelFileTest, AScenarioWithItsChildrenBecomesAModelOfItsOwn) {
@@ -444,7 +485,7 @@ TEST_F(ModelFileTest, SaveWritesTheFileAndRotatesBackups) {
     Document().ModelSavedFlag = 0;
     std::string step;
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-    EXPECT_EQ(DIALOG::ReadModelFile(), 0);
+    EXPECT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0);
 }
 
 TEST_F(ModelFileTest, BackupTakesTheLowestFreeNumberAndNamesWithoutSvx) {
@@ -558,7 +599,7 @@ TEST_F(ModelFileTest, TheNextSaveRemovesThePartialCopiesAKilledSaveLeft) {
 
 TEST_F(ModelFileTest, MissingFileFailsThroughStepF) {
     Document().ModelFilePath = "/nonexistent-folder/Plant.svx";
-    EXPECT_EQ(DIALOG::ReadModelFile(), -1);
+    EXPECT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), -1);
     EXPECT_EQ(answers->lastMessage().rfind("An error occurred reading file into Corvane Stravo.", 0), 0u);
 }
 
@@ -839,7 +880,7 @@ TEST_F(ModelFileTest, EverySectionWithoutAnOwnerSurvivesOpenAndSaveByteIdentical
     Document().ModelFilePath = folder.write("Plant.svx", original).string();
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
-    ASSERT_EQ(DIALOG::ReadModelFile(), 0) << answers->lastMessage();
+    ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0) << answers->lastMessage();
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     EXPECT_EQ(testsupport::readWholeFile(Document().ModelFilePath), original);
 
@@ -885,7 +926,7 @@ TEST_F(ModelFileTest, AnOwnerOfSomeSectionsLeavesTheOthersAsTheFileHeldThem) {
     FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
     FontOnlySections owner;
     Link<DIALOG::ModelFileSections>::Scoped guard(&owner);
-    ASSERT_EQ(DIALOG::ReadModelFile(), 0) << answers->lastMessage();
+    ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0) << answers->lastMessage();
     EXPECT_EQ(owner.fontReads, 1);
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     std::string expected = original;
@@ -921,12 +962,12 @@ TEST_F(ModelFileTest, AFifoOrAFileWithoutLineBreaksIsRefusedWithItsReason) {
     const auto fifo = folder / "Plant.svx";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     Document().ModelFilePath = fifo.string();
-    EXPECT_EQ(DIALOG::ReadModelFile(), -1);
+    EXPECT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), -1);
     EXPECT_NE(answers->lastMessage().find(fifo.string() + " is not a regular file."), std::string::npos)
         << answers->lastMessage();
 
     Document().ModelFilePath = folder.write("Zeros.svx", std::string(100000, '\0')).string();
-    EXPECT_EQ(DIALOG::ReadModelFile(), -1);
+    EXPECT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), -1);
     EXPECT_EQ(answers->lastMessage(), "Input file is not an Corvane Stravo input file.");
     Document().ModelFilePath.clear();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/ModelFile.h"
+#include "files/Model.h"
 #include "files/ScenarioLinks.h"
 #include "files/WorkingModelObjects.h"
 #include "foundation/AppGlobals.h"
@@ -282,7 +283,7 @@ TEST_F(ArchiveRestoreTest, AModelSavedWithResultsShowsThemAgainWhenOpened) {
     clearModel();
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     solver.legs = {"", ""};
-    ASSERT_EQ(DIALOG::ReadModelFile(), 0) << answers->lastMessage();
+    ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0) << answers->lastMessage();
     ASSERT_EQ(JunctionsState().NumJcts, 2);
     ASSERT_EQ(PipeListState().NumPipes, 2);
     EXPECT_EQ(solver.restores, 1);

@@ -12,6 +12,7 @@
 #include "files/CScenarioManager.h"
 #include "files/FilesState.h"
 #include "files/ModelFile.h"
+#include "files/Model.h"
 #include "fluids/FluidCatalogue.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CRawDataManager.h"
@@ -52,7 +53,7 @@ inline void loadModelAsBatchDoes(const std::string& text, bool saveLastScenario)
 
     std::istringstream file(text);
     std::string step;
-    if (DIALOG::ReadModelStream(file, step) == 0) {
+    if (DIALOG::ReadModelStream(OpenModel(), file, step) == 0) {
         std::string scenario = FilesState().ScenarioManager->CurrentPathName();
         FilesState().ScenarioManager->LoadNewScenario(scenario, false);
         for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)

@@ -32,6 +32,7 @@
 #include "foundation/FoundationState.h"
 #include "model/junctions/JunctionsState.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -88,7 +89,10 @@ public:
         releaseModel();
         // Each model's output gets a name of its own, not the one the model before it was given.
         if (SOLVMOD::RunShell* run = Link<SOLVMOD::RunShell>::get()) run->SetProgramOutputFileName("");
-        if (DIALOG::ReadModelFile(path) == 0) {
+        // The document is named before the read: the read keeps the scenarios' results files named after it.
+        Document().ModelFilePath = path;
+        if (DIALOG::ReadModelFile(OpenModel(), path) == 0) {
+            if (DIALOG::LastReadChoseSvxName()) DIALOG::GiveDocumentSvxName(Document());
             Document().ModelName = path;
             // Reading stores the scenarios and loads the current one as the working model; only a read that did
             // not (a file without scenarios) leaves the load, and its messages, to be made here.

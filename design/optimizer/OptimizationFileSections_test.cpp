@@ -8,6 +8,7 @@
 #include "design/optimizer/CConstraintManager.h"
 #include "design/optimizer/PipeSizeRanges.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "files/ScenarioTestFixture.h"
 #include "foundation/AppGlobals.h"
 #include "platform/Link.h"
@@ -66,7 +67,7 @@ protected:
         baseScenario();
         std::istringstream in(text);
         std::string step;
-        return DIALOG::ReadModelStream(in, step);
+        return DIALOG::ReadModelStream(OpenModel(), in, step);
     }
     static std::string optimizationPart(const std::string& text) {
         const size_t from = text.find("[VQK DATA]");

@@ -217,11 +217,13 @@ bool ValidateNumericTextRange(TextBox& box, const std::string& name, double a, i
     const std::string text = box.text();
     if (text.empty()) return false;
     std::string message;
-    float value = 0;
+    // Read and written back to a double's precision: a single's seven digits would round a long count or a
+    // decimal typed with more of them.
+    double value = 0;
     if (!CommonNumbers::isNumericText(text)) {
         message = "Improper entry for " + name + ".";
     } else {
-        value = CommonNumbers::ParseSingle(text);
+        value = CommonNumbers::ParseDouble(text);
         if ((lowerMode == 0 && value < a) || (lowerMode == 1 && value <= a))
             message = "A " + name + (lowerMode == 0 ? " less than " : " less than or equal to ") + numberText(a) +
                       " is not allowed." + " Please enter a new " + name + ".";
@@ -229,11 +231,11 @@ bool ValidateNumericTextRange(TextBox& box, const std::string& name, double a, i
             message = upperMessage(value, name, c, upperMode);
     }
     if (message.empty()) {
-        box.setText(CommonNumbers::textOfSingle(value));
+        box.setText(CommonNumbers::textOfNumber(value));
         return false;
     }
     showWarning(message);
-    if (value < 0) box.setText(CommonNumbers::textOfSingle(std::fabs(value)));
+    if (value < 0) box.setText(CommonNumbers::textOfNumber(std::fabs(value)));
     if (box.isEffectivelyEnabled() && box.isEffectivelyVisible()) box.SetFocus();
     box.selectAll();
     return true;

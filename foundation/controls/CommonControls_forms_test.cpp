@@ -1,6 +1,7 @@
 #include "foundation/controls/CommonControls.h"
 
 #include "foundation/AppGlobals.h"
+#include "platform/Locale.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TestScript.h"
 
@@ -64,6 +65,42 @@ TEST(CommonControlsForms, AngleEntryChecksGiveTheStandardMessages) {
     form.TXT_Angle.setText("0");
     EXPECT_TRUE(ValidateNumericTextRange(form.TXT_Angle, name, 0, 1, 180, 1));
     EXPECT_EQ(script.beeps(), 4);  // a beep before every warning
+}
+
+// A number that passes is written back as its general text, to the precision a double holds, in the user's locale:
+// a count beyond seven digits or a decimal with more is kept as typed, not rounded to a single's seven digits.
+// A failing negative number keeps its digits too when it becomes its absolute value.
+TEST(CommonControlsForms, ANumberIsWrittenBackAsItsGeneralText) {
+    struct Case {
+        platform::Separators locale;
+        const char* typed;
+        const char* left;
+    };
+    const platform::Separators point{'.', ','}, comma{',', '.'};
+    const Case cases[] = {
+        {point, "123456789", "123456789"},
+        {point, "1.23456789", "1.23456789"},
+        {point, "2.50", "2.5"},
+        {point, "1.5E-5", "1.5E-05"},
+        {point, "2.5e3", "2500"},
+        {point, "1,234,567.125", "1234567.125"},
+        {comma, "1,23456789", "1,23456789"},
+        {comma, "1.234.567,125", "1234567,125"},
+        {point, "-123456789", "123456789"},  // refused: below 0, turned positive
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        platform::ScopedLocale locale(c.locale);
+        TestScript script;
+        EntryForm form;
+        form.Show();
+        const bool refused = c.typed[0] == '-';
+        if (refused) script.expectMessage("A Count less than 0 is not allowed. Please enter a new Count.");
+        form.TXT_Value.setText(c.typed);
+        EXPECT_EQ(ValidateNumericTextRange(form.TXT_Value, "Count", 0, 0, 0, 2), refused);
+        EXPECT_EQ(form.TXT_Value.text(), c.left);
+        EXPECT_TRUE(script.done());
+    }
 }
 
 TEST(CommonControlsForms, ExtendedCheckHandsTheMessageBackWhenNotShown) {

@@ -8,6 +8,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
+#include "files/Model.h"
 #include "files/WorkingModelObjects.h"
 #include "foundation/ModelDocument.h"
 #include "platform/Link.h"
@@ -100,7 +101,7 @@ TEST_F(ExampleModelsTest, WrittenModelsReadBackToTheSameObjects) {
         FilesState().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
         FilesState().ScenarioManager->CurrentPathName("Base Scenario");
         Document().ModelFilePath = path;
-        ASSERT_EQ(DIALOG::ReadModelFile(), 0) << example.file << " " << answers->lastMessage();
+        ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0) << example.file << " " << answers->lastMessage();
         ASSERT_EQ(FilesState().ScenarioManager->SetScenario("Base Scenario"), "") << example.file;
 
         EXPECT_EQ(objects.JunctionRecords(), jcts) << example.file;

@@ -671,13 +671,9 @@ void SolutionControlForm::SSTab_Click(int previous) {
 // keeps the focus.
 bool SolutionControlForm::entriesPass() {
     bool failed = false;
-    // A box that passes keeps the text typed: the check writes a single's text back, which would round a count of
-    // iterations beyond seven digits.
     auto inRange = [&failed](TextBox& box, const char* name, double low, int lowMode, double high = 0,
                              int highMode = 2) {
-        const std::string typed = box.text();
-        if (CommonControls::ValidateNumericTextRange(box, name, low, lowMode, high, highMode)) failed = true;
-        else box.setText(typed);
+        failed |= CommonControls::ValidateNumericTextRange(box, name, low, lowMode, high, highMode);
     };
     auto inform = [&failed](const char* message) {
         platform::MsgBox(message, platform::vbInformation, Version::Texts().AppTitle);
