@@ -38,12 +38,27 @@ void RecordLumpedEnds(const FlowRun& run, int32_t pipe, double flow, const Point
                              b.Z, 0.0, fe, 0.0, 0.0);
 }
 
+// A pipe without flow: its two ends at the inlet's state, one section long, as the sections after the solve take
+// it. Without them its records would be those of whatever flow marched it last.
+void RecordLumpedRest(const FlowRun& run, int32_t pipe, const PointState& in) {
+    float fe = 0.0f;
+    ComputeLumpedResistance(run, pipe, 0.0, in.T, in.P, fe);
+    if (PropertyFailed(run)) return;
+    PointState a = in, b = in;
+    a.M = b.M = 0.0;
+    RecordPipeSectionResults(run, 0, 0.0, pipe, 0.0, a.P0, a.T0, a.h0, a.M, a.T, a.P, a.Z, 0.0, fe, 0.0, 0.0);
+    if (PropertyFailed(run)) return;
+    RecordPipeSectionResults(run, 1, run.flow.pipe(pipe).LengthTotalFeet, pipe, 0.0, b.P0, b.T0, b.h0, b.M, b.T, b.P,
+                             b.Z, 0.0, fe, 0.0, 0.0);
+}
+
 }  // namespace
 
 void MarchLumpedAdiabaticPipe(const FlowRun& run, int32_t pipe, double flow, const PointState& in, PointState& out,
                               float, bool recordSections) {
     if (!(in.M > 0.0)) {
         out = in;
+        if (recordSections) RecordLumpedRest(run, pipe, in);
         return;
     }
     float fe = 0.0f;
@@ -74,6 +89,7 @@ void MarchLumpedIsothermalPipe(const FlowRun& run, int32_t pipe, double flow, co
                                float, bool recordSections) {
     if (!(in.M > 0.0)) {
         out = in;
+        if (recordSections) RecordLumpedRest(run, pipe, in);
         return;
     }
     float fe = 0.0f;

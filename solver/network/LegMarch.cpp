@@ -396,4 +396,20 @@ void MarchLeg(const NetworkRun& run, int32_t legIndex, double legFlow, double& e
     }
 }
 
+void MarchLegsAtTheirFinalFlows(const NetworkRun& run) {
+    const double tolerance = run.solve.FlowRelTolSolver;
+    for (int32_t L = 1; L <= run.net.NumLegs(); ++L) {
+        CLegObject& leg = run.net.Leg(L);
+        if (leg.LegType != 0 || leg.ChokeStatus != 0 || leg.NumPipes() < 1) continue;
+        const double flow = leg.FlowLeg, marched = leg.StatesMarchedAt;
+        if (flow == marched || (flow * marched > 0.0 && std::fabs(flow - marched) <= tolerance * std::fabs(flow)))
+            continue;
+        double endP0 = 0.0;
+        bool choked = false;
+        int32_t pipe = 0;
+        MarchLeg(run, L, flow, endP0, choked, pipe, 0.99f);
+        if (run.flow.SolverStatus <= -5) return;
+    }
+}
+
 }  // namespace SOLVMOD

@@ -54,6 +54,11 @@ double UnchokedLegFlowSlope(double rLeg, double sLeg, double e);
 void ComputeLegResistances(const NetworkRun& run, double& maxRelChange);
 // Forgets the marches ComputeLegResistances may take again: a solve starts with every leg marched.
 void ForgetResistanceMarches(SetupNetwork& net);
+// Marches once more, at the flow it ends with, each unchoked variable leg whose last march was at a flow its own
+// differs from by more than the relative flow tolerance (or in sign, or as none against some): a line of next to
+// no flow, which the flow test lets settle while it still moves, would otherwise keep the states and section
+// records of a flow it does not carry.
+void MarchLegsAtTheirFinalFlows(const NetworkRun& run);
 // The starting state of a network with junctions the model gives no starting pressure: each variable leg marched
 // once at a nominal flow for its resistance, the square-law network of those resistances solved (sparse) for the
 // junction pressures, and the leg flows from them. Junctions with a starting pressure keep it, legs with a
