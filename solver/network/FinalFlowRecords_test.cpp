@@ -107,3 +107,33 @@ INSTANTIATE_TEST_SUITE_P(Methods, FinalFlowRecords,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace finalflowrecords
+
+namespace finalflowrecords {
+
+class NominalMarch : public FinalFlowRecords {};
+
+// A march at a flow of pipe size for a leg's resistance (the starting estimate's, or the first of a leg without
+// flow) moves the leg's end states but leaves the section records as the marches at its own flow made them: they
+// would show a loss the pipe never has, and hold the room of the longest march.
+TEST_F(NominalMarch, LeavesTheSectionRecordsAsTheyWere) {
+    loop(0.2, 0.1);
+    ASSERT_EQ(solve(5, 1), 0) << solveData().FailureMessage;
+    const int16_t p = 1;
+    const CLegObject& leg = net().Leg(net().Pipe(p).PipeInWhichLeg);
+    const std::vector<PipeSectionRecord> before = records(p);
+    const int32_t last = lastPoint(p);
+    ASSERT_GE(last, 1);
+    double Pend = 0.0, loss = 0.0;
+    const double marched = MarchAtNominalFlow(run(), net().Pipe(p).PipeInWhichLeg, leg.FlowLeg >= 0.0, 0.0, Pend, loss);
+    ASSERT_EQ(std::fabs(marched), 1.0);
+    EXPECT_GT(loss, 0.0);
+    EXPECT_NE(sp(p).OutputPressureStag[2], before[static_cast<size_t>(last)].PressureStagnation);
+    ASSERT_EQ(records(p).size(), before.size());
+    EXPECT_EQ(lastPoint(p), last);
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(records(p)[i].PressureStagnation, before[i].PressureStagnation) << "point " << i;
+        EXPECT_EQ(records(p)[i].MachNumber, before[i].MachNumber) << "point " << i;
+    }
+}
+
+}  // namespace finalflowrecords

@@ -14,9 +14,10 @@ namespace SOLVMOD {
 // ---- leg march ----
 // Marches the leg at the signed flow: pipeIndex 0 the whole leg, p > 0 from the pipe after p, −p pipe p alone.
 // endP0 is the stagnation pressure at the end of the range (−1 when the march failed); pipeIndex returns the
-// last pipe marched (the choked pipe after a choke).
+// last pipe marched (the choked pipe after a choke). Without recordSections the pipes' section records are left
+// as they were: a march for a resistance alone says nothing the output shows.
 void MarchLeg(const NetworkRun& run, int32_t leg, double legFlow, double& endP0, bool& choked, int32_t& pipeIndex,
-              float machLimit);
+              float machLimit, bool recordSections = true);
 // The pressure loss (psi) of the junction for the pipe at the signed leg flow; gains are negative.
 double JunctionPressureLoss(const NetworkRun& run, int32_t jct, int32_t pipe, double legFlow);
 
