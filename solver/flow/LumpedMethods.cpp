@@ -1,6 +1,7 @@
 // The lumped methods: a pipe as one constant-area segment whose friction and fittings resistance is one
 // fL/D, with its outlet from the closed-form Fanno (adiabatic) or isothermal relations, and the flow of a
 // single-pipe leg driven by its two end pressures.
+#include <algorithm>
 #include <cmath>
 
 #include "solver/flow/FlowPropertySources.h"
@@ -34,8 +35,10 @@ void RecordLumpedEnds(const FlowRun& run, int32_t pipe, double flow, const Point
     PointState a = in, b = out;
     RecordPipeSectionResults(run, 0, 0.0, pipe, flow, a.P0, a.T0, a.h0, a.M, a.T, a.P, a.Z, 0.0, fe, 0.0, 0.0);
     if (PropertyFailed(run)) return;
-    RecordPipeSectionResults(run, 10, run.flow.pipe(pipe).LengthTotalFeet, pipe, flow, b.P0, b.T0, b.h0, b.M, b.T, b.P,
-                             b.Z, 0.0, fe, 0.0, 0.0);
+    // The outlet closes the sections the pipe is set to take; the sections after the solve fill those between.
+    const int32_t outlet = std::max<int32_t>(run.flow.pipe(pipe).NumCompSections, 1);
+    RecordPipeSectionResults(run, outlet, run.flow.pipe(pipe).LengthTotalFeet, pipe, flow, b.P0, b.T0, b.h0, b.M, b.T,
+                             b.P, b.Z, 0.0, fe, 0.0, 0.0);
 }
 
 // A pipe without flow: its two ends at the inlet's state, one section long, as the sections after the solve take
