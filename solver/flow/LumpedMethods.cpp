@@ -1,6 +1,7 @@
 // The lumped methods: a pipe as one constant-area segment whose friction and fittings resistance is one
 // fL/D, with its outlet from the closed-form Fanno (adiabatic) or isothermal relations, and the flow of a
 // single-pipe leg driven by its two end pressures.
+#include <algorithm>
 #include <cmath>
 
 #include "solver/flow/FlowPropertySources.h"
@@ -34,7 +35,23 @@ void RecordLumpedEnds(const FlowRun& run, int32_t pipe, double flow, const Point
     PointState a = in, b = out;
     RecordPipeSectionResults(run, 0, 0.0, pipe, flow, a.P0, a.T0, a.h0, a.M, a.T, a.P, a.Z, 0.0, fe, 0.0, 0.0);
     if (PropertyFailed(run)) return;
-    RecordPipeSectionResults(run, 10, run.flow.pipe(pipe).LengthTotalFeet, pipe, flow, b.P0, b.T0, b.h0, b.M, b.T, b.P,
+    // The outlet closes the sections the pipe is set to take; the sections after the solve fill those between.
+    const int32_t outlet = std::max<int32_t>(run.flow.pipe(pipe).NumCompSections, 1);
+    RecordPipeSectionResults(run, outlet, run.flow.pipe(pipe).LengthTotalFeet, pipe, flow, b.P0, b.T0, b.h0, b.M, b.T,
+                             b.P, b.Z, 0.0, fe, 0.0, 0.0);
+}
+
+// A pipe without flow: its two ends at the inlet's state, one section long, as the sections after the solve take
+// it. Without them its records would be those of whatever flow marched it last.
+void RecordLumpedRest(const FlowRun& run, int32_t pipe, const PointState& in) {
+    float fe = 0.0f;
+    ComputeLumpedResistance(run, pipe, 0.0, in.T, in.P, fe);
+    if (PropertyFailed(run)) return;
+    PointState a = in, b = in;
+    a.M = b.M = 0.0;
+    RecordPipeSectionResults(run, 0, 0.0, pipe, 0.0, a.P0, a.T0, a.h0, a.M, a.T, a.P, a.Z, 0.0, fe, 0.0, 0.0);
+    if (PropertyFailed(run)) return;
+    RecordPipeSectionResults(run, 1, run.flow.pipe(pipe).LengthTotalFeet, pipe, 0.0, b.P0, b.T0, b.h0, b.M, b.T, b.P,
                              b.Z, 0.0, fe, 0.0, 0.0);
 }
 
@@ -44,6 +61,7 @@ void MarchLumpedAdiabaticPipe(const FlowRun& run, int32_t pipe, double flow, con
                               float, bool recordSections) {
     if (!(in.M > 0.0)) {
         out = in;
+        if (recordSections) RecordLumpedRest(run, pipe, in);
         return;
     }
     float fe = 0.0f;
@@ -74,6 +92,7 @@ void MarchLumpedIsothermalPipe(const FlowRun& run, int32_t pipe, double flow, co
                                float, bool recordSections) {
     if (!(in.M > 0.0)) {
         out = in;
+        if (recordSections) RecordLumpedRest(run, pipe, in);
         return;
     }
     float fe = 0.0f;

@@ -56,6 +56,15 @@ TEST_F(LumpedTest, NoFlowReturnsTheInletState) {
     EXPECT_EQ(out.P, 50);
     MarchLumpedIsothermalPipe(testRun(), 1, 0, in, out, 0.24f, true);
     EXPECT_EQ(out.T, 530);
+    // Its records: the pipe at rest, inlet and outlet at the inlet's state.
+    ASSERT_EQ(flowData().PipeSectionCount[1], 1);
+    const auto& records = flowData().PipeSectionResults[1];
+    EXPECT_EQ(records[0].Length, 0.0f);
+    EXPECT_NEAR(records[1].Length, pipe().LengthTotalFeet, 1e-3);
+    for (int i = 0; i <= 1; ++i) {
+        EXPECT_EQ(records[static_cast<size_t>(i)].PressureStatic, 50.0f) << i;
+        EXPECT_EQ(records[static_cast<size_t>(i)].MachNumber, 0.0f) << i;
+    }
 }
 
 TEST_F(LumpedTest, IsothermalPipeChokesAtOneOverRootK) {
@@ -76,6 +85,7 @@ TEST_F(LumpedTest, IsothermalPipeAgainstTheAnalyticRelation) {
     const double k = 0.24 / (0.24 - kAirR);
     double flow = 0;
     const PointState in = inlet(0.02, 300, 530, k, flow);
+    pipe().NumCompSections = 10;  // the lumped methods' own number of sections
     PointState out;
     MarchLumpedIsothermalPipe(testRun(), 1, flow, in, out, 0.24f, true);
     ASSERT_EQ(flowData().SolverStatus, 0);

@@ -87,6 +87,32 @@ TEST_F(EndStates, LumpedSectionsAreFilledAlongThePipe) {
     EXPECT_GT(previous, net().Jct(out).OutputPressureStag);
 }
 
+// However many sections the lumped methods are set to show, the last point is the pipe's outlet at its length and
+// every point before it lies inside, at its share of the length, the pressure falling along the flow.
+TEST_F(EndStates, LumpedSectionsEndAtTheOutletWhateverTheirNumber) {
+    for (const int16_t method : {6, 7})
+        for (const int sections : {4, 10, 20}) {
+            SetUp();
+            settings_.NumInternalSectionsSimplied = sections;
+            tank(1, 100);
+            const int16_t out = outflow(2, 5.0);
+            pipe(1, 1, out, 0.5, 1000, 0.02);
+            ASSERT_EQ(solve(method), 0);
+            const auto& records = flow().PipeSectionResults.at(1);
+            ASSERT_EQ(flow().PipeSectionCount.at(1), sections) << method << " " << sections;
+            ASSERT_GT(records.size(), static_cast<size_t>(sections));
+            EXPECT_EQ(records[static_cast<size_t>(sections)].PressureStagnation,
+                      static_cast<float>(sp(1).OutputPressureStag[2]))
+                << method << " " << sections;
+            for (int j = 1; j <= sections; ++j) {
+                EXPECT_NEAR(records[static_cast<size_t>(j)].Length, 1000.0 * j / sections, 1e-3) << j;
+                EXPECT_LT(records[static_cast<size_t>(j)].PressureStagnation,
+                          records[static_cast<size_t>(j - 1)].PressureStagnation)
+                    << method << " " << sections << " " << j;
+            }
+        }
+}
+
 // A static back pressure: the flow runs against it, and the junction's stagnation pressure is the static one
 // plus the dynamic pressure of the pipe end reaching it.
 TEST_F(EndStates, StaticBackPressureTakesTheArrivingDynamicPressure) {

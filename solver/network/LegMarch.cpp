@@ -76,6 +76,7 @@ struct LegMarchState {
     bool& choked;
     int32_t& pipeIndex;
     double carriedH0;
+    bool record;
     int32_t& status() const { return run.flow.SolverStatus; }
 };
 
@@ -257,15 +258,17 @@ bool marchPipe(LegMarchState& m, const MarchedPipe& p, const InletState& inlet, 
     if (method(run) == 6) {
         m.leg.LegDP_Hydro = 0.0;
         Mlim = m.machLimit;
-        MarchLumpedAdiabaticPipe(run, pipe, p.pipeFlow, in, out, Cp, !run.flow.Settings.UseLumpedMethodToInitialize);
+        MarchLumpedAdiabaticPipe(run, pipe, p.pipeFlow, in, out, Cp,
+                                 m.record && !run.flow.Settings.UseLumpedMethodToInitialize);
     } else if (method(run) == 7) {
         m.leg.LegDP_Hydro = 0.0;
         Mlim = 0.99 / std::sqrt(inlet.k);
-        MarchLumpedIsothermalPipe(run, pipe, p.pipeFlow, in, out, Cp, !run.flow.Settings.UseLumpedMethodToInitialize);
+        MarchLumpedIsothermalPipe(run, pipe, p.pipeFlow, in, out, Cp,
+                                  m.record && !run.flow.Settings.UseLumpedMethodToInitialize);
     } else {
         Mlim = isIsothermalPipe(run, pipe) ? m.machLimit / std::sqrt(inlet.k) : m.machLimit;
         double hydro = 0.0;
-        MarchLegWithHeatTransfer(run, pipe, p.pipeFlow, in, out, Cp, hydro, Mlim, true);
+        MarchLegWithHeatTransfer(run, pipe, p.pipeFlow, in, out, Cp, hydro, Mlim, m.record);
         m.leg.LegDP_Hydro -= p.s * m.d * hydro;
     }
     if (m.status() != 0) return false;
@@ -351,7 +354,7 @@ void finishAtLegEnd(LegMarchState& m, const MarchedPipe& p, const PointState& ou
 }  // namespace
 
 void MarchLeg(const NetworkRun& run, int32_t legIndex, double legFlow, double& endP0, bool& choked, int32_t& pipeIndex,
-              float machLimit) {
+              float machLimit, bool recordSections) {
     choked = false;
     CLegObject& leg = run.net.Leg(legIndex);
     ++leg.Marches;
@@ -370,7 +373,7 @@ void MarchLeg(const NetworkRun& run, int32_t legIndex, double legFlow, double& e
     }
     if (entry == 0) leg.StatesMarchedAt = legFlow;
     LegMarchState m{run, leg, legFlow, std::fabs(legFlow), R, entry, start, end, d, n, machLimit, endP0, choked,
-                    pipeIndex, 0.0};
+                    pipeIndex, 0.0, recordSections};
     for (int32_t i = start;; i += d) {
         const int32_t pipe = leg.PipeIndex(i);
         pipeIndex = pipe;
@@ -393,6 +396,22 @@ void MarchLeg(const NetworkRun& run, int32_t legIndex, double legFlow, double& e
             return;
         }
         if (!passInnerJunction(m, p, out)) return;
+    }
+}
+
+void MarchLegsAtTheirFinalFlows(const NetworkRun& run) {
+    const double tolerance = run.solve.FlowRelTolSolver;
+    for (int32_t L = 1; L <= run.net.NumLegs(); ++L) {
+        CLegObject& leg = run.net.Leg(L);
+        if (leg.LegType != 0 || leg.ChokeStatus != 0 || leg.NumPipes() < 1) continue;
+        const double flow = leg.FlowLeg, marched = leg.StatesMarchedAt;
+        if (flow == marched || (flow * marched > 0.0 && std::fabs(flow - marched) <= tolerance * std::fabs(flow)))
+            continue;
+        double endP0 = 0.0;
+        bool choked = false;
+        int32_t pipe = 0;
+        MarchLeg(run, L, flow, endP0, choked, pipe, 0.99f);
+        if (run.flow.SolverStatus <= -5) return;
     }
 }
 

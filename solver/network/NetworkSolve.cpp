@@ -575,6 +575,12 @@ void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const s
         for (int32_t restarts = 0;; ++restarts) {
             OuterIterations o;
             if (!iterateToConvergence(c, o)) return;
+            MarchLegsAtTheirFinalFlows(run);
+            if (c.status <= -5) {
+                d.TotalIterations += o.iter;
+                c.restoreTotals();
+                return;
+            }
             if (!settleLastLegGroups(c, o)) return;
             SetJctSolutionStatus(run);
             d.TotalIterations += o.iter;

@@ -14,9 +14,10 @@ namespace SOLVMOD {
 // ---- leg march ----
 // Marches the leg at the signed flow: pipeIndex 0 the whole leg, p > 0 from the pipe after p, −p pipe p alone.
 // endP0 is the stagnation pressure at the end of the range (−1 when the march failed); pipeIndex returns the
-// last pipe marched (the choked pipe after a choke).
+// last pipe marched (the choked pipe after a choke). Without recordSections the pipes' section records are left
+// as they were: a march for a resistance alone says nothing the output shows.
 void MarchLeg(const NetworkRun& run, int32_t leg, double legFlow, double& endP0, bool& choked, int32_t& pipeIndex,
-              float machLimit);
+              float machLimit, bool recordSections = true);
 // The pressure loss (psi) of the junction for the pipe at the signed leg flow; gains are negative.
 double JunctionPressureLoss(const NetworkRun& run, int32_t jct, int32_t pipe, double legFlow);
 
@@ -54,6 +55,11 @@ double UnchokedLegFlowSlope(double rLeg, double sLeg, double e);
 void ComputeLegResistances(const NetworkRun& run, double& maxRelChange);
 // Forgets the marches ComputeLegResistances may take again: a solve starts with every leg marched.
 void ForgetResistanceMarches(SetupNetwork& net);
+// Marches once more, at the flow it ends with, each unchoked variable leg whose last march was at a flow its own
+// differs from by more than the relative flow tolerance (or in sign, or as none against some): a line of next to
+// no flow, which the flow test lets settle while it still moves, would otherwise keep the states and section
+// records of a flow it does not carry.
+void MarchLegsAtTheirFinalFlows(const NetworkRun& run);
 // The starting state of a network with junctions the model gives no starting pressure: each variable leg marched
 // once at a nominal flow for its resistance, the square-law network of those resistances solved (sparse) for the
 // junction pressures, and the leg flows from them. Junctions with a starting pressure keep it, legs with a

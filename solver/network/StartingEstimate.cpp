@@ -153,7 +153,8 @@ double MarchAtNominalFlow(const NetworkRun& run, int32_t legIndex, bool forward,
         bool choked = false;
         int32_t pipe = 0;
         Pend = 0.0;
-        MarchLeg(run, legIndex, forward ? size : -size, Pend, choked, pipe, 0.99f);
+        // Its records would show a flow the leg need never carry: the marches at the flow it carries make them.
+        MarchLeg(run, legIndex, forward ? size : -size, Pend, choked, pipe, 0.99f, false);
         if (run.flow.SolverStatus != 0) return 0.0;
         if (choked || !(Pend > 0.0)) continue;
         const double P0 = run.net.Jct(up).OutputPressureStag;
