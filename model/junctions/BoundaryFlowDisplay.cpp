@@ -113,7 +113,7 @@ std::vector<JctEditGridRow> CJctBranch::JctTypeGridRows(const CJctCommon& Parent
     std::vector<JctEditGridRow> optional;
     const int16_t condition = Parent.SpecialCondition();
     if (condition == 0 || condition == 1) optional.push_back(gridRow(101, "Special Condition", condition == 1 ? "Closed" : "None"));
-    optional.push_back(gridRow(105, "Fluid", CommonStrings::IsStringDefined(Fluidname) ? Fluidname : std::string("Unspecified")));
+    optional.push_back(gridRow(105, "Fluid", CommonStrings::IsStringDefined(Fluidname) ? Fluidname.str() : std::string("Unspecified")));
     optional.push_back(gridRow(102, "Imposed Flow", valueOr(BoundaryFlowValue, BoundaryFlowUnits, "None")));
     optional.push_back(gridRow(103, "Imposed Flow Temperature", valueOr(BoundaryTemperature, BoundaryTemperatureUnits, "None")));
     return JctTypeGridPattern(Parent, "Loss Coefficients", std::move(own), std::move(optional), 107, OptimizeFlag);
@@ -187,7 +187,7 @@ std::vector<JctEditGridRow> CJctFlowKnown::JctTypeGridRows(const CJctCommon& Par
     std::vector<JctEditGridRow> own;
     if (PositionCode == FlowKnownPosition::Inflow || PositionCode == FlowKnownPosition::Outflow)
         own.push_back(gridRow(102, "Flow Type", PositionCode == FlowKnownPosition::Inflow ? "Inflow" : "Outflow"));
-    own.push_back(gridRow(106, "Fluid", CommonStrings::IsStringDefined(Fluidname) ? Fluidname : std::string("Unspecified")));
+    own.push_back(gridRow(106, "Fluid", CommonStrings::IsStringDefined(Fluidname) ? Fluidname.str() : std::string("Unspecified")));
     own.push_back(gridRow(103, "Flow Rate", valueOr(FlowValue, FlowUnits, "Unspecified")));
     own.push_back(gridRow(104, "Flow Temperature", valueOr(Temperature, TemperatureUnits, "Unspecified")));
     for (JctEditGridRow& row : ExtendedTimeGridRows(109, TransientSpecialCondition)) own.push_back(std::move(row));

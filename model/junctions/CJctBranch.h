@@ -5,6 +5,7 @@
 
 #include "model/junctions/JctExtendedTimeBlock.h"
 #include "model/junctions/JctPipeLossType.h"
+#include "units/UnitName.h"
 
 #include <array>
 #include <cstdint>
@@ -18,12 +19,12 @@ public:
     // 1 mass flow; a stored 0 (volumetric) is read as a mass flow with no flow.
     int16_t BoundaryFlowType = 1;
     float BoundaryFlowValue = 0.0f;
-    std::string BoundaryFlowUnits = "None";
+    Units::UnitName BoundaryFlowUnits = "None";
     int16_t BoundaryTempEnthFlag = 0;
     float BoundaryTemperature = 0.0f;
-    std::string BoundaryTemperatureUnits = "None";
-    std::string Fluidname = "None";
-    std::string ElevationDeltaUnitsText = "None";
+    Units::UnitName BoundaryTemperatureUnits = "None";
+    InternedText Fluidname = "None";
+    Units::UnitName ElevationDeltaUnitsText = "None";
 
     // Solver values, lbm/s (0 when the junction is closed).
     float SteadyFlow = 0.0f;

@@ -2,6 +2,7 @@
 // settings and exactly one junction-type object.
 #pragma once
 
+#include "foundation/InternedText.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JctEditGridRows.h"
 #include "model/junctions/JctRunData.h"
@@ -54,7 +55,7 @@ public:
     Units::UnitName ActualXYZUnits = "None";
     float DesignFactor = 1.0f;
     int16_t NumInitialConcentrations = 0;
-    std::string CustomName = "None";
+    InternedText CustomName = "None";
     std::string RawDataFileName = "None";
     std::string JctClosedBy;
     int16_t WorkspaceID = 1;
@@ -65,19 +66,20 @@ public:
     bool ShowInOutput = true;
     int16_t ShowOnVR = 0;
     bool WSLabelDefaultLocation = true;
-    std::string WSLabelFontName;
+    InternedText WSLabelFontName;
     float WSLabelFontSize = 8.0f;
     int16_t WSLabelFontBold = 0;
     int16_t WSLabelFontItalic = 0;
     int32_t WSLabelColor = 0;
     int16_t NumService = 2;
-    std::string ServiceUnits;
+    Units::UnitName ServiceUnits;
     float ServiceStart = -9999.0f;
     float ServiceEnd = -9999.0f;
     int16_t JctTypeIndex = 0;
     bool Selected = false;
     int16_t ImageIndex = 0, VRIndex = 0, WSLabelIndex = 0;
-    std::string LabelText, FirstNameLine, SecondNameLine, ScenarioName;
+    std::string LabelText, FirstNameLine, SecondNameLine;
+    InternedText ScenarioName;
     int16_t SourceJctNumber = 0, CustomJctStatusFlag = 0, JctDoneStatus = 0, OutputGridRow = 0;
     int16_t NumDiscreteCostInfo = 0;
     bool CostNeeded = false, CostDataAvailable = false;
@@ -99,9 +101,9 @@ public:
     bool ThisIsATempObj = false;
     int16_t InitialPressureType = 0;
     double InitialPressure = 0.0;
-    std::string InitialPressureUnits = "None";
+    Units::UnitName InitialPressureUnits = "None";
     double InitialTemperature = 0.0;
-    std::string InitialTemperatureUnits = "None";
+    Units::UnitName InitialTemperatureUnits = "None";
     int16_t ModelStatus = 0;
     int16_t SolutionStatus = 0;
     std::string Notes;

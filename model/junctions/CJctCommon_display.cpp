@@ -84,7 +84,7 @@ std::vector<std::string> CJctCommon::MDCells(int16_t ParamNum) const {
     };
     switch (ParamNum) {
     case 2: return {Name()};
-    case 3: return {CommonStrings::IsStringDefined(CustomName) ? CustomName : std::string()};
+    case 3: return {CommonStrings::IsStringDefined(CustomName) ? CustomName.str() : std::string()};
     case 4: {
         static const char* const kShown[] = {"None", "Number", "Name", "Number & Name"};
         return {ShowNameNum >= 0 && ShowNameNum <= 3 ? kShown[ShowNameNum] : ""};
@@ -136,7 +136,7 @@ std::vector<std::string> CJctCommon::FillPopUp(int16_t TypeFlag) {
     if (!Name().empty() || full) lines.push_back("Name: " + Name());
     if (CommonStrings::IsStringDefined(CustomName) || full)
         lines.push_back("Database Source: " +
-                        (!specific_ || specific_->JctShowsDatabaseSource() ? CustomName : std::string()));
+                        (!specific_ || specific_->JctShowsDatabaseSource() ? CustomName.str() : std::string()));
     if (full) {
         static const char* const kShown[] = {"Neither Name nor Number", "Number Only", "Name Only", "Name and Number"};
         lines.push_back(std::string("Show on Workspace: ") + (ShowNameNum >= 0 && ShowNameNum <= 3 ? kShown[ShowNameNum] : ""));

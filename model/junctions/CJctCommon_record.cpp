@@ -40,6 +40,12 @@ public:
     bool doubleValue(double& value) { return read([&](int16_t& s) { READMOD::ParseNextDoubleField(record_, position_, 0, value, s); }); }
     bool boolean(bool& value) { return read([&](int16_t& s) { READMOD::ParseNextBooleanField(record_, position_, 0, value, s); }); }
     bool text(std::string& value) { return read([&](int16_t& s) { READMOD::ParseNextStringField(record_, position_, 0, value, s, true); }); }
+    bool text(InternedText& value) {
+        std::string field = value;
+        const bool ok = text(field);
+        value = field;
+        return ok;
+    }
     // A 16-bit flag written as -1/0 (or any integer).
     bool flag(bool& value) {
         int16_t number = value ? -1 : 0;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "foundation/Fields.h"
 #include "model/junctions/JctTestSupport.h"
 #include "model/pipes/PipesState.h"
@@ -73,6 +76,26 @@ TEST_F(JctRecordTest, CommonPartRoundTripsByteForByte) {
     EXPECT_EQ(copy->InitialPressure, 101.325);
     EXPECT_FALSE(copy->LoadFlag());
     EXPECT_NE(record.find("Vendor\x15 2024"), std::string::npos);
+}
+
+TEST_F(JctRecordTest, JunctionsReadFromOneRecordShareTheirUnitAndFontTexts) {
+    // Thousands of junctions repeat a handful of units, fonts and database descriptions: each junction read keeps
+    // a code into one table of texts, not a copy of its own.
+    const std::string record = fullBranch()->BuildData(false);
+    auto first = parsed(record, 1);
+    auto second = parsed(record, 1);
+    const std::vector<std::pair<const char*, InternedText CJctCommon::*>> texts = {
+        {"InitialPressureUnits", &CJctCommon::InitialPressureUnits},
+        {"InitialTemperatureUnits", &CJctCommon::InitialTemperatureUnits},
+        {"WSLabelFontName", &CJctCommon::WSLabelFontName},
+        {"ServiceUnits", &CJctCommon::ServiceUnits},
+        {"CustomName", &CJctCommon::CustomName}};
+    for (const auto& [name, text] : texts) {
+        EXPECT_EQ(&((*first).*text).str(), &((*second).*text).str()) << name;
+    }
+    EXPECT_EQ(first->InitialPressureUnits, "kPa");
+    EXPECT_EQ(first->WSLabelFontName, "Courier New");
+    EXPECT_EQ(&first->SpecificJunctionType()->JctCostDBDesc.str(), &second->SpecificJunctionType()->JctCostDBDesc.str());
 }
 
 TEST_F(JctRecordTest, NotesFieldForms) {

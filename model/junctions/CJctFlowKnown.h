@@ -5,6 +5,7 @@
 
 #include "model/junctions/JctExtendedTimeBlock.h"
 #include "model/junctions/JctType.h"
+#include "units/UnitName.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,12 +24,12 @@ public:
     // 1 mass flow; a stored 0 (volumetric) is read as a mass flow with units "None".
     int16_t FlowType = 1;
     float FlowValue = 0.0f;
-    std::string FlowUnits = "None";
+    Units::UnitName FlowUnits = "None";
     int16_t PositionCode = FlowKnownPosition::Inflow;
     float Temperature = 0.0f;
-    std::string TemperatureUnits = "None";
+    Units::UnitName TemperatureUnits = "None";
     float LossValue = 0.0f;
-    std::string Fluidname = "None";
+    InternedText Fluidname = "None";
 
     // Solver values: lbm/s and deg. R.
     float SteadyFlow = 0.0f;

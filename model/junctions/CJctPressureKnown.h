@@ -8,6 +8,7 @@
 #include "model/junctions/JctExtendedTimeBlock.h"
 #include "model/junctions/JctPipeLossType.h"
 #include "model/junctions/JctRestrictedArea.h"
+#include "units/UnitName.h"
 
 #include <array>
 #include <cstdint>
@@ -22,17 +23,17 @@ public:
     // one pipe only).
     int16_t Stagnation = 0;
     float Pressure = 0.0f;
-    std::string PressureUnits = "None";
+    Units::UnitName PressureUnits = "None";
     float Temperature = 0.0f;
-    std::string TemperatureUnits = "None";
+    Units::UnitName TemperatureUnits = "None";
     bool BalanceEnergy = false;
     bool BalanceConcentration = false;
-    std::string Fluidname = "None";
+    InternedText Fluidname = "None";
     int16_t FluidNumber = 0;
     int16_t BaseAreaTypeCode = 0;
     float BaseAreaValueNumber = 0.0f;
-    std::string BaseAreaUnitsText = "None";
-    std::string ElevationDeltaUnitsText = "None";
+    Units::UnitName BaseAreaUnitsText = "None";
+    Units::UnitName ElevationDeltaUnitsText = "None";
 
     // Solver copies: pressures psia, temperature deg. R.
     float PressureSteady = 0.0f;

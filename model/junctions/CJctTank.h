@@ -5,6 +5,7 @@
 #pragma once
 
 #include "foundation/CRawDataSet.h"
+#include "foundation/InternedText.h"
 #include "model/junctions/JctEditGridRows.h"
 #include "model/junctions/JctExtendedTimeBlock.h"
 #include "model/junctions/JctType.h"
@@ -49,7 +50,7 @@ public:
     JCT_TYPE_DISPLAY_MEMBERS
     bool JctSingleElevation() const override { return true; }
     JCT_TYPE_BOUNDARY_TIME_MEMBERS
-    std::string Fluidname = "None";
+    InternedText Fluidname = "None";
     int16_t TankType = TankModel::Infinite;
     int16_t LiquidSurfaceType = 0;
     float LiquidElevation = 0.0f;

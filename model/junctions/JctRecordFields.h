@@ -4,6 +4,7 @@
 
 #include "foundation/CRawDataSet.h"
 #include "foundation/Fields.h"
+#include "foundation/InternedText.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 
@@ -59,6 +60,19 @@ public:
         std::string raw = value;
         const bool ok = text(raw);
         if (status_ != READMOD::kPastEnd) value = CommonStrings::ConvertDelimiterToCommas(raw, true);
+        return ok;
+    }
+    // The same two into an interned text.
+    bool text(InternedText& value) {
+        std::string field = value;
+        const bool ok = text(field);
+        value = field;
+        return ok;
+    }
+    bool listText(InternedText& value) {
+        std::string field = value;
+        const bool ok = listText(field);
+        value = field;
         return ok;
     }
     // A count read from the record, held to the fields the record can still hold.

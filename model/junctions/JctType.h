@@ -2,6 +2,7 @@
 // the factory that creates a type object from its code.
 #pragma once
 
+#include "foundation/InternedText.h"
 #include "foundation/RunHandle.h"
 
 #include <cstdint>
@@ -65,7 +66,7 @@ std::string GetJctLibraryHeading(int16_t jctType);
 
 // One defined-item line of a checks list.
 struct JctDefinedItem {
-    std::string Text;
+    InternedText Text;
     int16_t State = 0;  // 0 undefined; 1 (or -1) defined
 };
 
@@ -120,7 +121,7 @@ public:
     int16_t TypeCode() const { return typeCode_; }
 
     // Public variables of every type class.
-    std::string JctTypeName;
+    InternedText JctTypeName;
     int16_t JctTypeVerNum = 2;
     bool JctHasPipeValues = false;
     bool JctHasRestrictedArea = false;
@@ -142,7 +143,7 @@ public:
     void HoldingJunction(CJctCommon* jct) { holder_ = jct; }
     int16_t NumJctTypePipes = 0;
     int16_t NumJctTypePopUpLines = 0;
-    std::string JctCostDBDesc = "NA";
+    InternedText JctCostDBDesc = "NA";
     int16_t OptimizeFlag = 0;
     int16_t TransientSpecialCondition = 0;
 

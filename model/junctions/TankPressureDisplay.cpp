@@ -32,7 +32,7 @@ std::string CJctTank::GetTransientTextData() const {
 }
 
 std::string CJctPressureKnown::GetTransientTextData() const {
-    const std::string units = PctDependentValues != 0 ? std::string("Percent of Steady Value") : PressureUnits;
+    const std::string units = PctDependentValues != 0 ? std::string("Percent of Steady Value") : PressureUnits.str();
     return TransientListing(listingName(ParentJctIndex), TransientSpecialCondition,
                             "Time\tPressure " + CommonStrings::Parenthesize(units));
 }
@@ -177,7 +177,7 @@ std::vector<JctEditGridRow> CJctPressureKnown::JctTypeGridRows(const CJctCommon&
         return r;
     };
     std::vector<JctEditGridRow> own;
-    own.push_back(row(107, "Fluid", CommonStrings::IsStringDefined(Fluidname) ? Fluidname : std::string("Unspecified")));
+    own.push_back(row(107, "Fluid", CommonStrings::IsStringDefined(Fluidname) ? Fluidname.str() : std::string("Unspecified")));
     own.push_back(row(102, "Pressure",
                       CommonStrings::IsStringDefined(PressureUnits)
                           ? number(Pressure) + " " + PressureUnits + (Stagnation != 0 ? " (static)" : " (stagnation)")

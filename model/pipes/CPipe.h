@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "fluids/CViscosityModel.h"
+#include "foundation/InternedText.h"
 #include "model/pipes/CDesignLimit.h"
 #include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipeAddLoss.h"
@@ -68,7 +69,7 @@ public:
     int16_t SolutionStatus = 0;
     int16_t SpecialConditionSolver = 0;
     std::string PipeClosedBy;
-    std::string ScenarioName;
+    InternedText ScenarioName;
     int16_t WorkspaceID = 1;
     int16_t KbaseComponentType = -1;
     bool IsKBasePipe = false;
@@ -126,7 +127,7 @@ public:
     int16_t PipeThickness = -1;
     int32_t WkspLinkPipeColor = 0;
     bool WSLabelDefaultLocation = true;
-    std::string WSLabelFontName;
+    InternedText WSLabelFontName;
     float WSLabelFontSize = 0;
     bool WSLabelFontBold = false;
     bool WSLabelFontItalic = false;
@@ -196,13 +197,13 @@ public:
     const std::string& NonCylinderDimension2Units() const { return dim2Units_; }
     void NonCylinderDimension2Units(const std::string& units);
 
-    std::string Material = "None";
-    std::string Size = "None";
-    std::string MaterialType = "None";
+    InternedText Material = "None";
+    InternedText Size = "None";
+    InternedText MaterialType = "None";
     // The catalogue size and type of the solver's copy of the section: the own ones, except on a copy that works
     // out an optimized design (OptimizedSizeOf).
-    std::string SolverSize = "None";
-    std::string SolverMaterialType = "None";
+    InternedText SolverSize = "None";
+    InternedText SolverMaterialType = "None";
 
     const std::string& RoughnessDB() const { return roughnessDB_; }
     void RoughnessDB(const std::string& value);
@@ -273,7 +274,7 @@ public:
     double InitialFlow = 0;
     Units::UnitName InitialFlowUnits = "None";
     int16_t FluidType = 0;
-    std::string Fluidname;
+    InternedText Fluidname;
     float FluidPressure = 0, FluidTemperature = 0, FluidDensity = 0, FluidViscosity = 0, FluidVaporPressure = 0;
     Units::UnitName FluidPressureUnits = "None", FluidTemperatureUnits = "None", FluidDensityUnits = "None",
                     FluidViscosityUnits = "None", FluidVaporPressureUnits = "None";
@@ -305,7 +306,7 @@ public:
 
     // --- design limits, constraints and sizing ---
     int16_t OptimizeFlag = 0;
-    std::string PipeSizeRangeName = "None";
+    InternedText PipeSizeRangeName = "None";
     int16_t LinkData = 0;
     std::vector<std::string> ConstraintNames;
     float ContinuousDiaFt = 0, ContinuousWidthFt = 0, ContinuousHeightFt = 0;
@@ -321,14 +322,14 @@ public:
 
     // --- costs ---
     std::vector<std::string> CostDatabases{"%ALL%"};
-    std::string CostMultUnits;
+    Units::UnitName CostMultUnits;
     // The cost multipliers by type (1 material, 2 installation, 3 maintenance, 0 general).
     std::vector<int16_t> CostMultTypes;
     std::vector<float> CostMultValues;
     int16_t NumCostMults() const { return static_cast<int16_t>(CostMultTypes.size()); }
-    std::string PipeCostDBDesc = "NA", AddLossCostDBDesc = "NA", FlangeCostDBDesc = "NA";
+    InternedText PipeCostDBDesc = "NA", AddLossCostDBDesc = "NA", FlangeCostDBDesc = "NA";
     int16_t NumService = 2;
-    std::string ServiceUnits;
+    Units::UnitName ServiceUnits;
     float ServiceStart = -9999, ServiceEnd = -9999;
     bool ZeroCostIfOptIsInitial = false;
     double SolverCost = 0;
@@ -682,11 +683,11 @@ private:
     float dim1_ = 0, dim2_ = 0;
     Units::UnitName dim1Units_ = "None", dim2Units_ = "None";
 
-    std::string roughnessDB_ = "None";
+    InternedText roughnessDB_ = "None";
     int16_t roughnessType_ = 0;
     float roughness_ = 0;
     Units::UnitName roughnessUnits_ = "None";
-    std::string roughnessDBSolver_ = "None";
+    InternedText roughnessDBSolver_ = "None";
     int16_t roughnessTypeSolver_ = 0;
     float roughnessSolver_ = 0;
     Units::UnitName roughnessUnitsSolver_ = "None";
@@ -759,7 +760,7 @@ private:
 
     int16_t statusColumns_ = 0;
     std::vector<int16_t> constraintStatus_;  // row by row, statusColumns_ codes per constraint
-    std::string preOptimumMaterial_, preOptimumSize_, preOptimumType_;
+    InternedText preOptimumMaterial_, preOptimumSize_, preOptimumType_;
     bool preOptimumSaved_ = false;
 
     struct CostEntry {

@@ -94,7 +94,7 @@ std::vector<PipeEditGridRow> CPipe::EditGridRows() const {
 
     group("Pipe Model");
     const bool materialDefined = defined(Material);
-    row(Id::Material, "Material", materialDefined ? Material : std::string("Unspecified"));
+    row(Id::Material, "Material", materialDefined ? Material.str() : std::string("Unspecified"));
     if (materialDefined) {
         row(Id::Size, "Nominal Size", Size);
         row(Id::Type, "Type", MaterialType);

@@ -120,7 +120,7 @@ std::string CPipe::RoughnessUnitsSelect(int32_t basis) const {
     return ownBasis(basis) ? roughnessUnits_.str() : solverBasis(basis) ? roughnessUnitsSolver_.str() : std::string{};
 }
 std::string CPipe::RoughnessDBSelect(int32_t basis) const {
-    return ownBasis(basis) ? roughnessDB_ : solverBasis(basis) ? roughnessDBSolver_ : std::string{};
+    return ownBasis(basis) ? roughnessDB_.str() : solverBasis(basis) ? roughnessDBSolver_.str() : std::string{};
 }
 
 // --- setters of entered values ---

@@ -185,7 +185,7 @@ std::vector<std::string> CPipe::MDCells(int16_t code) const {
             break;
         }
         case 8: add(PIPEMod::GetPipeGeometryName(Geometry())); break;
-        case 4: add(Material == "None" ? std::string("Unspecified") : Material); break;
+        case 4: add(Material == "None" ? std::string("Unspecified") : Material.str()); break;
         case 5: add(defined(Size) ? Size : ""); break;
         case 6: add(defined(MaterialType) ? MaterialType : ""); break;
         case 25: {
@@ -228,7 +228,7 @@ std::vector<std::string> CPipe::MDCells(int16_t code) const {
         }
         case 14:
             if (!defined(Fluidname)) add("");
-            else add(FluidType == 0 ? "Alias: " + Fluidname : Fluidname);
+            else add(FluidType == 0 ? "Alias: " + Fluidname : Fluidname.str());
             break;
         case 15: addValueAndUnits(cells, FluidPressure, FluidPressureUnits); break;
         case 16: addValueAndUnits(cells, FluidTemperature, FluidTemperatureUnits); break;
@@ -301,7 +301,7 @@ std::vector<std::string> CPipe::MDCells(int16_t code) const {
             }
             break;
         }
-        case 31: add(IsPipeDiscreteOrDependent() ? PipeSizeRangeName : std::string("N/A")); break;
+        case 31: add(IsPipeDiscreteOrDependent() ? PipeSizeRangeName.str() : std::string("N/A")); break;
         case 32: {
             std::string names;
             for (const std::string& name : ConstraintNames) names += (names.empty() ? "" : ", ") + name;

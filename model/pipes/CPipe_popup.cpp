@@ -38,7 +38,7 @@ std::vector<std::string> CPipe::FillPopUp(int16_t TypeFlag) {
     if (SpecialCondition() == 1) add("Special Condition:  Closed");
     else if (SpecialCondition() == 0) { if (full) add("Special Condition:  None"); }
     else add("Special Condition: ");
-    add("Material: " + (defined(Material) ? Material : std::string("Unspecified")));
+    add("Material: " + (defined(Material) ? Material.str() : std::string("Unspecified")));
     if (defined(Size)) add("Nominal Size: " + Size);
     if (defined(MaterialType)) add("Type: " + MaterialType);
     add("Length= " + withUnits(LengthTotal(), LengthUnits()));

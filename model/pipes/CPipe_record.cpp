@@ -257,10 +257,10 @@ void CPipe::ParseData(const std::string& DataString, double ConvertFromVer) {
     r.text(Material);
     r.text(Size);
     r.text(MaterialType);
-    if (Material == "Steel" && MaterialType.size() > 1 && MaterialType.back() == 'S' &&
-        MaterialType.front() != 'X') {
+    if (const std::string& type = MaterialType; Material == "Steel" && type.size() > 1 && type.back() == 'S' &&
+                                                 type.front() != 'X') {
         Material = "Stainless Steel";
-        MaterialType.pop_back();
+        MaterialType = type.substr(0, type.size() - 1);
     }
 
     r.real(Losses);

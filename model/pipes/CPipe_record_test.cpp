@@ -177,6 +177,28 @@ TEST_F(PipeRecord, UnitTextsOutsideTheCatalogueComeBackAsWritten) {
     EXPECT_EQ(back.InitialFlowUnits, "lb/s");
 }
 
+TEST_F(PipeRecord, PipesReadFromOneRecordShareTheirCatalogueAndUnitTexts) {
+    // A model of thousands of pipes repeats a handful of materials, sizes, databases and units: each pipe read
+    // keeps a code into one table of texts, not a copy of its own.
+    const std::string record = fullPipe().BuildData();
+    const CPipe first = parsed(record);
+    const CPipe second = parsed(record);
+    const std::vector<std::pair<const char*, InternedText CPipe::*>> texts = {
+        {"Material", &CPipe::Material},         {"Size", &CPipe::Size},
+        {"MaterialType", &CPipe::MaterialType}, {"Fluidname", &CPipe::Fluidname},
+        {"PipeSizeRangeName", &CPipe::PipeSizeRangeName}, {"CostMultUnits", &CPipe::CostMultUnits},
+        {"ServiceUnits", &CPipe::ServiceUnits}, {"PipeCostDBDesc", &CPipe::PipeCostDBDesc},
+        {"ScenarioName", &CPipe::ScenarioName}, {"WSLabelFontName", &CPipe::WSLabelFontName}};
+    for (const auto& [name, text] : texts) {
+        EXPECT_EQ((first.*text).code(), (second.*text).code()) << name;
+        EXPECT_EQ(&(first.*text).str(), &(second.*text).str()) << name;
+    }
+    EXPECT_EQ(&first.RoughnessDB(), &second.RoughnessDB());
+    EXPECT_EQ(first.MaterialType, "STD (schedule 40)");
+    EXPECT_EQ(first.PipeSizeRangeName, "Steel, sch 40");
+    EXPECT_EQ(first.Fluidname, "Methane");
+}
+
 // Field k (0-based) of a record and the record with that field replaced.
 std::pair<size_t, size_t> fieldSpan(const std::string& record, int k) {
     size_t start = 0;

@@ -1,7 +1,7 @@
 // A pipe's flow section as one run solves it, apart from the model pipe's own.
 #pragma once
 
-#include <string>
+#include "foundation/InternedText.h"
 
 // The diameter, area and duct sides a run solves a pipe with (feet, square feet; one pipe of a parallel set), and
 // the same inside the pipe's internal layers. A run makes one per pipe from the model pipe (CPipe::OwnSection) and
@@ -24,7 +24,7 @@ struct PipeTrialSize {
 struct PipeOptimizedSize {
     bool Recorded = false;  // false: nothing was recorded (a pipe outside the run, an archive without the pipe)
     PipeSection Section;
-    std::string Size = "None", MaterialType = "None";
+    InternedText Size = "None", MaterialType = "None";
     // A duct whose range set lists its sides the other way round: the final design's width and height were
     // swapped to match the set, and the continuous optimum's sides swap with them.
     bool DuctSidesSwapped = false;

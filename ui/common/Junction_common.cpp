@@ -213,11 +213,14 @@ void ApplyJctDialogCommonData(JunctionDialog& dialog) {
     }
     if (guesses) {
         j.InitialPressureType = 1;
+        std::string pressureUnits = j.InitialPressureUnits, temperatureUnits = j.InitialTemperatureUnits;
         readValueAndUnit(named<TextBox>(form, "TXT_InitialPressure"), named<ComboBox>(form, "CMB_InitialPressureUnits"),
-                         j.InitialPressure, j.InitialPressureUnits);
+                         j.InitialPressure, pressureUnits);
         readValueAndUnit(named<TextBox>(form, "TXT_InitialTemperature"),
                          named<ComboBox>(form, "CMB_InitialTemperatureUnits"), j.InitialTemperature,
-                         j.InitialTemperatureUnits);
+                         temperatureUnits);
+        j.InitialPressureUnits = pressureUnits;
+        j.InitialTemperatureUnits = temperatureUnits;
     }
 
     bool specialChanged = false;

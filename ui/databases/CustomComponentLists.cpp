@@ -28,7 +28,9 @@ void FillCustomComponentList(platform::ui::ComboBox& CMB_CustomList, CJctCommon&
     }
     const std::string before = FormJctObj.CustomName;
     platform::ui::screen().setMousePointer(platform::ui::vbDefault);
-    CheckCustomComponentName(FormJctObj.CustomName);
+    std::string name = FormJctObj.CustomName;
+    CheckCustomComponentName(name);
+    FormJctObj.CustomName = name;
     if (FormJctObj.CustomName != before) CMB_CustomList.setListIndex(-1);
 }
 

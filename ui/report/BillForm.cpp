@@ -200,7 +200,7 @@ void namedJunctions(std::vector<BillLine>& lines, int16_t type, const std::strin
     if (!exists(type)) return;
     Section section(lines, title, false, fileTitle);
     std::vector<Item> items;
-    for (CJctCommon* j : junctionsOfType(type)) items.push_back({j->CustomName != "None" ? j->CustomName : j->Name(), 0.0});
+    for (CJctCommon* j : junctionsOfType(type)) items.push_back({j->CustomName != "None" ? j->CustomName.str() : j->Name(), 0.0});
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.text < b.text; });
     section.list({}, std::move(items), false);
 }

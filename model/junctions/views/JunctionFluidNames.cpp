@@ -17,7 +17,7 @@ CJctCommon* junctionAt(int index) {
 }
 
 // The fluid name field of a boundary type, or nullptr for another type.
-std::string* fluidOf(int index) {
+InternedText* fluidOf(int index) {
     CJctCommon* jct = junctionAt(index);
     CJctType* type = jct ? jct->SpecificJunctionType() : nullptr;
     if (!type) return nullptr;
@@ -51,12 +51,12 @@ int JunctionFluidNames::JctType(int index) const {
 }
 
 std::string JunctionFluidNames::Fluidname(int index) const {
-    const std::string* name = fluidOf(index);
-    return name ? *name : std::string();
+    const InternedText* name = fluidOf(index);
+    return name ? name->str() : std::string();
 }
 
 void JunctionFluidNames::SetFluidname(int index, const std::string& name) {
-    if (std::string* field = fluidOf(index)) *field = name;
+    if (InternedText* field = fluidOf(index)) *field = name;
 }
 
 std::string JunctionFluidNames::BoundaryFlowUnits(int index) const {
@@ -64,7 +64,7 @@ std::string JunctionFluidNames::BoundaryFlowUnits(int index) const {
     const auto* branch = jct && jct->JctType == code(JctTypeCode::Branch)
                              ? dynamic_cast<const CJctBranch*>(jct->SpecificJunctionType())
                              : nullptr;
-    return branch && branch->IsThereBoundaryFlow() ? branch->BoundaryFlowUnits : std::string("None");
+    return branch && branch->IsThereBoundaryFlow() ? branch->BoundaryFlowUnits.str() : std::string("None");
 }
 
 void JunctionFluidNames::SetDefined(int index, bool defined) {

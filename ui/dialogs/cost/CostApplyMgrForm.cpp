@@ -741,7 +741,7 @@ void CostApplyMgrForm::GRD_CostApply_AfterEdit(EventArgs& e) {
         break;
     }
     case kService: {
-        std::string* units = jct ? &jct->ServiceUnits : pipe ? &pipe->ServiceUnits : nullptr;
+        Units::UnitName* units = jct ? &jct->ServiceUnits : pipe ? &pipe->ServiceUnits : nullptr;
         float* start = jct ? &jct->ServiceStart : pipe ? &pipe->ServiceStart : nullptr;
         float* end = jct ? &jct->ServiceEnd : pipe ? &pipe->ServiceEnd : nullptr;
         if (!units) break;
@@ -985,7 +985,7 @@ void CostApplyMgrForm::ChangeCostData(bool reset, int16_t source, int16_t target
         }
         case kMultipliers:
             if (reset) applyCell(r, 2, rowItem == "U" ? "Percent" : "100");
-            else if (rowItem == "U") applyCell(r, 2, sourcePipe ? sourcePipe->CostMultUnits : sourceJct->CostMultUnits());
+            else if (rowItem == "U") applyCell(r, 2, sourcePipe ? sourcePipe->CostMultUnits.str() : sourceJct->CostMultUnits());
             else {
                 const int32_t t = CommonNumbers::ParseLong(rowItem);
                 applyCell(r, 2, singleText(sourcePipe ? sourcePipe->GetCostMult(t) : sourceJct->GetCostMult(t)));

@@ -127,8 +127,11 @@ void GlobalJctCommonForm::CollectCommonData(CJctCommon& target) {
     target.ElevationUnits(unit);
     target.Elevation(elevation);
     target.InitialPressureType = OPT_InitialHead[1].value() ? int16_t{1} : int16_t{0};
-    InitialPressure.read(target.InitialPressure, target.InitialPressureUnits);
-    InitialTemperature.read(target.InitialTemperature, target.InitialTemperatureUnits);
+    std::string pressureUnits = target.InitialPressureUnits, temperatureUnits = target.InitialTemperatureUnits;
+    InitialPressure.read(target.InitialPressure, pressureUnits);
+    InitialTemperature.read(target.InitialTemperature, temperatureUnits);
+    target.InitialPressureUnits = pressureUnits;
+    target.InitialTemperatureUnits = temperatureUnits;
     target.ShowNameNum = static_cast<int16_t>((CHK_DisplayNumber.value() == vbChecked ? 1 : 0) +
                                               (CHK_DisplayName.value() == vbChecked ? 2 : 0));
     target.ImageSize(CHK_DefaultIconSize.value() == vbChecked ? -1.0f : static_cast<float>(CMB_IconSize.listIndex()));

@@ -72,7 +72,7 @@ std::string BranchForm::TransientValueHeader(bool relative) {
 }
 
 std::string BranchForm::TransientYUnits() {
-    return CommonStrings::IsStringDefined(branch().BoundaryFlowUnits) ? branch().BoundaryFlowUnits : CMB_FlowUnits.text();
+    return CommonStrings::IsStringDefined(branch().BoundaryFlowUnits) ? branch().BoundaryFlowUnits.str() : CMB_FlowUnits.text();
 }
 
 void BranchForm::SetPipeFactors(CJctType& type, int16_t position, float kIn, float kOut) {

@@ -76,7 +76,7 @@ std::string FlowJctForm::TransientValueHeader(bool relative) {
 }
 
 std::string FlowJctForm::TransientYUnits() {
-    return CommonStrings::IsStringDefined(flow().FlowUnits) ? flow().FlowUnits : CMB_FlowUnits.text();
+    return CommonStrings::IsStringDefined(flow().FlowUnits) ? flow().FlowUnits.str() : CMB_FlowUnits.text();
 }
 
 void FlowJctForm::FillUnitLists() {
@@ -188,7 +188,9 @@ void FlowJctForm::CollectJctData() {
         f.FlowUnits = CMB_FlowUnits.text();
     }
     f.LossValue = TXT_Loss.text().empty() ? 0.0f : CommonNumbers::ParseSingle(TXT_Loss.text());
-    ReadValue(TXT_Temperature, CMB_TemperatureUnits, f.Temperature, f.TemperatureUnits);
+    std::string temperatureUnits = f.TemperatureUnits;
+    ReadValue(TXT_Temperature, CMB_TemperatureUnits, f.Temperature, temperatureUnits);
+    f.TemperatureUnits = temperatureUnits;
     CollectOptimizeFlag();
     CollectTransientData();
     DetachChangedCustomData();

@@ -147,11 +147,15 @@ void PressureJctForm::CollectJctData() {
     Junction::ApplyJctDialogCommonData(*this);
     CJctPressureKnown& p = pressure();
     p.Fluidname = CMB_Fluid.text().empty() ? std::string("None") : CMB_Fluid.text();
-    junctionPressure.read(p.Pressure, p.PressureUnits);
+    std::string pressureUnits = p.PressureUnits;
+    junctionPressure.read(p.Pressure, pressureUnits);
+    p.PressureUnits = pressureUnits;
     FormJctObj->InitialPressureType = 1;
     FormJctObj->InitialPressure = p.Pressure;
     FormJctObj->InitialPressureUnits = p.PressureUnits;
-    junctionTemperature.read(p.Temperature, p.TemperatureUnits);
+    std::string temperatureUnits = p.TemperatureUnits;
+    junctionTemperature.read(p.Temperature, temperatureUnits);
+    p.TemperatureUnits = temperatureUnits;
     p.BalanceEnergy = CHK_BalanceEnergy.value() == vbChecked;
     p.BalanceConcentration = CHK_BalanceConcentration.value() == vbChecked;
     p.Stagnation = static_cast<int16_t>(SelectedIndex(OPT_Stagnation));
