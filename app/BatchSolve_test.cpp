@@ -107,7 +107,7 @@ protected:
         Version::SetVersionInfo();
         previousFolder_ = fs::current_path();
         fs::current_path(folder_.path());
-        savedProperties_ = FluidsState().SystemProperties;
+        savedProperties_ = FluidsModelState().SystemProperties;
         savedControl_ = FilesState().SolutionControl;
         // A start-up run by an earlier test leaves its preference defaults (title, summaries) in the output
         // control; these tests expect the output of a model that states none.
@@ -124,7 +124,7 @@ protected:
         COMPDATA::ClearJunctionTypeArrays();
         PipeListState().Pipes.assign(1, CPipe{});
         PipeListState().NumPipes = 0;
-        FluidsState().SystemProperties = savedProperties_;
+        FluidsModelState().SystemProperties = savedProperties_;
         FilesState().SolutionControl = savedControl_;
         FilesState().OutputControl = savedOutputControl_;
         FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
@@ -161,9 +161,9 @@ protected:
         air->ParseData(SOLVMOD::handcalc::kAirRecord);
         air->RefTemp = 77.0f;
         air->RefEnthalpyUnits = "Btu/lbm";
-        FluidsState().SystemProperties.FluidDatabaseSource = FluidSource::FluidDatabase;
-        FluidsState().SystemProperties.NumberOfFluids = 1;
-        FluidsState().SystemProperties.Fluids = {nullptr, air};
+        FluidsModelState().SystemProperties.FluidDatabaseSource = FluidSource::FluidDatabase;
+        FluidsModelState().SystemProperties.NumberOfFluids = 1;
+        FluidsModelState().SystemProperties.Fluids = {nullptr, air};
         COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
         FilesState().AnalysisType = 1;
 

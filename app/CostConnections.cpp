@@ -145,9 +145,6 @@ void ConnectCostLayer() {
     Link<SOLVMOD::CostReportTable>::set(&costReport);
     Link<SOLVMOD::PipeConstraintAndCostTables>::set(&pipeCostSources);
     Link<SOLVMOD::JunctionConstraintAndCostTables>::set(&junctionCostSources);
-    // output built without the Output window (the output text file, the batch) takes the same tables as text
-    static Optimization::ConstraintOutputTexts costTexts{OpenModel()};
-    Link<SOLVMOD::OutputCostTexts>::set(&costTexts);
 }
 
 }  // namespace StartUp

@@ -24,9 +24,9 @@ class ModelPreferenceSectionsTest : public ::testing::Test {
 protected:
     void TearDown() override {
         IOFILES::SettingsState().ToolboxTools = ToolboxToolsRecord{};
-        PipesState().WorkspacePrefs = WorkspacePreferences{};
-        PipesState().NewObjectPrefs = NewObjectPreferences{};
-        PipesState().ParameterPrefs = ParameterPreferences{};
+        PipesModelState().WorkspacePrefs = WorkspacePreferences{};
+        PipesModelState().NewObjectPrefs = NewObjectPreferences{};
+        PipesModelState().ParameterPrefs = ParameterPreferences{};
         COMPDATA::LoadMDDefaults();
         IOFILES::SettingsState().PrinterFontName.clear();
         IOFILES::SettingsState().PrinterFontSize = 10.0f;
@@ -82,10 +82,10 @@ void readGroupSections(StartUp::ModelPreferenceSections& sections, const std::st
 
 TEST_F(ModelPreferenceSectionsTest, EveryPreferenceSectionChangedReadsBackAndSavesByteForByte) {
     platform::ScopedLocale comma({',', '.'});
-    Link<ParameterUnitPreferences>::Scoped unitPreferences{&PipesState().ParameterPrefs};
+    Link<ParameterUnitPreferences>::Scoped unitPreferences{&PipesModelState().ParameterPrefs};
     sections.LoadToolboxDefaults();
     sections.LoadModelDataDefaults();
-    PipesState().ParameterPrefs.UnitSystem = 2;
+    PipesModelState().ParameterPrefs.UnitSystem = 2;
     sections.LoadUnitDefaults();
     sections.LoadParameterDefaults();
     IOFILES::SettingsState().ToolboxTools.Tools[8].Position = -1;
@@ -93,25 +93,25 @@ TEST_F(ModelPreferenceSectionsTest, EveryPreferenceSectionChangedReadsBackAndSav
         if (tool.Position > 8) --tool.Position;
     IOFILES::SettingsState().ToolboxTools.Tools[3].IconRotation = 2;
     IOFILES::SettingsState().ToolboxTools.ShowShortcutLabel = false;
-    PipesState().WorkspacePrefs.ThicknessMinDiameter = 0.5f, PipesState().WorkspacePrefs.ThicknessMaxDiameter = 3.25f;
-    PipesState().WorkspacePrefs.ThicknessMinWidth = 1, PipesState().WorkspacePrefs.ThicknessMaxWidth = 7, PipesState().WorkspacePrefs.VaryThickness = 2;
-    PipesState().WorkspacePrefs.WorkspaceChildColor = 123, PipesState().WorkspacePrefs.LabelFontSize = 10.5f, PipesState().WorkspacePrefs.FlowMarkDown = "+";
-    PipesState().ParameterPrefs.DefaultElevation = 3.75f, PipesState().ParameterPrefs.LossModel = 2;
-    PipesState().NewObjectPrefs.DefaultMaterial = "Copper", PipesState().NewObjectPrefs.JctDesign = 1.5f;
+    PipesModelState().WorkspacePrefs.ThicknessMinDiameter = 0.5f, PipesModelState().WorkspacePrefs.ThicknessMaxDiameter = 3.25f;
+    PipesModelState().WorkspacePrefs.ThicknessMinWidth = 1, PipesModelState().WorkspacePrefs.ThicknessMaxWidth = 7, PipesModelState().WorkspacePrefs.VaryThickness = 2;
+    PipesModelState().WorkspacePrefs.WorkspaceChildColor = 123, PipesModelState().WorkspacePrefs.LabelFontSize = 10.5f, PipesModelState().WorkspacePrefs.FlowMarkDown = "+";
+    PipesModelState().ParameterPrefs.DefaultElevation = 3.75f, PipesModelState().ParameterPrefs.LossModel = 2;
+    PipesModelState().NewObjectPrefs.DefaultMaterial = "Copper", PipesModelState().NewObjectPrefs.JctDesign = 1.5f;
     ModelDataState().ModelDataPrefs.MDChangeColor = 77, ModelDataState().ModelDataPrefs.MDDisplayType = 1;
-    const WorkspacePreferences workspace = PipesState().WorkspacePrefs;
+    const WorkspacePreferences workspace = PipesModelState().WorkspacePrefs;
     const ToolboxToolsRecord toolbox = IOFILES::SettingsState().ToolboxTools;
     const std::string first = writtenGroupSections(sections);
 
-    PipesState().WorkspacePrefs = WorkspacePreferences{};
+    PipesModelState().WorkspacePrefs = WorkspacePreferences{};
     sections.LoadToolboxDefaults();
     sections.LoadModelDataDefaults();
     sections.LoadParameterDefaults();
-    PipesState().ParameterPrefs.UnitSystem = 0;
+    PipesModelState().ParameterPrefs.UnitSystem = 0;
     readGroupSections(sections, first);
-    EXPECT_EQ(PipesState().WorkspacePrefs, workspace);
+    EXPECT_EQ(PipesModelState().WorkspacePrefs, workspace);
     EXPECT_EQ(IOFILES::SettingsState().ToolboxTools, toolbox);
-    EXPECT_EQ(PipesState().ParameterPrefs.UnitSystem, 2);
+    EXPECT_EQ(PipesModelState().ParameterPrefs.UnitSystem, 2);
     EXPECT_EQ(writtenGroupSections(sections), first);
 }
 

@@ -47,8 +47,8 @@ class ModelRoundTrip : public opened_model_test::OpenedModelTest {
 protected:
     void TearDown() override {
         IOFILES::SettingsState().ToolboxTools = ToolboxToolsRecord{};
-        PipesState().WorkspacePrefs = WorkspacePreferences{};
-        PipesState().ParameterPrefs = savedParameters_;
+        PipesModelState().WorkspacePrefs = WorkspacePreferences{};
+        PipesModelState().ParameterPrefs = savedParameters_;
         COMPDATA::LoadMDDefaults();
         IOFILES::SettingsState().PrinterFontName.clear();
         IOFILES::SettingsState().PrinterFontSize = 10.0f;
@@ -69,7 +69,7 @@ protected:
         return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
     }
 
-    ParameterPreferences savedParameters_ = PipesState().ParameterPrefs;
+    ParameterPreferences savedParameters_ = PipesModelState().ParameterPrefs;
     VisualReportControlRecord savedVisualReport_ = FilesState().VisualReportControl;
 };
 
@@ -130,10 +130,10 @@ TEST_F(ModelRoundTrip, AModelWithEveryPreferenceChangedAndAChildScenarioSavesByt
     COMPDATA::LoadToolboxPrefDefaults();
     IOFILES::SettingsState().ToolboxTools.Tools[3].IconRotation = 2;
     IOFILES::SettingsState().ToolboxTools.ShowShortcutLabel = false;
-    PipesState().WorkspacePrefs.ThicknessMinDiameter = 0.5f, PipesState().WorkspacePrefs.ThicknessMaxDiameter = 3.25f;
-    PipesState().WorkspacePrefs.ThicknessMinWidth = 1, PipesState().WorkspacePrefs.ThicknessMaxWidth = 7, PipesState().WorkspacePrefs.VaryThickness = 2;
-    PipesState().WorkspacePrefs.WorkspaceChildColor = 123, PipesState().WorkspacePrefs.LabelFontSize = 10.5f, PipesState().WorkspacePrefs.FlowMarkDown = "+";
-    PipesState().ParameterPrefs.DefaultElevation = 3.75f, PipesState().ParameterPrefs.LossModel = 2;
+    PipesModelState().WorkspacePrefs.ThicknessMinDiameter = 0.5f, PipesModelState().WorkspacePrefs.ThicknessMaxDiameter = 3.25f;
+    PipesModelState().WorkspacePrefs.ThicknessMinWidth = 1, PipesModelState().WorkspacePrefs.ThicknessMaxWidth = 7, PipesModelState().WorkspacePrefs.VaryThickness = 2;
+    PipesModelState().WorkspacePrefs.WorkspaceChildColor = 123, PipesModelState().WorkspacePrefs.LabelFontSize = 10.5f, PipesModelState().WorkspacePrefs.FlowMarkDown = "+";
+    PipesModelState().ParameterPrefs.DefaultElevation = 3.75f, PipesModelState().ParameterPrefs.LossModel = 2;
     ModelDataState().ModelDataPrefs.MDChangeColor = 77, ModelDataState().ModelDataPrefs.MDDisplayType = 1;
     IOFILES::SettingsState().PrinterFontName = "Courier New";
     FilesState().OutputControl.Digits = 6;
@@ -153,11 +153,11 @@ TEST_F(ModelRoundTrip, AModelWithEveryPreferenceChangedAndAChildScenarioSavesByt
     EXPECT_NE(first.find("[SETTINGS -- SCENARIO #2 -- Peak]"), std::string::npos);
     EXPECT_NE(first.find("Digits= 6\r\n"), std::string::npos);
     EXPECT_NE(first.find("Font Name= Courier New\r\n"), std::string::npos);
-    const WorkspacePreferences workspace = PipesState().WorkspacePrefs;
+    const WorkspacePreferences workspace = PipesModelState().WorkspacePrefs;
     const ToolboxToolsRecord toolbox = IOFILES::SettingsState().ToolboxTools;
-    const ParameterPreferences parameters = PipesState().ParameterPrefs;
+    const ParameterPreferences parameters = PipesModelState().ParameterPrefs;
 
-    PipesState().WorkspacePrefs = WorkspacePreferences{};
+    PipesModelState().WorkspacePrefs = WorkspacePreferences{};
     IOFILES::SettingsState().ToolboxTools = ToolboxToolsRecord{};
     open(models() / "changed.svx");
     // The model opens at its base scenario; the child keeps its own tolerance over the base's settings.
@@ -171,9 +171,9 @@ TEST_F(ModelRoundTrip, AModelWithEveryPreferenceChangedAndAChildScenarioSavesByt
     FilesState().ScenarioManager->Scenario(1)->LoadScenario(false);
     EXPECT_EQ(FilesState().OutputControl.Digits, 6);
     EXPECT_EQ(FilesState().VisualReportControl.NumDigits, 5);
-    EXPECT_EQ(PipesState().WorkspacePrefs, workspace);
+    EXPECT_EQ(PipesModelState().WorkspacePrefs, workspace);
     EXPECT_EQ(IOFILES::SettingsState().ToolboxTools, toolbox);
-    EXPECT_FLOAT_EQ(PipesState().ParameterPrefs.DefaultElevation, parameters.DefaultElevation);
+    EXPECT_FLOAT_EQ(PipesModelState().ParameterPrefs.DefaultElevation, parameters.DefaultElevation);
     EXPECT_EQ(ModelDataState().ModelDataPrefs.MDChangeColor, 77);
     // Saved from the base scenario, the child's blocks are written as they were read, their keys in the
     // capitals of the section reader: nothing else differs, and from then on the file stays as it is.

@@ -38,13 +38,13 @@ protected:
         StartUp::ConnectLayers();
         // A program run earlier in the process applies the general preferences, whose default opens a model at
         // the scenario it was saved in; these models open at their base scenario.
-        FilesState().SaveLastScenario = false;
-        FilesState().PromptForScenario = false;
+        FilesProgramState().SaveLastScenario = false;
+        FilesProgramState().PromptForScenario = false;
         std::filesystem::create_directories(models());
     }
     void TearDown() override {
         clearModel();
-        FluidsState().SystemProperties = savedProperties_;
+        FluidsModelState().SystemProperties = savedProperties_;
         FilesState().SolutionControl = savedControl_;
         FilesState().TransientControl = savedTransient_;
         FilesState().OutputControl = savedOutput_;
@@ -85,7 +85,7 @@ protected:
         EXPECT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     }
 
-    SystemPropertiesRecord savedProperties_ = FluidsState().SystemProperties;
+    SystemPropertiesRecord savedProperties_ = FluidsModelState().SystemProperties;
     SolutionControlRecord savedControl_ = FilesState().SolutionControl;
     TransientControlRecord savedTransient_ = FilesState().TransientControl;
     OutputControlRecord savedOutput_ = FilesState().OutputControl;

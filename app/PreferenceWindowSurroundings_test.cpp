@@ -37,18 +37,18 @@ protected:
         SettingsFixture::SetUp();
         SHELL::ShellState().INIFile = IOFILES::SettingsState().SettingsFilePath;
         Units::BuildUnitFamilies();
-        PipesState().ParameterPrefs = ParameterPreferences{};
+        PipesModelState().ParameterPrefs = ParameterPreferences{};
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
-            PipesState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, 0);
+            PipesModelState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, 0);
         OUTPUT::BuildOutputParameterCatalogue();
         FilesState().OutputControl = OutputControlRecord{};
         ModelDataState().ModelDataPrefs = ModelDataPreferences{};
     }
     void TearDown() override {
         FilesState().OutputControl = savedOutput_;
-        PipesState().ParameterPrefs = savedParameters_;
+        PipesModelState().ParameterPrefs = savedParameters_;
         ModelDataState().ModelDataPrefs = savedModelData_;
-        PipeListState().TemplatePipe.ParseMDParams(savedColumns_);
+        PipeTemplateState().TemplatePipe.ParseMDParams(savedColumns_);
         SHELL::ShellState().INIFile = savedIniFile_;
         Document().ModelSavedFlag = savedModelSaved_;
         OUTPUT::BuildOutputParameterCatalogue();
@@ -65,14 +65,14 @@ protected:
     Link<OutputControlSurroundings>::Scoped outputLink{&outputControl};
     Link<ParameterPreferenceSurroundings>::Scoped parameterLink{&parameterPreferences};
     Link<ModelDataControlSurroundings>::Scoped modelDataLink{&modelDataControl};
-    Link<ParameterUnitPreferences>::Scoped unitPreferencesLink{&PipesState().ParameterPrefs};
+    Link<ParameterUnitPreferences>::Scoped unitPreferencesLink{&PipesModelState().ParameterPrefs};
     platform::ui::TestScript script;
 
 private:
     OutputControlRecord savedOutput_ = FilesState().OutputControl;
-    ParameterPreferences savedParameters_ = PipesState().ParameterPrefs;
+    ParameterPreferences savedParameters_ = PipesModelState().ParameterPrefs;
     ModelDataPreferences savedModelData_ = ModelDataState().ModelDataPrefs;
-    std::string savedColumns_ = PipeListState().TemplatePipe.BuildMDParams();
+    std::string savedColumns_ = PipeTemplateState().TemplatePipe.BuildMDParams();
     std::string savedIniFile_ = SHELL::ShellState().INIFile;
     int16_t savedModelSaved_ = Document().ModelSavedFlag;
 };
@@ -157,7 +157,7 @@ TEST_F(PreferenceWindowsTest, ParameterPreferenceUserDefaultsGoThroughTheSetting
     EXPECT_NE(settings.find("[Highlight]"), std::string::npos);
 
     form.TXT_DesignFactorPipe.setText("2");
-    PipesState().ParameterPrefs.PipeDesign = 1;
+    PipesModelState().ParameterPrefs.PipeDesign = 1;
     form.BTN_UserDefaults.user().click();
     EXPECT_EQ(form.TXT_DesignFactorPipe.text(), "4");
     form.BTN_Cancel.user().click();

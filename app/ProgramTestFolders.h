@@ -48,9 +48,9 @@ public:
         IOFILES::SettingsState().SettingsFilePath.clear();
         IOFILES::SettingsState().GeneralPreferences = GeneralPreferencesRecord{};
         // The general preferences the file code keeps apart: a later test opens models at their base scenario.
-        FilesState().SaveLastScenario = false;
-        FilesState().PromptForScenario = false;
-        FilesState().NumberOfBackups = 0;
+        FilesProgramState().SaveLastScenario = false;
+        FilesProgramState().PromptForScenario = false;
+        FilesProgramState().NumberOfBackups = 0;
         Document().ModelName = FoundationState().UntitledName;
         Document().ModelFilePath.clear();
         // The shutdown released the program's global objects: the next test gets them again.

@@ -71,7 +71,7 @@ protected:
     void TearDown() override {
         SHELL::ReleaseMainWindow();
         // A model run here leaves its fluid, its run's settings and its output's: the next test starts without them.
-        FluidsState().SystemProperties = savedProperties_;
+        FluidsModelState().SystemProperties = savedProperties_;
         FilesState().SolutionControl = savedControl_;
         FilesState().OutputControl = savedOutput_;
         FilesState().VisualReportControl = savedReport_;
@@ -88,7 +88,7 @@ protected:
         ConnectLayers();
     }
     testsupport::TempFolder folder_{"stravo-readiness"};
-    SystemPropertiesRecord savedProperties_ = FluidsState().SystemProperties;
+    SystemPropertiesRecord savedProperties_ = FluidsModelState().SystemProperties;
     SolutionControlRecord savedControl_ = FilesState().SolutionControl;
     OutputControlRecord savedOutput_ = FilesState().OutputControl;
     VisualReportControlRecord savedReport_ = FilesState().VisualReportControl;

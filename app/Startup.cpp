@@ -4,6 +4,7 @@
 
 #include "app/AdvancedFeatureSwitches.h"
 #include "app/CostConnections.h"
+#include "app/ProgramModelLinks.h"
 #include "app/GoalSeekManagerView.h"
 #include "design/cost/CostOutputParams.h"
 #include "design/cost/SolvedCostValues.h"
@@ -291,12 +292,6 @@ void ConnectScenarioLoading() {
     Link<ScenarioSettingsPreferences>::set(&scenarioPreferences);
 }
 
-// The output preference defaults take the cost report's columns from the objective in force.
-void ConnectCostReportParameters() {
-    static Optimization::CostOutputParamsSetUp costOutputParams{OpenModel()};
-    Link<CostReportParameters>::set(&costOutputParams);
-}
-
 // The database windows reach the main window's results and change mark; a scenario load shows the junctions whose
 // database components changed or vanished in the verification window (in a batch, in the batch log). The
 // database and superfile reports stand in the information window.
@@ -376,6 +371,8 @@ void ConnectDocumentViews() {
 }  // namespace
 
 void ConnectLayers() {
+    // the links that read the model serve the document's model's objects; a held model serves its own
+    ConnectModelLinks();
     static COMMON::ScreenMousePointer screenPointer;
     static SystemPropertiesData::ChemLibSettings chemLibSettings;
     static PipeFittingsLosses pipeFittingsLosses;
@@ -411,16 +408,14 @@ void ConnectLayers() {
     // the folders of the path objects answer folder kind 99
     Link<CommonFiles::SearchPaths>::set(&searchPaths);
     Link<RawDataUnitConverter>::set(&RawDataUnits::Converter());
-    // units
-    Link<ReferenceConditions>::set(&FluidsState().SystemProperties);
-    // units: the parameter preferences the units module reads are the model's own record
-    Link<ParameterUnitPreferences>::set(&PipesState().ParameterPrefs);
+    // units: the reference conditions and parameter preferences the units module reads are the model's own
+    // records (the model's links serve them)
     // the unit families, and for each family the preferences leave open its default unit, so that output
     // columns have units to show
     Units::BuildUnitFamilies();
     for (int family = 0; family < Units::NumberOfUnitFamilies; ++family) {
-        std::string& unit = PipesState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)];
-        if (!CommonStrings::IsStringDefined(unit)) unit = Units::GetDefaultUnit(family, PipesState().ParameterPrefs.UnitSystem);
+        std::string& unit = PipesModelState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)];
+        if (!CommonStrings::IsStringDefined(unit)) unit = Units::GetDefaultUnit(family, PipesModelState().ParameterPrefs.UnitSystem);
     }
     // fluids
     Link<ChemLib::SystemSettings>::set(&chemLibSettings);
@@ -469,7 +464,7 @@ void ConnectLayers() {
     };
     for (const auto& entry : kJunctionTypes) JctTypeFactory::set(code(entry.type), entry.maker);
     CreateTemplateJct();
-    JunctionsState().TemplateJct->SetMDDefaults();
+    JunctionsProgramState().TemplateJct->SetMDDefaults();
     // files: the scenario manager
     if (!FilesState().ScenarioManager) FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     Link<ScenarioModel>::set(&scenarioRawDataModel);
@@ -539,8 +534,6 @@ void ConnectLayers() {
     // a run keeps its results file, written from the solved model
     static SOLVMOD::ScenarioResultsFile scenarioResultsFile;
     Link<SOLVMOD::RunResultsFile>::set(&scenarioResultsFile);
-    static SOLVMOD::ModelResultsSource modelResultsSource{OpenModel()};
-    Link<SOLVMOD::TransientOutputSource>::set(&modelResultsSource);
     // a run's output is built into the Output window and written from it
     Link<SOLVMOD::RunShell>::set(&ModelRunShell::Instance());
     // `stravo --batch` prints each solved model's summary from that output build
@@ -563,8 +556,6 @@ void ConnectLayers() {
     // the run's set-up prepares the junctions' loss data again from their raw data sets
     static SOLVMOD::ModelLossDataPreparation modelLossDataPreparation;
     Link<SOLVMOD::LossDataPreparation>::set(&modelLossDataPreparation);
-    static SOLVMOD::ModelRunSettings modelRunSettings{OpenModel()};
-    Link<JctRunSettings>::set(&modelRunSettings);
     static AdvancedFeatureSwitches advancedFeatureSwitches;
     Link<SpecialValveCurve>::set(&advancedFeatureSwitches);
     // the solver switches of the settings file's option sections reach every run set up after they are read
@@ -582,7 +573,6 @@ void ConnectLayers() {
     ConnectWorkspaceWindowParts();
     ConnectCostLayer();
     ConnectCostEvaluation();
-    ConnectCostReportParameters();
     ConnectOptimizationLayer();
     ConnectOptimizationModel();
     ConnectShell();
@@ -604,7 +594,6 @@ void ConnectLayers() {
     ConnectGoalSeekWindows();
     ConnectOutputLanguage();
     ConnectCostApplication();
-    ConnectOptimizationOutput();
 }
 
 namespace {
@@ -644,19 +633,14 @@ void ConnectCostEvaluation() {
 
 void ConnectOptimizationLayer() {
     // the constraint managers' type tables, the goal-seek manager, and what the junctions and pipes reach of them
-    Optimization::ConnectOptimizationData(OpenModel());
+    Optimization::ConnectOptimizationData();
     ConnectOptimizerRuns();
-    ConnectOptimizerResults();
-    ConnectGoalSeekOutput();
     ConnectGoalSeekModelServices();
 }
 
 void ConnectOptimizationModel() {
-    // the model file reads and writes the goal-seek data and the optimization sets through their owners, and the
-    // pipes, the unique-pipe rebuild and the cost dialogs look the range sets up
-    static Optimization::ModelFileOptimizationData optimizationSections{OpenModel()};
+    // the pipes, the unique-pipe rebuild and the cost dialogs look the range sets up
     static Optimization::ModelPipeSizeRangeSets rangeSets;
-    Link<DIALOG::ModelOptimizationSections>::set(&optimizationSections);
     Link<PipeSizeRangeSets>::set(&rangeSets);
     // the Model Data window lists the goal seek variables and goals
     static ModelGoalSeekManager goalSeekView;
@@ -768,17 +752,6 @@ public:
 }  // namespace
 
 void ConnectOptimizerRuns() {
-    // a run whose optimization level sizes the model steps the optimizer engine (its run's state is the
-    // optimizer module's)
-    static Optimization::ModelOptimizer optimizer{OpenModel()};
-    Link<SOLVMOD::RunOptimizer>::set(&optimizer);
-    Link<Optimization::OptimizerState>::set(&optimizer);
-    // a run with goal seek and control in use drives its variables to its goals
-    static Optimization::GoalSeekTrials trials{OpenModel()};
-    Link<SOLVMOD::RunTrials>::set(&trials);
-    // the junctions and the scenarios ask goal seek whether it is in use and take a run's final values
-    Link<JctGoalSeek>::set(&GoalSeek::ModelGoalSeekServices::Instance());
-    Link<ScenarioDesignResults>::set(&GoalSeek::ModelGoalSeekServices::Instance());
     // taking an optimum into the inputs reads the sizes of the run the program shows
     static DocumentPipeDesigns shownDesigns;
     Link<ShownPipeDesigns>::set(&shownDesigns);
@@ -787,9 +760,6 @@ void ConnectOptimizerRuns() {
 void ConnectOptimizationDialogs() {
     // the pipe and junction dialogs' optimization buttons and link choices reach the optimizer's sets and dialogs
     OptimizerDialogs::ConnectOptimizerSets();  // Link<OptimizerSets>
-    // the pipe optimization table's link column ("Linked to P12")
-    static Optimization::OptimizerPipeLinkTexts pipeLinkTexts{OpenModel()};
-    Link<PipeLinkTexts>::set(&pipeLinkTexts);
 }
 
 void ConnectCopyDataChooser() {
@@ -873,22 +843,6 @@ void ConnectGoalSeekWindows() {
     Link<GoalSeekManagerSurroundings>::set(&windows);
 }
 
-void ConnectGoalSeekOutput() {
-    // the Output window lists goal seek's goal checks, goals and variables from the goal seek records
-    static GoalSeek::ModelGoalSeekOutput goalSeekOutput{OpenModel()};
-    Link<SOLVMOD::GoalSeekOutputSource>::set(&goalSeekOutput);
-}
-
-void ConnectOptimizerResults() {
-    // the result tables take the objective's unit factor, and the run summary archives the optimizer's state
-    static Optimization::OptimizerResults optimizerResults{OpenModel()};
-    Link<SOLVMOD::ObjectiveUnitsConverter>::set(&optimizerResults);
-    Link<SOLVMOD::OptimizerArchive>::set(&optimizerResults);
-    // the output's general warnings list violated constraints and sizes left at an end of their range set
-    static Optimization::RangeEndCautionLines rangeEndCautions{OpenModel()};
-    Link<SOLVMOD::DiscreteSizeCautions>::set(&rangeEndCautions);
-}
-
 void ConnectOutputLanguage() {
     // output texts asked for in a language group come from the language file of the language chosen
     Link<OutputLanguage::Translator>::set(&SHELL::Language());
@@ -925,12 +879,6 @@ void ConnectGoalSeekModelServices() {
     Link<GoalSeekAccess>::set(&services);
     static GoalSeekStepAdjustment stepAdjustment;
     Link<GoalSeekFiniteDifference>::set(&stepAdjustment);
-}
-
-void ConnectOptimizationOutput() {
-    // the General area lists the optimization settings and checks the maximum initial cost
-    static Optimization::OptimizationGeneralLines optimizationLines{OpenModel()};
-    Link<SOLVMOD::OptimizationOutputSource>::set(&optimizationLines);
 }
 
 }  // namespace StartUp

@@ -59,13 +59,7 @@ void ConnectOutputLanguage();
 // (Link<CostApplication>).
 void ConnectCostApplication();
 
-// The optimizer's part of the results: the objective's unit factors and the run summary archive.
-void ConnectOptimizerResults();
-// The Output window's goal seek checks and tables read the goal seek records.
-void ConnectGoalSeekOutput();
 // The valves, compressors, pipe labels, printed pictures and the Output window's adjustment reach goal seek.
 void ConnectGoalSeekModelServices();
-// The General area's optimization settings and maximum initial cost (Link<SOLVMOD::OptimizationOutputSource>).
-void ConnectOptimizationOutput();
 
 }  // namespace StartUp

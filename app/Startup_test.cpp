@@ -208,17 +208,17 @@ TEST(Startup, ConnectsTheLayersToTheirImplementations) {
     StartUp::ConnectLayers();
     EXPECT_NE(Link<COMMON::MousePointer>::get(), nullptr);
     EXPECT_EQ(Link<RawDataUnitConverter>::get(), &RawDataUnits::Converter());
-    EXPECT_EQ(&Units::ActiveReferenceConditions(), static_cast<ReferenceConditions*>(&FluidsState().SystemProperties));
+    EXPECT_EQ(&Units::ActiveReferenceConditions(), static_cast<ReferenceConditions*>(&FluidsModelState().SystemProperties));
 
     ChemLib::SystemSettings* settings = Link<ChemLib::SystemSettings>::get();
     ASSERT_NE(settings, nullptr);
-    const int16_t savedSource = FluidsState().SystemProperties.FluidDatabaseSource;
-    FluidsState().SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
+    const int16_t savedSource = FluidsModelState().SystemProperties.FluidDatabaseSource;
+    FluidsModelState().SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
     EXPECT_TRUE(settings->ChemicalLibraryIsSource());
-    FluidsState().SystemProperties.FluidDatabaseSource = FluidSource::SteamTables;
+    FluidsModelState().SystemProperties.FluidDatabaseSource = FluidSource::SteamTables;
     EXPECT_FALSE(settings->ChemicalLibraryIsSource());
-    FluidsState().SystemProperties.FluidDatabaseSource = savedSource;
-    EXPECT_EQ(settings->InterpolationType(), FluidsState().SystemProperties.InterpolationType);
+    FluidsModelState().SystemProperties.FluidDatabaseSource = savedSource;
+    EXPECT_EQ(settings->InterpolationType(), FluidsModelState().SystemProperties.InterpolationType);
 
     // Run from the build tree, the library's data files are found in the source tree's data folder.
     ASSERT_NE(Link<FLUID::ChemLibDataFolder>::get(), nullptr);
@@ -390,19 +390,19 @@ struct TwoCompressorsOnOneCurveSet {
 // Two compressors share a curve set; a changed set chosen for all its users reaches the other compressor too.
 TEST(Startup, AChangedSharedCurveSetReachesEveryCompressorThatUsesIt) {
     TwoCompressorsOnOneCurveSet model;
-    auto savedSets = std::move(FoundationState().RawDataManager);
-    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
-    FoundationState().RawDataManager->CreateRawDataSet("Curve A");
-    FoundationState().RawDataManager->CreateRawDataSet("Curve B");
-    for (int16_t number : {2, 5}) FoundationState().RawDataManager->AddRawDataReference("Curve A", number, 1, 1);
+    auto savedSets = std::move(FoundationModelState().RawDataManager);
+    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+    FoundationModelState().RawDataManager->CreateRawDataSet("Curve A");
+    FoundationModelState().RawDataManager->CreateRawDataSet("Curve B");
+    for (int16_t number : {2, 5}) FoundationModelState().RawDataManager->AddRawDataReference("Curve A", number, 1, 1);
 
     // Compressor 2's curve edited into "Curve B" for every user of "Curve A".
     JctRawDataView edited(*JunctionsState().Junctions[1]);
-    FoundationState().RawDataManager->UpdateDataForAllReferences(edited, 1, "Curve A", "Curve B", 7);
+    FoundationModelState().RawDataManager->UpdateDataForAllReferences(edited, 1, "Curve A", "Curve B", 7);
     const std::string otherKey = dynamic_cast<CJctCompressor&>(*JunctionsState().Junctions[2]->SpecificJunctionType()).CompConfig(1)->RawDataFileName;
-    const bool otherRefersToNewSet = FoundationState().RawDataManager->IsObjectReferenced("Curve B", 5);
+    const bool otherRefersToNewSet = FoundationModelState().RawDataManager->IsObjectReferenced("Curve B", 5);
 
-    FoundationState().RawDataManager = std::move(savedSets);
+    FoundationModelState().RawDataManager = std::move(savedSets);
     EXPECT_EQ(otherKey, "Curve B");
     EXPECT_TRUE(otherRefersToNewSet);
 }
@@ -416,14 +416,14 @@ TEST(Startup, AChangedSharedCurveSetReachesTheOtherCompressorInAChildScenarioOnl
     std::string child = "Base Scenario/Child", base = "Base Scenario";
     FilesState().ScenarioManager->LoadNewScenario(child, false);
     const int16_t childIndex = FilesState().ScenarioManager->CurrentNumber();
-    auto savedSets = std::move(FoundationState().RawDataManager);
-    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
-    FoundationState().RawDataManager->CreateRawDataSet("Curve A");
-    FoundationState().RawDataManager->CreateRawDataSet("Curve B");
-    for (int16_t number : {2, 5}) FoundationState().RawDataManager->AddRawDataReference("Curve A", number, childIndex, 1);
+    auto savedSets = std::move(FoundationModelState().RawDataManager);
+    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+    FoundationModelState().RawDataManager->CreateRawDataSet("Curve A");
+    FoundationModelState().RawDataManager->CreateRawDataSet("Curve B");
+    for (int16_t number : {2, 5}) FoundationModelState().RawDataManager->AddRawDataReference("Curve A", number, childIndex, 1);
 
     JctRawDataView edited(*JunctionsState().Junctions[1]);
-    FoundationState().RawDataManager->UpdateDataForAllReferences(edited, 1, "Curve A", "Curve B", 7);
+    FoundationModelState().RawDataManager->UpdateDataForAllReferences(edited, 1, "Curve A", "Curve B", 7);
     FilesState().ScenarioManager->UpdateCurrentScenario(false);
     auto otherKey = [] {
         for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
@@ -437,7 +437,7 @@ TEST(Startup, AChangedSharedCurveSetReachesTheOtherCompressorInAChildScenarioOnl
     FilesState().ScenarioManager->LoadNewScenario(child, false);
     const std::string inChild = otherKey();
 
-    FoundationState().RawDataManager = std::move(savedSets);
+    FoundationModelState().RawDataManager = std::move(savedSets);
     EXPECT_EQ(inBase, "Curve A");
     EXPECT_EQ(inChild, "Curve B");
 }
@@ -566,7 +566,7 @@ TEST(Startup, DuplicateSpecialGroupsAreNamedInTheGroupManagersPrompt) {
 TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     LinksRestored restored;
     StartUp::ConnectLayers();
-    EXPECT_EQ(Link<ParameterUnitPreferences>::get(), static_cast<ParameterUnitPreferences*>(&PipesState().ParameterPrefs));
+    EXPECT_EQ(Link<ParameterUnitPreferences>::get(), static_cast<ParameterUnitPreferences*>(&PipesModelState().ParameterPrefs));
     EXPECT_NE(dynamic_cast<PipeFittingsLosses*>(Link<PipeFittingsRefresh>::get()), nullptr);
     EXPECT_NE(Link<PipeWallLayersRefresh>::get(), nullptr);
     EXPECT_NE(Link<PipeDefinednessCheck>::get(), nullptr);

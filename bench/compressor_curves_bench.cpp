@@ -17,8 +17,8 @@ namespace {
 std::unique_ptr<CJctCompressor> compressor() {
     static const bool ready = [] {
         Units::BuildUnitFamilies();
-        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
-        auto set = FoundationState().RawDataManager->RawDataSet(FoundationState().RawDataManager->CreateRawDataSet("RDS1"));
+        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+        auto set = FoundationModelState().RawDataManager->RawDataSet(FoundationModelState().RawDataManager->CreateRawDataSet("RDS1"));
         set->ResetNumYGroups(2);
         for (int i = 0; i < 50; ++i) {
             const float q = static_cast<float>(i);

@@ -57,7 +57,7 @@ void buildModel(int pipes) {
     for (int s = 1; s <= 10; ++s)
         PipesState().PipeMaterials[1].PipeSize(PipesState().PipeMaterials[1].AddNewSize(std::to_string(s) + " inch")).AddNewType("40");
     PipesState().NumPipeMaterials = 1;
-    PipesState().UniquePipeManager.Clear();
+    PipesModelState().UniquePipeManager.Clear();
     PipeListState().Pipes.assign(1, CPipe());
     PipeListState().Pipes.reserve(static_cast<size_t>(pipes) + 1);
     for (int p = 1; p <= pipes; ++p) {
@@ -72,10 +72,10 @@ void buildModel(int pipes) {
         pipe.LengthUnits("feet");
         pipe.AddLengthSegment(100, 0);
         pipe.SetPipeLossString("800:1:1.5:-1");
-        pipe.UniquePipeIndex = PipesState().UniquePipeManager.AddPipe(pipe.Material, pipe.Size, "40", pipe.Number(), PipeListState().NumPipes);
+        pipe.UniquePipeIndex = PipesModelState().UniquePipeManager.AddPipe(pipe.Material, pipe.Size, "40", pipe.Number(), PipeListState().NumPipes);
     }
-    for (int16_t u = 1; u <= PipesState().UniquePipeManager.NumUniquePipes(); ++u) {
-        CUniquePipe& unique = *PipesState().UniquePipeManager.UniquePipe(u);
+    for (int16_t u = 1; u <= PipesModelState().UniquePipeManager.NumUniquePipes(); ++u) {
+        CUniquePipe& unique = *PipesModelState().UniquePipeManager.UniquePipe(u);
         unique.LbmMassPerFt = 5.0f + u;
         unique.AddCost(item(1, Optimization::CostPer::Mass, 1.2f, "lbm", Optimization::RefersTo::Pipe), false);
         unique.AddCost(item(2, Optimization::CostPer::Length, 20, "feet", Optimization::RefersTo::Pipe), false);

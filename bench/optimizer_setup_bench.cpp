@@ -111,12 +111,12 @@ void CollectAndPrepareCosts(benchmark::State& state) {
     for (auto _ : state) {
         SOLVMOD::CollectUniquePipes(OpenModel());
         Optimization::PrepareUniquePipeCosts(OpenModel());
-        benchmark::DoNotOptimize(PipesState().UniquePipeManager.NumUniquePipes());
+        benchmark::DoNotOptimize(PipesModelState().UniquePipeManager.NumUniquePipes());
     }
     state.counters["per_pipe_ns"] =
         benchmark::Counter(static_cast<double>(pipes), benchmark::Counter::kIsIterationInvariantRate |
                                                            benchmark::Counter::kInvert);
-    state.counters["unique_pipes"] = PipesState().UniquePipeManager.NumUniquePipes();
+    state.counters["unique_pipes"] = PipesModelState().UniquePipeManager.NumUniquePipes();
 }
 
 }  // namespace

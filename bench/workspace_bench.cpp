@@ -59,7 +59,7 @@ void generate(int32_t n) {
     platform::AdviseHugePages(PipeListState().Pipes.data(), PipeListState().Pipes.capacity() * sizeof(CPipe));
     PipeListState().NumPipes = 0;
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     WORKMOD::KeepTagRegistersWithScenarioManager();
     WORKMOD::WorkspaceState().JctTagRegister.Clear();
     WORKMOD::WorkspaceState().PipeTagRegister.Clear();

@@ -176,7 +176,7 @@ void CScenarioManager::DeleteScenario(const std::string& scenarioPathName) {
     if (index == 0) return;
     if (auto* w = workspace()) w->RemoveAllTagsForScenario(scenarioPathName);
     scenarios_.erase(scenarios_.begin() + (index - 1));
-    if (FoundationState().RawDataManager) FoundationState().RawDataManager->DeleteAndShiftScenarioReferences(index);
+    if (FoundationModelState().RawDataManager) FoundationModelState().RawDataManager->DeleteAndShiftScenarioReferences(index);
     // The current scenario keeps its place by path.
     const int16_t current = GetScenarioIndex(currentPathName_);
     if (current > 0) currentNumber_ = current;

@@ -283,7 +283,7 @@ std::string CScenarioManager::SetJctDataOrigin(int16_t currentScenarioIndex, int
 }
 
 void CScenarioManager::SetRawDataRefForScenarios(int16_t scenarioIndex) {
-    if (!FoundationState().RawDataManager) return;
+    if (!FoundationModelState().RawDataManager) return;
     const ScenarioRecordModel* model = recordModel();
     if (model == nullptr) return;
     static constexpr int16_t kTypesWithRawData[] = {8, 10, 12, 13, 14, 15, 16, 17, 20, 21};
@@ -299,7 +299,7 @@ void CScenarioManager::SetRawDataRefForScenarios(int16_t scenarioIndex) {
             const int16_t tag = CommonNumbers::ParseInteger(scenario->GetJctTagAndName(j, 1));
             const std::string record = SetJctDataOrigin(s, tag);
             for (const std::string& key : model->RawDataKeysOfRecord(type, record))
-                if (CommonStrings::IsStringDefined(key)) FoundationState().RawDataManager->AddRawDataReference(key, tag, s, 1);
+                if (CommonStrings::IsStringDefined(key)) FoundationModelState().RawDataManager->AddRawDataReference(key, tag, s, 1);
         }
     }
 }

@@ -33,8 +33,8 @@ int16_t CScenario::CheckDatabaseFluids() {
     std::vector<OutOfDate> outOfDate;
     std::vector<std::string> names;
     std::set<std::string> seen;
-    for (int32_t i = 1; i <= FluidsState().SystemProperties.FluidCount(); ++i) {
-        const std::shared_ptr<CFluid> fluid = FluidsState().SystemProperties.Fluid(i);
+    for (int32_t i = 1; i <= FluidsModelState().SystemProperties.FluidCount(); ++i) {
+        const std::shared_ptr<CFluid> fluid = FluidsModelState().SystemProperties.Fluid(i);
         if (!fluid || fluid->FluidType != kDatabaseFluid || !seen.insert(fluid->Fluidname).second) continue;
         std::shared_ptr<CFluid> libraryFluid = library->FindLibraryFluid(fluid->Fluidname);
         if (!libraryFluid) continue;

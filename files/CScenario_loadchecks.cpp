@@ -130,7 +130,7 @@ int16_t CScenario::CheckCustomJunctions() {
         }
         const int16_t found = CUSTOM::FindCustomJunctionByName(jct->CustomName);
         CCustomJct* component =
-            found > 0 && static_cast<size_t>(found) < JunctionsState().CustomJcts.size() ? JunctionsState().CustomJcts[static_cast<size_t>(found)].get() : nullptr;
+            found > 0 && static_cast<size_t>(found) < JunctionsProgramState().CustomJcts.size() ? JunctionsProgramState().CustomJcts[static_cast<size_t>(found)].get() : nullptr;
         if (component == nullptr) {
             if (handbookValve(*jct) != nullptr) {
                 jct->CustomJctStatusFlag = 0;
@@ -174,7 +174,7 @@ int16_t CScenario::CheckCustomJunctions() {
     if (!counted.empty())
         if (ScenarioLoadCheckWindows* windows = Link<ScenarioLoadCheckWindows>::get())
             cancelled = windows->VerifyCustomJunctions(counted);
-    for (int16_t index : loaded) JunctionsState().CustomJcts[static_cast<size_t>(index)]->UnloadCustomData();
+    for (int16_t index : loaded) JunctionsProgramState().CustomJcts[static_cast<size_t>(index)]->UnloadCustomData();
     return cancelled ? -1 : 0;
 }
 

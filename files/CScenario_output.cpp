@@ -377,7 +377,7 @@ void CScenario::objectsSameAsParent(bool pipeShow, bool jctShow, bool labels) {
         if (pipeShow) pipe.ShowOnVR = PipeListState().Pipes[0].ShowOnVR;
         if (labels) pipe.VRLabelX = PipeListState().Pipes[0].VRLabelX, pipe.VRLabelY = PipeListState().Pipes[0].VRLabelY;
     }
-    if (!JunctionsState().TemplateJct || !(jctShow || labels)) return;
+    if (!JunctionsProgramState().TemplateJct || !(jctShow || labels)) return;
     for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
         CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(i)].get();
         if (jct == nullptr) continue;
@@ -386,9 +386,9 @@ void CScenario::objectsSameAsParent(bool pipeShow, bool jctShow, bool labels) {
         int16_t tag = 0;
         std::string record;
         manager->GetParentJctInfo(at, tag, record);
-        JunctionsState().TemplateJct->SetInteralToJctType(jct->JctType, true);
-        JunctionsState().TemplateJct->ParseData(record, false, 0);
-        if (jctShow) jct->ShowOnVR = JunctionsState().TemplateJct->ShowOnVR;
-        if (labels) jct->VRLabelX = JunctionsState().TemplateJct->VRLabelX, jct->VRLabelY = JunctionsState().TemplateJct->VRLabelY;
+        JunctionsProgramState().TemplateJct->SetInteralToJctType(jct->JctType, true);
+        JunctionsProgramState().TemplateJct->ParseData(record, false, 0);
+        if (jctShow) jct->ShowOnVR = JunctionsProgramState().TemplateJct->ShowOnVR;
+        if (labels) jct->VRLabelX = JunctionsProgramState().TemplateJct->VRLabelX, jct->VRLabelY = JunctionsProgramState().TemplateJct->VRLabelY;
     }
 }

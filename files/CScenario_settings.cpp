@@ -176,7 +176,7 @@ void CScenario::BuildScenarioUDTs(bool includeCurrentScenario) {
 void CScenario::RecordSettingsFromWorkingModel() {
     AnalysisType = FilesState().AnalysisType;
     ScenarioSolutionControl = FilesState().SolutionControl;
-    ScenarioSysProps = SystemPropertiesData::DeepCopy(FluidsState().SystemProperties);
+    ScenarioSysProps = SystemPropertiesData::DeepCopy(FluidsModelState().SystemProperties);
     ScenarioOutputControl = FilesState().OutputControl;
     ScenarioJctDeltas = FilesState().JctDeltas;
     ScenarioTransientControl = FilesState().TransientControl;
@@ -200,7 +200,7 @@ void CScenario::LoadSettingsIntoWorkingModel() const {
     // The run is steady or extended-time as the model says, whatever the model before it was.
     FilesState().AnalysisType = AnalysisType;
     FilesState().SolutionControl = ScenarioSolutionControl;
-    FluidsState().SystemProperties = SystemPropertiesData::DeepCopy(ScenarioSysProps);
+    FluidsModelState().SystemProperties = SystemPropertiesData::DeepCopy(ScenarioSysProps);
     FilesState().OutputControl = ScenarioOutputControl;
     // The internal results' columns follow the pipe table of the output control now in force.
     OUTPUT::SetupInternalResultColumns();
@@ -529,7 +529,7 @@ void CScenario::ApplyScenarioSysProps(int16_t scenarioIndex, SystemPropertiesRec
 
 void CScenario::SetSysPropsSameAsParent(int16_t part) const {
     const SP& p = ParentSysProps;
-    SP& w = FluidsState().SystemProperties;
+    SP& w = FluidsModelState().SystemProperties;
     if (part == 0 || part == 1) {
         w.FluidDatabaseSource = p.FluidDatabaseSource;
         w.NumberOfFluids = p.NumberOfFluids;

@@ -1,6 +1,7 @@
-// The file module's state: the general preferences its code reads, the output parameter catalogues and the open
-// model's output control, settings records, scenario manager, output flags, junction differences and internal
-// result columns. The document's reset (ModelDocumentParts::MakePartsAnew) makes the model's parts anew.
+// The file module's state: the model's output parameter catalogues, output control, settings records, scenario
+// manager, output flags, junction differences and internal result columns (a piece of the model), and apart from
+// them the general preferences the file code reads. The document's reset (ModelDocumentParts::MakePartsAnew) makes
+// the model's parts anew.
 #pragma once
 
 #include <cstdint>
@@ -11,13 +12,20 @@
 #include "files/InternalResultColumns.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
+#include "foundation/ModelPieceInUse.h"
 
-struct FilesModuleState {
-    // program-wide: the settings file's general preferences.
-    // General preferences that the file code reads.
+// program-wide: the settings file's general preferences that the file code reads.
+struct FilesProgramModuleState {
     int16_t NumberOfBackups = 0;
     bool SaveLastScenario = false;
     bool PromptForScenario = false;
+};
+inline FilesProgramModuleState& FilesProgramState() {
+    static FilesProgramModuleState state;
+    return state;
+}
+
+struct FilesModuleState {
     // Kept beside the output control record rather than in it: loading a scenario replaces the record, but neither
     // flag belongs to a scenario. Set (-1) when the open model file was of another version or product and was
     // converted: the next clearing resets the object states even though no output exists.
@@ -63,8 +71,6 @@ struct FilesModuleState {
     // Goal seek and control's name for its record: the same record.
     OptimizationControlRecord& GoalSeekControl() { return VqkControl; }
 };
-// Inline: the run and the output tables read the records and catalogues in their loops.
-inline FilesModuleState& FilesState() {
-    static FilesModuleState state;
-    return state;
-}
+// The model in use's records. Inline: the run and the output tables read the records and catalogues in their
+// loops.
+inline FilesModuleState& FilesState() { return ModelPieceInUse<FilesModuleState>::get(); }

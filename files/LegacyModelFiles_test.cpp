@@ -34,13 +34,13 @@ protected:
     void SetUp() override {
         ScenarioTest::SetUp();
         Version::SetVersionInfo();
-        FilesState().SaveLastScenario = true;
-        FilesState().PromptForScenario = false;
+        FilesProgramState().SaveLastScenario = true;
+        FilesProgramState().PromptForScenario = false;
         Document().ModelSavedFlag = -1;
     }
     void TearDown() override {
         Document().ModelFilePath.clear();
-        FilesState().SaveLastScenario = false;
+        FilesProgramState().SaveLastScenario = false;
         ScenarioTest::TearDown();
     }
     // A copy of the fixture in a folder of its own, opened.
@@ -281,7 +281,7 @@ TEST_F(LegacyFileTest, OpenThenSaveKeepsTheStartingScenariosSettings) {
     Document().ModelFilePath = (folder / "settings.svx").string();
     Document().ModelName = "settings.svx";
     std::ofstream(Document().ModelFilePath, std::ios::binary) << text;
-    FilesState().SaveLastScenario = false;  // the base scenario, whose settings the file holds
+    FilesProgramState().SaveLastScenario = false;  // the base scenario, whose settings the file holds
     ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0) << answers->lastMessage();
     EXPECT_EQ(FilesState().SolutionControl.Method, 3);
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));

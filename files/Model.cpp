@@ -2,4 +2,4 @@
 
 #include "fluids/FluidsState.h"
 
-Model OpenModel() { return Model(PipeListState(), JunctionsState(), FilesState(), FluidsState().SystemProperties); }
+Model OpenModel() { return Model(PipeListState(), JunctionsState(), FilesState(), FluidsModelState().SystemProperties); }

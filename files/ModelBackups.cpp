@@ -81,7 +81,7 @@ void removeRegularFilesNamed(const std::filesystem::path& folder, const std::fun
 std::string BackupModelFile() {
     const std::string model = Document().ModelFilePath;
     if (!CommonFiles::FileExists(model)) return {};
-    return makeBackup(model, FilesState().NumberOfBackups);
+    return makeBackup(model, FilesProgramState().NumberOfBackups);
 }
 
 void RemoveStaleSaveCopies(const std::string& model) {

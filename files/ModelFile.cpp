@@ -190,9 +190,9 @@ void writeKeptOrEmpty(std::ostream& file, const char* heading, const char* empty
 
 void writeRawDataAndReference(std::ostream& file, bool onlyWrittenScenarios) {
     // The raw-data manager writes its two sections with their headings and the empty lines before them.
-    if (FoundationState().RawDataManager) {
-        FoundationState().RawDataManager->WriteAllRawDataSets(file);
-        FoundationState().RawDataManager->WriteAllRawDataReferences(file, onlyWrittenScenarios);
+    if (FoundationModelState().RawDataManager) {
+        FoundationModelState().RawDataManager->WriteAllRawDataSets(file);
+        FoundationModelState().RawDataManager->WriteAllRawDataReferences(file, onlyWrittenScenarios);
     } else {
         file << kEol << "[RAW DATA SETS]" << kEol << "Number Raw Data Sets= 0" << kEol;
         file << kEol << "[RAW DATA REFERENCES]" << kEol;
@@ -248,7 +248,7 @@ void writeBody(std::ostream& file, int16_t startingScenario, bool includeChildre
     file << " " << kEol << "[SCENARIO MANAGER]" << kEol;
     if (FilesState().ScenarioManager) {
         if (startingScenario == 0) {
-            FilesState().ScenarioManager->SaveScenarioManager(file, FilesState().SaveLastScenario);
+            FilesState().ScenarioManager->SaveScenarioManager(file, FilesProgramState().SaveLastScenario);
         } else {
             FilesState().ScenarioManager->WriteScenariosStartingAt(file, startingScenario, includeChildren);
         }
@@ -405,7 +405,7 @@ bool WriteModelFile(std::ostream* openFile, int16_t startingScenario, bool inclu
     }
     // What an earlier save cut short left beside the model goes before this save makes its own copies.
     IOFILES::RemoveStaleSaveCopies(Document().ModelFilePath);
-    const std::string backupFailure = FilesState().NumberOfBackups > 0 ? IOFILES::BackupModelFile() : std::string();
+    const std::string backupFailure = FilesProgramState().NumberOfBackups > 0 ? IOFILES::BackupModelFile() : std::string();
     // A model saved through a link replaces the link's target: the link is the user's way to the file.
     std::string failure;
     const bool written = CommonFiles::RewriteFile(
@@ -570,7 +570,7 @@ int16_t readModelStream(const Model& model, std::istream& file, std::string& fai
 
     failureStep = "Reading Raw Data Sets";
     status(failureStep);
-    if (FoundationState().RawDataManager) FoundationState().RawDataManager->ReadAllRawDataSets(file);
+    if (FoundationModelState().RawDataManager) FoundationModelState().RawDataManager->ReadAllRawDataSets(file);
 
     if (!sibling) {
         if (!(own && header.version == 2.0f) && !header.otherProduct) {
@@ -672,14 +672,14 @@ int16_t readModelStream(const Model& model, std::istream& file, std::string& fai
 
     failureStep = "Reading Raw Data References";
     status(failureStep);
-    if (FoundationState().RawDataManager) FoundationState().RawDataManager->ReadRawDataReferences(file);
+    if (FoundationModelState().RawDataManager) FoundationModelState().RawDataManager->ReadRawDataReferences(file);
 
     failureStep = "Loading Scenario";
     status(failureStep);
     if (scenarios && scenarios->NumScenarios() >= 1) {
-        int16_t index = (FilesState().SaveLastScenario && !sibling) ? scenarios->InitialScenarioNum : int16_t{1};
+        int16_t index = (FilesProgramState().SaveLastScenario && !sibling) ? scenarios->InitialScenarioNum : int16_t{1};
         if (index < 1 || index > scenarios->NumScenarios()) index = 1;
-        if (index > 1 && FilesState().PromptForScenario && !FoundationState().BatchMode) {
+        if (index > 1 && FilesProgramState().PromptForScenario && !FoundationState().BatchMode) {
             if (ModelFileShell* s = shell()) {
                 bool remember = false;
                 const int16_t answer = s->AskStartupScenario(scenarios->Scenario(index)->FullPath, remember);
@@ -690,8 +690,8 @@ int16_t readModelStream(const Model& model, std::istream& file, std::string& fai
                     index = 0;
                 }
                 if (remember) {
-                    FilesState().PromptForScenario = false;
-                    FilesState().SaveLastScenario = answer == 1;
+                    FilesProgramState().PromptForScenario = false;
+                    FilesProgramState().SaveLastScenario = answer == 1;
                     s->WriteGeneralPreferences();
                 }
             }

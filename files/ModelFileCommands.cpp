@@ -35,7 +35,7 @@ void resetModel() {
         return;
     }
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
 }
 
 void setupNewProject() {
@@ -140,9 +140,9 @@ void ShowSaveAsDialog(int16_t& flag) {
     Document().ModelFilePath = path;
     Document().ModelName = fileTitle(path);
     // Saving under a new name makes no backup copy of the old file.
-    FilesState().NumberOfBackups = static_cast<int16_t>(-FilesState().NumberOfBackups);
+    FilesProgramState().NumberOfBackups = static_cast<int16_t>(-FilesProgramState().NumberOfBackups);
     const bool written = WriteModelFile(nullptr, 0, true);
-    FilesState().NumberOfBackups = static_cast<int16_t>(-FilesState().NumberOfBackups);
+    FilesProgramState().NumberOfBackups = static_cast<int16_t>(-FilesProgramState().NumberOfBackups);
     if (!written) {
         // The write showed its message; the model keeps its old file, name and caption and stays unsaved.
         Document().ModelFilePath = oldPath;

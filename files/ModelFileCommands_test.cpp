@@ -37,7 +37,7 @@ public:
     void ResetModel() override {
         ++resets;
         FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     }
     void SetupNewProject() override { ++newProjects; }
     void AddToRecentFiles(const std::string& path) override { recent.push_back(path); }
@@ -53,7 +53,7 @@ protected:
         Document().ModelFilePath.clear();
         Document().ModelName = "Untitled";
         Document().ModelSavedFlag = 0;
-        FilesState().NumberOfBackups = 0;
+        FilesProgramState().NumberOfBackups = 0;
     }
     void TearDown() override {
         Document().ModelFilePath.clear();
@@ -82,12 +82,12 @@ TEST_F(FileCommandsTest, SavingAnUntitledModelAsksForAName) {
 
 TEST_F(FileCommandsTest, SaveAsMakesNoBackupButSaveDoes) {
     const auto target = folder.write("Plant.svx", "OLD\r\n");
-    FilesState().NumberOfBackups = 3;
+    FilesProgramState().NumberOfBackups = 3;
     shell.chosen = {target.string()};
     int16_t flag = 0;
     DIALOG::ShowSaveAsDialog(flag);
     EXPECT_FALSE(std::filesystem::exists(folder / "Plant.001"));
-    EXPECT_EQ(FilesState().NumberOfBackups, 3);
+    EXPECT_EQ(FilesProgramState().NumberOfBackups, 3);
     DIALOG::SaveModel(flag);
     EXPECT_TRUE(std::filesystem::exists(folder / "Plant.001"));
 }

@@ -58,9 +58,9 @@ protected:
         Document().ModelFilePath.clear();
         Document().ModelName = "Plant";
         Document().ModelSavedFlag = 0;
-        FilesState().NumberOfBackups = 0;
-        FilesState().SaveLastScenario = false;
-        FilesState().PromptForScenario = false;
+        FilesProgramState().NumberOfBackups = 0;
+        FilesProgramState().SaveLastScenario = false;
+        FilesProgramState().PromptForScenario = false;
         FoundationState().BatchMode = false;
     }
 
@@ -73,7 +73,7 @@ protected:
     // Reads the text into a fresh manager the way File Open leaves it: a lone base scenario.
     int16_t readBack(const std::string& text, std::string& step) {
         FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
         manager().ClearAllScenarios();
         manager().AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
         manager().CurrentPathName("Base Scenario");
@@ -325,12 +325,12 @@ TEST_F(ModelFileTest, OutputScenarioOrderDropsIndexesOutsideTheTree) {
 TEST_F(ModelFileTest, StartupScenarioRules) {
     for (const char* name : {"A", "B", "C"}) addChild("Base Scenario", name);
     manager().CurrentPathName("Base Scenario/B");
-    FilesState().SaveLastScenario = true;
+    FilesProgramState().SaveLastScenario = true;
     const std::string text = written();
     std::string step;
 
     // Batch mode loads the stored scenario without asking.
-    FilesState().PromptForScenario = true;
+    FilesProgramState().PromptForScenario = true;
     FoundationState().BatchMode = true;
     ASSERT_EQ(readBack(text, step), 0);
     EXPECT_EQ(manager().CurrentNumber(), 3);
@@ -340,13 +340,13 @@ TEST_F(ModelFileTest, StartupScenarioRules) {
     FoundationState().BatchMode = false;
 
     // With the preference off the base scenario loads.
-    FilesState().SaveLastScenario = false;
+    FilesProgramState().SaveLastScenario = false;
     ASSERT_EQ(readBack(text, step), 0);
     EXPECT_EQ(manager().CurrentNumber(), 1);
 
     // A stored number beyond the tree loads the base scenario.
-    FilesState().SaveLastScenario = true;
-    FilesState().PromptForScenario = false;
+    FilesProgramState().SaveLastScenario = true;
+    FilesProgramState().PromptForScenario = false;
     std::string beyond = text;
     const std::string from = "Starting Scenario = 3";
     ASSERT_NE(beyond.find(from), std::string::npos);
@@ -467,7 +467,7 @@ TEST_F(ModelFileTest, SaveWritesTheFileAndRotatesBackups) {
     testsupport::TempFolder folder;
     Document().ModelFilePath = folder.write("Plant.svx", "OLDEST\r\n").string();
     const std::string base = (folder / "Plant").string();
-    FilesState().NumberOfBackups = 3;
+    FilesProgramState().NumberOfBackups = 3;
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     EXPECT_EQ(Document().ModelSavedFlag, -1);
     EXPECT_EQ(testsupport::readWholeFile(base + ".001"), "OLDEST\r\n");
@@ -490,7 +490,7 @@ TEST_F(ModelFileTest, SaveWritesTheFileAndRotatesBackups) {
 
 TEST_F(ModelFileTest, BackupTakesTheLowestFreeNumberAndNamesWithoutSvx) {
     testsupport::TempFolder folder;
-    FilesState().NumberOfBackups = 3;
+    FilesProgramState().NumberOfBackups = 3;
     Document().ModelFilePath = folder.write("Plant.svx", "MODEL\r\n").string();
     folder.write("Plant.001", "ONE");
     folder.write("Plant.002", "TWO");
@@ -510,7 +510,7 @@ TEST_F(ModelFileTest, BackupTakesTheLowestFreeNumberAndNamesWithoutSvx) {
 
 TEST_F(ModelFileTest, AFailedBackupGivesOneMessageAndTheModelIsStillWritten) {
     testsupport::TempFolder folder;
-    FilesState().NumberOfBackups = 1;
+    FilesProgramState().NumberOfBackups = 1;
     Document().ModelFilePath = folder.write("Plant.svx", "OLD\r\n").string();
     // A folder in the backup's place cannot be replaced by the copy.
     std::filesystem::create_directories(folder / "Plant.001" / "inside");
@@ -550,7 +550,7 @@ TEST_F(ModelFileTest, AFullDiskAtSaveShowsOneBoxWithTheSystemsReason) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.refused);
         testsupport::TempFolder folder;
-        FilesState().NumberOfBackups = 1;
+        FilesProgramState().NumberOfBackups = 1;
         Document().ModelFilePath = folder.write("Plant.svx", "OLD\r\n").string();
         answers->messages.clear();
         FullDisk disk;
@@ -569,7 +569,7 @@ TEST_F(ModelFileTest, AFullDiskAtSaveShowsOneBoxWithTheSystemsReason) {
 // links and folders stay.
 TEST_F(ModelFileTest, TheNextSaveRemovesThePartialCopiesAKilledSaveLeft) {
     testsupport::TempFolder folder;
-    FilesState().NumberOfBackups = 0;
+    FilesProgramState().NumberOfBackups = 0;
     Document().ModelFilePath = folder.write("Plant.svx", "OLD\r\n").string();
     const std::filesystem::path victim = folder.write("victim.txt", "the user's");
     for (const char* stale : {".Plant.svx.stravo-partial.a1B2c3", ".Plant.001.stravo-partial.Zz9999", ".Plant.0012.stravo-partial.q7W8e9"})
@@ -788,8 +788,8 @@ public:
 TEST_F(ModelFileTest, StartupScenarioQuestionAnswers) {
     for (const char* name : {"A", "B"}) addChild("Base Scenario", name);
     manager().CurrentPathName("Base Scenario/B");
-    FilesState().SaveLastScenario = true;
-    FilesState().PromptForScenario = true;
+    FilesProgramState().SaveLastScenario = true;
+    FilesProgramState().PromptForScenario = true;
     const std::string text = written();
     AskingShell shell;
     Link<DIALOG::ModelFileShell>::Scoped guard(&shell);
@@ -811,8 +811,8 @@ TEST_F(ModelFileTest, StartupScenarioQuestionAnswers) {
     shell.answer = 2;
     shell.remember = true;
     ASSERT_EQ(readBack(text, step), 0);
-    EXPECT_FALSE(FilesState().PromptForScenario);
-    EXPECT_FALSE(FilesState().SaveLastScenario);
+    EXPECT_FALSE(FilesProgramState().PromptForScenario);
+    EXPECT_FALSE(FilesProgramState().SaveLastScenario);
     EXPECT_EQ(shell.preferenceWrites, 1);
 }
 
@@ -879,7 +879,7 @@ TEST_F(ModelFileTest, EverySectionWithoutAnOwnerSurvivesOpenAndSaveByteIdentical
     testsupport::TempFolder folder;
     Document().ModelFilePath = folder.write("Plant.svx", original).string();
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0) << answers->lastMessage();
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     EXPECT_EQ(testsupport::readWholeFile(Document().ModelFilePath), original);
@@ -923,7 +923,7 @@ TEST_F(ModelFileTest, AnOwnerOfSomeSectionsLeavesTheOthersAsTheFileHeldThem) {
     testsupport::TempFolder folder;
     Document().ModelFilePath = folder.write("Plant.svx", original).string();
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     FontOnlySections owner;
     Link<DIALOG::ModelFileSections>::Scoped guard(&owner);
     ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0) << answers->lastMessage();

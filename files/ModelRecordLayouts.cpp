@@ -212,9 +212,9 @@ public:
         const SideHeader own = headerOf(walk.scenarioText());
         const SideHeader parent = headerOf(walk.parentText());
         const int16_t type = own.typeStatus == READMOD::kFieldRead ? own.type : parent.type;
-        if (!JunctionsState().TemplateJct || Version::IsJctTypeAvailable(type) == 0 || !JunctionsState().TemplateJct->SetInteralToJctType(type, false))
+        if (!JunctionsProgramState().TemplateJct || Version::IsJctTypeAvailable(type) == 0 || !JunctionsProgramState().TemplateJct->SetInteralToJctType(type, false))
             return;
-        CJctType* specific = JunctionsState().TemplateJct->SpecificJunctionType();
+        CJctType* specific = JunctionsProgramState().TemplateJct->SpecificJunctionType();
         if (specific == nullptr) return;
         walk.typePartReached = true;
         int16_t source = 0;
@@ -311,7 +311,7 @@ const SD::RecordLayout& ModelRecordLayouts::JctLayout(int16_t jctType, int16_t a
 }
 
 int16_t ModelRecordLayouts::TemplateJctAppNum() const {
-    return JunctionsState().TemplateJct ? JunctionsState().TemplateJct->JctDataAppNum : kOwnAppNumber;
+    return JunctionsProgramState().TemplateJct ? JunctionsProgramState().TemplateJct->JctDataAppNum : kOwnAppNumber;
 }
 
 bool ModelRecordLayouts::IsJctTypeAvailable(int16_t jctType) const {
@@ -326,13 +326,13 @@ void ModelRecordLayouts::ShowDataOrigins(int16_t objectKind, const std::string& 
         for (const auto& [slot, name] : originBySlot) PipeListState().Pipes[0].SetDataOrigin(slot, name);
         return;
     }
-    if (!JunctionsState().TemplateJct || completeRecord.empty()) return;
+    if (!JunctionsProgramState().TemplateJct || completeRecord.empty()) return;
     int32_t position = 1;
     int16_t status = 0;
     const int16_t type = CommonNumbers::ParseInteger(takeField(completeRecord, position, status));
-    JunctionsState().TemplateJct->SetInteralToJctType(type, true);
-    JunctionsState().TemplateJct->ParseData(completeRecord, false, 0);
-    for (const auto& [slot, name] : originBySlot) JunctionsState().TemplateJct->SetDataOrigin(slot, name);
+    JunctionsProgramState().TemplateJct->SetInteralToJctType(type, true);
+    JunctionsProgramState().TemplateJct->ParseData(completeRecord, false, 0);
+    for (const auto& [slot, name] : originBySlot) JunctionsProgramState().TemplateJct->SetDataOrigin(slot, name);
 }
 
 std::vector<std::string> ModelRecordLayouts::RawDataKeysOfRecord(int16_t jctType,

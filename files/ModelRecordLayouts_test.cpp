@@ -24,7 +24,7 @@ protected:
         CreateTemplateJct();
     }
     void TearDown() override {
-        JunctionsState().TemplateJct.reset();
+        JunctionsProgramState().TemplateJct.reset();
         PipeListState().Pipes.resize(1);
         ScenarioTest::TearDown();
     }

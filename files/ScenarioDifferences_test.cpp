@@ -520,14 +520,14 @@ TEST_F(DifferenceRules, DeletionLinesLeaveTheParentListsAndRecordsComeBack) {
 }
 
 TEST_F(DifferenceRules, RawDataReferencesOfEveryScenarioAreRegistered) {
-    FoundationState().RawDataManager->CreateRawDataSet("RDS5");
+    FoundationModelState().RawDataManager->CreateRawDataSet("RDS5");
     CScenario& base = scenario("Base Scenario");
     base.AddStoredLine(1, jct(8, 12, "J12,0,1,2,1,20,30,RDS5,1,0,gpm,feet"));
     base.AddTagNameToList(1, 12, "J12", 8);
     base.AddStoredLine(1, jct(3, 13, "J13,0,1,2,1,20,30,RDS5,1,0,gpm,feet"));
     base.AddTagNameToList(1, 13, "J13", 3);
     manager().SetRawDataRefForScenarios(0);
-    const auto set = FoundationState().RawDataManager->RawDataSet(1);
+    const auto set = FoundationModelState().RawDataManager->RawDataSet(1);
     ASSERT_EQ(set->NumRefObjects(), 1);
     EXPECT_EQ(set->RefObject(1), 12);
     EXPECT_EQ(set->RefObjectScenarioNum(1), 1);

@@ -49,13 +49,13 @@ protected:
         COMPDATA::ClearJunctionTypeArrays();
         PipeListState().Pipes.resize(1);
         PipeListState().NumPipes = 0;
-        JunctionsState().CustomJcts.resize(1);
+        JunctionsProgramState().CustomJcts.resize(1);
     }
     void TearDown() override {
         COMPDATA::ClearJunctionTypeArrays();
         PipeListState().Pipes.resize(1);
         PipeListState().NumPipes = 0;
-        JunctionsState().CustomJcts.resize(1);
+        JunctionsProgramState().CustomJcts.resize(1);
         FoundationState().BatchMode = false;
         ScenarioTest::TearDown();
     }
@@ -196,7 +196,7 @@ TEST_F(LoadChecksTest, JunctionsEqualToTheirComponentKeepTheirStatusOthersDiffer
     component->JctType = code(JctTypeCode::Valve);
     component->CustomName = "Gate 4in";
     component->DataLine = "Gate 4in,16040007," + std::to_string(model.JctTypeVerNum) + ",0" + model.BuildJctTypeData(true);
-    JunctionsState().CustomJcts.push_back(component);
+    JunctionsProgramState().CustomJcts.push_back(component);
     JunctionsState().Junctions[1]->CustomName = "Gate 4in";
     JunctionsState().Junctions[1]->CustomJctStatusFlag = 2;
 

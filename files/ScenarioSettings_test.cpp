@@ -584,17 +584,17 @@ TEST_F(SettingsBlocks, SameAsParentCopiesTheChosenPartsOfTheFluidSettings) {
     base().ScenarioSysProps.StateModel = 2;
     base().UpdateCurrentScenarioSysProps(false);
     CScenario& a = child();
-    FluidsState().SystemProperties.Gravity = 3.0f;
-    FluidsState().SystemProperties.StateModel = 7;
+    FluidsModelState().SystemProperties.Gravity = 3.0f;
+    FluidsModelState().SystemProperties.StateModel = 7;
     a.SetSysPropsSameAsParent(1);
-    EXPECT_EQ(FluidsState().SystemProperties.StateModel, 2);
-    EXPECT_EQ(FluidsState().SystemProperties.Gravity, 3.0f);
+    EXPECT_EQ(FluidsModelState().SystemProperties.StateModel, 2);
+    EXPECT_EQ(FluidsModelState().SystemProperties.Gravity, 3.0f);
     a.SetSysPropsSameAsParent(3);
-    EXPECT_EQ(FluidsState().SystemProperties.Gravity, 0.25f);
-    FluidsState().SystemProperties.Gravity = 3.0f;
+    EXPECT_EQ(FluidsModelState().SystemProperties.Gravity, 0.25f);
+    FluidsModelState().SystemProperties.Gravity = 3.0f;
     a.SetSysPropsSameAsParent(2);
-    EXPECT_EQ(FluidsState().SystemProperties.Gravity, 3.0f);
-    COMPDATA::SetSystemPropertiesDefaults(FluidsState().SystemProperties);
+    EXPECT_EQ(FluidsModelState().SystemProperties.Gravity, 3.0f);
+    COMPDATA::SetSystemPropertiesDefaults(FluidsModelState().SystemProperties);
 }
 
 // Damaged model text of every kind: headings, key lines and record lines mixed at random.

@@ -17,13 +17,13 @@ class ScenarioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
         COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
         FilesState().JctDeltas.clear();
     }
     void TearDown() override {
         FilesState().ScenarioManager.reset();
-        FoundationState().RawDataManager.reset();
+        FoundationModelState().RawDataManager.reset();
     }
 
     CScenarioManager& manager() { return *FilesState().ScenarioManager; }

@@ -100,18 +100,18 @@ void SetVisualReportDefaults(VisualReportControlRecord& record) {
     record.ReservedOption2() = kept.ShowOptions[4];
     record.NumTextLabels = kept.NumTextLabels;
     record.DisplayMode = kept.DisplayMode;
-    const float size = PipesState().WorkspacePrefs.LabelFontSize;
+    const float size = PipesModelState().WorkspacePrefs.LabelFontSize;
     const std::pair<VisualReportFont*, const VisualReportFont*> fonts[] = {
         {&record.DataFont, &kept.DataFont}, {&record.TitleFont, &kept.TitleFont}, {&record.LegendFont, &kept.LegendFont}};
     for (const auto& [font, before] : fonts) {
-        font->Name = PipesState().WorkspacePrefs.LabelFontName;
+        font->Name = PipesModelState().WorkspacePrefs.LabelFontName;
         font->Bold = before->Bold;
         font->Italic = before->Italic;
     }
     record.DataFont.Size = size;
     record.TitleFont.Size = 1.4f * size;
     record.LegendFont.Size = 1.2f * size;
-    record.ShowClosedSymbols() = PipesState().WorkspacePrefs.UseClosedSymbols ? -1 : 0;
+    record.ShowClosedSymbols() = PipesModelState().WorkspacePrefs.UseClosedSymbols ? -1 : 0;
 }
 
 }  // namespace ScenarioRecordDefaults

@@ -24,14 +24,14 @@ protected:
         Version::SetVersionInfo();
         pipes_ = FilesState().PipeOutputParams.Params;
         jcts_ = FilesState().JctOutputParams.Params;
-        workspace_ = PipesState().WorkspacePrefs;
+        workspace_ = PipesModelState().WorkspacePrefs;
         for (OutputParamCatalogue* catalogue : {&FilesState().PipeOutputParams, &FilesState().JctOutputParams})
             for (int16_t id = 1; id <= catalogue->size(); ++id) catalogue->param(id)->DisplayOrder = 0;
     }
     void TearDown() override {
         FilesState().PipeOutputParams.Params = pipes_;
         FilesState().JctOutputParams.Params = jcts_;
-        PipesState().WorkspacePrefs = workspace_;
+        PipesModelState().WorkspacePrefs = workspace_;
     }
     static VisualReportControlRecord defaults() {
         VisualReportControlRecord record;
@@ -55,9 +55,9 @@ private:
 };
 
 TEST_F(VisualReportOptions, TheResetGivesTheDefaultsTableAndKeepsTheKeptFields) {
-    PipesState().WorkspacePrefs.LabelFontName = "Tahoma";
-    PipesState().WorkspacePrefs.LabelFontSize = 10.0f;
-    PipesState().WorkspacePrefs.UseClosedSymbols = false;
+    PipesModelState().WorkspacePrefs.LabelFontName = "Tahoma";
+    PipesModelState().WorkspacePrefs.LabelFontSize = 10.0f;
+    PipesModelState().WorkspacePrefs.UseClosedSymbols = false;
     VisualReportControlRecord r;
     r.ShowOptions.fill(7);
     r.DataFont.Bold = -1, r.TitleFont.Italic = -1, r.LegendFont.Bold = -1;

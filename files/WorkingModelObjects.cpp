@@ -94,14 +94,14 @@ RawDataJunction* WorkingJunctionRawData::LoadTemplateJct(const std::string& comp
     int16_t jctType = 0, status = 0;
     READMOD::ParseNextIntegerField(completeRecord, start, 0, jctType, status);
     if (status != READMOD::kFieldRead) return nullptr;
-    if (!JunctionsState().TemplateJct) CreateTemplateJct();
-    if (!JunctionsState().TemplateJct || !JunctionsState().TemplateJct->SetInteralToJctType(jctType, true)) return nullptr;
+    if (!JunctionsProgramState().TemplateJct) CreateTemplateJct();
+    if (!JunctionsProgramState().TemplateJct || !JunctionsProgramState().TemplateJct->SetInteralToJctType(jctType, true)) return nullptr;
     try {
-        JunctionsState().TemplateJct->ParseData(completeRecord, false, 0);
+        JunctionsProgramState().TemplateJct->ParseData(completeRecord, false, 0);
     } catch (const std::exception&) {
         return nullptr;
     }
-    template_ = std::make_unique<JctRawDataView>(*JunctionsState().TemplateJct);
+    template_ = std::make_unique<JctRawDataView>(*JunctionsProgramState().TemplateJct);
     return template_.get();
 }
 

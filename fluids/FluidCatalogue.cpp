@@ -138,7 +138,7 @@ int32_t GetKeyMixtureNumber(const std::string& key) {
 }
 
 bool IsSystemPropertiesComplete() {
-    const SystemPropertiesRecord& record = FluidsState().SystemProperties;
+    const SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
     const std::shared_ptr<CFluid> first = record.Fluid(1);
     return first && CommonStrings::IsStringDefined(first->Fluidname) &&
            CommonStrings::IsStringDefined(record.AtmosphericPressureUnits) && record.Gravity >= 0.0f &&
@@ -147,7 +147,7 @@ bool IsSystemPropertiesComplete() {
 }
 
 bool HasChemMixture() {
-    const SystemPropertiesRecord& record = FluidsState().SystemProperties;
+    const SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
     if (record.FluidDatabaseSource != FluidSource::ChemicalLibrary) return false;
     for (int32_t i = 1; i <= record.NumberOfFluids; ++i) {
         const std::shared_ptr<CFluid> fluid = record.Fluid(i);
@@ -156,7 +156,7 @@ bool HasChemMixture() {
     return false;
 }
 
-std::string GetFluidAlias(const std::string& name) { return GetFluidAlias(FluidsState().SystemProperties, name); }
+std::string GetFluidAlias(const std::string& name) { return GetFluidAlias(FluidsModelState().SystemProperties, name); }
 
 std::string GetFluidAlias(const SystemPropertiesRecord& record, const std::string& name) {
     for (int32_t i = 1; i <= record.NumberOfFluids; ++i) {

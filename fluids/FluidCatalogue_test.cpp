@@ -49,8 +49,8 @@ TEST(FluidCatalogue, NodeKeys) {
 
 class FluidQuestions : public ::testing::Test {
 protected:
-    FluidQuestions() { COMPDATA::SetSystemPropertiesDefaults(FluidsState().SystemProperties); }
-    ~FluidQuestions() override { COMPDATA::SetSystemPropertiesDefaults(FluidsState().SystemProperties); }
+    FluidQuestions() { COMPDATA::SetSystemPropertiesDefaults(FluidsModelState().SystemProperties); }
+    ~FluidQuestions() override { COMPDATA::SetSystemPropertiesDefaults(FluidsModelState().SystemProperties); }
 
     static std::shared_ptr<CFluid> addFluid(const std::string& name, int16_t mixtureNumber) {
         auto fluid = std::make_shared<CFluid>();
@@ -58,25 +58,25 @@ protected:
         fluid->Fluidname = name;
         fluid->FluidNameAlias = name + " alias";
         fluid->CPMixtureNumber = mixtureNumber;
-        if (FluidsState().SystemProperties.NumberOfFluids == 0)
-            FluidsState().SystemProperties.Fluids = {nullptr};
-        FluidsState().SystemProperties.Fluids.push_back(fluid);
-        FluidsState().SystemProperties.NumberOfFluids = static_cast<int16_t>(FluidsState().SystemProperties.Fluids.size() - 1);
+        if (FluidsModelState().SystemProperties.NumberOfFluids == 0)
+            FluidsModelState().SystemProperties.Fluids = {nullptr};
+        FluidsModelState().SystemProperties.Fluids.push_back(fluid);
+        FluidsModelState().SystemProperties.NumberOfFluids = static_cast<int16_t>(FluidsModelState().SystemProperties.Fluids.size() - 1);
         return fluid;
     }
 };
 
 TEST_F(FluidQuestions, CompletenessFollowsNameUnitsAndGravity) {
     EXPECT_FALSE(FLUID::IsSystemPropertiesComplete());
-    FluidsState().SystemProperties.Fluids[1]->Fluidname = "Air";
+    FluidsModelState().SystemProperties.Fluids[1]->Fluidname = "Air";
     EXPECT_TRUE(FLUID::IsSystemPropertiesComplete());
-    FluidsState().SystemProperties.Gravity = 0;
+    FluidsModelState().SystemProperties.Gravity = 0;
     EXPECT_TRUE(FLUID::IsSystemPropertiesComplete());
-    FluidsState().SystemProperties.Gravity = -1;
+    FluidsModelState().SystemProperties.Gravity = -1;
     EXPECT_FALSE(FLUID::IsSystemPropertiesComplete());
-    FluidsState().SystemProperties.Gravity = 1;
-    for (std::string* units : {&FluidsState().SystemProperties.AtmosphericPressureUnits, &FluidsState().SystemProperties.STPPressureUnits,
-                               &FluidsState().SystemProperties.STPTemperatureUnits}) {
+    FluidsModelState().SystemProperties.Gravity = 1;
+    for (std::string* units : {&FluidsModelState().SystemProperties.AtmosphericPressureUnits, &FluidsModelState().SystemProperties.STPPressureUnits,
+                               &FluidsModelState().SystemProperties.STPTemperatureUnits}) {
         const std::string kept = *units;
         *units = "NA";
         EXPECT_FALSE(FLUID::IsSystemPropertiesComplete());
@@ -92,7 +92,7 @@ TEST_F(FluidQuestions, MixtureQuestionAndAliases) {
     addFluid("ETHANE", 0);
     addFluid("PROPANE", 0);
     EXPECT_FALSE(FLUID::HasChemMixture());  // the source is still the fluid database
-    FluidsState().SystemProperties.FluidDatabaseSource = 2;
+    FluidsModelState().SystemProperties.FluidDatabaseSource = 2;
     EXPECT_TRUE(FLUID::HasChemMixture());
     EXPECT_EQ(FLUID::GetFluidAlias("ETHANE"), "Ethane in mix");
     EXPECT_EQ(FLUID::GetFluidAlias("PROPANE"), "PROPANE alias");

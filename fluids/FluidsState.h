@@ -1,18 +1,24 @@
-// The fluid module's program-wide state in one place. Assigning a fresh FluidsModuleState resets it.
+// The fluid module's program-wide state in one place (assigning a fresh FluidsModuleState resets it), and apart
+// from it the model's system properties, a piece of the model.
 #pragma once
 
 #include "fluids/SystemProperties.h"
+#include "foundation/ModelPieceInUse.h"
 
 struct FluidsModuleState {
     // program-wide: scratch of one equation evaluation.
     // The value of the variable T during one equation evaluation; written just before the evaluator is given
     // an equation and read by the variable handler.
     float EquationTemperature = 0.0f;
-    // The system properties of the loaded scenario.
-    SystemPropertiesRecord SystemProperties;
 };
-// Inline: the fluid's properties are read in the run's loops.
 inline FluidsModuleState& FluidsState() {
     static FluidsModuleState state;
     return state;
 }
+
+struct FluidsModelModuleState {
+    // The system properties of the loaded scenario.
+    SystemPropertiesRecord SystemProperties;
+};
+// The model in use's. Inline: the fluid's properties are read in the run's loops.
+inline FluidsModelModuleState& FluidsModelState() { return ModelPieceInUse<FluidsModelModuleState>::get(); }

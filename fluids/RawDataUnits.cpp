@@ -23,8 +23,8 @@ public:
         }
     }
     std::string BaseUnit(int family) const override {
-        if (family < 0 || family >= static_cast<int>(Units::UnitsState().UnitFamilies.size())) return {};
-        return Units::UnitsState().UnitFamilies[family].BaseUnit;
+        if (family < 0 || family >= static_cast<int>(Units::UnitsModelState().UnitFamilies.size())) return {};
+        return Units::UnitsModelState().UnitFamilies[family].BaseUnit;
     }
     float ConvertPressure(float value, const std::string& fromUnit, const std::string& toUnit) const override {
         return Units::ConvertPressure(value, fromUnit, toUnit);

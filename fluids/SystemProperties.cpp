@@ -117,10 +117,10 @@ int16_t integerOr2WhenZero(const std::string& value) {
 }  // namespace
 
 bool ChemLibSettings::ChemicalLibraryIsSource() const {
-    return FluidsState().SystemProperties.FluidDatabaseSource == FluidSource::ChemicalLibrary;
+    return FluidsModelState().SystemProperties.FluidDatabaseSource == FluidSource::ChemicalLibrary;
 }
 
-int ChemLibSettings::InterpolationType() const { return FluidsState().SystemProperties.InterpolationType; }
+int ChemLibSettings::InterpolationType() const { return FluidsModelState().SystemProperties.InterpolationType; }
 
 void ResetForNewModel(SystemPropertiesRecord& record) {
     record.FluidDensity = 0.0f;

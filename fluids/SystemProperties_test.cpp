@@ -18,10 +18,10 @@ namespace {
 class SystemPropertiesTest : public UnitsTest {
 protected:
     SystemPropertiesTest() {
-        COMPDATA::SetSystemPropertiesDefaults(FluidsState().SystemProperties);
+        COMPDATA::SetSystemPropertiesDefaults(FluidsModelState().SystemProperties);
     }
-    ~SystemPropertiesTest() override { COMPDATA::SetSystemPropertiesDefaults(FluidsState().SystemProperties); }
-    Link<ReferenceConditions>::Scoped systemConditions_{&FluidsState().SystemProperties};
+    ~SystemPropertiesTest() override { COMPDATA::SetSystemPropertiesDefaults(FluidsModelState().SystemProperties); }
+    Link<ReferenceConditions>::Scoped systemConditions_{&FluidsModelState().SystemProperties};
 
     // Loads key lines as the scenario reader does and reads them into the record.
     static void readLines(const std::string& lines, SystemPropertiesRecord& record) {
@@ -58,20 +58,20 @@ TEST_F(SystemPropertiesTest, DefaultsOfANewScenario) {
 }
 
 TEST_F(SystemPropertiesTest, AssignmentSharesFluidsDeepCopySharesNothing) {
-    FluidsState().SystemProperties.Fluid(1)->Fluidname = "Air";
-    SystemPropertiesRecord scenario = FluidsState().SystemProperties;
-    EXPECT_EQ(scenario.Fluid(1), FluidsState().SystemProperties.Fluid(1));
-    EXPECT_EQ(scenario.SystemViscosityModel, FluidsState().SystemProperties.SystemViscosityModel);
+    FluidsModelState().SystemProperties.Fluid(1)->Fluidname = "Air";
+    SystemPropertiesRecord scenario = FluidsModelState().SystemProperties;
+    EXPECT_EQ(scenario.Fluid(1), FluidsModelState().SystemProperties.Fluid(1));
+    EXPECT_EQ(scenario.SystemViscosityModel, FluidsModelState().SystemProperties.SystemViscosityModel);
 
-    SystemPropertiesRecord backup = SystemPropertiesData::DeepCopy(FluidsState().SystemProperties);
-    EXPECT_NE(backup.Fluid(1), FluidsState().SystemProperties.Fluid(1));
-    EXPECT_NE(backup.SystemViscosityModel, FluidsState().SystemProperties.SystemViscosityModel);
-    EXPECT_EQ(backup.Fluid(1)->BuildData(), FluidsState().SystemProperties.Fluid(1)->BuildData());
+    SystemPropertiesRecord backup = SystemPropertiesData::DeepCopy(FluidsModelState().SystemProperties);
+    EXPECT_NE(backup.Fluid(1), FluidsModelState().SystemProperties.Fluid(1));
+    EXPECT_NE(backup.SystemViscosityModel, FluidsModelState().SystemProperties.SystemViscosityModel);
+    EXPECT_EQ(backup.Fluid(1)->BuildData(), FluidsModelState().SystemProperties.Fluid(1)->BuildData());
 
     // Changing the fluids replaces the element: the scenario's record keeps its fluid.
     auto replacement = std::make_shared<CFluid>();
     replacement->Fluidname = "Methane";
-    FluidsState().SystemProperties.Fluids[1] = replacement;
+    FluidsModelState().SystemProperties.Fluids[1] = replacement;
     EXPECT_EQ(scenario.Fluid(1)->Fluidname, "Air");
 }
 
@@ -206,11 +206,11 @@ TEST_F(SystemPropertiesTest, OlderFluidModelsMoveIntoTheRecord) {
 }
 
 TEST_F(SystemPropertiesTest, GaugeConversionsReadTheRegisteredRecord) {
-    Link<ReferenceConditions>::Scoped link(&FluidsState().SystemProperties);
-    FluidsState().SystemProperties.AtmosphericPressureSolver = 12;
+    Link<ReferenceConditions>::Scoped link(&FluidsModelState().SystemProperties);
+    FluidsModelState().SystemProperties.AtmosphericPressureSolver = 12;
     EXPECT_FLOAT_EQ(Units::ConvertPressure(10, "psig", "psia"), 22.0f);
-    SystemPropertiesData::ResetForNewModel(FluidsState().SystemProperties);
-    EXPECT_EQ(FluidsState().SystemProperties.FluidDensityUnits, "None");
+    SystemPropertiesData::ResetForNewModel(FluidsModelState().SystemProperties);
+    EXPECT_EQ(FluidsModelState().SystemProperties.FluidDensityUnits, "None");
 }
 
 }  // namespace

@@ -71,9 +71,9 @@ public:
             if (scenario != 0 && where.first != scenario) continue;
             if (jct.JctType() == 17) {
                 for (int16_t c = 1; c <= jct.NumConfigs(); ++c)
-                    FoundationState().RawDataManager->AddRawDataReference(jct.ConfigRawDataFileName(c), jct.Number(), where.first, 1);
+                    FoundationModelState().RawDataManager->AddRawDataReference(jct.ConfigRawDataFileName(c), jct.Number(), where.first, 1);
             } else {
-                FoundationState().RawDataManager->AddRawDataReference(jct.RawDataFileName(), jct.Number(), where.first, 1);
+                FoundationModelState().RawDataManager->AddRawDataReference(jct.RawDataFileName(), jct.Number(), where.first, 1);
             }
         }
     }
@@ -107,9 +107,9 @@ private:
 
 class RawDataManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { FoundationState().RawDataManager = std::make_unique<CRawDataManager>(); }
-    void TearDown() override { FoundationState().RawDataManager.reset(); }
-    CRawDataManager& manager() { return *FoundationState().RawDataManager; }
+    void SetUp() override { FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>(); }
+    void TearDown() override { FoundationModelState().RawDataManager.reset(); }
+    CRawDataManager& manager() { return *FoundationModelState().RawDataManager; }
 
     // A set with one point so that its record is easy to recognise.
     int32_t addSet(const std::string& key, float y) {
@@ -205,7 +205,7 @@ TEST_F(RawDataManagerTest, SectionsRoundTrip) {
               "\r\n[RAW DATA REFERENCES]\r\nRDS1,1,2,1,2,5,9,2,1,5\r\nRDS2,1,1,1,1,9\r\n");
 
     const std::string written = out.str();
-    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     std::istringstream in(written);
     manager().ReadAllRawDataSets(in);
     manager().ReadRawDataReferences(in);
@@ -282,7 +282,7 @@ TEST_F(RawDataManagerTest, MalformedSectionsReadWhatTheyCan) {
         {"[raw data sets]\r\nNumber Raw Data Sets= 1\r\n  RDS1,1,1,,,1,2  \r\n", 1, 0},
     };
     for (const auto& c : cases) {
-        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
         std::istringstream in(c.text);
         manager().ReadAllRawDataSets(in);
         manager().ReadRawDataReferences(in);

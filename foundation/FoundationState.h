@@ -1,6 +1,7 @@
 // The foundation's program-wide state in one place: the debug level, the help file, the general preferences the
-// foundation reads, the error-tolerance switch, the run's program-wide switches and the model's raw data sets. The
-// start-up and the settings file fill it; assigning a fresh FoundationModuleState resets it.
+// foundation reads, the error-tolerance switch and the run's program-wide switches. The start-up and the settings
+// file fill it; assigning a fresh FoundationModuleState resets it. Apart from it the model's flow tolerance type
+// and raw data sets, a piece of the model.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "foundation/ButtonFlashPreferences.h"
 #include "foundation/CRawDataManager.h"
+#include "foundation/ModelPieceInUse.h"
 
 struct FoundationModuleState {
     // program-wide: the program's mode and the settings file's general preferences.
@@ -27,13 +29,18 @@ struct FoundationModuleState {
     ButtonFlashPreferences ButtonFlashPrefs;
     // True while a batch run processes its models: messages then go to "BATCH.LOG" and nothing waits.
     bool BatchMode = false;
-    // The solution control's flow tolerance type ("FlowTolType= "): 1 relative change, otherwise absolute.
-    int16_t FlowTolType = 0;
-    // The model's one raw-data manager; created with the model's project objects, null before, released with them.
-    std::unique_ptr<CRawDataManager> RawDataManager;
 };
 // Inline: the run reads these switches in its loops.
 inline FoundationModuleState& FoundationState() {
     static FoundationModuleState state;
     return state;
 }
+
+struct FoundationModelModuleState {
+    // The solution control's flow tolerance type ("FlowTolType= "): 1 relative change, otherwise absolute.
+    int16_t FlowTolType = 0;
+    // The model's one raw-data manager; created with the model's project objects, null before, released with them.
+    std::unique_ptr<CRawDataManager> RawDataManager;
+};
+// The model in use's.
+inline FoundationModelModuleState& FoundationModelState() { return ModelPieceInUse<FoundationModelModuleState>::get(); }

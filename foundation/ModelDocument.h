@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <string>
 
-// What the program knows of the open model's file. The model's contents (pipes, junctions, scenarios, settings,
-// results, the workspace's objects) live in the modules above, which keep them for the document and make them anew
+#include "foundation/ModelPieceInUse.h"
+
+// What the program knows of the open model's file, a piece of the model. The model's contents (pipes, junctions,
+// scenarios, settings, results) are the other pieces the document owns beside it; the modules above make them anew
 // when the document is replaced.
 struct ModelDocument {
     // Full path of the model file, or the untitled name of a model not yet saved.
@@ -16,8 +18,8 @@ struct ModelDocument {
     int16_t ModelSavedFlag = -1;
 };
 
-// The open document.
-ModelDocument& Document();
+// The model in use's document: the open document's, or a held model's while one of its steps runs.
+inline ModelDocument& Document() { return ModelPieceInUse<ModelDocument>::get(); }
 
 // The modules above the foundation that keep the model's contents: all of them are made anew with the document.
 // Installed at start-up; without one only the document itself is replaced.
@@ -28,5 +30,6 @@ public:
 };
 
 // Open, New and Close: the document before goes whole, with every part the modules keep for it, so nothing of the
-// model before can be read afterwards. The new document is untitled and saved.
+// model before can be read afterwards. The new document is untitled and saved. The pieces are made anew in place:
+// a handle on the model stays a handle on the open one.
 void ReplaceDocument();

@@ -233,7 +233,7 @@ double FindCurveFitZeroCrossing(const std::vector<float>& c, int16_t numConstant
             double slope = derivativeOf(x, c, degree);
             if (slope == 0.0) slope = 1e-11;
             const double next = x - valueOf(x, c, degree) / slope;
-            const double scale = FoundationState().FlowTolType == 1 && next != 0.0 ? next : 1.0;
+            const double scale = FoundationModelState().FlowTolType == 1 && next != 0.0 ? next : 1.0;
             const bool converged = std::fabs(next - x) / scale < 0.001;
             x = next;
             if (!std::isfinite(x)) break;

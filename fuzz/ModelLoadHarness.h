@@ -47,9 +47,9 @@ inline void loadModelAsBatchDoes(const std::string& text, bool saveLastScenario)
     FoundationState().BatchMode = true;
     releaseModel();
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     Document().ModelName = "Plant";
-    FilesState().SaveLastScenario = saveLastScenario;
+    FilesProgramState().SaveLastScenario = saveLastScenario;
 
     std::istringstream file(text);
     std::string step;
@@ -67,7 +67,7 @@ inline void loadModelAsBatchDoes(const std::string& text, bool saveLastScenario)
     }
     releaseModel();
     FilesState().ScenarioManager.reset();
-    FoundationState().RawDataManager.reset();
+    FoundationModelState().RawDataManager.reset();
     FoundationState().BatchMode = false;
 }
 

@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer guard(answers);
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     FilesState().ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
     std::istringstream in(file.str());
     std::string step;
@@ -87,6 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PipeListState().Pipes.resize(1);
     PipeListState().NumPipes = 0;
     FilesState().ScenarioManager.reset();
-    FoundationState().RawDataManager.reset();
+    FoundationModelState().RawDataManager.reset();
     return 0;
 }

@@ -11,7 +11,7 @@
 #include "model/junctions/JunctionsState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (!JunctionsState().TemplateJct) CreateTemplateJct();
+    if (!JunctionsProgramState().TemplateJct) CreateTemplateJct();
     COMPDATA::LoadMDDefaults();
     std::istringstream file("[MODEL DATA PREFERENCES]\r\n" + std::string(reinterpret_cast<const char*>(data), size));
     int32_t count = 0;

@@ -23,12 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int16_t value = 0;
     if (WORKMOD::ReadNonZeroWholeNumber(text, value) && value == 0) __builtin_trap();
 
-    if (!FoundationState().RawDataManager) FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+    if (!FoundationModelState().RawDataManager) FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     const std::vector<std::string> lines{"", text}, names{"", "RDS1"};
     std::vector<std::string> newNames;
     std::vector<int16_t> resolved;
     int32_t position = 0;
     WORKMOD::ResolvePastedRawDataSet("RDS1", 1, lines, names, newNames, resolved, position);
-    FoundationState().RawDataManager->ClearAllRawDataSets();
+    FoundationModelState().RawDataManager->ClearAllRawDataSets();
     return 0;
 }

@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     platform::ScopedAnswerer guard(answers);
     releaseModel();
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     WORKMOD::RebuildTagRegisters();
 
     const std::string bytes(reinterpret_cast<const char*>(data), size);

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Checks that every member of each module's state struct (`struct …ModuleState`) is either a piece of the model
-that a held model keeps apart (listed in app/batch/HeldModel.cpp) or marked as the program's own. Two held models
-share every member that is neither: a new model field left out of the list would be shared silently.
+(its struct is the type of a member of `struct ModelPieces`, in document/ModelPieces.h, which each model owns) or
+marked as the program's own. Two models share every member that is neither: a new model field left in a struct of
+the program's without a reason would be shared silently. A member of a model piece's struct that is marked as the
+program's own is listed too: each model would have its own copy of it.
 
     scripts/model_pieces.py [SOURCE_DIR] [--pieces FILE]
 
 A member is the program's own when a `// program-wide: why` comment stands on its line, or in the comments of its
 paragraph above it (a marker covers the members below it up to a blank line), or right above the struct.
-Exits 1 and lists the members that are neither.
+Exits 1 and lists the members that are neither, and those marked in a piece.
 """
 import argparse
 import os
@@ -18,8 +20,8 @@ sys.dont_write_bytecode = True  # the check writes nothing into the checkout
 import floors  # noqa: E402
 from module_state import strip  # noqa: E402
 
-PIECE = re.compile(r"&((?:\w+::)*\w+)::(\w+)\b")
-ALIAS = re.compile(r"\busing\s+(\w+)\s*=\s*((?:\w+::)*\w+)\s*;")
+PIECES = re.compile(r"\bstruct\s+ModelPieces\s*\{")
+PIECE_MEMBER = re.compile(r"^\s*((?:\w+::)*\w+)\s+\w+\s*(?:\{[^}]*\}|=[^;]*)?;")
 MARK = "program-wide:"
 # A marker says why: "program-wide:" alone does not count.
 REASON = re.compile(r"program-wide:\s*\S")
@@ -109,14 +111,14 @@ def marked(lines, line, struct_line):
 
 
 def registered(pieces_path):
+    """The names (namespace left off) of the structs that are the types of ModelPieces's members."""
     with open(pieces_path, encoding="utf-8") as f:
-        text = f.read()
-    aliases = {a: b for a, b in ALIAS.findall(text)}
-    out = set()
-    for struct, member in PIECE.findall(text):
-        struct = aliases.get(struct, struct)
-        out.add((struct.split("::")[-1], member))
-    return out
+        text = strip(f.read())
+    match = PIECES.search(text)
+    if not match:
+        sys.exit(f"{pieces_path}: no struct ModelPieces")
+    body = text[match.end():text.index("};", match.end())]
+    return {m.group(1).split("::")[-1] for m in map(PIECE_MEMBER.match, body.split("\n")) if m}
 
 
 def main():
@@ -125,21 +127,24 @@ def main():
     parser.add_argument("--pieces", default=None, help="the file listing the model's pieces")
     args = parser.parse_args()
     source = os.path.abspath(args.source)
-    pieces = registered(args.pieces or os.path.join(source, "app", "batch", "HeldModel.cpp"))
-    loose, count = [], 0
+    pieces = registered(args.pieces or os.path.join(source, "document", "ModelPieces.h"))
+    loose, shared, count = [], [], 0
     for directory, name, text in floors.product_sources(source):
         if not name.endswith(".h"):
             continue
         found, lines = members(text)
         for struct, member, line, struct_line in found:
             count += 1
-            if (struct, member) in pieces or marked(lines, line, struct_line):
-                continue
-            loose.append(f"{directory}/{name}:{line}: {struct}::{member}")
-    for entry in sorted(loose):
+            program_wide = marked(lines, line, struct_line)
+            if struct in pieces and program_wide:
+                shared.append(f"{directory}/{name}:{line}: {struct}::{member} is marked program-wide in a piece")
+            elif struct not in pieces and not program_wide:
+                loose.append(f"{directory}/{name}:{line}: {struct}::{member}")
+    for entry in sorted(loose) + sorted(shared):
         print(entry)
-    print(f"{count} members, {len(loose)} neither a model piece nor marked program-wide")
-    return 1 if loose else 0
+    print(f"{count} members, {len(loose)} neither a model piece nor marked program-wide, "
+          f"{len(shared)} marked program-wide in a piece")
+    return 1 if loose or shared else 0
 
 
 if __name__ == "__main__":

@@ -154,8 +154,8 @@ TEST_F(BuiltFamilies, DefaultsPerUnitSystemFollowTheCatalogue) {
         EXPECT_EQ(Units::GetDefaultUnit(index, 0), kExpected[index].defaultEnglish);
         EXPECT_EQ(Units::GetDefaultUnit(index, 1), kExpected[index].defaultEnglish);
         EXPECT_EQ(Units::GetDefaultUnit(index, 2), kExpected[index].defaultSI);
-        EXPECT_EQ(Units::UnitsState().UnitFamilies[index].BaseUnit, kExpected[index].base);
-        EXPECT_EQ(Units::UnitsState().UnitFamilies[index].NumUnits(), kExpected[index].units);
+        EXPECT_EQ(Units::UnitsModelState().UnitFamilies[index].BaseUnit, kExpected[index].base);
+        EXPECT_EQ(Units::UnitsModelState().UnitFamilies[index].NumUnits(), kExpected[index].units);
         EXPECT_EQ(Units::GetFamilyStatus(index), kExpected[index].status);
     }
 }
@@ -164,7 +164,7 @@ TEST_F(BuiltFamilies, FamiliesHoldTheCatalogueRowsInOrderWithSourceBuiltIn) {
     const auto families = UnitCatalogue::Families();
     int total = 0;
     for (int index = 0; index < 37; ++index) {
-        const CUnitFamily& family = Units::UnitsState().UnitFamilies[index];
+        const CUnitFamily& family = Units::UnitsModelState().UnitFamilies[index];
         for (int position = 1; position <= family.NumUnits(); ++position) {
             const CUnitType& unit = *family.UnitType(position);
             const auto& row = families[index].Units[position - 1];

@@ -41,14 +41,14 @@ void showUnitsOfSystem(int family, int16_t system) {
 
 void WriteCustomUnits(std::ostream& file) {
     int count = 0;
-    for (const CUnitFamily& family : Units::UnitsState().UnitFamilies)
+    for (const CUnitFamily& family : Units::UnitsModelState().UnitFamilies)
         for (int position = 1; position <= family.NumUnits(); ++position)
             if (family.UnitType(position)->Source == UnitCustom) ++count;
     file << "NumberCustomUnits=" << count << kLineEnd;
 
     int k = 0;
-    for (int index = 0; index < static_cast<int>(Units::UnitsState().UnitFamilies.size()); ++index) {
-        const CUnitFamily& family = Units::UnitsState().UnitFamilies[index];
+    for (int index = 0; index < static_cast<int>(Units::UnitsModelState().UnitFamilies.size()); ++index) {
+        const CUnitFamily& family = Units::UnitsModelState().UnitFamilies[index];
         for (int position = 1; position <= family.NumUnits(); ++position) {
             const CUnitType& unit = *family.UnitType(position);
             if (unit.Source != UnitCustom) continue;
@@ -61,7 +61,7 @@ void WriteCustomUnits(std::ostream& file) {
 }
 
 void WriteUnitPreferences(std::ostream& file) {
-    for (const CUnitFamily& family : Units::UnitsState().UnitFamilies) {
+    for (const CUnitFamily& family : Units::UnitsModelState().UnitFamilies) {
         file << family.FamilyName << '=';
         for (int position = 1; position <= family.NumUnits(); ++position) {
             const CUnitType& unit = *family.UnitType(position);
@@ -126,8 +126,8 @@ void ReadCustomUnits(std::string& message) {
 }
 
 void ReadUnitPreferences(std::string& /*message*/) {
-    for (int family = 0; family < static_cast<int>(Units::UnitsState().UnitFamilies.size()); ++family) {
-        const CUnitFamily& unitFamily = Units::UnitsState().UnitFamilies[family];
+    for (int family = 0; family < static_cast<int>(Units::UnitsModelState().UnitFamilies.size()); ++family) {
+        const CUnitFamily& unitFamily = Units::UnitsModelState().UnitFamilies[family];
         int32_t index = 0;
         std::string value;
         std::string lookupMessage;
@@ -162,7 +162,7 @@ void ReadUnitPreferences(std::string& /*message*/) {
 }
 
 void RemoveAllCustomUnits() {
-    for (CUnitFamily& family : Units::UnitsState().UnitFamilies) family.RemoveCustomUnits();
+    for (CUnitFamily& family : Units::UnitsModelState().UnitFamilies) family.RemoveCustomUnits();
 }
 
 void HideUnitType(int family, int position) {
@@ -187,14 +187,14 @@ void ShowEnglishUnits(int family) { showUnitsOfSystem(family, UnitSystemEnglish)
 
 void MakePreferredUnitsAvailable() {
     const ParameterUnitPreferences& preferences = ActiveParameterPreferences();
-    for (int family = 0; family < static_cast<int>(Units::UnitsState().UnitFamilies.size()); ++family)
-        if (Units::UnitsState().UnitFamilies[family].FamilyStatus == 1)
-            Units::UnitsState().UnitFamilies[family].MakePreferredUnitAvailable(preferences.PreferredUnits[family]);
+    for (int family = 0; family < static_cast<int>(Units::UnitsModelState().UnitFamilies.size()); ++family)
+        if (Units::UnitsModelState().UnitFamilies[family].FamilyStatus == 1)
+            Units::UnitsModelState().UnitFamilies[family].MakePreferredUnitAvailable(preferences.PreferredUnits[family]);
 }
 
 int FindFamilyWithNoShownUnit(int family) {
     const int first = family < 0 ? 0 : family;
-    const int last = family < 0 ? static_cast<int>(Units::UnitsState().UnitFamilies.size()) - 1 : family;
+    const int last = family < 0 ? static_cast<int>(Units::UnitsModelState().UnitFamilies.size()) - 1 : family;
     for (int index = first; index <= last; ++index) {
         const CUnitFamily* unitFamily = familyAt(index);
         if (!unitFamily || unitFamily->FamilyStatus != 1) continue;

@@ -39,12 +39,12 @@ protected:
     }
 
     static CUnitType& unitOf(int family, const char* name) {
-        return *Units::UnitsState().UnitFamilies[family].UnitType(Units::UnitsState().UnitFamilies[family].GetCustomIndex(name));
+        return *Units::UnitsModelState().UnitFamilies[family].UnitType(Units::UnitsModelState().UnitFamilies[family].GetCustomIndex(name));
     }
 
     static CUnitType& addCustomUnit(int family, const std::string& name, const std::string& description,
                                     int16_t system, float multiply) {
-        CUnitFamily& unitFamily = Units::UnitsState().UnitFamilies[family];
+        CUnitFamily& unitFamily = Units::UnitsModelState().UnitFamilies[family];
         unitFamily.AddUnitType(name, system, 1, description, 1);
         CUnitType& unit = *unitFamily.UnitType(unitFamily.NewUnitTypeIndex());
         unit.ConvertMultiply = multiply;
@@ -67,7 +67,7 @@ TEST_F(UnitPreferencesTest, NoCustomUnitsGiveACountOfZeroAndReadingAddsNothing) 
     std::string message = "stale";
     Units::ReadCustomUnits(message);
     EXPECT_EQ(message, "");
-    EXPECT_EQ(Units::UnitsState().UnitFamilies[20].NumUnits(), 1);
+    EXPECT_EQ(Units::UnitsModelState().UnitFamilies[20].NumUnits(), 1);
 }
 
 TEST_F(UnitPreferencesTest, HiddenCustomUnitIsWrittenWithItsMarkAndFamily) {
@@ -96,7 +96,7 @@ TEST_F(UnitPreferencesTest, SectionRoundTripKeepsCustomUnitsAndShownHiddenChoice
     Units::ReadUnitPreferences(message);
     EXPECT_EQ(message, "");
 
-    ASSERT_EQ(Units::UnitsState().UnitFamilies[20].NumUnits(), 4);
+    ASSERT_EQ(Units::UnitsModelState().UnitFamilies[20].NumUnits(), 4);
     const CUnitType& euro = unitOf(20, "Euro");
     EXPECT_EQ(euro.Description, "European currency, since 1999");
     EXPECT_EQ(euro.Status, 2);
@@ -171,7 +171,7 @@ TEST_F(UnitPreferencesTest, CustomUnitReaderSkipsMissingBadAndDuplicateLines) {
     std::string message;
     Units::ReadCustomUnits(message);
     EXPECT_EQ(message, "Can't find variable name CustomUnit2");
-    EXPECT_EQ(Units::UnitsState().UnitFamilies[20].NumUnits(), 2);
+    EXPECT_EQ(Units::UnitsModelState().UnitFamilies[20].NumUnits(), 2);
     EXPECT_EQ(unitOf(20, "Euro").ConvertMultiply, 1.1f);
     const CUnitType& dollars = unitOf(20, "U.S. Dollars");
     EXPECT_EQ(dollars.Source, 0);
@@ -239,8 +239,8 @@ TEST_F(UnitPreferencesTest, RemoveAllCustomUnitsLeavesTheCatalogue) {
     addCustomUnit(20, "Euro", "", 0, 1.1f);
     addCustomUnit(0, "cubits", "", 0, 1.5f);
     Units::RemoveAllCustomUnits();
-    EXPECT_EQ(Units::UnitsState().UnitFamilies[20].NumUnits(), 1);
-    EXPECT_EQ(Units::UnitsState().UnitFamilies[0].NumUnits(), 8);
+    EXPECT_EQ(Units::UnitsModelState().UnitFamilies[20].NumUnits(), 1);
+    EXPECT_EQ(Units::UnitsModelState().UnitFamilies[0].NumUnits(), 8);
 }
 
 }  // namespace

@@ -18,16 +18,16 @@ ParameterUnitPreferences& ActiveParameterPreferences() {
 }
 
 CUnitFamily* familyAt(int family) {
-    if (family < 0 || family >= static_cast<int>(Units::UnitsState().UnitFamilies.size())) return nullptr;
-    return &Units::UnitsState().UnitFamilies[family];
+    if (family < 0 || family >= static_cast<int>(Units::UnitsModelState().UnitFamilies.size())) return nullptr;
+    return &Units::UnitsModelState().UnitFamilies[family];
 }
 
 void BuildUnitFamilies() {
-    Units::UnitsState().UnitFamilies.assign(NumberOfUnitFamilies, CUnitFamily{});
+    Units::UnitsModelState().UnitFamilies.assign(NumberOfUnitFamilies, CUnitFamily{});
     const auto catalogue = UnitCatalogue::Families();
     for (int index = 0; index < NumberOfUnitFamilies; ++index) {
         const UnitCatalogue::CatalogueFamily& source = catalogue[index];
-        CUnitFamily& family = Units::UnitsState().UnitFamilies[index];
+        CUnitFamily& family = Units::UnitsModelState().UnitFamilies[index];
         family.FamilyStatus = source.FamilyStatus;
         family.FamilyName = source.FamilyName;
         for (const UnitCatalogue::CatalogueUnit& unit : source.Units)
@@ -44,8 +44,8 @@ std::string GetUnitFamilyName(int family) {
 }
 
 int FindUnitFamilyByName(const std::string& familyName) {
-    for (int family = 0; family < static_cast<int>(Units::UnitsState().UnitFamilies.size()); ++family)
-        if (Units::UnitsState().UnitFamilies[family].FamilyName == familyName) return family;
+    for (int family = 0; family < static_cast<int>(Units::UnitsModelState().UnitFamilies.size()); ++family)
+        if (Units::UnitsModelState().UnitFamilies[family].FamilyName == familyName) return family;
     return -1;
 }
 
@@ -60,7 +60,7 @@ bool IsUnitInFamily(int family, const std::string& unit) {
 }
 
 int FindUnitFamilyOfUnit(const std::string& unit) {
-    for (int family = 0; family < static_cast<int>(Units::UnitsState().UnitFamilies.size()); ++family)
+    for (int family = 0; family < static_cast<int>(Units::UnitsModelState().UnitFamilies.size()); ++family)
         if (IsUnitInFamily(family, unit)) return family;
     return -1;
 }

@@ -131,7 +131,7 @@ TEST_F(UnitConversion, WarningWordsNameTheQuantity) {
 }
 
 TEST_F(UnitConversion, CustomMonetaryUnitConvertsByItsMultiplierWithItsExactName) {
-    CUnitFamily& money = Units::UnitsState().UnitFamilies[20];
+    CUnitFamily& money = Units::UnitsModelState().UnitFamilies[20];
     money.AddUnitType("Euro", 0, 1, "European currency", 1);
     money.UnitType(money.NewUnitTypeIndex())->ConvertMultiply = 1.25f;
     EXPECT_FLOAT_EQ(10.0f * Units::GetUnitConversionFactor(20, "Euro", "U.S. Dollars"), 12.5f);
@@ -145,14 +145,14 @@ TEST_F(UnitConversion, CustomMonetaryUnitConvertsByItsMultiplierWithItsExactName
 }
 
 TEST_F(UnitConversion, CustomUnitOutsideTheMonetaryFamilyIsNotRecognised) {
-    Units::UnitsState().UnitFamilies[0].AddUnitType("cubits", 0, 1, "", 1);
+    Units::UnitsModelState().UnitFamilies[0].AddUnitType("cubits", 0, 1, "", 1);
     EXPECT_EQ(Units::GetLengthFactorToFeet("cubits"), 1.0f);
     EXPECT_EQ(warnings(), 1);
 }
 
 // A custom factor of 0 would make the reciprocal infinite: the unit is refused like an unknown one.
 TEST_F(UnitConversion, CustomMonetaryUnitWithoutAUsableMultiplierIsRefused) {
-    CUnitFamily& money = Units::UnitsState().UnitFamilies[20];
+    CUnitFamily& money = Units::UnitsModelState().UnitFamilies[20];
     money.AddUnitType("Scrip", 0, 1, "", 1);
     money.UnitType(money.NewUnitTypeIndex())->ConvertMultiply = 0.0f;
     EXPECT_EQ(Units::GetMonetaryFactorFromDollars("Scrip"), 1.0f);
@@ -161,8 +161,8 @@ TEST_F(UnitConversion, CustomMonetaryUnitWithoutAUsableMultiplierIsRefused) {
 }
 
 TEST_F(UnitConversion, StandardVolumeFlowFollowsTheReferenceDensities) {
-    Units::UnitsState().StandardDensity = 0.0765f;
-    Units::UnitsState().NormalDensity = 0.0807f;
+    Units::UnitsModelState().StandardDensity = 0.0765f;
+    Units::UnitsModelState().NormalDensity = 0.0807f;
     EXPECT_FLOAT_EQ(Units::GetMassFlowFactorToLbmPerSec("scfs"), 0.0765f);
     EXPECT_FLOAT_EQ(Units::GetMassFlowFactorToLbmPerSec("MMscfd"), static_cast<float>(0.0765f / 86400.0 * 1e6));
     EXPECT_FLOAT_EQ(Units::GetMassFlowFactorToLbmPerSec("Ncfm"), static_cast<float>(0.0807f / 60.0));
@@ -173,13 +173,13 @@ TEST_F(UnitConversion, StandardVolumeFlowFollowsTheReferenceDensities) {
     EXPECT_FLOAT_EQ(Units::GetMassFlowFactorFromLbmPerSec("scfm"), static_cast<float>(60.0 / 0.0765f));
     EXPECT_FLOAT_EQ(Units::GetUnitConversionFactor(5, "scfm", "kg/hr"),
                     static_cast<float>(0.0765f / 60.0 / 0.0006123953f));
-    Units::UnitsState().StandardDensity = 0.09f;
+    Units::UnitsModelState().StandardDensity = 0.09f;
     EXPECT_FLOAT_EQ(Units::GetMassFlowFactorToLbmPerSec("SCFS"), 0.09f);
     EXPECT_EQ(warnings(), 0);
 }
 
 TEST_F(UnitConversion, StandardVolumeFlowBeforeTheDensitiesAreSetWarnsAndLeavesTheValue) {
-    ASSERT_EQ(Units::UnitsState().StandardDensity, 0.0f);
+    ASSERT_EQ(Units::UnitsModelState().StandardDensity, 0.0f);
     EXPECT_EQ(Units::GetMassFlowFactorToLbmPerSec("scfm"), 1.0f);
     EXPECT_EQ(Units::GetMassFlowFactorFromLbmPerSec("Nm3/h"), 1.0f);
     EXPECT_EQ(lastWarning(), Units::unknownUnitMessage("mass flow rate", "Nm3/h"));
@@ -191,10 +191,10 @@ TEST_F(UnitConversion, StandardVolumeFlowBeforeTheDensitiesAreSetWarnsAndLeavesT
 
 // A factor whose value or reciprocal does not fit a 32-bit float is refused as well.
 TEST_F(UnitConversion, FactorsBeyondSinglePrecisionAreRefused) {
-    Units::UnitsState().StandardDensity = FLT_MAX;
+    Units::UnitsModelState().StandardDensity = FLT_MAX;
     EXPECT_EQ(Units::GetMassFlowFactorToLbmPerSec("MMscfd"), 1.0f);
     EXPECT_EQ(Units::GetMassFlowFactorToLbmPerSec("scfs"), FLT_MAX);
-    CUnitFamily& money = Units::UnitsState().UnitFamilies[20];
+    CUnitFamily& money = Units::UnitsModelState().UnitFamilies[20];
     money.AddUnitType("Dust", 0, 1, "", 1);
     money.UnitType(money.NewUnitTypeIndex())->ConvertMultiply = 1.0e-40f;
     EXPECT_EQ(Units::GetMonetaryFactorFromDollars("Dust"), 1.0f);
@@ -232,8 +232,8 @@ TEST_F(UnitConversion, AirSpecificGravityWithUndefinedStandardConditionsIsRefuse
 // Every unit of every factor family: to-base and from-base are positive, finite and reciprocal within
 // single precision, and every pair of the family converts by a finite positive factor.
 TEST_F(UnitConversion, EveryUnitRoundTripsAndEveryPairIsFinite) {
-    Units::UnitsState().StandardDensity = 0.0763f;
-    Units::UnitsState().NormalDensity = 0.0807f;
+    Units::UnitsModelState().StandardDensity = 0.0763f;
+    Units::UnitsModelState().NormalDensity = 0.0807f;
     using Routine = float (*)(const std::string&);
     struct Pair {
         int family;

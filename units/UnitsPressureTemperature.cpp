@@ -257,7 +257,7 @@ bool IsStandardFlowUnit(const std::string& unit) { return findStandardFlowText(u
 double standardFlowFactorToLbmPerSec(const std::string& unit) {
     const StandardFlowText* entry = findStandardFlowText(unit);
     if (!entry) return 0.0;
-    double factor = entry->normal ? Units::UnitsState().NormalDensity : Units::UnitsState().StandardDensity;
+    double factor = entry->normal ? Units::UnitsModelState().NormalDensity : Units::UnitsModelState().StandardDensity;
     if (entry->cubicMeters) factor /= kLbmPerCubicFootPerKgPerCubicMeter;
     factor *= entry->multiplier;
     if (entry->millions) factor *= 1.0e6;

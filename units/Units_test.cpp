@@ -61,16 +61,16 @@ TEST_F(UnitQueries, UnitSystemsOfAUnit) {
 }
 
 TEST_F(UnitQueries, RebuildingDiscardsCustomUnitsAndStatuses) {
-    Units::UnitsState().UnitFamilies[20].AddUnitType("Euro", 0, 1, "", 1);
-    Units::UnitsState().UnitFamilies[0].UnitType(1)->Status = 2;
+    Units::UnitsModelState().UnitFamilies[20].AddUnitType("Euro", 0, 1, "", 1);
+    Units::UnitsModelState().UnitFamilies[0].UnitType(1)->Status = 2;
     Units::BuildUnitFamilies();
-    EXPECT_EQ(Units::UnitsState().UnitFamilies[20].NumUnits(), 1);
-    EXPECT_EQ(Units::UnitsState().UnitFamilies[0].UnitType(1)->Status, 1);
-    EXPECT_EQ(Units::UnitsState().UnitFamilies.size(), 37u);
+    EXPECT_EQ(Units::UnitsModelState().UnitFamilies[20].NumUnits(), 1);
+    EXPECT_EQ(Units::UnitsModelState().UnitFamilies[0].UnitType(1)->Status, 1);
+    EXPECT_EQ(Units::UnitsModelState().UnitFamilies.size(), 37u);
 }
 
 TEST_F(UnitQueries, QueriesBeforeTheFamiliesAreBuiltAnswerNothingFound) {
-    Units::UnitsState().UnitFamilies.clear();
+    Units::UnitsModelState().UnitFamilies.clear();
     EXPECT_EQ(Units::FindUnitFamilyOfUnit("feet"), -1);
     EXPECT_EQ(Units::GetUnitIndexInFamily(0, "feet"), -1);
     EXPECT_EQ(Units::GetUnitName(0, 1), "None");

@@ -51,11 +51,11 @@ std::string flag(bool value) { return value ? "-1" : "0"; }
 std::string CurrentScenarioPath() { return FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string(); }
 
 CAnnotation::CAnnotation()
-    : FontName(PipesState().WorkspacePrefs.LabelFontName),
-      FontSize(static_cast<int16_t>(std::clamp(std::nearbyint(PipesState().WorkspacePrefs.LabelFontSize), 0.0f, 32767.0f))),
-      FontBold(PipesState().WorkspacePrefs.LabelFontBold),
-      FontItalic(PipesState().WorkspacePrefs.LabelFontItalic),
-      FillColor(PipesState().WorkspacePrefs.WorkspaceColor) {}
+    : FontName(PipesModelState().WorkspacePrefs.LabelFontName),
+      FontSize(static_cast<int16_t>(std::clamp(std::nearbyint(PipesModelState().WorkspacePrefs.LabelFontSize), 0.0f, 32767.0f))),
+      FontBold(PipesModelState().WorkspacePrefs.LabelFontBold),
+      FontItalic(PipesModelState().WorkspacePrefs.LabelFontItalic),
+      FillColor(PipesModelState().WorkspacePrefs.WorkspaceColor) {}
 
 float CAnnotation::AnchorX() const {
     if (AnchorType == 1) {

@@ -146,7 +146,7 @@ void CTagNode::ClearDeletedChildren(int16_t ObjType, const std::string& Scenario
         if (!scenario || !isDescendant(scenario->FullPath, ScenarioPathName)) continue;
         scenario->RemoveScenarioJctPipe(ObjType, TagNumber);
         RemoveScenario(scenario->FullPath);
-        if (FoundationState().RawDataManager) FoundationState().RawDataManager->RemoveAllReferencesOfTag(TagNumber, ObjType, i);
+        if (FoundationModelState().RawDataManager) FoundationModelState().RawDataManager->RemoveAllReferencesOfTag(TagNumber, ObjType, i);
     }
 }
 
@@ -349,7 +349,7 @@ int16_t CTagRegister::FindNextTag(int16_t SuggestedTag) {
     } else if (SuggestedTag > 0 && IsTagOKToUse(SuggestedTag)) {
         candidate = SuggestedTag;
     } else {
-        const int32_t step = RegisterType == 2 ? PipesState().WorkspacePrefs.AutoIncPipe : PipesState().WorkspacePrefs.AutoIncJct;
+        const int32_t step = RegisterType == 2 ? PipesModelState().WorkspacePrefs.AutoIncPipe : PipesModelState().WorkspacePrefs.AutoIncJct;
         candidate = static_cast<int32_t>(nodes_[static_cast<size_t>(lastTagIndex_)].TagNumber) + step;
     }
     if (candidate > kMaxObjectNumber || candidate < 1) {
@@ -402,7 +402,7 @@ void CTagRegister::CleanUpDeletedTags(bool FastCleanUp) {
             const int16_t nextNumber = next > 0 ? nodes_[static_cast<size_t>(next)].TagNumber : int16_t{0};
             const int16_t number = node.TagNumber;
             node.ClearDeletedChildren(RegisterType, path);
-            if (FoundationState().RawDataManager) FoundationState().RawDataManager->RemoveAllReferencesOfTag(number, RegisterType, scenarioNumber);
+            if (FoundationModelState().RawDataManager) FoundationModelState().RawDataManager->RemoveAllReferencesOfTag(number, RegisterType, scenarioNumber);
             DeleteTag(number, path, false);
             index = nextNumber > 0 ? GetTagRegIndex(nextNumber) : int16_t{0};
         } else {

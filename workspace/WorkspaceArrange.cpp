@@ -100,7 +100,7 @@ void AlignSelectedObjects(int16_t alignKind, int16_t basis) {
         GetObjectsExtents(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, WORKMOD::WorkspaceState().SelectedJcts, WORKMOD::WorkspaceState().NumSelectedJcts, none, 0, 0, x1, x2, y1, y2, 0,
                           true);
         AlignSelectedJcts(locked, alignKind, x1, x2, y1, y2);
-        if (!PipesState().WorkspacePrefs.AutoAdjust) AlignSelectedPipes(locked, alignKind, x1, x2, y1, y2);
+        if (!PipesModelState().WorkspacePrefs.AutoAdjust) AlignSelectedPipes(locked, alignKind, x1, x2, y1, y2);
     }
 
     if (basis == 0 || basis == 1) {

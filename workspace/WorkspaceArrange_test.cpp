@@ -70,7 +70,7 @@ TEST_F(Arrange, AligningBothWithAutoAdjustMovesPipeEndsAndCountsTheAddedPipes) {
     jct(2).ImageTop(3000);
     WORKMOD::AddJctToSelection(1);
     WORKMOD::AddJctToSelection(2);
-    PipesState().WorkspacePrefs.AutoAdjust = true;
+    PipesModelState().WorkspacePrefs.AutoAdjust = true;
     WORKMOD::AlignSelectedObjects(3, 0);  // tops
     EXPECT_FLOAT_EQ(jct(2).ImageTop(), 1000);
     // Both pipes of junction 2 follow it; neither was selected, so both are counted, without the blank.
@@ -178,12 +178,12 @@ TEST_F(Arrange, SnappingEverythingSkipsLockedObjectsWithOneBeep) {
     jct(2).ImageLeft(4013);
     jct(3).ImageLeft(6013);
     jct(2).Locked = jct(3).Locked = true;
-    PipesState().WorkspacePrefs.GridOn = false;
+    PipesModelState().WorkspacePrefs.GridOn = false;
     WORKMOD::SnapSelectionToGrid(true, false);
     EXPECT_FLOAT_EQ(jct(1).ImageLeft(), 2013);
     EXPECT_EQ(answers->beeps, 0);
-    PipesState().WorkspacePrefs.GridOn = true;
-    PipesState().WorkspacePrefs.GridSize = 1;
+    PipesModelState().WorkspacePrefs.GridOn = true;
+    PipesModelState().WorkspacePrefs.GridSize = 1;
     ASSERT_GT(WORKMOD::GetGridSpacing(), 0);
     WORKMOD::SnapSelectionToGrid(true, false);
     EXPECT_EQ(answers->beeps, 1);

@@ -44,7 +44,7 @@ std::string currentPath() { return FilesState().ScenarioManager ? FilesState().S
 }  // namespace
 
 void UpdateAllPipeConnections() {
-    if (!PipesState().WorkspacePrefs.AutoAdjust || PipeListState().NumPipes == 0 || JunctionsState().NumJcts == 0) return;
+    if (!PipesModelState().WorkspacePrefs.AutoAdjust || PipeListState().NumPipes == 0 || JunctionsState().NumJcts == 0) return;
     // Connecting moves no icon, so one grid serves every pipe.
     const SquareGrid iconSquares = COMPDATA::JunctionIconGrid();
     for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
@@ -81,7 +81,7 @@ void ReconnectPipes(int16_t pipeIndex) {
 }
 
 void CentrePipeEnds(int16_t pipeIndex) {
-    if (!PipesState().WorkspacePrefs.AutoAdjust) return;
+    if (!PipesModelState().WorkspacePrefs.AutoAdjust) return;
     CPipe* p = pipe(pipeIndex);
     if (!p || p->NumVerticies() < 1) return;
     float upstreamSize = 0;
@@ -108,7 +108,7 @@ void CentrePipeEnds(int16_t pipeIndex) {
 }
 
 void CentrePipeEndsInJct(int16_t jctIndex) {
-    if (!PipesState().WorkspacePrefs.AutoAdjust || PipeListState().NumPipes == 0) return;
+    if (!PipesModelState().WorkspacePrefs.AutoAdjust || PipeListState().NumPipes == 0) return;
     CJctCommon* j = jct(jctIndex);
     if (!j) return;
     const float size = GetJctIconSize(jctIndex, kWorkspaceWindow, false);
@@ -304,7 +304,7 @@ void AlignSelectedJcts(bool& locked, int16_t mode, float minX, float maxX, float
 }
 
 void AlignSelectedPipes(bool& locked, int16_t mode, float minX, float maxX, float minY, float maxY) {
-    if (GetGridSpacing() > 0 && PipesState().WorkspacePrefs.GridOn) {
+    if (GetGridSpacing() > 0 && PipesModelState().WorkspacePrefs.GridOn) {
         minX += 0.1f;
         maxX -= 0.1f;
         minY += 0.1f;

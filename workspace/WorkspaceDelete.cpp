@@ -63,7 +63,7 @@ void DeleteJunction(int16_t index, bool& statusChanged, bool permanent) {
         if (CScenario* current = FilesState().ScenarioManager->ActiveScenario()) current->RemoveScenarioJctPipe(1, number);
         FilesState().ScenarioManager->RemoveChildrenTags(1, path, number);
     }
-    if (FoundationState().RawDataManager) {
+    if (FoundationModelState().RawDataManager) {
         const int16_t scenario = FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentNumber() : int16_t{0};
         std::vector<std::string> names;
         if (item->JctType == 17) {
@@ -72,7 +72,7 @@ void DeleteJunction(int16_t index, bool& statusChanged, bool permanent) {
             names.push_back(item->RawDataFileName);
         }
         for (const std::string& name : names)
-            if (CommonStrings::IsStringDefined(name)) FoundationState().RawDataManager->RemoveRawDataReference(name, number, scenario);
+            if (CommonStrings::IsStringDefined(name)) FoundationModelState().RawDataManager->RemoveRawDataReference(name, number, scenario);
     }
     if (a) a->ReleaseJctIconImage(index);
     COMPDATA::RemoveJunctionFromTypeArray(index, false);

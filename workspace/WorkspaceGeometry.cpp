@@ -28,7 +28,7 @@ CPipe* pipe(int16_t index) { return PipeAt(index); }
 
 float snap(float value, float offset, float limit) {
     const int16_t s = GetGridSpacing();
-    if (s == 0 || !PipesState().WorkspacePrefs.GridOn) return value;
+    if (s == 0 || !PipesModelState().WorkspacePrefs.GridOn) return value;
     const float k = roundHalfEven((value + offset) / static_cast<float>(s));
     const float r = static_cast<float>(s) * k - offset;
     if (r <= 0) return static_cast<float>(s) / 2;
@@ -40,7 +40,7 @@ float snap(float value, float offset, float limit) {
 float iconSide(float imageSize, float base) {
     if (imageSize < -1 || imageSize > 5 || std::trunc(imageSize) != imageSize) return 0;
     switch (static_cast<int>(imageSize)) {
-    case -1: return base * static_cast<float>(PipesState().WorkspacePrefs.IconSizePercent) / 100.0f;
+    case -1: return base * static_cast<float>(PipesModelState().WorkspacePrefs.IconSizePercent) / 100.0f;
     case 0: return base;
     case 1: return 0.75f * base;
     case 2: return 0.5f * base;
@@ -60,7 +60,7 @@ void SetWorkspaceScaleFactor(int32_t factor) {
 }
 
 int16_t GetGridSpacing() {
-    switch (PipesState().WorkspacePrefs.GridSize) {
+    switch (PipesModelState().WorkspacePrefs.GridSize) {
     case 1: return 120;
     case 2: return 480;
     case 3: return 960;
@@ -72,8 +72,8 @@ float SnapToGridX(float value, float offset) { return snap(value, offset, WORKMO
 float SnapToGridY(float value, float offset) { return snap(value, offset, WORKMOD::WorkspaceState().MaxWorkspaceHeight); }
 
 void SetSnapToGridState(bool on) {
-    PipesState().WorkspacePrefs.GridOn = PipesState().WorkspacePrefs.GridSize != 0 && on;
-    if (WorkspaceActions* a = actions()) a->SetToolChecked(1706, PipesState().WorkspacePrefs.GridOn);
+    PipesModelState().WorkspacePrefs.GridOn = PipesModelState().WorkspacePrefs.GridSize != 0 && on;
+    if (WorkspaceActions* a = actions()) a->SetToolChecked(1706, PipesModelState().WorkspacePrefs.GridOn);
 }
 
 int32_t ZoomPercent(float zoom) {
@@ -316,7 +316,7 @@ void GetBackgroundPictureSize(bool printBackground, bool pictureShown, float pic
 float GetJctIconSize(int16_t jctIndex, int16_t window, bool scaled) {
     const WindowView* view = window == kWorkspaceWindow ? &WORKMOD::WorkspaceState().WorkspaceView : window == kVisualReportWindow ? &WORKMOD::WorkspaceState().VisualReportView : nullptr;
     if (!view) return 0;
-    float base = window == kWorkspaceWindow ? JunctionsState().JctPreferences.ToolboxImageWidth : view->BaseIconSize;
+    float base = window == kWorkspaceWindow ? JunctionsProgramState().JctPreferences.ToolboxImageWidth : view->BaseIconSize;
     float size = base;
     if (jctIndex != 0) {
         CJctCommon* j = jct(jctIndex);
@@ -359,7 +359,7 @@ void ClampJctToWorkspace(int16_t jctIndex) {
 
 std::vector<std::array<int32_t, 2>> FlowDirectionTriangle(float x1, float y1, float x2, float y2, int16_t window,
                                                           int16_t style, float sizeFactor) {
-    const int16_t used = window == -1 ? style : PipesState().WorkspacePrefs.FlowDirectionSymbol;
+    const int16_t used = window == -1 ? style : PipesModelState().WorkspacePrefs.FlowDirectionSymbol;
     if (used == 0 && window != -1) return {};
     if (sizeFactor < 1) sizeFactor = 1;
     double theta = 0;

@@ -40,8 +40,8 @@ TEST_F(Geometry, SnappingMovesToTheGridOnlyWhileAGridIsChosenAndOn) {
         {1, true, 770, 240, 720},       // a junction by its centre: the centre 960 lies on the grid
     };
     for (const auto& c : cases) {
-        PipesState().WorkspacePrefs.GridSize = c.gridSize;
-        PipesState().WorkspacePrefs.GridOn = c.on;
+        PipesModelState().WorkspacePrefs.GridSize = c.gridSize;
+        PipesModelState().WorkspacePrefs.GridOn = c.on;
         EXPECT_FLOAT_EQ(WORKMOD::SnapToGridX(c.value, c.offset), c.expected) << c.value << " grid " << c.gridSize;
         EXPECT_FLOAT_EQ(WORKMOD::SnapToGridY(c.value, c.offset), c.expected) << c.value << " grid " << c.gridSize;
     }
@@ -49,11 +49,11 @@ TEST_F(Geometry, SnappingMovesToTheGridOnlyWhileAGridIsChosenAndOn) {
 
 TEST_F(Geometry, SnapStateFollowsTheGridSizeAndTheTool) {
     WORKMOD::SetSnapToGridState(true);
-    EXPECT_FALSE(PipesState().WorkspacePrefs.GridOn);
+    EXPECT_FALSE(PipesModelState().WorkspacePrefs.GridOn);
     EXPECT_TRUE(actions.has("tool 1706 off"));
-    PipesState().WorkspacePrefs.GridSize = 2;
+    PipesModelState().WorkspacePrefs.GridSize = 2;
     WORKMOD::SetSnapToGridState(true);
-    EXPECT_TRUE(PipesState().WorkspacePrefs.GridOn);
+    EXPECT_TRUE(PipesModelState().WorkspacePrefs.GridOn);
     EXPECT_TRUE(actions.has("tool 1706 on"));
 }
 
@@ -112,8 +112,8 @@ TEST_F(ZoomToFit, TheSmallerRatioWinsAndTheResultStaysBetweenTwoAndTwoHundred) {
 }
 
 TEST_F(Geometry, IconSizesFollowTheSizeCodeTheBaseAndTheZoom) {
-    JunctionsState().JctPreferences.ToolboxImageWidth = 480;
-    PipesState().WorkspacePrefs.IconSizePercent = 50;
+    JunctionsProgramState().JctPreferences.ToolboxImageWidth = 480;
+    PipesModelState().WorkspacePrefs.IconSizePercent = 50;
     const struct {
         float code;
         float side;
@@ -209,7 +209,7 @@ TEST_F(Geometry, TheDirectionTrianglePointsAlongThePipe) {
     auto left = WORKMOD::FlowDirectionTriangle(3000, 0, 0, 0, -1, 1, 1);
     EXPECT_EQ(left[0], (std::array<int32_t, 2>{97, 0}));
     // No symbol drawn on the workspace when the preference is 0.
-    PipesState().WorkspacePrefs.FlowDirectionSymbol = 0;
+    PipesModelState().WorkspacePrefs.FlowDirectionSymbol = 0;
     EXPECT_TRUE(WORKMOD::FlowDirectionTriangle(0, 0, 3000, 0, 1, 0, 1).empty());
 }
 

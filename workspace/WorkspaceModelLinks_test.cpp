@@ -88,8 +88,8 @@ TEST_F(ModelLinks, RenumberingTellsBookmarksGroupsAndTheWorkingModel) {
 
 TEST_F(ModelLinks, SnappingAndTheSelectionThroughTheLinks) {
     WorkspaceModelLinks& links = WorkspaceModelLinks::Instance();
-    PipesState().WorkspacePrefs.GridSize = 2;
-    PipesState().WorkspacePrefs.GridOn = true;
+    PipesModelState().WorkspacePrefs.GridSize = 2;
+    PipesModelState().WorkspacePrefs.GridOn = true;
     EXPECT_FLOAT_EQ(links.SnapToGridX(700), 480);
     const int16_t p = addPipe(5, {{700, 100}, {1300, 900}});
     links.SnapPipeVerticesToGrid(p);

@@ -49,7 +49,7 @@ void removeDuplicateVertices(CPipe& pipe) {
 }  // namespace
 
 void SnapSelectionToGrid(bool redraw, bool includeLocked) {
-    if (!PipesState().WorkspacePrefs.GridOn) return;
+    if (!PipesModelState().WorkspacePrefs.GridOn) return;
     bool skipped = false;
     for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
         CJctCommon* jct = junctionAtIndex(j);
@@ -84,8 +84,8 @@ void SnapSelectionToGrid(bool redraw, bool includeLocked) {
 }
 
 void SnapAllToGrid(bool, const WorkspacePreferences& previous) {
-    const bool gridChanged = PipesState().WorkspacePrefs.GridSize != previous.GridSize || PipesState().WorkspacePrefs.GridOn != previous.GridOn;
-    if (gridChanged && PipesState().WorkspacePrefs.GridSize != 0 && PipesState().WorkspacePrefs.GridOn && (PipeListState().NumPipes > 0 || JunctionsState().NumJcts > 0) &&
+    const bool gridChanged = PipesModelState().WorkspacePrefs.GridSize != previous.GridSize || PipesModelState().WorkspacePrefs.GridOn != previous.GridOn;
+    if (gridChanged && PipesModelState().WorkspacePrefs.GridSize != 0 && PipesModelState().WorkspacePrefs.GridOn && (PipeListState().NumPipes > 0 || JunctionsState().NumJcts > 0) &&
         platform::MsgBox("Snap all current pipes and junctions to the grid?", platform::vbYesNo | platform::vbQuestion,
                          Version::Texts().AppTitle) == platform::vbYes)
         SnapSelectionToGrid(false, false);

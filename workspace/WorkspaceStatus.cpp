@@ -288,15 +288,15 @@ int32_t GetNextColor(int32_t colour, int32_t step) {
 }
 
 int32_t GetWorkspaceBackColor() {
-    if (!FilesState().ScenarioManager) return PipesState().WorkspacePrefs.WorkspaceColor;
+    if (!FilesState().ScenarioManager) return PipesModelState().WorkspacePrefs.WorkspaceColor;
     const int16_t current = FilesState().ScenarioManager->CurrentNumber();
-    if (current < 1 || current > FilesState().ScenarioManager->NumScenarios()) return PipesState().WorkspacePrefs.WorkspaceColor;
+    if (current < 1 || current > FilesState().ScenarioManager->NumScenarios()) return PipesModelState().WorkspacePrefs.WorkspaceColor;
     const CScenario* scenario = FilesState().ScenarioManager->Scenario(current);
-    if (scenario && scenario->DisconnectedFlag()) return PipesState().WorkspacePrefs.WorkspaceOptimizedColor;
+    if (scenario && scenario->DisconnectedFlag()) return PipesModelState().WorkspacePrefs.WorkspaceOptimizedColor;
     const int16_t generation = FilesState().ScenarioManager->Generation();
-    if (generation <= 0) return PipesState().WorkspacePrefs.WorkspaceColor;
-    if (generation == 1) return PipesState().WorkspacePrefs.WorkspaceChildColor;
-    return PipesState().WorkspacePrefs.WorkspaceGrandChildColor;
+    if (generation <= 0) return PipesModelState().WorkspacePrefs.WorkspaceColor;
+    if (generation == 1) return PipesModelState().WorkspacePrefs.WorkspaceChildColor;
+    return PipesModelState().WorkspacePrefs.WorkspaceGrandChildColor;
 }
 
 void SetLinkDisplayMode(int16_t mode) {
@@ -308,7 +308,7 @@ void SetLinkDisplayMode(int16_t mode) {
         for (int16_t p = 1; p <= PipeListState().NumPipes; ++p)
             if (PipeListState().Pipes[static_cast<size_t>(p)].LinkData < 0) ++basisCount;
         const int32_t step = basisCount >= 7 ? basisCount : 0;
-        const int32_t pipeColour = PipesState().WorkspacePrefs.PipeColor;
+        const int32_t pipeColour = PipesModelState().WorkspacePrefs.PipeColor;
         const int32_t background = GetWorkspaceBackColor();
         int32_t colour = -1;
         for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {

@@ -249,7 +249,7 @@ TEST_F(Colours, ManyBasisPipesStepThroughTheColoursPassingOverThePipeColour) {
         addPipe(n, {{0, 0}, {100, 100}});
         pipe(n).LinkData = -1;
     }
-    PipesState().WorkspacePrefs.PipeColor = 68 + 2097151;  // the second colour is passed over
+    PipesModelState().WorkspacePrefs.PipeColor = 68 + 2097151;  // the second colour is passed over
     WORKMOD::SetLinkDisplayMode(1);
     EXPECT_EQ(pipe(1).WkspLinkPipeColor, 68);
     EXPECT_EQ(pipe(2).WkspLinkPipeColor, 68 + 2 * 2097151);
@@ -257,10 +257,10 @@ TEST_F(Colours, ManyBasisPipesStepThroughTheColoursPassingOverThePipeColour) {
 }
 
 TEST_F(Colours, TheBackgroundFollowsTheScenarioGeneration) {
-    PipesState().WorkspacePrefs.WorkspaceColor = 1;
-    PipesState().WorkspacePrefs.WorkspaceChildColor = 2;
-    PipesState().WorkspacePrefs.WorkspaceGrandChildColor = 3;
-    PipesState().WorkspacePrefs.WorkspaceOptimizedColor = 4;
+    PipesModelState().WorkspacePrefs.WorkspaceColor = 1;
+    PipesModelState().WorkspacePrefs.WorkspaceChildColor = 2;
+    PipesModelState().WorkspacePrefs.WorkspaceGrandChildColor = 3;
+    PipesModelState().WorkspacePrefs.WorkspaceOptimizedColor = 4;
     const struct {
         int16_t generation;
         int32_t colour;

@@ -88,7 +88,7 @@ protected:
     ~WorkspaceTest() override {
         reset();
         FilesState().ScenarioManager.reset();
-        FoundationState().RawDataManager.reset();
+        FoundationModelState().RawDataManager.reset();
     }
 
     static void reset() {
@@ -96,8 +96,8 @@ protected:
         PipeListState().NumPipes = 0;
         JunctionsState().Junctions.assign(1, std::make_shared<CJctCommon>());
         JunctionsState().NumJcts = 0;
-        PipesState().WorkspacePrefs = WorkspacePreferences{};
-        JunctionsState().JctPreferences = JunctionPreferences{};
+        PipesModelState().WorkspacePrefs = WorkspacePreferences{};
+        JunctionsProgramState().JctPreferences = JunctionPreferences{};
         WORKMOD::WorkspaceState().WorkspaceView = WORKMOD::WindowView{};
         WORKMOD::WorkspaceState().VisualReportView = WORKMOD::WindowView{};
         WORKMOD::SetWorkspaceScaleFactor(1);
@@ -109,7 +109,7 @@ protected:
         WORKMOD::WorkspaceState().Bookmarks.ClearAllBookmarks();
         WORKMOD::WorkspaceState().Bookmarks.CurrentBookmark = 0;
         FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
         WORKMOD::KeepTagRegistersWithScenarioManager();
     }
 

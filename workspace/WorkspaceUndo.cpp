@@ -210,10 +210,10 @@ std::string BuildSelectionTextOrThrow() {
     }
     std::vector<std::string> records;
     for (const std::string& name : setNames) {
-        if (!CommonStrings::IsStringDefined(name) || !FoundationState().RawDataManager) continue;
-        const int32_t index = FoundationState().RawDataManager->GetDataSetIndex(name);
+        if (!CommonStrings::IsStringDefined(name) || !FoundationModelState().RawDataManager) continue;
+        const int32_t index = FoundationModelState().RawDataManager->GetDataSetIndex(name);
         if (index < 1) continue;
-        records.push_back(FoundationState().RawDataManager->RawDataSet(index)->BuildDataSetData(true));
+        records.push_back(FoundationModelState().RawDataManager->RawDataSet(index)->BuildDataSetData(true));
     }
     text += countLine("NumberOfRawDataSets", static_cast<int32_t>(records.size()));
     for (const std::string& record : records) text += record + "\r\n";
@@ -291,20 +291,20 @@ void ResolvePastedRawDataSet(const std::string& name, int16_t count, const std::
     if (newNames.size() <= at) newNames.resize(at + 1);
     if (resolved.size() <= at) resolved.resize(at + 1, 0);
     if (resolved[at] == -1) return;
-    if (!FoundationState().RawDataManager) return;
+    if (!FoundationModelState().RawDataManager) return;
     CRawDataSet pasted;
     int32_t pos = 1;
     pasted.ParseDataSetData(dataLines[at], pos, true);
-    const int32_t existing = FoundationState().RawDataManager->GetDataSetIndex(name);
-    if (existing > 0 && !FoundationState().RawDataManager->RawDataSet(existing)->HasDataChanged(pasted)) {
+    const int32_t existing = FoundationModelState().RawDataManager->GetDataSetIndex(name);
+    if (existing > 0 && !FoundationModelState().RawDataManager->RawDataSet(existing)->HasDataChanged(pasted)) {
         newNames[at] = name;
     } else {
-        newNames[at] = FoundationState().RawDataManager->GetNextRawDataRef();
-        const int32_t created = FoundationState().RawDataManager->CreateRawDataSet(newNames[at]);
+        newNames[at] = FoundationModelState().RawDataManager->GetNextRawDataRef();
+        const int32_t created = FoundationModelState().RawDataManager->CreateRawDataSet(newNames[at]);
         if (created > 0) {
             int32_t from = 1;
-            FoundationState().RawDataManager->RawDataSet(created)->ParseDataSetData(dataLines[at], from, true);
-            FoundationState().RawDataManager->RawDataSet(created)->RefKey = newNames[at];
+            FoundationModelState().RawDataManager->RawDataSet(created)->ParseDataSetData(dataLines[at], from, true);
+            FoundationModelState().RawDataManager->RawDataSet(created)->RefKey = newNames[at];
         }
     }
     resolved[at] = -1;

@@ -2,6 +2,7 @@
 
 #include "app/batch/BatchCommandLine.h"
 #include "document/DocumentRun.h"
+#include "document/ModelPieces.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
 #include "files/settings/ProgramStartupSteps.h"
@@ -20,81 +21,6 @@
 #include "units/UnitsState.h"
 
 namespace StartUp {
-
-std::vector<ModelParts::Kind> BatchModelKinds() {
-    using Files = FilesModuleState;
-    using Chem = ChemLib::ModuleState;
-    return {
-        FreshModelPart(&Document),
-        FreshModelPart(&PipeListState, &PipeListModuleState::Pipes),
-        FreshModelPart(&PipeListState, &PipeListModuleState::NumPipes),
-        FreshModelPart(&PipesState, &PipesModuleState::UniquePipeManager),
-        ModelPart(&PipesState, &PipesModuleState::StaticPressureOption),
-        // The model file's preferences: they choose the units and defaults its output is written in.
-        ModelPart(&PipesState, &PipesModuleState::ParameterPrefs),
-        ModelPart(&PipesState, &PipesModuleState::WorkspacePrefs),
-        ModelPart(&PipesState, &PipesModuleState::NewObjectPrefs),
-        FreshModelPart(&JunctionsState, &JunctionsModuleState::Junctions),
-        FreshModelPart(&JunctionsState, &JunctionsModuleState::NumJcts),
-        FreshModelPart(&JunctionsState, &JunctionsModuleState::NumJctsOfType),
-        FreshModelPart(&JunctionsState, &JunctionsModuleState::JctsOfType),
-        FreshModelPart(&JunctionsState, &JunctionsModuleState::ModelTransientMessages),
-        ModelPart(&FilesState, &Files::OutputConverted),
-        ModelPart(&FilesState, &Files::OutputFromArchive),
-        FreshModelPart(&FilesState, &Files::JctDeltas),
-        // The model's output control chooses from the catalogues the settings file filled: each model keeps its own.
-        ModelPart(&FilesState, &Files::InternalColumnOrder),
-        ModelPart(&FilesState, &Files::NumInternalColumns),
-        ModelPart(&FilesState, &Files::PipeOutputParams),
-        ModelPart(&FilesState, &Files::PipeTransientOutputParams),
-        ModelPart(&FilesState, &Files::JctOutputParams),
-        ModelPart(&FilesState, &Files::JctTransientOutputParams),
-        ModelPart(&FilesState, &Files::CompressorOutputParams),
-        ModelPart(&FilesState, &Files::CompressorTransientOutputParams),
-        ModelPart(&FilesState, &Files::ValveOutputParams),
-        ModelPart(&FilesState, &Files::ValveTransientOutputParams),
-        ModelPart(&FilesState, &Files::HeatExchOutputParams),
-        ModelPart(&FilesState, &Files::HeatExchTransientOutputParams),
-        ModelPart(&FilesState, &Files::TankOutputParams),
-        ModelPart(&FilesState, &Files::TankTransientOutputParams),
-        ModelPart(&FilesState, &Files::OptPipeOutputParams),
-        ModelPart(&FilesState, &Files::CostReportOutputParams),
-        ModelPart(&FilesState, &Files::PipeHeatTransferOutputParams),
-        ModelPart(&FilesState, &Files::PipeSectionOutputParams),
-        ModelPart(&FilesState, &Files::OutputControl),
-        ModelPart(&FilesState, &Files::SolutionControl),
-        ModelPart(&FilesState, &Files::TransientControl),
-        ModelPart(&FilesState, &Files::CostSettings),
-        ModelPart(&FilesState, &Files::OptimizationControl),
-        ModelPart(&FilesState, &Files::VqkControl),
-        ModelPart(&FilesState, &Files::VisualReportControl),
-        OwnedModelPart(&FilesState, &Files::ScenarioManager),
-        ModelPart(&FilesState, &Files::AnalysisType),
-        ModelPart(&FoundationState, &FoundationModuleState::FlowTolType),
-        OwnedModelPart(&FoundationState, &FoundationModuleState::RawDataManager),
-        ModelPart(&FluidsState, &FluidsModuleState::SystemProperties),
-        // The mixture the model's fluid loaded into the property library; the library's tables stay shared.
-        ModelPart(&ChemLib::moduleState, &Chem::set),
-        ModelPart(&ChemLib::moduleState, &Chem::componentCount),
-        ModelPart(&ChemLib::moduleState, &Chem::sizingCount),
-        ModelPart(&ChemLib::moduleState, &Chem::slotCount),
-        ModelPart(&ChemLib::moduleState, &Chem::fractionBasis),
-        ModelPart(&ChemLib::moduleState, &Chem::current),
-        ModelPart(&ChemLib::moduleState, &Chem::currentUsable),
-        ModelPart(&ChemLib::moduleState, &Chem::currentNumber),
-        ModelPart(&ChemLib::moduleState, &Chem::mixture),
-        ModelPart(&ChemLib::moduleState, &Chem::mixtureStored),
-        ModelPart(&ChemLib::moduleState, &Chem::mixtureError),
-        FreshModelPart(&ResultsState, &ResultsModuleState::ScenarioOutputNumbers),
-        FreshModelPart(&ResultsState, &ResultsModuleState::ScenarioOutputColors),
-        FreshModelPart(&ResultsState, &ResultsModuleState::ScenarioTransientOutputs),
-        FreshModelPart(&ResultsState, &ResultsModuleState::ScenarioOutputFileIndexes),
-        ModelPart(&Units::UnitsState, &Units::UnitsModuleState::StandardDensity),
-        ModelPart(&Units::UnitsState, &Units::UnitsModuleState::NormalDensity),
-        // The model's own units join the families when it is read.
-        ModelPart(&Units::UnitsState, &Units::UnitsModuleState::UnitFamilies),
-    };
-}
 
 WindowlessBatchLinks::WindowlessBatchLinks() { IOFILES::RunBatchStartup(); }
 
@@ -119,14 +45,14 @@ private:
 
 }  // namespace
 
-// The model, its run (shown as the document's) and its output in use, in batch mode with every box answered by its default button. The
-// command line's shell reads the model file straight into the modules' pieces; the program's shell would open the
-// workspace's document as well, whose windows and drawing no holder keeps.
+// The model's pieces and links, its run (shown as the document's) and its output in use, in batch mode with every
+// box answered by its default button. The command line's shell reads the model file straight into the pieces in
+// use; the program's shell would open the workspace's document as well, whose windows and drawing no holder keeps.
 class HeldModel::Step {
 public:
     explicit Step(HeldModel& model)
-        : parts_(model.parts_), run_(model.run_), output_(&model.output_), window_(&model.window_),
-          resultsFile_(model.resultsFile_.get()), shell_(&CommandLineBatch()),
+        : pieces_(*model.pieces_), links_(model.links_ ? model.links_->Serve() : nullptr), run_(model.run_),
+          output_(&model.output_), window_(&model.window_), resultsFile_(model.resultsFile_.get()), shell_(&CommandLineBatch()),
           answers_(std::make_shared<platform::DefaultAnswerer>()), batchModeBefore_(FoundationState().BatchMode) {
         FoundationState().BatchMode = true;
     }
@@ -136,7 +62,8 @@ public:
     Step& operator=(const Step&) = delete;
 
 private:
-    ModelParts::Use parts_;
+    ModelPiecesInUse pieces_;
+    std::unique_ptr<ServedModelLinks> links_;
     // The held run is the document's for the step: the output and the links installed for the program read it.
     ShowDocumentRun run_;
     Link<SOLVMOD::RunShell>::Scoped output_;
@@ -148,15 +75,20 @@ private:
 };
 
 HeldModel::HeldModel(std::string path)
-    : path_(std::move(path)), parts_(BatchModelKinds()), resultsFile_(std::make_unique<OwnResultsFile>()) {
+    : path_(std::move(path)), pieces_(std::make_unique<ModelPieces>()),
+      resultsFile_(std::make_unique<OwnResultsFile>()) {
+    StartAsModelInUse(*pieces_);
     // The output control starts as the open model's (its preferences are the settings file's), but output exists
     // only for a model that ran.
-    ModelParts::Use use(parts_);
+    ModelPiecesInUse use(*pieces_);
     FilesState().OutputControl.OutputExists = 0;
-    // The held run is of the held model, whose pieces are the open model's while a step uses them: what the
+    if (ModelLinksMaker* maker = Link<ModelLinksMaker>::get()) links_ = maker->MakeFor(OpenModel());
+    // The held run is of the held model, whose pieces are the ones in use while a step uses them: what the
     // opening does on the run the document shows (a scenario loaded, the model status) reads it through the run.
     run_.network().Source = OpenModel();
 }
+
+HeldModel::~HeldModel() = default;
 
 bool HeldModel::open() {
     Step step(*this);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/batch/BatchOutputShell.h"
-#include "foundation/ModelParts.h"
+#include "app/batch/ModelLinks.h"
 #include "platform/Link.h"
 #include "platform/Prompt.h"
 #include "solver/run/IterationWindow.h"
@@ -14,17 +14,12 @@
 #include "solver/setup/RunReport.h"
 
 #include <memory>
+
+struct ModelPieces;
 #include <string>
 #include <vector>
 
 namespace StartUp {
-
-// The pieces of the open model that the modules keep and a batch model reads or writes from its opening to its
-// output: the document, the pipe and junction lists, the scenarios and the model's records and output
-// catalogues, the scenario output lists, the fluid's system properties and mixture, and the gas densities the run's
-// set-up leaves for the unit conversions. The program's preferences, libraries and windows stay shared. The
-// results-file object a run writes through cannot be moved: a held model's run writes through one of its own.
-std::vector<ModelParts::Kind> BatchModelKinds();
 
 // What a windowless batch runs under, for its life: none of the program's windows (the core's iteration window
 // instead, no output window, message list or progress boxes), after the core's start-up (settings read, never
@@ -42,11 +37,12 @@ private:
 };
 
 // One model file with its own model pieces, its own run (with its iteration window and its results-file object)
-// and its own output. Each step makes them the open model, the document's run and the output for its length, in
+// and its own output. Each step makes them the model in use, the document's run and the output for its length, in
 // batch mode, so nothing of another model's steps reaches it, even between its run's set-up and its solve.
 class HeldModel {
 public:
     explicit HeldModel(std::string path);
+    ~HeldModel();
     HeldModel(const HeldModel&) = delete;
     HeldModel& operator=(const HeldModel&) = delete;
 
@@ -67,7 +63,12 @@ private:
     class Step;
 
     std::string path_;
-    ModelParts parts_;
+    // The model's own pieces (the program's libraries, templates and windows stay shared). The results-file object
+    // a run writes through is the program's: a held model's run writes through one of its own.
+    std::unique_ptr<ModelPieces> pieces_;
+    // The objects behind the links that read the model (its results source, run settings, optimizer, goal seek),
+    // made with it when the program installed a maker.
+    std::unique_ptr<ModelLinks> links_;
     SOLVMOD::RunState run_;
     BatchOutputShell output_;
     SOLVMOD::HeadlessIterationWindow window_;

@@ -4,9 +4,13 @@
 #include "app/batch/HeldModel.h"
 
 #include "app/BatchTestText.h"
+#include "app/ProgramModelLinks.h"
 #include "app/ProgramTestFolders.h"
 #include "app/batch/BatchCommandLine.h"
 #include "document/DocumentRun.h"
+#include "files/FilesState.h"
+#include "model/junctions/JctRunSettings.h"
+#include "solver/results/GoalSeekOutputSource.h"
 #include "foundation/FoundationState.h"
 #include "foundation/ModelDocument.h"
 #include "model/pipes/CPipe.h"
@@ -246,6 +250,49 @@ TEST(HeldModel, EachStepShowsItsOwnRunAsTheDocumentsAndTheRunBeforeComesBack) {
     EXPECT_NE(shown[0], shown[1]);
     EXPECT_FALSE(before.driver().Batch);
     EXPECT_TRUE(before.driver().DateText.empty());
+}
+
+// The links that read a model (the junctions' run settings, the goal seek output) serve a held model's own objects
+// while its steps run, and the open model's again after: an extended-time held model's run reads its own analysis
+// type, not the steady-state one of the model open around it.
+TEST(HeldModel, TheLinksThatReadAModelServeTheHeldModelDuringItsSteps) {
+    ProgramTestFolders folder{"stravo-held-model-links"};
+    Link<SOLVMOD::BatchShell>::Scoped shell{&CommandLineBatch()};
+    WindowlessBatchLinks windowless;
+    ConnectModelLinks();
+    JctRunSettings* openSettings = Link<JctRunSettings>::get();
+    SOLVMOD::GoalSeekOutputSource* openGoalSeek = Link<SOLVMOD::GoalSeekOutputSource>::get();
+    ASSERT_NE(openSettings, nullptr);
+    FilesState().AnalysisType = 1;
+    std::string text = testsupport::readWholeFile(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx");
+    const size_t at = text.find("AnalysisType= 1");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 15, "AnalysisType= 0");
+    std::ofstream(folder.path() / "extended.svx", std::ios::binary) << text;
+    // What the links answer at each line the run tells.
+    struct LinksSeen : SOLVMOD::RunReportWindow {
+        std::vector<int16_t> analysisTypes;
+        std::vector<const SOLVMOD::GoalSeekOutputSource*> goalSeek;
+        void AddMessage(const std::string&) override {
+            analysisTypes.push_back(Link<JctRunSettings>::get()->AnalysisType());
+            goalSeek.push_back(Link<SOLVMOD::GoalSeekOutputSource>::get());
+        }
+        void AddReferencePressureRow(const std::string&, const std::string&) override {}
+    } seen;
+    Link<SOLVMOD::RunReportWindow>::Scoped reportLink{&seen};
+
+    HeldModel held((folder.path() / "extended.svx").string());
+    ASSERT_TRUE(held.open());
+    ASSERT_EQ(held.run().Status, 0);
+    ASSERT_FALSE(seen.analysisTypes.empty());
+    for (const int16_t type : seen.analysisTypes) EXPECT_EQ(type, 0) << "the run read the open model's settings";
+    for (const SOLVMOD::GoalSeekOutputSource* source : seen.goalSeek) {
+        EXPECT_NE(source, nullptr);
+        EXPECT_NE(source, openGoalSeek);
+    }
+    EXPECT_EQ(Link<JctRunSettings>::get(), openSettings);
+    EXPECT_EQ(Link<SOLVMOD::GoalSeekOutputSource>::get(), openGoalSeek);
+    EXPECT_EQ(openSettings->AnalysisType(), 1);
 }
 
 // A model that cannot be read is not run and writes nothing; the model open around it is untouched.

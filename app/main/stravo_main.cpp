@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/batch/ProgramOptions.h"
 #include "app/Startup.h"
+#include "document/ModelPieces.h"
 #include "foundation/Version.h"
 #include "platform/HugePages.h"
 #include "platform/ProgramPicture.h"
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
     // A large model's objects are hundreds of megabytes first touched while it is read.
     platform::ReserveHugePageHeap(std::size_t{1} << 30);
     Version::SetVersionInfo();
+    // The open model is the document's from the start: the settings file's preferences land in its pieces.
+    DocumentPieces();
     StartUp::ConnectLayers();
 
     const std::string program = "stravo";

@@ -43,8 +43,8 @@ void gather(std::vector<UsedDatabase>& used, const Optimization::CCostItem* item
 
 std::vector<UsedDatabase> gatherUsedDatabases(const Model& model) {
     std::vector<UsedDatabase> used;
-    for (int16_t u = 1; u <= PipesState().UniquePipeManager.NumUniquePipes(); ++u) {
-        const CUniquePipe& unique = *PipesState().UniquePipeManager.UniquePipe(u);
+    for (int16_t u = 1; u <= PipesModelState().UniquePipeManager.NumUniquePipes(); ++u) {
+        const CUniquePipe& unique = *PipesModelState().UniquePipeManager.UniquePipe(u);
         for (int16_t i = 1; i <= unique.NumCostItems(); ++i)
             gather(used, dynamic_cast<const Optimization::CCostItem*>(unique.CostItem(i).get()));
     }

@@ -43,7 +43,7 @@ protected:
     void SetUp() override {
         DatabasesState().NumDefaultDatabases = 0;
         DatabasesState().Databases.Clear();
-        PipesState().UniquePipeManager.Clear();
+        PipesModelState().UniquePipeManager.Clear();
         JunctionsState().Junctions.assign(1, nullptr);
         JunctionsState().NumJcts = 0;
         FilesState().CostSettings = CostSettingsRecord{};
@@ -58,7 +58,7 @@ protected:
         DatabasesState().NumDefaultDatabases = savedDefaults_;
         DatabasesState().Databases = savedDatabases_;
         FilesState().CostSettings = savedCost_;
-        PipesState().UniquePipeManager.Clear();
+        PipesModelState().UniquePipeManager.Clear();
         JunctionsState().Junctions.assign(2, nullptr);
         JunctionsState().NumJcts = 0;
         PipesState().PipeMaterials.assign(1, CPipeMaterial());
@@ -67,8 +67,8 @@ protected:
 
     // A group of its own for each catalog size.
     static CUniquePipe& addUniquePipe(const std::string& size) {
-        const int16_t u = PipesState().UniquePipeManager.AddPipe("Steel", size, "STD", static_cast<int16_t>(PipesState().UniquePipeManager.NumUniquePipes() + 1), -1);
-        return *PipesState().UniquePipeManager.UniquePipe(u);
+        const int16_t u = PipesModelState().UniquePipeManager.AddPipe("Steel", size, "STD", static_cast<int16_t>(PipesModelState().UniquePipeManager.NumUniquePipes() + 1), -1);
+        return *PipesModelState().UniquePipeManager.UniquePipe(u);
     }
     static CJctCommon& addJunction() {
         JunctionsState().Junctions.push_back(std::make_shared<CJctCommon>());
@@ -116,7 +116,7 @@ TEST_F(CostDatabasesUsedTest, EachDatabaseIsListedOnceWithItsConnectionSettings)
     valve.AddCost(item("Valve Costs", "valves.kzq", valveIndex), false);
     valve.AddCost(item("Plant Costs", "plant.kzq", plantIndex), false);
     addJunction().AddCost(item("Energy Prices", "energy.ecd", energyIndex), false);
-    ASSERT_EQ(PipesState().UniquePipeManager.NumUniquePipes(), 2);
+    ASSERT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 2);
 
     EXPECT_EQ(listed(),
               (Lines{"before", "", "The following cost databases were used:",

@@ -73,13 +73,13 @@ protected:
         PipesState().PipeMaterials[1].Name("Steel");
         PipesState().PipeMaterials[1].PipeSize(PipesState().PipeMaterials[1].AddNewSize("2 inch")).AddNewType("STD");
         PipesState().NumPipeMaterials = 1;
-        PipesState().UniquePipeManager.Clear();
+        PipesModelState().UniquePipeManager.Clear();
         PipeListState().Pipes.assign(1, CPipe());
         PipeListState().NumPipes = 0;
         addPipe(12, 3, true);
         addPipe(13, 2, false);
         PipeListState().Pipes[1].PipeLossString = "elbow";
-        CUniquePipe& unique = *PipesState().UniquePipeManager.UniquePipe(1);
+        CUniquePipe& unique = *PipesModelState().UniquePipeManager.UniquePipe(1);
         unique.AddCost(item(1, CostPer::Length, 10, "feet", RefersTo::Pipe), false);
         unique.AddCost(item(2, CostPer::Length, 5, "feet", RefersTo::Pipe), false);
         unique.AddCost(item(3, CostPer::Time, 50, "years", RefersTo::Pipe), false);
@@ -102,7 +102,7 @@ protected:
         FilesState().OptimizationControl = OptimizationControlRecord{};
         FilesState().OutputControl = OutputControlRecord{};
         CostState().CostOutputUnits = "None";
-        PipesState().UniquePipeManager.Clear();
+        PipesModelState().UniquePipeManager.Clear();
         PipeListState().Pipes.assign(1, CPipe());
         PipeListState().NumPipes = 0;
         JunctionsState().Junctions.assign(2, nullptr);
@@ -129,7 +129,7 @@ protected:
         pipe.ShowInOutput = shown;
         pipe.LengthUnits("feet");
         pipe.AddLengthSegment(100, 0);
-        pipe.UniquePipeIndex = PipesState().UniquePipeManager.AddPipe("Steel", "2 inch", "STD", number, PipeListState().NumPipes);
+        pipe.UniquePipeIndex = PipesModelState().UniquePipeManager.AddPipe("Steel", "2 inch", "STD", number, PipeListState().NumPipes);
     }
     // The row whose label column holds the text, or null.
     static const CostTableRow* row(const CostTable& table, const std::string& label, size_t labelColumn = 1) {

@@ -70,8 +70,8 @@ class UniquePipeListings {
 public:
     void rebuild() {
         keys_.clear();
-        for (int16_t u = 1; u <= PipesState().UniquePipeManager.NumUniquePipes(); ++u) {
-            const CUniquePipe& unique = *PipesState().UniquePipeManager.UniquePipe(u);
+        for (int16_t u = 1; u <= PipesModelState().UniquePipeManager.NumUniquePipes(); ++u) {
+            const CUniquePipe& unique = *PipesModelState().UniquePipeManager.UniquePipe(u);
             for (int16_t i = 1; i <= unique.NumPipes(); ++i) keys_.push_back(key(u, unique.PipeNumber(i)));
         }
         std::sort(keys_.begin(), keys_.end());
@@ -81,7 +81,7 @@ public:
     }
     // The first unique pipe that lists the number, 0 when none.
     int16_t first(int16_t number) const {
-        for (int16_t u = 1; u <= PipesState().UniquePipeManager.NumUniquePipes(); ++u)
+        for (int16_t u = 1; u <= PipesModelState().UniquePipeManager.NumUniquePipes(); ++u)
             if (lists(u, number)) return u;
         return 0;
     }
@@ -194,15 +194,15 @@ UniquePipeBracket bracketOf(const Model& model, int16_t pipeIndex, const UniqueP
     if (!pipe.IsPipeDiscreteOrDependent() || set == 0) {
         b.Scale1 = 1;
         const int16_t own = pipe.UniquePipeIndex;
-        if (own >= 1 && own <= PipesState().UniquePipeManager.NumUniquePipes() && listed.lists(own, pipe.Number())) {
+        if (own >= 1 && own <= PipesModelState().UniquePipeManager.NumUniquePipes() && listed.lists(own, pipe.Number())) {
             b.Index1 = own;
             return b;
         }
         const int16_t firstListing = listed.first(pipe.Number());
         if (firstListing != 0) {
             const std::string key = PIPEMod::GetPipeMaterialKey(pipe.Material, pipe.Size, pipe.MaterialType);
-            for (int16_t u = firstListing; u <= PipesState().UniquePipeManager.NumUniquePipes(); ++u)
-                if (PipesState().UniquePipeManager.UniquePipe(u)->MSTString == key && listed.lists(u, pipe.Number())) {
+            for (int16_t u = firstListing; u <= PipesModelState().UniquePipeManager.NumUniquePipes(); ++u)
+                if (PipesModelState().UniquePipeManager.UniquePipe(u)->MSTString == key && listed.lists(u, pipe.Number())) {
                     b.Index1 = u;
                     return b;
                 }
@@ -218,7 +218,7 @@ UniquePipeBracket bracketOf(const Model& model, int16_t pipeIndex, const UniqueP
     const int16_t members = sets->NumMembers(set);
     const auto uniqueOf = [&](int16_t member) {
         const PipeSizeRangeMember m = sets->Member(set, member);
-        return PipesState().UniquePipeManager.GetUniquePipeIndex(PIPEMod::GetPipeMaterialKey(material, m.Size, m.Type), 1);
+        return PipesModelState().UniquePipeManager.GetUniquePipeIndex(PIPEMod::GetPipeMaterialKey(material, m.Size, m.Type), 1);
     };
     if (sets->Geometry(set) != 4) {
         b.Scale1 = 1;
@@ -318,7 +318,7 @@ double pipeAmount(const Model& model, int16_t pipeIndex, CPipe& pipe, const Uniq
         case 13:
         case 14: {
             const double m = overBracket(b, [](int16_t u, double) {
-                const CUniquePipe* unique = PipesState().UniquePipeManager.UniquePipe(u);
+                const CUniquePipe* unique = PipesModelState().UniquePipeManager.UniquePipe(u);
                 return unique ? static_cast<double>(unique->LbmMassPerFt) : 0.0;
             });
             A = m * length;
@@ -330,7 +330,7 @@ double pipeAmount(const Model& model, int16_t pipeIndex, CPipe& pipe, const Uniq
     } else if (category == kMonetaryCost) {
         const double M = pipe.GetCostMult(costType) * percentFactor(pipe.CostMultUnits);
         A = M * overBracket(b, [&](int16_t u, double) {
-            const CUniquePipe* unique = PipesState().UniquePipeManager.UniquePipe(u);
+            const CUniquePipe* unique = PipesModelState().UniquePipeManager.UniquePipe(u);
             if (!unique) return 0.0;
             double C = 0.0;
             for (int16_t i = 1; i <= unique->NumCostItems(); ++i) {
@@ -684,7 +684,7 @@ double CalcModelCosts(const Model& model, const std::vector<int32_t>& costTypes,
                     const std::string id = std::to_string(losses.LossID(f));
                     const int16_t quantity = losses.Quantity(f);
                     for (int k = 0; k < 2 && bracket[k] != 0; ++k) {
-                        const CUniquePipe* unique = PipesState().UniquePipeManager.UniquePipe(bracket[k]);
+                        const CUniquePipe* unique = PipesModelState().UniquePipeManager.UniquePipe(bracket[k]);
                         if (!unique) continue;
                         for (int16_t i = 1; i <= unique->NumCostItems(); ++i) {
                             const CCostItem* item = costItemOf(unique->CostItem(i));
@@ -728,7 +728,7 @@ int16_t HasUniquePipeCostData(const Model& model, int16_t uniquePipe, std::strin
                               const std::string& lossId, float diameterFeet) {
     int16_t missing = 0;
     names.clear();
-    const CUniquePipe* unique = uniquePipe > 0 ? PipesState().UniquePipeManager.UniquePipe(uniquePipe) : nullptr;
+    const CUniquePipe* unique = uniquePipe > 0 ? PipesModelState().UniquePipeManager.UniquePipe(uniquePipe) : nullptr;
     const CostSettingsRecord& settings = model.Files().CostSettings;
     for (int16_t k = 1; k <= settings.NumCostTypes && k <= 10; ++k) {
         const int32_t costType = settings.CostTypes[static_cast<size_t>(k)];
@@ -768,7 +768,7 @@ float GetPipeWallThicknessForCost(const Model& model, int16_t pipeIndex) {
         return CUSTOM::GetPipeWallThicknessInches(pipe.Material, pipe.SolverSize, pipe.SolverMaterialType);
     const UniquePipeBracket b = GetUniquePipeBracket(model, pipeIndex);
     const auto thickness = [](int16_t u) {
-        const CUniquePipe* unique = u > 0 ? PipesState().UniquePipeManager.UniquePipe(u) : nullptr;
+        const CUniquePipe* unique = u > 0 ? PipesModelState().UniquePipeManager.UniquePipe(u) : nullptr;
         return unique ? CUSTOM::GetPipeWallThicknessInches(unique->MaterialName, unique->MaterialSize, unique->MaterialType)
                       : 0.0f;
     };

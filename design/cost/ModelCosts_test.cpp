@@ -107,7 +107,7 @@ protected:
         for (const char* size : {"1x1", "2x1", "1x2", "2x2"})
             PipesState().PipeMaterials[2].PipeSize(PipesState().PipeMaterials[2].AddNewSize(size)).AddNewType("Sheet");
         PipesState().NumPipeMaterials = 2;
-        PipesState().UniquePipeManager.Clear();
+        PipesModelState().UniquePipeManager.Clear();
         PipeListState().Pipes.assign(1, CPipe());
         PipeListState().NumPipes = 0;
         JunctionsState().Junctions.assign(1, nullptr);
@@ -115,7 +115,7 @@ protected:
     }
     void TearDown() override {
         InitCostSettings(FilesState().CostSettings);
-        PipesState().UniquePipeManager.Clear();
+        PipesModelState().UniquePipeManager.Clear();
         PipeListState().Pipes.assign(1, CPipe());
         PipeListState().NumPipes = 0;
         JunctionsState().Junctions.assign(2, nullptr);
@@ -138,10 +138,10 @@ protected:
         pipe.OptimizeFlag = level;
         pipe.LengthUnits("feet");
         pipe.AddLengthSegment(100, 0);
-        if (joinUnique) pipe.UniquePipeIndex = PipesState().UniquePipeManager.AddPipe(material, size, type, number, PipeListState().NumPipes);
+        if (joinUnique) pipe.UniquePipeIndex = PipesModelState().UniquePipeManager.AddPipe(material, size, type, number, PipeListState().NumPipes);
         return PipeListState().NumPipes;
     }
-    static CUniquePipe& unique(int16_t index) { return *PipesState().UniquePipeManager.UniquePipe(index); }
+    static CUniquePipe& unique(int16_t index) { return *PipesModelState().UniquePipeManager.UniquePipe(index); }
 
     CJctCommon& addJct(int16_t jctType, int16_t number, int16_t level, JunctionsModuleState& list = JunctionsState()) {
         auto jct = std::make_shared<CJctCommon>();
@@ -170,7 +170,7 @@ TEST_F(ModelCostTest, PipesArePricedPerCostTypeThroughTheirUniquePipe) {
     const int16_t parallel = addPipe(3, 3);
     PipeListState().Pipes[static_cast<size_t>(parallel)].NumParallelPipes(4);
     const int16_t orphan = addPipe(4, 3, "Steel", "4 inch", "STD", false);
-    ASSERT_EQ(PipesState().UniquePipeManager.NumUniquePipes(), 1);
+    ASSERT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 1);
     unique(1).AddCost(costItem(1, CostPer::Length, 10, "feet"), false);
     unique(1).AddCost(costItem(2, CostPer::Length, 5, "feet"), false);
     unique(1).AddCost(costItem(3, CostPer::Time, 50, "years"), false);
@@ -291,7 +291,7 @@ TEST_F(ModelCostTest, DiscretePipesTakeTheBracketOfTheirRangeSet) {
     const double d1 = 1.049 / 12, d2 = 2.067 / 12, d4 = 4.026 / 12;
     set.members = {{"1 inch", "STD", d1, 0, 0}, {"2 inch", "STD", d2, 0, 0}, {"4 inch", "STD", d4, 0, 0}};
     Link<PipeSizeRangeSets>::Scoped link(&set);
-    for (const char* size : {"1 inch", "2 inch", "4 inch"}) PipesState().UniquePipeManager.AddPipe("Steel", size, "STD", -1, -1);
+    for (const char* size : {"1 inch", "2 inch", "4 inch"}) PipesModelState().UniquePipeManager.AddPipe("Steel", size, "STD", -1, -1);
     for (int16_t u = 1; u <= 3; ++u) unique(u).AddCost(costItem(1, CostPer::Length, 10.0f * u, "feet"), false);
     const int16_t p = addPipe(1, 5, "Steel", "2 inch", "STD", false);
     CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
@@ -328,7 +328,7 @@ TEST_F(ModelCostTest, DuctsArePricedOverBothBrackets) {
     const float prices[] = {10, 20, 30, 60};
     const float masses[] = {1, 2, 3, 6};
     for (int16_t m = 0; m < 4; ++m) {
-        const int16_t u = PipesState().UniquePipeManager.AddPipe("Duct", set.members[static_cast<size_t>(m)].Size, "Sheet", -1, -1);
+        const int16_t u = PipesModelState().UniquePipeManager.AddPipe("Duct", set.members[static_cast<size_t>(m)].Size, "Sheet", -1, -1);
         unique(u).AddCost(costItem(1, CostPer::Length, prices[m], "feet"), false);
         unique(u).LbmMassPerFt = masses[m];
     }

@@ -31,8 +31,8 @@ bool defined(double value) { return std::isfinite(value) && value > COMMON::GetS
 // The current scenario's results file, open; null when there is none.
 CTransientOutput* scenarioResults(const Model& model) {
     const int16_t entry = SOLVMOD::FindTransientOutputForScenario(model);
-    if (entry >= 1 && static_cast<size_t>(entry) < ResultsState().ScenarioTransientOutputs.size()) {
-        CTransientOutput* file = ResultsState().ScenarioTransientOutputs[static_cast<size_t>(entry)].get();
+    if (entry >= 1 && static_cast<size_t>(entry) < ResultsModelState().ScenarioTransientOutputs.size()) {
+        CTransientOutput* file = ResultsModelState().ScenarioTransientOutputs[static_cast<size_t>(entry)].get();
         if (file && file->FileIsOpen) return file;
     }
     return ResultsState().TransientOutput.FileIsOpen ? &ResultsState().TransientOutput : nullptr;

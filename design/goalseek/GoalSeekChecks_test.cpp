@@ -197,9 +197,9 @@ TEST_F(GoalSeekChecks, GoalsAreCheckedAndPreparedOnTheModelHanded) {
     system.FluidDatabaseSource = FluidSource::ChemicalLibrary;
     const Model second(pipes, JunctionsState(), files, system);
     const bool savedBalance = FilesState().SolutionControl.ConcentrationBalance;
-    const int16_t savedSource = FluidsState().SystemProperties.FluidDatabaseSource;
+    const int16_t savedSource = FluidsModelState().SystemProperties.FluidDatabaseSource;
     FilesState().SolutionControl.ConcentrationBalance = false;
-    FluidsState().SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
+    FluidsModelState().SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
 
     GoalSeek::CvqkGoal& g = goal(0, "1", 1);
     g.GoalValue = 100.0f;
@@ -216,7 +216,7 @@ TEST_F(GoalSeekChecks, GoalsAreCheckedAndPreparedOnTheModelHanded) {
     GoalSeek::SetupGoalSolver(OpenModel(), g, text);
     EXPECT_FALSE(g.SolveGoalInUserUnits);
 
-    FluidsState().SystemProperties.FluidDatabaseSource = savedSource;
+    FluidsModelState().SystemProperties.FluidDatabaseSource = savedSource;
     FilesState().SolutionControl.ConcentrationBalance = savedBalance;
 }
 
@@ -240,9 +240,9 @@ TEST_F(GoalSeekChecks, AStandardFlowGoalWithMixingIsComparedInItsOwnUnits) {
     GoalSeek::CvqkGoal& g = goal(0, "1", 1);
     g.GoalValue = 100.0f;
     g.GoalValueUnits = "scfm";
-    const int16_t savedSource = FluidsState().SystemProperties.FluidDatabaseSource;
+    const int16_t savedSource = FluidsModelState().SystemProperties.FluidDatabaseSource;
     const bool savedBalance = FilesState().SolutionControl.ConcentrationBalance;
-    FluidsState().SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
+    FluidsModelState().SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
     FilesState().SolutionControl.ConcentrationBalance = true;
     std::string text;
     GoalSeek::SetupGoalSolver(OpenModel(), g, text);
@@ -251,7 +251,7 @@ TEST_F(GoalSeekChecks, AStandardFlowGoalWithMixingIsComparedInItsOwnUnits) {
     FilesState().SolutionControl.ConcentrationBalance = false;
     GoalSeek::SetupGoalSolver(OpenModel(), g, text);
     EXPECT_FALSE(g.SolveGoalInUserUnits);
-    FluidsState().SystemProperties.FluidDatabaseSource = savedSource;
+    FluidsModelState().SystemProperties.FluidDatabaseSource = savedSource;
     FilesState().SolutionControl.ConcentrationBalance = savedBalance;
 }
 

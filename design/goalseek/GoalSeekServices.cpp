@@ -3,6 +3,7 @@
 
 #include "design/goalseek/CvqkManager.h"
 #include "files/SettingsRecords.h"
+#include "platform/Link.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
@@ -20,6 +21,8 @@ namespace GoalSeek {
 bool GoalSeekInUse(const Model& model) { return model.Files().VqkControl.Level != 0; }
 
 ModelGoalSeekServices& ModelGoalSeekServices::Instance() {
+    if (ModelGoalSeekServices* served = Link<ModelGoalSeekServices>::get()) return *served;
+    // No model's links served (goal seek's own tests): the services of the model in use when first asked.
     static ModelGoalSeekServices instance{OpenModel()};
     return instance;
 }

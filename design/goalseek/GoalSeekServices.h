@@ -27,7 +27,7 @@ class ModelGoalSeekServices : public JctGoalSeek,
 public:
     // The services on the model's goal seek settings, pipes and junctions.
     explicit ModelGoalSeekServices(Model model) : model_(model) {}
-    // stands alone: the one implementation of its links, installed at start-up, on the program's open model.
+    // stands alone: the services the links serve, the model in use's (each model has its own, made with its links).
     static ModelGoalSeekServices& Instance();
 
     // In use when the goal seek settings say so.

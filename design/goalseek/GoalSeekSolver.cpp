@@ -47,8 +47,8 @@ constexpr int kTemperatureDifferenceFamily = 26;
 bool isPressureFamily(int f) { return f == 6 || f == 11 || f == 12; }
 
 std::string baseUnit(int family) {
-    if (family < 0 || static_cast<size_t>(family) >= Units::UnitsState().UnitFamilies.size()) return "";
-    return Units::UnitsState().UnitFamilies[static_cast<size_t>(family)].BaseUnit;
+    if (family < 0 || static_cast<size_t>(family) >= Units::UnitsModelState().UnitFamilies.size()) return "";
+    return Units::UnitsModelState().UnitFamilies[static_cast<size_t>(family)].BaseUnit;
 }
 
 // A value in the units text into solver units.

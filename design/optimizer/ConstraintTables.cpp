@@ -175,7 +175,7 @@ ConstraintTable BuildPipeConstraintTable(const SOLVMOD::NetworkRun& run, const s
         object.continuousStatus = [&pipe](int16_t position, int16_t param) { return pipe.ContinousConstraintStatus(position, param); };
         objects.push_back(std::move(object));
     }
-    return buildTable(run, OptimizationState().PipeConstraintMgr, objects, {"Pipe", "Pipe", "P", PipesState().WorkspacePrefs.ClosedSymbolPipes});
+    return buildTable(run, OptimizationState().PipeConstraintMgr, objects, {"Pipe", "Pipe", "P", PipesModelState().WorkspacePrefs.ClosedSymbolPipes});
 }
 
 ConstraintTable BuildJunctionConstraintTable(const SOLVMOD::NetworkRun& run, int16_t kind,
@@ -202,7 +202,7 @@ ConstraintTable BuildJunctionConstraintTable(const SOLVMOD::NetworkRun& run, int
         object.continuousStatus = [jct](int16_t position, int16_t param) { return jct->ContinousConstraintStatus(position, param); };
         objects.push_back(std::move(object));
     }
-    return buildTable(run, manager, objects, {"Jct", "Junction", "J", PipesState().WorkspacePrefs.ClosedSymbolJunctions});
+    return buildTable(run, manager, objects, {"Jct", "Junction", "J", PipesModelState().WorkspacePrefs.ClosedSymbolJunctions});
 }
 
 }  // namespace Optimization

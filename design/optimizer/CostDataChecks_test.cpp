@@ -65,7 +65,7 @@ protected:
         FilesState().CostSettings.CostTypes[2] = 9;  // Operation
         FilesState().CostSettings.WarnPipeSubCosts = 0;
         FilesState().CostSettings.EnergyCostSource = 0;
-        PipesState().UniquePipeManager.Clear();
+        PipesModelState().UniquePipeManager.Clear();
         CostState().JctCostMgr.Clear();
         CostState().EnergyCostMgr.Clear();
         JunctionsState().Junctions.assign(1, nullptr);
@@ -82,7 +82,7 @@ protected:
         ClearOptimizationSets();
         FilesState().OptimizationControl = OptimizationControlRecord{};
         InitCostSettings(FilesState().CostSettings);
-        PipesState().UniquePipeManager.Clear();
+        PipesModelState().UniquePipeManager.Clear();
         CostState().JctCostMgr.Clear();
         CostState().EnergyCostMgr.Clear();
         JunctionsState().Junctions.assign(2, nullptr);
@@ -106,8 +106,8 @@ protected:
         set.CostDatabases = {"%ALL%"};
     }
     static CUniquePipe& group(const std::string& size) {
-        return *PipesState().UniquePipeManager.UniquePipe(
-            PipesState().UniquePipeManager.GetUniquePipeIndex(PIPEMod::GetPipeMaterialKey("Steel", size, "Sch 40"), 1));
+        return *PipesModelState().UniquePipeManager.UniquePipe(
+            PipesModelState().UniquePipeManager.GetUniquePipeIndex(PIPEMod::GetPipeMaterialKey("Steel", size, "Sch 40"), 1));
     }
     CJctCommon& jct(int16_t jctType, int16_t number, int16_t level, const std::string& name) {
         auto made = std::make_shared<CJctCommon>();
@@ -366,7 +366,7 @@ TEST_F(Compressors, SpeedItemsApplyToTheirConfigurationsAndOperationIsAsked) {
 }
 
 TEST_F(Compressors, TheFixedEnergyCostIsOneItemInDollarsForEveryCompressor) {
-    CUnitFamily& money = Units::UnitsState().UnitFamilies[Units::MonetaryUnits];
+    CUnitFamily& money = Units::UnitsModelState().UnitFamilies[Units::MonetaryUnits];
     money.AddUnitType("Doubloons", 0, UnitShown, "Two dollars each", UnitCustom);
     money.UnitType(money.GetCustomIndex("Doubloons"))->ConvertMultiply = 2.0f;
     FilesState().CostSettings.EnergyCostSource = 1;

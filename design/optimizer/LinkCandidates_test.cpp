@@ -80,7 +80,7 @@ TEST_F(PipeLinks, LinkChoicesAreThoseOfTheModelHanded) {
         p.OptimizeFlag = 5;
         p.LinkData = -1;
     }
-    const Model other(pipes, junctions, *files, FluidsState().SystemProperties);
+    const Model other(pipes, junctions, *files, FluidsModelState().SystemProperties);
     std::vector<std::string> texts;
     for (const Optimization::CandidateEntry& entry : Optimization::LinkToPipeEntries(other)) texts.push_back(entry.text);
     EXPECT_EQ(texts, (std::vector<std::string>{"7   (Pipe)", "8   (Pipe)"}));

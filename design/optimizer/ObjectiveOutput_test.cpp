@@ -66,7 +66,7 @@ TEST_F(ObjectiveOutput, TheModelHandedIsReadAndWrittenNotTheOpenOne) {
     PipeListModuleState pipes;
     JunctionsModuleState junctions;
     auto files = std::make_unique<FilesModuleState>();
-    const Model other(pipes, junctions, *files, FluidsState().SystemProperties);
+    const Model other(pipes, junctions, *files, FluidsModelState().SystemProperties);
     files->OptimizationControl.Level = 5;
     files->OptimizationControl.ObjectiveCategory = 11;
     files->OptimizationControl.NumObjectiveCostTypes = 1;

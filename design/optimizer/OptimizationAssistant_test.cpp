@@ -42,7 +42,7 @@ protected:
         FilesState().CostSettings.CostTypes[1] = 1;  // Material
         FilesState().CostSettings.WarnPipeSubCosts = 0;
         FilesState().CostSettings.EnergyCostSource = 0;
-        PipesState().UniquePipeManager.Clear();
+        PipesModelState().UniquePipeManager.Clear();
         CostState().PipeMaterialCostMgr.Clear();
         CostState().JctCostMgr.Clear();
         JunctionsState().Junctions.assign(1, nullptr);
@@ -65,7 +65,7 @@ protected:
         ClearOptimizationSets();
         FilesState().OptimizationControl = OptimizationControlRecord{};
         InitCostSettings(FilesState().CostSettings);
-        PipesState().UniquePipeManager.Clear();
+        PipesModelState().UniquePipeManager.Clear();
         CostState().PipeMaterialCostMgr.Clear();
         CostState().JctCostMgr.Clear();
         JunctionsState().Junctions.assign(2, nullptr);
@@ -120,7 +120,7 @@ TEST_F(OptimizationAssistant, AModelNotOptimizedOrWithoutAnObjective) {
     EXPECT_EQ(shownLines(), (std::vector<std::string>{
                                 "No objective has been set for the optimization. ",
                                 "Please choose an objective from the Optimization Control on the Analysis Menu."}));
-    EXPECT_EQ(PipesState().UniquePipeManager.NumUniquePipes(), 0) << "nothing is prepared without an objective";
+    EXPECT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 0) << "nothing is prepared without an objective";
 }
 
 TEST_F(OptimizationAssistant, ACleanModelIsPricedFromTheDatabasesItPrepares) {
@@ -128,8 +128,8 @@ TEST_F(OptimizationAssistant, ACleanModelIsPricedFromTheDatabasesItPrepares) {
     pipe(1, "2 inch");
     ShowOptimizationAssistant(OpenModel());
     EXPECT_EQ(shownLines(), (std::vector<std::string>{"No problems found with model."}));
-    ASSERT_EQ(PipesState().UniquePipeManager.NumUniquePipes(), 1);
-    EXPECT_EQ(PipesState().UniquePipeManager.UniquePipe(1)->NumCostItems(), 1);
+    ASSERT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 1);
+    EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(1)->NumCostItems(), 1);
 }
 
 TEST_F(OptimizationAssistant, FindingsFollowOneAnotherInTheCheckOrderAndByNumber) {
@@ -166,8 +166,8 @@ TEST_F(OptimizationAssistant, AScenarioSetUpPricesPipesAndJunctions) {
     JunctionAt(1)->AddCostDB("%ALL%", false);
     ScenarioCosts costs{OpenModel()};
     costs.SetPipeCosts();
-    ASSERT_EQ(PipesState().UniquePipeManager.NumUniquePipes(), 1);
-    EXPECT_EQ(PipesState().UniquePipeManager.UniquePipe(1)->NumCostItems(), 1);
+    ASSERT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 1);
+    EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(1)->NumCostItems(), 1);
     costs.SetJunctionCosts();
     ASSERT_EQ(JunctionAt(1)->NumCostItems(), 1);
     EXPECT_EQ(JunctionAt(1)->CostItem(1).get(), static_cast<const JctCostItem*>(valveCost.get()));

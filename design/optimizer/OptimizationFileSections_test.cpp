@@ -42,8 +42,8 @@ protected:
         Version::SetVersionInfo();
         InitializeConstraintManagers();
         data.ClearOptimizationData();
-        FilesState().SaveLastScenario = false;
-        FilesState().PromptForScenario = false;
+        FilesProgramState().SaveLastScenario = false;
+        FilesProgramState().PromptForScenario = false;
         FoundationState().BatchMode = false;
         baseScenario();
     }
@@ -63,7 +63,7 @@ protected:
     }
     int16_t readBack(const std::string& text) {
         FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
         baseScenario();
         std::istringstream in(text);
         std::string step;

@@ -40,21 +40,15 @@ void ScenarioCosts::SetJunctionCosts() {
     CheckJunctionCostData(model_, order, false, unused);
 }
 
-void ConnectOptimizationData(const Model& model) {
+void ConnectOptimizationData() {
     InitializeConstraintManagers();
     if (!GoalSeek::GoalSeekState().VqkManager) GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
     static JunctionConstraintSets junctionSets;
     static GoalSeekReferences goalSeekReferences;
-    static ControlRecordObjective objective{model};
     Link<JctConstraintManager>::set(&junctionSets);
     Link<GoalSeekTags>::set(&goalSeekReferences);
-    Link<OptimizationObjective>::set(&objective);
-    static GoalSeek::ModelScenarioGoalSeekRecords scenarioRecords{model};
-    Link<ScenarioGoalSeekRecords>::set(&scenarioRecords);
     static GoalSeek::ModelScenarioGoalSeekResults scenarioResults;
     Link<ScenarioGoalSeekResults>::set(&scenarioResults);
-    static ScenarioCosts scenarioCosts{model};
-    Link<SOLVMOD::ScenarioCostPreparation>::set(&scenarioCosts);
 }
 
 }  // namespace Optimization

@@ -42,8 +42,10 @@ private:
     Model model_;
 };
 
-// Builds the four constraint managers' tables, makes the goal-seek manager and sets the three links above and the
-// scenarios' goal-seek records and costs; the objective and the costs read the model handed.
-void ConnectOptimizationData(const Model& model);
+// Builds the four constraint managers' tables, makes the goal-seek manager and sets the links to the junction
+// constraint sets, the goal-seek tags and the scenarios' goal-seek results. The objective, the scenarios' goal-seek
+// records and their costs read a model: each model's own are made with it (ControlRecordObjective,
+// GoalSeek::ModelScenarioGoalSeekRecords, ScenarioCosts).
+void ConnectOptimizationData();
 
 }  // namespace Optimization

@@ -91,7 +91,7 @@ TEST(OptimizationLinks, ScenarioRecordsMarkTheObjectsOfTheModelTheyWereMadeFor) 
     GoalSeek::CvqkGoal& goal = *manager.GoalObj(manager.AddGoal());
     goal.ObjectType = 0, goal.Object1Tag = "7", goal.Apply = true;
 
-    GoalSeek::ModelScenarioGoalSeekRecords records{Model(pipes, junctions, files, FluidsState().SystemProperties)};
+    GoalSeek::ModelScenarioGoalSeekRecords records{Model(pipes, junctions, files, FluidsModelState().SystemProperties)};
     records.SetObjectIndices();
     EXPECT_EQ(goal.ObjectIndex1, 1);
     EXPECT_TRUE(pipes.Pipes[1].IsVQKGoal);

@@ -148,14 +148,14 @@ protected:
         JunctionsState().NumJcts = 0;
         auto component = std::make_shared<CCustomJct>();
         component->CustomName = "Blower A";
-        JunctionsState().CustomJcts.assign(1, nullptr);
-        JunctionsState().CustomJcts.push_back(component);
+        JunctionsProgramState().CustomJcts.assign(1, nullptr);
+        JunctionsProgramState().CustomJcts.push_back(component);
     }
     ~JunctionCostChecks() override {
         JunctionsState().Junctions.assign(2, nullptr);
         JunctionsState().NumJcts = 0;
         WORKMOD::JunctionDestroyed();
-        JunctionsState().CustomJcts.assign(1, nullptr);
+        JunctionsProgramState().CustomJcts.assign(1, nullptr);
     }
     CJctCommon& junction(int16_t type, int16_t number, int16_t level, const std::string& component = "None") {
         auto jct = std::make_shared<CJctCommon>();

@@ -13,6 +13,7 @@
 #include "foundation/Version.h"
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/JunctionCustomLossItem.h"
+#include "model/junctions/JunctionsState.h"
 #include "platform/LineReading.h"
 #include "platform/Prompt.h"
 #include "design/optimizer/OptimizationState.h"
@@ -127,8 +128,7 @@ void writeListsSection(std::ostream& file, const ListKind& kind) {
     for (int16_t i = 1; i <= sets; ++i) kind.manager.WriteConstraintSet(i, file, i);
 }
 
-void readListsSection(const Model& model, std::istream& file, const ListKind& kind) {
-    const JunctionsModuleState& junctions = model.JunctionList();
+void readListsSection(std::istream& file, const ListKind& kind) {
     int16_t count = 0;
     int16_t status = 1;
     READMOD::ReadKeyedIntegerLine(file, kind.countKey, count, status);
@@ -159,9 +159,11 @@ void readListsSection(const Model& model, std::istream& file, const ListKind& ki
             entry.integer();  // the library's own source number is taken below
             const int16_t component = CUSTOM::FindCustomJunctionByName(entryName);
             int16_t source = 0;
-            if (component > 0 && static_cast<size_t>(component) < junctions.CustomJcts.size() &&
-                junctions.CustomJcts[static_cast<size_t>(component)])
-                source = junctions.CustomJcts[static_cast<size_t>(component)]->DBSourceNum;
+            // The connected libraries' entries are the program's, not the model's.
+            const auto& library = JunctionsProgramState().CustomJcts;
+            if (component > 0 && static_cast<size_t>(component) < library.size() &&
+                library[static_cast<size_t>(component)])
+                source = library[static_cast<size_t>(component)]->DBSourceNum;
             list.EntryNames.push_back(entryName);
             list.EntryComponentIndex.push_back(component > 0 ? component : 0);
             list.EntryDBSource.push_back(component > 0 ? source : 0);
@@ -330,11 +332,10 @@ void ReadPipeSizeRangesSection(std::istream& file) {
     NotifyPipeSizeRangesChanged(NumPipeSizeRanges());
 }
 
-void ReadControlValveListsSection(const Model& model, std::istream& file) {
-    readListsSection(model, file, controlValveKind());
-}
-void ReadCompressorListsSection(const Model& model, std::istream& file) { readListsSection(model, file, compressorKind()); }
-void ReadJunctionListsSection(const Model& model, std::istream& file) { readListsSection(model, file, junctionKind()); }
+// The lists name library entries, which are the program's: the model the sections' table hands is not read.
+void ReadControlValveListsSection(const Model&, std::istream& file) { readListsSection(file, controlValveKind()); }
+void ReadCompressorListsSection(const Model&, std::istream& file) { readListsSection(file, compressorKind()); }
+void ReadJunctionListsSection(const Model&, std::istream& file) { readListsSection(file, junctionKind()); }
 
 void ClearOptimizationSets() {
     OptimizationState().PipeSizeRanges.clear();

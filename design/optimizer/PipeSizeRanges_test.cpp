@@ -22,17 +22,17 @@ protected:
     RangeSetsAndLists() {
         InitializeConstraintManagers();
         ClearOptimizationSets();
-        JunctionsState().CustomJcts.resize(1);
+        JunctionsProgramState().CustomJcts.resize(1);
         for (auto [name, source] : {std::pair{"Blower A", 2}, std::pair{"Valve, trim 2", 3}}) {
             auto component = std::make_shared<CCustomJct>();
             component->CustomName = name;
             component->DBSourceNum = static_cast<int16_t>(source);
-            JunctionsState().CustomJcts.push_back(component);
+            JunctionsProgramState().CustomJcts.push_back(component);
         }
     }
     ~RangeSetsAndLists() override {
         ClearOptimizationSets();
-        JunctionsState().CustomJcts.resize(1);
+        JunctionsProgramState().CustomJcts.resize(1);
     }
 
     static PipeSizeRangeSet& addSet(const std::string& name) {

@@ -223,8 +223,8 @@ void PrepareUniquePipeCosts(const Model& model) {
             items.push_back(std::move(parts));
         }
     }
-    for (int16_t u = 1; u <= PipesState().UniquePipeManager.NumUniquePipes(); ++u) {
-        CUniquePipe& unique = *PipesState().UniquePipeManager.UniquePipe(u);
+    for (int16_t u = 1; u <= PipesModelState().UniquePipeManager.NumUniquePipes(); ++u) {
+        CUniquePipe& unique = *PipesModelState().UniquePipeManager.UniquePipe(u);
         const int16_t material = unique.GetMSTPartIndex(1), size = unique.GetMSTPartIndex(2),
                       type = unique.GetMSTPartIndex(3);
         unique.CostDataAvailable = 0;

@@ -29,11 +29,11 @@ int16_t currentScenario() {
 }
 
 void removeReference(const std::string& key, int16_t jctNumber) {
-    if (FoundationState().RawDataManager && isDefined(key)) FoundationState().RawDataManager->RemoveRawDataReference(key, jctNumber, currentScenario());
+    if (FoundationModelState().RawDataManager && isDefined(key)) FoundationModelState().RawDataManager->RemoveRawDataReference(key, jctNumber, currentScenario());
 }
 
 void repointReferences(int16_t jctNumber, const std::string& from, const std::string& to) {
-    if (FoundationState().RawDataManager) FoundationState().RawDataManager->ChangeRawDataRefsOnDataSetChange(jctNumber, kJunctionObject, from, to);
+    if (FoundationModelState().RawDataManager) FoundationModelState().RawDataManager->ChangeRawDataRefsOnDataSetChange(jctNumber, kJunctionObject, from, to);
 }
 
 // The junction takes the scratch junction's type data, keeping its own optimization data.
@@ -93,8 +93,8 @@ namespace CUSTOM {
 
 std::vector<std::pair<std::string, int32_t>> FillCustomJunctionList(int16_t database, int16_t jctType, bool addNone) {
     std::vector<std::pair<std::string, int32_t>> entries;
-    for (size_t i = 1; i < JunctionsState().CustomJcts.size(); ++i) {
-        const auto& component = JunctionsState().CustomJcts[i];
+    for (size_t i = 1; i < JunctionsProgramState().CustomJcts.size(); ++i) {
+        const auto& component = JunctionsProgramState().CustomJcts[i];
         if (!component || component->JctType != jctType) continue;
         if (database != 0 && component->DBSourceNum != database) continue;
         entries.emplace_back(component->CustomName, static_cast<int32_t>(i));
@@ -121,11 +121,11 @@ void ApplyCustomComponentToJunction(int16_t component, const std::vector<int16_t
     if (jctIndexes.empty()) return;
     CCustomJct* entry = nullptr;
     if (component >= 1) {
-        if (static_cast<size_t>(component) >= JunctionsState().CustomJcts.size() || !JunctionsState().CustomJcts[static_cast<size_t>(component)]) {
+        if (static_cast<size_t>(component) >= JunctionsProgramState().CustomJcts.size() || !JunctionsProgramState().CustomJcts[static_cast<size_t>(component)]) {
             ErrFlag = 1;
             return;
         }
-        entry = JunctionsState().CustomJcts[static_cast<size_t>(component)].get();
+        entry = JunctionsProgramState().CustomJcts[static_cast<size_t>(component)].get();
     }
     if (JunctionsState().Junctions.empty()) JunctionsState().Junctions.resize(1);
     int16_t jctType = entry ? entry->JctType : (JunctionsState().Junctions[0] ? JunctionsState().Junctions[0]->JctType : int16_t{0});

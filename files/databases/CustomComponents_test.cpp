@@ -31,16 +31,16 @@ std::unique_ptr<CJctType> makeDescribed() {
 class CustomComponents : public JunctionTest {
 protected:
     CustomComponents() {
-        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
-        JunctionsState().CustomJcts.assign(1, nullptr);
+        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+        JunctionsProgramState().CustomJcts.assign(1, nullptr);
         JunctionsState().Junctions.assign(1, nullptr);
         JunctionsState().NumJcts = 0;
     }
     ~CustomComponents() override {
-        JunctionsState().CustomJcts.assign(1, nullptr);
+        JunctionsProgramState().CustomJcts.assign(1, nullptr);
         JunctionsState().Junctions.assign(2, nullptr);
         JunctionsState().NumJcts = 0;
-        FoundationState().RawDataManager.reset();
+        FoundationModelState().RawDataManager.reset();
     }
     // A component whose line is kept with it (no database behind it).
     int16_t addComponent(int16_t jctType, const std::string& name, const std::string& line, int16_t database = 0) {
@@ -49,8 +49,8 @@ protected:
         component->CustomName = name;
         component->DBSourceNum = database;
         component->DataLine = line;
-        JunctionsState().CustomJcts.push_back(component);
-        return static_cast<int16_t>(JunctionsState().CustomJcts.size() - 1);
+        JunctionsProgramState().CustomJcts.push_back(component);
+        return static_cast<int16_t>(JunctionsProgramState().CustomJcts.size() - 1);
     }
     int16_t addJunction(int16_t jctType, int16_t number, const std::string& component, const std::string& data) {
         const auto index = static_cast<int16_t>(JunctionsState().Junctions.size());
@@ -81,7 +81,7 @@ TEST_F(CustomComponents, OnlyTheJunctionsOfItsTypeThatUseItChange) {
     EXPECT_EQ((std::vector<std::string>{data(1), data(2), data(3), data(4), data(5)}),
               (std::vector<std::string>{"Plant Cost", "old 2", "old 3", "Plant Cost", "old 5"}));
     // The component's data is released again; the scratch junction carried it.
-    EXPECT_EQ(JunctionsState().CustomJcts[static_cast<size_t>(gate)]->InternalJctObj(), nullptr);
+    EXPECT_EQ(JunctionsProgramState().CustomJcts[static_cast<size_t>(gate)]->InternalJctObj(), nullptr);
     EXPECT_EQ(JunctionsState().Junctions[0]->CustomName, "Gate A");
 }
 
@@ -108,7 +108,7 @@ TEST_F(CustomComponents, AComponentThatCannotBeLoadedAppliesNothing) {
     EXPECT_NE(err, 0);
     EXPECT_EQ(data(1), "old 1");
     EXPECT_EQ(data(2), "old 2");
-    EXPECT_EQ(FoundationState().RawDataManager->NumRawDataSets(), 0);
+    EXPECT_EQ(FoundationModelState().RawDataManager->NumRawDataSets(), 0);
     // Said to be loaded but holding no data: the same.
     err = 0;
     CUSTOM::ApplyCustomComponentToJunction(lost, all, -1, false, err);
@@ -127,9 +127,9 @@ TEST_F(CustomComponents, CompressorConfigurationsFollowOnlyTheSetsTheComponentHa
     const int16_t fan = addComponent(17, "Fan", "Fan,16040007, 2 ,2,None," + curve.BuildDataSetData(true) + ",Fan Cost");
     const int16_t index = addJunction(17, 7, "Fan", "old");
     typeOf(*JunctionsState().Junctions[static_cast<size_t>(index)]).ConfigKeys = {"RDS1", "RDS2"};
-    FoundationState().RawDataManager->CreateRawDataSet("RDS1");
-    FoundationState().RawDataManager->CreateRawDataSet("RDS2");
-    FoundationState().RawDataManager->AddRawDataReference("RDS2", 7, 1, 1);
+    FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
+    FoundationModelState().RawDataManager->CreateRawDataSet("RDS2");
+    FoundationModelState().RawDataManager->AddRawDataReference("RDS2", 7, 1, 1);
     int16_t err = -5;
     CUSTOM::ApplyCustomComponentToJunction(fan, {index}, 0, true, err);
     EXPECT_EQ(err, 0);
@@ -139,9 +139,9 @@ TEST_F(CustomComponents, CompressorConfigurationsFollowOnlyTheSetsTheComponentHa
     const std::string shared = jct.ConfigRawDataFileName(2);
     EXPECT_NE(shared, "RDS2");
     EXPECT_NE(shared, "RDS9");
-    ASSERT_GT(FoundationState().RawDataManager->GetDataSetIndex(shared), 0);
-    EXPECT_FLOAT_EQ(FoundationState().RawDataManager->RawDataSet(FoundationState().RawDataManager->GetDataSetIndex(shared))->XValue(1), 10.0f);
-    EXPECT_FALSE(FoundationState().RawDataManager->IsObjectReferenced("RDS2", 7));
+    ASSERT_GT(FoundationModelState().RawDataManager->GetDataSetIndex(shared), 0);
+    EXPECT_FLOAT_EQ(FoundationModelState().RawDataManager->RawDataSet(FoundationModelState().RawDataManager->GetDataSetIndex(shared))->XValue(1), 10.0f);
+    EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS2", 7));
     EXPECT_EQ(typeOf(jct).rawDataRefCalls, std::vector<std::string>{shared + " 7"});
 }
 
@@ -149,13 +149,13 @@ TEST_F(CustomComponents, AJunctionGivenAComponentWithoutASetLosesItsReference) {
     const int16_t gate = addComponent(8, "Gate A", "Gate A,16040007, 3 ,0,Plant Cost");
     const int16_t index = addJunction(8, 4, "Gate A", "old");
     JunctionsState().Junctions[static_cast<size_t>(index)]->RawDataFileName = "RDS3";
-    FoundationState().RawDataManager->CreateRawDataSet("RDS3");
-    FoundationState().RawDataManager->AddRawDataReference("RDS3", 4, 1, 1);
+    FoundationModelState().RawDataManager->CreateRawDataSet("RDS3");
+    FoundationModelState().RawDataManager->AddRawDataReference("RDS3", 4, 1, 1);
     int16_t err = -5;
     CUSTOM::ApplyCustomComponentToJunction(gate, {index}, 0, true, err);
     EXPECT_EQ(err, 0);
     EXPECT_EQ(data(index), "Plant Cost");
-    EXPECT_FALSE(FoundationState().RawDataManager->IsObjectReferenced("RDS3", 4));
+    EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS3", 4));
 }
 
 TEST_F(CustomComponents, ListsForTheJunctionDialogs) {

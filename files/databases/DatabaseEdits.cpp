@@ -57,7 +57,7 @@ void reportFailure(const std::string& title, const std::string& detail) {
 }
 
 std::string componentHeading(int16_t jctType) {
-    if (JunctionsState().TemplateJct) return JunctionsState().TemplateJct->GetCustomHeader(jctType);
+    if (JunctionsProgramState().TemplateJct) return JunctionsProgramState().TemplateJct->GetCustomHeader(jctType);
     return COMPDATA::GetJctLibraryHeading(jctType);
 }
 
@@ -79,8 +79,8 @@ CUSTOM::SectionEdit namedEdit(CUSTOM::SectionEditKind kind, const std::string& h
 
 // "record" of the set with that key in the model's raw data, "None" when there is none.
 std::string rawDataSetRecord(const std::string& key) {
-    if (!FoundationState().RawDataManager || !CommonStrings::IsStringDefined(key)) return "None";
-    const auto set = FoundationState().RawDataManager->RawDataSet(FoundationState().RawDataManager->GetDataSetIndex(key));
+    if (!FoundationModelState().RawDataManager || !CommonStrings::IsStringDefined(key)) return "None";
+    const auto set = FoundationModelState().RawDataManager->RawDataSet(FoundationModelState().RawDataManager->GetDataSetIndex(key));
     return set ? set->BuildDataSetData(true) : "None";
 }
 
@@ -231,7 +231,7 @@ void SaveJunctionAsCustomComponent(int16_t database, int16_t jctIndex, const std
         component->JctType = jctType;
         component->CustomName = DatabaseItemName(edit.NewLine);
         component->DBSourceNum = database;
-        JunctionsState().CustomJcts.push_back(std::move(component));
+        JunctionsProgramState().CustomJcts.push_back(std::move(component));
     }
     ErrFlag = 0;
 }
@@ -243,7 +243,7 @@ void DeleteCustomJunctionComponent(int16_t database, const std::string& name, in
     if (heading.empty()) return;
     if (!RewriteDatabaseSection(databaseFile(database), namedEdit(SectionEditKind::Delete, heading, name)).ok()) return;
     ErrFlag = 0;
-    if (removeFromLibrary) removeSwappingLast(JunctionsState().CustomJcts, static_cast<size_t>(FindCustomJunctionByName(name)));
+    if (removeFromLibrary) removeSwappingLast(JunctionsProgramState().CustomJcts, static_cast<size_t>(FindCustomJunctionByName(name)));
 }
 
 void RenameDatabaseItem(int16_t database, const std::string& oldName, const std::string& newName, int16_t jctType,
@@ -255,7 +255,7 @@ void RenameDatabaseItem(int16_t database, const std::string& oldName, const std:
     edit.NewName = newName;
     if (!RewriteDatabaseSection(databaseFile(database), edit).ok()) return;
     if (const int16_t i = FindCustomJunctionByName(oldName); i > 0)
-        JunctionsState().CustomJcts[static_cast<size_t>(i)]->CustomName = TextBasics::trimmed(newName);
+        JunctionsProgramState().CustomJcts[static_cast<size_t>(i)]->CustomName = TextBasics::trimmed(newName);
     ErrFlag = 0;
 }
 

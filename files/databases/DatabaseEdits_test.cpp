@@ -61,21 +61,21 @@ protected:
         fs::copy_file(kEditsFixture, folder / "user.dat");
         databases.files = {kInternalFixture, userPath()};
         DatabasesState().UserFluids = {nullptr, libraryFluid("Test Gas", 2), libraryFluid("Other Gas", 2)};
-        JunctionsState().CustomJcts.assign(1, nullptr);
+        JunctionsProgramState().CustomJcts.assign(1, nullptr);
         for (auto [type, name] : {std::pair{8, "Gate A"}, {8, "Gate B"}, {2, "Gate A"}}) {
             auto component = std::make_shared<CCustomJct>();
             component->JctType = static_cast<int16_t>(type);
             component->CustomName = name;
             component->DBSourceNum = 2;
-            JunctionsState().CustomJcts.push_back(component);
+            JunctionsProgramState().CustomJcts.push_back(component);
         }
     }
     ~DatabaseEdits() override {
         DatabasesState().UserFluids.assign(1, nullptr);
-        JunctionsState().CustomJcts.assign(1, nullptr);
+        JunctionsProgramState().CustomJcts.assign(1, nullptr);
         JunctionsState().Junctions.assign(2, nullptr);
         JunctionsState().NumJcts = 0;
-        FoundationState().RawDataManager.reset();
+        FoundationModelState().RawDataManager.reset();
     }
     std::string userPath() const { return (folder / "user.dat").string(); }
     std::string userFile() const { return testsupport::readWholeFile(folder / "user.dat"); }
@@ -88,8 +88,8 @@ protected:
     }
     static std::string componentNames() {
         std::string out;
-        for (size_t i = 1; i < JunctionsState().CustomJcts.size(); ++i)
-            out += JunctionsState().CustomJcts[i]->CustomName + "/" + std::to_string(JunctionsState().CustomJcts[i]->JctType) + ";";
+        for (size_t i = 1; i < JunctionsProgramState().CustomJcts.size(); ++i)
+            out += JunctionsProgramState().CustomJcts[i]->CustomName + "/" + std::to_string(JunctionsProgramState().CustomJcts[i]->JctType) + ";";
         return out;
     }
 
@@ -249,9 +249,9 @@ TEST_F(DatabaseEdits, ComponentsRenamedAndDeletedWithinTheirTypeOnly) {
 }
 
 TEST_F(DatabaseEdits, JunctionsSavedAsComponents) {
-    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t set = FoundationState().RawDataManager->CreateRawDataSet("RDS7");
-    const std::string setRecord = FoundationState().RawDataManager->RawDataSet(set)->BuildDataSetData(true);
+    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t set = FoundationModelState().RawDataManager->CreateRawDataSet("RDS7");
+    const std::string setRecord = FoundationModelState().RawDataManager->RawDataSet(set)->BuildDataSetData(true);
 
     JunctionsState().Junctions.assign(3, nullptr);
     JunctionsState().Junctions[1] = junction(8, 5, 1);

@@ -23,7 +23,7 @@
 #include "model/pipes/PipesState.h"
 #include "files/databases/DatabasesState.h"
 
-int16_t NumCustomJcts() { return static_cast<int16_t>(JunctionsState().CustomJcts.size() - 1); }
+int16_t NumCustomJcts() { return static_cast<int16_t>(JunctionsProgramState().CustomJcts.size() - 1); }
 
 namespace {
 
@@ -146,7 +146,7 @@ void RemoveFluidDuplicates(std::vector<std::string>& itemTexts, std::vector<std:
 
 void RemoveCustomJctDuplicates(std::vector<std::string>& itemTexts, std::vector<std::string>& fileNames) {
     removeDuplicates<CCustomJct>(
-        JunctionsState().CustomJcts, [](const CCustomJct& c) { return c.CustomName; },
+        JunctionsProgramState().CustomJcts, [](const CCustomJct& c) { return c.CustomName; },
         [](const CCustomJct& c) { return c.DBSourceNum; },
         [](const CCustomJct& c) { return c.CustomName + " (" + COMPDATA::GetJunctionTypeName(c.JctType) + ")"; },
         itemTexts, fileNames);
@@ -173,7 +173,7 @@ void ReadFluidNames() {
 }
 
 void ReadCompNames() {
-    JunctionsState().CustomJcts.assign(1, nullptr);
+    JunctionsProgramState().CustomJcts.assign(1, nullptr);
     forEachSupplier(DatabaseSection::Components, [](int16_t d, const CDatabaseObject& db) {
         std::vector<std::string> lines;
         if (!CUSTOM::ReadDatabaseLines(db.FileName, lines)) return;
@@ -183,7 +183,7 @@ void ReadCompNames() {
             int32_t at = CUSTOM::FindHeadingLine(lines, heading);
             // A file that could not be converted keeps the older compressor heading.
             if (at < 0 && jctType == kCompressorType) at = CUSTOM::FindHeadingLine(lines, kOldCompressorHeading);
-            if (at >= 0) CUSTOM::ReadCustomNameList(lines, static_cast<size_t>(at), d, jctType, JunctionsState().CustomJcts);
+            if (at >= 0) CUSTOM::ReadCustomNameList(lines, static_cast<size_t>(at), d, jctType, JunctionsProgramState().CustomJcts);
         }
     });
 }

@@ -98,10 +98,10 @@ TEST_F(LoadTest, ComponentsOfOneNameKeepTheOneReadLast) {
     struct Expected { const char* name; int16_t type; };
     const Expected expected[] = {{"Gate, main", 8}, {"Gate", 8}, {"Booster", 17}};
     for (int16_t i = 1; i <= 3; ++i) {
-        EXPECT_EQ(JunctionsState().CustomJcts[i]->CustomName, expected[i - 1].name);
-        EXPECT_EQ(JunctionsState().CustomJcts[i]->JctType, expected[i - 1].type);
-        EXPECT_EQ(JunctionsState().CustomJcts[i]->DBSourceNum, 3);
-        EXPECT_TRUE(JunctionsState().CustomJcts[i]->DataLine.empty());
+        EXPECT_EQ(JunctionsProgramState().CustomJcts[i]->CustomName, expected[i - 1].name);
+        EXPECT_EQ(JunctionsProgramState().CustomJcts[i]->JctType, expected[i - 1].type);
+        EXPECT_EQ(JunctionsProgramState().CustomJcts[i]->DBSourceNum, 3);
+        EXPECT_TRUE(JunctionsProgramState().CustomJcts[i]->DataLine.empty());
     }
     ASSERT_EQ(report.shown, 1);  // the local "Air" beside the internal one, and the tank
     EXPECT_EQ(report.lines[0], "Duplicate custom data names were found for 2 items.");

@@ -244,8 +244,8 @@ TEST_F(ConnectionRecordTest, AnUnwritableOldFileKeepsItsBytesAndItsCompressors) 
     DatabasesState().Databases.Add(db);
     ReadCompNames();
     ASSERT_EQ(NumCustomJcts(), 1);
-    EXPECT_EQ(JunctionsState().CustomJcts[1]->CustomName, "Booster");
-    EXPECT_EQ(JunctionsState().CustomJcts[1]->JctType, 17);
+    EXPECT_EQ(JunctionsProgramState().CustomJcts[1]->CustomName, "Booster");
+    EXPECT_EQ(JunctionsProgramState().CustomJcts[1]->JctType, 17);
     fs::permissions(path, fs::perms::owner_all);
 }
 

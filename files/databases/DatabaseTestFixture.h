@@ -34,7 +34,7 @@ protected:
         DatabasesState().Databases.Clear();
         DatabasesState().NumDefaultDatabases = 0;
         DatabasesState().UserFluids.assign(1, nullptr);
-        JunctionsState().CustomJcts.assign(1, nullptr);
+        JunctionsProgramState().CustomJcts.assign(1, nullptr);
         CUSTOM::ClearPipeMaterials();
     }
 

@@ -57,9 +57,9 @@ namespace IOFILES {
 void ApplyGeneralPreferences() {
     const GeneralPreferencesRecord& prefs = IOFILES::SettingsState().GeneralPreferences;
     FoundationState().MaxDataPointsInTables = prefs.MaxDataPointsInTables;
-    FilesState().NumberOfBackups = prefs.NumberOfBackups;
-    FilesState().SaveLastScenario = prefs.SaveLastScenario != 0;
-    FilesState().PromptForScenario = prefs.PromptForScenario != 0;
+    FilesProgramState().NumberOfBackups = prefs.NumberOfBackups;
+    FilesProgramState().SaveLastScenario = prefs.SaveLastScenario != 0;
+    FilesProgramState().PromptForScenario = prefs.PromptForScenario != 0;
     FoundationState().ButtonFlashPrefs.NumFlashes = prefs.NumFlashes;
 }
 

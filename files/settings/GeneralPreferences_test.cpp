@@ -114,9 +114,9 @@ TEST_F(GeneralPreferencesFile, WrittenRecordReadsBackAndFillsTheRecordsOthersRea
     IOFILES::ReadGeneralPreferences(0);
     EXPECT_EQ(IOFILES::SettingsState().GeneralPreferences, written);
     EXPECT_EQ(FoundationState().MaxDataPointsInTables, 200);
-    EXPECT_EQ(FilesState().NumberOfBackups, 3);
-    EXPECT_FALSE(FilesState().SaveLastScenario);
-    EXPECT_TRUE(FilesState().PromptForScenario);
+    EXPECT_EQ(FilesProgramState().NumberOfBackups, 3);
+    EXPECT_FALSE(FilesProgramState().SaveLastScenario);
+    EXPECT_TRUE(FilesProgramState().PromptForScenario);
     EXPECT_EQ(FoundationState().ButtonFlashPrefs.NumFlashes, 0);
 }
 

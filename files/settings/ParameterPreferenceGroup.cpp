@@ -28,17 +28,17 @@ namespace COMPDATA {
 
 void LoadDefaultUnitsForAllFamilies() {
     for (int family = 0; family < kFamilies; ++family)
-        PipesState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, PipesState().ParameterPrefs.UnitSystem);
+        PipesModelState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, PipesModelState().ParameterPrefs.UnitSystem);
 }
 
 void LoadParamPrefDefaults() {
-    NewObjectPreferences& extra = PipesState().NewObjectPrefs;
+    NewObjectPreferences& extra = PipesModelState().NewObjectPrefs;
     extra.HGLPressure = 1, extra.FlowRate = 1;
-    PipesState().ParameterPrefs.LossModel = 0;
-    PipesState().ParameterPrefs.ElevationSpecified = extra.ElevationSpecified = 2;
-    PipesState().ParameterPrefs.DefaultElevation = 0;
-    PipesState().ParameterPrefs.DefaultElevationUnits = PipesState().ParameterPrefs.PreferredUnits[kLengthFamily];
-    PipesState().ParameterPrefs.PipeDesign = PipesState().ParameterPrefs.PipeDesignLosses = PipesState().ParameterPrefs.PipeDesignHeatTransfer = 1;
+    PipesModelState().ParameterPrefs.LossModel = 0;
+    PipesModelState().ParameterPrefs.ElevationSpecified = extra.ElevationSpecified = 2;
+    PipesModelState().ParameterPrefs.DefaultElevation = 0;
+    PipesModelState().ParameterPrefs.DefaultElevationUnits = PipesModelState().ParameterPrefs.PreferredUnits[kLengthFamily];
+    PipesModelState().ParameterPrefs.PipeDesign = PipesModelState().ParameterPrefs.PipeDesignLosses = PipesModelState().ParameterPrefs.PipeDesignHeatTransfer = 1;
     extra.JctDesign = extra.CompressorDesign = 1;
     extra.UseLastPipe = -1;
     extra.LastMaterial = extra.LastSize = extra.LastType = "None";
@@ -50,8 +50,8 @@ void LoadParamPrefDefaults() {
 namespace DIALOG {
 
 std::vector<std::string> WriteParameterPreferences() {
-    const ParameterPreferences& p = PipesState().ParameterPrefs;
-    const NewObjectPreferences& extra = PipesState().NewObjectPrefs;
+    const ParameterPreferences& p = PipesModelState().ParameterPrefs;
+    const NewObjectPreferences& extra = PipesModelState().NewObjectPrefs;
     return {
         "HGL/Pressure= " + std::to_string(extra.HGLPressure),
         "Flow Rate= " + std::to_string(extra.FlowRate),
@@ -74,8 +74,8 @@ std::vector<std::string> WriteParameterPreferences() {
 std::vector<std::string> WriteUnitSystemLines() {
     std::string preferred;
     for (int family = 0; family < kFamilies; ++family)
-        preferred += (family ? "," : "") + PipesState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)];
-    return {"Unit System= " + std::to_string(PipesState().ParameterPrefs.UnitSystem), "Preferred Units= " + preferred};
+        preferred += (family ? "," : "") + PipesModelState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)];
+    return {"Unit System= " + std::to_string(PipesModelState().ParameterPrefs.UnitSystem), "Preferred Units= " + preferred};
 }
 
 }  // namespace DIALOG
@@ -83,8 +83,8 @@ std::vector<std::string> WriteUnitSystemLines() {
 namespace IOFILES {
 
 void ReadParameterPreferenceValues(std::string& errorText) {
-    ParameterPreferences& p = PipesState().ParameterPrefs;
-    NewObjectPreferences& extra = PipesState().NewObjectPrefs;
+    ParameterPreferences& p = PipesModelState().ParameterPrefs;
+    NewObjectPreferences& extra = PipesModelState().NewObjectPrefs;
     KeyLineReader reader;
     std::string value;
     auto integer = [&](const char* key, int16_t& target) {
@@ -122,7 +122,7 @@ void ReadParameterPreferenceValues(std::string& errorText) {
 void ReadUnitSystemLines(std::string& errorText) {
     KeyLineReader reader;
     std::string value;
-    if (reader.find("Unit System", value)) PipesState().ParameterPrefs.UnitSystem = CommonNumbers::ParseInteger(value);
+    if (reader.find("Unit System", value)) PipesModelState().ParameterPrefs.UnitSystem = CommonNumbers::ParseInteger(value);
     if (reader.find("Preferred Units", value)) {
         int32_t position = 1;
         for (int family = 0; family < kFamilies; ++family) {
@@ -130,13 +130,13 @@ void ReadUnitSystemLines(std::string& errorText) {
             int16_t status = 0;
             READMOD::ParseNextStringField(value, position, 0, field, status, true);
             if (status > 0) break;
-            PipesState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)] = field;
+            PipesModelState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)] = field;
         }
     }
     for (int family = 0; family < kFamilies; ++family) {
-        std::string& unit = PipesState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)];
+        std::string& unit = PipesModelState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)];
         if (!Units::IsUnitInFamily(family, unit) || Units::GetUnitIndexInFamily(family, unit) <= 0)
-            unit = Units::GetDefaultUnit(family, PipesState().ParameterPrefs.UnitSystem);
+            unit = Units::GetDefaultUnit(family, PipesModelState().ParameterPrefs.UnitSystem);
     }
     errorText.clear();
 }
@@ -216,5 +216,5 @@ bool WriteParameterPreferences() {
 
 }  // namespace IOFILES
 
-int16_t ParameterPreferenceTypes::PreferredPressureType() const { return PipesState().NewObjectPrefs.HGLPressure; }
-int16_t ParameterPreferenceTypes::PreferredFlowRateType() const { return PipesState().NewObjectPrefs.FlowRate; }
+int16_t ParameterPreferenceTypes::PreferredPressureType() const { return PipesModelState().NewObjectPrefs.HGLPressure; }
+int16_t ParameterPreferenceTypes::PreferredFlowRateType() const { return PipesModelState().NewObjectPrefs.FlowRate; }

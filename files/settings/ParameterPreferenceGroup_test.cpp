@@ -16,18 +16,18 @@ class ParameterGroups : public SettingsFixture {
 protected:
     void SetUp() override {
         SettingsFixture::SetUp();
-        PipesState().ParameterPrefs = ParameterPreferences{};
-        PipesState().NewObjectPrefs = NewObjectPreferences{};
-        PipesState().ParameterPrefs.UnitSystem = 1;
+        PipesModelState().ParameterPrefs = ParameterPreferences{};
+        PipesModelState().NewObjectPrefs = NewObjectPreferences{};
+        PipesModelState().ParameterPrefs.UnitSystem = 1;
         COMPDATA::LoadDefaultUnitsForAllFamilies();
         COMPDATA::LoadParamPrefDefaults();
     }
     void TearDown() override {
-        PipesState().ParameterPrefs = ParameterPreferences{};
-        PipesState().NewObjectPrefs = NewObjectPreferences{};
+        PipesModelState().ParameterPrefs = ParameterPreferences{};
+        PipesModelState().NewObjectPrefs = NewObjectPreferences{};
         SettingsFixture::TearDown();
     }
-    Link<ParameterUnitPreferences>::Scoped unitPreferences{&PipesState().ParameterPrefs};
+    Link<ParameterUnitPreferences>::Scoped unitPreferences{&PipesModelState().ParameterPrefs};
 };
 
 TEST_F(ParameterGroups, AUnitOfAnotherFamilyFallsBackToTheFamilysDefault) {
@@ -35,67 +35,67 @@ TEST_F(ParameterGroups, AUnitOfAnotherFamilyFallsBackToTheFamilysDefault) {
     const std::string secondFamilyDefault = Units::GetDefaultUnit(2, 1);
     std::string preferred;
     for (int family = 0; family < 37; ++family) {
-        std::string unit = PipesState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)];
+        std::string unit = PipesModelState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)];
         if (family == 2) unit = lengthUnit;
         preferred += (family ? "," : "") + unit;
     }
     ASSERT_NE(secondFamilyDefault, lengthUnit);
-    PipesState().ParameterPrefs.PreferredUnits[2] = "changed";
+    PipesModelState().ParameterPrefs.PreferredUnits[2] = "changed";
     writeSettings("TITLE\r\n[UNIT PREFERENCES]\r\nUnit System= 1\r\nPreferred Units= " + preferred + "\r\n \r\n");
     IOFILES::ReadUnitPreferences(IOFILES::kSettingsFileOnly);
-    EXPECT_EQ(PipesState().ParameterPrefs.PreferredUnits[2], secondFamilyDefault);
-    EXPECT_EQ(PipesState().ParameterPrefs.PreferredUnits[0], lengthUnit);
+    EXPECT_EQ(PipesModelState().ParameterPrefs.PreferredUnits[2], secondFamilyDefault);
+    EXPECT_EQ(PipesModelState().ParameterPrefs.PreferredUnits[0], lengthUnit);
 }
 
 TEST_F(ParameterGroups, PressureAndFlowStayAtOneAndADamagedElevationStopsTheReading) {
     writeSettings("TITLE\r\n[PARAMETER PREFERENCES]\r\nHGL/Pressure= 2\r\nFlow Rate= 2\r\nLoss Model= 3\r\n"
                   "Default Elevation= 12\r\nPipeDesign= 2\r\n \r\n");
     IOFILES::ReadParameterPreferences(IOFILES::kSettingsFileOnly);
-    EXPECT_EQ(PipesState().NewObjectPrefs.HGLPressure, 1);
-    EXPECT_EQ(PipesState().NewObjectPrefs.FlowRate, 1);
-    EXPECT_EQ(PipesState().ParameterPrefs.LossModel, 3);
-    EXPECT_EQ(PipesState().ParameterPrefs.PipeDesign, 1.0f);
+    EXPECT_EQ(PipesModelState().NewObjectPrefs.HGLPressure, 1);
+    EXPECT_EQ(PipesModelState().NewObjectPrefs.FlowRate, 1);
+    EXPECT_EQ(PipesModelState().ParameterPrefs.LossModel, 3);
+    EXPECT_EQ(PipesModelState().ParameterPrefs.PipeDesign, 1.0f);
     EXPECT_TRUE(answers->messages.empty());
 }
 
 TEST_F(ParameterGroups, WithoutAParameterSectionThePreferredUnitsAreThoseOfTheUnitSystem) {
-    PipesState().ParameterPrefs.PreferredUnits[5] = "kept";
+    PipesModelState().ParameterPrefs.PreferredUnits[5] = "kept";
     writeSettings("TITLE\r\n[UNIT PREFERENCES]\r\nUnit System= 1\r\n \r\n");
     IOFILES::ReadUnitPreferences(IOFILES::kSettingsFileOnly);
     IOFILES::ReadParameterPreferences(IOFILES::kSettingsFileOnly);
-    EXPECT_EQ(PipesState().ParameterPrefs.PreferredUnits[5], Units::GetDefaultUnit(5, 1));
+    EXPECT_EQ(PipesModelState().ParameterPrefs.PreferredUnits[5], Units::GetDefaultUnit(5, 1));
 }
 
 TEST_F(ParameterGroups, WrittenUnderACommaLocaleTheGroupsReadBackEqual) {
     platform::ScopedLocale comma({',', '.'});
     writeSettings("TITLE\r\n");
-    PipesState().ParameterPrefs.LossModel = 4, PipesState().ParameterPrefs.DefaultElevation = 12.5f;
-    PipesState().ParameterPrefs.ElevationSpecified = PipesState().NewObjectPrefs.ElevationSpecified = 1;
-    PipesState().ParameterPrefs.PipeDesign = 1.25f, PipesState().ParameterPrefs.PipeDesignLosses = 1.5f, PipesState().ParameterPrefs.PipeDesignHeatTransfer = 0.75f;
-    PipesState().NewObjectPrefs.JctDesign = 1.125f, PipesState().NewObjectPrefs.CompressorDesign = 2.5f, PipesState().NewObjectPrefs.UseLastPipe = 0;
-    PipesState().NewObjectPrefs.LastMaterial = "Steel", PipesState().NewObjectPrefs.LastSize = "2 inch", PipesState().NewObjectPrefs.LastType = "STD";
-    PipesState().NewObjectPrefs.DefaultMaterial = "Copper";
-    PipesState().ParameterPrefs.UnitSystem = 2;
+    PipesModelState().ParameterPrefs.LossModel = 4, PipesModelState().ParameterPrefs.DefaultElevation = 12.5f;
+    PipesModelState().ParameterPrefs.ElevationSpecified = PipesModelState().NewObjectPrefs.ElevationSpecified = 1;
+    PipesModelState().ParameterPrefs.PipeDesign = 1.25f, PipesModelState().ParameterPrefs.PipeDesignLosses = 1.5f, PipesModelState().ParameterPrefs.PipeDesignHeatTransfer = 0.75f;
+    PipesModelState().NewObjectPrefs.JctDesign = 1.125f, PipesModelState().NewObjectPrefs.CompressorDesign = 2.5f, PipesModelState().NewObjectPrefs.UseLastPipe = 0;
+    PipesModelState().NewObjectPrefs.LastMaterial = "Steel", PipesModelState().NewObjectPrefs.LastSize = "2 inch", PipesModelState().NewObjectPrefs.LastType = "STD";
+    PipesModelState().NewObjectPrefs.DefaultMaterial = "Copper";
+    PipesModelState().ParameterPrefs.UnitSystem = 2;
     COMPDATA::LoadDefaultUnitsForAllFamilies();
-    PipesState().ParameterPrefs.DefaultElevationUnits = PipesState().ParameterPrefs.PreferredUnits[0];
-    const ParameterPreferences parameters = PipesState().ParameterPrefs;
-    const NewObjectPreferences extra = PipesState().NewObjectPrefs;
+    PipesModelState().ParameterPrefs.DefaultElevationUnits = PipesModelState().ParameterPrefs.PreferredUnits[0];
+    const ParameterPreferences parameters = PipesModelState().ParameterPrefs;
+    const NewObjectPreferences extra = PipesModelState().NewObjectPrefs;
     ASSERT_TRUE(IOFILES::WriteParameterPreferences());
     ASSERT_TRUE(IOFILES::WriteUnitPreferences());
     EXPECT_NE(settingsText().find("Default Elevation= 12.5, "), std::string::npos);
 
-    PipesState().ParameterPrefs = ParameterPreferences{};
-    PipesState().NewObjectPrefs = NewObjectPreferences{};
+    PipesModelState().ParameterPrefs = ParameterPreferences{};
+    PipesModelState().NewObjectPrefs = NewObjectPreferences{};
     IOFILES::ReadUnitPreferences(IOFILES::kSettingsFileOnly);
     IOFILES::ReadParameterPreferences(IOFILES::kSettingsFileOnly);
-    EXPECT_EQ(PipesState().ParameterPrefs.UnitSystem, 2);
-    EXPECT_EQ(PipesState().ParameterPrefs.PreferredUnits, parameters.PreferredUnits);
-    EXPECT_EQ(PipesState().ParameterPrefs.DefaultElevation, parameters.DefaultElevation);
-    EXPECT_EQ(PipesState().ParameterPrefs.DefaultElevationUnits, parameters.DefaultElevationUnits);
-    EXPECT_EQ(PipesState().ParameterPrefs.LossModel, parameters.LossModel);
-    EXPECT_EQ(PipesState().ParameterPrefs.ElevationSpecified, 1);
-    EXPECT_EQ(PipesState().ParameterPrefs.PipeDesignHeatTransfer, parameters.PipeDesignHeatTransfer);
-    EXPECT_EQ(PipesState().NewObjectPrefs, extra);
+    EXPECT_EQ(PipesModelState().ParameterPrefs.UnitSystem, 2);
+    EXPECT_EQ(PipesModelState().ParameterPrefs.PreferredUnits, parameters.PreferredUnits);
+    EXPECT_EQ(PipesModelState().ParameterPrefs.DefaultElevation, parameters.DefaultElevation);
+    EXPECT_EQ(PipesModelState().ParameterPrefs.DefaultElevationUnits, parameters.DefaultElevationUnits);
+    EXPECT_EQ(PipesModelState().ParameterPrefs.LossModel, parameters.LossModel);
+    EXPECT_EQ(PipesModelState().ParameterPrefs.ElevationSpecified, 1);
+    EXPECT_EQ(PipesModelState().ParameterPrefs.PipeDesignHeatTransfer, parameters.PipeDesignHeatTransfer);
+    EXPECT_EQ(PipesModelState().NewObjectPrefs, extra);
 }
 
 }  // namespace

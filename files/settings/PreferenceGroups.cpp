@@ -96,14 +96,14 @@ void SetGraphPreferenceDefaults() {
 }
 
 void LoadWorkspacePrefDefaults() {
-    const WorkspacePreferences kept = PipesState().WorkspacePrefs;
-    PipesState().WorkspacePrefs = WorkspacePreferences{};
-    PipesState().WorkspacePrefs.GridOn = kept.GridOn;
-    PipesState().WorkspacePrefs.ThicknessMinDiameter = kept.ThicknessMinDiameter;
-    PipesState().WorkspacePrefs.ThicknessMaxDiameter = kept.ThicknessMaxDiameter;
-    PipesState().WorkspacePrefs.ThicknessMinWidth = kept.ThicknessMinWidth;
-    PipesState().WorkspacePrefs.ThicknessMaxWidth = kept.ThicknessMaxWidth;
-    PipesState().WorkspacePrefs.ThickUnits = kept.ThickUnits;
+    const WorkspacePreferences kept = PipesModelState().WorkspacePrefs;
+    PipesModelState().WorkspacePrefs = WorkspacePreferences{};
+    PipesModelState().WorkspacePrefs.GridOn = kept.GridOn;
+    PipesModelState().WorkspacePrefs.ThicknessMinDiameter = kept.ThicknessMinDiameter;
+    PipesModelState().WorkspacePrefs.ThicknessMaxDiameter = kept.ThicknessMaxDiameter;
+    PipesModelState().WorkspacePrefs.ThicknessMinWidth = kept.ThicknessMinWidth;
+    PipesModelState().WorkspacePrefs.ThicknessMaxWidth = kept.ThicknessMaxWidth;
+    PipesModelState().WorkspacePrefs.ThickUnits = kept.ThickUnits;
 }
 
 }  // namespace COMPDATA
@@ -173,7 +173,7 @@ bool ReadPreferenceGroup(int16_t mode, const PreferenceGroupReading& group) {
 // --- workspace ---
 
 std::string ReadWorkspacePreferenceValues(std::string& errorText) {
-    WorkspacePreferences& w = PipesState().WorkspacePrefs;
+    WorkspacePreferences& w = PipesModelState().WorkspacePrefs;
     LoadedKeys keys;
     std::string value;
     keys.longInteger("JunctionLabelColor", w.LabelColor);
@@ -242,7 +242,7 @@ std::string ReadWorkspacePreferenceValues(std::string& errorText) {
 }
 
 void ReadFlowSymbolPreferences(std::string& errorText) {
-    WorkspacePreferences& w = PipesState().WorkspacePrefs;
+    WorkspacePreferences& w = PipesModelState().WorkspacePrefs;
     LoadedKeys keys;
     keys.switched("Use Flow Symbols", w.ShowFlowMarks);
     keys.symbol("Inflow", w.FlowMarkDown);
@@ -260,7 +260,7 @@ void ReadFlowSymbolPreferences(std::string& errorText) {
 }
 
 std::vector<std::string> WriteWorkspacePreferenceValues() {
-    const WorkspacePreferences& w = PipesState().WorkspacePrefs;
+    const WorkspacePreferences& w = PipesModelState().WorkspacePrefs;
     // The limits go out in the order the reader takes them: smallest and largest diameter, then widths.
     const std::string limits = real(w.ThicknessMinDiameter) + "," + real(w.ThicknessMaxDiameter) + "," +
                                real(w.ThicknessMinWidth) + "," + real(w.ThicknessMaxWidth);
@@ -305,7 +305,7 @@ std::vector<std::string> WriteWorkspacePreferenceValues() {
 }
 
 std::vector<std::string> WriteFlowSymbolPreferences() {
-    const WorkspacePreferences& w = PipesState().WorkspacePrefs;
+    const WorkspacePreferences& w = PipesModelState().WorkspacePrefs;
     return {
         "Use Flow Symbols=" + flag(w.ShowFlowMarks),
         "Inflow=" + w.FlowMarkDown,

@@ -27,11 +27,11 @@ class PreferenceGroups : public SettingsFixture {
 protected:
     void SetUp() override {
         SettingsFixture::SetUp();
-        PipesState().WorkspacePrefs = WorkspacePreferences{};
+        PipesModelState().WorkspacePrefs = WorkspacePreferences{};
         IOFILES::SettingsState().GraphPreferences = GraphPreferencesRecord{};
     }
     void TearDown() override {
-        PipesState().WorkspacePrefs = WorkspacePreferences{};
+        PipesModelState().WorkspacePrefs = WorkspacePreferences{};
         IOFILES::SettingsState().GraphPreferences = GraphPreferencesRecord{};
         SettingsFixture::TearDown();
     }
@@ -129,11 +129,11 @@ TEST_F(PreferenceGroups, WorkspaceEdgeValues) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.section);
-        PipesState().WorkspacePrefs = WorkspacePreferences{};
-        PipesState().WorkspacePrefs.FlowDirectionSymbol = 2;
+        PipesModelState().WorkspacePrefs = WorkspacePreferences{};
+        PipesModelState().WorkspacePrefs.FlowDirectionSymbol = 2;
         writeSettings(std::string("TITLE\r\n[WORKSPACE PREFERENCES]\r\n") + c.section + "\r\n \r\n");
         IOFILES::ReadWorkspacePreferences(IOFILES::kSettingsFileOnly);
-        c.check(PipesState().WorkspacePrefs);
+        c.check(PipesModelState().WorkspacePrefs);
     }
     EXPECT_TRUE(answers->messages.empty());
 }
@@ -160,7 +160,7 @@ TEST_F(PreferenceGroups, EveryGroupWrittenToTheSettingsFileUnderACommaLocaleRead
     platform::ScopedLocale comma({',', '.'});
     writeSettings("TITLE\r\n");
     const WorkspacePreferences workspace = everyWorkspaceFieldChanged();
-    PipesState().WorkspacePrefs = workspace;
+    PipesModelState().WorkspacePrefs = workspace;
     ASSERT_TRUE(IOFILES::WriteWorkspacePreferences());
     // The limits go out as the reader takes them: diameters first.
     EXPECT_NE(settingsText().find("Thickness Parameters=0.25,2.5,1.5,6.5"), std::string::npos);
@@ -184,7 +184,7 @@ TEST_F(PreferenceGroups, EveryGroupWrittenToTheSettingsFileUnderACommaLocaleRead
     FilesState().VqkControl = goalSeek;
     ASSERT_TRUE(IOFILES::WriteGoalSeekPreferences());
 
-    PipesState().WorkspacePrefs = WorkspacePreferences{};
+    PipesModelState().WorkspacePrefs = WorkspacePreferences{};
     IOFILES::SettingsState().GraphPreferences = GraphPreferencesRecord{};
     IOFILES::ReadWorkspacePreferences(IOFILES::kSettingsFileOnly);
     IOFILES::ReadGraphPreferences(IOFILES::kSettingsFileOnly);
@@ -195,7 +195,7 @@ TEST_F(PreferenceGroups, EveryGroupWrittenToTheSettingsFileUnderACommaLocaleRead
     ScenarioRecordDefaults::SetOptimizationDefaults(goalSeekRead, true);
     IOFILES::ReadGoalSeekPreferences(goalSeekRead);
 
-    EXPECT_EQ(PipesState().WorkspacePrefs, workspace);
+    EXPECT_EQ(PipesModelState().WorkspacePrefs, workspace);
     EXPECT_EQ(IOFILES::SettingsState().GraphPreferences, graph);
     EXPECT_EQ(solutionRead, solution);
     EXPECT_EQ(goalSeekRead, goalSeek);
@@ -208,7 +208,7 @@ TEST_F(PreferenceGroups, AGraphSectionChangesTheListedSeriesOnly) {
     for (size_t i = 1; i <= 4; ++i) EXPECT_EQ(IOFILES::SettingsState().GraphPreferences.GraphLineColor[i], 3);
     const int16_t defaults[] = {1, 12, 10, 13, 6, 9, 14, 2, 5, 0};
     for (size_t i = 5; i <= 10; ++i) EXPECT_EQ(IOFILES::SettingsState().GraphPreferences.GraphLineColor[i], defaults[i - 1]);
-    EXPECT_EQ(PipesState().WorkspacePrefs.ClosedSymbolPipes, "Z");
+    EXPECT_EQ(PipesModelState().WorkspacePrefs.ClosedSymbolPipes, "Z");
 }
 
 TEST_F(PreferenceGroups, ScenarioControlGroupsWithoutTheirSectionKeepWhatTheCallerGave) {

@@ -88,8 +88,8 @@ void BuildCommonObjects(bool readSettingsWithoutWriting) {
     trace("Setting up constraints");
     trace("Setting up global objects");
     CreateTemplateJct();
-    if (JunctionsState().TemplateJct) JunctionsState().TemplateJct->SetMDDefaults();
-    PipeListState().TemplatePipe = CPipe();
+    if (JunctionsProgramState().TemplateJct) JunctionsProgramState().TemplateJct->SetMDDefaults();
+    PipeTemplateState().TemplatePipe = CPipe();
     PipeListState().Pipes.assign(1, CPipe());
     PipeListState().NumPipes = 0;
     trace("Calling ReadApplicationInitializationFile");

@@ -43,7 +43,7 @@ TEST_F(BatchStartup, ReadsTheUsersSettingsWithoutWritingThem) {
     EXPECT_EQ(settingsText(), mine);
     EXPECT_EQ(filesThere(), before);
     EXPECT_EQ(IOFILES::SettingsState().SettingsFilePath, IOFILES::SettingsState().PathObjs[5].FileNameAndPath());
-    ASSERT_NE(JunctionsState().TemplateJct, nullptr);
+    ASSERT_NE(JunctionsProgramState().TemplateJct, nullptr);
     EXPECT_EQ(PipeListState().Pipes.size(), 1u);
     EXPECT_EQ(PipeListState().NumPipes, 0);
     IOFILES::SettingsState().HighlightPrefs = HighlightRecord{};

@@ -70,7 +70,7 @@ void SetDependentPropertyFlags(Requests& r) {
 }
 
 void evaluateState(ModuleState& st) {
-    const Component& c = st.current;
+    const Component& c = mixtureState().current;
     if (st.mode == kModeSinglePhase) {
         if (st.T < c.Tmin) st.status = StatusTemperatureBelowMinimum;
         if (st.T > kSinglePhaseTmax) st.status = StatusTemperatureAboveMaximum;
@@ -116,7 +116,7 @@ double transportResult(ModuleState& st, double value, double factor) {
 
 double selectedResult(ModuleState& st, int16_t selector) {
     const Results& r = st.results;
-    const Component& c = st.current;
+    const Component& c = mixtureState().current;
     switch (selector) {
         case 0:
             return r.Psat * kPsiaPerPa;
@@ -150,7 +150,7 @@ double selectedResult(ModuleState& st, int16_t selector) {
 }
 
 void setLimits(const ModuleState& st) {
-    const Component& c = st.current;
+    const Component& c = mixtureState().current;
     switch (st.status) {
         case StatusTemperatureAboveMaximum:
             moduleState().ChemTempMaxLimit = static_cast<float>(st.mode == kModeSinglePhase ? kSinglePhaseTmax * kRankinePerKelvin
@@ -178,37 +178,38 @@ const std::string& LastLoadError() {
 
 void InitChemMixture(const std::string& dataFolder, const std::vector<int16_t>& componentNumbers, int16_t n) {
     ModuleState& st = moduleState();
+    MixtureModuleState& mixture = mixtureState();
     st.dataFolder = dataFolder;
     st.lastError.clear();
     const bool tablesLoaded = LoadLibraryTables(std::filesystem::path(dataFolder));
 
     const int count = std::max<int>(0, std::min<int>(n, static_cast<int>(componentNumbers.size())));
-    st.slotCount = 1;
-    st.sizingCount = std::max(count, 50);
+    mixture.slotCount = 1;
+    mixture.sizingCount = std::max(count, 50);
     st.accuracy = accuracySetting();
-    st.fractionBasis = kMassBasis;
-    st.componentCount = count;
-    st.set.assign(count + 1, SetMember{});
-    st.mixtureStored = false;
-    st.currentUsable = false;
+    mixture.fractionBasis = kMassBasis;
+    mixture.componentCount = count;
+    mixture.set.assign(count + 1, SetMember{});
+    mixture.mixtureStored = false;
+    mixture.currentUsable = false;
 
     bool allLoaded = tablesLoaded && count > 0;
     // Without the shared tables nothing can be computed; the first error is the one to report.
     for (int i = 1; i <= count && tablesLoaded; ++i) {
-        SetMember& member = st.set[i];
+        SetMember& member = mixture.set[i];
         member.number = componentNumbers[i - 1];
         member.callerFraction = 1.0f / static_cast<float>(count);
         member.fraction = {member.callerFraction, member.callerFraction};
-        st.currentNumber = member.number;
+        mixture.currentNumber = member.number;
         if (LoadComponent()) {
             member.loaded = true;
-            member.data = st.current;
+            member.data = mixture.current;
         } else {
             allLoaded = false;
         }
     }
     // A set with a component that could not be loaded has no trustworthy current component.
-    st.currentUsable = allLoaded;
+    mixture.currentUsable = allLoaded;
 }
 
 void UpdateMixtureFromConcentrations(int16_t n, int16_t objectIndex, int16_t objectKind, int16_t trackingSwitch) {
@@ -223,7 +224,7 @@ void UpdateMixtureFromConcentrations(ObjectConcentrations& objects, int16_t n, i
     if (!fromLibrary || trackingSwitch == 0) return;
     if (!objects.ConcentrationChanged(objectIndex, objectKind)) return;
 
-    ModuleState& st = moduleState();
+    MixtureModuleState& st = mixtureState();
     const int count = std::min<int>(n, st.componentCount);
     double sum = 0;
     for (int i = 1; i <= count; ++i) {
@@ -244,6 +245,7 @@ void UpdateMixtureFromConcentrations(ObjectConcentrations& objects, int16_t n, i
 
 double GetChemProperty(int16_t selector, double& P, double& T, int32_t saturationSwitch, int16_t& status) {
     ModuleState& st = moduleState();
+    MixtureModuleState& mixture = mixtureState();
     const bool saturation = saturationSwitch == -1;
     if (saturation) {
         if (T <= 0) st.temperatureGiven = false;
@@ -261,9 +263,9 @@ double GetChemProperty(int16_t selector, double& P, double& T, int32_t saturatio
     st.results = Results{};
     st.phase = kPhaseVapour;
     st.accuracy = accuracySetting();
-    st.fractionBasis = kMassBasis;
+    mixture.fractionBasis = kMassBasis;
 
-    if (!st.currentUsable || !st.tables.loaded) {
+    if (!mixture.currentUsable || !st.tables.loaded) {
         status = StatusNoComponent;
         st.status = StatusNoComponent;
         return 0.0;
@@ -289,7 +291,7 @@ double GetChemProperty(int16_t selector, double& P, double& T, int32_t saturatio
 }
 
 double GetChemComponentValue(int16_t selector, int16_t componentIndex) {
-    const ModuleState& st = moduleState();
+    const MixtureModuleState& st = mixtureState();
     if (selector != 9) return 0.0;
     if (componentIndex < 1 || componentIndex > st.componentCount) return 0.0;
     return st.set[componentIndex].data.MW;

@@ -215,7 +215,7 @@ bool LoadLibraryTables(const std::filesystem::path& folder) {
 }
 
 void deriveCurrentConstants() {
-    Component& cur = moduleState().current;
+    Component& cur = mixtureState().current;
     cur.ROverMW = static_cast<float>(R / cur.MW);
     cur.deltaT = (cur.Tmax - cur.Tmin) / 10.0f;
     cur.omega = static_cast<float>(-0.434294 * std::log(SaturationPressure(0.7 * cur.Tc) / cur.Pc) - 1.0);
@@ -239,23 +239,24 @@ void deriveCurrentConstants() {
 
 bool LoadComponent() {
     ModuleState& st = moduleState();
-    const int n = st.currentNumber;
+    MixtureModuleState& mixture = mixtureState();
+    const int n = mixture.currentNumber;
     std::string& error = st.lastError;
     if (n < 1 || n > kHighestComponentNumber) {
         error = "Error reading CP0.DTR: component " + std::to_string(n) + " is not a library number";
-        st.currentUsable = false;
+        mixture.currentUsable = false;
         return false;
     }
 
     std::array<int16_t, kCP0Records> flags{};
     if (!readIntegerRecords(inFolder("CP0.DTR"), static_cast<long>(kCP0Records) * (n - 1) + 1, kCP0Records,
                             flags.data(), error)) {
-        st.currentUsable = false;
+        mixture.currentUsable = false;
         return false;
     }
     if (flags[4] != 1) {
         error = "Error reading CP0.DTR: component " + std::to_string(n) + " has no data";
-        st.currentUsable = false;
+        mixture.currentUsable = false;
         return false;
     }
 
@@ -269,7 +270,7 @@ bool LoadComponent() {
     std::array<float, kCP1Records> constants{};
     if (!readRealRecords(inFolder("CP1.DTR"), static_cast<long>(kCP1Records) * (n - 1) + 1, kCP1Records,
                          constants.data(), error)) {
-        st.currentUsable = false;
+        mixture.currentUsable = false;
         return false;
     }
     c.MW = constants[0];
@@ -284,7 +285,7 @@ bool LoadComponent() {
     for (size_t t = 0; t < tables.size(); ++t) {
         if (!readRealRecords(inFolder(kComponentTableFiles[t]), static_cast<long>(kTablePoints) * (n - 1) + 1,
                              kTablePoints, tables[t]->data(), error)) {
-            st.currentUsable = false;
+            mixture.currentUsable = false;
             return false;
         }
     }
@@ -294,7 +295,7 @@ bool LoadComponent() {
     if (!physical(c.MW) || !physical(c.Tc) || !physical(c.Pc) || !physical(c.Vc) || !std::isfinite(c.Tmin) ||
         !std::isfinite(c.Tmax) || !(c.Tmax > c.Tmin)) {
         error = "Error reading CP1.DTR: component " + std::to_string(n) + " has invalid constants";
-        st.currentUsable = false;
+        mixture.currentUsable = false;
         return false;
     }
 
@@ -302,7 +303,7 @@ bool LoadComponent() {
         std::array<float, kZeroRecords> zero{};
         if (!readRealRecords(inFolder("ZERO.DTR"), static_cast<long>(kZeroRecords) * (n - 1) + 1, kZeroRecords,
                              zero.data(), error)) {
-            st.currentUsable = false;
+            mixture.currentUsable = false;
             return false;
         }
         c.reference = {zero[0], zero[1], zero[2], zero[3], zero[4], zero[5]};
@@ -312,24 +313,24 @@ bool LoadComponent() {
     if (c.classCode == 16) {
         if (n < kFirstStoredMixture) {
             error = "Error reading CP21.DTR: component " + std::to_string(n) + " is not a stored mixture";
-            st.currentUsable = false;
+            mixture.currentUsable = false;
             return false;
         }
         if (!readRealRecords(inFolder("CP21.DTR"), static_cast<long>(kCP21Records) * (n - kFirstStoredMixture) + 5, 8,
                              storedMixture.data(), error)) {
-            st.currentUsable = false;
+            mixture.currentUsable = false;
             return false;
         }
     }
 
     // The component's derived constants are computed on the current component itself, since the saturation
     // and table routines work on it.
-    st.current = c;
-    Component& cur = st.current;
+    mixture.current = c;
+    Component& cur = mixture.current;
     deriveCurrentConstants();
     if (!std::isfinite(cur.omega) || !std::isfinite(cur.polarParameter)) {
         error = "Error reading CP7.DTR: component " + std::to_string(n) + " has an unusable vapour-pressure table";
-        st.currentUsable = false;
+        mixture.currentUsable = false;
         return false;
     }
     cur.viscosity = {cur.Tc, cur.Pc, cur.Vc, cur.Zc};
@@ -349,7 +350,7 @@ bool LoadComponent() {
         cur.viscosity = {storedMixture[0], storedMixture[1], storedMixture[2], storedMixture[3]};
         cur.conductivity = {storedMixture[4], storedMixture[5], storedMixture[6], storedMixture[7]};
     }
-    st.currentUsable = true;
+    mixture.currentUsable = true;
     return true;
 }
 

@@ -70,7 +70,7 @@ TEST_F(ChemLibFilesTest, StoredMixtureReadsItsPseudoCriticalSetsFromItsCp21Block
     writeFile(folder_ / "CP21.DTR", cp21);
     InitChemMixture(folder_.string(), {1001}, 1);
     ASSERT_EQ(LastLoadError(), "");
-    const Component& c = moduleState().current;
+    const Component& c = mixtureState().current;
     EXPECT_EQ(c.viscosity.Tc, 50.0f);  // records 5 to 8
     EXPECT_EQ(c.viscosity.Zc, 80.0f);
     EXPECT_EQ(c.conductivity.Tc, 90.0f);  // records 9 to 12
@@ -87,8 +87,8 @@ TEST_F(ChemLibFilesTest, TminAboveTcKeepsTheMinimumPressureAt100Pa) {
     addComponent(700, 1, 200.0f, 250.0f);
     InitChemMixture(folder_.string(), {700}, 1);
     ASSERT_EQ(LastLoadError(), "");
-    EXPECT_EQ(moduleState().current.Pmin, 100.0f);
-    EXPECT_EQ(moduleState().current.Pmax, 20.0f * moduleState().current.Pc);
+    EXPECT_EQ(mixtureState().current.Pmin, 100.0f);
+    EXPECT_EQ(mixtureState().current.Pmax, 20.0f * mixtureState().current.Pc);
 }
 
 TEST_F(ChemLibFilesTest, ReferenceStateOfOrdinaryClassesComesFromZero) {
@@ -100,7 +100,7 @@ TEST_F(ChemLibFilesTest, ReferenceStateOfOrdinaryClassesComesFromZero) {
     writeFile(folder_ / "ZERO.DTR", zero);
     InitChemMixture(folder_.string(), {700}, 1);
     ASSERT_EQ(LastLoadError(), "");
-    const ReferenceState& r = moduleState().current.reference;
+    const ReferenceState& r = mixtureState().current.reference;
     EXPECT_EQ(r.Tref, 111.0f);
     EXPECT_EQ(r.sref, 666.0f);
 }
@@ -125,7 +125,7 @@ TEST_F(ChemLibFilesTest, ConstantsThatCannotBePhysicalAreReported) {
         writeFile(folder_ / "CP1.DTR", cp1);
         InitChemMixture(folder_.string(), {700}, 1);
         EXPECT_NE(LastLoadError().find("CP1.DTR"), std::string::npos) << index << " " << value;
-        EXPECT_FALSE(moduleState().currentUsable) << index << " " << value;
+        EXPECT_FALSE(mixtureState().currentUsable) << index << " " << value;
     }
     addComponent(700, 1, 90.69f, 190.56f);
     InitChemMixture(folder_.string(), {700}, 1);

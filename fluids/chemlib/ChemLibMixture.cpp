@@ -32,7 +32,7 @@ double wilkePhi(double muI, double muJ, double mwI, double mwJ) {
 }  // namespace
 
 int MakeMixture() {
-    ModuleState& st = moduleState();
+    MixtureModuleState& st = mixtureState();
     const int n = st.componentCount;
     int code = MixtureMade;
     if (n <= 0) code = MixtureNoComponents;
@@ -64,7 +64,7 @@ int MakeMixture() {
 }
 
 void ConvertFractions() {
-    ModuleState& st = moduleState();
+    MixtureModuleState& st = mixtureState();
     const int n = st.componentCount;
     const int from = st.fractionBasis == kMoleBasis ? 1 : 0;
     const int to = 1 - from;
@@ -87,7 +87,7 @@ void ConvertFractions() {
 }
 
 void BuildMixture() {
-    ModuleState& st = moduleState();
+    MixtureModuleState& st = mixtureState();
     ConvertFractions();
     const int n = st.componentCount;
     MixtureRecord m;
@@ -245,7 +245,7 @@ void BuildMixture() {
 }
 
 void LoadMixtureAsCurrent() {
-    ModuleState& st = moduleState();
+    MixtureModuleState& st = mixtureState();
     const MixtureRecord& m = st.mixture;
     Component c;
     c.classCode = m.classCode;

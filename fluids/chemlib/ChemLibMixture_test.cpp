@@ -24,7 +24,7 @@ protected:
         ASSERT_EQ(LastLoadError(), "");
     }
     void fractions(std::vector<float> f) {
-        for (size_t i = 0; i < f.size(); ++i) moduleState().set[i + 1].callerFraction = f[i];
+        for (size_t i = 0; i < f.size(); ++i) mixtureState().set[i + 1].callerFraction = f[i];
     }
 };
 
@@ -32,7 +32,7 @@ TEST_F(ChemLibMixtureTest, EqualMolecularWeightsGiveEqualMoleFractions) {
     init({kMethane, kMethane});
     fractions({0.5f, 0.5f});
     ASSERT_EQ(MakeMixture(), MixtureMade);
-    const ModuleState& st = moduleState();
+    const MixtureModuleState& st = mixtureState();
     EXPECT_FLOAT_EQ(st.set[1].fraction[1], 0.5f);
     EXPECT_FLOAT_EQ(st.set[2].fraction[1], 0.5f);
     EXPECT_NEAR(st.mixture.Tc, st.set[1].data.Tc, 1e-3);
@@ -43,7 +43,7 @@ TEST_F(ChemLibMixtureTest, MassFractionsConvertToMoleFractions) {
     init({kMethane, kPropane});
     fractions({0.5f, 0.5f});
     ASSERT_EQ(MakeMixture(), MixtureMade);
-    const ModuleState& st = moduleState();
+    const MixtureModuleState& st = mixtureState();
     const double n1 = 0.5 / 16.043, n2 = 0.5 / 44.097;
     EXPECT_NEAR(st.set[1].fraction[1], n1 / (n1 + n2), 1e-6);
     EXPECT_NEAR(st.set[2].fraction[1], n2 / (n1 + n2), 1e-6);
@@ -57,7 +57,7 @@ TEST_F(ChemLibMixtureTest, AFractionOfExactlyOneTakesThatComponentsConstants) {
     init({kMethane, kEthane});
     fractions({0.0f, 1.0f});
     ASSERT_EQ(MakeMixture(), MixtureMade);
-    const ModuleState& st = moduleState();
+    const MixtureModuleState& st = mixtureState();
     EXPECT_EQ(st.mixture.Tc, st.set[2].data.Tc);
     EXPECT_EQ(st.mixture.Pc, st.set[2].data.Pc);
     EXPECT_EQ(st.mixture.Vc, st.set[2].data.Vc);
@@ -70,51 +70,51 @@ TEST_F(ChemLibMixtureTest, RefusedSetsLeaveTheStoredMixture) {
     init({kMethane, kEthane});
     fractions({0.3f, 0.7f});
     ASSERT_EQ(MakeMixture(), MixtureMade);
-    const float tc = moduleState().mixture.Tc;
-    moduleState().set[2].number = 650;
+    const float tc = mixtureState().mixture.Tc;
+    mixtureState().set[2].number = 650;
     EXPECT_EQ(MakeMixture(), MixtureComponentNotAllowed);
-    moduleState().set[2].number = kEthane;
+    mixtureState().set[2].number = kEthane;
     fractions({0.3f, -0.7f});
     EXPECT_EQ(MakeMixture(), MixtureNegativeFraction);
     fractions({0.3f, 0.7f});
-    moduleState().fractionBasis = 3;
+    mixtureState().fractionBasis = 3;
     EXPECT_EQ(MakeMixture(), MixtureUnknownBasis);
-    moduleState().fractionBasis = kMassBasis;
-    moduleState().componentCount = 0;
+    mixtureState().fractionBasis = kMassBasis;
+    mixtureState().componentCount = 0;
     EXPECT_EQ(MakeMixture(), MixtureNoComponents);
-    moduleState().componentCount = 2;
-    EXPECT_EQ(moduleState().mixture.Tc, tc);
+    mixtureState().componentCount = 2;
+    EXPECT_EQ(mixtureState().mixture.Tc, tc);
 }
 
 TEST_F(ChemLibMixtureTest, PolarShareOfExactlyOneTenthIsNotPolar) {
     init({kWater, kNitrogen});
-    moduleState().fractionBasis = kMoleBasis;
+    mixtureState().fractionBasis = kMoleBasis;
     fractions({0.1f, 0.9f});
     ASSERT_EQ(MakeMixture(), MixtureMade);
-    EXPECT_EQ(moduleState().mixture.polarFlag, 0);
-    EXPECT_EQ(moduleState().mixture.polarityClass, 1);
+    EXPECT_EQ(mixtureState().mixture.polarFlag, 0);
+    EXPECT_EQ(mixtureState().mixture.polarityClass, 1);
     fractions({0.2f, 0.8f});
     ASSERT_EQ(MakeMixture(), MixtureMade);
-    EXPECT_EQ(moduleState().mixture.polarFlag, 1);
-    EXPECT_EQ(moduleState().mixture.polarityClass, 2);
+    EXPECT_EQ(mixtureState().mixture.polarFlag, 1);
+    EXPECT_EQ(mixtureState().mixture.polarityClass, 2);
 }
 
 TEST_F(ChemLibMixtureTest, MinimumTemperatureStaysBelowTwoThirdsOfTc) {
     init({kWater, kMethane});
     fractions({0.5f, 0.5f});
     ASSERT_EQ(MakeMixture(), MixtureMade);
-    EXPECT_LE(moduleState().mixture.Tmin, 0.68f * moduleState().mixture.Tc + 1e-3f);
+    EXPECT_LE(mixtureState().mixture.Tmin, 0.68f * mixtureState().mixture.Tc + 1e-3f);
     LoadMixtureAsCurrent();
-    EXPECT_TRUE(moduleState().currentUsable);
-    EXPECT_EQ(moduleState().current.classCode, 16);
-    EXPECT_EQ(moduleState().currentNumber, kMethane);  // the last component loaded, not changed by the mixture
+    EXPECT_TRUE(mixtureState().currentUsable);
+    EXPECT_EQ(mixtureState().current.classCode, 16);
+    EXPECT_EQ(mixtureState().currentNumber, kMethane);  // the last component loaded, not changed by the mixture
 }
 
 TEST_F(ChemLibMixtureTest, WilkeViscosityOfTwoSimilarGasesLiesBetweenThem) {
     init({kNitrogen, kCarbonMonoxide});
     fractions({0.5f, 0.5f});
     ASSERT_EQ(MakeMixture(), MixtureMade);
-    const ModuleState& st = moduleState();
+    const MixtureModuleState& st = mixtureState();
     for (int k = 0; k < kTablePoints; ++k) {
         const float a = st.set[1].data.CP30[k], b = st.set[2].data.CP30[k];
         EXPECT_GE(st.mixture.gasViscosity[k], std::min(a, b) * 0.999f);

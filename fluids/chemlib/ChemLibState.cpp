@@ -10,6 +10,7 @@ ModuleState& moduleState() {
 
 void ResetChemLib() {
     moduleState() = ModuleState{};
+    mixtureState() = MixtureModuleState{};
 }
 
 }  // namespace ChemLib

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ModelPieceInUse.h"
+
 namespace ChemLib {
 
 // Universal gas constant of the library, J/kmol-K.
@@ -137,11 +139,8 @@ struct Results {
     float sumDH = 0, sumDS = 0;
 };
 
-struct ModuleState {
-    // program-wide: the library's data folder and tables, read once.
-    std::string dataFolder;
-    LibraryTables tables;
-
+// The mixture the model's fluid loaded into the library, a piece of the model; the library's tables stay shared.
+struct MixtureModuleState {
     std::vector<SetMember> set;  // 1..n, element 0 unused
     int componentCount = 0;
     int sizingCount = 0;
@@ -155,6 +154,14 @@ struct ModuleState {
     MixtureRecord mixture;
     bool mixtureStored = false;
     int mixtureError = 0;
+};
+// The model in use's. Inline: every property request reads the mixture.
+inline MixtureModuleState& mixtureState() { return ModelPieceInUse<MixtureModuleState>::get(); }
+
+struct ModuleState {
+    // program-wide: the library's data folder and tables, read once.
+    std::string dataFolder;
+    LibraryTables tables;
 
     // program-wide: scratch of one property request and its answer.
     double T = 0, P = 0, Tr = 0, Pr = 0;

@@ -32,22 +32,23 @@ double interpolateTable(const Table11& table, double x, double start, double ste
 }
 
 TableWeights SetTableWeights(double T) {
-    const Component& c = moduleState().current;
+    const Component& c = mixtureState().current;
     return fourPointWeights(T, c.Tmin, c.deltaT);
 }
 
 double SaturationPressure(double T) {
-    const Component& c = moduleState().current;
+    const Component& c = mixtureState().current;
     return c.Pc * std::exp(interpolateTable(c.CP7, SetTableWeights(T)));
 }
 
 double SaturatedLiquidDensity(double T) {
-    return interpolateTable(moduleState().current.CP2, SetTableWeights(T));
+    return interpolateTable(mixtureState().current.CP2, SetTableWeights(T));
 }
 
 double SaturationTemperature(double Pr) {
     ModuleState& st = moduleState();
-    const Component& cur = st.current;
+    MixtureModuleState& mixture = mixtureState();
+    const Component& cur = mixture.current;
     const Table11& t = cur.CP7;
     const double x = Pr > 0 ? std::log(Pr) : -HUGE_VAL;
     double Tsat = 0;
@@ -79,7 +80,8 @@ double SaturationTemperature(double Pr) {
 
 void ComputeIdealGasProperties(double T) {
     ModuleState& st = moduleState();
-    const Component& c = st.current;
+    MixtureModuleState& mixture = mixtureState();
+    const Component& c = mixture.current;
     const TableWeights w = fourPointWeights(T, kFixedGridStart, kFixedGridStep);
     const double cp0 = interpolateTable(c.CP8A, w);
     st.results.Cp0 = static_cast<float>(cp0);
@@ -130,7 +132,7 @@ namespace {
 
 // Weighted sum over the reference fluids of one quantity.
 double blended(Quantity quantity, const GridWeights& tr, const GridWeights& pr) {
-    const Component& c = moduleState().current;
+    const Component& c = mixtureState().current;
     double value = c.w0 * generalizedValue(quantity, 1, tr, pr) + c.w1 * generalizedValue(quantity, 2, tr, pr);
     if (c.polarFlag == 1) value += c.w2 * generalizedValue(quantity, 3, tr, pr);
     return value;
@@ -140,7 +142,8 @@ double blended(Quantity quantity, const GridWeights& tr, const GridWeights& pr) 
 
 void ComputeDepartures(int phase) {
     ModuleState& st = moduleState();
-    const Component& c = st.current;
+    MixtureModuleState& mixture = mixtureState();
+    const Component& c = mixture.current;
     const LibraryTables& tables = st.tables;
     const GridWeights tr = locateInGrid(tables.reducedTemperatures.data(), kReducedTemperatures, st.Tr, st.accuracy);
     const GridWeights pr = locateInGrid(tables.reducedPressures.data(), kReducedPressures, st.Pr, st.accuracy);
@@ -176,7 +179,8 @@ void ComputeDepartures(int phase) {
 
 void SetReferenceState() {
     ModuleState& st = moduleState();
-    Component& c = st.current;
+    MixtureModuleState& mixture = mixtureState();
+    Component& c = mixture.current;
     st.requests = {true, true, true, true, true, true, true};
     st.accuracy = kAccuracyHigh;
 
@@ -211,7 +215,7 @@ void SetReferenceState() {
     }
     ref.href = static_cast<float>(-rOverMW * c.Tc * st.results.sumDH);
     ref.sref = static_cast<float>(-rOverMW * st.results.sumDS);
-    if (c.Tc >= 273.15f && st.currentNumber == 38) ref.sref += 1644.0f;
+    if (c.Tc >= 273.15f && mixture.currentNumber == 38) ref.sref += 1644.0f;
     c.reference = ref;
 }
 

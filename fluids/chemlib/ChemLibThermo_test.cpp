@@ -77,7 +77,7 @@ protected:
     void TearDown() override { ResetChemLib(); }
     // A component whose tables hold constants: ln(Psat/Pc) and the liquid density.
     void makeComponent(double omega, double liquidDensity, int16_t polarFlag) {
-        Component& c = moduleState().current;
+        Component& c = mixtureState().current;
         c = Component{};
         c.MW = 50;
         c.Tmin = 100;
@@ -94,17 +94,17 @@ protected:
 
 TEST_F(ChemLibComponentTest, AcentricFactorComesFromTheVapourPressureAtSevenTenthsOfTc) {
     makeComponent(0.25, 500, 0);
-    EXPECT_NEAR(moduleState().current.omega, 0.25, 1e-5);
+    EXPECT_NEAR(mixtureState().current.omega, 0.25, 1e-5);
 }
 
 TEST_F(ChemLibComponentTest, WeightsOfANonPolarComponent) {
     makeComponent(0.2, 500, 0);
-    const Component& c = moduleState().current;
+    const Component& c = mixtureState().current;
     EXPECT_NEAR(c.w1, 0.2 / 0.3978, 1e-5);
     EXPECT_NEAR(c.w0, 1 - 0.2 / 0.3978, 1e-5);
     EXPECT_EQ(c.w2, 0.0f);
     makeComponent(0.3978, 500, 0);
-    EXPECT_NEAR(moduleState().current.w0, 0.0, 1e-5);  // the heavy reference fluid alone
+    EXPECT_NEAR(mixtureState().current.w0, 0.0, 1e-5);  // the heavy reference fluid alone
 }
 
 TEST_F(ChemLibComponentTest, PolarParameterFormulaDependsOnTheSizeOfOmega) {
@@ -112,11 +112,11 @@ TEST_F(ChemLibComponentTest, PolarParameterFormulaDependsOnTheSizeOfOmega) {
     const double zL = 4e6 * (1.0 / rho) * 50 / (R * 400);
     for (double omega : {0.345, -0.4}) {
         makeComponent(omega, rho, 1);
-        const double w = moduleState().current.omega;
-        EXPECT_NEAR(moduleState().current.polarParameter, 6.68 - 4.15 * w + 2.8 * w * w - 50 * zL, 1e-4) << omega;
+        const double w = mixtureState().current.omega;
+        EXPECT_NEAR(mixtureState().current.polarParameter, 6.68 - 4.15 * w + 2.8 * w * w - 50 * zL, 1e-4) << omega;
     }
     makeComponent(0.3, rho, 1);
-    const Component& c = moduleState().current;
+    const Component& c = mixtureState().current;
     const double y = 5.973 - 2.464 * c.omega - 45.05 * zL;
     EXPECT_NEAR(c.polarParameter, y, 1e-4);
     EXPECT_NEAR(c.w2, y, 1e-4);
@@ -126,7 +126,7 @@ TEST_F(ChemLibComponentTest, PolarParameterFormulaDependsOnTheSizeOfOmega) {
 
 TEST_F(ChemLibComponentTest, SaturationTemperatureEnds) {
     InitChemMixture(kDataFolder, {3}, 1);  // propane
-    const Component& c = moduleState().current;
+    const Component& c = mixtureState().current;
     EXPECT_FLOAT_EQ(static_cast<float>(SaturationTemperature(std::exp(c.CP7[10]))), c.Tc);
     EXPECT_FLOAT_EQ(static_cast<float>(SaturationTemperature(std::exp(c.CP7[0]) * 0.5)), c.Tmin);
     for (double T : {100.0, 231.0, 300.0, 360.0}) {
@@ -137,7 +137,7 @@ TEST_F(ChemLibComponentTest, SaturationTemperatureEnds) {
 
 TEST_F(ChemLibComponentTest, CondensableReferenceIsTheSaturatedLiquidAtTref) {
     InitChemMixture(kDataFolder, {3}, 1);  // propane: Tc above 273.15 K
-    const Component& c = moduleState().current;
+    const Component& c = mixtureState().current;
     EXPECT_FLOAT_EQ(c.reference.Tref, 273.15f);
     EXPECT_NEAR(c.reference.Pref, SaturationPressure(273.15), 1.0);
     // The saturated vapour at Tref lies above the liquid by the heat of vaporisation (~375 kJ/kg for propane).
@@ -149,18 +149,18 @@ TEST_F(ChemLibComponentTest, CondensableReferenceIsTheSaturatedLiquidAtTref) {
 
 TEST_F(ChemLibComponentTest, ComputedReferenceStateMakesEnthalpyAndEntropyZero) {
     InitChemMixture(kDataFolder, {14}, 1);  // nitrogen
-    const ReferenceState stored = moduleState().current.reference;
-    moduleState().currentNumber = 0;
+    const ReferenceState stored = mixtureState().current.reference;
+    mixtureState().currentNumber = 0;
     SetReferenceState();
-    const ReferenceState computed = moduleState().current.reference;
+    const ReferenceState computed = mixtureState().current.reference;
     EXPECT_FLOAT_EQ(computed.href, stored.href);
     EXPECT_FLOAT_EQ(computed.sref, stored.sref);
     EXPECT_EQ(moduleState().accuracy, kAccuracyHigh);  // left High until the next request
     // Component 38's computed reference carries its entropy offset.
     InitChemMixture(kDataFolder, {38}, 1);
-    const float sref = moduleState().current.reference.sref;
+    const float sref = mixtureState().current.reference.sref;
     SetReferenceState();
-    EXPECT_NEAR(moduleState().current.reference.sref - sref, 1644.0f, 0.5f);
+    EXPECT_NEAR(mixtureState().current.reference.sref - sref, 1644.0f, 0.5f);
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ double saturatedRegionRatio(double Tr, double Pr) {
 
 double ComputeGasViscosity(double T, double P) {
     const ModuleState& st = moduleState();
-    const Component& c = st.current;
+    const MixtureModuleState& mixture = mixtureState();
+    const Component& c = mixture.current;
     const LibraryTables& k = st.tables;
     const double mu0 = interpolateTable(c.CP30, T, kFixedGridStart, kFixedGridStep);
     if (P <= 200000.0) return mu0;
@@ -49,8 +50,8 @@ double ComputeGasViscosity(double T, double P) {
     if (c.polarityClass == 2) fp0 = 1.0 + 30.55 * zDeviation * (0.96 + 0.1 * (Tr - 0.7));
 
     double fq0 = 1.0;
-    if (Tr < 12.0 && (st.currentNumber == 17 || st.currentNumber == 37)) {
-        const double factor = st.currentNumber == 17 ? 1.28 : 1.17;
+    if (Tr < 12.0 && (mixture.currentNumber == 17 || mixture.currentNumber == 37)) {
+        const double factor = mixture.currentNumber == 17 ? 1.28 : 1.17;
         fq0 = factor * (1.0 - 0.00385 * std::pow(12.0 - Tr, 2.0 / c.MW));
     }
     const double z1p = z1 * fp0 * fq0;
@@ -76,7 +77,8 @@ double ComputeGasViscosity(double T, double P) {
 
 double ComputeGasConductivity(double T, double /*P*/, double v) {
     const ModuleState& st = moduleState();
-    const Component& c = st.current;
+    const MixtureModuleState& mixture = mixtureState();
+    const Component& c = mixture.current;
     const LibraryTables& k = st.tables;
     const double lambda0 = interpolateTable(c.CP31, T, kFixedGridStart, kFixedGridStep);
     if (v <= 0.0) return lambda0;

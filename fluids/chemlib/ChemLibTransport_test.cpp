@@ -24,7 +24,7 @@ protected:
         ASSERT_EQ(LastLoadError(), "");
     }
     void TearDown() override { ResetChemLib(); }
-    double tableViscosity(double T) { return interpolateTable(moduleState().current.CP30, T, 50.0, 125.0); }
+    double tableViscosity(double T) { return interpolateTable(mixtureState().current.CP30, T, 50.0, 125.0); }
 };
 
 TEST_F(ChemLibTransportTest, AtTwoBarOrBelowTheViscosityIsTheTableValue) {
@@ -36,18 +36,18 @@ TEST_F(ChemLibTransportTest, QuantumFactorBelongsToComponentSeventeenBelowTrTwel
     // Helium (Tc 5.19 K) at 50 K has Tr 9.6: the quantum factor applies for number 17 only.
     const double P = 5e6;
     const double asHelium = ComputeGasViscosity(50.0, P);
-    moduleState().currentNumber = 5;
+    mixtureState().currentNumber = 5;
     const double asOther = ComputeGasViscosity(50.0, P);
     EXPECT_NE(asHelium, asOther);
     // At Tr >= 12 the factor is 1 and the number no longer matters.
-    moduleState().currentNumber = 17;
+    mixtureState().currentNumber = 17;
     const double high17 = ComputeGasViscosity(100.0, P);
-    moduleState().currentNumber = 5;
+    mixtureState().currentNumber = 5;
     EXPECT_DOUBLE_EQ(ComputeGasViscosity(100.0, P), high17);
 }
 
 TEST_F(ChemLibTransportTest, NonPositiveVolumeGivesTheTableConductivity) {
-    const double table = interpolateTable(moduleState().current.CP31, 300.0, 50.0, 125.0);
+    const double table = interpolateTable(mixtureState().current.CP31, 300.0, 50.0, 125.0);
     EXPECT_DOUBLE_EQ(ComputeGasConductivity(300.0, 1e6, 0.0), table);
     EXPECT_DOUBLE_EQ(ComputeGasConductivity(300.0, 1e6, -1.0), table);
     EXPECT_GT(ComputeGasConductivity(300.0, 1e6, 0.6), table);  // the dense-gas excess is positive

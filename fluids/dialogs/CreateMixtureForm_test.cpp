@@ -169,7 +169,7 @@ TEST_F(MixtureDialog, EditingLoadsTheCompositionAndReplacesTheMixture) {
         EXPECT_EQ(form.TVW_ProjectFluids.node(form.TVW_ProjectFluids.children(node).front()).text, "ethane (40%)");
         form.BTN_OK.user().click();
     });
-    EXPECT_FLOAT_EQ(FluidsState().SystemProperties.Fluid(2)->CPMixture(2)->MixtureFraction, 0.6f);
+    EXPECT_FLOAT_EQ(FluidsModelState().SystemProperties.Fluid(2)->CPMixture(2)->MixtureFraction, 0.6f);
 }
 
 TEST_F(MixtureDialog, ExportThenImportGivesTheMixtureBack) {
@@ -208,8 +208,8 @@ TEST_F(MixtureDialog, ExportThenImportGivesTheMixtureBack) {
         EXPECT_GT(form.TVW_ProjectFluids.find("MC00025"), 0);
         form.BTN_OK.user().click();
     });
-    EXPECT_EQ(FluidsState().SystemProperties.FractionUnitsType, 2);
-    EXPECT_EQ(FluidsState().SystemProperties.Fluid(3)->Fluidname, "Mix, wet");
+    EXPECT_EQ(FluidsModelState().SystemProperties.FractionUnitsType, 2);
+    EXPECT_EQ(FluidsModelState().SystemProperties.Fluid(3)->Fluidname, "Mix, wet");
 }
 
 TEST_F(MixtureDialog, AFailedImportChangesNothing) {
@@ -372,7 +372,7 @@ TEST_F(MixtureDialog, RatioOfThreeZeroFractionsGivesThirds) {
 }
 
 TEST_F(MixtureDialog, SameAsOtherMixtureCopiesAndKeepsTheEditedNodeSelected) {
-    SystemPropertiesRecord& record = FluidsState().SystemProperties;
+    SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
     auto other = std::make_shared<CFluid>();
     other->FluidType = 2;
     other->Fluidname = "Inert";

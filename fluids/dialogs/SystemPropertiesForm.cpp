@@ -187,7 +187,7 @@ void SystemPropertiesForm::Form_Load() {
     Units::FillTemperatureUnitsList(CMB_STPTemperatureUnits);
     // The backup is the record as the dialog found it: Cancel puts exactly this back, whatever the user
     // copied from the parent scenario meanwhile.
-    backup_ = SystemPropertiesData::DeepCopy(FluidsState().SystemProperties);
+    backup_ = SystemPropertiesData::DeepCopy(FluidsModelState().SystemProperties);
     backupTaken_ = true;
     LoadSystemProperties();
     const int scenario = Shell() ? Shell()->CurrentScenarioNumber() : 1;
@@ -216,7 +216,7 @@ void SystemPropertiesForm::loadReferenceValue(NumberWithUnits& field, float valu
 
 void SystemPropertiesForm::LoadSystemProperties() {
     IsLoading = true;
-    const SystemPropertiesRecord& record = FluidsState().SystemProperties;
+    const SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
     selectOption(OPT_Database, record.FluidDatabaseSource);
     FillFluidTreeFromRecord();
     if (CommonControls::GetComboItemData(CMB_EquationOfState) == 2 && record.ZUser > 0.0f)
@@ -241,7 +241,7 @@ void SystemPropertiesForm::LoadSystemProperties() {
 }
 
 void SystemPropertiesForm::FillPropertyModelLists() {
-    const std::shared_ptr<CFluid> fluid = FluidsState().SystemProperties.Fluid(1);
+    const std::shared_ptr<CFluid> fluid = FluidsModelState().SystemProperties.Fluid(1);
     if (!fluid) return;
     const bool critical = CommonStrings::IsStringDefined(fluid->PcUnits) && CommonStrings::IsStringDefined(fluid->TcUnits);
     auto add = [](ComboBox& combo, int32_t code, bool enthalpy) {
@@ -267,9 +267,9 @@ void SystemPropertiesForm::FillPropertyModelLists() {
     } else {
         add(CMB_EnthalpyModel, 4, true);
     }
-    CommonControls::SelectComboItemByText(CMB_EquationOfState, FLUID::GetEquationOfStateName(FluidsState().SystemProperties.StateModel),
+    CommonControls::SelectComboItemByText(CMB_EquationOfState, FLUID::GetEquationOfStateName(FluidsModelState().SystemProperties.StateModel),
                                           false, true, false);
-    CommonControls::SelectComboItemByText(CMB_EnthalpyModel, FLUID::GetEnthalpyModelName(FluidsState().SystemProperties.EnthalpyModel),
+    CommonControls::SelectComboItemByText(CMB_EnthalpyModel, FLUID::GetEnthalpyModelName(FluidsModelState().SystemProperties.EnthalpyModel),
                                           false, true, false);
 }
 
@@ -279,7 +279,7 @@ void SystemPropertiesForm::CMB_EquationOfState_Click() {
         CommonControls::SetTextBoxEnabled(TXT_Z, true, true, false);
         if (!IsLoading) {
             TXT_Z.SetFocus();
-            const std::shared_ptr<CFluid> fluid = FluidsState().SystemProperties.Fluid(1);
+            const std::shared_ptr<CFluid> fluid = FluidsModelState().SystemProperties.Fluid(1);
             if (fluid && fluid->Z > 0.0f) showNumberIn(TXT_Z, fluid->Z);
         }
     } else {
@@ -381,7 +381,7 @@ void SystemPropertiesForm::BTN_OK_Click() {
 }
 
 void SystemPropertiesForm::ApplySystemProperties() {
-    SystemPropertiesRecord& record = FluidsState().SystemProperties;
+    SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
     ApplyFluidChoice();
 
     if (TXT_AtmosphericPressure.text().empty()) {
@@ -428,7 +428,7 @@ void SystemPropertiesForm::UpdateJunctionFluids() {
         const int type = junctions->JctType(i);
         return type >= 1 && type <= 4;
     };
-    const SystemPropertiesRecord& record = FluidsState().SystemProperties;
+    const SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
     bool changed = false;
     std::string modelFluid;
     bool keepOnlyTreeFluids = false;
@@ -487,7 +487,7 @@ void SystemPropertiesForm::UpdateJunctionFluids() {
 }
 
 void SystemPropertiesForm::restoreBackup() {
-    if (backupTaken_) FluidsState().SystemProperties = backup_;
+    if (backupTaken_) FluidsModelState().SystemProperties = backup_;
     backup_ = SystemPropertiesRecord();
     backupTaken_ = false;
 }

@@ -108,7 +108,7 @@ TEST_F(SystemPropertiesDialog, ADatabaseFluidWithCriticalDataGetsRedlichKwongAnd
             .answer(vbYes);
         form.BTN_OK.user().click();
     });
-    const SystemPropertiesRecord& record = FluidsState().SystemProperties;
+    const SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
     EXPECT_EQ(record.FluidDatabaseSource, 1);
     EXPECT_EQ(record.NumberOfFluids, 1);
     EXPECT_EQ(record.Fluid(1)->Fluidname, "Methane");
@@ -142,9 +142,9 @@ TEST_F(SystemPropertiesDialog, ASecondDatabaseFluidReplacesTheFirstAfterTheQuest
         EXPECT_EQ(form.CMB_EnthalpyModel.text(), "Reference");
         form.BTN_OK.user().click();
     });
-    EXPECT_EQ(FluidsState().SystemProperties.Fluid(1)->Fluidname, "Plain Gas");
-    EXPECT_EQ(FluidsState().SystemProperties.StateModel, 3);
-    EXPECT_EQ(FluidsState().SystemProperties.EnthalpyModel, 1);
+    EXPECT_EQ(FluidsModelState().SystemProperties.Fluid(1)->Fluidname, "Plain Gas");
+    EXPECT_EQ(FluidsModelState().SystemProperties.StateModel, 3);
+    EXPECT_EQ(FluidsModelState().SystemProperties.EnthalpyModel, 1);
 }
 
 TEST_F(SystemPropertiesDialog, ConstantZTakesTheZTypedAndFallsBackWithoutOne) {
@@ -156,8 +156,8 @@ TEST_F(SystemPropertiesDialog, ConstantZTakesTheZTypedAndFallsBackWithoutOne) {
         form.TXT_Z.user().type("0.9");
         form.BTN_OK.user().click();
     });
-    EXPECT_EQ(FluidsState().SystemProperties.StateModel, 2);
-    EXPECT_FLOAT_EQ(FluidsState().SystemProperties.ZUser, 0.9f);
+    EXPECT_EQ(FluidsModelState().SystemProperties.StateModel, 2);
+    EXPECT_FLOAT_EQ(FluidsModelState().SystemProperties.ZUser, 0.9f);
 
     open([&](SystemPropertiesForm& form) {
         script.expectMessage("A Compressibility Factor (Z) less than or equal to 0 is not allowed. Please enter a new "
@@ -170,8 +170,8 @@ TEST_F(SystemPropertiesDialog, ConstantZTakesTheZTypedAndFallsBackWithoutOne) {
         form.TXT_Z.user().clear();
         form.BTN_OK.user().click();
     });
-    EXPECT_EQ(FluidsState().SystemProperties.StateModel, 5);
-    EXPECT_EQ(FluidsState().SystemProperties.ZUser, 0.0f);
+    EXPECT_EQ(FluidsModelState().SystemProperties.StateModel, 5);
+    EXPECT_EQ(FluidsModelState().SystemProperties.ZUser, 0.0f);
 }
 
 TEST_F(SystemPropertiesDialog, SteamYieldsOneFluidWithTheSteamModels) {
@@ -185,7 +185,7 @@ TEST_F(SystemPropertiesDialog, SteamYieldsOneFluidWithTheSteamModels) {
         form.TXT_Alias.user().type("Boiler Steam");
         form.BTN_OK.user().click();
     });
-    const SystemPropertiesRecord& record = FluidsState().SystemProperties;
+    const SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
     EXPECT_EQ(record.FluidDatabaseSource, 4);
     EXPECT_EQ(record.NumberOfFluids, 1);
     EXPECT_EQ(record.Fluid(1)->Fluidname, "ASME '97 Steam");
@@ -238,7 +238,7 @@ TEST_F(SystemPropertiesDialog, LibraryFluidsAndAMixtureBecomeTheRecordsFluids) {
                                                              "propane (33.33333%)", "nitrogen (33.33334%)"}));
         form.BTN_OK.user().click();
     });
-    const SystemPropertiesRecord& record = FluidsState().SystemProperties;
+    const SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
     EXPECT_EQ(record.FluidDatabaseSource, 2);
     EXPECT_EQ(record.ChemLibPhase, 1);
     ASSERT_EQ(record.NumberOfFluids, 2);
@@ -278,7 +278,7 @@ TEST_F(SystemPropertiesDialog, ALibraryModelIsShownWithItsAliasesAndMixtureNodes
 
 TEST_F(SystemPropertiesDialog, SwitchingAwayFromTheLibraryAsksBeforeClearingAnyResult) {
     useChemicalLibraryModel();
-    const std::string before = SystemPropertiesData::BuildKeyLines(FluidsState().SystemProperties, nullptr);
+    const std::string before = SystemPropertiesData::BuildKeyLines(FluidsModelState().SystemProperties, nullptr);
     const std::string question =
         "You have selected fluids or have created mixtures from the ChemLib database but have choosen to use the Corvane "
         "Fluid Database. These fluids and mixtures will be lost. Do you want to continue?";
@@ -290,24 +290,24 @@ TEST_F(SystemPropertiesDialog, SwitchingAwayFromTheLibraryAsksBeforeClearingAnyR
         EXPECT_TRUE(form.visible());
         EXPECT_TRUE(form.Cancelled);
         EXPECT_EQ(shell.clearCalls, 0);
-        EXPECT_EQ(SystemPropertiesData::BuildKeyLines(FluidsState().SystemProperties, nullptr), before);
+        EXPECT_EQ(SystemPropertiesData::BuildKeyLines(FluidsModelState().SystemProperties, nullptr), before);
         shell.declineClear = true;
         form.BTN_OK.user().click();
         EXPECT_TRUE(form.visible());
         EXPECT_EQ(shell.clearCalls, 1);
-        EXPECT_EQ(SystemPropertiesData::BuildKeyLines(FluidsState().SystemProperties, nullptr), before);
+        EXPECT_EQ(SystemPropertiesData::BuildKeyLines(FluidsModelState().SystemProperties, nullptr), before);
         form.BTN_Cancel.user().click();
     });
-    EXPECT_EQ(SystemPropertiesData::BuildKeyLines(FluidsState().SystemProperties, nullptr), before);
+    EXPECT_EQ(SystemPropertiesData::BuildKeyLines(FluidsModelState().SystemProperties, nullptr), before);
 }
 
 TEST_F(SystemPropertiesDialog, RemovingTheDatabaseFluidActsAtOnceAndCancelRestoresIt) {
-    FluidsState().SystemProperties.FluidDatabaseSource = 1;
-    FluidsState().SystemProperties.NumberOfFluids = 1;
+    FluidsModelState().SystemProperties.FluidDatabaseSource = 1;
+    FluidsModelState().SystemProperties.NumberOfFluids = 1;
     auto fluid = std::make_shared<CFluid>();
     fluid->CopyMeFromFluidData(*methane());
-    FluidsState().SystemProperties.Fluids = {nullptr, fluid};
-    const std::string before = SystemPropertiesData::BuildKeyLines(FluidsState().SystemProperties, nullptr);
+    FluidsModelState().SystemProperties.Fluids = {nullptr, fluid};
+    const std::string before = SystemPropertiesData::BuildKeyLines(FluidsModelState().SystemProperties, nullptr);
     open([&](SystemPropertiesForm& form) {
         script.expectMessage("No fluid is selected. Cannot remove.").answer(vbOK);
         script.expectMessage("Delete Methane from model?").answer(vbOK);
@@ -317,21 +317,21 @@ TEST_F(SystemPropertiesDialog, RemovingTheDatabaseFluidActsAtOnceAndCancelRestor
         form.TVW_ProjectFluids.user().click(1);
         form.BTN_Remove.user().click();
         EXPECT_EQ(form.TVW_ProjectFluids.nodeCount(), 0);
-        EXPECT_EQ(FluidsState().SystemProperties.NumberOfFluids, 0);
-        EXPECT_EQ(FluidsState().SystemProperties.Fluid(1)->Fluidname, "None");
+        EXPECT_EQ(FluidsModelState().SystemProperties.NumberOfFluids, 0);
+        EXPECT_EQ(FluidsModelState().SystemProperties.Fluid(1)->Fluidname, "None");
         EXPECT_EQ(fluid->Fluidname, "Methane");  // the shared fluid object is left alone
         form.BTN_Cancel.user().click();
     });
-    EXPECT_EQ(SystemPropertiesData::BuildKeyLines(FluidsState().SystemProperties, nullptr), before);
+    EXPECT_EQ(SystemPropertiesData::BuildKeyLines(FluidsModelState().SystemProperties, nullptr), before);
 }
 
 TEST_F(SystemPropertiesDialog, SameAsParentCopiesButCancelStillRestoresTheOpeningRecord) {
     shell.scenario = 2;
     shell.onSameAsParent = [](int) {
-        FluidsState().SystemProperties.Gravity = 0.5f;
-        FluidsState().SystemProperties.ReTransLam = 2000.0f;
+        FluidsModelState().SystemProperties.Gravity = 0.5f;
+        FluidsModelState().SystemProperties.ReTransLam = 2000.0f;
     };
-    const std::string before = SystemPropertiesData::BuildKeyLines(FluidsState().SystemProperties, nullptr);
+    const std::string before = SystemPropertiesData::BuildKeyLines(FluidsModelState().SystemProperties, nullptr);
     open([&](SystemPropertiesForm& form) {
         EXPECT_TRUE(form.BTN_SameAsParent.enabled());
         script.expectPopup("System").pick(SystemPropertiesForm::kToolSystemData);
@@ -341,7 +341,7 @@ TEST_F(SystemPropertiesDialog, SameAsParentCopiesButCancelStillRestoresTheOpenin
         EXPECT_EQ(form.TXT_Laminar.text(), "2000");
         form.BTN_Cancel.user().click();
     });
-    EXPECT_EQ(SystemPropertiesData::BuildKeyLines(FluidsState().SystemProperties, nullptr), before);
+    EXPECT_EQ(SystemPropertiesData::BuildKeyLines(FluidsModelState().SystemProperties, nullptr), before);
 
     open([&](SystemPropertiesForm& form) {
         script.expectPopup("System").pick(SystemPropertiesForm::kToolAllData);
@@ -349,7 +349,7 @@ TEST_F(SystemPropertiesDialog, SameAsParentCopiesButCancelStillRestoresTheOpenin
         form.BTN_OK.user().click();
     });
     EXPECT_EQ(shell.sameAsParentLevels, (std::vector<int>{3, 0}));
-    EXPECT_FLOAT_EQ(FluidsState().SystemProperties.Gravity, 0.5f);
+    EXPECT_FLOAT_EQ(FluidsModelState().SystemProperties.Gravity, 0.5f);
 }
 
 TEST_F(SystemPropertiesDialog, ValidationRefusesWithTheDocumentedMessages) {
@@ -402,8 +402,8 @@ TEST_F(SystemPropertiesDialog, ValidationRefusesWithTheDocumentedMessages) {
         form.TXT_SpecificHeatRatio.user().type("1.3");
         form.BTN_OK.user().click();
     });
-    EXPECT_EQ(FluidsState().SystemProperties.GammaSource, 1);
-    EXPECT_FLOAT_EQ(FluidsState().SystemProperties.GammaUser, 1.3f);
+    EXPECT_EQ(FluidsModelState().SystemProperties.GammaSource, 1);
+    EXPECT_FLOAT_EQ(FluidsModelState().SystemProperties.GammaUser, 1.3f);
 }
 
 TEST_F(SystemPropertiesDialog, EmptyBoxesStoreTheirDocumentedMeaning) {
@@ -417,7 +417,7 @@ TEST_F(SystemPropertiesDialog, EmptyBoxesStoreTheirDocumentedMeaning) {
         form.TXT_Gravity.user().clear();
         form.BTN_OK.user().click();
     });
-    const SystemPropertiesRecord& record = FluidsState().SystemProperties;
+    const SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
     EXPECT_EQ(record.AtmosphericPressureUnits, "None");
     EXPECT_FLOAT_EQ(record.AtmosphericPressureSolver, 14.7f);
     EXPECT_FLOAT_EQ(record.AtmosphericPressure, 1.0f);
@@ -432,8 +432,8 @@ TEST_F(SystemPropertiesDialog, EmptyBoxesStoreTheirDocumentedMeaning) {
 }
 
 TEST_F(SystemPropertiesDialog, ReferenceConditionsInOtherUnitsAndAUnitTheListLacks) {
-    FluidsState().SystemProperties.STPTemperature = 519.67f;
-    FluidsState().SystemProperties.STPTemperatureUnits = "deg. R";
+    FluidsModelState().SystemProperties.STPTemperature = 519.67f;
+    FluidsModelState().SystemProperties.STPTemperatureUnits = "deg. R";
     Units::HideUnitType(Units::TemperatureUnits, Units::GetUnitIndexInFamily(Units::TemperatureUnits, "deg. R"));
     open([&](SystemPropertiesForm& form) {
         chooseTab(form, 1);
@@ -447,9 +447,9 @@ TEST_F(SystemPropertiesDialog, ReferenceConditionsInOtherUnitsAndAUnitTheListLac
         form.TXT_STPTemperature.user().type("15");
         form.BTN_OK.user().click();
     });
-    EXPECT_FLOAT_EQ(FluidsState().SystemProperties.AtmosphericPressureSolver, 12.0f);
-    EXPECT_EQ(FluidsState().SystemProperties.STPTemperatureUnits, "deg. C");
-    EXPECT_FLOAT_EQ(FluidsState().SystemProperties.STPTemperature, 15.0f);
+    EXPECT_FLOAT_EQ(FluidsModelState().SystemProperties.AtmosphericPressureSolver, 12.0f);
+    EXPECT_EQ(FluidsModelState().SystemProperties.STPTemperatureUnits, "deg. C");
+    EXPECT_FLOAT_EQ(FluidsModelState().SystemProperties.STPTemperature, 15.0f);
 }
 
 // The record keeps the numbers and units typed; the run takes them in psia and through the standard density. The
@@ -466,7 +466,7 @@ TEST_F(SystemPropertiesDialog, ConditionsTypedInMetricUnitsAreKeptAsTypedAndReac
         form.TXT_STPTemperature.user().type("15");
         form.BTN_OK.user().click();
     });
-    const SystemPropertiesRecord& record = FluidsState().SystemProperties;
+    const SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
     EXPECT_EQ(record.AtmosphericPressureUnits, "kPa");
     EXPECT_FLOAT_EQ(record.AtmosphericPressure, 90.0f);
     EXPECT_NEAR(record.AtmosphericPressureSolver, 90 / 6.894757, 1e-4);
@@ -487,11 +487,11 @@ TEST_F(SystemPropertiesDialog, WithoutFluidsEveryJunctionLosesItsFluid) {
 }
 
 TEST_F(SystemPropertiesDialog, AddToDatabaseAsksForAFreeNameFirst) {
-    FluidsState().SystemProperties.FluidDatabaseSource = 1;
-    FluidsState().SystemProperties.NumberOfFluids = 1;
+    FluidsModelState().SystemProperties.FluidDatabaseSource = 1;
+    FluidsModelState().SystemProperties.NumberOfFluids = 1;
     auto fluid = std::make_shared<CFluid>();
     fluid->CopyMeFromFluidData(*methane());
-    FluidsState().SystemProperties.Fluids = {nullptr, fluid};
+    FluidsModelState().SystemProperties.Fluids = {nullptr, fluid};
     open([&](SystemPropertiesForm& form) {
         script.onModal<NameForm>([](NameForm& name) {
             EXPECT_EQ(name.caption(), "Fluid Name");
@@ -518,14 +518,14 @@ TEST_F(SystemPropertiesDialog, HelpOpensItsTopic) {
 }
 
 TEST_F(SystemPropertiesDialog, TheCloseBoxCancelsLikeCancel) {
-    const std::string before = SystemPropertiesData::BuildKeyLines(FluidsState().SystemProperties, nullptr);
+    const std::string before = SystemPropertiesData::BuildKeyLines(FluidsModelState().SystemProperties, nullptr);
     open([&](SystemPropertiesForm& form) {
         form.OPT_Database[4].user().click();
         chooseTab(form, 1);
         form.TXT_Gravity.user().type("2");
         EXPECT_TRUE(form.user().close());
     });
-    EXPECT_EQ(SystemPropertiesData::BuildKeyLines(FluidsState().SystemProperties, nullptr), before);
+    EXPECT_EQ(SystemPropertiesData::BuildKeyLines(FluidsModelState().SystemProperties, nullptr), before);
     EXPECT_EQ(shell.clearCalls, 0);
 }
 
@@ -576,8 +576,8 @@ TEST_F(SystemPropertiesDialog, EditFluidListOpensTheFluidDatabaseAndRefillsTheLi
 }
 
 TEST_F(SystemPropertiesDialog, AUserSpecificHeatRatioIsShownAndTheDatabaseOptionDropsIt) {
-    FluidsState().SystemProperties.GammaSource = 1;
-    FluidsState().SystemProperties.GammaUser = 1.4f;
+    FluidsModelState().SystemProperties.GammaSource = 1;
+    FluidsModelState().SystemProperties.GammaUser = 1.4f;
     open([&](SystemPropertiesForm& form) {
         EXPECT_TRUE(form.OPT_SpecificHeatRatioSource[1].value());
         EXPECT_EQ(form.TXT_SpecificHeatRatio.text(), "1.4");
@@ -588,8 +588,8 @@ TEST_F(SystemPropertiesDialog, AUserSpecificHeatRatioIsShownAndTheDatabaseOption
         EXPECT_TRUE(form.OPT_GammaAccuracy[2].enabled());
         form.BTN_OK.user().click();
     });
-    EXPECT_EQ(FluidsState().SystemProperties.GammaSource, 0);
-    EXPECT_EQ(FluidsState().SystemProperties.GammaUser, 0.0f);
+    EXPECT_EQ(FluidsModelState().SystemProperties.GammaSource, 0);
+    EXPECT_EQ(FluidsModelState().SystemProperties.GammaUser, 0.0f);
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ protected:
         Units::BuildUnitFamilies();
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
             preferences.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, preferences.UnitSystem);
-        COMPDATA::SetSystemPropertiesDefaults(FluidsState().SystemProperties);
+        COMPDATA::SetSystemPropertiesDefaults(FluidsModelState().SystemProperties);
         database.fluids = {methane(), plainGas()};
         FLUID::FluidDialogsState().ChemFluidList.assign(FLUID::kChemFluidTableSize + 1, {});
         library(1, "methane", "CH4", "marsh gas");
@@ -158,7 +158,7 @@ protected:
     ~DialogTest() override {
         FLUID::FluidDialogsState().ChemFluidList.clear();
         FLUID::FluidDialogsState().ChemFluidCount = 0;
-        COMPDATA::SetSystemPropertiesDefaults(FluidsState().SystemProperties);
+        COMPDATA::SetSystemPropertiesDefaults(FluidsModelState().SystemProperties);
     }
 
     static void library(int number, const std::string& name, const std::string& formula, const std::string& synonym) {
@@ -171,7 +171,7 @@ protected:
 
     // A model whose source is the chemical library: methane alone and a mixture of ethane and propane.
     static void useChemicalLibraryModel() {
-        SystemPropertiesRecord& record = FluidsState().SystemProperties;
+        SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
         record.FluidDatabaseSource = 2;
         record.NumberOfFluids = 2;
         auto pure = std::make_shared<CFluid>();
@@ -203,7 +203,7 @@ protected:
 
 private:
     Link<ParameterUnitPreferences>::Scoped preferencesLink{&preferences};
-    Link<ReferenceConditions>::Scoped conditionsLink{&FluidsState().SystemProperties};
+    Link<ReferenceConditions>::Scoped conditionsLink{&FluidsModelState().SystemProperties};
     Link<SystemPropertiesFormLinks::ApplicationShell>::Scoped shellLink{&shell};
     Link<SystemPropertiesFormLinks::ModelJunctions>::Scoped junctionsLink{&junctions};
     Link<SystemPropertiesFormLinks::UserFluidDatabase>::Scoped databaseLink{&database};

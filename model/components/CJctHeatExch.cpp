@@ -107,7 +107,7 @@ void CJctHeatExch::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes,
     SecondFlowRate = SecondSpecificHeat = SecondInletTemp = SecondArea = SecondConvCoefficient = 0.0f;
     SecondFlowRateUnits = SecondSpecificHeatUnits = SecondInletTempUnits = SecondAreaUnits =
         SecondConvCoefficientUnits = "None";
-    DesignFactorHeatTransfer = PipesState().ParameterPrefs.PipeDesignHeatTransfer;
+    DesignFactorHeatTransfer = PipesModelState().ParameterPrefs.PipeDesignHeatTransfer;
     HeatRateRawDataFileName = HeatRateCurveUnits = HeatRateFlowUnits = "None";
     HeatRateFlowType = 1;
     HeatRateMaxGraphX = 0.0f;
@@ -120,7 +120,7 @@ void CJctHeatExch::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes,
     TubeMaterial = TubeSize = TubeType = "None";
     TubeID = 0.0f;
     TubeIDUnits = RoughnessDB = RoughnessUnits = TubeLengthUnits = "None";
-    RoughnessType = PipesState().ParameterPrefs.LossModel;
+    RoughnessType = PipesModelState().ParameterPrefs.LossModel;
     Roughness = ScaleFactor = PctBlockedTubes = TubeLengthPerPass = AdditionalLossFactor = 0.0f;
     TotalNumTubes = 0;
     NumPasses = 0;

@@ -21,8 +21,8 @@ namespace {
 std::string number(float v) { return CommonNumbers::textOfSingle(v); }
 
 bool dataSetHasCurve(const std::string& key) {
-    if (!FoundationState().RawDataManager || CommonStrings::IsStringUndefined(key)) return false;
-    const auto set = FoundationState().RawDataManager->RawDataSet(FoundationState().RawDataManager->GetDataSetIndex(key));
+    if (!FoundationModelState().RawDataManager || CommonStrings::IsStringUndefined(key)) return false;
+    const auto set = FoundationModelState().RawDataManager->RawDataSet(FoundationModelState().RawDataManager->GetDataSetIndex(key));
     return set && set->NumDataPoints() > 1;
 }
 
@@ -34,10 +34,10 @@ int16_t currentScenario() {
 // Moves a junction's reference from its own data set to the template's.
 void takeOverReference(std::string& ownKey, const std::string& templateKey, int16_t jctNumber) {
     if (ownKey == templateKey) return;
-    if (FoundationState().RawDataManager && IsStringDefined(ownKey)) FoundationState().RawDataManager->RemoveRawDataReference(ownKey, jctNumber, currentScenario());
+    if (FoundationModelState().RawDataManager && IsStringDefined(ownKey)) FoundationModelState().RawDataManager->RemoveRawDataReference(ownKey, jctNumber, currentScenario());
     ownKey = templateKey;
     if (!IsStringDefined(ownKey)) return;
-    if (!FoundationState().RawDataManager || FoundationState().RawDataManager->AddRawDataReference(ownKey, jctNumber, currentScenario(), 1) < 1) ownKey = "None";
+    if (!FoundationModelState().RawDataManager || FoundationModelState().RawDataManager->AddRawDataReference(ownKey, jctNumber, currentScenario(), 1) < 1) ownKey = "None";
 }
 
 }  // namespace

@@ -170,8 +170,8 @@ TEST_F(HeatExchCheckTest, ModelDataCellsFillEveryColumn) {
 namespace {
 
 TEST_F(HeatExchCheckTest, GridCopyOfCurvesMovesTheDataSetReferences) {
-    FoundationState().RawDataManager->CreateRawDataSet("RDS1");
-    FoundationState().RawDataManager->CreateRawDataSet("RDS2");
+    FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
+    FoundationModelState().RawDataManager->CreateRawDataSet("RDS2");
     auto source = placed(CJctHeatExch::kTypeCode, 1, 1);
     auto target = placed(CJctHeatExch::kTypeCode, 2, 2);
     source->RawDataFileName = "RDS1";
@@ -186,16 +186,16 @@ TEST_F(HeatExchCheckTest, GridCopyOfCurvesMovesTheDataSetReferences) {
     EXPECT_EQ(t.CopyJctTypeDataFromGrid(*source, {102, 129}), 0);
     EXPECT_EQ(t.LossType, HexLoss::ResistanceCurve);
     EXPECT_EQ(target->RawDataFileName, "RDS1");
-    EXPECT_TRUE(FoundationState().RawDataManager->IsObjectReferenced("RDS1", 2));
+    EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 2));
     EXPECT_EQ(t.HeatRateRawDataFileName, "RDS2");
     EXPECT_EQ(t.HeatRateCurveUnits, "Btu/hr");
-    EXPECT_TRUE(FoundationState().RawDataManager->IsObjectReferenced("RDS2", 2));
+    EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS2", 2));
 
     // A name the manager does not hold cannot be referenced.
     source->RawDataFileName = "RDS9";
     t.CopyJctTypeDataFromGrid(*source, {103});
     EXPECT_EQ(target->RawDataFileName, "None");
-    EXPECT_FALSE(FoundationState().RawDataManager->IsObjectReferenced("RDS1", 2));
+    EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 2));
 }
 
 }  // namespace

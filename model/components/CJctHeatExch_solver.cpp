@@ -27,14 +27,14 @@ bool goalSeekKind(int32_t solverValueType) { return solverValueType == 0 || solv
 // Keeps or drops one reference of a junction to a data set.
 void keepOrDropReference(std::string& key, int16_t jctNumber, bool keep) {
     if (CommonStrings::IsStringUndefined(key)) return;
-    if (!FoundationState().RawDataManager) {
+    if (!FoundationModelState().RawDataManager) {
         if (!keep) key = "None";
         return;
     }
     if (keep) {
-        if (FoundationState().RawDataManager->AddRawDataReference(key, jctNumber, currentScenario(), kJunctionObjectType) < 1) key = "None";
+        if (FoundationModelState().RawDataManager->AddRawDataReference(key, jctNumber, currentScenario(), kJunctionObjectType) < 1) key = "None";
     } else {
-        FoundationState().RawDataManager->RemoveRawDataReference(key, jctNumber, currentScenario());
+        FoundationModelState().RawDataManager->RemoveRawDataReference(key, jctNumber, currentScenario());
         key = "None";
     }
 }
@@ -249,9 +249,9 @@ void CJctHeatExch::UpdateRawDataLink(int16_t OldNumber, int16_t NewNumber) {
         if (CJctHeatExch* partner = linkedPartner())
             if (partner->LinkThermalToHexNumber == OldNumber) partner->LinkThermalToHexNumber = NewNumber;
     }
-    if (CommonStrings::IsStringDefined(HeatRateRawDataFileName) && FoundationState().RawDataManager) {
-        FoundationState().RawDataManager->RemoveRawDataReference(HeatRateRawDataFileName, OldNumber, currentScenario());
-        if (FoundationState().RawDataManager->AddRawDataReference(HeatRateRawDataFileName, NewNumber, currentScenario(),
+    if (CommonStrings::IsStringDefined(HeatRateRawDataFileName) && FoundationModelState().RawDataManager) {
+        FoundationModelState().RawDataManager->RemoveRawDataReference(HeatRateRawDataFileName, OldNumber, currentScenario());
+        if (FoundationModelState().RawDataManager->AddRawDataReference(HeatRateRawDataFileName, NewNumber, currentScenario(),
                                                 kJunctionObjectType) < 1)
             HeatRateRawDataFileName = "None";
     }

@@ -384,18 +384,18 @@ TEST_F(ThermalLinkTest, SetUpConfirmsTheLink) {
 // ---------------------------------------------------------------- data-set references
 
 TEST_F(HeatExchTest, HeatRateReferenceIsKeptForTheCurveThatReadsTheDataSet) {
-    FoundationState().RawDataManager->CreateRawDataSet("RDS1");
+    FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
     auto hex = loose<CJctHeatExch>();
     hex->HeatRateCurveFitType = 2;
     std::string key = "RDS1";
     hex->UpdateHeatRateRawDataRefs(key, 4);
     EXPECT_EQ(key, "RDS1");
-    EXPECT_TRUE(FoundationState().RawDataManager->IsObjectReferenced("RDS1", 4));
+    EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 4));
 
     hex->HeatRateCurveFitType = 1;
     hex->UpdateHeatRateRawDataRefs(key, 4);
     EXPECT_EQ(key, "None");
-    EXPECT_FALSE(FoundationState().RawDataManager->IsObjectReferenced("RDS1", 4));
+    EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 4));
 
     std::string lossKey = "RDS1";
     hex->LossType = HexLoss::KConstant;

@@ -343,14 +343,14 @@ void CJctSpray::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) {
 void CJctSpray::UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber) {
     if (CommonStrings::IsStringUndefined(RawDataKey)) return;
     const bool keep = LossType == SprayLoss::VariableK || LossType == SprayLoss::ResistanceCurve;
-    if (!FoundationState().RawDataManager) {
+    if (!FoundationModelState().RawDataManager) {
         if (!keep) RawDataKey = "None";
         return;
     }
     if (keep) {
-        if (FoundationState().RawDataManager->AddRawDataReference(RawDataKey, JctNumber, currentScenario(), 1) < 1) RawDataKey = "None";
+        if (FoundationModelState().RawDataManager->AddRawDataReference(RawDataKey, JctNumber, currentScenario(), 1) < 1) RawDataKey = "None";
     } else {
-        FoundationState().RawDataManager->RemoveRawDataReference(RawDataKey, JctNumber, currentScenario());
+        FoundationModelState().RawDataManager->RemoveRawDataReference(RawDataKey, JctNumber, currentScenario());
         RawDataKey = "None";
     }
 }

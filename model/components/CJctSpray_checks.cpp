@@ -51,8 +51,8 @@ bool CJctSpray::JctPropertiesOK(CJctCommon& Parent, bool /*AllowExtendedResults*
     } else if (LossType == SprayLoss::ResistanceCurve) {
         bool defined = false;
         if (CurveFitType == 2) {
-            if (FoundationState().RawDataManager && IsStringDefined(Parent.RawDataFileName)) {
-                const auto set = FoundationState().RawDataManager->RawDataSet(FoundationState().RawDataManager->GetDataSetIndex(Parent.RawDataFileName));
+            if (FoundationModelState().RawDataManager && IsStringDefined(Parent.RawDataFileName)) {
+                const auto set = FoundationModelState().RawDataManager->RawDataSet(FoundationModelState().RawDataManager->GetDataSetIndex(Parent.RawDataFileName));
                 defined = set && set->NumDataPoints() > 1;
             }
         } else {
@@ -332,12 +332,12 @@ bool CJctSpray::CopyJctTypeDataFromGrid(CJctCommon& Parent, const CJctCommon& So
                     const JctScenarios* s = Link<JctScenarios>::get();
                     return s ? s->CurrentScenarioIndex() : int16_t{0};
                 }();
-                if (FoundationState().RawDataManager && IsStringDefined(Parent.RawDataFileName))
-                    FoundationState().RawDataManager->RemoveRawDataReference(Parent.RawDataFileName, Parent.Number(), scenario);
+                if (FoundationModelState().RawDataManager && IsStringDefined(Parent.RawDataFileName))
+                    FoundationModelState().RawDataManager->RemoveRawDataReference(Parent.RawDataFileName, Parent.Number(), scenario);
                 Parent.RawDataFileName = SourceJct.RawDataFileName;
                 if (IsStringDefined(Parent.RawDataFileName) &&
-                    (!FoundationState().RawDataManager ||
-                     FoundationState().RawDataManager->AddRawDataReference(Parent.RawDataFileName, Parent.Number(), scenario, 1) < 1))
+                    (!FoundationModelState().RawDataManager ||
+                     FoundationModelState().RawDataManager->AddRawDataReference(Parent.RawDataFileName, Parent.Number(), scenario, 1) < 1))
                     Parent.RawDataFileName = "None";
             }
             break;

@@ -22,12 +22,12 @@ protected:
         : hexMaker_(CJctHeatExch::kTypeCode, &MakeJctHeatExch), sprayMaker_(CJctSpray::kTypeCode, &MakeJctSpray) {
         CompressorsState().CompressorPreferences = CompressorParameterPreferences{};
         preferences.PreferredUnits[Units::TimeUnits] = "seconds";
-        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     }
     ~ComponentJctTest() override {
         JunctionsState().Junctions.assign(2, nullptr);
         JunctionsState().NumJcts = 0;
-        FoundationState().RawDataManager.reset();
+        FoundationModelState().RawDataManager.reset();
     }
 
     // A junction of the type at a position of the junction list.

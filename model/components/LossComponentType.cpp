@@ -99,12 +99,12 @@ void LossComponentType::CopyOptimizationData(const CJctType& other) {
 void LossComponentType::UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber) {
     if (CommonStrings::IsStringUndefined(RawDataKey)) return;
     if (LossType == ComponentLossModel::KVariable || LossType == ComponentLossModel::ResistanceCurve) {
-        const bool registered = FoundationState().RawDataManager && FoundationState().RawDataManager->AddRawDataReference(RawDataKey, JctNumber, currentScenario(),
+        const bool registered = FoundationModelState().RawDataManager && FoundationModelState().RawDataManager->AddRawDataReference(RawDataKey, JctNumber, currentScenario(),
                                                                                      kJunctionObjectKind) != 0;
         if (!registered) RawDataKey = "None";
         return;
     }
-    if (FoundationState().RawDataManager) FoundationState().RawDataManager->RemoveRawDataReference(RawDataKey, JctNumber, currentScenario());
+    if (FoundationModelState().RawDataManager) FoundationModelState().RawDataManager->RemoveRawDataReference(RawDataKey, JctNumber, currentScenario());
     RawDataKey = "None";
 }
 
@@ -117,7 +117,7 @@ void LossComponentType::FillJctTypeMDGrid(int16_t ParamNum, std::string& ClipStr
 }
 
 void LossComponentType::TransferMDSettings() {
-    const CJctType* model = JunctionsState().TemplateJct ? JunctionsState().TemplateJct->TypedObject(TypeCode()) : nullptr;
+    const CJctType* model = JunctionsProgramState().TemplateJct ? JunctionsProgramState().TemplateJct->TypedObject(TypeCode()) : nullptr;
     if (!model || model == this) return;
     MDParams(model->MDParams());
 }
@@ -403,11 +403,11 @@ void LossComponentType::copyGridLossModelFrom(const LossComponentType& other, co
     LossValueUser(other.LossValueUser());
     CJctCommon* parent = parentJunction();
     if (!parent || parent->RawDataFileName == SourceJct.RawDataFileName) return;
-    if (CommonStrings::IsStringDefined(parent->RawDataFileName) && FoundationState().RawDataManager)
-        FoundationState().RawDataManager->RemoveRawDataReference(parent->RawDataFileName, parent->Number(), currentScenario());
+    if (CommonStrings::IsStringDefined(parent->RawDataFileName) && FoundationModelState().RawDataManager)
+        FoundationModelState().RawDataManager->RemoveRawDataReference(parent->RawDataFileName, parent->Number(), currentScenario());
     parent->RawDataFileName = SourceJct.RawDataFileName;
     if (CommonStrings::IsStringDefined(parent->RawDataFileName)) {
-        const bool added = FoundationState().RawDataManager && FoundationState().RawDataManager->AddRawDataReference(parent->RawDataFileName, parent->Number(),
+        const bool added = FoundationModelState().RawDataManager && FoundationModelState().RawDataManager->AddRawDataReference(parent->RawDataFileName, parent->Number(),
                                                                                 currentScenario(), kJunctionObjectKind) != 0;
         if (!added) parent->RawDataFileName = "None";
     }
@@ -458,8 +458,8 @@ bool LossComponentType::lossValueCheck(const CJctCommon& Parent) {
     case ComponentLossModel::KConstant: ok = LossValueUser() >= 0.0f; break;
     case ComponentLossModel::KVariable: case ComponentLossModel::ResistanceCurve:
         if (CurveFitType == 2) {
-            const int32_t index = FoundationState().RawDataManager ? FoundationState().RawDataManager->GetDataSetIndex(Parent.RawDataFileName) : 0;
-            const auto set = index > 0 ? FoundationState().RawDataManager->RawDataSet(index) : nullptr;
+            const int32_t index = FoundationModelState().RawDataManager ? FoundationModelState().RawDataManager->GetDataSetIndex(Parent.RawDataFileName) : 0;
+            const auto set = index > 0 ? FoundationModelState().RawDataManager->RawDataSet(index) : nullptr;
             ok = set && set->NumDataPoints() > 1;
         } else {
             for (int16_t i = 0; i < NumCurveFitConsts && !ok; ++i) ok = CurveFitConstant(i) != 0.0f;

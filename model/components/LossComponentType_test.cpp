@@ -50,8 +50,8 @@ TEST_F(LossComponentTypeTest, ModelDataDefaultsSitBetweenTheCommonGroups) {
     v->SetMDDefaults({1, 2, 3}, 2, 1);
     EXPECT_EQ(v->MDParams(), (std::vector<int16_t>{1, 2, 106, 102, 103, 104, 105, 3}));
     // The model's settings are the template junction's.
-    JunctionsState().TemplateJct = junction(CJctVenturi::kTypeCode, 0, 0);
-    JunctionsState().TemplateJct->SpecificJunctionType()->MDParams({107, 102});
+    JunctionsProgramState().TemplateJct = junction(CJctVenturi::kTypeCode, 0, 0);
+    JunctionsProgramState().TemplateJct->SpecificJunctionType()->MDParams({107, 102});
     v->TransferMDSettings();
     EXPECT_EQ(v->MDParams(), (std::vector<int16_t>{107, 102}));
 }
@@ -63,12 +63,12 @@ TEST_F(LossComponentTypeTest, CurveTableReferencesFollowTheLossModel) {
     std::string key = "RDS1";
     g->UpdateRawDataRefs(key, 7);
     EXPECT_EQ(key, "RDS1");
-    EXPECT_TRUE(FoundationState().RawDataManager->IsObjectReferenced("RDS1", 7));
+    EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 7));
     // A constant model gives the table up.
     g->LossType = ComponentLossModel::KConstant;
     g->UpdateRawDataRefs(key, 7);
     EXPECT_EQ(key, "None");
-    EXPECT_FALSE(FoundationState().RawDataManager->IsObjectReferenced("RDS1", 7));
+    EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 7));
     // A table the manager does not hold is refused.
     g->LossType = ComponentLossModel::KVariable;
     key = "RDS9";

@@ -12,9 +12,9 @@
 CCompressorConfiguration::CCompressorConfiguration() : RunoutFlowType(CompressorsState().CompressorPreferences.FlowRate) {}
 
 std::shared_ptr<CRawDataSet> CCompressorConfiguration::DataSet() const {
-    if (!FoundationState().RawDataManager || !CommonStrings::IsStringDefined(RawDataFileName)) return nullptr;
-    const int32_t index = FoundationState().RawDataManager->GetDataSetIndex(RawDataFileName);
-    return index > 0 ? FoundationState().RawDataManager->RawDataSet(index) : nullptr;
+    if (!FoundationModelState().RawDataManager || !CommonStrings::IsStringDefined(RawDataFileName)) return nullptr;
+    const int32_t index = FoundationModelState().RawDataManager->GetDataSetIndex(RawDataFileName);
+    return index > 0 ? FoundationModelState().RawDataManager->RawDataSet(index) : nullptr;
 }
 
 bool CCompressorConfiguration::EfficiencyDataExists() const {

@@ -136,8 +136,8 @@ void CJctCompressor::ClearConfigs() {
     for (auto it = configs_.rbegin(); it != configs_.rend(); ++it) {
         // The sort empties the list through here after moving every configuration out of it.
         if (!*it) continue;
-        if (FoundationState().RawDataManager && ParentJctIndex > 0 && CommonStrings::IsStringDefined((*it)->RawDataFileName))
-            FoundationState().RawDataManager->RemoveRawDataReference((*it)->RawDataFileName, number, currentScenario());
+        if (FoundationModelState().RawDataManager && ParentJctIndex > 0 && CommonStrings::IsStringDefined((*it)->RawDataFileName))
+            FoundationModelState().RawDataManager->RemoveRawDataReference((*it)->RawDataFileName, number, currentScenario());
     }
     configs_.clear();
     CurrentConfig = 0;
@@ -189,8 +189,8 @@ void CJctCompressor::SortConfigsByImpeller() {
     configs_ = std::move(sorted);
     const int16_t number = parentNumber();
     for (const auto& c : configs_)
-        if (FoundationState().RawDataManager && number >= 1 && CommonStrings::IsStringDefined(c->RawDataFileName))
-            FoundationState().RawDataManager->AddRawDataReference(c->RawDataFileName, number, currentScenario(), kJunctionObjectKind);
+        if (FoundationModelState().RawDataManager && number >= 1 && CommonStrings::IsStringDefined(c->RawDataFileName))
+            FoundationModelState().RawDataManager->AddRawDataReference(c->RawDataFileName, number, currentScenario(), kJunctionObjectKind);
     CurrentConfig = oldCurrent;
     for (int16_t i = 1; i <= NumConfigs(); ++i) {
         if (CompConfig(i)->ImpellerDia == currentDia && CompConfig(i)->RPM == currentRpm) {

@@ -108,8 +108,8 @@ void CJctCompressor::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLev
         configs_.back()->ParseData(record, position, 0, JctTypeVerNum, err);
         CCompressorConfiguration& copy = *configs_.back();
         if (ParentJctIndex > 0 && CommonStrings::IsStringDefined(copy.RawDataFileName)) {
-            const bool added = FoundationState().RawDataManager &&
-                               FoundationState().RawDataManager->AddRawDataReference(copy.RawDataFileName, number, currentScenario(), kJunctionObjectKind) != 0;
+            const bool added = FoundationModelState().RawDataManager &&
+                               FoundationModelState().RawDataManager->AddRawDataReference(copy.RawDataFileName, number, currentScenario(), kJunctionObjectKind) != 0;
             if (!added) copy.RawDataFileName = "None";
         }
     }
@@ -163,19 +163,19 @@ void CJctCompressor::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLev
 }
 
 void CJctCompressor::UpdateRawDataLink(int16_t OldNumber, int16_t NewNumber) {
-    if (!FoundationState().RawDataManager) return;
+    if (!FoundationModelState().RawDataManager) return;
     const int16_t scenario = currentScenario();
     for (const auto& c : configs_) {
         if (CommonStrings::IsStringUndefined(c->RawDataFileName)) continue;
-        FoundationState().RawDataManager->RemoveRawDataReference(c->RawDataFileName, OldNumber, scenario);
-        FoundationState().RawDataManager->AddRawDataReference(c->RawDataFileName, NewNumber, scenario, kJunctionObjectKind);
+        FoundationModelState().RawDataManager->RemoveRawDataReference(c->RawDataFileName, OldNumber, scenario);
+        FoundationModelState().RawDataManager->AddRawDataReference(c->RawDataFileName, NewNumber, scenario, kJunctionObjectKind);
     }
 }
 
 void CJctCompressor::UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber) {
     if (CommonStrings::IsStringUndefined(RawDataKey)) return;
-    const bool added = FoundationState().RawDataManager &&
-                       FoundationState().RawDataManager->AddRawDataReference(RawDataKey, JctNumber, currentScenario(), kJunctionObjectKind) != 0;
+    const bool added = FoundationModelState().RawDataManager &&
+                       FoundationModelState().RawDataManager->AddRawDataReference(RawDataKey, JctNumber, currentScenario(), kJunctionObjectKind) != 0;
     if (!added) RawDataKey = "None";
 }
 
@@ -220,7 +220,7 @@ bool CJctCompressor::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const 
                     configs_.back()->ParseData(record, position, 0, JctTypeVerNum, err);
                     CCompressorConfiguration& copy = *configs_.back();
                     if (CommonStrings::IsStringDefined(copy.RawDataFileName)) {
-                        const bool added = FoundationState().RawDataManager && FoundationState().RawDataManager->AddRawDataReference(
+                        const bool added = FoundationModelState().RawDataManager && FoundationModelState().RawDataManager->AddRawDataReference(
                                                                  copy.RawDataFileName, number, currentScenario(), kJunctionObjectKind) != 0;
                         if (!added) copy.RawDataFileName = "None";
                     }

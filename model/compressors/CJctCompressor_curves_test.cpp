@@ -424,7 +424,7 @@ TEST_F(ComponentCommonTest, CancelledPreferencesAndTheModelsSettings) {
     EXPECT_EQ(c->MDParam(1), 121);
 
     CreateTemplateJct();
-    auto* model = dynamic_cast<CJctCompressor*>(JunctionsState().TemplateJct->TypedObject(CJctCompressor::kTypeCode));
+    auto* model = dynamic_cast<CJctCompressor*>(JunctionsProgramState().TemplateJct->TypedObject(CJctCompressor::kTypeCode));
     ASSERT_NE(model, nullptr);
     model->ClearAllJctTypeMDParams();
     model->SetJctTypeMDParam(102, true);
@@ -445,14 +445,14 @@ TEST_F(CompressorControlTest, ConfigurationsHoldTheirDataSetReferences) {
     source.AddPumpConfig();
     source.CompConfig(2)->RawDataFileName = "RDS9";  // a set the manager does not hold
     compressorOf(*to).CopyJctTypeFrom(*from, 0);
-    EXPECT_TRUE(FoundationState().RawDataManager->IsObjectReferenced("RDS1", 9));
+    EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 9));
     EXPECT_EQ(compressorOf(*to).CompConfig(2)->RawDataFileName, "None");
     compressorOf(*to).UpdateRawDataLink(9, 11);
-    EXPECT_FALSE(FoundationState().RawDataManager->IsObjectReferenced("RDS1", 9));
-    EXPECT_TRUE(FoundationState().RawDataManager->IsObjectReferenced("RDS1", 11));
+    EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 9));
+    EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 11));
     to->Number(11);
     compressorOf(*to).ClearConfigs();
-    EXPECT_FALSE(FoundationState().RawDataManager->IsObjectReferenced("RDS1", 11));
+    EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 11));
     EXPECT_EQ(compressorOf(*to).CurrentConfig, 0);
 }
 

@@ -112,7 +112,7 @@ void CJctCompressor::FillJctTypeMDGrid(int16_t ParamNum, std::string& ClipString
 }
 
 void CJctCompressor::TransferMDSettings() {
-    const CJctType* model = JunctionsState().TemplateJct ? JunctionsState().TemplateJct->TypedObject(kTypeCode) : nullptr;
+    const CJctType* model = JunctionsProgramState().TemplateJct ? JunctionsProgramState().TemplateJct->TypedObject(kTypeCode) : nullptr;
     if (!model || model == this) return;
     ClearAllJctTypeMDParams();
     for (int16_t i = 1; i <= model->NumMDParams(); ++i) SetJctTypeMDParam(model->MDParam(i), true);

@@ -393,7 +393,7 @@ TEST_F(CompressorRecordTest, SortOfAPlacedCompressorKeepsEveryConfigurationAndIt
         c.AddPumpConfig();
         c.CompConfig(c.NumConfigs())->RPM = k.rpm;
         c.CompConfig(c.NumConfigs())->RawDataFileName = k.key;
-        FoundationState().RawDataManager->AddRawDataReference(k.key, 7, 0, 1);
+        FoundationModelState().RawDataManager->AddRawDataReference(k.key, 7, 0, 1);
     }
     c.CurrentConfig = 1;
     c.SortConfigsByImpeller();
@@ -402,6 +402,6 @@ TEST_F(CompressorRecordTest, SortOfAPlacedCompressorKeepsEveryConfigurationAndIt
     EXPECT_EQ(c.CompConfig(1)->RawDataFileName, "RD2");
     EXPECT_EQ(c.CompConfig(2)->RawDataFileName, "RD1");
     EXPECT_EQ(c.CurrentConfig, 2);
-    EXPECT_TRUE(FoundationState().RawDataManager->IsObjectReferenced("RD1", 7));
-    EXPECT_TRUE(FoundationState().RawDataManager->IsObjectReferenced("RD2", 7));
+    EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RD1", 7));
+    EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RD2", 7));
 }

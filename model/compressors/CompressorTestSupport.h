@@ -45,11 +45,11 @@ protected:
     CompressorTest() : compressorMaker_(CJctCompressor::kTypeCode, &MakeJctCompressor), solutionLink_(&solution) {
         CompressorsState().CompressorPreferences = CompressorParameterPreferences{};
         preferences.PreferredUnits[Units::TimeUnits] = "seconds";
-        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     }
     ~CompressorTest() override {
         JunctionsState().Junctions.assign(2, nullptr);
-        FoundationState().RawDataManager.reset();
+        FoundationModelState().RawDataManager.reset();
     }
 
     std::shared_ptr<CJctCommon> placed(int16_t number = 1, int16_t index = 1) {
@@ -78,8 +78,8 @@ protected:
     }
     // A shared data set: X flow, Y1 rise, Y2 second curve.
     static void makeDataSet(const std::string& key, const std::vector<std::array<float, 3>>& points) {
-        const int32_t index = FoundationState().RawDataManager->CreateRawDataSet(key);
-        auto set = FoundationState().RawDataManager->RawDataSet(index);
+        const int32_t index = FoundationModelState().RawDataManager->CreateRawDataSet(key);
+        auto set = FoundationModelState().RawDataManager->RawDataSet(index);
         set->ResetNumYGroups(2);
         for (const auto& p : points) {
             const int32_t i = set->AddXYData(p[0], p[1], 1, -2);

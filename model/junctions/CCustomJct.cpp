@@ -20,7 +20,7 @@ constexpr int16_t kCompressorYGroups = 3;
 constexpr int16_t kEntryNotFound = 1;
 
 std::string sectionHeading(int16_t jctType) {
-    if (JunctionsState().TemplateJct) return JunctionsState().TemplateJct->GetCustomHeader(jctType);
+    if (JunctionsProgramState().TemplateJct) return JunctionsProgramState().TemplateJct->GetCustomHeader(jctType);
     return COMPDATA::GetJctLibraryHeading(jctType);
 }
 

@@ -142,9 +142,9 @@ TEST_F(CustomJctTest, SeparatorEntriesLoadAndShortLinesKeepDefaults) {
 }
 
 TEST_F(CustomJctTest, HeadersByType) {
-    EXPECT_EQ(JunctionsState().TemplateJct->GetCustomHeader(27), "[Three Way Valve List]");
-    EXPECT_EQ(JunctionsState().TemplateJct->GetCustomHeader(22), "");
-    EXPECT_EQ(JunctionsState().TemplateJct->GetCustomHeader(8), "[Valve List]");
+    EXPECT_EQ(JunctionsProgramState().TemplateJct->GetCustomHeader(27), "[Three Way Valve List]");
+    EXPECT_EQ(JunctionsProgramState().TemplateJct->GetCustomHeader(22), "");
+    EXPECT_EQ(JunctionsProgramState().TemplateJct->GetCustomHeader(8), "[Valve List]");
     CCustomJct& missing = entry(21, "x");
     EXPECT_EQ(load(missing), READMOD::kSectionNotFound);
 }

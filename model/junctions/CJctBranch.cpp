@@ -49,7 +49,7 @@ void CJctBranch::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, i
     SpcCond = 0;
     pipes_ = {};
     ElevationDeltaUnitsText = "None";
-    BoundaryFlowType = PipesState().ParameterPrefs.DefaultFlowType;
+    BoundaryFlowType = PipesModelState().ParameterPrefs.DefaultFlowType;
     BoundaryFlowValue = 0.0f;
     BoundaryFlowUnits = "None";
     BoundaryTempEnthFlag = 0;

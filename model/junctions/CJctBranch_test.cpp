@@ -40,14 +40,14 @@ void fill(CJctBranch& b) {
 class BranchTest : public BoundaryTest {};
 
 TEST_F(BranchTest, DefaultsFollowThePreferredFlowType) {
-    PipesState().ParameterPrefs.DefaultFlowType = 0;
+    PipesModelState().ParameterPrefs.DefaultFlowType = 0;
     auto jct = placed(kBranch);
     CJctBranch& b = as<CJctBranch>(*jct);
     EXPECT_EQ(b.BoundaryFlowType, 0);
     EXPECT_EQ(jct->SpecialCondition(), 0);
     EXPECT_EQ(jct->MaxNumPipes(), 25);
     EXPECT_TRUE(b.JctSupportsSpecialCondition);
-    PipesState().ParameterPrefs.DefaultFlowType = 1;
+    PipesModelState().ParameterPrefs.DefaultFlowType = 1;
 }
 
 TEST_F(BranchTest, TypePartRoundTripsAndConverts) {

@@ -33,8 +33,8 @@ std::string preferredUnit(int family, const char* fallback) {
 }  // namespace
 
 CJctCommon::CJctCommon() {
-    const JunctionPreferences& prefs = JunctionsState().JctPreferences;
-    const WorkspacePreferences& workspacePrefs = PipesState().WorkspacePrefs;
+    const JunctionPreferences& prefs = JunctionsProgramState().JctPreferences;
+    const WorkspacePreferences& workspacePrefs = PipesModelState().WorkspacePrefs;
     ShowNameNum = workspacePrefs.ShowNameNumber;
     // Visual report show flags: bit 4 always, bit 5 with the full workspace display, bits 1 and 2 as the label.
     CommonNumbers::SetBitFlag(1, 4, ShowOnVR);
@@ -46,9 +46,9 @@ CJctCommon::CJctCommon() {
     WSLabelFontBold = workspacePrefs.LabelFontBold ? -1 : 0;
     WSLabelFontItalic = workspacePrefs.LabelFontItalic ? -1 : 0;
     WSLabelColor = workspacePrefs.LabelColor;
-    if (PipesState().ParameterPrefs.PresetsElevation() && CommonStrings::IsStringDefined(PipesState().ParameterPrefs.DefaultElevationUnits)) {
-        ElevationUnits(PipesState().ParameterPrefs.DefaultElevationUnits);
-        Elevation(PipesState().ParameterPrefs.DefaultElevation);
+    if (PipesModelState().ParameterPrefs.PresetsElevation() && CommonStrings::IsStringDefined(PipesModelState().ParameterPrefs.DefaultElevationUnits)) {
+        ElevationUnits(PipesModelState().ParameterPrefs.DefaultElevationUnits);
+        Elevation(PipesModelState().ParameterPrefs.DefaultElevation);
     }
     DesignFactor = prefs.JctDesignFactor;
     InitialPressureType = prefs.InitialPressureType;
@@ -102,16 +102,16 @@ void CJctCommon::Number(int16_t newNumber) {
         if (!usedInParents)
             if (auto* goalSeek = GoalSeekTagsLink::get())
                 goalSeek->ChangeObjTag(ModelObjectType::Junction, oldNumber, newNumber);
-        if (CommonStrings::IsStringDefined(RawDataFileName) && FoundationState().RawDataManager) {
+        if (CommonStrings::IsStringDefined(RawDataFileName) && FoundationModelState().RawDataManager) {
             const int16_t scenario = scenarios ? scenarios->CurrentScenarioIndex() : 0;
-            FoundationState().RawDataManager->RemoveRawDataReference(RawDataFileName, oldNumber, scenario);
-            FoundationState().RawDataManager->AddRawDataReference(RawDataFileName, newNumber, scenario, kJunctionObjectKind);
+            FoundationModelState().RawDataManager->RemoveRawDataReference(RawDataFileName, oldNumber, scenario);
+            FoundationModelState().RawDataManager->AddRawDataReference(RawDataFileName, newNumber, scenario, kJunctionObjectKind);
         }
         if (specific_) specific_->UpdateRawDataLink(oldNumber, newNumber);
     }
     JctWorkspace* workspace = Link<JctWorkspace>::get();
     if (workspace && WSLabelIndex > 0) workspace->SetLabelTag(WSLabelIndex, newNumber);
-    if (JunctionsState().JctPreferences.IconMode == 2)
+    if (JunctionsProgramState().JctPreferences.IconMode == 2)
         if (auto* icons = Link<JctIconManager>::get()) icons->RenameTag(oldNumber, newNumber);
     PipesState().WorkspaceRedrawNeeded = true;
     JctPipeAccess& pipes = JctPipes();
@@ -151,7 +151,7 @@ std::string CJctCommon::NumberAndName(bool ShowJ, int16_t NumSpaces, bool HideNa
 }
 
 std::string CJctCommon::JctLabelText() const {
-    const WorkspacePreferences& prefs = PipesState().WorkspacePrefs;
+    const WorkspacePreferences& prefs = PipesModelState().WorkspacePrefs;
     const std::string plain = "J" + std::to_string(number_);
     if (prefs.ShowFlowMarks && specific_) {
         if (JctType == code(JctTypeCode::Branch) && specific_->BoundaryFlow() != 0.0f)
@@ -199,7 +199,7 @@ void CJctCommon::ImageSize(float value) {
 }
 
 float CJctCommon::JctIconSize() {
-    const float width = JunctionsState().JctPreferences.ToolboxImageWidth;
+    const float width = JunctionsProgramState().JctPreferences.ToolboxImageWidth;
     // The code comes from a file and may be any number (1E+31, NaN): only the small whole codes name a size,
     // and only those are turned into an integer.
     if (imageSize_ >= -1.0f && imageSize_ <= 5.0f && std::trunc(imageSize_) == imageSize_) {
@@ -216,7 +216,7 @@ float CJctCommon::JctIconSize() {
     } else {
         imageSize_ = -1.0f;
     }
-    return width * 0.01f * static_cast<float>(PipesState().WorkspacePrefs.IconSizePercent);
+    return width * 0.01f * static_cast<float>(PipesModelState().WorkspacePrefs.IconSizePercent);
 }
 
 bool CJctCommon::IsTextShownOnWksp(int16_t textType) const {
@@ -306,7 +306,7 @@ void CJctCommon::InitializeJctType(int16_t JctTypeValue) {
     specific_->NumJctTypePipes = 0;
     numJctTypePipes_ = 0;
     resetPipeLists();
-    if (JctTypeValue == kCompressor) DesignFactor = JunctionsState().JctPreferences.CompressorDesignFactor;
+    if (JctTypeValue == kCompressor) DesignFactor = JunctionsProgramState().JctPreferences.CompressorDesignFactor;
 }
 
 bool CJctCommon::SetInteralToJctType(int16_t LocalJctType, bool InitJctType) {
@@ -322,7 +322,7 @@ bool CJctCommon::SetInteralToJctType(int16_t LocalJctType, bool InitJctType) {
             JctDataVersion = specific_->JctTypeVerNum;
         }
         resetPipeLists();
-        if (LocalJctType == kCompressor) DesignFactor = JunctionsState().JctPreferences.CompressorDesignFactor;
+        if (LocalJctType == kCompressor) DesignFactor = JunctionsProgramState().JctPreferences.CompressorDesignFactor;
     }
     return true;
 }

@@ -46,9 +46,9 @@ int16_t currentScenario() {
 }
 
 std::shared_ptr<CRawDataSet> rawDataSetNamed(const std::string& key) {
-    if (!FoundationState().RawDataManager || !CommonStrings::IsStringDefined(key)) return nullptr;
-    const int32_t index = FoundationState().RawDataManager->GetDataSetIndex(key);
-    return index > 0 ? FoundationState().RawDataManager->RawDataSet(index) : nullptr;
+    if (!FoundationModelState().RawDataManager || !CommonStrings::IsStringDefined(key)) return nullptr;
+    const int32_t index = FoundationModelState().RawDataManager->GetDataSetIndex(key);
+    return index > 0 ? FoundationModelState().RawDataManager->RawDataSet(index) : nullptr;
 }
 
 std::string number(double value) { return CommonNumbers::fileTextOfNumber(value); }
@@ -284,8 +284,8 @@ void CJctCommon::CopyPressureDropData(const CJctCommon& OtherJct) {
     if (JctType == kOrifice) target->PressureDropSubType(2);
     if (JctType == kScreen) target->PressureDropSubType(4);
     target->SetPressureDropValues(values);
-    if (values.CurveFitType == 2 && CommonStrings::IsStringDefined(RawDataFileName) && FoundationState().RawDataManager)
-        FoundationState().RawDataManager->AddRawDataReference(RawDataFileName, Number(), currentScenario(), 1);
+    if (values.CurveFitType == 2 && CommonStrings::IsStringDefined(RawDataFileName) && FoundationModelState().RawDataManager)
+        FoundationModelState().RawDataManager->AddRawDataReference(RawDataFileName, Number(), currentScenario(), 1);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -641,6 +641,6 @@ std::string CJctCommon::BuildMDParams(int16_t LocalJctType) {
 }
 
 void CJctCommon::TransferMDSettings() {
-    if (!specific_ || !JunctionsState().TemplateJct || JunctionsState().TemplateJct.get() == this) return;
-    if (CJctType* prototype = JunctionsState().TemplateJct->TypedObject(JctType)) specific_->MDParams(prototype->MDParams());
+    if (!specific_ || !JunctionsProgramState().TemplateJct || JunctionsProgramState().TemplateJct.get() == this) return;
+    if (CJctType* prototype = JunctionsProgramState().TemplateJct->TypedObject(JctType)) specific_->MDParams(prototype->MDParams());
 }

@@ -170,9 +170,9 @@ TEST_F(JctCopyTest, LevelFourCarriesLossDataAndSharesTheMultipliers) {
 }
 
 TEST_F(JctCopyTest, ReliefValveCurveBecomesACvFromItsLastPoint) {
-    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t index = FoundationState().RawDataManager->CreateRawDataSet("RDS1");
-    auto set = FoundationState().RawDataManager->RawDataSet(index);
+    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t index = FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
+    auto set = FoundationModelState().RawDataManager->RawDataSet(index);
     set->ResetNumYGroups(1);
     set->AddXYData(1.0f, 3.0f, 1, 0);
     set->AddXYData(2.0f, 12.5f, 1, 0);
@@ -188,7 +188,7 @@ TEST_F(JctCopyTest, ReliefValveCurveBecomesACvFromItsLastPoint) {
         EXPECT_EQ(run(*valve).Loss.CurveFitType, 0);
         EXPECT_EQ(run(*valve).Loss.LossValueUser, withSet ? 12.5f : -1.0f);
     }
-    FoundationState().RawDataManager.reset();
+    FoundationModelState().RawDataManager.reset();
 }
 
 TEST_F(JctCopyTest, PressureDropDataFromATypeWithoutOneChangesNothing) {

@@ -34,8 +34,8 @@ JctEditGridRow param(int16_t id, std::string name, std::string value, int16_t ac
     if (actionCode > 0) {
         // Each row of an action code starts its choice afresh.
         row.Action = CommonStrings::GetGlobalEditActionText(0);
-        if (static_cast<size_t>(actionCode) < JunctionsState().JctGlobalEditActions.size())
-            JunctionsState().JctGlobalEditActions[static_cast<size_t>(actionCode)] = row.Action;
+        if (static_cast<size_t>(actionCode) < JunctionsProgramState().JctGlobalEditActions.size())
+            JunctionsProgramState().JctGlobalEditActions[static_cast<size_t>(actionCode)] = row.Action;
     }
     return row;
 }
@@ -48,7 +48,7 @@ JctEditGridRow group(std::string name) {
 }
 
 int16_t chosenAction(int16_t actionCode) {
-    return CommonStrings::GetGlobalEditActionCode(JunctionsState().JctGlobalEditActions[static_cast<size_t>(actionCode)]);
+    return CommonStrings::GetGlobalEditActionCode(JunctionsProgramState().JctGlobalEditActions[static_cast<size_t>(actionCode)]);
 }
 
 std::string costDatabaseText(const CJctCommon& jct, bool energy) {

@@ -23,7 +23,7 @@ protected:
         for (const JctEditGridRow& row : rows) result.push_back(row.Group ? "[" + row.Name + "]" : row.Name);
         return result;
     }
-    static void choose(size_t code, int16_t action) { JunctionsState().JctGlobalEditActions[code] = CommonStrings::GetGlobalEditActionText(action); }
+    static void choose(size_t code, int16_t action) { JunctionsProgramState().JctGlobalEditActions[code] = CommonStrings::GetGlobalEditActionText(action); }
 };
 
 class FakeGroupManager : public JctGroupManager {
@@ -111,8 +111,8 @@ TEST_F(JctEditGridRowsTest, AddingAnActionRowResetsItsChoice) {
     choose(2, 2);
     choose(5, 4);
     (void)jct->EditGridRows();
-    EXPECT_EQ(JunctionsState().JctGlobalEditActions[2], "Replace With");
-    EXPECT_EQ(JunctionsState().JctGlobalEditActions[5], "Replace With");
+    EXPECT_EQ(JunctionsProgramState().JctGlobalEditActions[2], "Replace With");
+    EXPECT_EQ(JunctionsProgramState().JctGlobalEditActions[5], "Replace With");
 }
 
 TEST_F(JctEditGridRowsTest, ShowOnWorkspaceActions) {

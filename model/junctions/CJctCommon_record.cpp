@@ -109,7 +109,7 @@ std::string CJctCommon::BuildData(bool CustomJctDataOnly) {
     }
     add(std::to_string(listed));
     for (int16_t position = 1; position <= listed; ++position) add(std::to_string(PipeNumber(position)));
-    const float inset = (JunctionsState().JctPreferences.ToolboxImageWidth - JctIconSize()) / 2.0f;
+    const float inset = (JunctionsProgramState().JctPreferences.ToolboxImageWidth - JctIconSize()) / 2.0f;
     add(single(imageLeftBase_ - inset));
     add(single(imageTopBase_ - inset));
     add(single(imageSize_));
@@ -313,7 +313,7 @@ void CJctCommon::ParseData(const std::string& DataString, bool CommonJctDataOnly
     float top = 0.0f;
     read.single(left);
     read.single(top);
-    const float inset = (JunctionsState().JctPreferences.ToolboxImageWidth - JctIconSize()) / 2.0f;
+    const float inset = (JunctionsProgramState().JctPreferences.ToolboxImageWidth - JctIconSize()) / 2.0f;
     imageLeftBase_ = left + inset;
     imageTopBase_ = top + inset;
     float size = imageSize_;
@@ -328,7 +328,7 @@ void CJctCommon::ParseData(const std::string& DataString, bool CommonJctDataOnly
     read.integer(IconIndex);
     if (IconIndex < 1) IconIndex = 1;
     if (ConvertFromVer > 0.0f && ConvertFromVer <= 3.0f && JctType == code(JctTypeCode::ReliefValve))
-        IconIndex = JunctionsState().JctPreferences.ToolboxPreferences[static_cast<size_t>(JctType)].IconIndex;
+        IconIndex = JunctionsProgramState().JctPreferences.ToolboxPreferences[static_cast<size_t>(JctType)].IconIndex;
     read.boolean(Defined);
     read.boolean(Locked);
 
@@ -416,13 +416,13 @@ void CJctCommon::ParseData(const std::string& DataString, bool CommonJctDataOnly
             read.integer(WSLabelFontBold);
             read.integer(WSLabelFontItalic);
             if (CommonStrings::IsStringUndefined(WSLabelFontName) || CommonNumbers::isNumericText(WSLabelFontName)) {
-                WSLabelFontName = PipesState().WorkspacePrefs.LabelFontName;
-                WSLabelFontSize = PipesState().WorkspacePrefs.LabelFontSize;
-                WSLabelFontBold = PipesState().WorkspacePrefs.LabelFontBold ? -1 : 0;
-                WSLabelFontItalic = PipesState().WorkspacePrefs.LabelFontItalic ? -1 : 0;
+                WSLabelFontName = PipesModelState().WorkspacePrefs.LabelFontName;
+                WSLabelFontSize = PipesModelState().WorkspacePrefs.LabelFontSize;
+                WSLabelFontBold = PipesModelState().WorkspacePrefs.LabelFontBold ? -1 : 0;
+                WSLabelFontItalic = PipesModelState().WorkspacePrefs.LabelFontItalic ? -1 : 0;
             }
             read.longValue(WSLabelColor);
-            if (WSLabelColor < 0) WSLabelColor = PipesState().WorkspacePrefs.LabelColor;
+            if (WSLabelColor < 0) WSLabelColor = PipesModelState().WorkspacePrefs.LabelColor;
         } else if (mark == kKnowledgeBaseBlock) {
             read.integer(KbaseComponentType);
         } else if (mark == kCostBlock) {

@@ -208,8 +208,8 @@ TEST_F(JctRecordTest, AnEmptyMultiplierListKeepsTheGroupsAndServiceWithOrWithout
 }
 
 TEST_F(JctRecordTest, LabelFontAndColourFallBackToThePreferences) {
-    PipesState().WorkspacePrefs.LabelFontName = "Tahoma";
-    PipesState().WorkspacePrefs.LabelColor = 99;
+    PipesModelState().WorkspacePrefs.LabelFontName = "Tahoma";
+    PipesModelState().WorkspacePrefs.LabelColor = 99;
     struct Case {
         const char* font;
         int32_t colour;

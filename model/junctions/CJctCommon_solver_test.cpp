@@ -180,7 +180,7 @@ public:
 TEST_F(JctRunTest, ModelDataListsOnTheTemplate) {
     JctTypeFactory::Scoped tank(2, [] { return std::unique_ptr<CJctType>(std::make_unique<CJctMDTestType>()); });
     CreateTemplateJct();
-    CJctCommon& proto = *JunctionsState().TemplateJct;
+    CJctCommon& proto = *JunctionsProgramState().TemplateJct;
     proto.TypedObject(2)->SetMDDefaults({2, 9, 5, 6, 3}, 5, 0);
     EXPECT_EQ(proto.BuildMDParams(2), "10,2,9,5,6,3,103,105,106,107,108");
     EXPECT_EQ(proto.BuildMDParams(18), "0");
@@ -253,7 +253,7 @@ protected:
         PipeListState().NumPipes = 2;
     }
     ~BackupTest() override {
-        JunctionsState().Backup.ReleaseObjects(2);
+        JunctionsProgramState().Backup.ReleaseObjects(2);
         JunctionsState().Junctions[1].reset();
         JunctionsState().Junctions[2].reset();
         JunctionsState().NumJcts = 0;
@@ -269,15 +269,15 @@ TEST_F(BackupTest, RestoringJunctionsLeavesThePipeCopies) {
     tank.ServiceUnits = "months";
     tank.AddPipe(1, false, false);
     PipeListState().Pipes[1].Locked = CPipe::kPipeLocked;
-    JunctionsState().Backup.SaveObjects(2);
-    EXPECT_EQ(JunctionsState().Backup.NumSavedPipes(), 2);
-    EXPECT_EQ(JunctionsState().Backup.NumSavedJcts(), 2);
+    JunctionsProgramState().Backup.SaveObjects(2);
+    EXPECT_EQ(JunctionsProgramState().Backup.NumSavedPipes(), 2);
+    EXPECT_EQ(JunctionsProgramState().Backup.NumSavedJcts(), 2);
     run(tank).TypeValue = 7.0f;
     tank.DesignFactor = 3.0f;
     tank.ServiceUnits = "days";
     tank.AddPipe(2, false, false);
     PipeListState().Pipes[1].Locked = 0;
-    JunctionsState().Backup.RestoreObjects(1);
+    JunctionsProgramState().Backup.RestoreObjects(1);
     EXPECT_EQ(run(tank).TypeValue, 5.0f);
     EXPECT_EQ(tank.DesignFactor, 1.5f);
     EXPECT_EQ(tank.ServiceUnits, "months");
@@ -285,24 +285,24 @@ TEST_F(BackupTest, RestoringJunctionsLeavesThePipeCopies) {
     EXPECT_EQ(tank.NumberOfPipes(), 2);
     EXPECT_EQ(tank.Number(), 1);
     EXPECT_EQ(PipeListState().Pipes[1].Locked, 0);
-    EXPECT_EQ(JunctionsState().Backup.NumSavedJcts(), 0);
-    EXPECT_EQ(JunctionsState().Backup.NumSavedPipes(), 2);
-    JunctionsState().Backup.RestoreObjects(0);
+    EXPECT_EQ(JunctionsProgramState().Backup.NumSavedJcts(), 0);
+    EXPECT_EQ(JunctionsProgramState().Backup.NumSavedPipes(), 2);
+    JunctionsProgramState().Backup.RestoreObjects(0);
     EXPECT_EQ(PipeListState().Pipes[1].Locked, CPipe::kPipeLocked);
-    EXPECT_EQ(JunctionsState().Backup.NumSavedPipes(), 0);
+    EXPECT_EQ(JunctionsProgramState().Backup.NumSavedPipes(), 0);
 }
 
 TEST_F(BackupTest, TypeThreeDoesNothing) {
-    JunctionsState().Backup.SaveObjects(3);
-    EXPECT_EQ(JunctionsState().Backup.NumSavedPipes() + JunctionsState().Backup.NumSavedJcts(), 0);
-    JunctionsState().Backup.SaveObjects(1);
+    JunctionsProgramState().Backup.SaveObjects(3);
+    EXPECT_EQ(JunctionsProgramState().Backup.NumSavedPipes() + JunctionsProgramState().Backup.NumSavedJcts(), 0);
+    JunctionsProgramState().Backup.SaveObjects(1);
     JunctionsState().Junctions[1]->DesignFactor = 9.0f;
-    JunctionsState().Backup.RestoreObjects(3);
-    JunctionsState().Backup.ReleaseObjects(3);
+    JunctionsProgramState().Backup.RestoreObjects(3);
+    JunctionsProgramState().Backup.ReleaseObjects(3);
     EXPECT_EQ(JunctionsState().Junctions[1]->DesignFactor, 9.0f);
-    EXPECT_EQ(JunctionsState().Backup.NumSavedJcts(), 2);
-    JunctionsState().Backup.ReleaseObjects(1);
-    EXPECT_EQ(JunctionsState().Backup.NumSavedJcts(), 0);
+    EXPECT_EQ(JunctionsProgramState().Backup.NumSavedJcts(), 2);
+    JunctionsProgramState().Backup.ReleaseObjects(1);
+    EXPECT_EQ(JunctionsProgramState().Backup.NumSavedJcts(), 0);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 using CJctCommonTest = JunctionTest;
 
 TEST_F(CJctCommonTest, ConstructorDefaults) {
-    PipesState().WorkspacePrefs.ShowNameNumber = 3;
+    PipesModelState().WorkspacePrefs.ShowNameNumber = 3;
     CJctCommon jct;
     EXPECT_EQ(jct.JctType, 0);
     EXPECT_EQ(jct.JctDataVersion, -1);
@@ -74,7 +74,7 @@ TEST_F(CJctCommonTest, IconSizeCodes) {
         float size;
         float codeAfter;
     };
-    PipesState().WorkspacePrefs.IconSizePercent = 50;
+    PipesModelState().WorkspacePrefs.IconSizePercent = 50;
     const Case cases[] = {{0, 480, 0}, {1, 360, 1}, {2, 240, 2}, {3, 120, 3}, {4, 960, 4}, {5, 720, 5}, {-1, 240, -1}, {9, 240, -1},
                           {1e31f, 240, -1}, {-1e31f, 240, -1}, {2.5f, 240, -1},
                           {std::numeric_limits<float>::quiet_NaN(), 240, -1}};
@@ -206,7 +206,7 @@ TEST_F(CJctCommonTest, DefinedItemLinesOfJunctionAndType) {
 }
 
 TEST_F(CJctCommonTest, InitializeJctTypeCompressorAndUnnamedCode) {
-    JunctionsState().JctPreferences.CompressorDesignFactor = 1.25f;
+    JunctionsProgramState().JctPreferences.CompressorDesignFactor = 1.25f;
     auto compressor = junction(17);
     EXPECT_EQ(compressor->NumCostMults(), 4);
     EXPECT_EQ(compressor->CostMultTypeAt(4), 9);
@@ -242,7 +242,7 @@ TEST_F(CJctCommonTest, InitializeJctTypeDropsThePipeLists) {
 
 TEST_F(CJctCommonTest, SetInteralToJctTypeOnTheTemplate) {
     CreateTemplateJct();
-    CJctCommon& jct = *JunctionsState().TemplateJct;
+    CJctCommon& jct = *JunctionsProgramState().TemplateJct;
     EXPECT_FALSE(jct.SetInteralToJctType(22, false));
     EXPECT_EQ(jct.SpecificJunctionType(), nullptr);
     EXPECT_TRUE(jct.SetInteralToJctType(8, false));
@@ -273,7 +273,7 @@ TEST_F(CJctCommonTest, RenumberingTellsEveryRegisterInOrder) {
     GoalSeekTagsLink::Scoped s5(&goalSeek);
     Link<JctIconManager>::Scoped s6(&icons);
     Link<JctWorkspace>::Scoped s7(&workspace);
-    JunctionsState().JctPreferences.IconMode = 2;
+    JunctionsProgramState().JctPreferences.IconMode = 2;
     auto jct = junction(1, 7, 3);
     jct->SetLoadFlagForObj(true);
     jct->Name("Inlet");
@@ -342,18 +342,18 @@ TEST_F(CJctCommonTest, RenumberingMovesTheRawDataReference) {
     LinkJournal journal;
     FakeScenarios scenarios(journal);
     Link<JctScenarios>::Scoped scope(&scenarios);
-    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
-    FoundationState().RawDataManager->CreateRawDataSet("RDS1");
-    FoundationState().RawDataManager->AddRawDataReference("RDS1", 7, scenarios.CurrentScenarioIndex(), kJunctionObjectKind);
+    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+    FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
+    FoundationModelState().RawDataManager->AddRawDataReference("RDS1", 7, scenarios.CurrentScenarioIndex(), kJunctionObjectKind);
     auto jct = junction(8, 7);
     jct->RawDataFileName = "RDS1";
     jct->Number(9);
-    EXPECT_TRUE(FoundationState().RawDataManager->IsObjectReferenced("RDS1", 9));
-    EXPECT_FALSE(FoundationState().RawDataManager->IsObjectReferenced("RDS1", 7));
+    EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 9));
+    EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 7));
     jct->SetLoadFlagForObj(true);
     jct->Number(11);
-    EXPECT_TRUE(FoundationState().RawDataManager->IsObjectReferenced("RDS1", 9));
-    FoundationState().RawDataManager.reset();
+    EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 9));
+    FoundationModelState().RawDataManager.reset();
 }
 
 TEST_F(CJctCommonTest, JunctionStateOnlyForValvesAndCompressors) {

@@ -54,7 +54,7 @@ void CJctTeeWye::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, i
     TYType = 0;
     Angle = 90;
     Rotation = -1;
-    LossType = PipesState().ParameterPrefs.PreferredTeeLossType;
+    LossType = PipesModelState().ParameterPrefs.PreferredTeeLossType;
     OptimizeFlag = 0;
     JctCostDBDesc = "All Cost Databases";
     TransientSpecialCondition = -1;

@@ -38,7 +38,7 @@ TEST_F(SimpleTypesTest, PipeCountsAndSigns) {
 }
 
 TEST_F(SimpleTypesTest, TeeRecordDefaultsAndPipeOrder) {
-    PipesState().ParameterPrefs.PreferredTeeLossType = 2;
+    PipesModelState().ParameterPrefs.PreferredTeeLossType = 2;
     auto jct = placed(kTee);
     CJctTeeWye& t = as<CJctTeeWye>(*jct);
     EXPECT_EQ(t.LossType, 2);

@@ -140,9 +140,9 @@ std::vector<JctEditGridRow> CJctElbow::JctTypeGridRows(const CJctCommon& Parent)
     own.push_back(gridRow(106, "CdA", valueAndUnits(RestrictedArea(), RestrictedAreaUnits())));
     std::vector<JctEditGridRow> rows = JctTypeGridPattern(Parent, "Bend Model", std::move(own), {}, 108, OptimizeFlag);
     // The constraint row offers its action list; the window starts it at "Replace With".
-    JunctionsState().JctGlobalEditActions[kConstraintListAction] = "Replace With";
+    JunctionsProgramState().JctGlobalEditActions[kConstraintListAction] = "Replace With";
     JctEditGridRow constraints = gridRow(109, "# Constraints", constraintsText(*this));
-    constraints.Action = JunctionsState().JctGlobalEditActions[kConstraintListAction];
+    constraints.Action = JunctionsProgramState().JctGlobalEditActions[kConstraintListAction];
     constraints.ActionCode = static_cast<int16_t>(kConstraintListAction);
     rows.push_back(constraints);
     return rows;

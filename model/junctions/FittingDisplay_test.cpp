@@ -23,7 +23,7 @@ TEST_F(FittingDisplayTest, BendGridRows) {
     bend.ElbowType(0);
     bend.R_D(0);
     bend.Angle(90);
-    JunctionsState().JctGlobalEditActions[kConstraintListAction].clear();
+    JunctionsProgramState().JctGlobalEditActions[kConstraintListAction].clear();
     auto rows = jct->EditGridRows();
     EXPECT_EQ(findRow(rows, 5)->Name, "Elevation");
     EXPECT_EQ(findRow(rows, 17), nullptr);
@@ -38,7 +38,7 @@ TEST_F(FittingDisplayTest, BendGridRows) {
     EXPECT_EQ(findRow(rows, 109)->Value, "0");
     EXPECT_EQ(findRow(rows, 109)->ActionCode, 3);
     EXPECT_EQ(findRow(rows, 109)->Action, "Replace With");
-    EXPECT_EQ(JunctionsState().JctGlobalEditActions[kConstraintListAction], "Replace With");
+    EXPECT_EQ(JunctionsProgramState().JctGlobalEditActions[kConstraintListAction], "Replace With");
     EXPECT_LT(findRow(rows, 108), findRow(rows, 109));
 
     bend.ElbowType(3);

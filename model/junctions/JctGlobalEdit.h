@@ -17,7 +17,7 @@ inline constexpr size_t kConstraintListAction = 3;
 // through the same four calls, so one routine serves them all.
 template <class Target, class Names>
 void CopyConstraintsByGlobalEditAction(Target& target, const Names& sourceNames) {
-    const int16_t action = CommonStrings::GetGlobalEditActionCode(JunctionsState().JctGlobalEditActions[kConstraintListAction]);
+    const int16_t action = CommonStrings::GetGlobalEditActionCode(JunctionsProgramState().JctGlobalEditActions[kConstraintListAction]);
     int16_t at = 0;
     if (action == 0) {
         target.ClearConstraints();

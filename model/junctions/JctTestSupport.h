@@ -198,14 +198,14 @@ protected:
         static constexpr int16_t kCodes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21, 26, 27};
         for (int16_t jctType : kCodes) makers_.push_back(std::make_unique<JctTypeFactory::Scoped>(jctType, makerFor(jctType)));
         preferences.PreferredUnits[Units::PercentFractionalUnits] = "Percent";
-        JunctionsState().JctPreferences = JunctionPreferences{};
-        PipesState().WorkspacePrefs = WorkspacePreferences{};
+        JunctionsProgramState().JctPreferences = JunctionPreferences{};
+        PipesModelState().WorkspacePrefs = WorkspacePreferences{};
         PipesState().WorkspaceRedrawNeeded = false;
         COMPDATA::ClearJunctionTypeArrays();
     }
     ~JunctionTest() override {
         COMPDATA::ClearJunctionTypeArrays();
-        JunctionsState().TemplateJct.reset();
+        JunctionsProgramState().TemplateJct.reset();
     }
 
     static JctTypeFactory::Maker makerFor(int16_t jctType);

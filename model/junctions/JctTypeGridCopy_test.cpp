@@ -74,11 +74,11 @@ TEST_F(GridCopyTest, BendConstraintActionsAndMultipliers) {
     const std::pair<const char*, std::vector<std::string>> actions[] = {
         {"Add", {"A", "B", "C"}}, {"Remove", {"A"}}, {"Replace With", {"B", "C"}}, {"Update", {"B", "C"}}};
     for (const auto& [action, expected] : actions) {
-        JunctionsState().JctGlobalEditActions[kConstraintListAction] = action;
+        JunctionsProgramState().JctGlobalEditActions[kConstraintListAction] = action;
         target_->CopyJctTypeDataFromGrid(*source_, {109});
         EXPECT_EQ(names(), expected) << action;
     }
-    JunctionsState().JctGlobalEditActions[kConstraintListAction].clear();
+    JunctionsProgramState().JctGlobalEditActions[kConstraintListAction].clear();
 
     target_->CopyJctTypeDataFromGrid(*source_, {104, 110});
     EXPECT_EQ(bend.Angle(), 60.0f);

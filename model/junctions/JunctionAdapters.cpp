@@ -2,6 +2,8 @@
 // the model's pipe array.
 #include "model/junctions/JunctionAdapters.h"
 
+#include <optional>
+
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
@@ -93,7 +95,7 @@ void JunctionDataOrigins::SetPipeDataOrigin(int16_t slotNumber, const std::strin
 }
 
 void JunctionDataOrigins::SetJctDataOrigin(int16_t slotNumber, const std::string& scenarioName) {
-    if (JunctionsState().TemplateJct) JunctionsState().TemplateJct->SetDataOrigin(slotNumber, scenarioName);
+    if (JunctionsProgramState().TemplateJct) JunctionsProgramState().TemplateJct->SetDataOrigin(slotNumber, scenarioName);
 }
 
 int16_t ModelPipeAccess::NumPipes() const { return pipes_.NumPipes; }
@@ -160,6 +162,8 @@ void ModelPipeAccess::SetDownstreamJctIndex(int16_t i, int16_t value) {
 
 JctPipeAccess& JctPipes() {
     if (JctPipeAccess* registered = Link<JctPipeAccess>::get()) return *registered;
-    static ModelPipeAccess openModelPipes(PipeListState());
-    return openModelPipes;
+    // Made anew at each call on the pipes of the model in use: a held model's while one of its steps runs.
+    static std::optional<ModelPipeAccess> modelPipes;
+    modelPipes.emplace(PipeListState());
+    return *modelPipes;
 }

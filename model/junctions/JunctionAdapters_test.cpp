@@ -87,8 +87,8 @@ TEST_F(JunctionAdaptersTest, DataOriginsGoToTheTemplateJunction) {
     JunctionDataOrigins origins;
     origins.SetJctDataOrigin(812, "Child");
     origins.SetPipeDataOrigin(4, "Child");
-    EXPECT_EQ(dynamic_cast<CJctGenericTestType*>(JunctionsState().TemplateJct->JValve())->lastOrigin, "812 Child");
-    EXPECT_EQ(dynamic_cast<CJctGenericTestType*>(JunctionsState().TemplateJct->JTank())->lastOrigin, "");
+    EXPECT_EQ(dynamic_cast<CJctGenericTestType*>(JunctionsProgramState().TemplateJct->JValve())->lastOrigin, "812 Child");
+    EXPECT_EQ(dynamic_cast<CJctGenericTestType*>(JunctionsProgramState().TemplateJct->JTank())->lastOrigin, "");
 }
 
 namespace {

@@ -25,9 +25,9 @@ int16_t FindCustomJunctionByName(const std::string& name) {
     if (sought.empty() || sought == "NA") return 0;
     static NameIndex index;
     static const std::string none;
-    const int32_t count = JunctionsState().CustomJcts.empty() ? 0 : static_cast<int32_t>(std::min<size_t>(JunctionsState().CustomJcts.size() - 1, 32767));
-    return static_cast<int16_t>(index.Find(sought, count, JunctionsState().CustomJcts.data(), [](int32_t i) -> const std::string& {
-        return JunctionsState().CustomJcts[static_cast<size_t>(i)] ? JunctionsState().CustomJcts[static_cast<size_t>(i)]->CustomName : none;
+    const int32_t count = JunctionsProgramState().CustomJcts.empty() ? 0 : static_cast<int32_t>(std::min<size_t>(JunctionsProgramState().CustomJcts.size() - 1, 32767));
+    return static_cast<int16_t>(index.Find(sought, count, JunctionsProgramState().CustomJcts.data(), [](int32_t i) -> const std::string& {
+        return JunctionsProgramState().CustomJcts[static_cast<size_t>(i)] ? JunctionsProgramState().CustomJcts[static_cast<size_t>(i)]->CustomName : none;
     }));
 }
 

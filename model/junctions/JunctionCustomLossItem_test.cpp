@@ -42,13 +42,13 @@ std::string lowerCase(std::string text) {
 class CustomLossItemTest : public JunctionTest {
 protected:
     CustomLossItemTest() : answerScope_(answers) {
-        JunctionsState().CustomJcts.assign(1, nullptr);
+        JunctionsProgramState().CustomJcts.assign(1, nullptr);
         auto entry = std::make_shared<CCustomJct>();
         entry->JctType = 8;
         entry->CustomName = "Plant Gate";
-        JunctionsState().CustomJcts.push_back(entry);
+        JunctionsProgramState().CustomJcts.push_back(entry);
     }
-    ~CustomLossItemTest() override { JunctionsState().CustomJcts.assign(1, nullptr); }
+    ~CustomLossItemTest() override { JunctionsProgramState().CustomJcts.assign(1, nullptr); }
 
     // The catalog valve's name as the valve list shows it, typed in other capitals.
     std::string valveListName() const {
@@ -79,13 +79,13 @@ TEST_F(CustomLossItemTest, UndefinedNamesAreNotLookedFor) {
     for (const char* name : {"NA", "na", "None"}) {
         auto entry = std::make_shared<CCustomJct>();
         entry->CustomName = name;
-        JunctionsState().CustomJcts.push_back(entry);
+        JunctionsProgramState().CustomJcts.push_back(entry);
     }
-    JunctionsState().CustomJcts.push_back(nullptr);
+    JunctionsProgramState().CustomJcts.push_back(nullptr);
     EXPECT_EQ(CUSTOM::FindCustomJunctionByName(""), 0);
     EXPECT_EQ(CUSTOM::FindCustomJunctionByName("na"), 0);
     EXPECT_EQ(CUSTOM::FindCustomJunctionByName("NONE"), 4);
-    JunctionsState().CustomJcts.resize(3);
+    JunctionsProgramState().CustomJcts.resize(3);
     EXPECT_EQ(CUSTOM::FindCustomJunctionByName("None"), 0);
 }
 

@@ -44,8 +44,8 @@ void resizeJunctions() {
 }  // namespace
 
 void CreateTemplateJct() {
-    JunctionsState().TemplateJct = std::make_shared<CJctCommon>();
-    JunctionsState().TemplateJct->SetObjWithAllJctTypes();
+    JunctionsProgramState().TemplateJct = std::make_shared<CJctCommon>();
+    JunctionsProgramState().TemplateJct->SetObjWithAllJctTypes();
 }
 
 namespace COMPDATA {
@@ -92,7 +92,7 @@ int16_t AddJunctionFromDataLine(const std::string& dataLine, int16_t position, i
     slot->JctIndex(position);
     slot->JctTypeIndex = typePosition;
     if (jctType >= 0 && jctType <= kMaxJctTypeCode) {
-        const ToolboxPreference& tool = JunctionsState().JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType)];
+        const ToolboxPreference& tool = JunctionsProgramState().JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType)];
         slot->IconIndex = tool.IconIndex;
         slot->IconRotation = tool.IconRotation;
     }
@@ -165,7 +165,7 @@ void ClearJunctionTypeArrays() {
 void AskRawDataChangeOption(const CRawDataSet& tempRawData, const std::string& description, int16_t& choice,
                             int16_t objectNumber) {
     const int32_t k = tempRawData.TempObjIndex;
-    std::shared_ptr<CRawDataSet> stored = (k > 0 && FoundationState().RawDataManager) ? FoundationState().RawDataManager->RawDataSet(k) : nullptr;
+    std::shared_ptr<CRawDataSet> stored = (k > 0 && FoundationModelState().RawDataManager) ? FoundationModelState().RawDataManager->RawDataSet(k) : nullptr;
     if (k == 0 || !stored) {
         choice = tempRawData.NumDataPoints() >= 1 ? kRawDataNewSet : kRawDataNothing;
         return;
@@ -175,7 +175,7 @@ void AskRawDataChangeOption(const CRawDataSet& tempRawData, const std::string& d
         return;
     }
     const bool refers = objectNumber < 1 || CommonStrings::IsStringUndefined(tempRawData.RefKey) ||
-                        FoundationState().RawDataManager->IsObjectReferenced(tempRawData.RefKey, objectNumber);
+                        FoundationModelState().RawDataManager->IsObjectReferenced(tempRawData.RefKey, objectNumber);
     const JctScenarios* scenarios = Link<JctScenarios>::get();
     const int16_t currentScenario = scenarios ? scenarios->CurrentScenarioIndex() : 0;
     if (refers && stored->NumRefObjects() <= 1) {

@@ -33,8 +33,8 @@ protected:
 };
 
 TEST_F(JunctionListTest, AddFromDataLineAndAtTheScratchPosition) {
-    JunctionsState().JctPreferences.ToolboxPreferences[2].IconIndex = 6;
-    JunctionsState().JctPreferences.ToolboxPreferences[2].IconRotation = 90;
+    JunctionsProgramState().JctPreferences.ToolboxPreferences[2].IconIndex = 6;
+    JunctionsProgramState().JctPreferences.ToolboxPreferences[2].IconRotation = 90;
     auto tank = append(2, 10);
     EXPECT_EQ(JunctionsState().NumJctsOfType[2], 1);
     EXPECT_EQ(JunctionsState().JctsOfType[2][1], tank);
@@ -92,7 +92,7 @@ TEST_F(JunctionListTest, TeeBecomesABranchInPlace) {
     append(1, 1);
     auto tee = append(7, 2);
     append(1, 3);
-    JunctionsState().JctPreferences.ToolboxPreferences[1].IconIndex = 2;
+    JunctionsProgramState().JctPreferences.ToolboxPreferences[1].IconIndex = 2;
     COMPDATA::RemoveJunctionFromTypeArray(2, true);
     EXPECT_EQ(JunctionsState().NumJctsOfType[7], 0);
     int16_t jctType = 1;
@@ -160,12 +160,12 @@ TEST_F(JunctionListTest, SortObjectsByNumber) {
 }
 
 TEST_F(JunctionListTest, RawDataChangeChoices) {
-    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     LinkJournal journal;
     FakeScenarios scenarios(journal);
     Link<JctScenarios>::Scoped scope(&scenarios);
-    const int32_t shared = FoundationState().RawDataManager->CreateRawDataSet("RDS1");
-    auto stored = FoundationState().RawDataManager->RawDataSet(shared);
+    const int32_t shared = FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
+    auto stored = FoundationModelState().RawDataManager->RawDataSet(shared);
     stored->AddXYData(1, 2, 1, 0);
 
     struct Question : RawDataChangeQuestion {
@@ -197,13 +197,13 @@ TEST_F(JunctionListTest, RawDataChangeChoices) {
     EXPECT_EQ(choice, 1);
     COMPDATA::AskRawDataChangeOption(working(shared, false), "pump curve raw data set", choice, 5);
     EXPECT_EQ(choice, 0);
-    FoundationState().RawDataManager->AddRawDataReference("RDS1", 5, 1, 1);
+    FoundationModelState().RawDataManager->AddRawDataReference("RDS1", 5, 1, 1);
     COMPDATA::AskRawDataChangeOption(working(shared, true), "pump curve raw data set", choice, 5);
     EXPECT_EQ(choice, 2);
-    FoundationState().RawDataManager->AddRawDataReference("RDS1", 6, 2, 1);
+    FoundationModelState().RawDataManager->AddRawDataReference("RDS1", 6, 2, 1);
     COMPDATA::AskRawDataChangeOption(working(shared, true), "pump curve raw data set", choice, 5);
     EXPECT_EQ(choice, 1);  // the only user in the current scenario
-    FoundationState().RawDataManager->AddRawDataReference("RDS1", 7, 1, 1);
+    FoundationModelState().RawDataManager->AddRawDataReference("RDS1", 7, 1, 1);
     EXPECT_EQ(question.asked, 0);
     scenarios.scenarios = 2;
     for (auto [answer, expected] : {std::pair<int16_t, int16_t>{1, 1}, {2, 3}, {3, -1}, {0, -1}}) {
@@ -217,5 +217,5 @@ TEST_F(JunctionListTest, RawDataChangeChoices) {
               "scenario and any children but not ancestors.");
     COMPDATA::AskRawDataChangeOption(working(shared, true), "pump curve raw data set", choice, 0);
     EXPECT_EQ(choice, 1);
-    FoundationState().RawDataManager.reset();
+    FoundationModelState().RawDataManager.reset();
 }

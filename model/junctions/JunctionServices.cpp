@@ -263,7 +263,7 @@ std::string ConvertOldJunctionRecord(const std::string& line) {
     const bool hasRest = status != READMOD::kPastEnd && restAt < text.size() && text[restAt] == ',';
     std::string converted = std::to_string(newType) + "," + std::to_string(number) + ",6,0" +
                             (hasRest ? text.substr(restAt) : std::string{});
-    if (JunctionsState().TemplateJct) JunctionsState().TemplateJct->SetInteralToJctType(newType, true);
+    if (JunctionsProgramState().TemplateJct) JunctionsProgramState().TemplateJct->SetInteralToJctType(newType, true);
     if (lowerCase(converted).find("steam (simplified)") != std::string::npos) {
         const std::string marker = " (simplified)";
         for (size_t at = lowerCase(converted).find(marker); at != std::string::npos;
@@ -281,9 +281,9 @@ std::string ConvertOldPipeRecord(const std::string& line) {
 }
 
 void ApplyRawDataSetChange(CRawDataSet& TempRawDataObj, int16_t TempRawDataOverwrite) {
-    if (!FoundationState().RawDataManager || TempRawDataOverwrite < 1 || TempRawDataOverwrite > 3) return;
-    const int32_t sourceIndex = FoundationState().RawDataManager->WorkingCopySourceIndex(TempRawDataObj);
-    std::shared_ptr<CRawDataSet> shared = sourceIndex > 0 ? FoundationState().RawDataManager->RawDataSet(sourceIndex) : nullptr;
+    if (!FoundationModelState().RawDataManager || TempRawDataOverwrite < 1 || TempRawDataOverwrite > 3) return;
+    const int32_t sourceIndex = FoundationModelState().RawDataManager->WorkingCopySourceIndex(TempRawDataObj);
+    std::shared_ptr<CRawDataSet> shared = sourceIndex > 0 ? FoundationModelState().RawDataManager->RawDataSet(sourceIndex) : nullptr;
 
     bool overwrite = TempRawDataOverwrite == 2;
     if (TempRawDataOverwrite == 3) {
@@ -305,17 +305,17 @@ void ApplyRawDataSetChange(CRawDataSet& TempRawDataObj, int16_t TempRawDataOverw
         return;
     }
     // A shared set that is gone cannot be overwritten: the edit becomes a set of its own rather than being lost.
-    const std::string key = FoundationState().RawDataManager->GetNextRawDataRef();
-    const int32_t index = FoundationState().RawDataManager->CreateRawDataSet(key);
+    const std::string key = FoundationModelState().RawDataManager->GetNextRawDataRef();
+    const int32_t index = FoundationModelState().RawDataManager->CreateRawDataSet(key);
     TempRawDataObj.RefKey = key;
-    if (auto created = FoundationState().RawDataManager->RawDataSet(index)) parseInto(*created, TempRawDataObj, key);
+    if (auto created = FoundationModelState().RawDataManager->RawDataSet(index)) parseInto(*created, TempRawDataObj, key);
 }
 
 void UpdateJunctionRawDataReferences(int16_t jctIndex) {
-    if (!FoundationState().RawDataManager) return;
+    if (!FoundationModelState().RawDataManager) return;
     const JctScenarios* scenarios = Link<JctScenarios>::get();
     const int16_t scenario = scenarios ? scenarios->CurrentScenarioIndex() : 1;
-    if (jctIndex == 0) FoundationState().RawDataManager->ClearAllReferences(scenario);
+    if (jctIndex == 0) FoundationModelState().RawDataManager->ClearAllReferences(scenario);
     const int16_t first = jctIndex > 0 ? jctIndex : 1;
     const int16_t last = jctIndex > 0 ? jctIndex : JunctionsState().NumJcts;
     for (int16_t i = first; i <= last && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
@@ -324,8 +324,8 @@ void UpdateJunctionRawDataReferences(int16_t jctIndex) {
         // Registers one name; a name the manager knows no set of is dropped.
         auto reference = [&](const std::string& key) {
             if (!CommonStrings::IsStringDefined(key)) return key;
-            FoundationState().RawDataManager->AddRawDataReference(key, jct->Number(), scenario, kJunctionObjectKind);
-            return FoundationState().RawDataManager->GetDataSetIndex(key) > 0 ? key : std::string{"None"};
+            FoundationModelState().RawDataManager->AddRawDataReference(key, jct->Number(), scenario, kJunctionObjectKind);
+            return FoundationModelState().RawDataManager->GetDataSetIndex(key) > 0 ? key : std::string{"None"};
         };
         jct->RawDataFileName = reference(jct->RawDataFileName);
         if (jct->JctType == code(JctTypeCode::CompressorFan))

@@ -83,7 +83,7 @@ TEST_F(JunctionServicesTest, RecordNumbersAndNames) {
 TEST_F(JunctionServicesTest, OldJunctionRecordsConvert) {
     CreateTemplateJct();
     EXPECT_EQ(COMPDATA::ConvertOldJunctionRecord("1,12,Tank,True,False,5"), "2,12,6,0,Tank,-1,0,5");
-    EXPECT_EQ(JunctionsState().TemplateJct->SpecificJunctionType()->TypeCode(), 2);
+    EXPECT_EQ(JunctionsProgramState().TemplateJct->SpecificJunctionType()->TypeCode(), 2);
     const std::pair<int16_t, int16_t> codes[] = {{1, 2}, {2, 3}, {3, 1}, {16, 17}, {17, 20}, {8, 8}, {4, 4}};
     for (const auto& [oldType, newType] : codes) EXPECT_EQ(COMPDATA::ConvertOldJunctionType(oldType), newType);
     EXPECT_EQ(COMPDATA::ConvertOldJunctionRecord("16,3,C,STEAM (SIMPLIFIED),x (Simplified)"), "17,3,6,0,C,STEAM,x");
@@ -192,19 +192,19 @@ TEST_F(JunctionServicesTest, PreferredUnits) {
 }
 
 TEST_F(JunctionServicesTest, RawDataReferencesAreRegisteredAgain) {
-    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t index = FoundationState().RawDataManager->CreateRawDataSet("RDS1");
+    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t index = FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
     addJunction(2, 3);
     addJunction(2, 4);
     JunctionsState().Junctions[1]->RawDataFileName = "RDS1";
     JunctionsState().Junctions[2]->RawDataFileName = "RDS9";
     COMPDATA::UpdateJunctionRawDataReferences(0);
-    auto set = FoundationState().RawDataManager->RawDataSet(index);
+    auto set = FoundationModelState().RawDataManager->RawDataSet(index);
     ASSERT_EQ(set->NumRefObjects(), 1);
     EXPECT_EQ(set->RefObject(1), 3);
     EXPECT_EQ(JunctionsState().Junctions[2]->RawDataFileName, "None");
     EXPECT_EQ(JunctionsState().Junctions[1]->RawDataFileName, "RDS1");
-    FoundationState().RawDataManager.reset();
+    FoundationModelState().RawDataManager.reset();
 }
 
 class FakeScenarioModel : public ScenarioModel {
@@ -232,9 +232,9 @@ public:
 class RawDataChangeTest : public JunctionServicesTest {
 protected:
     RawDataChangeTest() : scope_(&scenarios) {
-        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
-        const int32_t index = FoundationState().RawDataManager->CreateRawDataSet("RDS1");
-        shared = FoundationState().RawDataManager->RawDataSet(index);
+        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+        const int32_t index = FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
+        shared = FoundationModelState().RawDataManager->RawDataSet(index);
         shared->ResetNumYGroups(1);
         shared->AddXYData(1.0f, 1.0f, 1, 0);
         shared->AddRefObj(5, 2, 1);
@@ -242,7 +242,7 @@ protected:
         edit.TempObjIndex = static_cast<int16_t>(index);
         edit.AddXYData(2.0f, 9.0f, 1, 0);
     }
-    ~RawDataChangeTest() override { FoundationState().RawDataManager.reset(); }
+    ~RawDataChangeTest() override { FoundationModelState().RawDataManager.reset(); }
     FakeScenarioModel scenarios;
     std::shared_ptr<CRawDataSet> shared;
     CRawDataSet edit;
@@ -253,18 +253,18 @@ private:
 
 TEST_F(RawDataChangeTest, OptionsOneTwoAndOthers) {
     COMPDATA::ApplyRawDataSetChange(edit, 4);
-    EXPECT_EQ(FoundationState().RawDataManager->NumRawDataSets(), 1);
+    EXPECT_EQ(FoundationModelState().RawDataManager->NumRawDataSets(), 1);
     EXPECT_EQ(shared->NumDataPoints(), 1);
     COMPDATA::ApplyRawDataSetChange(edit, 2);
-    EXPECT_EQ(FoundationState().RawDataManager->NumRawDataSets(), 1);
+    EXPECT_EQ(FoundationModelState().RawDataManager->NumRawDataSets(), 1);
     EXPECT_EQ(shared->NumDataPoints(), 2);
     EXPECT_EQ(shared->RefKey, "RDS1");
     EXPECT_EQ(shared->NumRefObjects(), 1);
     edit.AddXYData(3.0f, 4.0f, 1, 0);
     COMPDATA::ApplyRawDataSetChange(edit, 1);
-    ASSERT_EQ(FoundationState().RawDataManager->NumRawDataSets(), 2);
+    ASSERT_EQ(FoundationModelState().RawDataManager->NumRawDataSets(), 2);
     EXPECT_NE(edit.RefKey, "RDS1");
-    auto created = FoundationState().RawDataManager->RawDataSet(FoundationState().RawDataManager->GetDataSetIndex(edit.RefKey));
+    auto created = FoundationModelState().RawDataManager->RawDataSet(FoundationModelState().RawDataManager->GetDataSetIndex(edit.RefKey));
     ASSERT_TRUE(created);
     EXPECT_EQ(created->NumDataPoints(), 3);
     EXPECT_EQ(shared->NumDataPoints(), 2);
@@ -281,9 +281,9 @@ TEST_F(RawDataChangeTest, OptionThreeByTheScenarioTree) {
     const Case cases[] = {{1, 3, true}, {2, 2, true}, {2, 4, true}, {2, 3, false}, {4, 2, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.current * 10 + c.referringScenario);
-        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
-        const int32_t index = FoundationState().RawDataManager->CreateRawDataSet("RDS1");
-        auto set = FoundationState().RawDataManager->RawDataSet(index);
+        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+        const int32_t index = FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
+        auto set = FoundationModelState().RawDataManager->RawDataSet(index);
         set->ResetNumYGroups(1);
         set->AddXYData(1.0f, 1.0f, 1, 0);
         set->AddRefObj(5, c.referringScenario, 1);
@@ -293,7 +293,7 @@ TEST_F(RawDataChangeTest, OptionThreeByTheScenarioTree) {
         copy.AddXYData(2.0f, 2.0f, 1, 0);
         scenarios.current = c.current;
         COMPDATA::ApplyRawDataSetChange(copy, 3);
-        EXPECT_EQ(FoundationState().RawDataManager->NumRawDataSets(), c.overwrites ? 1 : 2);
+        EXPECT_EQ(FoundationModelState().RawDataManager->NumRawDataSets(), c.overwrites ? 1 : 2);
         EXPECT_EQ(set->NumDataPoints(), c.overwrites ? 2 : 1);
     }
 }
@@ -313,9 +313,9 @@ TEST_F(JunctionServicesTest, AChangedSetReachesItsUsersAtCopyLevelSix) {
     JctTypeFactory::Scoped maker(2, &MakeRunTestType<2>);
     ModelWithViews model;
     Link<ScenarioModel>::Scoped scope(&model);
-    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
-    FoundationState().RawDataManager->CreateRawDataSet("RDS1");
-    FoundationState().RawDataManager->CreateRawDataSet("RDS2");
+    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+    FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
+    FoundationModelState().RawDataManager->CreateRawDataSet("RDS2");
     addJunction(2, 3);
     addJunction(2, 4);
     auto& edited = dynamic_cast<CJctRunTestType&>(*JunctionsState().Junctions[1]->SpecificJunctionType());
@@ -324,18 +324,18 @@ TEST_F(JunctionServicesTest, AChangedSetReachesItsUsersAtCopyLevelSix) {
     JunctionsState().Junctions[1]->RawDataFileName = "RDS2";
     JunctionsState().Junctions[2]->RawDataFileName = "RDS1";
     JunctionsState().Junctions[2]->DesignFactor = 1.25f;
-    FoundationState().RawDataManager->RawDataSet(1)->AddRefObj(3, 1, 1);
-    FoundationState().RawDataManager->RawDataSet(1)->AddRefObj(4, 1, 1);
+    FoundationModelState().RawDataManager->RawDataSet(1)->AddRefObj(3, 1, 1);
+    FoundationModelState().RawDataManager->RawDataSet(1)->AddRefObj(4, 1, 1);
     for (int16_t i = 1; i <= 2; ++i) model.views.push_back(std::make_unique<JctRawDataView>(*JunctionsState().Junctions[static_cast<size_t>(i)]));
     JctRawDataView current(*JunctionsState().Junctions[1]);
-    FoundationState().RawDataManager->UpdateDataForAllReferences(current, 1, "RDS1", "RDS2", 0);
+    FoundationModelState().RawDataManager->UpdateDataForAllReferences(current, 1, "RDS1", "RDS2", 0);
     EXPECT_EQ(user.lastCopyLevel, 6);
     EXPECT_EQ(user.TypeValue, 8.0f);
     EXPECT_EQ(JunctionsState().Junctions[2]->RawDataFileName, "RDS2");
     EXPECT_EQ(JunctionsState().Junctions[2]->DesignFactor, 1.25f);
     EXPECT_EQ(JunctionsState().Junctions[2]->Number(), 4);
     EXPECT_EQ(current.NumConfigs(), 0);
-    FoundationState().RawDataManager.reset();
+    FoundationModelState().RawDataManager.reset();
 }
 
 }  // namespace
@@ -381,9 +381,9 @@ TEST_F(JunctionServicesTest, OldPipeRecordsAreWrittenInTheCurrentForm) {
 }
 
 TEST_F(JunctionServicesTest, CurveAndHeatRateSetsAreRegisteredAgainByType) {
-    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t curves = FoundationState().RawDataManager->CreateRawDataSet("RDS1");
-    const int32_t heatRate = FoundationState().RawDataManager->CreateRawDataSet("RDS2");
+    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t curves = FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
+    const int32_t heatRate = FoundationModelState().RawDataManager->CreateRawDataSet("RDS2");
     addJunction(17, 3);
     addJunction(15, 4);
     // A tank names no curve or heat-rate set whatever its type object holds.
@@ -396,8 +396,8 @@ TEST_F(JunctionServicesTest, CurveAndHeatRateSetsAreRegisteredAgainByType) {
 
     EXPECT_EQ(typeOf(*JunctionsState().Junctions[1]).ConfigKeys, (std::vector<std::string>{"RDS1", "None", "None"}));
     EXPECT_EQ(typeOf(*JunctionsState().Junctions[2]).HeatRateKey, "RDS2");
-    auto curveSet = FoundationState().RawDataManager->RawDataSet(curves);
-    auto heatSet = FoundationState().RawDataManager->RawDataSet(heatRate);
+    auto curveSet = FoundationModelState().RawDataManager->RawDataSet(curves);
+    auto heatSet = FoundationModelState().RawDataManager->RawDataSet(heatRate);
     ASSERT_EQ(curveSet->NumRefObjects(), 1);
     EXPECT_EQ(curveSet->RefObject(1), 3);
     ASSERT_EQ(heatSet->NumRefObjects(), 1);
@@ -407,7 +407,7 @@ TEST_F(JunctionServicesTest, CurveAndHeatRateSetsAreRegisteredAgainByType) {
     EXPECT_EQ(JunctionsState().Junctions[1]->GetRawDataConfigIndex("RDS1"), 1);
     EXPECT_EQ(JunctionsState().Junctions[1]->GetRawDataConfigIndex("RDS8"), 0);
     EXPECT_EQ(JunctionsState().Junctions[3]->GetRawDataConfigIndex("RDS1"), 0);
-    FoundationState().RawDataManager.reset();
+    FoundationModelState().RawDataManager.reset();
 }
 
 TEST_F(JunctionServicesTest, SizingLinkAndRawDataRefsPassToTheType) {

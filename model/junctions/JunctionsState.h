@@ -1,6 +1,6 @@
-// The junction model's program-wide state in one place: the model's junction list, the template junction, the per-type counts and lists
-// beside the junction list, the connected libraries' entries, the preferences in force, the snapshot and what the
-// global edit and the extended-time run leave behind. Assigning a fresh JunctionsModuleState resets it all.
+// The junction model's state: the model's junction list with the per-type counts and lists beside it and what the
+// extended-time run leaves behind (a piece of the model), and apart from it the program's template junction, the
+// connected libraries' entries, the preferences in force, the snapshot and the global edit's choices.
 #pragma once
 
 #include <array>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ModelPieceInUse.h"
 #include "model/junctions/CBackup.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JctRunData.h"
@@ -21,15 +22,22 @@ struct JunctionsModuleState {
     // the list with the document.
     std::vector<std::shared_ptr<CJctCommon>> Junctions = std::vector<std::shared_ptr<CJctCommon>>(2);
     int16_t NumJcts = 0;
-    // program-wide: made at start-up, the type objects new junctions copy.
-    // The junction that holds one type object of every registered class.
-    std::shared_ptr<CJctCommon> TemplateJct;
 
     // Count per type code 1..27, and a list per code that has one (1 to 17, 20, 21, 27), junctions at 1..count.
     std::array<int16_t, kMaxJctTypeCode + 1> NumJctsOfType{};
     std::array<std::vector<std::shared_ptr<CJctCommon>>, kMaxJctTypeCode + 1> JctsOfType{};
-    // program-wide: the connected libraries' entries, the program's preferences, its one snapshot and the
-    // global-edit window's choices.
+
+    // The model's list of all junctions' extended-time messages.
+    std::vector<ModelTransientMessage> ModelTransientMessages;
+};
+// The model in use's junctions. Inline: the run and the drawing read the junction list in their loops.
+inline JunctionsModuleState& JunctionsState() { return ModelPieceInUse<JunctionsModuleState>::get(); }
+
+// program-wide: the type objects new junctions copy, the connected libraries' entries, the program's preferences,
+// its one snapshot and the global-edit window's choices.
+struct JunctionsProgramModuleState {
+    // Made at start-up: the junction that holds one type object of every registered class.
+    std::shared_ptr<CJctCommon> TemplateJct;
     // The entries of the connected libraries, positions 1..count.
     std::vector<std::shared_ptr<CCustomJct>> CustomJcts = std::vector<std::shared_ptr<CCustomJct>>(1);
     JunctionPreferences JctPreferences;
@@ -39,12 +47,8 @@ struct JunctionsModuleState {
     // CommonStrings::GetGlobalEditActionText); the window sets an entry to "Replace With" whenever it adds a row of
     // that code.
     std::array<std::string, 8> JctGlobalEditActions{};
-
-    // The model's list of all junctions' extended-time messages.
-    std::vector<ModelTransientMessage> ModelTransientMessages;
 };
-// Inline: the run and the drawing read the junction list in their loops.
-inline JunctionsModuleState& JunctionsState() {
-    static JunctionsModuleState state;
+inline JunctionsProgramModuleState& JunctionsProgramState() {
+    static JunctionsProgramModuleState state;
     return state;
 }

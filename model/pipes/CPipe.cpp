@@ -87,8 +87,8 @@ std::string scenarioPathName() {
 }  // namespace
 
 CPipe::CPipe() {
-    const ParameterPreferences& parameters = PipesState().ParameterPrefs;
-    const WorkspacePreferences& workspace = PipesState().WorkspacePrefs;
+    const ParameterPreferences& parameters = PipesModelState().ParameterPrefs;
+    const WorkspacePreferences& workspace = PipesModelState().WorkspacePrefs;
     roughnessType_ = parameters.LossModel;
     roughnessTypeSolver_ = parameters.LossModel;
     DesignFactor = parameters.PipeDesign;

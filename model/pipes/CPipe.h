@@ -12,6 +12,7 @@
 
 #include "fluids/CViscosityModel.h"
 #include "foundation/InternedText.h"
+#include "foundation/ModelPieceInUse.h"
 #include "model/pipes/CDesignLimit.h"
 #include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipeAddLoss.h"
@@ -797,23 +798,27 @@ private:
     static const std::vector<int16_t>& TemplatePipeMDParams();
 };
 
-// The pipe model's list of pipes, kept apart from PipesModuleState: making a pipe reads that state's preferences,
-// so a struct holding pipes cannot be that state. ResetWorkspaceState empties the list with the document.
+// The model's list of pipes, a piece of the model, kept apart from the pipe preferences: making a pipe reads them,
+// so a struct holding pipes cannot hold them. ResetWorkspaceState empties the list with the document.
 struct PipeListModuleState {
     // The model's pipes: positions 1..NumPipes, position 0 the scratch pipe.
     std::vector<CPipe> Pipes = std::vector<CPipe>(1);
     int16_t NumPipes = 0;
-    // program-wide: made at start-up from the settings file, copied by new pipes.
-    // The model-wide template pipe (ThisIsATempObj set).
+};
+// The model in use's pipes. Inline: the run and the drawing read the list in their loops.
+inline PipeListModuleState& PipeListState() { return ModelPieceInUse<PipeListModuleState>::get(); }
+
+// program-wide: made at start-up from the settings file, copied by new pipes of every model.
+struct PipeTemplateModuleState {
+    // The template pipe (ThisIsATempObj set).
     CPipe TemplatePipe = [] {
         CPipe pipe;
         pipe.ThisIsATempObj = true;
         return pipe;
     }();
 };
-// Inline: the run and the drawing read the list in their loops.
-inline PipeListModuleState& PipeListState() {
-    static PipeListModuleState state;
+inline PipeTemplateModuleState& PipeTemplateState() {
+    static PipeTemplateModuleState state;
     return state;
 }
 

@@ -416,7 +416,7 @@ void CPipe::UpdateOwnDiameterAndArea() {
 }
 
 void CPipe::RecordDiameterInModelRange(double oldDiameter) {
-    WorkspacePreferences& range = PipesState().WorkspacePrefs;
+    WorkspacePreferences& range = PipesModelState().WorkspacePrefs;
     const bool atMax = oldDiameter == range.MaxPipeDiameterFeet;
     const bool atMin = oldDiameter == range.MinPipeDiameterFeet;
     // Only a pipe that held a bound and moves inwards needs the whole model scanned: doing so for every change

@@ -239,17 +239,17 @@ TEST_F(PipeGeometryTest, TheModelDiameterRangeFollowsThePipes) {
     CPipe& b = addPipe(2);
     b.ID(12);
     b.IDUnits("inches");
-    EXPECT_FLOAT_EQ(f(PipesState().WorkspacePrefs.MaxPipeDiameterFeet), 1.0f);
-    EXPECT_FLOAT_EQ(f(PipesState().WorkspacePrefs.MinPipeDiameterFeet), 0.5f);
+    EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MaxPipeDiameterFeet), 1.0f);
+    EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MinPipeDiameterFeet), 0.5f);
     PipeListState().Pipes[2].ID(3);  // the largest shrinks: the range is recomputed over all pipes
-    EXPECT_FLOAT_EQ(f(PipesState().WorkspacePrefs.MaxPipeDiameterFeet), 0.5f);
-    EXPECT_FLOAT_EQ(f(PipesState().WorkspacePrefs.MinPipeDiameterFeet), 0.25f);
+    EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MaxPipeDiameterFeet), 0.5f);
+    EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MinPipeDiameterFeet), 0.25f);
     PIPEMod::UpdatePipeDiameterRange();
-    EXPECT_FLOAT_EQ(f(PipesState().WorkspacePrefs.MaxPipeDiameterFeet), 0.5f);
+    EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MaxPipeDiameterFeet), 0.5f);
     PipeListState().NumPipes = 0;
     PIPEMod::UpdatePipeDiameterRange();
-    EXPECT_EQ(PipesState().WorkspacePrefs.MaxPipeDiameterFeet, -9999999);
-    EXPECT_EQ(PipesState().WorkspacePrefs.MinPipeDiameterFeet, 9999999);
+    EXPECT_EQ(PipesModelState().WorkspacePrefs.MaxPipeDiameterFeet, -9999999);
+    EXPECT_EQ(PipesModelState().WorkspacePrefs.MinPipeDiameterFeet, 9999999);
 }
 
 // A catalog of one material in the internal database: a size with two types and a friction default.

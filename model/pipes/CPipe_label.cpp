@@ -85,7 +85,7 @@ void CPipe::InitShowOnVR() {
 }
 
 void CPipe::UpdateLabel(bool /*UpdateLocation*/) {
-    const WorkspacePreferences& prefs = PipesState().WorkspacePrefs;
+    const WorkspacePreferences& prefs = PipesModelState().WorkspacePrefs;
     const PipeLabelFont font{WSLabelFontName, WSLabelFontSize, WSLabelFontBold, WSLabelFontItalic};
     const std::string number = std::to_string(Number());
     std::string text = ShowNameNum != 0 ? std::string() : LabelText;

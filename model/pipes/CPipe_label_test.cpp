@@ -24,7 +24,7 @@ CPipe numbered(int16_t number, float x1, float y1, float x2, float y2) {
 }
 
 TEST_F(PipeLabel, FirstLineByDirection) {
-    PipesState().WorkspacePrefs.FlowDirectionSymbol = 0;
+    PipesModelState().WorkspacePrefs.FlowDirectionSymbol = 0;
     struct Case {
         float x1, y1, x2, y2;
         std::string text;
@@ -41,7 +41,7 @@ TEST_F(PipeLabel, FirstLineByDirection) {
         pipe.UpdateLabel(true);
         EXPECT_EQ(pipe.LabelText, c.text) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
     }
-    PipesState().WorkspacePrefs.FlowDirectionSymbol = 5;
+    PipesModelState().WorkspacePrefs.FlowDirectionSymbol = 5;
     CPipe symbols = numbered(7, 0, 0, 1000, 0);
     symbols.UpdateLabel(true);
     EXPECT_EQ(symbols.LabelText, " P7 ");
@@ -58,7 +58,7 @@ TEST_F(PipeLabel, CoincidentEndsPutTheLabelAboveTheCentre) {
 }
 
 TEST_F(PipeLabel, MovedLabelKeepsItsOffsetAndMultiVertexMarkNamesTheJunctions) {
-    PipesState().WorkspacePrefs.FlowDirectionSymbol = 0;
+    PipesModelState().WorkspacePrefs.FlowDirectionSymbol = 0;
     CPipe pipe = numbered(7, 0, 0, 1000, 0);
     pipe.AddVertex(1, 500, 300, 0);
     pipe.UpstreamJctLabel = 2;
@@ -72,7 +72,7 @@ TEST_F(PipeLabel, MovedLabelKeepsItsOffsetAndMultiVertexMarkNamesTheJunctions) {
 }
 
 TEST_F(PipeLabel, HorizontalLabelSitsAboveThePipeCentre) {
-    PipesState().WorkspacePrefs.FlowDirectionSymbol = 0;
+    PipesModelState().WorkspacePrefs.FlowDirectionSymbol = 0;
     CPipe pipe = numbered(7, 0, 0, 2000, 0);
     pipe.UpdateLabel(true);
     // One line of " P7> " at 8 pt: 5 characters of 80 twips, 192 twips high; pipe half-width (3 + 2) × 15 / 2.

@@ -48,4 +48,4 @@ void CPipe::ResetMDToTempSettings(bool ClearTempOnly) {
     mdParamsTemp_.reset();
 }
 
-const std::vector<int16_t>& CPipe::TemplatePipeMDParams() { return PipeListState().TemplatePipe.mdParams_; }
+const std::vector<int16_t>& CPipe::TemplatePipeMDParams() { return PipeTemplateState().TemplatePipe.mdParams_; }

@@ -136,7 +136,7 @@ std::vector<std::string> CPipe::FillPopUp(int16_t TypeFlag) {
         add(NumDesignLimits() > 0 ? "Design Alerts (" + std::to_string(NumDesignLimits()) + " defined)"
                                   : std::string("Design Alerts (none)"));
         if (defined(Notes)) add("Notes");
-        if (PipesState().StaticPressureOption) add("Static Pressure Boundary Data");
+        if (PipesModelState().StaticPressureOption) add("Static Pressure Boundary Data");
     }
     if (PipesState().StopAtEveryError && !PipeClosedBy.empty()) add(PipeClosedBy);
 

@@ -366,13 +366,13 @@ void CPipe::ParseData(const std::string& DataString, double ConvertFromVer) {
     r.flag(WSLabelFontBold);
     r.flag(WSLabelFontItalic);
     if (WSLabelFontName == "None") {
-        WSLabelFontName = PipesState().WorkspacePrefs.LabelFontName;
-        WSLabelFontSize = PipesState().WorkspacePrefs.LabelFontSize;
-        WSLabelFontBold = PipesState().WorkspacePrefs.LabelFontBold;
-        WSLabelFontItalic = PipesState().WorkspacePrefs.LabelFontItalic;
+        WSLabelFontName = PipesModelState().WorkspacePrefs.LabelFontName;
+        WSLabelFontSize = PipesModelState().WorkspacePrefs.LabelFontSize;
+        WSLabelFontBold = PipesModelState().WorkspacePrefs.LabelFontBold;
+        WSLabelFontItalic = PipesModelState().WorkspacePrefs.LabelFontItalic;
     }
     r.longValue(WSLabelColor);
-    if (WSLabelColor < 0) WSLabelColor = PipesState().WorkspacePrefs.PipeLabelColor;
+    if (WSLabelColor < 0) WSLabelColor = PipesModelState().WorkspacePrefs.PipeLabelColor;
 
     r.integer(OptimizeFlag);
     if (OptimizeFlag == -1 || OptimizeFlag == 4) OptimizeFlag = 5;
@@ -429,8 +429,8 @@ void CPipe::ParseData(const std::string& DataString, double ConvertFromVer) {
         SetU(-1);
         Internal_hc = 0;
         if (!defined(ConductivityUnits))
-            ConductivityUnits = PipesState().ParameterPrefs.PreferredUnits[Units::ConductivityUnits];
-        if (!defined(ThicknessUnits)) ThicknessUnits = PipesState().ParameterPrefs.PreferredUnits[Units::DiameterUnits];
+            ConductivityUnits = PipesModelState().ParameterPrefs.PreferredUnits[Units::ConductivityUnits];
+        if (!defined(ThicknessUnits)) ThicknessUnits = PipesModelState().ParameterPrefs.PreferredUnits[Units::DiameterUnits];
     }
 
     std::string legacyCostText;
@@ -451,9 +451,9 @@ void CPipe::ParseData(const std::string& DataString, double ConvertFromVer) {
     }
 
     r.real(StaticBoundaryAngleDownstream);
-    if (StaticBoundaryAngleDownstream > 0) PipesState().StaticPressureOption = true;
+    if (StaticBoundaryAngleDownstream > 0) PipesModelState().StaticPressureOption = true;
     r.flag(MomentumMixingLossUpstream);
-    if (MomentumMixingLossUpstream) PipesState().StaticPressureOption = true;
+    if (MomentumMixingLossUpstream) PipesModelState().StaticPressureOption = true;
 
     r.real(ScalingFactor);
     r.integer(KbaseComponentType);

@@ -154,8 +154,8 @@ TEST_F(PipeRecord, FullPipeRoundTripsByteForByte) {
     EXPECT_DOUBLE_EQ(back.InitialFlow, 12.345678901234);
     EXPECT_EQ(back.NumParallelPipes(), 3);
     // A record of a sized pipe asks for the boundary options it uses.
-    EXPECT_TRUE(PipesState().StaticPressureOption);
-    PipesState().StaticPressureOption = false;
+    EXPECT_TRUE(PipesModelState().StaticPressureOption);
+    PipesModelState().StaticPressureOption = false;
 }
 
 TEST_F(PipeRecord, UnitTextsOutsideTheCatalogueComeBackAsWritten) {
@@ -279,7 +279,7 @@ TEST_F(PipeRecord, EveryShortenedRecordReadsWithDefaults) {
     EXPECT_EQ(first.NumCostDBsUsed(), 1);  // no cost list: all databases
     EXPECT_EQ(first.CostDatabases[0], "%ALL%");
     EXPECT_EQ(first.NumCostMults(), 4);
-    PipesState().StaticPressureOption = false;
+    PipesModelState().StaticPressureOption = false;
 }
 
 TEST_F(PipeRecord, HugeCountsDoNotReadPastTheRecord) {
@@ -299,8 +299,8 @@ std::vector<std::string> fixtureLines(const std::string& name) {
 }
 
 TEST_F(PipeRecord, VersionTwoRecordTakesDefaultColoursAndBuildsLayersFromU) {
-    PipesState().ParameterPrefs.PreferredUnits[Units::ConductivityUnits] = "W/m-K";
-    PipesState().ParameterPrefs.PreferredUnits[Units::DiameterUnits] = "mm";
+    PipesModelState().ParameterPrefs.PreferredUnits[Units::ConductivityUnits] = "W/m-K";
+    PipesModelState().ParameterPrefs.PreferredUnits[Units::DiameterUnits] = "mm";
     const std::vector<std::string> lines = fixtureLines("record_version2.txt");
     ASSERT_EQ(lines.size(), 2u);
 
@@ -339,8 +339,8 @@ TEST_F(PipeRecord, OlderRecordsConvertAsDocumented) {
 
     // Oldest fittings with a loss factor only, steel 10S, a legacy cost text, flag 4, area ratio 0, font None,
     // a power-law viscosity model.
-    PipesState().WorkspacePrefs.LabelFontName = "Tahoma";
-    PipesState().WorkspacePrefs.PipeLabelColor = 99;
+    PipesModelState().WorkspacePrefs.LabelFontName = "Tahoma";
+    PipesModelState().WorkspacePrefs.PipeLabelColor = 99;
     const CPipe oldest = parsed(lines[0], 9);
     EXPECT_EQ(oldest.PipeLossString, "800:1:2.5:-1");
     EXPECT_EQ(oldest.Material, "Stainless Steel");
@@ -367,7 +367,7 @@ TEST_F(PipeRecord, OlderRecordsConvertAsDocumented) {
     // A cost-database count of 0 gives no database.
     const CPipe none = parsed(lines[2], 0);
     EXPECT_TRUE(none.CostDatabases.empty());
-    PipesState().StaticPressureOption = false;
+    PipesModelState().StaticPressureOption = false;
 }
 
 }  // namespace
@@ -384,7 +384,7 @@ TEST_F(PipeRecord, CopyTakesTheLayersLimitsAndCosts) {
     EXPECT_EQ(copy.NumDesignLimits(), 2);
     EXPECT_EQ(copy.CostDatabases, original.CostDatabases);
     EXPECT_EQ(copy.BuildData(), original.BuildData());
-    PipesState().StaticPressureOption = false;
+    PipesModelState().StaticPressureOption = false;
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ TEST_F(PipeCosts, DatabaseListAndMultipliers) {
     EXPECT_EQ(pipe.CostDatabases, (std::vector<std::string>{"C", "B"}));
     EXPECT_EQ(pipe.CostDBDesc(3), "");
 
-    PipesState().ParameterPrefs.PreferredUnits[Units::PercentFractionalUnits] = "Percent";
+    PipesModelState().ParameterPrefs.PreferredUnits[Units::PercentFractionalUnits] = "Percent";
     CPipe percent;
     EXPECT_FLOAT_EQ(percent.GetCostMult(7), 100);
     EXPECT_FLOAT_EQ(percent.GetCostMult(2), 100);

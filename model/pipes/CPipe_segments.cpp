@@ -142,7 +142,7 @@ void CPipe::SetEndElevtionsToJcts() {
     auto* junctions = PipeEndJunctionsLink::get();
     const int16_t inletIndex = junctions && UpstreamJctLabel != 0 ? junctions->GetJctIndexByNumber(UpstreamJctLabel) : 0;
     if (inletIndex == 0) {
-        const ParameterPreferences& preferences = PipesState().ParameterPrefs;
+        const ParameterPreferences& preferences = PipesModelState().ParameterPrefs;
         if (defined(preferences.DefaultElevationUnits)) {
             beginElevation_ = preferences.DefaultElevation;
             elevationUnits_ = preferences.DefaultElevationUnits;

@@ -95,8 +95,8 @@ TEST_F(LengthSegments, EndElevationsComeFromTheEndJunctionsOrTheDefault) {
     CallLog log;
     FakeJunctions junctions(log);
     PipeEndJunctionsLink::Scoped scope(&junctions);
-    PipesState().ParameterPrefs.DefaultElevation = 12;
-    PipesState().ParameterPrefs.DefaultElevationUnits = "meters";
+    PipesModelState().ParameterPrefs.DefaultElevation = 12;
+    PipesModelState().ParameterPrefs.DefaultElevationUnits = "meters";
     CPipe pipe;
     pipe.AddLengthSegment(100, 0);
     pipe.SetEndElevtionsToJcts();

@@ -55,10 +55,10 @@ TEST_F(CPipeObject, NameLosesLineBreaksAndMarksTheWorkspace) {
 }
 
 TEST_F(CPipeObject, DefaultsFollowThePreferences) {
-    PipesState().ParameterPrefs.LossModel = 2;
-    PipesState().ParameterPrefs.PipeDesign = 1.1f;
-    PipesState().ParameterPrefs.PreferredUnits[Units::PercentFractionalUnits] = "Percent";
-    PipesState().WorkspacePrefs.ShowNameNumber = 3;
+    PipesModelState().ParameterPrefs.LossModel = 2;
+    PipesModelState().ParameterPrefs.PipeDesign = 1.1f;
+    PipesModelState().ParameterPrefs.PreferredUnits[Units::PercentFractionalUnits] = "Percent";
+    PipesModelState().WorkspacePrefs.ShowNameNumber = 3;
     CPipe pipe;
     EXPECT_EQ(pipe.RoughnessType(), 2);
     EXPECT_FLOAT_EQ(pipe.DesignFactor, 1.1f);

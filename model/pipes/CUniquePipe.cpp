@@ -174,7 +174,7 @@ int16_t CUniquePipeManager::AddPipe(const std::string& material, const std::stri
 }
 
 void PIPEMod::RebuildUniquePipes() {
-    PipesState().UniquePipeManager = CUniquePipeManager{};
+    PipesModelState().UniquePipeManager = CUniquePipeManager{};
     PipeSizeRangeSets* sets = PipeSizeRangeSetsLink::get();
     const auto rangeSetOf = [&](const CPipe& pipe) -> int16_t {
         if (!sets || !pipe.IsPipeDiscreteOrDependent()) return 0;
@@ -207,9 +207,9 @@ void PIPEMod::RebuildUniquePipes() {
             for (int16_t m = 1; m <= sets->NumMembers(set); ++m) {
                 const PipeSizeRangeMember member = sets->Member(set, m);
                 const int16_t group =
-                    PipesState().UniquePipeManager.AddPipe(material, member.Size, member.Type, static_cast<int16_t>(-set), 0);
+                    PipesModelState().UniquePipeManager.AddPipe(material, member.Size, member.Type, static_cast<int16_t>(-set), 0);
                 sets->UniquePipeIndex(set, m, group);
-                for (int32_t id : setFittings[set]) PipesState().UniquePipeManager.UniquePipe(group)->AddNewAddLossID(id);
+                for (int32_t id : setFittings[set]) PipesModelState().UniquePipeManager.UniquePipe(group)->AddNewAddLossID(id);
             }
         }
         if (!CommonStrings::IsStringDefined(pipe.Material)) {
@@ -217,8 +217,8 @@ void PIPEMod::RebuildUniquePipes() {
             pipe.UniquePipeIndex = 0;
             continue;
         }
-        const int16_t group = PipesState().UniquePipeManager.AddPipe(pipe.Material, pipe.Size, pipe.MaterialType, pipe.Number(), j);
+        const int16_t group = PipesModelState().UniquePipeManager.AddPipe(pipe.Material, pipe.Size, pipe.MaterialType, pipe.Number(), j);
         pipe.UniquePipeIndex = group;
-        for (int32_t id : fittingIDs(pipe)) PipesState().UniquePipeManager.UniquePipe(group)->AddNewAddLossID(id);
+        for (int32_t id : fittingIDs(pipe)) PipesModelState().UniquePipeManager.UniquePipe(group)->AddNewAddLossID(id);
     }
 }

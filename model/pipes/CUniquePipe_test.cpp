@@ -47,7 +47,7 @@ public:
 class UniquePipes : public pipetest::PipeModelTest {
 protected:
     UniquePipes() {
-        PipesState().UniquePipeManager.Clear();
+        PipesModelState().UniquePipeManager.Clear();
         CThermalProperties density(5);
         density.PropertyUnits(ThermalProperty::Density, "lbm/ft3");
         density.CurveFitConstant(ThermalProperty::Density, 0, 490);
@@ -70,7 +70,7 @@ protected:
         CPipeMaterial& bare = addMaterial("Bare", 0, "");
         addType(bare, "6 inch", 6.065f, 0.28f);
     }
-    ~UniquePipes() override { PipesState().UniquePipeManager.Clear(); }
+    ~UniquePipes() override { PipesModelState().UniquePipeManager.Clear(); }
     CPipeMaterial& addMaterial(const std::string& name, int16_t geometry, const std::string& properties) {
         PipesState().PipeMaterials.emplace_back();
         PipesState().NumPipeMaterials = static_cast<int16_t>(PipesState().PipeMaterials.size() - 1);
@@ -120,9 +120,9 @@ TEST_F(UniquePipes, PipesOfOneKeyShareAGroupAndItsDatabases) {
     steelPipe(4, {"Costs C"});
     steelPipe(5, {"Costs C"}, "8 inch");
     for (int16_t j = 1; j <= 2; ++j)
-        EXPECT_EQ(PipesState().UniquePipeManager.AddPipe("Steel", "6 inch", "Sch 40", PipeListState().Pipes[j].Number(), j), 1);
-    EXPECT_EQ(PipesState().UniquePipeManager.AddPipe("Steel", "6 inch", "Sch 40", 1, 1), 1);
-    const CUniquePipe& group = *PipesState().UniquePipeManager.UniquePipe(1);
+        EXPECT_EQ(PipesModelState().UniquePipeManager.AddPipe("Steel", "6 inch", "Sch 40", PipeListState().Pipes[j].Number(), j), 1);
+    EXPECT_EQ(PipesModelState().UniquePipeManager.AddPipe("Steel", "6 inch", "Sch 40", 1, 1), 1);
+    const CUniquePipe& group = *PipesModelState().UniquePipeManager.UniquePipe(1);
     EXPECT_EQ(group.NumPipes(), 2);
     EXPECT_EQ(group.MSTString, "M1S1T1");
     ASSERT_EQ(group.NumCostDBsUsed(), 2);
@@ -130,20 +130,20 @@ TEST_F(UniquePipes, PipesOfOneKeyShareAGroupAndItsDatabases) {
     EXPECT_EQ(group.CostDBDesc(2), "Costs B");
     EXPECT_NEAR(group.LbmMassPerFt, 18.99, 0.005);
 
-    PipesState().UniquePipeManager.AddPipe("Steel", "6 inch", "Sch 40", 3, 3);
-    PipesState().UniquePipeManager.AddPipe("Steel", "6 inch", "Sch 40", 4, 4);
+    PipesModelState().UniquePipeManager.AddPipe("Steel", "6 inch", "Sch 40", 3, 3);
+    PipesModelState().UniquePipeManager.AddPipe("Steel", "6 inch", "Sch 40", 4, 4);
     EXPECT_TRUE(group.IsAllCostDBsSelected());
     EXPECT_TRUE(group.IsCostDBUsed("anything"));
-    EXPECT_EQ(PipesState().UniquePipeManager.AddPipe("Steel", "8 inch", "Sch 40", 5, 5), 2);
-    EXPECT_EQ(PipesState().UniquePipeManager.GetUniquePipeIndex("M1S2T1", 1), 2);
-    EXPECT_EQ(PipesState().UniquePipeManager.GetUniquePipeIndex("M1S1T1", 2), 0);
-    EXPECT_EQ(PipesState().UniquePipeManager.UniquePipe(3), nullptr);
+    EXPECT_EQ(PipesModelState().UniquePipeManager.AddPipe("Steel", "8 inch", "Sch 40", 5, 5), 2);
+    EXPECT_EQ(PipesModelState().UniquePipeManager.GetUniquePipeIndex("M1S2T1", 1), 2);
+    EXPECT_EQ(PipesModelState().UniquePipeManager.GetUniquePipeIndex("M1S1T1", 2), 0);
+    EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(3), nullptr);
 
     // Materials the library lacks share the "None" group, weighing nothing.
-    EXPECT_EQ(PipesState().UniquePipeManager.AddPipe("Glass", "1 inch", "A", 6, 0), 3);
-    EXPECT_EQ(PipesState().UniquePipeManager.AddPipe("Plastic", "2 inch", "B", 7, 0), 3);
-    EXPECT_EQ(PipesState().UniquePipeManager.UniquePipe(3)->MSTString, "None");
-    EXPECT_EQ(PipesState().UniquePipeManager.UniquePipe(3)->LbmMassPerFt, 0);
+    EXPECT_EQ(PipesModelState().UniquePipeManager.AddPipe("Glass", "1 inch", "A", 6, 0), 3);
+    EXPECT_EQ(PipesModelState().UniquePipeManager.AddPipe("Plastic", "2 inch", "B", 7, 0), 3);
+    EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(3)->MSTString, "None");
+    EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(3)->LbmMassPerFt, 0);
 }
 
 TEST_F(UniquePipes, ListsOfAGroup) {
@@ -197,9 +197,9 @@ TEST_F(UniquePipes, RebuildJoinsRangeSetMembersAsNegativeNumbers) {
     addPipe(12).Material = "None";
 
     PIPEMod::RebuildUniquePipes();
-    ASSERT_EQ(PipesState().UniquePipeManager.NumUniquePipes(), 2);
-    const CUniquePipe& six = *PipesState().UniquePipeManager.UniquePipe(1);
-    const CUniquePipe& eight = *PipesState().UniquePipeManager.UniquePipe(2);
+    ASSERT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 2);
+    const CUniquePipe& six = *PipesModelState().UniquePipeManager.UniquePipe(1);
+    const CUniquePipe& eight = *PipesModelState().UniquePipeManager.UniquePipe(2);
     EXPECT_EQ(six.NumPipes(), 2);
     EXPECT_EQ(six.PipeNumber(1), -1);
     EXPECT_EQ(six.PipeNumber(2), 10);
@@ -230,15 +230,15 @@ TEST_F(UniquePipes, ARebuildForgetsRemovedFittingsAndStaleGroups) {
     sized.AddNewLossToPipe(1200, 1, 1, 0, 0);
     CPipe& plain = steelPipe(11, {}, "8 inch");
     PIPEMod::RebuildUniquePipes();
-    ASSERT_EQ(PipesState().UniquePipeManager.UniquePipe(2)->NumAddLossIDs(), 1);
+    ASSERT_EQ(PipesModelState().UniquePipeManager.UniquePipe(2)->NumAddLossIDs(), 1);
     EXPECT_EQ(plain.UniquePipeIndex, 2);
 
     PipeListState().Pipes[1].SetPipeLossString("");
     PipeListState().Pipes[2].Material = "";
     PIPEMod::RebuildUniquePipes();
-    ASSERT_EQ(PipesState().UniquePipeManager.NumUniquePipes(), 2);
-    EXPECT_EQ(PipesState().UniquePipeManager.UniquePipe(1)->NumAddLossIDs(), 0);
-    EXPECT_EQ(PipesState().UniquePipeManager.UniquePipe(2)->NumAddLossIDs(), 0);
+    ASSERT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 2);
+    EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(1)->NumAddLossIDs(), 0);
+    EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(2)->NumAddLossIDs(), 0);
     EXPECT_EQ(PipeListState().Pipes[2].UniquePipeIndex, 0);
 }
 

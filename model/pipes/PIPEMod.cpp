@@ -169,8 +169,8 @@ void UpdatePipeDiameterRange() {
         largest = std::max(largest, feet);
         smallest = std::min(smallest, feet);
     }
-    PipesState().WorkspacePrefs.MaxPipeDiameterFeet = largest;
-    PipesState().WorkspacePrefs.MinPipeDiameterFeet = smallest;
+    PipesModelState().WorkspacePrefs.MaxPipeDiameterFeet = largest;
+    PipesModelState().WorkspacePrefs.MinPipeDiameterFeet = smallest;
 }
 
 }  // namespace PIPEMod

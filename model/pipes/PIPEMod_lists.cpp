@@ -110,7 +110,7 @@ int16_t GetPipeDiameterDrawWidth(int16_t pipeIndex, float zoom) {
     if (pipeIndex < 1 || pipeIndex > lastPipe()) return 1;
     const CPipe& pipe = PipeListState().Pipes[pipeIndex];
     if (pipe.PipeThickness >= 0) return roundWidth(pipe.PipeThickness * static_cast<double>(zoom));
-    const WorkspacePreferences& prefs = PipesState().WorkspacePrefs;
+    const WorkspacePreferences& prefs = PipesModelState().WorkspacePrefs;
     const double defaultWidth = prefs.PipeThickness;
     const int16_t mode = prefs.VaryThickness;
     double width = defaultWidth * zoom;

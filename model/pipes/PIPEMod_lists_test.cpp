@@ -61,14 +61,14 @@ TEST_F(PipeListRoutines, DrawWidthOwnSettingAndDiameterRange) {
         bound.ID(inches);
         bound.IDUnits("inches");
     }
-    PipesState().WorkspacePrefs.PipeThickness = 5;
-    PipesState().WorkspacePrefs.VaryThickness = 1;
+    PipesModelState().WorkspacePrefs.PipeThickness = 5;
+    PipesModelState().WorkspacePrefs.VaryThickness = 1;
     CPipe& pipe = addPipe(2);
     pipe.PipeThickness = -1;
     pipe.ID(12);
     pipe.IDUnits("inches");
-    ASSERT_NEAR(PipesState().WorkspacePrefs.MinPipeDiameterFeet, 0.5, 1e-6);
-    ASSERT_NEAR(PipesState().WorkspacePrefs.MaxPipeDiameterFeet, 1.5, 1e-6);
+    ASSERT_NEAR(PipesModelState().WorkspacePrefs.MinPipeDiameterFeet, 0.5, 1e-6);
+    ASSERT_NEAR(PipesModelState().WorkspacePrefs.MaxPipeDiameterFeet, 1.5, 1e-6);
     const int16_t index = WORKMOD::GetPipeIndexByNumber(2);
     struct Case {
         float inches, zoom;
@@ -83,12 +83,12 @@ TEST_F(PipeListRoutines, DrawWidthOwnSettingAndDiameterRange) {
 }
 
 TEST_F(PipeListRoutines, DrawWidthOverTheUsersRange) {
-    PipesState().WorkspacePrefs.PipeThickness = 3;
-    PipesState().WorkspacePrefs.VaryThickness = 2;
-    PipesState().WorkspacePrefs.ThicknessMinDiameter = 0;
-    PipesState().WorkspacePrefs.ThicknessMaxDiameter = 2;
-    PipesState().WorkspacePrefs.ThicknessMinWidth = 2;
-    PipesState().WorkspacePrefs.ThicknessMaxWidth = 6;
+    PipesModelState().WorkspacePrefs.PipeThickness = 3;
+    PipesModelState().WorkspacePrefs.VaryThickness = 2;
+    PipesModelState().WorkspacePrefs.ThicknessMinDiameter = 0;
+    PipesModelState().WorkspacePrefs.ThicknessMaxDiameter = 2;
+    PipesModelState().WorkspacePrefs.ThicknessMinWidth = 2;
+    PipesModelState().WorkspacePrefs.ThicknessMaxWidth = 6;
     CPipe& pipe = addPipe(1);
     pipe.PipeThickness = -1;
     pipe.ID(12);
@@ -98,7 +98,7 @@ TEST_F(PipeListRoutines, DrawWidthOverTheUsersRange) {
         pipe.ID(static_cast<float>(12 * id));
         EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(1, 1), width) << id;
     }
-    PipesState().WorkspacePrefs.ThicknessMaxWidth = 2;  // no span: the default width
+    PipesModelState().WorkspacePrefs.ThicknessMaxWidth = 2;  // no span: the default width
     EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(1, 1), 3);
 }
 

@@ -189,8 +189,8 @@ class PipeModelTest : public ::testing::Test {
 protected:
     PipeModelTest() : answers(std::make_shared<platform::ScriptedAnswerer>()), answerScope_(answers) {
         Units::BuildUnitFamilies();
-        PipesState().ParameterPrefs = ParameterPreferences{};
-        PipesState().WorkspacePrefs = WorkspacePreferences{};
+        PipesModelState().ParameterPrefs = ParameterPreferences{};
+        PipesModelState().WorkspacePrefs = WorkspacePreferences{};
         PipeListState().Pipes.assign(1, CPipe{});
         PipeListState().NumPipes = 0;
         PipesState().PipeMaterials.assign(1, CPipeMaterial{});

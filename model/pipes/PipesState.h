@@ -1,7 +1,7 @@
-// The pipe model's program-wide state in one place: the catalogues read from the databases,
-// the preference records in force, the switches of the "[Advanced Features]" settings and what the pipe edits
-// remember between dialogs. Assigning a fresh PipesModuleState resets it all (the settings file and the database
-// readers fill it again).
+// The pipe model's state: the program's catalogues read from the databases, the switches of the
+// "[Advanced Features]" settings and what the pipe edits remember between dialogs (assigning a fresh
+// PipesModuleState resets them; the settings file and the database readers fill it again); and apart from them the
+// model's pipe groups, its static-pressure option and the preference records in force (a piece of the model).
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ModelPieceInUse.h"
 #include "model/pipes/CAddLossMgr.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeMaterial.h"
@@ -18,9 +19,22 @@
 #include "model/pipes/Preferences.h"
 #include "model/pipes/ThermalProperties.h"
 
-struct PipesModuleState {
+struct PipesModelModuleState {
     // The pipe groups by material, size and type, rebuilt from the model's pipes and the size range sets.
     CUniquePipeManager UniquePipeManager;
+    // "StaticPressure": the static-pressure and momentum-mixing boundary options are offered. Reading a pipe that
+    // uses them switches it on, so a model that needs them shows them.
+    bool StaticPressureOption = false;
+    // The records in force; the model file's preferences choose the units and defaults its output is written in.
+    // The app registers ParameterPrefs with the units module so both read one record.
+    ParameterPreferences ParameterPrefs;
+    WorkspacePreferences WorkspacePrefs;
+    NewObjectPreferences NewObjectPrefs;
+};
+// The model in use's. Inline: the pipes read their preferences in the run's loops.
+inline PipesModelModuleState& PipesModelState() { return ModelPieceInUse<PipesModelModuleState>::get(); }
+
+struct PipesModuleState {
     // program-wide: the connected databases' materials, fittings and insulations.
     // The pipe material library: materials at positions 1..NumPipeMaterials; position 0 holds none.
     std::vector<CPipeMaterial> PipeMaterials = std::vector<CPipeMaterial>(1);
@@ -31,19 +45,11 @@ struct PipesModuleState {
     std::vector<CInsulation> Insulations = std::vector<CInsulation>(1);
     int16_t NumInsulations = 0;
     CMatInsThermalProps MatInsThermalProps;
-    // "StaticPressure": the static-pressure and momentum-mixing boundary options are offered. Reading a pipe that
-    // uses them switches it on, so a model that needs them shows them.
-    bool StaticPressureOption = false;
     // program-wide: a developer switch and the window's redraw flag.
     // The developer switch that stops at every error: pop-ups also show who closed a pipe.
     bool StopAtEveryError = false;
     // Set when a change needs the workspace redrawn; the workspace redraws and clears it after a dialog closes.
     bool WorkspaceRedrawNeeded = false;
-
-    // The records in force. The app registers ParameterPrefs with the units module so both read one record.
-    ParameterPreferences ParameterPrefs;
-    WorkspacePreferences WorkspacePrefs;
-    NewObjectPreferences NewObjectPrefs;
 
     // program-wide: the global-edit window's remembered choices.
     // The remembered action text of each kind of the global pipe edit (index = kind), shared with the copy-data
@@ -53,7 +59,7 @@ struct PipesModuleState {
                                                       "Replace All",  "Replace All",  "Replace All", "Replace All",
                                                       "Replace All",  "Replace With"};
 };
-// Inline: the pipes read their preferences and libraries in the run's loops.
+// Inline: the pipes read their libraries in the run's loops.
 inline PipesModuleState& PipesState() {
     static PipesModuleState state;
     return state;

@@ -383,18 +383,18 @@ TEST_F(ValveRecordTest, AnOlderRecordsCatalogItemMakesAHandbookValve) {
 }
 
 TEST_F(ValveTest, RawDataReferenceIsKeptOnlyForLossModelsThatReadIt) {
-    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t index = FoundationState().RawDataManager->CreateRawDataSet("RDS4");
+    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t index = FoundationModelState().RawDataManager->CreateRawDataSet("RDS4");
     auto jct = placed(8);
     auto& valve = *dynamic_cast<CJctValve*>(jct->SpecificJunctionType());
     valve.LossType = ValveLossModel::VariableK;
     jct->RawDataFileName = "RDS4";
     jct->UpdateRawDataRefs();
     EXPECT_EQ(jct->RawDataFileName, "RDS4");
-    EXPECT_EQ(FoundationState().RawDataManager->RawDataSet(index)->NumRefObjects(), 1);
+    EXPECT_EQ(FoundationModelState().RawDataManager->RawDataSet(index)->NumRefObjects(), 1);
     // A constant loss reads no set: the reference goes.
     valve.LossType = ValveLossModel::ConstantK;
     jct->UpdateRawDataRefs();
     EXPECT_EQ(jct->RawDataFileName, "None");
-    FoundationState().RawDataManager.reset();
+    FoundationModelState().RawDataManager.reset();
 }

@@ -19,7 +19,7 @@ TEST_F(CheckValveDisplayTest, GridRowsOfACvValveWithZeroCv) {
     check.LossType = 0;
     check.LossValueUser(0);
     jct->SpecialCondition(1);
-    JunctionsState().JctGlobalEditActions[kConstraintListAction] = "Add";
+    JunctionsProgramState().JctGlobalEditActions[kConstraintListAction] = "Add";
     const auto rows = jct->EditGridRows();
     EXPECT_EQ(findRow(rows, 5)->Name, "Elevation");
     EXPECT_EQ(findRow(rows, 17), nullptr);
@@ -32,7 +32,7 @@ TEST_F(CheckValveDisplayTest, GridRowsOfACvValveWithZeroCv) {
     EXPECT_EQ(findRow(rows, 110)->Value, "0");
     EXPECT_EQ(findRow(rows, 110)->Action, "Replace With");
     EXPECT_EQ(findRow(rows, 110)->ActionCode, 3);
-    EXPECT_EQ(JunctionsState().JctGlobalEditActions[kConstraintListAction], "Replace With");
+    EXPECT_EQ(JunctionsProgramState().JctGlobalEditActions[kConstraintListAction], "Replace With");
     // Empty loss cells while Cv is 0, and the pop-up still lists it.
     EXPECT_EQ(jct->MDCells(102), (std::vector<std::string>{""}));
     EXPECT_EQ(jct->MDCells(103), (std::vector<std::string>{""}));
@@ -117,14 +117,14 @@ TEST_F(CheckValveDisplayTest, GridCopyTakesTheTickedRows) {
     from.AddConstraint("B");
     to.AddConstraint("B");
     to.AddConstraint("C");
-    JunctionsState().JctGlobalEditActions[kConstraintListAction] = "Add";
+    JunctionsProgramState().JctGlobalEditActions[kConstraintListAction] = "Add";
     EXPECT_FALSE(target->CopyJctTypeDataFromGrid(*source, {102, 112, 110}));
     EXPECT_EQ(to.LossType, 1);
     EXPECT_EQ(to.LossValueUser(), 7.0f);
     EXPECT_EQ(to.DeltaPressureUnits, "psid");
     EXPECT_EQ(to.OptimizeFlag, 0);
     EXPECT_EQ(to.ConstraintNames(), (std::vector<std::string>{"B", "C", "A"}));
-    JunctionsState().JctGlobalEditActions[kConstraintListAction] = "Remove";
+    JunctionsProgramState().JctGlobalEditActions[kConstraintListAction] = "Remove";
     target->CopyJctTypeDataFromGrid(*source, {110, 108});
     EXPECT_EQ(to.ConstraintNames(), (std::vector<std::string>{"C"}));
     EXPECT_EQ(to.OptimizeFlag, 2);

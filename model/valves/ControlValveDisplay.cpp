@@ -73,11 +73,11 @@ std::vector<JctEditGridRow> CJctControlValve::JctTypeGridRows(const CJctCommon& 
     optional.push_back(gridRow(107, "Open Percentages", "Apply New Table"));
     std::vector<JctEditGridRow> rows =
         JctTypeGridPattern(Parent, "Control Valve Model", std::move(own), std::move(optional), 108, OptimizeFlag);
-    JunctionsState().JctGlobalEditActions[kConstraintListAction] = CommonStrings::GetGlobalEditActionText(0);
+    JunctionsProgramState().JctGlobalEditActions[kConstraintListAction] = CommonStrings::GetGlobalEditActionText(0);
     const int16_t count = NumConstraints();
     JctEditGridRow constraints =
         gridRow(110, "# Constraints", count == 1 ? "1 (" + ConstraintName(1) + ")" : std::to_string(count));
-    constraints.Action = JunctionsState().JctGlobalEditActions[kConstraintListAction];
+    constraints.Action = JunctionsProgramState().JctGlobalEditActions[kConstraintListAction];
     constraints.ActionCode = static_cast<int16_t>(kConstraintListAction);
     rows.push_back(constraints);
     return rows;

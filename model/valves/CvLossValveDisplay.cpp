@@ -88,9 +88,9 @@ void AppendLossRows(std::vector<JctEditGridRow>& rows, const CvLossValveType& va
 }
 
 JctEditGridRow ConstraintsRow(const CvLossValveType& valve, int16_t id) {
-    JunctionsState().JctGlobalEditActions[kConstraintListAction] = CommonStrings::GetGlobalEditActionText(0);
+    JunctionsProgramState().JctGlobalEditActions[kConstraintListAction] = CommonStrings::GetGlobalEditActionText(0);
     JctEditGridRow row = Row(id, "# Constraints", ConstraintsText(valve));
-    row.Action = JunctionsState().JctGlobalEditActions[kConstraintListAction];
+    row.Action = JunctionsProgramState().JctGlobalEditActions[kConstraintListAction];
     row.ActionCode = static_cast<int16_t>(kConstraintListAction);
     return row;
 }
@@ -233,8 +233,8 @@ void CopyLossModel(CvLossValveType& valve, const CvLossValveType& source, const 
     if (!parent || parent == &SourceJct || parent->RawDataFileName == SourceJct.RawDataFileName) return;
     // The junction lets go of its own curve data set before it takes the source's.
     const JctScenarios* scenarios = Link<JctScenarios>::get();
-    if (FoundationState().RawDataManager && CommonStrings::IsStringDefined(parent->RawDataFileName))
-        FoundationState().RawDataManager->RemoveRawDataReference(parent->RawDataFileName, parent->Number(),
+    if (FoundationModelState().RawDataManager && CommonStrings::IsStringDefined(parent->RawDataFileName))
+        FoundationModelState().RawDataManager->RemoveRawDataReference(parent->RawDataFileName, parent->Number(),
                                                scenarios ? scenarios->CurrentScenarioIndex() : 0);
     parent->RawDataFileName = SourceJct.RawDataFileName;
     valve.UpdateRawDataRefs(parent->RawDataFileName, parent->Number());

@@ -47,11 +47,11 @@ std::vector<JctEditGridRow> CJctThreeWayValve::JctTypeGridRows(const CJctCommon&
     if (const std::string condition = conditionText(Parent.SpecialCondition()); !condition.empty())
         optional.push_back(gridRow(101, "Special Condition", condition));
     std::vector<JctEditGridRow> rows = JctTypeGridPattern(Parent, "Loss Model", std::move(own), std::move(optional), 106, OptimizeFlag);
-    JunctionsState().JctGlobalEditActions[kConstraintListAction] = CommonStrings::GetGlobalEditActionText(0);
+    JunctionsProgramState().JctGlobalEditActions[kConstraintListAction] = CommonStrings::GetGlobalEditActionText(0);
     const int16_t count = NumConstraints();
     JctEditGridRow constraints =
         gridRow(107, "# Constraints", count == 1 ? "1 (" + ConstraintName(1) + ")" : std::to_string(count));
-    constraints.Action = JunctionsState().JctGlobalEditActions[kConstraintListAction];
+    constraints.Action = JunctionsProgramState().JctGlobalEditActions[kConstraintListAction];
     constraints.ActionCode = static_cast<int16_t>(kConstraintListAction);
     rows.push_back(constraints);
     return rows;

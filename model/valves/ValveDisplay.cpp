@@ -105,11 +105,11 @@ std::vector<JctEditGridRow> CJctValve::JctTypeGridRows(const CJctCommon& Parent)
     if (condition == 0 || condition == 1) optional.push_back(gridRow(101, "Special Condition", condition == 1 ? "Closed" : "None"));
     optional.push_back(gridRow(125, "Open Percentages", "Apply New Table"));
     std::vector<JctEditGridRow> rows = JctTypeGridPattern(Parent, "Loss Model", std::move(own), std::move(optional), 112, OptimizeFlag);
-    JunctionsState().JctGlobalEditActions[kConstraintListAction] = CommonStrings::GetGlobalEditActionText(0);
+    JunctionsProgramState().JctGlobalEditActions[kConstraintListAction] = CommonStrings::GetGlobalEditActionText(0);
     const int16_t count = NumConstraints();
     JctEditGridRow constraints =
         gridRow(113, "# Constraints", count == 1 ? "1 (" + ConstraintName(1) + ")" : std::to_string(count));
-    constraints.Action = JunctionsState().JctGlobalEditActions[kConstraintListAction];
+    constraints.Action = JunctionsProgramState().JctGlobalEditActions[kConstraintListAction];
     constraints.ActionCode = static_cast<int16_t>(kConstraintListAction);
     rows.push_back(constraints);
     return rows;
@@ -342,8 +342,8 @@ bool CJctValve::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::
             if (parent && parent != &SourceJct && parent->RawDataFileName != SourceJct.RawDataFileName) {
                 // The junction lets go of its own curve data set before it takes the source's.
                 const JctScenarios* scenarios = Link<JctScenarios>::get();
-                if (FoundationState().RawDataManager && CommonStrings::IsStringDefined(parent->RawDataFileName))
-                    FoundationState().RawDataManager->RemoveRawDataReference(parent->RawDataFileName, parent->Number(),
+                if (FoundationModelState().RawDataManager && CommonStrings::IsStringDefined(parent->RawDataFileName))
+                    FoundationModelState().RawDataManager->RemoveRawDataReference(parent->RawDataFileName, parent->Number(),
                                                            scenarios ? scenarios->CurrentScenarioIndex() : 0);
                 parent->RawDataFileName = SourceJct.RawDataFileName;
                 UpdateRawDataRefs(parent->RawDataFileName, parent->Number());

@@ -1,6 +1,8 @@
 // The fallbacks of the valve types' links.
 #include "model/valves/ValveLinks.h"
 
+#include <optional>
+
 #include "model/pipes/CPipe.h"
 
 double ModelValvePipes::IDFeet(int16_t pipeIndex, int32_t kind) const {
@@ -15,6 +17,8 @@ double ModelValvePipes::OutputFlowPipe(int16_t pipeIndex) const {
 
 ValvePipeResults& ValvePipes() {
     if (ValvePipeResults* registered = Link<ValvePipeResults>::get()) return *registered;
-    static ModelValvePipes openModelPipes(PipeListState());
-    return openModelPipes;
+    // Made anew at each call on the pipes of the model in use: a held model's while one of its steps runs.
+    static std::optional<ModelValvePipes> modelPipes;
+    modelPipes.emplace(PipeListState());
+    return *modelPipes;
 }

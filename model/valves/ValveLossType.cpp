@@ -81,11 +81,11 @@ void ValveLossType::UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber
     const int16_t scenario = scenarios ? scenarios->CurrentScenarioIndex() : 0;
     if (usesRawDataCurve()) {
         const bool registered =
-            FoundationState().RawDataManager && FoundationState().RawDataManager->AddRawDataReference(RawDataKey, JctNumber, scenario, kJunctionObjectKind) != 0;
+            FoundationModelState().RawDataManager && FoundationModelState().RawDataManager->AddRawDataReference(RawDataKey, JctNumber, scenario, kJunctionObjectKind) != 0;
         if (!registered) RawDataKey = "None";
         return;
     }
-    if (FoundationState().RawDataManager) FoundationState().RawDataManager->RemoveRawDataReference(RawDataKey, JctNumber, scenario);
+    if (FoundationModelState().RawDataManager) FoundationModelState().RawDataManager->RemoveRawDataReference(RawDataKey, JctNumber, scenario);
     RawDataKey = "None";
 }
 
@@ -299,9 +299,9 @@ void ValveLossType::copyMultipliersFrom(const ValveLossType& other) {
 
 bool ValveLossType::curveDefined(const CJctCommon& Parent) const {
     if (CurveFitType == 2) {
-        if (!FoundationState().RawDataManager || !CommonStrings::IsStringDefined(Parent.RawDataFileName)) return false;
-        const int32_t index = FoundationState().RawDataManager->GetDataSetIndex(Parent.RawDataFileName);
-        const auto set = index > 0 ? FoundationState().RawDataManager->RawDataSet(index) : nullptr;
+        if (!FoundationModelState().RawDataManager || !CommonStrings::IsStringDefined(Parent.RawDataFileName)) return false;
+        const int32_t index = FoundationModelState().RawDataManager->GetDataSetIndex(Parent.RawDataFileName);
+        const auto set = index > 0 ? FoundationModelState().RawDataManager->RawDataSet(index) : nullptr;
         return set && set->NumDataPoints() > 1;
     }
     for (int16_t i = 0; i < numCurveFitConsts_; ++i)

@@ -59,8 +59,8 @@ PressureDropData allValues(const Valve& valve) {
 
 // The last Y value (first column) of the junction's raw data set, -1 without one or when it is negative.
 float lastRawDataValue(const CJctCommon& jct) {
-    if (!FoundationState().RawDataManager || !CommonStrings::IsStringDefined(jct.RawDataFileName)) return -1.0f;
-    const auto set = FoundationState().RawDataManager->RawDataSet(FoundationState().RawDataManager->GetDataSetIndex(jct.RawDataFileName));
+    if (!FoundationModelState().RawDataManager || !CommonStrings::IsStringDefined(jct.RawDataFileName)) return -1.0f;
+    const auto set = FoundationModelState().RawDataManager->RawDataSet(FoundationModelState().RawDataManager->GetDataSetIndex(jct.RawDataFileName));
     if (!set || set->NumDataPoints() < 1) return -1.0f;
     const float value = set->YValue(set->NumDataPoints(), 1);
     return value < 0.0f ? -1.0f : value;
@@ -110,9 +110,9 @@ void store(Valve& valve, const PressureDropData& d, CJctCommon& target) {
     if (valve.CurveFitType == 1) {
         valve.NumCurveFitConsts(d.NumConstants);
         for (int16_t i = 0; i < d.NumConstants; ++i) valve.CurveFitConstant(i, d.Constants[static_cast<size_t>(i)]);
-    } else if (valve.CurveFitType == 2 && FoundationState().RawDataManager && CommonStrings::IsStringDefined(target.RawDataFileName)) {
+    } else if (valve.CurveFitType == 2 && FoundationModelState().RawDataManager && CommonStrings::IsStringDefined(target.RawDataFileName)) {
         const JctScenarios* scenarios = Link<JctScenarios>::get();
-        FoundationState().RawDataManager->AddRawDataReference(target.RawDataFileName, target.Number(),
+        FoundationModelState().RawDataManager->AddRawDataReference(target.RawDataFileName, target.Number(),
                                             scenarios ? scenarios->CurrentScenarioIndex() : 0, kJunctionObjectKind);
     }
     valve.LossValueUser(d.LossValueUser);

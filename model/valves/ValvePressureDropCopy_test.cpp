@@ -8,7 +8,7 @@
 
 class ValvePressureDropCopyTest : public ValveTypesTest {
 protected:
-    ~ValvePressureDropCopyTest() override { FoundationState().RawDataManager.reset(); }
+    ~ValvePressureDropCopyTest() override { FoundationModelState().RawDataManager.reset(); }
 };
 
 TEST_F(ValvePressureDropCopyTest, VariableKValveHandsItsLossToACheckValve) {
@@ -45,9 +45,9 @@ TEST_F(ValvePressureDropCopyTest, VariableKValveHandsItsLossToACheckValve) {
 }
 
 TEST_F(ValvePressureDropCopyTest, VariableCvReliefValveGivesTheValveTheLastCvOfItsData) {
-    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t index = FoundationState().RawDataManager->CreateRawDataSet("RDS1");
-    auto set = FoundationState().RawDataManager->RawDataSet(index);
+    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t index = FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
+    auto set = FoundationModelState().RawDataManager->RawDataSet(index);
     ValveTables::ResetTable(*set, 1);
     ValveTables::InsertRow(*set, 0, {5});
     ValveTables::InsertRow(*set, 10, {12.5f});

@@ -37,17 +37,17 @@ inline std::shared_ptr<CFluid> AirFluid() {
 class AirModelTest : public RealModelTest {
 protected:
     AirModelTest() {
-        FluidsState().SystemProperties.FluidDatabaseSource = ::FluidSource::FluidDatabase;
-        FluidsState().SystemProperties.NumberOfFluids = 1;
-        FluidsState().SystemProperties.Fluids = {nullptr, AirFluid()};
-        FluidsState().SystemProperties.StateModel = 3;
-        FluidsState().SystemProperties.EnthalpyModel = 1;
+        FluidsModelState().SystemProperties.FluidDatabaseSource = ::FluidSource::FluidDatabase;
+        FluidsModelState().SystemProperties.NumberOfFluids = 1;
+        FluidsModelState().SystemProperties.Fluids = {nullptr, AirFluid()};
+        FluidsModelState().SystemProperties.StateModel = 3;
+        FluidsModelState().SystemProperties.EnthalpyModel = 1;
         COMPDATA::SetSolutionControlDefaults(OpenModel().Files().SolutionControl);
         OpenModel().Files().AnalysisType = 1;
         Document().ModelFilePath = "tiny.svx";
     }
     ~AirModelTest() override {
-        FluidsState().SystemProperties = savedProperties_;
+        FluidsModelState().SystemProperties = savedProperties_;
         OpenModel().Files().SolutionControl = savedControl_;
         OpenModel().Files().TransientControl = savedTransient_;
         OpenModel().Files().AnalysisType = 1;
@@ -104,7 +104,7 @@ protected:
     Link<NetworkSolver>::Scoped solver{&ModelNetworkSolver::Instance()};
 
 private:
-    SystemPropertiesRecord savedProperties_ = FluidsState().SystemProperties;
+    SystemPropertiesRecord savedProperties_ = FluidsModelState().SystemProperties;
     SolutionControlRecord savedControl_ = OpenModel().Files().SolutionControl;
     TransientControlRecord savedTransient_ = OpenModel().Files().TransientControl;
 };

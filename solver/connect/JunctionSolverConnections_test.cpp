@@ -112,7 +112,7 @@ TEST_F(JunctionSolverConnections, RunSettingsAreTheModelsAnalysisAndStartTime) {
     FilesModuleState files;
     files.AnalysisType = kExtendedTimeAnalysis;
     files.TransientControl.StartTimeSeconds = 30.0f;
-    const ModelRunSettings settings{Model(pipes, junctions, files, FluidsState().SystemProperties)};
+    const ModelRunSettings settings{Model(pipes, junctions, files, FluidsModelState().SystemProperties)};
     EXPECT_EQ(settings.AnalysisType(), kExtendedTimeAnalysis);
     EXPECT_DOUBLE_EQ(settings.TransientStartSeconds(), 30.0);
     FilesState().AnalysisType = savedType;

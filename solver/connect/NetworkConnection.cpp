@@ -155,10 +155,10 @@ HeatExchangerData heatExchangerOf(const CJctHeatExch& hex) {
     h.EnthalpyRise = hex.EnthalpyRise;
     h.HeatRateFlowType = hex.HeatRateFlowType;
     h.LinkThermalToHexNumber = hex.LinkThermalToHexNumber;
-    if (hex.HexType == HexModel::HeatRateCurve && hex.HeatRateCurveFitType == 2 && FoundationState().RawDataManager &&
+    if (hex.HexType == HexModel::HeatRateCurve && hex.HeatRateCurveFitType == 2 && FoundationModelState().RawDataManager &&
         CommonStrings::IsStringDefined(hex.HeatRateRawDataFileName)) {
-        const int32_t index = FoundationState().RawDataManager->GetDataSetIndex(hex.HeatRateRawDataFileName);
-        if (std::shared_ptr<CRawDataSet> set = index > 0 ? FoundationState().RawDataManager->RawDataSet(index) : nullptr) {
+        const int32_t index = FoundationModelState().RawDataManager->GetDataSetIndex(hex.HeatRateRawDataFileName);
+        if (std::shared_ptr<CRawDataSet> set = index > 0 ? FoundationModelState().RawDataManager->RawDataSet(index) : nullptr) {
             set->SetupArraysInSolverUnits(-1.0f, -1.0f);
             h.HeatRateData = std::move(set);
         }

@@ -207,13 +207,13 @@ TEST_F(ModelSolve, TwoModelsWithTheirOwnSystemPropertiesSolvedInterleavedKeepEac
     constexpr double D1 = 2.0 / 12.0, L1 = 150.0, D2 = 1.5 / 12.0, L2 = 100.0, f = 0.02, W2 = 0.3, W3 = 0.2;
     const auto buildA = [&] {
         clearModel();
-        FluidsState().SystemProperties.StateModel = 3;  // ideal gas
+        FluidsModelState().SystemProperties.StateModel = 3;  // ideal gas
         tankPipeOutflow(100.0f, static_cast<float>(WA), DA, LA, static_cast<float>(fA));
     };
     const auto buildB = [&] {
         clearModel();
-        FluidsState().SystemProperties.StateModel = 2;  // constant Z
-        FluidsState().SystemProperties.ZUser = static_cast<float>(Z);
+        FluidsModelState().SystemProperties.StateModel = 2;  // constant Z
+        FluidsModelState().SystemProperties.ZUser = static_cast<float>(Z);
         tankBranchTwoOutflows();
     };
     const auto answerOf = [](RunState& run) {
@@ -735,7 +735,7 @@ TEST_F(ModelSolve, ResultsBecomeTheGuessesOfTheModelTheRunWasSetUpFrom) {
     FilesModuleState files;
     files.OptimizationControl.Level = 0;
     FilesState().OptimizationControl.Level = 4;
-    run().network().Source = Model(pipes, junctions, files, FluidsState().SystemProperties);
+    run().network().Source = Model(pipes, junctions, files, FluidsModelState().SystemProperties);
     connection().TransferResultsToInitialGuesses(0);
     FilesState().OptimizationControl.Level = savedLevel;
 
@@ -882,7 +882,7 @@ TEST_F(ModelSolve, CurveCompressorPowerUsesItsEfficiencyCurveAtTheSolvedFlow) {
 
 // The checks read the model's fluids: a database fluid without its reference temperature stops the run.
 TEST_F(ModelSolve, FluidWithoutReferenceTemperatureStopsTheRunWithItsStatus) {
-    FluidsState().SystemProperties.Fluids[1]->RefTemp = CFluid::kRefTempNotGiven;
+    FluidsModelState().SystemProperties.Fluids[1]->RefTemp = CFluid::kRefTempNotGiven;
     tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
     const RunOutcome outcome = runModel();
     ASSERT_TRUE(outcome.Ran);
@@ -930,7 +930,7 @@ TEST_F(ModelSolve, ChecksAndSettingsReadTheModelTheyAreHanded) {
     files.VqkControl.Level = 1;
     ASSERT_NE(FilesState().TransientControl.TimeStepSeconds, 0.25f);
     ASSERT_EQ(FilesState().VqkControl.Level, 0);
-    const Model other(pipes, junctions, files, FluidsState().SystemProperties);
+    const Model other(pipes, junctions, files, FluidsModelState().SystemProperties);
 
     const RunCheckModel checks = ModelNetworkSolver::Instance().CheckData(other);
     ASSERT_EQ(checks.Pipes.size(), 2u);
@@ -982,7 +982,7 @@ TEST_F(ModelSolve, ARunSolvesOverTimeWhenTheModelItIsSetUpFromDoes) {
         FilesModuleState files;
         files.AnalysisType = analysis;
         FilesState().AnalysisType = analysis == 0 ? int16_t{1} : int16_t{0};
-        run().network().Source = Model(PipeListState(), JunctionsState(), files, FluidsState().SystemProperties);
+        run().network().Source = Model(PipeListState(), JunctionsState(), files, FluidsModelState().SystemProperties);
         connection().SetGravitationalConstant();
         EXPECT_EQ(run().network().AnalysisType, analysis);
         LoadSetupNetworkFromModel(run().network(), ModelOf(run().network()));

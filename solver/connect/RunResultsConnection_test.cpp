@@ -86,7 +86,7 @@ TEST(ModelResultsSource, DescribesTheModelsObjectsAndTheExtendedTimeSettings) {
     const TransientControlRecord savedControl = FilesState().TransientControl;
     FilesState().TransientControl.TotalSteps = 3;
     FilesState().TransientControl.TimeStepSeconds = 2.0f;
-    const ModelResultsSource source{Model(pipes, junctions, files, FluidsState().SystemProperties)};
+    const ModelResultsSource source{Model(pipes, junctions, files, FluidsModelState().SystemProperties)};
 
     for (const int16_t analysis : {int16_t{1}, int16_t{0}}) {
         files.AnalysisType = analysis;

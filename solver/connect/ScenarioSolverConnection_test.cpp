@@ -204,7 +204,7 @@ TEST(ScenarioSolverConnectionRun, ResultsExistInTheServedRunsModel) {
     JunctionsModuleState junctions;
     FilesModuleState files;
     RunState served;
-    served.network().Source = Model(pipes, junctions, files, FluidsState().SystemProperties);
+    served.network().Source = Model(pipes, junctions, files, FluidsModelState().SystemProperties);
     ScenarioSolverConnection connection{[&served] { return ConnectionRunOf(served); }};
     ASSERT_EQ(FilesState().OutputControl.OutputExists, 0);
     files.OutputControl.OutputExists = -1;

@@ -152,7 +152,7 @@ std::vector<PipeOutputRow> MultiScenarioPipeRows(const NetworkRun& run, const Ou
         const auto entry = static_cast<size_t>(list.MSOutScenIndex(r));
         rows.push_back({GetSummaryRowLabel(run, context, 2, static_cast<int16_t>(r), true, step),
                         list.CurrentScenarioObjIndex(r),
-                        entry < ResultsState().ScenarioOutputColors.size() ? ResultsState().ScenarioOutputColors[entry] : -1});
+                        entry < ResultsModelState().ScenarioOutputColors.size() ? ResultsModelState().ScenarioOutputColors[entry] : -1});
     }
     return rows;
 }
@@ -169,7 +169,7 @@ std::vector<JunctionOutputRow> MultiScenarioJunctionRows(const NetworkRun& run, 
         row.JctIndex = current;
         row.JctType = current >= 1 && current <= net.NumJcts() ? net.Jct(current).JctType : int16_t{0};
         row.Label = GetSummaryRowLabel(run, context, 1, static_cast<int16_t>(r), true, step);
-        row.ScenarioColor = entry < ResultsState().ScenarioOutputColors.size() ? ResultsState().ScenarioOutputColors[entry] : -1;
+        row.ScenarioColor = entry < ResultsModelState().ScenarioOutputColors.size() ? ResultsModelState().ScenarioOutputColors[entry] : -1;
         rows.push_back(std::move(row));
     }
     return rows;
@@ -642,7 +642,7 @@ void SolvedOutputTextBuild::WriteSummaries(int32_t step) {
         ComponentTransientSettings transient;
         transient.Digits = settings_.Units.Digits;
         transient.WrapHeaders = model_.Files().OutputControl.WrapHeaders != 0;
-        transient.ClosedMark = TextBasics::trimmed(PipesState().WorkspacePrefs.ClosedSymbolJunctions);
+        transient.ClosedMark = TextBasics::trimmed(PipesModelState().WorkspacePrefs.ClosedSymbolJunctions);
         ShowComponentTransient(m.transient, *m.transientColumns, source.ListedRows(),
                                SavedStepLayout{model_.Files().TransientControl.TotalSteps, model_.Files().TransientControl.Frequency}, source,
                                transient);
@@ -825,8 +825,8 @@ ObjectTransientSettings SolvedOutputTextBuild::transientSettings() const {
     transient.ExtendedTime = settings_.ExtendedTime;
     transient.Digits = settings_.Units.Digits;
     transient.WrapHeaders = model_.Files().OutputControl.WrapHeaders != 0;
-    transient.PipeClosedMark = PipesState().WorkspacePrefs.ClosedSymbolPipes;
-    transient.JunctionClosedMark = PipesState().WorkspacePrefs.ClosedSymbolJunctions;
+    transient.PipeClosedMark = PipesModelState().WorkspacePrefs.ClosedSymbolPipes;
+    transient.JunctionClosedMark = PipesModelState().WorkspacePrefs.ClosedSymbolJunctions;
     return transient;
 }
 

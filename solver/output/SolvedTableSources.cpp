@@ -72,7 +72,7 @@ std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(const NetworkRun& 
         if (static_cast<size_t>(row.ObjIndex) >= pipes.size()) continue;
         copies.push_back(OptimizedPipeFromModel(pipes[static_cast<size_t>(row.ObjIndex)], designOf(run, row.ObjIndex)));
         const bool closed = net.Pipe(row.ObjIndex).SpecialConditionSolver == 1;
-        const std::string marker = closed ? TextBasics::trimmed(PipesState().WorkspacePrefs.ClosedSymbolPipes) : "";
+        const std::string marker = closed ? TextBasics::trimmed(PipesModelState().WorkspacePrefs.ClosedSymbolPipes) : "";
         rows.push_back({{marker + row.Label, row.ObjIndex, -1}, {&copies.back()}});
     }
     return rows;
@@ -94,7 +94,7 @@ std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(const Netwo
         const auto entry = static_cast<size_t>(list.MSOutScenIndex(r));
         PipeOptimizationTableRow row;
         row.Shown = {GetSummaryRowLabel(run, context, 12, static_cast<int16_t>(r), true, 0), index,
-                     entry < ResultsState().ScenarioOutputColors.size() ? ResultsState().ScenarioOutputColors[entry] : -1};
+                     entry < ResultsModelState().ScenarioOutputColors.size() ? ResultsModelState().ScenarioOutputColors[entry] : -1};
         if (index >= 1 && static_cast<size_t>(index) < pipes.size()) {
             copies.push_back(OptimizedPipeFromModel(pipes[static_cast<size_t>(index)], designOf(run, index)));
             row.Values.Pipe = &copies.back();
@@ -110,9 +110,9 @@ std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(const Netwo
 
 double ResultsFileOptimizedPipes::FileValue(const OptimizedPipeRow& row, int16_t paramId) const {
     const auto entry = static_cast<size_t>(std::max<int16_t>(row.MSOutScenIndex, 0));
-    const int16_t fileIndex = entry < ResultsState().ScenarioOutputFileIndexes.size() ? ResultsState().ScenarioOutputFileIndexes[entry] : int16_t{0};
+    const int16_t fileIndex = entry < ResultsModelState().ScenarioOutputFileIndexes.size() ? ResultsModelState().ScenarioOutputFileIndexes[entry] : int16_t{0};
     CTransientOutput* file = fileIndex >= 1 && fileIndex <= NumScenarioOutputs()
-                                 ? ResultsState().ScenarioTransientOutputs[static_cast<size_t>(fileIndex)].get()
+                                 ? ResultsModelState().ScenarioTransientOutputs[static_cast<size_t>(fileIndex)].get()
                                  : nullptr;
     if (!file || !file->FileIsOpen) return notApplicable();
     // Sizing results are a scenario's final design: saved step 0 of its file.

@@ -390,7 +390,7 @@ TEST_F(ResultsFileTest, TheFileBelongsToTheScenarioOfTheModelTheRunWasSetUpFrom)
     JunctionsModuleState junctions;
     FilesModuleState files;
     files.ScenarioManager = std::make_unique<CScenarioManager>();
-    const Model held(pipes, junctions, files, FluidsState().SystemProperties);
+    const Model held(pipes, junctions, files, FluidsModelState().SystemProperties);
     FakeRun fake(false);
     fake.solved().net.Source = held;
     {

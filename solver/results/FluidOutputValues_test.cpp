@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         flowtest::AirPipe::SetUp();
         run().flow.SystemProperties.FluidDatabaseSource = 2;
-        ChemLib::ModuleState& library = ChemLib::moduleState();
+        ChemLib::MixtureModuleState& library = ChemLib::mixtureState();
         library.componentCount = 2;
         library.set.assign(3, ChemLib::SetMember{});
         library.set[1].number = 31;

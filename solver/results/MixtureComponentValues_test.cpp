@@ -86,7 +86,7 @@ protected:
     void SetUp() override {
         flowtest::AirPipe::SetUp();
         run().flow.SystemProperties.FluidDatabaseSource = 2;
-        ChemLib::ModuleState& library = ChemLib::moduleState();
+        ChemLib::MixtureModuleState& library = ChemLib::mixtureState();
         library.componentCount = 2;
         library.set.assign(3, ChemLib::SetMember{});
         library.set[1].number = 31;
@@ -197,10 +197,10 @@ TEST_F(MixtureComponentValuesTest, MultiScenarioRowsReadTheirScenarioFileByLibra
         ASSERT_EQ(writer.WriteCurrentOutput(file.solved()), 0);
         writer.CloseFile(true);
     }
-    ResultsState().ScenarioTransientOutputs.resize(2);
-    ResultsState().ScenarioTransientOutputs[1] = std::make_unique<CTransientOutput>();
-    ResultsState().ScenarioTransientOutputs[1]->OpenFile(OpenModel(), true, 1, true);
-    ResultsState().ScenarioOutputFileIndexes = {0, 1};
+    ResultsModelState().ScenarioTransientOutputs.resize(2);
+    ResultsModelState().ScenarioTransientOutputs[1] = std::make_unique<CTransientOutput>();
+    ResultsModelState().ScenarioTransientOutputs[1]->OpenFile(OpenModel(), true, 1, true);
+    ResultsModelState().ScenarioOutputFileIndexes = {0, 1};
 
     MultiScenarioRows rows;
     rows.objects = {2, 0, 1};
@@ -218,8 +218,8 @@ TEST_F(MixtureComponentValuesTest, MultiScenarioRowsReadTheirScenarioFileByLibra
     GetMixtureComponentValues(run(), &rows, values, kMixturePipeRows, 56, 2, -1, -1, 0);
     EXPECT_EQ(values[1], 0.75);
 
-    ResultsState().ScenarioTransientOutputs.resize(1);
-    ResultsState().ScenarioOutputFileIndexes = {0};
+    ResultsModelState().ScenarioTransientOutputs.resize(1);
+    ResultsModelState().ScenarioOutputFileIndexes = {0};
     FilesState().ScenarioManager.reset();
     Document().ModelFilePath = savedModel;
 }

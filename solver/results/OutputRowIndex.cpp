@@ -112,7 +112,7 @@ int32_t fileTableOf(OutputGridType type) {
 
 const CTransientOutput* fileObject(int16_t entry) {
     if (entry < 1 || entry > NumScenarioOutputs()) return nullptr;
-    return ResultsState().ScenarioTransientOutputs[static_cast<size_t>(entry)].get();
+    return ResultsModelState().ScenarioTransientOutputs[static_cast<size_t>(entry)].get();
 }
 
 std::string branchPipeText(const NetworkRun& run, int16_t jct, size_t connection) {
@@ -182,8 +182,8 @@ void BuildOutputRowIndex(const NetworkRun& run, OutputRowSink& rowIndex) {
     for (const ShownObject& object : objects) {
         for (int32_t entry = 1; entry <= entries; ++entry) {
             const auto e = static_cast<size_t>(entry);
-            const int16_t scenario = e < ResultsState().ScenarioOutputNumbers.size() ? ResultsState().ScenarioOutputNumbers[e] : int16_t{0};
-            const int16_t fileIndex = e < ResultsState().ScenarioOutputFileIndexes.size() ? ResultsState().ScenarioOutputFileIndexes[e] : int16_t{0};
+            const int16_t scenario = e < ResultsModelState().ScenarioOutputNumbers.size() ? ResultsModelState().ScenarioOutputNumbers[e] : int16_t{0};
+            const int16_t fileIndex = e < ResultsModelState().ScenarioOutputFileIndexes.size() ? ResultsModelState().ScenarioOutputFileIndexes[e] : int16_t{0};
             const CTransientOutput* file = fileObject(fileIndex);
             const CScenario* owner = files.ScenarioManager ? files.ScenarioManager->Scenario(scenario) : nullptr;
             if (!file || !owner) continue;

@@ -75,9 +75,9 @@ protected:
         JunctionsState().Junctions.assign(2, nullptr);
     }
     void TearDown() override {
-        ResultsState().ScenarioTransientOutputs.resize(1);
-        ResultsState().ScenarioOutputFileIndexes = {0};
-        ResultsState().ScenarioOutputNumbers = {0};
+        ResultsModelState().ScenarioTransientOutputs.resize(1);
+        ResultsModelState().ScenarioOutputFileIndexes = {0};
+        ResultsModelState().ScenarioOutputNumbers = {0};
         run().net = SOLVMOD::NetworkOfOpenModel();
         FilesState().OutputControl = OutputControlRecord{};
         FilesState().ScenarioManager.reset();
@@ -99,7 +99,7 @@ protected:
         auto file = std::make_unique<CTransientOutput>();
         ASSERT_EQ(file->CreateAndOpenFile(run.solved()), 0);
         file->CloseFile(false);
-        ResultsState().ScenarioTransientOutputs.push_back(std::move(file));
+        ResultsModelState().ScenarioTransientOutputs.push_back(std::move(file));
         FilesState().ScenarioManager->CurrentPathName("Base Scenario");
     }
 
@@ -118,8 +118,8 @@ TEST_F(RowIndexTest, APipeGetsOneRowPerOutputScenarioThatHoldsIt) {
     resultsOf(sc, {7});
     // The rows follow the scenario output list, not the order: scenario D of the order has no results.
     FilesState().ScenarioManager->MSOutputScenarios = {0, sa, addScenario("D"), sb, sc};
-    ResultsState().ScenarioOutputNumbers = {0, sa, sb, sc};
-    ResultsState().ScenarioOutputFileIndexes = {0, 1, 2, 3};
+    ResultsModelState().ScenarioOutputNumbers = {0, sa, sb, sc};
+    ResultsModelState().ScenarioOutputFileIndexes = {0, 1, 2, 3};
     FilesState().OutputControl.MultiScenOutput = 1;
 
     IndexRows rows(OutputGridType::Pipes);
@@ -180,7 +180,7 @@ TEST_F(RowIndexTest, TheRowsFollowTheModelTheRunWasSetUpFrom) {
     FilesModuleState files;
     files.OutputControl.GeneralSection.fill(-1);
     files.OutputControl.GeneralSection[ShowValveDetail] = 0;
-    net.Source = Model(pipes, junctions, files, FluidsState().SystemProperties);
+    net.Source = Model(pipes, junctions, files, FluidsModelState().SystemProperties);
 
     IndexRows pipeRows(OutputGridType::Pipes);
     SOLVMOD::BuildOutputRowIndex(run(), pipeRows);

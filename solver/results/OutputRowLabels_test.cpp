@@ -54,13 +54,13 @@ protected:
         net.AddJct(5, SetupJctType::Tank);
         net.AddJct(6, SetupJctType::Branch);
         net.AddJct(12, SetupJctType::ThreeWayValve);
-        PipesState().WorkspacePrefs.ClosedSymbolJunctions = " X ";
-        ResultsState().ScenarioOutputFileIndexes = {0, 0};
+        PipesModelState().WorkspacePrefs.ClosedSymbolJunctions = " X ";
+        ResultsModelState().ScenarioOutputFileIndexes = {0, 0};
     }
     void TearDown() override {
         run().net = SOLVMOD::NetworkOfOpenModel();
-        PipesState().WorkspacePrefs = WorkspacePreferences{};
-        ResultsState().ScenarioOutputFileIndexes = {0};
+        PipesModelState().WorkspacePrefs = WorkspacePreferences{};
+        ResultsModelState().ScenarioOutputFileIndexes = {0};
     }
     Rows rows;
 };

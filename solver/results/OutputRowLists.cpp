@@ -19,8 +19,8 @@ public:
     SlotFiles(const Model& model, bool steady) : model_(model), steady_(steady) {}
     int16_t OpenScenarioFile(int16_t scenario, int16_t slot) override {
         if (slot < 1) return static_cast<int16_t>(ScenarioOutputError::FileNotOpened);
-        if (ResultsState().ScenarioTransientOutputs.size() <= static_cast<size_t>(slot)) ResultsState().ScenarioTransientOutputs.resize(static_cast<size_t>(slot) + 1);
-        auto& file = ResultsState().ScenarioTransientOutputs[static_cast<size_t>(slot)];
+        if (ResultsModelState().ScenarioTransientOutputs.size() <= static_cast<size_t>(slot)) ResultsModelState().ScenarioTransientOutputs.resize(static_cast<size_t>(slot) + 1);
+        auto& file = ResultsModelState().ScenarioTransientOutputs[static_cast<size_t>(slot)];
         if (file) file->CloseFile(true);
         file = std::make_unique<CTransientOutput>();
         file->OpenFile(model_, steady_, scenario, true);
@@ -109,10 +109,10 @@ OutputRowLists& RowLists() {
 
 void ResetMultiScenarioOutput() {
     CloseScenarioOutputFiles();
-    ResultsState().ScenarioTransientOutputs.resize(1);
-    ResultsState().ScenarioOutputFileIndexes.assign(1, 0);
-    ResultsState().ScenarioOutputNumbers.assign(1, 0);
-    ResultsState().ScenarioOutputColors.assign(1, 0);
+    ResultsModelState().ScenarioTransientOutputs.resize(1);
+    ResultsModelState().ScenarioOutputFileIndexes.assign(1, 0);
+    ResultsModelState().ScenarioOutputNumbers.assign(1, 0);
+    ResultsModelState().ScenarioOutputColors.assign(1, 0);
     for (OutputRowTable table : {OutputRowTable::Pipe, OutputRowTable::Junction, OutputRowTable::Compressor,
                                  OutputRowTable::Valve, OutputRowTable::HeatExchanger, OutputRowTable::Tank,
                                  OutputRowTable::OptimizedPipe})
@@ -120,7 +120,7 @@ void ResetMultiScenarioOutput() {
 }
 
 void CloseScenarioOutputFiles() {
-    for (auto& file : ResultsState().ScenarioTransientOutputs)
+    for (auto& file : ResultsModelState().ScenarioTransientOutputs)
         if (file) file->CloseFile(false);
 }
 
@@ -140,11 +140,11 @@ ScenarioOutputList OpenScenarioOutputs(const Model& model, bool multiScenario, b
     SlotFiles files(model, steady);
     ScenarioOutputList list = BuildScenarioOutputList(multiScenario, order, files);
     // Slots beyond the last entry held only files that did not match.
-    ResultsState().ScenarioTransientOutputs.resize(list.Entries.size() + 1);
+    ResultsModelState().ScenarioTransientOutputs.resize(list.Entries.size() + 1);
     for (const ScenarioOutputEntry& entry : list.Entries) {
-        ResultsState().ScenarioOutputNumbers.push_back(entry.Scenario);
-        ResultsState().ScenarioOutputColors.push_back(entry.Color);
-        ResultsState().ScenarioOutputFileIndexes.push_back(entry.FileSlot);
+        ResultsModelState().ScenarioOutputNumbers.push_back(entry.Scenario);
+        ResultsModelState().ScenarioOutputColors.push_back(entry.Color);
+        ResultsModelState().ScenarioOutputFileIndexes.push_back(entry.FileSlot);
     }
     if (manager)
         for (size_t i = 0; i < list.Errors.size(); ++i)

@@ -18,7 +18,7 @@
 #include <cstdlib>
 
 
-int16_t NumScenarioOutputs() { return static_cast<int16_t>(ResultsState().ScenarioTransientOutputs.size()) - 1; }
+int16_t NumScenarioOutputs() { return static_cast<int16_t>(ResultsModelState().ScenarioTransientOutputs.size()) - 1; }
 
 namespace SOLVMOD {
 
@@ -26,7 +26,7 @@ namespace {
 
 CTransientOutput* scenarioFile(int16_t index) {
     if (index < 1 || index > NumScenarioOutputs()) return nullptr;
-    return ResultsState().ScenarioTransientOutputs[static_cast<size_t>(index)].get();
+    return ResultsModelState().ScenarioTransientOutputs[static_cast<size_t>(index)].get();
 }
 
 // A per-fluid row carries the fluid's library identifier (fluidId 1 or above, objectType 13 or 14); any other
@@ -39,8 +39,8 @@ void resolveRow(const Model& model, const OutputRowContext* rows, OutputRowTable
     if (rowSelection == -1) {
         objIndex = rows ? rows->ObjIndex(table, row) : int16_t{0};
         const int16_t entry = rows ? rows->MSOutScenIndex(table, row) : int16_t{0};
-        fileIndex = entry >= 1 && static_cast<size_t>(entry) < ResultsState().ScenarioOutputFileIndexes.size()
-                        ? ResultsState().ScenarioOutputFileIndexes[static_cast<size_t>(entry)]
+        fileIndex = entry >= 1 && static_cast<size_t>(entry) < ResultsModelState().ScenarioOutputFileIndexes.size()
+                        ? ResultsModelState().ScenarioOutputFileIndexes[static_cast<size_t>(entry)]
                         : int16_t{-1};
     } else {
         objIndex = row;
@@ -120,8 +120,8 @@ void ResolveComponentRow(const NetworkRun& run, const OutputRowContext* list, Ou
         jctIndex = list ? list->ObjIndex(table, row) : int16_t{0};
         archivedIndex = list ? list->ObjTypeIndex(table, row) : int16_t{0};
         const int16_t entry = list ? list->MSOutScenIndex(table, row) : int16_t{0};
-        const int16_t fileIndex = entry >= 1 && static_cast<size_t>(entry) < ResultsState().ScenarioOutputFileIndexes.size()
-                                      ? ResultsState().ScenarioOutputFileIndexes[static_cast<size_t>(entry)]
+        const int16_t fileIndex = entry >= 1 && static_cast<size_t>(entry) < ResultsModelState().ScenarioOutputFileIndexes.size()
+                                      ? ResultsModelState().ScenarioOutputFileIndexes[static_cast<size_t>(entry)]
                                       : int16_t{-1};
         file = fileIndex > 0 ? scenarioFile(fileIndex) : fileIndex == 0 ? &ResultsState().TransientOutput : nullptr;
     } else {
@@ -180,8 +180,8 @@ int16_t GetArchivedRowCode(const OutputRowContext* rows, int16_t gridType, int16
     if (row == 0 || !rows || !tablesOfGrid(gridType, list, fileTable)) return 0;
     const auto objIndex = static_cast<int16_t>(std::abs(rows->ObjIndex(list, row)));
     const int16_t entry = rows->MSOutScenIndex(list, row);
-    const int16_t fileIndex = entry >= 1 && static_cast<size_t>(entry) < ResultsState().ScenarioOutputFileIndexes.size()
-                                  ? ResultsState().ScenarioOutputFileIndexes[static_cast<size_t>(entry)]
+    const int16_t fileIndex = entry >= 1 && static_cast<size_t>(entry) < ResultsModelState().ScenarioOutputFileIndexes.size()
+                                  ? ResultsModelState().ScenarioOutputFileIndexes[static_cast<size_t>(entry)]
                                   : int16_t{0};
     CTransientOutput* file = fileIndex > 0 ? scenarioFile(fileIndex) : &ResultsState().TransientOutput;
     if (!file) return 0;
@@ -212,7 +212,7 @@ std::string GetSummaryRowLabel(const NetworkRun& run,
     // A three-way valve marks only the row of its closed path.
     const bool marked = condition == 1 || (valveRow && ((condition == 3 && objIndex >= 1) || (condition == 4 && objIndex < 0)));
     const std::string marker =
-        marked ? TextBasics::trimmed(pipeRow ? PipesState().WorkspacePrefs.ClosedSymbolPipes : PipesState().WorkspacePrefs.ClosedSymbolJunctions) : "";
+        marked ? TextBasics::trimmed(pipeRow ? PipesModelState().WorkspacePrefs.ClosedSymbolPipes : PipesModelState().WorkspacePrefs.ClosedSymbolJunctions) : "";
     return spacer + marker + TextBasics::trimmed(rows->DispText(list, row));
 }
 
@@ -239,7 +239,7 @@ bool MixtureFollowsConcentrations(const NetworkRun& run) {
 int16_t GetTableFluidIndex(const SystemPropertiesRecord& system, int16_t fluid) {
     const int16_t source = system.FluidDatabaseSource;
     if (source != ::FluidSource::ChemicalLibrary && source != ::FluidSource::ChemicalLibraryOther) return -1;
-    const ChemLib::ModuleState& library = ChemLib::moduleState();
+    const ChemLib::MixtureModuleState& library = ChemLib::mixtureState();
     if (fluid < 1 || fluid > library.componentCount || static_cast<size_t>(fluid) >= library.set.size()) return -1;
     return library.set[static_cast<size_t>(fluid)].number;
 }

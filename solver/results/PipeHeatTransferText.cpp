@@ -67,7 +67,7 @@ std::vector<const PipeHeatTransferRow*> shownPipes(const std::vector<PipeHeatTra
 
 std::string PipeHeatTransferRowLabel(const PipeHeatTransferRow& pipe) {
     const std::string marker =
-        pipe.SpecialConditionSolver == kClosedByUser ? TextBasics::trimmed(PipesState().WorkspacePrefs.ClosedSymbolPipes) : "";
+        pipe.SpecialConditionSolver == kClosedByUser ? TextBasics::trimmed(PipesModelState().WorkspacePrefs.ClosedSymbolPipes) : "";
     return marker + platform::formatWithMask(pipe.Number, "###0");
 }
 

@@ -202,10 +202,10 @@ TEST_F(PipeOutputValuesTest, MultiScenarioRowsReadTheirScenarioFile) {
         ASSERT_EQ(writer.WriteCurrentOutput(file.solved()), 0);
         writer.CloseFile(true);
     }
-    ResultsState().ScenarioTransientOutputs.resize(2);
-    ResultsState().ScenarioTransientOutputs[1] = std::make_unique<CTransientOutput>();
-    ResultsState().ScenarioTransientOutputs[1]->OpenFile(OpenModel(), true, 1, true);
-    ResultsState().ScenarioOutputFileIndexes = {0, 1};
+    ResultsModelState().ScenarioTransientOutputs.resize(2);
+    ResultsModelState().ScenarioTransientOutputs[1] = std::make_unique<CTransientOutput>();
+    ResultsModelState().ScenarioTransientOutputs[1]->OpenFile(OpenModel(), true, 1, true);
+    ResultsModelState().ScenarioOutputFileIndexes = {0, 1};
 
     FakeOutputRows rows;
     rows.objects = {1, 0, 2};
@@ -224,8 +224,8 @@ TEST_F(PipeOutputValuesTest, MultiScenarioRowsReadTheirScenarioFile) {
     EXPECT_EQ(values[1], 2.0);
     EXPECT_EQ(values[2], kNotApplicable);
 
-    ResultsState().ScenarioTransientOutputs.resize(1);
-    ResultsState().ScenarioOutputFileIndexes = {0};
+    ResultsModelState().ScenarioTransientOutputs.resize(1);
+    ResultsModelState().ScenarioOutputFileIndexes = {0};
     FilesState().ScenarioManager.reset();
     Document().ModelFilePath = savedModel;
 }

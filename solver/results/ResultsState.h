@@ -1,12 +1,13 @@
-// The results module's program-wide state in one place: the results files the output windows read after a run.
-// They belong to the output build, not to a run: ResetMultiScenarioOutput empties the scenario output list, and
-// the next run (or the scenario's restore) opens the current scenario's file anew.
+// The results module's state: the results files the output windows read after a run. They belong to the output
+// build, not to a run: ResetMultiScenarioOutput empties the scenario output list (a piece of the model), and the
+// next run (or the scenario's restore) opens the current scenario's file anew.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "foundation/ModelPieceInUse.h"
 #include "solver/results/CTransientOutput.h"
 
 struct ResultsModuleState {
@@ -14,6 +15,14 @@ struct ResultsModuleState {
     // The current scenario's results file. It outlives the run that wrote it on purpose: the Output window,
     // graphs and the visual report read the file after the run.
     CTransientOutput TransientOutput;
+};
+// Inline: the output tables read the files in their loops.
+inline ResultsModuleState& ResultsState() {
+    static ResultsModuleState state;
+    return state;
+}
+
+struct ResultsModelModuleState {
     // Per scenario output list entry (element 0 unused): its scenario and its display colour.
     std::vector<int16_t> ScenarioOutputNumbers = std::vector<int16_t>(1, 0);
     std::vector<int32_t> ScenarioOutputColors = std::vector<int32_t>(1, 0);
@@ -24,8 +33,5 @@ struct ResultsModuleState {
         std::vector<std::unique_ptr<CTransientOutput>>(1);
     std::vector<int16_t> ScenarioOutputFileIndexes = std::vector<int16_t>(1, 0);
 };
-// Inline: the output tables read the files in their loops.
-inline ResultsModuleState& ResultsState() {
-    static ResultsModuleState state;
-    return state;
-}
+// The model in use's. Inline: the output tables read the lists in their loops.
+inline ResultsModelModuleState& ResultsModelState() { return ModelPieceInUse<ResultsModelModuleState>::get(); }

@@ -603,13 +603,13 @@ std::vector<SetFlowJunction> SolvedSetFlows(const NetworkRun& run) {
         const double R = MixtureGasConstant(run, run.flow.pipe(p).OutputConc);
         if (!(R > 0.0) || !(airDensity > 0.0)) continue;
         {
-            const float savedStandard = Units::UnitsState().StandardDensity, savedNormal = Units::UnitsState().NormalDensity;
+            const float savedStandard = Units::UnitsModelState().StandardDensity, savedNormal = Units::UnitsModelState().NormalDensity;
             // Ideal gas at the standard state: the density goes with the molar mass.
-            Units::UnitsState().StandardDensity = static_cast<float>(airDensity * (kUniversalGasConstant / R) / 28.9647);
-            Units::UnitsState().NormalDensity = static_cast<float>(Units::UnitsState().StandardDensity * normalOverStandard);
+            Units::UnitsModelState().StandardDensity = static_cast<float>(airDensity * (kUniversalGasConstant / R) / 28.9647);
+            Units::UnitsModelState().NormalDensity = static_cast<float>(Units::UnitsModelState().StandardDensity * normalOverStandard);
             row.SetFlow = value * Units::standardFlowFactorToLbmPerSec(jct.UserFlowUnits);
-            Units::UnitsState().StandardDensity = savedStandard;
-            Units::UnitsState().NormalDensity = savedNormal;
+            Units::UnitsModelState().StandardDensity = savedStandard;
+            Units::UnitsModelState().NormalDensity = savedNormal;
         }
         junctions.push_back(std::move(row));
     }

@@ -122,7 +122,7 @@ TEST_F(SolvedPipeResultsTransfer, TheModelTheRunWasSetUpFromTakesTheResultsAndTh
     junctions.Junctions = {nullptr, std::make_shared<CJctCommon>(), std::make_shared<CJctCommon>()};
     junctions.NumJcts = 2;
     FilesModuleState files;
-    run.net.Source = Model(pipes, junctions, files, FluidsState().SystemProperties);
+    run.net.Source = Model(pipes, junctions, files, FluidsModelState().SystemProperties);
     PipeListState().Pipes[2].OutputFlowPipe = 2.5;
 
     StoreSolvedPipeResults(run);

@@ -295,7 +295,7 @@ SolvedSummaryRows SolvedSummaryRowsFor(const NetworkRun& run, const OutputRowCon
             result.Rows.push_back(
                 {GetSummaryRowLabel(run, context, static_cast<int16_t>(type), static_cast<int16_t>(r), true, step),
                  list.CurrentScenarioObjIndex(r),
-                 entry < ResultsState().ScenarioOutputColors.size() ? ResultsState().ScenarioOutputColors[entry] : -1});
+                 entry < ResultsModelState().ScenarioOutputColors.size() ? ResultsModelState().ScenarioOutputColors[entry] : -1});
             result.Entries.push_back(list.ObjIndex(r));
         }
         return result;
@@ -303,7 +303,7 @@ SolvedSummaryRows SolvedSummaryRowsFor(const NetworkRun& run, const OutputRowCon
     CurrentScenarioComponentRows sink(run, type);
     BuildOutputRowIndex(run, sink);
     const bool valve = member == SummaryMember::Valve;
-    const std::string mark = TextBasics::trimmed(PipesState().WorkspacePrefs.ClosedSymbolJunctions);
+    const std::string mark = TextBasics::trimmed(PipesModelState().WorkspacePrefs.ClosedSymbolJunctions);
     for (const auto& row : sink.rows) {
         const int16_t condition =
             step < 0 ? run.net.Jct(row.Jct).SpecialConditionSolver : ArchivedJunctionCode(run, context, row.Jct, 61, step);

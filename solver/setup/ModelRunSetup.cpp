@@ -386,9 +386,9 @@ void lossModel(const CJctCommon& jct, const CJctType& type, SolverJunction& s) {
 void attachRawData(const CJctCommon& jct, SolverJunction& s) {
     s.RawDataFileName = jct.RawDataFileName;
     s.RawData = nullptr;
-    if (!FoundationState().RawDataManager || !defined(jct.RawDataFileName)) return;
-    const int32_t index = FoundationState().RawDataManager->GetDataSetIndex(jct.RawDataFileName);
-    std::shared_ptr<CRawDataSet> set = index > 0 ? FoundationState().RawDataManager->RawDataSet(index) : nullptr;
+    if (!FoundationModelState().RawDataManager || !defined(jct.RawDataFileName)) return;
+    const int32_t index = FoundationModelState().RawDataManager->GetDataSetIndex(jct.RawDataFileName);
+    std::shared_ptr<CRawDataSet> set = index > 0 ? FoundationModelState().RawDataManager->RawDataSet(index) : nullptr;
     if (!set) return;
     set->SetupArraysInSolverUnits(-1.0f, -1.0f);
     s.RawData = std::move(set);

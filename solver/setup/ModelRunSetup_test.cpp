@@ -167,8 +167,8 @@ TEST_F(ModelRunSetupTest, ClosedJunctionImposesNoFlow) {
     junctionData();
     EXPECT_DOUBLE_EQ(JunctionsState().Junctions[2]->FlowJct, -3.0);
     // Among several fluids an inflow without one is refused, naming the branch; an outflow is still taken out.
-    const SystemPropertiesRecord saved = FluidsState().SystemProperties;
-    FluidsState().SystemProperties.Fluids = {nullptr, std::make_shared<CFluid>(), std::make_shared<CFluid>()};
+    const SystemPropertiesRecord saved = FluidsModelState().SystemProperties;
+    FluidsModelState().SystemProperties.Fluids = {nullptr, std::make_shared<CFluid>(), std::make_shared<CFluid>()};
     junctionData();
     EXPECT_DOUBLE_EQ(JunctionsState().Junctions[2]->FlowJct, -3.0);
     as<CJctBranch>(jct).BoundaryFlowValue = 3.0f;
@@ -180,7 +180,7 @@ TEST_F(ModelRunSetupTest, ClosedJunctionImposesNoFlow) {
                   std::string::npos)
             << e.what();
     }
-    FluidsState().SystemProperties = saved;
+    FluidsModelState().SystemProperties = saved;
 }
 
 TEST_F(ModelRunSetupTest, ControlValveSetPointsByKind) {
@@ -706,9 +706,9 @@ TEST_F(ModelRunSetupTest, FreshRunClearsTheExtendedTimeMessageList) {
 
 // A loss curve given as a raw data set reaches the loss routines as that set, in solver units.
 TEST_F(ModelRunSetupTest, RawDataLossCurveIsHandedOverByName) {
-    std::unique_ptr<CRawDataManager> saved = std::move(FoundationState().RawDataManager);
-    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t index = FoundationState().RawDataManager->CreateRawDataSet("RDS1");
+    std::unique_ptr<CRawDataManager> saved = std::move(FoundationModelState().RawDataManager);
+    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t index = FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
     ASSERT_GT(index, 0);
     CJctValve& valve = as<CJctValve>(between(8));
     valve.LossType = ValveLossModel::ResistanceCurve;
@@ -721,14 +721,14 @@ TEST_F(ModelRunSetupTest, RawDataLossCurveIsHandedOverByName) {
         JunctionsState().Junctions[2]->RawDataFileName = c.name;
         junctionData();
         EXPECT_EQ(losses().jct(2).RawDataFileName, c.name);
-        EXPECT_EQ(losses().jct(2).RawData, c.found ? FoundationState().RawDataManager->RawDataSet(index) : nullptr) << c.name;
+        EXPECT_EQ(losses().jct(2).RawData, c.found ? FoundationModelState().RawDataManager->RawDataSet(index) : nullptr) << c.name;
     }
     // A curve given by its constants names no set.
     valve.CurveFitType = 1;
     JunctionsState().Junctions[2]->RawDataFileName = "RDS1";
     junctionData();
     EXPECT_EQ(losses().jct(2).RawData, nullptr);
-    FoundationState().RawDataManager = std::move(saved);
+    FoundationModelState().RawDataManager = std::move(saved);
 }
 
 // A loss area taken from a pipe is refreshed with the loss factors alone; one the user gives is not.
@@ -842,19 +842,19 @@ TEST_F(ModelRunSetupTest, PrintingSetsUpOnlyWhatAModelReadyToRunAllows) {
 
 TEST_F(ModelRunSetupTest, MassFlowControlInStandardVolumesFollowsTheStandardDensity) {
     CJctCompressor& c = as<CJctCompressor>(between(CJctCompressor::kTypeCode));
-    Units::UnitsState().StandardDensity = 0.0765f;
+    Units::UnitsModelState().StandardDensity = 0.0765f;
     c.ControlValue = 10.0f;
     c.ControlUnits = "scfs";
     c.ControlType(CompressorControl::MassFlow);
     EXPECT_NEAR(c.CompressorControlFlow(), 0.765, 1e-5);
-    Units::UnitsState().StandardDensity = 0.08f;  // the run's fluid is heavier at standard conditions
+    Units::UnitsModelState().StandardDensity = 0.08f;  // the run's fluid is heavier at standard conditions
     ASSERT_EQ(SetupModel(run, model, true, false, true, input, control, prefs, tolerances, state), 0) << state.Message;
     EXPECT_NEAR(c.CompressorControlFlow(), 0.8, 1e-5);
     EXPECT_NEAR(JunctionsState().Junctions[2]->FlowJct, 0.8, 1e-5);
 }
 
 TEST_F(ModelRunSetupTest, ChemicalLibraryFluidsNameTheirSpeciesOnce) {
-    const SystemPropertiesRecord saved = FluidsState().SystemProperties;
+    const SystemPropertiesRecord saved = FluidsModelState().SystemProperties;
     auto mixture = [](std::vector<std::pair<std::string, int16_t>> parts) {
         auto fluid = std::make_shared<CFluid>();
         fluid->FluidType = 2;
@@ -868,8 +868,8 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryFluidsNameTheirSpeciesOnce) {
         }
         return fluid;
     };
-    FluidsState().SystemProperties.Fluids = {nullptr, mixture({{"Methane", 1}, {"Ethane", 2}}), mixture({{"ETHANE", 2}, {"Propane", 3}})};
-    FluidsState().SystemProperties.NumberOfFluids = 2;
+    FluidsModelState().SystemProperties.Fluids = {nullptr, mixture({{"Methane", 1}, {"Ethane", 2}}), mixture({{"ETHANE", 2}, {"Propane", 3}})};
+    FluidsModelState().SystemProperties.NumberOfFluids = 2;
     FolderAt folder{kChemLibData};
     Link<FLUID::ChemLibDataFolder>::Scoped scopedFolder{&folder};
     SetupInitialSolverData(run, 0, true);
@@ -880,16 +880,16 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryFluidsNameTheirSpeciesOnce) {
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (std::vector<int32_t>{1, 2, 3}));
     // The program's own fluid data need no species.
-    FluidsState().SystemProperties.Fluids[1]->FluidType = 1;
+    FluidsModelState().SystemProperties.Fluids[1]->FluidType = 1;
     SetupInitialSolverData(run, 0, true);
     EXPECT_EQ(run.handOver.NumSpecies(), 0);
-    FluidsState().SystemProperties = saved;
+    FluidsModelState().SystemProperties = saved;
 }
 
 // A mixture of the library brings no molecular weight of its own: the run's components are its species, with
 // the library's molecular weights (methane 16.043, ethane 30.069 g/mol, NIST Chemistry WebBook).
 TEST_F(ModelRunSetupTest, ChemicalLibraryComponentsAreTheSpeciesWithTheLibrarysMolecularWeights) {
-    const SystemPropertiesRecord saved = FluidsState().SystemProperties;
+    const SystemPropertiesRecord saved = FluidsModelState().SystemProperties;
     auto gasMix = std::make_shared<CFluid>();
     gasMix->FluidType = 2;
     gasMix->Fluidname = "Pipeline Gas";
@@ -901,9 +901,9 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryComponentsAreTheSpeciesWithTheLibrarysM
         c->MixtureFraction = fraction;
         gasMix->SetCPMixture(gasMix->CPNumFluidsInMixture(), c);
     }
-    FluidsState().SystemProperties.Fluids = {nullptr, gasMix};
-    FluidsState().SystemProperties.NumberOfFluids = 1;
-    FluidsState().SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
+    FluidsModelState().SystemProperties.Fluids = {nullptr, gasMix};
+    FluidsModelState().SystemProperties.NumberOfFluids = 1;
+    FluidsModelState().SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
     FolderAt folder{kChemLibData};
     Link<FLUID::ChemLibDataFolder>::Scoped scopedFolder{&folder};
     SetupInitialSolverData(run, 0, true);
@@ -914,18 +914,18 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryComponentsAreTheSpeciesWithTheLibrarysM
     for (const FluidComponentData& c : setup.Components) weights[c.Name] = c.MolWeight;
     EXPECT_NEAR(weights["Methane"], 16.043, 0.01);
     EXPECT_NEAR(weights["Ethane"], 30.069, 0.01);
-    FluidsState().SystemProperties = saved;
+    FluidsModelState().SystemProperties = saved;
 }
 
 // Species the library cannot load stop the set-up with the library's own message.
 TEST_F(ModelRunSetupTest, SpeciesTheLibraryCannotLoadStopTheSetUp) {
-    const SystemPropertiesRecord saved = FluidsState().SystemProperties;
+    const SystemPropertiesRecord saved = FluidsModelState().SystemProperties;
     auto methane = std::make_shared<CFluid>();
     methane->FluidType = 2;
     methane->Fluidname = "Methane";
     methane->CPFluid_IR = 1;
-    FluidsState().SystemProperties.Fluids = {nullptr, methane};
-    FluidsState().SystemProperties.NumberOfFluids = 1;
+    FluidsModelState().SystemProperties.Fluids = {nullptr, methane};
+    FluidsModelState().SystemProperties.NumberOfFluids = 1;
     between(6);
     FolderAt missing{kChemLibData + "/no such folder"};
     Link<FLUID::ChemLibDataFolder>::Scoped scopedFolder{&missing};
@@ -941,11 +941,11 @@ TEST_F(ModelRunSetupTest, SpeciesTheLibraryCannotLoadStopTheSetUp) {
     EXPECT_EQ(run.handOver.ChemLibLoadError, "");
     RunSetupState loaded;
     EXPECT_EQ(SetupModel(run, model, true, false, true, input, control, prefs, tolerances, loaded), 0) << loaded.Message;
-    FluidsState().SystemProperties = saved;
+    FluidsModelState().SystemProperties = saved;
 }
 
 TEST_F(ModelRunSetupTest, ChemicalLibraryJunctionsTakeTheConcentrationsOfTheirFluid) {
-    const SystemPropertiesRecord saved = FluidsState().SystemProperties;
+    const SystemPropertiesRecord saved = FluidsModelState().SystemProperties;
     auto gasMix = std::make_shared<CFluid>();
     gasMix->FluidType = 2;
     gasMix->Fluidname = "Gas mix";
@@ -961,9 +961,9 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryJunctionsTakeTheConcentrationsOfTheirFl
     ethane->FluidType = 2;
     ethane->Fluidname = "Ethane";
     ethane->CPFluid_IR = 2;
-    FluidsState().SystemProperties.Fluids = {nullptr, gasMix, ethane};
-    FluidsState().SystemProperties.NumberOfFluids = 2;
-    FluidsState().SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
+    FluidsModelState().SystemProperties.Fluids = {nullptr, gasMix, ethane};
+    FluidsModelState().SystemProperties.NumberOfFluids = 2;
+    FluidsModelState().SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
     FolderAt folder{kChemLibData};
     Link<FLUID::ChemLibDataFolder>::Scoped scopedFolder{&folder};
 
@@ -1001,11 +1001,11 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryJunctionsTakeTheConcentrationsOfTheirFl
     tank.Fluidname = "None";
     RunSetupState unnamed;
     EXPECT_EQ(SetupModel(run, model, true, false, true, input, control, prefs, tolerances, unnamed), 0) << unnamed.Message;
-    FluidsState().SystemProperties = saved;
+    FluidsModelState().SystemProperties = saved;
 }
 
 TEST_F(ModelRunSetupTest, RunInputFromTheSystemProperties) {
-    const SystemPropertiesRecord saved = FluidsState().SystemProperties;
+    const SystemPropertiesRecord saved = FluidsModelState().SystemProperties;
     auto air = std::make_shared<CFluid>();
     air->FluidType = 1;
     air->Fluidname = "Air";
@@ -1013,14 +1013,14 @@ TEST_F(ModelRunSetupTest, RunInputFromTheSystemProperties) {
     auto other = std::make_shared<CFluid>();
     other->Fluidname = "Other";
     other->MolecularWeight = 16.04f;
-    FluidsState().SystemProperties.Fluids = {nullptr, air, other};
-    FluidsState().SystemProperties.NumberOfFluids = 2;
-    FluidsState().SystemProperties.FluidDatabaseSource = FluidSource::FluidDatabase;
-    FluidsState().SystemProperties.STPPressure = 1.0f;
-    FluidsState().SystemProperties.STPPressureUnits = "atm";
-    FluidsState().SystemProperties.STPTemperature = 15.0f;
-    FluidsState().SystemProperties.STPTemperatureUnits = "deg. C";
-    FluidsState().SystemProperties.Gravity = 0.5f;
+    FluidsModelState().SystemProperties.Fluids = {nullptr, air, other};
+    FluidsModelState().SystemProperties.NumberOfFluids = 2;
+    FluidsModelState().SystemProperties.FluidDatabaseSource = FluidSource::FluidDatabase;
+    FluidsModelState().SystemProperties.STPPressure = 1.0f;
+    FluidsModelState().SystemProperties.STPPressureUnits = "atm";
+    FluidsModelState().SystemProperties.STPTemperature = 15.0f;
+    FluidsModelState().SystemProperties.STPTemperatureUnits = "deg. C";
+    FluidsModelState().SystemProperties.Gravity = 0.5f;
     control.Method = 6;
     control.NumInternalSectionsSimplied = 3;
 
@@ -1032,7 +1032,7 @@ TEST_F(ModelRunSetupTest, RunInputFromTheSystemProperties) {
     ASSERT_EQ(in.Components.size(), 1u);  // a single-fluid system
     EXPECT_EQ(in.Components[0].Name, "Air");
     EXPECT_NEAR(in.Components[0].GasConstant, 1.9858532979618 / 28.97, 1e-7);
-    FluidsState().SystemProperties.FluidDatabaseSource = FluidSource::SteamTables;
+    FluidsModelState().SystemProperties.FluidDatabaseSource = FluidSource::SteamTables;
     in = RunSetupInputFromSystem(run, control);
     ASSERT_EQ(in.Components.size(), 1u);
     EXPECT_DOUBLE_EQ(in.Components[0].MolWeight, 18.016);
@@ -1042,8 +1042,8 @@ TEST_F(ModelRunSetupTest, RunInputFromTheSystemProperties) {
 
     SetGravitationalConstant(run);
     EXPECT_NEAR(run.constants.GravConstantSolver, 16.08702, 1e-5);
-    EXPECT_NEAR(run.constants.AtmPressureSolver, FluidsState().SystemProperties.AtmosphericPressureSolver, 1e-9);
-    FluidsState().SystemProperties = saved;
+    EXPECT_NEAR(run.constants.AtmPressureSolver, FluidsModelState().SystemProperties.AtmosphericPressureSolver, 1e-9);
+    FluidsModelState().SystemProperties = saved;
     SetGravitationalConstant(run);
 }
 

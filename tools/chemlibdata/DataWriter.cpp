@@ -133,22 +133,23 @@ bool referenceStates(const std::filesystem::path& folder, std::map<int, ChemLib:
                      std::string& error) {
     ChemLib::ResetChemLib();
     ChemLib::ModuleState& st = ChemLib::moduleState();
+    ChemLib::MixtureModuleState& mixture = ChemLib::mixtureState();
     st.dataFolder = folder.string();
     if (!ChemLib::LoadLibraryTables(folder)) {
         error = st.lastError;
         return false;
     }
     for (const PureComponent& c : pureComponents()) {
-        st.currentNumber = static_cast<int16_t>(c.number);
+        mixture.currentNumber = static_cast<int16_t>(c.number);
         if (!ChemLib::LoadComponent()) {
             error = st.lastError;
             return false;
         }
         // The entropy offset that the library adds to computed references of one component number belongs to
         // those computed references, not to the component's own reference state.
-        st.currentNumber = 0;
+        mixture.currentNumber = 0;
         ChemLib::SetReferenceState();
-        states[c.number] = st.current.reference;
+        states[c.number] = mixture.current.reference;
     }
     ChemLib::ResetChemLib();
     return true;

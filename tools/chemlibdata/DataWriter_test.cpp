@@ -66,7 +66,7 @@ TEST(ChemLibDataWriter, EveryComponentLoadsAndAnswersInRange) {
         ResetChemLib();
         InitChemMixture(kCommitted.string(), {static_cast<int16_t>(c.number)}, 1);
         ASSERT_EQ(LastLoadError(), "") << c.name;
-        const Component& cur = moduleState().current;
+        const Component& cur = mixtureState().current;
         // The acentric factor derived from the vapour-pressure table is the table's own, within interpolation.
         EXPECT_NEAR(cur.omega, c.omega, 0.01) << c.name;
         EXPECT_NEAR(cur.MW, c.MW, 1e-3 * c.MW) << c.name;
@@ -96,7 +96,7 @@ TEST(ChemLibDataWriter, ReferenceStateOfAGasHasZeroEnthalpyAndEntropy) {
     using namespace ChemLib;
     ResetChemLib();
     InitChemMixture(kCommitted.string(), {14}, 1);  // nitrogen
-    const ReferenceState& r = moduleState().current.reference;
+    const ReferenceState& r = mixtureState().current.reference;
     EXPECT_FLOAT_EQ(r.Tref, 273.15f);
     EXPECT_FLOAT_EQ(r.Pref, 101325.0f);
     ResetChemLib();

@@ -69,7 +69,7 @@ TEST(SampleCostDatabases, ShippedDatabasesPriceAModel) {
     InitCostSettings(FilesState().CostSettings);
     FilesState().CostSettings.SystemLife = 20;
     FilesState().CostSettings.SystemLifeUnits = "years";
-    PipesState().UniquePipeManager.Clear();
+    PipesModelState().UniquePipeManager.Clear();
     PipeListState().Pipes.assign(2, CPipe());
     PipeListState().NumPipes = 1;
     CPipe& pipe = PipeListState().Pipes[1];
@@ -80,8 +80,8 @@ TEST(SampleCostDatabases, ShippedDatabasesPriceAModel) {
     pipe.OptimizeFlag = 3;
     pipe.LengthUnits("feet");
     pipe.AddLengthSegment(100, 0);
-    pipe.UniquePipeIndex = PipesState().UniquePipeManager.AddPipe("Steel", "4 inch", "40", 1, 1);
-    CUniquePipe& unique = *PipesState().UniquePipeManager.UniquePipe(pipe.UniquePipeIndex);
+    pipe.UniquePipeIndex = PipesModelState().UniquePipeManager.AddPipe("Steel", "4 inch", "40", 1, 1);
+    CUniquePipe& unique = *PipesModelState().UniquePipeManager.UniquePipe(pipe.UniquePipeIndex);
     unique.LbmMassPerFt = 10.79f;
     const CCostGroup& group = *CostState().PipeMaterialCostMgr.CostGroup(CostState().PipeMaterialCostMgr.FindCostGroupIndex("Steel, 4 inch, 40"));
     for (int16_t i = 1; i <= group.NumberOfCostItems(); ++i) unique.AddCost(group.CostItem(i), false);
@@ -90,7 +90,7 @@ TEST(SampleCostDatabases, ShippedDatabasesPriceAModel) {
     EXPECT_NEAR(CalcModelCosts(OpenModel(), {1}, false, true), 1079, 0.01);
     EXPECT_NEAR(CalcModelCosts(OpenModel(), {2}, false, true), 2000, 0.01);
     EXPECT_NEAR(CalcModelCosts(OpenModel(), {3}, false, true), 10 * 20 * 1.25, 0.05);
-    PipesState().UniquePipeManager.Clear();
+    PipesModelState().UniquePipeManager.Clear();
     PipeListState().Pipes.assign(1, CPipe());
     PipeListState().NumPipes = 0;
     PipesState().PipeMaterials.assign(1, CPipeMaterial());

@@ -97,7 +97,7 @@ void setSteam() {
     auto steam = std::make_shared<CFluid>();
     steam->Fluidname = "ASME '97 Steam";
     steam->FluidNameAlias = steam->Fluidname;
-    SystemPropertiesRecord& record = FluidsState().SystemProperties;
+    SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
     record.FluidDatabaseSource = FluidSource::SteamTables;
     record.NumberOfFluids = 1;
     record.Fluids = {nullptr, steam};
@@ -106,7 +106,7 @@ void setSteam() {
 }
 
 // The boundaries supply or take the model's one fluid.
-std::string modelFluid() { return FluidsState().SystemProperties.Fluid(1)->Fluidname; }
+std::string modelFluid() { return FluidsModelState().SystemProperties.Fluid(1)->Fluidname; }
 
 }  // namespace
 
@@ -134,9 +134,9 @@ struct BuildSession::State {
         COMPDATA::ClearJunctionTypeArrays();
         PipeListState().Pipes.resize(1);
         PipeListState().NumPipes = 0;
-        FluidsState().SystemProperties = savedSystemProperties;
+        FluidsModelState().SystemProperties = savedSystemProperties;
         FilesState().ScenarioManager = std::move(savedScenarios);
-        FoundationState().RawDataManager = std::move(savedRawData);
+        FoundationModelState().RawDataManager = std::move(savedRawData);
     }
 
     OneDatabase database;
@@ -148,7 +148,7 @@ struct BuildSession::State {
     Link<ScenarioWorkingObjects>::Scoped objectsLink{&workingObjects};
     Link<ScenarioRecordModel>::Scoped layoutsLink{&recordLayouts};
     Link<PipeEndJunctions>::Scoped endsLink{&junctionEnds};
-    Link<ReferenceConditions>::Scoped referenceLink{&FluidsState().SystemProperties};
+    Link<ReferenceConditions>::Scoped referenceLink{&FluidsModelState().SystemProperties};
     JctTypeFactory::Scoped branch{code(JctTypeCode::Branch), &MakeJctBranch};
     JctTypeFactory::Scoped tank{code(JctTypeCode::Tank), &MakeJctTank};
     JctTypeFactory::Scoped assignedFlow{code(JctTypeCode::AssignedFlow), &MakeJctFlowKnown};
@@ -158,8 +158,8 @@ struct BuildSession::State {
     JctTypeFactory::Scoped controlValve{code(JctTypeCode::ControlValve), &MakeJctControlValve};
     JctTypeFactory::Scoped compressor{code(JctTypeCode::CompressorFan), &MakeJctCompressor};
     std::unique_ptr<CScenarioManager> savedScenarios = std::move(FilesState().ScenarioManager);
-    std::unique_ptr<CRawDataManager> savedRawData = std::move(FoundationState().RawDataManager);
-    SystemPropertiesRecord savedSystemProperties = SystemPropertiesData::DeepCopy(FluidsState().SystemProperties);
+    std::unique_ptr<CRawDataManager> savedRawData = std::move(FoundationModelState().RawDataManager);
+    SystemPropertiesRecord savedSystemProperties = SystemPropertiesData::DeepCopy(FluidsModelState().SystemProperties);
 };
 
 BuildSession::BuildSession(const std::string& databaseFile) : state_(std::make_unique<State>(databaseFile)) {

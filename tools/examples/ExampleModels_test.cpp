@@ -87,15 +87,15 @@ TEST_F(ExampleModelsTest, WrittenModelsReadBackToTheSameObjects) {
         example.build();
         const std::vector<std::string> jcts = objects.JunctionRecords();
         const std::vector<std::string> pipes = objects.PipeRecords();
-        const std::string fluid = FluidsState().SystemProperties.Fluid(1)->BuildData();
-        const int16_t source = FluidsState().SystemProperties.FluidDatabaseSource;
+        const std::string fluid = FluidsModelState().SystemProperties.Fluid(1)->BuildData();
+        const int16_t source = FluidsModelState().SystemProperties.FluidDatabaseSource;
         const std::string path = (folder / example.file).string();
         ASSERT_TRUE(ExampleModels::WriteWorkingModel(path)) << example.file;
 
         COMPDATA::ClearJunctionTypeArrays();
         PipeListState().Pipes.resize(1);
         PipeListState().NumPipes = 0;
-        COMPDATA::SetSystemPropertiesDefaults(FluidsState().SystemProperties);
+        COMPDATA::SetSystemPropertiesDefaults(FluidsModelState().SystemProperties);
         FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
         FilesState().ScenarioManager->ClearAllScenarios();
         FilesState().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
@@ -106,9 +106,9 @@ TEST_F(ExampleModelsTest, WrittenModelsReadBackToTheSameObjects) {
 
         EXPECT_EQ(objects.JunctionRecords(), jcts) << example.file;
         EXPECT_EQ(objects.PipeRecords(), pipes) << example.file;
-        ASSERT_NE(FluidsState().SystemProperties.Fluid(1), nullptr);
-        EXPECT_EQ(FluidsState().SystemProperties.Fluid(1)->BuildData(), fluid) << example.file;
-        EXPECT_EQ(FluidsState().SystemProperties.FluidDatabaseSource, source) << example.file;
+        ASSERT_NE(FluidsModelState().SystemProperties.Fluid(1), nullptr);
+        EXPECT_EQ(FluidsModelState().SystemProperties.Fluid(1)->BuildData(), fluid) << example.file;
+        EXPECT_EQ(FluidsModelState().SystemProperties.FluidDatabaseSource, source) << example.file;
         EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();
         // The model as read is one the run accepts: every object defined.
         EXPECT_TRUE(COMPDATA::AreAllObjectsDefined()) << example.file;
@@ -154,8 +154,8 @@ TEST_F(ExampleModelsTest, ConnectionsAreThoseTheDrawingShows) {
 TEST_F(ExampleModelsTest, GasNetworkHasItsLoopCompressorRegulatorAndDeliveries) {
     ExampleModels::BuildSession session(kDatabase);
     ExampleModels::BuildGasNetwork();
-    EXPECT_EQ(FluidsState().SystemProperties.Fluid(1)->Fluidname, "Methane");
-    EXPECT_GT(FluidsState().SystemProperties.Fluid(1)->MolecularWeight, 16.0f);
+    EXPECT_EQ(FluidsModelState().SystemProperties.Fluid(1)->Fluidname, "Methane");
+    EXPECT_GT(FluidsModelState().SystemProperties.Fluid(1)->MolecularWeight, 16.0f);
     ASSERT_EQ(PipeListState().NumPipes, 10);
     // A connected network of N junctions and N pipes holds exactly one independent loop.
     EXPECT_EQ(PipeListState().NumPipes - JunctionsState().NumJcts + 1, 1);
@@ -205,7 +205,7 @@ TEST_F(ExampleModelsTest, PipeSizesAreTheCatalogueSchedules) {
 TEST_F(ExampleModelsTest, SteamLineIsInsulatedSuperheatedSteam) {
     ExampleModels::BuildSession session(kDatabase);
     ExampleModels::BuildSteamLine();
-    EXPECT_EQ(FluidsState().SystemProperties.FluidDatabaseSource, FluidSource::SteamTables);
+    EXPECT_EQ(FluidsModelState().SystemProperties.FluidDatabaseSource, FluidSource::SteamTables);
     EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::AssignedPressure)], 1);
     EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::Bend)], 2);
     EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::Valve)], 1);
@@ -247,7 +247,7 @@ TEST_F(ExampleModelsTest, ASessionPutsBackWhatItReplacedEvenWhenItsSetUpFails) {
     EXPECT_EQ(Link<ScenarioWorkingObjects>::get(), nullptr);
     EXPECT_EQ(PipeListState().NumPipes, 0);
     EXPECT_EQ(JunctionsState().NumJcts, 0);
-    EXPECT_EQ(FluidsState().SystemProperties.NumberOfFluids, 0);
+    EXPECT_EQ(FluidsModelState().SystemProperties.NumberOfFluids, 0);
     EXPECT_THROW(ExampleModels::BuildSession((folder / "absent.dat").string()), std::runtime_error);
     EXPECT_EQ(FilesState().ScenarioManager.get(), before);
     FilesState().ScenarioManager.reset();

@@ -64,7 +64,7 @@ void makeTank(CJctCommon& jct, float pressureBarG) {
     tank->SurfacePressureUnits = "barG";
     tank->Temperature = 15.0f;
     tank->TemperatureUnits = "deg. C";
-    tank->Fluidname = FluidsState().SystemProperties.Fluid(1)->Fluidname;
+    tank->Fluidname = FluidsModelState().SystemProperties.Fluid(1)->Fluidname;
 }
 
 void makeDelivery(CJctCommon& jct, float kgPerHour) {
@@ -74,7 +74,7 @@ void makeDelivery(CJctCommon& jct, float kgPerHour) {
     flow->FlowType = 1;
     flow->FlowValue = kgPerHour;
     flow->FlowUnits = "kg/hr";
-    flow->Fluidname = FluidsState().SystemProperties.Fluid(1)->Fluidname;
+    flow->Fluidname = FluidsModelState().SystemProperties.Fluid(1)->Fluidname;
 }
 
 // A branch that takes the flow out of the network, at ground temperature.
@@ -86,7 +86,7 @@ void makeBranchDelivery(CJctCommon& jct, float kgPerHour) {
     branch->BoundaryFlowUnits = "kg/hr";
     branch->BoundaryTemperature = 15.0f;
     branch->BoundaryTemperatureUnits = "deg. C";
-    branch->Fluidname = FluidsState().SystemProperties.Fluid(1)->Fluidname;
+    branch->Fluidname = FluidsModelState().SystemProperties.Fluid(1)->Fluidname;
 }
 
 CPipe& addPipe(int number, int fromNumber, int toNumber, const ModelBuilding::SteelPipe& catalog,
@@ -145,7 +145,7 @@ std::string tableGasRecord() {
 void setTableGas() {
     auto gas = std::make_shared<CFluid>();
     gas->ParseData(tableGasRecord());
-    SystemPropertiesRecord& record = FluidsState().SystemProperties;
+    SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
     record.FluidDatabaseSource = FluidSource::FluidDatabase;
     record.NumberOfFluids = 1;
     record.Fluids = {nullptr, gas};
@@ -165,7 +165,7 @@ void makeAssignedPressure(CJctCommon& jct, float barG) {
     boundary->PressureUnits = "barG";
     boundary->Temperature = 10.0f;
     boundary->TemperatureUnits = "deg. C";
-    boundary->Fluidname = FluidsState().SystemProperties.Fluid(1)->Fluidname;
+    boundary->Fluidname = FluidsModelState().SystemProperties.Fluid(1)->Fluidname;
 }
 
 }  // namespace

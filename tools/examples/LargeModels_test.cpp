@@ -160,7 +160,7 @@ TEST_F(LargeModelsTest, DrawnLatticeHasInteriorSuppliesRandomPipesAndNoStartingP
         EXPECT_EQ(pipe.HeatTransferModel, 1) << "P" << p;
         lengths.push_back(pipe.LengthTotalFeet());
     }
-    EXPECT_EQ(FluidsState().SystemProperties.StateModel, 7);
+    EXPECT_EQ(FluidsModelState().SystemProperties.StateModel, 7);
     EXPECT_TRUE(ExampleModels::UndefinedObjects().empty());
     // The same seed draws the same lattice; another seed another one.
     LargeModels::BuildDrawnLattice(side);

@@ -30,7 +30,7 @@ void ResetWorkingModel() {
     COMPDATA::ClearJunctionTypeArrays();
     PipeListState().Pipes.resize(1);
     PipeListState().NumPipes = 0;
-    COMPDATA::SetSystemPropertiesDefaults(FluidsState().SystemProperties);
+    COMPDATA::SetSystemPropertiesDefaults(FluidsModelState().SystemProperties);
     // The run settings of a new model; the models written here solve for steady state.
     FilesState().AnalysisType = 1;
     COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
@@ -40,7 +40,7 @@ void ResetWorkingModel() {
     ScenarioRecordDefaults::SetOptimizationDefaults(FilesState().VqkControl, true);
     ScenarioRecordDefaults::SetVisualReportDefaults(FilesState().VisualReportControl);
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     FilesState().ScenarioManager->ClearAllScenarios();
     FilesState().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
     FilesState().ScenarioManager->CurrentPathName("Base Scenario");
@@ -54,7 +54,7 @@ void SetMethane() {
     methane->SetUpCustomData(status);
     if (status != 0) throw std::runtime_error("The engineering database has no fluid Methane");
     methane->FluidNameAlias = "Methane";
-    SystemPropertiesRecord& record = FluidsState().SystemProperties;
+    SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
     record.FluidDatabaseSource = FluidSource::FluidDatabase;
     record.NumberOfFluids = 1;
     record.Fluids = {nullptr, methane};

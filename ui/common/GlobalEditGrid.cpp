@@ -119,7 +119,7 @@ std::string JctEditGridRules::ChoiceList(const Grid& grid, int row, int16_t kind
 }
 
 void JctEditGridRules::StoreActionChoice(int16_t kind, const std::string& action) {
-    if (kind >= 1 && kind <= 7) JunctionsState().JctGlobalEditActions[static_cast<size_t>(kind)] = action;
+    if (kind >= 1 && kind <= 7) JunctionsProgramState().JctGlobalEditActions[static_cast<size_t>(kind)] = action;
 }
 
 // --- the grid ---

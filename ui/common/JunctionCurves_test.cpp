@@ -88,7 +88,7 @@ TEST_F(CurveDisplay, PressureRatioAndReynoldsTitles) {
     reynolds.FlowUnits = "None";
     reynolds.PressureUnits = "psid";
     Junction::ShowComponentCurve(dialog, reynolds, 0);  // no units: the preferred flow type and unit are taken
-    EXPECT_EQ(reynolds.FlowType, PipesState().ParameterPrefs.DefaultFlowType);
+    EXPECT_EQ(reynolds.FlowType, PipesModelState().ParameterPrefs.DefaultFlowType);
     reynolds.FlowType = 3;
     Junction::ShowComponentCurve(dialog, reynolds, 0);
     EXPECT_EQ(dialog.GRA_Curve.BottomTitle, "Re");

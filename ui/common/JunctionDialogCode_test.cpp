@@ -375,11 +375,11 @@ TEST_F(JctDialogCode, SpecialConditionCodesAndTheirClearing) {
 
 TEST_F(JctDialogCode, AnEmptyDesignFactorIsOneAndTheLibraryNameFollowsTheList) {
     add(8, 5).DesignFactor = 2;
-    JunctionsState().CustomJcts.resize(1);
+    JunctionsProgramState().CustomJcts.resize(1);
     auto component = std::make_shared<CCustomJct>();
     component->JctType = 8;
     component->CustomName = "Gate 6 in";
-    JunctionsState().CustomJcts.push_back(component);
+    JunctionsProgramState().CustomJcts.push_back(component);
     open(1);
     ASSERT_EQ(dialog->CMB_CustomList.listCount(), 2);
     dialog->TXT_DesignFactorJct.setText("");
@@ -389,7 +389,7 @@ TEST_F(JctDialogCode, AnEmptyDesignFactorIsOneAndTheLibraryNameFollowsTheList) {
     EXPECT_EQ(dialog->FormJctObj->CustomName, "Gate 6 in");
     Junction::ClearCustomComponentChoice(dialog->CMB_CustomList);
     EXPECT_EQ(dialog->CMB_CustomList.text(), "(None)");
-    JunctionsState().CustomJcts.resize(1);
+    JunctionsProgramState().CustomJcts.resize(1);
 }
 
 TEST_F(JctDialogCode, AfterEditReportsAChangeOnlyForAModelJunction) {

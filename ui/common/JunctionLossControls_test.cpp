@@ -223,10 +223,10 @@ TEST_F(DiameterPicking, WithoutAnUpstreamPipeTheLastPipeEnteredIsPreselected) {
     Units::FillDiameterUnitsList(dialog.CMB_MultiplierDiameterUnits);
     ASSERT_TRUE(Junction::SelectListedUnit(dialog.CMB_MultiplierDiameterUnits, "inches"));
     dialog.GRD_LossMultiplier.select(1, 1);
-    PipesState().NewObjectPrefs.UseLastPipe = -1;
-    PipesState().NewObjectPrefs.LastMaterial = "steel";
-    PipesState().NewObjectPrefs.LastSize = "3 in";
-    PipesState().NewObjectPrefs.LastType = "40";
+    PipesModelState().NewObjectPrefs.UseLastPipe = -1;
+    PipesModelState().NewObjectPrefs.LastMaterial = "steel";
+    PipesModelState().NewObjectPrefs.LastSize = "3 in";
+    PipesModelState().NewObjectPrefs.LastType = "40";
     script.onModal<DiameterForm>([](DiameterForm& f) {
         EXPECT_EQ(f.CMB_Material.text(), "steel");
         EXPECT_EQ(f.CMB_Size.text(), "3 in");
@@ -237,8 +237,8 @@ TEST_F(DiameterPicking, WithoutAnUpstreamPipeTheLastPipeEnteredIsPreselected) {
     EXPECT_EQ(dialog.GRD_LossMultiplier.textMatrix(1, 1), "3.068");
     // A last pipe the catalog does not hold, or the switch off, falls back to steel.
     for (const auto& [use, size] : {std::pair<int16_t, const char*>{-1, "9 in"}, {0, "3 in"}}) {
-        PipesState().NewObjectPrefs.UseLastPipe = use;
-        PipesState().NewObjectPrefs.LastSize = size;
+        PipesModelState().NewObjectPrefs.UseLastPipe = use;
+        PipesModelState().NewObjectPrefs.LastSize = size;
         script.onModal<DiameterForm>([](DiameterForm& f) {
             EXPECT_EQ(f.CMB_Material.text(), "Steel");
             f.BTN_Cancel.user().click();
@@ -246,15 +246,15 @@ TEST_F(DiameterPicking, WithoutAnUpstreamPipeTheLastPipeEnteredIsPreselected) {
         Junction::InsertDiameterFromMaterial(dialog);
     }
     // Asked to ignore the last pipe, the window starts on steel even with the switch on.
-    PipesState().NewObjectPrefs.UseLastPipe = -1;
-    PipesState().NewObjectPrefs.LastSize = "3 in";
+    PipesModelState().NewObjectPrefs.UseLastPipe = -1;
+    PipesModelState().NewObjectPrefs.LastSize = "3 in";
     script.onModal<DiameterForm>([](DiameterForm& f) {
         EXPECT_EQ(f.CMB_Material.text(), "Steel");
         f.BTN_Cancel.user().click();
     });
     Junction::InsertDiameterFromMaterial(dialog, false);
     EXPECT_TRUE(script.done());
-    PipesState().NewObjectPrefs = NewObjectPreferences{};
+    PipesModelState().NewObjectPrefs = NewObjectPreferences{};
 }
 
 TEST_F(DiameterPicking, HydraulicDiameterOfTheGeometries) {

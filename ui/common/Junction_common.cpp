@@ -143,7 +143,7 @@ void LoadJctDialogCommonData(JunctionDialog& dialog) {
         LoadJctIconPicture(*icon, 0, j.Number(), j.JctType, index, rotation);
         icon->setTag(std::to_string(GetJctIconKey(j.JctType, index, 0, "s")));
     }
-    if (PipesState().WorkspacePrefs.IconSource == 1)
+    if (PipesModelState().WorkspacePrefs.IconSource == 1)
         if (auto* frame = named<platform::ui::Frame>(form, "FRM_Icon"))
             for (platform::ui::Control* child : frame->children()) child->setEnabled(false);
 
@@ -443,10 +443,10 @@ void ShowConnectedPipes(JunctionDialog& dialog, bool baseAreaLabel) {
 }
 
 void ApplyDefaultElevationUnits(platform::ui::ComboBox& units, platform::ui::TextBox& elevation) {
-    if (PipesState().ParameterPrefs.ElevationSpecified != 2 || !CommonStrings::IsStringDefined(PipesState().ParameterPrefs.DefaultElevationUnits))
+    if (PipesModelState().ParameterPrefs.ElevationSpecified != 2 || !CommonStrings::IsStringDefined(PipesModelState().ParameterPrefs.DefaultElevationUnits))
         return;
-    if (SelectListedUnit(units, PipesState().ParameterPrefs.DefaultElevationUnits))
-        elevation.setText(numberText(PipesState().ParameterPrefs.DefaultElevation));
+    if (SelectListedUnit(units, PipesModelState().ParameterPrefs.DefaultElevationUnits))
+        elevation.setText(numberText(PipesModelState().ParameterPrefs.DefaultElevation));
 }
 
 int16_t CountJctsWithOptimizeFlag() {

@@ -52,7 +52,7 @@ void ShowComponentCurve(platform::ui::Form& dialog, ComponentCurve& curve, int16
     float maxX = curve.MaxGraphX;
     if (t != -4) {
         if (curve.FlowUnits == "None") {
-            curve.FlowType = PipesState().ParameterPrefs.DefaultFlowType;
+            curve.FlowType = PipesModelState().ParameterPrefs.DefaultFlowType;
             curve.FlowUnits = COMPDATA::GetPreferredFlowUnit(curve.FlowType);
         }
         if (curve.PressureUnits == "None") {

@@ -202,8 +202,8 @@ bool ChooseJctIcon(JunctionDialog& dialog, CJctCommon& working) {
 void FillCustomComponentCombo(platform::ui::ComboBox& combo, int16_t jctType) {
     combo.Clear();
     combo.AddItem("(None)");
-    for (size_t i = 1; i < JunctionsState().CustomJcts.size(); ++i)
-        if (JunctionsState().CustomJcts[i] && JunctionsState().CustomJcts[i]->JctType == jctType) combo.AddItem(JunctionsState().CustomJcts[i]->CustomName);
+    for (size_t i = 1; i < JunctionsProgramState().CustomJcts.size(); ++i)
+        if (JunctionsProgramState().CustomJcts[i] && JunctionsProgramState().CustomJcts[i]->JctType == jctType) combo.AddItem(JunctionsProgramState().CustomJcts[i]->CustomName);
     combo.setListIndex(-1);
 }
 

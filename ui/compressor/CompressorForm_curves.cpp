@@ -316,11 +316,11 @@ void CompressorForm::BuildTempRawData() {
         slot.set->ResetNumYGroups(2);
         slot.configIndex = k;
         slot.openingKey = c.CompConfig(k)->RawDataFileName;
-        const int32_t index = CommonStrings::IsStringDefined(slot.openingKey) && FoundationState().RawDataManager
-                                  ? FoundationState().RawDataManager->GetDataSetIndex(slot.openingKey)
+        const int32_t index = CommonStrings::IsStringDefined(slot.openingKey) && FoundationModelState().RawDataManager
+                                  ? FoundationModelState().RawDataManager->GetDataSetIndex(slot.openingKey)
                                   : 0;
         if (index > 0) {
-            if (auto shared = FoundationState().RawDataManager->RawDataSet(index)) {
+            if (auto shared = FoundationModelState().RawDataManager->RawDataSet(index)) {
                 slot.set->CopyMeFrom(*shared);
                 slot.set->TempObjIndex = static_cast<int16_t>(index);
                 slot.set->AddRefObj(CurrentJctIndex, currentScenario(), 1);
@@ -398,15 +398,15 @@ void CompressorForm::CollectTempRawData() {
         if (slot.action >= 1) {
             COMPDATA::ApplyRawDataSetChange(*slot.set, slot.action);
             if (!config) continue;
-            if (slot.action == COMPDATA::kRawDataOverwriteForAll && FoundationState().RawDataManager) {
+            if (slot.action == COMPDATA::kRawDataOverwriteForAll && FoundationModelState().RawDataManager) {
                 JctRawDataView view(*FormJctObj);
-                FoundationState().RawDataManager->UpdateDataForAllReferences(view, 1, config->RawDataFileName, slot.set->RefKey, 7);
+                FoundationModelState().RawDataManager->UpdateDataForAllReferences(view, 1, config->RawDataFileName, slot.set->RefKey, 7);
             }
             config->RawDataFileName = slot.set->RefKey;
             FormJctObj->CustomName = "None";
         } else if (slot.action == 0 && config) {
             if (slot.set->TempObjIndex >= 1) {
-                auto shared = FoundationState().RawDataManager ? FoundationState().RawDataManager->RawDataSet(slot.set->TempObjIndex) : nullptr;
+                auto shared = FoundationModelState().RawDataManager ? FoundationModelState().RawDataManager->RawDataSet(slot.set->TempObjIndex) : nullptr;
                 if (shared && shared->NumRefObjects() == 0) config->RawDataFileName = slot.set->RefKey;
             } else if (CommonStrings::IsStringUndefined(slot.set->RefKey) && slot.set->NumDataPoints() > 0) {
                 // Only points make a set worth sharing: an empty one would leave a set no one can use.
@@ -420,13 +420,13 @@ void CompressorForm::CollectTempRawData() {
 
 void CompressorForm::ApplyRawDataBookkeeping(CJctCommon& model) {
     auto* mc = dynamic_cast<CJctCompressor*>(model.SpecificJunctionType());
-    if (!mc || !FoundationState().RawDataManager) return;
+    if (!mc || !FoundationModelState().RawDataManager) return;
     const int16_t number = model.Number();
     for (TempRawDataSlot& slot : tempRawData_) {
         if (slot.configIndex == -1) {
             if (CommonStrings::IsStringDefined(slot.openingKey)) {
-                FoundationState().RawDataManager->RemoveRawDataReference(slot.openingKey, number, currentScenario());
-                FoundationState().RawDataManager->ChangeRawDataRefsOnDataSetChange(number, 1, slot.openingKey, "None");
+                FoundationModelState().RawDataManager->RemoveRawDataReference(slot.openingKey, number, currentScenario());
+                FoundationModelState().RawDataManager->ChangeRawDataRefsOnDataSetChange(number, 1, slot.openingKey, "None");
             }
             continue;
         }
@@ -434,14 +434,14 @@ void CompressorForm::ApplyRawDataBookkeeping(CJctCommon& model) {
         if (!config) continue;
         mc->UpdateRawDataRefs(config->RawDataFileName, number);
         if (!TextBasics::equalsIgnoringCase(config->RawDataFileName, slot.openingKey))
-            FoundationState().RawDataManager->ChangeRawDataRefsOnDataSetChange(number, 1, slot.openingKey, config->RawDataFileName);
+            FoundationModelState().RawDataManager->ChangeRawDataRefsOnDataSetChange(number, 1, slot.openingKey, config->RawDataFileName);
     }
 }
 
 void CompressorForm::ApplyCustomJct(int16_t component) {
-    if (component < 1 || static_cast<size_t>(component) >= JunctionsState().CustomJcts.size() || !JunctionsState().CustomJcts[static_cast<size_t>(component)])
+    if (component < 1 || static_cast<size_t>(component) >= JunctionsProgramState().CustomJcts.size() || !JunctionsProgramState().CustomJcts[static_cast<size_t>(component)])
         return;
-    CCustomJct& entry = *JunctionsState().CustomJcts[static_cast<size_t>(component)];
+    CCustomJct& entry = *JunctionsProgramState().CustomJcts[static_cast<size_t>(component)];
     int16_t error = 0;
     entry.SetUpCustomData(error, "");
     // A component that cannot be read leaves the dialog as it was rather than without a compressor.
@@ -472,7 +472,7 @@ void CompressorForm::ApplyCustomJct(int16_t component) {
             slot.set->CopyMeFrom(*entry.RawDataSet(k));
             slot.set->RefKey = "None";
             COMPDATA::ApplyRawDataSetChange(*slot.set, COMPDATA::kRawDataNewSet);
-            if (FoundationState().RawDataManager) slot.set->TempObjIndex = FoundationState().RawDataManager->NumRawDataSets();
+            if (FoundationModelState().RawDataManager) slot.set->TempObjIndex = FoundationModelState().RawDataManager->NumRawDataSets();
         }
         tempRawData_.push_back(std::move(slot));
     }

@@ -649,8 +649,8 @@ TEST_F(CompressorFormTest, DeletingAConfigurationInTheCurveDialogDropsItsSharedD
     addConfig(3600, 10, "RD1").CurveFitType = 2;
     addConfig(1800, 10, "RD2").CurveFitType = 2;
     modelCompressor().CurrentConfig = 1;
-    FoundationState().RawDataManager->AddRawDataReference("RD1", 5, 0, 1);
-    FoundationState().RawDataManager->AddRawDataReference("RD2", 5, 0, 1);
+    FoundationModelState().RawDataManager->AddRawDataReference("RD1", 5, 0, 1);
+    FoundationModelState().RawDataManager->AddRawDataReference("RD2", 5, 0, 1);
     open();
     script.onModal<CurveFitConfigurationForm>([this](CurveFitConfigurationForm& f) {
         TreeView& tree = f.TVW_PumpConfigs;
@@ -667,8 +667,8 @@ TEST_F(CompressorFormTest, DeletingAConfigurationInTheCurveDialogDropsItsSharedD
     form->BTN_OK.user().click();
     EXPECT_EQ(form->TempRawData(2).action, -2);
     EXPECT_EQ(modelCompressor().NumConfigs(), 1);
-    EXPECT_FALSE(FoundationState().RawDataManager->IsObjectReferenced("RD2", 5));
-    EXPECT_TRUE(FoundationState().RawDataManager->IsObjectReferenced("RD1", 5));
+    EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RD2", 5));
+    EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RD1", 5));
     EXPECT_EQ(modelCompressor().CompConfig(1)->RawDataFileName, "RD1");
 }
 
@@ -684,8 +684,8 @@ TEST_F(CompressorFormTest, TheSlotOfAConfigurationGivesItsDataText) {
     form->BTN_PumpConfig.user().click();
     const std::string text = form->GetRawDataString(1, temp, slot);
     EXPECT_EQ(slot, 1);
-    EXPECT_EQ(temp, FoundationState().RawDataManager->GetDataSetIndex("RD1"));
-    EXPECT_EQ(text, FoundationState().RawDataManager->RawDataSet(temp)->BuildDataSetData(true));
+    EXPECT_EQ(temp, FoundationModelState().RawDataManager->GetDataSetIndex("RD1"));
+    EXPECT_EQ(text, FoundationModelState().RawDataManager->RawDataSet(temp)->BuildDataSetData(true));
 }
 
 }  // namespace
@@ -738,10 +738,10 @@ struct LibraryCompressor {
         entry->DBSourceNum = 0;
         // The record's fields each begin with their separator.
         entry->DataLine = name + ",16040007,2," + rawData + record;
-        JunctionsState().CustomJcts.assign(1, nullptr);
-        JunctionsState().CustomJcts.push_back(entry);
+        JunctionsProgramState().CustomJcts.assign(1, nullptr);
+        JunctionsProgramState().CustomJcts.push_back(entry);
     }
-    ~LibraryCompressor() { JunctionsState().CustomJcts.assign(1, nullptr); }
+    ~LibraryCompressor() { JunctionsProgramState().CustomJcts.assign(1, nullptr); }
 };
 
 TEST_F(CompressorFormTest, ChoosingADatabaseComponentTakesItsCurvesAndKeepsTheJunctionsOwnData) {
@@ -764,7 +764,7 @@ TEST_F(CompressorFormTest, ChoosingADatabaseComponentTakesItsCurvesAndKeepsTheJu
     const LibraryCompressor library("Acme 200", "1," + table.BuildDataSetData(true), source->BuildJctTypeData(true));
     {
         // The component reads back as built.
-        CCustomJct& entry = *JunctionsState().CustomJcts[1];
+        CCustomJct& entry = *JunctionsProgramState().CustomJcts[1];
         int16_t error = 0;
         entry.SetUpCustomData(error, "");
         ASSERT_EQ(error, 0);
@@ -803,7 +803,7 @@ TEST_F(CompressorFormTest, ChoosingADatabaseComponentTakesItsCurvesAndKeepsTheJu
     EXPECT_EQ(modelCompressor().CompConfig(1)->DataSet(), shared);
 
     // A name the library lacks is reported and changes nothing.
-    JunctionsState().CustomJcts.assign(1, nullptr);
+    JunctionsProgramState().CustomJcts.assign(1, nullptr);
     model->CustomName = "None";
     open();
     form->CMB_CustomList.AddItem("Gone");
@@ -836,7 +836,7 @@ TEST_F(CompressorFormTest, ReopeningTheCurveDialogShowsTheTableEnteredBeforeOK) 
     form->BTN_PumpConfig.user().click();
     EXPECT_TRUE(script.done());
     // The shared set changes only with OK.
-    EXPECT_EQ(FoundationState().RawDataManager->RawDataSet(FoundationState().RawDataManager->GetDataSetIndex("RD1"))->YValue(1, 1), 100.0f);
+    EXPECT_EQ(FoundationModelState().RawDataManager->RawDataSet(FoundationModelState().RawDataManager->GetDataSetIndex("RD1"))->YValue(1, 1), 100.0f);
 }
 
 }  // namespace
@@ -1137,8 +1137,8 @@ namespace {
 // The parameter preferences are shared by every test: each test here puts them back.
 class ElevationPreferenceTest : public CompressorFormTest {
 protected:
-    ElevationPreferenceTest() : saved_(PipesState().ParameterPrefs) {}
-    ~ElevationPreferenceTest() override { PipesState().ParameterPrefs = saved_; }
+    ElevationPreferenceTest() : saved_(PipesModelState().ParameterPrefs) {}
+    ~ElevationPreferenceTest() override { PipesModelState().ParameterPrefs = saved_; }
 
 private:
     ParameterPreferences saved_;
@@ -1146,28 +1146,28 @@ private:
 
 TEST_F(ElevationPreferenceTest, OnlyTheMostRecentModeRemembersTheAppliedElevation) {
     for (const int16_t mode : {0, 1, 2}) {
-        PipesState().ParameterPrefs.ElevationSpecified = mode;
-        PipesState().ParameterPrefs.DefaultElevation = 5;
-        PipesState().ParameterPrefs.DefaultElevationUnits = "feet";
+        PipesModelState().ParameterPrefs.ElevationSpecified = mode;
+        PipesModelState().ParameterPrefs.DefaultElevation = 5;
+        PipesModelState().ParameterPrefs.DefaultElevationUnits = "feet";
         model->ElevationUnits("meters");
         open();
         form->TXT_Elevation.user().type("12");
         form->BTN_OK.user().click();
         ASSERT_FLOAT_EQ(model->Elevation(), 12.0f) << mode;
-        EXPECT_FLOAT_EQ(PipesState().ParameterPrefs.DefaultElevation, mode == 2 ? 12.0f : 5.0f) << mode;
-        EXPECT_EQ(PipesState().ParameterPrefs.DefaultElevationUnits, mode == 2 ? "meters" : "feet") << mode;
+        EXPECT_FLOAT_EQ(PipesModelState().ParameterPrefs.DefaultElevation, mode == 2 ? 12.0f : 5.0f) << mode;
+        EXPECT_EQ(PipesModelState().ParameterPrefs.DefaultElevationUnits, mode == 2 ? "meters" : "feet") << mode;
     }
 }
 
 TEST_F(ElevationPreferenceTest, CancelRemembersNothing) {
-    PipesState().ParameterPrefs.ElevationSpecified = 2;
-    PipesState().ParameterPrefs.DefaultElevation = 5;
-    PipesState().ParameterPrefs.DefaultElevationUnits = "feet";
+    PipesModelState().ParameterPrefs.ElevationSpecified = 2;
+    PipesModelState().ParameterPrefs.DefaultElevation = 5;
+    PipesModelState().ParameterPrefs.DefaultElevationUnits = "feet";
     open();
     form->TXT_Elevation.user().type("12");
     form->BTN_Cancel.user().click();
-    EXPECT_FLOAT_EQ(PipesState().ParameterPrefs.DefaultElevation, 5.0f);
-    EXPECT_EQ(PipesState().ParameterPrefs.DefaultElevationUnits, "feet");
+    EXPECT_FLOAT_EQ(PipesModelState().ParameterPrefs.DefaultElevation, 5.0f);
+    EXPECT_EQ(PipesModelState().ParameterPrefs.DefaultElevationUnits, "feet");
 }
 
 TEST_F(ElevationPreferenceTest, AnEmptyElevationBoxShowsTheDefaultWhenAskedFor) {
@@ -1177,9 +1177,9 @@ TEST_F(ElevationPreferenceTest, AnEmptyElevationBoxShowsTheDefaultWhenAskedFor) 
         const char* shown;
     } cases[] = {{0, "feet", ""}, {1, "feet", ""}, {2, "meters", "7.5"}, {2, "None", ""}};
     for (const auto& c : cases) {
-        PipesState().ParameterPrefs.ElevationSpecified = c.mode;
-        PipesState().ParameterPrefs.DefaultElevation = 7.5f;
-        PipesState().ParameterPrefs.DefaultElevationUnits = c.units;
+        PipesModelState().ParameterPrefs.ElevationSpecified = c.mode;
+        PipesModelState().ParameterPrefs.DefaultElevation = 7.5f;
+        PipesModelState().ParameterPrefs.DefaultElevationUnits = c.units;
         open();
         EXPECT_EQ(form->TXT_Elevation.text(), c.shown) << c.mode << " " << c.units;
         if (*c.shown) {
@@ -1189,10 +1189,10 @@ TEST_F(ElevationPreferenceTest, AnEmptyElevationBoxShowsTheDefaultWhenAskedFor) 
 }
 
 TEST_F(ElevationPreferenceTest, NewJunctionsTakeTheDefaultOnlyWhenAskedFor) {
-    PipesState().ParameterPrefs.DefaultElevation = 3;
-    PipesState().ParameterPrefs.DefaultElevationUnits = "feet";
+    PipesModelState().ParameterPrefs.DefaultElevation = 3;
+    PipesModelState().ParameterPrefs.DefaultElevationUnits = "feet";
     for (const int16_t mode : {0, 1, 2}) {
-        PipesState().ParameterPrefs.ElevationSpecified = mode;
+        PipesModelState().ParameterPrefs.ElevationSpecified = mode;
         const CJctCommon fresh;
         EXPECT_FLOAT_EQ(fresh.Elevation(), mode == 0 ? 0.0f : 3.0f) << mode;
         EXPECT_EQ(fresh.ElevationUnits(), mode == 0 ? "None" : "feet") << mode;

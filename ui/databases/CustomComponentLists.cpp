@@ -23,7 +23,7 @@ void FillCustomComponentList(platform::ui::ComboBox& CMB_CustomList, CJctCommon&
     // The list shows the library's own spelling of the name, which may differ from the junction's in letter case.
     if (const int16_t position = FindCustomJunctionByName(FormJctObj.CustomName); position > 0) {
         CMB_CustomList.setListIndex(CommonControls::FindComboIndexByText(
-            CMB_CustomList, JunctionsState().CustomJcts[static_cast<size_t>(position)]->CustomName, false, false));
+            CMB_CustomList, JunctionsProgramState().CustomJcts[static_cast<size_t>(position)]->CustomName, false, false));
         return;
     }
     const std::string before = FormJctObj.CustomName;

@@ -14,15 +14,15 @@ namespace {
 class ComponentControls : public ::testing::Test {
 protected:
     ComponentControls() {
-        JunctionsState().CustomJcts.assign(1, nullptr);
+        JunctionsProgramState().CustomJcts.assign(1, nullptr);
         for (auto [type, name] : {std::pair{8, "Gate A"}, {2, "Tank"}, {8, "Globe"}}) {
             auto component = std::make_shared<CCustomJct>();
             component->JctType = static_cast<int16_t>(type);
             component->CustomName = name;
-            JunctionsState().CustomJcts.push_back(component);
+            JunctionsProgramState().CustomJcts.push_back(component);
         }
     }
-    ~ComponentControls() override { JunctionsState().CustomJcts.assign(1, nullptr); }
+    ~ComponentControls() override { JunctionsProgramState().CustomJcts.assign(1, nullptr); }
 
     platform::ui::Form dialog{"JunctionDialog"};
     platform::ui::ComboBox CMB_CustomList{&dialog, "CMB_CustomList"};

@@ -237,7 +237,7 @@ class ModelSource : public EditTab {
 protected:
     void SetUp() override {
         EditTab::SetUp();
-        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
         JunctionsState().Junctions.assign(1, nullptr);
         for (auto [number, component] : {std::pair<int16_t, const char*>{4, "Model Valve"}, {5, "None"}, {6, "MODEL VALVE"}}) {
             auto jct = std::make_shared<CJctCommon>();
@@ -257,7 +257,7 @@ protected:
     void TearDown() override {
         JunctionsState().Junctions.assign(2, nullptr);
         JunctionsState().NumJcts = 0;
-        FoundationState().RawDataManager.reset();
+        FoundationModelState().RawDataManager.reset();
         EditTab::TearDown();
     }
     JctTypeFactory::Scoped valves{8, &makeTestValve};

@@ -254,7 +254,7 @@ void DatabaseManagerForm::TransferDB() {
                 break;
             case DatabaseSection::WorkspacePreferences: {
                 // The workspace takes on what the new supplier changed, the grid among it.
-                const WorkspacePreferences previous = PipesState().WorkspacePrefs;
+                const WorkspacePreferences previous = PipesModelState().WorkspacePrefs;
                 IOFILES::ReadWorkspacePreferences(IOFILES::kDatabaseFirst);
                 WORKMOD::SnapAllToGrid(false, previous);
                 break;

@@ -104,8 +104,8 @@ TEST_F(Manager, ExclusiveSectionMovesBetweenDatabasesWhileFluidsStayInBoth) {
 TEST_F(Manager, WorkspacePreferencesFromANewSupplierSnapTheModelToItsGrid) {
     write(plant, "Plant Data\n\n[Fluid List]\nNumber= 0\n\n[WORKSPACE PREFERENCES]\nGridSize= 2\nGridOn= -1\n");
     CUSTOM::ResetToDefaultDatabases();
-    const WorkspacePreferences savedPreferences = PipesState().WorkspacePrefs;
-    PipesState().WorkspacePrefs = WorkspacePreferences{};
+    const WorkspacePreferences savedPreferences = PipesModelState().WorkspacePrefs;
+    PipesModelState().WorkspacePrefs = WorkspacePreferences{};
     auto junction = std::make_shared<CJctCommon>();
     junction->SetLoadFlagForObj(true);
     junction->JctIndex(1);
@@ -124,8 +124,8 @@ TEST_F(Manager, WorkspacePreferencesFromANewSupplierSnapTheModelToItsGrid) {
     Link<PreferenceGroupDatabases>::Scoped preferenceLink{&preferenceDatabases};
     script.expectMessage("Snap all current pipes and junctions to the grid?").answer(platform::vbYes);
     form.Unload();
-    EXPECT_EQ(PipesState().WorkspacePrefs.GridSize, 2);
-    EXPECT_TRUE(PipesState().WorkspacePrefs.GridOn);
+    EXPECT_EQ(PipesModelState().WorkspacePrefs.GridSize, 2);
+    EXPECT_TRUE(PipesModelState().WorkspacePrefs.GridOn);
     // The icon's centre lies on the 480-unit grid.
     const float centreX = junction->ImageLeft() + half, centreY = junction->ImageTop() + half;
     EXPECT_FLOAT_EQ(centreX - 480.0f * std::round(centreX / 480.0f), 0.0f);
@@ -134,7 +134,7 @@ TEST_F(Manager, WorkspacePreferencesFromANewSupplierSnapTheModelToItsGrid) {
     EXPECT_TRUE(script.done());
     JunctionsState().Junctions.assign(1, std::make_shared<CJctCommon>());
     JunctionsState().NumJcts = 0;
-    PipesState().WorkspacePrefs = savedPreferences;
+    PipesModelState().WorkspacePrefs = savedPreferences;
 }
 
 TEST_F(Manager, SectionAbsentFromTheFileIsNotListed) {
@@ -288,14 +288,14 @@ class ManagerInScenario : public ManagerFixture {
 protected:
     void SetUp() override {
         ManagerFixture::SetUp();
-        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
         FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
         FilesState().ScenarioManager->AddScenario("A", "Base Scenario/A", "Base Scenario", "", false, false);
         FilesState().ScenarioManager->CurrentPathName("Base Scenario/A");
     }
     void TearDown() override {
         FilesState().ScenarioManager.reset();
-        FoundationState().RawDataManager.reset();
+        FoundationModelState().RawDataManager.reset();
         ManagerFixture::TearDown();
     }
     ConnectedModelDatabases modelDatabases;

@@ -70,18 +70,18 @@ class Verification : public JunctionTest {
 protected:
     Verification() {
         Version::SetVersionInfo();
-        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
         std::ofstream(folder / "user.dat") << "Local user test database\n\n[Fluid List]\nNumber= 0\n \n";
         databases.files = {(folder / "internal.dat").string(), (folder / "user.dat").string()};
-        JunctionsState().CustomJcts.assign(1, nullptr);
+        JunctionsProgramState().CustomJcts.assign(1, nullptr);
         JunctionsState().Junctions.assign(1, nullptr);
         JunctionsState().NumJcts = 0;
     }
     ~Verification() override {
-        JunctionsState().CustomJcts.assign(1, nullptr);
+        JunctionsProgramState().CustomJcts.assign(1, nullptr);
         JunctionsState().Junctions.assign(2, nullptr);
         JunctionsState().NumJcts = 0;
-        FoundationState().RawDataManager.reset();
+        FoundationModelState().RawDataManager.reset();
     }
     int16_t addComponent(const std::string& name, const std::string& line) {
         auto component = std::make_shared<CCustomJct>();
@@ -89,8 +89,8 @@ protected:
         component->CustomName = name;
         component->DBSourceNum = 0;
         component->DataLine = line;
-        JunctionsState().CustomJcts.push_back(component);
-        return static_cast<int16_t>(JunctionsState().CustomJcts.size() - 1);
+        JunctionsProgramState().CustomJcts.push_back(component);
+        return static_cast<int16_t>(JunctionsProgramState().CustomJcts.size() - 1);
     }
     int16_t addJunction(int16_t number, const std::string& component, int16_t status, const std::string& data) {
         const auto index = static_cast<int16_t>(JunctionsState().Junctions.size());
@@ -264,7 +264,7 @@ protected:
         gate->JctType = 8;
         gate->CustomName = "Gate A";
         gate->DBSourceNum = 3;
-        JunctionsState().CustomJcts.push_back(gate);
+        JunctionsProgramState().CustomJcts.push_back(gate);
         reference = addJunction(12, "None", 0, "valve data");
     }
     ~AddComponent() override { DatabasesState().Databases.Clear(); }
@@ -328,7 +328,7 @@ TEST_F(AddComponent, SavedComponentIsTheJunctionsOwnSoVerificationFindsItMatchin
         << plantFile();
     const int16_t component = CUSTOM::FindCustomJunctionByName("Line Valve");
     ASSERT_GT(component, 0);
-    EXPECT_EQ(JunctionsState().CustomJcts[static_cast<size_t>(component)]->DBSourceNum, 3);
+    EXPECT_EQ(JunctionsProgramState().CustomJcts[static_cast<size_t>(component)]->DBSourceNum, 3);
     EXPECT_TRUE(script.done());
 }
 

@@ -36,15 +36,15 @@ class AncestorDisplayTest : public BoundaryTest {
 protected:
     AncestorDisplayTest() {
         FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
         COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
         saved_ = ModelDataState().ModelDataPrefs;
         COMPDATA::ClearJunctionTypeArrays();
         CreateTemplateJct();
-        JunctionsState().TemplateJct->SetMDDefaults();
-        PipeListState().TemplatePipe.ClearAllMDParams();
-        PipeListState().TemplatePipe.SetMDParam(1, true);  // name
-        PipeListState().TemplatePipe.SetMDParam(7, true);  // length
+        JunctionsProgramState().TemplateJct->SetMDDefaults();
+        PipeTemplateState().TemplatePipe.ClearAllMDParams();
+        PipeTemplateState().TemplatePipe.SetMDParam(1, true);  // name
+        PipeTemplateState().TemplatePipe.SetMDParam(7, true);  // length
         PipeListState().Pipes.assign(1, CPipe{});
         PipeListState().NumPipes = 0;
 
@@ -76,9 +76,9 @@ protected:
         COMPDATA::ClearJunctionTypeArrays();
         PipeListState().Pipes.assign(1, CPipe{});
         PipeListState().NumPipes = 0;
-        PipeListState().TemplatePipe.SetMDDefaults();
+        PipeTemplateState().TemplatePipe.SetMDDefaults();
         FilesState().ScenarioManager.reset();
-        FoundationState().RawDataManager.reset();
+        FoundationModelState().RawDataManager.reset();
         ModelDataState().SortedPipeNumber.assign(1, 0);
         ModelDataState().SortedPipeIndex.assign(1, 0);
         ModelDataState().SortedJctNumber.assign(1, 0);

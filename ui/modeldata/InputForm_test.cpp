@@ -77,13 +77,13 @@ class InputFormTest : public BoundaryTest {
 protected:
     InputFormTest() {
         FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
         FilesState().ScenarioManager->CurrentPathName("Base Scenario");
         ModelDataState().ModelDataPrefs = ModelDataPreferences{};
         CreateTemplateJct();
-        JunctionsState().TemplateJct->SetMDDefaults();
-        PipeListState().TemplatePipe.ClearAllMDParams();
-        PipeListState().TemplatePipe.SetMDParam(1, true);
+        JunctionsProgramState().TemplateJct->SetMDDefaults();
+        PipeTemplateState().TemplatePipe.ClearAllMDParams();
+        PipeTemplateState().TemplatePipe.SetMDParam(1, true);
         const int16_t branch = code(JctTypeCode::Branch), bend = code(JctTypeCode::Bend);
         const std::tuple<int16_t, int16_t, int16_t> placements[] = {{branch, 21, 1}, {bend, 3, 2}, {branch, 7, 3}};
         for (const auto& [type, number, index] : placements)
@@ -103,12 +103,12 @@ protected:
     ~InputFormTest() override {
         form.reset();
         FilesState().ScenarioManager.reset();
-        FoundationState().RawDataManager.reset();
+        FoundationModelState().RawDataManager.reset();
         PipeListState().Pipes.assign(1, CPipe{});
         PipeListState().NumPipes = 0;
         JunctionsState().NumJcts = 0;
         JunctionsState().NumJctsOfType.fill(0);
-        PipeListState().TemplatePipe.SetMDDefaults();
+        PipeTemplateState().TemplatePipe.SetMDDefaults();
         ModelDataState().ModelDataRefreshNeeded = false;
         PipesState().WorkspaceRedrawNeeded = false;
         ModelDataState().SortedPipeNumber.assign(1, 0);

@@ -52,13 +52,13 @@ public:
 
 class InputPreferenceDefaultsTest : public ::testing::Test {
 protected:
-    InputPreferenceDefaultsTest() : saved_(ModelDataState().ModelDataPrefs), savedColumns_(PipeListState().TemplatePipe.BuildMDParams()) {
+    InputPreferenceDefaultsTest() : saved_(ModelDataState().ModelDataPrefs), savedColumns_(PipeTemplateState().TemplatePipe.BuildMDParams()) {
         ModelDataState().ModelDataPrefs = ModelDataPreferences{};
         ModelDataState().ModelDataPrefs.MDChangeColor = 255;
     }
     ~InputPreferenceDefaultsTest() override {
         ModelDataState().ModelDataPrefs = saved_;
-        PipeListState().TemplatePipe.ParseMDParams(savedColumns_);
+        PipeTemplateState().TemplatePipe.ParseMDParams(savedColumns_);
     }
     void open() {
         form.Load();
@@ -127,8 +127,8 @@ TEST_F(InputPreferenceDefaultsTest, ASavedControlFormatLoadsBackTheSameChoices) 
     for (int i = 0; i < 3; ++i) form.LST_PipeInputs.setSelected(i, true);
     script.expectFileDialog("Save Model Data Preferences As").choose(path);
     form.BTN_SaveAsDefaults[1].user().click();
-    const std::string saved = PipeListState().TemplatePipe.BuildMDParams();
-    EXPECT_EQ(PipeListState().TemplatePipe.NumMDParams(), 3);
+    const std::string saved = PipeTemplateState().TemplatePipe.BuildMDParams();
+    EXPECT_EQ(PipeTemplateState().TemplatePipe.NumMDParams(), 3);
 
     form.BTN_AppDefaults.user().click();
     EXPECT_EQ(colourRows().size(), 3u);
@@ -136,7 +136,7 @@ TEST_F(InputPreferenceDefaultsTest, ASavedControlFormatLoadsBackTheSameChoices) 
     form.BTN_UserDefault[1].user().click();
     EXPECT_EQ(colourRows(), (std::vector<int32_t>{222, 111}));
     EXPECT_EQ(form.CMB_DataChangeType.listIndex(), 3);
-    EXPECT_EQ(PipeListState().TemplatePipe.BuildMDParams(), saved);
+    EXPECT_EQ(PipeTemplateState().TemplatePipe.BuildMDParams(), saved);
 }
 
 TEST_F(InputPreferenceDefaultsTest, DatabaseBoxFollowsTheConnectedDatabase) {
@@ -202,14 +202,14 @@ TEST_F(InputPreferenceDefaultsTest, HeaderPressWarnsAndKeysOpenHelpAndCalculator
 
 TEST_F(InputPreferenceDefaultsTest, TheCloseBoxCancels) {
     open();
-    const std::string columns = PipeListState().TemplatePipe.BuildMDParams();
+    const std::string columns = PipeTemplateState().TemplatePipe.BuildMDParams();
     form.BTN_AppDefaults.user().click();  // changes the column list and the colours at once
     script.expectColorDialog().choose(99);
     form.BTN_AddColor.user().click();
     form.user().close();
     EXPECT_TRUE(form.Cancelled);
     EXPECT_EQ(ModelDataState().ModelDataPrefs.MDNumScenarioColors, 0);
-    EXPECT_EQ(PipeListState().TemplatePipe.BuildMDParams(), columns);
+    EXPECT_EQ(PipeTemplateState().TemplatePipe.BuildMDParams(), columns);
 }
 
 }  // namespace

@@ -210,9 +210,9 @@ void InputPreferenceForm::loadControlFormat() {
 }
 
 void InputPreferenceForm::ApplyPipeParameters() const {
-    PipeListState().TemplatePipe.ClearAllMDParams();
+    PipeTemplateState().TemplatePipe.ClearAllMDParams();
     for (int i = 0; i < LST_PipeInputs.listCount(); ++i)
-        if (LST_PipeInputs.selected(i)) PipeListState().TemplatePipe.SetMDParam(static_cast<int16_t>(LST_PipeInputs.itemData(i)), true);
+        if (LST_PipeInputs.selected(i)) PipeTemplateState().TemplatePipe.SetMDParam(static_cast<int16_t>(LST_PipeInputs.itemData(i)), true);
 }
 
 void InputPreferenceForm::ApplyShownPipes() const {
@@ -229,9 +229,9 @@ void InputPreferenceForm::fillJunctionTypes() {
     LST_JctInputs.setMultiSelect(platform::ui::vbMultiSelectSimple);
     shownJctType_ = 0;
     numCommon_ = 0;
-    if (JunctionsState().TemplateJct)
+    if (JunctionsProgramState().TemplateJct)
         for (int16_t k = 1; k <= kMaxJctTypeCode; ++k)
-            if (JunctionsState().NumJctsOfType[static_cast<size_t>(k)] > 0 && JunctionsState().TemplateJct->TypedObject(k)) {
+            if (JunctionsState().NumJctsOfType[static_cast<size_t>(k)] > 0 && JunctionsProgramState().TemplateJct->TypedObject(k)) {
                 CMB_JunctionTypes.AddItem(COMPDATA::GetJunctionTypeName(k));
                 CMB_JunctionTypes.setItemData(CMB_JunctionTypes.listCount() - 1, k);
             }
@@ -245,28 +245,28 @@ void InputPreferenceForm::fillJunctionTypes() {
 }
 
 void InputPreferenceForm::applyJunctionParameters() {
-    if (shownJctType_ == 0 || !JunctionsState().TemplateJct) return;
-    JunctionsState().TemplateJct->ClearAllMDParams(shownJctType_);
+    if (shownJctType_ == 0 || !JunctionsProgramState().TemplateJct) return;
+    JunctionsProgramState().TemplateJct->ClearAllMDParams(shownJctType_);
     for (int i = 0; i < LST_JctInputs.listCount(); ++i)
         if (LST_JctInputs.selected(i))
-            JunctionsState().TemplateJct->SetMDParam(shownJctType_, static_cast<int16_t>(LST_JctInputs.itemData(i)), true);
+            JunctionsProgramState().TemplateJct->SetMDParam(shownJctType_, static_cast<int16_t>(LST_JctInputs.itemData(i)), true);
 }
 
 void InputPreferenceForm::chooseJunctionType() {
     applyJunctionParameters();
     const int at = CMB_JunctionTypes.listIndex();
-    if (at < 0 || !JunctionsState().TemplateJct) return;
+    if (at < 0 || !JunctionsProgramState().TemplateJct) return;
     shownJctType_ = static_cast<int16_t>(CMB_JunctionTypes.itemData(at));
     LST_JctInputs.Clear();
-    numCommon_ = FillMDSelection(*JunctionsState().TemplateJct, LST_JctInputs, shownJctType_);
+    numCommon_ = FillMDSelection(*JunctionsProgramState().TemplateJct, LST_JctInputs, shownJctType_);
 }
 
 void InputPreferenceForm::setCommon() {
-    if (shownJctType_ == 0 || !JunctionsState().TemplateJct) return;
+    if (shownJctType_ == 0 || !JunctionsProgramState().TemplateJct) return;
     for (int i = 0; i < numCommon_ && i < LST_JctInputs.listCount(); ++i)
         for (int16_t k = 1; k <= kMaxJctTypeCode; ++k)
             if (Version::IsJctTypeAvailable(k) != 0)
-                JunctionsState().TemplateJct->SetMDParam(k, static_cast<int16_t>(LST_JctInputs.itemData(i)), LST_JctInputs.selected(i));
+                JunctionsProgramState().TemplateJct->SetMDParam(k, static_cast<int16_t>(LST_JctInputs.itemData(i)), LST_JctInputs.selected(i));
 }
 
 void InputPreferenceForm::ok() {
@@ -297,10 +297,10 @@ void InputPreferenceForm::ok() {
 void InputPreferenceForm::cancel() {
     if (opened_) {
         ModelDataState().ModelDataPrefs = opened_->preferences;
-        PipeListState().TemplatePipe.ParseMDParams(opened_->pipeColumns);
-        if (JunctionsState().TemplateJct)
+        PipeTemplateState().TemplatePipe.ParseMDParams(opened_->pipeColumns);
+        if (JunctionsProgramState().TemplateJct)
             for (int16_t k = 1; k <= kMaxJctTypeCode; ++k)
-                if (CJctType* type = JunctionsState().TemplateJct->TypedObject(k)) type->MDParams(opened_->junctionColumns[static_cast<size_t>(k)]);
+                if (CJctType* type = JunctionsProgramState().TemplateJct->TypedObject(k)) type->MDParams(opened_->junctionColumns[static_cast<size_t>(k)]);
     }
     Cancelled = true;
     Hide();
@@ -321,11 +321,11 @@ void InputPreferenceForm::relabel() {
 void InputPreferenceForm::LoadScenarioFormat() {
     opened_ = std::make_shared<Snapshot>();
     opened_->preferences = ModelDataState().ModelDataPrefs;
-    opened_->pipeColumns = PipeListState().TemplatePipe.BuildMDParams();
+    opened_->pipeColumns = PipeTemplateState().TemplatePipe.BuildMDParams();
     opened_->junctionColumns.resize(kMaxJctTypeCode + 1);
-    if (JunctionsState().TemplateJct)
+    if (JunctionsProgramState().TemplateJct)
         for (int16_t k = 1; k <= kMaxJctTypeCode; ++k)
-            if (const CJctType* type = JunctionsState().TemplateJct->TypedObject(k))
+            if (const CJctType* type = JunctionsProgramState().TemplateJct->TypedObject(k))
                 opened_->junctionColumns[static_cast<size_t>(k)] = type->MDParams();
     fillJunctionTypes();
     fillPipeParameters();
@@ -352,7 +352,7 @@ void InputPreferenceForm::LoadScenarioFormat() {
 void InputPreferenceForm::fillPipeParameters() {
     LST_PipeInputs.setMultiSelect(platform::ui::vbMultiSelectSimple);
     LST_PipeInputs.Clear();
-    PIPEMod::FillMDSelection(PipeListState().TemplatePipe, LST_PipeInputs);
+    PIPEMod::FillMDSelection(PipeTemplateState().TemplatePipe, LST_PipeInputs);
 }
 
 void InputPreferenceForm::fillScenarioFormat() {
@@ -373,9 +373,9 @@ void InputPreferenceForm::fillScenarioFormat() {
 void InputPreferenceForm::refillControls() {
     fillPipeParameters();
     // The new lists replace what the junction list showed: nothing of it is applied.
-    if (shownJctType_ != 0 && JunctionsState().TemplateJct) {
+    if (shownJctType_ != 0 && JunctionsProgramState().TemplateJct) {
         LST_JctInputs.Clear();
-        numCommon_ = FillMDSelection(*JunctionsState().TemplateJct, LST_JctInputs, shownJctType_);
+        numCommon_ = FillMDSelection(*JunctionsProgramState().TemplateJct, LST_JctInputs, shownJctType_);
     }
     fillScenarioFormat();
 }

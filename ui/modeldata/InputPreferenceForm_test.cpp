@@ -121,7 +121,7 @@ TEST_F(InputPreferenceFormTest, LoadedControlFormatThenCancelLeavesThePreference
     const auto good = folder.write("good.dat", "Stravo Model Data Preferences\r\n[MODEL DATA PREFERENCES]\r\n"
                                                "Pipe Parameters= 1,7\r\nMDScenario Colors= 2,255,65280\r\n");
     const auto other = folder.write("other.dat", "Stravo\r\n[OUTPUT PREFERENCES]\r\nMDScenario Colors= 1,9\r\n");
-    const std::string columns = PipeListState().TemplatePipe.BuildMDParams();
+    const std::string columns = PipeTemplateState().TemplatePipe.BuildMDParams();
 
     script.expectFileDialog("Recall Model Data Preferences").choose(other.string());
     script.expectMessage("The specified file does not contain Model Data Preferences");
@@ -134,12 +134,12 @@ TEST_F(InputPreferenceFormTest, LoadedControlFormatThenCancelLeavesThePreference
     form.BTN_Cancel.user().click();
     EXPECT_TRUE(form.Cancelled);
     EXPECT_EQ(ModelDataState().ModelDataPrefs.MDNumScenarioColors, 0);
-    EXPECT_EQ(PipeListState().TemplatePipe.BuildMDParams(), columns);
+    EXPECT_EQ(PipeTemplateState().TemplatePipe.BuildMDParams(), columns);
 }
 
 TEST_F(InputPreferenceFormTest, OkTakesTheColoursAndPipeColumnsIntoThePreferences) {
-    const std::string saved = PipeListState().TemplatePipe.BuildMDParams();
-    PipeListState().TemplatePipe.SetMDDefaults();
+    const std::string saved = PipeTemplateState().TemplatePipe.BuildMDParams();
+    PipeTemplateState().TemplatePipe.SetMDDefaults();
     form.LoadScenarioFormat();
     platform::ui::ListBox& list = form.LST_PipeInputs;
     ASSERT_GT(list.listCount(), 2);
@@ -152,10 +152,10 @@ TEST_F(InputPreferenceFormTest, OkTakesTheColoursAndPipeColumnsIntoThePreference
     form.BTN_OK.user().click();
     EXPECT_FALSE(form.Cancelled);
     EXPECT_EQ(ModelDataState().ModelDataPrefs.MDScenarioColors, (std::vector<int32_t>{0, 255}));
-    ASSERT_EQ(PipeListState().TemplatePipe.NumMDParams(), 2);
-    EXPECT_EQ(PipeListState().TemplatePipe.MDParam(1), list.itemData(0));
-    EXPECT_EQ(PipeListState().TemplatePipe.MDParam(2), list.itemData(2));
-    PipeListState().TemplatePipe.ParseMDParams(saved);
+    ASSERT_EQ(PipeTemplateState().TemplatePipe.NumMDParams(), 2);
+    EXPECT_EQ(PipeTemplateState().TemplatePipe.MDParam(1), list.itemData(0));
+    EXPECT_EQ(PipeTemplateState().TemplatePipe.MDParam(2), list.itemData(2));
+    PipeTemplateState().TemplatePipe.ParseMDParams(saved);
 }
 
 TEST_F(InputPreferenceFormTest, CtrlAltUpAndDownMoveTheCurrentPipeEntry) {

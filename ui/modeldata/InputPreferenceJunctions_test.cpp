@@ -16,7 +16,7 @@ class InputPreferenceJunctionsTest : public BoundaryTest {
 protected:
     InputPreferenceJunctionsTest() {
         CreateTemplateJct();
-        JunctionsState().TemplateJct->SetMDDefaults();
+        JunctionsProgramState().TemplateJct->SetMDDefaults();
     }
     void open(bool withJunctions) {
         if (withJunctions) {
@@ -27,7 +27,7 @@ protected:
         form.setVisible(true);
         form.LoadScenarioFormat();
     }
-    const std::vector<int16_t>& columns(JctTypeCode type) const { return JunctionsState().TemplateJct->TypedObject(code(type))->MDParams(); }
+    const std::vector<int16_t>& columns(JctTypeCode type) const { return JunctionsProgramState().TemplateJct->TypedObject(code(type))->MDParams(); }
     static bool has(const std::vector<int16_t>& codes, int32_t c) {
         return std::find(codes.begin(), codes.end(), static_cast<int16_t>(c)) != codes.end();
     }

@@ -38,7 +38,7 @@ class InputPreferenceSelectionsTest : public BoundaryTest {
 protected:
     InputPreferenceSelectionsTest() {
         CreateTemplateJct();
-        JunctionsState().TemplateJct->SetMDDefaults();
+        JunctionsProgramState().TemplateJct->SetMDDefaults();
         placed(code(JctTypeCode::Branch), 9, 1)->Selected = true;
         placed(code(JctTypeCode::Tank), 2, 2);
         placed(code(JctTypeCode::Branch), 5, 3)->ShowInModelData = false;

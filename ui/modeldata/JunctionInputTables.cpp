@@ -62,7 +62,7 @@ int16_t NextJctOfType(int16_t jctType, int32_t& position, int16_t& index, int16_
 int FillJctTypeGrid(int16_t jctType, platform::ui::Grid& grid) {
     grid.setRows(0);
     grid.setCols(0);
-    if (jctType < 1 || jctType > kMaxJctTypeCode || JunctionsState().NumJctsOfType[static_cast<size_t>(jctType)] == 0 || !JunctionsState().TemplateJct) {
+    if (jctType < 1 || jctType > kMaxJctTypeCode || JunctionsState().NumJctsOfType[static_cast<size_t>(jctType)] == 0 || !JunctionsProgramState().TemplateJct) {
         grid.setVisible(false);
         return 0;
     }
@@ -70,7 +70,7 @@ int FillJctTypeGrid(int16_t jctType, platform::ui::Grid& grid) {
     const bool colours = ModelDataState().ModelDataPrefs.MDNumScenarioColors > 0;
     grid.setRows(1);
     grid.setCols(kHeaderColumns);
-    LoadMDHeader(*JunctionsState().TemplateJct, jctType, grid);
+    LoadMDHeader(*JunctionsProgramState().TemplateJct, jctType, grid);
     // The scratch junction holds each ancestor generation while its row is written.
     auto scratch = std::make_shared<CJctCommon>();
     scratch->ThisIsATempObj = true;

@@ -16,7 +16,7 @@ class JunctionInputTablesTest : public BoundaryTest {
 protected:
     JunctionInputTablesTest() {
         CreateTemplateJct();
-        JunctionsState().TemplateJct->SetMDDefaults();
+        JunctionsProgramState().TemplateJct->SetMDDefaults();
         const int16_t branch = code(JctTypeCode::Branch), tank = code(JctTypeCode::Tank),
                       bend = code(JctTypeCode::Bend), area = code(JctTypeCode::AreaChange);
         const std::tuple<int16_t, int16_t, int16_t> placements[] = {{branch, 21, 1}, {tank, 3, 2}, {branch, 7, 3},
@@ -83,7 +83,7 @@ TEST_F(JunctionInputTablesTest, TabsInNameOrderAndRowsInNumberOrder) {
 }
 
 TEST_F(JunctionInputTablesTest, ATypeWithoutColumnsLosesItsTab) {
-    JunctionsState().TemplateJct->TypedObject(code(JctTypeCode::Tank))->MDParams({});
+    JunctionsProgramState().TemplateJct->TypedObject(code(JctTypeCode::Tank))->MDParams({});
     INPUTMOD::FillJctTables(tabs, gridPointers);
     ASSERT_LT(grids[2]->cols(), 2);
     EXPECT_LT(tabs.findKey("Tank Table"), 1);

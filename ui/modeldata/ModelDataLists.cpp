@@ -117,8 +117,8 @@ void FillModelDataGeneral(platform::ui::ListBox& list) {
     std::vector<std::string> lines;
     OUTPUT::BuildSolutionMethodText(lines, FilesState().SolutionControl, -1.0f, -1.0f);
     const OUTPUT::FluidTextUnits units;
-    OUTPUT::BuildFluidPropertiesText(lines, FluidsState().SystemProperties, units);
-    OUTPUT::BuildSolutionOptionsText(lines, FluidsState().SystemProperties, units.Digits);
+    OUTPUT::BuildFluidPropertiesText(lines, FluidsModelState().SystemProperties, units);
+    OUTPUT::BuildSolutionOptionsText(lines, FluidsModelState().SystemProperties, units.Digits);
     addLines(list, lines);
 }
 

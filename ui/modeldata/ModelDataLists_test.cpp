@@ -31,7 +31,7 @@ class ModelDataListsTest : public BoundaryTest {
 protected:
     ModelDataListsTest() {
         FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
         FilesState().ScenarioManager->CurrentPathName("Base Scenario");
         auto main = placed(code(JctTypeCode::Branch), 5, 1);
         main->Name("Main");
@@ -48,7 +48,7 @@ protected:
     }
     ~ModelDataListsTest() override {
         FilesState().ScenarioManager.reset();
-        FoundationState().RawDataManager.reset();
+        FoundationModelState().RawDataManager.reset();
         PipeListState().Pipes.assign(1, CPipe{});
         PipeListState().NumPipes = 0;
         JunctionsState().NumJcts = 0;

@@ -97,8 +97,8 @@ void LoadMDDefaults() {
     for (const int32_t colour : kDefaultScenarioColors) ModelDataState().ModelDataPrefs.MDScenarioColors.push_back(colour);
     ModelDataState().ModelDataPrefs.MDChangeType = 1;
     ModelDataState().ModelDataPrefs.MDChangeColor = kDefaultChangeColor;
-    PipeListState().TemplatePipe.SetMDDefaults();
-    if (JunctionsState().TemplateJct) JunctionsState().TemplateJct->SetMDDefaults();
+    PipeTemplateState().TemplatePipe.SetMDDefaults();
+    if (JunctionsProgramState().TemplateJct) JunctionsProgramState().TemplateJct->SetMDDefaults();
     MODELDATA::ShareChangeMarking();
 }
 
@@ -107,10 +107,10 @@ void LoadMDDefaults() {
 namespace DIALOG {
 
 void WriteModelDataPreferences(std::ostream& file) {
-    file << "Pipe Parameters= " << PipeListState().TemplatePipe.BuildMDParams() << kEol;
+    file << "Pipe Parameters= " << PipeTemplateState().TemplatePipe.BuildMDParams() << kEol;
     for (int16_t type = 1; type <= kMaxJctTypeCode; ++type) {
         if (Version::IsJctTypeAvailable(type) == 0) continue;
-        file << junctionKey(type) << "= " << (JunctionsState().TemplateJct ? JunctionsState().TemplateJct->BuildMDParams(type) : std::string("0"))
+        file << junctionKey(type) << "= " << (JunctionsProgramState().TemplateJct ? JunctionsProgramState().TemplateJct->BuildMDParams(type) : std::string("0"))
              << kEol;
     }
     file << "MDDisplayType= " << ModelDataState().ModelDataPrefs.MDDisplayType << kEol;
@@ -144,9 +144,9 @@ std::string readValues(int16_t stopAtMissing) {
     std::string message;
     std::string value;
     if (findKey("Pipe Parameters", value, message, stopAtMissing)) {
-        PipeListState().TemplatePipe.ClearAllMDParams();
+        PipeTemplateState().TemplatePipe.ClearAllMDParams();
         for (const int64_t code : countedValues(value, 1, std::numeric_limits<int16_t>::max()))
-            PipeListState().TemplatePipe.SetMDParam(static_cast<int16_t>(code), true);
+            PipeTemplateState().TemplatePipe.SetMDParam(static_cast<int16_t>(code), true);
     } else if (!message.empty()) {
         return message;
     }
@@ -156,10 +156,10 @@ std::string readValues(int16_t stopAtMissing) {
             if (!message.empty()) return message;
             continue;
         }
-        if (!JunctionsState().TemplateJct) continue;
-        JunctionsState().TemplateJct->ClearAllMDParams(type);
+        if (!JunctionsProgramState().TemplateJct) continue;
+        JunctionsProgramState().TemplateJct->ClearAllMDParams(type);
         for (const int64_t code : countedValues(value, 1, std::numeric_limits<int16_t>::max()))
-            JunctionsState().TemplateJct->SetMDParam(type, static_cast<int16_t>(code), true);
+            JunctionsProgramState().TemplateJct->SetMDParam(type, static_cast<int16_t>(code), true);
     }
     if (findKey("MDDisplayType", value, message, stopAtMissing)) readSmallInteger(value, 0, 1, ModelDataState().ModelDataPrefs.MDDisplayType);
     else if (!message.empty()) return message;

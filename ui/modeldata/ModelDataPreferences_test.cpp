@@ -20,7 +20,7 @@ const std::vector<int16_t> kDefaultPipeCodes = {1, 10, 7, 9, 11, 13, 28, 40, 8, 
 
 std::vector<int16_t> pipeCodes() {
     std::vector<int16_t> codes;
-    for (int16_t i = 1; i <= PipeListState().TemplatePipe.NumMDParams(); ++i) codes.push_back(PipeListState().TemplatePipe.MDParam(i));
+    for (int16_t i = 1; i <= PipeTemplateState().TemplatePipe.NumMDParams(); ++i) codes.push_back(PipeTemplateState().TemplatePipe.MDParam(i));
     return codes;
 }
 
@@ -52,14 +52,14 @@ protected:
         COMPDATA::LoadMDDefaults();
     }
     const std::vector<int16_t>& branchCodes() const {
-        return JunctionsState().TemplateJct->TypedObject(code(JctTypeCode::Branch))->MDParams();
+        return JunctionsProgramState().TemplateJct->TypedObject(code(JctTypeCode::Branch))->MDParams();
     }
 };
 
 TEST_F(ModelDataPreferencesTest, DefaultsResetTheRecordAndTheColumnLists) {
     ModelDataState().ModelDataPrefs = ModelDataPreferences{};
-    PipeListState().TemplatePipe.ClearAllMDParams();
-    JunctionsState().TemplateJct->ClearAllMDParams(code(JctTypeCode::Branch));
+    PipeTemplateState().TemplatePipe.ClearAllMDParams();
+    JunctionsProgramState().TemplateJct->ClearAllMDParams(code(JctTypeCode::Branch));
     COMPDATA::LoadMDDefaults();
     EXPECT_EQ(ModelDataState().ModelDataPrefs.MDDisplayType, 0);
     EXPECT_EQ(ModelDataState().ModelDataPrefs.MDNumScenarioColors, 3);
@@ -71,9 +71,9 @@ TEST_F(ModelDataPreferencesTest, DefaultsResetTheRecordAndTheColumnLists) {
 }
 
 TEST_F(ModelDataPreferencesTest, WritesKeyLinesInOrderForOfferedJunctionTypesOnly) {
-    PipeListState().TemplatePipe.ClearAllMDParams();
-    for (int16_t c : {1, 10, 7}) PipeListState().TemplatePipe.SetMDParam(c, true);
-    JunctionsState().TemplateJct->TypedObject(code(JctTypeCode::Tank))->MDParams({1, 5});
+    PipeTemplateState().TemplatePipe.ClearAllMDParams();
+    for (int16_t c : {1, 10, 7}) PipeTemplateState().TemplatePipe.SetMDParam(c, true);
+    JunctionsProgramState().TemplateJct->TypedObject(code(JctTypeCode::Tank))->MDParams({1, 5});
     std::string expected = "Pipe Parameters= 3,1,10,7\r\n";
     for (int16_t type : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21, 26})
         expected += "Junction Parameters(" + std::to_string(type) + ")= " + (type == 2 ? "2,1,5" : "5,2,9,5,6,3") + "\r\n";
@@ -83,7 +83,7 @@ TEST_F(ModelDataPreferencesTest, WritesKeyLinesInOrderForOfferedJunctionTypesOnl
 }
 
 TEST_F(ModelDataPreferencesTest, NoTemplateJunctionAndNoColoursWriteZeroCounts) {
-    JunctionsState().TemplateJct.reset();
+    JunctionsProgramState().TemplateJct.reset();
     ModelDataState().ModelDataPrefs.MDNumScenarioColors = 0;
     ModelDataState().ModelDataPrefs.MDScenarioColors.assign(1, 0);
     const std::string text = written();
@@ -97,10 +97,10 @@ TEST_F(ModelDataPreferencesTest, NoTemplateJunctionAndNoColoursWriteZeroCounts) 
 }
 
 TEST_F(ModelDataPreferencesTest, WrittenLinesReadBackToTheSameSettings) {
-    PipeListState().TemplatePipe.ClearAllMDParams();
-    for (int16_t c : {3, 1, 40}) PipeListState().TemplatePipe.SetMDParam(c, true);
-    JunctionsState().TemplateJct->TypedObject(code(JctTypeCode::Branch))->MDParams({6, 2});
-    JunctionsState().TemplateJct->TypedObject(code(JctTypeCode::Separator))->MDParams({});
+    PipeTemplateState().TemplatePipe.ClearAllMDParams();
+    for (int16_t c : {3, 1, 40}) PipeTemplateState().TemplatePipe.SetMDParam(c, true);
+    JunctionsProgramState().TemplateJct->TypedObject(code(JctTypeCode::Branch))->MDParams({6, 2});
+    JunctionsProgramState().TemplateJct->TypedObject(code(JctTypeCode::Separator))->MDParams({});
     ModelDataState().ModelDataPrefs.MDDisplayType = 1;
     ModelDataState().ModelDataPrefs.MDNumScenarioColors = 2;
     ModelDataState().ModelDataPrefs.MDScenarioColors = {0, 1, 65280};
@@ -113,8 +113,8 @@ TEST_F(ModelDataPreferencesTest, WrittenLinesReadBackToTheSameSettings) {
     EXPECT_EQ(IOFILES::ReadModelDataPreferenceValues(1), "");
     EXPECT_EQ(pipeCodes(), (std::vector<int16_t>{3, 1, 40}));
     EXPECT_EQ(branchCodes(), (std::vector<int16_t>{6, 2}));
-    EXPECT_TRUE(JunctionsState().TemplateJct->TypedObject(code(JctTypeCode::Separator))->MDParams().empty());
-    EXPECT_EQ(JunctionsState().TemplateJct->TypedObject(code(JctTypeCode::Tank))->MDParams(), (std::vector<int16_t>{2, 9, 5, 6, 3}));
+    EXPECT_TRUE(JunctionsProgramState().TemplateJct->TypedObject(code(JctTypeCode::Separator))->MDParams().empty());
+    EXPECT_EQ(JunctionsProgramState().TemplateJct->TypedObject(code(JctTypeCode::Tank))->MDParams(), (std::vector<int16_t>{2, 9, 5, 6, 3}));
     EXPECT_EQ(ModelDataState().ModelDataPrefs.MDDisplayType, 1);
     EXPECT_EQ(colours(), (std::vector<int32_t>{1, 65280}));
     EXPECT_EQ(ModelDataState().ModelDataPrefs.MDChangeType, 3);
@@ -158,10 +158,10 @@ TEST_F(ModelDataPreferencesTest, CountedColumnListsReadOnlyTheCodesPresent) {
 }
 
 TEST_F(ModelDataPreferencesTest, LinesOfTypesNotOfferedAreIgnored) {
-    JunctionsState().TemplateJct->TypedObject(code(JctTypeCode::ThreeWayValve))->MDParams({2});
+    JunctionsProgramState().TemplateJct->TypedObject(code(JctTypeCode::ThreeWayValve))->MDParams({2});
     loadSection("Junction Parameters(27)= 2,7,8\r\n");
     IOFILES::ReadModelDataPreferenceValues(0);
-    EXPECT_EQ(JunctionsState().TemplateJct->TypedObject(code(JctTypeCode::ThreeWayValve))->MDParams(), (std::vector<int16_t>{2}));
+    EXPECT_EQ(JunctionsProgramState().TemplateJct->TypedObject(code(JctTypeCode::ThreeWayValve))->MDParams(), (std::vector<int16_t>{2}));
     EXPECT_EQ(written().find("Junction Parameters(27)"), std::string::npos);
 }
 
@@ -189,8 +189,8 @@ TEST_F(ModelDataPreferencesTest, ControlFormatFileRoundTrip) {
     testsupport::TempFolder folder("stravo-mdformat");
     const std::string path = (folder / "format.dat").string();
     ModelDataState().ModelDataPrefs.MDChangeType = 2;
-    PipeListState().TemplatePipe.ClearAllMDParams();
-    PipeListState().TemplatePipe.SetMDParam(7, true);
+    PipeTemplateState().TemplatePipe.ClearAllMDParams();
+    PipeTemplateState().TemplatePipe.SetMDParam(7, true);
     std::string error;
     ASSERT_TRUE(MODELDATA::WriteControlFormatFile(path, "Stravo 1.0", error)) << error;
     const std::string text = testsupport::readWholeFile(path);

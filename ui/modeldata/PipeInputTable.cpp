@@ -91,9 +91,9 @@ int FillPipeTables(platform::ui::Grid& pipeGrid, platform::ui::Grid& fittingsGri
     pipeGrid.setRows(0);
     pipeGrid.setCols(0);
     pipeGrid.setRows(1);
-    pipeGrid.setCols(PipeListState().TemplatePipe.NumMDParams() + 1);
+    pipeGrid.setCols(PipeTemplateState().TemplatePipe.NumMDParams() + 1);
     PrepareFittingsTable(fittingsGrid);
-    PIPEMod::LoadMDHeader(PipeListState().TemplatePipe, pipeGrid);
+    PIPEMod::LoadMDHeader(PipeTemplateState().TemplatePipe, pipeGrid);
     if (!PipeListState().Pipes.empty()) PipeListState().Pipes[0] = CPipe{};
     const std::vector<int16_t> listed = listedPipes();
     const int16_t lastIndex = ModelDataState().SortedPipeIndex.size() > 1 ? ModelDataState().SortedPipeIndex.back() : int16_t{0};

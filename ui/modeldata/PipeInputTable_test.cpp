@@ -25,8 +25,8 @@ public:
 class PipeInputTableTest : public pipetest::PipeModelTest {
 protected:
     PipeInputTableTest() {
-        PipeListState().TemplatePipe.ClearAllMDParams();
-        PipeListState().TemplatePipe.SetMDParam(1, true);
+        PipeTemplateState().TemplatePipe.ClearAllMDParams();
+        PipeTemplateState().TemplatePipe.SetMDParam(1, true);
         const std::pair<int16_t, const char*> pipes[] = {{30, "Main"}, {4, "Feed"}, {12, "Hidden"}};
         for (const auto& [number, name] : pipes) addPipe(number).Name(name);
         PipeListState().Pipes[1].SetPipeLossString("100010:2");
@@ -34,7 +34,7 @@ protected:
         PipeListState().Pipes[3].ShowInModelData = false;
     }
     ~PipeInputTableTest() override {
-        PipeListState().TemplatePipe.SetMDDefaults();
+        PipeTemplateState().TemplatePipe.SetMDDefaults();
         ModelDataState().SortedPipeNumber.assign(1, 0);
         ModelDataState().SortedPipeIndex.assign(1, 0);
     }

@@ -255,8 +255,8 @@ void ParameterPreferenceForm::Form_Load() {
     std::string product = Version::Texts().ProductName;
     product.erase(product.find_last_not_of(' ') + 1);
     BTN_AppDefaults.setCaption(product + " &Default");
-    familySnapshot_ = Units::UnitsState().UnitFamilies;
-    recordSnapshot_ = PipesState().ParameterPrefs;
+    familySnapshot_ = Units::UnitsModelState().UnitFamilies;
+    recordSnapshot_ = PipesModelState().ParameterPrefs;
     FillUnitControls();
     FillParameterControls(true);
     showUnitDescription(true);
@@ -274,8 +274,8 @@ void ParameterPreferenceForm::tabClicked() {
 // Parameters
 
 void ParameterPreferenceForm::FillParameterControls(bool withDatabaseSwitches) {
-    ParameterPreferences& record = PipesState().ParameterPrefs;
-    NewObjectPreferences& extra = PipesState().NewObjectPrefs;
+    ParameterPreferences& record = PipesModelState().ParameterPrefs;
+    NewObjectPreferences& extra = PipesModelState().NewObjectPrefs;
     PIPEMod::FillFrictionModelCombo(CMB_RoughnessType);
     for (int i = 0; i < CMB_RoughnessType.listCount(); ++i)
         if (CMB_RoughnessType.itemData(i) == record.LossModel) CMB_RoughnessType.setListIndex(i);
@@ -350,8 +350,8 @@ void ParameterPreferenceForm::CollectPreferences(bool withDatabaseSwitches) {
             }
         }
     }
-    ParameterPreferences& record = PipesState().ParameterPrefs;
-    NewObjectPreferences& extra = PipesState().NewObjectPrefs;
+    ParameterPreferences& record = PipesModelState().ParameterPrefs;
+    NewObjectPreferences& extra = PipesModelState().NewObjectPrefs;
     extra.HGLPressure = 1;
     extra.FlowRate = 1;
     const int friction = CMB_RoughnessType.listIndex();
@@ -382,7 +382,7 @@ void ParameterPreferenceForm::CollectPreferences(bool withDatabaseSwitches) {
     for (int family = 0; family < Units::NumberOfUnitFamilies; ++family) {
         if (Units::GetFamilyStatus(family) != 1) continue;
         record.PreferredUnits[static_cast<size_t>(family)] = GetListedPreferredUnit(family);
-        Units::UnitsState().UnitFamilies[static_cast<size_t>(family)].MakePreferredUnitAvailable(GetListedPreferredUnit(family));
+        Units::UnitsModelState().UnitFamilies[static_cast<size_t>(family)].MakePreferredUnitAvailable(GetListedPreferredUnit(family));
     }
 }
 
@@ -420,7 +420,7 @@ void ParameterPreferenceForm::selectFamily(int family) {
 }
 
 void ParameterPreferenceForm::FillUnitControls() {
-    const int16_t system = PipesState().ParameterPrefs.UnitSystem;
+    const int16_t system = PipesModelState().ParameterPrefs.UnitSystem;
     if (system >= 0 && system <= 2) {
         OPT_UnitSystem[system].setValue(true);
         CHK_ApplySI.setEnabled(system == 0);
@@ -445,7 +445,7 @@ std::string ParameterPreferenceForm::GetListedPreferredUnit(int family) const {
 void ParameterPreferenceForm::ShowDefaultPreferredUnits() {
     int16_t system = chosenUnitSystem();
     if (system == 0 && CHK_ApplySI.value() == vbChecked) system = 2;
-    ParameterPreferences& record = PipesState().ParameterPrefs;
+    ParameterPreferences& record = PipesModelState().ParameterPrefs;
     const auto kept = record.PreferredUnits;
     for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
         record.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, system);
@@ -468,7 +468,7 @@ void ParameterPreferenceForm::showUnitDescription(bool blank) {
 }
 
 bool ParameterPreferenceForm::PreferredUnitsChanged() const {
-    return PipesState().ParameterPrefs.PreferredUnits != recordSnapshot_.PreferredUnits;
+    return PipesModelState().ParameterPrefs.PreferredUnits != recordSnapshot_.PreferredUnits;
 }
 
 void ParameterPreferenceForm::familyClicked() {
@@ -585,9 +585,9 @@ bool ParameterPreferenceForm::ApplyPreferredUnitsToOutput() {
         // built-in columns, whose display order stays 0, and those must take the units too.
         for (COutputParam& p : table->Params)
             if (p.UsesUnits && p.DisplayOrder >= 0 && picked(p.UnitType))
-                p.Units = PipesState().ParameterPrefs.PreferredUnits[static_cast<size_t>(p.UnitType)];
+                p.Units = PipesModelState().ParameterPrefs.PreferredUnits[static_cast<size_t>(p.UnitType)];
     }
-    FilesState().OutputControl.TimeFormat = PipesState().ParameterPrefs.PreferredUnits[kTimeFamily];
+    FilesState().OutputControl.TimeFormat = PipesModelState().ParameterPrefs.PreferredUnits[kTimeFamily];
     CommonControls::UnloadFormSafe(chooser);
     return true;
 }
@@ -620,9 +620,9 @@ void ParameterPreferenceForm::BTN_OK_Click() {
 }
 
 void ParameterPreferenceForm::restoreFamilies() {
-    if (familySnapshot_.size() != Units::UnitsState().UnitFamilies.size()) return;
+    if (familySnapshot_.size() != Units::UnitsModelState().UnitFamilies.size()) return;
     for (size_t family = 0; family < familySnapshot_.size(); ++family)
-        Units::UnitsState().UnitFamilies[family].CopyMeFrom(familySnapshot_[family]);
+        Units::UnitsModelState().UnitFamilies[family].CopyMeFrom(familySnapshot_[family]);
     familySnapshot_.clear();
 }
 
@@ -673,8 +673,8 @@ void ParameterPreferenceForm::BTN_SavePreferences_Click() {
     CMDialog.FileName = "*.dat";
     CMDialog.HelpContext = 575;
     if (!CMDialog.ShowSave()) return;
-    const ParameterPreferences record = PipesState().ParameterPrefs;
-    const NewObjectPreferences extra = PipesState().NewObjectPrefs;
+    const ParameterPreferences record = PipesModelState().ParameterPrefs;
+    const NewObjectPreferences extra = PipesModelState().NewObjectPrefs;
     CollectPreferences(false);
     const bool written = CommonFiles::RewriteFile(CMDialog.FileName, [](std::ostream& file) {
         DIALOG::ModelFileSections* sectionsOwner = Link<DIALOG::ModelFileSections>::get();
@@ -691,8 +691,8 @@ void ParameterPreferenceForm::BTN_SavePreferences_Click() {
         platform::MsgBox("The following error occurred while saving to file:\r\n\r\n      Cannot open " + CMDialog.FileName,
                          platform::vbExclamation, Version::Texts().AppTitle);
     }
-    PipesState().ParameterPrefs = record;
-    PipesState().NewObjectPrefs = extra;
+    PipesModelState().ParameterPrefs = record;
+    PipesModelState().NewObjectPrefs = extra;
     if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
 }
 
@@ -708,8 +708,8 @@ void ParameterPreferenceForm::RecallPreferences(int source) {
     if (!CMDialog.ShowOpen()) return;
     std::ifstream file = platform::openRegularFile(CMDialog.FileName);
     if (!file) return;
-    const ParameterPreferences record = PipesState().ParameterPrefs;
-    const NewObjectPreferences extra = PipesState().NewObjectPrefs;
+    const ParameterPreferences record = PipesModelState().ParameterPrefs;
+    const NewObjectPreferences extra = PipesModelState().NewObjectPrefs;
     DIALOG::ModelFileSections* sectionsOwner = Link<DIALOG::ModelFileSections>::get();
     int16_t status = READMOD::kSectionNotFound;
     READMOD::FindFileSection(file, "[PARAMETER PREFERENCES]", status);
@@ -736,8 +736,8 @@ void ParameterPreferenceForm::RecallPreferences(int source) {
     LST_UnitsUsed.Clear();
     FillUnitControls();
     FillParameterControls(false);
-    PipesState().ParameterPrefs = record;
-    PipesState().NewObjectPrefs = extra;
+    PipesModelState().ParameterPrefs = record;
+    PipesModelState().NewObjectPrefs = extra;
     if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
 }
 
@@ -747,15 +747,15 @@ void ParameterPreferenceForm::BTN_UserDefaults_Click() {
     setChecked(CHK_DBUnits, false);
     ParameterPreferenceSurroundings* around = surroundings();
     if (!around) return;
-    const int16_t unitSystem = PipesState().ParameterPrefs.UnitSystem;
-    const auto preferred = PipesState().ParameterPrefs.PreferredUnits;
+    const int16_t unitSystem = PipesModelState().ParameterPrefs.UnitSystem;
+    const auto preferred = PipesModelState().ParameterPrefs.PreferredUnits;
     if (!around->CheckUserDefaultsFile()) return;
     around->ReadUserDefaultPreferences();
     LST_UnitsUsed.Clear();
     FillUnitControls();
     FillParameterControls(false);
-    PipesState().ParameterPrefs.UnitSystem = unitSystem;
-    PipesState().ParameterPrefs.PreferredUnits = preferred;
+    PipesModelState().ParameterPrefs.UnitSystem = unitSystem;
+    PipesModelState().ParameterPrefs.PreferredUnits = preferred;
     if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
 }
 
@@ -766,9 +766,9 @@ void ParameterPreferenceForm::BTN_SetAsDefault_Click() {
                          "default settings. Are you sure you want to change the user defaults?",
                          platform::vbYesNo + platform::vbQuestion, Version::Texts().AppTitle) != platform::vbYes)
         return;
-    ParameterPreferences& record = PipesState().ParameterPrefs;
+    ParameterPreferences& record = PipesModelState().ParameterPrefs;
     const int16_t lossModel = record.LossModel;
-    const int16_t elevationSpecified = PipesState().NewObjectPrefs.ElevationSpecified;
+    const int16_t elevationSpecified = PipesModelState().NewObjectPrefs.ElevationSpecified;
     const int16_t recordElevationSpecified = record.ElevationSpecified;
     const float elevation = record.DefaultElevation;
     const std::string elevationUnits = record.DefaultElevationUnits;
@@ -779,7 +779,7 @@ void ParameterPreferenceForm::BTN_SetAsDefault_Click() {
     CollectPreferences(false);
     if (ParameterPreferenceSurroundings* around = surroundings()) around->WriteUserDefaultPreferences();
     record.LossModel = lossModel;
-    PipesState().NewObjectPrefs.ElevationSpecified = elevationSpecified;
+    PipesModelState().NewObjectPrefs.ElevationSpecified = elevationSpecified;
     record.ElevationSpecified = recordElevationSpecified;
     record.DefaultElevation = elevation;
     record.DefaultElevationUnits = elevationUnits;

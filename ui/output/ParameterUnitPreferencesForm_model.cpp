@@ -237,9 +237,9 @@ void checkPipe(ModelUnitScan& scan, const CPipe& pipe) {
 }  // namespace
 
 void ScanModelUnits(ModelUnitScan& scan) {
-    if (CheckUnitAvailable(FluidsState().SystemProperties.AtmosphericPressureUnits, Units::PressureAbsoluteUnits,
+    if (CheckUnitAvailable(FluidsModelState().SystemProperties.AtmosphericPressureUnits, Units::PressureAbsoluteUnits,
                            scan.LastUnits[Units::PressureAbsoluteUnits]) == 1)
-        scan.Report += "\r\nAtmospheric Pressure " + FluidsState().SystemProperties.AtmosphericPressureUnits;
+        scan.Report += "\r\nAtmospheric Pressure " + FluidsModelState().SystemProperties.AtmosphericPressureUnits;
     for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
         const auto& jct = JunctionsState().Junctions[static_cast<size_t>(i)];
         if (!jct) continue;

@@ -41,7 +41,7 @@ namespace {
 
 std::vector<int16_t> statuses(int family) {
     std::vector<int16_t> out;
-    const CUnitFamily& f = Units::UnitsState().UnitFamilies[static_cast<size_t>(family)];
+    const CUnitFamily& f = Units::UnitsModelState().UnitFamilies[static_cast<size_t>(family)];
     for (int p = 1; p <= f.NumUnits(); ++p) out.push_back(f.UnitType(p)->Status);
     return out;
 }
@@ -82,16 +82,16 @@ public:
     }
     void LoadDatabasePreferences(int16_t index, int16_t section) override {
         loads.push_back({index, section, 0});
-        PipesState().ParameterPrefs.PipeDesign = 3;
+        PipesModelState().ParameterPrefs.PipeDesign = 3;
     }
     bool CheckUserDefaultsFile() override { return hasUserDefaults; }
     void ReadUserDefaultPreferences() override {
-        PipesState().ParameterPrefs = userDefaults;
-        PipesState().NewObjectPrefs = userExtras;
+        PipesModelState().ParameterPrefs = userDefaults;
+        PipesModelState().NewObjectPrefs = userExtras;
     }
     void WriteUserDefaultPreferences() override {
-        userDefaults = PipesState().ParameterPrefs;
-        userExtras = PipesState().NewObjectPrefs;
+        userDefaults = PipesModelState().ParameterPrefs;
+        userExtras = PipesModelState().NewObjectPrefs;
         ++writes;
     }
     bool hasUserDefaults = false;
@@ -113,20 +113,20 @@ public:
     void WriteToolboxSettings(std::ostream&) override {}
     void WriteWorkspacePreferences(std::ostream&) override {}
     void WriteParameterPreferences(std::ostream& file) override {
-        file << "PipeDesign= " << PipesState().ParameterPrefs.PipeDesign << "\r\nUseLastPipe= " << PipesState().NewObjectPrefs.UseLastPipe << "\r\n";
+        file << "PipeDesign= " << PipesModelState().ParameterPrefs.PipeDesign << "\r\nUseLastPipe= " << PipesModelState().NewObjectPrefs.UseLastPipe << "\r\n";
     }
-    void WriteUnitSystemLines(std::ostream& file) override { file << "Unit System= " << PipesState().ParameterPrefs.UnitSystem << "\r\n"; }
+    void WriteUnitSystemLines(std::ostream& file) override { file << "Unit System= " << PipesModelState().ParameterPrefs.UnitSystem << "\r\n"; }
     void WriteModelDataPreferences(std::ostream&) override {}
     void WriteFontPreferences(std::ostream&) override {}
     std::string ReadToolboxPreferences() override { return {}; }
     std::string ReadWorkspacePreferences() override { return {}; }
     std::string ReadParameterPreferences() override {
-        PipesState().ParameterPrefs.PipeDesign = std::stof(value("PipeDesign"));
-        PipesState().NewObjectPrefs.UseLastPipe = static_cast<int16_t>(std::stoi(value("UseLastPipe")));
+        PipesModelState().ParameterPrefs.PipeDesign = std::stof(value("PipeDesign"));
+        PipesModelState().NewObjectPrefs.UseLastPipe = static_cast<int16_t>(std::stoi(value("UseLastPipe")));
         return {};
     }
     std::string ReadUnitSystemLines() override {
-        PipesState().ParameterPrefs.UnitSystem = static_cast<int16_t>(std::stoi(value("Unit System")));
+        PipesModelState().ParameterPrefs.UnitSystem = static_cast<int16_t>(std::stoi(value("Unit System")));
         return {};
     }
     std::string ReadModelDataPreferences() override { return {}; }
@@ -150,15 +150,15 @@ private:
 class ParameterPreferenceFormTest : public UnitsTest {
 protected:
     ParameterPreferenceFormTest() {
-        PipesState().ParameterPrefs = ParameterPreferences{};
-        PipesState().NewObjectPrefs = NewObjectPreferences{};
+        PipesModelState().ParameterPrefs = ParameterPreferences{};
+        PipesModelState().NewObjectPrefs = NewObjectPreferences{};
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
-            PipesState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, 0);
+            PipesModelState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, 0);
         Version::Texts().ProductName = "Stravo";
     }
     ~ParameterPreferenceFormTest() override {
-        PipesState().ParameterPrefs = ParameterPreferences{};
-        PipesState().NewObjectPrefs = NewObjectPreferences{};
+        PipesModelState().ParameterPrefs = ParameterPreferences{};
+        PipesModelState().NewObjectPrefs = NewObjectPreferences{};
     }
 
     platform::ScriptedAnswerer& answers() { return dynamic_cast<platform::ScriptedAnswerer&>(platform::answerer()); }
@@ -168,7 +168,7 @@ protected:
         form.LST_UnitFamily.user().choose(listIndexOfFamily(form.LST_UnitFamily, family));
     }
 
-    Link<ParameterUnitPreferences>::Scoped recordLink_{&PipesState().ParameterPrefs};
+    Link<ParameterUnitPreferences>::Scoped recordLink_{&PipesModelState().ParameterPrefs};
     FakeSurroundings around;
     Link<ParameterPreferenceSurroundings>::Scoped aroundLink_{&around};
 };
@@ -227,10 +227,10 @@ TEST_F(ParameterPreferenceFormTest, DesignFactorEntriesAreCheckedWhenLeft) {
 }
 
 TEST_F(ParameterPreferenceFormTest, OkWritesTheParameterTabIntoTheRecord) {
-    PipesState().NewObjectPrefs.ElevationSpecified = -1;  // an old record's "specified"
-    PipesState().ParameterPrefs.DefaultElevation = 12;
-    PipesState().ParameterPrefs.DefaultElevationUnits = "feet";
-    PipesState().NewObjectPrefs.UseLastPipe = 0;
+    PipesModelState().NewObjectPrefs.ElevationSpecified = -1;  // an old record's "specified"
+    PipesModelState().ParameterPrefs.DefaultElevation = 12;
+    PipesModelState().ParameterPrefs.DefaultElevationUnits = "feet";
+    PipesModelState().NewObjectPrefs.UseLastPipe = 0;
     {
         ParameterPreferenceForm form;
         form.Show();
@@ -244,13 +244,13 @@ TEST_F(ParameterPreferenceFormTest, OkWritesTheParameterTabIntoTheRecord) {
         form.BTN_OK.user().click();
         EXPECT_FALSE(form.isLoaded());
     }
-    EXPECT_EQ(PipesState().NewObjectPrefs.ElevationSpecified, 1);
-    EXPECT_FLOAT_EQ(PipesState().ParameterPrefs.DefaultElevation, 12);
-    EXPECT_EQ(PipesState().ParameterPrefs.DefaultElevationUnits, "feet");
-    EXPECT_EQ(PipesState().NewObjectPrefs.UseLastPipe, -1);
-    EXPECT_EQ(PipesState().NewObjectPrefs.DefaultMaterial, "None");
-    EXPECT_FLOAT_EQ(PipesState().ParameterPrefs.PipeDesign, 1);  // an empty box means the neutral factor
-    EXPECT_FLOAT_EQ(PipesState().NewObjectPrefs.CompressorDesign, 2.5f);
+    EXPECT_EQ(PipesModelState().NewObjectPrefs.ElevationSpecified, 1);
+    EXPECT_FLOAT_EQ(PipesModelState().ParameterPrefs.DefaultElevation, 12);
+    EXPECT_EQ(PipesModelState().ParameterPrefs.DefaultElevationUnits, "feet");
+    EXPECT_EQ(PipesModelState().NewObjectPrefs.UseLastPipe, -1);
+    EXPECT_EQ(PipesModelState().NewObjectPrefs.DefaultMaterial, "None");
+    EXPECT_FLOAT_EQ(PipesModelState().ParameterPrefs.PipeDesign, 1);  // an empty box means the neutral factor
+    EXPECT_FLOAT_EQ(PipesModelState().NewObjectPrefs.CompressorDesign, 2.5f);
     EXPECT_EQ(around.changed, 1);
 
     // "Unspecified" empties and greys the elevation entry; OK stores no elevation.
@@ -261,15 +261,15 @@ TEST_F(ParameterPreferenceFormTest, OkWritesTheParameterTabIntoTheRecord) {
     EXPECT_FALSE(form.TXT_DefaultElevation.enabled());
     EXPECT_EQ(form.CMB_DefaultElevationUnits.listCount(), 0);
     form.BTN_OK.user().click();
-    EXPECT_EQ(PipesState().NewObjectPrefs.ElevationSpecified, 0);
-    EXPECT_EQ(PipesState().ParameterPrefs.DefaultElevationUnits, "None");
-    EXPECT_FLOAT_EQ(PipesState().ParameterPrefs.DefaultElevation, 0);
+    EXPECT_EQ(PipesModelState().NewObjectPrefs.ElevationSpecified, 0);
+    EXPECT_EQ(PipesModelState().ParameterPrefs.DefaultElevationUnits, "None");
+    EXPECT_FLOAT_EQ(PipesModelState().ParameterPrefs.DefaultElevation, 0);
 }
 
 // A default elevation typed in metres is kept as typed and a new junction stands at it: 3.5 m / 0.3048 m/ft
 // (NIST SP 811) = 11.4829 ft.
 TEST_F(ParameterPreferenceFormTest, ADefaultElevationInMetresIsKeptAsTypedAndANewJunctionStandsAtIt) {
-    PipesState().NewObjectPrefs.ElevationSpecified = 0;
+    PipesModelState().NewObjectPrefs.ElevationSpecified = 0;
     {
         ParameterPreferenceForm form;
         form.Show();
@@ -279,9 +279,9 @@ TEST_F(ParameterPreferenceFormTest, ADefaultElevationInMetresIsKeptAsTypedAndANe
         form.BTN_OK.user().click();
         EXPECT_FALSE(form.isLoaded());
     }
-    EXPECT_EQ(PipesState().NewObjectPrefs.ElevationSpecified, 1);
-    EXPECT_FLOAT_EQ(PipesState().ParameterPrefs.DefaultElevation, 3.5f);
-    EXPECT_EQ(PipesState().ParameterPrefs.DefaultElevationUnits, "meters");
+    EXPECT_EQ(PipesModelState().NewObjectPrefs.ElevationSpecified, 1);
+    EXPECT_FLOAT_EQ(PipesModelState().ParameterPrefs.DefaultElevation, 3.5f);
+    EXPECT_EQ(PipesModelState().ParameterPrefs.DefaultElevationUnits, "meters");
     CJctCommon junction;
     EXPECT_EQ(junction.ElevationUnits(), "meters");
     EXPECT_NEAR(junction.JctElevation(1), 3.5 / 0.3048, 1e-4);
@@ -294,7 +294,7 @@ TEST_F(ParameterPreferenceFormTest, ADefaultElevationInMetresIsKeptAsTypedAndANe
         EXPECT_EQ(form.CMB_DefaultElevationUnits.text(), "meters");
         form.BTN_Cancel.user().click();
     }
-    PipesState().ParameterPrefs.DefaultElevationUnits = "furlongs";
+    PipesModelState().ParameterPrefs.DefaultElevationUnits = "furlongs";
     ParameterPreferenceForm form;
     form.Show();
     EXPECT_EQ(form.TXT_DefaultElevation.text(), "");
@@ -316,14 +316,14 @@ TEST_F(ParameterPreferenceFormTest, DatabaseParametersSwitchLoadsTheDatabaseAtOk
     EXPECT_EQ(around.loads[0][0], 3);
     EXPECT_EQ(around.loads[0][1], 7);
     // The database's values reach the record through the dialog.
-    EXPECT_FLOAT_EQ(PipesState().ParameterPrefs.PipeDesign, 3);
+    EXPECT_FLOAT_EQ(PipesModelState().ParameterPrefs.PipeDesign, 3);
     ASSERT_EQ(around.flags.size(), 1u);
     EXPECT_EQ(around.flags[0], (std::array<int16_t, 3>{3, 7, 1}));
 }
 
 TEST_F(ParameterPreferenceFormTest, CancelAndTheCloseBoxPutTheUnitFamiliesBack) {
     const auto before = allStatuses();
-    const ParameterPreferences record = PipesState().ParameterPrefs;
+    const ParameterPreferences record = PipesModelState().ParameterPrefs;
     {
         ParameterPreferenceForm form;
         form.Show();
@@ -343,8 +343,8 @@ TEST_F(ParameterPreferenceFormTest, CancelAndTheCloseBoxPutTheUnitFamiliesBack) 
         form.user().close();
     }
     EXPECT_EQ(allStatuses(), before);
-    EXPECT_EQ(PipesState().ParameterPrefs.PreferredUnits, record.PreferredUnits);
-    EXPECT_EQ(PipesState().ParameterPrefs.UnitSystem, record.UnitSystem);
+    EXPECT_EQ(PipesModelState().ParameterPrefs.PreferredUnits, record.PreferredUnits);
+    EXPECT_EQ(PipesModelState().ParameterPrefs.UnitSystem, record.UnitSystem);
 }
 
 TEST_F(ParameterPreferenceFormTest, OkRefusesAFamilyWithoutUnitsOrWithAnUnavailablePreferredUnit) {
@@ -382,7 +382,7 @@ TEST_F(ParameterPreferenceFormTest, OkRefusesAFamilyWithoutUnitsOrWithAnUnavaila
     EXPECT_EQ(form.GetListedPreferredUnit(Units::LengthUnits), shown);
     form.BTN_OK.user().click();
     EXPECT_FALSE(form.isLoaded());
-    EXPECT_EQ(PipesState().ParameterPrefs.PreferredUnits[Units::LengthUnits], shown);
+    EXPECT_EQ(PipesModelState().ParameterPrefs.PreferredUnits[Units::LengthUnits], shown);
 }
 
 TEST_F(ParameterPreferenceFormTest, SetPreferredWithoutACurrentUnitAsksForOne) {
@@ -410,7 +410,7 @@ TEST_F(ParameterPreferenceFormTest, ApplyDefaultUnitsEnglishShowsOnlyEnglishAndN
     form.BTN_SetCustomUnits.user().click();
     int checked = 0;
     for (int family = 0; family < Units::NumberOfUnitFamilies; ++family) {
-        const CUnitFamily& f = Units::UnitsState().UnitFamilies[static_cast<size_t>(family)];
+        const CUnitFamily& f = Units::UnitsModelState().UnitFamilies[static_cast<size_t>(family)];
         for (int p = 1; p <= f.NumUnits(); ++p) {
             const CUnitType& u = *f.UnitType(p);
             if (u.Status == UnitShown) {
@@ -426,7 +426,7 @@ TEST_F(ParameterPreferenceFormTest, ApplyDefaultUnitsEnglishShowsOnlyEnglishAndN
     }
     EXPECT_GT(checked, 20);
     // The record keeps its preferred units until OK.
-    EXPECT_EQ(PipesState().ParameterPrefs.PreferredUnits[Units::LengthUnits], Units::GetDefaultUnit(Units::LengthUnits, 0));
+    EXPECT_EQ(PipesModelState().ParameterPrefs.PreferredUnits[Units::LengthUnits], Units::GetDefaultUnit(Units::LengthUnits, 0));
     form.BTN_Cancel.user().click();
 }
 
@@ -476,7 +476,7 @@ TEST_F(ParameterPreferenceFormTest, OkReportsTheModelUnitsItShowedAgain) {
         ParameterUnitChecks::CheckObjectUnit(scan, "Jct #", 12, Units::LengthUnits, "feet", "Elevation");
     };
     // The preferred length unit must stay shown for OK to pass.
-    PipesState().ParameterPrefs.PreferredUnits[Units::LengthUnits] = "meters";
+    PipesModelState().ParameterPrefs.PreferredUnits[Units::LengthUnits] = "meters";
     ParameterPreferenceForm form;
     form.Show();
     form.BTN_OK.user().click();
@@ -501,7 +501,7 @@ TEST_F(ParameterPreferenceFormTest, NewPreferredUnitsReachTheShownOutputParamete
 
     platform::ui::TestScript script;
     for (bool apply : {false, true}) {
-        PipesState().ParameterPrefs.PreferredUnits[Units::LengthUnits] = "feet";
+        PipesModelState().ParameterPrefs.PreferredUnits[Units::LengthUnits] = "feet";
         ParameterPreferenceForm form;
         form.Show();
         chooseFamily(form, Units::LengthUnits);
@@ -519,22 +519,22 @@ TEST_F(ParameterPreferenceFormTest, NewPreferredUnitsReachTheShownOutputParamete
             script.onModal<ApplyUnitsForm>([](ApplyUnitsForm& f) { f.BTN_Cancel.user().click(); });
         form.BTN_OK.user().click();
         EXPECT_FALSE(form.isLoaded());
-        EXPECT_EQ(PipesState().ParameterPrefs.PreferredUnits[Units::LengthUnits], "meters");
+        EXPECT_EQ(PipesModelState().ParameterPrefs.PreferredUnits[Units::LengthUnits], "meters");
         EXPECT_EQ(lengthParam->Units, apply ? "meters" : "feet");
         // A cancelled choice asks nothing more and rebuilds nothing.
         EXPECT_EQ(around.rebuilds, apply ? 1 : 0);
         EXPECT_EQ(FilesState().OutputControl.TimeFormat,
-                  apply ? PipesState().ParameterPrefs.PreferredUnits[Units::TimeUnits] : timeFormat);
+                  apply ? PipesModelState().ParameterPrefs.PreferredUnits[Units::TimeUnits] : timeFormat);
     }
     FilesState().OutputControl = OutputControlRecord{};
     OUTPUT::BuildOutputParameterCatalogue();
 }
 
 TEST_F(ParameterPreferenceFormTest, ProgramDefaultsFillTheDialogAndLeaveTheRecord) {
-    PipesState().NewObjectPrefs.UseLastPipe = 0;
-    PipesState().NewObjectPrefs.ElevationSpecified = 0;
-    PipesState().ParameterPrefs.UnitSystem = 1;
-    const ParameterPreferences record = PipesState().ParameterPrefs;
+    PipesModelState().NewObjectPrefs.UseLastPipe = 0;
+    PipesModelState().NewObjectPrefs.ElevationSpecified = 0;
+    PipesModelState().ParameterPrefs.UnitSystem = 1;
+    const ParameterPreferences record = PipesModelState().ParameterPrefs;
     const auto before = allStatuses();
     ParameterPreferenceForm form;
     form.Show();
@@ -553,8 +553,8 @@ TEST_F(ParameterPreferenceFormTest, ProgramDefaultsFillTheDialogAndLeaveTheRecor
     EXPECT_FALSE(statuses(Units::LengthUnits).empty());
     EXPECT_EQ(Units::FindFamilyWithNoShownUnit(-1), -1);
     EXPECT_EQ(form.GetListedPreferredUnit(Units::PressureUnits), Units::GetDefaultUnit(Units::PressureUnits, 0));
-    EXPECT_EQ(PipesState().ParameterPrefs.UnitSystem, record.UnitSystem);
-    EXPECT_EQ(PipesState().ParameterPrefs.PreferredUnits, record.PreferredUnits);
+    EXPECT_EQ(PipesModelState().ParameterPrefs.UnitSystem, record.UnitSystem);
+    EXPECT_EQ(PipesModelState().ParameterPrefs.PreferredUnits, record.PreferredUnits);
     form.BTN_Cancel.user().click();
     EXPECT_EQ(allStatuses(), before);
 }
@@ -569,8 +569,8 @@ TEST_F(ParameterPreferenceFormTest, PreferencesFileRoundTripsIntoTheDialogOnly) 
     const std::string path = (folder / "plant.dat").string();
     const int16_t meters = positionOf(Units::LengthUnits, "meters");
     ASSERT_GT(meters, 0);
-    const ParameterPreferences record = PipesState().ParameterPrefs;
-    const NewObjectPreferences extra = PipesState().NewObjectPrefs;
+    const ParameterPreferences record = PipesModelState().ParameterPrefs;
+    const NewObjectPreferences extra = PipesModelState().NewObjectPrefs;
 
     platform::ui::TestScript script;
     {
@@ -584,8 +584,8 @@ TEST_F(ParameterPreferenceFormTest, PreferencesFileRoundTripsIntoTheDialogOnly) 
         script.expectFileDialog("Save Parameter Preferences As").choose(path);
         form.BTN_SavePreferences.user().click();
         // Saving leaves the record as it was.
-        EXPECT_FLOAT_EQ(PipesState().ParameterPrefs.PipeDesign, record.PipeDesign);
-        EXPECT_EQ(PipesState().NewObjectPrefs, extra);
+        EXPECT_FLOAT_EQ(PipesModelState().ParameterPrefs.PipeDesign, record.PipeDesign);
+        EXPECT_EQ(PipesModelState().NewObjectPrefs, extra);
         form.BTN_Cancel.user().click();
     }
     EXPECT_EQ(Units::GetUnitTypeStatus(Units::LengthUnits, meters), UnitShown);
@@ -605,9 +605,9 @@ TEST_F(ParameterPreferenceFormTest, PreferencesFileRoundTripsIntoTheDialogOnly) 
     EXPECT_TRUE(form.OPT_UnitSystem[1].value());
     EXPECT_EQ(Units::GetUnitTypeStatus(Units::LengthUnits, meters), UnitHidden);
     // The record keeps its values until OK.
-    EXPECT_FLOAT_EQ(PipesState().ParameterPrefs.PipeDesign, record.PipeDesign);
-    EXPECT_EQ(PipesState().ParameterPrefs.UnitSystem, record.UnitSystem);
-    EXPECT_EQ(PipesState().NewObjectPrefs, extra);
+    EXPECT_FLOAT_EQ(PipesModelState().ParameterPrefs.PipeDesign, record.PipeDesign);
+    EXPECT_EQ(PipesModelState().ParameterPrefs.UnitSystem, record.UnitSystem);
+    EXPECT_EQ(PipesModelState().NewObjectPrefs, extra);
 
     // A file without the parameter section is refused and changes nothing.
     const std::string unitsOnly = (folder / "units.dat").string();
@@ -623,7 +623,7 @@ TEST_F(ParameterPreferenceFormTest, PreferencesFileRoundTripsIntoTheDialogOnly) 
 }
 
 TEST_F(ParameterPreferenceFormTest, UserDefaultsFillTheDialogAndSetAsDefaultStoresIt) {
-    const ParameterPreferences record = PipesState().ParameterPrefs;
+    const ParameterPreferences record = PipesModelState().ParameterPrefs;
     {
         // Without a user defaults file nothing changes.
         ParameterPreferenceForm form;
@@ -631,7 +631,7 @@ TEST_F(ParameterPreferenceFormTest, UserDefaultsFillTheDialogAndSetAsDefaultStor
         form.TXT_DesignFactorPipe.setText("4");
         form.BTN_UserDefaults.user().click();
         EXPECT_EQ(form.TXT_DesignFactorPipe.text(), "4");
-        EXPECT_EQ(PipesState().ParameterPrefs.PreferredUnits, record.PreferredUnits);
+        EXPECT_EQ(PipesModelState().ParameterPrefs.PreferredUnits, record.PreferredUnits);
 
         // Set as Default: No writes nothing; Yes stores the dialog and leaves the record's own choices.
         platform::ui::TestScript script;
@@ -651,9 +651,9 @@ TEST_F(ParameterPreferenceFormTest, UserDefaultsFillTheDialogAndSetAsDefaultStor
         EXPECT_FLOAT_EQ(around.userDefaults.PipeDesign, 4);
         EXPECT_EQ(around.userDefaults.UnitSystem, 2);
         EXPECT_EQ(around.userExtras.ElevationSpecified, 2);
-        EXPECT_EQ(PipesState().ParameterPrefs.UnitSystem, record.UnitSystem);
-        EXPECT_EQ(PipesState().NewObjectPrefs.ElevationSpecified, 0);
-        EXPECT_FLOAT_EQ(PipesState().ParameterPrefs.PipeDesign, 4);  // the design factors keep the collected values
+        EXPECT_EQ(PipesModelState().ParameterPrefs.UnitSystem, record.UnitSystem);
+        EXPECT_EQ(PipesModelState().NewObjectPrefs.ElevationSpecified, 0);
+        EXPECT_FLOAT_EQ(PipesModelState().ParameterPrefs.PipeDesign, 4);  // the design factors keep the collected values
         form.BTN_Cancel.user().click();
     }
 
@@ -669,15 +669,15 @@ TEST_F(ParameterPreferenceFormTest, UserDefaultsFillTheDialogAndSetAsDefaultStor
     EXPECT_EQ(form.CHK_UseLastPipeData.value(), platform::ui::vbChecked);
     EXPECT_TRUE(form.OPT_UnitSystem[1].value());
     // Only the dialog shows the default unit system and preferred units; the other fields are the defaults.
-    EXPECT_EQ(PipesState().ParameterPrefs.UnitSystem, record.UnitSystem);
-    EXPECT_FLOAT_EQ(PipesState().ParameterPrefs.PipeDesign, 6);
+    EXPECT_EQ(PipesModelState().ParameterPrefs.UnitSystem, record.UnitSystem);
+    EXPECT_FLOAT_EQ(PipesModelState().ParameterPrefs.PipeDesign, 6);
     form.BTN_Cancel.user().click();
     EXPECT_EQ(allStatuses(), before);
-    EXPECT_FLOAT_EQ(PipesState().ParameterPrefs.PipeDesign, 6);
+    EXPECT_FLOAT_EQ(PipesModelState().ParameterPrefs.PipeDesign, 6);
 }
 
 TEST_F(ParameterPreferenceFormTest, CustomUnitMenuRefusesBuiltInUnitsAndDeletesCustomOnes) {
-    CUnitFamily& money = Units::UnitsState().UnitFamilies[Units::MonetaryUnits];
+    CUnitFamily& money = Units::UnitsModelState().UnitFamilies[Units::MonetaryUnits];
     money.AddUnitType("Credits", 0, UnitShown, "Plant credits", UnitCustom);
     ParameterPreferenceForm form;
     form.Show();
@@ -720,7 +720,7 @@ TEST_F(ParameterPreferenceFormTest, CustomUnitMenuRefusesBuiltInUnitsAndDeletesC
     EXPECT_EQ(form.LST_UnitsUsed.indexOf("Credits"), -1);
     // Cancel brings the deleted unit back with the rest of the families.
     form.BTN_Cancel.user().click();
-    EXPECT_GT(Units::UnitsState().UnitFamilies[Units::MonetaryUnits].GetCustomIndex("Credits"), 0);
+    EXPECT_GT(Units::UnitsModelState().UnitFamilies[Units::MonetaryUnits].GetCustomIndex("Credits"), 0);
 }
 
 TEST_F(ParameterPreferenceFormTest, CompressorControlSetPointIsCheckedInTheFamilyOfItsControlType) {
@@ -754,7 +754,7 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkShowsAndReportsTheHiddenUnitsItMeet
     OUTPUT::BuildOutputParameterCatalogue();
     JctTypeFactory::Scoped branchMaker{code(JctTypeCode::Branch), &MakeJctBranch};
     JctTypeFactory::Scoped tankMaker{code(JctTypeCode::Tank), &MakeJctTank};
-    const SystemPropertiesRecord savedSystem = FluidsState().SystemProperties;
+    const SystemPropertiesRecord savedSystem = FluidsModelState().SystemProperties;
     COMPDATA::ClearJunctionTypeArrays();
     PipeListState().Pipes.assign(1, CPipe{});
     PipeListState().NumPipes = 0;
@@ -788,7 +788,7 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkShowsAndReportsTheHiddenUnitsItMeet
         if (const COutputParam* p = FilesState().PipeOutputParams.param(id); p && p->UnitType == Units::PressureUnits) limited = id;
     ASSERT_GT(limited, 0);
     PipeListState().Pipes[2].AddDesignLimit(limited, 1, 100.0f, "MPa");
-    FluidsState().SystemProperties.AtmosphericPressureUnits = "bar";
+    FluidsModelState().SystemProperties.AtmosphericPressureUnits = "bar";
 
     const std::pair<int, const char*> hidden[] = {{Units::PressureAbsoluteUnits, "bar"}, {Units::LengthUnits, "feet"},
                                                   {Units::MassFlowRateUnits, "kg/sec"}, {Units::LengthUnits, "meters"},
@@ -811,7 +811,7 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkShowsAndReportsTheHiddenUnitsItMeet
     COMPDATA::ClearJunctionTypeArrays();
     PipeListState().Pipes.assign(1, CPipe{});
     PipeListState().NumPipes = 0;
-    FluidsState().SystemProperties = savedSystem;
+    FluidsModelState().SystemProperties = savedSystem;
 }
 
 // The type-specific checks of valves and discharges, one junction at a time.

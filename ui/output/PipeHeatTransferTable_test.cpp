@@ -21,7 +21,7 @@ protected:
     PipeHeatTransferTable() {
         form.Show();
         FilesState().OutputControl.WrapHeaders = 0;
-        PipesState().WorkspacePrefs.ClosedSymbolPipes = " X ";
+        PipesModelState().WorkspacePrefs.ClosedSymbolPipes = " X ";
         auto make = [](COutputParam& p, int16_t id, int16_t textOnly, const char* header) {
             p.ID = id;
             p.TextOnlyOutput = textOnly;
@@ -101,7 +101,7 @@ TEST_F(PipeHeatTransferTable, NoColumnLeavesTheGridAndNoShownPipeCollapsesIt) {
 }
 
 TEST(PipeHeatTransferRowLabel, ClosedByTheUserCarriesTheMarker) {
-    PipesState().WorkspacePrefs.ClosedSymbolPipes = " # ";
+    PipesModelState().WorkspacePrefs.ClosedSymbolPipes = " # ";
     PipeHeatTransferRow pipe;
     pipe.Number = 1207;
     EXPECT_EQ(SOLVMOD::PipeHeatTransferRowLabel(pipe), "1207");

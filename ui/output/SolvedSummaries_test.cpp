@@ -76,7 +76,7 @@ protected:
         settings.TankSummaryColumns = {&tankName_, &tankFlow_};
         for (GeneralSectionFlag flag : {ShowDetailedValve, ShowValveDetail, ShowDetailedTank, ShowSolutionBalance})
             FilesState().OutputControl.GeneralSection[static_cast<size_t>(flag)] = -1;
-        PipesState().WorkspacePrefs.ClosedSymbolJunctions = "X";
+        PipesModelState().WorkspacePrefs.ClosedSymbolJunctions = "X";
     }
     // The run the Output window shows: the document's, and the one the fixture solves.
     SOLVMOD::RunState shownRun_;
@@ -85,7 +85,7 @@ protected:
     ~SolvedSummaries() override {
         JunctionsState().Junctions.assign(2, nullptr);
         FilesState().OutputControl = savedOutput_;
-        PipesState().WorkspacePrefs = savedWorkspace_;
+        PipesModelState().WorkspacePrefs = savedWorkspace_;
     }
 
     void solveValveLine() {
@@ -117,7 +117,7 @@ protected:
     Link<ParameterUnitPreferences>::Scoped preferencesLink_{&preferences_};
     Link<ReferenceConditions>::Scoped conditionsLink_{&conditions_};
     OutputControlRecord savedOutput_ = FilesState().OutputControl;
-    WorkspacePreferences savedWorkspace_ = PipesState().WorkspacePrefs;
+    WorkspacePreferences savedWorkspace_ = PipesModelState().WorkspacePrefs;
     COutputParam pipeFlow_, valveType_, valveFlow_, tankName_, tankFlow_;
     OutputForm form;
     SolvedOutputSettings settings;

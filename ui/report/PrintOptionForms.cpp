@@ -212,8 +212,8 @@ void PrintSpecialForm::Prepare(int16_t mode) {
             const bool background = workspaceHasBackground();
             CHK_BackgroundPicture.setEnabled(background);
             CHK_BackgroundPicture.setValue(background && setup.PrintBackgroundPicture ? vbChecked : vbUnchecked);
-            CHK_PrintGrid.setEnabled(PipesState().WorkspacePrefs.ShowGridLines);
-            CHK_PrintGrid.setValue(PipesState().WorkspacePrefs.ShowGridLines && setup.PrintGrid ? vbChecked : vbUnchecked);
+            CHK_PrintGrid.setEnabled(PipesModelState().WorkspacePrefs.ShowGridLines);
+            CHK_PrintGrid.setValue(PipesModelState().WorkspacePrefs.ShowGridLines && setup.PrintGrid ? vbChecked : vbUnchecked);
         } else {
             OPT_PrintIcons[0].setValue(true);
             OPT_PrintIcons[1].setEnabled(false);

@@ -108,7 +108,7 @@ protected:
         form->vsPrinter.MarginLeft(1120);
         form->vsPrinter.MarginRight(1120);
         form->Options.PrimaryWindow = PrinterMod::kWorkspace;
-        PipesState().WorkspacePrefs.FlowDirectionSymbol = 0;
+        PipesModelState().WorkspacePrefs.FlowDirectionSymbol = 0;
     }
     void TearDown() override { PrinterMod::UnloadPrinterForm(); }
 
@@ -167,8 +167,8 @@ TEST_F(PicturePrintTest, ACopiedPictureTakesTheOrientationOfItsShape) {
 }
 
 TEST_F(PicturePrintTest, MonochromeDrawsLinesAndLabelsBlack) {
-    PipesState().WorkspacePrefs.PipeColor = 255;
-    PipesState().WorkspacePrefs.PipeLabelColor = 65280;
+    PipesModelState().WorkspacePrefs.PipeColor = 255;
+    PipesModelState().WorkspacePrefs.PipeLabelColor = 65280;
     const int16_t p = addPipe(1, {{1000, 1000}, {5000, 1000}});
     pipe(p).LabelText = "P1";
     pipe(p).LabelX = 0;
@@ -191,7 +191,7 @@ TEST_F(PicturePrintTest, ABlankMarkerPrintsNothingAndALabelPrintsOnlyOnItsOwnPag
     pipe(p).LabelX = 0;
     pipe(p).LabelY = -400;  // above the pipe's centre at x 13000: on the second page across
     for (const std::string& marker : {std::string("X"), std::string(" ")}) {
-        PipesState().WorkspacePrefs.ClosedSymbolPipes = marker;
+        PipesModelState().WorkspacePrefs.ClosedSymbolPipes = marker;
         ASSERT_EQ(build(0), PrinterMod::kBuildDone);
         ASSERT_EQ(form->vsPrinter.PageCount(), 3);
         EXPECT_TRUE(texts(1).empty());
@@ -204,7 +204,7 @@ TEST_F(PicturePrintTest, ABlankMarkerPrintsNothingAndALabelPrintsOnlyOnItsOwnPag
 }
 
 TEST_F(PicturePrintTest, DirectionTrianglesAreDrawnOnEverySegment) {
-    PipesState().WorkspacePrefs.FlowDirectionSymbol = 1;
+    PipesModelState().WorkspacePrefs.FlowDirectionSymbol = 1;
     addPipe(1, {{1000, 1000}, {1000, 5000}, {5000, 5000}});
     ASSERT_EQ(build(0), PrinterMod::kBuildDone);
     std::vector<platform::canvas::Primitive> triangles;
@@ -397,9 +397,9 @@ TEST_F(WorkspaceTextPrintTest, GoalSeekMarkersLineUpLeftOfTheSpecialConditionMar
     jct(j).LabelY = -400;
     jct(j).IsVQKVariable = true;
     jct(j).IsVQKGoal = true;
-    PipesState().WorkspacePrefs.ClosedSymbolPipes = "X";
-    PipesState().WorkspacePrefs.GoalSeekVariableSymbol = "V";
-    PipesState().WorkspacePrefs.GoalSeekGoalSymbol = "G";
+    PipesModelState().WorkspacePrefs.ClosedSymbolPipes = "X";
+    PipesModelState().WorkspacePrefs.GoalSeekVariableSymbol = "V";
+    PipesModelState().WorkspacePrefs.GoalSeekGoalSymbol = "G";
     for (const bool inUse : {false, true}) {
         goalSeek.inUse = inUse;
         ASSERT_EQ(build(0), PrinterMod::kBuildDone);
@@ -445,9 +445,9 @@ TEST_F(WorkspaceTextPrintTest, AnExtendedTimeModelPrintsTheSpecialConditionMarke
         ExtendedTime() { FilesState().AnalysisType = 0; }
         ~ExtendedTime() { FilesState().AnalysisType = was; }
     } extendedTime;
-    PipesState().WorkspacePrefs.ClosedSymbolJunctions = "X";
-    PipesState().WorkspacePrefs.TransientDataSymbol = "T";
-    PipesState().WorkspacePrefs.TransientSpecialConSymbol = "#";
+    PipesModelState().WorkspacePrefs.ClosedSymbolJunctions = "X";
+    PipesModelState().WorkspacePrefs.TransientDataSymbol = "T";
+    PipesModelState().WorkspacePrefs.TransientSpecialConSymbol = "#";
     const int16_t timed = addJct(1, 3000, 3000, 1);
     const int16_t ignored = addJct(2, 8000, 3000, 1);
     for (int16_t j : {timed, ignored}) {
@@ -471,8 +471,8 @@ TEST_F(WorkspaceTextPrintTest, AnExtendedTimeModelPrintsTheSpecialConditionMarke
 }
 
 TEST_F(WorkspaceTextPrintTest, AClosedJunctionIsOutlinedInTheClosedLineStyleWhenThePreferenceAsks) {
-    PipesState().WorkspacePrefs.PipeColor = 255;
-    PipesState().WorkspacePrefs.ClosedPipeStyle = platform::canvas::kPenDot;
+    PipesModelState().WorkspacePrefs.PipeColor = 255;
+    PipesModelState().WorkspacePrefs.ClosedPipeStyle = platform::canvas::kPenDot;
     const int16_t j = addJct(1, 3000, 3000);
     jct(j).ShowOnWorkspace = 5;
     struct Case {
@@ -485,7 +485,7 @@ TEST_F(WorkspaceTextPrintTest, AClosedJunctionIsOutlinedInTheClosedLineStyleWhen
     };
     for (const Case& c : cases) {
         jct(j).ModelStatus = c.status;
-        PipesState().WorkspacePrefs.ShowClosedJctBorder = c.preference;
+        PipesModelState().WorkspacePrefs.ShowClosedJctBorder = c.preference;
         form->Options.Monochrome = c.monochrome;
         ASSERT_EQ(build(0), PrinterMod::kBuildDone);
         std::vector<platform::canvas::Primitive> outlines;

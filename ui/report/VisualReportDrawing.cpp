@@ -67,7 +67,7 @@ std::string joinedLines(const std::vector<std::string>& lines) {
 
 platform::ui::Font uiFont(const VisualReportFont& font, float scale) {
     platform::ui::Font f;
-    f.name = font.Name.empty() ? PipesState().WorkspacePrefs.LabelFontName : font.Name;
+    f.name = font.Name.empty() ? PipesModelState().WorkspacePrefs.LabelFontName : font.Name;
     f.size = font.Size * scale;
     f.bold = font.Bold != 0;
     f.italic = font.Italic != 0;
@@ -187,7 +187,7 @@ void drawReportAnnotations(VisualForm& form) {
         }
         if (a->ShowText) {
             platform::canvas::Font font;
-            font.name = a->FontName.empty() ? PipesState().WorkspacePrefs.LabelFontName : a->FontName;
+            font.name = a->FontName.empty() ? PipesModelState().WorkspacePrefs.LabelFontName : a->FontName;
             font.size = a->FontSize * form.Zoom;
             font.bold = a->FontBold;
             font.italic = a->FontItalic;
@@ -354,7 +354,7 @@ void BuildVRTitleAndLegend(VisualForm& form) {
     } else {
         form.Title.Enabled = true;
         form.Title.Caption = caption;
-        form.Title.ForeColor = PipesState().WorkspacePrefs.LabelColor;
+        form.Title.ForeColor = PipesModelState().WorkspacePrefs.LabelColor;
         form.Title.Font = uiFont(s.TitleFont, 1.0f);
         form.Title.Width = measuredWidth(caption, form.Title.Font) / form.Zoom;
         form.Title.Height = measuredHeight(caption, form.Title.Font) / form.Zoom;
@@ -395,7 +395,7 @@ void BuildVRTitleAndLegend(VisualForm& form) {
     if (entries) Hl += M;
     // Printing pass, in twips from the legend's corner.
     platform::canvas::Canvas legend(Wl, Hl + M);
-    legend.ForeColor(static_cast<Color>(PipesState().WorkspacePrefs.LabelColor));
+    legend.ForeColor(static_cast<Color>(PipesModelState().WorkspacePrefs.LabelColor));
     double y = 0;
     for (const Line& line : lines) {
         const platform::ui::Font& f = line.kind == Line::Heading ? heading : body;
@@ -437,7 +437,7 @@ void FillVRTextBlocks(VisualForm& form, int32_t timeStep) {
     const int32_t step = extendedTime() ? (timeStep == -1 ? form.CurrentStep : timeStep) : -1;
     ShowVRText(form, false);
     ReportTextLabel& templateLabel = form.TextLabels[0];
-    templateLabel.ForeColor = PipesState().WorkspacePrefs.PipeLabelColor;
+    templateLabel.ForeColor = PipesModelState().WorkspacePrefs.PipeLabelColor;
     templateLabel.Font = DataTextFont(s, form.Zoom);
     const VisualReportTextContext context = contextOf(form);
     const bool colourLabels = s.hasColorMapOption(kColorMapColorPipeLabels);
@@ -447,7 +447,7 @@ void FillVRTextBlocks(VisualForm& form, int32_t timeStep) {
         const bool pipe = label.Tag < 0;
         const int16_t index = static_cast<int16_t>(pipe ? -label.Tag : label.Tag);
         const std::vector<std::string> lines = pipe ? BuildVRPipeText(index, step, context) : BuildVRJunctionText(index, step, context);
-        label.ForeColor = pipe ? PipesState().WorkspacePrefs.PipeLabelColor : PipesState().WorkspacePrefs.LabelColor;
+        label.ForeColor = pipe ? PipesModelState().WorkspacePrefs.PipeLabelColor : PipesModelState().WorkspacePrefs.LabelColor;
         label.Font = DataTextFont(s, form.Zoom);
         if (pipe && colourLabels) label.ForeColor = GetVRPipeMapColor(index, -1, context);
         label.Caption = joinedLines(lines);
@@ -591,9 +591,9 @@ void drawReport(VisualForm& form, int32_t timeStep, bool scrolling) {
         const int16_t spacing = WORKMOD::GetGridSpacing();
         if (spacing > 0) {
             const double right = c.ScaleLeft() + c.ScaleWidth(), bottom = c.ScaleTop() + c.ScaleHeight();
-            const Color grid = static_cast<Color>(PipesState().WorkspacePrefs.WorkspaceGridColor);
+            const Color grid = static_cast<Color>(PipesModelState().WorkspacePrefs.WorkspaceGridColor);
             c.DrawWidth(1);
-            c.DrawStyle(std::max<int16_t>(PipesState().WorkspacePrefs.GridLineStyle, 0));
+            c.DrawStyle(std::max<int16_t>(PipesModelState().WorkspacePrefs.GridLineStyle, 0));
             for (double x = std::ceil(c.ScaleLeft() / spacing) * spacing; x <= right; x += spacing)
                 c.Line(x, c.ScaleTop(), x, bottom, grid);
             for (double y = std::ceil(c.ScaleTop() / spacing) * spacing; y <= bottom; y += spacing)
@@ -611,12 +611,12 @@ void drawReport(VisualForm& form, int32_t timeStep, bool scrolling) {
     };
     const auto penOf = [&](int16_t p, const CPipe& pipe) {
         PipePen pen;
-        const bool thick = static_cast<int32_t>(PipesState().WorkspacePrefs.PipeThickness * form.Zoom) > 0;
+        const bool thick = static_cast<int32_t>(PipesModelState().WorkspacePrefs.PipeThickness * form.Zoom) > 0;
         pen.diameterWidth = PIPEMod::GetPipeDiameterDrawWidth(p, form.Zoom);
         const bool closed = closedStyleApplies && (pipe.ModelStatus == 1 || pipe.ModelStatus == 3 || pipe.ModelStatus == 4);
         pen.width = thick ? pen.diameterWidth : 1;
         if (closed) {
-            pen.style = PipesState().WorkspacePrefs.ClosedPipeStyle;
+            pen.style = PipesModelState().WorkspacePrefs.ClosedPipeStyle;
             pen.width = pen.style == 0 && thick ? pen.diameterWidth : 1;
         }
         return pen;
@@ -624,15 +624,15 @@ void drawReport(VisualForm& form, int32_t timeStep, bool scrolling) {
     const auto drawPipe = [&](int16_t p, const CPipe& pipe, const PipePen& pen) {
         int32_t colour = 0;
         if (colourMapped) colour = GetVRPipeMapColor(p, step, context);
-        else colour = pipe.PipeColor >= 0 ? pipe.PipeColor : PipesState().WorkspacePrefs.PipeColor;
+        else colour = pipe.PipeColor >= 0 ? pipe.PipeColor : PipesModelState().WorkspacePrefs.PipeColor;
         if (form.ActiveObject == -p)
-            colour = colour == PipesState().WorkspacePrefs.SelectColor ? PipesState().WorkspacePrefs.PipeColor : PipesState().WorkspacePrefs.SelectColor;
+            colour = colour == PipesModelState().WorkspacePrefs.SelectColor ? PipesModelState().WorkspacePrefs.PipeColor : PipesModelState().WorkspacePrefs.SelectColor;
         c.DrawStyle(pen.style);
         c.DrawWidth(std::max(pen.width, 1));
         for (int16_t v = 1; v < pipe.NumVerticies(); ++v)
             c.Line(pipe.Xwksp(v), pipe.Ywksp(v), pipe.Xwksp(static_cast<int16_t>(v + 1)),
                    pipe.Ywksp(static_cast<int16_t>(v + 1)), static_cast<Color>(colour));
-        if (PipesState().WorkspacePrefs.FlowDirectionSymbol != 0) {
+        if (PipesModelState().WorkspacePrefs.FlowDirectionSymbol != 0) {
             c.DrawStyle(0);
             c.DrawWidth(1);
             c.FillStyle(0);
@@ -642,7 +642,7 @@ void drawReport(VisualForm& form, int32_t timeStep, bool scrolling) {
                 const auto corners = WORKMOD::FlowDirectionTriangle(
                     pipe.Xwksp(v), pipe.Ywksp(v), pipe.Xwksp(static_cast<int16_t>(v + 1)),
                     pipe.Ywksp(static_cast<int16_t>(v + 1)), WORKMOD::kVisualReportWindow,
-                    PipesState().WorkspacePrefs.FlowDirectionSymbol, static_cast<float>(pen.diameterWidth) / 4.0f);
+                    PipesModelState().WorkspacePrefs.FlowDirectionSymbol, static_cast<float>(pen.diameterWidth) / 4.0f);
                 if (corners.empty()) continue;
                 // The corners are pixels from the report view's corner at its zoom.
                 std::vector<platform::canvas::Point> points;
@@ -671,7 +671,7 @@ void drawReport(VisualForm& form, int32_t timeStep, bool scrolling) {
             // The pen, and the flow symbol at a segment's middle (at most 180 units long per quarter of the
             // diameter width, placed to the pixel), reach this far beyond the pipe's vertices.
             double reach = c.fromTwipsWidth(std::max(pen.width, 1) * WORKMOD::kTwipsPerPixel);
-            if (PipesState().WorkspacePrefs.FlowDirectionSymbol != 0)
+            if (PipesModelState().WorkspacePrefs.FlowDirectionSymbol != 0)
                 reach += 180.0 * std::max(1.0f, static_cast<float>(pen.diameterWidth) / 4.0f) + 2 * viewPixel;
             double minX = pipe.Xwksp(1), maxX = minX, minY = pipe.Ywksp(1), maxY = minY;
             for (int16_t v = 2; v <= pipe.NumVerticies(); ++v) {
@@ -700,10 +700,10 @@ void drawReport(VisualForm& form, int32_t timeStep, bool scrolling) {
         if (active || closed) {
             const auto box = WORKMOD::GetJctOutlineRect(image.JctIndex, 2, 2, image.Size);
             c.DrawWidth(active ? 2 : 1);
-            c.DrawStyle(active ? 0 : PipesState().WorkspacePrefs.ClosedPipeStyle);
+            c.DrawStyle(active ? 0 : PipesModelState().WorkspacePrefs.ClosedPipeStyle);
             c.FillStyle(1);
             c.Box(box[0], box[1], box[2], box[3],
-                  static_cast<Color>(active ? PipesState().WorkspacePrefs.SelectColor : PipesState().WorkspacePrefs.ClosedJctColor), false);
+                  static_cast<Color>(active ? PipesModelState().WorkspacePrefs.SelectColor : PipesModelState().WorkspacePrefs.ClosedJctColor), false);
             c.DrawStyle(0);
         }
     };

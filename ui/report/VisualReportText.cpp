@@ -69,8 +69,8 @@ int16_t modeOf(const VisualReportControlRecord& s) { return s.DisplayMode == 0 ?
 
 platform::ui::Font labelFont(const std::string& name, float size, bool bold, bool italic) {
     platform::ui::Font font;
-    font.name = name.empty() ? PipesState().WorkspacePrefs.LabelFontName : name;
-    font.size = size > 0 ? size : PipesState().WorkspacePrefs.LabelFontSize;
+    font.name = name.empty() ? PipesModelState().WorkspacePrefs.LabelFontName : name;
+    font.size = size > 0 ? size : PipesModelState().WorkspacePrefs.LabelFontSize;
     font.bold = bold;
     font.italic = italic;
     return font;
@@ -175,13 +175,13 @@ void setJunctionDefaultLocation(CJctCommon& jct, const std::vector<std::string>&
         constexpr float kGap = 3 * 15;
         const float side = WORKMOD::GetJctIconSize(jct.JctIndex(), WORKMOD::kVisualReportWindow, false);
         const WORKMOD::LabelCorner at =
-            WORKMOD::LabelBesideIcon(0, 0, side, W, H, kGap, PipesState().WorkspacePrefs.JunctionLabelLocation);
+            WORKMOD::LabelBesideIcon(0, 0, side, W, H, kGap, PipesModelState().WorkspacePrefs.JunctionLabelLocation);
         jct.VRLabelX = at.x, jct.VRLabelY = at.y;
         return;
     }
     const float centredX = LX + a / 2 - W / 2, rightX = LX + a - W;
     const float aboveY = LY + e * h - H, middleY = LY + e * h / 2 - H / 2;
-    switch (PipesState().WorkspacePrefs.JunctionLabelLocation) {
+    switch (PipesModelState().WorkspacePrefs.JunctionLabelLocation) {
     case 0: jct.VRLabelX = centredX, jct.VRLabelY = aboveY; break;
     case 1: jct.VRLabelX = LX, jct.VRLabelY = aboveY; break;
     case 2: jct.VRLabelX = LX, jct.VRLabelY = middleY; break;
@@ -194,7 +194,7 @@ void setJunctionDefaultLocation(CJctCommon& jct, const std::vector<std::string>&
     }
 }
 
-std::string closedSymbol() { return TextBasics::trimmed(PipesState().WorkspacePrefs.ClosedSymbolPipes); }
+std::string closedSymbol() { return TextBasics::trimmed(PipesModelState().WorkspacePrefs.ClosedSymbolPipes); }
 
 }  // namespace
 
@@ -261,7 +261,7 @@ bool HasVRTextBlock(int16_t signedIndex) {
 
 platform::ui::Font DataTextFont(const VisualReportControlRecord& settings, float scale) {
     platform::ui::Font font;
-    font.name = settings.DataFont.Name.empty() ? PipesState().WorkspacePrefs.LabelFontName : settings.DataFont.Name;
+    font.name = settings.DataFont.Name.empty() ? PipesModelState().WorkspacePrefs.LabelFontName : settings.DataFont.Name;
     font.size = settings.DataFont.Size * scale;
     font.bold = settings.DataFont.Bold != 0;
     font.italic = settings.DataFont.Italic != 0;
@@ -331,7 +331,7 @@ std::vector<std::string> BuildVRJunctionText(int16_t jctIndex, int32_t step, con
     }
     const int16_t special = jct->SpecialCondition();
     if (s.showsClosedSymbols() && !lines.empty() && (special == 1 || special == 2))
-        lines[0] = TextBasics::trimmed(PipesState().WorkspacePrefs.ClosedSymbolJunctions) + lines[0];
+        lines[0] = TextBasics::trimmed(PipesModelState().WorkspacePrefs.ClosedSymbolJunctions) + lines[0];
     if (jct->ShowOnVR & kShowVRData) {
         const bool outputExists = c.values->OutputExists();
         const ParameterIdList& params = s.JctParams(mode);
@@ -383,11 +383,11 @@ int16_t MatchingColorMapEntry(const VisualReportColorMap& map, float value) {
 
 int32_t GetVRPipeMapColor(int16_t pipeIndex, int32_t step, const VisualReportTextContext& c) {
     const VisualReportColorMap& map = c.settings->ColorMap(modeOf(*c.settings));
-    if (map.NumColorMaps < 1) return PipesState().WorkspacePrefs.PipeColor;
+    if (map.NumColorMaps < 1) return PipesModelState().WorkspacePrefs.PipeColor;
     double value = c.values->PipeValue(pipeIndex, map.Param, map.Units, false, step);
     if (map.Absolute != 0) value = std::fabs(value);
     const int16_t entry = MatchingColorMapEntry(map, static_cast<float>(value));
-    if (entry == 0 || static_cast<size_t>(entry) >= map.Colors.size()) return PipesState().WorkspacePrefs.PipeColor;
+    if (entry == 0 || static_cast<size_t>(entry) >= map.Colors.size()) return PipesModelState().WorkspacePrefs.PipeColor;
     return map.Colors[static_cast<size_t>(entry)];
 }
 

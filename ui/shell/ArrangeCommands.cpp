@@ -168,11 +168,11 @@ void MDI_Form::MNU_ArrangeLocationsToParent() {
         CJctCommon* junction = JunctionAt(j);
         if (junction == nullptr || junction->WSLabelIndex < 1 || (selectedOnly && !junction->Selected)) continue;
         const int16_t parent = FilesState().ScenarioManager->FindParentArrayIndex(kParentJunction, junction->Number());
-        if (parent == 0 || !JunctionsState().TemplateJct) continue;
+        if (parent == 0 || !JunctionsProgramState().TemplateJct) continue;
         int16_t tag = 0;
         std::string record;
         FilesState().ScenarioManager->GetParentJctInfo(parent, tag, record);
-        CJctCommon& prototype = *JunctionsState().TemplateJct;
+        CJctCommon& prototype = *JunctionsProgramState().TemplateJct;
         prototype.SetInteralToJctType(junction->JctType, true);
         prototype.ParseData(record, true, 0);
         junction->LabelX = prototype.LabelX;

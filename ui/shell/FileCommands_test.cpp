@@ -170,7 +170,7 @@ TEST_F(FileCommands, SaveThatTheDiskRefusesKeepsTheFileAndTheModel) {
     FilesState().SolutionControl.MaximumIterations = 4321;
     Document().ModelSavedFlag = 0;
     // A numbered backup, if an earlier test asked for them, would fail on the same limit with its own message.
-    FilesState().NumberOfBackups = 0;
+    FilesProgramState().NumberOfBackups = 0;
     answers->messages.clear();
 
     struct rlimit previous {};

@@ -65,7 +65,7 @@ protected:
         JunctionsState().Junctions.assign(1, std::make_shared<CJctCommon>());
         JunctionsState().NumJcts = 0;
         WORKMOD::WorkspaceState().WorkspaceView = WORKMOD::WindowView{};
-        PipesState().WorkspacePrefs = WorkspacePreferences{};
+        PipesModelState().WorkspacePrefs = WorkspacePreferences{};
         main = &SHELL::CreateMainWindow();
         for (int32_t tool : {1208, 1211, 1230, 1231, 1232, 1233, 1234, 1235, 1340, 1341, 1350, 1351, 1706, 1801, 1802, 1803})
             if (!main->ABR_Main.hasTool(tool)) main->ABR_Main.addTool(tool, std::to_string(tool));
@@ -77,7 +77,7 @@ protected:
         PipeListState().NumPipes = 0;
         JunctionsState().Junctions.assign(1, std::make_shared<CJctCommon>());
         JunctionsState().NumJcts = 0;
-        PipesState().WorkspacePrefs = WorkspacePreferences{};
+        PipesModelState().WorkspacePrefs = WorkspacePreferences{};
         WORKMOD::WorkspaceState().WorkspaceView = WORKMOD::WindowView{};
         ShellFixture::TearDown();
     }
@@ -193,7 +193,7 @@ TEST_F(MenuCommands, FlowTotalAddsInflowsAndTakesOffOutflowsInThePreferredUnit) 
     sink.PositionCode = FlowKnownPosition::Outflow;
     JunctionAt(branch)->Selected = true;
     JunctionAt(outflow)->Selected = true;
-    PipesState().ParameterPrefs.DefaultFlowType = 1;
+    PipesModelState().ParameterPrefs.DefaultFlowType = 1;
     Units::ActiveParameterPreferences().PreferredUnits[Units::MassFlowRateUnits] = "lbm/sec";
     script.expectMessage("Total inflow for 2 currently selected flow junctions is:\r\n\r\n1.5 lbm/sec");
     main->MNU_ViewFlowTotal();
@@ -280,26 +280,26 @@ TEST_F(MenuCommands, SnapToGridWithoutAGridTurnsTheGridOnAndCancelInTheSnapQuest
     script.expectMessage("In the future, the grid properties can be changed in the Workspace Preferences window.");
     script.expectMessage("Snap all current pipes and junctions to the grid?").answer(platform::vbCancel);
     main->MNU_OptionsSnapTo();
-    EXPECT_EQ(PipesState().WorkspacePrefs.GridSize, 2);
-    EXPECT_TRUE(PipesState().WorkspacePrefs.GridOn);
+    EXPECT_EQ(PipesModelState().WorkspacePrefs.GridSize, 2);
+    EXPECT_TRUE(PipesModelState().WorkspacePrefs.GridOn);
     EXPECT_TRUE(checked(1706));
     // Checked: the command switches snapping off without a question.
     main->MNU_OptionsSnapTo();
-    EXPECT_FALSE(PipesState().WorkspacePrefs.GridOn);
+    EXPECT_FALSE(PipesModelState().WorkspacePrefs.GridOn);
     EXPECT_FALSE(checked(1706));
 }
 
 TEST_F(MenuCommands, SnapToGridCancelledAtTheGridQuestionChangesNothing) {
     script.expectMessage("Grid not enabled.").answer(platform::vbCancel);
     main->MNU_OptionsSnapTo();
-    EXPECT_EQ(PipesState().WorkspacePrefs.GridSize, 0);
+    EXPECT_EQ(PipesModelState().WorkspacePrefs.GridSize, 0);
     EXPECT_FALSE(checked(1706));
 }
 
 TEST_F(MenuCommands, SnapToGridWithAGridAndAnEmptyModelSwitchesSnappingOn) {
-    PipesState().WorkspacePrefs.GridSize = 1;
+    PipesModelState().WorkspacePrefs.GridSize = 1;
     main->MNU_OptionsSnapTo();
-    EXPECT_TRUE(PipesState().WorkspacePrefs.GridOn);
+    EXPECT_TRUE(PipesModelState().WorkspacePrefs.GridOn);
     EXPECT_TRUE(checked(1706));
 }
 
@@ -812,11 +812,11 @@ TEST_F(MenuCommandsOnWorkspace, LockObjectLocksThenFreesTheSelectionRedrawsAndIt
 
 TEST_F(MenuCommands, FlowTotalConvertsVolumetricFlowsWithTheSystemDensity) {
     // 1 m3/s of a fluid of 8 kg/m3 is 8 kg/s; back in volumetric units it is 1 m3/s again.
-    const SystemPropertiesRecord savedProperties = FluidsState().SystemProperties;
+    const SystemPropertiesRecord savedProperties = FluidsModelState().SystemProperties;
     const ParameterUnitPreferences savedUnits = Units::ActiveParameterPreferences();
-    const int16_t savedFlowType = PipesState().ParameterPrefs.DefaultFlowType;
-    FluidsState().SystemProperties.FluidDensity = 8.0f;
-    FluidsState().SystemProperties.FluidDensityUnits = "kg/m3";
+    const int16_t savedFlowType = PipesModelState().ParameterPrefs.DefaultFlowType;
+    FluidsModelState().SystemProperties.FluidDensity = 8.0f;
+    FluidsModelState().SystemProperties.FluidDensityUnits = "kg/m3";
     const int16_t branch = addJunction(1, 1);
     auto& source = dynamic_cast<CJctBranch&>(*JunctionAt(branch)->TypedObject(1));
     source.BoundaryFlowType = 0;
@@ -831,7 +831,7 @@ TEST_F(MenuCommands, FlowTotalConvertsVolumetricFlowsWithTheSystemDensity) {
         double expected;
     } cases[] = {{1, " kg/sec", 8.0}, {0, " m3/sec", 1.0}};
     for (const auto& c : cases) {
-        PipesState().ParameterPrefs.DefaultFlowType = c.flowType;
+        PipesModelState().ParameterPrefs.DefaultFlowType = c.flowType;
         script.expectMessage("Total inflow for 1 currently selected flow junction is:");
         main->MNU_ViewFlowTotal();
         const std::string text = script.messages().back().text;
@@ -841,9 +841,9 @@ TEST_F(MenuCommands, FlowTotalConvertsVolumetricFlowsWithTheSystemDensity) {
         EXPECT_NEAR(std::stod(shown), c.expected, 1e-4 * c.expected) << shown;
         EXPECT_EQ(shown.substr(shown.size() - std::string(c.unit).size()), c.unit);
     }
-    FluidsState().SystemProperties = savedProperties;
+    FluidsModelState().SystemProperties = savedProperties;
     Units::ActiveParameterPreferences() = savedUnits;
-    PipesState().ParameterPrefs.DefaultFlowType = savedFlowType;
+    PipesModelState().ParameterPrefs.DefaultFlowType = savedFlowType;
 }
 }  // namespace
 }  // namespace shell_test

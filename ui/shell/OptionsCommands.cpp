@@ -90,20 +90,20 @@ void openWebAddress(const std::string& address) { SHELL::ProgramHelp::OpenWebPag
 void MDI_Form::MNU_OptionsSnapTo() {
     auto switchSnapping = [](bool on) {
         WORKMOD::SetSnapToGridState(on);
-        PRIMARY::SetToolCheck(kSnapToGridTool, PipesState().WorkspacePrefs.GridOn ? -1 : 0);
+        PRIMARY::SetToolCheck(kSnapToGridTool, PipesModelState().WorkspacePrefs.GridOn ? -1 : 0);
     };
     if (PRIMARY::IsToolChecked(kSnapToGridTool) != 0) {
         switchSnapping(false);
         return;
     }
     bool gridSwitchedOn = false;
-    if (PipesState().WorkspacePrefs.GridSize == 0) {
+    if (PipesModelState().WorkspacePrefs.GridSize == 0) {
         if (platform::MsgBox("Grid not enabled. Do you want to enabled the grid?", platform::vbOKCancel, Version::Texts().AppTitle) ==
             platform::vbCancel)
             return;
-        PipesState().WorkspacePrefs.GridSize = 2;
-        PipesState().WorkspacePrefs.ShowGridLines = true;
-        PipesState().WorkspacePrefs.GridLineStyle = 0;
+        PipesModelState().WorkspacePrefs.GridSize = 2;
+        PipesModelState().WorkspacePrefs.ShowGridLines = true;
+        PipesModelState().WorkspacePrefs.GridLineStyle = 0;
         gridSwitchedOn = true;
         Inform("In the future, the grid properties can be changed in the Workspace Preferences window.");
     }
@@ -161,11 +161,11 @@ void MDI_Form::MNU_OptionsToolbox() {
 }
 
 void MDI_Form::MNU_OptionsWorkspace() {
-    const WorkspacePreferences before = PipesState().WorkspacePrefs;
+    const WorkspacePreferences before = PipesModelState().WorkspacePrefs;
     const bool hadWindow = Link<WorkspacePreferenceSurroundings>::get() != nullptr;
     WORKMOD::ApplyWorkspacePreferences(true, before);
     // A cancelled window leaves nothing to snap or redraw.
-    if (hadWindow && !(PipesState().WorkspacePrefs == before)) WORKMOD::SnapAllToGrid(false, before);
+    if (hadWindow && !(PipesModelState().WorkspacePrefs == before)) WORKMOD::SnapAllToGrid(false, before);
     SHELL::MenuSteps::ResetUndo();
 }
 

@@ -70,7 +70,7 @@ void RunCommonObjectSteps() {
     ShellState().GlobalObjectsMade = true;
 }
 
-bool GlobalObjectsMade() { return ShellState().GlobalObjectsMade && JunctionsState().TemplateJct != nullptr; }
+bool GlobalObjectsMade() { return ShellState().GlobalObjectsMade && JunctionsProgramState().TemplateJct != nullptr; }
 
 void ForgetGlobalObjects() { ShellState().GlobalObjectsMade = false; }
 

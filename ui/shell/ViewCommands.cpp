@@ -219,8 +219,8 @@ void MDI_Form::MNU_ViewZoomOut() {
 }
 
 void MDI_Form::MNU_ViewFlowTotal() {
-    const float density = unitDefined(FluidsState().SystemProperties.FluidDensityUnits)
-                              ? FluidsState().SystemProperties.FluidDensity * Units::GetDensityFactorToLbmPerCubicFoot(FluidsState().SystemProperties.FluidDensityUnits)
+    const float density = unitDefined(FluidsModelState().SystemProperties.FluidDensityUnits)
+                              ? FluidsModelState().SystemProperties.FluidDensity * Units::GetDensityFactorToLbmPerCubicFoot(FluidsModelState().SystemProperties.FluidDensityUnits)
                               : 0.0f;
     double total = 0;
     int count = 0;
@@ -248,7 +248,7 @@ void MDI_Form::MNU_ViewFlowTotal() {
                "or a Branch with a flow source or sink specified.");
         return;
     }
-    const int16_t flowType = PipesState().ParameterPrefs.DefaultFlowType != 0 ? int16_t{1} : int16_t{0};
+    const int16_t flowType = PipesModelState().ParameterPrefs.DefaultFlowType != 0 ? int16_t{1} : int16_t{0};
     const std::string unit = COMPDATA::GetPreferredFlowUnit(flowType);
     const double shown = flowType != 0 ? total * Units::GetMassFlowFactorFromLbmPerSec(unit)
                                        : (density != 0 ? total / density : 0.0) * Units::GetVolumetricFlowFactorFromCubicFeetPerSec(unit);

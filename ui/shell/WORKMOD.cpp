@@ -133,7 +133,7 @@ void InitializeProjectObjects() {
     Trace("Calling Set ScenarioMgr");
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     Trace("Calling Set RawDataManager");
-    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     Trace("Calling Set AnnotationMgr");
     Trace("Calling Set Bookmarks");
     Trace("Calling Set WkspGroups");
@@ -219,7 +219,7 @@ bool OpenProjectFile(const std::string& path) {
 void ClearAllModelObjects() {
     ResetWorkspaceState();
     if (FilesState().ScenarioManager) FilesState().ScenarioManager.reset();
-    if (FoundationState().RawDataManager) FoundationState().RawDataManager.reset();
+    if (FoundationModelState().RawDataManager) FoundationModelState().RawDataManager.reset();
     ClearOptimizationSets();
 }
 
@@ -276,7 +276,7 @@ void ReleaseAllObjects() {
         return;
     }
     ClearAllModelObjects();
-    JunctionsState().TemplateJct.reset();
+    JunctionsProgramState().TemplateJct.reset();
     SHELL::ForgetGlobalObjects();
     IOFILES::SettingsState().PathObjs.clear();
     SHELL::ReleaseAutoSave();

@@ -255,7 +255,7 @@ void MDI_Form::MNU_ArrangeRotateIcons(int16_t direction) {
         CJctCommon* junction = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(s)]);
         if (junction == nullptr || window == nullptr) continue;
         // Pictures shared per look are let go before the look changes.
-        if (PipesState().WorkspacePrefs.IconSource == 2)
+        if (PipesModelState().WorkspacePrefs.IconSource == 2)
             window->RemoveJctIcon(junction->Number(), junction->JctType, junction->IconIndex, junction->IconRotation, false);
         window->UpdateJctIcon(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(s)], direction);
     }

@@ -52,7 +52,7 @@ constexpr const char* kArrows[] = {"Small Thick Arrow", "Medium Thick Arrow", "L
                                    "Small Thin Arrow",  "Medium Thin Arrow",  "Large Thin Arrow"};
 constexpr int16_t kIconSizes[] = {100, 75, 50, 25};
 
-WorkspacePreferences& record() { return PipesState().WorkspacePrefs; }
+WorkspacePreferences& record() { return PipesModelState().WorkspacePrefs; }
 
 void setChecked(CheckBox& box, bool on) { box.setValue(on ? vbChecked : vbUnchecked); }
 bool isChecked(const CheckBox& box) { return box.value() == vbChecked; }

@@ -29,14 +29,14 @@ class WorkspacePreferencesWindowTest : public ShellFixture {
 protected:
     void SetUp() override {
         ShellFixture::SetUp();
-        PipesState().WorkspacePrefs = WorkspacePreferences{};
+        PipesModelState().WorkspacePrefs = WorkspacePreferences{};
         IOFILES::SettingsState().SettingsFilePath = (temp.path() / "appdata" / "settings.ini").string();
         main = &SHELL::CreateMainWindow();
         main->Show();
     }
     void TearDown() override {
         DatabasesState().Databases.Clear();
-        PipesState().WorkspacePrefs = WorkspacePreferences{};
+        PipesModelState().WorkspacePrefs = WorkspacePreferences{};
         PipeListState().NumPipes = 0;
         JunctionsState().NumJcts = 0;
         ShellFixture::TearDown();
@@ -71,8 +71,8 @@ TEST_F(WorkspacePreferencesWindowTest, ADatabaseThatSuppliesButDoesNotUseTheGrou
     EXPECT_FALSE(form.visible());
     EXPECT_EQ(form.Cancelled, 0);
     EXPECT_EQ(DatabasesState().Databases(index).DBField(5), 1);
-    EXPECT_EQ(PipesState().WorkspacePrefs.PipeThickness, 7);
-    EXPECT_EQ(PipesState().WorkspacePrefs.AutoIncPipe, 20);
+    EXPECT_EQ(PipesModelState().WorkspacePrefs.PipeThickness, 7);
+    EXPECT_EQ(PipesModelState().WorkspacePrefs.AutoIncPipe, 20);
 
     WorkspacePreferenceForm again;
     again.Show();
@@ -86,7 +86,7 @@ TEST_F(WorkspacePreferencesWindowTest, ADatabaseThatSuppliesButDoesNotUseTheGrou
 }
 
 TEST_F(WorkspacePreferencesWindowTest, ASmallerIconIsQuestionedOnlyWithoutAutoAdjustAndWithAModel) {
-    PipesState().WorkspacePrefs.AutoAdjust = false;
+    PipesModelState().WorkspacePrefs.AutoAdjust = false;
     PipeListState().NumPipes = 1;
     JunctionsState().NumJcts = 1;
     WorkspacePreferenceForm form;
@@ -95,11 +95,11 @@ TEST_F(WorkspacePreferencesWindowTest, ASmallerIconIsQuestionedOnlyWithoutAutoAd
     script.expectMessage("Changing the junction icon to a smaller size").answer(platform::vbCancel);
     form.BTN_OK.user().click();
     EXPECT_TRUE(form.visible());
-    EXPECT_EQ(PipesState().WorkspacePrefs.IconSizePercent, 100);
+    EXPECT_EQ(PipesModelState().WorkspacePrefs.IconSizePercent, 100);
     script.expectMessage("first adjust the pipes?").answer(platform::vbYes);
     form.BTN_OK.user().click();
     EXPECT_FALSE(form.visible());
-    EXPECT_EQ(PipesState().WorkspacePrefs.IconSizePercent, 50);
+    EXPECT_EQ(PipesModelState().WorkspacePrefs.IconSizePercent, 50);
 
     // A size that is not smaller, or an empty model, asks nothing.
     for (int model : {1, 0}) {
@@ -110,14 +110,14 @@ TEST_F(WorkspacePreferencesWindowTest, ASmallerIconIsQuestionedOnlyWithoutAutoAd
         next.BTN_OK.user().click();
         EXPECT_FALSE(next.visible());
     }
-    EXPECT_EQ(PipesState().WorkspacePrefs.IconSizePercent, 25);
+    EXPECT_EQ(PipesModelState().WorkspacePrefs.IconSizePercent, 25);
 }
 
 TEST_F(WorkspacePreferencesWindowTest, StoredValuesFollowTheirControlsRules) {
-    PipesState().WorkspacePrefs.GridSize = 2;
-    PipesState().WorkspacePrefs.GridOn = true;
-    PipesState().WorkspacePrefs.BackgroundPictureScaling = 0;
-    PipesState().WorkspacePrefs.IconSource = 2;
+    PipesModelState().WorkspacePrefs.GridSize = 2;
+    PipesModelState().WorkspacePrefs.GridOn = true;
+    PipesModelState().WorkspacePrefs.BackgroundPictureScaling = 0;
+    PipesModelState().WorkspacePrefs.IconSource = 2;
     WorkspacePreferenceForm form;
     form.Show();
     EXPECT_EQ(form.TXT_BackgroundScaling.text(), "1");
@@ -137,7 +137,7 @@ TEST_F(WorkspacePreferencesWindowTest, StoredValuesFollowTheirControlsRules) {
     form.TXT_MaxThick.user().type("2");
     form.OPT_JunctionDrag[1].user().click();
     form.BTN_OK.user().click();
-    const WorkspacePreferences& r = PipesState().WorkspacePrefs;
+    const WorkspacePreferences& r = PipesModelState().WorkspacePrefs;
     EXPECT_EQ(r.GridSize, 0);
     EXPECT_FALSE(r.GridOn);
     EXPECT_EQ(r.VaryThickness, 0);
@@ -161,7 +161,7 @@ TEST_F(WorkspacePreferencesWindowTest, TheWidthRangeDiametersKeepTheirUnitAndAre
         form.TXT_MaxThick.user().type("4");
         form.BTN_OK.user().click();
     }
-    const WorkspacePreferences& r = PipesState().WorkspacePrefs;
+    const WorkspacePreferences& r = PipesModelState().WorkspacePrefs;
     EXPECT_EQ(r.VaryThickness, 2);
     EXPECT_EQ(r.ThickUnits, "cm");
     EXPECT_NEAR(r.ThicknessMinDiameter, 0.0508 / 0.3048, 1e-6);
@@ -191,7 +191,7 @@ TEST_F(WorkspacePreferencesWindowTest, SavedPreferencesLoadBackIntoEveryControl)
     script.expectFileDialog("Save Workspace Preferences As").choose(path);
     form.BTN_SavePreferences.user().click();
     // Saving leaves the record alone and shows its values again.
-    EXPECT_EQ(PipesState().WorkspacePrefs, WorkspacePreferences{});
+    EXPECT_EQ(PipesModelState().WorkspacePrefs, WorkspacePreferences{});
     EXPECT_EQ(form.CMB_PipeThickness.text(), "3");
 
     script.expectFileDialog("Recall Workspace Preferences").choose(path);
@@ -207,7 +207,7 @@ TEST_F(WorkspacePreferencesWindowTest, SavedPreferencesLoadBackIntoEveryControl)
     EXPECT_TRUE(form.OPT_PipeArrow[1].value());
     EXPECT_EQ(form.CMB_PipeArrow.text(), "Small Thin Arrow");
     // Loading fills the controls only; the record waits for OK.
-    EXPECT_EQ(PipesState().WorkspacePrefs, WorkspacePreferences{});
+    EXPECT_EQ(PipesModelState().WorkspacePrefs, WorkspacePreferences{});
 
     const std::string other = writeFile("other.dat", "[PARAMETER PREFERENCES]\r\nPipeDesign= 2\r\n");
     script.expectFileDialog("Recall Workspace Preferences").choose(other);
@@ -217,17 +217,17 @@ TEST_F(WorkspacePreferencesWindowTest, SavedPreferencesLoadBackIntoEveryControl)
 }
 
 TEST_F(WorkspacePreferencesWindowTest, TheDefaultButtonThenCancelLeavesTheCallersPreferences) {
-    PipesState().WorkspacePrefs.PipeThickness = 9;
-    PipesState().WorkspacePrefs.Popup = false;
+    PipesModelState().WorkspacePrefs.PipeThickness = 9;
+    PipesModelState().WorkspacePrefs.Popup = false;
     script.onModal<WorkspacePreferenceForm>([](WorkspacePreferenceForm& form) {
         form.BTN_AppDefaults.user().click();
-        EXPECT_EQ(PipesState().WorkspacePrefs.PipeThickness, 3);
+        EXPECT_EQ(PipesModelState().WorkspacePrefs.PipeThickness, 3);
         EXPECT_EQ(form.CMB_PipeThickness.text(), "3");
         form.BTN_Cancel.user().click();
     });
     main->RunProcedure("MNU_OptionsWorkspace", 0, 0);
-    EXPECT_EQ(PipesState().WorkspacePrefs.PipeThickness, 9);
-    EXPECT_FALSE(PipesState().WorkspacePrefs.Popup);
+    EXPECT_EQ(PipesModelState().WorkspacePrefs.PipeThickness, 9);
+    EXPECT_FALSE(PipesModelState().WorkspacePrefs.Popup);
 
     script.onModal<WorkspacePreferenceForm>([](WorkspacePreferenceForm& form) {
         form.TAB_ParamPreferences.user().choose(1);
@@ -235,11 +235,11 @@ TEST_F(WorkspacePreferencesWindowTest, TheDefaultButtonThenCancelLeavesTheCaller
         form.BTN_OK.user().click();
     });
     main->RunProcedure("MNU_OptionsWorkspace", 0, 0);
-    EXPECT_TRUE(PipesState().WorkspacePrefs.Popup);
+    EXPECT_TRUE(PipesModelState().WorkspacePrefs.Popup);
 }
 
 TEST_F(WorkspacePreferencesWindowTest, ColoursChangeOnlyForAPressedDataRow) {
-    PipesState().WorkspacePrefs.WorkspaceColor = 0x00FF00;
+    PipesModelState().WorkspacePrefs.WorkspaceColor = 0x00FF00;
     WorkspacePreferenceForm form;
     form.Show();
     form.TAB_ParamPreferences.user().choose(2);
@@ -254,14 +254,14 @@ TEST_F(WorkspacePreferencesWindowTest, ColoursChangeOnlyForAPressedDataRow) {
     grid.user().doubleClick(7, 1);
     EXPECT_EQ(grid.currentCol(), 0);
     EXPECT_EQ(grid.cellBackColor(7, 1), 0x123456);
-    EXPECT_EQ(PipesState().WorkspacePrefs.WorkspaceColor, 0x00FF00);
+    EXPECT_EQ(PipesModelState().WorkspacePrefs.WorkspaceColor, 0x00FF00);
     form.BTN_SetBackgroundSame.user().click();
     for (int row : {8, 9, 10}) EXPECT_EQ(grid.cellBackColor(row, 1), 0x123456) << row;
     EXPECT_EQ(grid.cellBackColor(11, 1), WorkspacePreferences{}.WorkspaceGridColor);
     form.BTN_OK.user().click();
-    EXPECT_EQ(PipesState().WorkspacePrefs.WorkspaceColor, 0x123456);
-    EXPECT_EQ(PipesState().WorkspacePrefs.WorkspaceOptimizedColor, 0x123456);
-    EXPECT_EQ(PipesState().WorkspacePrefs.WorkspaceGridColor, WorkspacePreferences{}.WorkspaceGridColor);
+    EXPECT_EQ(PipesModelState().WorkspacePrefs.WorkspaceColor, 0x123456);
+    EXPECT_EQ(PipesModelState().WorkspacePrefs.WorkspaceOptimizedColor, 0x123456);
+    EXPECT_EQ(PipesModelState().WorkspacePrefs.WorkspaceGridColor, WorkspacePreferences{}.WorkspaceGridColor);
 }
 
 TEST_F(WorkspacePreferencesWindowTest, SymbolsKeepOneCharacterAndAnUnusedOneIsStoredBlank) {
@@ -274,8 +274,8 @@ TEST_F(WorkspacePreferencesWindowTest, SymbolsKeepOneCharacterAndAnUnusedOneIsSt
     EXPECT_EQ(grid.textMatrix(1, 2), "a");
     grid.user().toggleCheck(8, 0);
     form.BTN_OK.user().click();
-    EXPECT_EQ(PipesState().WorkspacePrefs.ClosedSymbolJunctions, "a");
-    EXPECT_EQ(PipesState().WorkspacePrefs.FlowMarkUp, " ");
+    EXPECT_EQ(PipesModelState().WorkspacePrefs.ClosedSymbolJunctions, "a");
+    EXPECT_EQ(PipesModelState().WorkspacePrefs.FlowMarkUp, " ");
 
     WorkspacePreferenceForm again;
     again.Show();
@@ -295,14 +295,14 @@ TEST_F(WorkspacePreferencesWindowTest, TheChosenFontGoesIntoTheRecordAtOnce) {
     font.bold = true;
     script.expectFontDialog().choose(font);
     form.BTN_Fonts.user().click();
-    EXPECT_EQ(PipesState().WorkspacePrefs.LabelFontName, "Courier New");
-    EXPECT_FLOAT_EQ(PipesState().WorkspacePrefs.LabelFontSize, 10.5f);
-    EXPECT_TRUE(PipesState().WorkspacePrefs.LabelFontBold);
+    EXPECT_EQ(PipesModelState().WorkspacePrefs.LabelFontName, "Courier New");
+    EXPECT_FLOAT_EQ(PipesModelState().WorkspacePrefs.LabelFontSize, 10.5f);
+    EXPECT_TRUE(PipesModelState().WorkspacePrefs.LabelFontBold);
     EXPECT_EQ(form.LBL_Font.caption(), "Courier New 10.5 pt. Bold");
 }
 
 TEST_F(WorkspacePreferencesWindowTest, TheSampleFollowsTheGridAndArrowChoicesAndLeavesTheRecordsGrid) {
-    PipesState().WorkspacePrefs.GridSize = 0;
+    PipesModelState().WorkspacePrefs.GridSize = 0;
     WorkspacePreferenceForm form;
     form.Show();
     auto texts = [&form] {
@@ -326,8 +326,8 @@ TEST_F(WorkspacePreferencesWindowTest, TheSampleFollowsTheGridAndArrowChoicesAnd
     EXPECT_EQ(count(platform::canvas::PrimitiveKind::Line, gridColour), 0);  // a grid size, but "Show Grid" off
     form.CHK_ShowGrid.user().click();
     EXPECT_GT(count(platform::canvas::PrimitiveKind::Line, gridColour), 4);
-    EXPECT_EQ(PipesState().WorkspacePrefs.GridSize, 0);
-    EXPECT_EQ(PipesState().WorkspacePrefs.GridLineStyle, -1);
+    EXPECT_EQ(PipesModelState().WorkspacePrefs.GridSize, 0);
+    EXPECT_EQ(PipesModelState().WorkspacePrefs.GridLineStyle, -1);
 
     form.OPT_PipeArrow[0].user().click();
     EXPECT_EQ(texts(), (std::vector<std::string>{"P10 >", "P11 >", "P12 >", "P13 >"}));
@@ -349,13 +349,13 @@ TEST_F(WorkspacePreferencesWindowTest, LeavingTheLargeFileIconMethodClearsTheSha
         int16_t rotation = 0;
         WorkspaceWindowState().IconManager.AddJctIcon(key, 5, 1, 1, rotation);
         ASSERT_EQ(WorkspaceWindowState().IconManager.NumIcons(), 1);
-        PipesState().WorkspacePrefs.IconSource = c.from;
+        PipesModelState().WorkspacePrefs.IconSource = c.from;
         WorkspacePreferenceForm form;
         form.Show();
         form.CMB_IconSource.user().choose(c.chosen);
         form.BTN_OK.user().click();
         EXPECT_EQ(WorkspaceWindowState().IconManager.NumIcons(), c.iconsLeft) << c.chosen;
-        EXPECT_EQ(PipesState().WorkspacePrefs.IconSource, c.from == 2 ? 0 : 1);
+        EXPECT_EQ(PipesModelState().WorkspacePrefs.IconSource, c.from == 2 ? 0 : 1);
     }
     WorkspaceWindowState().IconManager.ClearAllImages();
 }
@@ -372,12 +372,12 @@ const platform::canvas::Primitive* onlyLine(const platform::canvas::Canvas& box)
 }
 
 TEST_F(WorkspacePreferencesWindowTest, TheSampleLinesAndTheIconPictureFollowTheirChoices) {
-    PipesState().WorkspacePrefs.PipeThickness = 4;
-    PipesState().WorkspacePrefs.ClosedPipeStyle = 2;
-    PipesState().WorkspacePrefs.GridSize = 2;
-    PipesState().WorkspacePrefs.ShowGridLines = true;
-    PipesState().WorkspacePrefs.GridLineStyle = 1;
-    PipesState().WorkspacePrefs.IconSizePercent = 50;
+    PipesModelState().WorkspacePrefs.PipeThickness = 4;
+    PipesModelState().WorkspacePrefs.ClosedPipeStyle = 2;
+    PipesModelState().WorkspacePrefs.GridSize = 2;
+    PipesModelState().WorkspacePrefs.ShowGridLines = true;
+    PipesModelState().WorkspacePrefs.GridLineStyle = 1;
+    PipesModelState().WorkspacePrefs.IconSizePercent = 50;
     WorkspacePreferenceForm form;
     form.Show();
     struct Expected {
@@ -412,8 +412,8 @@ TEST_F(WorkspacePreferencesWindowTest, TheSampleLinesAndTheIconPictureFollowThei
     form.CMB_GridStyle.user().choose("Solid");
     check({9 * 15.0, 0, 4, 0}, "grid style chosen");
     // The samples show the choices only: the record keeps its values until OK.
-    EXPECT_EQ(PipesState().WorkspacePrefs.PipeThickness, 4);
-    EXPECT_EQ(PipesState().WorkspacePrefs.ClosedPipeStyle, 2);
+    EXPECT_EQ(PipesModelState().WorkspacePrefs.PipeThickness, 4);
+    EXPECT_EQ(PipesModelState().WorkspacePrefs.ClosedPipeStyle, 2);
 }
 
 TEST_F(WorkspacePreferencesWindowTest, TheColourGridsNamesColumnFitsItsLongestNameAndTheColoursTakeTheRest) {
@@ -451,7 +451,7 @@ TEST_F(WorkspacePreferencesWindowTest, TheDatabaseLoadFindsTheDatabasesFileWhere
     form.Show();
     form.CHK_DB.user().click();
     form.BTN_OK.user().click();
-    EXPECT_EQ(PipesState().WorkspacePrefs.PipeThickness, 6);
+    EXPECT_EQ(PipesModelState().WorkspacePrefs.PipeThickness, 6);
     EXPECT_EQ(DatabasesState().Databases(index).FileName, directory.path);
     EXPECT_TRUE(script.messages().empty());
 }

@@ -46,10 +46,10 @@ IconForm::IconForm() : Form("IconForm", "Change Icon") {
     });
     GRD_Icon.on(Event::Click, [this](EventArgs&) { GRD_Icon_Click(); });
     BTN_AppDefaults.on(Event::Click, [this](EventArgs&) {
-        selectCell(std::max<int>(1, JunctionsState().JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType_)].DefaultIconIndex));
+        selectCell(std::max<int>(1, JunctionsProgramState().JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType_)].DefaultIconIndex));
     });
     BTN_UserDefault.on(Event::Click, [this](EventArgs&) {
-        selectCell(std::max<int>(1, JunctionsState().JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType_)].IconIndex));
+        selectCell(std::max<int>(1, JunctionsProgramState().JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType_)].IconIndex));
     });
     BTN_SaveAsDefaults.on(Event::Click, [this](EventArgs&) {
         const int n = GRD_Icon.currentCol() + kColumns * GRD_Icon.currentRow() + 1;
@@ -57,7 +57,7 @@ IconForm::IconForm() : Form("IconForm", "Change Icon") {
             platform::Beep();
             return;
         }
-        JunctionsState().JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType_)].IconIndex = static_cast<int16_t>(n);
+        JunctionsProgramState().JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType_)].IconIndex = static_cast<int16_t>(n);
         IOFILES::SettingsState().ToolboxTools.Tools[static_cast<size_t>(jctType_)].IconIndex = static_cast<int16_t>(n);
         IOFILES::ArrangeWorkspaceToolbox();
     });

@@ -53,8 +53,8 @@ TEST_F(Duplicate, TheCopyStandsAnIconAndTwelvePixelsRightAndBelowAndBecomesTheSe
 }
 
 TEST_F(Duplicate, WithSnappingTheCopysCentreLiesOnTheGrid) {
-    PipesState().WorkspacePrefs.GridOn = true;
-    PipesState().WorkspacePrefs.GridSize = 2;
+    PipesModelState().WorkspacePrefs.GridOn = true;
+    PipesModelState().WorkspacePrefs.GridSize = 2;
     const int16_t a = icon(code(JctTypeCode::Tank), 1, 1000, 2000);
     selectOnly({a});
     duplicate();

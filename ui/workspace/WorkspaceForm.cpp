@@ -76,7 +76,7 @@ WorkspaceForm::WorkspaceForm() : Form("WorkspaceForm", "Workspace"), Surface(150
         IMG_Handle[i].Move(0, 0, 90, 90);
         IMG_Handle[i].setVisible(false);
     }
-    const float iconSide = JunctionsState().JctPreferences.ToolboxImageWidth;
+    const float iconSide = JunctionsProgramState().JctPreferences.ToolboxImageWidth;
     for (int i : IMG_Toolbox.indexes()) {
         IMG_Toolbox[i].setContainer(&PIC_ToolboxBckgrnd);
         IMG_Toolbox[i].Move(0, 0, roundToInt(iconSide), roundToInt(iconSide));
@@ -225,12 +225,12 @@ void WorkspaceForm::activateWindow() {
 float WorkspaceForm::Zoom() const { return WORKMOD::WorkspaceState().WorkspaceView.Zoom; }
 
 float WorkspaceForm::BackgroundPictureWidth() const {
-    const float scaling = PipesState().WorkspacePrefs.BackgroundPictureScaling > 0 ? PipesState().WorkspacePrefs.BackgroundPictureScaling : 1.0f;
+    const float scaling = PipesModelState().WorkspacePrefs.BackgroundPictureScaling > 0 ? PipesModelState().WorkspacePrefs.BackgroundPictureScaling : 1.0f;
     return backgroundWidth_ * scaling;
 }
 
 float WorkspaceForm::BackgroundPictureHeight() const {
-    const float scaling = PipesState().WorkspacePrefs.BackgroundPictureScaling > 0 ? PipesState().WorkspacePrefs.BackgroundPictureScaling : 1.0f;
+    const float scaling = PipesModelState().WorkspacePrefs.BackgroundPictureScaling > 0 ? PipesModelState().WorkspacePrefs.BackgroundPictureScaling : 1.0f;
     return backgroundHeight_ * scaling;
 }
 
@@ -250,7 +250,7 @@ void WorkspaceForm::scrollBarChanged(bool horizontal) {
     // Nothing of the network depends on where the view stands but the grid, which is drawn over the view alone: the
     // drawing moves with the view instead of being made again, when the surface can move it as it is. A bar's step is
     // a fraction of a pixel, so the view stops at the nearest whole pixel, where the drawing can be moved.
-    const bool gridShown = WORKMOD::GetGridSpacing() > 0 && PipesState().WorkspacePrefs.GridLineStyle >= 0;
+    const bool gridShown = WORKMOD::GetGridSpacing() > 0 && PipesModelState().WorkspacePrefs.GridLineStyle >= 0;
     const bool movable = ReadyToUpdate && !PipesState().WorkspaceRedrawNeeded && !gridShown;
     const auto [left, top] = movable ? Surface.nearestWholePixelOrigin(horizontal ? origin : Surface.ScaleLeft(),
                                                                        horizontal ? Surface.ScaleTop() : origin)
@@ -440,7 +440,7 @@ void WorkspaceForm::AssignJctIconImage(int16_t jctIndex, bool showMessage, int16
 void WorkspaceForm::ReleaseJctIconImage(int16_t jctIndex) {
     CJctCommon* j = jctAt(jctIndex);
     if (!j) return;
-    if (PipesState().WorkspacePrefs.IconSource == 2) WorkspaceWindowState().IconManager.RemoveJctIcon(j->Number(), j->JctType, j->IconIndex, j->IconRotation, false);
+    if (PipesModelState().WorkspacePrefs.IconSource == 2) WorkspaceWindowState().IconManager.RemoveJctIcon(j->Number(), j->JctType, j->IconIndex, j->IconRotation, false);
     const int16_t k = j->ImageIndex;
     if (k < 1 || !IMG_Junction.exists(k)) return;
     const int16_t last = WORKMOD::WindowState().NumJctImages;
@@ -528,7 +528,7 @@ void WorkspaceForm::TurnBendToItsPipes(int16_t jctIndex, const std::vector<int16
     const bool vertical = IconPictures::LookOfVariant(j->JctType, j->IconIndex, false).vertical;
     const int16_t turned = JunctionSymbols::RotationToward(j->JctType, vertical, directions, j->IconRotation);
     if (turned == j->IconRotation) return;
-    if (PipesState().WorkspacePrefs.IconSource == 2) WorkspaceWindowState().IconManager.RemoveJctIcon(j->Number(), j->JctType, j->IconIndex, j->IconRotation, false);
+    if (PipesModelState().WorkspacePrefs.IconSource == 2) WorkspaceWindowState().IconManager.RemoveJctIcon(j->Number(), j->JctType, j->IconIndex, j->IconRotation, false);
     j->IconRotation = turned;
     LoadJctIconPicture(*j);
 }
@@ -537,7 +537,7 @@ void WorkspaceForm::LoadJctIconPicture(CJctCommon& j) {
     if (j.ImageIndex < 1 || !IMG_Junction.exists(j.ImageIndex)) return;
     Image& image = IMG_Junction[j.ImageIndex];
     int16_t iconIndex = j.IconIndex, rotation = j.IconRotation;
-    if (PipesState().WorkspacePrefs.IconSource == 2) {
+    if (PipesModelState().WorkspacePrefs.IconSource == 2) {
         int16_t key = Junction::GetJctIconKey(j.JctType, iconIndex, rotation, "s");
         const int16_t position = WorkspaceWindowState().IconManager.AddJctIcon(key, j.Number(), j.JctType, iconIndex, rotation);
         if (WorkspaceWindowState().IconManager.NeedsReload) {
@@ -547,7 +547,7 @@ void WorkspaceForm::LoadJctIconPicture(CJctCommon& j) {
         }
         image.setPicture(WorkspaceWindowState().IconManager.HiddenPicture(WorkspaceWindowState().IconManager.ImageIndex(position)));
     } else {
-        Junction::LoadJctIconPicture(image, PipesState().WorkspacePrefs.IconSource, j.Number(), j.JctType, iconIndex, rotation);
+        Junction::LoadJctIconPicture(image, PipesModelState().WorkspacePrefs.IconSource, j.Number(), j.JctType, iconIndex, rotation);
     }
     j.IconRotation = rotation;
 }
@@ -576,8 +576,8 @@ void WorkspaceForm::SetJunctionImagesVisible(bool visible) {
 }
 
 bool WorkspaceForm::CheckIconResourceMode(int16_t numJunctions) {
-    if (WORKMOD::WindowState().SmallGraphicResourcePlatform && PipesState().WorkspacePrefs.IconSource == 0 && numJunctions > WORKMOD::IconResourceLimit)
-        PipesState().WorkspacePrefs.IconSource = 2;
+    if (WORKMOD::WindowState().SmallGraphicResourcePlatform && PipesModelState().WorkspacePrefs.IconSource == 0 && numJunctions > WORKMOD::IconResourceLimit)
+        PipesModelState().WorkspacePrefs.IconSource = 2;
     return true;
 }
 
@@ -590,7 +590,7 @@ void WorkspaceForm::ReloadAllJctIcons() {
     }
 }
 
-bool WorkspaceForm::IconsInManager() const { return PipesState().WorkspacePrefs.IconSource == 2; }
+bool WorkspaceForm::IconsInManager() const { return PipesModelState().WorkspacePrefs.IconSource == 2; }
 
 void WorkspaceForm::RemoveJctIcon(int16_t jctNumber, int16_t jctType, int16_t iconIndex, int16_t rotation, bool forcedLook) {
     WorkspaceWindowState().IconManager.RemoveJctIcon(jctNumber, jctType, iconIndex, rotation, forcedLook);
@@ -623,7 +623,7 @@ void WorkspaceForm::OpenObjectDialog(bool isPipe, int16_t index) {
 
 void WorkspaceForm::SelectSingleObject(int16_t jctIndex) { WORKMOD::SelectSingleObject(jctIndex, 0); }
 
-int WorkspaceForm::DefaultIconSizePercent() { return PipesState().WorkspacePrefs.IconSizePercent; }
+int WorkspaceForm::DefaultIconSizePercent() { return PipesModelState().WorkspacePrefs.IconSizePercent; }
 
 bool WorkspaceForm::GetView(View& view) {
     const Screen& s = screen();

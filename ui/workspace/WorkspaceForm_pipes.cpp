@@ -180,7 +180,7 @@ void WorkspaceForm::FinishPipePoint(int shift, float x, float y, int16_t pipeInd
     pipe.Selected = mode_ == 2;
     WORKMOD::ReconnectPipes(pipeIndex);
     pipe.IsPipeDefined(false);
-    if (PipesState().WorkspacePrefs.AutoAdjust) WORKMOD::CentrePipeEnds(pipeIndex);
+    if (PipesModelState().WorkspacePrefs.AutoAdjust) WORKMOD::CentrePipeEnds(pipeIndex);
     // The label's text and place follow the finished line; without this a drawn pipe had no label until reopened.
     pipe.UpdateLabel(true);
     if (WorkspaceModelLinks::Instance().IsShowObjectStatusChecked()) WORKMOD::UpdateAllPipeConnections();

@@ -234,7 +234,7 @@ void WorkspaceForm::showTipLabel(int which) {
     case kPipeTool: lines = {"Stay Active:", keyLine("CTRL"), "", "Right Angles:", keyLine("SHIFT")}; break;
     case kSelectionTool:
         lines = {"Stay Active:", keyLine("CTRL"), "", "Deselect:", keyLine("SHIFT"), "", "Toggle Selection:", keyLine("ALT")};
-        if (PipesState().WorkspacePrefs.ReverseSelectBehavior)
+        if (PipesModelState().WorkspacePrefs.ReverseSelectBehavior)
             for (const char* line : {"Select Completely Inside Box:", "     Drag Right", "", "Select Partially Inside Box:", "     Drag Left"})
                 lines.emplace_back(line);
         break;
@@ -296,7 +296,7 @@ void WorkspaceForm::AddJctFromToolbox(int16_t jctType, float x, float y) {
     jct->SetLoadFlagForObj(true);
     jct->InitializeJctType(jctType);
     jct->JctIndex(index);
-    jct->IconIndex = JunctionsState().JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType)].IconIndex;
+    jct->IconIndex = JunctionsProgramState().JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType)].IconIndex;
     if (jct->IconIndex < 1) jct->IconIndex = 1;
     jct->SetLoadFlagForObj(false);
     if (JunctionsState().Junctions.size() <= static_cast<size_t>(index)) JunctionsState().Junctions.resize(static_cast<size_t>(index) + 1);
@@ -329,7 +329,7 @@ void WorkspaceForm::AddJctFromToolbox(int16_t jctType, float x, float y) {
     splitFlag_ = false;
 
     markModelChanged();
-    if (PipesState().WorkspacePrefs.AutoAdjust) WORKMOD::CentrePipeEndsInJct(index);
+    if (PipesModelState().WorkspacePrefs.AutoAdjust) WORKMOD::CentrePipeEndsInJct(index);
     WorkspaceActions* a = actions();
     if (a) a->SizeWorkspace();
     if (split || WorkspaceModelLinks::Instance().IsShowObjectStatusChecked()) WORKMOD::UpdateAllPipeConnections();
@@ -409,7 +409,7 @@ void WorkspaceForm::morphJunction(int16_t jctType, int16_t target, float x, floa
     const int16_t newNumber = fresh->Number();
     fresh->CopyMeFrom(*keep, 4);
     fresh->Name(TextBasics::equalsIgnoringCase(oldName, oldTypeName) ? COMPDATA::GetJunctionTypeName(jctType) : oldName);
-    fresh->IconIndex = std::max<int16_t>(1, JunctionsState().JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType)].IconIndex);
+    fresh->IconIndex = std::max<int16_t>(1, JunctionsProgramState().JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType)].IconIndex);
     fresh->IconRotation = 0;
     fresh->CustomName = "None";
 

@@ -99,11 +99,11 @@ TEST_F(Icons, AKeyWithoutAPictureIsRegisteredUnderThePictureUsed) {
 
 TEST_F(Icons, TwoHundredAndOneJunctionsOnASmallResourcePlatformSwitchToTheManager) {
     WORKMOD::WindowState().SmallGraphicResourcePlatform = true;
-    PipesState().WorkspacePrefs.IconSource = 0;
+    PipesModelState().WorkspacePrefs.IconSource = 0;
     form->CheckIconResourceMode(200);
-    EXPECT_EQ(PipesState().WorkspacePrefs.IconSource, 0);
+    EXPECT_EQ(PipesModelState().WorkspacePrefs.IconSource, 0);
     EXPECT_TRUE(form->CheckIconResourceMode(201));
-    EXPECT_EQ(PipesState().WorkspacePrefs.IconSource, 2);
+    EXPECT_EQ(PipesModelState().WorkspacePrefs.IconSource, 2);
     WORKMOD::WindowState().SmallGraphicResourcePlatform = false;
 
     // With the manager, identical junctions share one hidden picture.
@@ -113,7 +113,7 @@ TEST_F(Icons, TwoHundredAndOneJunctionsOnASmallResourcePlatformSwitchToTheManage
     EXPECT_EQ(form->IMG_Junction[jct(a).ImageIndex].picture(), form->IMG_Junction[jct(b).ImageIndex].picture());
     form->ReloadAllJctIcons();
     EXPECT_EQ(WorkspaceWindowState().IconManager.JctTags(1), (std::vector<int16_t>{1, 2}));
-    PipesState().WorkspacePrefs.IconSource = 0;
+    PipesModelState().WorkspacePrefs.IconSource = 0;
 }
 
 TEST_F(Icons, TheLimitTurnsAnIconIntoAnOutlineOrSaysSo) {
@@ -189,8 +189,8 @@ namespace {
 TEST_F(Icons, TheDefaultButtonsPickAndStoreTheToolboxIcon) {
     ManyVariants pictures;
     Link<Junction::IconResources>::Scoped scope(&pictures);
-    JunctionsState().JctPreferences.ToolboxPreferences[2].IconIndex = 12;
-    JunctionsState().JctPreferences.ToolboxPreferences[2].DefaultIconIndex = 3;
+    JunctionsProgramState().JctPreferences.ToolboxPreferences[2].IconIndex = 12;
+    JunctionsProgramState().JctPreferences.ToolboxPreferences[2].DefaultIconIndex = 3;
     IconForm dialog;
     dialog.Load();
     dialog.JunctionType(2);
@@ -210,7 +210,7 @@ TEST_F(Icons, TheDefaultButtonsPickAndStoreTheToolboxIcon) {
     Link<IOFILES::WorkspaceToolboxWindow>::Scoped toolboxLink(&toolbox);
     dialog.GRD_Icon.user().click(1, 4);
     dialog.BTN_SaveAsDefaults.user().click();
-    EXPECT_EQ(JunctionsState().JctPreferences.ToolboxPreferences[2].IconIndex, 15);
+    EXPECT_EQ(JunctionsProgramState().JctPreferences.ToolboxPreferences[2].IconIndex, 15);
     EXPECT_EQ(IOFILES::SettingsState().ToolboxTools.Tools[2].IconIndex, 15);
     EXPECT_EQ(toolbox.placed, 1);
     dialog.BTN_Cancel.user().click();

@@ -43,8 +43,8 @@ float zoomOfView() {
 }
 
 int32_t colourFor(bool isPipe, bool defined, bool showObjectStatus) {
-    if (showObjectStatus && !defined) return PipesState().WorkspacePrefs.UndefinedColor;
-    return isPipe ? PipesState().WorkspacePrefs.PipeLabelColor : PipesState().WorkspacePrefs.LabelColor;
+    if (showObjectStatus && !defined) return PipesModelState().WorkspacePrefs.UndefinedColor;
+    return isPipe ? PipesModelState().WorkspacePrefs.PipeLabelColor : PipesModelState().WorkspacePrefs.LabelColor;
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ LabelCorner JunctionLabelPlace(const CJctCommon& jct, float width, float height)
     if (JunctionLabelMoved(jct)) return {jct.AbsoluteLabelX(), jct.AbsoluteLabelY()};
     constexpr float kGap = 3 * 15;
     return LabelBesideIcon(jct.ImageLeft(), jct.ImageTop(), GetJctIconSize(jct.JctIndex(), kWorkspaceWindow, false), width, height, kGap,
-                           PipesState().WorkspacePrefs.JunctionLabelLocation);
+                           PipesModelState().WorkspacePrefs.JunctionLabelLocation);
 }
 
 LabelCorner JunctionLabelTwips(const CJctCommon& jct, float width, float height) {
@@ -95,7 +95,7 @@ LabelCorner JunctionLabelTwips(const CJctCommon& jct, float width, float height)
     const float side = GetJctIconSize(jct.JctIndex(), kWorkspaceWindow, true);
     constexpr float kGapTwips = 3 * 15;
     return LabelBesideIcon(static_cast<float>(ControlTwipsX(jct.ImageLeft())), static_cast<float>(ControlTwipsY(jct.ImageTop())),
-                           side, width, height, kGapTwips, PipesState().WorkspacePrefs.JunctionLabelLocation);
+                           side, width, height, kGapTwips, PipesModelState().WorkspacePrefs.JunctionLabelLocation);
 }
 
 bool PipeLabelReadable(const CPipe& pipe, float width) {
@@ -191,7 +191,7 @@ void SetObjectStatusColors(LabelArray& labels, int16_t element, bool showObjectS
     }
 }
 
-int32_t GetJunctionLabelColor() { return PipesState().WorkspacePrefs.LabelColor; }
+int32_t GetJunctionLabelColor() { return PipesModelState().WorkspacePrefs.LabelColor; }
 
 void UpdateAllPipeLabels() {
     for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) PipeListState().Pipes[static_cast<size_t>(p)].UpdateLabel(true);

@@ -90,8 +90,8 @@ TEST_F(LabelsAndHandles, AHiddenObjectOrOneWithoutLabelGetsNone) {
 
 TEST_F(LabelsAndHandles, AnUndefinedObjectIsRedOnlyWhileObjectStatusIsShown) {
     buildChain({1, 2}, {7});
-    PipesState().WorkspacePrefs.LabelColor = 4210752;
-    PipesState().WorkspacePrefs.PipeLabelColor = 8421376;
+    PipesModelState().WorkspacePrefs.LabelColor = 4210752;
+    PipesModelState().WorkspacePrefs.PipeLabelColor = 8421376;
     jct(1).Defined = false;
     pipe(1).Defined = true;
     WORKMOD::UpdateObjectLabelControl(labels, 1, true);

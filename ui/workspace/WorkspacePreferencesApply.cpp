@@ -33,10 +33,10 @@ void ApplyWorkspacePreferences(bool showWindow, const WorkspacePreferences& oldP
     WorkspacePreferenceSurroundings* window = Link<WorkspacePreferenceSurroundings>::get();
     if (showWindow && (!window || !window->ShowPreferencesWindow())) {
         // Whatever the window changed before it was cancelled goes back.
-        PipesState().WorkspacePrefs = oldPreferences;
+        PipesModelState().WorkspacePrefs = oldPreferences;
         return;
     }
-    const WorkspacePreferences& now = PipesState().WorkspacePrefs;
+    const WorkspacePreferences& now = PipesModelState().WorkspacePrefs;
     WorkspaceActions* actions = WorkspaceActionsLink::get();
     const bool fontChanged = !sameText(now.LabelFontName, oldPreferences.LabelFontName) ||
                              now.LabelFontSize != oldPreferences.LabelFontSize ||
@@ -50,7 +50,7 @@ void ApplyWorkspacePreferences(bool showWindow, const WorkspacePreferences& oldP
     }
     if (sizeChanged) {
         // A junction that follows the preference keeps its centre.
-        const float imageWidth = JunctionsState().JctPreferences.ToolboxImageWidth;
+        const float imageWidth = JunctionsProgramState().JctPreferences.ToolboxImageWidth;
         const float shift =
             static_cast<float>(oldPreferences.IconSizePercent - now.IconSizePercent) * 0.01f * imageWidth / 2;
         for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {

@@ -35,16 +35,16 @@ protected:
 
 TEST_F(PreferencesApply, ACancelledWindowRestoresEveryPreferenceItChanged) {
     buildChain({1, 2}, {7});
-    const WorkspacePreferences before = PipesState().WorkspacePrefs;
+    const WorkspacePreferences before = PipesModelState().WorkspacePrefs;
     window.confirm = false;
     window.edit = [] {
-        PipesState().WorkspacePrefs.IconSizePercent = 150;
-        PipesState().WorkspacePrefs.LabelFontName = "Courier";
-        PipesState().WorkspacePrefs.GridOn = true;
+        PipesModelState().WorkspacePrefs.IconSizePercent = 150;
+        PipesModelState().WorkspacePrefs.LabelFontName = "Courier";
+        PipesModelState().WorkspacePrefs.GridOn = true;
     };
     const float left = jct(1).ImageLeft();
     WORKMOD::ApplyWorkspacePreferences(true, before);
-    EXPECT_EQ(PipesState().WorkspacePrefs, before);
+    EXPECT_EQ(PipesModelState().WorkspacePrefs, before);
     EXPECT_FLOAT_EQ(jct(1).ImageLeft(), left);
     EXPECT_TRUE(window.calls.empty());
     EXPECT_TRUE(answers->messages.empty());
@@ -52,23 +52,23 @@ TEST_F(PreferencesApply, ACancelledWindowRestoresEveryPreferenceItChanged) {
 
 TEST_F(PreferencesApply, ConfirmedChangesResizeAroundTheCentreRecolourAndOfferToSnap) {
     buildChain({1, 2}, {7});
-    const WorkspacePreferences before = PipesState().WorkspacePrefs;
+    const WorkspacePreferences before = PipesModelState().WorkspacePrefs;
     jct(2).ImageSize(0);  // a fixed size: not resized
     const float centre = jct(1).ImageLeft() + WORKMOD::GetJctIconSize(1, WORKMOD::kWorkspaceWindow, false) / 2;
     const float left2 = jct(2).ImageLeft();
     window.edit = [] {
-        PipesState().WorkspacePrefs.IconSizePercent = 150;
-        PipesState().WorkspacePrefs.LabelFontName = "ARIAL";  // the same name in other letters: no font change
-        PipesState().WorkspacePrefs.PipeLabelColor = 255;
-        PipesState().WorkspacePrefs.GridSize = 1;
-        PipesState().WorkspacePrefs.GridOn = true;
+        PipesModelState().WorkspacePrefs.IconSizePercent = 150;
+        PipesModelState().WorkspacePrefs.LabelFontName = "ARIAL";  // the same name in other letters: no font change
+        PipesModelState().WorkspacePrefs.PipeLabelColor = 255;
+        PipesModelState().WorkspacePrefs.GridSize = 1;
+        PipesModelState().WorkspacePrefs.GridOn = true;
     };
     answers->answerMessage(platform::vbYes);
     WORKMOD::ApplyWorkspacePreferences(true, before);
     EXPECT_EQ(answers->lastMessage(), "Snap all current pipes and junctions to the grid?");
     EXPECT_EQ(window.calls, (std::vector<std::string>{"pictures", "colours"}));
     const float size = WORKMOD::GetJctIconSize(1, WORKMOD::kWorkspaceWindow, false);
-    EXPECT_FLOAT_EQ(size, 1.5f * JunctionsState().JctPreferences.ToolboxImageWidth);
+    EXPECT_FLOAT_EQ(size, 1.5f * JunctionsProgramState().JctPreferences.ToolboxImageWidth);
     // The centre stays (then goes onto the grid).
     EXPECT_FLOAT_EQ(jct(1).ImageLeft() + size / 2, WORKMOD::SnapToGridX(centre, 0));
     EXPECT_FLOAT_EQ(jct(2).ImageLeft(), WORKMOD::SnapToGridX(left2 + WORKMOD::GetJctIconSize(2, 1, false) / 2, 0) -

@@ -73,12 +73,12 @@ void printSymbol(platform::canvas::Canvas& surface, const std::string& symbol) {
 
 void drawGrid(platform::canvas::Canvas& surface) {
     const int16_t spacing = WORKMOD::GetGridSpacing();
-    if (spacing <= 0 || PipesState().WorkspacePrefs.GridLineStyle < 0) return;
+    if (spacing <= 0 || PipesModelState().WorkspacePrefs.GridLineStyle < 0) return;
     const double left = surface.ScaleLeft(), top = surface.ScaleTop();
     const double right = left + surface.ScaleWidth(), bottom = top + surface.ScaleHeight();
     surface.DrawWidth(1);
-    surface.DrawStyle(PipesState().WorkspacePrefs.GridLineStyle);
-    const Color colour = static_cast<Color>(PipesState().WorkspacePrefs.WorkspaceGridColor);
+    surface.DrawStyle(PipesModelState().WorkspacePrefs.GridLineStyle);
+    const Color colour = static_cast<Color>(PipesModelState().WorkspacePrefs.WorkspaceGridColor);
     for (double x = std::ceil(left / spacing) * spacing; x <= right; x += spacing) surface.Line(x, top, x, bottom, colour);
     for (double y = std::ceil(top / spacing) * spacing; y <= bottom; y += spacing) surface.Line(left, y, right, y, colour);
     surface.DrawStyle(0);
@@ -246,9 +246,9 @@ private:
 };
 
 Color pipeColour(const CPipe& pipe) {
-    if (pipe.Selected) return static_cast<Color>(PipesState().WorkspacePrefs.SelectColor);
+    if (pipe.Selected) return static_cast<Color>(PipesModelState().WorkspacePrefs.SelectColor);
     const int32_t own = WORKMOD::WorkspaceState().LinkDisplayMode == 1 ? pipe.WkspLinkPipeColor : pipe.PipeColor;
-    return static_cast<Color>(own < 0 ? PipesState().WorkspacePrefs.PipeColor : own);
+    return static_cast<Color>(own < 0 ? PipesModelState().WorkspacePrefs.PipeColor : own);
 }
 
 }  // namespace
@@ -264,10 +264,10 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
     trace("UpdateStatusBarObject =" + trueFalse(updateStatusBarObject));
     trace("ObjectIsBeingDeselected =" + trueFalse(objectIsBeingDeselected));
 
-    const std::string pipeSymbol = trimmed(PipesState().WorkspacePrefs.ClosedSymbolPipes);
-    const std::string jctSymbol = trimmed(PipesState().WorkspacePrefs.ClosedSymbolJunctions);
-    const std::string variableSymbol = trimmed(PipesState().WorkspacePrefs.GoalSeekVariableSymbol);
-    const std::string goalSymbol = trimmed(PipesState().WorkspacePrefs.GoalSeekGoalSymbol);
+    const std::string pipeSymbol = trimmed(PipesModelState().WorkspacePrefs.ClosedSymbolPipes);
+    const std::string jctSymbol = trimmed(PipesModelState().WorkspacePrefs.ClosedSymbolJunctions);
+    const std::string variableSymbol = trimmed(PipesModelState().WorkspacePrefs.GoalSeekVariableSymbol);
+    const std::string goalSymbol = trimmed(PipesModelState().WorkspacePrefs.GoalSeekGoalSymbol);
     surface.DrawMode(13);
     const bool full = updateObjOnly == 0;
     const Color back = static_cast<Color>(WORKMOD::GetWorkspaceBackColor());
@@ -353,7 +353,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
         const int diameterWidth = PIPEMod::GetPipeDiameterDrawWidth(p, f.Zoom());
         int width = diameterWidth, style = 0;
         if (closedState(pipe.ModelStatus)) {
-            style = PipesState().WorkspacePrefs.ClosedPipeStyle;
+            style = PipesModelState().WorkspacePrefs.ClosedPipeStyle;
             width = style == 0 ? diameterWidth : 1;
         }
         surface.DrawWidth(width);
@@ -363,7 +363,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
             const float x1 = pipe.Xwksp(v), y1 = pipe.Ywksp(v);
             const float x2 = pipe.Xwksp(static_cast<int16_t>(v + 1)), y2 = pipe.Ywksp(static_cast<int16_t>(v + 1));
             surface.Line(x1, y1, x2, y2, colour);
-            if (PipesState().WorkspacePrefs.FlowDirectionSymbol > 0)
+            if (PipesModelState().WorkspacePrefs.FlowDirectionSymbol > 0)
                 drawFlowArrow(surface, x1, y1, x2, y2, std::max(1.0f, static_cast<float>(diameterWidth) / 4.0f), colour);
         }
         surface.DrawStyle(0);
@@ -419,7 +419,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
     else if (objType == 2 && firstPipe > 0) UpdateObjectLabels(static_cast<int16_t>(-objIndex), 1);
     trace("Done moving labels");
 
-    surface.ForeColor(static_cast<Color>(PipesState().WorkspacePrefs.ClosedJctColor));
+    surface.ForeColor(static_cast<Color>(PipesModelState().WorkspacePrefs.ClosedJctColor));
     for (const PipeLabelCorner& corner : pipeCorners) {
         surface.CurrentX(corner.x);
         surface.CurrentY(corner.y);
@@ -439,7 +439,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
     }
     trace("Done with junction symbols");
 
-    const Color pipePreference = static_cast<Color>(PipesState().WorkspacePrefs.PipeColor);
+    const Color pipePreference = static_cast<Color>(PipesModelState().WorkspacePrefs.PipeColor);
     // The pipes on each junction, found once for the bends among the junctions drawn.
     std::optional<std::vector<std::vector<int16_t>>> pipesAtJunctions;
     for (const JctMarks& jct : jctMarks) {
@@ -454,11 +454,11 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
                 f.IMG_Junction[jct.imageIndex].Move(WORKMOD::ControlTwipsX(jct.left), WORKMOD::ControlTwipsY(jct.top));
             break;
         case 8:
-            drawSquare(surface, jct.left, jct.top, jct.left + size, jct.top + size, PipesState().WorkspacePrefs.PipeThickness, 6,
+            drawSquare(surface, jct.left, jct.top, jct.left + size, jct.top + size, PipesModelState().WorkspacePrefs.PipeThickness, 6,
                        pipePreference, back);
             break;
         case 9:
-            drawSquare(surface, jct.left, jct.top, jct.left + size, jct.top + size, PipesState().WorkspacePrefs.PipeThickness, 6,
+            drawSquare(surface, jct.left, jct.top, jct.left + size, jct.top + size, PipesModelState().WorkspacePrefs.PipeThickness, 6,
                        pipePreference, pipePreference);
             break;
         default: break;
@@ -466,11 +466,11 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
         if (jct.show == 0) continue;
         if (jct.selected) {
             const auto box = WORKMOD::GetJctOutlineRect(jct.index, 2, 1, size);
-            drawSquare(surface, box[0], box[1], box[2], box[3], 2, 6, static_cast<Color>(PipesState().WorkspacePrefs.SelectColor), -1);
-        } else if (PipesState().WorkspacePrefs.ShowClosedJctBorder && jct.closed) {
+            drawSquare(surface, box[0], box[1], box[2], box[3], 2, 6, static_cast<Color>(PipesModelState().WorkspacePrefs.SelectColor), -1);
+        } else if (PipesModelState().WorkspacePrefs.ShowClosedJctBorder && jct.closed) {
             const auto box = WORKMOD::GetJctOutlineRect(jct.index, 1, 1, size);
-            drawSquare(surface, box[0], box[1], box[2], box[3], 1, PipesState().WorkspacePrefs.ClosedPipeStyle,
-                       static_cast<Color>(PipesState().WorkspacePrefs.ClosedJctColor), -1);
+            drawSquare(surface, box[0], box[1], box[2], box[3], 1, PipesModelState().WorkspacePrefs.ClosedPipeStyle,
+                       static_cast<Color>(PipesModelState().WorkspacePrefs.ClosedJctColor), -1);
         }
         if (jct.locked) {
             const auto box = WORKMOD::GetJctOutlineRect(jct.index, 2, 1, size);

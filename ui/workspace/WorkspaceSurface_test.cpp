@@ -157,8 +157,8 @@ TEST_F(Surface, CursorKeysNudgeByTheGridOrOnePixel) {
     };
     const Case cases[] = {{false, 0, 15}, {true, 1, 120}, {true, 2, 480}, {true, 3, 960}};
     for (const Case& c : cases) {
-        PipesState().WorkspacePrefs.GridOn = c.gridOn;
-        PipesState().WorkspacePrefs.GridSize = c.gridSize;
+        PipesModelState().WorkspacePrefs.GridOn = c.gridOn;
+        PipesModelState().WorkspacePrefs.GridSize = c.gridSize;
         jct(j).ImageLeft(9600 - side() / 2);
         jct(j).ImageTop(2400);
         const float before = jct(j).ImageLeft();
@@ -195,7 +195,7 @@ TEST_F(Surface, RightPressesShowPopupsOrTheMenuBand) {
     EXPECT_FALSE(form->Popup().visible());
     press(form->PIC_Workspace, 9000, 9000, 0, vbRightButton);
     EXPECT_EQ(tools.popupBands.size(), 1u);
-    PipesState().WorkspacePrefs.Popup = false;
+    PipesModelState().WorkspacePrefs.Popup = false;
     press(form->PIC_Workspace, 9000, 9000, 0, vbRightButton);
     EXPECT_EQ(tools.popupBands.size(), 1u);
 }

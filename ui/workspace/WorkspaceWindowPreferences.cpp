@@ -14,10 +14,10 @@ void WorkspaceWindowPreferences::ApplyWorkspaceFont() {
     WorkspaceForm* form = window_ ? window_() : nullptr;
     if (!form) return;
     platform::ui::Font font = form->PIC_Workspace.font();
-    font.name = PipesState().WorkspacePrefs.LabelFontName;
-    font.size = PipesState().WorkspacePrefs.LabelFontSize * form->Zoom();
-    font.bold = PipesState().WorkspacePrefs.LabelFontBold;
-    font.italic = PipesState().WorkspacePrefs.LabelFontItalic;
+    font.name = PipesModelState().WorkspacePrefs.LabelFontName;
+    font.size = PipesModelState().WorkspacePrefs.LabelFontSize * form->Zoom();
+    font.bold = PipesModelState().WorkspacePrefs.LabelFontBold;
+    font.italic = PipesModelState().WorkspacePrefs.LabelFontItalic;
     form->PIC_Workspace.setFont(font);
     WORKMOD::ApplyWorkspaceFontToLabels(form->LBL_Objects, font);
 }

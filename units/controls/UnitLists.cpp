@@ -112,9 +112,9 @@ void FillEfficiencyUnitsList(platform::ui::ListControl& control, int mode) {
 void FillUnitFamilyList(platform::ui::ListControl& list, bool withPreferred) {
     list.Clear();
     const ParameterUnitPreferences& preferences = ActiveParameterPreferences();
-    for (int family = 0; family < static_cast<int>(Units::UnitsState().UnitFamilies.size()); ++family) {
-        if (Units::UnitsState().UnitFamilies[family].FamilyStatus != 1) continue;
-        std::string text = Units::UnitsState().UnitFamilies[family].FamilyName;
+    for (int family = 0; family < static_cast<int>(Units::UnitsModelState().UnitFamilies.size()); ++family) {
+        if (Units::UnitsModelState().UnitFamilies[family].FamilyStatus != 1) continue;
+        std::string text = Units::UnitsModelState().UnitFamilies[family].FamilyName;
         if (withPreferred) text += "\t" + preferences.PreferredUnits[family];
         addEntry(list, text, family);
     }

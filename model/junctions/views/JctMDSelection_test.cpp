@@ -34,18 +34,18 @@ protected:
 
 TEST_F(JctMDSelectionTest, TemplateDefaultsOfTheBoundaryTypes) {
     CreateTemplateJct();
-    JunctionsState().TemplateJct->SetMDDefaults();
-    EXPECT_EQ(JunctionsState().TemplateJct->BuildMDParams(code(JctTypeCode::Tank)), "10,2,9,5,6,3,103,105,106,107,108");
-    EXPECT_EQ(JunctionsState().TemplateJct->BuildMDParams(code(JctTypeCode::AssignedPressure)), "10,2,9,5,6,3,102,103,104,105,106");
-    EXPECT_EQ(JunctionsState().TemplateJct->BuildMDParams(code(JctTypeCode::DeadEnd)), "5,2,9,5,6,3");
-    EXPECT_EQ(JunctionsState().TemplateJct->BuildMDParams(18), "0");
+    JunctionsProgramState().TemplateJct->SetMDDefaults();
+    EXPECT_EQ(JunctionsProgramState().TemplateJct->BuildMDParams(code(JctTypeCode::Tank)), "10,2,9,5,6,3,103,105,106,107,108");
+    EXPECT_EQ(JunctionsProgramState().TemplateJct->BuildMDParams(code(JctTypeCode::AssignedPressure)), "10,2,9,5,6,3,102,103,104,105,106");
+    EXPECT_EQ(JunctionsProgramState().TemplateJct->BuildMDParams(code(JctTypeCode::DeadEnd)), "5,2,9,5,6,3");
+    EXPECT_EQ(JunctionsProgramState().TemplateJct->BuildMDParams(18), "0");
 }
 
 TEST_F(JctMDSelectionTest, TankGroupsGoAfterTheInsertLineAndTheChosenOnesAreTicked) {
     CreateTemplateJct();
-    JunctionsState().TemplateJct->SetMDDefaults();
+    JunctionsProgramState().TemplateJct->SetMDDefaults();
     int line = 4;
-    FillJctTypeMDSelection(*JunctionsState().TemplateJct->JTank(), list, line);
+    FillJctTypeMDSelection(*JunctionsProgramState().TemplateJct->JTank(), list, line);
     EXPECT_EQ(line, 12);
     ASSERT_EQ(list.listCount(), 17);
     EXPECT_EQ(list.list(4), "Initial Pressure");
@@ -72,7 +72,7 @@ TEST_F(JctMDSelectionTest, EachTypeOffersItsGroupsInOrder) {
     for (const auto& [type, codes] : cases) {
         list.Clear();
         int line = -1;
-        FillJctTypeMDSelection(*JunctionsState().TemplateJct->TypedObject(code(type)), list, line);
+        FillJctTypeMDSelection(*JunctionsProgramState().TemplateJct->TypedObject(code(type)), list, line);
         std::vector<int> offered;
         for (int i = 0; i < list.listCount(); ++i) offered.push_back(list.itemData(i));
         EXPECT_EQ(offered, codes) << code(type);

@@ -12,13 +12,13 @@ class JctModelDataTest : public BoundaryTest {
 protected:
     JctModelDataTest() {
         CreateTemplateJct();
-        JunctionsState().TemplateJct->SetMDDefaults();
+        JunctionsProgramState().TemplateJct->SetMDDefaults();
     }
     platform::ui::Form form{"frmModelData"};
 };
 
 TEST_F(JctModelDataTest, DefaultsComeBeforeTheTypesOwn) {
-    const CJctType* type = JunctionsState().TemplateJct->TypedObject(code(JctTypeCode::Branch));
+    const CJctType* type = JunctionsProgramState().TemplateJct->TypedObject(code(JctTypeCode::Branch));
     ASSERT_NE(type, nullptr);
     ASSERT_GE(type->NumMDParams(), 5);
     const std::vector<int16_t> first(type->MDParams().begin(), type->MDParams().begin() + 5);
@@ -27,11 +27,11 @@ TEST_F(JctModelDataTest, DefaultsComeBeforeTheTypesOwn) {
 
 TEST_F(JctModelDataTest, HeadingsAndRowKeepTheirColumns) {
     const int16_t branch = code(JctTypeCode::Branch);
-    CJctType* model = JunctionsState().TemplateJct->TypedObject(branch);
+    CJctType* model = JunctionsProgramState().TemplateJct->TypedObject(branch);
     model->MDParams({2, 11, 5, 9});
     platform::ui::Grid grid(&form, "grdJct");
     grid.setRows(3);
-    LoadMDHeader(*JunctionsState().TemplateJct, branch, grid);
+    LoadMDHeader(*JunctionsProgramState().TemplateJct, branch, grid);
     EXPECT_EQ(grid.cols(), 6);
     EXPECT_EQ(grid.textMatrix(0, 0), model->JctTypeName);
     EXPECT_EQ(grid.textMatrix(0, 2), "Show On\r\nWorkspace");
@@ -52,7 +52,7 @@ TEST_F(JctModelDataTest, HeadingsAndRowKeepTheirColumns) {
 
 TEST_F(JctModelDataTest, SelectionListHasTwelveCommonEntries) {
     platform::ui::ListBox list(&form, "lstParams");
-    EXPECT_EQ(FillMDSelection(*JunctionsState().TemplateJct, list, code(JctTypeCode::Branch)), 12);
+    EXPECT_EQ(FillMDSelection(*JunctionsProgramState().TemplateJct, list, code(JctTypeCode::Branch)), 12);
     ASSERT_GE(list.listCount(), 12);
     EXPECT_EQ(list.itemData(0), 2);
     EXPECT_EQ(list.itemData(7), 3);

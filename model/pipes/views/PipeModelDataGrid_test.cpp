@@ -17,22 +17,22 @@ public:
 
 class PipeModelDataGridView : public pipetest::PipeModelTest {
 protected:
-    PipeModelDataGridView() { PipeListState().TemplatePipe.ClearAllMDParams(); }
-    ~PipeModelDataGridView() override { PipeListState().TemplatePipe.ParseMDParams(savedColumns_); }
+    PipeModelDataGridView() { PipeTemplateState().TemplatePipe.ClearAllMDParams(); }
+    ~PipeModelDataGridView() override { PipeTemplateState().TemplatePipe.ParseMDParams(savedColumns_); }
     static void columns(std::initializer_list<int16_t> codes) {
-        PipeListState().TemplatePipe.ClearAllMDParams();
-        for (int16_t code : codes) PipeListState().TemplatePipe.SetMDParam(code, true);
+        PipeTemplateState().TemplatePipe.ClearAllMDParams();
+        for (int16_t code : codes) PipeTemplateState().TemplatePipe.SetMDParam(code, true);
     }
     platform::ui::Form form{"frmModelData"};
     platform::ui::Grid grid{&form, "grdPipes"};
 
 private:
-    std::string savedColumns_ = PipeListState().TemplatePipe.BuildMDParams();
+    std::string savedColumns_ = PipeTemplateState().TemplatePipe.BuildMDParams();
 };
 
 TEST_F(PipeModelDataGridView, HeadingsAndColumnCount) {
     columns({1, 7, 70});
-    PIPEMod::LoadMDHeader(PipeListState().TemplatePipe, grid);
+    PIPEMod::LoadMDHeader(PipeTemplateState().TemplatePipe, grid);
     ASSERT_EQ(grid.cols(), 1 + 1 + 2 + 28);
     EXPECT_EQ(grid.textMatrix(0, 0), "Pipe");
     EXPECT_EQ(grid.textMatrix(0, 1), "Name");
@@ -43,7 +43,7 @@ TEST_F(PipeModelDataGridView, HeadingsAndColumnCount) {
     EXPECT_EQ(grid.cellAlignment(0, 2), platform::ui::flexAlignCenterTop);
 
     columns({});
-    PIPEMod::LoadMDHeader(PipeListState().TemplatePipe, grid);
+    PIPEMod::LoadMDHeader(PipeTemplateState().TemplatePipe, grid);
     EXPECT_EQ(grid.cols(), 1);
 }
 
@@ -144,7 +144,7 @@ TEST_F(PipeModelDataGridView, FillWritesTheRowAndItsPipeIndex) {
     CPipe& pipe = addPipe(7);
     pipe.Name("Main");
     columns({1, 7, 3});
-    PIPEMod::LoadMDHeader(PipeListState().TemplatePipe, grid);
+    PIPEMod::LoadMDHeader(PipeTemplateState().TemplatePipe, grid);
     grid.setRows(2);
     PIPEMod::FillMDGrid(pipe, 1, grid, "");
     EXPECT_EQ(pipe.NumMDParams(), 3);  // taken from the template

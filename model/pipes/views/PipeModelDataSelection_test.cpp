@@ -69,12 +69,12 @@ TEST(PipeModelDataColumns, SelectionOrderFixesTheColumnsAndCancelRestores) {
 }
 
 TEST(PipeModelDataColumns, PipesTakeTheTemplatesList) {
-    PipeListState().TemplatePipe.ParseMDParams("2,8,4");
+    PipeTemplateState().TemplatePipe.ParseMDParams("2,8,4");
     CPipe pipe;
     pipe.SetMDDefaults();
     pipe.TransferMDSettings();
     EXPECT_EQ(codes(pipe), (std::vector<int16_t>{8, 4}));
-    PipeListState().TemplatePipe.ClearAllMDParams();
+    PipeTemplateState().TemplatePipe.ClearAllMDParams();
 }
 
 }  // namespace

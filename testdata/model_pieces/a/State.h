@@ -4,22 +4,27 @@
 #include <string>
 #include <vector>
 
+// A piece of the model: a member of ModelPieces.
 struct ThingsModuleState {
-    // Listed as a piece, directly and through an alias.
     std::vector<int> Things = std::vector<int>(1);
     int NumThings = 0;
-    // program-wide: the settings file's choice; covers the members below it up to the blank line.
+    // program-wide: each model would have its own copy.
     bool Shown = true;
+    // A member function's body is no member.
+    int Count() const { return NumThings; }
+};
+
+struct SettingsModuleState {
+    // program-wide: the settings file's choice; covers the members below it up to the blank line.
+    bool Visible = true;
     std::string Caption{"x"};
 
-    // Not listed and not marked: two held models would share it.
+    // Not a piece and not marked: two models would share it.
     int Forgotten = 0;
     int Marked = 0;  // program-wide: scratch of one call
     // program-wide:
     int WithoutReason = 0;
     void (*callback)() = nullptr;
-    // A member function's body is no member.
-    int Count() const { return NumThings; }
 };
 
 // program-wide: the whole struct is the program's.

@@ -214,9 +214,9 @@ void ComponentLossForm::ApplyCustomJct(int16_t component) {
 }
 
 std::unique_ptr<CRawDataSet> ComponentLossForm::EntryRawDataCopy(int16_t component) {
-    if (component < 1 || static_cast<size_t>(component) >= JunctionsState().CustomJcts.size() || !JunctionsState().CustomJcts[static_cast<size_t>(component)])
+    if (component < 1 || static_cast<size_t>(component) >= JunctionsProgramState().CustomJcts.size() || !JunctionsProgramState().CustomJcts[static_cast<size_t>(component)])
         return nullptr;
-    const std::shared_ptr<CRawDataSet> set = JunctionsState().CustomJcts[static_cast<size_t>(component)]->RawDataSet(1);
+    const std::shared_ptr<CRawDataSet> set = JunctionsProgramState().CustomJcts[static_cast<size_t>(component)]->RawDataSet(1);
     if (!set) return nullptr;
     auto copy = std::make_unique<CRawDataSet>();
     int32_t position = 1;

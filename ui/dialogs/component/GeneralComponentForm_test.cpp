@@ -27,12 +27,12 @@ public:
 };
 
 TEST_F(GeneralComponentFormTest, DroppingTheCurveSetRecordsTheScenarioAndReleasesOnlyThisJunctionsReference) {
-    auto saved = std::move(FoundationState().RawDataManager);
-    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t k = FoundationState().RawDataManager->CreateRawDataSet("RDS1");
-    FoundationState().RawDataManager->RawDataSet(k)->AddXYData(10, 1, 1, 0);
-    FoundationState().RawDataManager->AddRawDataReference("RDS1", 4, 0, 1);
-    FoundationState().RawDataManager->AddRawDataReference("RDS1", 9, 0, 1);
+    auto saved = std::move(FoundationModelState().RawDataManager);
+    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t k = FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
+    FoundationModelState().RawDataManager->RawDataSet(k)->AddXYData(10, 1, 1, 0);
+    FoundationModelState().RawDataManager->AddRawDataReference("RDS1", 4, 0, 1);
+    FoundationModelState().RawDataManager->AddRawDataReference("RDS1", 9, 0, 1);
     jct->RawDataFileName = "RDS1";
     g().SetLossType(ComponentLossModel::ResistanceCurve);
     auto form = open<GeneralComponentForm>(1);
@@ -43,25 +43,25 @@ TEST_F(GeneralComponentFormTest, DroppingTheCurveSetRecordsTheScenarioAndRelease
     EXPECT_FALSE(form->visible());
     EXPECT_EQ(jct->RawDataFileName, "None");
     EXPECT_EQ(shell.scenarioJcts, std::vector<int16_t>{1});
-    EXPECT_FALSE(FoundationState().RawDataManager->IsObjectReferenced("RDS1", 4));
-    EXPECT_TRUE(FoundationState().RawDataManager->IsObjectReferenced("RDS1", 9));
-    FoundationState().RawDataManager = std::move(saved);
+    EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 4));
+    EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 9));
+    FoundationModelState().RawDataManager = std::move(saved);
 }
 
 TEST_F(GeneralComponentFormTest, OkWithAnUnchangedCurveSetKeepsItsReferenceAndRecordsNothing) {
-    auto saved = std::move(FoundationState().RawDataManager);
-    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t k = FoundationState().RawDataManager->CreateRawDataSet("RDS1");
-    FoundationState().RawDataManager->RawDataSet(k)->AddXYData(10, 1, 1, 0);
-    FoundationState().RawDataManager->AddRawDataReference("RDS1", 4, 0, 1);
+    auto saved = std::move(FoundationModelState().RawDataManager);
+    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t k = FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
+    FoundationModelState().RawDataManager->RawDataSet(k)->AddXYData(10, 1, 1, 0);
+    FoundationModelState().RawDataManager->AddRawDataReference("RDS1", 4, 0, 1);
     jct->RawDataFileName = "RDS1";
     g().SetLossType(ComponentLossModel::ResistanceCurve);
     auto form = open<GeneralComponentForm>(1);
     form->BTN_OK.user().click();
     EXPECT_EQ(jct->RawDataFileName, "RDS1");
     EXPECT_TRUE(shell.scenarioJcts.empty());
-    EXPECT_TRUE(FoundationState().RawDataManager->IsObjectReferenced("RDS1", 4));
-    FoundationState().RawDataManager = std::move(saved);
+    EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 4));
+    FoundationModelState().RawDataManager = std::move(saved);
 }
 
 TEST_F(GeneralComponentFormTest, ANegativeKIsRefusedAndShownPositive) {
@@ -169,8 +169,8 @@ TEST_F(GeneralComponentFormTest, ADatabaseEntryBringsACopyOfItsCurveTableAndAnEd
     entry->CustomName = "Damper";
     entry->DBSourceNum = 0;
     entry->DataLine = "Damper,16040007,2,1," + table.BuildDataSetData(true) + entryType.BuildJctTypeData(true);
-    JunctionsState().CustomJcts.assign(1, nullptr);
-    JunctionsState().CustomJcts.push_back(entry);
+    JunctionsProgramState().CustomJcts.assign(1, nullptr);
+    JunctionsProgramState().CustomJcts.push_back(entry);
 
     auto form = open<GeneralComponentForm>(1);
     form->CMB_CustomList.user().choose("Damper");
@@ -190,7 +190,7 @@ TEST_F(GeneralComponentFormTest, ADatabaseEntryBringsACopyOfItsCurveTableAndAnEd
     EXPECT_EQ(edited->CMB_CustomList.text(), "(None)");
     edited->BTN_OK.user().click();
     EXPECT_EQ(jct->CustomName, "None");
-    JunctionsState().CustomJcts.assign(1, nullptr);
+    JunctionsProgramState().CustomJcts.assign(1, nullptr);
 }
 
 TEST_F(GeneralComponentFormTest, OkWithoutAnEditKeepsEveryVariantByteForByte) {

@@ -243,7 +243,7 @@ void CostApplyMgrForm::SetupForm(int32_t objectType, int16_t objectIndex) {
         }
         FillCostApplyGrid();
         if (objectIndex < 0) {
-            JunctionsState().Backup.SaveObjects(objectType == 0 ? 2 : objectType == 2 ? 0 : 1);
+            JunctionsProgramState().Backup.SaveObjects(objectType == 0 ? 2 : objectType == 2 ? 0 : 1);
             CMB_ExpandCollapse.setListIndex(1);
         } else {
             if (objectType == 2 && pipeAt(objectIndex)) {
@@ -1013,7 +1013,7 @@ void CostApplyMgrForm::finish(bool keep) {
     const bool all = objectIndex_ < 0;
     const int32_t kindOfBackup = objectType_ == 0 ? 2 : objectType_ == 2 ? 0 : 1;
     if (keep) {
-        if (all) JunctionsState().Backup.ReleaseObjects(kindOfBackup);
+        if (all) JunctionsProgramState().Backup.ReleaseObjects(kindOfBackup);
         savedPipe_.reset();
         savedJct_.reset();
         savedRangeSetList_.clear();
@@ -1023,7 +1023,7 @@ void CostApplyMgrForm::finish(bool keep) {
             shell->MarkModelChanged(true);
         }
     } else if (all) {
-        JunctionsState().Backup.RestoreObjects(kindOfBackup);
+        JunctionsProgramState().Backup.RestoreObjects(kindOfBackup);
     } else if (objectType_ == 37) {
         if (PipeSizeRangeSets* sets = Link<PipeSizeRangeSets>::get()) {
             sets->ClearCostDatabases(objectIndex_);

@@ -632,10 +632,10 @@ void CostDatabaseForm::LoadCustomJunctions() {
 std::vector<std::string> CostDatabaseForm::compressorConfigurations(const CCustomJct& component) const {
     std::vector<std::string> texts;
     CCustomJct* known = nullptr;
-    for (size_t p = 1; p < JunctionsState().CustomJcts.size() && !known; ++p)
-        if (JunctionsState().CustomJcts[p] && JunctionsState().CustomJcts[p]->JctType == kCompressorJct &&
-            TextBasics::equalsIgnoringCase(JunctionsState().CustomJcts[p]->CustomName, component.CustomName))
-            known = JunctionsState().CustomJcts[p].get();
+    for (size_t p = 1; p < JunctionsProgramState().CustomJcts.size() && !known; ++p)
+        if (JunctionsProgramState().CustomJcts[p] && JunctionsProgramState().CustomJcts[p]->JctType == kCompressorJct &&
+            TextBasics::equalsIgnoringCase(JunctionsProgramState().CustomJcts[p]->CustomName, component.CustomName))
+            known = JunctionsProgramState().CustomJcts[p].get();
     if (!known) return texts;
     // The program's entry is left as it was found: loaded only for this look.
     const bool wasLoaded = known->InternalJctObj() != nullptr;

@@ -433,17 +433,17 @@ class CompressorCostsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         savedDatabases_ = DatabasesState().Databases;
-        savedCustom_ = JunctionsState().CustomJcts;
+        savedCustom_ = JunctionsProgramState().CustomJcts;
         const std::string blower = compressorLine("Blower", {3000.0f, 3600.0f});
         const std::string single = compressorLine("Single", {1800.0f});
         const std::string stranger = compressorLine("Stranger", {1000.0f, 2000.0f});
-        JunctionsState().CustomJcts.assign(1, nullptr);
+        JunctionsProgramState().CustomJcts.assign(1, nullptr);
         for (const std::string* line : {&blower, &single}) {
             auto entry = std::make_shared<CCustomJct>();
             entry->JctType = CJctCompressor::kTypeCode;
             entry->CustomName = line->substr(0, line->find(','));
             entry->DataLine = *line;
-            JunctionsState().CustomJcts.push_back(entry);
+            JunctionsProgramState().CustomJcts.push_back(entry);
         }
         engineering_ = (folder_ / "fans.dat").string();
         std::ofstream(engineering_, std::ios::binary)
@@ -459,7 +459,7 @@ protected:
     }
     void TearDown() override {
         DatabasesState().Databases = savedDatabases_;
-        JunctionsState().CustomJcts = savedCustom_;
+        JunctionsProgramState().CustomJcts = savedCustom_;
     }
     void select(const std::string& key) {
         const int node = form.TVW_Junctions.find(key);
@@ -489,7 +489,7 @@ TEST_F(CompressorCostsTest, OnlyAKnownCompressorWithSeveralCurveConfigurationsGe
     EXPECT_TRUE(t.children(t.find("C2")).empty());
     EXPECT_TRUE(t.children(t.find("C3")).empty());
     // The look left the program's component unloaded, as it was.
-    EXPECT_EQ(JunctionsState().CustomJcts[1]->InternalJctObj(), nullptr);
+    EXPECT_EQ(JunctionsProgramState().CustomJcts[1]->InternalJctObj(), nullptr);
     EXPECT_TRUE(script.done());
 }
 

@@ -119,8 +119,8 @@ void EditComponentForm::RefreshTree() {
             TVW_JunctionTypes.Add("", tvwLast, "X" + name, name);
         }
         std::vector<int> counts(std::size(kTreeTypes), 0);
-        for (size_t p = 1; p < JunctionsState().CustomJcts.size(); ++p) {
-            const CCustomJct* component = JunctionsState().CustomJcts[p].get();
+        for (size_t p = 1; p < JunctionsProgramState().CustomJcts.size(); ++p) {
+            const CCustomJct* component = JunctionsProgramState().CustomJcts[p].get();
             if (!component || component->DBSourceNum != database) continue;
             const std::string typeKey = "X" + COMPDATA::GetJunctionTypeName(component->JctType);
             if (TVW_JunctionTypes.find(typeKey) == 0) continue;
@@ -152,7 +152,7 @@ int16_t EditComponentForm::selectedComponent() const {
     const std::string& key = TVW_JunctionTypes.node(node).key;
     if (key.rfind("J#", 0) != 0) return 0;
     const int32_t position = std::atoi(key.c_str() + 2);
-    return position >= 1 && static_cast<size_t>(position) < JunctionsState().CustomJcts.size() && JunctionsState().CustomJcts[static_cast<size_t>(position)]
+    return position >= 1 && static_cast<size_t>(position) < JunctionsProgramState().CustomJcts.size() && JunctionsProgramState().CustomJcts[static_cast<size_t>(position)]
                ? static_cast<int16_t>(position)
                : int16_t{0};
 }
@@ -161,7 +161,7 @@ void EditComponentForm::TVW_JunctionTypes_NodeClick() {
     const int node = TVW_JunctionTypes.selectedItem();
     if (node <= 0) return;
     int16_t type = 0;
-    if (const int16_t p = selectedComponent(); p > 0) type = JunctionsState().CustomJcts[static_cast<size_t>(p)]->JctType;
+    if (const int16_t p = selectedComponent(); p > 0) type = JunctionsProgramState().CustomJcts[static_cast<size_t>(p)]->JctType;
     else type = COMPDATA::GetJunctionTypeByName(TVW_JunctionTypes.node(node).key.substr(1));
     if (auto* icons = Link<Junction::IconResources>::get()) IMG_Junction.setPicture(icons->ToolboxPicture(type));
     IMG_Junction.setVisible(!IMG_Junction.picture().empty());
@@ -175,7 +175,7 @@ void EditComponentForm::releaseScratchJunction() {
 void EditComponentForm::BTN_EditData_Click() {
     const int16_t p = selectedComponent();
     if (p == 0) return;
-    const CCustomJct& component = *JunctionsState().CustomJcts[static_cast<size_t>(p)];
+    const CCustomJct& component = *JunctionsProgramState().CustomJcts[static_cast<size_t>(p)];
     const int16_t type = component.JctType;
     const std::string name = component.CustomName;
     releaseScratchJunction();
@@ -230,7 +230,7 @@ void EditComponentForm::BTN_ChangeName_Click() {
     }
     const int16_t p = selectedComponent();
     if (p == 0) return;
-    const int16_t type = JunctionsState().CustomJcts[static_cast<size_t>(p)]->JctType;
+    const int16_t type = JunctionsProgramState().CustomJcts[static_cast<size_t>(p)]->JctType;
     const std::string typeName = COMPDATA::GetJunctionTypeName(type);
     const std::string oldName = TVW_JunctionTypes.node(node).text;
     NameForm names;
@@ -263,7 +263,7 @@ void EditComponentForm::BTN_DeleteSelected_Click() {
     if (!askYesNo("Do you want to permanently delete the following component from the database?\n\n" + name, true))
         return;
     int16_t error = 0;
-    CUSTOM::DeleteCustomJunctionComponent(ChosenDatabase(), name, JunctionsState().CustomJcts[static_cast<size_t>(p)]->JctType, error, true);
+    CUSTOM::DeleteCustomJunctionComponent(ChosenDatabase(), name, JunctionsProgramState().CustomJcts[static_cast<size_t>(p)]->JctType, error, true);
     RefreshTree();
 }
 

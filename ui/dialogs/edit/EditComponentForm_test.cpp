@@ -34,18 +34,18 @@ protected:
         DatabasesState().Databases.Clear();
         DatabasesState().Databases.Add(connection((folder.path() / "user.dat").string(), "Plant Components"));
         DatabasesState().Databases.Add(connection((folder.path() / "empty.dat").string(), "Empty Components"));
-        JunctionsState().CustomJcts.assign(1, nullptr);
+        JunctionsProgramState().CustomJcts.assign(1, nullptr);
         for (auto [type, name] : {std::pair{8, "Gate A"}, {8, "Globe B"}, {12, "Plate C"}}) {
             auto component = std::make_shared<CCustomJct>();
             component->JctType = static_cast<int16_t>(type);
             component->CustomName = name;
             component->DBSourceNum = 1;
-            JunctionsState().CustomJcts.push_back(component);
+            JunctionsProgramState().CustomJcts.push_back(component);
         }
     }
     ~ComponentDatabase() override {
         DatabasesState().Databases.Clear();
-        JunctionsState().CustomJcts.assign(1, nullptr);
+        JunctionsProgramState().CustomJcts.assign(1, nullptr);
     }
     static CDatabaseObject connection(const std::string& path, const std::string& description) {
         CDatabaseObject db;
@@ -122,7 +122,7 @@ TEST_F(ComponentDatabase, DeleteAsksWithNoAsTheDefault) {
     EXPECT_EQ(nodeNamed("Globe B"), 0);
     EXPECT_EQ(rootTexts().front(), COMPDATA::GetJunctionTypeName(8) + " (1)");
     EXPECT_EQ(userFile().find("Globe B"), std::string::npos);
-    EXPECT_EQ(JunctionsState().CustomJcts.size(), 3u);
+    EXPECT_EQ(JunctionsProgramState().CustomJcts.size(), 3u);
 }
 
 TEST_F(ComponentDatabase, RenameWritesTheNewNameToTheFileAndTheTree) {
@@ -138,7 +138,7 @@ TEST_F(ComponentDatabase, RenameWritesTheNewNameToTheFileAndTheTree) {
     form->BTN_ChangeName.user().click();
     EXPECT_EQ(form->TVW_JunctionTypes.node(node).text, "Plate D");
     EXPECT_NE(userFile().find("Plate D,16040007"), std::string::npos);
-    EXPECT_EQ(JunctionsState().CustomJcts[3]->CustomName, "Plate D");
+    EXPECT_EQ(JunctionsProgramState().CustomJcts[3]->CustomName, "Plate D");
     // A type node selected: nothing to rename.
     form->TVW_JunctionTypes.user().click(form->TVW_JunctionTypes.roots().front());
     form->BTN_ChangeName.user().click();

@@ -91,7 +91,7 @@ bool ApplyChanges(const platform::ui::ListBox& list, bool anyRowChecked, const s
     if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get(); shell && !shell->ConfirmClearResults()) return false;
     if (!backupTaken) {
         backupTaken = true;
-        JunctionsState().Backup.SaveObjects(kind);
+        JunctionsProgramState().Backup.SaveObjects(kind);
     }
     {
         platform::ui::HourglassPointer hourglass;
@@ -105,8 +105,8 @@ bool CancelChanges(const std::string& objects, int16_t kind, bool& backupTaken) 
     if (!backupTaken) return true;
     if (!WorkspaceDialogs::AskYesNo("Are you sure you want to cancel all global changes to " + objects + "s?", false))
         return false;
-    JunctionsState().Backup.RestoreObjects(kind);
-    JunctionsState().Backup.ReleaseObjects(kind);
+    JunctionsProgramState().Backup.RestoreObjects(kind);
+    JunctionsProgramState().Backup.ReleaseObjects(kind);
     backupTaken = false;
     // The labels and the picture drawn from the changed objects go back with them.
     if (WorkspaceActions* actions = WorkspaceActionsLink::get()) {

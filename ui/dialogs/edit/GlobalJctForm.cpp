@@ -324,7 +324,7 @@ void GlobalJctForm::ApplyChangesToSelectedJcts() {
 
 void GlobalJctForm::BTN_OK_Click() {
     if (!GlobalEdit::AcceptChanges()) return;
-    JunctionsState().Backup.ReleaseObjects(1);
+    JunctionsProgramState().Backup.ReleaseObjects(1);
     backupTaken_ = false;
     ReleaseCommonForm();
     closeWindow();

@@ -43,7 +43,7 @@ protected:
     ~GlobalJct() override {
         if (form && form->isLoaded()) form->Unload();
         GlobalJctForm::ReleaseCommonForm();
-        JunctionsState().Backup.ReleaseObjects(2);
+        JunctionsProgramState().Backup.ReleaseObjects(2);
         FilesState().ScenarioManager.reset();
     }
 
@@ -132,7 +132,7 @@ TEST_F(GlobalJct, EmptyTemperatureSendsZeroWithoutUnitsAndOnlyReplaces) {
     // A typed temperature offers Add again.
     commonTemplate("12", "300");
     EXPECT_TRUE(form->GRD_SpecificJctChanges.user().chooseListItem(rowOf("Initial Temperature"), 2, "Add"));
-    EXPECT_EQ(JunctionsState().JctGlobalEditActions[7], "Add");
+    EXPECT_EQ(JunctionsProgramState().JctGlobalEditActions[7], "Add");
 }
 
 TEST_F(GlobalJct, SwitchingModeOrTypeEmptiesTheGridAndDiscardsTheTemplate) {
@@ -161,7 +161,7 @@ TEST_F(GlobalJct, CommonApplyThenCancelPutsEveryJunctionBack) {
     EXPECT_FLOAT_EQ(jctAt(1).Elevation(), 12.0f);
     EXPECT_FLOAT_EQ(jctAt(4).Elevation(), 12.0f);
     EXPECT_NE(jctAt(2).Elevation(), 12.0f);
-    EXPECT_EQ(JunctionsState().Backup.NumSavedJcts(), 4);
+    EXPECT_EQ(JunctionsProgramState().Backup.NumSavedJcts(), 4);
     script.expectMessage("Are you sure you want to cancel all global changes to junctions?").answer(platform::vbYes);
     form->BTN_Cancel.user().click();
     EXPECT_FALSE(form->isLoaded());
@@ -206,7 +206,7 @@ TEST_F(GlobalJct, NothingSelectedOrTickedChangesNothing) {
                          "No changes were made.");
     form->BTN_ApplyChanges.user().click();
     EXPECT_FALSE(form->BackupTaken());
-    EXPECT_EQ(JunctionsState().Backup.NumSavedJcts(), 0);
+    EXPECT_EQ(JunctionsProgramState().Backup.NumSavedJcts(), 0);
 }
 
 TEST_F(GlobalJct, CommonModeListsTheJunctionsWhoseChangeFailed) {
@@ -253,7 +253,7 @@ TEST_F(GlobalJct, ComponentNameKeptOnlyWhereTheRecordStayedTheSame) {
     EXPECT_EQ(jctAt(2).CustomName, "None");
     form->BTN_OK.user().click();
     EXPECT_FALSE(form->isLoaded());
-    EXPECT_EQ(JunctionsState().Backup.NumSavedJcts(), 0);
+    EXPECT_EQ(JunctionsProgramState().Backup.NumSavedJcts(), 0);
     EXPECT_EQ(JunctionsState().Junctions[0]->JctType, 0);
 }
 

@@ -201,7 +201,7 @@ void GlobalPipeForm::ApplyChangesToSelectedPipes() {
 
 void GlobalPipeForm::BTN_OK_Click() {
     if (!GlobalEdit::AcceptChanges()) return;
-    JunctionsState().Backup.ReleaseObjects(0);
+    JunctionsProgramState().Backup.ReleaseObjects(0);
     backupTaken_ = false;
     closeWindow();
 }

@@ -39,7 +39,7 @@ protected:
     }
     ~GlobalPipe() override {
         if (form && form->isLoaded()) form->Unload();
-        JunctionsState().Backup.ReleaseObjects(2);
+        JunctionsProgramState().Backup.ReleaseObjects(2);
     }
 
     void open() {
@@ -114,7 +114,7 @@ TEST_F(GlobalPipe, ApplyWithoutAPipeOrARowChangesNothingAndTakesNoSnapshot) {
         "No parameters are selected. First select at least one parameter before making changes. No changes were made.");
     form->BTN_ApplyChanges.user().click();
     EXPECT_FALSE(form->BackupTaken());
-    EXPECT_EQ(JunctionsState().Backup.NumSavedPipes(), 0);
+    EXPECT_EQ(JunctionsProgramState().Backup.NumSavedPipes(), 0);
     EXPECT_FALSE(form->BTN_OK.enabled());
     EXPECT_EQ(script.beeps(), 2);
 }
@@ -136,7 +136,7 @@ TEST_F(GlobalPipe, TickedRowsReachOnlyTheChosenPipesAndOkKeepsThem) {
     form->BTN_OK.user().click();
     EXPECT_FALSE(form->isLoaded());
     EXPECT_FLOAT_EQ(pipe(1).LengthTotal(), 42.0f);
-    EXPECT_EQ(JunctionsState().Backup.NumSavedPipes(), 0);
+    EXPECT_EQ(JunctionsProgramState().Backup.NumSavedPipes(), 0);
     EXPECT_EQ(shell.calls.back(), "model changed ask");
 }
 
@@ -152,7 +152,7 @@ TEST_F(GlobalPipe, TwoAppliesTakeOneSnapshotAndCancelPutsEveryPipeBack) {
     tick("Length");
     apply();
     EXPECT_FLOAT_EQ(pipe(1).LengthTotal(), 77.0f);
-    EXPECT_EQ(JunctionsState().Backup.NumSavedPipes(), 4);
+    EXPECT_EQ(JunctionsProgramState().Backup.NumSavedPipes(), 4);
     // No keeps the window and the changes.
     script.expectMessage("Are you sure you want to cancel all global changes to pipes?").answer(platform::vbNo);
     form->BTN_Cancel.user().click();

@@ -317,14 +317,14 @@ TEST_F(DeadendFormTest, CostListLinesUpItsTwoColumns) {
 
 TEST_F(DeadendFormTest, DeadEndOffersNoParentEntryNorDefaultElevation) {
     workspace.parentIndex = 4;
-    PipesState().ParameterPrefs.ElevationSpecified = 2;
-    PipesState().ParameterPrefs.DefaultElevation = 55;
-    PipesState().ParameterPrefs.DefaultElevationUnits = "feet";
+    PipesModelState().ParameterPrefs.ElevationSpecified = 2;
+    PipesModelState().ParameterPrefs.DefaultElevation = 55;
+    PipesModelState().ParameterPrefs.DefaultElevationUnits = "feet";
     deadEnd->ElevationUnits("None");
     auto form = openDeadEnd();
     for (int i = 0; i < form->CMB_SameAs.listCount(); ++i) EXPECT_NE(form->CMB_SameAs.list(i), "Parent Junction Data");
     EXPECT_EQ(form->TXT_Elevation.text(), "");
-    PipesState().ParameterPrefs = ParameterPreferences{};
+    PipesModelState().ParameterPrefs = ParameterPreferences{};
 }
 
 TEST_F(DeadendFormTest, NotesMarkTheirTab) {

@@ -181,7 +181,7 @@ void FlowJctForm::CollectJctData() {
     f.Fluidname = CMB_Fluid.text().empty() ? std::string("None") : CMB_Fluid.text();
     f.PositionCode = static_cast<int16_t>(location);
     if (TXT_Flow.text().empty()) {
-        f.FlowType = PipesState().ParameterPrefs.DefaultFlowType;
+        f.FlowType = PipesModelState().ParameterPrefs.DefaultFlowType;
         f.FlowUnits = "None";
     } else {
         f.FlowValue = entered;

@@ -426,7 +426,7 @@ bool JunctionForm::AcceptForm() {
         AfterWriteBack(*target);
     }
     if (RunsAfterEditUpdate()) Junction::UpdateJctAfterEdit(CurrentJctIndex);
-    PipesState().ParameterPrefs.RememberRecentElevation(FormJctObj->Elevation(), FormJctObj->ElevationUnits());
+    PipesModelState().ParameterPrefs.RememberRecentElevation(FormJctObj->Elevation(), FormJctObj->ElevationUnits());
     return true;
 }
 
@@ -636,9 +636,9 @@ void JunctionForm::CMB_CustomList_Click() {
 }
 
 void JunctionForm::ApplyCustomJct(int16_t component) {
-    if (component < 1 || static_cast<size_t>(component) >= JunctionsState().CustomJcts.size() || !JunctionsState().CustomJcts[static_cast<size_t>(component)])
+    if (component < 1 || static_cast<size_t>(component) >= JunctionsProgramState().CustomJcts.size() || !JunctionsProgramState().CustomJcts[static_cast<size_t>(component)])
         return;
-    CCustomJct& entry = *JunctionsState().CustomJcts[static_cast<size_t>(component)];
+    CCustomJct& entry = *JunctionsProgramState().CustomJcts[static_cast<size_t>(component)];
     int16_t error = 0;
     entry.SetUpCustomData(error, "");
     // An entry that cannot be read leaves the dialog as it was rather than without a type object.
@@ -764,10 +764,10 @@ void JunctionForm::ReadValue(const TextBox& box, const ComboBox& units, float& v
 
 void JunctionForm::ReleaseReplacedCurveSetReference(const CJctCommon* model) {
     curveSetBeforeOk_ = model ? model->RawDataFileName : std::string("None");
-    if (model && FoundationState().RawDataManager && CommonStrings::IsStringDefined(curveSetBeforeOk_) &&
+    if (model && FoundationModelState().RawDataManager && CommonStrings::IsStringDefined(curveSetBeforeOk_) &&
         !TextBasics::equalsIgnoringCase(FormJctObj->RawDataFileName, curveSetBeforeOk_)) {
         const JctScenarios* scenarios = Link<JctScenarios>::get();
-        FoundationState().RawDataManager->RemoveRawDataReference(curveSetBeforeOk_, model->Number(),
+        FoundationModelState().RawDataManager->RemoveRawDataReference(curveSetBeforeOk_, model->Number(),
                                                scenarios ? scenarios->CurrentScenarioIndex() : 0);
     }
 }
@@ -778,8 +778,8 @@ void JunctionForm::FollowCurveSetChange(const CJctCommon& target, int16_t& rawDa
         rawDataAnswer = 4;
     if (rawDataAnswer != 1 && rawDataAnswer != 4) return;
     DialogLinks::shell().UpdateScenarioJct(CurrentJctIndex);
-    if (FoundationState().RawDataManager)
-        FoundationState().RawDataManager->ChangeRawDataRefsOnDataSetChange(target.Number(), 1, curveSetBeforeOk_, target.RawDataFileName);
+    if (FoundationModelState().RawDataManager)
+        FoundationModelState().RawDataManager->ChangeRawDataRefsOnDataSetChange(target.Number(), 1, curveSetBeforeOk_, target.RawDataFileName);
 }
 
 bool JunctionForm::AskCurveSetAnswer(const CRawDataSet* edited, int16_t& rawDataAnswer) {

@@ -28,8 +28,8 @@ const JunctionFormLayout kPressureLayout{"PressureJctForm",
 
 void FillFluidCombo(ComboBox& combo) {
     combo.Clear();
-    for (size_t i = 1; i < FluidsState().SystemProperties.Fluids.size(); ++i)
-        if (const auto& fluid = FluidsState().SystemProperties.Fluids[i]; fluid && CommonStrings::IsStringDefined(fluid->Fluidname))
+    for (size_t i = 1; i < FluidsModelState().SystemProperties.Fluids.size(); ++i)
+        if (const auto& fluid = FluidsModelState().SystemProperties.Fluids[i]; fluid && CommonStrings::IsStringDefined(fluid->Fluidname))
             combo.AddItem(fluid->Fluidname);
 }
 

@@ -371,8 +371,8 @@ TEST_F(PressureJctFormTest, ADatabaseEntryIsAppliedAndDetachedByAnEdit) {
     entry->CustomName = "Plant header";
     entry->DBSourceNum = 0;
     entry->DataLine = "Plant header,16040007,2,0" + entryType.BuildJctTypeData(true);
-    JunctionsState().CustomJcts.assign(1, nullptr);
-    JunctionsState().CustomJcts.push_back(entry);
+    JunctionsProgramState().CustomJcts.assign(1, nullptr);
+    JunctionsProgramState().CustomJcts.push_back(entry);
 
     auto form = openForm();
     ASSERT_EQ(form->CMB_CustomList.listCount(), 2);
@@ -399,7 +399,7 @@ TEST_F(PressureJctFormTest, ADatabaseEntryIsAppliedAndDetachedByAnEdit) {
     form->TXT_Pressure.user().type("80");
     form->BTN_OK.user().click();
     EXPECT_EQ(jct->CustomName, "None");
-    JunctionsState().CustomJcts.assign(1, nullptr);
+    JunctionsProgramState().CustomJcts.assign(1, nullptr);
 }
 
 TEST_F(PressureJctFormTest, CopyFromAnotherJunctionGoesThroughTheChooser) {

@@ -15,16 +15,16 @@ namespace separatortests {
 
 class SeparatorJctFormTest : public JunctionFormTest {
 public:
-    SeparatorJctFormTest() : savedProperties_(FluidsState().SystemProperties) {
+    SeparatorJctFormTest() : savedProperties_(FluidsModelState().SystemProperties) {
         chemicalLibraryFluids();
         jct = place(26, 4, 1);
         attach(*jct, {6, -7});
         jct->InitialPressureType = 1;
     }
-    ~SeparatorJctFormTest() override { FluidsState().SystemProperties = savedProperties_; }
+    ~SeparatorJctFormTest() override { FluidsModelState().SystemProperties = savedProperties_; }
     // Methane alone and a mixture of ethane and propane, from the chemical library.
     static void chemicalLibraryFluids() {
-        FluidsState().SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
+        FluidsModelState().SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
         auto pure = std::make_shared<CFluid>();
         pure->Fluidname = "methane";
         pure->CPFluid_IR = 1;
@@ -39,8 +39,8 @@ public:
             component->Fluid_IR = static_cast<int16_t>(ir);
             component->MixtureFraction = 0.5f;
         }
-        FluidsState().SystemProperties.Fluids = {nullptr, pure, mixture};
-        FluidsState().SystemProperties.NumberOfFluids = 2;
+        FluidsModelState().SystemProperties.Fluids = {nullptr, pure, mixture};
+        FluidsModelState().SystemProperties.NumberOfFluids = 2;
     }
     CJctSeparator& s() { return as<CJctSeparator>(*jct); }
     static int rowOf(const SeparatorJctForm& form, const std::string& species) {
@@ -130,7 +130,7 @@ TEST_F(SeparatorJctFormTest, NoSeparationIsConditionTwoAndMarksTheOptionalTab) {
 TEST_F(SeparatorJctFormTest, WithoutTheChemicalLibraryTheGridIsHiddenAndTheSpeciesKept) {
     s().AddSpecies("ethane", 3);
     const std::string before = record(*jct);
-    FluidsState().SystemProperties.FluidDatabaseSource = FluidSource::FluidDatabase;
+    FluidsModelState().SystemProperties.FluidDatabaseSource = FluidSource::FluidDatabase;
     script.expectMessage("This junction requires ChemLib fluids to be used in the model.").answer(vbOK);
     auto form = open<SeparatorJctForm>(1);
     EXPECT_TRUE(script.done());

@@ -141,19 +141,19 @@ void ConstraintSetsDialog::SaveConstraintBackup() {
 void ConstraintSetsDialog::RestoreConstraintBackup() {
     if (saved_) category_.manager->RestoreConstraintManager(*saved_);
     saved_.reset();
-    if (ObjectsBackedUp) JunctionsState().Backup.RestoreObjects(category_.backupKind);
+    if (ObjectsBackedUp) JunctionsProgramState().Backup.RestoreObjects(category_.backupKind);
     ObjectsBackedUp = false;
 }
 
 void ConstraintSetsDialog::ReleaseConstraintBackup() {
-    if (ObjectsBackedUp) JunctionsState().Backup.ReleaseObjects(category_.backupKind);
+    if (ObjectsBackedUp) JunctionsProgramState().Backup.ReleaseObjects(category_.backupKind);
     ObjectsBackedUp = false;
     saved_.reset();
 }
 
 void ConstraintSetsDialog::takeSnapshot() {
     if (ObjectsBackedUp) return;
-    JunctionsState().Backup.SaveObjects(category_.backupKind);
+    JunctionsProgramState().Backup.SaveObjects(category_.backupKind);
     ObjectsBackedUp = true;
 }
 

@@ -29,7 +29,7 @@ class PipeFormCatalogTest : public pipetest::PipeModelTest {
 protected:
     PipeFormCatalogTest() {
         IOFILES::SettingsState().HighlightPrefs.Highlight = false;
-        PipesState().NewObjectPrefs = NewObjectPreferences{};
+        PipesModelState().NewObjectPrefs = NewObjectPreferences{};
         savedDiameterUnit_ = Units::ActiveParameterPreferences().PreferredUnits[Units::DiameterUnits];
         Units::ActiveParameterPreferences().PreferredUnits[Units::DiameterUnits] = "inches";
         CPipeMaterial& steel = material("Steel");
@@ -42,7 +42,7 @@ protected:
         addType(pvc, "2 inch", "SCH 40", 2.0f);
     }
     ~PipeFormCatalogTest() override {
-        PipesState().NewObjectPrefs = NewObjectPreferences{};
+        PipesModelState().NewObjectPrefs = NewObjectPreferences{};
         Units::ActiveParameterPreferences().PreferredUnits[Units::DiameterUnits] = savedDiameterUnit_;
     }
     std::string savedDiameterUnit_;
@@ -172,25 +172,25 @@ TEST_F(PipeFormCatalogTest, AChoiceMissingFromTheCatalogIsToldAndKeptAsStored) {
 TEST_F(PipeFormCatalogTest, ANewPipeTakesTheDefaultOrTheLastMaterial) {
     addPipe(1);
     addPipe(2);
-    PipesState().NewObjectPrefs.DefaultMaterial = "Steel";
+    PipesModelState().NewObjectPrefs.DefaultMaterial = "Steel";
     open(1);
     EXPECT_EQ(form->CMB_Material.text(), "Steel");
     EXPECT_EQ(form->CMB_Size.text(), "1 inch");
     form->BTN_Cancel.user().click();
 
-    PipesState().NewObjectPrefs.DefaultMaterial = "None";
+    PipesModelState().NewObjectPrefs.DefaultMaterial = "None";
     open(1);
     EXPECT_EQ(form->CMB_Material.text(), "(Unspecified)");
     form->BTN_Cancel.user().click();
 
-    PipesState().NewObjectPrefs.UseLastPipe = -1;
+    PipesModelState().NewObjectPrefs.UseLastPipe = -1;
     open(1);
     form->CMB_Material.user().choose("PVC");
     form->TXT_Length.user().type("10");
     form->CMB_Length.user().choose("feet");
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
-    EXPECT_EQ(PipesState().NewObjectPrefs.LastMaterial, "PVC");
+    EXPECT_EQ(PipesModelState().NewObjectPrefs.LastMaterial, "PVC");
     open(2);
     EXPECT_EQ(form->CMB_Material.text(), "PVC");
     EXPECT_EQ(form->CMB_Size.text(), "2 inch");

@@ -32,7 +32,7 @@ class PipeFormInsulationTest : public pipetest::PipeModelTest {
 protected:
     PipeFormInsulationTest() {
         IOFILES::SettingsState().HighlightPrefs.Highlight = false;
-        PipesState().ParameterPrefs.PreferredUnits[Units::DiameterUnits] = "inches";
+        PipesModelState().ParameterPrefs.PreferredUnits[Units::DiameterUnits] = "inches";
         PipesState().PipeMaterials.emplace_back();
         PipesState().NumPipeMaterials = 1;
         CPipeMaterial& steel = PipesState().PipeMaterials.back();

@@ -28,9 +28,9 @@ protected:
     PipeFormTest() {
         IOFILES::SettingsState().HighlightPrefs.Highlight = false;
         PipeDialogState().PreviousPipeNumber = 0;
-        PipesState().StaticPressureOption = false;
+        PipesModelState().StaticPressureOption = false;
     }
-    ~PipeFormTest() override { PipesState().StaticPressureOption = false; }
+    ~PipeFormTest() override { PipesModelState().StaticPressureOption = false; }
 
     // A pipe with everything the dialog shows or must keep: a three-segment profile with elevations, a duct-free
     // cylindrical section, fittings, alerts, notes, optimization link data and optional data.
@@ -151,7 +151,7 @@ TEST_F(PipeFormTest, LineSizeColourAndStaticPressureLossesRoundTrip) {
     p.StaticBoundaryAngle = 30;
     p.MomentumMixingLossUpstream = true;
     p.StaticBoundaryAngleDownstream = 45;
-    PipesState().StaticPressureOption = true;
+    PipesModelState().StaticPressureOption = true;
     const std::string before = p.BuildData();
     open(1);
     EXPECT_TRUE(form->OPT_SizeDefaults[1].value());
@@ -162,7 +162,7 @@ TEST_F(PipeFormTest, LineSizeColourAndStaticPressureLossesRoundTrip) {
     EXPECT_EQ(PipeListState().Pipes[1].BuildData(), before);
 
     // With the switch off the options are hidden and both angles are switched off on OK.
-    PipesState().StaticPressureOption = false;
+    PipesModelState().StaticPressureOption = false;
     open(1);
     EXPECT_FALSE(form->TXT_AngleUpstream.visible());
     form->TAB_Specs.user().choose(4);
@@ -176,7 +176,7 @@ TEST_F(PipeFormTest, LineSizeColourAndStaticPressureLossesRoundTrip) {
 
 TEST_F(PipeFormTest, TheLineColourIsPickedFromTheColourDialogAndACancelledPickChangesNothing) {
     fullPipe(7);
-    PipesState().WorkspacePrefs.PipeColor = 0x808080;
+    PipesModelState().WorkspacePrefs.PipeColor = 0x808080;
     open(1);
     form->TAB_Specs.user().choose(4);
     EXPECT_FALSE(form->BTN_SetColors.enabled());

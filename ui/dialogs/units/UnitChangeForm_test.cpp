@@ -264,8 +264,8 @@ TEST_F(UnitChangeFormTest, StandardFlowWithConcentrationTrackingUsesEachRowsMixt
     FakeParam flow{"Mass Flow Rate", Units::MassFlowRateUnits, "lbm/sec"};
     output.params[{2, 9}] = &flow;
     output.tracking = true;
-    const int16_t savedSource = FluidsState().SystemProperties.FluidDatabaseSource;
-    FluidsState().SystemProperties.FluidDatabaseSource = 2;
+    const int16_t savedSource = FluidsModelState().SystemProperties.FluidDatabaseSource;
+    FluidsModelState().SystemProperties.FluidDatabaseSource = 2;
     ChemLib::InitChemMixture(std::string(STRAVO_SOURCE_DIR) + "/data/ChemLib Data", {1, 14}, 2);  // methane, nitrogen
     std::vector<std::pair<int, int>> densityCalls;
     // The system properties name the library; pipe 1 carries methane, pipe 2 nitrogen (mass fractions).
@@ -277,13 +277,13 @@ TEST_F(UnitChangeFormTest, StandardFlowWithConcentrationTrackingUsesEachRowsMixt
         double OutputConcentration(int16_t pipe, int16_t, int i) override { return (pipe == 1) == (i == 1) ? 1.0 : 0.0; }
         void ComputeStandardDensity(int16_t pipe, int16_t kind) override {
             densityCalls.emplace_back(pipe, kind);
-            Units::UnitsState().StandardDensity = pipe == 1 ? 0.0424f : 0.0739f;  // lbm/ft3 at 60 deg. F, 14.696 psia
+            Units::UnitsModelState().StandardDensity = pipe == 1 ? 0.0424f : 0.0739f;  // lbm/ft3 at 60 deg. F, 14.696 psia
         }
         std::vector<std::pair<int, int>>& densityCalls;
     } above(densityCalls);
     auto settingsLink = std::make_unique<Link<ChemLib::SystemSettings>::Scoped>(&above);
     auto objectsLink = std::make_unique<Link<ChemLib::ObjectConcentrations>::Scoped>(&above);
-    Units::UnitsState().StandardDensity = 0.05f;  // left by the last run
+    Units::UnitsModelState().StandardDensity = 0.05f;  // left by the last run
 
     TestScript script;
     fillColumn(output.pipeGrid, 1, {"1", "1"});
@@ -295,7 +295,7 @@ TEST_F(UnitChangeFormTest, StandardFlowWithConcentrationTrackingUsesEachRowsMixt
     objectsLink.reset();
     settingsLink.reset();
     ChemLib::ResetChemLib();
-    FluidsState().SystemProperties.FluidDatabaseSource = savedSource;
+    FluidsModelState().SystemProperties.FluidDatabaseSource = savedSource;
 
     EXPECT_EQ(densityCalls, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}}));
     EXPECT_NEAR(CommonNumbers::ParseDouble(output.pipeGrid.textMatrix(1, 1)), 60 / 0.0424, 60 / 0.0424 * 1e-3);

@@ -51,12 +51,12 @@ public:
         : reliefMaker_(code(JctTypeCode::ReliefValve), &MakeJctReliefValve),
           checkMaker_(code(JctTypeCode::CheckValve), &MakeJctCheckValve) {
         flashes_ = FoundationState().ButtonFlashPrefs;
-        prefs_ = PipesState().ParameterPrefs;
+        prefs_ = PipesModelState().ParameterPrefs;
         PipesState().WorkspaceRedrawNeeded = false;
     }
     ~CvValveFormTest() override {
         FoundationState().ButtonFlashPrefs = flashes_;
-        PipesState().ParameterPrefs = prefs_;
+        PipesModelState().ParameterPrefs = prefs_;
         PipesState().WorkspaceRedrawNeeded = false;
     }
     std::shared_ptr<CJctCommon> valve(int16_t type) {
@@ -80,7 +80,7 @@ private:
 TEST_F(CvValveFormTest, NominalDiameterWithoutAnUpstreamPipeStartsOnSteelNotOnTheLastPipe) {
     const std::vector<CPipeMaterial> savedMaterials = PipesState().PipeMaterials;
     const int16_t savedCount = PipesState().NumPipeMaterials;
-    const NewObjectPreferences savedPrefs = PipesState().NewObjectPrefs;
+    const NewObjectPreferences savedPrefs = PipesModelState().NewObjectPrefs;
     PipesState().PipeMaterials.assign(1, CPipeMaterial());
     for (const char* name : {"Plastic", "Steel"}) {
         CPipeMaterial m;
@@ -92,10 +92,10 @@ TEST_F(CvValveFormTest, NominalDiameterWithoutAnUpstreamPipeStartsOnSteelNotOnTh
         PipesState().PipeMaterials.push_back(m);
     }
     PipesState().NumPipeMaterials = 2;
-    PipesState().NewObjectPrefs.UseLastPipe = -1;
-    PipesState().NewObjectPrefs.LastMaterial = "Plastic";
-    PipesState().NewObjectPrefs.LastSize = "2 in";
-    PipesState().NewObjectPrefs.LastType = "STD";
+    PipesModelState().NewObjectPrefs.UseLastPipe = -1;
+    PipesModelState().NewObjectPrefs.LastMaterial = "Plastic";
+    PipesModelState().NewObjectPrefs.LastSize = "2 in";
+    PipesModelState().NewObjectPrefs.LastType = "STD";
     for (const int16_t index : {1, 2}) {
         const bool isRelief = index == 1;
         place(code(isRelief ? JctTypeCode::ReliefValve : JctTypeCode::CheckValve), static_cast<int16_t>(index + 3),
@@ -120,7 +120,7 @@ TEST_F(CvValveFormTest, NominalDiameterWithoutAnUpstreamPipeStartsOnSteelNotOnTh
     }
     PipesState().PipeMaterials = savedMaterials;
     PipesState().NumPipeMaterials = savedCount;
-    PipesState().NewObjectPrefs = savedPrefs;
+    PipesModelState().NewObjectPrefs = savedPrefs;
 }
 
 
@@ -521,16 +521,16 @@ TEST_F(CvValveFormTest, ReliefCalculatesTheLossMultipliersOnlyAndShowsTheGraphFi
 }
 
 TEST_F(CvValveFormTest, ReturningFromTheRawDataQuestionKeepsTheDialogOpenWithNothingStored) {
-    auto saved = std::move(FoundationState().RawDataManager);
-    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+    auto saved = std::move(FoundationModelState().RawDataManager);
+    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     AnsweringRawDataQuestion question;
     Link<RawDataChangeQuestion>::Scoped questionLink(&question);
-    const int32_t k = FoundationState().RawDataManager->CreateRawDataSet("RDS1");
-    auto shared = FoundationState().RawDataManager->RawDataSet(k);
+    const int32_t k = FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
+    auto shared = FoundationModelState().RawDataManager->RawDataSet(k);
     shared->AddXYData(10, 1, 1, 0);
     shared->AddXYData(20, 4, 1, 0);
-    FoundationState().RawDataManager->AddRawDataReference("RDS1", 4, 0, 1);
-    FoundationState().RawDataManager->AddRawDataReference("RDS1", 9, 0, 1);
+    FoundationModelState().RawDataManager->AddRawDataReference("RDS1", 4, 0, 1);
+    FoundationModelState().RawDataManager->AddRawDataReference("RDS1", 9, 0, 1);
     auto jct = valve(21);
     jct->RawDataFileName = "RDS1";
     relief(*jct).LossType = kReliefVariableCvLoss;
@@ -550,12 +550,12 @@ TEST_F(CvValveFormTest, ReturningFromTheRawDataQuestionKeepsTheDialogOpenWithNot
     EXPECT_EQ(record(*jct), before);
     EXPECT_EQ(shared->NumDataPoints(), 2);
     form->BTN_Cancel.user().click();
-    FoundationState().RawDataManager = std::move(saved);
+    FoundationModelState().RawDataManager = std::move(saved);
 }
 
 TEST_F(CvValveFormTest, ADatabaseEntryBringsItsCurveSetWhichOkSharesUnderItsName) {
-    auto saved = std::move(FoundationState().RawDataManager);
-    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+    auto saved = std::move(FoundationModelState().RawDataManager);
+    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     CJctReliefValve source;
     // A library record read back never holds the variable Cv (the model reads it as Cv): a resistance curve.
     source.LossType = ValveLossModel::ResistanceCurve;
@@ -575,8 +575,8 @@ TEST_F(CvValveFormTest, ADatabaseEntryBringsItsCurveSetWhichOkSharesUnderItsName
     entry->CustomName = "PRV Curve";
     // The library line: name, program version, data version, the raw data sets and the type's record.
     entry->DataLine = "PRV Curve,16040007,2,1," + table.BuildDataSetData(true) + source.BuildJctTypeData(true);
-    JunctionsState().CustomJcts.assign(1, nullptr);
-    JunctionsState().CustomJcts.push_back(entry);
+    JunctionsProgramState().CustomJcts.assign(1, nullptr);
+    JunctionsProgramState().CustomJcts.push_back(entry);
     auto jct = valve(21);
     auto form = open<ReliefValveForm>(1);
     form->CMB_CustomList.user().choose("PRV Curve");
@@ -588,11 +588,11 @@ TEST_F(CvValveFormTest, ADatabaseEntryBringsItsCurveSetWhichOkSharesUnderItsName
     EXPECT_FALSE(form->visible());
     EXPECT_EQ(jct->CustomName, "PRV Curve");
     ASSERT_TRUE(CommonStrings::IsStringDefined(jct->RawDataFileName));
-    const int32_t k = FoundationState().RawDataManager->GetDataSetIndex(jct->RawDataFileName);
+    const int32_t k = FoundationModelState().RawDataManager->GetDataSetIndex(jct->RawDataFileName);
     ASSERT_GT(k, 0);
-    EXPECT_EQ(FoundationState().RawDataManager->RawDataSet(k)->YValue(2, 1), 90.0f);
-    JunctionsState().CustomJcts.assign(1, nullptr);
-    FoundationState().RawDataManager = std::move(saved);
+    EXPECT_EQ(FoundationModelState().RawDataManager->RawDataSet(k)->YValue(2, 1), 90.0f);
+    JunctionsProgramState().CustomJcts.assign(1, nullptr);
+    FoundationModelState().RawDataManager = std::move(saved);
 }
 
 // --- the check valve ---
@@ -721,24 +721,24 @@ TEST_F(CvValveFormTest, FromGoalSeekNeitherF5NorJumpMoves) {
 }
 
 TEST_F(CvValveFormTest, CheckElevationTypedSurvivesOkWithTheMostRecentElevationOn) {
-    PipesState().ParameterPrefs.ElevationSpecified = 2;
-    PipesState().ParameterPrefs.DefaultElevation = 50;
-    PipesState().ParameterPrefs.DefaultElevationUnits = "feet";
+    PipesModelState().ParameterPrefs.ElevationSpecified = 2;
+    PipesModelState().ParameterPrefs.DefaultElevation = 50;
+    PipesModelState().ParameterPrefs.DefaultElevationUnits = "feet";
     auto jct = valve(10);
     auto form = open<CheckValveForm>(1);
     form->TXT_Elevation.user().type("12");
     form->CMB_ElevationUnits.user().choose("feet");
     form->BTN_OK.user().click();
     EXPECT_EQ(jct->Elevation(), 12.0f);
-    EXPECT_EQ(PipesState().ParameterPrefs.DefaultElevation, 12.0f);
+    EXPECT_EQ(PipesModelState().ParameterPrefs.DefaultElevation, 12.0f);
 }
 
 TEST_F(CvValveFormTest, DroppingTheCurveSetRecordsTheScenarioAndMovesTheReferences) {
-    auto saved = std::move(FoundationState().RawDataManager);
-    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t k = FoundationState().RawDataManager->CreateRawDataSet("RDS1");
-    FoundationState().RawDataManager->RawDataSet(k)->AddXYData(10, 1, 1, 0);
-    FoundationState().RawDataManager->AddRawDataReference("RDS1", 4, 0, 1);
+    auto saved = std::move(FoundationModelState().RawDataManager);
+    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t k = FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
+    FoundationModelState().RawDataManager->RawDataSet(k)->AddXYData(10, 1, 1, 0);
+    FoundationModelState().RawDataManager->AddRawDataReference("RDS1", 4, 0, 1);
     auto jct = valve(10);
     jct->RawDataFileName = "RDS1";
     check(*jct).LossType = ValveLossModel::ResistanceCurve;
@@ -753,8 +753,8 @@ TEST_F(CvValveFormTest, DroppingTheCurveSetRecordsTheScenarioAndMovesTheReferenc
     EXPECT_EQ(jct->RawDataFileName, "None");
     EXPECT_EQ(form->TempRawDataOverwrite, 4);
     EXPECT_EQ(shell.scenarioJcts, std::vector<int16_t>{1});
-    EXPECT_FALSE(FoundationState().RawDataManager->IsObjectReferenced("RDS1", 4));
-    FoundationState().RawDataManager = std::move(saved);
+    EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 4));
+    FoundationModelState().RawDataManager = std::move(saved);
 }
 
 TEST_F(CvValveFormTest, TheTemplatesWriteIntoTheScratchJunctionAndAReadOnlyViewWritesNothing) {

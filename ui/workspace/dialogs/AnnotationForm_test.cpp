@@ -178,8 +178,8 @@ TEST_F(AnnotationDialog, EachColoursSampleAndButtonsStandOnItsCaptionsLine) {
 }
 
 TEST_F(AnnotationDialog, AutoFillTakesTheScenariosBackgroundAndTheOthersBlack) {
-    PipesState().WorkspacePrefs.WorkspaceColor = 0x101010;
-    PipesState().WorkspacePrefs.WorkspaceChildColor = 0x202020;
+    PipesModelState().WorkspacePrefs.WorkspaceColor = 0x101010;
+    PipesModelState().WorkspacePrefs.WorkspaceChildColor = 0x202020;
     CAnnotation& a = addAnnotation();
     a.ShowTextBox = true;
     a.ShowLine = true;

@@ -1,0 +1,94 @@
+#include "document/ModelPieces.h"
+
+#include "files/Model.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every accessor answers the pieces in use, and the model used before comes back when a use ends, nested uses
+// inner first; a handle taken during a use is a handle on those pieces.
+TEST(ModelPieces, InUseEveryAccessorAnswersThePiecesAndThePreviousComeBack) {
+    ModelPieces outer;
+    ModelPieces inner;
+    const Model before = OpenModel();
+    {
+        ModelPiecesInUse useOuter(outer);
+        EXPECT_EQ(&PipeListState(), &outer.PipeList);
+        EXPECT_EQ(&PipesModelState(), &outer.Pipes);
+        EXPECT_EQ(&JunctionsState(), &outer.Junctions);
+        EXPECT_EQ(&FilesState(), &outer.Files);
+        EXPECT_EQ(&FoundationModelState(), &outer.Foundation);
+        EXPECT_EQ(&FluidsModelState(), &outer.Fluids);
+        EXPECT_EQ(&ChemLib::mixtureState(), &outer.Mixture);
+        EXPECT_EQ(&ResultsModelState(), &outer.Results);
+        EXPECT_EQ(&Units::UnitsModelState(), &outer.Units);
+        EXPECT_EQ(&Document(), &outer.Document);
+        EXPECT_EQ(OpenModel(), Model(outer.PipeList, outer.Junctions, outer.Files, outer.Fluids.SystemProperties));
+        {
+            ModelPiecesInUse useInner(inner);
+            PipeListState().NumPipes = 4;
+            Document().ModelName = "inner";
+            EXPECT_EQ(&FilesState(), &inner.Files);
+        }
+        EXPECT_EQ(&FilesState(), &outer.Files);
+        EXPECT_EQ(PipeListState().NumPipes, 0);
+    }
+    EXPECT_EQ(OpenModel(), before);
+    EXPECT_EQ(inner.PipeList.NumPipes, 4);
+    EXPECT_EQ(inner.Document.ModelName, "inner");
+    EXPECT_EQ(outer.Document.ModelName, "Untitled");
+}
+
+// A new model starts with the values the settings put into the model in use, as copies, and with objects of its
+// own: what it changes never reaches the model in use, and it starts with no pipes of the other.
+TEST(ModelPieces, ANewModelStartsAsTheModelInUsesSettingsWithObjectsOfItsOwn) {
+    ModelPieces open;
+    open.Pipes.WorkspacePrefs.WorkspaceColor = 255;
+    open.Pipes.StaticPressureOption = true;
+    open.Files.SolutionControl.AutoDetect = 321;
+    open.Files.ScenarioManager = std::make_unique<CScenarioManager>();
+    open.Foundation.FlowTolType = 1;
+    open.Foundation.RawDataManager = std::make_unique<CRawDataManager>();
+    open.Units.StandardDensity = 0.05f;
+    open.Mixture.componentCount = 3;
+    open.PipeList.Pipes.resize(3);
+    open.PipeList.NumPipes = 2;
+    open.Document.ModelFilePath = "open.svx";
+
+    ModelPieces fresh;
+    {
+        ModelPiecesInUse use(open);
+        StartAsModelInUse(fresh);
+    }
+    EXPECT_EQ(fresh.Pipes.WorkspacePrefs.WorkspaceColor, 255);
+    EXPECT_TRUE(fresh.Pipes.StaticPressureOption);
+    EXPECT_EQ(fresh.Files.SolutionControl.AutoDetect, 321);
+    EXPECT_EQ(fresh.Foundation.FlowTolType, 1);
+    EXPECT_FLOAT_EQ(fresh.Units.StandardDensity, 0.05f);
+    EXPECT_EQ(fresh.Mixture.componentCount, 3);
+    EXPECT_EQ(fresh.PipeList.NumPipes, 0);
+    EXPECT_TRUE(fresh.Document.ModelFilePath.empty());
+    ASSERT_NE(fresh.Files.ScenarioManager, nullptr);
+    EXPECT_NE(fresh.Files.ScenarioManager.get(), open.Files.ScenarioManager.get());
+    ASSERT_NE(fresh.Foundation.RawDataManager, nullptr);
+    EXPECT_NE(fresh.Foundation.RawDataManager.get(), open.Foundation.RawDataManager.get());
+    fresh.Pipes.WorkspacePrefs.WorkspaceColor = 0;
+    EXPECT_EQ(open.Pipes.WorkspacePrefs.WorkspaceColor, 255);
+}
+
+// The document's pieces are the model in use from their first use on; a document replaced is made anew in place,
+// so a handle taken before reads the new document.
+TEST(ModelPieces, TheDocumentsPiecesAreInUseAndAReplacedDocumentKeepsItsHandles) {
+    ModelPieces& document = DocumentPieces();
+    EXPECT_EQ(&FilesState(), &document.Files);
+    EXPECT_EQ(&Document(), &document.Document);
+    const Model handle = OpenModel();
+    Document().ModelName = "Plant";
+    ReplaceDocument();
+    EXPECT_EQ(OpenModel(), handle);
+    EXPECT_EQ(&Document(), &document.Document);
+    EXPECT_EQ(Document().ModelName, "Untitled");
+}
+
+}  // namespace

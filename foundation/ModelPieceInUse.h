@@ -1,0 +1,31 @@
+// Which model's piece a module's accessor answers: the model in use, the document's or a held model's while one of
+// its steps runs. The document layer points each piece at the model's own; what runs with no document at all (a
+// lower layer's own tests, a tool) reads a stand-in of each piece that lives as long as the program.
+#pragma once
+
+template <class Piece>
+class ModelPieceInUse {
+public:
+    // Inline and one load: the run's loops and the drawing read the pieces through it.
+    static Piece& get() {
+        Piece* piece = pointer();
+        return piece ? *piece : standIn();
+    }
+    // Points the accessor at `next` (nullptr: the stand-in); answers what it answered before.
+    static Piece* set(Piece* next) {
+        Piece* previous = pointer();
+        pointer() = next;
+        return previous;
+    }
+
+private:
+    // A pointer's function-local static is constant-initialised: no guard on the load.
+    static Piece*& pointer() {
+        static Piece* inUse = nullptr;
+        return inUse;
+    }
+    static Piece& standIn() {
+        static Piece piece;
+        return piece;
+    }
+};
