@@ -247,7 +247,7 @@ TEST_F(ModelFileTest, ThreeGenerationsReadBackEqualAndSaveByteIdentical) {
 TEST_F(ModelFileTest, AFileReadIntoAModelOfItsOwnFillsThatModelsScenarios) {
     buildThreeGenerations();
     manager().CurrentPathName("Base Scenario/Design, v2/Winter");
-    FilesState().SaveLastScenario = true;
+    FilesProgramState().SaveLastScenario = true;
     const std::string text = written();
     manager().ClearAllScenarios();
     manager().AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
