@@ -140,7 +140,7 @@ TEST_F(WorkspaceFileSections, AThreeScenarioModelReadsWritesAndReadsBackEqual) {
     WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(JunctionsState().Junctions[2]->Number());
     ASSERT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Plant"));
     WORKMOD::WorkspaceState().GroupManager.Group(2)->AddSubGroup("Main, Line");
-    const int16_t newNumber = WORKMOD::GetNextFreePipeNumber(500);
+    const int16_t newNumber = WORKMOD::GetNextFreePipeNumber(OpenModel(), 500);
     ASSERT_EQ(newNumber, 500);
     PipeListState().Pipes[1].Number(newNumber);
     EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.BookmarkTag(1), newNumber);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "files/Model.h"
 #include "files/CScenarioManager.h"
 #include "foundation/CRawDataManager.h"
 #include "model/junctions/CJctBranch.h"
@@ -60,7 +61,7 @@ void generate(int32_t n) {
     PipeListState().NumPipes = 0;
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-    WORKMOD::KeepTagRegistersWithScenarioManager();
+    WORKMOD::KeepTagRegistersWithScenarioManager(OpenModel());
     WORKMOD::WorkspaceState().JctTagRegister.Clear();
     WORKMOD::WorkspaceState().PipeTagRegister.Clear();
     WORKMOD::ClearSelectionState();
@@ -158,7 +159,7 @@ void AddObjectsFromText(benchmark::State& state) {
     selectFirst(pasted);
     std::string text;
     int16_t error = 0;
-    WORKMOD::BuildSelectionText(text, error);
+    WORKMOD::BuildSelectionText(OpenModel(), text, error);
     const int16_t jcts = JunctionsState().NumJcts, pipes = PipeListState().NumPipes;
     for (auto _ : state) {
         std::string consumed = text;

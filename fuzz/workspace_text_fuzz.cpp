@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "app/Startup.h"
+#include "files/Model.h"
 #include "files/CScenarioManager.h"
 #include "foundation/CRawDataManager.h"
 #include "foundation/Version.h"
@@ -56,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     releaseModel();
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-    WORKMOD::RebuildTagRegisters();
+    WORKMOD::RebuildTagRegisters(OpenModel());
 
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     if (size > 0 && (data[0] & 1) == 0) {

@@ -67,7 +67,7 @@ TEST_F(TagRegister, AnEmptyRegisterGivesOneWhateverIsSuggested) {
     EXPECT_EQ(jcts.FirstTagIndex(), 1);
     EXPECT_EQ(jcts.LastTagIndex(), 0);
     EXPECT_EQ(jcts.FindNextTag(57), 1);
-    EXPECT_EQ(WORKMOD::GetNextFreePipeNumber(0), 1);
+    EXPECT_EQ(WORKMOD::GetNextFreePipeNumber(model, 0), 1);
 }
 
 TEST_F(TagRegister, NumbersAreAddedOnceInAscendingChainOrder) {

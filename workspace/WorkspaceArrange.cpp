@@ -8,6 +8,8 @@
 #include "foundation/ModelDocument.h"
 #include "model/pipes/Preferences.h"
 #include "workspace/CAnnotateMgr.h"
+#include "files/Model.h"
+#include "workspace/ModelObjects.h"
 #include "workspace/WorkspaceEdit.h"
 #include "workspace/WorkspaceEditSupport.h"
 #include "workspace/WorkspaceModule.h"
@@ -79,7 +81,7 @@ void moveListed(const std::vector<int16_t>& pipeList, int16_t numPipes, const st
 
 }  // namespace
 
-void AlignSelectedObjects(int16_t alignKind, int16_t basis) {
+void AlignSelectedObjects(const Model& model, int16_t alignKind, int16_t basis) {
     std::string undo = countLine("NumberOfJunctions", WORKMOD::WorkspaceState().NumSelectedJcts);
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) undo += BuildJctPositionRecord(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]) + "\r\n";
     const size_t pipeCountAt = undo.size();
@@ -107,7 +109,7 @@ void AlignSelectedObjects(int16_t alignKind, int16_t basis) {
         std::set<int16_t> added;
         std::vector<int16_t> attached;
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
-            const CJctCommon* item = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
+            const CJctCommon* item = JunctionAt(model, WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
             if (!item) continue;
             for (int16_t at = 1; at <= item->NumberOfPipes(); ++at) {
                 const int16_t tag = item->PipeNumber(at);
@@ -134,7 +136,7 @@ void AlignSelectedObjects(int16_t alignKind, int16_t basis) {
     WORKMOD::WorkspaceState().UndoFlag = 7;
     WORKMOD::WorkspaceState().RedoFlag = 0;
     UpdateEditMenus();
-    UpdateAllPipeConnections();
+    UpdateAllPipeConnections(model);
     if (WorkspaceActions* a = edit::actions()) a->SizeWorkspace();
     if (edit::showObjectStatus()) COMPDATA::UpdateAllConnections(true);
     edit::markModelChanged(true);

@@ -13,12 +13,12 @@ using workspacetest::EditTest;
 class Arrange : public EditTest {
 protected:
     static float iconSize() { return WORKMOD::GetJctIconSize(1, WORKMOD::kWorkspaceWindow, false); }
-    static std::vector<std::pair<float, float>> corners() {
+    std::vector<std::pair<float, float>> corners() const {
         std::vector<std::pair<float, float>> result;
         for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) result.emplace_back(jct(j).ImageLeft(), jct(j).ImageTop());
         return result;
     }
-    static std::vector<float> vertices(int16_t p) {
+    std::vector<float> vertices(int16_t p) const {
         std::vector<float> result;
         for (int16_t v = 1; v <= pipe(p).NumVerticies(); ++v) {
             result.push_back(pipe(p).Xwksp(v));
@@ -33,7 +33,7 @@ TEST_F(Arrange, AlignCentersPutsEveryIconOnTheBoxMiddleAndRecordsAMoveUndo) {
     addTypedJct(2, 3000, 4000);
     addTypedJct(3, 5000, 7000);
     for (int16_t j = 1; j <= 3; ++j) WORKMOD::AddJctToSelection(j);
-    WORKMOD::AlignSelectedObjects(1, 1);
+    WORKMOD::AlignSelectedObjects(model, 1, 1);
     const float s = iconSize();
     const float middle = (1000 + 5000 + s) / 2;
     for (int16_t j = 1; j <= 3; ++j) EXPECT_FLOAT_EQ(jct(j).ImageLeft() + s / 2, middle) << j;
@@ -60,7 +60,7 @@ TEST_F(Arrange, JunctionsInAOneIconWideBoxStayWhereTheyAre) {
     for (int16_t j = 1; j <= 2; ++j) WORKMOD::AddJctToSelection(j);
     const auto before = corners();
     for (int16_t kind : {0, 1, 2}) {
-        WORKMOD::AlignSelectedObjects(kind, 1);
+        WORKMOD::AlignSelectedObjects(model, kind, 1);
         EXPECT_EQ(corners(), before) << kind;
     }
 }
@@ -71,7 +71,7 @@ TEST_F(Arrange, AligningBothWithAutoAdjustMovesPipeEndsAndCountsTheAddedPipes) {
     WORKMOD::AddJctToSelection(1);
     WORKMOD::AddJctToSelection(2);
     PipesModelState().WorkspacePrefs.AutoAdjust = true;
-    WORKMOD::AlignSelectedObjects(3, 0);  // tops
+    WORKMOD::AlignSelectedObjects(model, 3, 0);  // tops
     EXPECT_FLOAT_EQ(jct(2).ImageTop(), 1000);
     // Both pipes of junction 2 follow it; neither was selected, so both are counted, without the blank.
     EXPECT_FLOAT_EQ(pipe(1).Ywksp(2), 1000 + iconSize() / 2);
@@ -86,7 +86,7 @@ TEST_F(Arrange, AnAlignOfOnlyLockedObjectsRecordsTheMoveAndSaysSo) {
     WORKMOD::AddJctToSelection(1);
     WORKMOD::AddJctToSelection(2);
     const auto before = corners();
-    WORKMOD::AlignSelectedObjects(0, 1);
+    WORKMOD::AlignSelectedObjects(model, 0, 1);
     EXPECT_EQ(corners(), before);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 7);
     EXPECT_EQ(answers->lastMessage(), "Some junctions were not moved because they are locked.");
@@ -179,13 +179,13 @@ TEST_F(Arrange, SnappingEverythingSkipsLockedObjectsWithOneBeep) {
     jct(3).ImageLeft(6013);
     jct(2).Locked = jct(3).Locked = true;
     PipesModelState().WorkspacePrefs.GridOn = false;
-    WORKMOD::SnapSelectionToGrid(true, false);
+    WORKMOD::SnapSelectionToGrid(model, true, false);
     EXPECT_FLOAT_EQ(jct(1).ImageLeft(), 2013);
     EXPECT_EQ(answers->beeps, 0);
     PipesModelState().WorkspacePrefs.GridOn = true;
     PipesModelState().WorkspacePrefs.GridSize = 1;
     ASSERT_GT(WORKMOD::GetGridSpacing(), 0);
-    WORKMOD::SnapSelectionToGrid(true, false);
+    WORKMOD::SnapSelectionToGrid(model, true, false);
     EXPECT_EQ(answers->beeps, 1);
     EXPECT_FLOAT_EQ(jct(2).ImageLeft(), 4013);
     const float h = iconSize() / 2;

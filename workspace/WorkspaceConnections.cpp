@@ -6,10 +6,12 @@
 
 #include "files/CScenario.h"
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "foundation/NumberText.h"
 #include "model/junctions/JunctionPreferences.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/Preferences.h"
+#include "workspace/ModelObjects.h"
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceModule.h"
 #include "workspace/WorkspaceState.h"
@@ -39,22 +41,22 @@ bool inSquare(float x, float y, float left, float top, float size) {
     return x >= left && x <= left + size && y >= top && y <= top + size;
 }
 
-std::string currentPath() { return FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string(); }
+std::string currentPath(const Model& model) { return model.Files().ScenarioManager ? model.Files().ScenarioManager->CurrentPathName() : std::string(); }
 
 }  // namespace
 
-void UpdateAllPipeConnections() {
-    if (!PipesModelState().WorkspacePrefs.AutoAdjust || PipeListState().NumPipes == 0 || JunctionsState().NumJcts == 0) return;
+void UpdateAllPipeConnections(const Model& model) {
+    if (!PipesModelState().WorkspacePrefs.AutoAdjust || model.PipeList().NumPipes == 0 || model.JunctionList().NumJcts == 0) return;
     // Connecting moves no icon, so one grid serves every pipe.
     const SquareGrid iconSquares = COMPDATA::JunctionIconGrid();
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
-        PipeListState().Pipes[static_cast<size_t>(p)].SetConnectedJcts(true, iconSquares);
-        PipeListState().Pipes[static_cast<size_t>(p)].IsPipeDefined(true);
-        CentrePipeEnds(p);
+    for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) {
+        model.PipeList().Pipes[static_cast<size_t>(p)].SetConnectedJcts(true, iconSquares);
+        model.PipeList().Pipes[static_cast<size_t>(p)].IsPipeDefined(true);
+        CentrePipeEnds(model, p);
     }
 }
 
-void ReconnectPipes(int16_t pipeIndex) {
+void ReconnectPipes(const Model& model, int16_t pipeIndex) {
     std::vector<int16_t> targets;
     if (pipeIndex > 0) {
         targets.push_back(pipeIndex);
@@ -63,7 +65,7 @@ void ReconnectPipes(int16_t pipeIndex) {
     }
     bool changed = false;
     for (int16_t index : targets) {
-        CPipe* p = pipe(index);
+        CPipe* p = model.PipeAt(index);
         if (!p) continue;
         if (p->SetConnectedJcts(true)) changed = true;
         p->IsPipeDefined(true);
@@ -80,13 +82,13 @@ void ReconnectPipes(int16_t pipeIndex) {
         if (WorkspaceActions* a = actions()) a->UpdateModelStatus();
 }
 
-void CentrePipeEnds(int16_t pipeIndex) {
+void CentrePipeEnds(const Model& model, int16_t pipeIndex) {
     if (!PipesModelState().WorkspacePrefs.AutoAdjust) return;
-    CPipe* p = pipe(pipeIndex);
+    CPipe* p = model.PipeAt(pipeIndex);
     if (!p || p->NumVerticies() < 1) return;
     float upstreamSize = 0;
     const int16_t upIndex = GetJctIndexByNumber(p->UpstreamJctLabel);
-    if (CJctCommon* up = jct(upIndex); up && p->UpstreamJctLabel > 0) {
+    if (CJctCommon* up = JunctionAt(model, upIndex); up && p->UpstreamJctLabel > 0) {
         upstreamSize = std::nearbyint(GetJctIconSize(upIndex, kWorkspaceWindow, false));
         if (inSquare(p->Xwksp(1), p->Ywksp(1), up->ImageLeft(), up->ImageTop(), upstreamSize)) {
             p->Xwksp(1, up->ImageLeft() + upstreamSize / 2);
@@ -95,7 +97,7 @@ void CentrePipeEnds(int16_t pipeIndex) {
         }
     }
     const int16_t downIndex = GetJctIndexByNumber(p->DownstreamJctLabel);
-    if (CJctCommon* down = jct(downIndex); down && p->DownstreamJctLabel > 0) {
+    if (CJctCommon* down = JunctionAt(model, downIndex); down && p->DownstreamJctLabel > 0) {
         float size = std::nearbyint(GetJctIconSize(downIndex, kWorkspaceWindow, false));
         if (size <= 0) size = upstreamSize;
         const int16_t last = p->NumVerticies();
@@ -107,15 +109,15 @@ void CentrePipeEnds(int16_t pipeIndex) {
     }
 }
 
-void CentrePipeEndsInJct(int16_t jctIndex) {
-    if (!PipesModelState().WorkspacePrefs.AutoAdjust || PipeListState().NumPipes == 0) return;
-    CJctCommon* j = jct(jctIndex);
+void CentrePipeEndsInJct(const Model& model, int16_t jctIndex) {
+    if (!PipesModelState().WorkspacePrefs.AutoAdjust || model.PipeList().NumPipes == 0) return;
+    CJctCommon* j = JunctionAt(model, jctIndex);
     if (!j) return;
     const float size = GetJctIconSize(jctIndex, kWorkspaceWindow, false);
     const float cx = j->ImageLeft() + size / 2;
     const float cy = j->ImageTop() + size / 2;
-    for (int16_t index = 1; index <= PipeListState().NumPipes; ++index) {
-        CPipe& p = PipeListState().Pipes[static_cast<size_t>(index)];
+    for (int16_t index = 1; index <= model.PipeList().NumPipes; ++index) {
+        CPipe& p = model.PipeList().Pipes[static_cast<size_t>(index)];
         if (p.NumVerticies() < 1) continue;
         const int16_t last = p.NumVerticies();
         if (inSquare(p.Xwksp(1), p.Ywksp(1), j->ImageLeft(), j->ImageTop(), size)) {
@@ -160,18 +162,18 @@ void MovePipeEndsToSelectedJcts(int16_t pipeIndex, bool& locked, int16_t onlyJct
     if (WorkspaceActions* a = actions()) a->UpdatePipeLabelPosition(pipeIndex);
 }
 
-bool SeparateCoincidentJct(int16_t jctIndex, bool move, bool skipSelected) {
-    CJctCommon* self = jct(jctIndex);
+bool SeparateCoincidentJct(const Model& model, int16_t jctIndex, bool move, bool skipSelected) {
+    CJctCommon* self = JunctionAt(model, jctIndex);
     if (!self) return false;
     const float d = std::max(GetJctIconSize(0, kWorkspaceWindow, false), static_cast<float>(GetGridSpacing()));
     bool moved = false;
     bool newPass = true;
     // Each pass moves the junction at most once per other junction; the workspace is finite.
-    for (int32_t passes = 0; newPass && passes <= JunctionsState().NumJcts + 1; ++passes) {
+    for (int32_t passes = 0; newPass && passes <= model.JunctionList().NumJcts + 1; ++passes) {
         newPass = false;
-        for (int16_t other = JunctionsState().NumJcts; other >= 1; --other) {
+        for (int16_t other = model.JunctionList().NumJcts; other >= 1; --other) {
             if (other == jctIndex) continue;
-            CJctCommon* o = jct(other);
+            CJctCommon* o = JunctionAt(model, other);
             if (!o || o->ImageLeft() != self->ImageLeft() || o->ImageTop() != self->ImageTop()) continue;
             if (skipSelected && o->Selected) continue;
             if (!move) return true;
@@ -201,11 +203,11 @@ size_t StillJctPositions::bucketOf(float left, float top) const {
     return static_cast<size_t>((((l << 32) | t) * 0x9E3779B97F4A7C15ULL) >> shift_);
 }
 
-StillJctPositions::StillJctPositions() {
+StillJctPositions::StillJctPositions(const Model& model) {
     std::vector<Place> found;
-    found.reserve(static_cast<size_t>(std::max<int16_t>(JunctionsState().NumJcts, 0)));
-    for (int16_t other = 1; other <= JunctionsState().NumJcts; ++other) {
-        const CJctCommon* o = jct(other);
+    found.reserve(static_cast<size_t>(std::max<int16_t>(model.JunctionList().NumJcts, 0)));
+    for (int16_t other = 1; other <= model.JunctionList().NumJcts; ++other) {
+        const CJctCommon* o = JunctionAt(model, other);
         // A position that is not a number equals nothing, so it can never be met.
         if (!o || o->Selected || std::isnan(o->ImageLeft()) || std::isnan(o->ImageTop())) continue;
         found.push_back({o->ImageLeft(), o->ImageTop(), other});
@@ -244,16 +246,16 @@ int16_t StillJctPositions::HighestAt(float left, float top, int16_t highest, int
     return 0;
 }
 
-bool SeparateCoincidentJct(int16_t jctIndex, bool move, const StillJctPositions& still) {
-    CJctCommon* self = jct(jctIndex);
+bool SeparateCoincidentJct(const Model& model, int16_t jctIndex, bool move, const StillJctPositions& still) {
+    CJctCommon* self = JunctionAt(model, jctIndex);
     if (!self) return false;
     const float d = std::max(GetJctIconSize(0, kWorkspaceWindow, false), static_cast<float>(GetGridSpacing()));
     bool moved = false;
     bool newPass = true;
     // As the scan from the last junction down: each meeting is the next lower junction at the current place.
-    for (int32_t passes = 0; newPass && passes <= JunctionsState().NumJcts + 1; ++passes) {
+    for (int32_t passes = 0; newPass && passes <= model.JunctionList().NumJcts + 1; ++passes) {
         newPass = false;
-        int16_t below = JunctionsState().NumJcts;
+        int16_t below = model.JunctionList().NumJcts;
         while (below >= 1) {
             const int16_t other = still.HighestAt(self->ImageLeft(), self->ImageTop(), below, jctIndex);
             if (other == 0) break;
@@ -354,38 +356,38 @@ void AlignSelectedPipes(bool& locked, int16_t mode, float minX, float maxX, floa
     if (a) a->UpdateObjectLabels(-1, 2);
 }
 
-bool RemovePipe(int16_t pipeIndex) {
-    CPipe* p = pipe(pipeIndex);
+bool RemovePipe(const Model& model, int16_t pipeIndex) {
+    CPipe* p = model.PipeAt(pipeIndex);
     if (!p) return false;
     WorkspaceActions* a = actions();
     if (a) a->SetWorkspacePipeIndex(pipeIndex);
     bool changed = p->SetConnectedJcts(true);
     const int16_t number = p->Number();
-    if (CJctCommon* up = jct(p->UpstreamJctIndex)) changed = up->RemovePipe(static_cast<int16_t>(-number)) || changed;
-    if (CJctCommon* down = jct(p->DownstreamJctIndex)) changed = down->RemovePipe(number) || changed;
+    if (CJctCommon* up = JunctionAt(model, p->UpstreamJctIndex)) changed = up->RemovePipe(static_cast<int16_t>(-number)) || changed;
+    if (CJctCommon* down = JunctionAt(model, p->DownstreamJctIndex)) changed = down->RemovePipe(number) || changed;
     if (p->SpecialCondition() > 0) changed = true;
 
-    const std::string path = currentPath();
+    const std::string path = currentPath(model);
     WORKMOD::WorkspaceState().PipeTagRegister.DeleteTag(number, path, true);
-    if (FilesState().ScenarioManager) {
-        if (CScenario* current = FilesState().ScenarioManager->ActiveScenario()) current->RemoveScenarioJctPipe(2, number);
-        FilesState().ScenarioManager->RemoveChildrenTags(2, path, number);
+    if (model.Files().ScenarioManager) {
+        if (CScenario* current = model.Files().ScenarioManager->ActiveScenario()) current->RemoveScenarioJctPipe(2, number);
+        model.Files().ScenarioManager->RemoveChildrenTags(2, path, number);
     }
     if (a) a->ReleaseObjectLabel(pipeIndex);
 
     // The last pipe moves into the freed slot.
-    const int16_t last = PipeListState().NumPipes;
+    const int16_t last = model.PipeList().NumPipes;
     if (pipeIndex != last) {
-        PipeListState().Pipes[static_cast<size_t>(pipeIndex)] = std::move(PipeListState().Pipes[static_cast<size_t>(last)]);
-        PipeListState().Pipes[static_cast<size_t>(pipeIndex)].PipeIndex = pipeIndex;
+        model.PipeList().Pipes[static_cast<size_t>(pipeIndex)] = std::move(model.PipeList().Pipes[static_cast<size_t>(last)]);
+        model.PipeList().Pipes[static_cast<size_t>(pipeIndex)].PipeIndex = pipeIndex;
     }
-    PipeListState().Pipes[static_cast<size_t>(last)] = CPipe();
-    PipeListState().Pipes.resize(static_cast<size_t>(last));
-    --PipeListState().NumPipes;
-    if (pipeIndex <= PipeListState().NumPipes) {
-        const CPipe& moved = PipeListState().Pipes[static_cast<size_t>(pipeIndex)];
+    model.PipeList().Pipes[static_cast<size_t>(last)] = CPipe();
+    model.PipeList().Pipes.resize(static_cast<size_t>(last));
+    --model.PipeList().NumPipes;
+    if (pipeIndex <= model.PipeList().NumPipes) {
+        const CPipe& moved = model.PipeList().Pipes[static_cast<size_t>(pipeIndex)];
         for (int16_t label : {moved.UpstreamJctLabel, moved.DownstreamJctLabel}) {
-            CJctCommon* j = jct(GetJctIndexByNumber(label));
+            CJctCommon* j = JunctionAt(model, GetJctIndexByNumber(label));
             if (!j || label <= 0) continue;
             const int16_t position = j->PipeConnectedAt(moved.Number());
             if (position > 0) j->PipeIndex(position, pipeIndex);
@@ -394,7 +396,7 @@ bool RemovePipe(int16_t pipeIndex) {
     return changed;
 }
 
-void ReconnectPastedObjects(const std::vector<int16_t>& sourceJctNumbers, int16_t firstNewJctLess1,
+void ReconnectPastedObjects(const Model& model, const std::vector<int16_t>& sourceJctNumbers, int16_t firstNewJctLess1,
                             const std::vector<int16_t>& sourcePipeNumbers, int16_t firstNewPipeLess1) {
     const auto sourceJct = [&](int16_t k) {
         const size_t slot = static_cast<size_t>(k - firstNewJctLess1);
@@ -405,23 +407,23 @@ void ReconnectPastedObjects(const std::vector<int16_t>& sourceJctNumbers, int16_
         return slot < sourcePipeNumbers.size() ? sourcePipeNumbers[slot] : int16_t{0};
     };
     // Old pipe numbers by pipe index, as the junctions' re-mapping of per-pipe values reads them.
-    std::vector<int16_t> oldPipeNumber(static_cast<size_t>(std::max<int16_t>(PipeListState().NumPipes, 0)) + 1, 0);
-    for (int16_t k = static_cast<int16_t>(firstNewPipeLess1 + 1); k <= PipeListState().NumPipes; ++k)
+    std::vector<int16_t> oldPipeNumber(static_cast<size_t>(std::max<int16_t>(model.PipeList().NumPipes, 0)) + 1, 0);
+    for (int16_t k = static_cast<int16_t>(firstNewPipeLess1 + 1); k <= model.PipeList().NumPipes; ++k)
         oldPipeNumber[static_cast<size_t>(k)] = sourcePipe(k);
 
-    for (int16_t k = static_cast<int16_t>(firstNewJctLess1 + 1); k <= JunctionsState().NumJcts; ++k) {
-        CJctCommon* j = jct(k);
+    for (int16_t k = static_cast<int16_t>(firstNewJctLess1 + 1); k <= model.JunctionList().NumJcts; ++k) {
+        CJctCommon* j = JunctionAt(model, k);
         if (!j) continue;
         if (j->JctType == 7 || j->JctType == 27) {
             const int16_t sourceIndex = GetJctIndexByNumber(sourceJct(k));
-            const CJctCommon* source = sourceIndex > 0 ? jct(sourceIndex) : j;
+            const CJctCommon* source = sourceIndex > 0 ? JunctionAt(model, sourceIndex) : j;
             std::vector<int16_t> order(4, 0);
             for (int16_t position = 1; position <= 3; ++position) {
                 const int16_t signedTag = source->PipeNumber(position);
                 order[static_cast<size_t>(position)] = signedTag;
-                for (int16_t q = static_cast<int16_t>(firstNewPipeLess1 + 1); q <= PipeListState().NumPipes; ++q) {
+                for (int16_t q = static_cast<int16_t>(firstNewPipeLess1 + 1); q <= model.PipeList().NumPipes; ++q) {
                     if (signedTag != 0 && std::abs(sourcePipe(q)) == std::abs(signedTag)) {
-                        const int16_t number = PipeListState().Pipes[static_cast<size_t>(q)].Number();
+                        const int16_t number = model.PipeList().Pipes[static_cast<size_t>(q)].Number();
                         order[static_cast<size_t>(position)] = signedTag < 0 ? static_cast<int16_t>(-number) : number;
                         break;
                     }
@@ -433,17 +435,17 @@ void ReconnectPastedObjects(const std::vector<int16_t>& sourceJctNumbers, int16_
             const int16_t sourceIndex = GetJctIndexByNumber(sourceJct(k));
             if (sourceIndex > 0) {
                 j->ResetJctTypePipeValues(sourceIndex, firstNewPipeLess1, oldPipeNumber);
-            } else if (JunctionsState().Junctions[0]) {
-                JunctionsState().Junctions[0]->InitializeJctType(j->JctType);
-                JunctionsState().Junctions[0]->CopyMeFrom(*j, 0);
+            } else if (model.JunctionList().Junctions[0]) {
+                model.JunctionList().Junctions[0]->InitializeJctType(j->JctType);
+                model.JunctionList().Junctions[0]->CopyMeFrom(*j, 0);
                 j->ResetJctTypePipeValues(0, firstNewPipeLess1, oldPipeNumber);
             }
         } else {
             j->SetConnectedPipes(true);
         }
     }
-    for (int16_t q = static_cast<int16_t>(firstNewPipeLess1 + 1); q <= PipeListState().NumPipes; ++q)
-        PipeListState().Pipes[static_cast<size_t>(q)].SetConnectedJcts(true);
+    for (int16_t q = static_cast<int16_t>(firstNewPipeLess1 + 1); q <= model.PipeList().NumPipes; ++q)
+        model.PipeList().Pipes[static_cast<size_t>(q)].SetConnectedJcts(true);
 }
 
 std::string BuildJctPositionRecord(int16_t jctIndex) {
@@ -465,34 +467,34 @@ std::string BuildPipePositionRecord(int16_t pipeIndex) {
     return record;
 }
 
-int16_t GetNextFreeJctNumber(int16_t suggestedTag) {
-    KeepTagRegistersWithScenarioManager();
+int16_t GetNextFreeJctNumber(const Model& model, int16_t suggestedTag) {
+    KeepTagRegistersWithScenarioManager(model);
     return WORKMOD::WorkspaceState().JctTagRegister.FindNextTag(suggestedTag);
 }
 
-int16_t GetNextFreePipeNumber(int16_t suggestedTag) {
-    KeepTagRegistersWithScenarioManager();
+int16_t GetNextFreePipeNumber(const Model& model, int16_t suggestedTag) {
+    KeepTagRegistersWithScenarioManager(model);
     return WORKMOD::WorkspaceState().PipeTagRegister.FindNextTag(suggestedTag);
 }
 
 namespace {
-int64_t managerSerial() { return FilesState().ScenarioManager ? FilesState().ScenarioManager->Serial() : 0; }
+int64_t managerSerial(const Model& model) { return model.Files().ScenarioManager ? model.Files().ScenarioManager->Serial() : 0; }
 }  // namespace
 
-void KeepTagRegistersWithScenarioManager() {
-    if (managerSerial() == WorkspaceState().RegistersSerial) return;
-    WorkspaceState().RegistersSerial = managerSerial();
+void KeepTagRegistersWithScenarioManager(const Model& model) {
+    if (managerSerial(model) == WorkspaceState().RegistersSerial) return;
+    WorkspaceState().RegistersSerial = managerSerial(model);
     WORKMOD::WorkspaceState().JctTagRegister.Clear();
     WORKMOD::WorkspaceState().PipeTagRegister.Clear();
 }
 
-void RebuildTagRegisters() {
+void RebuildTagRegisters(const Model& model) {
     WORKMOD::WorkspaceState().JctTagRegister.Clear();
     WORKMOD::WorkspaceState().PipeTagRegister.Clear();
-    WorkspaceState().RegistersSerial = managerSerial();
-    if (!FilesState().ScenarioManager) return;
-    for (int16_t s = 1; s <= FilesState().ScenarioManager->NumScenarios(); ++s) {
-        const CScenario* scenario = FilesState().ScenarioManager->Scenario(s);
+    WorkspaceState().RegistersSerial = managerSerial(model);
+    if (!model.Files().ScenarioManager) return;
+    for (int16_t s = 1; s <= model.Files().ScenarioManager->NumScenarios(); ++s) {
+        const CScenario* scenario = model.Files().ScenarioManager->Scenario(s);
         if (!scenario) continue;
         for (int16_t i = 1; i <= scenario->NumScenarioPipesTotal; ++i)
             WORKMOD::WorkspaceState().PipeTagRegister.AddTag(CommonNumbers::ParseInteger(scenario->GetPipeTagAndName(i, 1)), scenario->FullPath, 0);

@@ -51,19 +51,19 @@ TEST_F(Connections, PipeEndsOnTheIconSquareAreCentredAndOnesOutsideAreNot) {
     const int16_t p = addPipe(1, {{1480, 1480}, {5481, 1000}});  // on the corner; one unit right of the icon
     pipe(p).UpstreamJctLabel = 1;
     pipe(p).DownstreamJctLabel = 2;
-    WORKMOD::CentrePipeEnds(p);
+    WORKMOD::CentrePipeEnds(model, p);
     EXPECT_FLOAT_EQ(pipe(p).Xwksp(1), 1240);
     EXPECT_FLOAT_EQ(pipe(p).Ywksp(1), 1240);
     EXPECT_FLOAT_EQ(pipe(p).Xwksp(2), 5481);
     EXPECT_TRUE(actions.has("pipe label 1"));
     PipesModelState().WorkspacePrefs.AutoAdjust = false;
     pipe(p).Xwksp(1, 1000);
-    WORKMOD::CentrePipeEnds(p);
+    WORKMOD::CentrePipeEnds(model, p);
     EXPECT_FLOAT_EQ(pipe(p).Xwksp(1), 1000);
     // Every end lying in one junction's icon goes to its centre.
     PipesModelState().WorkspacePrefs.AutoAdjust = true;
     pipe(p).Xwksp(2, 5100);
-    WORKMOD::CentrePipeEndsInJct(j2);
+    WORKMOD::CentrePipeEndsInJct(model, j2);
     EXPECT_FLOAT_EQ(pipe(p).Xwksp(2), 5240);
     EXPECT_FLOAT_EQ(pipe(p).Ywksp(2), 1240);
     (void)j1;
@@ -72,22 +72,22 @@ TEST_F(Connections, PipeEndsOnTheIconSquareAreCentredAndOnesOutsideAreNot) {
 TEST_F(Connections, CoincidentJunctionsMoveRightAndAtTheRightEdgeDown) {
     const int16_t a = addJct(1, 1000, 1000);
     const int16_t b = addJct(2, 1000, 1000);
-    EXPECT_TRUE(WORKMOD::SeparateCoincidentJct(b, false, false));
+    EXPECT_TRUE(WORKMOD::SeparateCoincidentJct(model, b, false, false));
     EXPECT_FLOAT_EQ(jct(b).ImageLeft(), 1000);  // only tested
-    EXPECT_TRUE(WORKMOD::SeparateCoincidentJct(b, true, false));
+    EXPECT_TRUE(WORKMOD::SeparateCoincidentJct(model, b, true, false));
     EXPECT_FLOAT_EQ(jct(b).ImageLeft(), 1480);  // by the base icon size, larger than a fine grid
-    EXPECT_FALSE(WORKMOD::SeparateCoincidentJct(a, true, false));
+    EXPECT_FALSE(WORKMOD::SeparateCoincidentJct(model, a, true, false));
     PipesModelState().WorkspacePrefs.GridSize = 3;
     const float edge = WORKMOD::WorkspaceState().MaxWorkspaceWidth - 500;
     const int16_t c = addJct(3, edge, 2000);
     const int16_t d = addJct(4, edge, 2000);
-    EXPECT_TRUE(WORKMOD::SeparateCoincidentJct(d, true, false));
+    EXPECT_TRUE(WORKMOD::SeparateCoincidentJct(model, d, true, false));
     EXPECT_FLOAT_EQ(jct(d).ImageLeft(), edge);
     EXPECT_FLOAT_EQ(jct(d).ImageTop(), 2960);  // by the coarse spacing, larger than the icon
     // A selected twin is passed over when asked.
     jct(c).Selected = true;
     jct(d).ImageTop(2000);
-    EXPECT_FALSE(WORKMOD::SeparateCoincidentJct(d, true, true));
+    EXPECT_FALSE(WORKMOD::SeparateCoincidentJct(model, d, true, true));
 }
 
 TEST_F(Connections, PipesNearAnIconAreFoundInOnePassForEveryListedJunction) {
@@ -100,7 +100,7 @@ TEST_F(Connections, PipesNearAnIconAreFoundInOnePassForEveryListedJunction) {
     EXPECT_EQ(near[1], (std::vector<int16_t>{1}));
     EXPECT_TRUE(near[2].empty());  // no such junction
     // What they give is what testing every pipe gives.
-    const auto connections = [](int16_t k) {
+    const auto connections = [this](int16_t k) {
         std::vector<int16_t> tags;
         for (int16_t at = 1; at <= jct(k).NumberOfPipes(); ++at) tags.push_back(jct(k).PipeNumber(at));
         return tags;
@@ -144,9 +144,9 @@ TEST_F(Connections, TheIndexOfStillJunctionsSeparatesAMovedJunctionAsTheScanDoes
                 jct(j).ImageTop(placed.top);
                 jct(j).Selected = placed.selected;
             }
-            const WORKMOD::StillJctPositions still;
-            const bool moved = indexed ? WORKMOD::SeparateCoincidentJct(1, true, still)
-                                       : WORKMOD::SeparateCoincidentJct(1, true, true);
+            const WORKMOD::StillJctPositions still(model);
+            const bool moved = indexed ? WORKMOD::SeparateCoincidentJct(model, 1, true, still)
+                                       : WORKMOD::SeparateCoincidentJct(model, 1, true, true);
             EXPECT_EQ(moved, c.moved) << c.what << (indexed ? " (index)" : " (scan)");
             EXPECT_FLOAT_EQ(jct(1).ImageLeft(), c.left) << c.what << (indexed ? " (index)" : " (scan)");
             EXPECT_FLOAT_EQ(jct(1).ImageTop(), c.top) << c.what << (indexed ? " (index)" : " (scan)");
@@ -166,7 +166,7 @@ TEST_F(Connections, StillJunctionsAnswerAsAScanOfEveryJunction) {
         addJct(k, left, top);
         jct(k).Selected = k % 4 == 0;
     }
-    const WORKMOD::StillJctPositions still;
+    const WORKMOD::StillJctPositions still(model);
     const auto scan = [&](float left, float top, int16_t highest, int16_t skip) -> int16_t {
         for (int16_t k = std::min<int16_t>(highest, JunctionsState().NumJcts); k >= 1; --k)
             if (k != skip && !jct(k).Selected && jct(k).ImageLeft() == left && jct(k).ImageTop() == top) return k;
@@ -228,7 +228,7 @@ TEST_F(Connections, ALockedObjectIsNotAlignedAndIsReported) {
 
 TEST_F(Connections, RemovingAPipeMovesTheLastIntoItsSlotAndUpdatesItsJunctions) {
     buildRow(10);
-    EXPECT_FALSE(WORKMOD::RemovePipe(3));
+    EXPECT_FALSE(WORKMOD::RemovePipe(model, 3));
     EXPECT_EQ(PipeListState().NumPipes, 9);
     EXPECT_EQ(pipe(3).Number(), 10);
     EXPECT_EQ(pipe(3).PipeIndex, 3);
@@ -245,7 +245,7 @@ TEST_F(Connections, RemovingAPipeMovesTheLastIntoItsSlotAndUpdatesItsJunctions) 
     EXPECT_TRUE(actions.has("workspace pipe 3"));
     EXPECT_TRUE(actions.has("release label 3"));
     // Removing the last pipe leaves the others where they are.
-    WORKMOD::RemovePipe(9);
+    WORKMOD::RemovePipe(model, 9);
     EXPECT_EQ(PipeListState().NumPipes, 8);
     for (int16_t i = 1; i <= 8; ++i) EXPECT_EQ(pipe(i).PipeIndex, i);
 }
@@ -253,12 +253,12 @@ TEST_F(Connections, RemovingAPipeMovesTheLastIntoItsSlotAndUpdatesItsJunctions) 
 TEST_F(Connections, AClosedPipeIsClosedByItselfAndTheStatusIsRecomputed) {
     buildRow(2);
     pipe(2).SpecialCondition(1);
-    WORKMOD::ReconnectPipes(2);
+    WORKMOD::ReconnectPipes(model, 2);
     EXPECT_EQ(pipe(2).ModelStatus, 1);
     EXPECT_EQ(pipe(2).PipeClosedBy, "P2");
     EXPECT_TRUE(actions.has("model status"));
     pipe(2).SpecialCondition(0);
-    WORKMOD::ReconnectPipes(2);
+    WORKMOD::ReconnectPipes(model, 2);
     EXPECT_EQ(pipe(2).ModelStatus, 0);
     EXPECT_EQ(pipe(2).PipeClosedBy, "");
 }
@@ -287,9 +287,9 @@ TEST_F(Connections, PositionRecordsHoldIndexNumberAndPlaces) {
 
 TEST_F(Connections, NextFreeNumbersComeFromTheRegisters) {
     buildRow(3);
-    EXPECT_EQ(WORKMOD::GetNextFreePipeNumber(0), 4);
-    EXPECT_EQ(WORKMOD::GetNextFreePipeNumber(2), 4);
-    EXPECT_EQ(WORKMOD::GetNextFreePipeNumber(8), 8);
+    EXPECT_EQ(WORKMOD::GetNextFreePipeNumber(model, 0), 4);
+    EXPECT_EQ(WORKMOD::GetNextFreePipeNumber(model, 2), 4);
+    EXPECT_EQ(WORKMOD::GetNextFreePipeNumber(model, 8), 8);
 }
 
 TEST_F(Connections, UpdatingAllConnectionsFindsEndJunctionsAndCentresTheEnds) {
@@ -297,7 +297,7 @@ TEST_F(Connections, UpdatingAllConnectionsFindsEndJunctionsAndCentresTheEnds) {
     addJct(1, 1000, 1000, 1);
     addJct(2, 5000, 1000, 1);
     const int16_t p = addPipe(1, {{1100, 1100}, {5400, 1300}});
-    WORKMOD::UpdateAllPipeConnections();
+    WORKMOD::UpdateAllPipeConnections(model);
     EXPECT_EQ(pipe(p).UpstreamJctLabel, 1);
     EXPECT_EQ(pipe(p).DownstreamJctLabel, 2);
     EXPECT_FLOAT_EQ(pipe(p).Xwksp(1), 1240);
@@ -306,7 +306,7 @@ TEST_F(Connections, UpdatingAllConnectionsFindsEndJunctionsAndCentresTheEnds) {
     // Without automatic adjustment nothing is touched.
     PipesModelState().WorkspacePrefs.AutoAdjust = false;
     pipe(p).Xwksp(1, 1100);
-    WORKMOD::UpdateAllPipeConnections();
+    WORKMOD::UpdateAllPipeConnections(model);
     EXPECT_FLOAT_EQ(pipe(p).Xwksp(1), 1100);
 }
 
@@ -319,11 +319,11 @@ TEST_F(Connections, UpdatingAllConnectionsFollowsAnEndIntoAnotherIcon) {
     addJct(3, 9000, 1000, 1);
     const int16_t first = addPipe(1, {{1240, 1240}, {5240, 1240}});
     const int16_t last = addPipe(2, {{5240, 1240}, {1240, 1240}});
-    WORKMOD::UpdateAllPipeConnections();
+    WORKMOD::UpdateAllPipeConnections(model);
     ASSERT_EQ(pipe(last).DownstreamJctLabel, 1);
     pipe(last).Xwksp(2, 9100);
     pipe(last).Ywksp(2, 1100);
-    WORKMOD::UpdateAllPipeConnections();
+    WORKMOD::UpdateAllPipeConnections(model);
     EXPECT_EQ(pipe(first).UpstreamJctLabel, 1);
     EXPECT_EQ(pipe(first).DownstreamJctLabel, 2);
     EXPECT_EQ(pipe(last).UpstreamJctLabel, 2);
@@ -353,7 +353,7 @@ TEST_F(Connections, APastedTeeTakesItsSourcesPipePositionsWithTheNewPipes) {
     // The copy: tee J2 and pipes 11 to 13 copied from 1 to 3.
     const int16_t copy = tee(2, 10000);
     threePipes(11, 10000);
-    WORKMOD::ReconnectPastedObjects({0, 1}, 1, {0, 1, 2, 3}, 3);
+    WORKMOD::ReconnectPastedObjects(model, {0, 1}, 1, {0, 1, 2, 3}, 3);
     EXPECT_EQ(jct(copy).PipeNumber(1), -13);
     EXPECT_EQ(jct(copy).PipeNumber(2), 11);
     EXPECT_EQ(jct(copy).PipeNumber(3), -12);

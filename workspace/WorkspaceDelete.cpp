@@ -8,7 +8,9 @@
 #include "foundation/CRawDataManager.h"
 #include "foundation/NumberText.h"
 #include "model/junctions/JunctionServices.h"
+#include "files/Model.h"
 #include "workspace/CAnnotateMgr.h"
+#include "workspace/ModelObjects.h"
 #include "workspace/WorkspaceEdit.h"
 #include "workspace/WorkspaceEditSupport.h"
 #include "workspace/WorkspaceModule.h"
@@ -21,7 +23,7 @@ namespace WORKMOD {
 
 namespace {
 
-std::string currentPath() { return FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string(); }
+std::string currentPath(const Model& model) { return model.Files().ScenarioManager ? model.Files().ScenarioManager->CurrentPathName() : std::string(); }
 
 void sortList(std::vector<int16_t>& list, int16_t count) {
     if (count > 1 && list.size() > static_cast<size_t>(count))
@@ -48,8 +50,8 @@ struct PendingRemoval {
 
 }  // namespace
 
-void DeleteJunction(int16_t index, bool& statusChanged, bool permanent) {
-    CJctCommon* item = JunctionAt(index);
+void DeleteJunction(const Model& model, int16_t index, bool& statusChanged, bool permanent) {
+    CJctCommon* item = JunctionAt(model, index);
     if (!item) return;
     WorkspaceActions* a = edit::actions();
     const int16_t number = item->Number();
@@ -57,14 +59,14 @@ void DeleteJunction(int16_t index, bool& statusChanged, bool permanent) {
     item->RemoveAllPipes();
     if (a) a->ReleaseJctLabel(index);
     item->WSLabelIndex = 0;
-    const std::string path = currentPath();
+    const std::string path = currentPath(model);
     WORKMOD::WorkspaceState().JctTagRegister.DeleteTag(number, path, !permanent);
-    if (FilesState().ScenarioManager) {
-        if (CScenario* current = FilesState().ScenarioManager->ActiveScenario()) current->RemoveScenarioJctPipe(1, number);
-        FilesState().ScenarioManager->RemoveChildrenTags(1, path, number);
+    if (model.Files().ScenarioManager) {
+        if (CScenario* current = model.Files().ScenarioManager->ActiveScenario()) current->RemoveScenarioJctPipe(1, number);
+        model.Files().ScenarioManager->RemoveChildrenTags(1, path, number);
     }
     if (FoundationModelState().RawDataManager) {
-        const int16_t scenario = FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentNumber() : int16_t{0};
+        const int16_t scenario = model.Files().ScenarioManager ? model.Files().ScenarioManager->CurrentNumber() : int16_t{0};
         std::vector<std::string> names;
         if (item->JctType == 17) {
             for (int16_t c = 1; c <= item->NumConfigs(); ++c) names.push_back(item->ConfigRawDataFileName(c));
@@ -78,7 +80,7 @@ void DeleteJunction(int16_t index, bool& statusChanged, bool permanent) {
     COMPDATA::RemoveJunctionFromTypeArray(index, false);
 }
 
-void DeleteSelection() {
+void DeleteSelection(const Model& model) {
     WorkspaceEditShell* s = edit::shell();
     if (s) s->ClearResultsAfterChange();
     sortList(WORKMOD::WorkspaceState().SelectedJcts, WORKMOD::WorkspaceState().NumSelectedJcts);
@@ -87,7 +89,7 @@ void DeleteSelection() {
 
     std::string text;
     int16_t error = 0;
-    BuildSelectionText(text, error);
+    BuildSelectionText(model, text, error);
     if (error == 0) {
         WORKMOD::WorkspaceState().UndoString = text;
         WORKMOD::WorkspaceState().UndoFlag = 5;
@@ -101,9 +103,9 @@ void DeleteSelection() {
 
     std::vector<PendingRemoval> pending;
     for (int16_t i = WORKMOD::WorkspaceState().NumSelectedJcts; i >= 1; --i)
-        if (CJctCommon* item = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])) pending.push_back({1, item->Number()});
+        if (CJctCommon* item = JunctionAt(model, WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])) pending.push_back({1, item->Number()});
     for (int16_t i = WORKMOD::WorkspaceState().NumSelectedPipes; i >= 1; --i)
-        if (CPipe* item = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)])) pending.push_back({2, item->Number()});
+        if (CPipe* item = model.PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)])) pending.push_back({2, item->Number()});
     for (int16_t i = WORKMOD::WorkspaceState().NumSelectedAnnotations; i >= 1; --i) pending.push_back({4, WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)]});
     const bool anyAnnotation = WORKMOD::WorkspaceState().NumSelectedAnnotations > 0;
 
@@ -117,10 +119,10 @@ void DeleteSelection() {
                 // Found again by number each time: every removal moves the last object into the freed slot.
                 if (item.kind == 1) {
                     const int16_t index = GetJctIndexByNumber(item.id);
-                    if (index > 0) DeleteJunction(index, statusChanged, false);
+                    if (index > 0) DeleteJunction(model, index, statusChanged, false);
                 } else if (item.kind == 2) {
                     const int16_t index = GetPipeIndexByNumber(item.id);
-                    if (index > 0 && RemovePipe(index)) statusChanged = true;
+                    if (index > 0 && RemovePipe(model, index)) statusChanged = true;
                 } else if (item.id >= 1 && item.id <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations()) {
                     WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(item.id, 0);
                 }

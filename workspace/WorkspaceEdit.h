@@ -11,6 +11,8 @@
 
 #include "platform/Link.h"
 
+class Model;
+
 // The shell's side of the workspace's edits. Without one: nothing is cleared or asked, and marking the model
 // changed only clears the model-saved flag.
 class WorkspaceEditShell {
@@ -57,7 +59,7 @@ inline constexpr int32_t kToolReversePipes = 1610;
 void RecordPastedObjects(std::vector<int16_t> jctNumbers, std::vector<int16_t> pipeNumbers,
                          std::vector<int16_t> annotationNumbers);
 // The same for the objects appended after the counts given (a paste or a duplicate has just appended them).
-void RecordAppendedObjects(int16_t oldNumJcts, int16_t oldNumPipes, int16_t oldNumAnnotations);
+void RecordAppendedObjects(const Model& model, int16_t oldNumJcts, int16_t oldNumPipes, int16_t oldNumAnnotations);
 void ClearUndoState();
 
 // The caption of the Undo tool for an undo state and whether it is enabled; an empty caption leaves the tool
@@ -76,8 +78,8 @@ void UpdateEditToolStates();
 
 // The text of the current selection; errorNumber 0, 14 out of memory, another number for another failure.
 // A failure shows its message and clears the undo state.
-void BuildSelectionText(std::string& text, int16_t& errorNumber);
-std::string BuildSelectionTextOrThrow();
+void BuildSelectionText(const Model& model, std::string& text, int16_t& errorNumber);
+std::string BuildSelectionTextOrThrow(const Model& model);
 bool ParseJctPositionRecord(const std::string& record, int16_t& index, int16_t& number, float& imageLeft,
                             float& imageTop, int16_t& jctType);
 bool ParsePipePositionRecord(const std::string& record, int16_t& index, int16_t& number, int16_t& count,
@@ -89,18 +91,18 @@ void ResolvePastedRawDataSet(const std::string& name, int16_t count, const std::
 
 // --- commands ---
 
-void StoreUndoSnapshot();  // Copy
-void DeleteWithUndo();     // Cut
-void UndoLastOperation();  // Undo and redo
-void UndoCut();
-void UndoDelete();
-void UndoPaste();
-void UndoDuplicate();
+void StoreUndoSnapshot(const Model& model);  // Copy
+void DeleteWithUndo(const Model& model);     // Cut
+void UndoLastOperation(const Model& model);  // Undo and redo
+void UndoCut(const Model& model);
+void UndoDelete(const Model& model);
+void UndoPaste(const Model& model);
+void UndoDuplicate(const Model& model);
 
 // Deletes the selection with undo data (kind 5).
-void DeleteSelection();
+void DeleteSelection(const Model& model);
 // Removes one junction; statusChanged true when it had a special condition set.
-void DeleteJunction(int16_t index, bool& statusChanged, bool permanent);
+void DeleteJunction(const Model& model, int16_t index, bool& statusChanged, bool permanent);
 
 
 // --- special conditions, locks and status ---
@@ -112,18 +114,18 @@ void SetLockToolState(int16_t state);
 void ToggleSelectionLock();
 void SetSelectionLocked(bool locked);
 int16_t IsSelectionLocked();
-void ClearInitialConditions();
+void ClearInitialConditions(const Model& model);
 void UpdateJctModelStatus(int16_t index);
 // 1 may morph, 2 may morph after the user agreed, 0 refused.
-int16_t CheckJunctionMorph(int16_t index);
-int16_t CanAddJunction();
-int16_t CanAddPipe();
+int16_t CheckJunctionMorph(const Model& model, int16_t index);
+int16_t CanAddJunction(const Model& model);
+int16_t CanAddPipe(const Model& model);
 
 // --- arrange ---
 
 // Align kinds 0 lefts, 1 centres, 2 rights, 3 tops, 4 middles, 5 bottoms; basis 0 pipes and junctions,
 // 1 junctions, 2 pipes.
-void AlignSelectedObjects(int16_t alignKind, int16_t basis);
+void AlignSelectedObjects(const Model& model, int16_t alignKind, int16_t basis);
 // Lists 1-based. Action 0 scale about the workspace origin, 1 flip about the middle of the objects; -1 when
 // done, 0 when refused.
 int16_t ScaleOrFlipObjects(int16_t action, bool scaleHoriz, bool scaleVert, const std::vector<int16_t>& pipeList,
@@ -145,8 +147,8 @@ bool RemoveDuplicateVertices(int16_t pipeIndex, bool remove);
 // --- colours ---
 
 int32_t GetNextColor(int32_t colour, int32_t step);
-int32_t GetWorkspaceBackColor();
-void SetLinkDisplayMode(int16_t mode);
+int32_t GetWorkspaceBackColor(const Model& model);
+void SetLinkDisplayMode(const Model& model, int16_t mode);
 // Widens an annotation box or line smaller than half the base icon size.
 void EnforceMinAnnotationSize(int16_t annotationNumber);
 // Window 1 workspace; handle element 4 or 5 (the line's ends).
@@ -167,13 +169,13 @@ struct RenumberRequest {
 // The renumbering of the selection along its flow chains; false when a pass renumbered nothing (the numbers
 // given so far stay) or a number would pass the largest number.
 enum class RenumberOutcome { Done, NoProgress, PastLargestNumber };
-RenumberOutcome RenumberSelection(const RenumberRequest& request);
-int16_t GetLowestNumberedSelectedPipe();
-int16_t GetLowestNumberedSelectedJct();
+RenumberOutcome RenumberSelection(const Model& model, const RenumberRequest& request);
+int16_t GetLowestNumberedSelectedPipe(const Model& model);
+int16_t GetLowestNumberedSelectedJct(const Model& model);
 // -1 when `increment` itself works, a working multiple of it, or 0 when none keeps the numbers in 1..30000.
-int16_t FindValidIncrement(int16_t increment, bool allowSelectedNumbers);
+int16_t FindValidIncrement(const Model& model, int16_t increment, bool allowSelectedNumbers);
 // Adds the increment to every selected pipe's and junction's number (the caller found it valid).
-void IncrementSelectedNumbers(int16_t increment);
+void IncrementSelectedNumbers(const Model& model, int16_t increment);
 // Reads an increment or start text: a whole number in the 16-bit range and not 0; false otherwise.
 bool ReadNonZeroWholeNumber(const std::string& text, int16_t& value);
 

@@ -19,6 +19,7 @@
 #include "workspace/WorkspaceTestSupport.h"
 #include "platform/system/Clipboard.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "model/junctions/JunctionsState.h"
 #include "model/pipes/CPipe.h"
 
@@ -96,6 +97,8 @@ public:
 // recorded.
 class AppendingActions : public RecordingActions {
 public:
+    explicit AppendingActions(Model model) : model_(model) {}
+
     int16_t failAppend = 0;
     std::vector<std::string> edits;
 
@@ -117,16 +120,16 @@ public:
             if (at >= lines.size() || lines[at].rfind(key, 0) != 0) return -1;
             return std::stoi(lines[at++].substr(key.size() + 1));
         };
-        const std::string path = FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string();
+        const std::string path = model_.Files().ScenarioManager ? model_.Files().ScenarioManager->CurrentPathName() : std::string();
         const int junctions = count("NumberOfJunctions");
         if (junctions < 0) return;
         for (int k = 0; k < junctions; ++k) {
             const std::string& record = lines[at++];
-            const auto position = static_cast<int16_t>(JunctionsState().NumJcts + 1);
+            const auto position = static_cast<int16_t>(model_.JunctionList().NumJcts + 1);
             int16_t jctType = 0, readStatus = 0;
             COMPDATA::AddJunctionFromDataLine(record, position, jctType, false, readStatus);
-            JunctionsState().NumJcts = position;
-            CJctCommon& added = *JunctionsState().Junctions[static_cast<size_t>(position)];
+            model_.JunctionList().NumJcts = position;
+            CJctCommon& added = *model_.JunctionList().Junctions[static_cast<size_t>(position)];
             added.SetLoadFlagForObj(true);
             added.ParseData(record, false, 0);
             added.SetLoadFlagForObj(false);
@@ -135,10 +138,10 @@ public:
         }
         const int pipes = count("NumberOfPipes");
         for (int k = 0; k < pipes; ++k) {
-            const auto position = static_cast<int16_t>(PipeListState().NumPipes + 1);
-            PipeListState().Pipes.emplace_back();
-            PipeListState().NumPipes = position;
-            CPipe& added = PipeListState().Pipes.back();
+            const auto position = static_cast<int16_t>(model_.PipeList().NumPipes + 1);
+            model_.PipeList().Pipes.emplace_back();
+            model_.PipeList().NumPipes = position;
+            CPipe& added = model_.PipeList().Pipes.back();
             added.PipeIndex = position;
             added.ScenarioName = path;
             added.ParseData(lines[at++], 0);
@@ -160,6 +163,9 @@ public:
     void UndoMoveOrRotation(int16_t kind) override { edits.push_back("undo move " + std::to_string(kind)); }
     void ReleaseJctLabel(int16_t j) override { calls.push_back("release jct label " + std::to_string(j)); }
     void ReleaseJctIconImage(int16_t j) override { calls.push_back("release icon " + std::to_string(j)); }
+
+private:
+    Model model_;
 };
 
 class EditTest : public WorkspaceTest {
@@ -198,12 +204,12 @@ protected:
     }
 
     // A junction made the way the model reader makes one (its type lists kept), registered in the base scenario.
-    static int16_t addTypedJct(int16_t number, float left, float top, int16_t jctType = 1) {
-        const auto position = static_cast<int16_t>(JunctionsState().NumJcts + 1);
+    int16_t addTypedJct(int16_t number, float left, float top, int16_t jctType = 1) {
+        const auto position = static_cast<int16_t>(model.JunctionList().NumJcts + 1);
         int16_t type = jctType, status = 0;
         COMPDATA::AddJunctionFromDataLine("", position, type, false, status);
-        JunctionsState().NumJcts = position;
-        CJctCommon& added = *JunctionsState().Junctions[static_cast<size_t>(position)];
+        model.JunctionList().NumJcts = position;
+        CJctCommon& added = *model.JunctionList().Junctions[static_cast<size_t>(position)];
         added.SetLoadFlagForObj(true);
         added.JctType = jctType;
         added.Number(number);
@@ -217,7 +223,7 @@ protected:
 
     // Junctions numbered `numbers` in a row 2000 apart and a pipe from each to the next with `pipeNumbers`,
     // connected at both ends.
-    static void buildChain(const std::vector<int16_t>& numbers, const std::vector<int16_t>& pipeNumbers) {
+    void buildChain(const std::vector<int16_t>& numbers, const std::vector<int16_t>& pipeNumbers) {
         for (size_t k = 0; k < numbers.size(); ++k) addTypedJct(numbers[k], 2000.0f * static_cast<float>(k + 1), 1000);
         for (size_t k = 0; k < pipeNumbers.size(); ++k) {
             const float x1 = 2000.0f * static_cast<float>(k + 1) + 240;
@@ -226,11 +232,11 @@ protected:
             connect(p, static_cast<int16_t>(k + 1), static_cast<int16_t>(k + 2));
         }
         // Labels placed as the workspace places them, so that records compare after an undo.
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) jct(j).UpdateJctLabel(true);
-        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) pipe(p).UpdateLabel(true);
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) jct(j).UpdateJctLabel(true);
+        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) pipe(p).UpdateLabel(true);
     }
 
-    static void connect(int16_t p, int16_t up, int16_t down) {
+    void connect(int16_t p, int16_t up, int16_t down) {
         pipe(p).UpstreamJctLabel = jct(up).Number();
         pipe(p).UpstreamJctIndex = up;
         pipe(p).DownstreamJctLabel = jct(down).Number();
@@ -243,10 +249,10 @@ protected:
     }
 
     // The model as records, keyed by number: what an undo must give back exactly.
-    static std::vector<std::string> modelRecords() {
+    std::vector<std::string> modelRecords() {
         std::vector<std::string> records;
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) records.push_back("J" + jct(j).BuildData(false));
-        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) records.push_back("P" + pipe(p).BuildData());
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) records.push_back("J" + jct(j).BuildData(false));
+        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) records.push_back("P" + pipe(p).BuildData());
         for (int16_t a = 1; a <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++a)
             records.push_back("A" + WORKMOD::WorkspaceState().AnnotateMgr.Annotation(a)->BuildData());
         std::sort(records.begin(), records.end());
@@ -254,8 +260,8 @@ protected:
     }
 
     // Every pipe's end junctions and every junction's pipes agree, by number and by index.
-    static void expectConnectionsConsistent() {
-        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
+    void expectConnectionsConsistent() {
+        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) {
             const CPipe& item = pipe(p);
             for (auto [label, index] : {std::pair{item.UpstreamJctLabel, item.UpstreamJctIndex},
                                         std::pair{item.DownstreamJctLabel, item.DownstreamJctIndex}}) {
@@ -266,7 +272,7 @@ protected:
                 EXPECT_GT(jct(j).PipeConnectedAt(item.Number()), 0) << "pipe " << item.Number();
             }
         }
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j)
             for (int16_t at = 1; at <= jct(j).NumberOfPipes(); ++at) {
                 const int16_t number = static_cast<int16_t>(std::abs(jct(j).PipeNumber(at)));
                 if (number == 0) continue;
@@ -278,7 +284,7 @@ protected:
     }
 
     RecordingShell shell;
-    AppendingActions fake;
+    AppendingActions fake{model};
 
 private:
     JunctionEnds ends_;

@@ -4,6 +4,7 @@
 
 #include "files/CScenario.h"
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "foundation/CommonStrings.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
@@ -29,8 +30,9 @@ const CJctCommon* jctAt(int16_t index) {
     return JunctionsState().Junctions[static_cast<size_t>(index)].get();
 }
 
+// The lower layers that call these links cannot hand a model down: the links answer for the model in use.
 CTagRegister& registerOf(int16_t objectKind) {
-    WORKMOD::KeepTagRegistersWithScenarioManager();
+    WORKMOD::KeepTagRegistersWithScenarioManager(OpenModel());
     return objectKind == 2 ? WORKMOD::WorkspaceState().PipeTagRegister : WORKMOD::WorkspaceState().JctTagRegister;
 }
 
@@ -116,18 +118,18 @@ int16_t WorkspaceModelLinks::GroupJctTag(int16_t group, int16_t j) const {
 // --- the pipe tag register ---
 
 bool WorkspaceModelLinks::IsTagOKToUse(int16_t tag) const {
-    WORKMOD::KeepTagRegistersWithScenarioManager();
+    WORKMOD::KeepTagRegistersWithScenarioManager(OpenModel());
     return WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(tag);
 }
 
 void WorkspaceModelLinks::ChangeTag(int16_t oldTag, int16_t newTag, const std::string& scenarioPathName,
                                     int16_t jctType) {
-    WORKMOD::KeepTagRegistersWithScenarioManager();
+    WORKMOD::KeepTagRegistersWithScenarioManager(OpenModel());
     WORKMOD::WorkspaceState().PipeTagRegister.ChangeTag(oldTag, newTag, scenarioPathName, jctType);
 }
 
 bool WorkspaceModelLinks::IsTagUsedInAParentScenario(int16_t tag) const {
-    WORKMOD::KeepTagRegistersWithScenarioManager();
+    WORKMOD::KeepTagRegistersWithScenarioManager(OpenModel());
     return WORKMOD::WorkspaceState().PipeTagRegister.IsTagUsedInAParentScenario(tag);
 }
 
@@ -218,7 +220,7 @@ void WorkspaceModelLinks::DeleteSelection(bool withUndo) {
     (void)withUndo;
     std::vector<int16_t> selected = SelectedPipeIndexes();
     std::sort(selected.rbegin(), selected.rend());
-    for (int16_t index : selected) WORKMOD::RemovePipe(index);
+    for (int16_t index : selected) WORKMOD::RemovePipe(OpenModel(), index);
     WORKMOD::DeselectAllObjects(-1);
 }
 
@@ -227,7 +229,7 @@ void WorkspaceModelLinks::SetSelectionCount(int16_t count) { (void)count; }
 // --- the junction tag register ---
 
 void WorkspaceModelLinks::ChangeJctTag(int16_t oldTag, int16_t newTag, const std::string& pathName, int16_t jctType) {
-    WORKMOD::KeepTagRegistersWithScenarioManager();
+    WORKMOD::KeepTagRegistersWithScenarioManager(OpenModel());
     WORKMOD::WorkspaceState().JctTagRegister.ChangeTag(oldTag, newTag, pathName, jctType);
 }
 
@@ -302,21 +304,21 @@ int16_t WorkspaceModelLinks::GetObjIndexInGroup(int16_t groupIndex, int16_t jctN
 // --- ScenarioWorkspaceLink ---
 
 void WorkspaceModelLinks::RemoveAllTagsForScenario(const std::string& path) {
-    WORKMOD::KeepTagRegistersWithScenarioManager();
+    WORKMOD::KeepTagRegistersWithScenarioManager(OpenModel());
     WORKMOD::WorkspaceState().JctTagRegister.RemoveAllTagsForScenario(path);
     WORKMOD::WorkspaceState().PipeTagRegister.RemoveAllTagsForScenario(path);
     WORKMOD::WorkspaceState().AnnotateMgr.RemoveAllReferenceToScenario(path);
 }
 
 void WorkspaceModelLinks::ChangeScenarioName(const std::string& oldPath, const std::string& newPath) {
-    WORKMOD::KeepTagRegistersWithScenarioManager();
+    WORKMOD::KeepTagRegistersWithScenarioManager(OpenModel());
     WORKMOD::WorkspaceState().JctTagRegister.ChangeScenarioName(oldPath, newPath);
     WORKMOD::WorkspaceState().PipeTagRegister.ChangeScenarioName(oldPath, newPath);
     WORKMOD::WorkspaceState().AnnotateMgr.ChangeScenarioName(oldPath, newPath);
 }
 
 void WorkspaceModelLinks::DuplicateScenarioTags(const std::string& fromPath, const std::string& toPath) {
-    WORKMOD::KeepTagRegistersWithScenarioManager();
+    WORKMOD::KeepTagRegistersWithScenarioManager(OpenModel());
     WORKMOD::WorkspaceState().JctTagRegister.DuplicateScenarioTags(fromPath, toPath);
     WORKMOD::WorkspaceState().PipeTagRegister.DuplicateScenarioTags(fromPath, toPath);
     WORKMOD::WorkspaceState().AnnotateMgr.SetShownAnnotSameAsScenario(fromPath, toPath);
@@ -375,4 +377,4 @@ void WorkspaceModelLinks::ClearWorkspaceSections() {
     WORKMOD::WorkspaceState().PipeTagRegister.Clear();
 }
 
-void WorkspaceModelLinks::ScenariosRead() { WORKMOD::RebuildTagRegisters(); }
+void WorkspaceModelLinks::ScenariosRead() { WORKMOD::RebuildTagRegisters(OpenModel()); }

@@ -16,6 +16,8 @@
 #include "model/pipes/CPipe.h"
 #include "workspace/CTagRegister.h"
 
+class Model;
+
 namespace WORKMOD {
 
 // The screen's twips per pixel, horizontally and vertically.
@@ -132,18 +134,18 @@ bool IsClosedByObject(int16_t kind, int16_t number, const std::string& closedByT
 
 // --- connections and geometry upkeep ---
 
-void UpdateAllPipeConnections();
-void ReconnectPipes(int16_t pipeIndex);
-void CentrePipeEnds(int16_t pipeIndex);
-void CentrePipeEndsInJct(int16_t jctIndex);
+void UpdateAllPipeConnections(const Model& model);
+void ReconnectPipes(const Model& model, int16_t pipeIndex);
+void CentrePipeEnds(const Model& model, int16_t pipeIndex);
+void CentrePipeEndsInJct(const Model& model, int16_t jctIndex);
 void MovePipeEndsToSelectedJcts(int16_t pipeIndex, bool& locked, int16_t onlyJct);
-bool SeparateCoincidentJct(int16_t jctIndex, bool move, bool skipSelected);
+bool SeparateCoincidentJct(const Model& model, int16_t jctIndex, bool move, bool skipSelected);
 // The junctions that stay put while the selection moves (every unselected one), by icon position, so that each
 // moved junction is separated from them without testing every junction. Build it before the move; it does not
 // follow later changes of those junctions.
 class StillJctPositions {
 public:
-    StillJctPositions();
+    explicit StillJctPositions(const Model& model);
     // The highest junction index up to `highest`, other than `skip`, whose icon stands at (left, top); 0 when none.
     int16_t HighestAt(float left, float top, int16_t highest, int16_t skip) const;
 
@@ -159,30 +161,30 @@ private:
     std::vector<uint32_t> start_;
     int shift_ = 64;
 };
-// SeparateCoincidentJct(jctIndex, move, true) for a junction of the moving selection, answered from the index.
-bool SeparateCoincidentJct(int16_t jctIndex, bool move, const StillJctPositions& still);
+// SeparateCoincidentJct(model, jctIndex, move, true) for a junction of the moving selection, answered from the index.
+bool SeparateCoincidentJct(const Model& model, int16_t jctIndex, bool move, const StillJctPositions& still);
 void AlignSelectedJcts(bool& locked, int16_t mode, float minX, float maxX, float minY, float maxY);
 void AlignSelectedPipes(bool& locked, int16_t mode, float minX, float maxX, float minY, float maxY);
 // Removes the pipe and compacts the array; true when the model status changed.
-bool RemovePipe(int16_t pipeIndex);
+bool RemovePipe(const Model& model, int16_t pipeIndex);
 // Source numbers per new slot: sourceJcts[k] for junction firstNewJct + k (k from 1), sourcePipes likewise.
-void ReconnectPastedObjects(const std::vector<int16_t>& sourceJctNumbers, int16_t firstNewJctLess1,
+void ReconnectPastedObjects(const Model& model, const std::vector<int16_t>& sourceJctNumbers, int16_t firstNewJctLess1,
                             const std::vector<int16_t>& sourcePipeNumbers, int16_t firstNewPipeLess1);
 std::string BuildJctPositionRecord(int16_t jctIndex);
 std::string BuildPipePositionRecord(int16_t pipeIndex);
 
 // --- numbers ---
 
-int16_t GetNextFreeJctNumber(int16_t suggestedTag);
-int16_t GetNextFreePipeNumber(int16_t suggestedTag);
+int16_t GetNextFreeJctNumber(const Model& model, int16_t suggestedTag);
+int16_t GetNextFreePipeNumber(const Model& model, int16_t suggestedTag);
 // Both registers afresh from the scenarios' lists of objects.
-void RebuildTagRegisters();
+void RebuildTagRegisters(const Model& model);
 // The registers live as long as the scenario manager: with a new manager they start empty.
-void KeepTagRegistersWithScenarioManager();
+void KeepTagRegistersWithScenarioManager(const Model& model);
 
 }  // namespace WORKMOD
 
 namespace COMPDATA {
 // The first pipe and the junction at the start of the pipe's series chain.
-void FindSeriesChainStart(int16_t pipeIndex, int16_t& firstPipeIndex, int16_t& jctIndex);
+void FindSeriesChainStart(const Model& model, int16_t pipeIndex, int16_t& firstPipeIndex, int16_t& jctIndex);
 }  // namespace COMPDATA

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "files/Model.h"
+#include "workspace/ModelObjects.h"
 #include "workspace/WorkspaceEdit.h"
 #include "workspace/WorkspaceEditSupport.h"
 #include "workspace/WorkspaceModule.h"
@@ -45,8 +47,8 @@ int16_t firstPendingJct() {
 }
 
 // The pipe at a junction's connection position, by its number.
-int16_t jctPipe(int16_t jctIndex, int16_t position) {
-    const CJctCommon* item = JunctionAt(jctIndex);
+int16_t jctPipe(const Model& model, int16_t jctIndex, int16_t position) {
+    const CJctCommon* item = JunctionAt(model, jctIndex);
     if (!item || position > item->NumberOfPipes()) return 0;
     const int16_t number = static_cast<int16_t>(std::abs(item->PipeNumber(position)));
     return number == 0 ? int16_t{0} : GetPipeIndexByNumber(number);
@@ -54,7 +56,7 @@ int16_t jctPipe(int16_t jctIndex, int16_t position) {
 
 class Renumbering {
 public:
-    explicit Renumbering(const RenumberRequest& request) : r_(request) {}
+    Renumbering(Model model, const RenumberRequest& request) : model_(model), r_(request) {}
 
     int16_t countPending() const {
         int16_t count = 0;
@@ -75,7 +77,7 @@ public:
             pastLimit = true;
             return;
         }
-        CPipe& self = PipeListState().Pipes[static_cast<size_t>(pipeIndex)];
+        CPipe& self = model_.PipeList().Pipes[static_cast<size_t>(pipeIndex)];
         if (self.Number() == next) {
             markDone(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, pipeIndex);
             advance(next, pipesExhausted_);
@@ -89,8 +91,8 @@ public:
                 usable = WORKMOD::WorkspaceState().PipeTagRegister.GetTagRegIndex(next) == 0;
             } else if (isPending(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, other) || r_.forceSequential) {
                 usable = true;
-                PipeListState().Pipes[static_cast<size_t>(other)].Number(kTemporaryNumber);
-                PipeListState().Pipes[static_cast<size_t>(other)].SetConnectedJcts(true);
+                model_.PipeList().Pipes[static_cast<size_t>(other)].Number(kTemporaryNumber);
+                model_.PipeList().Pipes[static_cast<size_t>(other)].SetConnectedJcts(true);
             }
             if (usable) {
                 self.Number(next);
@@ -98,7 +100,7 @@ public:
                 markDone(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, pipeIndex);
                 self.UpdateLabel(true);
                 if (other > 0) {
-                    CPipe& swapped = PipeListState().Pipes[static_cast<size_t>(other)];
+                    CPipe& swapped = model_.PipeList().Pipes[static_cast<size_t>(other)];
                     swapped.Number(old);
                     swapped.SetConnectedJcts(true);
                     swapped.UpdateLabel(true);
@@ -115,7 +117,7 @@ public:
             pastLimit = true;
             return;
         }
-        CJctCommon& self = *JunctionAt(jctIndex);
+        CJctCommon& self = *JunctionAt(model_, jctIndex);
         if (self.Number() == next) {
             markDone(WORKMOD::WorkspaceState().SelectedJcts, WORKMOD::WorkspaceState().NumSelectedJcts, jctIndex);
             advance(next, jctsExhausted_);
@@ -157,8 +159,8 @@ private:
     bool pipesExhausted_ = false;
     bool jctsExhausted_ = false;
 
-    static void setJctNumber(int16_t jctIndex, int16_t number) {
-        CJctCommon& item = *JunctionAt(jctIndex);
+    void setJctNumber(int16_t jctIndex, int16_t number) {
+        CJctCommon& item = *JunctionAt(model_, jctIndex);
         item.Number(number);
         item.SetConnectedPipes(true);
         // A tee or a three-way valve keeps its pipes at fixed positions: their end labels follow directly.
@@ -168,71 +170,72 @@ private:
                 if (tag == 0) continue;
                 const int16_t p = GetPipeIndexByNumber(static_cast<int16_t>(std::abs(tag)));
                 if (p <= 0) continue;
-                if (tag < 0) PipeListState().Pipes[static_cast<size_t>(p)].UpstreamJctLabel = number;
-                else PipeListState().Pipes[static_cast<size_t>(p)].DownstreamJctLabel = number;
+                if (tag < 0) model_.PipeList().Pipes[static_cast<size_t>(p)].UpstreamJctLabel = number;
+                else model_.PipeList().Pipes[static_cast<size_t>(p)].DownstreamJctLabel = number;
             }
         }
         item.UpdateJctLabel(true);
     }
 
+    Model model_;
     const RenumberRequest& r_;
 };
 
 }  // namespace
 
-int16_t GetLowestNumberedSelectedPipe() {
+int16_t GetLowestNumberedSelectedPipe(const Model& model) {
     int16_t best = 0;
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) {
         const int16_t entry = WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)];
-        const CPipe* item = PipeAt(entry);
+        const CPipe* item = model.PipeAt(entry);
         if (entry <= 0 || !item || !item->Selected) continue;
-        if (best == 0 || item->Number() < PipeListState().Pipes[static_cast<size_t>(best)].Number()) best = entry;
+        if (best == 0 || item->Number() < model.PipeList().Pipes[static_cast<size_t>(best)].Number()) best = entry;
     }
     return best;
 }
 
-int16_t GetLowestNumberedSelectedJct() {
+int16_t GetLowestNumberedSelectedJct(const Model& model) {
     int16_t best = 0;
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
         const int16_t entry = WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)];
-        const CJctCommon* item = JunctionAt(entry);
+        const CJctCommon* item = JunctionAt(model, entry);
         if (entry <= 0 || !item || !item->Selected) continue;
-        if (best == 0 || item->Number() < JunctionAt(best)->Number()) best = entry;
+        if (best == 0 || item->Number() < JunctionAt(model, best)->Number()) best = entry;
     }
     return best;
 }
 
-RenumberOutcome RenumberSelection(const RenumberRequest& request) {
-    Renumbering work(request);
+RenumberOutcome RenumberSelection(const Model& model, const RenumberRequest& request) {
+    Renumbering work(model, request);
     int16_t pipeNext = request.startNumber;
     int16_t jctNext = request.startNumber;
     if (!request.startWithNumber) {
-        if (const int16_t p = GetLowestNumberedSelectedPipe(); p > 0) pipeNext = PipeListState().Pipes[static_cast<size_t>(p)].Number();
-        if (const int16_t j = GetLowestNumberedSelectedJct(); j > 0) jctNext = JunctionAt(j)->Number();
+        if (const int16_t p = GetLowestNumberedSelectedPipe(model); p > 0) pipeNext = model.PipeList().Pipes[static_cast<size_t>(p)].Number();
+        if (const int16_t j = GetLowestNumberedSelectedJct(model); j > 0) jctNext = JunctionAt(model, j)->Number();
     }
-    int16_t curJct = GetLowestNumberedSelectedJct();
+    int16_t curJct = GetLowestNumberedSelectedJct(model);
     int16_t curPipe = 0;
     int16_t remaining = work.countPending();
     int16_t before = remaining;
     do {
         before = remaining;
         int16_t chainPipe = 0, chainJct = 0;
-        const int16_t lowest = GetLowestNumberedSelectedPipe();
+        const int16_t lowest = GetLowestNumberedSelectedPipe(model);
         if (lowest >= 1) {
-            COMPDATA::FindSeriesChainStart(lowest, chainPipe, chainJct);
+            COMPDATA::FindSeriesChainStart(model, lowest, chainPipe, chainJct);
         } else {
             int16_t taken = 0;
-            const int16_t q = curJct > 0 ? jctPipe(curJct, 1) : int16_t{0};
+            const int16_t q = curJct > 0 ? jctPipe(model, curJct, 1) : int16_t{0};
             if (q != curPipe) {
                 taken = q;
             } else {
-                if (curJct > 0 && JunctionAt(curJct)->NumberOfPipes() >= 2) taken = jctPipe(curJct, 2);
+                if (curJct > 0 && JunctionAt(model, curJct)->NumberOfPipes() >= 2) taken = jctPipe(model, curJct, 2);
                 if (taken == 0) {
                     curJct = firstPendingJct();
-                    if (curJct > 0) taken = jctPipe(curJct, 1);
+                    if (curJct > 0) taken = jctPipe(model, curJct, 1);
                 }
             }
-            if (taken > 0) COMPDATA::FindSeriesChainStart(taken, chainPipe, chainJct);
+            if (taken > 0) COMPDATA::FindSeriesChainStart(model, taken, chainPipe, chainJct);
         }
         const int16_t startPipe = chainPipe;
         if (chainPipe == 0) chainJct = firstPendingJct();
@@ -241,13 +244,13 @@ RenumberOutcome RenumberSelection(const RenumberRequest& request) {
         int16_t j = chainJct;
         int16_t p = chainPipe;
         // A walk never takes more steps than there are objects; the bound guards against a malformed chain.
-        for (int32_t steps = 0; steps <= PipeListState().NumPipes + JunctionsState().NumJcts + 1 && !work.pastLimit; ++steps) {
+        for (int32_t steps = 0; steps <= model.PipeList().NumPipes + model.JunctionList().NumJcts + 1 && !work.pastLimit; ++steps) {
             if (p > 0) work.pipe(p, pipeNext);
             int16_t next = 0;
             if (p <= 0) {
                 next = firstPendingJct();
             } else {
-                const CPipe& item = PipeListState().Pipes[static_cast<size_t>(p)];
+                const CPipe& item = model.PipeList().Pipes[static_cast<size_t>(p)];
                 next = GetJctIndexByNumber(item.DownstreamJctLabel);
                 if (next == j) next = GetJctIndexByNumber(item.UpstreamJctLabel);
             }
@@ -255,9 +258,9 @@ RenumberOutcome RenumberSelection(const RenumberRequest& request) {
             j = next;
             if (next == 0) break;
             work.jct(j, jctNext);
-            if (JunctionAt(j)->NumberOfPipes() != 2) break;
-            int16_t other = jctPipe(j, 2);
-            if (other == p) other = jctPipe(j, 1);
+            if (JunctionAt(model, j)->NumberOfPipes() != 2) break;
+            int16_t other = jctPipe(model, j, 2);
+            if (other == p) other = jctPipe(model, j, 1);
             if (other != p && other != startPipe && other > 0) p = other;
             else break;
         }
@@ -286,28 +289,28 @@ bool ReadNonZeroWholeNumber(const std::string& text, int16_t& value) {
     return true;
 }
 
-int16_t FindValidIncrement(int16_t increment, bool allowSelectedNumbers) {
+int16_t FindValidIncrement(const Model& model, int16_t increment, bool allowSelectedNumbers) {
     if (increment == 0) return 0;
-    const auto isSelectedPipeNumber = [](int32_t number) {
+    const auto isSelectedPipeNumber = [&](int32_t number) {
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i)
-            if (const CPipe* item = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]); item && item->Number() == number)
+            if (const CPipe* item = model.PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]); item && item->Number() == number)
                 return true;
         return false;
     };
-    const auto isSelectedJctNumber = [](int32_t number) {
+    const auto isSelectedJctNumber = [&](int32_t number) {
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
-            if (const CJctCommon* item = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]); item && item->Number() == number)
+            if (const CJctCommon* item = JunctionAt(model, WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]); item && item->Number() == number)
                 return true;
         return false;
     };
-    const auto inRange = [](int32_t b) {
+    const auto inRange = [&](int32_t b) {
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i)
-            if (const CPipe* item = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)])) {
+            if (const CPipe* item = model.PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)])) {
                 const int32_t n = item->Number() + b;
                 if (n < 1 || n > kMaxObjectNumber) return false;
             }
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
-            if (const CJctCommon* item = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])) {
+            if (const CJctCommon* item = JunctionAt(model, WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])) {
                 const int32_t n = item->Number() + b;
                 if (n < 1 || n > kMaxObjectNumber) return false;
             }
@@ -316,13 +319,13 @@ int16_t FindValidIncrement(int16_t increment, bool allowSelectedNumbers) {
     const auto works = [&](int32_t b) {
         if (!inRange(b)) return false;
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) {
-            const CPipe* item = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
+            const CPipe* item = model.PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
             if (!item) continue;
             const auto n = static_cast<int16_t>(item->Number() + b);
             if (!WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(n) && !(allowSelectedNumbers && isSelectedPipeNumber(n))) return false;
         }
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
-            const CJctCommon* item = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
+            const CJctCommon* item = JunctionAt(model, WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
             if (!item) continue;
             const auto n = static_cast<int16_t>(item->Number() + b);
             if (!WORKMOD::WorkspaceState().JctTagRegister.IsTagOKToUse(n) && !(allowSelectedNumbers && isSelectedJctNumber(n))) return false;
@@ -337,18 +340,18 @@ int16_t FindValidIncrement(int16_t increment, bool allowSelectedNumbers) {
     return b == increment ? int16_t{-1} : static_cast<int16_t>(b);
 }
 
-void IncrementSelectedNumbers(int16_t increment) {
+void IncrementSelectedNumbers(const Model& model, int16_t increment) {
     // The highest number moves first when going up, the lowest when going down, so that no object lands on a
     // number that another selected object still holds.
     std::vector<int16_t> pipes(WORKMOD::WorkspaceState().SelectedPipes.begin() + (WORKMOD::WorkspaceState().NumSelectedPipes > 0 ? 1 : 0),
                                WORKMOD::WorkspaceState().SelectedPipes.begin() + (WORKMOD::WorkspaceState().NumSelectedPipes > 0 ? WORKMOD::WorkspaceState().NumSelectedPipes + 1 : 0));
     std::vector<int16_t> jcts(WORKMOD::WorkspaceState().SelectedJcts.begin() + (WORKMOD::WorkspaceState().NumSelectedJcts > 0 ? 1 : 0),
                               WORKMOD::WorkspaceState().SelectedJcts.begin() + (WORKMOD::WorkspaceState().NumSelectedJcts > 0 ? WORKMOD::WorkspaceState().NumSelectedJcts + 1 : 0));
-    std::sort(pipes.begin(), pipes.end(), [](int16_t a, int16_t b) {
-        return PipeListState().Pipes[static_cast<size_t>(a)].Number() < PipeListState().Pipes[static_cast<size_t>(b)].Number();
+    std::sort(pipes.begin(), pipes.end(), [&](int16_t a, int16_t b) {
+        return model.PipeList().Pipes[static_cast<size_t>(a)].Number() < model.PipeList().Pipes[static_cast<size_t>(b)].Number();
     });
     std::sort(jcts.begin(), jcts.end(),
-              [](int16_t a, int16_t b) { return JunctionAt(a)->Number() < JunctionAt(b)->Number(); });
+              [&](int16_t a, int16_t b) { return JunctionAt(model, a)->Number() < JunctionAt(model, b)->Number(); });
     if (increment > 0) {
         std::reverse(pipes.begin(), pipes.end());
         std::reverse(jcts.begin(), jcts.end());
@@ -356,11 +359,11 @@ void IncrementSelectedNumbers(int16_t increment) {
     for (size_t i = 0; i < pipes.size(); ++i) WORKMOD::WorkspaceState().SelectedPipes[i + 1] = pipes[i];
     for (size_t i = 0; i < jcts.size(); ++i) WORKMOD::WorkspaceState().SelectedJcts[i + 1] = jcts[i];
     for (int16_t p : pipes) {
-        CPipe& item = PipeListState().Pipes[static_cast<size_t>(p)];
+        CPipe& item = model.PipeList().Pipes[static_cast<size_t>(p)];
         item.Number(static_cast<int16_t>(item.Number() + increment));
     }
     for (int16_t j : jcts) {
-        CJctCommon& item = *JunctionAt(j);
+        CJctCommon& item = *JunctionAt(model, j);
         item.Number(static_cast<int16_t>(item.Number() + increment));
     }
 }

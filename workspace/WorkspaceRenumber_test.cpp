@@ -20,12 +20,12 @@ protected:
           scenarioTags_(&WorkspaceModelLinks::Instance()),
           jctScenarios_(&WorkspaceModelLinks::Instance()) {}
 
-    static std::vector<int16_t> pipeNumbers() {
+    std::vector<int16_t> pipeNumbers() const {
         std::vector<int16_t> numbers;
         for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) numbers.push_back(pipe(p).Number());
         return numbers;
     }
-    static std::vector<int16_t> jctNumbers() {
+    std::vector<int16_t> jctNumbers() const {
         std::vector<int16_t> numbers;
         for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) numbers.push_back(jct(j).Number());
         return numbers;
@@ -49,7 +49,7 @@ TEST_F(Renumber, ASeriesChainIsNumberedInFlowOrder) {
     WORKMOD::RenumberRequest request;
     request.startWithNumber = true;
     request.startNumber = 1;
-    EXPECT_EQ(WORKMOD::RenumberSelection(request), WORKMOD::RenumberOutcome::Done);
+    EXPECT_EQ(WORKMOD::RenumberSelection(model, request), WORKMOD::RenumberOutcome::Done);
     EXPECT_EQ(pipeNumbers(), (std::vector<int16_t>{1, 2, 3}));
     EXPECT_EQ(jctNumbers(), (std::vector<int16_t>{1, 2, 3, 4}));
     // The pipes' ends and the registers follow the new numbers; the selection is as it was.
@@ -69,7 +69,7 @@ TEST_F(Renumber, IncrementAndTheLowestNumberStartAndPipesOnly) {
     WORKMOD::RenumberRequest request;
     request.objects = 0;
     request.increment = 10;
-    EXPECT_EQ(WORKMOD::RenumberSelection(request), WORKMOD::RenumberOutcome::Done);
+    EXPECT_EQ(WORKMOD::RenumberSelection(model, request), WORKMOD::RenumberOutcome::Done);
     EXPECT_EQ(pipeNumbers(), (std::vector<int16_t>{7, 17, 27}));
     EXPECT_EQ(jctNumbers(), (std::vector<int16_t>{40, 41, 42, 43}));
 }
@@ -81,10 +81,10 @@ TEST_F(Renumber, ANumberHeldByAnUnselectedObjectIsSkippedUnlessSequentialIsForce
     request.objects = 0;
     request.startWithNumber = true;
     request.startNumber = 7;
-    WORKMOD::RenumberSelection(request);
+    WORKMOD::RenumberSelection(model, request);
     EXPECT_EQ(pipeNumbers(), (std::vector<int16_t>{8, 7}));
     request.forceSequential = true;
-    WORKMOD::RenumberSelection(request);
+    WORKMOD::RenumberSelection(model, request);
     EXPECT_EQ(pipeNumbers(), (std::vector<int16_t>{7, 8}));
     expectConnectionsConsistent();
 }
@@ -97,7 +97,7 @@ TEST_F(Renumber, ANumberUsedOnlyInAnotherScenarioIsSkipped) {
     request.objects = 0;
     request.startWithNumber = true;
     request.startNumber = 3;
-    WORKMOD::RenumberSelection(request);
+    WORKMOD::RenumberSelection(model, request);
     EXPECT_EQ(pipe(1).Number(), 4);
 }
 
@@ -108,7 +108,7 @@ TEST_F(Renumber, NoNumberPastTheLargestIsGiven) {
     request.objects = 0;
     request.startWithNumber = true;
     request.startNumber = 30000;
-    EXPECT_EQ(WORKMOD::RenumberSelection(request), WORKMOD::RenumberOutcome::PastLargestNumber);
+    EXPECT_EQ(WORKMOD::RenumberSelection(model, request), WORKMOD::RenumberOutcome::PastLargestNumber);
     EXPECT_EQ(pipe(1).Number(), 30000);
     EXPECT_EQ(pipe(2).Number(), 7);
     EXPECT_GT(WORKMOD::WorkspaceState().SelectedPipes[2], 0);  // the marks are cleared even so
@@ -129,28 +129,28 @@ TEST_F(Renumber, IncrementTextsMustBeNonZeroSixteenBitWholeNumbers) {
         }
     }
     // An increment of 0 never reaches the search.
-    EXPECT_EQ(WORKMOD::FindValidIncrement(0, false), 0);
+    EXPECT_EQ(WORKMOD::FindValidIncrement(model, 0, false), 0);
 }
 
 TEST_F(Renumber, AConflictingIncrementSuggestsTheNextFreeMultiple) {
     for (int16_t n = 1; n <= 5; ++n) addTypedJct(n, 2000.0f * n, 1000);
     for (int16_t n = 11; n <= 15; ++n) WORKMOD::WorkspaceState().JctTagRegister.AddTag(n, kBase + "/Case A", 1);
     for (int16_t j = 1; j <= 5; ++j) WORKMOD::AddJctToSelection(j);
-    EXPECT_EQ(WORKMOD::FindValidIncrement(10, false), 20);
-    EXPECT_EQ(WORKMOD::FindValidIncrement(100, false), -1);
-    EXPECT_EQ(WORKMOD::FindValidIncrement(29996, false), 0);  // 5 + 29996 passes 30000
-    EXPECT_EQ(WORKMOD::FindValidIncrement(-1, false), 0);     // 1 - 1 falls below 1
+    EXPECT_EQ(WORKMOD::FindValidIncrement(model, 10, false), 20);
+    EXPECT_EQ(WORKMOD::FindValidIncrement(model, 100, false), -1);
+    EXPECT_EQ(WORKMOD::FindValidIncrement(model, 29996, false), 0);  // 5 + 29996 passes 30000
+    EXPECT_EQ(WORKMOD::FindValidIncrement(model, -1, false), 0);     // 1 - 1 falls below 1
 }
 
 TEST_F(Renumber, IncrementingInPlaceMayReuseTheSelectionsOwnNumbers) {
     buildChain({1, 2, 3}, {});
     selectAll();
-    EXPECT_EQ(WORKMOD::FindValidIncrement(1, false), 3);
-    ASSERT_EQ(WORKMOD::FindValidIncrement(1, true), -1);
-    WORKMOD::IncrementSelectedNumbers(1);
+    EXPECT_EQ(WORKMOD::FindValidIncrement(model, 1, false), 3);
+    ASSERT_EQ(WORKMOD::FindValidIncrement(model, 1, true), -1);
+    WORKMOD::IncrementSelectedNumbers(model, 1);
     EXPECT_EQ(jctNumbers(), (std::vector<int16_t>{2, 3, 4}));
-    ASSERT_EQ(WORKMOD::FindValidIncrement(-1, true), -1);
-    WORKMOD::IncrementSelectedNumbers(-1);
+    ASSERT_EQ(WORKMOD::FindValidIncrement(model, -1, true), -1);
+    WORKMOD::IncrementSelectedNumbers(model, -1);
     EXPECT_EQ(jctNumbers(), (std::vector<int16_t>{1, 2, 3}));
     EXPECT_NE(WORKMOD::WorkspaceState().JctTagRegister.GetTagRegIndex(1), 0);
     EXPECT_EQ(WORKMOD::WorkspaceState().JctTagRegister.GetTagRegIndex(4), 0);

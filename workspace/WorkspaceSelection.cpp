@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "files/Model.h"
 #include "foundation/CommonSort.h"
 #include "foundation/TextBasics.h"
 #include "workspace/CAnnotateMgr.h"
@@ -397,11 +398,11 @@ bool IsClosedByObject(int16_t kind, int16_t number, const std::string& closedByT
 
 namespace COMPDATA {
 
-void FindSeriesChainStart(int16_t pipeIndex, int16_t& firstPipeIndex, int16_t& jctIndex) {
+void FindSeriesChainStart(const Model& model, int16_t pipeIndex, int16_t& firstPipeIndex, int16_t& jctIndex) {
     firstPipeIndex = 0;
     jctIndex = 0;
-    if (pipeIndex < 1 || pipeIndex > PipeListState().NumPipes) return;
-    const CPipe& start = PipeListState().Pipes[static_cast<size_t>(pipeIndex)];
+    if (pipeIndex < 1 || pipeIndex > model.PipeList().NumPipes) return;
+    const CPipe& start = model.PipeList().Pipes[static_cast<size_t>(pipeIndex)];
     if (start.UpstreamJctLabel == 0) {
         firstPipeIndex = pipeIndex;
         return;
@@ -409,9 +410,9 @@ void FindSeriesChainStart(int16_t pipeIndex, int16_t& firstPipeIndex, int16_t& j
     int16_t c = pipeIndex;
     int16_t j = WORKMOD::GetJctIndexByNumber(start.UpstreamJctLabel);
     // A chain is never longer than the model's pipes; a damaged model cannot make the walk endless.
-    for (int32_t steps = 0; steps <= PipeListState().NumPipes + 1; ++steps) {
-        if (j < 1 || j > JunctionsState().NumJcts) break;
-        const CJctCommon& junction = *JunctionsState().Junctions[static_cast<size_t>(j)];
+    for (int32_t steps = 0; steps <= model.PipeList().NumPipes + 1; ++steps) {
+        if (j < 1 || j > model.JunctionList().NumJcts) break;
+        const CJctCommon& junction = *model.JunctionList().Junctions[static_cast<size_t>(j)];
         if (junction.NumberOfPipes() != 2 || junction.JctType == 2) {
             firstPipeIndex = c;
             jctIndex = j;
@@ -425,7 +426,7 @@ void FindSeriesChainStart(int16_t pipeIndex, int16_t& firstPipeIndex, int16_t& j
             jctIndex = WORKMOD::GetJctIndexByNumber(start.DownstreamJctLabel);
             return;
         }
-        const CPipe& next = PipeListState().Pipes[static_cast<size_t>(n)];
+        const CPipe& next = model.PipeList().Pipes[static_cast<size_t>(n)];
         const int16_t d = next.UpstreamJctLabel == junction.Number() ? next.DownstreamJctLabel : next.UpstreamJctLabel;
         if (d == 0) {
             firstPipeIndex = n;

@@ -197,7 +197,7 @@ TEST_F(Selection, ASeriesChainStartsWhereTheJunctionsStopJoiningTwoPipes) {
     jct(j1).AddPipe(8, false, true);
     jct(j1).AddPipe(9, false, true);
     int16_t first = 0, at = 0;
-    COMPDATA::FindSeriesChainStart(p3, first, at);
+    COMPDATA::FindSeriesChainStart(model, p3, first, at);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(at, j1);
     (void)j2;
@@ -220,7 +220,7 @@ TEST_F(Selection, AClosedRingOfPipesEndsAtTheStartingPipeAndItsDownstreamJunctio
     link(2, 2, 3);
     link(3, 3, 1);
     int16_t first = 0, at = 0;
-    COMPDATA::FindSeriesChainStart(p1, first, at);
+    COMPDATA::FindSeriesChainStart(model, p1, first, at);
     EXPECT_EQ(first, p1);
     EXPECT_EQ(at, j2);
 }

@@ -1,13 +1,14 @@
 // Snapping the whole model to the workspace grid.
 #include "workspace/WorkspaceSnapping.h"
 
+#include "files/Model.h"
 #include "platform/Link.h"
 #include "foundation/Version.h"
 #include "workspace/WorkspaceActions.h"
+#include "workspace/ModelObjects.h"
 #include "workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
 #include "model/pipes/PipesState.h"
-#include "model/junctions/JunctionsState.h"
 #include "model/pipes/CPipe.h"
 
 namespace WORKMOD {
@@ -18,14 +19,9 @@ void redrawWorkspace() {
     if (WorkspaceActions* actions = Link<WorkspaceActions>::get()) actions->UpdateWorkspaceGraphics(0, 0, 0, false, false);
 }
 
-CJctCommon* junctionAtIndex(int16_t index) {
-    if (index < 1 || index > JunctionsState().NumJcts || static_cast<size_t>(index) >= JunctionsState().Junctions.size()) return nullptr;
-    return JunctionsState().Junctions[static_cast<size_t>(index)].get();
-}
-
 // A pipe end goes to its junction's icon centre, or onto the grid without a junction.
-void snapPipeEnd(CPipe& pipe, int16_t vertex, int16_t jctIndex) {
-    if (CJctCommon* jct = junctionAtIndex(jctIndex)) {
+void snapPipeEnd(const Model& model, CPipe& pipe, int16_t vertex, int16_t jctIndex) {
+    if (CJctCommon* jct = JunctionAt(model, jctIndex)) {
         const float half = jct->JctIconSize() / 2;
         pipe.Xwksp(vertex, jct->ImageLeft() + half);
         pipe.Ywksp(vertex, jct->ImageTop() + half);
@@ -48,11 +44,11 @@ void removeDuplicateVertices(CPipe& pipe) {
 
 }  // namespace
 
-void SnapSelectionToGrid(bool redraw, bool includeLocked) {
+void SnapSelectionToGrid(const Model& model, bool redraw, bool includeLocked) {
     if (!PipesModelState().WorkspacePrefs.GridOn) return;
     bool skipped = false;
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
-        CJctCommon* jct = junctionAtIndex(j);
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
+        CJctCommon* jct = JunctionAt(model, j);
         if (jct == nullptr) continue;
         if (jct->Locked && !includeLocked) {
             skipped = true;
@@ -61,18 +57,18 @@ void SnapSelectionToGrid(bool redraw, bool includeLocked) {
         const float half = jct->JctIconSize() / 2;
         jct->ImageLeft(SnapToGridX(jct->ImageLeft(), half));
         jct->ImageTop(SnapToGridY(jct->ImageTop(), half));
-        SeparateCoincidentJct(j, true, false);
+        SeparateCoincidentJct(model, j, true, false);
     }
-    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    for (int16_t p = 1; p <= model.PipeList().NumPipes && static_cast<size_t>(p) < model.PipeList().Pipes.size(); ++p) {
+        CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
         if (pipe.Locked && !includeLocked) {
             skipped = true;
             continue;
         }
         const int16_t last = pipe.NumVerticies();
         if (last < 2) continue;
-        snapPipeEnd(pipe, 1, pipe.UpstreamJctIndex);
-        snapPipeEnd(pipe, last, pipe.DownstreamJctIndex);
+        snapPipeEnd(model, pipe, 1, pipe.UpstreamJctIndex);
+        snapPipeEnd(model, pipe, last, pipe.DownstreamJctIndex);
         for (int16_t v = 2; v < last; ++v) {
             pipe.Xwksp(v, SnapToGridX(pipe.Xwksp(v), 0));
             pipe.Ywksp(v, SnapToGridY(pipe.Ywksp(v), 0));
@@ -83,12 +79,12 @@ void SnapSelectionToGrid(bool redraw, bool includeLocked) {
     if (redraw) redrawWorkspace();
 }
 
-void SnapAllToGrid(bool, const WorkspacePreferences& previous) {
+void SnapAllToGrid(const Model& model, bool, const WorkspacePreferences& previous) {
     const bool gridChanged = PipesModelState().WorkspacePrefs.GridSize != previous.GridSize || PipesModelState().WorkspacePrefs.GridOn != previous.GridOn;
-    if (gridChanged && PipesModelState().WorkspacePrefs.GridSize != 0 && PipesModelState().WorkspacePrefs.GridOn && (PipeListState().NumPipes > 0 || JunctionsState().NumJcts > 0) &&
+    if (gridChanged && PipesModelState().WorkspacePrefs.GridSize != 0 && PipesModelState().WorkspacePrefs.GridOn && (model.PipeList().NumPipes > 0 || model.JunctionList().NumJcts > 0) &&
         platform::MsgBox("Snap all current pipes and junctions to the grid?", platform::vbYesNo | platform::vbQuestion,
                          Version::Texts().AppTitle) == platform::vbYes)
-        SnapSelectionToGrid(false, false);
+        SnapSelectionToGrid(model, false, false);
     redrawWorkspace();
 }
 

@@ -28,7 +28,7 @@ TEST_F(Snapping, IconCentresGoOnTheGridPipeEndsOnTheirJunctionsAndLockedObjectsS
     pipe(p).DownstreamJctIndex = b;
     const int16_t loose = addPipe(2, {{700, 700}, {2000, 2000}});  // no junctions: its ends go on the grid
 
-    WORKMOD::SnapSelectionToGrid(false, false);
+    WORKMOD::SnapSelectionToGrid(model, false, false);
     EXPECT_FLOAT_EQ(jct(a).ImageLeft() + 240, 1440);
     EXPECT_FLOAT_EQ(jct(a).ImageTop() + 240, 1440);
     EXPECT_FLOAT_EQ(jct(b).ImageLeft() + 240, 5280);
@@ -46,7 +46,7 @@ TEST_F(Snapping, IconCentresGoOnTheGridPipeEndsOnTheirJunctionsAndLockedObjectsS
     // Snapping off: nothing moves.
     PipesModelState().WorkspacePrefs.GridOn = false;
     jct(a).ImageLeft(1000);
-    WORKMOD::SnapSelectionToGrid(true, true);
+    WORKMOD::SnapSelectionToGrid(model, true, true);
     EXPECT_FLOAT_EQ(jct(a).ImageLeft(), 1000);
 }
 
@@ -71,7 +71,7 @@ TEST_F(Snapping, ChangedGridPreferencesAskBeforeSnapping) {
         previous.GridSize = c.previousSize;
         previous.GridOn = c.previousOn;
         actions.calls.clear();
-        WORKMOD::SnapAllToGrid(false, previous);
+        WORKMOD::SnapAllToGrid(model, false, previous);
         ASSERT_EQ(answers->messages.size(), c.asked ? 1u : 0u) << c.previousSize;
         if (c.asked) {
             EXPECT_EQ(answers->lastMessage(), "Snap all current pipes and junctions to the grid?");

@@ -7,7 +7,9 @@
 #include "files/CScenarioManager.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/Preferences.h"
+#include "files/Model.h"
 #include "workspace/CAnnotateMgr.h"
+#include "workspace/ModelObjects.h"
 #include "workspace/WorkspaceEdit.h"
 #include "workspace/WorkspaceEditSupport.h"
 #include "workspace/WorkspaceModule.h"
@@ -134,15 +136,15 @@ int16_t IsSelectionLocked() {
     return 0;
 }
 
-void ClearInitialConditions() {
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
-        CPipe& item = PipeListState().Pipes[static_cast<size_t>(p)];
+void ClearInitialConditions(const Model& model) {
+    for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) {
+        CPipe& item = model.PipeList().Pipes[static_cast<size_t>(p)];
         item.InitialFlow = 0;
         item.InitialFlowUnits = "None";
     }
     bool valveReset = false;
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
-        CJctCommon* item = JunctionAt(j);
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
+        CJctCommon* item = JunctionAt(model, j);
         if (!item) continue;
         item->InitialPressure = 0;
         item->InitialPressureUnits = "None";
@@ -207,15 +209,15 @@ void UpdateJctModelStatus(int16_t index) {
     if (recompute) edit::updateModelStatus();
 }
 
-int16_t CheckJunctionMorph(int16_t index) {
-    CJctCommon* item = JunctionAt(index);
-    if (!item || !FilesState().ScenarioManager) return 1;
+int16_t CheckJunctionMorph(const Model& model, int16_t index) {
+    CJctCommon* item = JunctionAt(model, index);
+    if (!item || !model.Files().ScenarioManager) return 1;
     const int16_t number = item->Number();
-    const std::string current = FilesState().ScenarioManager->CurrentPathName();
-    const std::string& separator = FilesState().ScenarioManager->ScenarioPathSeparator;
+    const std::string current = model.Files().ScenarioManager->CurrentPathName();
+    const std::string& separator = model.Files().ScenarioManager->ScenarioPathSeparator;
 
     bool inAncestor = false;
-    const CScenario* currentScenario = FilesState().ScenarioManager->Scenario(FilesState().ScenarioManager->GetScenarioIndex(current));
+    const CScenario* currentScenario = model.Files().ScenarioManager->Scenario(model.Files().ScenarioManager->GetScenarioIndex(current));
     const std::string parentPath = currentScenario ? currentScenario->Parent : std::string();
     std::string path;
     size_t start = 0;
@@ -223,9 +225,9 @@ int16_t CheckJunctionMorph(int16_t index) {
         const size_t slash = parentPath.find('/', start);
         const std::string name = parentPath.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         path = path.empty() ? name : path + separator + name;
-        const int16_t ancestor = FilesState().ScenarioManager->GetScenarioIndex(path);
+        const int16_t ancestor = model.Files().ScenarioManager->GetScenarioIndex(path);
         if (ancestor < 1) break;
-        if (FilesState().ScenarioManager->Scenario(ancestor)->FindScenarioArrayIndex(1, number, 0) > 0) {
+        if (model.Files().ScenarioManager->Scenario(ancestor)->FindScenarioArrayIndex(1, number, 0) > 0) {
             inAncestor = true;
             break;
         }
@@ -235,9 +237,9 @@ int16_t CheckJunctionMorph(int16_t index) {
 
     bool descendantExists = false;
     bool inDescendant = false;
-    for (int16_t i = 1; i <= FilesState().ScenarioManager->NumScenarios() && !inDescendant; ++i) {
-        const CScenario* scenario = FilesState().ScenarioManager->Scenario(i);
-        if (!scenario || FilesState().ScenarioManager->IsScenarioADescendantOf(scenario->FullPath, current) != -1) continue;
+    for (int16_t i = 1; i <= model.Files().ScenarioManager->NumScenarios() && !inDescendant; ++i) {
+        const CScenario* scenario = model.Files().ScenarioManager->Scenario(i);
+        if (!scenario || model.Files().ScenarioManager->IsScenarioADescendantOf(scenario->FullPath, current) != -1) continue;
         descendantExists = true;
         if (scenario->FindScenarioArrayIndex(1, number, 0) > 0) inDescendant = true;
     }
@@ -255,8 +257,8 @@ int16_t CheckJunctionMorph(int16_t index) {
     return answer == platform::vbOK ? int16_t{2} : int16_t{0};
 }
 
-int16_t CanAddJunction() {
-    if (JunctionsState().NumJcts >= WORKMOD::WorkspaceState().MaxJunctions) {
+int16_t CanAddJunction(const Model& model) {
+    if (model.JunctionList().NumJcts >= WORKMOD::WorkspaceState().MaxJunctions) {
         platform::Beep();
         platform::MsgBox("Cannot add new junction. Maximum number of junctions allowed is " +
                              std::to_string(WORKMOD::WorkspaceState().MaxJunctions) + ".",
@@ -266,8 +268,8 @@ int16_t CanAddJunction() {
     return -1;
 }
 
-int16_t CanAddPipe() {
-    if (PipeListState().NumPipes >= WORKMOD::WorkspaceState().MaxPipes) {
+int16_t CanAddPipe(const Model& model) {
+    if (model.PipeList().NumPipes >= WORKMOD::WorkspaceState().MaxPipes) {
         platform::Beep();
         platform::MsgBox("Cannot add new pipe. Maximum number of pipes allowed is " + std::to_string(WORKMOD::WorkspaceState().MaxPipes) + ".",
                          platform::vbInformation, Version::Texts().AppTitle);
@@ -287,32 +289,32 @@ int32_t GetNextColor(int32_t colour, int32_t step) {
     return 0;
 }
 
-int32_t GetWorkspaceBackColor() {
-    if (!FilesState().ScenarioManager) return PipesModelState().WorkspacePrefs.WorkspaceColor;
-    const int16_t current = FilesState().ScenarioManager->CurrentNumber();
-    if (current < 1 || current > FilesState().ScenarioManager->NumScenarios()) return PipesModelState().WorkspacePrefs.WorkspaceColor;
-    const CScenario* scenario = FilesState().ScenarioManager->Scenario(current);
+int32_t GetWorkspaceBackColor(const Model& model) {
+    if (!model.Files().ScenarioManager) return PipesModelState().WorkspacePrefs.WorkspaceColor;
+    const int16_t current = model.Files().ScenarioManager->CurrentNumber();
+    if (current < 1 || current > model.Files().ScenarioManager->NumScenarios()) return PipesModelState().WorkspacePrefs.WorkspaceColor;
+    const CScenario* scenario = model.Files().ScenarioManager->Scenario(current);
     if (scenario && scenario->DisconnectedFlag()) return PipesModelState().WorkspacePrefs.WorkspaceOptimizedColor;
-    const int16_t generation = FilesState().ScenarioManager->Generation();
+    const int16_t generation = model.Files().ScenarioManager->Generation();
     if (generation <= 0) return PipesModelState().WorkspacePrefs.WorkspaceColor;
     if (generation == 1) return PipesModelState().WorkspacePrefs.WorkspaceChildColor;
     return PipesModelState().WorkspacePrefs.WorkspaceGrandChildColor;
 }
 
-void SetLinkDisplayMode(int16_t mode) {
+void SetLinkDisplayMode(const Model& model, int16_t mode) {
     const int16_t wanted = mode == 0 ? int16_t{0} : int16_t{1};
     if (wanted == WORKMOD::WorkspaceState().LinkDisplayMode) return;
     WORKMOD::WorkspaceState().LinkDisplayMode = wanted;
     if (wanted == 1) {
         int32_t basisCount = 0;
-        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p)
-            if (PipeListState().Pipes[static_cast<size_t>(p)].LinkData < 0) ++basisCount;
+        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p)
+            if (model.PipeList().Pipes[static_cast<size_t>(p)].LinkData < 0) ++basisCount;
         const int32_t step = basisCount >= 7 ? basisCount : 0;
         const int32_t pipeColour = PipesModelState().WorkspacePrefs.PipeColor;
-        const int32_t background = GetWorkspaceBackColor();
+        const int32_t background = GetWorkspaceBackColor(model);
         int32_t colour = -1;
-        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
-            CPipe& item = PipeListState().Pipes[static_cast<size_t>(p)];
+        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) {
+            CPipe& item = model.PipeList().Pipes[static_cast<size_t>(p)];
             if (item.LinkData >= 0) continue;
             colour = GetNextColor(colour, step);
             if (colour == pipeColour) colour = GetNextColor(colour, step);
@@ -322,12 +324,12 @@ void SetLinkDisplayMode(int16_t mode) {
             }
             item.WkspLinkPipeColor = colour;
         }
-        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
-            CPipe& item = PipeListState().Pipes[static_cast<size_t>(p)];
+        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) {
+            CPipe& item = model.PipeList().Pipes[static_cast<size_t>(p)];
             if (item.LinkData >= 0) item.WkspLinkPipeColor = -1;
             if (item.LinkData > 0) {
                 const int16_t basis = GetPipeIndexByNumber(item.LinkData);
-                if (basis > 0) item.WkspLinkPipeColor = PipeListState().Pipes[static_cast<size_t>(basis)].WkspLinkPipeColor;
+                if (basis > 0) item.WkspLinkPipeColor = model.PipeList().Pipes[static_cast<size_t>(basis)].WkspLinkPipeColor;
             }
         }
     }

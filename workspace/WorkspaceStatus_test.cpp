@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "files/CScenario.h"
+#include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "workspace/WorkspaceEditTestSupport.h"
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/PipesState.h"
@@ -154,7 +156,7 @@ TEST_F(ObjectStatus, ClearingInitialGuessesResetsValvesAndGuesses) {
     jct(3).ModelStatus = 1;
     jct(1).SpecialCondition(1);
     jct(1).SpecialConditionSolver = 0;
-    WORKMOD::ClearInitialConditions();
+    WORKMOD::ClearInitialConditions(model);
     EXPECT_EQ(pipe(1).InitialFlow, 0);
     EXPECT_EQ(pipe(1).InitialFlowUnits, "None");
     EXPECT_EQ(jct(1).InitialPressure, 0);
@@ -170,43 +172,43 @@ TEST_F(ObjectStatus, MorphingIsAllowedAskedOrRefusedByTheScenariosHoldingTheJunc
     const int16_t childIndex = addScenario(kBase, "Case A");
 
     // No data anywhere, even with a child scenario: allowed without a question.
-    EXPECT_EQ(WORKMOD::CheckJunctionMorph(1), 1);
+    EXPECT_EQ(WORKMOD::CheckJunctionMorph(model, 1), 1);
     EXPECT_TRUE(answers->messages.empty());
 
     // The child holds data of the junction: refused.
     FilesState().ScenarioManager->Scenario(childIndex)->AddStoredLine(1, jct(1).BuildData(false));
-    EXPECT_EQ(WORKMOD::CheckJunctionMorph(1), 0);
+    EXPECT_EQ(WORKMOD::CheckJunctionMorph(model, 1), 0);
     EXPECT_EQ(answers->lastMessage(), "This junction cannot be morphed because dependent child scenarios exist.");
 
     // In the child, with data in the parent and no child of its own: asked; OK morphs, Cancel does not.
     FilesState().ScenarioManager->Scenario(1)->AddStoredLine(1, jct(1).BuildData(false));
     FilesState().ScenarioManager->CurrentPathName(child);
     answers->answerMessage(platform::vbOK);
-    EXPECT_EQ(WORKMOD::CheckJunctionMorph(1), 2);
+    EXPECT_EQ(WORKMOD::CheckJunctionMorph(model, 1), 2);
     EXPECT_EQ(answers->lastMessage(),
               "This junction has data in an ancestor scenario. If you continue with the morphing this junction will "
               "be permanently disconnected from any ancestor.\n\nDo you want to continue with the morph?");
     EXPECT_EQ(answers->messages.back().style, platform::vbOKCancel + platform::vbQuestion + platform::vbDefaultButton2);
     answers->answerMessage(platform::vbCancel);
-    EXPECT_EQ(WORKMOD::CheckJunctionMorph(1), 0);
+    EXPECT_EQ(WORKMOD::CheckJunctionMorph(model, 1), 0);
 
     // The same with a grandchild below: refused.
     addScenario(child, "Case B");
-    EXPECT_EQ(WORKMOD::CheckJunctionMorph(1), 0);
+    EXPECT_EQ(WORKMOD::CheckJunctionMorph(model, 1), 0);
     EXPECT_EQ(answers->lastMessage(), "This junction cannot be morphed because dependent child scenarios exist.");
 }
 
 TEST_F(ObjectStatus, TheLastJunctionAndPipeAllowedCanBeAddedNoMore) {
     const int16_t saved = JunctionsState().NumJcts;
     JunctionsState().NumJcts = 9998;
-    EXPECT_EQ(WORKMOD::CanAddJunction(), -1);
+    EXPECT_EQ(WORKMOD::CanAddJunction(model), -1);
     JunctionsState().NumJcts = 9999;
-    EXPECT_EQ(WORKMOD::CanAddJunction(), 0);
+    EXPECT_EQ(WORKMOD::CanAddJunction(model), 0);
     JunctionsState().NumJcts = saved;
     EXPECT_EQ(answers->lastMessage(), "Cannot add new junction. Maximum number of junctions allowed is 9999.");
     EXPECT_EQ(answers->beeps, 1);
     PipeListState().NumPipes = 9999;
-    EXPECT_EQ(WORKMOD::CanAddPipe(), 0);
+    EXPECT_EQ(WORKMOD::CanAddPipe(model), 0);
     PipeListState().NumPipes = 0;
     EXPECT_EQ(answers->lastMessage(), "Cannot add new pipe. Maximum number of pipes allowed is 9999.");
 }
@@ -230,7 +232,7 @@ TEST_F(Colours, BasisPipesGetLinkColoursAndTheirLinkedPipesFollow) {
     pipe(3).LinkData = -1;
     pipe(4).LinkData = 2;
     pipe(5).LinkData = 44;  // no such pipe
-    WORKMOD::SetLinkDisplayMode(1);
+    WORKMOD::SetLinkDisplayMode(model, 1);
     EXPECT_EQ(WORKMOD::WorkspaceState().LinkDisplayMode, 1);
     EXPECT_EQ(pipe(1).WkspLinkPipeColor, 255);
     EXPECT_EQ(pipe(2).WkspLinkPipeColor, 65280);
@@ -240,7 +242,7 @@ TEST_F(Colours, BasisPipesGetLinkColoursAndTheirLinkedPipesFollow) {
     EXPECT_TRUE(fake.has("redraw 0 0 0 status"));
     // The same mode again does nothing.
     fake.calls.clear();
-    WORKMOD::SetLinkDisplayMode(5);
+    WORKMOD::SetLinkDisplayMode(model, 5);
     EXPECT_TRUE(fake.calls.empty());
 }
 
@@ -250,7 +252,7 @@ TEST_F(Colours, ManyBasisPipesStepThroughTheColoursPassingOverThePipeColour) {
         pipe(n).LinkData = -1;
     }
     PipesModelState().WorkspacePrefs.PipeColor = 68 + 2097151;  // the second colour is passed over
-    WORKMOD::SetLinkDisplayMode(1);
+    WORKMOD::SetLinkDisplayMode(model, 1);
     EXPECT_EQ(pipe(1).WkspLinkPipeColor, 68);
     EXPECT_EQ(pipe(2).WkspLinkPipeColor, 68 + 2 * 2097151);
     EXPECT_EQ(pipe(3).WkspLinkPipeColor, 68 + 3 * 2097151);
@@ -267,12 +269,12 @@ TEST_F(Colours, TheBackgroundFollowsTheScenarioGeneration) {
     } rows[] = {{0, 1}, {1, 2}, {2, 3}, {3, 3}};
     for (const auto& row : rows) {
         FilesState().ScenarioManager->Generation(row.generation);
-        EXPECT_EQ(WORKMOD::GetWorkspaceBackColor(), row.colour) << row.generation;
+        EXPECT_EQ(WORKMOD::GetWorkspaceBackColor(model), row.colour) << row.generation;
     }
     FilesState().ScenarioManager->Scenario(FilesState().ScenarioManager->CurrentNumber())->DisconnectedFlag(true);
-    EXPECT_EQ(WORKMOD::GetWorkspaceBackColor(), 4);
+    EXPECT_EQ(WORKMOD::GetWorkspaceBackColor(model), 4);
     FilesState().ScenarioManager.reset();
-    EXPECT_EQ(WORKMOD::GetWorkspaceBackColor(), 1);
+    EXPECT_EQ(WORKMOD::GetWorkspaceBackColor(model), 1);
 }
 
 TEST_F(Colours, AZeroWidthAnnotationBoxGetsHalfTheIconSize) {
@@ -308,6 +310,60 @@ TEST_F(Colours, ShiftMakesADraggedLineEndHorizontalOrVertical) {
     WORKMOD::ConstrainLineHandleDrag(1, dx, dy, 2, 900, 300, 1);
     EXPECT_FLOAT_EQ(dx, 7);
     EXPECT_FLOAT_EQ(dy, 7);
+}
+
+// A model beside the one in use, as a held model's steps have it: the procedures handed it read and change its
+// pieces and leave the model in use alone.
+class HeldModel : public EditTest {
+protected:
+    HeldModel() {
+        pipes_.Pipes.assign(1, CPipe());
+        junctions_.Junctions.assign(1, std::make_shared<CJctCommon>());
+        files_.ScenarioManager = std::make_unique<CScenarioManager>();
+    }
+
+    // A selected pipe appended to the held model.
+    int16_t addHeldPipe(int16_t number, float initialFlow) {
+        const auto index = static_cast<int16_t>(pipes_.NumPipes + 1);
+        pipes_.Pipes.emplace_back();
+        pipes_.NumPipes = index;
+        CPipe& added = pipes_.Pipes.back();
+        added.PipeIndex = index;
+        added.Number(number);
+        added.InitialFlow = initialFlow;
+        added.Selected = true;
+        return index;
+    }
+
+    PipeListModuleState pipes_;
+    JunctionsModuleState junctions_;
+    FilesModuleState files_;
+    SystemPropertiesRecord properties_;
+    const Model held{pipes_, junctions_, files_, properties_};
+};
+
+TEST_F(HeldModel, ProceduresHandedAnotherModelReadAndChangeThatModelOnly) {
+    // The model in use: pipes 3 and 8 with a guess, its base scenario current. The held model: pipes 9 and 4,
+    // its current scenario a child.
+    buildChain({1, 2, 3}, {3, 8});
+    pipe(1).InitialFlow = 12;
+    addHeldPipe(9, 20);
+    addHeldPipe(4, 30);
+    WORKMOD::AddPipeToSelection(1);
+    WORKMOD::AddPipeToSelection(2);
+    PipesModelState().WorkspacePrefs.WorkspaceColor = 1;
+    PipesModelState().WorkspacePrefs.WorkspaceChildColor = 2;
+    files_.ScenarioManager->Generation(1);
+
+    EXPECT_EQ(WORKMOD::GetLowestNumberedSelectedPipe(held), 2);
+    EXPECT_EQ(WORKMOD::GetLowestNumberedSelectedPipe(model), 1);
+    EXPECT_EQ(WORKMOD::GetWorkspaceBackColor(held), 2);
+    EXPECT_EQ(WORKMOD::GetWorkspaceBackColor(model), 1);
+
+    WORKMOD::ClearInitialConditions(held);
+    EXPECT_EQ(pipes_.Pipes[1].InitialFlow, 0);
+    EXPECT_EQ(pipes_.Pipes[2].InitialFlow, 0);
+    EXPECT_EQ(pipe(1).InitialFlow, 12);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "foundation/CRawDataManager.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionPreferences.h"
@@ -84,18 +85,21 @@ public:
 
 class WorkspaceTest : public ::testing::Test {
 protected:
+    // The model the fixture fills: the model in use, which the procedures under test are handed.
+    const Model model = OpenModel();
+
     WorkspaceTest() : actionsLink_(&actions) { reset(); }
     ~WorkspaceTest() override {
         reset();
-        FilesState().ScenarioManager.reset();
+        model.Files().ScenarioManager.reset();
         FoundationModelState().RawDataManager.reset();
     }
 
-    static void reset() {
-        PipeListState().Pipes.assign(1, CPipe());
-        PipeListState().NumPipes = 0;
-        JunctionsState().Junctions.assign(1, std::make_shared<CJctCommon>());
-        JunctionsState().NumJcts = 0;
+    void reset() {
+        model.PipeList().Pipes.assign(1, CPipe());
+        model.PipeList().NumPipes = 0;
+        model.JunctionList().Junctions.assign(1, std::make_shared<CJctCommon>());
+        model.JunctionList().NumJcts = 0;
         PipesModelState().WorkspacePrefs = WorkspacePreferences{};
         JunctionsProgramState().JctPreferences = JunctionPreferences{};
         WORKMOD::WorkspaceState().WorkspaceView = WORKMOD::WindowView{};
@@ -108,30 +112,30 @@ protected:
         WORKMOD::WorkspaceState().GroupManager.ClearAllGroups();
         WORKMOD::WorkspaceState().Bookmarks.ClearAllBookmarks();
         WORKMOD::WorkspaceState().Bookmarks.CurrentBookmark = 0;
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-        WORKMOD::KeepTagRegistersWithScenarioManager();
+        WORKMOD::KeepTagRegistersWithScenarioManager(model);
     }
 
     // A junction at array index NumJcts + 1 with its icon corner.
-    static int16_t addJct(int16_t number, float left, float top, int16_t jctType = 0) {
+    int16_t addJct(int16_t number, float left, float top, int16_t jctType = 0) {
         auto jct = std::make_shared<CJctCommon>();
         jct->SetLoadFlagForObj(true);
         if (jctType != 0) jct->InitializeJctType(jctType);
         jct->JctType = jctType;
-        const auto index = static_cast<int16_t>(JunctionsState().NumJcts + 1);
+        const auto index = static_cast<int16_t>(model.JunctionList().NumJcts + 1);
         jct->JctIndex(index);
         jct->Number(number);
         jct->ImageLeft(left);
         jct->ImageTop(top);
         jct->SetLoadFlagForObj(false);
-        JunctionsState().Junctions.push_back(jct);
-        JunctionsState().NumJcts = index;
+        model.JunctionList().Junctions.push_back(jct);
+        model.JunctionList().NumJcts = index;
         return index;
     }
 
     // A pipe at array index NumPipes + 1 through the points.
-    static int16_t addPipe(int16_t number, const std::vector<std::pair<float, float>>& points) {
+    int16_t addPipe(int16_t number, const std::vector<std::pair<float, float>>& points) {
         CPipe pipe;
         while (pipe.NumVerticies() > 0 && pipe.NumVerticies() > static_cast<int16_t>(points.size()))
             pipe.RemoveVertex(pipe.NumVerticies());
@@ -140,20 +144,20 @@ protected:
             pipe.Xwksp(static_cast<int16_t>(i + 1), points[i].first);
             pipe.Ywksp(static_cast<int16_t>(i + 1), points[i].second);
         }
-        const auto index = static_cast<int16_t>(PipeListState().NumPipes + 1);
+        const auto index = static_cast<int16_t>(model.PipeList().NumPipes + 1);
         pipe.PipeIndex = index;
-        PipeListState().Pipes.push_back(std::move(pipe));
-        PipeListState().NumPipes = index;
-        PipeListState().Pipes[static_cast<size_t>(index)].Number(number);
+        model.PipeList().Pipes.push_back(std::move(pipe));
+        model.PipeList().NumPipes = index;
+        model.PipeList().Pipes[static_cast<size_t>(index)].Number(number);
         return index;
     }
 
-    static CJctCommon& jct(int16_t index) { return *JunctionsState().Junctions[static_cast<size_t>(index)]; }
-    static CPipe& pipe(int16_t index) { return PipeListState().Pipes[static_cast<size_t>(index)]; }
+    CJctCommon& jct(int16_t index) const { return *model.JunctionList().Junctions[static_cast<size_t>(index)]; }
+    CPipe& pipe(int16_t index) const { return model.PipeList().Pipes[static_cast<size_t>(index)]; }
 
-    static int16_t addScenario(const std::string& parentPath, const std::string& name) {
-        FilesState().ScenarioManager->AddScenario(name, parentPath + "/" + name, parentPath, "", false, false);
-        return FilesState().ScenarioManager->GetScenarioIndex(parentPath + "/" + name);
+    int16_t addScenario(const std::string& parentPath, const std::string& name) {
+        model.Files().ScenarioManager->AddScenario(name, parentPath + "/" + name, parentPath, "", false, false);
+        return model.Files().ScenarioManager->GetScenarioIndex(parentPath + "/" + name);
     }
 
     RecordingActions actions;

@@ -10,7 +10,9 @@
 #include "foundation/CRawDataSet.h"
 #include "foundation/NumberText.h"
 #include "model/junctions/JunctionServices.h"
+#include "files/Model.h"
 #include "workspace/CAnnotateMgr.h"
+#include "workspace/ModelObjects.h"
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceEdit.h"
 #include "workspace/WorkspaceEditSupport.h"
@@ -66,10 +68,10 @@ bool startsWithSelectionKey(const std::string& text) {
 }
 
 // After objects were appended from a text: select them, give them their labels and connections.
-void takeAppended(int16_t oldJcts, int16_t oldPipes, bool reconnectFully) {
+void takeAppended(const Model& model, int16_t oldJcts, int16_t oldPipes, bool reconnectFully) {
     WorkspaceActions* a = edit::actions();
-    for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= JunctionsState().NumJcts; ++j) {
-        CJctCommon* item = JunctionAt(j);
+    for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= model.JunctionList().NumJcts; ++j) {
+        CJctCommon* item = JunctionAt(model, j);
         if (!item) continue;
         item->Selected = true;
         item->UpdateJctLabel(true);
@@ -77,18 +79,18 @@ void takeAppended(int16_t oldJcts, int16_t oldPipes, bool reconnectFully) {
         if (a) a->UpdateObjectLabels(j, 1);
         UpdateJctModelStatus(j);
     }
-    for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= PipeListState().NumPipes; ++p) {
-        CPipe* item = PipeAt(p);
+    for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= model.PipeList().NumPipes; ++p) {
+        CPipe* item = model.PipeAt(p);
         if (!item) continue;
         item->Selected = true;
         item->UpdateLabel(true);
         if (reconnectFully) item->SetConnectedJcts(false);
         if (a) a->UpdateObjectLabels(static_cast<int16_t>(-p), 1);
-        ReconnectPipes(p);
+        ReconnectPipes(model, p);
     }
     // The junctions list their pipes by number; the appended pipes' places follow from the numbers.
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
-        CJctCommon* item = JunctionAt(j);
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
+        CJctCommon* item = JunctionAt(model, j);
         if (!item) continue;
         for (int16_t at = 1; at <= item->NumberOfPipes(); ++at) {
             const int16_t tag = item->PipeNumber(at);
@@ -104,12 +106,12 @@ void showOnePipeHandles() {
 }
 
 // The duplicates brought back by a redo are what the next undo removes.
-void recordSelectionAsPasted() {
+void recordSelectionAsPasted(const Model& model) {
     std::vector<int16_t> jcts, pipes, annotations;
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
-        if (CJctCommon* item = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])) jcts.push_back(item->Number());
+        if (CJctCommon* item = JunctionAt(model, WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])) jcts.push_back(item->Number());
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i)
-        if (CPipe* item = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)])) pipes.push_back(item->Number());
+        if (CPipe* item = model.PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)])) pipes.push_back(item->Number());
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i) annotations.push_back(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)]);
     RecordPastedObjects(std::move(jcts), std::move(pipes), std::move(annotations));
 }
@@ -123,12 +125,12 @@ void RecordPastedObjects(std::vector<int16_t> jctNumbers, std::vector<int16_t> p
     WORKMOD::WorkspaceState().PastedAnnotations = std::move(annotationNumbers);
 }
 
-void RecordAppendedObjects(int16_t oldNumJcts, int16_t oldNumPipes, int16_t oldNumAnnotations) {
+void RecordAppendedObjects(const Model& model, int16_t oldNumJcts, int16_t oldNumPipes, int16_t oldNumAnnotations) {
     std::vector<int16_t> jcts, pipes, annotations;
-    for (int16_t j = static_cast<int16_t>(oldNumJcts + 1); j <= JunctionsState().NumJcts; ++j)
-        if (const CJctCommon* item = JunctionAt(j)) jcts.push_back(item->Number());
-    for (int16_t p = static_cast<int16_t>(oldNumPipes + 1); p <= PipeListState().NumPipes; ++p)
-        if (const CPipe* item = PipeAt(p)) pipes.push_back(item->Number());
+    for (int16_t j = static_cast<int16_t>(oldNumJcts + 1); j <= model.JunctionList().NumJcts; ++j)
+        if (const CJctCommon* item = JunctionAt(model, j)) jcts.push_back(item->Number());
+    for (int16_t p = static_cast<int16_t>(oldNumPipes + 1); p <= model.PipeList().NumPipes; ++p)
+        if (const CPipe* item = model.PipeAt(p)) pipes.push_back(item->Number());
     for (int16_t a = static_cast<int16_t>(oldNumAnnotations + 1); a <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++a)
         annotations.push_back(a);
     RecordPastedObjects(std::move(jcts), std::move(pipes), std::move(annotations));
@@ -187,18 +189,18 @@ void UpdateEditToolStates() {
     for (int32_t id : {1672, 1670, 1671, 1673}) s->SetToolEnabled(id, segments);
 }
 
-std::string BuildSelectionTextOrThrow() {
+std::string BuildSelectionTextOrThrow(const Model& model) {
     std::string text = countLine("NumberOfJunctions", WORKMOD::WorkspaceState().NumSelectedJcts);
     std::vector<std::string> setNames;
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
-        CJctCommon* item = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
+        CJctCommon* item = JunctionAt(model, WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
         if (!item) throw std::runtime_error("A selected junction no longer exists.");
         text += item->BuildData(false) + "\r\n";
         for (const std::string& name : rawDataNamesOf(*item)) setNames.push_back(name);
     }
     text += countLine("NumberOfPipes", WORKMOD::WorkspaceState().NumSelectedPipes);
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) {
-        CPipe* item = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
+        CPipe* item = model.PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
         if (!item) throw std::runtime_error("A selected pipe no longer exists.");
         text += item->BuildData() + "\r\n";
     }
@@ -220,11 +222,11 @@ std::string BuildSelectionTextOrThrow() {
     return text;
 }
 
-void BuildSelectionText(std::string& text, int16_t& errorNumber) {
+void BuildSelectionText(const Model& model, std::string& text, int16_t& errorNumber) {
     text.clear();
     errorNumber = 0;
     try {
-        text = BuildSelectionTextOrThrow();
+        text = BuildSelectionTextOrThrow(model);
     } catch (const std::bad_alloc&) {
         text.clear();
         errorNumber = 14;
@@ -310,10 +312,10 @@ void ResolvePastedRawDataSet(const std::string& name, int16_t count, const std::
     resolved[at] = -1;
 }
 
-void StoreUndoSnapshot() {
+void StoreUndoSnapshot(const Model& model) {
     std::string text;
     int16_t error = 0;
-    BuildSelectionText(text, error);
+    BuildSelectionText(model, text, error);
     if (error != 0) return;
     clipboard().Clear();
     clipboard().SetText(text);
@@ -323,31 +325,31 @@ void StoreUndoSnapshot() {
     UpdateEditMenus();
 }
 
-void DeleteWithUndo() {
+void DeleteWithUndo(const Model& model) {
     std::string text;
     int16_t error = 0;
-    BuildSelectionText(text, error);
+    BuildSelectionText(model, text, error);
     if (error != 0) return;
     clipboard().Clear();
     clipboard().SetText(text);
     WORKMOD::WorkspaceState().UndoString = text;
-    DeleteSelection();
+    DeleteSelection(model);
     WORKMOD::WorkspaceState().UndoFlag = 1;
     WORKMOD::WorkspaceState().RedoFlag = 0;
     WORKMOD::WorkspaceState().UndoString = text;
     UpdateEditMenus();
 }
 
-void UndoLastOperation() {
+void UndoLastOperation(const Model& model) {
     if (WorkspaceEditShell* s = edit::shell(); s && !s->ConfirmClearResults()) return;
     WorkspaceActions* a = edit::actions();
     if (WORKMOD::WorkspaceState().RedoFlag == 0) {
         switch (WORKMOD::WorkspaceState().UndoFlag) {
-            case 1: UndoCut(); break;
+            case 1: UndoCut(model); break;
             case 3:
-            case 4: UndoPaste(); break;
-            case 5: UndoDelete(); break;
-            case 6: UndoDuplicate(); break;
+            case 4: UndoPaste(model); break;
+            case 5: UndoDelete(model); break;
+            case 6: UndoDuplicate(model); break;
             case 7:
             case 8:
                 if (a) a->UndoMoveOrRotation(WORKMOD::WorkspaceState().UndoFlag);
@@ -358,19 +360,19 @@ void UndoLastOperation() {
         if (WORKMOD::WorkspaceState().UndoFlag != 0) WORKMOD::WorkspaceState().RedoFlag = -1;
     } else {
         switch (WORKMOD::WorkspaceState().UndoFlag) {
-            case 1: DeleteWithUndo(); break;
+            case 1: DeleteWithUndo(model); break;
             case 3:
                 if (a) a->CutSelection();
                 break;
             case 4:
                 if (a) a->PasteFromClipboard();
                 break;
-            case 5: DeleteSelection(); break;
+            case 5: DeleteSelection(model); break;
             case 6:
-                UndoDelete();
+                UndoDelete(model);
                 if (WORKMOD::WorkspaceState().UndoFlag != 0) {
                     WORKMOD::WorkspaceState().UndoFlag = 6;
-                    recordSelectionAsPasted();
+                    recordSelectionAsPasted(model);
                 }
                 break;
             case 7:
@@ -384,10 +386,10 @@ void UndoLastOperation() {
     UpdateEditMenus();
 }
 
-void UndoCut() {
+void UndoCut(const Model& model) {
     WorkspaceActions* a = edit::actions();
-    const int16_t oldJcts = JunctionsState().NumJcts;
-    const int16_t oldPipes = PipeListState().NumPipes;
+    const int16_t oldJcts = model.JunctionList().NumJcts;
+    const int16_t oldPipes = model.PipeList().NumPipes;
     std::string text = clipboard().GetText();
     int16_t status = -1;
     if (a && clipboard().hasText()) a->AddObjectsFromText(text, status);
@@ -403,18 +405,18 @@ void UndoCut() {
     clipboard().Clear();
     WORKMOD::WorkspaceState().UndoString = " ";
     WORKMOD::WorkspaceState().UndoFlag = 1;
-    takeAppended(oldJcts, oldPipes, false);
+    takeAppended(model, oldJcts, oldPipes, false);
     BuildSelectionLists();
-    UpdateAllPipeConnections();
+    UpdateAllPipeConnections(model);
     if (edit::showObjectStatus()) COMPDATA::UpdateAllConnections(true);
     edit::redraw();
     showOnePipeHandles();
 }
 
-void UndoDelete() {
+void UndoDelete(const Model& model) {
     WorkspaceActions* a = edit::actions();
-    const int16_t oldJcts = JunctionsState().NumJcts;
-    const int16_t oldPipes = PipeListState().NumPipes;
+    const int16_t oldJcts = model.JunctionList().NumJcts;
+    const int16_t oldPipes = model.PipeList().NumPipes;
     DeselectAllObjects(0);
     std::string text = WORKMOD::WorkspaceState().UndoString;
     int16_t status = -1;
@@ -426,27 +428,27 @@ void UndoDelete() {
         platform::MsgBox("Could not undo delete operation.", platform::vbInformation, Version::Texts().AppTitle);
         return;
     }
-    takeAppended(oldJcts, oldPipes, true);
+    takeAppended(model, oldJcts, oldPipes, true);
     WORKMOD::WorkspaceState().UndoFlag = 5;
     BuildSelectionLists();
     COMPDATA::UpdateAllConnections(true);
     edit::redraw();
     UpdateEditMenus();
-    UpdateAllPipeConnections();
+    UpdateAllPipeConnections(model);
     showOnePipeHandles();
 }
 
-void UndoPaste() {
+void UndoPaste(const Model& model) {
     // Exactly the objects the paste made go, found by their numbers now: the selection may have changed since.
     bool statusChanged = false;
     std::vector<int16_t> jctNumbers = WORKMOD::WorkspaceState().PastedJctNumbers;
     for (auto it = jctNumbers.rbegin(); it != jctNumbers.rend(); ++it) {
         const int16_t index = GetJctIndexByNumber(*it);
-        if (index > 0) DeleteJunction(index, statusChanged, false);
+        if (index > 0) DeleteJunction(model, index, statusChanged, false);
     }
     for (auto it = WORKMOD::WorkspaceState().PastedPipeNumbers.rbegin(); it != WORKMOD::WorkspaceState().PastedPipeNumbers.rend(); ++it) {
         const int16_t index = GetPipeIndexByNumber(*it);
-        if (index > 0 && RemovePipe(index)) statusChanged = true;
+        if (index > 0 && RemovePipe(model, index)) statusChanged = true;
     }
     std::vector<int16_t> annotations = WORKMOD::WorkspaceState().PastedAnnotations;
     std::sort(annotations.begin(), annotations.end());
@@ -462,9 +464,9 @@ void UndoPaste() {
     UpdateEditMenus();
 }
 
-void UndoDuplicate() {
+void UndoDuplicate(const Model& model) {
     const std::string kept = WORKMOD::WorkspaceState().UndoString;
-    UndoPaste();
+    UndoPaste(model);
     WORKMOD::WorkspaceState().UndoFlag = 6;
     WORKMOD::WorkspaceState().UndoString = kept;
     WORKMOD::WorkspaceState().RedoFlag = -1;

@@ -19,7 +19,7 @@ class UndoText : public EditTest {};
 TEST_F(UndoText, AnEmptySelectionGivesTheFourCountLines) {
     std::string text;
     int16_t error = -1;
-    WORKMOD::BuildSelectionText(text, error);
+    WORKMOD::BuildSelectionText(model, text, error);
     EXPECT_EQ(error, 0);
     EXPECT_EQ(text,
               "NumberOfJunctions= 0\r\nNumberOfPipes= 0\r\nNumberOfAnnotations= 0\r\nNumberOfRawDataSets= 0\r\n");
@@ -41,7 +41,7 @@ TEST_F(UndoText, TheTextCarriesRecordsInSelectionOrderAndASharedSetOncePerUser) 
     WORKMOD::AddAnnotationToSelection(1);
     std::string text;
     int16_t error = -1;
-    WORKMOD::BuildSelectionText(text, error);
+    WORKMOD::BuildSelectionText(model, text, error);
     ASSERT_EQ(error, 0);
     const std::string setRecord = FoundationModelState().RawDataManager->RawDataSet(set)->BuildDataSetData(true);
     EXPECT_EQ(setRecord.rfind("RDS1", 0), 0u);
@@ -59,7 +59,7 @@ TEST_F(UndoText, CopyPutsTheTextOnTheClipboardAndPasteReadsItBackUnchanged) {
     WORKMOD::AddJctToSelection(2);
     WORKMOD::AddPipeToSelection(1);
     const std::vector<std::string> before = modelRecords();
-    WORKMOD::StoreUndoSnapshot();
+    WORKMOD::StoreUndoSnapshot(model);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 2);
     EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, 0);
     ASSERT_TRUE(clipboard().hasText());
@@ -207,7 +207,7 @@ TEST_F(UndoCommands, DeleteThenUndoBringsBackTheSameObjectsSelectedAndRedoDelete
     WORKMOD::AddAnnotationToSelection(1);
     // What the undo must restore: the selected objects exactly, the rest untouched.
     const std::vector<std::string> before = modelRecords();
-    WORKMOD::DeleteSelection();
+    WORKMOD::DeleteSelection(model);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 5);
     EXPECT_EQ(JunctionsState().NumJcts, 2);
     EXPECT_EQ(PipeListState().NumPipes, 1);
@@ -220,7 +220,7 @@ TEST_F(UndoCommands, DeleteThenUndoBringsBackTheSameObjectsSelectedAndRedoDelete
     ASSERT_NE(WORKMOD::WorkspaceState().JctTagRegister.GetTagRegIndex(2), 0);
     EXPECT_EQ(WORKMOD::WorkspaceState().JctTagRegister.TagNode(WORKMOD::WorkspaceState().JctTagRegister.GetTagRegIndex(2))->NumDeleted(), 1);
 
-    WORKMOD::UndoLastOperation();
+    WORKMOD::UndoLastOperation(model);
     EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, -1);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 5);
     EXPECT_TRUE(shell.has("confirm clear"));
@@ -242,7 +242,7 @@ TEST_F(UndoCommands, DeleteThenUndoBringsBackTheSameObjectsSelectedAndRedoDelete
     for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) pipe(p).Selected = pipe(p).Number() == 10;
     WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->Selected = true;
     WORKMOD::BuildSelectionLists();
-    WORKMOD::UndoLastOperation();  // redo
+    WORKMOD::UndoLastOperation(model);  // redo
     EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, 0);
     EXPECT_EQ(JunctionsState().NumJcts, 2);
     EXPECT_EQ(PipeListState().NumPipes, 1);
@@ -255,7 +255,7 @@ TEST_F(UndoCommands, DeletingEveryObjectLeavesNoStrayConnection) {
     // Selected out of index order: every removal moves the last object into the freed slot.
     for (int16_t j : {4, 1, 5}) WORKMOD::AddJctToSelection(j);
     for (int16_t p : {3, 1}) WORKMOD::AddPipeToSelection(p);
-    WORKMOD::DeleteSelection();
+    WORKMOD::DeleteSelection(model);
     std::vector<int16_t> jcts, pipes;
     for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) jcts.push_back(jct(j).Number());
     for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) pipes.push_back(pipe(p).Number());
@@ -273,11 +273,11 @@ TEST_F(UndoCommands, DeletingEveryObjectLeavesNoStrayConnection) {
 TEST_F(UndoCommands, AJunctionWithASpecialConditionRecomputesTheModelStatusOneWithoutDoesNot) {
     buildChain({1, 2}, {});
     WORKMOD::AddJctToSelection(1);
-    WORKMOD::DeleteSelection();
+    WORKMOD::DeleteSelection(model);
     EXPECT_FALSE(fake.has("model status"));
     jct(1).SpecialCondition(1);
     WORKMOD::AddJctToSelection(1);
-    WORKMOD::DeleteSelection();
+    WORKMOD::DeleteSelection(model);
     EXPECT_TRUE(fake.has("model status"));
     EXPECT_EQ(JunctionsState().NumJcts, 0);
 }
@@ -290,7 +290,7 @@ TEST_F(UndoCommands, OutOfMemoryForTheUndoTextAsksNoKeepsTheModelYesDeletesWitho
     WORKMOD::WorkspaceState().UndoFlag = 2;
     answers->answerMessage(platform::vbOK);
     answers->answerMessage(platform::vbNo);
-    WORKMOD::DeleteSelection();
+    WORKMOD::DeleteSelection(model);
     workspacetest::SpecialCapableType::outOfMemory = false;
     EXPECT_EQ(modelRecords(), before);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 0);
@@ -305,7 +305,7 @@ TEST_F(UndoCommands, OutOfMemoryForTheUndoTextAsksNoKeepsTheModelYesDeletesWitho
     workspacetest::SpecialCapableType::outOfMemory = true;
     answers->answerMessage(platform::vbOK);
     answers->answerMessage(platform::vbYes);
-    WORKMOD::DeleteSelection();
+    WORKMOD::DeleteSelection(model);
     workspacetest::SpecialCapableType::outOfMemory = false;
     EXPECT_EQ(JunctionsState().NumJcts, 0);
     EXPECT_EQ(PipeListState().NumPipes, 0);
@@ -321,7 +321,7 @@ TEST_F(UndoCommands, AnotherFailureOfTheUndoTextCancelsTheDelete) {
     ++WORKMOD::WorkspaceState().NumSelectedJcts;
     const std::vector<std::string> before = modelRecords();
     WORKMOD::WorkspaceState().UndoFlag = 2;
-    WORKMOD::DeleteSelection();
+    WORKMOD::DeleteSelection(model);
     EXPECT_EQ(modelRecords(), before);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 0);
     ASSERT_GE(answers->messages.size(), 2u);
@@ -334,7 +334,7 @@ TEST_F(UndoCommands, CutThenUndoEmptiesTheClipboardAndRedoCutsAgain) {
     WORKMOD::AddJctToSelection(3);
     WORKMOD::AddPipeToSelection(2);
     const std::vector<std::string> before = modelRecords();
-    WORKMOD::DeleteWithUndo();
+    WORKMOD::DeleteWithUndo(model);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 1);
     EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, 0);
     ASSERT_TRUE(clipboard().hasText());
@@ -342,7 +342,7 @@ TEST_F(UndoCommands, CutThenUndoEmptiesTheClipboardAndRedoCutsAgain) {
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoString, cut);
     EXPECT_EQ(JunctionsState().NumJcts, 2);
 
-    WORKMOD::UndoLastOperation();
+    WORKMOD::UndoLastOperation(model);
     EXPECT_FALSE(clipboard().hasText());
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoString, " ");
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 1);
@@ -357,7 +357,7 @@ TEST_F(UndoCommands, CutThenUndoEmptiesTheClipboardAndRedoCutsAgain) {
     for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) pipe(p).Selected = pipe(p).Number() == 11;
     WORKMOD::BuildSelectionLists();
 
-    WORKMOD::UndoLastOperation();  // redo: cut again
+    WORKMOD::UndoLastOperation(model);  // redo: cut again
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 1);
     EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, 0);
     EXPECT_EQ(clipboard().GetText(), cut);
@@ -367,10 +367,10 @@ TEST_F(UndoCommands, CutThenUndoEmptiesTheClipboardAndRedoCutsAgain) {
 TEST_F(UndoCommands, AClipboardChangedByAnotherProgramFailsTheUndoOfACut) {
     buildModel();
     WORKMOD::AddJctToSelection(3);
-    WORKMOD::DeleteWithUndo();
+    WORKMOD::DeleteWithUndo(model);
     clipboard().SetText("Not ours");
     fake.failAppend = -1;
-    WORKMOD::UndoLastOperation();
+    WORKMOD::UndoLastOperation(model);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 0);
     EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, 0);
     EXPECT_FALSE(clipboard().hasText());
@@ -390,7 +390,7 @@ TEST_F(UndoCommands, UndoingAPasteRemovesOnlyThePastedObjects) {
     WORKMOD::WorkspaceState().RedoFlag = 0;
     WORKMOD::AddJctToSelection(1);
     WORKMOD::AddJctToSelection(4);
-    WORKMOD::UndoLastOperation();
+    WORKMOD::UndoLastOperation(model);
     EXPECT_EQ(WORKMOD::GetJctIndexByNumber(7), 0);
     EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(30), 0);
     EXPECT_GT(WORKMOD::GetJctIndexByNumber(1), 0);
@@ -400,11 +400,11 @@ TEST_F(UndoCommands, UndoingAPasteRemovesOnlyThePastedObjects) {
     EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, -1);
     expectConnectionsConsistent();
     // The redo pastes again with new numbers; after an undone number-keeping paste the same paste runs again.
-    WORKMOD::UndoLastOperation();
+    WORKMOD::UndoLastOperation(model);
     EXPECT_EQ(fake.edits.back(), "paste new numbers");
     WORKMOD::WorkspaceState().UndoFlag = 3;
     WORKMOD::WorkspaceState().RedoFlag = -1;
-    WORKMOD::UndoLastOperation();
+    WORKMOD::UndoLastOperation(model);
     EXPECT_EQ(fake.edits.back(), "paste kept numbers");
 }
 
@@ -414,12 +414,12 @@ TEST_F(UndoCommands, APasteRecordsWhatItAppendedAndItsUndoTakesAnnotationsToo) {
     addTypedJct(7, 9000, 1000);
     addPipe(30, {{100, 100}, {200, 200}});
     WORKMOD::WorkspaceState().AnnotateMgr.CreateNew().Text = "Pasted";
-    WORKMOD::RecordAppendedObjects(jcts, pipes, notes);
+    WORKMOD::RecordAppendedObjects(model, jcts, pipes, notes);
     EXPECT_EQ(WORKMOD::WorkspaceState().PastedJctNumbers, std::vector<int16_t>{7});
     EXPECT_EQ(WORKMOD::WorkspaceState().PastedPipeNumbers, std::vector<int16_t>{30});
     EXPECT_EQ(WORKMOD::WorkspaceState().PastedAnnotations, std::vector<int16_t>{2});
     WORKMOD::WorkspaceState().UndoFlag = 3;
-    WORKMOD::UndoLastOperation();
+    WORKMOD::UndoLastOperation(model);
     EXPECT_EQ(JunctionsState().NumJcts, jcts);
     EXPECT_EQ(PipeListState().NumPipes, pipes);
     ASSERT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 1);
@@ -435,19 +435,19 @@ TEST_F(UndoCommands, UndoAndRedoOfADuplicateBringBackTheSameNumbers) {
     WORKMOD::AddJctToSelection(4);
     std::string text;
     int16_t error = 0;
-    WORKMOD::BuildSelectionText(text, error);
+    WORKMOD::BuildSelectionText(model, text, error);
     const std::string duplicate = jct(4).BuildData(false);
     WORKMOD::WorkspaceState().UndoString = text;
     WORKMOD::WorkspaceState().UndoFlag = 6;
     WORKMOD::RecordPastedObjects({8}, {}, {});
-    WORKMOD::UndoLastOperation();
+    WORKMOD::UndoLastOperation(model);
     EXPECT_EQ(WORKMOD::GetJctIndexByNumber(8), 0);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 6);
     EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, -1);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoString, text);
     WORKMOD::UpdateEditMenus();
     EXPECT_EQ(shell.toolEnabled(WORKMOD::kToolDuplicate), 0);
-    WORKMOD::UndoLastOperation();  // redo
+    WORKMOD::UndoLastOperation(model);  // redo
     const int16_t back = WORKMOD::GetJctIndexByNumber(8);
     ASSERT_GT(back, 0);
     jct(back).Selected = false;
@@ -455,7 +455,7 @@ TEST_F(UndoCommands, UndoAndRedoOfADuplicateBringBackTheSameNumbers) {
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 6);
     EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, 0);
     // The next undo removes the duplicate again.
-    WORKMOD::UndoLastOperation();
+    WORKMOD::UndoLastOperation(model);
     EXPECT_EQ(WORKMOD::GetJctIndexByNumber(8), 0);
 }
 
@@ -463,10 +463,10 @@ TEST_F(UndoCommands, MovesAndRotationsAreUndoneAndRedoneByTheWindow) {
     for (int16_t kind : {7, 8}) {
         WORKMOD::WorkspaceState().UndoFlag = kind;
         WORKMOD::WorkspaceState().RedoFlag = 0;
-        WORKMOD::UndoLastOperation();
+        WORKMOD::UndoLastOperation(model);
         EXPECT_EQ(fake.edits.back(), "undo move " + std::to_string(kind));
         EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, -1);
-        WORKMOD::UndoLastOperation();
+        WORKMOD::UndoLastOperation(model);
         EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, 0);
     }
     EXPECT_EQ(fake.edits.size(), 4u);
@@ -475,7 +475,7 @@ TEST_F(UndoCommands, MovesAndRotationsAreUndoneAndRedoneByTheWindow) {
 TEST_F(UndoCommands, CancellingTheClearingQuestionUndoesNothing) {
     WORKMOD::WorkspaceState().UndoFlag = 7;
     shell.confirm = false;
-    WORKMOD::UndoLastOperation();
+    WORKMOD::UndoLastOperation(model);
     EXPECT_TRUE(fake.edits.empty());
     EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, 0);
 }

@@ -24,6 +24,7 @@
 
 #include "app/ProgramTestFolders.h"
 #include "app/window/ProgramWindowTesting.h"
+#include "files/Model.h"
 #include "files/OutputControl.h"
 #include "foundation/ModelDocument.h"
 #include "fluids/dialogs/SystemPropertiesForm.h"
@@ -668,7 +669,7 @@ TEST_F(UserSession, ANewUserDrawsTwoTanksABranchAndThreePipesRunsReadsGraphsPrin
         EXPECT_NEAR(JunctionAt(j)->ImageLeft(), network[static_cast<std::size_t>(j - 1)].left, 0.5f) << "junction " << j;
         EXPECT_NEAR(JunctionAt(j)->ImageTop(), network[static_cast<std::size_t>(j - 1)].top, 0.5f) << "junction " << j;
     }
-    WORKMOD::UpdateAllPipeConnections();
+    WORKMOD::UpdateAllPipeConnections(OpenModel());
     for (int16_t p = 1; p <= 3; ++p) {
         EXPECT_EQ(PipeListState().Pipes[static_cast<std::size_t>(p)].UpstreamJctIndex, joined[p - 1].first) << "pipe " << p;
         EXPECT_EQ(PipeListState().Pipes[static_cast<std::size_t>(p)].DownstreamJctIndex, joined[p - 1].second) << "pipe " << p;

@@ -1,5 +1,6 @@
 // The Database Manager's available lists: adding engineering, cost and energy cost database files, removing
 // added ones, and the preference groups read again on close.
+#include "files/Model.h"
 #include "ui/databases/DatabaseManagerForm.h"
 
 #include <filesystem>
@@ -256,7 +257,7 @@ void DatabaseManagerForm::TransferDB() {
                 // The workspace takes on what the new supplier changed, the grid among it.
                 const WorkspacePreferences previous = PipesModelState().WorkspacePrefs;
                 IOFILES::ReadWorkspacePreferences(IOFILES::kDatabaseFirst);
-                WORKMOD::SnapAllToGrid(false, previous);
+                WORKMOD::SnapAllToGrid(OpenModel(), false, previous);
                 break;
             }
             case DatabaseSection::ToolboxPreferences: IOFILES::ReadToolboxPreferences(IOFILES::kDatabaseFirst); break;

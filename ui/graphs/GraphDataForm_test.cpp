@@ -1032,7 +1032,7 @@ protected:
     }
     JctTypeFactory::Scoped compressorMaker_{kCompressorType, &MakeJctCompressor};
     JctTypeFactory::Scoped valveMaker_{kControlValveType, &MakeJctControlValve};
-    static CJctCompressor* compressor(int16_t number) {
+    CJctCompressor* compressor(int16_t number) const {
         return dynamic_cast<CJctCompressor*>(jct(WORKMOD::GetJctIndexByNumber(number)).JCompressor());
     }
     void fill(GraphDataForm& form, const char* points, const char* start, const char* end) {

@@ -50,7 +50,7 @@ protected:
     }
 
     // A straight pipe of one segment.
-    static int16_t pipeOf(int16_t number, float lengthFeet, float idInches, const std::string& material = "None") {
+    int16_t pipeOf(int16_t number, float lengthFeet, float idInches, const std::string& material = "None") {
         const int16_t p = addPipe(number, {{0, 0}, {1000, 0}});
         CPipe& pp = pipe(p);
         pp.LengthUnits("feet");

@@ -3,6 +3,7 @@
 // adding a component to the database and the cost knowledge base's validation.
 
 #include "document/DocumentRun.h"
+#include "files/Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"
@@ -123,7 +124,7 @@ void MDI_Form::MNU_OptimizationSummary() {
 
 void MDI_Form::MNU_OptimizationColorLinkedPipes() {
     PRIMARY::ToggleToolCheck(kColorLinkedPipesTool);
-    WORKMOD::SetLinkDisplayMode(PRIMARY::IsToolChecked(kColorLinkedPipesTool) != 0 ? int16_t{1} : int16_t{0});
+    WORKMOD::SetLinkDisplayMode(OpenModel(), PRIMARY::IsToolChecked(kColorLinkedPipesTool) != 0 ? int16_t{1} : int16_t{0});
 }
 
 void MDI_Form::MNU_DatabaseAdd() {

@@ -1,5 +1,6 @@
 // The Arrange and Window menus' commands: locks, reversal, rotation, nudging, alignment, pipe segments, label
 // locations, the arrangement of the primary windows and the switch between them.
+#include "files/Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "files/CScenarioManager.h"
@@ -62,7 +63,7 @@ void MDI_Form::MNU_ArrangeSavePositionsOnExit() { PRIMARY::ToggleToolCheck(kSave
 void MDI_Form::AlignSelectedObjects(int16_t edge, int16_t target) {
     // The align target of the nudge band (1612) aligns nothing.
     if (target < 0 || target > 2) return;
-    WORKMOD::AlignSelectedObjects(edge, target);
+    WORKMOD::AlignSelectedObjects(OpenModel(), edge, target);
 }
 
 void MDI_Form::MNU_ArrangeResetLabels() {

@@ -1,6 +1,7 @@
 // The Edit menu's commands: undo, the clipboard, delete and duplicate, the selections, groups, renumbering,
 // the transfer of results to initial guesses and the Open Pipe/Jct Window tool.
 #include "design/optimizer/LinkedPipeSelection.h"
+#include "files/Model.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
 #include "foundation/ModelDocument.h"
@@ -57,17 +58,17 @@ void transferResults() {
 }  // namespace
 
 void MDI_Form::MNU_EditUndo() {
-    if (PrimaryWindowActive == kWorkspace) WORKMOD::UndoLastOperation();
+    if (PrimaryWindowActive == kWorkspace) WORKMOD::UndoLastOperation(OpenModel());
 }
 
 void MDI_Form::MNU_EditCut() {
     if (ClearResultsCancelled()) return;
-    if (PrimaryWindowActive == kWorkspace) WORKMOD::DeleteWithUndo();
+    if (PrimaryWindowActive == kWorkspace) WORKMOD::DeleteWithUndo(OpenModel());
 }
 
 void MDI_Form::MNU_EditCopy() {
     switch (PrimaryWindowActive) {
-    case 1: WORKMOD::StoreUndoSnapshot(); break;
+    case 1: WORKMOD::StoreUndoSnapshot(OpenModel()); break;
     case 2:
         if (const platform::ui::Form* window = PRIMARY::GetPrimaryWindowForm(2)) INPUTMOD::CopyGridSelectionAsText(*window);
         break;
@@ -93,7 +94,7 @@ void MDI_Form::MNU_EditPaste() {
 
 void MDI_Form::MNU_EditDelete() {
     if (ClearResultsCancelled()) return;
-    if (PrimaryWindowActive == kWorkspace) WORKMOD::DeleteSelection();
+    if (PrimaryWindowActive == kWorkspace) WORKMOD::DeleteSelection(OpenModel());
 }
 
 void MDI_Form::MNU_EditDuplicate() {
@@ -139,7 +140,7 @@ void MDI_Form::MNU_EditSpecialConditions() {
 void MDI_Form::MNU_EditClearInitial() {
     if (platform::MsgBox("Are you sure you want to clear all initial guesses?", platform::vbYesNo + platform::vbQuestion,
                          Version::Texts().AppTitle) == platform::vbYes)
-        WORKMOD::ClearInitialConditions();
+        WORKMOD::ClearInitialConditions(OpenModel());
 }
 
 void MDI_Form::MNU_EditDuplicateSpecial() {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "files/Model.h"
 #include "files/CScenarioManager.h"
 #include "files/settings/OptionSections.h"
 #include "files/settings/PathObjs.h"
@@ -114,7 +115,7 @@ void MDI_Form::MNU_OptionsSnapTo() {
                                                                platform::vbYesNoCancel, Version::Texts().AppTitle);
         if (answer == platform::vbYes) {
             switchSnapping(true);
-            WORKMOD::SnapSelectionToGrid(true, false);
+            WORKMOD::SnapSelectionToGrid(OpenModel(), true, false);
             snapped = switchedOn = true;
         } else if (answer == platform::vbNo) {
             switchSnapping(true);
@@ -165,7 +166,7 @@ void MDI_Form::MNU_OptionsWorkspace() {
     const bool hadWindow = Link<WorkspacePreferenceSurroundings>::get() != nullptr;
     WORKMOD::ApplyWorkspacePreferences(true, before);
     // A cancelled window leaves nothing to snap or redraw.
-    if (hadWindow && !(PipesModelState().WorkspacePrefs == before)) WORKMOD::SnapAllToGrid(false, before);
+    if (hadWindow && !(PipesModelState().WorkspacePrefs == before)) WORKMOD::SnapAllToGrid(OpenModel(), false, before);
     SHELL::MenuSteps::ResetUndo();
 }
 

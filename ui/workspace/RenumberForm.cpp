@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/ModelDocument.h"
@@ -154,7 +155,7 @@ void RenumberForm::okClick() {
         request.startWithNumber = true;
         request.startNumber = start;
     }
-    if (WORKMOD::RenumberSelection(request) != WORKMOD::RenumberOutcome::Done) {
+    if (WORKMOD::RenumberSelection(OpenModel(), request) != WORKMOD::RenumberOutcome::Done) {
         platform::Beep();
         information("Error occurred while renumbering workspace objects.");
     }

@@ -1,6 +1,7 @@
 // Annotations on the workspace: each box and its text in a drawing control of its own laid over the picture, the
 // line and its arrowheads on the picture, the selection frame, and the dotted outline of a dragged corner or line
 // end with the stored places it leaves.
+#include "files/Model.h"
 #include "ui/workspace/WorkspaceAtWork.h"
 
 #include "ui/workspace/WorkspaceForm.h"
@@ -100,7 +101,7 @@ void WorkspaceAtWork::DrawAnnotations(int16_t annotationNumber, bool objectIsBei
             }
             control.Visible(true);
             if ((a->Selected || objectIsBeingDeselected) && a->OwnerForm == kWorkspace && boxOrText) {
-                const Color colour = static_cast<Color>(objectIsBeingDeselected && !a->Selected ? WORKMOD::GetWorkspaceBackColor()
+                const Color colour = static_cast<Color>(objectIsBeingDeselected && !a->Selected ? WORKMOD::GetWorkspaceBackColor(OpenModel())
                                                                                                 : PipesModelState().WorkspacePrefs.SelectColor);
                 picture.FillStyle(1);
                 picture.DrawWidth(2);

@@ -1,5 +1,6 @@
 // The selection text read back: the objects of a clipboard or undo text appended to the model, and the two
 // pastes: the one after a cut that keeps the numbers, and the general one that gives taken numbers new ones.
+#include "files/Model.h"
 #include "ui/workspace/WorkspaceAtWork.h"
 
 #include "foundation/ModelDocument.h"
@@ -220,7 +221,7 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
         sourceJcts.push_back(jct.Number());
         if (!keepNumbers) {
             const int16_t number = jct.Number();
-            jct.UpdateTagOnly(WORKMOD::WorkspaceState().JctTagRegister.IsTagOKToUse(number) ? number : WORKMOD::GetNextFreeJctNumber(-1));
+            jct.UpdateTagOnly(WORKMOD::WorkspaceState().JctTagRegister.IsTagOKToUse(number) ? number : WORKMOD::GetNextFreeJctNumber(OpenModel(), -1));
             COMPDATA::UpdateJunctionRawDataReferences(j);
             if (jct.ImageIndex > 0 && form_.IMG_Junction.exists(jct.ImageIndex))
                 form_.IMG_Junction[jct.ImageIndex].setTag(std::to_string(jct.Number()));
@@ -235,7 +236,7 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
         sourcePipes.push_back(pipe.Number());
         if (!keepNumbers) {
             const int16_t number = pipe.Number();
-            pipe.UpdateTagOnly(WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(number) ? number : WORKMOD::GetNextFreePipeNumber(-1));
+            pipe.UpdateTagOnly(WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(number) ? number : WORKMOD::GetNextFreePipeNumber(OpenModel(), -1));
             if (pipe.WSLabelIndex > 0 && form_.LBL_Objects.exists(pipe.WSLabelIndex))
                 form_.LBL_Objects[pipe.WSLabelIndex].setTag(std::to_string(-pipe.Number()));
             pipe.Locked = 0;
@@ -295,14 +296,14 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
                 a->X1 += dx, a->X2 += dx, a->Y1 += dy, a->Y2 += dy;
                 a->Selected = true;
             }
-        WORKMOD::ReconnectPastedObjects(sourceJcts, oldJcts, sourcePipes, oldPipes);
+        WORKMOD::ReconnectPastedObjects(OpenModel(), sourceJcts, oldJcts, sourcePipes, oldPipes);
     }
     WORKMOD::BuildSelectionLists();
-    WORKMOD::RecordAppendedObjects(oldJcts, oldPipes, oldAnnotations);
+    WORKMOD::RecordAppendedObjects(OpenModel(), oldJcts, oldPipes, oldAnnotations);
     WORKMOD::WorkspaceState().UndoFlag = keepNumbers ? 3 : 4;
     WORKMOD::WorkspaceState().RedoFlag = 0;
     UpdateEditMenus();
-    WORKMOD::UpdateAllPipeConnections();
+    WORKMOD::UpdateAllPipeConnections(OpenModel());
     SizeWorkspace();
     if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(true);
     bool cancelled = false;

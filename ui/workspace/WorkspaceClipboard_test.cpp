@@ -1,3 +1,4 @@
+#include "files/Model.h"
 #include "ui/workspace/WorkspaceAtWorkTestSupport.h"
 
 #include "workspace/WorkspaceEdit.h"
@@ -24,7 +25,7 @@ protected:
         b = icon(code(JctTypeCode::Tank), 2, 4000, 1000);
         const float half = side() / 2;
         p = line(1, {{1000 + half, 1000 + half}, {4000 + half, 1000 + half}});
-        WORKMOD::UpdateAllPipeConnections();
+        WORKMOD::UpdateAllPipeConnections(OpenModel());
     }
     ~Clipboard() override {
         WORKMOD::WorkspaceState().MaxJunctions = 9999;
@@ -39,7 +40,7 @@ protected:
     }
     std::string copied() {
         selectAll();
-        WORKMOD::StoreUndoSnapshot();
+        WORKMOD::StoreUndoSnapshot(OpenModel());
         return platform::system::clipboard().GetText();
     }
     int16_t a = 0, b = 0, p = 0;
@@ -79,7 +80,7 @@ TEST_F(Clipboard, APasteInTheSameModelTakesNewNumbersConnectsTheCopiesAndCentres
 TEST_F(Clipboard, APasteIntoAModelWithoutThoseNumbersKeepsThem) {
     copied();
     selectAll();
-    WORKMOD::DeleteSelection();
+    WORKMOD::DeleteSelection(OpenModel());
     ASSERT_EQ(JunctionsState().NumJcts, 0);
     work.PasteFromClipboard();
     ASSERT_EQ(JunctionsState().NumJcts, 2);
@@ -89,7 +90,7 @@ TEST_F(Clipboard, APasteIntoAModelWithoutThoseNumbersKeepsThem) {
 
 TEST_F(Clipboard, CutThenPasteBringsTheObjectsBackWithTheirNumbersAndUndoRedoFollow) {
     selectAll();
-    WORKMOD::DeleteWithUndo();
+    WORKMOD::DeleteWithUndo(OpenModel());
     ASSERT_EQ(JunctionsState().NumJcts, 0);
     ASSERT_EQ(WORKMOD::WorkspaceState().UndoFlag, 1);
     work.CutSelection();
@@ -97,10 +98,10 @@ TEST_F(Clipboard, CutThenPasteBringsTheObjectsBackWithTheirNumbersAndUndoRedoFol
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 3);
     EXPECT_FLOAT_EQ(jct(1).ImageLeft() + jct(2).ImageLeft(), 5000);  // in view: not moved
     EXPECT_EQ(jct(1).Number() + jct(2).Number(), 3);
-    WORKMOD::UndoLastOperation();
+    WORKMOD::UndoLastOperation(OpenModel());
     EXPECT_EQ(JunctionsState().NumJcts, 0);
     EXPECT_EQ(PipeListState().NumPipes, 0);
-    WORKMOD::UndoLastOperation();  // redo
+    WORKMOD::UndoLastOperation(OpenModel());  // redo
     EXPECT_EQ(JunctionsState().NumJcts, 2);
     EXPECT_EQ(PipeListState().NumPipes, 1);
     EXPECT_EQ(pipe(1).Number(), 1);

@@ -3,6 +3,7 @@
 // junctions. The copies become the selection and one undo removes them.
 #include "ui/workspace/WorkspaceAtWork.h"
 
+#include "files/Model.h"
 #include "foundation/ModelDocument.h"
 #include "ui/workspace/WorkspaceAtWorkSupport.h"
 #include "ui/workspace/WorkspaceForm.h"
@@ -166,7 +167,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
             CJctCommon* source = JunctionAt(jctSources[static_cast<size_t>(i)]);
             if (!source) throw std::runtime_error("A selected junction no longer exists.");
             const auto n = static_cast<int16_t>(JunctionsState().NumJcts + 1);
-            const int16_t number = GetNextFreeJctNumber(increment != 0 ? static_cast<int16_t>(source->Number() + increment) : int16_t{-1});
+            const int16_t number = GetNextFreeJctNumber(OpenModel(), increment != 0 ? static_cast<int16_t>(source->Number() + increment) : int16_t{-1});
             int16_t jctType = source->JctType, readStatus = 0;
             if (COMPDATA::AddJunctionFromDataLine("", n, jctType, false, readStatus) != 0)
                 throw std::runtime_error("The junction could not be made.");
@@ -203,7 +204,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
             if (!PipeAt(sourceIndex)) throw std::runtime_error("A selected pipe no longer exists.");
             const auto n = static_cast<int16_t>(PipeListState().NumPipes + 1);
             const int16_t number =
-                GetNextFreePipeNumber(increment != 0 ? static_cast<int16_t>(PipeListState().Pipes[static_cast<size_t>(sourceIndex)].Number() + increment) : int16_t{-1});
+                GetNextFreePipeNumber(OpenModel(), increment != 0 ? static_cast<int16_t>(PipeListState().Pipes[static_cast<size_t>(sourceIndex)].Number() + increment) : int16_t{-1});
             PipeListState().Pipes.emplace_back();
             PipeListState().NumPipes = n;
             CPipe& copy = PipeListState().Pipes.back();
@@ -281,12 +282,12 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
                         break;
                     }
         }
-        ReconnectPastedObjects(sourceJctNumbers, oldJcts, sourcePipeNumbers, oldPipes);
+        ReconnectPastedObjects(OpenModel(), sourceJctNumbers, oldJcts, sourcePipeNumbers, oldPipes);
         SetMenuAndToolbar(0, 0, true);
-        RecordAppendedObjects(oldJcts, oldPipes, oldAnnotations);
+        RecordAppendedObjects(OpenModel(), oldJcts, oldPipes, oldAnnotations);
         WORKMOD::WorkspaceState().UndoFlag = 6;
         WORKMOD::WorkspaceState().RedoFlag = 0;
-        UpdateAllPipeConnections();
+        UpdateAllPipeConnections(OpenModel());
         UpdateEditMenus();
         SizeWorkspace();
         if (shell() && shell()->IsToolChecked(kToolShowObjectStatus)) COMPDATA::UpdateAllConnections(true);

@@ -1,3 +1,4 @@
+#include "files/Model.h"
 #include "ui/workspace/WorkspaceAtWorkTestSupport.h"
 
 #include "workspace/WorkspaceEdit.h"
@@ -48,7 +49,7 @@ TEST_F(Duplicate, TheCopyStandsAnIconAndTwelvePixelsRightAndBelowAndBecomesTheSe
     EXPECT_FALSE(jct(1).Selected);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 6);
     EXPECT_EQ(tools.captions[WORKMOD::kToolDuplicate], "D&uplicate Again");
-    WORKMOD::UndoLastOperation();
+    WORKMOD::UndoLastOperation(OpenModel());
     EXPECT_EQ(JunctionsState().NumJcts, 1);
 }
 
@@ -79,7 +80,7 @@ TEST_F(Duplicate, AnIncrementAsksForSourcePlusIncrementAndATakenOneGetsTheRegist
     EXPECT_EQ(jct(4).Number(), 102);
     // Again from the first two, with 101 taken now.
     selectOnly({a, b});
-    const int16_t next = WORKMOD::GetNextFreeJctNumber(-1);
+    const int16_t next = WORKMOD::GetNextFreeJctNumber(OpenModel(), -1);
     duplicate(100);
     EXPECT_EQ(jct(5).Number(), next);
     EXPECT_NE(jct(6).Number(), 102);
@@ -91,7 +92,7 @@ TEST_F(Duplicate, ACopiedPipeConnectsTheCopiedJunctions) {
     const int16_t b = icon(code(JctTypeCode::Tank), 2, 4000, 1000);
     const float half = side() / 2;
     const int16_t p = line(1, {{1000 + half, 1000 + half}, {4000 + half, 1000 + half}});
-    WORKMOD::UpdateAllPipeConnections();
+    WORKMOD::UpdateAllPipeConnections(OpenModel());
     ASSERT_EQ(pipe(p).UpstreamJctLabel, 1);
     selectOnly({a, b}, {p});
     duplicate();

@@ -43,12 +43,12 @@ protected:
         Document().ModelSavedFlag = -1;
         FilesState().OptimizationControl.DependentDesign = 0;
     }
-    static std::vector<int16_t> pipeNumbers() {
+    std::vector<int16_t> pipeNumbers() const {
         std::vector<int16_t> numbers;
         for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) numbers.push_back(pipe(p).Number());
         return numbers;
     }
-    static std::vector<int16_t> jctNumbers() {
+    std::vector<int16_t> jctNumbers() const {
         std::vector<int16_t> numbers;
         for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) numbers.push_back(jct(j).Number());
         return numbers;

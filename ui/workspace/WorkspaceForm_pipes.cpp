@@ -1,5 +1,6 @@
 // Pipe drawing and vertex dragging on the Workspace window: the rubber-band segments, the right-angle rule and
 // the end of a click or drag with its undo text.
+#include "files/Model.h"
 #include "ui/workspace/WorkspaceForm.h"
 
 #include "ui/workspace/WorkspaceWindowShell.h"
@@ -54,7 +55,7 @@ void WorkspaceForm::StartPipeDrawing(float x, float y) {
         ToolboxPipeButtonState(0);
         return;
     }
-    const int16_t number = WORKMOD::GetNextFreePipeNumber(-1);
+    const int16_t number = WORKMOD::GetNextFreePipeNumber(OpenModel(), -1);
     const auto index = static_cast<int16_t>(PipeListState().NumPipes + 1);
     PipeListState().Pipes.emplace_back();
     PipeListState().NumPipes = index;
@@ -178,12 +179,12 @@ void WorkspaceForm::FinishPipePoint(int shift, float x, float y, int16_t pipeInd
     }
     if (mode_ == 2) separateVertex(pipe, DraggedVertex, true);
     pipe.Selected = mode_ == 2;
-    WORKMOD::ReconnectPipes(pipeIndex);
+    WORKMOD::ReconnectPipes(OpenModel(), pipeIndex);
     pipe.IsPipeDefined(false);
-    if (PipesModelState().WorkspacePrefs.AutoAdjust) WORKMOD::CentrePipeEnds(pipeIndex);
+    if (PipesModelState().WorkspacePrefs.AutoAdjust) WORKMOD::CentrePipeEnds(OpenModel(), pipeIndex);
     // The label's text and place follow the finished line; without this a drawn pipe had no label until reopened.
     pipe.UpdateLabel(true);
-    if (WorkspaceModelLinks::Instance().IsShowObjectStatusChecked()) WORKMOD::UpdateAllPipeConnections();
+    if (WorkspaceModelLinks::Instance().IsShowObjectStatusChecked()) WORKMOD::UpdateAllPipeConnections(OpenModel());
     if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->MarkModelChanged();
     Surface.AutoRedraw(true);
     if (a) {

@@ -1,5 +1,6 @@
 // The renumber wizard of the Workspace window: its panel, its two number boxes and the renumbering of the pipe
 // or junction clicked, click by click.
+#include "files/Model.h"
 #include "ui/workspace/WorkspaceForm.h"
 #include "ui/workspace/WorkspaceToolboxLayout.h"
 
@@ -220,7 +221,7 @@ void WorkspaceForm::RenumberPipe(int16_t p) {
                 PipeListState().Pipes[static_cast<size_t>(holder)].Number(oldNumber);
                 PipeListState().Pipes[static_cast<size_t>(holder)].UpdateLabel(false);
             }
-            WORKMOD::ReconnectPipes(p);
+            WORKMOD::ReconnectPipes(OpenModel(), p);
             if (auto* a = actions()) a->UpdateWorkspaceGraphics(-1, 2, p, false, false);
             break;
         }

@@ -1,5 +1,6 @@
 // The Workspace window's toolbox: the four tools and their states, the tip label, and the junction images that
 // are dragged onto the workspace to add a junction, split a pipe or morph a junction into another type.
+#include "files/Model.h"
 #include "ui/workspace/WorkspaceForm.h"
 
 #include "files/settings/SettingsState.h"
@@ -290,7 +291,7 @@ void WorkspaceForm::AddJctFromToolbox(int16_t jctType, float x, float y) {
         splitFlag_ = false;
         return;
     }
-    const int16_t number = WORKMOD::GetNextFreeJctNumber(-1);
+    const int16_t number = WORKMOD::GetNextFreeJctNumber(OpenModel(), -1);
     auto jct = std::make_shared<CJctCommon>();
     const auto index = static_cast<int16_t>(JunctionsState().NumJcts + 1);
     jct->SetLoadFlagForObj(true);
@@ -307,7 +308,7 @@ void WorkspaceForm::AddJctFromToolbox(int16_t jctType, float x, float y) {
     const float half = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false) / 2;
     jct->ImageLeft(WORKMOD::SnapToGridX(x, 0) - half);
     jct->ImageTop(WORKMOD::SnapToGridY(y, 0) - half);
-    WORKMOD::SeparateCoincidentJct(index, true, false);
+    WORKMOD::SeparateCoincidentJct(OpenModel(), index, true, false);
     WORKMOD::ClampJctToWorkspace(index);
     AssignJctIconImage(index, false, 0);
     jct->UpdateJctLabel(true);
@@ -329,10 +330,10 @@ void WorkspaceForm::AddJctFromToolbox(int16_t jctType, float x, float y) {
     splitFlag_ = false;
 
     markModelChanged();
-    if (PipesModelState().WorkspacePrefs.AutoAdjust) WORKMOD::CentrePipeEndsInJct(index);
+    if (PipesModelState().WorkspacePrefs.AutoAdjust) WORKMOD::CentrePipeEndsInJct(OpenModel(), index);
     WorkspaceActions* a = actions();
     if (a) a->SizeWorkspace();
-    if (split || WorkspaceModelLinks::Instance().IsShowObjectStatusChecked()) WORKMOD::UpdateAllPipeConnections();
+    if (split || WorkspaceModelLinks::Instance().IsShowObjectStatusChecked()) WORKMOD::UpdateAllPipeConnections(OpenModel());
     if (a) a->UpdateModelStatus();
     redrawAll();
 }
@@ -342,7 +343,7 @@ void WorkspaceForm::SplitPipeAtJct(int16_t pipeIndex, int16_t segment, int16_t e
     if (!jct || pipeIndex < 1 || pipeIndex > PipeListState().NumPipes) return;
     const float cx = WORKMOD::SnapToGridX(jct->ImageCenterX(), 0);
     const float cy = WORKMOD::SnapToGridY(jct->ImageCenterY(), 0);
-    const int16_t number = WORKMOD::GetNextFreePipeNumber(-1);
+    const int16_t number = WORKMOD::GetNextFreePipeNumber(OpenModel(), -1);
 
     CPipe& old = PipeListState().Pipes[static_cast<size_t>(pipeIndex)];
     const float half = old.NumLengthSegments() > 0 ? old.LengthSegmentLength(1) / 2 : 0.0f;
@@ -438,6 +439,6 @@ void WorkspaceForm::morphJunction(int16_t jctType, int16_t target, float x, floa
         }
         moved->UpdateJctLabel(true);
     }
-    WORKMOD::UpdateAllPipeConnections();
+    WORKMOD::UpdateAllPipeConnections(OpenModel());
     redrawAll();
 }

@@ -1,3 +1,4 @@
+#include "files/Model.h"
 #include "ui/workspace/WorkspaceAtWorkTestSupport.h"
 
 #include "files/ModelFile.h"
@@ -24,7 +25,7 @@ protected:
         b = icon(code(JctTypeCode::Tank), 2, 4000, 1000);
         const float half = side() / 2;
         p = line(1, {{1000 + half, 1000 + half}, {4000 + half, 1000 + half}});
-        WORKMOD::UpdateAllPipeConnections();
+        WORKMOD::UpdateAllPipeConnections(OpenModel());
     }
     // A model file of the present junctions and pipes as its base scenario.
     std::string modelText(const std::string& title, int scenarios = 1, const std::string& extra = {}) {
@@ -43,7 +44,7 @@ protected:
         std::string text = std::to_string(JunctionsState().NumJcts) + "/" + std::to_string(PipeListState().NumPipes) + "\n";
         for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) text += jct(j).BuildData(false) + "\n";
         for (int16_t q = 1; q <= PipeListState().NumPipes; ++q) text += pipe(q).BuildData() + "\n";
-        return text + std::to_string(WORKMOD::GetNextFreeJctNumber(-1)) + "," + std::to_string(WORKMOD::GetNextFreePipeNumber(-1));
+        return text + std::to_string(WORKMOD::GetNextFreeJctNumber(OpenModel(), -1)) + "," + std::to_string(WORKMOD::GetNextFreePipeNumber(OpenModel(), -1));
     }
     testsupport::TempFolder folder;
     int16_t a = 0, b = 0, p = 0;
@@ -69,7 +70,7 @@ TEST_F(Merge, IntoAModelWithoutThoseNumbersTheNumbersStay) {
     for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) jct(j).Selected = true;
     pipe(p).Selected = true;
     WORKMOD::BuildSelectionLists();
-    WORKMOD::DeleteSelection();
+    WORKMOD::DeleteSelection(OpenModel());
     ASSERT_EQ(JunctionsState().NumJcts, 0);
     merge(text);
     ASSERT_EQ(JunctionsState().NumJcts, 2);

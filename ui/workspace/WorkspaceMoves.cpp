@@ -1,6 +1,7 @@
 // What drags on the workspace end in: the rubber-band selection, the move of the whole selection with the pipes
 // that follow its junctions, the quarter-turn rotation, and the undo and redo of moves and rotations from their
 // compact position records.
+#include "files/Model.h"
 #include "ui/workspace/WorkspaceAtWork.h"
 
 #include "ui/workspace/WorkspaceAtWorkSupport.h"
@@ -177,7 +178,7 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
     WORKMOD::WorkspaceState().UndoString = BuildPositionUndoText(pipeList);
 
     // Only selected junctions move, so the others' places are indexed once.
-    const WORKMOD::StillJctPositions still;
+    const WORKMOD::StillJctPositions still(OpenModel());
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
         const int16_t j = WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)];
         CJctCommon* jct = JunctionAt(j);
@@ -186,7 +187,7 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
         const float half = WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, false) / 2;
         jct->ImageLeft(WORKMOD::SnapToGridX(jct->ImageLeft() + dx, half));
         jct->ImageTop(WORKMOD::SnapToGridY(jct->ImageTop() + dy, half));
-        WORKMOD::SeparateCoincidentJct(j, true, still);
+        WORKMOD::SeparateCoincidentJct(OpenModel(), j, true, still);
         MoveJctPicture(j);
         jct->UpdateJctLabel(true);
     }
@@ -226,7 +227,7 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
 
     WORKMOD::WorkspaceState().UndoFlag = 7;
     WORKMOD::WorkspaceState().RedoFlag = 0;
-    WORKMOD::UpdateAllPipeConnections();
+    WORKMOD::UpdateAllPipeConnections(OpenModel());
     WORKMOD::UpdateJctModelStatus(0);
     if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(true);
     UpdateModelStatus();
@@ -321,7 +322,7 @@ void WorkspaceAtWork::RotateSelection(int16_t direction) {
             WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)], sx, sy);
     }
     PipesModelState().WorkspacePrefs.GridOn = snapping;
-    if (snapping) WORKMOD::SnapSelectionToGrid(false, false);
+    if (snapping) WORKMOD::SnapSelectionToGrid(OpenModel(), false, false);
     if (WORKMOD::WorkspaceState().NumSelectedJcts > 0) {
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
             const int16_t j = WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)];
@@ -329,7 +330,7 @@ void WorkspaceAtWork::RotateSelection(int16_t direction) {
             MoveJctPicture(j);
             if (CJctCommon* jct = JunctionAt(j)) jct->UpdateJctLabel(true);
         }
-        WORKMOD::UpdateAllPipeConnections();
+        WORKMOD::UpdateAllPipeConnections(OpenModel());
     }
     for (int16_t p : pipeList) PipeListState().Pipes[static_cast<size_t>(p)].UpdateLabel(true);
     WORKMOD::UpdateJctModelStatus(0);
@@ -414,7 +415,7 @@ void WorkspaceAtWork::UndoMoveOrRotation(int16_t kind) {
             }
         }
     }
-    WORKMOD::UpdateAllPipeConnections();
+    WORKMOD::UpdateAllPipeConnections(OpenModel());
     if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(true);
     fullRedraw();
     showSelectionHandles();

@@ -1,3 +1,4 @@
+#include "files/Model.h"
 #include "ui/workspace/WorkspaceAtWorkTestSupport.h"
 
 #include "workspace/WorkspaceEdit.h"
@@ -57,7 +58,7 @@ TEST_F(Moves, ConnectedPipesFollowWhenCtrlDiffersFromReverseCtrl) {
         PipesModelState().WorkspacePrefs.ReverseCtrl = c.reverseCtrl;
         jct(j).ImageTop(1000);
         pipe(p).Ywksp(1, 1000 + half);
-        WORKMOD::UpdateAllPipeConnections();
+        WORKMOD::UpdateAllPipeConnections(OpenModel());
         jct(j).SetConnectedPipes(false);
         select({j});
         moveFrom(1100, 1100, 1100, 3100, c.shift);
@@ -84,14 +85,14 @@ TEST_F(Moves, MoveUndoRedoUndoEndsWhereItBegan) {
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 7);
     EXPECT_FLOAT_EQ(jct(a).ImageLeft(), 2000);
     EXPECT_FLOAT_EQ(pipe(p).Xwksp(2), 3500);
-    WORKMOD::UndoLastOperation();
+    WORKMOD::UndoLastOperation(OpenModel());
     EXPECT_FLOAT_EQ(jct(a).ImageLeft(), 1000);
     EXPECT_FLOAT_EQ(jct(b).ImageTop(), 1000);
     EXPECT_FLOAT_EQ(pipe(p).Ywksp(2), 2500);
-    WORKMOD::UndoLastOperation();
+    WORKMOD::UndoLastOperation(OpenModel());
     EXPECT_FLOAT_EQ(jct(a).ImageLeft(), 2000);
     EXPECT_FLOAT_EQ(pipe(p).Ywksp(2), 4500);
-    WORKMOD::UndoLastOperation();
+    WORKMOD::UndoLastOperation(OpenModel());
     EXPECT_FLOAT_EQ(jct(a).ImageLeft(), 1000);
     EXPECT_FLOAT_EQ(jct(b).ImageLeft(), 4000);
     EXPECT_FLOAT_EQ(pipe(p).Xwksp(3), 4240);
@@ -103,7 +104,7 @@ TEST_F(Moves, UndoAfterAnInsertedVertexRebuildsTheRecordedPipe) {
     moveFrom(1000, 1000, 1000, 2000);
     pipe(p).AddVertex(1, 2000, 2500, 0);
     ASSERT_EQ(pipe(p).NumVerticies(), 3);
-    WORKMOD::UndoLastOperation();
+    WORKMOD::UndoLastOperation(OpenModel());
     ASSERT_EQ(pipe(p).NumVerticies(), 2);
     EXPECT_FLOAT_EQ(pipe(p).Ywksp(1), 1000);
     EXPECT_FLOAT_EQ(pipe(p).Xwksp(2), 3000);
@@ -120,7 +121,7 @@ TEST_F(Moves, TwoJunctionsSideBySideTurnedRightStandOneAboveTheOther) {
     EXPECT_FLOAT_EQ(jct(b).ImageTop() - jct(a).ImageTop(), 2000);
     EXPECT_EQ(jct(a).IconRotation, (rotation + 1) % 4);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 8);
-    WORKMOD::UndoLastOperation();
+    WORKMOD::UndoLastOperation(OpenModel());
     EXPECT_FLOAT_EQ(jct(a).ImageLeft(), 2000);
     EXPECT_FLOAT_EQ(jct(b).ImageTop(), 3000);
 }
@@ -214,7 +215,7 @@ TEST_F(Moves, TheRubberBandSeesAPipeWhereItWasLastMovedTo) {
         {"vertex removed", [&] { pipe(p).RemoveVertex(2); }, true},
         {"moved away", [&] { WORKMOD::DeselectAllObjects(0), pipe(p).Selected = true, WORKMOD::BuildSelectionLists(),
                              moveFrom(1000, 1000, 6000, 1000); }, false},
-        {"move undone", [&] { WORKMOD::UndoLastOperation(); }, true},
+        {"move undone", [&] { WORKMOD::UndoLastOperation(OpenModel()); }, true},
     };
     for (const Case& c : cases) {
         WORKMOD::DeselectAllObjects(0);

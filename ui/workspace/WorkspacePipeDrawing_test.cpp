@@ -1,3 +1,4 @@
+#include "files/Model.h"
 #include "ui/workspace/WorkspaceFormTestSupport.h"
 #include "ui/workspace/WorkspaceLabels.h"
 #include "workspace/WorkspaceState.h"
@@ -40,7 +41,7 @@ TEST_F(PipeDrawing, AClickWithoutMovingCreatesNoPipeAndFreesItsNumber) {
     release(form->PIC_Workspace, 2000, 2000);
     EXPECT_EQ(PipeListState().NumPipes, 0);
     EXPECT_EQ(PipeListState().Pipes.size(), 1u);
-    EXPECT_EQ(WORKMOD::GetNextFreePipeNumber(-1), 1);
+    EXPECT_EQ(WORKMOD::GetNextFreePipeNumber(OpenModel(), -1), 1);
     EXPECT_EQ(form->ToolboxPipeButtonState(), 0);
     EXPECT_EQ(form->WorkspaceMode(), 0);
 }
@@ -176,7 +177,7 @@ TEST_F(PipeDrawing, APipeStartedWhenTheWindowLosesActivationIsNotLeftHalfMade) {
     EXPECT_EQ(form->WorkspaceMode(), 0);
     release(form->PIC_Workspace, 4000, 2000);
     EXPECT_EQ(PipeListState().NumPipes, 0);
-    EXPECT_EQ(WORKMOD::GetNextFreePipeNumber(-1), 1);
+    EXPECT_EQ(WORKMOD::GetNextFreePipeNumber(OpenModel(), -1), 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "files/Model.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionPreferences.h"
 #include "model/pipes/CPipe.h"
@@ -72,7 +73,7 @@ void ApplyWorkspacePreferences(bool showWindow, const WorkspacePreferences& oldP
         for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) PipeListState().Pipes[static_cast<size_t>(p)].UpdateLabel(true);
         if (actions) actions->UpdateObjectLabels(-1, 0);
     }
-    SnapAllToGrid(false, oldPreferences);
+    SnapAllToGrid(OpenModel(), false, oldPreferences);
 }
 
 }  // namespace WORKMOD

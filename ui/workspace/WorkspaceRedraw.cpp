@@ -1,6 +1,7 @@
 // The network picture: the full redraw (background, grid, heat-exchanger links, pipes with their arrows, labels,
 // symbols, junction boxes and outlines, annotations), the redraw of one object over the existing picture, the
 // handles and tools afterwards, and the text, width and place of the object labels.
+#include "files/Model.h"
 #include "ui/workspace/WorkspaceAtWork.h"
 
 #include "ui/workspace/WorkspaceForm.h"
@@ -270,7 +271,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
     const std::string goalSymbol = trimmed(PipesModelState().WorkspacePrefs.GoalSeekGoalSymbol);
     surface.DrawMode(13);
     const bool full = updateObjOnly == 0;
-    const Color back = static_cast<Color>(WORKMOD::GetWorkspaceBackColor());
+    const Color back = static_cast<Color>(WORKMOD::GetWorkspaceBackColor(OpenModel()));
 
     int16_t firstPipe = -1, lastPipe = -2, firstJct = -1, lastJct = -2;
     if (full) {

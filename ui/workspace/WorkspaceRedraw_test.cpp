@@ -1,3 +1,4 @@
+#include "files/Model.h"
 #include "ui/workspace/WorkspaceAtWorkTestSupport.h"
 
 #include "foundation/AppGlobals.h"
@@ -172,7 +173,7 @@ TEST_F(Redraw, ABendsElbowOpensTowardWhereItsPipesLeave) {
         line(static_cast<int16_t>(2 * i + 2), {{cx, cy}, {cx + c.dx2, cy + c.dy2}});
         bends.push_back(j);
     }
-    WORKMOD::UpdateAllPipeConnections();
+    WORKMOD::UpdateAllPipeConnections(OpenModel());
     for (int16_t j : bends) {
         jct(j).SetConnectedPipes(false);
         ASSERT_EQ(jct(j).NumberOfPipes(), 2);
@@ -194,7 +195,7 @@ TEST_F(Redraw, ABendInAStraightLineOrAloneKeepsTheTurnItWasGiven) {
     const float cx = 5000 + side() / 2, cy = 5000 + side() / 2;
     line(1, {{cx - 4000, cy}, {cx, cy}});
     line(2, {{cx, cy}, {cx + 4000, cy}});
-    WORKMOD::UpdateAllPipeConnections();
+    WORKMOD::UpdateAllPipeConnections(OpenModel());
     jct(j).SetConnectedPipes(false);
     work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
     EXPECT_EQ(jct(j).IconRotation, 2);
@@ -209,7 +210,7 @@ TEST_F(Redraw, APipeRedrawnAloneTurnsTheBendAtItsEnd) {
     const float cx = 5000 + side() / 2, cy = 5000 + side() / 2;
     const int16_t p = line(1, {{cx, cy}, {cx, cy - 4000}});
     line(2, {{cx, cy}, {cx - 4000, cy}});
-    WORKMOD::UpdateAllPipeConnections();
+    WORKMOD::UpdateAllPipeConnections(OpenModel());
     work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
     ASSERT_EQ(sidesReached(form->IMG_Junction[jct(j).ImageIndex].picture()), "LT");
     pipe(p).Ywksp(2, cy + 4000);
@@ -221,7 +222,7 @@ TEST_F(Redraw, DeselectingAJunctionErasesItsBoxAndRedrawsOnlyItsPipes) {
     const int16_t j = box(1, 1000, 1000);
     line(1, {{1000 + side() / 2, 1000 + side() / 2}, {4000, 4000}});
     line(2, {{6000, 6000}, {8000, 6000}});
-    WORKMOD::UpdateAllPipeConnections();
+    WORKMOD::UpdateAllPipeConnections(OpenModel());
     jct(j).SetConnectedPipes(false);
     ASSERT_GE(jct(j).NumberOfPipes(), 1);
     ASSERT_EQ(jct(j).PipeIndex(1), 1);

@@ -1,3 +1,4 @@
+#include "files/Model.h"
 #include "ui/workspace/WorkspaceFormTestSupport.h"
 #include "workspace/WorkspaceState.h"
 #include "files/FilesState.h"
@@ -82,7 +83,7 @@ TEST_F(RenumberWizard, ConflictsSwapOrTakeTheNextAvailableNumber) {
 TEST_F(RenumberWizard, AParentScenariosNumberIsNeverTaken) {
     const std::string child = workspacetest::kBase + "/Case A";
     addScenario(workspacetest::kBase, "Case A");
-    WORKMOD::KeepTagRegistersWithScenarioManager();
+    WORKMOD::KeepTagRegistersWithScenarioManager(OpenModel());
     FilesState().ScenarioManager->CurrentPathName(child);
     const int16_t a = icon(2, 5, 0, 0);
     const int16_t b = icon(2, 7, 2000, 0);

@@ -1,6 +1,7 @@
 // The drawing surface's presses and releases: hit testing, single and Shift selection, the start of drags, new
 // pipes, the rubber band, the zoom box, Ctrl-drag panning, new annotations, the renumber wizard's pipe click and
 // the right-button pop-ups.
+#include "files/Model.h"
 #include "ui/workspace/WorkspaceAtWork.h"
 
 #include "ui/workspace/WorkspaceForm.h"
@@ -147,7 +148,7 @@ void WorkspaceAtWork::WorkspaceMouseDown(int16_t button, int16_t shift, float x,
     }
     case 1:
         f.Surface.AutoRedraw(false);
-        if (WORKMOD::CanAddPipe() == 0) {
+        if (WORKMOD::CanAddPipe(OpenModel()) == 0) {
             f.ToolboxPipeButtonState(0);
             return;
         }
@@ -388,7 +389,7 @@ bool WorkspaceAtWork::WorkspaceKeyDown(int16_t keyCode, int16_t shift) {
             // The pipe under construction goes, and its number is free again.
             const int16_t number = PipeListState().Pipes[static_cast<size_t>(PipeListState().NumPipes)].Number();
             WORKMOD::WorkspaceState().PipeTagRegister.DeleteTag(number, FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string{}, false);
-            WORKMOD::RemovePipe(PipeListState().NumPipes);
+            WORKMOD::RemovePipe(OpenModel(), PipeListState().NumPipes);
             f.ReleaseArmed = false;
         }
         f.SwitchAllToolsOff();

@@ -1,3 +1,4 @@
+#include "files/Model.h"
 #include "ui/workspace/WorkspaceAtWorkTestSupport.h"
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/PipesState.h"
@@ -171,14 +172,14 @@ TEST_F(Surface, CursorKeysNudgeByTheGridOrOnePixel) {
 }
 
 TEST_F(Surface, EscRemovesThePipeUnderConstructionAndFreesItsNumber) {
-    const int16_t number = WORKMOD::GetNextFreePipeNumber(-1);
+    const int16_t number = WORKMOD::GetNextFreePipeNumber(OpenModel(), -1);
     form->ToolboxPipeButtonState(1);
     press(form->PIC_Workspace, 1000, 1000);
     ASSERT_EQ(PipeListState().NumPipes, 1);
     form->user().key(vbKeyEscape);
     EXPECT_EQ(PipeListState().NumPipes, 0);
     EXPECT_EQ(form->ToolboxPipeButtonState(), 0);
-    EXPECT_EQ(WORKMOD::GetNextFreePipeNumber(-1), number);
+    EXPECT_EQ(WORKMOD::GetNextFreePipeNumber(OpenModel(), -1), number);
     // The next press ends the cancelled operation and is otherwise ignored.
     press(form->PIC_Workspace, 2000, 2000);
     EXPECT_FALSE(form->DragCancel);

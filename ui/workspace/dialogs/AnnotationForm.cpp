@@ -1,6 +1,7 @@
 // The annotation dialog.
 #include "ui/workspace/dialogs/AnnotationForm.h"
 
+#include "files/Model.h"
 #include "platform/ui/Layout.h"
 
 #include <algorithm>
@@ -241,7 +242,7 @@ AnnotationForm::AnnotationForm() : Form("AnnotationForm", "Workspace Annotation"
     });
     CMB_Shape.on(Event::Click, [this](EventArgs&) { shapeChosen(); });
     BTN_AutoColor.on(Event::Click, [this](EventArgs& e) {
-        setSample(e.index, e.index == 2 ? WORKMOD::GetWorkspaceBackColor() : 0);
+        setSample(e.index, e.index == 2 ? WORKMOD::GetWorkspaceBackColor(OpenModel()) : 0);
     });
     BTN_SelectColor.on(Event::Click, [this](EventArgs& e) {
         CommonDialog& dialog = DIALOG::CommonDialogControl();
