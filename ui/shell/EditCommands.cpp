@@ -143,7 +143,7 @@ void MDI_Form::MNU_EditClearInitial() {
 }
 
 void MDI_Form::MNU_EditDuplicateSpecial() {
-    DupSpecialForm form;
+    DupSpecialForm form(OpenModel());
     form.Load();
     try {
         form.ShowDupSpecial();
@@ -173,7 +173,7 @@ void MDI_Form::MNU_EditSelectConnected(int16_t mode) {
 }
 
 void MDI_Form::MNU_EditGroupSelect() {
-    GroupSelectForm form;
+    GroupSelectForm form(OpenModel());
     showModal(form);
     if (form.isLoaded()) form.Unload();
 }
@@ -183,7 +183,7 @@ void MDI_Form::MNU_EditGroupCreate() {
         Warn("There are no pipes or junctions for a group.");
         return;
     }
-    GroupManagerForm form;
+    GroupManagerForm form(OpenModel());
     form.Load();
     form.DoCreateFromMenu();
     if (form.CancelledFlag) {
@@ -195,7 +195,7 @@ void MDI_Form::MNU_EditGroupCreate() {
 }
 
 void MDI_Form::MNU_EditGroupManager() {
-    GroupManagerForm form;
+    GroupManagerForm form(OpenModel());
     showModal(form);
     if (form.isLoaded()) form.Unload();
 }
@@ -213,7 +213,7 @@ void MDI_Form::MNU_EditRenumberIncrement() {
     }
     const bool baseScenario = !FilesState().ScenarioManager || FilesState().ScenarioManager->CurrentNumber() <= 1;
     if (!baseScenario && ConfirmRenumberInChildScenario() != -1) return;
-    DupSpecialForm form;
+    DupSpecialForm form(OpenModel());
     form.Load();
     try {
         form.ShowIncrPipeJct();

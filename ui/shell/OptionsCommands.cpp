@@ -163,7 +163,7 @@ void MDI_Form::MNU_OptionsToolbox() {
 void MDI_Form::MNU_OptionsWorkspace() {
     const WorkspacePreferences before = PipesModelState().WorkspacePrefs;
     const bool hadWindow = Link<WorkspacePreferenceSurroundings>::get() != nullptr;
-    WORKMOD::ApplyWorkspacePreferences(true, before);
+    WORKMOD::ApplyWorkspacePreferences(OpenModel(), true, before);
     // A cancelled window leaves nothing to snap or redraw.
     if (hadWindow && !(PipesModelState().WorkspacePrefs == before)) WORKMOD::SnapAllToGrid(false, before);
     SHELL::MenuSteps::ResetUndo();
@@ -257,7 +257,7 @@ void MDI_Form::MNU_Developer(int32_t toolId) {
         if (FilesState().ScenarioManager) FilesState().ScenarioManager->ClearCurrentArchive(false, false);
         break;
     case 2023: {
-        DupSpecialForm increments;
+        DupSpecialForm increments(OpenModel());
         increments.Load();
         increments.ShowIncrPipeJct();
         if (increments.isLoaded()) increments.Unload();
