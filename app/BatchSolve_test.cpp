@@ -621,7 +621,7 @@ TEST_F(BatchSolve, NewSolutionControlSettingsClearTheOutputOfTheRunBefore) {
     script.onModal<SolutionControlForm>([](SolutionControlForm& f) { f.BTN_OK.user().click(); });
     // The run left output, so the user is asked before it goes.
     script.onModal<GeneralOptionsForm>([](GeneralOptionsForm& f) { f.BTN_OK.user().click(); });
-    SolutionControlForm().ShowFromMenu();
+    SolutionControlForm(OpenModel()).ShowFromMenu();
     EXPECT_TRUE(script.done());
     EXPECT_EQ(general.listCount(), 0);
     EXPECT_EQ(FilesState().OutputControl.OutputExists, 0);

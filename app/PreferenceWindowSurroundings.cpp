@@ -212,7 +212,7 @@ bool OutputControlWindowSurroundings::SelectScenarios() {
 }
 
 bool OutputControlWindowSurroundings::SelectSpecial(int16_t objType, std::vector<int32_t>& indexes) {
-    return WORKMOD::SelectSpecialIndexes(objType, indexes, platform::ui::activeForm());
+    return WORKMOD::SelectSpecialIndexes(OpenModel(), objType, indexes, platform::ui::activeForm());
 }
 
 // --- Parameter and Unit Preferences ---
@@ -293,7 +293,7 @@ void ModelDataControlWindowSurroundings::ShowCalculator() { WORKMOD::ShowWindows
 std::string ModelDataControlWindowSurroundings::ProgramCaption() { return Version::Texts().AppTitleWithVersion; }
 
 bool ModelDataControlWindowSurroundings::SelectSpecial(int16_t objType, std::vector<int32_t>& indexes) {
-    return WORKMOD::SelectSpecialIndexes(objType, indexes, platform::ui::activeForm());
+    return WORKMOD::SelectSpecialIndexes(OpenModel(), objType, indexes, platform::ui::activeForm());
 }
 
 }  // namespace StartUp

@@ -147,7 +147,7 @@ TEST_F(SolutionControlParent, AChildCopiesItsParentsGroupAndTheBaseScenarioCanno
         EXPECT_FALSE(f.BTN_SameAsParent.enabled());
         f.BTN_Cancel.user().click();
     });
-    SolutionControlForm().ShowFromMenu();
+    SolutionControlForm(OpenModel()).ShowFromMenu();
 
     FilesState().ScenarioManager->CurrentPathName(kChild);
     // As loading the scenario builds it, then with a value of the parent's own.
@@ -159,7 +159,7 @@ TEST_F(SolutionControlParent, AChildCopiesItsParentsGroupAndTheBaseScenarioCanno
         f.BTN_OK.user().click();
     });
     script.expectPopup("Same As Parent").pick(SolutionControlForm::MaximumIterationData);
-    SolutionControlForm().ShowFromMenu();
+    SolutionControlForm(OpenModel()).ShowFromMenu();
     EXPECT_TRUE(script.done());
     EXPECT_EQ(FilesState().SolutionControl.MaximumIterations, 4321);
 }
@@ -203,7 +203,7 @@ protected:
     }
     void closeWithOk() {
         script_.onModal<SolutionControlForm>([](SolutionControlForm& f) { f.BTN_OK.user().click(); });
-        SolutionControlForm().ShowFromMenu();
+        SolutionControlForm(OpenModel()).ShowFromMenu();
         EXPECT_TRUE(script_.done());
     }
 

@@ -267,14 +267,14 @@ public:
     void SelectSingleObject(int16_t jctIndex) override { WORKMOD::SelectSingleObject(jctIndex, 0); }
     // A dialog's Jump button: the Find window in its Jump mode.
     bool ShowJump(platform::ui::Form& dialog, int16_t& jctIndex, int16_t& pipeIndex) override {
-        return WORKMOD::ShowJumpWindow(dialog, jctIndex, pipeIndex);
+        return WORKMOD::ShowJumpWindow(OpenModel(), dialog, jctIndex, pipeIndex);
     }
 };
 
 // The duplicate-special window's Create Group names its group in the Group Manager's name prompt.
 class GroupManagerGroups : public GroupFromSelection {
 public:
-    void CreateGroupFromSelection() override { WORKMOD::CreateGroupFromSelection(); }
+    void CreateGroupFromSelection() override { WORKMOD::CreateGroupFromSelection(OpenModel()); }
 };
 
 // What a scenario load reads beyond the model file: it makes the scenario's database connections the program's
@@ -599,7 +599,7 @@ void ConnectLayers() {
 namespace {
 class WorkspaceAnnotationEditing : public WorkspaceAnnotationDialog {
 public:
-    bool EditAnnotation(int16_t annotationNumber) override { return WORKMOD::EditAnnotationInDialog(annotationNumber); }
+    bool EditAnnotation(int16_t annotationNumber) override { return WORKMOD::EditAnnotationInDialog(OpenModel(), annotationNumber); }
 };
 }  // namespace
 

@@ -36,7 +36,7 @@ constexpr float kSpacing = 1200;
 constexpr int32_t kPerRow = 100;
 
 struct Workspace {
-    WorkspaceForm form;
+    WorkspaceForm form{OpenModel()};
     WorkspaceAtWork work{form};
     JunctionEnds ends;
     Link<WorkspaceActions>::Scoped actions{&work};

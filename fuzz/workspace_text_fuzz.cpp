@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool once = [] {
         Version::SetVersionInfo();
         StartUp::ConnectLayers();
-        form = new WorkspaceForm();
+        form = new WorkspaceForm(OpenModel());
         work = new WorkspaceAtWork(*form);
         Link<WorkspaceActions>::set(work);
         return true;

@@ -5,6 +5,7 @@
 
 #include "app/ProgramRun.h"
 #include "files/DatabaseObject.h"
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "files/databases/Databases.h"
 #include "files/databases/DatabasesState.h"
@@ -211,6 +212,15 @@ template <class F>
 Entry own(const char* name) {
     return {name, [](const Visit&) {
                 F form;
+                showOwn(form);
+            }};
+}
+
+// A form that reads the model it is handed, shown on the open model.
+template <class F>
+Entry ownOnOpenModel(const char* name) {
+    return {name, [](const Visit&) {
+                F form(OpenModel());
                 showOwn(form);
             }};
 }
@@ -455,7 +465,7 @@ std::vector<Entry> buildList() {
 
     list.push_back(own<OutputPreferenceForm>("OutputPreferenceForm"));
     list.push_back(own<InputPreferenceForm>("InputPreferenceForm"));
-    list.push_back(own<SolutionControlForm>("SolutionControlForm"));
+    list.push_back(ownOnOpenModel<SolutionControlForm>("SolutionControlForm"));
     list.push_back({"GraphDataForm", [](const Visit&) {
                         GraphDataForm form(primaryWindow<GraphForm>(4).GRA_Data);
                         showOwn(form);
@@ -586,7 +596,7 @@ std::vector<Entry> buildList() {
     list.push_back(own<SupportForm>("SupportForm"));
     list.push_back(own<TipForm>("TipForm"));
 
-    list.push_back(own<DupSpecialForm>("DupSpecialForm"));
+    list.push_back(ownOnOpenModel<DupSpecialForm>("DupSpecialForm"));
     // The Change Icon window as a junction dialog opens it: for a tank, on its built-in icon.
     list.push_back({"IconForm", [](const Visit&) {
                         IconForm form;
@@ -597,14 +607,14 @@ std::vector<Entry> buildList() {
                         showOwn(form);
                     }});
     list.push_back(own<RenumberForm>("RenumberForm"));
-    list.push_back(own<AnnotationForm>("AnnotationForm"));
-    list.push_back(own<AnnotationManagerForm>("AnnotationManagerForm"));
-    list.push_back(own<FindForm>("FindForm"));
-    list.push_back(own<GroupManagerForm>("GroupManagerForm"));
-    list.push_back(own<GroupSelectForm>("GroupSelectForm"));
-    list.push_back(own<SelectSpecialForm>("SelectSpecialForm"));
-    list.push_back(own<UndefinedObjectsForm>("UndefinedObjectsForm"));
-    list.push_back(own<WorkspaceDisplayForm>("WorkspaceDisplayForm"));
+    list.push_back(ownOnOpenModel<AnnotationForm>("AnnotationForm"));
+    list.push_back(ownOnOpenModel<AnnotationManagerForm>("AnnotationManagerForm"));
+    list.push_back(ownOnOpenModel<FindForm>("FindForm"));
+    list.push_back(ownOnOpenModel<GroupManagerForm>("GroupManagerForm"));
+    list.push_back(ownOnOpenModel<GroupSelectForm>("GroupSelectForm"));
+    list.push_back(ownOnOpenModel<SelectSpecialForm>("SelectSpecialForm"));
+    list.push_back(ownOnOpenModel<UndefinedObjectsForm>("UndefinedObjectsForm"));
+    list.push_back(ownOnOpenModel<WorkspaceDisplayForm>("WorkspaceDisplayForm"));
     list.push_back(own<ZoomForm>("ZoomForm"));
     list.push_back(own<SizeForm>("SizeForm"));
     list.push_back(own<ScaleWSForm>("ScaleWSForm"));

@@ -448,7 +448,7 @@ bool GraphDataForm::SelectListBySpecial(ListBox& list, bool pipes) {
     std::vector<int32_t> indexes;
     for (int i = 0; i < list.listCount(); ++i)
         if (list.selected(i)) indexes.push_back(list.itemData(i));
-    if (!WORKMOD::SelectSpecialIndexes(pipes ? kSpecialPipes : kSpecialJunctions, indexes, this)) return false;
+    if (!WORKMOD::SelectSpecialIndexes(OpenModel(), pipes ? kSpecialPipes : kSpecialJunctions, indexes, this)) return false;
     list.setVisible(false);
     for (int i = 0; i < list.listCount(); ++i)
         list.setSelected(i, std::find(indexes.begin(), indexes.end(), list.itemData(i)) != indexes.end());

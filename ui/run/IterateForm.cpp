@@ -4,6 +4,7 @@
 
 #include "document/DocumentRun.h"
 #include "files/CostSettingsLink.h"
+#include "files/Model.h"
 #include "files/SettingsRecords.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/NumberFormat.h"
@@ -470,7 +471,7 @@ void IterateForm::BTN_SolutionControl_Click() {
     int32_t& savedMethod = run().solve().SavedSolutionMethod;
     const bool swapped = FilesState().SolutionControl.Method == 6 && savedMethod >= 2 && savedMethod <= 5;
     if (swapped) FilesState().SolutionControl.Method = static_cast<int16_t>(savedMethod);
-    SolutionControlForm dialog;
+    SolutionControlForm dialog(OpenModel());
     dialog.Load();
     dialog.ShowFromSolutionProgress();
     if (swapped) {

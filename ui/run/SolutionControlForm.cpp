@@ -164,7 +164,7 @@ const char* kLumpedTail = " It offers greatly reduced solution times and improve
 
 }  // namespace
 
-SolutionControlForm::SolutionControlForm() : Form("SolutionControlForm", "Solution Control") {
+SolutionControlForm::SolutionControlForm(Model model) : Form("SolutionControlForm", "Solution Control"), model_(model) {
     const char* tabCaptions[] = {"  Solution &Method  ", "  Toleran&ce  ", "  &General  ", "  Optimi&zation Specific  "};
     for (int tab = 0; tab < 4; ++tab) {
         SSTab.setTabCaption(tab, tabCaptions[tab]);
@@ -363,7 +363,7 @@ void SolutionControlForm::Form_Load() {
 }
 
 void SolutionControlForm::FillSolutionControlWindow() {
-    SolutionControlRecord& r = FilesState().SolutionControl;
+    SolutionControlRecord& r = model_.Files().SolutionControl;
     for (int q : {Pressure, Enthalpy, Flow, Concentration}) {
         ToleranceControls t = toleranceControls(*this, q);
         ToleranceFields f = toleranceFields(r, q);
@@ -455,7 +455,7 @@ int SolutionControlForm::selectedToleranceType(int quantity) {
 }
 
 void SolutionControlForm::ReadSolutionControlWindow() {
-    SolutionControlRecord& r = FilesState().SolutionControl;
+    SolutionControlRecord& r = model_.Files().SolutionControl;
     for (int q : {Pressure, Enthalpy, Flow, Concentration}) {
         ToleranceControls t = toleranceControls(*this, q);
         ToleranceFields f = toleranceFields(r, q);
@@ -735,9 +735,9 @@ void SolutionControlForm::focusOk() { focusIfUsable(BTN_OK); }
 
 template <class Change>
 void SolutionControlForm::fillFromChangedRecord(Change change) {
-    const SolutionControlRecord kept = FilesState().SolutionControl;
-    if (change(FilesState().SolutionControl)) FillSolutionControlWindow();
-    FilesState().SolutionControl = kept;
+    const SolutionControlRecord kept = model_.Files().SolutionControl;
+    if (change(model_.Files().SolutionControl)) FillSolutionControlWindow();
+    model_.Files().SolutionControl = kept;
     focusOk();
 }
 
@@ -761,10 +761,10 @@ void SolutionControlForm::BTN_SetAsDefault_Click() {
         platform::vbQuestion + platform::vbYesNo, Version::Texts().AppTitle);
     if (answer != platform::vbYes) return;
     setMousePointer(vbHourglass);
-    const SolutionControlRecord kept = FilesState().SolutionControl;
+    const SolutionControlRecord kept = model_.Files().SolutionControl;
     ReadSolutionControlWindow();
-    surroundings().WriteUserDefaults(FilesState().SolutionControl);
-    FilesState().SolutionControl = kept;
+    surroundings().WriteUserDefaults(model_.Files().SolutionControl);
+    model_.Files().SolutionControl = kept;
     setMousePointer(vbDefault);
     focusOk();
 }

@@ -2,6 +2,7 @@
 // the Analysis menu or from a paused run. It fills its controls from the record and stores them back only on OK.
 #pragma once
 
+#include "files/Model.h"
 #include "files/SettingsRecords.h"
 #include "platform/Link.h"
 #include "platform/ui/Buttons.h"
@@ -42,7 +43,8 @@ public:
 
 class SolutionControlForm : public platform::ui::Form {
 public:
-    SolutionControlForm();
+    // Edits the solution control of the model handed.
+    explicit SolutionControlForm(Model model);
 
     platform::ui::TabDialog SSTab{this, "SSTab", 4};
     platform::ui::ControlArray<platform::ui::Frame> FRM_TabFolder{this, "FRM_TabFolder", {0, 1, 2, 3}};
@@ -199,5 +201,6 @@ private:
     template <class Change>
     void fillFromChangedRecord(Change change);
 
+    Model model_;
     bool loading_ = false;
 };

@@ -5,6 +5,8 @@
 #include "solver/setup/SolverTolerances.h"
 #include "units/UnitsTestFixture.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
+#include "fluids/FluidsState.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +56,7 @@ protected:
     void openFromMenu(std::function<void(SolutionControlForm&)> action, std::function<void()> insideSteps = {}) {
         script.onModal<SolutionControlForm>(action);
         if (insideSteps) insideSteps();
-        SolutionControlForm form;
+        SolutionControlForm form(OpenModel());
         form.ShowFromMenu();
         EXPECT_FALSE(form.isLoaded());
     }
@@ -77,7 +79,7 @@ TEST_F(SolutionControlFormTest, OpenedFromAPausedRunKeepsToTheMarchMethodsAndCle
         EXPECT_FALSE(f.TXT_MachIncrement.enabled());
         f.BTN_OK.user().click();
     });
-    SolutionControlForm form;
+    SolutionControlForm form(OpenModel());
     form.ShowFromSolutionProgress();
     EXPECT_FALSE(form.CalledFromMenu);
     EXPECT_FALSE(form.Cancelled);
@@ -546,6 +548,35 @@ TEST_F(SolutionControlFormTest, ToleranceAndStepInMetricUnitsAreKeptAsTypedAndTh
         EXPECT_EQ(f.CMB_FlowTolUnits.text(), "kg/sec");
         f.BTN_Cancel.user().click();
     });
+}
+
+// A window handed a model other than the one in use shows and stores that model's record, and the open model's
+// record is left as it was.
+TEST_F(SolutionControlFormTest, ShowsAndStoresTheRecordOfTheModelHanded) {
+    PipeListModuleState pipes;
+    JunctionsModuleState junctions;
+    auto files = std::make_unique<FilesModuleState>();
+    COMPDATA::SetSolutionControlDefaults(files->SolutionControl);
+    files->SolutionControl.Method = 4;
+    files->SolutionControl.MaximumIterations = 321;
+    FilesState().SolutionControl.MaximumIterations = 77;
+    const SolutionControlRecord openBefore = FilesState().SolutionControl;
+    const Model other(pipes, junctions, *files, FluidsModelState().SystemProperties);
+    script.onModal<SolutionControlForm>([](SolutionControlForm& f) {
+        EXPECT_EQ(f.TXT_MaxIterations.text(), "321");
+        EXPECT_TRUE(f.OPT_SolutionMethod[4].value());
+        // The program's defaults fill the window only: the handed record stays until OK.
+        f.BTN_AppDefaults.user().click();
+        EXPECT_EQ(f.TXT_MaxIterations.text(), "1000000");
+        f.TXT_MaxIterations.user().type("654");
+        f.BTN_OK.user().click();
+    });
+    SolutionControlForm form(other);
+    form.ShowFromSolutionProgress();
+    EXPECT_FALSE(form.Cancelled);
+    EXPECT_EQ(files->SolutionControl.MaximumIterations, 654);
+    EXPECT_EQ(files->SolutionControl.Method, 5);
+    EXPECT_EQ(FilesState().SolutionControl, openBefore);
 }
 
 }  // namespace

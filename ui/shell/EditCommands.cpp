@@ -144,7 +144,7 @@ void MDI_Form::MNU_EditClearInitial() {
 }
 
 void MDI_Form::MNU_EditDuplicateSpecial() {
-    DupSpecialForm form;
+    DupSpecialForm form(OpenModel());
     form.Load();
     try {
         form.ShowDupSpecial();
@@ -174,7 +174,7 @@ void MDI_Form::MNU_EditSelectConnected(int16_t mode) {
 }
 
 void MDI_Form::MNU_EditGroupSelect() {
-    GroupSelectForm form;
+    GroupSelectForm form(OpenModel());
     showModal(form);
     if (form.isLoaded()) form.Unload();
 }
@@ -184,7 +184,7 @@ void MDI_Form::MNU_EditGroupCreate() {
         Warn("There are no pipes or junctions for a group.");
         return;
     }
-    GroupManagerForm form;
+    GroupManagerForm form(OpenModel());
     form.Load();
     form.DoCreateFromMenu();
     if (form.CancelledFlag) {
@@ -196,7 +196,7 @@ void MDI_Form::MNU_EditGroupCreate() {
 }
 
 void MDI_Form::MNU_EditGroupManager() {
-    GroupManagerForm form;
+    GroupManagerForm form(OpenModel());
     showModal(form);
     if (form.isLoaded()) form.Unload();
 }
@@ -214,7 +214,7 @@ void MDI_Form::MNU_EditRenumberIncrement() {
     }
     const bool baseScenario = !FilesState().ScenarioManager || FilesState().ScenarioManager->CurrentNumber() <= 1;
     if (!baseScenario && ConfirmRenumberInChildScenario() != -1) return;
-    DupSpecialForm form;
+    DupSpecialForm form(OpenModel());
     form.Load();
     try {
         form.ShowIncrPipeJct();

@@ -143,7 +143,7 @@ const std::map<std::string, Procedure>& menuProcedures() {
         {"MNU_ViewFind", [](MDI_Form&, int32_t) {
              {
                  MenuSteps::Hourglass hourglass;
-                 WORKMOD::ShowFindWindow();
+                 WORKMOD::ShowFindWindow(OpenModel());
              }
              MenuSteps::ResetUndo();
          }},

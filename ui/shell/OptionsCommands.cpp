@@ -164,7 +164,7 @@ void MDI_Form::MNU_OptionsToolbox() {
 void MDI_Form::MNU_OptionsWorkspace() {
     const WorkspacePreferences before = PipesModelState().WorkspacePrefs;
     const bool hadWindow = Link<WorkspacePreferenceSurroundings>::get() != nullptr;
-    WORKMOD::ApplyWorkspacePreferences(true, before);
+    WORKMOD::ApplyWorkspacePreferences(OpenModel(), true, before);
     // A cancelled window leaves nothing to snap or redraw.
     if (hadWindow && !(PipesModelState().WorkspacePrefs == before)) WORKMOD::SnapAllToGrid(OpenModel(), false, before);
     SHELL::MenuSteps::ResetUndo();
@@ -258,7 +258,7 @@ void MDI_Form::MNU_Developer(int32_t toolId) {
         if (FilesState().ScenarioManager) FilesState().ScenarioManager->ClearCurrentArchive(false, false);
         break;
     case 2023: {
-        DupSpecialForm increments;
+        DupSpecialForm increments(OpenModel());
         increments.Load();
         increments.ShowIncrPipeJct();
         if (increments.isLoaded()) increments.Unload();

@@ -349,7 +349,7 @@ void MDI_Form::MNU_ViewAnnotationManager() {
         Warn("There are no annotations defined.");
         return;
     }
-    AnnotationManagerForm manager;
+    AnnotationManagerForm manager(OpenModel());
     showModal(manager);
     if (manager.isLoaded()) manager.Unload();
     RedrawWorkspace();
@@ -361,7 +361,7 @@ void MDI_Form::MNU_ViewUndefined() {
         return;
     }
     if (!COMPDATA::AreAllObjectsDefined()) {
-        UndefinedObjectsForm undefined;
+        UndefinedObjectsForm undefined(OpenModel());
         showModal(undefined);
         if (undefined.isLoaded()) undefined.Unload();
         return;
@@ -413,7 +413,7 @@ void MDI_Form::MNU_ViewSize() {
 }
 
 void MDI_Form::MNU_ViewDisplay() {
-    WorkspaceDisplayForm display;
+    WorkspaceDisplayForm display(OpenModel());
     showModal(display);
     if (display.isLoaded()) display.Unload();
     ResetUndo();

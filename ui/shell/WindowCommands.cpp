@@ -92,7 +92,7 @@ void MDI_Form::MNU_ViewCostApplication() {
 void MDI_Form::MNU_AnalysisSolution() {
     {
         Hourglass hourglass;
-        SolutionControlForm control;
+        SolutionControlForm control(OpenModel());
         control.Load();
         control.CalledFromMenu = true;
         showModal(control);
@@ -262,7 +262,7 @@ void MDI_Form::MNU_ArrangeRotateIcons(int16_t direction) {
     Document().ModelSavedFlag = 0;
 }
 
-void MDI_Form::MNU_EditSelectSpecial() { WORKMOD::ShowSelectSpecialWindow(); }
+void MDI_Form::MNU_EditSelectSpecial() { WORKMOD::ShowSelectSpecialWindow(OpenModel()); }
 
 // Global edit works on the Workspace and Model Data windows only; the windows themselves refuse an empty model.
 void MDI_Form::MNU_EditGlobalPipes() {

@@ -280,7 +280,7 @@ void OpenWorkspaceWindow() {
     OpenWindow& w = openWindow();
     if (!MainWindow()) return;
     if (!w.form) {
-        w.form = std::make_unique<WorkspaceForm>();
+        w.form = std::make_unique<WorkspaceForm>(OpenModel());
         w.work = std::make_unique<WorkspaceAtWork>(*w.form);
         w.dialogs = std::make_unique<WorkspaceWindowDialogs>(*w.form, Link<DialogLinks::Workspace>::get());
         w.previousActions = Link<WorkspaceActions>::set(w.work.get());

@@ -95,7 +95,7 @@ void clearSelectionConstraints() {
 
 }  // namespace
 
-DupSpecialForm::DupSpecialForm() : Form("DupSpecialForm", "Duplicate Special") {
+DupSpecialForm::DupSpecialForm(Model model) : Form("DupSpecialForm", "Duplicate Special"), model_(model) {
     CHK_Increment.setCaption("&Increment All Pipe and Junction Numbers By:");
     CHK_Increment.Move(120, 120, 4335, 255);
     LBL_Increment.setCaption("&Increment All Pipe and Junction Numbers By:");
@@ -175,7 +175,7 @@ void DupSpecialForm::FillIncrementList() {
 void DupSpecialForm::ShowDupSpecial() {
     mode_ = 0;
     FillIncrementList();
-    CHK_MakeDependentDesignCase.setEnabled(FilesState().OptimizationControl.DependentDesign != 0);
+    CHK_MakeDependentDesignCase.setEnabled(model_.Files().OptimizationControl.DependentDesign != 0);
     CHK_Increment.setValue(vbChecked);
     CommonControls::CenterFormUpperThird(*this);
     Show(vbModal);

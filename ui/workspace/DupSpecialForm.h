@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "files/Model.h"
 #include "platform/Link.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Controls.h"
@@ -23,7 +24,7 @@ public:
 
 class DupSpecialForm : public platform::ui::Form {
 public:
-    DupSpecialForm();
+    explicit DupSpecialForm(Model model);
 
     platform::ui::CheckBox CHK_Increment{this, "CHK_Increment"};
     platform::ui::Label LBL_Increment{this, "LBL_Increment"};
@@ -50,4 +51,5 @@ private:
     void conflictMessage(int16_t suggestion, bool duplicating, bool& proceedWithDefaults, bool& cancelled);
     void focusIncrement();
     int16_t mode_ = 0;
+    Model model_;
 };

@@ -113,10 +113,10 @@ void fillOptimizationProperties(ComboBox& combo) {
 }
 
 // The link basis pipes (LinkData -1) by number, as number-and-name entries with the pipe's index.
-void fillLinkBasisPipes(ComboBox& combo) {
+void fillLinkBasisPipes(const Model& model, ComboBox& combo) {
     std::vector<const CPipe*> basis;
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p)
-        if (const CPipe* pipe = PipeAt(p); pipe && pipe->LinkData == -1) basis.push_back(pipe);
+    for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p)
+        if (const CPipe* pipe = model.PipeAt(p); pipe && pipe->LinkData == -1) basis.push_back(pipe);
     std::sort(basis.begin(), basis.end(), [](const CPipe* a, const CPipe* b) { return a->Number() < b->Number(); });
     for (const CPipe* pipe : basis) addEntry(combo, pipe->NumberAndName(false, 1, false), pipe->PipeIndex);
     if (basis.empty()) addEntry(combo, "None Defined", -1);
@@ -136,7 +136,7 @@ void optimizationPropertyChosen(SelectSpecialForm& form, int32_t property) {
     case SelectSpecial::PipeLinkGroups:
     case SelectSpecial::PipeLinkGroupsNoDependent: {
         form.PlaceUnitsUnderPropertyCombo("Link Basis:");
-        fillLinkBasisPipes(choice);
+        fillLinkBasisPipes(form.model(), choice);
         const bool any = choice.listCount() > 0 && choice.itemData(0) != -1;
         form.SetSelectButtonsEnabled(any, false);
         setComment(form, property == SelectSpecial::PipeLinkGroups
@@ -208,7 +208,7 @@ void pipeInputPropertyChosen(SelectSpecialForm& form, int32_t property) {
 void outputPropertyChosen(SelectSpecialForm& form, bool pipes, int32_t paramId) {
     form.SetRangeVisible(true, true);
     form.CMB_Units.Clear();
-    const COutputParam* param = (pipes ? FilesState().PipeOutputParams : FilesState().JctOutputParams).param(static_cast<int16_t>(paramId));
+    const COutputParam* param = (pipes ? form.model().Files().PipeOutputParams : form.model().Files().JctOutputParams).param(static_cast<int16_t>(paramId));
     if (param && param->UsesUnits != 0) Units::FillUnitsList(form.CMB_Units, param->UnitType);
     setComment(form, std::string(pipes ? "Chooses pipes within the range sepecified in the From and To text boxes for "
                                        : "Chooses junctions within the range sepecified in the From and To text boxes for ") +
@@ -444,10 +444,11 @@ void TypeChosen(SelectSpecialForm& form) {
     case SelectSpecialForm::JunctionOutputProperties: {
         const bool pipes = type == SelectSpecialForm::PipeOutputProperties;
         form.SetSelectButtonsEnabled(pipes, !pipes);
-        showPropertyList(form, pipes ? "Pipe Property:" : "Junction Property:", true, [pipes](ComboBox& combo) {
+        const FilesModuleState& files = form.model().Files();
+        showPropertyList(form, pipes ? "Pipe Property:" : "Junction Property:", true, [pipes, &files](ComboBox& combo) {
             combo.Clear();
-            if (pipes) fillOutputParams(combo, FilesState().OutputControl.PipeTableParams, FilesState().PipeOutputParams);
-            else fillOutputParams(combo, FilesState().OutputControl.JctTableParams, FilesState().JctOutputParams);
+            if (pipes) fillOutputParams(combo, files.OutputControl.PipeTableParams, files.PipeOutputParams);
+            else fillOutputParams(combo, files.OutputControl.JctTableParams, files.JctOutputParams);
         });
         break;
     }

@@ -94,7 +94,7 @@ protected:
     }
 
     void openWindow(int16_t allowOnly = 0) {
-        form_ = std::make_unique<SelectSpecialForm>();
+        form_ = std::make_unique<SelectSpecialForm>(OpenModel());
         form_->Load();
         form_->AllowOnlyObjType(allowOnly);
         form_->Show();

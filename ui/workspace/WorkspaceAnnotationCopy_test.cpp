@@ -44,7 +44,7 @@ void editBoth(TestScript& script, const std::function<void(PipeSameAsForm&)>& ch
         f.BTN_OK.user().click();
     });
     script.onModal<PipeSameAsForm>(choose);
-    AnnotationForm form;
+    AnnotationForm form(OpenModel());
     form.Load();
     form.ParentFormType = 1;
     form.ObjIndex = 0;

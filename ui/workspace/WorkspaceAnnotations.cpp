@@ -27,7 +27,9 @@ using platform::canvas::Color;
 constexpr float kPixel = WORKMOD::kTwipsPerPixel;
 constexpr int16_t kWorkspace = WORKMOD::kWorkspaceWindow;
 
-std::string currentScenario() { return FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string{}; }
+std::string currentScenario(const Model& model) {
+    return model.Files().ScenarioManager ? model.Files().ScenarioManager->CurrentPathName() : std::string{};
+}
 
 // The drawing control of element k (from 1), made as the annotation manager hands elements out.
 platform::canvas::DrawControl& controlOf(WorkspaceForm& form, int16_t k) {
@@ -52,7 +54,7 @@ void WorkspaceAtWork::DrawAnnotations(int16_t annotationNumber, bool objectIsBei
     }
     platform::canvas::Canvas& picture = form_.Surface;
     const float zoom = form_.Zoom();
-    const std::string scenario = currentScenario();
+    const std::string scenario = currentScenario(model_);
     const int16_t first = annotationNumber == 0 ? int16_t{1} : annotationNumber;
     const int16_t last = annotationNumber == 0 ? count : annotationNumber;
     for (int16_t i = first; i >= 1 && i <= last; ++i) {

@@ -18,6 +18,8 @@
 
 #include <cmath>
 
+WorkspaceAtWork::WorkspaceAtWork(WorkspaceForm& form) : form_(form), model_(form.model()) {}
+
 WorkspaceWindowShell* WorkspaceAtWork::shell() const { return Link<WorkspaceWindowShell>::get(); }
 
 double WorkspaceAtWork::now() const { return Clock ? Clock() : platform::Timer(); }

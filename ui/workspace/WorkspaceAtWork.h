@@ -4,6 +4,7 @@
 // the selection text and duplication. The start-up installs one as Link<WorkspaceActions>.
 #pragma once
 
+#include "files/Model.h"
 #include "workspace/WorkspaceActions.h"
 
 #include <cstdint>
@@ -26,7 +27,8 @@ using WorkspaceAnnotationDialogLink = Link<WorkspaceAnnotationDialog>;
 
 class WorkspaceAtWork : public WorkspaceActions {
 public:
-    explicit WorkspaceAtWork(WorkspaceForm& form) : form_(form) {}
+    // Carries out the actions on the form and on the model the form was handed.
+    explicit WorkspaceAtWork(WorkspaceForm& form);
 
     WorkspaceForm& form() { return form_; }
 
@@ -152,6 +154,7 @@ private:
     void panRelease(float x, float y);
 
     WorkspaceForm& form_;
+    Model model_;
     bool bandDrawn_ = false;
     float bandX_ = 0, bandY_ = 0;
     int16_t movingAnnotation_ = 0;

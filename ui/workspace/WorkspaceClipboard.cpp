@@ -37,7 +37,9 @@ using workspacework::takeLine;
 
 namespace {
 
-std::string currentScenario() { return FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string{}; }
+std::string currentScenario(const Model& model) {
+    return model.Files().ScenarioManager ? model.Files().ScenarioManager->CurrentPathName() : std::string{};
+}
 
 bool showObjectStatus(WorkspaceWindowShell* shell) { return shell && shell->IsToolChecked(WORKMOD::kToolShowObjectStatus); }
 
@@ -76,12 +78,12 @@ void showClipboardError(int16_t number, const std::string& description) {
 }  // namespace
 
 void WorkspaceAtWork::discardAppended(int16_t oldJcts, int16_t oldPipes) {
-    for (int16_t p = PipeListState().NumPipes; p > oldPipes; --p) {
+    for (int16_t p = model_.PipeList().NumPipes; p > oldPipes; --p) {
         WORKMOD::ReleaseObjectLabel(form_.LBL_Objects, static_cast<int16_t>(-p));
-        PipeListState().Pipes.pop_back();
-        PipeListState().NumPipes = static_cast<int16_t>(p - 1);
+        model_.PipeList().Pipes.pop_back();
+        model_.PipeList().NumPipes = static_cast<int16_t>(p - 1);
     }
-    for (int16_t j = JunctionsState().NumJcts; j > oldJcts; --j) {
+    for (int16_t j = model_.JunctionList().NumJcts; j > oldJcts; --j) {
         WORKMOD::ReleaseObjectLabel(form_.LBL_Objects, j);
         form_.ReleaseJctIconImage(j);
         COMPDATA::RemoveJunctionFromTypeArray(j, false);
@@ -90,9 +92,9 @@ void WorkspaceAtWork::discardAppended(int16_t oldJcts, int16_t oldPipes) {
 
 void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
     status = 0;
-    const int16_t oldJcts = JunctionsState().NumJcts, oldPipes = PipeListState().NumPipes;
+    const int16_t oldJcts = model_.JunctionList().NumJcts, oldPipes = model_.PipeList().NumPipes;
     const int16_t oldAnnotations = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
-    const std::string scenario = currentScenario();
+    const std::string scenario = currentScenario(model_);
     const bool statusShown = showObjectStatus(shell());
     LineTaker lines(text);
     try {
@@ -100,22 +102,22 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
         if (!startsWithNoCase(line, "NumberOfJunctions")) return;
         const int32_t jctCount = countAfterHeading(line);
         if (jctCount < 0) throw std::runtime_error("Negative junction count");
-        if (JunctionsState().NumJcts + jctCount > WORKMOD::WorkspaceState().MaxJunctions) {
+        if (model_.JunctionList().NumJcts + jctCount > WORKMOD::WorkspaceState().MaxJunctions) {
             refuse("junctions");
             return;
         }
         for (int32_t i = 0; i < jctCount; ++i) {
             if (lines.empty()) throw std::runtime_error("The junction records end early");
             const std::string record = lines.take();
-            const auto position = static_cast<int16_t>(JunctionsState().NumJcts + 1);
+            const auto position = static_cast<int16_t>(model_.JunctionList().NumJcts + 1);
             int16_t jctType = 0, readStatus = 0;
             const std::string typeField = TextBasics::trimmed(record.substr(0, record.find(',')));
             if (typeField.empty() || typeField.find_first_not_of("0123456789") != std::string::npos)
                 throw std::runtime_error("A junction record without its type code");
             if (COMPDATA::AddJunctionFromDataLine(record, position, jctType, false, readStatus) != 0 || jctType < 1)
                 throw std::runtime_error("Unknown junction type");
-            JunctionsState().NumJcts = position;
-            CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(position)];
+            model_.JunctionList().NumJcts = position;
+            CJctCommon& jct = *model_.JunctionList().Junctions[static_cast<size_t>(position)];
             jct.ParseData(record, false, 0);
             jct.ScenarioName = scenario;
             WORKMOD::WorkspaceState().JctTagRegister.UnDeleteTag(jct.Number(), scenario);
@@ -128,7 +130,7 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
         if (!startsWithNoCase(line, "NumberOfPipes")) throw std::runtime_error("The pipe count line is missing");
         const int32_t pipeCount = countAfterHeading(line);
         if (pipeCount < 0) throw std::runtime_error("Negative pipe count");
-        if (PipeListState().NumPipes + pipeCount > WORKMOD::WorkspaceState().MaxPipes) {
+        if (model_.PipeList().NumPipes + pipeCount > WORKMOD::WorkspaceState().MaxPipes) {
             // A refused paste adds nothing: the junctions read so far go again.
             discardAppended(oldJcts, oldPipes);
             refuse("pipes");
@@ -137,10 +139,10 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
         for (int32_t i = 0; i < pipeCount; ++i) {
             if (lines.empty()) throw std::runtime_error("The pipe records end early");
             const std::string record = lines.take();
-            const auto position = static_cast<int16_t>(PipeListState().NumPipes + 1);
-            PipeListState().Pipes.emplace_back();
-            PipeListState().NumPipes = position;
-            CPipe& pipe = PipeListState().Pipes.back();
+            const auto position = static_cast<int16_t>(model_.PipeList().NumPipes + 1);
+            model_.PipeList().Pipes.emplace_back();
+            model_.PipeList().NumPipes = position;
+            CPipe& pipe = model_.PipeList().Pipes.back();
             pipe.PipeIndex = position;
             pipe.ScenarioName = scenario;
             pipe.ParseData(record, 0);
@@ -171,7 +173,7 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
             setNames.push_back(TextBasics::trimmed(dataLines.back().substr(0, dataLines.back().find(','))));
         }
         const auto count = static_cast<int16_t>(setNames.size() - 1);
-        for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= JunctionsState().NumJcts; ++j) {
+        for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= model_.JunctionList().NumJcts; ++j) {
             CJctCommon& jct = *JunctionAt(j);
             const std::vector<std::string> names = rawDataNames(jct);
             for (size_t k = 0; k < names.size(); ++k) {
@@ -194,7 +196,7 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
 bool WorkspaceAtWork::pasteFromText(bool keepNumbers) {
     platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
     if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->ClearResultsAfterChange();
-    const int16_t oldJcts = JunctionsState().NumJcts, oldPipes = PipeListState().NumPipes, oldAnnotations = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
+    const int16_t oldJcts = model_.JunctionList().NumJcts, oldPipes = model_.PipeList().NumPipes, oldAnnotations = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
     WORKMOD::DeselectAllObjects(0);
     WORKMOD::WorkspaceState().JctTagRegister.CleanUpDeletedTags(true);
     WORKMOD::WorkspaceState().PipeTagRegister.CleanUpDeletedTags(true);
@@ -216,7 +218,7 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
     const auto& view = WORKMOD::WorkspaceState().WorkspaceView;
     const float cx = view.ScaleLeft + view.ScaleWidth / 2, cy = view.ScaleTop + view.ScaleHeight / 2;
     std::vector<int16_t> sourceJcts(1), sourcePipes(1);
-    for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= JunctionsState().NumJcts; ++j) {
+    for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= model_.JunctionList().NumJcts; ++j) {
         CJctCommon& jct = *JunctionAt(j);
         sourceJcts.push_back(jct.Number());
         if (!keepNumbers) {
@@ -231,8 +233,8 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
         }
         jct.Selected = true;
     }
-    for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= PipeListState().NumPipes; ++p) {
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= model_.PipeList().NumPipes; ++p) {
+        CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
         sourcePipes.push_back(pipe.Number());
         if (!keepNumbers) {
             const int16_t number = pipe.Number();
@@ -252,8 +254,8 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
     }
 
     std::vector<int16_t> jctList(1), pipeList(1);
-    for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= JunctionsState().NumJcts; ++j) jctList.push_back(j);
-    for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= PipeListState().NumPipes; ++p) pipeList.push_back(p);
+    for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= model_.JunctionList().NumJcts; ++j) jctList.push_back(j);
+    for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= model_.PipeList().NumPipes; ++p) pipeList.push_back(p);
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
     const auto jcts = static_cast<int16_t>(jctList.size() - 1), pipes = static_cast<int16_t>(pipeList.size() - 1);
     WORKMOD::GetObjectsExtents(pipeList, pipes, jctList, jcts, {}, 0, 0, minX, maxX, minY, maxY, 0, true);
@@ -273,7 +275,7 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
         if (minY + dy < 0) dy = -minY;
         else if (maxY + dy > height) dy = height - maxY;
     }
-    for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= JunctionsState().NumJcts; ++j) {
+    for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= model_.JunctionList().NumJcts; ++j) {
         CJctCommon& jct = *JunctionAt(j);
         const float half = WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, false) / 2;
         jct.ImageLeft(WORKMOD::SnapToGridX(jct.ImageLeft() + dx, half));
@@ -282,8 +284,8 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
         if (jct.ImageIndex > 0 && form_.IMG_Junction.exists(jct.ImageIndex)) form_.IMG_Junction[jct.ImageIndex].setVisible(true);
         jct.UpdateJctLabel(true);
     }
-    for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= PipeListState().NumPipes; ++p) {
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= model_.PipeList().NumPipes; ++p) {
+        CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
         for (int16_t v = 1; v <= pipe.NumVerticies(); ++v) {
             pipe.Xwksp(v, WORKMOD::SnapToGridX(pipe.Xwksp(v) + dx, 0));
             pipe.Ywksp(v, WORKMOD::SnapToGridY(pipe.Ywksp(v) + dy, 0));

@@ -34,7 +34,9 @@ namespace {
 
 constexpr float kPixel = WORKMOD::kTwipsPerPixel;
 
-std::string currentScenario() { return FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string{}; }
+std::string currentScenario(const Model& model) {
+    return model.Files().ScenarioManager ? model.Files().ScenarioManager->CurrentPathName() : std::string{};
+}
 
 void refuseDuplication(const std::string& text) {
     platform::Beep();
@@ -61,13 +63,13 @@ bool squaresOverlap(float al, float at, float as, float bl, float bt, float bs) 
 }
 
 // Whether the selected junctions shifted by (sx, sy) overlap any other junction.
-bool groupOverlaps(float sx, float sy, bool onlyUnselected) {
+bool groupOverlaps(const Model& model, float sx, float sy, bool onlyUnselected) {
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
         const int16_t a = WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)];
         CJctCommon* ja = JunctionAt(a);
         if (!ja) continue;
         const float as = ja->JctIconSize();
-        for (int16_t b = JunctionsState().NumJcts; b >= 1; --b) {
+        for (int16_t b = model.JunctionList().NumJcts; b >= 1; --b) {
             if (b == a) continue;
             CJctCommon* jb = JunctionAt(b);
             if (!jb || (onlyUnselected && jb->Selected)) continue;
@@ -85,13 +87,13 @@ void WorkspaceAtWork::PlaceDuplicates(bool onlyUnselected, bool& moved) {
     if (WORKMOD::WorkspaceState().NumSelectedJcts == 0) return;
     const float size = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false);
     const float g = std::max(size, static_cast<float>(WORKMOD::GetGridSpacing()));
-    if (!groupOverlaps(0, 0, onlyUnselected)) return;
+    if (!groupOverlaps(model_, 0, 0, onlyUnselected)) return;
     // Each search ends: a shift past the workspace is disqualified below anyway.
     const float limit = 2 * std::max(WORKMOD::WorkspaceState().MaxWorkspaceWidth, WORKMOD::WorkspaceState().MaxWorkspaceHeight);
     float r = g, d = g, t = g;
-    while (r < limit && groupOverlaps(r, 0, onlyUnselected)) r += g;
-    while (d < limit && groupOverlaps(0, d, onlyUnselected)) d += g;
-    while (t < limit && groupOverlaps(t, t, onlyUnselected)) t += g;
+    while (r < limit && groupOverlaps(model_, r, 0, onlyUnselected)) r += g;
+    while (d < limit && groupOverlaps(model_, 0, d, onlyUnselected)) d += g;
+    while (t < limit && groupOverlaps(model_, t, t, onlyUnselected)) t += g;
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
     WORKMOD::GetObjectsExtents(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, WORKMOD::WorkspaceState().SelectedJcts,
                                WORKMOD::WorkspaceState().NumSelectedJcts, WORKMOD::WorkspaceState().SelectedAnnotations, WORKMOD::WorkspaceState().NumSelectedAnnotations, 13,
@@ -129,21 +131,21 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
     using namespace WORKMOD;
     status = 0;
     const int16_t selectedJcts = WORKMOD::WorkspaceState().NumSelectedJcts, selectedPipes = WORKMOD::WorkspaceState().NumSelectedPipes, selectedAnnotations = WORKMOD::WorkspaceState().NumSelectedAnnotations;
-    if (selectedJcts + JunctionsState().NumJcts > WORKMOD::WorkspaceState().MaxJunctions) {
+    if (selectedJcts + model_.JunctionList().NumJcts > WORKMOD::WorkspaceState().MaxJunctions) {
         refuseDuplication("This duplication cannot be performed because it will result in more than the maximum allowed junctions on the Workspace (Max = " +
                           std::to_string(WORKMOD::WorkspaceState().MaxJunctions) + ").");
         status = -1;
         return;
     }
-    if (selectedPipes + PipeListState().NumPipes > WORKMOD::WorkspaceState().MaxPipes) {
+    if (selectedPipes + model_.PipeList().NumPipes > WORKMOD::WorkspaceState().MaxPipes) {
         refuseDuplication("This duplication cannot be performed because it will result in more than the maximum allowed pipes on the Workspace (Max = " +
                           std::to_string(WORKMOD::WorkspaceState().MaxPipes) + ").");
         status = -1;
         return;
     }
-    if (selectedJcts + JunctionsState().NumJcts > WORKMOD::WindowState().MaxJctIcons) {
+    if (selectedJcts + model_.JunctionList().NumJcts > WORKMOD::WindowState().MaxJctIcons) {
         int32_t icons = selectedJcts;
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
+        for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j)
             if (JunctionAt(j)->ShowOnWorkspace == 5) ++icons;
         if (icons > WORKMOD::WindowState().MaxJctIcons) {
             refuseDuplication("This duplication cannot be performed because it will result in more than the maximum allowed junction icons on the Workspace.\r\nChange some of the junctions to not be icons and then retry the operation.");
@@ -152,11 +154,11 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
         }
     }
     platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
-    const int16_t oldJcts = JunctionsState().NumJcts, oldPipes = PipeListState().NumPipes, oldAnnotations = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
+    const int16_t oldJcts = model_.JunctionList().NumJcts, oldPipes = model_.PipeList().NumPipes, oldAnnotations = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
     try {
         if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->ClearResultsAfterChange();
         const float S = GetJctIconSize(0, kWorkspaceWindow, false);
-        const std::string scenario = currentScenario();
+        const std::string scenario = currentScenario(model_);
         const bool statusShown = shell() && shell()->IsToolChecked(kToolShowObjectStatus);
         std::string undo = plainCountLine("NumberOfJunctions", selectedJcts);
         const std::vector<int16_t> jctSources(WORKMOD::WorkspaceState().SelectedJcts.begin(), WORKMOD::WorkspaceState().SelectedJcts.end());
@@ -166,13 +168,13 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
         for (int16_t i = 1; i <= selectedJcts; ++i) {
             CJctCommon* source = JunctionAt(jctSources[static_cast<size_t>(i)]);
             if (!source) throw std::runtime_error("A selected junction no longer exists.");
-            const auto n = static_cast<int16_t>(JunctionsState().NumJcts + 1);
-            const int16_t number = GetNextFreeJctNumber(OpenModel(), increment != 0 ? static_cast<int16_t>(source->Number() + increment) : int16_t{-1});
+            const auto n = static_cast<int16_t>(model_.JunctionList().NumJcts + 1);
+            const int16_t number = GetNextFreeJctNumber(model_, increment != 0 ? static_cast<int16_t>(source->Number() + increment) : int16_t{-1});
             int16_t jctType = source->JctType, readStatus = 0;
             if (COMPDATA::AddJunctionFromDataLine("", n, jctType, false, readStatus) != 0)
                 throw std::runtime_error("The junction could not be made.");
-            JunctionsState().NumJcts = n;
-            CJctCommon& copy = *JunctionsState().Junctions[static_cast<size_t>(n)];
+            model_.JunctionList().NumJcts = n;
+            CJctCommon& copy = *model_.JunctionList().Junctions[static_cast<size_t>(n)];
             copy.CopyMeFrom(*source, 3);
             copy.JctIndex(n);
             copy.Locked = false;
@@ -202,13 +204,13 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
         for (int16_t i = 1; i <= selectedPipes; ++i) {
             const int16_t sourceIndex = pipeSources[static_cast<size_t>(i)];
             if (!PipeAt(sourceIndex)) throw std::runtime_error("A selected pipe no longer exists.");
-            const auto n = static_cast<int16_t>(PipeListState().NumPipes + 1);
+            const auto n = static_cast<int16_t>(model_.PipeList().NumPipes + 1);
             const int16_t number =
-                GetNextFreePipeNumber(OpenModel(), increment != 0 ? static_cast<int16_t>(PipeListState().Pipes[static_cast<size_t>(sourceIndex)].Number() + increment) : int16_t{-1});
-            PipeListState().Pipes.emplace_back();
-            PipeListState().NumPipes = n;
-            CPipe& copy = PipeListState().Pipes.back();
-            CPipe& source = PipeListState().Pipes[static_cast<size_t>(sourceIndex)];
+                GetNextFreePipeNumber(model_, increment != 0 ? static_cast<int16_t>(model_.PipeList().Pipes[static_cast<size_t>(sourceIndex)].Number() + increment) : int16_t{-1});
+            model_.PipeList().Pipes.emplace_back();
+            model_.PipeList().NumPipes = n;
+            CPipe& copy = model_.PipeList().Pipes.back();
+            CPipe& source = model_.PipeList().Pipes[static_cast<size_t>(sourceIndex)];
             copy.PipeIndex = n;
             copy.ScenarioName = scenario;
             copy.CopyMeFrom(source, 3);
@@ -265,7 +267,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
             for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
                 undo += JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])->BuildData(false) + "\r\n";
             undo += plainCountLine("NumberOfPipes", WORKMOD::WorkspaceState().NumSelectedPipes);
-            for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) undo += PipeListState().Pipes[static_cast<size_t>(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)])].BuildData() + "\r\n";
+            for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) undo += model_.PipeList().Pipes[static_cast<size_t>(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)])].BuildData() + "\r\n";
             undo += plainCountLine("NumberOfAnnotations", WORKMOD::WorkspaceState().NumSelectedAnnotations);
             for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i)
                 undo += WORKMOD::WorkspaceState().AnnotateMgr.Annotation(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)])->BuildData() + "\r\n";
@@ -273,8 +275,8 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
         }
         WORKMOD::WorkspaceState().UndoString = undo;
         // The copies' pipe ends name the source junctions: they follow the copies.
-        for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= PipeListState().NumPipes; ++p) {
-            CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+        for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= model_.PipeList().NumPipes; ++p) {
+            CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
             for (int16_t* end : {&pipe.UpstreamJctLabel, &pipe.DownstreamJctLabel})
                 for (size_t k = 1; k < sourceJctNumbers.size(); ++k)
                     if (*end == sourceJctNumbers[k]) {

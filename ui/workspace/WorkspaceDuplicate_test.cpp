@@ -153,7 +153,7 @@ TEST_F(Duplicate, IncrementedJunctionsIconPicturesCarryTheirNewNumbers) {
         f.CMB_Increment.user().type("10");
         f.BTN_OK.user().click();
     });
-    DupSpecialForm dialog;
+    DupSpecialForm dialog(OpenModel());
     dialog.ShowIncrPipeJct();
     EXPECT_EQ(jct(a).Number(), 11);
     EXPECT_EQ(jct(b).Number(), 12);

@@ -235,7 +235,7 @@ TEST_F(EditForms, AConflictingIncrementSuggestsTwentyAndThenShiftsTheNumbers) {
     script.expectMessage(
         "The increment you specified will conflict with other existing pipe or junction numbers, and cannot be "
         "used. An increment size of 20 will not cause a conflict.");
-    DupSpecialForm form;
+    DupSpecialForm form(OpenModel());
     form.ShowIncrPipeJct();
     EXPECT_EQ(jctNumbers(), (std::vector<int16_t>{21, 22, 23, 24, 25}));
     EXPECT_EQ(Document().ModelSavedFlag, 0);
@@ -251,12 +251,12 @@ TEST_F(EditForms, IncrementsUpAndDownMayReuseTheSelectionsNumbersAndNoneGoesPast
             form.BTN_OK.user().click();
         });
     {
-        DupSpecialForm form;
+        DupSpecialForm form(OpenModel());
         form.ShowIncrPipeJct();
         EXPECT_EQ(jctNumbers(), (std::vector<int16_t>{2, 3, 4}));
     }
     {
-        DupSpecialForm form;
+        DupSpecialForm form(OpenModel());
         form.ShowIncrPipeJct();
         EXPECT_EQ(jctNumbers(), (std::vector<int16_t>{1, 2, 3}));
     }
@@ -267,7 +267,7 @@ TEST_F(EditForms, IncrementsUpAndDownMayReuseTheSelectionsNumbersAndNoneGoesPast
         form.BTN_Cancel.user().click();
     });
     script.expectMessage("A search of other valid increment ranges was not successful.");
-    DupSpecialForm form;
+    DupSpecialForm form(OpenModel());
     form.ShowIncrPipeJct();
     EXPECT_EQ(jctNumbers(), (std::vector<int16_t>{1, 2, 3}));
     ASSERT_FALSE(script.messages().empty());
@@ -298,7 +298,7 @@ TEST_F(EditForms, DuplicateSpecialDuplicatesWithTheIncrementAndAppliesItsOptions
         form.CHK_CreateGroup.user().click();
         form.BTN_OK.user().click();
     });
-    DupSpecialForm form;
+    DupSpecialForm form(OpenModel());
     form.ShowDupSpecial();
     EXPECT_EQ(fake.edits, (std::vector<std::string>{"duplicate 1 1000"}));
     EXPECT_EQ(pipe(2).OptimizeFlag, 1);
@@ -322,7 +322,7 @@ TEST_F(EditForms, WithTheIncrementBoxUncheckedDuplicatesGetDefaultNumbersAndOpti
         form.CHK_ClearConstraints.user().click();
         form.BTN_OK.user().click();
     });
-    DupSpecialForm form;
+    DupSpecialForm form(OpenModel());
     form.ShowDupSpecial();
     EXPECT_EQ(fake.edits, (std::vector<std::string>{"duplicate 1 0"}));
     EXPECT_TRUE(pipe(1).ConstraintNames.empty());
@@ -343,7 +343,7 @@ TEST_F(EditForms, AnIncrementOfZeroOrBeyondTheNumbersRangeIsRefused) {
         form.BTN_Cancel.user().click();
     });
     script.expectMessage("Increment values must be non-zero numbers.");
-    DupSpecialForm form;
+    DupSpecialForm form(OpenModel());
     form.ShowDupSpecial();
     EXPECT_TRUE(fake.edits.empty());
     ASSERT_FALSE(script.messages().empty());
@@ -371,7 +371,7 @@ TEST_F(EditForms, ClearConstraintsEmptiesTheSelectedJunctionsListsToo) {
         form.CHK_ClearConstraints.user().click();
         form.BTN_OK.user().click();
     });
-    DupSpecialForm form;
+    DupSpecialForm form(OpenModel());
     form.ShowDupSpecial();
     EXPECT_EQ(valveNames.ConstraintCount(), 0);
     EXPECT_EQ(bendType.NumConstraints(), 0);

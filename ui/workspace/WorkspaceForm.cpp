@@ -63,7 +63,7 @@ int roundToInt(float v) { return static_cast<int>(std::lround(v)); }
 
 }  // namespace
 
-WorkspaceForm::WorkspaceForm() : Form("WorkspaceForm", "Workspace"), Surface(15000, 12000) {
+WorkspaceForm::WorkspaceForm(Model model) : Form("WorkspaceForm", "Workspace"), Surface(15000, 12000), model_(model) {
     setMDIChild(true);
     platform::canvas::paintBoxWith(PIC_Workspace, &Surface);
     PIC_Workspace.setBackColor(vbWhite);
@@ -485,10 +485,10 @@ bool endOn(const CPipe& pipe, bool upstream, int16_t jctIndex, int16_t jctNumber
 
 }  // namespace
 
-std::vector<std::vector<int16_t>> WorkspaceForm::PipesAtJunctions() {
-    std::vector<std::vector<int16_t>> at(static_cast<size_t>(std::max<int16_t>(JunctionsState().NumJcts, 0)) + 1);
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
-        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+std::vector<std::vector<int16_t>> WorkspaceForm::PipesAtJunctions() const {
+    std::vector<std::vector<int16_t>> at(static_cast<size_t>(std::max<int16_t>(model_.JunctionList().NumJcts, 0)) + 1);
+    for (int16_t p = 1; p <= model_.PipeList().NumPipes; ++p) {
+        const CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
         const auto indexOf = [](int16_t index, int16_t number) {
             return index > 0 ? index : (number > 0 ? WORKMOD::GetJctIndexByNumber(number) : int16_t{0});
         };
@@ -504,8 +504,8 @@ void WorkspaceForm::TurnBendToItsPipes(int16_t jctIndex) {
     const CJctCommon* j = jctAt(jctIndex);
     if (!j || j->JctType != code(JctTypeCode::Bend)) return;
     std::vector<int16_t> pipes;
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
-        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    for (int16_t p = 1; p <= model_.PipeList().NumPipes; ++p) {
+        const CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
         if (endOn(pipe, true, jctIndex, j->Number()) || endOn(pipe, false, jctIndex, j->Number())) pipes.push_back(p);
     }
     TurnBendToItsPipes(jctIndex, pipes);
@@ -517,8 +517,8 @@ void WorkspaceForm::TurnBendToItsPipes(int16_t jctIndex, const std::vector<int16
     // Each pipe leaves along its first segment from the end that stands on the junction.
     std::vector<platform::canvas::Point> directions;
     for (const int16_t p : pipes) {
-        if (p < 1 || p > PipeListState().NumPipes) continue;
-        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+        if (p < 1 || p > model_.PipeList().NumPipes) continue;
+        const CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
         const int16_t n = pipe.NumVerticies();
         if (n < 2) continue;
         if (endOn(pipe, true, jctIndex, j->Number())) directions.push_back({pipe.Xwksp(2) - pipe.Xwksp(1), pipe.Ywksp(2) - pipe.Ywksp(1)});
@@ -582,7 +582,7 @@ bool WorkspaceForm::CheckIconResourceMode(int16_t numJunctions) {
 }
 
 void WorkspaceForm::ReloadAllJctIcons() {
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
+    for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j) {
         CJctCommon* jct = jctAt(j);
         if (!jct || jct->ImageIndex < 1) continue;
         LoadJctIconPicture(*jct);
@@ -639,8 +639,8 @@ bool WorkspaceForm::GetView(View& view) {
 }
 
 void WorkspaceForm::ShowPipePopupData(int16_t pipeIndex, platform::ui::Control& near) {
-    if (pipeIndex < 1 || pipeIndex > PipeListState().NumPipes) return;
-    ShowPipePopupData(PipeListState().Pipes[static_cast<size_t>(pipeIndex)].Number());
+    if (pipeIndex < 1 || pipeIndex > model_.PipeList().NumPipes) return;
+    ShowPipePopupData(model_.PipeList().Pipes[static_cast<size_t>(pipeIndex)].Number());
     popup_.Move(near.left() + near.width(), near.top());
     popup_.Show();
 }
@@ -659,8 +659,8 @@ void WorkspaceForm::ShowJctPopupData(int16_t jctIndex, platform::ui::Control& ne
 
 void WorkspaceForm::ShowDataPopup(bool isPipe, int16_t index, float xTwips, float yTwips) {
     if (isPipe) {
-        if (index < 1 || index > PipeListState().NumPipes) return;
-        ShowPipePopupData(PipeListState().Pipes[static_cast<size_t>(index)].Number());
+        if (index < 1 || index > model_.PipeList().NumPipes) return;
+        ShowPipePopupData(model_.PipeList().Pipes[static_cast<size_t>(index)].Number());
     } else {
         const CJctCommon* j = jctAt(index);
         if (!j) return;

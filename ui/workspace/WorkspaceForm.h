@@ -10,6 +10,8 @@
 #include "ui/common/PopupDisplayForm.h"
 #include "ui/workspace/CIconManager.h"
 
+#include "files/Model.h"
+
 #include "workspace/WorkspaceEdit.h"
 #include "workspace/CAnnotation.h"
 
@@ -54,8 +56,11 @@ class WorkspaceForm : public platform::ui::Form,
                       public JctIconManager,
                       public DialogLinks::Workspace {
 public:
-    WorkspaceForm();
+    // The window draws and edits the model it is handed: the document's, which File > Open and New refill in place.
+    explicit WorkspaceForm(Model model);
     ~WorkspaceForm() override;
+
+    const Model& model() const { return model_; }
 
     // --- controls ---
     platform::ui::PictureBox PIC_Workspace{this, "PIC_Workspace"};
@@ -183,7 +188,7 @@ public:
     // of every junction).
     void TurnBendToItsPipes(int16_t jctIndex);
     void TurnBendToItsPipes(int16_t jctIndex, const std::vector<int16_t>& pipes);
-    static std::vector<std::vector<int16_t>> PipesAtJunctions();
+    std::vector<std::vector<int16_t>> PipesAtJunctions() const;
     void SetJunctionImagesVisible(bool visible);
     bool CheckIconResourceMode(int16_t numJunctions);
     void ReloadAllJctIcons();
@@ -304,6 +309,7 @@ private:
     int16_t renumberOption() const;
     bool swapConflicts() const;
 
+    Model model_;
     PopupDisplayForm popup_;
     int16_t pipeTool_ = 0, selectionTool_ = 0, annotationTool_ = 0, zoomTool_ = 0;
     int16_t mode_ = 0;

@@ -99,7 +99,7 @@ protected:
           model_(&WorkspaceModelLinks::Instance()) {
         WORKMOD::WindowState().NumJctImages = 0;
         WorkspaceWindowState().IconManager.ClearAllImages();
-        form = std::make_unique<WorkspaceForm>();
+        form = std::make_unique<WorkspaceForm>(OpenModel());
         form->Show();
         surface.form = form.get();
     }

@@ -86,7 +86,7 @@ void WorkspaceForm::WireAnnotationControl(platform::canvas::DrawControl& control
         CAnnotation* note = AnnotationOf(number);
         if (button != vbLeftButton || !note) return;
         if (mode_ == 1 || mode_ == 2) {
-            const int16_t pipe = mode_ == 1 ? PipeListState().NumPipes : (WORKMOD::WorkspaceState().NumSelectedPipes == 1 ? WORKMOD::WorkspaceState().SelectedPipes[1] : int16_t{0});
+            const int16_t pipe = mode_ == 1 ? model_.PipeList().NumPipes : (WORKMOD::WorkspaceState().NumSelectedPipes == 1 ? WORKMOD::WorkspaceState().SelectedPipes[1] : int16_t{0});
             FinishPipePoint(shift, static_cast<float>(x) / Zoom() + note->TrueX1(), static_cast<float>(y) / Zoom() + note->TrueY1(), pipe);
             return;
         }

@@ -148,7 +148,7 @@ void WorkspaceForm::surfaceMouseMove(EventArgs& e) {
     case 1:
     case 2: {
         float x = e.x, y = e.y;
-        const int16_t pipe = mode_ == 1 ? PipeListState().NumPipes : (WORKMOD::WorkspaceState().NumSelectedPipes == 1 ? WORKMOD::WorkspaceState().SelectedPipes[1] : int16_t{0});
+        const int16_t pipe = mode_ == 1 ? model_.PipeList().NumPipes : (WORKMOD::WorkspaceState().NumSelectedPipes == 1 ? WORKMOD::WorkspaceState().SelectedPipes[1] : int16_t{0});
         ShowPipeDrawing(e.shift, x, y, pipe);
         FirstMove = false;
         break;
@@ -182,7 +182,7 @@ void WorkspaceForm::surfaceMouseMove(EventArgs& e) {
         break;
     case 0:
     case 5:
-        if (platform::Timer() - LastPipePressTime < doubleClickSeconds() / 2 || PipeListState().NumPipes == 0) mode_ = 0;
+        if (platform::Timer() - LastPipePressTime < doubleClickSeconds() / 2 || model_.PipeList().NumPipes == 0) mode_ = 0;
         break;
     default: break;
     }
@@ -201,7 +201,7 @@ void WorkspaceForm::GetObjectExtents(float x, float y, float& left, float& right
                                      bool selectedOnly) const {
     float minX = 9999999, maxX = 0, minY = 9999999, maxY = 0;
     const float side = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false);
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
+    for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j) {
         const CJctCommon* jct = JunctionAt(j);
         if (!jct || (selectedOnly && !jct->Selected)) continue;
         minX = std::min(minX, jct->ImageLeft());
@@ -209,8 +209,8 @@ void WorkspaceForm::GetObjectExtents(float x, float y, float& left, float& right
         minY = std::min(minY, jct->ImageTop());
         maxY = std::max(maxY, jct->ImageTop() + side);
     }
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
-        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    for (int16_t p = 1; p <= model_.PipeList().NumPipes; ++p) {
+        const CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
         if (selectedOnly && !pipe.Selected) continue;
         for (int16_t v = 1; v <= pipe.NumVerticies(); ++v) {
             minX = std::min(minX, pipe.Xwksp(v));
@@ -227,7 +227,7 @@ void WorkspaceForm::GetObjectExtents(float x, float y, float& left, float& right
 
 void WorkspaceForm::drawMovedOutlines(float dx, float dy, bool selectedOnly) {
     const float side = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false);
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
+    for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j) {
         const CJctCommon* jct = JunctionAt(j);
         if (!jct || (selectedOnly && !jct->Selected)) continue;
         const float l = jct->ImageLeft() + dx, t = jct->ImageTop() + dy;
@@ -236,8 +236,8 @@ void WorkspaceForm::drawMovedOutlines(float dx, float dy, bool selectedOnly) {
         xorSegment(l + side, t + side, l, t + side, true);
         xorSegment(l, t + side, l, t, true);
     }
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
-        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    for (int16_t p = 1; p <= model_.PipeList().NumPipes; ++p) {
+        const CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
         if (selectedOnly && !pipe.Selected) continue;
         for (int16_t v = 2; v <= pipe.NumVerticies(); ++v)
             xorSegment(pipe.Xwksp(static_cast<int16_t>(v - 1)) + dx, pipe.Ywksp(static_cast<int16_t>(v - 1)) + dy,
@@ -411,7 +411,7 @@ void WorkspaceForm::iconMouseUp(EventArgs& e) {
     if (mode_ == 1 || mode_ == 2) {
         const float side = WORKMOD::GetJctIconSize(jctOfIcon(e.index), WORKMOD::kWorkspaceWindow, false);
         if (PipesModelState().WorkspacePrefs.AutoAdjust)
-            for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
+            for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j) {
                 CJctCommon* under = JunctionAt(j);
                 if (under && x >= under->ImageLeft() && x <= under->ImageLeft() + side && y >= under->ImageTop() &&
                     y <= under->ImageTop() + side) {
@@ -420,7 +420,7 @@ void WorkspaceForm::iconMouseUp(EventArgs& e) {
                     break;
                 }
             }
-        const int16_t pipe = mode_ == 1 ? PipeListState().NumPipes : (WORKMOD::WorkspaceState().NumSelectedPipes == 1 ? WORKMOD::WorkspaceState().SelectedPipes[1] : int16_t{0});
+        const int16_t pipe = mode_ == 1 ? model_.PipeList().NumPipes : (WORKMOD::WorkspaceState().NumSelectedPipes == 1 ? WORKMOD::WorkspaceState().SelectedPipes[1] : int16_t{0});
         FinishPipePoint(e.shift, x, y, pipe);
         return;
     }
@@ -576,7 +576,7 @@ void WorkspaceForm::MoveObjectLabel(float left, float top) {
     if (tag < 0) {
         const int16_t p = WORKMOD::GetPipeIndexByNumber(static_cast<int16_t>(-tag));
         if (p < 1) return;
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+        CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
         const int16_t last = pipe.NumVerticies();
         pipe.LabelX = left - (pipe.Xwksp(1) + pipe.Xwksp(last)) / 2;
         pipe.LabelY = top - (pipe.Ywksp(1) + pipe.Ywksp(last)) / 2;
@@ -600,7 +600,7 @@ void WorkspaceForm::handleMouseDown(EventArgs& e) {
     DragCancel = false;
     if (e.button != vbLeftButton || WORKMOD::WorkspaceState().NumSelectedPipes != 1) return;
     const int16_t p = WORKMOD::WorkspaceState().SelectedPipes[1];
-    CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
     if (pipe.Locked) {
         platform::Beep();
         platform::MsgBox("This pipe is locked to the Workspace. To move the pipe first unlock it.", platform::vbInformation);
@@ -667,12 +667,12 @@ void WorkspaceForm::handleClickedInPlace(int16_t pipeIndex) {
     mode_ = 0;
     FirstMove = false;
     Surface.AutoRedraw(true);
-    const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(pipeIndex)];
+    const CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(pipeIndex)];
     int16_t under = 0;
     if (DraggedVertex == 1 || DraggedVertex == pipe.NumVerticies()) {
         const float x = pipe.Xwksp(DraggedVertex), y = pipe.Ywksp(DraggedVertex);
         const float side = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false);
-        for (int16_t j = 1; j <= JunctionsState().NumJcts && under == 0; ++j) {
+        for (int16_t j = 1; j <= model_.JunctionList().NumJcts && under == 0; ++j) {
             const CJctCommon* jct = JunctionAt(j);
             if (jct && jct->ShowOnWorkspace != 0 && x >= jct->ImageLeft() && x <= jct->ImageLeft() + side &&
                 y >= jct->ImageTop() && y <= jct->ImageTop() + side)

@@ -37,8 +37,8 @@ void redrawAll() {
 
 int16_t WorkspaceForm::FindPipeAtPoint(float x, float y) const {
     const float band = 8.0f * static_cast<float>(screen().twipsPerPixelX());
-    for (int16_t p = PipeListState().NumPipes; p >= 1; --p) {
-        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    for (int16_t p = model_.PipeList().NumPipes; p >= 1; --p) {
+        const CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
         if (pipe.ShowOnWorkspace == 0) continue;
         for (int16_t i = 2; i <= pipe.NumVerticies(); ++i)
             if (COMMON::IsPointNearLine(x, y, pipe.Xwksp(static_cast<int16_t>(i - 1)), pipe.Ywksp(static_cast<int16_t>(i - 1)),
@@ -50,7 +50,7 @@ int16_t WorkspaceForm::FindPipeAtPoint(float x, float y) const {
 
 int16_t WorkspaceForm::FindJctAtPoint(float x, float y) const {
     const float side = std::round(WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false));
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
+    for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j) {
         const CJctCommon* jct = JunctionAt(j);
         if (!jct || (jct->ShowOnWorkspace != 8 && jct->ShowOnWorkspace != 9)) continue;
         if (x >= jct->ImageLeft() && x <= jct->ImageLeft() + side && y >= jct->ImageTop() && y <= jct->ImageTop() + side) return j;
@@ -95,12 +95,12 @@ void WorkspaceForm::surfaceDblClick() {
 
 void WorkspaceForm::LIN_Pipe_DblClick(float x, float y, int16_t currentPipe) {
     if (PopupFlag) return;
-    if (currentPipe == 0 && PipeListState().NumPipes > 0) currentPipe = FindPipeAtPoint(x, y);
+    if (currentPipe == 0 && model_.PipeList().NumPipes > 0) currentPipe = FindPipeAtPoint(x, y);
     if (currentPipe == 0) return;
     if (WORKMOD::WorkspaceState().NumSelectedPipes > 1 || WORKMOD::WorkspaceState().NumSelectedJcts > 0 || WORKMOD::WorkspaceState().NumSelectedAnnotations > 0) return;
     WorkspaceJctIndexValue = 0;
     WorkspacePipeIndexValue = currentPipe;
-    const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(currentPipe)];
+    const CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(currentPipe)];
     const float zoom = Zoom();
     const float midX = (pipe.Xwksp(1) + pipe.Xwksp(pipe.NumVerticies())) / 2;
     const float midY = (pipe.Ywksp(1) + pipe.Ywksp(pipe.NumVerticies())) / 2;
@@ -132,7 +132,7 @@ void WorkspaceForm::labelDblClick(int index) {
     const bool isPipe = tag < 0;
     const int16_t object = isPipe ? WORKMOD::GetPipeIndexByNumber(static_cast<int16_t>(-tag)) : WORKMOD::GetJctIndexByNumber(tag);
     if (object < 1) return;
-    const bool atDefault = isPipe ? PipeListState().Pipes[static_cast<size_t>(object)].WSLabelDefaultLocation : JunctionAt(object)->WSLabelDefaultLocation;
+    const bool atDefault = isPipe ? model_.PipeList().Pipes[static_cast<size_t>(object)].WSLabelDefaultLocation : JunctionAt(object)->WSLabelDefaultLocation;
     auto open = [&]() {
         if (isPipe) {
             WorkspaceJctIndexValue = 0;
@@ -172,8 +172,8 @@ void WorkspaceForm::labelDblClick(int index) {
     if (choice == 0) open();
     else if (choice == 1) {
         if (isPipe) {
-            PipeListState().Pipes[static_cast<size_t>(object)].WSLabelDefaultLocation = true;
-            PipeListState().Pipes[static_cast<size_t>(object)].UpdateLabel(true);
+            model_.PipeList().Pipes[static_cast<size_t>(object)].WSLabelDefaultLocation = true;
+            model_.PipeList().Pipes[static_cast<size_t>(object)].UpdateLabel(true);
         } else {
             JunctionAt(object)->WSLabelDefaultLocation = true;
             JunctionAt(object)->UpdateJctLabel(true);
@@ -213,7 +213,7 @@ void WorkspaceForm::popupForObject(bool isPipe, int16_t index, int shift, int16_
     if (index < 1) return;
     const bool s = (shift & vbShiftMask) != 0, c = (shift & vbCtrlMask) != 0, a = (shift & vbAltMask) != 0;
     if (isPipe) {
-        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(index)];
+        const CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(index)];
         if (s) ShowPipeUndefinedItems(index);
         else if (c && a) ShowPipeOutputPopup(index, 2);
         else if (c) ShowPipeOutputPopup(index, 0);
@@ -265,7 +265,7 @@ void WorkspaceForm::printPopupLines(const std::string& title, const std::string&
 void WorkspaceForm::ShowPipePopupData(int16_t pipeNumber) {
     const int16_t p = WORKMOD::GetPipeIndexByNumber(pipeNumber);
     std::vector<std::string> lines;
-    if (p > 0) lines = PipeListState().Pipes[static_cast<size_t>(p)].FillPopUp(0);
+    if (p > 0) lines = model_.PipeList().Pipes[static_cast<size_t>(p)].FillPopUp(0);
     printPopupLines(" Pipe " + std::to_string(pipeNumber), "", lines, false, false);
 }
 
@@ -293,8 +293,8 @@ void WorkspaceForm::ShowJctOutputPopup(int16_t jctIndex) {
 }
 
 void WorkspaceForm::ShowPipeOutputPopup(int16_t pipeIndex, int16_t part) {
-    if (pipeIndex < 1 || pipeIndex > PipeListState().NumPipes) return;
-    const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(pipeIndex)];
+    if (pipeIndex < 1 || pipeIndex > model_.PipeList().NumPipes) return;
+    const CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(pipeIndex)];
     WorkspaceWindowShell* shell = Link<WorkspaceWindowShell>::get();
     std::string heading;
     std::vector<std::string> lines;
@@ -326,8 +326,8 @@ void WorkspaceForm::ShowPipeOutputPopup(int16_t pipeIndex, int16_t part) {
 }
 
 void WorkspaceForm::ShowPipeUndefinedItems(int16_t pipeIndex) {
-    if (pipeIndex < 1 || pipeIndex > PipeListState().NumPipes) return;
-    CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(pipeIndex)];
+    if (pipeIndex < 1 || pipeIndex > model_.PipeList().NumPipes) return;
+    CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(pipeIndex)];
     pipe.IsPipeDefined(false);
     std::vector<std::string> lines;
     int16_t previous = 0;

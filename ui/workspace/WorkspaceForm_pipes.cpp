@@ -55,11 +55,11 @@ void WorkspaceForm::StartPipeDrawing(float x, float y) {
         ToolboxPipeButtonState(0);
         return;
     }
-    const int16_t number = WORKMOD::GetNextFreePipeNumber(OpenModel(), -1);
-    const auto index = static_cast<int16_t>(PipeListState().NumPipes + 1);
-    PipeListState().Pipes.emplace_back();
-    PipeListState().NumPipes = index;
-    CPipe& pipe = PipeListState().Pipes.back();
+    const int16_t number = WORKMOD::GetNextFreePipeNumber(model_, -1);
+    const auto index = static_cast<int16_t>(model_.PipeList().NumPipes + 1);
+    model_.PipeList().Pipes.emplace_back();
+    model_.PipeList().NumPipes = index;
+    CPipe& pipe = model_.PipeList().Pipes.back();
     pipe.PipeIndex = index;
     pipe.ScenarioName = WorkspaceModelLinks::Instance().CurrentScenarioPathName();
     pipe.Number(number);
@@ -76,12 +76,12 @@ void WorkspaceForm::StartPipeDrawing(float x, float y) {
 }
 
 void WorkspaceForm::ForceVertHoriz(float& x, float& y, int16_t currentPipe) {
-    if (NextNeighbour == 0 || currentPipe < 1 || currentPipe > PipeListState().NumPipes) {
+    if (NextNeighbour == 0 || currentPipe < 1 || currentPipe > model_.PipeList().NumPipes) {
         if (std::fabs(AnchorY - y) > std::fabs(AnchorX - x)) x = AnchorX;
         else y = AnchorY;
         return;
     }
-    const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(currentPipe)];
+    const CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(currentPipe)];
     const float px = pipe.Xwksp(PreviousNeighbour), py = pipe.Ywksp(PreviousNeighbour);
     const float nx = pipe.Xwksp(NextNeighbour), ny = pipe.Ywksp(NextNeighbour);
     if (px == nx) return;
@@ -97,11 +97,11 @@ void WorkspaceForm::ForceVertHoriz(float& x, float& y, int16_t currentPipe) {
 }
 
 void WorkspaceForm::ShowPipeDrawing(int shift, float& x, float& y, int16_t currentPipe) {
-    if (currentPipe < 1 || currentPipe > PipeListState().NumPipes) return;
+    if (currentPipe < 1 || currentPipe > model_.PipeList().NumPipes) return;
     x = WORKMOD::SnapToGridX(x, 0);
     y = WORKMOD::SnapToGridY(y, 0);
     if (shift & vbShiftMask) ForceVertHoriz(x, y, currentPipe);
-    const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(currentPipe)];
+    const CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(currentPipe)];
     const bool dotted = mode_ == 2;
     const bool drawNew = !DragCancel || mode_ == 1;
     auto redrawFrom = [&](int16_t vertex) {
@@ -121,13 +121,13 @@ void WorkspaceForm::ShowPipeDrawing(int shift, float& x, float& y, int16_t curre
 }
 
 void WorkspaceForm::abandonNewPipe() {
-    const int16_t p = PipeListState().NumPipes;
+    const int16_t p = model_.PipeList().NumPipes;
     if (p >= 1) {
-        WORKMOD::WorkspaceState().PipeTagRegister.DeleteTag(PipeListState().Pipes[static_cast<size_t>(p)].Number(),
+        WORKMOD::WorkspaceState().PipeTagRegister.DeleteTag(model_.PipeList().Pipes[static_cast<size_t>(p)].Number(),
                                            WorkspaceModelLinks::Instance().CurrentScenarioPathName(), false);
         if (auto* a = actions()) a->ReleaseObjectLabel(p);
-        PipeListState().Pipes.pop_back();
-        PipeListState().NumPipes = static_cast<int16_t>(p - 1);
+        model_.PipeList().Pipes.pop_back();
+        model_.PipeList().NumPipes = static_cast<int16_t>(p - 1);
     }
     FirstMove = false;
     Surface.AutoRedraw(true);
@@ -135,7 +135,7 @@ void WorkspaceForm::abandonNewPipe() {
 }
 
 void WorkspaceForm::FinishPipePoint(int shift, float x, float y, int16_t pipeIndex) {
-    if (pipeIndex <= 0 || pipeIndex > PipeListState().NumPipes || !ReleaseArmed) return;
+    if (pipeIndex <= 0 || pipeIndex > model_.PipeList().NumPipes || !ReleaseArmed) return;
     WorkspaceActions* a = actions();
     const bool ctrl = (shift & vbCtrlMask) != 0;
     if (mode_ == 2 && DialogLinks::shell().ConfirmClearResults() < 0) {
@@ -153,7 +153,7 @@ void WorkspaceForm::FinishPipePoint(int shift, float x, float y, int16_t pipeInd
     x = std::clamp(WORKMOD::SnapToGridX(x, 0), 0.0f, WORKMOD::WorkspaceState().MaxWorkspaceWidth);
     y = std::clamp(WORKMOD::SnapToGridY(y, 0), 0.0f, WORKMOD::WorkspaceState().MaxWorkspaceHeight);
     if (shift & vbShiftMask) ForceVertHoriz(x, y, pipeIndex);
-    CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(pipeIndex)];
+    CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(pipeIndex)];
     if (mode_ == 2) {
         WORKMOD::WorkspaceState().UndoString = "NumberOfJunctions=0\r\nNumberOfPipes=1\r\n" + WORKMOD::BuildPipePositionRecord(pipeIndex) +
                      "\r\nNumberOfAnnotations= " + std::to_string(WORKMOD::WorkspaceState().NumSelectedAnnotations);

@@ -175,8 +175,8 @@ void WorkspaceForm::RenumberJct(int16_t j) {
                 const int16_t signedPipe = jct->PipeNumber(k);
                 const int16_t p = WORKMOD::GetPipeIndexByNumber(static_cast<int16_t>(std::abs(signedPipe)));
                 if (p < 1) continue;
-                if (signedPipe < 0) PipeListState().Pipes[static_cast<size_t>(p)].UpstreamJctLabel = n;
-                else PipeListState().Pipes[static_cast<size_t>(p)].DownstreamJctLabel = n;
+                if (signedPipe < 0) model_.PipeList().Pipes[static_cast<size_t>(p)].UpstreamJctLabel = n;
+                else model_.PipeList().Pipes[static_cast<size_t>(p)].DownstreamJctLabel = n;
             }
         jct->UpdateJctLabel(false);
         if (auto* a = actions()) a->UpdateWorkspaceGraphics(-1, 1, j, false, false);
@@ -194,8 +194,8 @@ void WorkspaceForm::RenumberJct(int16_t j) {
 }
 
 void WorkspaceForm::RenumberPipe(int16_t p) {
-    if (p < 1 || p > PipeListState().NumPipes) return;
-    CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    if (p < 1 || p > model_.PipeList().NumPipes) return;
+    CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
     int16_t n = nextNumber();
     const int16_t option = renumberOption();
     const int16_t upstream = pipe.UpstreamJctIndex, downstream = pipe.DownstreamJctIndex;
@@ -214,12 +214,12 @@ void WorkspaceForm::RenumberPipe(int16_t p) {
                 continue;
             }
             const int16_t oldNumber = pipe.Number();
-            if (holder > 0) PipeListState().Pipes[static_cast<size_t>(holder)].Number(kTemporaryNumber);
+            if (holder > 0) model_.PipeList().Pipes[static_cast<size_t>(holder)].Number(kTemporaryNumber);
             pipe.Number(n);
             pipe.UpdateLabel(false);
             if (holder > 0) {
-                PipeListState().Pipes[static_cast<size_t>(holder)].Number(oldNumber);
-                PipeListState().Pipes[static_cast<size_t>(holder)].UpdateLabel(false);
+                model_.PipeList().Pipes[static_cast<size_t>(holder)].Number(oldNumber);
+                model_.PipeList().Pipes[static_cast<size_t>(holder)].UpdateLabel(false);
             }
             WORKMOD::ReconnectPipes(OpenModel(), p);
             if (auto* a = actions()) a->UpdateWorkspaceGraphics(-1, 2, p, false, false);

@@ -131,7 +131,7 @@ void WorkspaceForm::startTool(int16_t mode, int pointer) {
 void WorkspaceForm::ToolboxPipeButtonState(int16_t v) {
     if (mode_ == 9) return;
     // A pipe whose press came but whose release never will (the tool went off in between) does not stay half made.
-    if (v == 0 && mode_ == 1 && ReleaseArmed && PipeListState().NumPipes > 0 && PipeListState().Pipes[static_cast<size_t>(PipeListState().NumPipes)].NumVerticies() < 2) {
+    if (v == 0 && mode_ == 1 && ReleaseArmed && model_.PipeList().NumPipes > 0 && model_.PipeList().Pipes[static_cast<size_t>(model_.PipeList().NumPipes)].NumVerticies() < 2) {
         abandonNewPipe();
         ReleaseArmed = false;
     }
@@ -264,7 +264,7 @@ void WorkspaceForm::junctionImageMouseDown(EventArgs& e) {
 }
 
 bool WorkspaceForm::jctLimitAllows() const {
-    if (JunctionsState().NumJcts < WORKMOD::kMaxWorkspaceObjects) return true;
+    if (model_.JunctionList().NumJcts < WORKMOD::kMaxWorkspaceObjects) return true;
     platform::Beep();
     platform::MsgBox("This process cannot be performed because it will result in more than the maximum junctions on the Workspace (Max = " +
                          std::to_string(WORKMOD::kMaxWorkspaceObjects) + ").",
@@ -273,7 +273,7 @@ bool WorkspaceForm::jctLimitAllows() const {
 }
 
 bool WorkspaceForm::pipeLimitAllows() const {
-    if (PipeListState().NumPipes < WORKMOD::kMaxWorkspaceObjects) return true;
+    if (model_.PipeList().NumPipes < WORKMOD::kMaxWorkspaceObjects) return true;
     platform::Beep();
     platform::MsgBox("This process cannot be performed because it will result in more than the maximum pipes on the Workspace (Max = " +
                          std::to_string(WORKMOD::kMaxWorkspaceObjects) + ").",
@@ -293,16 +293,16 @@ void WorkspaceForm::AddJctFromToolbox(int16_t jctType, float x, float y) {
     }
     const int16_t number = WORKMOD::GetNextFreeJctNumber(OpenModel(), -1);
     auto jct = std::make_shared<CJctCommon>();
-    const auto index = static_cast<int16_t>(JunctionsState().NumJcts + 1);
+    const auto index = static_cast<int16_t>(model_.JunctionList().NumJcts + 1);
     jct->SetLoadFlagForObj(true);
     jct->InitializeJctType(jctType);
     jct->JctIndex(index);
     jct->IconIndex = JunctionsProgramState().JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType)].IconIndex;
     if (jct->IconIndex < 1) jct->IconIndex = 1;
     jct->SetLoadFlagForObj(false);
-    if (JunctionsState().Junctions.size() <= static_cast<size_t>(index)) JunctionsState().Junctions.resize(static_cast<size_t>(index) + 1);
-    JunctionsState().Junctions[static_cast<size_t>(index)] = jct;
-    JunctionsState().NumJcts = index;
+    if (model_.JunctionList().Junctions.size() <= static_cast<size_t>(index)) model_.JunctionList().Junctions.resize(static_cast<size_t>(index) + 1);
+    model_.JunctionList().Junctions[static_cast<size_t>(index)] = jct;
+    model_.JunctionList().NumJcts = index;
     jct->Number(number);
 
     const float half = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false) / 2;
@@ -317,7 +317,7 @@ void WorkspaceForm::AddJctFromToolbox(int16_t jctType, float x, float y) {
     if (splitFlag_) {
         const float side = WORKMOD::GetJctIconSize(index, WORKMOD::kWorkspaceWindow, false);
         const float left = jct->ImageLeft(), top = jct->ImageTop();
-        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
+        for (int16_t p = 1; p <= model_.PipeList().NumPipes; ++p) {
             int16_t segment = 1, endInside = 0;
             if (!CommonNumbers::PipeCrossesRect(left, left + side, top, top + side, p, true, segment, endInside)) continue;
             if (pipeLimitAllows()) {
@@ -340,21 +340,21 @@ void WorkspaceForm::AddJctFromToolbox(int16_t jctType, float x, float y) {
 
 void WorkspaceForm::SplitPipeAtJct(int16_t pipeIndex, int16_t segment, int16_t endInside, int16_t jctIndex) {
     CJctCommon* jct = JunctionAt(jctIndex);
-    if (!jct || pipeIndex < 1 || pipeIndex > PipeListState().NumPipes) return;
+    if (!jct || pipeIndex < 1 || pipeIndex > model_.PipeList().NumPipes) return;
     const float cx = WORKMOD::SnapToGridX(jct->ImageCenterX(), 0);
     const float cy = WORKMOD::SnapToGridY(jct->ImageCenterY(), 0);
     const int16_t number = WORKMOD::GetNextFreePipeNumber(OpenModel(), -1);
 
-    CPipe& old = PipeListState().Pipes[static_cast<size_t>(pipeIndex)];
+    CPipe& old = model_.PipeList().Pipes[static_cast<size_t>(pipeIndex)];
     const float half = old.NumLengthSegments() > 0 ? old.LengthSegmentLength(1) / 2 : 0.0f;
     old.ClearAllLengthSegments();
     old.AddLengthSegment(half, 0);
 
-    const auto newIndex = static_cast<int16_t>(PipeListState().NumPipes + 1);
-    PipeListState().Pipes.emplace_back();
-    PipeListState().NumPipes = newIndex;
-    CPipe& added = PipeListState().Pipes.back();
-    CPipe& source = PipeListState().Pipes[static_cast<size_t>(pipeIndex)];
+    const auto newIndex = static_cast<int16_t>(model_.PipeList().NumPipes + 1);
+    model_.PipeList().Pipes.emplace_back();
+    model_.PipeList().NumPipes = newIndex;
+    CPipe& added = model_.PipeList().Pipes.back();
+    CPipe& source = model_.PipeList().Pipes[static_cast<size_t>(pipeIndex)];
     added.PipeIndex = newIndex;
     added.ScenarioName = WorkspaceModelLinks::Instance().CurrentScenarioPathName();
     added.CopyMeFrom(source, 3);
@@ -401,10 +401,10 @@ void WorkspaceForm::morphJunction(int16_t jctType, int16_t target, float x, floa
     const std::string oldTypeName = COMPDATA::GetJunctionTypeName(old->JctType);
     const std::string oldName = old->Name();
     const float oldLeft = old->ImageLeft(), oldTop = old->ImageTop();
-    std::shared_ptr<CJctCommon> keep = JunctionsState().Junctions[static_cast<size_t>(target)];
+    std::shared_ptr<CJctCommon> keep = model_.JunctionList().Junctions[static_cast<size_t>(target)];
     morphFlag_ = false;
     AddJctFromToolbox(jctType, x, y);
-    const int16_t added = JunctionsState().NumJcts;
+    const int16_t added = model_.JunctionList().NumJcts;
     CJctCommon* fresh = JunctionAt(added);
     if (!fresh || added == target) return;
     const int16_t newNumber = fresh->Number();
@@ -418,10 +418,10 @@ void WorkspaceForm::morphJunction(int16_t jctType, int16_t target, float x, floa
     ReleaseJctIconImage(target);
     // The old junction leaves the model: its number is freed and the last junction takes its slot.
     WORKMOD::WorkspaceState().JctTagRegister.DeleteTag(oldNumber, WorkspaceModelLinks::Instance().CurrentScenarioPathName(), false);
-    JunctionsState().Junctions[static_cast<size_t>(target)] = JunctionsState().Junctions[static_cast<size_t>(JunctionsState().NumJcts)];
-    JunctionsState().Junctions[static_cast<size_t>(target)]->JctIndex(target);
-    JunctionsState().Junctions.resize(static_cast<size_t>(JunctionsState().NumJcts));
-    --JunctionsState().NumJcts;
+    model_.JunctionList().Junctions[static_cast<size_t>(target)] = model_.JunctionList().Junctions[static_cast<size_t>(model_.JunctionList().NumJcts)];
+    model_.JunctionList().Junctions[static_cast<size_t>(target)]->JctIndex(target);
+    model_.JunctionList().Junctions.resize(static_cast<size_t>(model_.JunctionList().NumJcts));
+    --model_.JunctionList().NumJcts;
     WORKMOD::DeselectAllObjects(-1);
     const int16_t now = WORKMOD::GetJctIndexByNumber(newNumber);
     if (CJctCommon* moved = JunctionAt(now)) {

@@ -193,8 +193,8 @@ void SetObjectStatusColors(LabelArray& labels, int16_t element, bool showObjectS
 
 int32_t GetJunctionLabelColor() { return PipesModelState().WorkspacePrefs.LabelColor; }
 
-void UpdateAllPipeLabels() {
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) PipeListState().Pipes[static_cast<size_t>(p)].UpdateLabel(true);
+void UpdateAllPipeLabels(const Model& model) {
+    for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) model.PipeList().Pipes[static_cast<size_t>(p)].UpdateLabel(true);
 }
 
 void ShowPipeHandles(HandleArray& handles, int16_t pipeIndex) {

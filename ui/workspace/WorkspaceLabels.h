@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "files/Model.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/TextBox.h"
@@ -57,7 +58,7 @@ void ApplyWorkspaceFontToLabels(LabelArray& labels, const platform::ui::Font& fo
 void SetObjectStatusColors(LabelArray& labels, int16_t element, bool showObjectStatus);
 int32_t GetJunctionLabelColor();
 // Every pipe's label with its position.
-void UpdateAllPipeLabels();
+void UpdateAllPipeLabels(const Model& model);
 // The vertex handles stand centred on the vertices, in the view as it is (its corner and zoom).
 void ShowPipeHandles(HandleArray& handles, int16_t pipeIndex);
 void HidePipeHandles(HandleArray& handles, bool moveAway);

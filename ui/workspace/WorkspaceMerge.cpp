@@ -160,8 +160,8 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
             return;
     }
 
-    const int16_t oldJcts = JunctionsState().NumJcts, oldPipes = PipeListState().NumPipes;
-    const std::string scenario = FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string{};
+    const int16_t oldJcts = model_.JunctionList().NumJcts, oldPipes = model_.PipeList().NumPipes;
+    const std::string scenario = model_.Files().ScenarioManager ? model_.Files().ScenarioManager->CurrentPathName() : std::string{};
     const bool statusShown = shell() && shell()->IsToolChecked(WORKMOD::kToolShowObjectStatus);
     try {
         findSection(file, "[SCENARIO MANAGER]", false);
@@ -174,7 +174,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
 
         findSection(file, "[JUNCTIONS -- SCENARIO #1 ", true);
         const int16_t jctCount = keyedCount(file, "NumberOfJunctions");
-        if (JunctionsState().NumJcts + jctCount > WORKMOD::WorkspaceState().MaxJunctions) {
+        if (model_.JunctionList().NumJcts + jctCount > WORKMOD::WorkspaceState().MaxJunctions) {
             defaultPointer();
             platform::Beep();
             platform::MsgBox("This merge process cannot be performed because it will result in more than the maximum number "
@@ -188,12 +188,12 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
             const std::string typeField = TextBasics::trimmed(record.substr(0, record.find(',')));
             if (typeField.empty() || typeField.find_first_not_of("0123456789") != std::string::npos)
                 throw MissingPart("A junction record without its type code");
-            const auto position = static_cast<int16_t>(JunctionsState().NumJcts + 1);
+            const auto position = static_cast<int16_t>(model_.JunctionList().NumJcts + 1);
             int16_t jctType = 0, readStatus = 0;
             if (COMPDATA::AddJunctionFromDataLine(record, position, jctType, false, readStatus) != 0 || jctType < 1)
                 throw MissingPart("Unknown junction type");
-            JunctionsState().NumJcts = position;
-            CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(position)];
+            model_.JunctionList().NumJcts = position;
+            CJctCommon& jct = *model_.JunctionList().Junctions[static_cast<size_t>(position)];
             jct.ParseData(record, false, 0);
             jct.ScenarioName = scenario;
             jct.Locked = false;
@@ -205,7 +205,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
 
         findSection(file, "[PIPES -- SCENARIO #1 ", true);
         const int16_t pipeCount = keyedCount(file, "NumberOfPipes");
-        if (PipeListState().NumPipes + pipeCount > WORKMOD::WorkspaceState().MaxPipes) {
+        if (model_.PipeList().NumPipes + pipeCount > WORKMOD::WorkspaceState().MaxPipes) {
             defaultPointer();
             platform::Beep();
             platform::MsgBox("This merge process cannot be performed because it will result in more than the maximum number "
@@ -217,10 +217,10 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
         }
         for (int16_t i = 0; i < pipeCount; ++i) {
             const std::string record = nextLine(file);
-            const auto position = static_cast<int16_t>(PipeListState().NumPipes + 1);
-            PipeListState().Pipes.emplace_back();
-            PipeListState().NumPipes = position;
-            CPipe& pipe = PipeListState().Pipes.back();
+            const auto position = static_cast<int16_t>(model_.PipeList().NumPipes + 1);
+            model_.PipeList().Pipes.emplace_back();
+            model_.PipeList().NumPipes = position;
+            CPipe& pipe = model_.PipeList().Pipes.back();
             pipe.PipeIndex = position;
             pipe.ScenarioName = scenario;
             pipe.ParseData(record, 0);
@@ -243,7 +243,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
     // Numbers: a free one is registered, a taken one is replaced; pipe ends follow their junctions' new numbers.
     std::map<int16_t, int16_t> newJctNumber;
     bool namesRawData = false;
-    for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= JunctionsState().NumJcts; ++j) {
+    for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= model_.JunctionList().NumJcts; ++j) {
         CJctCommon& jct = *JunctionAt(j);
         const int16_t number = jct.Number();
         if (WORKMOD::WorkspaceState().JctTagRegister.IsTagOKToUse(number)) {
@@ -263,13 +263,13 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
         UpdateObjectLabels(j, 1);
         for (const std::string& name : rawDataNames(jct)) namesRawData = namesRawData || CommonStrings::IsStringDefined(name);
     }
-    for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= PipeListState().NumPipes; ++p) {
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= model_.PipeList().NumPipes; ++p) {
+        CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
         for (int16_t* end : {&pipe.UpstreamJctLabel, &pipe.DownstreamJctLabel})
             if (auto found = newJctNumber.find(*end); found != newJctNumber.end()) *end = found->second;
     }
-    for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= PipeListState().NumPipes; ++p) {
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= model_.PipeList().NumPipes; ++p) {
+        CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
         const int16_t number = pipe.Number();
         if (WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(number)) {
             WORKMOD::WorkspaceState().PipeTagRegister.AddTag(number, scenario, 0);
@@ -300,7 +300,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
             // Sets that cannot be read are not in the file: the references become "None".
         }
         const auto count = static_cast<int16_t>(setNames.size() - 1);
-        for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= JunctionsState().NumJcts; ++j) {
+        for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= model_.JunctionList().NumJcts; ++j) {
             CJctCommon& jct = *JunctionAt(j);
             const std::vector<std::string> names = rawDataNames(jct);
             bool resolvedAny = false;
@@ -322,12 +322,12 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
     WORKMOD::UpdateAllPipeConnections(OpenModel());
     COMPDATA::UpdateAllConnections(true);
     WORKMOD::DeselectAllObjects(0);
-    for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= JunctionsState().NumJcts; ++j) {
+    for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= model_.JunctionList().NumJcts; ++j) {
         CJctCommon& jct = *JunctionAt(j);
         jct.Selected = true;
         if (jct.ImageIndex > 0 && form_.IMG_Junction.exists(jct.ImageIndex)) form_.IMG_Junction[jct.ImageIndex].setVisible(true);
     }
-    for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= PipeListState().NumPipes; ++p) PipeListState().Pipes[static_cast<size_t>(p)].Selected = true;
+    for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= model_.PipeList().NumPipes; ++p) model_.PipeList().Pipes[static_cast<size_t>(p)].Selected = true;
     WORKMOD::BuildSelectionLists();
     UpdateEditMenus();
     bool cancelled = false;

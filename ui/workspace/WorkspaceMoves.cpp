@@ -35,7 +35,9 @@ bool showObjectStatus(WorkspaceWindowShell* shell) {
     return shell && shell->IsToolChecked(WORKMOD::kToolShowObjectStatus);
 }
 
-std::string currentScenario() { return FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string{}; }
+std::string currentScenario(const Model& model) {
+    return model.Files().ScenarioManager ? model.Files().ScenarioManager->CurrentPathName() : std::string{};
+}
 
 void setSelected(bool& flag, int16_t kind) {
     if (kind == 0) flag = true;
@@ -54,7 +56,7 @@ void WorkspaceAtWork::SelectObjectsInBox(float x1, float y1, float x2, float y2,
     // Every object is visited once: its flag changes and it takes its place in the selection lists in the same
     // visit, so that a large model's objects are each read from memory once.
     WORKMOD::ClearSelectionLists();
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
+    for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j) {
         CJctCommon* jct = JunctionAt(j);
         // The junction's own icon side without the zoom, as the press hit test measures it: positions are unscaled.
         const float size = WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, false);
@@ -71,8 +73,8 @@ void WorkspaceAtWork::SelectObjectsInBox(float x1, float y1, float x2, float y2,
         }
         WORKMOD::NoteJctSelection(j);
     }
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    for (int16_t p = 1; p <= model_.PipeList().NumPipes; ++p) {
+        CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
         bool in = pipe.VerticesInBox(x1, x2, y1, y2);
         if (!in && touching) {
             int16_t segment = 0, endInside = 0;
@@ -84,7 +86,7 @@ void WorkspaceAtWork::SelectObjectsInBox(float x1, float y1, float x2, float y2,
         }
         WORKMOD::NotePipeSelection(p);
     }
-    const std::string scenario = currentScenario();
+    const std::string scenario = currentScenario(model_);
     for (int16_t n = 1; n <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++n) {
         CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(n);
         if (!a || a->OwnerForm != WORKMOD::kWorkspaceWindow || !a->IsAnnotationInScenario(1, scenario)) continue;
@@ -170,7 +172,7 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
             jct->SetConnectedPipes(false, nearPipes[static_cast<size_t>(i - 1)]);
             for (int16_t leg = 1; leg <= jct->NumberOfPipes(); ++leg) {
                 const int16_t p = jct->PipeIndex(leg);
-                if (p < 1 || PipeListState().Pipes[static_cast<size_t>(p)].Selected) continue;
+                if (p < 1 || model_.PipeList().Pipes[static_cast<size_t>(p)].Selected) continue;
                 if (std::find(pipeList.begin(), pipeList.end(), p) == pipeList.end()) pipeList.push_back(p);
             }
         }
@@ -193,7 +195,7 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
     }
     for (size_t k = 0; k < pipeList.size(); ++k) {
         const int16_t p = pipeList[k];
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+        CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
         if (k < ownPipes) {
             for (int16_t v = 1; v <= pipe.NumVerticies(); ++v) {
                 pipe.Xwksp(v, WORKMOD::SnapToGridX(pipe.Xwksp(v) + dx, 0));
@@ -268,7 +270,7 @@ void WorkspaceAtWork::RotateSelection(int16_t direction) {
         y = cy + static_cast<float>(direction) * dx;
     };
     for (int16_t p : pipeList) {
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+        CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
         for (int16_t v = 1; v <= pipe.NumVerticies(); ++v) {
             float x = pipe.Xwksp(v), y = pipe.Ywksp(v);
             turn(x, y);
@@ -307,7 +309,7 @@ void WorkspaceAtWork::RotateSelection(int16_t direction) {
     if (overLeft > 0 || overRight > 0 || overTop > 0 || overBottom > 0) {
         const float sx = overLeft - overRight, sy = overTop - overBottom;
         for (int16_t p : pipeList) {
-            CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+            CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
             for (int16_t v = 1; v <= pipe.NumVerticies(); ++v) {
                 pipe.Xwksp(v, pipe.Xwksp(v) + sx);
                 pipe.Ywksp(v, pipe.Ywksp(v) + sy);
@@ -332,7 +334,7 @@ void WorkspaceAtWork::RotateSelection(int16_t direction) {
         }
         WORKMOD::UpdateAllPipeConnections(OpenModel());
     }
-    for (int16_t p : pipeList) PipeListState().Pipes[static_cast<size_t>(p)].UpdateLabel(true);
+    for (int16_t p : pipeList) model_.PipeList().Pipes[static_cast<size_t>(p)].UpdateLabel(true);
     WORKMOD::UpdateJctModelStatus(0);
     if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(true);
     UpdateModelStatus();

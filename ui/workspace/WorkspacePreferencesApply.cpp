@@ -30,7 +30,7 @@ bool sameText(std::string a, std::string b) {
 
 }  // namespace
 
-void ApplyWorkspacePreferences(bool showWindow, const WorkspacePreferences& oldPreferences) {
+void ApplyWorkspacePreferences(const Model& model, bool showWindow, const WorkspacePreferences& oldPreferences) {
     WorkspacePreferenceSurroundings* window = Link<WorkspacePreferenceSurroundings>::get();
     if (showWindow && (!window || !window->ShowPreferencesWindow())) {
         // Whatever the window changed before it was cancelled goes back.
@@ -46,7 +46,7 @@ void ApplyWorkspacePreferences(bool showWindow, const WorkspacePreferences& oldP
     const bool sizeChanged = now.IconSizePercent != oldPreferences.IconSizePercent;
     if (fontChanged && window) window->ApplyWorkspaceFont();
     if (now.PipeThickness != oldPreferences.PipeThickness) {
-        UpdateAllPipeLabels();
+        UpdateAllPipeLabels(model);
         if (actions) actions->UpdateObjectLabels(-1, 0);
     }
     if (sizeChanged) {
@@ -54,7 +54,7 @@ void ApplyWorkspacePreferences(bool showWindow, const WorkspacePreferences& oldP
         const float imageWidth = JunctionsProgramState().JctPreferences.ToolboxImageWidth;
         const float shift =
             static_cast<float>(oldPreferences.IconSizePercent - now.IconSizePercent) * 0.01f * imageWidth / 2;
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
             CJctCommon* jct = JunctionAt(j);
             if (!jct || jct->ImageSize() != -1) continue;
             jct->ImageLeft(jct->ImageLeft() + shift);
@@ -65,12 +65,12 @@ void ApplyWorkspacePreferences(bool showWindow, const WorkspacePreferences& oldP
     if ((now.PipeLabelColor != oldPreferences.PipeLabelColor || now.LabelColor != oldPreferences.LabelColor) && window)
         window->RecolourLabels();
     if (sizeChanged || fontChanged || now.JunctionLabelLocation != oldPreferences.JunctionLabelLocation) {
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j)
             if (CJctCommon* jct = JunctionAt(j)) jct->UpdateJctLabel(true);
         if (actions) actions->UpdateObjectLabels(1, 0);
     }
     if (now.FlowDirectionSymbol != oldPreferences.FlowDirectionSymbol) {
-        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) PipeListState().Pipes[static_cast<size_t>(p)].UpdateLabel(true);
+        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) model.PipeList().Pipes[static_cast<size_t>(p)].UpdateLabel(true);
         if (actions) actions->UpdateObjectLabels(-1, 0);
     }
     SnapAllToGrid(OpenModel(), false, oldPreferences);

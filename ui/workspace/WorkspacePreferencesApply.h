@@ -3,6 +3,7 @@
 // preference as it was before it opened.
 #pragma once
 
+#include "files/Model.h"
 #include "platform/Link.h"
 #include "model/pipes/Preferences.h"
 
@@ -22,6 +23,6 @@ namespace WORKMOD {
 
 // showWindow: shows the preferences window first. oldPreferences: a copy taken before. The grid's part and the
 // redraw are SnapAllToGrid's (workspace/WorkspaceSnapping.h).
-void ApplyWorkspacePreferences(bool showWindow, const WorkspacePreferences& oldPreferences);
+void ApplyWorkspacePreferences(const Model& model, bool showWindow, const WorkspacePreferences& oldPreferences);
 
 }  // namespace WORKMOD

@@ -43,7 +43,7 @@ TEST_F(PreferencesApply, ACancelledWindowRestoresEveryPreferenceItChanged) {
         PipesModelState().WorkspacePrefs.GridOn = true;
     };
     const float left = jct(1).ImageLeft();
-    WORKMOD::ApplyWorkspacePreferences(true, before);
+    WORKMOD::ApplyWorkspacePreferences(OpenModel(), true, before);
     EXPECT_EQ(PipesModelState().WorkspacePrefs, before);
     EXPECT_FLOAT_EQ(jct(1).ImageLeft(), left);
     EXPECT_TRUE(window.calls.empty());
@@ -64,7 +64,7 @@ TEST_F(PreferencesApply, ConfirmedChangesResizeAroundTheCentreRecolourAndOfferTo
         PipesModelState().WorkspacePrefs.GridOn = true;
     };
     answers->answerMessage(platform::vbYes);
-    WORKMOD::ApplyWorkspacePreferences(true, before);
+    WORKMOD::ApplyWorkspacePreferences(OpenModel(), true, before);
     EXPECT_EQ(answers->lastMessage(), "Snap all current pipes and junctions to the grid?");
     EXPECT_EQ(window.calls, (std::vector<std::string>{"pictures", "colours"}));
     const float size = WORKMOD::GetJctIconSize(1, WORKMOD::kWorkspaceWindow, false);

@@ -153,10 +153,10 @@ public:
     // shownLabels, when given, notes every label shown.
     LabelPlacer(WorkspaceForm& form, bool showStatus, bool hideWhileChanging, std::vector<bool>* shownLabels)
         : labels_(form.LBL_Objects), surface_(form.Surface), showStatus_(showStatus),
-          hideWhileChanging_(hideWhileChanging), shownLabels_(shownLabels) {}
+          hideWhileChanging_(hideWhileChanging), shownLabels_(shownLabels), model_(form.model()) {}
 
     void pipe(int16_t p) {
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+        CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
         if (hideWhileChanging_) setShown(pipe.WSLabelIndex, false);
         if (pipe.WSLabelIndex == 0) WORKMOD::UpdateObjectLabelControl(labels_, static_cast<int16_t>(-p), showStatus_);
         lines_.clear();
@@ -195,8 +195,8 @@ public:
     // Asks ahead for the pipe `p` + kObjectsAhead and for the label of pipe `p` + kLabelsAhead, on a visit of every
     // pipe in order.
     void readAheadOfPipe(int16_t p) {
-        if (p + kObjectsAhead <= PipeListState().NumPipes) readAhead(&PipeListState().Pipes[static_cast<size_t>(p + kObjectsAhead)], kObjectBytes);
-        if (p + kLabelsAhead <= PipeListState().NumPipes) readAheadLabel(PipeListState().Pipes[static_cast<size_t>(p + kLabelsAhead)].WSLabelIndex);
+        if (p + kObjectsAhead <= model_.PipeList().NumPipes) readAhead(&model_.PipeList().Pipes[static_cast<size_t>(p + kObjectsAhead)], kObjectBytes);
+        if (p + kLabelsAhead <= model_.PipeList().NumPipes) readAheadLabel(model_.PipeList().Pipes[static_cast<size_t>(p + kLabelsAhead)].WSLabelIndex);
     }
     void readAheadOfJct(int16_t j) {
         if (const CJctCommon* ahead = JunctionAt(static_cast<int16_t>(j + kObjectsAhead))) readAhead(ahead, kObjectBytes);
@@ -244,6 +244,7 @@ private:
     std::vector<bool>* shownLabels_;
     std::vector<std::string> lines_;
     std::string caption_;
+    Model model_;
 };
 
 Color pipeColour(const CPipe& pipe) {
@@ -283,8 +284,8 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
         drawGrid(surface);
         trace("Update all - ChangeWorkspaceJctVisible");
         f.SetJunctionImagesVisible(false);
-        if (PipeListState().NumPipes > 0) firstPipe = 1, lastPipe = PipeListState().NumPipes;
-        if (JunctionsState().NumJcts > 0) firstJct = 1, lastJct = JunctionsState().NumJcts;
+        if (model_.PipeList().NumPipes > 0) firstPipe = 1, lastPipe = model_.PipeList().NumPipes;
+        if (model_.JunctionList().NumJcts > 0) firstJct = 1, lastJct = model_.JunctionList().NumJcts;
     } else if (objType == 2 && PipeAt(objIndex)) {
         firstPipe = lastPipe = objIndex;
     } else if (objType == 1 && JunctionAt(objIndex)) {
@@ -305,10 +306,10 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
     if (full || objType == 8) {
         trace("Drawing HEX links");
         const int16_t hexType = 15;
-        if (JunctionsState().NumJctsOfType[hexType] >= 2) {
+        if (model_.JunctionList().NumJctsOfType[hexType] >= 2) {
             surface.DrawWidth(1);
             surface.DrawStyle(1);
-            for (const auto& hexJct : JunctionsState().JctsOfType[hexType]) {
+            for (const auto& hexJct : model_.JunctionList().JctsOfType[hexType]) {
                 if (!hexJct) continue;
                 const auto* hex = dynamic_cast<const CJctHeatExch*>(hexJct->JHeatExch());
                 if (!hex || hex->LinkThermalToHexNumber < 1) continue;
@@ -342,7 +343,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
     std::optional<LabelPlacer> allLabels;
     if (full) allLabels.emplace(f, sh && sh->IsToolChecked(WORKMOD::kToolShowObjectStatus), true, &shownLabels);
     for (int16_t p = firstPipe; p >= 1 && p <= lastPipe; ++p) {
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+        CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
         if (allLabels) {
             allLabels->readAheadOfPipe(p);
             allLabels->pipe(p);
@@ -374,7 +375,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
     trace("Done drawing pipes");
     // A pipe drawn alone may have been drawn to a bend or away from one: its ends' elbows turn to follow it.
     if (!full && objType == 2 && firstPipe > 0) {
-        const CPipe& drawnPipe = PipeListState().Pipes[static_cast<size_t>(firstPipe)];
+        const CPipe& drawnPipe = model_.PipeList().Pipes[static_cast<size_t>(firstPipe)];
         f.TurnBendToItsPipes(drawnPipe.UpstreamJctIndex);
         f.TurnBendToItsPipes(drawnPipe.DownstreamJctIndex);
     }
@@ -448,7 +449,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
         switch (jct.show) {
         case 5:
             if (JunctionAt(jct.index)->JctType == code(JctTypeCode::Bend)) {
-                if (!pipesAtJunctions) pipesAtJunctions = WorkspaceForm::PipesAtJunctions();
+                if (!pipesAtJunctions) pipesAtJunctions = form_.PipesAtJunctions();
                 f.TurnBendToItsPipes(jct.index, (*pipesAtJunctions)[static_cast<size_t>(jct.index)]);
             }
             if (jct.imageIndex > 0 && f.IMG_Junction.exists(jct.imageIndex))
@@ -536,10 +537,10 @@ void WorkspaceAtWork::UpdateObjectLabels(int16_t object, int16_t mode) {
         return;
     }
     if (object < 1)
-        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p)
-            if (mode == 0 || PipeListState().Pipes[static_cast<size_t>(p)].Selected) placer.pipe(p);
+        for (int16_t p = 1; p <= model_.PipeList().NumPipes; ++p)
+            if (mode == 0 || model_.PipeList().Pipes[static_cast<size_t>(p)].Selected) placer.pipe(p);
     if (object >= 0)
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
+        for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j)
             if (mode == 0 || JunctionAt(j)->Selected) placer.jct(j);
 }
 

@@ -110,7 +110,7 @@ void WorkspaceAtWork::WorkspaceMouseDown(int16_t button, int16_t shift, float x,
         const int16_t kind = pipe > 0 ? int16_t{2} : jct > 0 ? int16_t{1} : int16_t{4};
         const int16_t index = pipe > 0 ? pipe : jct > 0 ? jct : annotation;
         bool selected = false;
-        if (pipe > 0) selected = PipeListState().Pipes[static_cast<size_t>(pipe)].Selected;
+        if (pipe > 0) selected = model_.PipeList().Pipes[static_cast<size_t>(pipe)].Selected;
         else if (jct > 0) selected = JunctionAt(jct)->Selected;
         else selected = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotation)->Selected;
         int16_t newMode = 3;
@@ -263,7 +263,7 @@ void WorkspaceAtWork::WorkspaceMouseUp(int16_t button, int16_t shift, float x, f
     case 1:
         if (f.ToolboxPipeButtonState() == 1 && shift != kCtrl && WORKMOD::GetNumSelectedObjects() > 0)
             WORKMOD::DeselectAllObjects(0);
-        if (f.ReleaseArmed) f.FinishPipePoint(shift, x, y, PipeListState().NumPipes);
+        if (f.ReleaseArmed) f.FinishPipePoint(shift, x, y, model_.PipeList().NumPipes);
         break;
     case 2:
         if (WORKMOD::WorkspaceState().NumSelectedPipes >= 1) f.FinishPipePoint(shift, x, y, WORKMOD::WorkspaceState().SelectedPipes[1]);
@@ -385,11 +385,11 @@ bool WorkspaceAtWork::WorkspaceKeyDown(int16_t keyCode, int16_t shift) {
     if (WorkspaceWindowShell* s = shell(); s && s->HandleShortcutKey(keyCode, shift)) return true;
     if (keyCode == vbKeyEscape) {
         f.DragCancel = true;
-        if (f.WorkspaceMode() == 1 && f.ReleaseArmed && PipeListState().NumPipes > 0) {
+        if (f.WorkspaceMode() == 1 && f.ReleaseArmed && model_.PipeList().NumPipes > 0) {
             // The pipe under construction goes, and its number is free again.
-            const int16_t number = PipeListState().Pipes[static_cast<size_t>(PipeListState().NumPipes)].Number();
-            WORKMOD::WorkspaceState().PipeTagRegister.DeleteTag(number, FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string{}, false);
-            WORKMOD::RemovePipe(OpenModel(), PipeListState().NumPipes);
+            const int16_t number = model_.PipeList().Pipes[static_cast<size_t>(model_.PipeList().NumPipes)].Number();
+            WORKMOD::WorkspaceState().PipeTagRegister.DeleteTag(number, model_.Files().ScenarioManager ? model_.Files().ScenarioManager->CurrentPathName() : std::string{}, false);
+            WORKMOD::RemovePipe(model_, model_.PipeList().NumPipes);
             f.ReleaseArmed = false;
         }
         f.SwitchAllToolsOff();

@@ -26,7 +26,7 @@ void WorkspaceWindowPreferences::ResizeJunctionPictures() {
     WorkspaceForm* form = window_ ? window_() : nullptr;
     if (!form) return;
     form->SetJunctionImagesVisible(false);
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) form->RefreshJctIcon(j);
+    for (int16_t j = 1; j <= form->model().JunctionList().NumJcts; ++j) form->RefreshJctIcon(j);
     form->SetJunctionImagesVisible(true);
 }
 

@@ -101,7 +101,7 @@ TEST_F(WindowPreferences, WithoutTheWindowNothingChangesAndAnAskedForWindowCount
     const WorkspacePreferences old = PipesModelState().WorkspacePrefs;
     Link<WorkspacePreferenceSurroundings>::Scoped link(&preferences);
     PipesModelState().WorkspacePrefs.IconSizePercent = 50;
-    WORKMOD::ApplyWorkspacePreferences(true, old);
+    WORKMOD::ApplyWorkspacePreferences(OpenModel(), true, old);
     EXPECT_EQ(PipesModelState().WorkspacePrefs, old);
 }
 

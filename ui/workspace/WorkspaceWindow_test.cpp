@@ -42,7 +42,7 @@ TEST_F(Window, OnlyTheFirstActivationIsTracedAndEachOneTakesTheMainWindowsMenus)
     shell.activations = 0;
     WORKMOD::WindowState().SpecDialogChanged = false;
     // A fresh window: showing it is its first activation.
-    form = std::make_unique<WorkspaceForm>();
+    form = std::make_unique<WorkspaceForm>(OpenModel());
     surface.form = form.get();
     form->Show();
     const std::string first = trace.str();

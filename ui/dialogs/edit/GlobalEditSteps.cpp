@@ -52,7 +52,7 @@ bool AcceptChanges() {
 }
 
 void SelectSpecial(platform::ui::ListBox& list, int16_t objectType, platform::ui::Form& owner) {
-    auto special = std::make_unique<SelectSpecialForm>();
+    auto special = std::make_unique<SelectSpecialForm>(OpenModel());
     platform::ui::ListBox& shown = objectType == 2 ? special->LST_ShowPipes : special->LST_ShowJcts;
     {
         platform::ui::HourglassPointer hourglass;

@@ -125,7 +125,7 @@ void AnnotationForm::layOutDialog() {
                                  buttons({&BTN_OK, &BTN_Cancel, &BTN_Help})}));
 }
 
-AnnotationForm::AnnotationForm() : Form("AnnotationForm", "Workspace Annotation") {
+AnnotationForm::AnnotationForm(Model model) : Form("AnnotationForm", "Workspace Annotation"), model_(model) {
     const char* const tabs[] = {"  Te&xt  ", "  Outli&ne  ", "  Lines and Arro&ws  ", "  An&chors  ",
                                 "  Scenario O&ptions  "};
     for (int i = 0; i < 5; ++i) {
@@ -293,9 +293,9 @@ void AnnotationForm::SetupAnnotationLists() {
     if (CMB_AnchorJct.listCount() > 0) CMB_AnchorJct.setListIndex(0);
     PIPEMod::FillPipeListBox(CMB_AnchorPipe, false, false);
     LST_ShowInScenario.Clear();
-    if (FilesState().ScenarioManager) {
+    if (model_.Files().ScenarioManager) {
         std::vector<ScenarioListItem> scenarios;
-        FilesState().ScenarioManager->LoadScenariosIntoList(scenarios, 0);
+        model_.Files().ScenarioManager->LoadScenariosIntoList(scenarios, 0);
         for (const ScenarioListItem& item : scenarios) LST_ShowInScenario.AddItem(item.Text);
     }
 }
@@ -398,11 +398,11 @@ void AnnotationForm::ApplyDialogToAnnotation(CAnnotation& Annotation, bool Templ
         if (OPT_AnchorTo[1].value() && CMB_AnchorJct.listIndex() >= 0) {
             const auto j = static_cast<size_t>(CMB_AnchorJct.itemData(CMB_AnchorJct.listIndex()));
             Annotation.AnchorType = 1;
-            Annotation.AnchorObjTag = JunctionsState().Junctions[j]->Number();
+            Annotation.AnchorObjTag = model_.JunctionList().Junctions[j]->Number();
         } else if (OPT_AnchorTo[2].value() && CMB_AnchorPipe.listIndex() >= 0) {
             const auto p = static_cast<size_t>(CMB_AnchorPipe.itemData(CMB_AnchorPipe.listIndex()));
             Annotation.AnchorType = 2;
-            Annotation.AnchorObjTag = PipeListState().Pipes[p].Number();
+            Annotation.AnchorObjTag = model_.PipeList().Pipes[p].Number();
         }
     }
 
@@ -581,10 +581,10 @@ void AnnotationForm::useDefault() {
     LoadAnnotationToDialog(style);
 }
 
-bool WORKMOD::EditAnnotationInDialog(int16_t annotationNumber) {
+bool WORKMOD::EditAnnotationInDialog(const Model& model, int16_t annotationNumber) {
     const CAnnotation* annotation = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber);
     if (!annotation) return false;
-    AnnotationForm dialog;
+    AnnotationForm dialog(model);
     dialog.Load();
     dialog.ParentFormType = annotation->OwnerForm == 2 ? 2 : 1;
     dialog.ObjIndex = annotationNumber;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "workspace/CAnnotation.h"
+#include "files/Model.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
@@ -18,7 +19,7 @@
 
 class AnnotationForm : public platform::ui::Form {
 public:
-    AnnotationForm();
+    explicit AnnotationForm(Model model);
 
     // Set by the caller before an opener: the window of the annotation (1 workspace, 2 visual report, 0 a
     // global edit), its number (0 new or global), and the corners of its box.
@@ -114,12 +115,13 @@ private:
     std::array<int32_t, 4> colors_{};
     platform::ui::Font font_;
     std::vector<int16_t> globalList_;
+    Model model_;
 };
 
 namespace WORKMOD {
 
 // An existing annotation edited in the dialog of its own window (the workspace's or the visual report's); false
 // when the user cancelled or there is no such annotation.
-bool EditAnnotationInDialog(int16_t annotationNumber);
+bool EditAnnotationInDialog(const Model& model, int16_t annotationNumber);
 
 }  // namespace WORKMOD

@@ -41,7 +41,7 @@ protected:
     static void editOnWorkspace(int16_t number, const std::function<void(AnnotationForm&)>& play) {
         TestScript script;
         script.onModal<AnnotationForm>(play);
-        AnnotationForm form;
+        AnnotationForm form(OpenModel());
         form.Load();
         form.ParentFormType = 1;
         form.ObjIndex = number;
@@ -66,7 +66,7 @@ TEST_F(AnnotationDialog, ANewAnnotationStartsWithTextShownAndRefusesNothingToSho
         f.TXT_Text.user().type("Compressor house");
         f.BTN_OK.user().click();
     });
-    AnnotationForm form;
+    AnnotationForm form(OpenModel());
     form.Load();
     form.ParentFormType = 1;
     form.AnchorX = 3000, form.AnchorY = 2000, form.StretchX = 1000, form.StretchY = 500;
@@ -128,7 +128,7 @@ TEST_F(AnnotationDialog, TheVisualReportDialogHasNoVisualReportBox) {
         EXPECT_EQ(f.OPT_AnchorTo[0].caption(), "Visual Report");
         f.BTN_Cancel.user().click();
     });
-    AnnotationForm form;
+    AnnotationForm form(OpenModel());
     form.Load();
     form.ParentFormType = 2;
     form.ShowVisualReportAnnotation();
@@ -213,7 +213,7 @@ TEST_F(AnnotationDialog, AChosenColourAndFontAreTaken) {
     });
     script.expectColorDialog().choose(0x123456);
     script.expectFontDialog().choose(arial);
-    AnnotationForm form;
+    AnnotationForm form(OpenModel());
     form.Load();
     form.ObjIndex = 1;
     form.ShowWorkspaceAnnotation();
@@ -292,7 +292,7 @@ TEST_F(AnnotationDialog, AGlobalEditAppliesOnlyTheTickedGroups) {
         f.BTN_OK.user().click();
     });
     script.expectColorDialog().choose(0x00AA00);
-    AnnotationForm form;
+    AnnotationForm form(OpenModel());
     form.Load();
     form.ParentFormType = 0;
     form.ObjIndex = 0;
@@ -312,7 +312,7 @@ TEST_F(AnnotationDialog, AGlobalEditAppliesOnlyTheTickedGroups) {
         f.CHK_ShowText.user().click();
         f.BTN_OK.user().click();
     });
-    AnnotationForm again;
+    AnnotationForm again(OpenModel());
     again.Load();
     again.ObjIndex = 0;
     again.ShowManagerAnnotation({1, 2, 3});
@@ -333,11 +333,11 @@ TEST_F(AnnotationDialog, AnExistingAnnotationIsEditedInItsWindowsDialog) {
         EXPECT_EQ(f.TXT_Text.text(), "Note");
         f.BTN_Cancel.user().click();
     });
-    EXPECT_TRUE(WORKMOD::EditAnnotationInDialog(2));
+    EXPECT_TRUE(WORKMOD::EditAnnotationInDialog(OpenModel(), 2));
     EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->Text, "On the report");
     EXPECT_TRUE(dialogActions.has("report redraw"));
-    EXPECT_FALSE(WORKMOD::EditAnnotationInDialog(1));
-    EXPECT_FALSE(WORKMOD::EditAnnotationInDialog(9));
+    EXPECT_FALSE(WORKMOD::EditAnnotationInDialog(OpenModel(), 1));
+    EXPECT_FALSE(WORKMOD::EditAnnotationInDialog(OpenModel(), 9));
     EXPECT_TRUE(script.done());
 }
 
@@ -365,7 +365,7 @@ TEST_F(AnnotationDialog, TheUserDefaultIsStoredAndRecalled) {
         EXPECT_EQ(f.CMB_LineThick.text(), "5");
         f.BTN_Cancel.user().click();
     });
-    AnnotationForm form;
+    AnnotationForm form(OpenModel());
     form.Load();
     form.ObjIndex = 1;
     form.ShowWorkspaceAnnotation();

@@ -42,7 +42,7 @@ std::string shownInScenario(const CAnnotation& a) {
 
 }  // namespace
 
-AnnotationManagerForm::AnnotationManagerForm() : Form("AnnotationManagerForm", "Annotation Manager") {
+AnnotationManagerForm::AnnotationManagerForm(Model model) : Form("AnnotationManagerForm", "Annotation Manager"), model_(model) {
     BTN_Select[0].setCaption("&All");
     BTN_Select[1].setCaption("&None");
     BTN_Select[2].setCaption("&Invert");
@@ -61,9 +61,9 @@ AnnotationManagerForm::AnnotationManagerForm() : Form("AnnotationManagerForm", "
     on(Event::Load, [this](EventArgs&) {
         CommonControls::CenterFormUpperThird(*this);
         LST_Scenarios.Clear();
-        if (FilesState().ScenarioManager) {
+        if (model_.Files().ScenarioManager) {
             std::vector<ScenarioListItem> scenarios;
-            FilesState().ScenarioManager->LoadScenariosIntoList(scenarios, 0);
+            model_.Files().ScenarioManager->LoadScenariosIntoList(scenarios, 0);
             for (const ScenarioListItem& item : scenarios) LST_Scenarios.AddItem(item.Text);
         }
         SetupAnnotationGrid();
@@ -198,7 +198,7 @@ void AnnotationManagerForm::edit() {
         WorkspaceDialogs::Warn("There are no annotations selected to edit.");
         return;
     }
-    AnnotationForm dialog;
+    AnnotationForm dialog(model_);
     dialog.Load();
     if (editList_.size() == 1) {
         const CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(editList_.front());
@@ -216,12 +216,12 @@ void AnnotationManagerForm::edit() {
     FillAnnotationGrid(0);
 }
 
-void WORKMOD::ShowAnnotationManager() {
+void WORKMOD::ShowAnnotationManager(const Model& model) {
     if (WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations() == 0) {
         WorkspaceDialogs::Warn("There are no annotations defined.");
         return;
     }
-    AnnotationManagerForm form;
+    AnnotationManagerForm form(model);
     form.Show(vbModal, mainForm());
     if (form.isLoaded()) form.Unload();
     if (WorkspaceActions* actions = WorkspaceActionsLink::get()) actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "files/Model.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
@@ -13,7 +14,7 @@
 
 class AnnotationManagerForm : public platform::ui::Form {
 public:
-    AnnotationManagerForm();
+    explicit AnnotationManagerForm(Model model);
 
     platform::ui::Grid GRD_Annotations{this, "GRD_Annotations"};
     platform::ui::ListBox LST_Scenarios{this, "LST_Scenarios"};
@@ -37,11 +38,12 @@ private:
     void keepChanges();
     std::vector<int16_t> tickedRows() const;
     std::vector<int16_t> editList_;
+    Model model_;
 };
 
 namespace WORKMOD {
 
 // The main window's Annotation Manager command: refused without annotations, else the window, then a redraw.
-void ShowAnnotationManager();
+void ShowAnnotationManager(const Model& model);
 
 }  // namespace WORKMOD

@@ -50,7 +50,7 @@ TEST_F(AnnotationManager, TheGridDescribesEachAnnotation) {
     report.AnchorObjTag = 4;
     report.ShowInAllScenarios = false;
     report.AddScenario(kBase);
-    AnnotationManagerForm form;
+    AnnotationManagerForm form(OpenModel());
     form.Show();
     const Grid& grid = form.GRD_Annotations;
     ASSERT_EQ(grid.rows(), 4);
@@ -72,7 +72,7 @@ TEST_F(AnnotationManager, DeletingRowsTwoAndFiveKeepsTheOthersInTheirNewOrder) {
     for (const char* text : {"one", "two", "three", "four", "five"}) add(text);
     TestScript script;
     script.expectMessage("Are you sure you want to delete the 2 selected annotations?").answer(platform::vbYes);
-    AnnotationManagerForm form;
+    AnnotationManagerForm form(OpenModel());
     form.Show();
     form.GRD_Annotations.user().toggleCheck(2, 0);
     form.GRD_Annotations.user().toggleCheck(5, 0);
@@ -92,7 +92,7 @@ TEST_F(AnnotationManager, DeleteAsksAboutOneAndWarnsAboutNone) {
     script.expectMessage("There are no annotations selected to delete.").answer(platform::vbOK);
     script.expectMessage("Are you sure you want to delete the selected annotation?").answer(platform::vbNo);
     script.expectMessage("Are you sure you want to delete the selected annotation?").answer(platform::vbYes);
-    AnnotationManagerForm form;
+    AnnotationManagerForm form(OpenModel());
     form.Show();
     form.BTN_Delete.user().click();
     form.BTN_Select[0].user().click();
@@ -115,7 +115,7 @@ TEST_F(AnnotationManager, RemovingFromTheCurrentScenarioLeavesSomeOrNone) {
     TestScript script;
     script.expectMessage("Are you sure you want to remove the selected annotations from the current scenario?")
         .answer(platform::vbYes);
-    AnnotationManagerForm form;
+    AnnotationManagerForm form(OpenModel());
     form.Show();
     form.BTN_Select[0].user().click();
     form.BTN_RemoveScenario.user().click();
@@ -130,7 +130,7 @@ TEST_F(AnnotationManager, RemovingFromTheCurrentScenarioLeavesSomeOrNone) {
 TEST_F(AnnotationManager, HideAndUnhide) {
     add("one").Hidden = true;
     add("two");
-    AnnotationManagerForm form;
+    AnnotationManagerForm form(OpenModel());
     form.Show();
     EXPECT_EQ(column(form.GRD_Annotations, 6), (std::vector<std::string>{"Hidden", "All"}));
     form.BTN_Select[0].user().click();
@@ -159,7 +159,7 @@ TEST_F(AnnotationManager, EditOpensOneAnnotationOrAGlobalEdit) {
         EXPECT_EQ(f.caption(), "Global Annotation Edit");
         f.BTN_Cancel.user().click();
     });
-    AnnotationManagerForm form;
+    AnnotationManagerForm form(OpenModel());
     form.Show();
     form.BTN_Edit.user().click();
     EXPECT_EQ(script.beeps(), 1);
@@ -175,7 +175,7 @@ TEST_F(AnnotationManager, EditOpensOneAnnotationOrAGlobalEdit) {
 TEST_F(AnnotationManager, ClosingKeepsTheChangesAndRedraws) {
     add("one");
     {
-        AnnotationManagerForm form;
+        AnnotationManagerForm form(OpenModel());
         form.Show();
         form.user().close();
         EXPECT_FALSE(form.isLoaded());
@@ -187,12 +187,12 @@ TEST_F(AnnotationManager, ClosingKeepsTheChangesAndRedraws) {
 TEST_F(AnnotationManager, TheCommandRefusesAModelWithoutAnnotations) {
     TestScript script;
     script.expectMessage("There are no annotations defined.").answer(platform::vbOK);
-    WORKMOD::ShowAnnotationManager();
+    WORKMOD::ShowAnnotationManager(OpenModel());
     EXPECT_TRUE(script.done());
     EXPECT_EQ(script.beeps(), 1);
     add("one");
     script.onModal<AnnotationManagerForm>([](AnnotationManagerForm& f) { f.BTN_OK.user().click(); });
-    WORKMOD::ShowAnnotationManager();
+    WORKMOD::ShowAnnotationManager(OpenModel());
     EXPECT_TRUE(script.done());
 }
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "platform/system/HtmlHelp.h"
 #include "ui/workspace/dialogs/AnnotationForm.h"
@@ -25,7 +26,10 @@ std::function<void()> helpOf(int32_t topic) {
     return [topic] {
         for (bool key : {true, false}) {
             platform::system::clearHelpRequests();
-            F form;
+            std::unique_ptr<F> made;
+            if constexpr (std::is_constructible_v<F, Model>) made = std::make_unique<F>(OpenModel());
+            else made = std::make_unique<F>();
+            F& form = *made;
             form.Show();
             if (key) form.user().key(vbKeyF1);
             else form.BTN_Help.user().click();

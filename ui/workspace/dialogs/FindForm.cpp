@@ -28,7 +28,7 @@ std::string beforeTab(const std::string& text) { return text.substr(0, text.find
 
 }  // namespace
 
-FindForm::FindForm() : Form("FindForm", "Find") {
+FindForm::FindForm(Model model) : Form("FindForm", "Find"), model_(model) {
     Label1.setCaption("&Number:");
     OPT_Type[0].setCaption("P&ipe");
     OPT_Type[1].setCaption("Jun&ction");
@@ -118,20 +118,20 @@ void FindForm::ShowJump(Form* ParentForm) {
 
 void FindForm::fillLists() {
     std::vector<std::pair<int16_t, int16_t>> pipes, jcts;  // number, index
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) pipes.emplace_back(PipeListState().Pipes[static_cast<size_t>(p)].Number(), p);
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) jcts.emplace_back(JunctionsState().Junctions[static_cast<size_t>(j)]->Number(), j);
+    for (int16_t p = 1; p <= model_.PipeList().NumPipes; ++p) pipes.emplace_back(model_.PipeList().Pipes[static_cast<size_t>(p)].Number(), p);
+    for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j) jcts.emplace_back(model_.JunctionList().Junctions[static_cast<size_t>(j)]->Number(), j);
     std::sort(pipes.begin(), pipes.end());
     std::sort(jcts.begin(), jcts.end());
     LST_Pipes.Clear();
     LST_Junctions.Clear();
     for (const auto& [number, index] : pipes) {
-        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(index)];
+        const CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(index)];
         if ((filter_ == 1 && pipe.Defined) || (filter_ == 2 && pipe.SpecialCondition() < 1)) continue;
         LST_Pipes.AddItem(std::to_string(number) + "\t" + pipe.Name());
         LST_Pipes.setItemData(LST_Pipes.newIndex(), index);
     }
     for (const auto& [number, index] : jcts) {
-        const CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(index)];
+        const CJctCommon& jct = *model_.JunctionList().Junctions[static_cast<size_t>(index)];
         if ((filter_ == 1 && jct.Defined) || (filter_ == 2 && jct.SpecialCondition() < 1)) continue;
         LST_Junctions.AddItem(std::to_string(number) + "\t" + jct.Name());
         LST_Junctions.setItemData(LST_Junctions.newIndex(), index);
@@ -269,8 +269,8 @@ void FindForm::addBookmark() {
     bool isPipe = true;
     const int16_t index = lookUp(isPipe);
     if (index == 0) return;
-    const int16_t number = isPipe ? PipeListState().Pipes[static_cast<size_t>(index)].Number()
-                                  : JunctionsState().Junctions[static_cast<size_t>(index)]->Number();
+    const int16_t number = isPipe ? model_.PipeList().Pipes[static_cast<size_t>(index)].Number()
+                                  : model_.JunctionList().Junctions[static_cast<size_t>(index)]->Number();
     WORKMOD::WorkspaceState().Bookmarks.AddBookmark(number, isPipe ? 2 : 1);
     fillBookmarks();
     if (LST_Bookmarks.listCount() > 0) LST_Bookmarks.setListIndex(LST_Bookmarks.listCount() - 1);
@@ -302,8 +302,8 @@ void FindForm::cancel() {
     else Unload();
 }
 
-void WORKMOD::ShowFindWindow() {
-    FindForm form;
+void WORKMOD::ShowFindWindow(const Model& model) {
+    FindForm form(model);
     {
         HourglassPointer hourglass;
         form.Load();
@@ -312,15 +312,15 @@ void WORKMOD::ShowFindWindow() {
     if (form.isLoaded()) form.Unload();
 }
 
-bool WORKMOD::ShowJumpWindow(Form& dialog, int16_t& jctIndex, int16_t& pipeIndex) {
-    FindForm form;
+bool WORKMOD::ShowJumpWindow(const Model& model, Form& dialog, int16_t& jctIndex, int16_t& pipeIndex) {
+    FindForm form(model);
     form.Load();
-    const bool startAtJct = jctIndex > 0 && jctIndex <= JunctionsState().NumJcts;
-    const bool startAtPipe = !startAtJct && pipeIndex > 0 && pipeIndex <= PipeListState().NumPipes;
+    const bool startAtJct = jctIndex > 0 && jctIndex <= model.JunctionList().NumJcts;
+    const bool startAtPipe = !startAtJct && pipeIndex > 0 && pipeIndex <= model.PipeList().NumPipes;
     if (startAtJct || startAtPipe) {
         form.OPT_Type[startAtJct ? 1 : 0].setValue(true);
-        form.TXT_Number.setText(std::to_string(startAtJct ? JunctionsState().Junctions[static_cast<size_t>(jctIndex)]->Number()
-                                                          : PipeListState().Pipes[static_cast<size_t>(pipeIndex)].Number()));
+        form.TXT_Number.setText(std::to_string(startAtJct ? model.JunctionList().Junctions[static_cast<size_t>(jctIndex)]->Number()
+                                                          : model.PipeList().Pipes[static_cast<size_t>(pipeIndex)].Number()));
     }
     form.JumpToJctIndex = 0;
     form.JumpToPipeIndex = 0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "files/Model.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
@@ -15,7 +16,7 @@
 
 class FindForm : public platform::ui::Form {
 public:
-    FindForm();
+    explicit FindForm(Model model);
 
     platform::ui::Label Label1{this, "Label1"};
     platform::ui::TextBox TXT_Number{this, "TXT_Number"};
@@ -68,14 +69,15 @@ private:
     int16_t mode_ = 1;
     int16_t filter_ = 0;
     bool settingNumber_ = false;
+    Model model_;
 };
 
 namespace WORKMOD {
 
 // The main window's Find command: the Find window over the main window.
-void ShowFindWindow();
+void ShowFindWindow(const Model& model);
 // A dialog's Jump: the Jump window over the dialog, started at the junction or pipe given (array indexes, 0 none).
 // False when cancelled; otherwise the chosen junction or pipe, the other one 0.
-bool ShowJumpWindow(platform::ui::Form& dialog, int16_t& jctIndex, int16_t& pipeIndex);
+bool ShowJumpWindow(const Model& model, platform::ui::Form& dialog, int16_t& jctIndex, int16_t& pipeIndex);
 
 }  // namespace WORKMOD

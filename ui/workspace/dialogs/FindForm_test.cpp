@@ -8,6 +8,9 @@
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/CPipe.h"
 #include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
+#include "files/Model.h"
+#include "fluids/FluidsState.h"
 
 namespace find_form_test {
 
@@ -44,7 +47,7 @@ protected:
 };
 
 TEST_F(FindWindow, OpensWithBothListsByNumberAndTheFirstPipeCurrent) {
-    FindForm form;
+    FindForm form(OpenModel());
     form.Show();
     EXPECT_EQ(form.caption(), "Find");
     EXPECT_EQ(texts(form.LST_Pipes)[0].substr(0, 2), "5\t");
@@ -64,10 +67,33 @@ TEST_F(FindWindow, OpensWithBothListsByNumberAndTheFirstPipeCurrent) {
     EXPECT_FALSE(form.BTN_DelBookmark.enabled());
 }
 
+// A window handed a model other than the one in use lists that model's objects only.
+TEST_F(FindWindow, ListsTheObjectsOfTheModelHanded) {
+    PipeListModuleState pipes;
+    JunctionsModuleState junctions;
+    auto files = std::make_unique<FilesModuleState>();
+    for (const int16_t number : {40, 9}) {
+        CPipe& p = pipes.Pipes.emplace_back();
+        pipes.NumPipes = static_cast<int16_t>(pipes.Pipes.size() - 1);
+        p.PipeIndex = pipes.NumPipes;
+        const bool was = p.SuspendUpdates(true);
+        p.Number(number);
+        p.SuspendUpdates(was);
+    }
+    const Model other(pipes, junctions, *files, FluidsModelState().SystemProperties);
+    FindForm form(other);
+    form.Show();
+    std::vector<std::string> numbers;
+    for (const std::string& text : texts(form.LST_Pipes)) numbers.push_back(text.substr(0, text.find('\t')));
+    EXPECT_EQ(numbers, (std::vector<std::string>{"9", "40"}));
+    EXPECT_EQ(form.LST_Pipes.itemData(0), 2);
+    EXPECT_TRUE(texts(form.LST_Junctions).empty());
+}
+
 TEST_F(FindWindow, ZeroInTheNumberBoxGivesTheRangeMessage) {
     TestScript script;
     script.expectMessage("Object Number").answer(platform::vbOK);
-    FindForm form;
+    FindForm form(OpenModel());
     form.Show();
     form.TXT_Number.user().type("0");
     form.OPT_Type[1].user().click();
@@ -78,7 +104,7 @@ TEST_F(FindWindow, ZeroInTheNumberBoxGivesTheRangeMessage) {
 TEST_F(FindWindow, TheFiltersListUndefinedAndSpecialConditionObjects) {
     for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) pipe(p).Defined = true;
     for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) jct(j).Defined = true;
-    FindForm form;
+    FindForm form(OpenModel());
     form.Show();
     form.OPT_Filter[1].user().click();
     EXPECT_EQ(form.FilterIndex(), 1);
@@ -99,7 +125,7 @@ TEST_F(FindWindow, TheFiltersListUndefinedAndSpecialConditionObjects) {
 TEST_F(FindWindow, APipeNumberOnlyAJunctionHasGivesThePipeWarning) {
     TestScript script;
     script.expectMessage("Pipe 7 not found.").answer(platform::vbOK);
-    FindForm form;
+    FindForm form(OpenModel());
     form.Show();
     form.TXT_Number.user().type("7");
     form.BTN_Find.user().click();
@@ -116,7 +142,7 @@ TEST_F(FindWindow, FindMakesTheObjectTheOnlySelectionAndCentresIt) {
         f.TXT_Number.user().type("3");
         f.BTN_Find.user().click();
     });
-    FindForm form;
+    FindForm form(OpenModel());
     form.ShowFind(nullptr);
     EXPECT_FALSE(form.isLoaded());
     EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedPipes, 0);
@@ -129,7 +155,7 @@ TEST_F(FindWindow, FindMakesTheObjectTheOnlySelectionAndCentresIt) {
 
 TEST_F(FindWindow, AnEmptyNumberOnlyBeeps) {
     TestScript script;
-    FindForm form;
+    FindForm form(OpenModel());
     form.Show();
     form.TXT_Number.user().clear();
     form.BTN_Find.user().click();
@@ -141,7 +167,7 @@ TEST_F(FindWindow, AnEmptyNumberOnlyBeeps) {
 TEST_F(FindWindow, JumpCancelledKeepsTheCallersIndexes) {
     TestScript script;
     script.onModal<FindForm>([](FindForm& f) { f.BTN_Cancel.user().click(); });
-    FindForm form;
+    FindForm form(OpenModel());
     form.Load();
     form.JumpToPipeIndex = 3;
     form.JumpToJctIndex = 4;
@@ -164,21 +190,21 @@ TEST_F(FindWindow, AJumpHandsTheChosenObjectToTheDialogAndTheWorkspace) {
         f.LST_Junctions.user().doubleClick(1);
     });
     int16_t jctIndex = 0, pipeIndex = 2;
-    EXPECT_TRUE(WORKMOD::ShowJumpWindow(dialog, jctIndex, pipeIndex));
+    EXPECT_TRUE(WORKMOD::ShowJumpWindow(OpenModel(), dialog, jctIndex, pipeIndex));
     EXPECT_EQ(jctIndex, 1);
     EXPECT_EQ(pipeIndex, 0);
     EXPECT_EQ(workspace.jctIndex, 1);
     EXPECT_EQ(workspace.pipeIndex, 0);
     // The close box cancels a jump.
     script.onModal<FindForm>([](FindForm& f) { f.user().close(); });
-    EXPECT_FALSE(WORKMOD::ShowJumpWindow(dialog, jctIndex, pipeIndex));
+    EXPECT_FALSE(WORKMOD::ShowJumpWindow(OpenModel(), dialog, jctIndex, pipeIndex));
     EXPECT_EQ(jctIndex, 1);
 }
 
 TEST_F(FindWindow, BookmarksAreAddedLastDeletedAndCleared) {
     WORKMOD::WorkspaceState().Bookmarks.AddBookmark(12, 2);
     TestScript script;
-    FindForm form;
+    FindForm form(OpenModel());
     form.Show();
     ASSERT_EQ(form.LST_Bookmarks.listCount(), 1);
     form.OPT_Type[1].user().click();
@@ -215,7 +241,7 @@ TEST_F(FindWindow, BookmarksAreAddedLastDeletedAndCleared) {
 
 TEST_F(FindWindow, AJunctionTypeFilterListsOnlyThatType) {
     addJct(9, 0, 0, 5);
-    FindForm form;
+    FindForm form(OpenModel());
     form.Show();
     ASSERT_EQ(form.CMB_JunctionTypes.listCount(), 3);
     form.CMB_JunctionTypes.user().choose(2);

@@ -41,16 +41,16 @@ bool isMember(const CGroup& group, int16_t kind, int16_t number) {
     return false;
 }
 
-int16_t numberOf(int16_t kind, int32_t index) {
-    if (kind == kPipes) return index >= 1 && index <= PipeListState().NumPipes ? PipeListState().Pipes[static_cast<size_t>(index)].Number() : int16_t{0};
-    return index >= 1 && index <= JunctionsState().NumJcts ? JunctionsState().Junctions[static_cast<size_t>(index)]->Number() : int16_t{0};
+int16_t numberOf(const Model& model, int16_t kind, int32_t index) {
+    if (kind == kPipes) return index >= 1 && index <= model.PipeList().NumPipes ? model.PipeList().Pipes[static_cast<size_t>(index)].Number() : int16_t{0};
+    return index >= 1 && index <= model.JunctionList().NumJcts ? model.JunctionList().Junctions[static_cast<size_t>(index)]->Number() : int16_t{0};
 }
 
 }  // namespace
 
 // --- Group Manager ---
 
-GroupManagerForm::GroupManagerForm() : Form("GroupManagerForm", "Group Manager") {
+GroupManagerForm::GroupManagerForm(Model model) : Form("GroupManagerForm", "Group Manager"), model_(model) {
     LBL_DefinedGroups.setCaption("E&xisting Groups:");
     BTN_CreateGroup.setCaption("Create &Group...");
     BTN_RenameGroup.setCaption("&Rename Group...");
@@ -192,12 +192,12 @@ void GroupManagerForm::showGroup() {
 
 void GroupManagerForm::ShowGroupPipes() {
     CGroup* group = current();
-    if (updatingLists_ || PipeListState().NumPipes == 0 || !group) return;
+    if (updatingLists_ || model_.PipeList().NumPipes == 0 || !group) return;
     const bool was = updatingLists_;
     updatingLists_ = true;
     PIPEMod::FillPipeListBox(LST_ShowPipes, false, false);
     for (int i = 0; i < LST_ShowPipes.listCount(); ++i)
-        if (isMember(*group, kPipes, numberOf(kPipes, LST_ShowPipes.itemData(i)))) LST_ShowPipes.setSelected(i, true);
+        if (isMember(*group, kPipes, numberOf(model_, kPipes, LST_ShowPipes.itemData(i)))) LST_ShowPipes.setSelected(i, true);
     LST_ShowPipes.setListIndex(-1);
     updatingLists_ = was;
     updateCountLabels();
@@ -205,12 +205,12 @@ void GroupManagerForm::ShowGroupPipes() {
 
 void GroupManagerForm::ShowGroupJcts() {
     CGroup* group = current();
-    if (updatingLists_ || JunctionsState().NumJcts == 0 || !group) return;
+    if (updatingLists_ || model_.JunctionList().NumJcts == 0 || !group) return;
     const bool was = updatingLists_;
     updatingLists_ = true;
     Junction::FillJunctionList(LST_ShowJcts, 0, false, 0, false, false, true, false);
     for (int i = 0; i < LST_ShowJcts.listCount(); ++i)
-        if (isMember(*group, kJcts, numberOf(kJcts, LST_ShowJcts.itemData(i)))) LST_ShowJcts.setSelected(i, true);
+        if (isMember(*group, kJcts, numberOf(model_, kJcts, LST_ShowJcts.itemData(i)))) LST_ShowJcts.setSelected(i, true);
     LST_ShowJcts.setListIndex(-1);
     updatingLists_ = was;
     updateCountLabels();
@@ -234,8 +234,8 @@ void GroupManagerForm::ShowGroupSubgroups() {
 }
 
 void GroupManagerForm::updateCountLabels() {
-    LBL_PipeCount.setCaption(CommonControls::GetSelectionCountText(LST_ShowPipes, PipeListState().NumPipes, "Selected:"));
-    LBL_JctCount.setCaption(CommonControls::GetSelectionCountText(LST_ShowJcts, JunctionsState().NumJcts, "Selected:"));
+    LBL_PipeCount.setCaption(CommonControls::GetSelectionCountText(LST_ShowPipes, model_.PipeList().NumPipes, "Selected:"));
+    LBL_JctCount.setCaption(CommonControls::GetSelectionCountText(LST_ShowJcts, model_.JunctionList().NumJcts, "Selected:"));
     LBL_SubgroupCount.setCaption(CommonControls::GetSelectionCountText(
         LST_ShowGroups, std::max(0, WORKMOD::WorkspaceState().GroupManager.NumGroups() - 1), "Selected:"));
 }
@@ -256,7 +256,7 @@ void GroupManagerForm::memberClicked(int16_t kind) {
             group->RemoveSubGroup(name);
         }
     } else {
-        const int16_t number = numberOf(kind, list.itemData(at));
+        const int16_t number = numberOf(model_, kind, list.itemData(at));
         if (number != 0 && selected != isMember(*group, kind, number)) {
             if (kind == kPipes) selected ? group->AddPipe(number) : group->RemovePipe(number);
             else selected ? group->AddJct(number) : group->RemoveJct(number);
@@ -278,8 +278,8 @@ void GroupManagerForm::selectionButton(int16_t kind, int index) {
         case 2: wanted = !wanted; break;
         case 3: {
             const auto at = static_cast<size_t>(list.itemData(i));
-            if (kind == kPipes) wanted = PipeListState().Pipes[at].Selected;
-            else if (kind == kJcts) wanted = JunctionsState().Junctions[at]->Selected;
+            if (kind == kPipes) wanted = model_.PipeList().Pipes[at].Selected;
+            else if (kind == kJcts) wanted = model_.JunctionList().Junctions[at]->Selected;
             break;
         }
         default: break;
@@ -321,7 +321,7 @@ void GroupManagerForm::displayOption(int16_t kind, int index) {
 
 void GroupManagerForm::selectSpecial(bool pipes) {
     ListBox& list = pipes ? LST_ShowPipes : LST_ShowJcts;
-    SelectSpecialForm special;
+    SelectSpecialForm special(model_);
     {
         HourglassPointer hourglass;
         special.Load();
@@ -350,7 +350,7 @@ void GroupManagerForm::selectSpecial(bool pipes) {
         const bool selected = there.selected(i);
         const int at = CommonControls::FindListIndexByData(list, index);
         if (at >= 0) list.setSelected(at, selected);
-        const int16_t number = numberOf(kind, index);
+        const int16_t number = numberOf(model_, kind, index);
         if (!group || number == 0) continue;
         if (selected && !isMember(*group, kind, number)) pipes ? group->AddPipe(number) : group->AddJct(number);
         if (!selected && isMember(*group, kind, number)) pipes ? group->RemovePipe(number) : group->RemoveJct(number);
@@ -390,12 +390,12 @@ int16_t GroupManagerForm::CreateNewGroup() {
     updatingLists_ = false;
     selectDefinedGroup(name);
     for (int i = 0; i < LST_ShowPipes.listCount(); ++i)
-        if (PipeListState().Pipes[static_cast<size_t>(LST_ShowPipes.itemData(i))].Selected) {
+        if (model_.PipeList().Pipes[static_cast<size_t>(LST_ShowPipes.itemData(i))].Selected) {
             LST_ShowPipes.setListIndex(i);
             if (!LST_ShowPipes.selected(i)) LST_ShowPipes.setSelected(i, true);
         }
     for (int i = 0; i < LST_ShowJcts.listCount(); ++i)
-        if (JunctionsState().Junctions[static_cast<size_t>(LST_ShowJcts.itemData(i))]->Selected) {
+        if (model_.JunctionList().Junctions[static_cast<size_t>(LST_ShowJcts.itemData(i))]->Selected) {
             LST_ShowJcts.setListIndex(i);
             if (!LST_ShowJcts.selected(i)) LST_ShowJcts.setSelected(i, true);
         }
@@ -454,7 +454,7 @@ void GroupManagerForm::deleteGroup() {
 
 // --- Select Group ---
 
-GroupSelectForm::GroupSelectForm() : Form("GroupSelectForm", "Select Group") {
+GroupSelectForm::GroupSelectForm(Model model) : Form("GroupSelectForm", "Select Group"), model_(model) {
     LBL_CurrentGroups.setCaption("Currently Defined &Groups:");
     FRM_SelectionOptions.setCaption("S&election Options");
     OPT_SelectionOptions[0].setCaption("&Add Items to Currently Selected Pipes and Junctions");
@@ -535,12 +535,12 @@ void GroupSelectForm::select() {
     const auto group = static_cast<int16_t>(CommonNumbers::ParseInteger(key.substr(1)));
     const bool deselect = OPT_SelectionOptions[2].value();
     if (OPT_SelectionOptions[1].value()) WORKMOD::DeselectAllObjects(0);
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    for (int16_t p = 1; p <= model_.PipeList().NumPipes; ++p) {
+        CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
         if (WORKMOD::WorkspaceState().GroupManager.GetObjIndexInGroup(group, 2, pipe.Number(), true, true) != 0) pipe.Selected = !deselect;
     }
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
-        CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(j)];
+    for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j) {
+        CJctCommon& jct = *model_.JunctionList().Junctions[static_cast<size_t>(j)];
         if (WORKMOD::WorkspaceState().GroupManager.GetObjIndexInGroup(group, 1, jct.Number(), true, true) != 0) jct.Selected = !deselect;
     }
     WORKMOD::BuildSelectionLists();
@@ -550,33 +550,33 @@ void GroupSelectForm::select() {
 
 // --- the main window's commands ---
 
-void WORKMOD::ShowGroupManager() {
-    GroupManagerForm form;
+void WORKMOD::ShowGroupManager(const Model& model) {
+    GroupManagerForm form(model);
     form.Show(vbModal, mainForm());
     if (form.isLoaded()) form.Unload();
 }
 
-void WORKMOD::ShowCreateGroup() {
-    if (PipeListState().NumPipes == 0 && JunctionsState().NumJcts == 0) {
+void WORKMOD::ShowCreateGroup(const Model& model) {
+    if (model.PipeList().NumPipes == 0 && model.JunctionList().NumJcts == 0) {
         WorkspaceDialogs::Warn("There are no pipes or junctions for a group.");
         return;
     }
-    GroupManagerForm form;
+    GroupManagerForm form(model);
     form.Load();
     form.DoCreateFromMenu();
     if (!form.CancelledFlag) form.Show(vbModal, mainForm());
     if (form.isLoaded()) form.Unload();
 }
 
-void WORKMOD::CreateGroupFromSelection() {
-    GroupManagerForm form;
+void WORKMOD::CreateGroupFromSelection(const Model& model) {
+    GroupManagerForm form(model);
     form.Load();
     form.DoCreateFromMenu();
     if (form.isLoaded()) form.Unload();
 }
 
-void WORKMOD::ShowSelectGroup() {
-    GroupSelectForm form;
+void WORKMOD::ShowSelectGroup(const Model& model) {
+    GroupSelectForm form(model);
     form.Show(vbModal, mainForm());
     if (form.isLoaded()) form.Unload();
 }

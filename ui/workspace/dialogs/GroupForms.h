@@ -7,6 +7,7 @@
 #include <string>
 
 #include "workspace/CGroup.h"
+#include "files/Model.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
@@ -17,7 +18,7 @@
 
 class GroupManagerForm : public platform::ui::Form {
 public:
-    GroupManagerForm();
+    explicit GroupManagerForm(Model model);
 
     platform::ui::Label LBL_DefinedGroups{this, "LBL_DefinedGroups"};
     platform::ui::ListBox LST_DefinedGroups{this, "LST_DefinedGroups"};
@@ -81,11 +82,12 @@ private:
     bool updatingLists_ = false;
     int16_t currentGroup_ = 0;
     CGroupManager backupGroups_;
+    Model model_;
 };
 
 class GroupSelectForm : public platform::ui::Form {
 public:
-    GroupSelectForm();
+    explicit GroupSelectForm(Model model);
 
     platform::ui::Label LBL_CurrentGroups{this, "LBL_CurrentGroups"};
     platform::ui::TreeView TVW_CurrentGroups{this, "TVW_CurrentGroups"};
@@ -102,18 +104,19 @@ public:
 private:
     void fillTree();
     void select();
+    Model model_;
 };
 
 namespace WORKMOD {
 
 // The main window's Group Manager command.
-void ShowGroupManager();
+void ShowGroupManager(const Model& model);
 // The main window's create-group command: refused without pipes and junctions, else a group of the objects
 // selected on the workspace, named by the user, then the Group Manager unless the name was cancelled.
-void ShowCreateGroup();
+void ShowCreateGroup(const Model& model);
 // The duplicate-special window's Create Group: the same group made without showing the Group Manager.
-void CreateGroupFromSelection();
+void CreateGroupFromSelection(const Model& model);
 // The main window's Select Group command.
-void ShowSelectGroup();
+void ShowSelectGroup(const Model& model);
 
 }  // namespace WORKMOD

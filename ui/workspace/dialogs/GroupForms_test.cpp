@@ -66,7 +66,7 @@ protected:
 TEST_F(Groups, OpeningShowsTheFirstGroupsMembers) {
     makeGroup("North", {20}, {5});
     makeGroup("South", {10, 30}, {});
-    GroupManagerForm form;
+    GroupManagerForm form(OpenModel());
     form.Show();
     EXPECT_EQ(form.caption(), "Group Manager");
     EXPECT_EQ(form.LST_DefinedGroups.listCount(), 2);
@@ -83,7 +83,7 @@ TEST_F(Groups, OpeningShowsTheFirstGroupsMembers) {
 }
 
 TEST_F(Groups, WithoutGroupsEveryObjectIsListedAndClicksChangeNothing) {
-    GroupManagerForm form;
+    GroupManagerForm form(OpenModel());
     form.Show();
     EXPECT_EQ(form.LST_ShowPipes.listCount(), 3);
     EXPECT_EQ(form.LST_ShowJcts.listCount(), 3);
@@ -96,7 +96,7 @@ TEST_F(Groups, WithoutGroupsEveryObjectIsListedAndClicksChangeNothing) {
 
 TEST_F(Groups, ClickingEntriesChangesTheGroupAtOnce) {
     CGroup& north = makeGroup("North", {20}, {});
-    GroupManagerForm form;
+    GroupManagerForm form(OpenModel());
     form.Show();
     form.LST_ShowPipes.user().choose(0);
     form.LST_ShowPipes.user().choose(1);
@@ -112,7 +112,7 @@ TEST_F(Groups, ANewGroupTakesTheObjectsSelectedOnTheWorkspace) {
     WORKMOD::AddJctToSelection(2);
     TestScript script;
     answerName(script, "  East  ");
-    GroupManagerForm form;
+    GroupManagerForm form(OpenModel());
     form.Show();
     form.BTN_CreateGroup.user().click();
     ASSERT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), 1);
@@ -131,7 +131,7 @@ TEST_F(Groups, AnExistingNameIsRefusedAndAskedAgain) {
     answerName(script, "North");
     script.expectMessage("That group name already exists. Please enter a new name.").answer(platform::vbOK);
     answerName(script, "West");
-    GroupManagerForm form;
+    GroupManagerForm form(OpenModel());
     form.Show();
     form.BTN_CreateGroup.user().click();
     EXPECT_TRUE(script.done());
@@ -155,7 +155,7 @@ TEST_F(Groups, CancelRestoresTheGroupsExactly) {
     TestScript script;
     answerName(script, "East");
     script.expectMessage("Are you sure you want to delete the group 'North'").answer(platform::vbYes);
-    GroupManagerForm form;
+    GroupManagerForm form(OpenModel());
     form.Show();
     form.LST_ShowPipes.user().choose(2);
     form.BTN_CreateGroup.user().click();
@@ -167,12 +167,12 @@ TEST_F(Groups, CancelRestoresTheGroupsExactly) {
     EXPECT_EQ(groupRecords(), before);
     EXPECT_EQ(Document().ModelSavedFlag, -1);
     // The close box cancels too; OK keeps the changes and marks the model changed.
-    GroupManagerForm again;
+    GroupManagerForm again(OpenModel());
     again.Show();
     again.LST_ShowJcts.user().choose(0);
     again.user().close();
     EXPECT_EQ(groupRecords(), before);
-    GroupManagerForm kept;
+    GroupManagerForm kept(OpenModel());
     kept.Show();
     kept.LST_ShowJcts.user().choose(1);
     kept.BTN_OK.user().click();
@@ -183,7 +183,7 @@ TEST_F(Groups, CancelRestoresTheGroupsExactly) {
 TEST_F(Groups, FiltersChangeTogetherOrIndependently) {
     makeGroup("North", {20}, {5});
     makeGroup("South", {}, {});
-    GroupManagerForm form;
+    GroupManagerForm form(OpenModel());
     form.Show();
     form.OPT_DisplayJcts[1].user().click();
     EXPECT_EQ(form.LST_ShowJcts.listCount(), 1);
@@ -207,7 +207,7 @@ TEST_F(Groups, WorkspaceMakesTheGroupsPipesThoseSelectedOnTheWorkspace) {
     CGroup& north = makeGroup("North", {10, 20}, {});
     WORKMOD::AddPipeToSelection(2);
     WORKMOD::AddPipeToSelection(3);
-    GroupManagerForm form;
+    GroupManagerForm form(OpenModel());
     form.Show();
     form.BTN_SelectPipes[3].user().click();
     EXPECT_EQ(pipeTags(north), (std::vector<int16_t>{20, 30}));
@@ -221,7 +221,7 @@ TEST_F(Groups, WorkspaceMakesTheGroupsPipesThoseSelectedOnTheWorkspace) {
 
 TEST_F(Groups, TheCountLabelsTellWhatIsNotShown) {
     makeGroup("Empty", {}, {});
-    GroupManagerForm form;
+    GroupManagerForm form(OpenModel());
     form.Show();
     EXPECT_EQ(form.LBL_PipeCount.caption(), "Selected: 0 of 3");
     form.OPT_Filters[1].user().click();
@@ -236,7 +236,7 @@ TEST_F(Groups, DeletingTheCurrentGroupClearsTheListsAndItsNameEverywhere) {
     makeGroup("West", {}, {});
     TestScript script;
     script.expectMessage("Are you sure you want to delete the group 'North'").answer(platform::vbYes);
-    GroupManagerForm form;
+    GroupManagerForm form(OpenModel());
     form.Show();
     EXPECT_EQ(form.LST_ShowGroups.listCount(), 2);
     form.BTN_DeleteGroup.user().click();
@@ -252,7 +252,7 @@ TEST_F(Groups, DeletingTheCurrentGroupClearsTheListsAndItsNameEverywhere) {
 TEST_F(Groups, SubgroupsAreChosenByName) {
     makeGroup("North", {}, {});
     makeGroup("South", {}, {});
-    GroupManagerForm form;
+    GroupManagerForm form(OpenModel());
     form.Show();
     ASSERT_EQ(form.LST_ShowGroups.listCount(), 1);
     form.LST_ShowGroups.user().choose(0);
@@ -271,7 +271,7 @@ TEST_F(Groups, SpecialChoosesTheGroupsJunctions) {
         special.BTN_SelectJcts[2].user().click();
         special.BTN_OK.user().click();
     });
-    GroupManagerForm form;
+    GroupManagerForm form(OpenModel());
     form.Show();
     form.BTN_SelectSpecialJcts.user().click();
     EXPECT_EQ(jctTags(north), (std::vector<int16_t>{2, 5}));
@@ -283,12 +283,12 @@ TEST_F(Groups, CreatingFromTheMenuReportsACancelledName) {
     TestScript script;
     script.onModal<NameForm>([](NameForm& prompt) { prompt.BTN_Cancel.user().click(); });
     answerName(script, "Made");
-    GroupManagerForm cancelled;
+    GroupManagerForm cancelled(OpenModel());
     cancelled.Load();
     cancelled.DoCreateFromMenu();
     EXPECT_TRUE(cancelled.CancelledFlag);
     EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), 0);
-    GroupManagerForm made;
+    GroupManagerForm made(OpenModel());
     made.Load();
     made.DoCreateFromMenu();
     EXPECT_FALSE(made.CancelledFlag);
@@ -299,7 +299,7 @@ TEST_F(Groups, CreatingFromTheMenuReportsACancelledName) {
 // --- Select Group ---
 
 TEST_F(Groups, SelectGroupWithoutGroupsSaysSoInsteadOfShowingAnEmptyTree) {
-    GroupSelectForm form;
+    GroupSelectForm form(OpenModel());
     form.Show();
     EXPECT_TRUE(form.LBL_NoGroups.visible());
     EXPECT_FALSE(form.TVW_CurrentGroups.visible());
@@ -307,7 +307,7 @@ TEST_F(Groups, SelectGroupWithoutGroupsSaysSoInsteadOfShowingAnEmptyTree) {
     EXPECT_TRUE(layoutProblems(form).empty()) << layoutProblems(form).front();
     form.Unload();
     makeGroup("North", {10}, {1});
-    GroupSelectForm withGroup;
+    GroupSelectForm withGroup(OpenModel());
     withGroup.Show();
     EXPECT_FALSE(withGroup.LBL_NoGroups.visible());
     EXPECT_TRUE(withGroup.TVW_CurrentGroups.visible());
@@ -328,7 +328,7 @@ protected:
 };
 
 TEST_F(SelectGroup, TheTreeListsGroupsWithTheirMembers) {
-    GroupSelectForm form;
+    GroupSelectForm form(OpenModel());
     form.Show();
     const TreeView& tree = form.TVW_CurrentGroups;
     ASSERT_EQ(tree.roots().size(), 2u);
@@ -345,7 +345,7 @@ TEST_F(SelectGroup, TheTreeListsGroupsWithTheirMembers) {
 
 TEST_F(SelectGroup, APipeNodeSelectsTheWholeGroupWithItsSubgroups) {
     WORKMOD::AddPipeToSelection(3);
-    GroupSelectForm form;
+    GroupSelectForm form(OpenModel());
     form.Show();
     const TreeView& tree = form.TVW_CurrentGroups;
     const int pipeNode = tree.children(tree.children(tree.roots()[0])[0])[0];
@@ -366,7 +366,7 @@ TEST_F(SelectGroup, OnlyAndDeselectReplaceOrRemoveTheSelection) {
     WORKMOD::AddPipeToSelection(3);
     WORKMOD::AddJctToSelection(2);
     {
-        GroupSelectForm form;
+        GroupSelectForm form(OpenModel());
         form.Show();
         form.OPT_SelectionOptions[1].user().click();
         form.BTN_Select.user().click();
@@ -375,7 +375,7 @@ TEST_F(SelectGroup, OnlyAndDeselectReplaceOrRemoveTheSelection) {
         EXPECT_TRUE(pipe(1).Selected);
     }
     WORKMOD::AddPipeToSelection(3);
-    GroupSelectForm form;
+    GroupSelectForm form(OpenModel());
     form.Show();
     form.OPT_SelectionOptions[2].user().click();
     EXPECT_EQ(form.BTN_Select.caption(), "De&select");
@@ -389,7 +389,7 @@ TEST_F(SelectGroup, OnlyAndDeselectReplaceOrRemoveTheSelection) {
 
 TEST_F(Groups, SelectGroupWithoutGroupsOnlyCloses) {
     WORKMOD::AddPipeToSelection(1);
-    GroupSelectForm form;
+    GroupSelectForm form(OpenModel());
     form.Show();
     EXPECT_EQ(form.TVW_CurrentGroups.nodeCount(), 0);
     form.OPT_SelectionOptions[1].user().click();
@@ -407,19 +407,19 @@ TEST_F(Groups, TheCreateGroupCommandNeedsObjectsAndShowsTheManagerAfterANewGroup
         EXPECT_EQ(f.CurrentGroup(), 1);
         f.BTN_OK.user().click();
     });
-    WORKMOD::ShowCreateGroup();
+    WORKMOD::ShowCreateGroup(OpenModel());
     EXPECT_TRUE(script.done());
     ASSERT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), 1);
     EXPECT_EQ(pipeTags(*WORKMOD::WorkspaceState().GroupManager.Group(1)), (std::vector<int16_t>{20}));
     // The duplicate-special window's group comes without the manager.
     answerName(script, "Copy");
-    WORKMOD::CreateGroupFromSelection();
+    WORKMOD::CreateGroupFromSelection(OpenModel());
     EXPECT_TRUE(script.done());
     ASSERT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), 2);
     EXPECT_EQ(pipeTags(*WORKMOD::WorkspaceState().GroupManager.Group(2)), (std::vector<int16_t>{20}));
     // A cancelled name shows nothing.
     script.onModal<NameForm>([](NameForm& prompt) { prompt.BTN_Cancel.user().click(); });
-    WORKMOD::ShowCreateGroup();
+    WORKMOD::ShowCreateGroup(OpenModel());
     EXPECT_TRUE(script.done());
     EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), 2);
 }
@@ -430,7 +430,7 @@ TEST(GroupCommands, CreatingAGroupWithoutObjectsIsRefused) {
     JunctionsState().NumJcts = 0;
     TestScript script;
     script.expectMessage("There are no pipes or junctions for a group.").answer(platform::vbOK);
-    WORKMOD::ShowCreateGroup();
+    WORKMOD::ShowCreateGroup(OpenModel());
     EXPECT_TRUE(script.done());
     EXPECT_EQ(script.beeps(), 1);
     PipeListState().NumPipes = pipes;

@@ -36,7 +36,7 @@ void fillJcts(ListBox& list) {
 
 }  // namespace
 
-SelectSpecialForm::SelectSpecialForm() : Form("SelectSpecialForm", "Select Special") {
+SelectSpecialForm::SelectSpecialForm(Model model) : Form("SelectSpecialForm", "Select Special"), model_(model) {
     LBL_SelectionType.setCaption("Selection T&ype:");
     CMB_SelectionType.setStyle(vbComboDropdownList);
     LBL_SubSelectionType.setCaption("Junction P&roperty:");
@@ -143,7 +143,7 @@ void SelectSpecialForm::fillSelectionTypes() {
     add("Number Range", NumberRange);
     add("Junction Type", JunctionType);
     add("Pipe Input Properties", PipeInputProperties);
-    if (FilesState().OutputControl.OutputExists != 0) {
+    if (model_.Files().OutputControl.OutputExists != 0) {
         add("Pipe Output Properties", PipeOutputProperties);
         add("Junction Output Properties", JunctionOutputProperties);
     }
@@ -201,8 +201,8 @@ void SelectSpecialForm::SelectItemsInListFromArray(ListBox& ListLocal, const std
 }
 
 void SelectSpecialForm::UpdateCountLabels() {
-    LBL_PipeCount.setCaption(CommonControls::GetSelectionCountText(LST_ShowPipes, PipeListState().NumPipes, "Selected:"));
-    LBL_JctCount.setCaption(CommonControls::GetSelectionCountText(LST_ShowJcts, JunctionsState().NumJcts, "Selected:"));
+    LBL_PipeCount.setCaption(CommonControls::GetSelectionCountText(LST_ShowPipes, model_.PipeList().NumPipes, "Selected:"));
+    LBL_JctCount.setCaption(CommonControls::GetSelectionCountText(LST_ShowJcts, model_.JunctionList().NumJcts, "Selected:"));
 }
 
 void SelectSpecialForm::listButton(ListBox& list, int index) {
@@ -218,7 +218,7 @@ void SelectSpecialForm::displayOption(bool pipes, int index) {
     ListBox& list = pipes ? LST_ShowPipes : LST_ShowJcts;
     if (index == 1) {
         CommonControls::RemoveUnselectedItems(list);
-    } else if (!Busy && (pipes ? PipeListState().NumPipes : JunctionsState().NumJcts) > 0) {
+    } else if (!Busy && (pipes ? model_.PipeList().NumPipes : model_.JunctionList().NumJcts) > 0) {
         std::vector<int32_t> chosen;
         for (int i = 0; i < list.listCount(); ++i)
             if (list.selected(i)) chosen.push_back(list.itemData(i));
@@ -293,9 +293,9 @@ void SelectSpecialForm::SelectJctEntry(int i, bool selected) {
     if (i >= 0 && i < LST_ShowJcts.listCount()) LST_ShowJcts.setSelected(i, selected);
 }
 
-bool WORKMOD::SelectSpecialIndexes(int16_t objType, std::vector<int32_t>& indexes, Form* owner) {
+bool WORKMOD::SelectSpecialIndexes(const Model& model, int16_t objType, std::vector<int32_t>& indexes, Form* owner) {
     if (objType != 1 && objType != 2) return false;
-    SelectSpecialForm form;
+    SelectSpecialForm form(model);
     form.Load();
     form.AllowOnlyObjType(objType);
     ListBox& list = objType == 2 ? form.LST_ShowPipes : form.LST_ShowJcts;
@@ -313,24 +313,24 @@ bool WORKMOD::SelectSpecialIndexes(int16_t objType, std::vector<int32_t>& indexe
     return !cancelled;
 }
 
-void WORKMOD::ShowSelectSpecialWindow() {
-    SelectSpecialForm form;
+void WORKMOD::ShowSelectSpecialWindow(const Model& model) {
+    SelectSpecialForm form(model);
     form.Load();
     form.AllowOnlyObjType(0);
     for (int i = 0; i < form.LST_ShowPipes.listCount(); ++i)
-        if (PipeListState().Pipes[static_cast<size_t>(form.LST_ShowPipes.itemData(i))].Selected) form.LST_ShowPipes.setSelected(i, true);
+        if (model.PipeList().Pipes[static_cast<size_t>(form.LST_ShowPipes.itemData(i))].Selected) form.LST_ShowPipes.setSelected(i, true);
     for (int i = 0; i < form.LST_ShowJcts.listCount(); ++i)
-        if (JunctionsState().Junctions[static_cast<size_t>(form.LST_ShowJcts.itemData(i))]->Selected) form.LST_ShowJcts.setSelected(i, true);
+        if (model.JunctionList().Junctions[static_cast<size_t>(form.LST_ShowJcts.itemData(i))]->Selected) form.LST_ShowJcts.setSelected(i, true);
     form.UpdateCountLabels();
     form.Show(vbModal, mainForm());
     if (!form.Cancelled) {
         // A list showing only the selected entries leaves the others deselected.
-        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) PipeListState().Pipes[static_cast<size_t>(p)].Selected = false;
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionsState().Junctions[static_cast<size_t>(j)]->Selected = false;
+        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) model.PipeList().Pipes[static_cast<size_t>(p)].Selected = false;
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->Selected = false;
         for (int i = 0; i < form.LST_ShowPipes.listCount(); ++i)
-            if (form.LST_ShowPipes.selected(i)) PipeListState().Pipes[static_cast<size_t>(form.LST_ShowPipes.itemData(i))].Selected = true;
+            if (form.LST_ShowPipes.selected(i)) model.PipeList().Pipes[static_cast<size_t>(form.LST_ShowPipes.itemData(i))].Selected = true;
         for (int i = 0; i < form.LST_ShowJcts.listCount(); ++i)
-            if (form.LST_ShowJcts.selected(i)) JunctionsState().Junctions[static_cast<size_t>(form.LST_ShowJcts.itemData(i))]->Selected = true;
+            if (form.LST_ShowJcts.selected(i)) model.JunctionList().Junctions[static_cast<size_t>(form.LST_ShowJcts.itemData(i))]->Selected = true;
         BuildSelectionLists();
         if (WorkspaceActions* actions = WorkspaceActionsLink::get()) actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Model.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
@@ -15,7 +16,10 @@
 
 class SelectSpecialForm : public platform::ui::Form {
 public:
-    SelectSpecialForm();
+    explicit SelectSpecialForm(Model model);
+
+    // The model whose pipes and junctions the window lists and selects.
+    const Model& model() const { return model_; }
 
     // Selection type codes, kept as the item data of the type list.
     enum SelectionType : int16_t {
@@ -88,6 +92,7 @@ private:
     void displayOption(bool pipes, int index);
     void selectOrDeselect(int16_t objType, bool select);
     int16_t allowOnlyObjType_ = 0;
+    Model model_;
 };
 
 namespace WORKMOD {
@@ -95,7 +100,7 @@ namespace WORKMOD {
 // The callers' protocol for one kind of object, pipes (objType 2) or junctions (1): the window restricted to that
 // kind, the given array indexes marked, shown modally over the owner; false when cancelled, else the chosen
 // indexes in list order.
-bool SelectSpecialIndexes(int16_t objType, std::vector<int32_t>& indexes, platform::ui::Form* owner);
+bool SelectSpecialIndexes(const Model& model, int16_t objType, std::vector<int32_t>& indexes, platform::ui::Form* owner);
 
 }  // namespace WORKMOD
 
@@ -103,6 +108,6 @@ namespace WORKMOD {
 
 // The main window's Select Special command: the workspace's selected pipes and junctions marked in the window, and
 // unless it is cancelled, its choice made the workspace's selection and the workspace redrawn.
-void ShowSelectSpecialWindow();
+void ShowSelectSpecialWindow(const Model& model);
 
 }  // namespace WORKMOD

@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(SelectSpecial, PipesOnlyDropsTheJunctionTypeAndLocksTheJunctionFrame) {
-    SelectSpecialForm form;
+    SelectSpecialForm form(OpenModel());
     form.Load();
     form.AllowOnlyObjType(2);
     EXPECT_EQ(form.AllowOnlyObjType(), 2);
@@ -51,7 +51,7 @@ TEST_F(SelectSpecial, PipesOnlyDropsTheJunctionTypeAndLocksTheJunctionFrame) {
 }
 
 TEST_F(SelectSpecial, JunctionsOnlyLocksThePipeFrameAndListsJunctionsByNumber) {
-    SelectSpecialForm form;
+    SelectSpecialForm form(OpenModel());
     form.Load();
     form.AllowOnlyObjType(1);
     ASSERT_EQ(form.LST_ShowJcts.listCount(), 3);
@@ -64,7 +64,7 @@ TEST_F(SelectSpecial, JunctionsOnlyLocksThePipeFrameAndListsJunctionsByNumber) {
 
 TEST_F(SelectSpecial, SelectionTypesFollowTheModel) {
     {
-        SelectSpecialForm form;
+        SelectSpecialForm form(OpenModel());
         form.Load();
         EXPECT_EQ(types(form), (std::vector<std::string>{"Selected On Workspace", "Closed In Model",
                                                          "Special Conditions Set", "Number Range", "Junction Type",
@@ -75,7 +75,7 @@ TEST_F(SelectSpecial, SelectionTypesFollowTheModel) {
     FilesState().OutputControl.OutputExists = -1;
     WORKMOD::WorkspaceState().Bookmarks.AddBookmark(10, 2);
     WORKMOD::WorkspaceState().GroupManager.AddGroup("North");
-    SelectSpecialForm form;
+    SelectSpecialForm form(OpenModel());
     form.Load();
     const std::vector<std::string> all = types(form);
     ASSERT_EQ(all.size(), 11u);
@@ -87,7 +87,7 @@ TEST_F(SelectSpecial, SelectionTypesFollowTheModel) {
 }
 
 TEST_F(SelectSpecial, InvertKeepsTheOthersAndTheCountLabelsFollow) {
-    SelectSpecialForm form;
+    SelectSpecialForm form(OpenModel());
     form.Show();
     for (int i : {0, 2, 4}) form.LST_ShowPipes.user().choose(i);
     EXPECT_EQ(form.LBL_PipeCount.caption(), "Selected: 3 of 5");
@@ -102,7 +102,7 @@ TEST_F(SelectSpecial, InvertKeepsTheOthersAndTheCountLabelsFollow) {
 }
 
 TEST_F(SelectSpecial, ShowingOnlyTheSelectedAndThenAllRestoresListAndSelection) {
-    SelectSpecialForm form;
+    SelectSpecialForm form(OpenModel());
     form.Show();
     form.LST_ShowPipes.user().choose(1);
     form.LST_ShowPipes.user().choose(3);
@@ -119,7 +119,7 @@ TEST_F(SelectSpecial, TheCriteriaAreAskedForTheChosenListAndItsCountFollows) {
     dialogActions.criterion = [](SelectSpecialForm& form, int16_t objType, bool select) {
         if (objType == 1) form.SelectJctEntry(0, select);
     };
-    SelectSpecialForm form;
+    SelectSpecialForm form(OpenModel());
     form.Show();
     form.BTN_Select[1].user().click();
     EXPECT_TRUE(dialogActions.has("select 1"));
@@ -130,7 +130,7 @@ TEST_F(SelectSpecial, TheCriteriaAreAskedForTheChosenListAndItsCountFollows) {
 }
 
 TEST_F(SelectSpecial, FromAnArrayOnlyPositiveDataWithAnEntryAreSelected) {
-    SelectSpecialForm form;
+    SelectSpecialForm form(OpenModel());
     form.Load();
     SelectSpecialForm::SelectItemsInListFromArray(form.LST_ShowPipes, {0, 3, 99, 5, 1}, 4, false);
     EXPECT_EQ(selectedData(form.LST_ShowPipes), (std::vector<int32_t>{3, 5}));
@@ -145,7 +145,7 @@ TEST_F(SelectSpecial, CancelAndTheCloseBoxReportCancelledOkDoesNot) {
             else if (way == 1) f.BTN_Cancel.user().click();
             else f.user().close();
         });
-        SelectSpecialForm form;
+        SelectSpecialForm form(OpenModel());
         form.Load();
         form.Show(vbModal);
         EXPECT_EQ(form.Cancelled, way != 0) << way;
@@ -153,7 +153,7 @@ TEST_F(SelectSpecial, CancelAndTheCloseBoxReportCancelledOkDoesNot) {
 }
 
 TEST_F(SelectSpecial, TheRangeSwitchEmptiesAndPlacesTheUnits) {
-    SelectSpecialForm form;
+    SelectSpecialForm form(OpenModel());
     form.Show();
     form.SetRangeVisible(true, true);
     EXPECT_TRUE(form.TXT_From.visible());
@@ -187,7 +187,7 @@ TEST_F(SelectSpecial, TheCommandMakesTheWindowsChoiceTheWorkspaceSelection) {
         f.BTN_SelectJcts[2].user().click();
         f.BTN_OK.user().click();
     });
-    WORKMOD::ShowSelectSpecialWindow();
+    WORKMOD::ShowSelectSpecialWindow(OpenModel());
     EXPECT_TRUE(script.done());
     ASSERT_EQ(WORKMOD::WorkspaceState().NumSelectedPipes, 1);
     EXPECT_EQ(WORKMOD::WorkspaceState().SelectedPipes[1], 5);
@@ -199,7 +199,7 @@ TEST_F(SelectSpecial, TheCommandMakesTheWindowsChoiceTheWorkspaceSelection) {
         f.BTN_SelectPipes[1].user().click();
         f.BTN_Cancel.user().click();
     });
-    WORKMOD::ShowSelectSpecialWindow();
+    WORKMOD::ShowSelectSpecialWindow(OpenModel());
     EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedPipes, 1);
     EXPECT_TRUE(pipe(5).Selected);
 }

@@ -43,7 +43,7 @@ void saveError(const std::string& error) {
 
 }  // namespace
 
-UndefinedObjectsForm::UndefinedObjectsForm() : Form("UndefinedObjectsForm", "Undefined Objects") {
+UndefinedObjectsForm::UndefinedObjectsForm(Model model) : Form("UndefinedObjectsForm", "Undefined Objects"), model_(model) {
     LBL_UndefinedPipes.setCaption("Undefined &Pipes:");
     LBL_UndefinedJunctions.setCaption("Undefined &Junctions:");
     LBL_UndefinedProperties.setCaption("&Undefined Properties for Selected Pipe:");
@@ -69,20 +69,20 @@ UndefinedObjectsForm::UndefinedObjectsForm() : Form("UndefinedObjectsForm", "Und
 
 void UndefinedObjectsForm::fillLists() {
     std::vector<std::pair<int16_t, int16_t>> pipes, jcts;  // number, index
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) pipes.emplace_back(PipeListState().Pipes[static_cast<size_t>(p)].Number(), p);
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) jcts.emplace_back(JunctionsState().Junctions[static_cast<size_t>(j)]->Number(), j);
+    for (int16_t p = 1; p <= model_.PipeList().NumPipes; ++p) pipes.emplace_back(model_.PipeList().Pipes[static_cast<size_t>(p)].Number(), p);
+    for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j) jcts.emplace_back(model_.JunctionList().Junctions[static_cast<size_t>(j)]->Number(), j);
     std::sort(pipes.begin(), pipes.end());
     std::sort(jcts.begin(), jcts.end());
     LST_UndefinedPipes.Clear();
     LST_UndefinedJunctions.Clear();
     for (const auto& [number, index] : pipes) {
-        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(index)];
+        const CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(index)];
         if (pipe.Defined) continue;
         LST_UndefinedPipes.AddItem(std::to_string(number) + "\t" + pipe.Name());
         LST_UndefinedPipes.setItemData(LST_UndefinedPipes.newIndex(), index);
     }
     for (const auto& [number, index] : jcts) {
-        const CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(index)];
+        const CJctCommon& jct = *model_.JunctionList().Junctions[static_cast<size_t>(index)];
         if (jct.Defined) continue;
         std::string text = std::to_string(number) + "\t" + jct.Name();
         const std::string typeName = COMPDATA::GetJunctionTypeName(jct.JctType);
@@ -99,19 +99,19 @@ void UndefinedObjectsForm::fillLists() {
     allDefined(LST_UndefinedJunctions, "All Junctions Are Defined");
 }
 
-std::vector<std::string> UndefinedObjectsForm::undefinedItems(bool pipe, int16_t index) {
+std::vector<std::string> UndefinedObjectsForm::undefinedItems(bool pipe, int16_t index) const {
     std::vector<std::string> items;
     std::string line;
     int16_t previous = 0;
     if (pipe) {
-        CPipe& object = PipeListState().Pipes[static_cast<size_t>(index)];
+        CPipe& object = model_.PipeList().Pipes[static_cast<size_t>(index)];
         object.IsPipeDefined(false);
         do {
             object.GetPropertyDefinedString(previous, 0, true, line);
             if (previous != 0 && items.size() < kMaxItems) items.push_back(trimmed(line));
         } while (previous != 0);
     } else {
-        CJctCommon& object = *JunctionsState().Junctions[static_cast<size_t>(index)];
+        CJctCommon& object = *model_.JunctionList().Junctions[static_cast<size_t>(index)];
         object.IsJctDefined(false, false);
         do {
             object.GetPropertyDefinedString(previous, 0, true, line);
@@ -131,7 +131,7 @@ void UndefinedObjectsForm::pipeChosen() {
     }
     const auto p = static_cast<int16_t>(index);
     LBL_UndefinedProperties.setCaption("&Undefined Properties for Pipe " +
-                                       std::to_string(PipeListState().Pipes[static_cast<size_t>(p)].Number()) + ":");
+                                       std::to_string(model_.PipeList().Pipes[static_cast<size_t>(p)].Number()) + ":");
     LST_UndefinedJunctions.setListIndex(-1);
     LST_UndefinedProperties.Clear();
     for (const std::string& item : undefinedItems(true, p)) LST_UndefinedProperties.AddItem(item);
@@ -149,7 +149,7 @@ void UndefinedObjectsForm::jctChosen() {
     }
     const auto j = static_cast<int16_t>(index);
     LBL_UndefinedProperties.setCaption("&Undefined Properties for Junction " +
-                                       std::to_string(JunctionsState().Junctions[static_cast<size_t>(j)]->Number()) + ":");
+                                       std::to_string(model_.JunctionList().Junctions[static_cast<size_t>(j)]->Number()) + ":");
     LST_UndefinedPipes.setListIndex(-1);
     LST_UndefinedProperties.Clear();
     for (const std::string& item : undefinedItems(false, j)) LST_UndefinedProperties.AddItem(item);
@@ -180,13 +180,13 @@ std::vector<std::pair<std::string, std::vector<std::string>>> UndefinedObjectsFo
         const int32_t index = LST_UndefinedPipes.itemData(i);
         if (index <= 0) break;
         const auto p = static_cast<int16_t>(index);
-        objects.emplace_back(PipeListState().Pipes[static_cast<size_t>(p)].NumberAndName(true, 1, false), undefinedItems(true, p));
+        objects.emplace_back(model_.PipeList().Pipes[static_cast<size_t>(p)].NumberAndName(true, 1, false), undefinedItems(true, p));
     }
     for (int i = 0; i < LST_UndefinedJunctions.listCount(); ++i) {
         const int32_t index = LST_UndefinedJunctions.itemData(i);
         if (index <= 0) break;
         const auto j = static_cast<int16_t>(index);
-        objects.emplace_back(JunctionsState().Junctions[static_cast<size_t>(j)]->NumberAndName(true, 1, false),
+        objects.emplace_back(model_.JunctionList().Junctions[static_cast<size_t>(j)]->NumberAndName(true, 1, false),
                              undefinedItems(false, j));
     }
     return objects;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Model.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListControls.h"
@@ -13,7 +14,7 @@
 
 class UndefinedObjectsForm : public platform::ui::Form {
 public:
-    UndefinedObjectsForm();
+    explicit UndefinedObjectsForm(Model model);
 
     platform::ui::Label LBL_UndefinedPipes{this, "LBL_UndefinedPipes"};
     platform::ui::ListBox LST_UndefinedPipes{this, "LST_UndefinedPipes"};
@@ -39,7 +40,8 @@ private:
     void saveAll();
     void emptyPropertiesWhenNothingChosen();
     // The object's undefined items (names only, trimmed, at most 100), evaluated afresh.
-    static std::vector<std::string> undefinedItems(bool pipe, int16_t index);
+    std::vector<std::string> undefinedItems(bool pipe, int16_t index) const;
     // Every listed object as its number-and-name line followed by its items.
     std::vector<std::pair<std::string, std::vector<std::string>>> listedObjects() const;
+    Model model_;
 };

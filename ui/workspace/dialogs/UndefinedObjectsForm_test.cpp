@@ -54,7 +54,7 @@ private:
 };
 
 TEST_F(UndefinedObjects, JunctionsNamedLikeTheirTypeAreListedWithoutIt) {
-    UndefinedObjectsForm form;
+    UndefinedObjectsForm form(OpenModel());
     form.Show();
     EXPECT_EQ(form.caption(), "Undefined Objects");
     ASSERT_EQ(form.LST_UndefinedJunctions.listCount(), 2);
@@ -66,7 +66,7 @@ TEST_F(UndefinedObjects, JunctionsNamedLikeTheirTypeAreListedWithoutIt) {
 }
 
 TEST_F(UndefinedObjects, ChoosingAnObjectListsItsUndefinedItems) {
-    UndefinedObjectsForm form;
+    UndefinedObjectsForm form(OpenModel());
     form.Show();
     form.LST_UndefinedJunctions.user().choose(0);
     EXPECT_EQ(form.LBL_UndefinedProperties.caption(), "&Undefined Properties for Junction 2:");
@@ -90,7 +90,7 @@ TEST_F(UndefinedObjects, ChoosingAnObjectListsItsUndefinedItems) {
 
 TEST_F(UndefinedObjects, AllPipesDefinedCannotBeChosenAndCopyWritesOnlyJunctions) {
     pipe(2).Defined = true;
-    UndefinedObjectsForm form;
+    UndefinedObjectsForm form(OpenModel());
     form.Show();
     ASSERT_EQ(form.LST_UndefinedPipes.listCount(), 1);
     EXPECT_EQ(form.LST_UndefinedPipes.list(0), "All Pipes Are Defined");
@@ -110,7 +110,7 @@ TEST_F(UndefinedObjects, TheSavedFileHoldsTheCopiedTextUnderItsHeading) {
     const std::string path = (folder / "undefined objects.txt").string();
     TestScript script;
     script.expectFileDialog("Save Undefined Objects As").choose(path);
-    UndefinedObjectsForm form;
+    UndefinedObjectsForm form(OpenModel());
     form.Show();
     form.BTN_Copy.user().click();
     const std::vector<std::string> copied = linesOf(platform::system::clipboard().GetText());
@@ -130,7 +130,7 @@ TEST_F(UndefinedObjects, ACancelledSaveWritesNothingAndSaysNothing) {
     TempFolder folder;
     TestScript script;
     script.expectFileDialog("Save Undefined Objects As").cancel();
-    UndefinedObjectsForm form;
+    UndefinedObjectsForm form(OpenModel());
     form.Show();
     form.BTN_Save.user().click();
     EXPECT_TRUE(script.done());
@@ -147,7 +147,7 @@ TEST_F(UndefinedObjects, AFailedSaveWritesNothingAndSaysWhy) {
     script.expectFileDialog().choose(path.string());
     script.expectMessage("already exists").answer(platform::vbYes);
     script.expectMessage("The following error occurred while saving to file:\r\n\r\n      ").answer(platform::vbOK);
-    UndefinedObjectsForm form;
+    UndefinedObjectsForm form(OpenModel());
     form.Show();
     form.BTN_Save.user().click();
     EXPECT_TRUE(script.done());
@@ -158,7 +158,7 @@ TEST_F(UndefinedObjects, AFailedSaveWritesNothingAndSaysWhy) {
 
 TEST_F(UndefinedObjects, FindWithNothingChosenCentresTheSelectionAndCloses) {
     WORKMOD::AddJctToSelection(1);
-    UndefinedObjectsForm form;
+    UndefinedObjectsForm form(OpenModel());
     form.Show();
     form.BTN_Find.user().click();
     EXPECT_FALSE(form.isLoaded());
@@ -169,7 +169,7 @@ TEST_F(UndefinedObjects, FindWithNothingChosenCentresTheSelectionAndCloses) {
 
 TEST_F(UndefinedObjects, FindMakesTheChosenObjectTheOnlySelection) {
     WORKMOD::AddJctToSelection(1);
-    UndefinedObjectsForm form;
+    UndefinedObjectsForm form(OpenModel());
     form.Show();
     form.LST_UndefinedPipes.user().choose(0);
     form.BTN_Find.user().click();

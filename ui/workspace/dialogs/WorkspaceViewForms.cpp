@@ -70,7 +70,7 @@ int headingsWidth(ControlArray<Label>& headings, int count) {
 
 // --- Display Pipes and Junctions ---
 
-WorkspaceDisplayForm::WorkspaceDisplayForm() : Form("WorkspaceDisplayForm", "Display Pipes and Junctions") {
+WorkspaceDisplayForm::WorkspaceDisplayForm(Model model) : Form("WorkspaceDisplayForm", "Display Pipes and Junctions"), model_(model) {
     FRA_Pipes.setCaption("Pipe &Display Options");
     FRA_Jcts.setCaption("Junction Displa&y Options");
     BTN_PShiftLeft.setCaption("<< &Shift");
@@ -135,8 +135,8 @@ WorkspaceDisplayForm::WorkspaceDisplayForm() : Form("WorkspaceDisplayForm", "Dis
         LST_ShowJcts.setTabStops(markStops(LST_ShowJcts, LBL_JctHeading, 4));
         ListPipeDisplayStates();
         ListJctDisplayStates();
-        LBL_TotalNum[0].setCaption(std::to_string(JunctionsState().NumJcts));
-        LBL_TotalNum[1].setCaption(std::to_string(PipeListState().NumPipes));
+        LBL_TotalNum[0].setCaption(std::to_string(model_.JunctionList().NumJcts));
+        LBL_TotalNum[1].setCaption(std::to_string(model_.PipeList().NumPipes));
         updateShownLabels();
         CommonControls::CenterFormUpperThird(*this);
     });
@@ -175,7 +175,7 @@ void WorkspaceDisplayForm::ListPipeDisplayStates() {
     LST_ShowPipes.setListIndex(-1);
     shownPipes_ = 0;
     for (int i = 0; i < LST_ShowPipes.listCount(); ++i) {
-        const int16_t code = PipeListState().Pipes[static_cast<size_t>(LST_ShowPipes.itemData(i))].ShowOnWorkspace;
+        const int16_t code = model_.PipeList().Pipes[static_cast<size_t>(LST_ShowPipes.itemData(i))].ShowOnWorkspace;
         const int column = code == kShownAsIcon ? 0 : code == kNotShown ? 1 : -1;
         if (code == kShownAsIcon) ++shownPipes_;
         LST_ShowPipes.setList(i, markPrefix(column) + LST_ShowPipes.list(i));
@@ -187,7 +187,7 @@ void WorkspaceDisplayForm::ListJctDisplayStates() {
     LST_ShowJcts.setListIndex(-1);
     shownJcts_ = 0;
     for (int i = 0; i < LST_ShowJcts.listCount(); ++i) {
-        const int16_t code = JunctionsState().Junctions[static_cast<size_t>(LST_ShowJcts.itemData(i))]->ShowOnWorkspace;
+        const int16_t code = model_.JunctionList().Junctions[static_cast<size_t>(LST_ShowJcts.itemData(i))]->ShowOnWorkspace;
         const int column = code == kShownAsIcon ? 0 : code == kSolidBox ? 1 : code == kOutline ? 2 : code == kNotShown ? 3 : -1;
         if (code == kShownAsIcon) ++shownJcts_;
         LST_ShowJcts.setList(i, markPrefix(column) + LST_ShowJcts.list(i));
@@ -233,11 +233,11 @@ void WorkspaceDisplayForm::selectRows(bool pipes, int index) {
     if (index == 3) {
         for (int i = 0; i < list.listCount(); ++i) {
             const auto at = static_cast<size_t>(list.itemData(i));
-            list.setSelected(i, pipes ? PipeListState().Pipes[at].Selected : JunctionsState().Junctions[at]->Selected);
+            list.setSelected(i, pipes ? model_.PipeList().Pipes[at].Selected : model_.JunctionList().Junctions[at]->Selected);
         }
         return;
     }
-    SelectSpecialForm special;
+    SelectSpecialForm special(model_);
     special.Load();
     special.AllowOnlyObjType(pipes ? 2 : 1);
     ListBox& there = pipes ? special.LST_ShowPipes : special.LST_ShowJcts;
@@ -261,7 +261,7 @@ void WorkspaceDisplayForm::ok() {
     WorkspaceActions* a = actions();
     for (int i = 0; i < LST_ShowPipes.listCount(); ++i) {
         const auto p = static_cast<int16_t>(LST_ShowPipes.itemData(i));
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+        CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
         const int column = MarkColumn(LST_ShowPipes.list(i));
         if (column == 1 && pipe.ShowOnWorkspace != kNotShown) {
             pipe.ShowOnWorkspace = kNotShown;
@@ -273,7 +273,7 @@ void WorkspaceDisplayForm::ok() {
     }
     for (int i = 0; i < LST_ShowJcts.listCount(); ++i) {
         const auto j = static_cast<int16_t>(LST_ShowJcts.itemData(i));
-        CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(j)];
+        CJctCommon& jct = *model_.JunctionList().Junctions[static_cast<size_t>(j)];
         const int16_t old = jct.ShowOnWorkspace;
         switch (MarkColumn(LST_ShowJcts.list(i))) {
         case 1:
@@ -536,8 +536,8 @@ void ScaleWSForm::ok() {
 
 std::pair<int, int> WORKMOD::GetPipeDialogSize() { return {11145, 8085}; }
 
-std::pair<int, int> WORKMOD::GetJctDialogSize(int16_t jctIndex) {
-    const int16_t type = jctIndex >= 1 && jctIndex <= JunctionsState().NumJcts ? JunctionsState().Junctions[static_cast<size_t>(jctIndex)]->JctType
+std::pair<int, int> WORKMOD::GetJctDialogSize(const Model& model, int16_t jctIndex) {
+    const int16_t type = jctIndex >= 1 && jctIndex <= model.JunctionList().NumJcts ? model.JunctionList().Junctions[static_cast<size_t>(jctIndex)]->JctType
                                                                : int16_t{0};
     switch (type) {
     case 1: return {9720, 8025};

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/Model.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ControlArray.h"
@@ -19,7 +20,7 @@
 // "Display Pipes and Junctions": each list row carries a mark in the column of how the object is shown.
 class WorkspaceDisplayForm : public platform::ui::Form {
 public:
-    WorkspaceDisplayForm();
+    explicit WorkspaceDisplayForm(Model model);
 
     platform::ui::Frame FRA_Pipes{this, "FRA_Pipes"};
     platform::ui::Frame FRA_Jcts{this, "FRA_Jcts"};
@@ -58,6 +59,7 @@ private:
                                       platform::ui::ControlArray<platform::ui::Label>& headings, int count);
     int shownJcts_ = 0;
     int shownPipes_ = 0;
+    Model model_;
 };
 
 // "Custom Zoom": a typed zoom for the workspace (1) or the visual report (5).
@@ -135,6 +137,6 @@ namespace WORKMOD {
 
 // The pipe dialog's size in twips, and a junction dialog's by the junction's type (array index).
 std::pair<int, int> GetPipeDialogSize();
-std::pair<int, int> GetJctDialogSize(int16_t jctIndex);
+std::pair<int, int> GetJctDialogSize(const Model& model, int16_t jctIndex);
 
 }  // namespace WORKMOD

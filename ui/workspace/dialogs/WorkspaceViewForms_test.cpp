@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(ViewDialogs, TheDisplayRowsCarryTheirShowCodesAsMarks) {
-    WorkspaceDisplayForm form;
+    WorkspaceDisplayForm form(OpenModel());
     form.Show();
     EXPECT_EQ(form.LST_ShowJcts.list(0).substr(0, 7), "x\t\t\t\t1\t");
     EXPECT_EQ(WorkspaceDisplayForm::MarkColumn(form.LST_ShowJcts.list(1)), 3);
@@ -54,7 +54,7 @@ TEST_F(ViewDialogs, TheDisplayRowsCarryTheirShowCodesAsMarks) {
 // over their list, each mark column (tab stops in quarters of the average character) starting within a character of
 // its heading, and each count on its caption's line, right of it.
 TEST_F(ViewDialogs, TheMarksStandUnderTheirHeadingsAndTheCountsBesideTheirCaptions) {
-    WorkspaceDisplayForm form;
+    WorkspaceDisplayForm form(OpenModel());
     form.Show();
     const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
     struct Case {
@@ -86,7 +86,7 @@ TEST_F(ViewDialogs, TheMarksStandUnderTheirHeadingsAndTheCountsBesideTheirCaptio
 }
 
 TEST_F(ViewDialogs, AJunctionMovedLeftTwiceFromNotShownBecomesASolidBoxAndCountsOnlyAtTheIconColumn) {
-    WorkspaceDisplayForm form;
+    WorkspaceDisplayForm form(OpenModel());
     form.Show();
     form.LST_ShowJcts.user().choose(1);
     form.BTN_JShiftLeft.user().click();
@@ -122,7 +122,7 @@ TEST_F(ViewDialogs, ANewIconAtTheIconLimitShowsTheMessageAndStaysAnOutline) {
     dialogActions.iconsLeft = 0;
     TestScript script;
     script.expectMessage("maximum number of icons").answer(platform::vbOK);
-    WorkspaceDisplayForm form;
+    WorkspaceDisplayForm form(OpenModel());
     form.Show();
     form.LST_ShowJcts.user().choose(1);
     form.BTN_JShiftLeft.user().click();
@@ -133,7 +133,7 @@ TEST_F(ViewDialogs, ANewIconAtTheIconLimitShowsTheMessageAndStaysAnOutline) {
 }
 
 TEST_F(ViewDialogs, CancelLeavesTheShowCodes) {
-    WorkspaceDisplayForm form;
+    WorkspaceDisplayForm form(OpenModel());
     form.Show();
     form.BTN_SelectJcts[0].user().click();
     form.BTN_JShiftRight.user().click();
@@ -144,7 +144,7 @@ TEST_F(ViewDialogs, CancelLeavesTheShowCodes) {
 
 TEST_F(ViewDialogs, TheSelectionButtonsFollowTheWorkspaceAndSelectSpecial) {
     WORKMOD::AddPipeToSelection(2);
-    WorkspaceDisplayForm form;
+    WorkspaceDisplayForm form(OpenModel());
     form.Show();
     form.BTN_SelectPipes[3].user().click();
     EXPECT_FALSE(form.LST_ShowPipes.selected(0));
@@ -359,7 +359,7 @@ TEST_F(ViewDialogs, TheCloseBoxActsAsCancel) {
         EXPECT_TRUE(form.Cancelled);
     }
     {
-        WorkspaceDisplayForm form;
+        WorkspaceDisplayForm form(OpenModel());
         form.Show();
         form.BTN_SelectJcts[0].user().click();
         form.BTN_JShiftRight.user().click();
@@ -374,7 +374,7 @@ TEST_F(ViewDialogs, TheCloseBoxActsAsCancel) {
 
 TEST(WorkspaceDialogSizes, PipeAndJunctionDialogsHaveTheirSizes) {
     EXPECT_EQ(WORKMOD::GetPipeDialogSize(), (std::pair<int, int>{11145, 8085}));
-    EXPECT_EQ(WORKMOD::GetJctDialogSize(0), (std::pair<int, int>{9600, 7200}));
+    EXPECT_EQ(WORKMOD::GetJctDialogSize(OpenModel(), 0), (std::pair<int, int>{9600, 7200}));
 }
 
 TEST_F(ViewDialogs, JunctionDialogSizesGoByType) {
@@ -383,7 +383,7 @@ TEST_F(ViewDialogs, JunctionDialogSizesGoByType) {
     for (const auto& [type, size] : cases) {
         const int16_t j = addJct(static_cast<int16_t>(100 + type), 0, 0);
         jct(j).JctType = type;
-        EXPECT_EQ(WORKMOD::GetJctDialogSize(j), size) << type;
+        EXPECT_EQ(WORKMOD::GetJctDialogSize(OpenModel(), j), size) << type;
     }
 }
 
