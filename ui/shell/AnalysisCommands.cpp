@@ -3,6 +3,7 @@
 // adding a component to the database and the cost knowledge base's validation.
 
 #include "document/DocumentRun.h"
+#include "files/Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"
@@ -137,7 +138,7 @@ void MDI_Form::MNU_DatabaseAdd() {
     }
     {
         Hourglass hourglass;
-        DataAddForm add;
+        DataAddForm add(OpenModel());
         showModal(add);
         if (add.isLoaded()) add.Unload();
     }
