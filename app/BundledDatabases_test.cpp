@@ -105,7 +105,7 @@ TEST(BundledDatabases, APipeOfTheExampleOpensWithItsMaterialSizeAndSchedule) {
     EXPECT_GT(PipesState().AddLossMgr->count(), 100);
     EXPECT_GE(NumUserFluids(), 20);
 
-    PipeForm form;
+    PipeForm form(OpenModel());
     form.CurrentPipeIndex = WORKMOD::GetPipeIndexByNumber(2);
     ASSERT_GE(form.CurrentPipeIndex, 1);
     form.FormUsage(0);

@@ -12,6 +12,7 @@
 #include "design/optimizer/ConstraintOutputTexts.h"
 #include "design/optimizer/ConstraintTables.h"
 #include "files/CostSettingsLink.h"
+#include "files/Model.h"
 #include "platform/ui/Grid.h"
 #include "ui/common/CostApplicationLink.h"
 #include "ui/dialogs/cost/CostApplyMgrForm.h"
@@ -123,7 +124,7 @@ public:
 class CostApplicationManager final : public CostApplication {
 public:
     void SetupForm(int32_t objectType, int16_t objectIndex) override {
-        CostApplyMgrForm manager;
+        CostApplyMgrForm manager(OpenModel());
         manager.SetupForm(objectType, objectIndex);
     }
 };

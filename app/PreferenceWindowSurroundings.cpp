@@ -7,6 +7,7 @@
 
 #include "app/ModelRunShell.h"
 #include "design/cost/CostReport.h"
+#include "files/Model.h"
 #include "foundation/DocumentChanges.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
@@ -204,7 +205,7 @@ bool OutputControlWindowSurroundings::ReadOutputPreferencesFile(const std::strin
 }
 
 bool OutputControlWindowSurroundings::SelectScenarios() {
-    SelectScenarioForm form;
+    SelectScenarioForm form(OpenModel());
     form.Show(platform::ui::vbModal, platform::ui::activeForm());
     const bool cancelled = form.Cancelled;
     form.Unload();

@@ -790,7 +790,7 @@ namespace {
 class OptimizationControlWindows : public OptimizerWindows {
 public:
     int16_t OptimizationType() override { return FilesState().OptimizationControl.Level; }
-    void ShowOptimization(platform::ui::Form& owner) override { OptimizerDialogs::ShowOptimizationControl(&owner); }
+    void ShowOptimization(platform::ui::Form& owner) override { OptimizerDialogs::ShowOptimizationControl(OpenModel(), &owner); }
     // The optimizer's printed output file beside the model, in the desktop's text viewer.
     void ViewOptimizerOutputFile() override { Optimization::ViewOptimizerOutputFile(); }
 };
@@ -816,7 +816,7 @@ public:
             if (const CJctCommon* j = JunctionAt(i)) types.push_back(j->JctType);
         return Optimization::ModelHasGoalSeekObjects(types);
     }
-    void ShowGoalSeekManager(platform::ui::Form& owner) override { GoalSeekDialogs::ShowGoalSeekManager(&owner); }
+    void ShowGoalSeekManager(platform::ui::Form& owner) override { GoalSeekDialogs::ShowGoalSeekManager(OpenModel(), &owner); }
     void TransferSolverValuesToUser() override { GoalSeek::ModelGoalSeekServices::Instance().ApplyGoalSeekValues(false); }
 
     int16_t VqkAccess() override {

@@ -1,6 +1,7 @@
 // The list of every form and how each is opened on the scratch model.
 #include "app/forms/AllForms.h"
 
+#include <type_traits>
 #include <utility>
 
 #include "app/ProgramRun.h"
@@ -208,11 +209,17 @@ void showOwn(F& form) {
     form.Show(platform::ui::vbModal, platform::ui::mainForm());
 }
 
+// A form that reads the model is made with it: the scratch model every form opens on is the document's.
 template <class F>
 Entry own(const char* name) {
     return {name, [](const Visit&) {
-                F form;
-                showOwn(form);
+                if constexpr (std::is_constructible_v<F, Model>) {
+                    F form(OpenModel());
+                    showOwn(form);
+                } else {
+                    F form;
+                    showOwn(form);
+                }
             }};
 }
 
@@ -280,7 +287,7 @@ Entry costApplicationWithDatabases(const char* name) {
                         for (int16_t section : c.sections) connection.DBField(section, SectionFlag::Connected);
                         DatabasesState().Databases.Add(connection);
                     }
-                    CostApplyMgrForm form;
+                    CostApplyMgrForm form(OpenModel());
                     form.SetupForm(0, -1);
                 } catch (...) {
                     DatabasesState().Databases = before;
@@ -378,7 +385,7 @@ Entry junction(const char* name, int16_t type) {
                 if (opening.current->visited > before) return;
                 // A type the program opens only with its pipes connected (a tee takes three) is shown as the global
                 // edit shows it: on the scratch junction.
-                std::unique_ptr<Junction::JunctionDialog> dialog = WORKMOD::CreateJctDialog(type);
+                std::unique_ptr<Junction::JunctionDialog> dialog = WORKMOD::CreateJctDialog(OpenModel(), type);
                 if (!dialog) throw std::runtime_error("no dialog for junction type " + std::to_string(type));
                 dialog->FormUsage(Junction::kUsageGlobalTemplate);
                 dialog->CurrentJctIndex = 0;
@@ -486,15 +493,15 @@ std::vector<Entry> buildList() {
                                                 "Select Energy Cost Database"));
     list.push_back(own<OptimizationControlForm>("OptimizationControlForm"));
     list.push_back({"AdvancedOptControlForm", [](const Visit&) {
-                        OptimizationControlForm control;
+                        OptimizationControlForm control(OpenModel());
                         control.Load();
-                        AdvancedOptControlForm form(control);
+                        AdvancedOptControlForm form(OpenModel(), control);
                         showOwn(form);
                     }});
     list.push_back(own<OptSummaryForm>("OptSummaryForm"));
     list.push_back(own<PipeOptimizationForm>("PipeOptimizationForm"));
     list.push_back({"PipeSizeSelectionForm", [](const Visit&) {
-                        PipeOptimizationForm parent;
+                        PipeOptimizationForm parent(OpenModel());
                         parent.Load();
                         PipeSizeSelectionForm form(parent);
                         showOwn(form);

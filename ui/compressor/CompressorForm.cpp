@@ -65,7 +65,7 @@ std::string preferredUnit(int family) {
 
 }  // namespace
 
-CompressorForm::CompressorForm() : JunctionForm(kLayout) {
+CompressorForm::CompressorForm(Model model) : JunctionForm(model, kLayout) {
     auto group = [](auto& options, Control& frame) {
         for (int i : options.indexes()) options[i].setContainer(&frame);
     };

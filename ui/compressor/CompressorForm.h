@@ -34,7 +34,7 @@ class CCompressorConfiguration;
 
 class CompressorForm : public JunctionForm, public CurveFitCompressorDialog {
 public:
-    CompressorForm();
+    explicit CompressorForm(Model model);
     ~CompressorForm() override;
 
     // The temporary X-Y sets of the configurations (slots 1..NumTempRawData; index 0 unused).

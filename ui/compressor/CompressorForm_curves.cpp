@@ -489,20 +489,20 @@ void CompressorForm::CopyDataFromJct(int16_t otherIndex, int16_t otherNumber, bo
     if (otherIndex == 0 || (fromParent && !ModelJunction())) return;
     auto* chooser = Link<Junction::JctSameAsChooser>::get();
     if (!chooser) return;
-    if (JunctionsState().Junctions.empty()) JunctionsState().Junctions.resize(1);
+    if (model_.JunctionList().Junctions.empty()) model_.JunctionList().Junctions.resize(1);
     const bool editingModel = ModelJunction() != nullptr;
-    if (editingModel || !JunctionsState().Junctions[0]) {
+    if (editingModel || !model_.JunctionList().Junctions[0]) {
         auto scratch = std::make_shared<CJctCommon>();
         scratch->InitializeJctType(CJctCompressor::kTypeCode);
         scratch->ThisIsATempObj = true;
-        JunctionsState().Junctions[0] = scratch;
+        model_.JunctionList().Junctions[0] = scratch;
     }
     CollectJctData();
-    CJctCommon& scratch = *JunctionsState().Junctions[0];
+    CJctCommon& scratch = *model_.JunctionList().Junctions[0];
     scratch.CopyMeFrom(*FormJctObj, 5);
     const bool chosen = chooser->ShowJctSameAs(*this, otherIndex, otherNumber, fromParent, scratch);
     if (!chosen) {
-        if (editingModel) JunctionsState().Junctions[0].reset();
+        if (editingModel) model_.JunctionList().Junctions[0].reset();
         return;
     }
     // The copied junction's curves bring their own shared sets: the temporary copies start afresh.
@@ -516,6 +516,6 @@ void CompressorForm::CopyDataFromJct(int16_t otherIndex, int16_t otherNumber, bo
     SelectCurrentConfigInLists();
     BuildTempRawData();
     SetLoading(wasLoading);
-    if (editingModel) JunctionsState().Junctions[0].reset();
+    if (editingModel) model_.JunctionList().Junctions[0].reset();
     RefreshHighlight();
 }

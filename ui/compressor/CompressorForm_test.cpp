@@ -70,7 +70,7 @@ protected:
 
     // Opens the dialog on the model junction, as the junction-dialog opener does.
     void open() {
-        form = std::make_unique<CompressorForm>();
+        form = std::make_unique<CompressorForm>(OpenModel());
         form->CurrentJctIndex = 1;
         form->Show();
     }
@@ -958,7 +958,7 @@ TEST_F(CompressorFormTest, UsageDecidesReadOnlyAndTheStatusTabListsWhatIsUndefin
         bool statusTab;
     } cases[] = {{0, true, "Cancel", true}, {1, true, "Cancel", false}, {3, false, "Close", true}, {4, false, "Close", true}};
     for (const auto& c : cases) {
-        form = std::make_unique<CompressorForm>();
+        form = std::make_unique<CompressorForm>(OpenModel());
         form->CurrentJctIndex = 1;
         form->FormUsage(c.usage);
         form->Show();
@@ -1027,7 +1027,7 @@ TEST_F(CompressorFormTest, TheDatabaseEditorOpensTheDialogOnAComponentWithoutAMo
     const LibraryCompressor library("Acme 300", "0", source->BuildJctTypeData(true));
     const std::string before = modelRecord();
     Form editor("CustomJctForm");
-    CompressorForm dialog;
+    CompressorForm dialog(OpenModel());
     dialog.FormUsage(2);
     script.onModal<CompressorForm>([](CompressorForm& f) {
         EXPECT_EQ(f.FormJctObj->CustomName, "Acme 300");
@@ -1061,7 +1061,7 @@ TEST_F(CompressorFormTest, AGlobalEditTemplateIsWrittenIntoTheScratchJunctionWit
     CountingClearShell shell;
     Link<DialogLinks::Shell>::Scoped linked(&shell);
     const std::string before = modelRecord();
-    form = std::make_unique<CompressorForm>();
+    form = std::make_unique<CompressorForm>(OpenModel());
     form->FormUsage(1);
     form->CurrentJctIndex = 0;
     form->Show();
@@ -1086,7 +1086,7 @@ TEST_F(CompressorFormTest, PositionFormCentresOverTheMainWindowOrMovesToThePlace
     Form main("MainForm");
     main.Move(1000, 500, 12000, 9000);
     setMainForm(&main);
-    CompressorForm dialog;
+    CompressorForm dialog(OpenModel());
     dialog.Move(0, 0, 6000, 5000);
     dialog.PositionForm(-1.0f, -1.0f);
     EXPECT_EQ(dialog.left(), 1000 + (12000 - 6000) / 2);

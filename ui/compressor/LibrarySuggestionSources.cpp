@@ -17,13 +17,13 @@ using namespace CompressorSuggestions;
 
 std::vector<SuggestionSources::Basis> LibrarySuggestionSources::BasisCompressors() {
     std::vector<Basis> bases;
-    for (size_t i = 1; i < JunctionsState().Junctions.size() && i <= static_cast<size_t>(JunctionsState().NumJcts); ++i) {
-        const CJctCommon* jct = JunctionsState().Junctions[i].get();
+    for (size_t i = 1; i < model_.JunctionList().Junctions.size() && i <= static_cast<size_t>(model_.JunctionList().NumJcts); ++i) {
+        const CJctCommon* jct = model_.JunctionList().Junctions[i].get();
         if (!jct || jct->JctType != CJctCompressor::kTypeCode || jct->SpecialCondition() != 0) continue;
         bases.push_back({static_cast<int16_t>(i), jct->NumberAndName(true, 3, false)});
     }
-    std::stable_sort(bases.begin(), bases.end(), [](const Basis& a, const Basis& b) {
-        return JunctionsState().Junctions[static_cast<size_t>(a.JctIndex)]->Number() < JunctionsState().Junctions[static_cast<size_t>(b.JctIndex)]->Number();
+    std::stable_sort(bases.begin(), bases.end(), [this](const Basis& a, const Basis& b) {
+        return model_.JunctionList().Junctions[static_cast<size_t>(a.JctIndex)]->Number() < model_.JunctionList().Junctions[static_cast<size_t>(b.JctIndex)]->Number();
     });
     return bases;
 }

@@ -3,6 +3,7 @@
 // solution through the results layer's source.
 #pragma once
 
+#include "files/Model.h"
 #include "ui/compressor/CompressorSuggestForm.h"
 
 #include <memory>
@@ -14,7 +15,8 @@ class CJctType;
 
 class LibrarySuggestionSources : public SuggestionSources {
 public:
-    explicit LibrarySuggestionSources(CompressorSuggestions::OperatingPointSource& results) : results_(results) {}
+    LibrarySuggestionSources(Model model, CompressorSuggestions::OperatingPointSource& results)
+        : model_(model), results_(results) {}
 
     std::vector<Basis> BasisCompressors() override;
     CompressorSuggestions::OperatingPoint OperatingPointOf(int16_t jctIndex) override {
@@ -43,6 +45,8 @@ private:
     // file, which is then named when loading) and read from `loadFile` (empty: from its connected database).
     void loadFile(const std::string& file, int16_t database, bool singleFile, const std::string& loadFile,
                   const Source& source);
+    // The model whose compressors are the bases of a suggestion.
+    Model model_;
     CompressorSuggestions::OperatingPointSource& results_;
     std::vector<Loaded> loaded_;
     // Per candidate: the loaded component and the configuration.

@@ -118,7 +118,7 @@ TEST_F(LibrarySourcesTest, CandidatesComeFromTheChosenDatabaseFilesWithTheirTabl
     choice.Database = &chosen;
 
     FixedPoint results;
-    LibrarySuggestionSources sources(results);
+    LibrarySuggestionSources sources(OpenModel(), results);
     const OperatingPoint point = sources.OperatingPointOf(4);
     EXPECT_EQ(results.asked, 4);
     sources.LoadCandidates(choice);
@@ -195,7 +195,7 @@ TEST_F(LibrarySourcesTest, EachSourceOptionReadsItsOwnDatabases) {
         {0, 3, &plantObject, {"Plant Fan"}, {"Plant"}},
     };
     FixedPoint results;
-    LibrarySuggestionSources sources(results);
+    LibrarySuggestionSources sources(OpenModel(), results);
     for (const auto& c : cases) {
         SuggestionSources::DatabaseChoice choice;
         choice.SourceType = c.source;
@@ -222,7 +222,7 @@ TEST_F(LibrarySourcesTest, AListedDatabaseIsChosenInTheSelectionWindowWithoutBro
         listed.push_back(entry);
     }
     FixedPoint results;
-    LibrarySuggestionSources sources(results);
+    LibrarySuggestionSources sources(OpenModel(), results);
     platform::ui::TestScript script;
     script.onModal<DatabaseSelectionForm>([](DatabaseSelectionForm& form) {
         ASSERT_EQ(form.LST_Databases.listCount(), 1);
@@ -246,7 +246,7 @@ TEST_F(LibrarySourcesTest, BasesAreTheModelsRunningCompressorsInNumberOrder) {
     off->SpecialCondition(1);
     JunctionsState().NumJcts = 3;
     FixedPoint results;
-    LibrarySuggestionSources sources(results);
+    LibrarySuggestionSources sources(OpenModel(), results);
     const auto bases = sources.BasisCompressors();
     ASSERT_EQ(bases.size(), 2u);
     EXPECT_EQ(bases[0].JctIndex, 2);

@@ -27,14 +27,14 @@ namespace {
 constexpr int32_t kHelpTopic = 510;
 constexpr int16_t kValveType = 8;
 
-CJctCommon* junctionAt(int16_t index) {
-    if (index < 1 || static_cast<size_t>(index) >= JunctionsState().Junctions.size()) return nullptr;
-    return JunctionsState().Junctions[static_cast<size_t>(index)].get();
+CJctCommon* junctionAt(const Model& model, int16_t index) {
+    if (index < 1 || static_cast<size_t>(index) >= model.JunctionList().Junctions.size()) return nullptr;
+    return model.JunctionList().Junctions[static_cast<size_t>(index)].get();
 }
 
 }  // namespace
 
-DataAddForm::DataAddForm() : Form("DataAddForm", "Add Component to Database") {
+DataAddForm::DataAddForm(Model model) : Form("DataAddForm", "Add Component to Database"), model_(model) {
     LBL_DataBase.setCaption("Database to Use:");
     LBL_Name.setCaption("&Name for Custom Junction:");
     FRM_Reference.setCaption("Reference &Junction");
@@ -69,7 +69,7 @@ void DataAddForm::Form_Load() {
     }
     filling_ = false;
     if (CMB_DataBase.listCount() > 0) CMB_DataBase.setListIndex(0);
-    if (const CJctCommon* jct = junctionAt(ReferenceJct)) {
+    if (const CJctCommon* jct = junctionAt(model_, ReferenceJct)) {
         LBL_JctType.setCaption(COMPDATA::GetJunctionTypeName(jct->JctType));
         LBL_JctNumber.setCaption(std::to_string(jct->Number()));
         LBL_JctName.setCaption(jct->Name());
@@ -82,7 +82,7 @@ void DataAddForm::Form_Load() {
 
 void DataAddForm::CMB_DataBase_Click() {
     if (filling_ || CMB_DataBase.listIndex() < 0) return;
-    const CJctCommon* jct = junctionAt(ReferenceJct);
+    const CJctCommon* jct = junctionAt(model_, ReferenceJct);
     if (jct == nullptr) return;
     CUSTOM::FillCustomJunctionList(LST_ExistingComponents,
                                    static_cast<int16_t>(CMB_DataBase.itemData(CMB_DataBase.listIndex())), jct->JctType,
@@ -90,7 +90,7 @@ void DataAddForm::CMB_DataBase_Click() {
 }
 
 void DataAddForm::BTN_OK_Click() {
-    CJctCommon* jct = junctionAt(ReferenceJct);
+    CJctCommon* jct = junctionAt(model_, ReferenceJct);
     if (jct == nullptr || CMB_DataBase.listIndex() < 0) return;
     std::string name = TXT_Name.text();
     if (TextBasics::trimmed(name).empty()) {

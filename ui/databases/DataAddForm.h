@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "files/Model.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -12,7 +13,7 @@
 
 class DataAddForm : public platform::ui::Form {
 public:
-    DataAddForm();
+    explicit DataAddForm(Model model);
 
     // The reference junction's index in the junction array; the caller sets it before loading the window.
     int16_t ReferenceJct = 0;
@@ -32,6 +33,7 @@ public:
     platform::ui::CommandButton BTN_Help{this, "BTN_Help"};
 
 private:
+    Model model_;
     void Form_Load();
     void CMB_DataBase_Click();
     void BTN_OK_Click();

@@ -97,7 +97,7 @@ void DatabaseManagerForm::layOutDialog() {
                                  row({item(BTN_SameAsParent)}), buttons({&BTN_Close, &BTN_Help})}));
 }
 
-DatabaseManagerForm::DatabaseManagerForm() : Form("DatabaseManagerForm", "Database Manager") {
+DatabaseManagerForm::DatabaseManagerForm(Model model) : Form("DatabaseManagerForm", "Database Manager"), model_(model) {
     const char* const tabs[] = {"  &Connect to Database  ", "  Cost Database Info  ", "  Associa&tions  ",
                                 "  &Edit Database  "};
     for (int t = 0; t < 4; ++t) {
@@ -284,7 +284,7 @@ void DatabaseManagerForm::Form_Load() {
     OPT_SourceDBType[0].setValue(true);
     FillingLists = false;
     ClearTargetDatabase();
-    if (FilesState().ScenarioManager == nullptr || FilesState().ScenarioManager->CurrentNumber() <= 1) {
+    if (model_.Files().ScenarioManager == nullptr || model_.Files().ScenarioManager->CurrentNumber() <= 1) {
         PIC_ButtonImage.setVisible(false);
         BTN_SameAsParent.setEnabled(false);
     }
@@ -608,9 +608,9 @@ void DatabaseManagerForm::BTN_SetDefaults_Click() {
 
 void DatabaseManagerForm::sameAsParentMenu() {
     const int tool = ABR_Local.PopupMenu("Local", BTN_SameAsParent.left(), BTN_SameAsParent.top() + BTN_SameAsParent.height());
-    if (tool != 1 || FilesState().ScenarioManager == nullptr) return;
+    if (tool != 1 || model_.Files().ScenarioManager == nullptr) return;
     HourglassPointer hourglass;
-    if (CScenario* scenario = FilesState().ScenarioManager->ActiveScenario()) scenario->SetDBConnectsSameAsParent(1);
+    if (CScenario* scenario = model_.Files().ScenarioManager->ActiveScenario()) scenario->SetDBConnectsSameAsParent(1);
     FillConnectedTree();
     EnableConnectionButtons(0);
     ConnectionsChanged = true;

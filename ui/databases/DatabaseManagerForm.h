@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Model.h"
 #include "files/databases/DatabaseDirectory.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/CommandBar.h"
@@ -23,7 +24,7 @@
 
 class DatabaseManagerForm : public platform::ui::Form {
 public:
-    DatabaseManagerForm();
+    explicit DatabaseManagerForm(Model model);
 
     // The available lists (filled when the window loads; the user database directory takes them on close).
     std::vector<AvailableDatabaseEntry> AvailEngDBs, AvailCostDBs, AvailEnergyDBs;
@@ -137,6 +138,7 @@ public:
     bool RewriteDatabaseSection(int16_t mode, const std::string& file, int32_t sectionData);
 
 private:
+    Model model_;
     void layOutDialog();
     void Form_Load();
     void Form_QueryUnload(platform::ui::EventArgs& e);

@@ -292,9 +292,9 @@ void DatabaseManagerForm::LoadSourceSections() {
     for (int i = 0; i < CMB_SourceSection.listCount(); ++i)
         componentsListed = componentsListed || CMB_SourceSection.itemData(i) == DatabaseSection::Components;
     bool componentsHeld = false;
-    for (int16_t i = 1; SourceDBKind == -2 && i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i)
-        componentsHeld = componentsHeld || (JunctionsState().Junctions[static_cast<size_t>(i)] &&
-                                            CommonStrings::IsStringDefined(JunctionsState().Junctions[static_cast<size_t>(i)]->CustomName));
+    for (int16_t i = 1; SourceDBKind == -2 && i <= model_.JunctionList().NumJcts && static_cast<size_t>(i) < model_.JunctionList().Junctions.size(); ++i)
+        componentsHeld = componentsHeld || (model_.JunctionList().Junctions[static_cast<size_t>(i)] &&
+                                            CommonStrings::IsStringDefined(model_.JunctionList().Junctions[static_cast<size_t>(i)]->CustomName));
     if (componentsHeld && !componentsListed) {
         FillingLists = true;
         CMB_SourceSection.AddItem(CDatabaseObject::GetDBListNames(DatabaseSection::Components));
@@ -364,8 +364,8 @@ void DatabaseManagerForm::LoadTargetSections(bool check) {
 
 void DatabaseManagerForm::listModelComponents() {
     std::vector<std::string> seen;
-    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
-        const CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(i)].get();
+    for (int16_t i = 1; i <= model_.JunctionList().NumJcts && static_cast<size_t>(i) < model_.JunctionList().Junctions.size(); ++i) {
+        const CJctCommon* jct = model_.JunctionList().Junctions[static_cast<size_t>(i)].get();
         if (jct == nullptr || !CommonStrings::IsStringDefined(jct->CustomName)) continue;
         const std::string key = TextBasics::upperCased(jct->CustomName);
         if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;

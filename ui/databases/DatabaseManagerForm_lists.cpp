@@ -248,10 +248,10 @@ void DatabaseManagerForm::TransferDB() {
         HourglassPointer hourglass;
         switch (section) {
             case DatabaseSection::OutputPreferences:
-                IOFILES::ReadOutputPreferences(IOFILES::kDatabaseFirst, FilesState().OutputControl);
+                IOFILES::ReadOutputPreferences(IOFILES::kDatabaseFirst, model_.Files().OutputControl);
                 break;
             case DatabaseSection::VisualPreferences:
-                IOFILES::ReadVisualReportPreferences(IOFILES::kDatabaseFirst, FilesState().VisualReportControl);
+                IOFILES::ReadVisualReportPreferences(IOFILES::kDatabaseFirst, model_.Files().VisualReportControl);
                 break;
             case DatabaseSection::WorkspacePreferences: {
                 // The workspace takes on what the new supplier changed, the grid among it.

@@ -230,7 +230,7 @@ TEST_F(CostTab, LookingWithoutChangingClearsNothingAndUnitySetsEveryCell) {
     form.Unload();
     EXPECT_EQ(shell.clears, 0);
 
-    DatabaseManagerForm again;
+    DatabaseManagerForm again(OpenModel());
     again.Load();
     again.Show();
     again.TAB_Databases.user().choose(1);

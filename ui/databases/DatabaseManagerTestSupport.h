@@ -88,7 +88,7 @@ protected:
     RecordingShell shell;
     Link<DatabaseWindowSurroundings>::Scoped shellLink{&shell};
     platform::ui::TestScript script;
-    DatabaseManagerForm form;
+    DatabaseManagerForm form{OpenModel()};
 };
 
 }  // namespace manager_test

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "files/Model.h"
 #include "files/databases/CustomComponents.h"
 #include "files/databases/DatabaseEdits.h"
 #include "foundation/AppGlobals.h"
@@ -32,9 +33,9 @@ constexpr int32_t kEditableColor = 255 + 256 * 255 + 65536 * 192;
 constexpr const char* kNotFoundChoices = "Add To Database|Disconnect|Keep Name";
 constexpr const char* kChangedChoices = "Update Junction|Disconnect";
 
-CJctCommon* junctionAt(int16_t index) {
-    if (index < 1 || static_cast<size_t>(index) >= JunctionsState().Junctions.size()) return nullptr;
-    return JunctionsState().Junctions[static_cast<size_t>(index)].get();
+CJctCommon* junctionAt(const Model& model, int16_t index) {
+    if (index < 1 || static_cast<size_t>(index) >= model.JunctionList().Junctions.size()) return nullptr;
+    return model.JunctionList().Junctions[static_cast<size_t>(index)].get();
 }
 
 }  // namespace
@@ -55,7 +56,9 @@ int16_t DatabaseVerificationForm::GetActionCode(const std::string& text) {
     return 0;
 }
 
-DatabaseVerificationForm::DatabaseVerificationForm() : Form("DatabaseVerificationForm", "Database Verification") {
+DatabaseVerificationForm::DatabaseVerificationForm(Model model)
+    : Form("DatabaseVerificationForm", "Database Verification"),
+      model_(model) {
     LBL_Header.setCaption("The Following Items Were Not Found In or Were Different Than the Database:");
     FRM_SetAllNoFound.setCaption("Items Not Found In Database");
     LBL_SetAllNotFound.setCaption("Set All Items To:");
@@ -98,7 +101,7 @@ DatabaseVerificationForm::DatabaseVerificationForm() : Form("DatabaseVerificatio
             e.cancel = true;
             return;
         }
-        const CJctCommon* jct = junctionAt(rowJunction(e.row));
+        const CJctCommon* jct = junctionAt(model_, rowJunction(e.row));
         GRD_Objects.setComboList(jct != nullptr && jct->CustomJctStatusFlag == 1 ? kChangedChoices : kNotFoundChoices);
         GRD_Objects.setCellBackColor(e.row, 0, e.row, 0, kEditableColor);
     });
@@ -137,12 +140,12 @@ void DatabaseVerificationForm::fillGrid() {
     const char* const headings[] = {"Action", "Status", "Custom\nName", "Jct #", "Jct\nType", "Jct\nName"};
     for (int c = 0; c < 6; ++c) GRD_Objects.setTextMatrix(0, c, headings[c]);
     std::vector<int16_t> order;
-    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i)
-        if (const CJctCommon* jct = junctionAt(i); jct != nullptr && jct->CustomJctStatusFlag != 0) order.push_back(i);
+    for (int16_t i = 1; i <= model_.JunctionList().NumJcts; ++i)
+        if (const CJctCommon* jct = junctionAt(model_, i); jct != nullptr && jct->CustomJctStatusFlag != 0) order.push_back(i);
     std::stable_sort(order.begin(), order.end(),
-                     [](int16_t a, int16_t b) { return junctionAt(a)->Number() < junctionAt(b)->Number(); });
+                     [this](int16_t a, int16_t b) { return junctionAt(model_, a)->Number() < junctionAt(model_, b)->Number(); });
     for (int16_t index : order) {
-        const CJctCommon& jct = *junctionAt(index);
+        const CJctCommon& jct = *junctionAt(model_, index);
         const bool changed = jct.CustomJctStatusFlag == 1;
         GRD_Objects.AddItem(GetActionName(changed ? UpdateJunction : KeepName) + "\t" +
                             (changed ? "Data Changed" : "Not In Database") + "\t" + jct.CustomName + "\tJ" +
@@ -158,7 +161,7 @@ void DatabaseVerificationForm::fillGrid() {
 void DatabaseVerificationForm::applyToAll(const ComboBox& combo, int16_t status) {
     if (combo.listIndex() < 0) return;
     for (int r = 1; r < GRD_Objects.rows(); ++r)
-        if (const CJctCommon* jct = junctionAt(rowJunction(r)); jct != nullptr && jct->CustomJctStatusFlag == status)
+        if (const CJctCommon* jct = junctionAt(model_, rowJunction(r)); jct != nullptr && jct->CustomJctStatusFlag == status)
             GRD_Objects.setTextMatrix(r, 0, combo.text());
 }
 
@@ -169,7 +172,7 @@ void DatabaseVerificationForm::BTN_OK_Click() {
     bool clearResults = false;
     for (int r = 1; r < GRD_Objects.rows(); ++r) {
         const int16_t index = rowJunction(r);
-        CJctCommon* jct = junctionAt(index);
+        CJctCommon* jct = junctionAt(model_, index);
         if (jct == nullptr) continue;
         const int16_t code = GetActionCode(GRD_Objects.textMatrix(r, 0));
         if (code == Disconnect) {
@@ -193,7 +196,7 @@ void DatabaseVerificationForm::BTN_OK_Click() {
         screen().setMousePointer(vbHourglass);
     }
     for (int16_t index : disconnected) {
-        CJctCommon* jct = junctionAt(index);
+        CJctCommon* jct = junctionAt(model_, index);
         jct->CustomName = "None";
         jct->CustomJctStatusFlag = 0;
     }
@@ -209,7 +212,7 @@ void DatabaseVerificationForm::BTN_OK_Click() {
         }
         if (err != 0) continue;
         for (int16_t index : members)
-            if (CJctCommon* jct = junctionAt(index)) jct->CustomJctStatusFlag = 0;
+            if (CJctCommon* jct = junctionAt(model_, index)) jct->CustomJctStatusFlag = 0;
     }
     Cancelled = false;
     screen().setMousePointer(vbDefault);
@@ -232,9 +235,11 @@ int16_t DatabaseLoadCheckWindows::ShowYesNoCancelWithArray(const std::string& ca
 }
 
 bool DatabaseLoadCheckWindows::VerifyCustomJunctions(const std::vector<int16_t>& jctIndexes) {
+    // The database load checks the open model's junctions and hands no model up.
+    const Model model = OpenModel();
     if (FoundationState().BatchMode) {
         for (int16_t index : jctIndexes) {
-            const CJctCommon* jct = junctionAt(index);
+            const CJctCommon* jct = junctionAt(model, index);
             if (jct == nullptr) continue;
             COMMON::ShowMessage("Junction " + jct->NumberAndName(true, 1, false) + " database component \"" +
                                 jct->CustomName + "\" " +
@@ -244,7 +249,7 @@ bool DatabaseLoadCheckWindows::VerifyCustomJunctions(const std::vector<int16_t>&
         }
         return false;
     }
-    DatabaseVerificationForm form;
+    DatabaseVerificationForm form(model);
     form.Load();
     form.Show(vbModal);
     const bool cancelled = form.Cancelled;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Model.h"
 #include "files/ScenarioLinks.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Controls.h"
@@ -17,7 +18,7 @@
 
 class DatabaseVerificationForm : public platform::ui::Form {
 public:
-    DatabaseVerificationForm();
+    explicit DatabaseVerificationForm(Model model);
 
     enum Action : int16_t { Disconnect = 0, KeepName = 1, UpdateJunction = 2, AddToDatabase = 3 };
     static std::string GetActionName(int16_t code);
@@ -40,6 +41,7 @@ public:
     platform::ui::CommandButton BTN_Help{this, "BTN_Help"};
 
 private:
+    Model model_;
     void Form_Load();
     void fillGrid();
     void applyToAll(const platform::ui::ComboBox& combo, int16_t status);

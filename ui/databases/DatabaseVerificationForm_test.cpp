@@ -120,7 +120,7 @@ TEST_F(Verification, GridListsTheMarkedJunctionsByNumberWithTheirDefaultActions)
     addJunction(9, "Gate A", 1, "old");
     addJunction(4, "Gate B", 0, "old");
     addJunction(2, "Lost", 2, "old");
-    DatabaseVerificationForm form;
+    DatabaseVerificationForm form(OpenModel());
     form.Load();
     EXPECT_EQ(form.caption(), "Database Verification");
     const Grid& grid = form.GRD_Objects;
@@ -143,7 +143,7 @@ TEST_F(Verification, GridListsTheMarkedJunctionsByNumberWithTheirDefaultActions)
 TEST_F(Verification, TwoJunctionsAddedToTheDatabaseGiveOneComponentFromTheLowerNumber) {
     const int16_t high = addJunction(7, "pump x", 2, "from seven");
     const int16_t low = addJunction(3, "Pump X", 2, "from three");
-    DatabaseVerificationForm form;
+    DatabaseVerificationForm form(OpenModel());
     form.Load();
     form.Show();
     form.CMB_SetAllNotFound.user().choose("Add To Database");
@@ -167,7 +167,7 @@ TEST_F(Verification, TwoJunctionsAddedToTheDatabaseGiveOneComponentFromTheLowerN
 TEST_F(Verification, DisconnectKeepsTheDataAndMarksTheModelChanged) {
     const int16_t changed = addJunction(5, "Gate A", 1, "own data");
     addComponent("Gate A", "Gate A,16040007, 3 ,0,Plant Cost");
-    DatabaseVerificationForm form;
+    DatabaseVerificationForm form(OpenModel());
     form.Load();
     form.Show();
     ASSERT_TRUE(form.GRD_Objects.user().chooseListItem(1, 0, "Disconnect"));
@@ -185,7 +185,7 @@ TEST_F(Verification, CancelledClearQuestionChangesNoJunctionAndKeepsTheWindowOpe
     const int16_t updated = addJunction(1, "Gate A", 1, "own data");
     const int16_t dropped = addJunction(2, "Gone", 2, "kept");
     addComponent("Gate A", "Gate A,16040007, 3 ,0,Plant Cost");
-    DatabaseVerificationForm form;
+    DatabaseVerificationForm form(OpenModel());
     form.Load();
     form.Show();
     ASSERT_TRUE(form.GRD_Objects.user().chooseListItem(2, 0, "Disconnect"));
@@ -280,7 +280,7 @@ protected:
     }
     std::string plantFile() const { return testsupport::readWholeFile(folder / "plant.dat"); }
     int16_t reference = 0;
-    DataAddForm form;
+    DataAddForm form{OpenModel()};
 };
 
 TEST_F(AddComponent, OpensOnTheReferenceJunctionWithTheDatabasesTheUserMayChange) {

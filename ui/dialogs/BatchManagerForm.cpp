@@ -1,6 +1,7 @@
 // The batch window: building the list, the list file, and starting the batch driver.
 #include "ui/dialogs/BatchManagerForm.h"
 #include "document/DocumentRun.h"
+#include "files/Model.h"
 #include "foundation/CommonFiles.h"
 
 #include "foundation/Version.h"
@@ -30,7 +31,7 @@ void showError(const std::string& opening, const std::string& text) {
 
 }  // namespace
 
-BatchManagerForm::BatchManagerForm() : Form("BatchManagerForm", "Batch Run") {
+BatchManagerForm::BatchManagerForm(Model model) : Form("BatchManagerForm", "Batch Run"), model_(model) {
     FRM_BatchRunType.setCaption("Batch Run Type");
     OPT_BatchRunType0.setCaption("Sc&enarios In Current Model");
     OPT_BatchRunType1.setCaption("&Models in Different Files");
@@ -108,16 +109,16 @@ void BatchManagerForm::setButtonsByList() {
 }
 
 void BatchManagerForm::Form_Load() {
-    if (BatchScenarios* scenarios = Link<BatchScenarios>::get()) scenarios->UpdateCurrentScenario();
+    if (BatchScenarios* scenarios = Link<BatchScenarios>::get()) scenarios->UpdateCurrentScenario(model_);
     OPT_BatchRunType0.setValue(true);
     OPT_BatchRunType_Click(0);
     BatchScenarios* scenarios = Link<BatchScenarios>::get();
-    if (scenarios == nullptr || scenarios->NumScenarios() <= 1) {
+    if (scenarios == nullptr || scenarios->NumScenarios(model_) <= 1) {
         OPT_BatchRunType0.setEnabled(false);
         OPT_BatchRunType1.setValue(true);
         OPT_BatchRunType_Click(1);
     } else {
-        fillList(scenarios->ScenariosInBatch());
+        fillList(scenarios->ScenariosInBatch(model_));
     }
     setButtonsByList();
 }
@@ -150,7 +151,7 @@ void BatchManagerForm::BTN_Add_Click() {
     if (runType() == 0) {
         BatchScenarios* scenarios = Link<BatchScenarios>::get();
         if (scenarios == nullptr) return;
-        const auto chosen = scenarios->SelectScenarios(listedItems());
+        const auto chosen = scenarios->SelectScenarios(model_, listedItems());
         if (!chosen) return;
         fillList(*chosen);
     } else {
@@ -250,7 +251,7 @@ void BatchManagerForm::BTN_Start_Click() {
         if (answer != platform::vbYes || !scenarios->SaveModelAs()) return;
     }
     SOLVMOD::BatchRequest batch;
-    batch.ItemModel = OpenModel();
+    batch.ItemModel = model_;
     batch.Items = listedItems();
     if (batch.Items.empty()) {
         platform::MsgBox(scenarioRun ? "No Scenarios have been added to the batch list. Please specify the Scenarios "
@@ -260,7 +261,7 @@ void BatchManagerForm::BTN_Start_Click() {
                          platform::vbInformation, Version::Texts().AppTitle);
         return;
     }
-    const std::string remembered = scenarioRun && scenarios ? scenarios->CurrentPathName() : std::string();
+    const std::string remembered = scenarioRun && scenarios ? scenarios->CurrentPathName(model_) : std::string();
     batch.RunType = scenarioRun ? SOLVMOD::BatchRunKind::Scenarios : SOLVMOD::BatchRunKind::ModelFiles;
     batch.Outputs.ToPrinter = CHK_Printer.value() == 1;
     batch.Outputs.ToFile = CHK_File.value() == 1;
@@ -268,6 +269,6 @@ void BatchManagerForm::BTN_Start_Click() {
     batch.ItemRun = StartDocumentRun;
     SOLVMOD::RunBatch(batch);
     // The scenario current before the batch is current again.
-    if (scenarioRun && scenarios) scenarios->ReloadScenario(remembered);
+    if (scenarioRun && scenarios) scenarios->ReloadScenario(model_, remembered);
     if (CHK_CloseWindow.value() == 1) Unload();
 }

@@ -2,6 +2,7 @@
 // results go, and the start of the batch. The list can be saved to a list file and loaded again.
 #pragma once
 
+#include "files/Model.h"
 #include "platform/Link.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/CommonDialog.h"
@@ -20,15 +21,16 @@ class BatchScenarios {
 public:
     virtual ~BatchScenarios() = default;
     // Stores the working model into the current scenario.
-    virtual void UpdateCurrentScenario() = 0;
-    virtual int NumScenarios() = 0;
+    virtual void UpdateCurrentScenario(const Model& model) = 0;
+    virtual int NumScenarios(const Model& model) = 0;
     // Full paths of the scenarios marked as included in the last batch, in scenario order.
-    virtual std::vector<std::string> ScenariosInBatch() = 0;
+    virtual std::vector<std::string> ScenariosInBatch(const Model& model) = 0;
     // The Select Scenarios dialog started from the listed paths: the chosen paths, or nothing when cancelled.
-    virtual std::optional<std::vector<std::string>> SelectScenarios(const std::vector<std::string>& listed) = 0;
-    virtual std::string CurrentPathName() = 0;
+    virtual std::optional<std::vector<std::string>> SelectScenarios(const Model& model,
+                                                                    const std::vector<std::string>& listed) = 0;
+    virtual std::string CurrentPathName(const Model& model) = 0;
     // Forgets the stored workspace view and loads the scenario as the current one.
-    virtual void ReloadScenario(const std::string& pathName) = 0;
+    virtual void ReloadScenario(const Model& model, const std::string& pathName) = 0;
     virtual std::string ModelName() = 0;
     // The model file's Save As dialog; false when cancelled.
     virtual bool SaveModelAs() = 0;
@@ -36,7 +38,7 @@ public:
 
 class BatchManagerForm : public platform::ui::Form {
 public:
-    BatchManagerForm();
+    explicit BatchManagerForm(Model model);
 
     platform::ui::Frame FRM_BatchRunType{this, "FRM_BatchRunType"};
     platform::ui::OptionButton OPT_BatchRunType0{this, "OPT_BatchRunType", 0};
@@ -64,6 +66,7 @@ public:
     void ReadListFile(const std::string& path);
 
 private:
+    Model model_;
     void Form_Load();
     void OPT_BatchRunType_Click(int index);
     void BTN_Add_Click();

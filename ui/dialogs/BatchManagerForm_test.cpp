@@ -26,12 +26,14 @@ public:
     std::vector<std::string> reloaded;
     std::optional<std::vector<std::string>> selection;
     bool saveAs = false;
-    void UpdateCurrentScenario() override {}
-    int NumScenarios() override { return 3; }
-    std::vector<std::string> ScenariosInBatch() override { return {"Base", "Base\\Summer"}; }
-    std::optional<std::vector<std::string>> SelectScenarios(const std::vector<std::string>&) override { return selection; }
-    std::string CurrentPathName() override { return current; }
-    void ReloadScenario(const std::string& pathName) override { reloaded.push_back(pathName); }
+    void UpdateCurrentScenario(const Model&) override {}
+    int NumScenarios(const Model&) override { return 3; }
+    std::vector<std::string> ScenariosInBatch(const Model&) override { return {"Base", "Base\\Summer"}; }
+    std::optional<std::vector<std::string>> SelectScenarios(const Model&, const std::vector<std::string>&) override {
+        return selection;
+    }
+    std::string CurrentPathName(const Model&) override { return current; }
+    void ReloadScenario(const Model&, const std::string& pathName) override { reloaded.push_back(pathName); }
     std::string ModelName() override { return modelName; }
     bool SaveModelAs() override { return saveAs; }
 };
@@ -89,7 +91,7 @@ protected:
 };
 
 TEST_F(BatchManagerFormTest, ModelWithOneScenarioOffersModelFilesOnly) {
-    BatchManagerForm form;
+    BatchManagerForm form(OpenModel());
     form.Show();
     EXPECT_EQ(form.caption(), "Batch Run");
     EXPECT_FALSE(form.OPT_BatchRunType0.enabled());
@@ -103,7 +105,7 @@ TEST_F(BatchManagerFormTest, ModelWithOneScenarioOffersModelFilesOnly) {
 
 TEST_F(BatchManagerFormTest, AddingFilesEnablesTheRunAndTheSameFileMayComeTwice) {
     const std::string model = folder_.write("a.svx", "").string();
-    BatchManagerForm form;
+    BatchManagerForm form(OpenModel());
     form.Show();
     script.expectFileDialog("Select Batch Model File").choose(model);
     form.BTN_Add.user().click();
@@ -131,7 +133,7 @@ TEST_F(BatchManagerFormTest, AddingFilesEnablesTheRunAndTheSameFileMayComeTwice)
 
 TEST_F(BatchManagerFormTest, ListFileLoadsAppendedOrReplacingAndSavesBack) {
     const std::string listFile = folder_.write("runs.lst", "C:\\m\\a.svx\n\nC:\\m\\b.svx\n").string();
-    BatchManagerForm form;
+    BatchManagerForm form(OpenModel());
     form.Show();
     script.expectFileDialog("Select Batch List File").choose(listFile);
     form.BTN_LoadListFile.user().click();
@@ -161,7 +163,7 @@ TEST_F(BatchManagerFormTest, ListFileLoadsAppendedOrReplacingAndSavesBack) {
 }
 
 TEST_F(BatchManagerFormTest, StartRunsTheListWithTheChosenOutput) {
-    BatchManagerForm form;
+    BatchManagerForm form(OpenModel());
     form.Show();
     EXPECT_FALSE(form.BTN_Start.enabled());
 
@@ -185,7 +187,7 @@ TEST_F(BatchManagerFormTest, StartRunsTheListWithTheChosenOutput) {
 TEST_F(BatchManagerFormTest, ScenarioBatchStartsFromTheMarkedScenariosAndRestoresTheCurrentOne) {
     ThreeScenarios scenarios;
     Link<BatchScenarios>::Scoped link(&scenarios);
-    BatchManagerForm form;
+    BatchManagerForm form(OpenModel());
     form.Show();
     EXPECT_TRUE(form.OPT_BatchRunType0.value());
     EXPECT_EQ(form.LBL_ItemsToRun.caption(), "Scenarios to &Run:");
@@ -207,7 +209,7 @@ TEST_F(BatchManagerFormTest, UntitledModelMustBeSavedBeforeAScenarioBatch) {
     ThreeScenarios scenarios;
     scenarios.modelName = "Untitled";
     Link<BatchScenarios>::Scoped link(&scenarios);
-    BatchManagerForm form;
+    BatchManagerForm form(OpenModel());
     form.Show();
     script.expectMessage("The model must be saved before running in Batch Mode.").answer(platform::vbNo);
     form.BTN_Start.user().click();

@@ -9,26 +9,27 @@
 #include "platform/ui/Form.h"
 #include "files/FilesState.h"
 
-void ScenarioBatchLink::UpdateCurrentScenario() {
-    if (FilesState().ScenarioManager) FilesState().ScenarioManager->UpdateCurrentScenario(true);
+void ScenarioBatchLink::UpdateCurrentScenario(const Model& model) {
+    if (model.Files().ScenarioManager) model.Files().ScenarioManager->UpdateCurrentScenario(true);
 }
 
-int ScenarioBatchLink::NumScenarios() { return FilesState().ScenarioManager ? FilesState().ScenarioManager->NumScenarios() : 0; }
+int ScenarioBatchLink::NumScenarios(const Model& model) { return model.Files().ScenarioManager ? model.Files().ScenarioManager->NumScenarios() : 0; }
 
-std::vector<std::string> ScenarioBatchLink::ScenariosInBatch() {
+std::vector<std::string> ScenarioBatchLink::ScenariosInBatch(const Model& model) {
     std::vector<std::string> paths;
-    for (int16_t i = 1; FilesState().ScenarioManager && i <= FilesState().ScenarioManager->NumScenarios(); ++i)
-        if (FilesState().ScenarioManager->Scenario(i)->IncludeInBatchFile) paths.push_back(FilesState().ScenarioManager->Scenario(i)->FullPath);
+    for (int16_t i = 1; model.Files().ScenarioManager && i <= model.Files().ScenarioManager->NumScenarios(); ++i)
+        if (model.Files().ScenarioManager->Scenario(i)->IncludeInBatchFile) paths.push_back(model.Files().ScenarioManager->Scenario(i)->FullPath);
     return paths;
 }
 
-std::optional<std::vector<std::string>> ScenarioBatchLink::SelectScenarios(const std::vector<std::string>& listed) {
-    if (!FilesState().ScenarioManager) return std::nullopt;
-    CScenarioManager& m = *FilesState().ScenarioManager;
+std::optional<std::vector<std::string>> ScenarioBatchLink::SelectScenarios(const Model& model,
+                                                                           const std::vector<std::string>& listed) {
+    if (!model.Files().ScenarioManager) return std::nullopt;
+    CScenarioManager& m = *model.Files().ScenarioManager;
     m.ClearSelectedScenarios();
     for (const std::string& path : listed)
         if (const int16_t index = m.GetScenarioIndex(path); index != 0) m.AddToSelectedScenarios(index);
-    SelectScenarioForm form;
+    SelectScenarioForm form(model);
     form.Show(platform::ui::vbModal, platform::ui::activeForm());
     const bool cancelled = form.Cancelled;
     form.Unload();
@@ -39,14 +40,14 @@ std::optional<std::vector<std::string>> ScenarioBatchLink::SelectScenarios(const
     return chosen;
 }
 
-std::string ScenarioBatchLink::CurrentPathName() { return FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : ""; }
+std::string ScenarioBatchLink::CurrentPathName(const Model& model) { return model.Files().ScenarioManager ? model.Files().ScenarioManager->CurrentPathName() : ""; }
 
-void ScenarioBatchLink::ReloadScenario(const std::string& pathName) {
-    if (!FilesState().ScenarioManager) return;
+void ScenarioBatchLink::ReloadScenario(const Model& model, const std::string& pathName) {
+    if (!model.Files().ScenarioManager) return;
     if (auto* around = Link<ScenarioManagerSurroundings>::get()) around->ClearLastView();
-    FilesState().ScenarioManager->CurrentPathName(pathName);
+    model.Files().ScenarioManager->CurrentPathName(pathName);
     std::string path = pathName;
-    FilesState().ScenarioManager->LoadNewScenario(path, false);
+    model.Files().ScenarioManager->LoadNewScenario(path, false);
 }
 
 std::string ScenarioBatchLink::ModelName() { return Document().ModelName; }

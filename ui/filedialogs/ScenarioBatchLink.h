@@ -5,12 +5,13 @@
 
 class ScenarioBatchLink : public BatchScenarios {
 public:
-    void UpdateCurrentScenario() override;
-    int NumScenarios() override;
-    std::vector<std::string> ScenariosInBatch() override;
-    std::optional<std::vector<std::string>> SelectScenarios(const std::vector<std::string>& listed) override;
-    std::string CurrentPathName() override;
-    void ReloadScenario(const std::string& pathName) override;
+    void UpdateCurrentScenario(const Model& model) override;
+    int NumScenarios(const Model& model) override;
+    std::vector<std::string> ScenariosInBatch(const Model& model) override;
+    std::optional<std::vector<std::string>> SelectScenarios(const Model& model,
+                                                            const std::vector<std::string>& listed) override;
+    std::string CurrentPathName(const Model& model) override;
+    void ReloadScenario(const Model& model, const std::string& pathName) override;
     std::string ModelName() override;
     bool SaveModelAs() override;
 };

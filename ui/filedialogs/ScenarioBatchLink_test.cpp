@@ -29,13 +29,13 @@ TEST_F(BatchChoice, TheBatchChoiceStartsFromTheListedPathsAndComesBackInTreeOrde
             form.GRD_SelectScenarios.user().toggleCheck(1, 0);
             form.BTN_Ok.user().click();
         });
-        const auto chosen = link.SelectScenarios({kBase + "/A", kBase + "/Gone"});
+        const auto chosen = link.SelectScenarios(OpenModel(), {kBase + "/A", kBase + "/Gone"});
         ASSERT_TRUE(chosen.has_value());
         EXPECT_EQ(*chosen, (std::vector<std::string>{kBase, kBase + "/A"}));
     }
     TestScript script;
     script.onModal<SelectScenarioForm>([](SelectScenarioForm& form) { form.BTN_Cancel.user().click(); });
-    EXPECT_FALSE(link.SelectScenarios({kBase}).has_value());
+    EXPECT_FALSE(link.SelectScenarios(OpenModel(), {kBase}).has_value());
 }
 
 TEST_F(BatchChoice, TheBatchListHoldsTheScenariosMarkedForIt) {
@@ -45,9 +45,9 @@ TEST_F(BatchChoice, TheBatchListHoldsTheScenariosMarkedForIt) {
     manager().Scenario(d)->IncludeInBatchFile = true;
     manager().Scenario(b)->IncludeInBatchFile = true;
     ScenarioBatchLink link;
-    EXPECT_EQ(link.NumScenarios(), 4);
-    EXPECT_EQ(link.ScenariosInBatch(), (std::vector<std::string>{kBase + "/B", kBase + "/D"}));
-    EXPECT_EQ(link.CurrentPathName(), kBase);
+    EXPECT_EQ(link.NumScenarios(OpenModel()), 4);
+    EXPECT_EQ(link.ScenariosInBatch(OpenModel()), (std::vector<std::string>{kBase + "/B", kBase + "/D"}));
+    EXPECT_EQ(link.CurrentPathName(OpenModel()), kBase);
 }
 
 }  // namespace

@@ -33,8 +33,6 @@ namespace {
 constexpr int32_t kHelpTopic = 543;
 const std::string kBand = "Scenario";
 
-CScenarioManager& manager() { return *FilesState().ScenarioManager; }
-
 void warn(const std::string& text, const std::string& title) { platform::MsgBox(text, platform::vbExclamation, title); }
 
 bool askYesNo(const std::string& text) {
@@ -42,13 +40,13 @@ bool askYesNo(const std::string& text) {
                             Version::Texts().AppTitle) == platform::vbYes;
 }
 
-std::string scenarioPath(const std::string& parentPath, const std::string& name) {
-    return parentPath.empty() ? name : parentPath + manager().ScenarioPathSeparator + name;
+std::string scenarioPath(const CScenarioManager& manager, const std::string& parentPath, const std::string& name) {
+    return parentPath.empty() ? name : parentPath + manager.ScenarioPathSeparator + name;
 }
 
 }  // namespace
 
-ScenarioMgrForm::ScenarioMgrForm() : Form("ScenarioMgrForm", "Scenario Manager") {
+ScenarioMgrForm::ScenarioMgrForm(Model model) : Form("ScenarioMgrForm", "Scenario Manager"), model_(model) {
     LBL_AllScenarios.setCaption("&All Scenarios Defined in Model:");
     LBL_CurrentScenarioHeader.setCaption("Current Workspace Scenario:");
     BTN_NewScenario.setCaption("C&reate Child...");
@@ -112,6 +110,8 @@ ScenarioMgrForm::ScenarioMgrForm() : Form("ScenarioMgrForm", "Scenario Manager")
     BTN_Close.on(Event::Click, [this](EventArgs&) { BTN_Close_Click(); });
     BTN_Help.on(Event::Click, [](EventArgs&) { platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic); });
 }
+
+CScenarioManager& ScenarioMgrForm::manager() const { return *model_.Files().ScenarioManager; }
 
 void ScenarioMgrForm::buildScenarioBand() {
     struct ToolText {
@@ -336,7 +336,7 @@ void ScenarioMgrForm::BTN_NewScenario_Click() {
     }
     const std::string name = TextBasics::trimmed(names.TXT_Name.text());
     names.Unload();
-    const std::string newPath = scenarioPath(parentPath, name);
+    const std::string newPath = scenarioPath(manager(), parentPath, name);
 
     if (m.AddScenario(name, newPath, parentPath, "", false, false) != 0) return;
     const int16_t childIndex = m.GetScenarioIndex(newPath);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "files/Model.h"
 #include "platform/Link.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/CommandBar.h"
@@ -41,7 +42,7 @@ enum class ScenarioTool : int {
 
 class ScenarioMgrForm : public platform::ui::Form {
 public:
-    ScenarioMgrForm();
+    explicit ScenarioMgrForm(Model model);
 
     // 0 normal use; 1 opened by the model-file reader at start-up, when closing always loads a scenario.
     int16_t FormUsage = 0;
@@ -80,6 +81,8 @@ public:
     void SaveScenarioToFile(bool includeChildren);
 
 private:
+    Model model_;
+    CScenarioManager& manager() const;
     void Form_Load();
     void Form_QueryUnload(platform::ui::EventArgs& e);
     void Form_Unload();

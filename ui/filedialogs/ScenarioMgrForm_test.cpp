@@ -48,7 +48,7 @@ protected:
     }
 
     ScenarioMgrForm& open(int16_t usage = 0) {
-        form = std::make_unique<ScenarioMgrForm>();
+        form = std::make_unique<ScenarioMgrForm>(OpenModel());
         form->FormUsage = usage;
         form->Show();
         return *form;

@@ -14,7 +14,7 @@ constexpr int kNameColumn = 1;
 constexpr int kCheckColumnMargin = 100;
 }  // namespace
 
-SelectScenarioForm::SelectScenarioForm() : Form("SelectScenarioForm", "Select Scenarios") {
+SelectScenarioForm::SelectScenarioForm(Model model) : Form("SelectScenarioForm", "Select Scenarios"), model_(model) {
     BTN_SelectData[0].setCaption("&All");
     BTN_SelectData[1].setCaption("&None");
     BTN_SelectData[2].setCaption("&Invert");
@@ -64,8 +64,8 @@ void SelectScenarioForm::Form_Load() {
     Cancelled = false;
     CommonControls::CenterFormOnMain(*this);
     GRD_SelectScenarios.setRows(1);
-    if (!FilesState().ScenarioManager || FilesState().ScenarioManager->NumScenarios() < 1) return;
-    for (int16_t i = 1; i <= FilesState().ScenarioManager->NumScenarios(); ++i) FilesState().ScenarioManager->Scenario(i)->DoneFlag = false;
+    if (!model_.Files().ScenarioManager || model_.Files().ScenarioManager->NumScenarios() < 1) return;
+    for (int16_t i = 1; i <= model_.Files().ScenarioManager->NumScenarios(); ++i) model_.Files().ScenarioManager->Scenario(i)->DoneFlag = false;
     GRD_SelectScenarios.setRedraw(false);
     AddScenarioRows(1, 1);
     CheckSelectedScenarios();
@@ -76,15 +76,15 @@ void SelectScenarioForm::Form_Load() {
 
 void SelectScenarioForm::AddScenarioRows(int16_t scenarioIndex, int level) {
     AddScenarioRow(scenarioIndex, level);
-    const std::string path = FilesState().ScenarioManager->Scenario(scenarioIndex)->FullPath;
-    for (int16_t i = 2; i <= FilesState().ScenarioManager->NumScenarios(); ++i) {
-        const CScenario* child = FilesState().ScenarioManager->Scenario(i);
+    const std::string path = model_.Files().ScenarioManager->Scenario(scenarioIndex)->FullPath;
+    for (int16_t i = 2; i <= model_.Files().ScenarioManager->NumScenarios(); ++i) {
+        const CScenario* child = model_.Files().ScenarioManager->Scenario(i);
         if (!child->DoneFlag && child->Parent == path) AddScenarioRows(i, level + 1);
     }
 }
 
 void SelectScenarioForm::AddScenarioRow(int16_t scenarioIndex, int level) {
-    CScenario* scenario = FilesState().ScenarioManager->Scenario(scenarioIndex);
+    CScenario* scenario = model_.Files().ScenarioManager->Scenario(scenarioIndex);
     GRD_SelectScenarios.AddItem("\t" + scenario->Name);
     const int row = GRD_SelectScenarios.rows() - 1;
     GRD_SelectScenarios.setCellCheck(row, kCheckColumn, flexUnchecked);
@@ -94,9 +94,9 @@ void SelectScenarioForm::AddScenarioRow(int16_t scenarioIndex, int level) {
 }
 
 void SelectScenarioForm::CheckSelectedScenarios() {
-    for (int16_t i = 1; i <= FilesState().ScenarioManager->NumberOfSelectedScenarios(); ++i) {
+    for (int16_t i = 1; i <= model_.Files().ScenarioManager->NumberOfSelectedScenarios(); ++i) {
         const int row = CommonControls::FindLastGridRowByData(GRD_SelectScenarios,
-                                                              FilesState().ScenarioManager->SelectedScenarios(i), 1);
+                                                              model_.Files().ScenarioManager->SelectedScenarios(i), 1);
         if (row >= 1) GRD_SelectScenarios.setCellCheck(row, kCheckColumn, flexChecked);
     }
 }
@@ -189,11 +189,11 @@ void SelectScenarioForm::BTN_ExpandNode_Click() {
 }
 
 void SelectScenarioForm::BTN_Ok_Click() {
-    if (FilesState().ScenarioManager) {
-        FilesState().ScenarioManager->ClearSelectedScenarios();
+    if (model_.Files().ScenarioManager) {
+        model_.Files().ScenarioManager->ClearSelectedScenarios();
         for (int r = 1; r < GRD_SelectScenarios.rows(); ++r)
             if (GRD_SelectScenarios.cellCheck(r, kCheckColumn) == flexChecked)
-                FilesState().ScenarioManager->AddToSelectedScenarios(static_cast<int16_t>(GRD_SelectScenarios.rowData(r)));
+                model_.Files().ScenarioManager->AddToSelectedScenarios(static_cast<int16_t>(GRD_SelectScenarios.rowData(r)));
     }
     Hide();
 }

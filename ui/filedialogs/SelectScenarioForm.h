@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "files/Model.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
@@ -11,7 +12,7 @@
 
 class SelectScenarioForm : public platform::ui::Form {
 public:
-    SelectScenarioForm();
+    explicit SelectScenarioForm(Model model);
 
     platform::ui::Grid GRD_SelectScenarios{this, "GRD_SelectScenarios"};
     platform::ui::ControlArray<platform::ui::CommandButton> BTN_SelectData{this, "BTN_SelectData", {0, 1, 2}};
@@ -28,6 +29,7 @@ public:
     void CheckSelectedScenarios();
 
 private:
+    Model model_;
     void Form_Load();
     void Form_QueryUnload(platform::ui::EventArgs& e);
     void Form_Deactivate();

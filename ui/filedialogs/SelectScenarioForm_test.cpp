@@ -31,7 +31,7 @@ protected:
         for (int16_t i : listed) manager().AddToSelectedScenarios(i);
         TestScript script;
         script.onModal<SelectScenarioForm>(user);
-        SelectScenarioForm form;
+        SelectScenarioForm form(OpenModel());
         form.Show(vbModal);
         const bool cancelled = form.Cancelled;
         form.Unload();

@@ -138,7 +138,7 @@ void MDI_Form::MNU_DatabaseAdd() {
     }
     {
         Hourglass hourglass;
-        DataAddForm add;
+        DataAddForm add(OpenModel());
         showModal(add);
         if (add.isLoaded()) add.Unload();
     }

@@ -4,6 +4,7 @@
 
 #include "files/CScenario.h"
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "files/settings/RecentFiles.h"
 #include "files/settings/SettingsState.h"
@@ -200,7 +201,7 @@ void MDI_Form::MNU_FilePrint() {
 }
 
 void MDI_Form::MNU_FileBatch() {
-    BatchManagerForm form;
+    BatchManagerForm form(OpenModel());
     try {
         form.Show(platform::ui::vbModal, this);
     } catch (const platform::ui::ModalError&) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/ModelFile.h"
+#include "files/Model.h"
 #include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "foundation/NumberText.h"
@@ -168,11 +169,11 @@ void CenterVisualReportOnObjects(VisualForm& report, int16_t mode) {
 
 }  // namespace SHELL
 
-void MDI_Form::MNU_DatabaseComponent() { EditComponentForm::ShowForm(); }
+void MDI_Form::MNU_DatabaseComponent() { EditComponentForm::ShowForm(OpenModel()); }
 
 void MDI_Form::MNU_DatabaseSuggestCompressor() {
     SolvedOperatingPoints solved;
-    LibrarySuggestionSources sources(solved);
+    LibrarySuggestionSources sources(OpenModel(), solved);
     CompressorSuggestForm form(sources);
     try {
         form.Show(platform::ui::vbModal);

@@ -1,6 +1,7 @@
 // The window openers of the Database and Help menus.
 #include "ui/shell/VersionWindows.h"
 
+#include "files/Model.h"
 #include "platform/ui/HourglassPointer.h"
 #include "ui/common/SupportForm.h"
 #include "ui/databases/DatabaseManagerForm.h"
@@ -8,13 +9,14 @@
 #include "ui/dialogs/cost/CostDatabaseForm.h"
 
 #include <memory>
+#include <utility>
 
 namespace Version {
 
 // The hourglass while the window loads its lists, then the window modal over the main window.
-template <class DatabaseWindow>
-bool showDatabaseWindow() {
-    auto form = std::make_unique<DatabaseWindow>();
+template <class DatabaseWindow, class... Made>
+bool showDatabaseWindow(Made&&... made) {
+    auto form = std::make_unique<DatabaseWindow>(std::forward<Made>(made)...);
     {
         platform::ui::HourglassPointer hourglass;
         form->Load();
@@ -28,7 +30,7 @@ bool showDatabaseWindow() {
     return true;
 }
 
-bool ShowDatabaseManager() { return showDatabaseWindow<DatabaseManagerForm>(); }
+bool ShowDatabaseManager() { return showDatabaseWindow<DatabaseManagerForm>(OpenModel()); }
 bool ShowCostDatabaseWindow() { return showDatabaseWindow<CostDatabaseForm>(); }
 bool ShowDatabaseReview() { return showDatabaseWindow<ShowDBForm>(); }
 bool ShowSupportWindow() {

@@ -3,6 +3,7 @@
 // selection commands of the Arrange and Edit menus that work through the workspace window.
 #include "design/optimizer/OptimizationAssistant.h"
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "files/databases/DatabaseLoad.h"
@@ -68,7 +69,7 @@ void MDI_Form::MNU_ViewScenarioManager() {
     // The manager lists the model's scenarios: before a model exists there is nothing to manage.
     if (!FilesState().ScenarioManager) return;
     Hourglass hourglass;
-    ScenarioMgrForm manager;
+    ScenarioMgrForm manager(OpenModel());
     showModal(manager);
     if (manager.isLoaded()) manager.Unload();
 }
@@ -268,11 +269,11 @@ void MDI_Form::MNU_EditSelectSpecial() { WORKMOD::ShowSelectSpecialWindow(OpenMo
 void MDI_Form::MNU_EditGlobalPipes() {
     if (PrimaryWindowActive != 1 && PrimaryWindowActive != 2) return;
     Hourglass hourglass;
-    GlobalPipeForm::ShowForm();
+    GlobalPipeForm::ShowForm(OpenModel());
 }
 
 void MDI_Form::MNU_EditGlobalJunctions(int16_t jctType) {
     if (PrimaryWindowActive != 1 && PrimaryWindowActive != 2) return;
     Hourglass hourglass;
-    GlobalJctForm::ShowForm(jctType);
+    GlobalJctForm::ShowForm(OpenModel(), jctType);
 }

@@ -127,30 +127,30 @@ std::string GetJctPipeCountMessage(const CJctCommon& jct, int16_t jctIndex) {
     }
 }
 
-std::unique_ptr<Junction::JunctionDialog> CreateJctDialog(int16_t jctType) {
+std::unique_ptr<Junction::JunctionDialog> CreateJctDialog(const Model& model, int16_t jctType) {
     switch (jctType) {
-    case 1: return std::make_unique<BranchForm>();
-    case 2: return std::make_unique<TankForm>();
-    case 3: return std::make_unique<FlowJctForm>();
-    case 4: return std::make_unique<PressureJctForm>();
-    case 8: return std::make_unique<ValveForm>();
-    case 9: return std::make_unique<ControlValveForm>();
-    case 11: return std::make_unique<DeadendForm>();
-    case 17: return std::make_unique<CompressorForm>();
+    case 1: return std::make_unique<BranchForm>(model);
+    case 2: return std::make_unique<TankForm>(model);
+    case 3: return std::make_unique<FlowJctForm>(model);
+    case 4: return std::make_unique<PressureJctForm>(model);
+    case 8: return std::make_unique<ValveForm>(model);
+    case 9: return std::make_unique<ControlValveForm>(model);
+    case 11: return std::make_unique<DeadendForm>(model);
+    case 17: return std::make_unique<CompressorForm>(model);
     // The fitting dialogs and the check and relief valves.
-    case 5: return std::make_unique<AreaChangeForm>();
-    case 6: return std::make_unique<ElbowForm>();
-    case 7: return std::make_unique<TeeWyeForm>();
-    case 10: return std::make_unique<CheckValveForm>();
-    case 21: return std::make_unique<ReliefValveForm>();
-    case 26: return std::make_unique<SeparatorJctForm>();
+    case 5: return std::make_unique<AreaChangeForm>(model);
+    case 6: return std::make_unique<ElbowForm>(model);
+    case 7: return std::make_unique<TeeWyeForm>(model);
+    case 10: return std::make_unique<CheckValveForm>(model);
+    case 21: return std::make_unique<ReliefValveForm>(model);
+    case 26: return std::make_unique<SeparatorJctForm>(model);
     // The component dialogs.
-    case 12: return std::make_unique<OrificeForm>();
-    case 13: return std::make_unique<VenturiForm>();
-    case 14: return std::make_unique<ScreenForm>();
-    case 15: return std::make_unique<HexForm>();
-    case 16: return std::make_unique<SprayForm>();
-    case 20: return std::make_unique<GeneralComponentForm>();
+    case 12: return std::make_unique<OrificeForm>(model);
+    case 13: return std::make_unique<VenturiForm>(model);
+    case 14: return std::make_unique<ScreenForm>(model);
+    case 15: return std::make_unique<HexForm>(model);
+    case 16: return std::make_unique<SprayForm>(model);
+    case 20: return std::make_unique<GeneralComponentForm>(model);
     default: return nullptr;
     }
 }
@@ -197,7 +197,7 @@ void ShowJctSpecForm(int16_t fromOtherWindow, bool& cancelled, int32_t formUsage
     std::string message = jct ? GetJctPipeCountMessage(*jct, jctIndex) : "Junction type not available yet.";
     std::unique_ptr<Junction::JunctionDialog> dialog;
     if (message.empty()) {
-        dialog = CreateJctDialog(jct->JctType);
+        dialog = CreateJctDialog(OpenModel(), jct->JctType);
         if (!dialog) message = "Junction type not available yet.";
     }
     if (!message.empty()) {

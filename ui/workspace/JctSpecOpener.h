@@ -3,6 +3,7 @@
 // and its jump request turned into the next object to open.
 #pragma once
 
+#include "files/Model.h"
 #include "ui/common/JunctionDialog.h"
 
 #include <cstdint>
@@ -22,7 +23,7 @@ void ShowJctSpecForm(int16_t fromOtherWindow, bool& cancelled, int32_t formUsage
 std::string GetJctPipeCountMessage(const CJctCommon& jct, int16_t jctIndex);
 
 // The dialog window of a junction type; null for a type whose dialog is not available.
-std::unique_ptr<Junction::JunctionDialog> CreateJctDialog(int16_t jctType);
+std::unique_ptr<Junction::JunctionDialog> CreateJctDialog(const Model& model, int16_t jctType);
 
 // The dialog's left and top (twips) for a dialog of width w and height h: beside the icon whose centre stands at
 // (x, y) on the screen (twips), the icon d wide, on a screen sw by sh; the main window's centre when none fits.

@@ -179,7 +179,7 @@ TEST(JctDialogChoice, FittingAndCheckAndReliefValveTypesHaveTheirDialogs) {
     } cases[] = {{5, "AreaChangeForm"}, {6, "ElbowForm"},       {7, "TeeWyeForm"},
                  {10, "CheckValveForm"}, {21, "ReliefValveForm"}, {26, "SeparatorJctForm"}};
     for (const auto& c : cases) {
-        auto dialog = WORKMOD::CreateJctDialog(c.type);
+        auto dialog = WORKMOD::CreateJctDialog(OpenModel(), c.type);
         ASSERT_TRUE(dialog) << c.type;
         EXPECT_EQ(dialog->DialogForm().name(), c.form);
     }
@@ -251,7 +251,7 @@ TEST(JctDialogCreation, TheComponentTypesHaveTheirDialogs) {
     const std::pair<int16_t, const char*> dialogs[] = {
         {12, "OrificeForm"}, {13, "VenturiForm"}, {14, "ScreenForm"}, {15, "HexForm"}, {16, "SprayForm"}, {20, "GeneralComponentForm"}};
     for (const auto& [type, name] : dialogs) {
-        auto dialog = WORKMOD::CreateJctDialog(type);
+        auto dialog = WORKMOD::CreateJctDialog(OpenModel(), type);
         ASSERT_NE(dialog, nullptr) << type;
         EXPECT_EQ(dialog->DialogForm().name(), name);
     }

@@ -1,5 +1,6 @@
 #include "ui/workspace/ObjectSpecOpener.h"
 
+#include "files/Model.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/dialogs/pipe/PipeForm.h"
 #include "ui/workspace/JctSpecOpener.h"
@@ -50,7 +51,7 @@ void ShowObjectSpecifications(const DialogPlacement& placePipeDialog, int32_t fo
             workspace.SetWorkspacePipeIndex(0);
             continue;
         }
-        auto dialog = std::make_unique<PipeForm>();
+        auto dialog = std::make_unique<PipeForm>(OpenModel());
         dialog->FormUsage(formUsage);
         dialog->CurrentPipeIndex = pipeIndex;
         if (workspaceActive) SelectSingleObject(static_cast<int16_t>(-pipeIndex), 0);

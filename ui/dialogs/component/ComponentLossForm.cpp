@@ -34,17 +34,17 @@ float numberOf(const TextBox& box) {
     return text.empty() ? 0.0f : CommonNumbers::ParseSingle(text);
 }
 
-double pipeArea(int16_t signedNumber) {
+double pipeArea(const Model& model, int16_t signedNumber) {
     if (signedNumber == 0) return 0;
     const int16_t index = WORKMOD::GetPipeIndexByNumber(static_cast<int16_t>(std::abs(signedNumber)));
-    if (index < 1 || static_cast<size_t>(index) >= PipeListState().Pipes.size()) return 0;
-    return PipeListState().Pipes[static_cast<size_t>(index)].Area(0);
+    if (index < 1 || static_cast<size_t>(index) >= model.PipeList().Pipes.size()) return 0;
+    return model.PipeList().Pipes[static_cast<size_t>(index)].Area(0);
 }
 
 }  // namespace
 
-ComponentLossForm::ComponentLossForm(const JunctionFormLayout& layout, std::initializer_list<int> lossOptions)
-    : JunctionForm(layout),
+ComponentLossForm::ComponentLossForm(Model model, const JunctionFormLayout& layout, std::initializer_list<int> lossOptions)
+    : JunctionForm(model, layout),
       LossModelPanel(*this, 0),
       OptimizationPanel(*this, 2),
       OPT_Loss(this, "OPT_Loss", lossOptions) {
@@ -259,8 +259,8 @@ void ComponentLossForm::UpdatePipeAreas() {
     const int16_t second = FormJctObj->NumberOfPipes() >= 2 ? FormJctObj->PipeNumber(2) : int16_t{0};
     const int16_t up = first > 0 ? first : second > 0 ? second : int16_t{0};
     const int16_t down = first < 0 ? first : second < 0 ? second : int16_t{0};
-    upstreamArea_ = static_cast<float>(pipeArea(up));
-    downstreamArea_ = static_cast<float>(pipeArea(down));
+    upstreamArea_ = static_cast<float>(pipeArea(model_, up));
+    downstreamArea_ = static_cast<float>(pipeArea(model_, down));
 }
 
 std::string ComponentLossForm::RatioText(float ratio) { return CommonNumbers::formatWithMask(ratio, "0.00000"); }

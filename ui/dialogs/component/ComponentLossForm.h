@@ -20,7 +20,7 @@ class LossComponentType;
 class ComponentLossForm : public JunctionForm, public LossModelPanel, public OptimizationPanel {
 public:
     // lossOptions: the indexes of the loss models the dialog offers (0 Cd, 1 constant K, 2 variable K, 3 curve).
-    ComponentLossForm(const JunctionFormLayout& layout, std::initializer_list<int> lossOptions);
+    ComponentLossForm(Model model, const JunctionFormLayout& layout, std::initializer_list<int> lossOptions);
 
     platform::ui::Frame FRM_LossModel{this, "FRM_LossModel"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_Loss;

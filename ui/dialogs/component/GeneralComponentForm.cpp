@@ -20,7 +20,7 @@ const JunctionFormLayout kGeneralComponentLayout{"GeneralComponentForm",
 
 }  // namespace
 
-GeneralComponentForm::GeneralComponentForm() : ComponentLossForm(kGeneralComponentLayout, {1, 2, 3}) {
+GeneralComponentForm::GeneralComponentForm(Model model) : ComponentLossForm(model, kGeneralComponentLayout, {1, 2, 3}) {
     BTN_Constants.setCaption("Enter Curve &Data...");
     LBL_Loss.setCaption("&K:");
     TAB_Curve.setTabCaption(0, "  L&oss Multipliers  ");

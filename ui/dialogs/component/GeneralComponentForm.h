@@ -6,7 +6,7 @@
 
 class GeneralComponentForm : public ComponentLossForm {
 public:
-    GeneralComponentForm();
+    explicit GeneralComponentForm(Model model);
 
     platform::ui::Frame FRM_SpecialCondition{this, "FRM_SpecialCondition"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_SpecialCondition{this, "OPT_SpecialCondition", {0, 1}};

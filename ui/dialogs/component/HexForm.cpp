@@ -130,7 +130,7 @@ private:
 
 }  // namespace
 
-HexForm::HexForm() : JunctionForm(kHexLayout), LossModelPanel(*this, 0), TAB_HeatRateCurve(this, "TAB_HeatRateCurve", 2) {
+HexForm::HexForm(Model model) : JunctionForm(model, kHexLayout), LossModelPanel(*this, 0), TAB_HeatRateCurve(this, "TAB_HeatRateCurve", 2) {
     FRM_LossModel.setCaption("Loss Model");
     FRM_LossModel.setContainer(&FRM_TabFolder[0]);
     OPT_Loss[1].setCaption("K &Factor (Constant)");
@@ -360,7 +360,7 @@ void HexForm::CMB_HeatExchangerType_Click() {
     LBL_ControlTemp.setEnabled(controlled(c));
     if (secondaryFluid(c)) {
         if (!secondaryFluid(previousConfiguration_)) {
-            const bool linkable = JunctionsState().NumJctsOfType[CJctHeatExch::kTypeCode] >= 2 && CurrentJctIndex >= 1;
+            const bool linkable = model_.JunctionList().NumJctsOfType[CJctHeatExch::kTypeCode] >= 2 && CurrentJctIndex >= 1;
             if (!linkable) unlink();
             CHK_HeatTransferSecondary.setEnabled(linkable);
         }
@@ -686,8 +686,8 @@ void HexForm::CollectJctData() {
         const int at = CMB_HeatTransferSecondary.listIndex();
         if (CHK_HeatTransferSecondary.value() == vbChecked && at >= 0) {
             const int32_t partner = CMB_HeatTransferSecondary.itemData(at);
-            if (partner >= 1 && static_cast<size_t>(partner) < JunctionsState().Junctions.size() && JunctionsState().Junctions[static_cast<size_t>(partner)])
-                h.LinkThermalToHexNumber = JunctionsState().Junctions[static_cast<size_t>(partner)]->Number();
+            if (partner >= 1 && static_cast<size_t>(partner) < model_.JunctionList().Junctions.size() && model_.JunctionList().Junctions[static_cast<size_t>(partner)])
+                h.LinkThermalToHexNumber = model_.JunctionList().Junctions[static_cast<size_t>(partner)]->Number();
         }
     }
     for (const ThermalEntry& e : thermalEntries(h, c, h.LinkThermalToHexNumber > 0))

@@ -19,7 +19,7 @@ class CRawDataSet;
 
 class HexForm : public JunctionForm, public LossModelPanel {
 public:
-    HexForm();
+    explicit HexForm(Model model);
     ~HexForm() override;
 
     platform::ui::Frame FRM_LossModel{this, "FRM_LossModel"};

@@ -45,7 +45,7 @@ float ratioOf(const Label& label) {
 
 }  // namespace
 
-OrificeForm::OrificeForm() : ComponentLossForm(kOrificeLayout, {0, 1, 2, 3}) {
+OrificeForm::OrificeForm(Model model) : ComponentLossForm(model, kOrificeLayout, {0, 1, 2, 3}) {
     FRM_OrificeType.setCaption("Orifice Type");
     FRM_OrificeType.setContainer(&FRM_TabFolder[0]);
     OPT_OrificeType[0].setCaption("Sharp-Ed&ged");

@@ -10,7 +10,7 @@ class CJctOrifice;
 
 class OrificeForm : public ComponentLossForm {
 public:
-    OrificeForm();
+    explicit OrificeForm(Model model);
 
     platform::ui::Frame FRM_OrificeType{this, "FRM_OrificeType"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_OrificeType{this, "OPT_OrificeType", {0, 1, 2}};

@@ -44,7 +44,7 @@ bool refusedBelowZero(const NumberWithUnits& field) {
 
 }  // namespace
 
-ScreenForm::ScreenForm() : ComponentLossForm(kScreenLayout, {1, 2, 3}) {
+ScreenForm::ScreenForm(Model model) : ComponentLossForm(model, kScreenLayout, {1, 2, 3}) {
     FRM_ScreenType.setCaption("Screen Type");
     FRM_ScreenType.setContainer(&FRM_TabFolder[0]);
     OPT_ScreenType[0].setCaption("Sta&ndard");

@@ -11,7 +11,7 @@ class CJctScreen;
 
 class ScreenForm : public ComponentLossForm {
 public:
-    ScreenForm();
+    explicit ScreenForm(Model model);
 
     platform::ui::Frame FRM_ScreenType{this, "FRM_ScreenType"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_ScreenType{this, "OPT_ScreenType", {0, 1}};

@@ -35,8 +35,8 @@ float numberOf(const TextBox& box) {
 
 }  // namespace
 
-SprayForm::SprayForm()
-    : JunctionForm(kSprayLayout),
+SprayForm::SprayForm(Model model)
+    : JunctionForm(model, kSprayLayout),
       LossModelPanel(*this, 0),
       OptimizationPanel(*this, 4),
       TransientEventTab(*this, 2),
@@ -141,7 +141,7 @@ void SprayForm::AfterWriteBack(CJctCommon& target) {
 }
 
 void SprayForm::AfterWorkingCopyLoaded() {
-    AddTemplatePipe(*this, *FormJctObj);
+    AddTemplatePipe(model_, *this, *FormJctObj);
     GRD_PipeData.setCols(4);
     SetPipeGridColumnWidths();
 }

@@ -19,7 +19,7 @@ class SprayForm : public JunctionForm,
                   public TransientEventTab,
                   public PipeLossGrid {
 public:
-    SprayForm();
+    explicit SprayForm(Model model);
 
     platform::ui::Frame FRM_LossModel{this, "FRM_LossModel"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_Loss{this, "OPT_Loss", {0, 2, 3}};

@@ -26,7 +26,7 @@ const JunctionFormLayout kVenturiLayout{"VenturiForm",
 
 }  // namespace
 
-VenturiForm::VenturiForm() : ComponentLossForm(kVenturiLayout, {0, 1, 2, 3}) {
+VenturiForm::VenturiForm(Model model) : ComponentLossForm(model, kVenturiLayout, {0, 1, 2, 3}) {
     FRM_VenturiDimensions.setCaption("Venturi Dimensions");
     FRM_VenturiDimensions.setContainer(&FRM_TabFolder[0]);
     LBL_FlowArea.setCaption("Flo&w Area:");

@@ -10,7 +10,7 @@ class CJctVenturi;
 
 class VenturiForm : public ComponentLossForm {
 public:
-    VenturiForm();
+    explicit VenturiForm(Model model);
 
     platform::ui::Frame FRM_VenturiDimensions{this, "FRM_VenturiDimensions"};
     platform::ui::Label LBL_FlowArea{this, "LBL_FlowArea"};

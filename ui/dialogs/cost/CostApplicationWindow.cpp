@@ -1,8 +1,9 @@
 #include "ui/dialogs/cost/CostApplicationWindow.h"
 
+#include "files/Model.h"
 #include "ui/dialogs/cost/CostApplyMgrForm.h"
 
 void CostApplicationWindow::SetupForm(int32_t objectType, int16_t objectIndex) {
-    CostApplyMgrForm manager;
+    CostApplyMgrForm manager(OpenModel());
     manager.SetupForm(objectType, objectIndex);
 }

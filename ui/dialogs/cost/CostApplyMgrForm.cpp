@@ -145,10 +145,6 @@ constexpr int32_t kGreyText = 0x808080;
 constexpr int16_t kCompressor = code(JctTypeCode::CompressorFan);
 constexpr int16_t kControlValve = code(JctTypeCode::ControlValve);
 
-CPipe* pipeAt(int16_t i) { return i >= 0 && static_cast<size_t>(i) < PipeListState().Pipes.size() ? &PipeListState().Pipes[static_cast<size_t>(i)] : nullptr; }
-CJctCommon* jctAt(int16_t i) {
-    return i >= 0 && static_cast<size_t>(i) < JunctionsState().Junctions.size() ? JunctionsState().Junctions[static_cast<size_t>(i)].get() : nullptr;
-}
 
 std::string singleText(float value) { return CommonNumbers::textOfSingle(value); }
 std::string timeText(float value) { return value > -9999.0f ? singleText(value) : std::string(); }
@@ -157,7 +153,15 @@ void warn(const std::string& text) { platform::MsgBox(text, platform::vbExclamat
 
 }  // namespace
 
-CostApplyMgrForm::CostApplyMgrForm() : Form("CostApplyMgrForm") {
+CPipe* CostApplyMgrForm::pipeAt(int16_t i) const {
+    return i >= 0 && static_cast<size_t>(i) < model_.PipeList().Pipes.size() ? &model_.PipeList().Pipes[static_cast<size_t>(i)] : nullptr;
+}
+
+CJctCommon* CostApplyMgrForm::jctAt(int16_t i) const {
+    return i >= 0 && static_cast<size_t>(i) < model_.JunctionList().Junctions.size() ? model_.JunctionList().Junctions[static_cast<size_t>(i)].get() : nullptr;
+}
+
+CostApplyMgrForm::CostApplyMgrForm(Model model) : Form("CostApplyMgrForm"), model_(model) {
     // Option buttons form one group per frame.
     for (OptionButton* o : {&OPT_SortJcts0, &OPT_SortJcts1}) o->setContainer(&FRM_SortJcts);
     for (OptionButton* o : {&OPT_ApplyTo0, &OPT_ApplyTo1, &OPT_ApplyTo2}) o->setContainer(&FRM_ApplyTo);
@@ -236,7 +240,7 @@ void CostApplyMgrForm::SetupForm(int32_t objectType, int16_t objectIndex) {
         HourglassPointer hourglass;
         objectType_ = objectType;
         objectIndex_ = objectIndex;
-        if (objectType != 37 && PipeListState().NumPipes <= 0 && JunctionsState().NumJcts <= 0) {
+        if (objectType != 37 && model_.PipeList().NumPipes <= 0 && model_.JunctionList().NumJcts <= 0) {
             warn("There are no pipes or junctions to set costs.");
             Unload();
             return;
@@ -387,10 +391,10 @@ void CostApplyMgrForm::FillCostApplyGrid() {
         pipeDatabases_ = LoadConnectedDatabaseList(2);
         std::vector<int16_t> shown;
         if (all) {
-            for (int16_t i = 1; i <= PipeListState().NumPipes; ++i)
+            for (int16_t i = 1; i <= model_.PipeList().NumPipes; ++i)
                 if (pipeAt(i)) shown.push_back(i);
             std::stable_sort(shown.begin(), shown.end(),
-                             [](int16_t a, int16_t b) { return pipeAt(a)->Number() < pipeAt(b)->Number(); });
+                             [this](int16_t a, int16_t b) { return pipeAt(a)->Number() < pipeAt(b)->Number(); });
         } else if (pipeAt(objectIndex_)) {
             shown.push_back(objectIndex_);
         }
@@ -424,15 +428,15 @@ void CostApplyMgrForm::FillCostApplyGrid() {
         jctDatabases_ = LoadConnectedDatabaseList(1);
         std::vector<int16_t> jcts;
         if (all) {
-            for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i)
+            for (int16_t i = 1; i <= model_.JunctionList().NumJcts; ++i)
                 if (jctAt(i)) jcts.push_back(i);
             std::stable_sort(jcts.begin(), jcts.end(),
-                             [](int16_t a, int16_t b) { return jctAt(a)->Number() < jctAt(b)->Number(); });
+                             [this](int16_t a, int16_t b) { return jctAt(a)->Number() < jctAt(b)->Number(); });
         } else if (jctAt(objectIndex_)) {
             jcts.push_back(objectIndex_);
         }
         energyDatabases_.clear();
-        if (std::any_of(jcts.begin(), jcts.end(), [](int16_t i) { return jctAt(i)->JctType == kCompressor; }))
+        if (std::any_of(jcts.begin(), jcts.end(), [this](int16_t i) { return jctAt(i)->JctType == kCompressor; }))
             energyDatabases_ = LoadConnectedDatabaseList(8);
         struct Group {
             int16_t code;

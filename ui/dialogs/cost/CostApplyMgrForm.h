@@ -4,6 +4,7 @@
 // objects back as they were when the window opened.
 #pragma once
 
+#include "files/Model.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -47,7 +48,7 @@ std::string GetItemLabel(int32_t category, const std::string& item);
 
 class CostApplyMgrForm : public platform::ui::Form {
 public:
-    CostApplyMgrForm();
+    explicit CostApplyMgrForm(Model model);
     ~CostApplyMgrForm() override;
 
     platform::ui::Grid GRD_CostApply{this, "GRD_CostApply"};
@@ -86,6 +87,10 @@ public:
     const std::vector<std::string>& EnergyDatabases() const { return energyDatabases_; }
 
 private:
+    Model model_;
+    // The pipe or junction at a list position of the model, or nullptr beyond the list.
+    CPipe* pipeAt(int16_t i) const;
+    CJctCommon* jctAt(int16_t i) const;
     // The table as wide as its columns (never narrower than its first width), the editing controls beside it.
     void LayOutDialog();
     // The label columns as wide as their widest labels, and the table's room with them.

@@ -166,7 +166,7 @@ TEST_F(CostApplyMgrTest, AllObjectsOpenAtObjectsOnlyWithTypeGroupsByName) {
         EXPECT_GE(form.FindRow("JT17-1-M-9"), 0);
         form.BTN_OK.user().click();
     });
-    CostApplyMgrForm form;
+    CostApplyMgrForm form(OpenModel());
     form.SetupForm(0, -1);
     EXPECT_TRUE(script.done());
 }
@@ -193,7 +193,7 @@ TEST_F(CostApplyMgrTest, TypedValuesAreCheckedAndWrittenIntoTheObject) {
         EXPECT_TRUE(g.user().edit(end, 2, "0"));
         form.BTN_OK.user().click();
     });
-    CostApplyMgrForm form;
+    CostApplyMgrForm form(OpenModel());
     form.SetupForm(1, 1);
     const CJctCommon& compressor = *JunctionsState().Junctions[1];
     EXPECT_FLOAT_EQ(compressor.GetCostMult(1), 0.0f);
@@ -220,7 +220,7 @@ TEST_F(CostApplyMgrTest, DatabaseOptionsAndBoxesWriteTheObjectsList) {
         EXPECT_TRUE(PipeListState().Pipes[1].IsAllCostDBsSelected());
         form.BTN_OK.user().click();
     });
-    CostApplyMgrForm form;
+    CostApplyMgrForm form(OpenModel());
     form.SetupForm(2, 1);
     EXPECT_TRUE(script.done());
 }
@@ -238,7 +238,7 @@ TEST_F(CostApplyMgrTest, CancelRestoresAndTheCloseBoxKeeps) {
             if (cancel) form.BTN_Cancel.user().click();
             else form.user().close();
         });
-        CostApplyMgrForm form;
+        CostApplyMgrForm form(OpenModel());
         form.SetupForm(0, -1);
         EXPECT_FLOAT_EQ(PipeListState().Pipes[2].GetCostMult(1), cancel ? pipeBefore : 1.5f) << cancel;
         EXPECT_FLOAT_EQ(JunctionsState().Junctions[2]->GetCostMult(2), cancel ? jctBefore : 2.0f) << cancel;
@@ -280,7 +280,7 @@ TEST_F(CostApplyMgrTest, ResultsAreClearedOnlyWhenAnEditIsKept) {
             case Escape: form.user().key(vbKeyEscape); break;
             }
         });
-        CostApplyMgrForm form;
+        CostApplyMgrForm form(OpenModel());
         form.SetupForm(0, -1);
         EXPECT_FALSE(form.isLoaded()) << name;
         EXPECT_EQ(shell.cleared, c.cleared ? 1 : 0) << name;
@@ -295,7 +295,7 @@ TEST_F(CostApplyMgrTest, NothingToPriceIsSaid) {
     PipeListState().NumPipes = 0;
     JunctionsState().NumJcts = 0;
     script.expectMessage("There are no pipes or junctions to set costs.");
-    CostApplyMgrForm form;
+    CostApplyMgrForm form(OpenModel());
     form.SetupForm(0, -1);
     EXPECT_TRUE(script.done());
 }
@@ -336,7 +336,7 @@ TEST_F(CostApplyMgrTest, AMaximumCostGroupSpreadsOnlyWhenAsked) {
         EXPECT_EQ(JunctionsState().Junctions[3]->SpecificJunctionType()->OptimizeFlag, 2);
         form.BTN_OK.user().click();
     });
-    CostApplyMgrForm form;
+    CostApplyMgrForm form(OpenModel());
     form.SetupForm(0, -1);
     WORKMOD::WorkspaceState().GroupManager.DeleteGroup("Pumps");
     EXPECT_TRUE(script.done());
@@ -360,7 +360,7 @@ TEST_F(CostApplyMgrTest, ResetCategoryGivesTheDefaultsOfTheCategory) {
         form.BTN_ResetCategory.user().click();
         form.BTN_OK.user().click();
     });
-    CostApplyMgrForm form;
+    CostApplyMgrForm form(OpenModel());
     form.SetupForm(0, -1);
     const CJctCommon& reset = *JunctionsState().Junctions[1];
     EXPECT_EQ(reset.CostMultUnits(), "Percent");
@@ -409,7 +409,7 @@ TEST_F(CostApplyMgrTest, DataEditingCopiesAndResetsTheMatchingRows) {
         form.BTN_ChangeData1.user().click();
         form.BTN_OK.user().click();
     });
-    CostApplyMgrForm form;
+    CostApplyMgrForm form(OpenModel());
     form.SetupForm(0, -1);
     const CJctCommon& branch = *JunctionsState().Junctions[2];
     EXPECT_EQ(branch.CostMultUnits(), "Decimal");
@@ -466,7 +466,7 @@ TEST_F(CostApplyMgrTest, ARangeSetsDatabasesAreEditedAndCancelGivesThemBack) {
             if (cancel) form.BTN_Cancel.user().click();
             else form.BTN_OK.user().click();
         });
-        CostApplyMgrForm form;
+        CostApplyMgrForm form(OpenModel());
         form.SetupForm(37, 1);
         const std::vector<std::string> expected =
             cancel ? std::vector<std::string>{"Power", "Costs"} : std::vector<std::string>{"%ALL%"};
@@ -508,7 +508,7 @@ TEST_F(CostApplyMgrTest, PicturesFollowTheChoicesAndHelpAndTheKeysAnswer) {
         form.user().key(vbKeyK, vbCtrlMask);
         form.BTN_OK.user().click();
     });
-    CostApplyMgrForm form;
+    CostApplyMgrForm form(OpenModel());
     form.SetupForm(2, 1);
     ASSERT_EQ(platform::system::helpRequests().size(), 2u);
     for (const auto& request : platform::system::helpRequests()) EXPECT_EQ(request.data, 3011);
@@ -576,7 +576,7 @@ TEST_F(CostApplyMgrTest, LabelColumnsTakeTheirWidestLabel) {
         checkFit(form, "by number");
         form.BTN_OK.user().click();
     });
-    CostApplyMgrForm form;
+    CostApplyMgrForm form(OpenModel());
     form.SetupForm(0, -1);
     EXPECT_TRUE(script.done());
 }

@@ -66,7 +66,7 @@ bool componentDataComplete(CJctCommon& jct) {
 
 }  // namespace
 
-EditComponentForm::EditComponentForm() : Form("EditComponentForm", "Component Database") {
+EditComponentForm::EditComponentForm(Model model) : Form("EditComponentForm", "Component Database"), model_(model) {
     LBL_DataBase.setCaption("Database to Edit:");
     CMB_DataBase.setStyle(vbComboDropdownList);
     LBL_JunctionTypes.setCaption(kComponentsCaption);
@@ -168,8 +168,8 @@ void EditComponentForm::TVW_JunctionTypes_NodeClick() {
 }
 
 void EditComponentForm::releaseScratchJunction() {
-    if (JunctionsState().Junctions.empty()) JunctionsState().Junctions.resize(1);
-    JunctionsState().Junctions[0] = std::make_shared<CJctCommon>();
+    if (model_.JunctionList().Junctions.empty()) model_.JunctionList().Junctions.resize(1);
+    model_.JunctionList().Junctions[0] = std::make_shared<CJctCommon>();
 }
 
 void EditComponentForm::BTN_EditData_Click() {
@@ -188,7 +188,7 @@ void EditComponentForm::BTN_EditData_Click() {
         releaseScratchJunction();
         return;
     }
-    CJctCommon& scratch = *JunctionsState().Junctions[0];
+    CJctCommon& scratch = *model_.JunctionList().Junctions[0];
     if (!componentDataComplete(scratch)) {
         information("The junction cannot be updated because it is lacking required data.");
         releaseScratchJunction();
@@ -211,8 +211,10 @@ void EditComponentForm::BTN_EditData_Click() {
     }
     if (error != 0) return;
     std::vector<int16_t> users;
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
-        if (const CJctCommon* jct = JunctionAt(j); jct && jct->JctType == type && jct->CustomName == name) users.push_back(j);
+    const JunctionsModuleState& junctions = model_.JunctionList();
+    for (int16_t j = 1; j <= junctions.NumJcts && static_cast<size_t>(j) < junctions.Junctions.size(); ++j)
+        if (const CJctCommon* jct = junctions.Junctions[static_cast<size_t>(j)].get(); jct && jct->JctType == type && jct->CustomName == name)
+            users.push_back(j);
     if (users.empty()) return;
     screen().setMousePointer(vbDefault);
     if (!askYesNo("Do you want to update the junctions in the current scenario with the new data?", false)) return;
@@ -267,9 +269,9 @@ void EditComponentForm::BTN_DeleteSelected_Click() {
     RefreshTree();
 }
 
-void EditComponentForm::ShowForm() {
+void EditComponentForm::ShowForm(const Model& model) {
     {
-        EditComponentForm form;
+        EditComponentForm form(model);
         {
             HourglassPointer hourglass;
             form.Load();

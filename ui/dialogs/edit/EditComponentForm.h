@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "files/Model.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -14,7 +15,7 @@
 
 class EditComponentForm : public platform::ui::Form {
 public:
-    EditComponentForm();
+    explicit EditComponentForm(Model model);
 
     platform::ui::Label LBL_DataBase{this, "LBL_DataBase"};
     platform::ui::ComboBox CMB_DataBase{this, "CMB_DataBase"};
@@ -34,9 +35,10 @@ public:
 
     // The main window's database command: the window modally over the main window; afterwards, with the
     // Workspace active, undo and redo cleared and the edit menus updated.
-    static void ShowForm();
+    static void ShowForm(const Model& model);
 
 private:
+    Model model_;
     void Form_Load();
     void TVW_JunctionTypes_NodeClick();
     void BTN_EditData_Click();

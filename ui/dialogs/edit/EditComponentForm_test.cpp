@@ -53,7 +53,7 @@ protected:
         return db;
     }
     void open() {
-        form = std::make_unique<EditComponentForm>();
+        form = std::make_unique<EditComponentForm>(OpenModel());
         form->Load();
         form->Show();
     }

@@ -36,6 +36,13 @@ namespace {
 
 constexpr int32_t kHelpTopic = 520;
 
+// The junction at a list position of the model, or nullptr outside 1..NumJcts.
+CJctCommon* junctionAt(const Model& model, int16_t index) {
+    const JunctionsModuleState& list = model.JunctionList();
+    if (index < 1 || index > list.NumJcts || static_cast<size_t>(index) >= list.Junctions.size()) return nullptr;
+    return list.Junctions[static_cast<size_t>(index)].get();
+}
+
 std::unique_ptr<GlobalJctCommonForm>& commonWindow() {
     static std::unique_ptr<GlobalJctCommonForm> window;
     return window;
@@ -47,7 +54,10 @@ GlobalJctCommonForm* GlobalJctForm::CommonForm() { return commonWindow().get(); 
 
 void GlobalJctForm::ReleaseCommonForm() { CommonControls::UnloadFormSafe(commonWindow()); }
 
-GlobalJctForm::GlobalJctForm() : Form("GlobalJctForm", "Global Junction Edit"), grid_(GRD_SpecificJctChanges, rules_) {
+GlobalJctForm::GlobalJctForm(Model model)
+    : Form("GlobalJctForm", "Global Junction Edit"),
+      model_(model),
+      grid_(GRD_SpecificJctChanges, rules_) {
     LBL_List.setCaption("Junct&ion List:");
     LST_Junctions.setMultiSelect(vbMultiSelectSimple);
     LBL_JctCount.setCaption("Selected:");
@@ -160,7 +170,7 @@ void GlobalJctForm::showGridSide(bool visible) {
 }
 
 void GlobalJctForm::releaseTemplate() {
-    if (!JunctionsState().Junctions.empty()) JunctionsState().Junctions[0] = std::make_shared<CJctCommon>();
+    if (!model_.JunctionList().Junctions.empty()) model_.JunctionList().Junctions[0] = std::make_shared<CJctCommon>();
 }
 
 void GlobalJctForm::fillList(bool takeWorkspaceSelection) {
@@ -190,7 +200,7 @@ void GlobalJctForm::ResetForDataApplication() {
 }
 
 void GlobalJctForm::RefillJunctionList() {
-    if (busy_ || JunctionsState().NumJcts <= 0) return;
+    if (busy_ || model_.JunctionList().NumJcts <= 0) return;
     std::vector<int32_t> chosen;
     CommonControls::GetListSelectionArray(LST_Junctions, chosen, false);
     fillList(false);
@@ -200,8 +210,8 @@ void GlobalJctForm::RefillJunctionList() {
 }
 
 void GlobalJctForm::updateCount() {
-    const int16_t total = dataMode_ == 1 ? JunctionsState().NumJctsOfType[static_cast<size_t>(std::clamp<int16_t>(chosenType(), 0, kMaxJctTypeCode))]
-                                         : JunctionsState().NumJcts;
+    const int16_t total = dataMode_ == 1 ? model_.JunctionList().NumJctsOfType[static_cast<size_t>(std::clamp<int16_t>(chosenType(), 0, kMaxJctTypeCode))]
+                                         : model_.JunctionList().NumJcts;
     LBL_JctCount.setCaption(CommonControls::GetSelectionCountText(LST_Junctions, total, "Selected:"));
 }
 
@@ -259,7 +269,7 @@ void GlobalJctForm::BTN_OpenSpecWindow_Click() {
     }
     showGridSide(true);
     OPT_ShowGEParams[0].setValue(true);
-    const CJctCommon& templateJct = *JunctionsState().Junctions[0];
+    const CJctCommon& templateJct = *model_.JunctionList().Junctions[0];
     if (dataMode_ == 1) {
         rules_.CommonPressureBox = rules_.CommonTemperatureBox = nullptr;
         FillEditGrid(templateJct, GRD_SpecificJctChanges);
@@ -288,12 +298,12 @@ void GlobalJctForm::ApplyChangesToSelectedJcts() {
     const int pointer = screen().mousePointer();
     std::vector<std::string> problems;
     WorkspaceActions* actions = WorkspaceActionsLink::get();
-    const std::string scenarioPath = FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string();
-    const CJctCommon& templateJct = *JunctionsState().Junctions[0];
+    const std::string scenarioPath = model_.Files().ScenarioManager ? model_.Files().ScenarioManager->CurrentPathName() : std::string();
+    const CJctCommon& templateJct = *model_.JunctionList().Junctions[0];
     for (int i = 0; i < LST_Junctions.listCount(); ++i) {
         if (!LST_Junctions.selected(i)) continue;
         const auto j = static_cast<int16_t>(LST_Junctions.itemData(i));
-        CJctCommon* jct = JunctionAt(j);
+        CJctCommon* jct = junctionAt(model_, j);
         if (!jct) continue;
         jct->ClearErrorArray();
         std::string before;
@@ -308,9 +318,9 @@ void GlobalJctForm::ApplyChangesToSelectedJcts() {
         if (!before.empty() && CommonStrings::IsStringDefined(jct->CustomName)) {
             // The junction keeps its component's name only while its record still matches the component.
             const std::string after = jct->BuildData(false);
-            const bool changed = FilesState().ScenarioManager
+            const bool changed = model_.Files().ScenarioManager
                                      ? !CommonStrings::IsRestOnlyCommas(
-                                           FilesState().ScenarioManager->BuildJctScenarioData(3, before, after, scenarioPath), 1)
+                                           model_.Files().ScenarioManager->BuildJctScenarioData(3, before, after, scenarioPath), 1)
                                      : before != after;
             if (changed) jct->CustomName = "None";
         }
@@ -349,13 +359,13 @@ void GlobalJctForm::Form_QueryUnload(EventArgs& e) {
     releaseTemplate();
 }
 
-void GlobalJctForm::ShowForm(int16_t index) {
-    if (JunctionsState().NumJcts <= 0) {
+void GlobalJctForm::ShowForm(const Model& model, int16_t index) {
+    if (model.JunctionList().NumJcts <= 0) {
         WorkspaceDialogs::Warn("Cannot open global edit because there are no junctions in the model.");
         return;
     }
     {
-        GlobalJctForm form;
+        GlobalJctForm form(model);
         form.Load();
         form.PrepareForIndex(index);
         form.Show(vbModal, mainForm());

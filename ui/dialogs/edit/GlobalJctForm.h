@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "files/Model.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
@@ -19,7 +20,7 @@ class GlobalJctCommonForm;
 
 class GlobalJctForm : public platform::ui::Form {
 public:
-    GlobalJctForm();
+    explicit GlobalJctForm(Model model);
     ~GlobalJctForm() override;
 
     platform::ui::Label LBL_List{this, "LBL_List"};
@@ -56,11 +57,12 @@ public:
 
     // The main window's commands: index 0 the common data, otherwise a junction type code (a type the model does
     // not hold picks the first listed). Refused with a warning when the model has no junctions.
-    static void ShowForm(int16_t index);
+    static void ShowForm(const Model& model, int16_t index);
     // The window loaded and arranged for the index, not yet shown (ShowForm shows it modally).
     void PrepareForIndex(int16_t index);
 
 private:
+    Model model_;
     void Form_Load();
     void Form_QueryUnload(platform::ui::EventArgs& e);
     void OPT_JunctionTypes_Click(int index);

@@ -48,7 +48,7 @@ protected:
     }
 
     void open(int16_t index = 0) {
-        form = std::make_unique<GlobalJctForm>();
+        form = std::make_unique<GlobalJctForm>(OpenModel());
         form->Load();
         form->PrepareForIndex(index);
         form->Show();
@@ -269,7 +269,7 @@ TEST_F(GlobalJct, TemplateButtonWithAnEmptyListReports) {
 TEST_F(GlobalJct, TheCommandRefusesAModelWithoutJunctions) {
     JunctionsState().NumJcts = 0;
     script.expectMessage("Cannot open global edit because there are no junctions in the model.");
-    GlobalJctForm::ShowForm(0);
+    GlobalJctForm::ShowForm(OpenModel(), 0);
 }
 
 }  // namespace global_jct_form_test

@@ -35,7 +35,10 @@ constexpr int32_t kHelpTopic = 521;
 
 }  // namespace
 
-GlobalPipeForm::GlobalPipeForm() : Form("GlobalPipeForm", "Global Pipe Edit"), grid_(GRD_SpecificPipeChanges, rules_) {
+GlobalPipeForm::GlobalPipeForm(Model model)
+    : Form("GlobalPipeForm", "Global Pipe Edit"),
+      model_(model),
+      grid_(GRD_SpecificPipeChanges, rules_) {
     LBL_List.setCaption("Pipe &List:");
     LST_Pipes.setMultiSelect(vbMultiSelectSimple);
     LBL_PipeCount.setCaption("Selected:");
@@ -111,7 +114,7 @@ void GlobalPipeForm::showGridSide(bool visible) {
 }
 
 void GlobalPipeForm::updateCount() {
-    LBL_PipeCount.setCaption(CommonControls::GetSelectionCountText(LST_Pipes, PipeListState().NumPipes, "Selected:"));
+    LBL_PipeCount.setCaption(CommonControls::GetSelectionCountText(LST_Pipes, model_.PipeList().NumPipes, "Selected:"));
 }
 
 void GlobalPipeForm::BTN_Select_Click(int index) {
@@ -124,7 +127,7 @@ void GlobalPipeForm::BTN_Select_Click(int index) {
 }
 
 void GlobalPipeForm::RefillPipeList() {
-    if (busy_ || PipeListState().NumPipes <= 0) return;
+    if (busy_ || model_.PipeList().NumPipes <= 0) return;
     std::vector<int32_t> chosen;
     CommonControls::GetListSelectionArray(LST_Pipes, chosen, false);
     PIPEMod::FillPipeListBox(LST_Pipes, false, false);
@@ -141,9 +144,9 @@ void GlobalPipeForm::OPT_DisplayPipes_Click(int index) {
 }
 
 void GlobalPipeForm::BTN_OpenSpecWindow_Click() {
-    if (PipeListState().Pipes.empty()) PipeListState().Pipes.emplace_back();
-    PipeListState().Pipes[0] = CPipe();
-    auto dialog = std::make_unique<PipeForm>();
+    if (model_.PipeList().Pipes.empty()) model_.PipeList().Pipes.emplace_back();
+    model_.PipeList().Pipes[0] = CPipe();
+    auto dialog = std::make_unique<PipeForm>(model_);
     {
         HourglassPointer hourglass;
         dialog->CurrentPipeIndex = 0;
@@ -156,7 +159,7 @@ void GlobalPipeForm::BTN_OpenSpecWindow_Click() {
     if (cancelled) return;
     showGridSide(true);
     OPT_ShowGEParams[0].setValue(true);
-    FillEditGrid(PipeListState().Pipes[0], GRD_SpecificPipeChanges);
+    FillEditGrid(model_.PipeList().Pipes[0], GRD_SpecificPipeChanges);
     grid_.SizeColumns();
     GRD_SpecificPipeChanges.setVisible(true);
 }
@@ -179,14 +182,14 @@ void GlobalPipeForm::ApplyChangesToSelectedPipes() {
     const int pointer = screen().mousePointer();
     std::vector<std::string> problems;
     WorkspaceActions* actions = WorkspaceActionsLink::get();
-    const std::string scenarioPath = FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string();
+    const std::string scenarioPath = model_.Files().ScenarioManager ? model_.Files().ScenarioManager->CurrentPathName() : std::string();
     for (int i = 0; i < LST_Pipes.listCount(); ++i) {
         if (!LST_Pipes.selected(i)) continue;
         const auto p = static_cast<int16_t>(LST_Pipes.itemData(i));
-        CPipe* pipe = PipeAt(p);
+        CPipe* pipe = model_.PipeAt(p);
         if (!pipe) continue;
         pipe->ClearErrorArray();
-        if (CopyDataFromGrid(*pipe, PipeListState().Pipes[0], GRD_SpecificPipeChanges) != 0)
+        if (CopyDataFromGrid(*pipe, model_.PipeList().Pipes[0], GRD_SpecificPipeChanges) != 0)
             for (int16_t k = 1; k <= pipe->GetNumErrorArray(); ++k) problems.push_back(pipe->GetErrorArray(k));
         pipe->UpdateHTResistanceOrder();
         pipe->UpdateLabel(true);
@@ -211,7 +214,7 @@ bool GlobalPipeForm::cancelChanges() {
 }
 
 void GlobalPipeForm::closeWindow() {
-    if (PipeListState().NumPipes > 0 && !PipeListState().Pipes.empty()) PipeListState().Pipes[0] = CPipe();
+    if (model_.PipeList().NumPipes > 0 && !model_.PipeList().Pipes.empty()) model_.PipeList().Pipes[0] = CPipe();
     closingFromCode_ = true;
     Unload();
 }
@@ -222,16 +225,16 @@ void GlobalPipeForm::Form_QueryUnload(EventArgs& e) {
         e.cancel = true;
         return;
     }
-    if (PipeListState().NumPipes > 0 && !PipeListState().Pipes.empty()) PipeListState().Pipes[0] = CPipe();
+    if (model_.PipeList().NumPipes > 0 && !model_.PipeList().Pipes.empty()) model_.PipeList().Pipes[0] = CPipe();
 }
 
-void GlobalPipeForm::ShowForm() {
-    if (PipeListState().NumPipes <= 0) {
+void GlobalPipeForm::ShowForm(const Model& model) {
+    if (model.PipeList().NumPipes <= 0) {
         WorkspaceDialogs::Warn("Cannot open global edit because there are no pipes in the model.");
         return;
     }
     {
-        GlobalPipeForm form;
+        GlobalPipeForm form(model);
         form.Load();
         form.Show(vbModal, mainForm());
         if (form.isLoaded()) form.Unload();

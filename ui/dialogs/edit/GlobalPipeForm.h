@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Model.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
@@ -18,7 +19,7 @@
 
 class GlobalPipeForm : public platform::ui::Form {
 public:
-    GlobalPipeForm();
+    explicit GlobalPipeForm(Model model);
     ~GlobalPipeForm() override;
 
     platform::ui::Label LBL_List{this, "LBL_List"};
@@ -46,9 +47,10 @@ public:
 
     // The main window's command: refused with a warning when the model has no pipes; afterwards the Model
     // Data window follows and, when the Workspace is active, undo and redo are cleared.
-    static void ShowForm();
+    static void ShowForm(const Model& model);
 
 private:
+    Model model_;
     void Form_Load();
     void Form_QueryUnload(platform::ui::EventArgs& e);
     void BTN_Select_Click(int index);

@@ -43,7 +43,7 @@ protected:
     }
 
     void open() {
-        form = std::make_unique<GlobalPipeForm>();
+        form = std::make_unique<GlobalPipeForm>(OpenModel());
         form->Load();
         form->Show();
     }
@@ -349,7 +349,7 @@ TEST_F(GlobalPipe, PipesThatRefuseARowAreListed) {
 TEST_F(GlobalPipe, TheCommandRefusesAModelWithoutPipes) {
     reset();
     script.expectMessage("Cannot open global edit because there are no pipes in the model.");
-    GlobalPipeForm::ShowForm();
+    GlobalPipeForm::ShowForm(OpenModel());
     EXPECT_EQ(script.beeps(), 1);
 }
 

@@ -71,7 +71,16 @@ GoalSeekManagerSurroundings& surroundings() {
     return installed ? *installed : none;
 }
 
-bool isBaseScenario() { return !FilesState().ScenarioManager || FilesState().ScenarioManager->CurrentNumber() <= 1; }
+// The junction at a list position of the model, or nullptr outside 1..NumJcts.
+const CJctCommon* junctionAt(const Model& model, int16_t index) {
+    const JunctionsModuleState& list = model.JunctionList();
+    if (index < 1 || index > list.NumJcts || static_cast<size_t>(index) >= list.Junctions.size()) return nullptr;
+    return list.Junctions[static_cast<size_t>(index)].get();
+}
+
+bool isBaseScenario(const Model& model) {
+    return !model.Files().ScenarioManager || model.Files().ScenarioManager->CurrentNumber() <= 1;
+}
 
 std::string generalText(double value) { return CommonNumbers::textOfNumber(value); }
 
@@ -89,14 +98,14 @@ int16_t locationCode(const std::string& text) { return text == "Inlet" ? 1 : tex
 
 // --- object texts ---
 
-std::string VQKForm::ObjectText(char prefix, int16_t number) {
+std::string VQKForm::ObjectText(char prefix, int16_t number) const {
     std::string text;
     if (prefix == 'J') {
-        for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i)
-            if (const CJctCommon* j = JunctionAt(i); j && j->Number() == number) text = j->NumberAndName(true, 3, false);
+        for (int16_t i = 1; i <= model_.JunctionList().NumJcts; ++i)
+            if (const CJctCommon* j = junctionAt(model_, i); j && j->Number() == number) text = j->NumberAndName(true, 3, false);
     } else {
-        for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i)
-            if (PipeListState().Pipes[static_cast<size_t>(i)].Number() == number) text = PipeListState().Pipes[static_cast<size_t>(i)].NumberAndName(true, 3, false);
+        for (int16_t i = 1; i <= model_.PipeList().NumPipes && static_cast<size_t>(i) < model_.PipeList().Pipes.size(); ++i)
+            if (model_.PipeList().Pipes[static_cast<size_t>(i)].Number() == number) text = model_.PipeList().Pipes[static_cast<size_t>(i)].NumberAndName(true, 3, false);
     }
     if (text.empty()) text = std::string(1, prefix) + std::to_string(number) + "   (*)";
     return text;
@@ -113,7 +122,7 @@ int16_t VQKForm::NumberOfText(const std::string& text) {
 
 // --- construction ---
 
-VQKForm::VQKForm() : Form("VQKForm", "Goal Seek and Control Manager") {
+VQKForm::VQKForm(Model model) : Form("VQKForm", "Goal Seek and Control Manager"), model_(model) {
     const char* tabs[] = {"  &Variables  ", "  &Goals  ", "  Transient Ta&bles  ", "  &Numerical Control  "};
     for (int t = 0; t < 4; ++t) {
         TAB_Specs.setTabCaption(t, tabs[t]);
@@ -277,7 +286,7 @@ VQKForm::VQKForm() : Form("VQKForm", "Goal Seek and Control Manager") {
     BTN_SameAsParent.on(Event::Click, [this](EventArgs&) { BTN_SameAsParent_Click(); });
     PIC_ButtonImage.on(Event::Click, [this](EventArgs&) { BTN_SameAsParent_Click(); });
     BTN_Defaults.on(Event::Click, [this](EventArgs&) {
-        OptimizationControlRecord defaults = FilesState().GoalSeekControl();
+        OptimizationControlRecord defaults = model_.Files().GoalSeekControl();
         Optimization::InitOptimizationParameters(defaults, true, true);
         FillSettings(defaults);
         LBL_Description.setCaption("");
@@ -286,7 +295,7 @@ VQKForm::VQKForm() : Form("VQKForm", "Goal Seek and Control Manager") {
     BTN_UserDefault.on(Event::Click, [this](EventArgs&) {
         LBL_Description.setCaption("");
         LBL_Description.setVisible(false);
-        OptimizationControlRecord read = FilesState().GoalSeekControl();
+        OptimizationControlRecord read = model_.Files().GoalSeekControl();
         if (!IOFILES::ReadGoalSeekPreferences(read)) return;
         FillSettings(read);
         LBL_Description.setVisible(true);
@@ -297,10 +306,10 @@ VQKForm::VQKForm() : Form("VQKForm", "Goal Seek and Control Manager") {
             "default settings. Are you sure you want to change the user defaults?",
             platform::vbYesNo | platform::vbQuestion, Version::Texts().AppTitle);
         if (answer != platform::vbYes) return;
-        const OptimizationControlRecord kept = FilesState().GoalSeekControl();
-        StoreSettings(FilesState().GoalSeekControl());
+        const OptimizationControlRecord kept = model_.Files().GoalSeekControl();
+        StoreSettings(model_.Files().GoalSeekControl());
         IOFILES::WriteGoalSeekPreferences();
-        FilesState().GoalSeekControl() = kept;
+        model_.Files().GoalSeekControl() = kept;
     });
 }
 
@@ -315,7 +324,7 @@ void VQKForm::Form_Load() {
     WORKMOD::WorkspaceState().JctTagRegister.CleanUpDeletedTags(false);
     WORKMOD::WorkspaceState().PipeTagRegister.CleanUpDeletedTags(false);
     if (GoalSeekState().VqkManager) GoalSeekState().VqkManager->ClearAllUnusedTags();
-    settingsCopy_ = FilesState().GoalSeekControl();
+    settingsCopy_ = model_.Files().GoalSeekControl();
     variableApply_.clear();
     goalApply_.clear();
     if (GoalSeekState().VqkManager) {
@@ -327,10 +336,10 @@ void VQKForm::Form_Load() {
     SetupGoalGrid();
     FillVariables();
     FillGoals();
-    FillSettings(FilesState().GoalSeekControl());
+    FillSettings(model_.Files().GoalSeekControl());
     GRD_Goals.setColHidden(GTable, true);
     TAB_Specs.setTabVisible(2, false);
-    if (isBaseScenario()) {
+    if (isBaseScenario(model_)) {
         PIC_ButtonImage.setVisible(false);
         BTN_SameAsParent.setEnabled(false);
     }
@@ -341,10 +350,10 @@ void VQKForm::Form_Load() {
 
 void VQKForm::BuildWorkingLists() {
     std::map<int16_t, ObjectEntry> jcts, pipes;
-    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i)
-        if (const CJctCommon* j = JunctionAt(i)) jcts[j->Number()] = {j->Number(), j->JctType, true, {}};
-    for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i)
-        pipes[PipeListState().Pipes[static_cast<size_t>(i)].Number()] = {PipeListState().Pipes[static_cast<size_t>(i)].Number(), 0, true, {}};
+    for (int16_t i = 1; i <= model_.JunctionList().NumJcts; ++i)
+        if (const CJctCommon* j = junctionAt(model_, i)) jcts[j->Number()] = {j->Number(), j->JctType, true, {}};
+    for (int16_t i = 1; i <= model_.PipeList().NumPipes && static_cast<size_t>(i) < model_.PipeList().Pipes.size(); ++i)
+        pipes[model_.PipeList().Pipes[static_cast<size_t>(i)].Number()] = {model_.PipeList().Pipes[static_cast<size_t>(i)].Number(), 0, true, {}};
     // Objects that only another scenario holds are known from the tag registers.
     auto fromRegister = [](const CTagRegister& reg, std::map<int16_t, ObjectEntry>& into) {
         for (int16_t i = 1; i <= reg.NumTagsUsed(); ++i) {
@@ -1091,7 +1100,7 @@ void VQKForm::DebugClicks() {
 }
 
 void VQKForm::ShowDescription(int16_t entry) {
-    const auto& list = FilesState().GoalSeekControl().GradientInfo;
+    const auto& list = model_.Files().GoalSeekControl().GradientInfo;
     std::string help;
     if (entry >= 1 && static_cast<size_t>(entry) < list.size())
         help = Optimization::GetOptParameterHelp(list[static_cast<size_t>(entry)].Number,
@@ -1100,8 +1109,8 @@ void VQKForm::ShowDescription(int16_t entry) {
 }
 
 bool VQKForm::SettingsPass() {
-    auto name = [](int16_t entry) {
-        const auto& list = FilesState().GoalSeekControl().GradientInfo;
+    auto name = [this](int16_t entry) {
+        const auto& list = model_.Files().GoalSeekControl().GradientInfo;
         return static_cast<size_t>(entry) < list.size() ? list[static_cast<size_t>(entry)].Name : std::string();
     };
     const std::pair<TextBox*, int16_t> nonNegative[] = {
@@ -1133,11 +1142,11 @@ bool VQKForm::RowObject(bool goals, int row, bool& isPipe, int16_t& index) const
     }
     // Only an object of the current scenario has a dialog and data to show.
     if (isPipe) {
-        for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i)
-            if (PipeListState().Pipes[static_cast<size_t>(i)].Number() == number) index = i;
+        for (int16_t i = 1; i <= model_.PipeList().NumPipes && static_cast<size_t>(i) < model_.PipeList().Pipes.size(); ++i)
+            if (model_.PipeList().Pipes[static_cast<size_t>(i)].Number() == number) index = i;
     } else {
-        for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i)
-            if (const CJctCommon* j = JunctionAt(i); j && j->Number() == number) index = i;
+        for (int16_t i = 1; i <= model_.JunctionList().NumJcts; ++i)
+            if (const CJctCommon* j = junctionAt(model_, i); j && j->Number() == number) index = i;
     }
     return index > 0;
 }
@@ -1243,7 +1252,7 @@ void VQKForm::BTN_OK_Click() {
     GoalSeekState().VqkManager->ClearAllData();
     StoreVariables();
     StoreGoals();
-    StoreSettings(FilesState().GoalSeekControl());
+    StoreSettings(model_.Files().GoalSeekControl());
     GoalSeekManagerSurroundings& around = surroundings();
     if (around.VqkAccess() != 1) {
         bool goal = false, variable = false;
@@ -1259,7 +1268,7 @@ void VQKForm::BTN_OK_Click() {
                 around.UseGoalSeek();
         }
     }
-    GoalSeekState().VqkManager->SetObjectIndices(OpenModel());
+    GoalSeekState().VqkManager->SetObjectIndices(model_);
     around.RefreshAfterChange();
     Document().ModelSavedFlag = 0;
     Unload();
@@ -1271,7 +1280,7 @@ void VQKForm::Cancel() {
 }
 
 void VQKForm::RestoreCopies() {
-    FilesState().GoalSeekControl() = settingsCopy_;
+    model_.Files().GoalSeekControl() = settingsCopy_;
     if (GoalSeekState().VqkManager) {
         for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumVariables() && static_cast<size_t>(i) <= variableApply_.size(); ++i)
             GoalSeekState().VqkManager->VariableObj(i)->Apply = variableApply_[static_cast<size_t>(i - 1)];
@@ -1284,22 +1293,22 @@ void VQKForm::BTN_SameAsParent_Click() {
     const int tool = ABR_Local.PopupMenu(kParentBand, BTN_SameAsParent.left(),
                                          BTN_SameAsParent.top() + BTN_SameAsParent.height());
     if (tool < 0 || tool > 3) return;
-    CScenario* scenario = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr;
+    CScenario* scenario = model_.Files().ScenarioManager ? model_.Files().ScenarioManager->ActiveScenario() : nullptr;
     if (scenario == nullptr) return;
     {
         HourglassPointer hourglass;
         scenario->SetVQKSameAsParent(static_cast<int16_t>(tool));
         if (tool == 0 || tool == 1) FillVariables();
         if (tool == 0 || tool == 2) FillGoals();
-        if (tool == 0 || tool == 3) FillSettings(FilesState().GoalSeekControl());
+        if (tool == 0 || tool == 3) FillSettings(model_.Files().GoalSeekControl());
     }
     if (BTN_OK.isEffectivelyVisible() && BTN_OK.isEffectivelyEnabled()) BTN_OK.SetFocus();
 }
 
 namespace GoalSeekDialogs {
 
-void ShowGoalSeekManager(Form* owner) {
-    VQKForm form;
+void ShowGoalSeekManager(const Model& model, Form* owner) {
+    VQKForm form(model);
     form.Show(vbModal, owner);
     if (form.isLoaded()) form.Unload();
 }

@@ -3,6 +3,7 @@
 // the grids and boxes back, Cancel puts back the settings and the applied marks it found.
 #pragma once
 
+#include "files/Model.h"
 #include "files/SettingsRecords.h"
 #include "platform/Link.h"
 #include "platform/ui/Buttons.h"
@@ -34,7 +35,7 @@ public:
 
 class VQKForm : public platform::ui::Form {
 public:
-    VQKForm();
+    explicit VQKForm(Model model);
 
     // Variables grid columns.
     enum VariableCol : int { VApply = 1, VObject, VJctType, VJunction, VParameter, VLink, VLower, VUpper, VCols };
@@ -124,11 +125,12 @@ public:
     const std::vector<std::string>& SumGroups() const { return sumGroups_; }
 
     // "J12   (Name)", "P3" or, for an object of another scenario, "J12   (*)".
-    static std::string ObjectText(char prefix, int16_t number);
+    std::string ObjectText(char prefix, int16_t number) const;
     // The number an object text names.
     static int16_t NumberOfText(const std::string& text);
 
 private:
+    Model model_;
     void Form_Load();
     void BuildWorkingLists();
     void FillVariables();
@@ -191,6 +193,6 @@ private:
 namespace GoalSeekDialogs {
 
 // The manager over the owner, modal.
-void ShowGoalSeekManager(platform::ui::Form* owner);
+void ShowGoalSeekManager(const Model& model, platform::ui::Form* owner);
 
 }  // namespace GoalSeekDialogs

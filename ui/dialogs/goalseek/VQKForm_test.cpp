@@ -99,7 +99,7 @@ protected:
     }
     void open(std::function<void(VQKForm&)> play) {
         script.onModal<VQKForm>(std::move(play));
-        GoalSeekDialogs::ShowGoalSeekManager(nullptr);
+        GoalSeekDialogs::ShowGoalSeekManager(OpenModel(), nullptr);
         EXPECT_TRUE(script.done());
     }
     static std::string cell(const Grid& g, int row, int col) { return g.textMatrix(row, col); }

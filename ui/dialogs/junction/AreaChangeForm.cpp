@@ -34,17 +34,17 @@ constexpr int kUser = 2;
 // The circle's area from its diameter, as the model computes pipe areas.
 constexpr double kQuarterPi = 0.785398175;
 
-const CPipe* connectedPipe(const CJctCommon& jct, int16_t position) {
+const CPipe* connectedPipe(const Model& model, const CJctCommon& jct, int16_t position) {
     const int16_t number = jct.PipeNumber(position);
     if (number == 0) return nullptr;
     const int16_t index = WORKMOD::GetPipeIndexByNumber(static_cast<int16_t>(std::abs(number)));
-    if (index < 1 || static_cast<size_t>(index) >= PipeListState().Pipes.size()) return nullptr;
-    return &PipeListState().Pipes[static_cast<size_t>(index)];
+    if (index < 1 || static_cast<size_t>(index) >= model.PipeList().Pipes.size()) return nullptr;
+    return &model.PipeList().Pipes[static_cast<size_t>(index)];
 }
 
 }  // namespace
 
-AreaChangeForm::AreaChangeForm() : FittingLossForm(kAreaChangeLayout) {
+AreaChangeForm::AreaChangeForm(Model model) : FittingLossForm(model, kAreaChangeLayout) {
     FRM_Type.setCaption("Type");
     FRM_Type.setContainer(&FRM_TabFolder[0]);
     OPT_Type[0].setCaption("Co&nical Transition");
@@ -89,8 +89,8 @@ void AreaChangeForm::AfterWorkingCopyLoaded() { TypeObject().ParentJctIndex = Cu
 void AreaChangeForm::ShowConnectedPipes() {
     Junction::ShowConnectedPipes(*this, true);
     const CJctCommon& j = *FormJctObj;
-    const CPipe* first = connectedPipe(j, 1);
-    const CPipe* second = connectedPipe(j, 2);
+    const CPipe* first = connectedPipe(model_, j, 1);
+    const CPipe* second = connectedPipe(model_, j, 2);
     for (const CPipe* pipe : {first, second}) {
         // The standard correlations hold for round pipes only.
         const int16_t geometry = pipe ? pipe->Geometry() : int16_t{0};

@@ -8,7 +8,7 @@ class CJctAreaChange;
 
 class AreaChangeForm : public FittingLossForm {
 public:
-    AreaChangeForm();
+    explicit AreaChangeForm(Model model);
 
     platform::ui::Frame FRM_Type{this, "FRM_Type"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_Type{this, "OPT_Type", {0, 1, 2}};

@@ -30,8 +30,8 @@ bool varies(const CRawDataSet* set) { return set && set->YDataVaries(1); }
 
 }  // namespace
 
-BranchForm::BranchForm()
-    : JunctionForm(kBranchLayout), TransientEventTab(*this, 1), PipeLossGrid(*this, 0, {600, 500, 900, 1000}) {
+BranchForm::BranchForm(Model model)
+    : JunctionForm(model, kBranchLayout), TransientEventTab(*this, 1), PipeLossGrid(*this, 0, {600, 500, 900, 1000}) {
     FRM_Flow.setCaption("Imposed Flow");
     FRM_Flow.setContainer(&FRM_TabFolder[2]);
     for (Control* c : std::initializer_list<Control*>{&LBL_Flow, &TXT_Flow, &CMB_FlowUnits, &OPT_Temperature[0],
@@ -86,7 +86,7 @@ void BranchForm::AfterWriteBack(CJctCommon& target) {
 }
 
 void BranchForm::AfterWorkingCopyLoaded() {
-    AddTemplatePipe(*this, *FormJctObj);
+    AddTemplatePipe(model_, *this, *FormJctObj);
     GRD_PipeData.setCols(4);
     SetPipeGridColumnWidths();
 }

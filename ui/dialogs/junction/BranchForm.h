@@ -12,7 +12,7 @@ class CJctBranch;
 
 class BranchForm : public JunctionForm, public TransientEventTab, public PipeLossGrid {
 public:
-    BranchForm();
+    explicit BranchForm(Model model);
 
     platform::ui::Frame FRM_Flow{this, "FRM_Flow"};
     platform::ui::Label LBL_Flow{this, "LBL_Flow"};

@@ -7,4 +7,4 @@ const JunctionFormLayout kDeadendLayout{"DeadendForm", "Dead End Specifications"
 
 }  // namespace
 
-DeadendForm::DeadendForm() : JunctionForm(kDeadendLayout) {}
+DeadendForm::DeadendForm(Model model) : JunctionForm(model, kDeadendLayout) {}

@@ -5,7 +5,7 @@
 
 class DeadendForm : public JunctionForm {
 public:
-    DeadendForm();
+    explicit DeadendForm(Model model);
 
 protected:
     // A dead end is re-evaluated after every OK, whoever opened it.

@@ -63,7 +63,7 @@ void setReadOnly(TextBox& box, bool readOnly) {
 
 }  // namespace
 
-ElbowForm::ElbowForm() : FittingLossForm(kElbowLayout), OptimizationPanel(*this, 2) {
+ElbowForm::ElbowForm(Model model) : FittingLossForm(model, kElbowLayout), OptimizationPanel(*this, 2) {
     FRM_Type.setCaption("Type");
     FRM_Type.setContainer(&FRM_TabFolder[0]);
     OPT_Type[0].setCaption("Smooth &Bend (flanged or butt-welded)");
@@ -271,8 +271,8 @@ void ElbowForm::UpdateStandardLoss() {
     const std::string caption = LBL_ConnectedPipe[0].caption();
     if (TextBasics::equalsIgnoringCase(caption, "None")) return;
     const int16_t index = WORKMOD::GetPipeIndexByNumber(CommonNumbers::ParseInteger(caption));
-    if (index < 1 || static_cast<size_t>(index) >= PipeListState().Pipes.size()) return;
-    const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(index)];
+    if (index < 1 || static_cast<size_t>(index) >= model_.PipeList().Pipes.size()) return;
+    const CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(index)];
     if (!CommonStrings::IsStringDefined(pipe.IDUnits())) return;
     const double k = CalcStandardLoss(pipe);
     if (k >= 0) TXT_Loss.setText(LossDisplayText(k));
@@ -316,8 +316,8 @@ void ElbowForm::ShowConnectedPipes() {
         const std::string caption = LBL_ConnectedPipe[i].caption();
         if (TextBasics::equalsIgnoringCase(caption, "None")) continue;
         const int16_t index = WORKMOD::GetPipeIndexByNumber(CommonNumbers::ParseInteger(caption));
-        if (index < 1 || static_cast<size_t>(index) >= PipeListState().Pipes.size()) continue;
-        const int16_t geometry = PipeListState().Pipes[static_cast<size_t>(index)].Geometry();
+        if (index < 1 || static_cast<size_t>(index) >= model_.PipeList().Pipes.size()) continue;
+        const int16_t geometry = model_.PipeList().Pipes[static_cast<size_t>(index)].Geometry();
         // Crane's bend factors hold for round pipes only.
         if (geometry != 1 && geometry != 2) continue;
         SelectOption(OPT_Type, kUser);

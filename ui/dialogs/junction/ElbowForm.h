@@ -15,7 +15,7 @@ class CPipe;
 
 class ElbowForm : public FittingLossForm, public OptimizationPanel {
 public:
-    ElbowForm();
+    explicit ElbowForm(Model model);
 
     platform::ui::Frame FRM_Type{this, "FRM_Type"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_Type{this, "OPT_Type", {0, 1, 2, 3}};

@@ -13,7 +13,7 @@
 using namespace platform;
 using namespace platform::ui;
 
-FittingLossForm::FittingLossForm(const JunctionFormLayout& layout) : JunctionForm(layout) {
+FittingLossForm::FittingLossForm(Model model, const JunctionFormLayout& layout) : JunctionForm(model, layout) {
     LBL_Loss.setCaption("&K:");
     FRM_RestrictedArea.setCaption("C&dA (for Sonic Choking - Optional)");
     for (Control* c : std::initializer_list<Control*>{&LBL_Loss, &TXT_Loss, &FRM_BaseAreaType, &LBL_BaseArea,

@@ -13,7 +13,7 @@ class JctFittingBase;
 
 class FittingLossForm : public JunctionForm {
 public:
-    explicit FittingLossForm(const JunctionFormLayout& layout);
+    FittingLossForm(Model model, const JunctionFormLayout& layout);
 
     platform::ui::Label LBL_Loss{this, "LBL_Loss"};
     platform::ui::TextBox TXT_Loss{this, "TXT_Loss"};

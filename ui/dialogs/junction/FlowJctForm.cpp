@@ -33,7 +33,7 @@ const JunctionFormLayout kFlowLayout{"FlowJctForm",
 
 }  // namespace
 
-FlowJctForm::FlowJctForm() : JunctionForm(kFlowLayout), TransientEventTab(*this, 1) {
+FlowJctForm::FlowJctForm(Model model) : JunctionForm(model, kFlowLayout), TransientEventTab(*this, 1) {
     FRM_Type.setCaption("Type");
     FRM_Flow.setCaption("Flow Specification");
     FRM_Type.setContainer(&FRM_TabFolder[0]);

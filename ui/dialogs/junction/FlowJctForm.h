@@ -9,7 +9,7 @@ class CJctFlowKnown;
 
 class FlowJctForm : public JunctionForm, public TransientEventTab {
 public:
-    FlowJctForm();
+    explicit FlowJctForm(Model model);
 
     platform::ui::Frame FRM_Type{this, "FRM_Type"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_Location{this, "OPT_Location", {0, 1}};

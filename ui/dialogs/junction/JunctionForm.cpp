@@ -51,10 +51,11 @@ std::string withoutAmpersand(std::string text) {
 
 }  // namespace
 
-JunctionForm::JunctionForm(const JunctionFormLayout& layout)
+JunctionForm::JunctionForm(Model model, const JunctionFormLayout& layout)
     : Form(layout.formName, layout.caption),
       TAB_Specs(this, "TAB_Specs", static_cast<int>(layout.tabs.size())),
       FRM_TabFolder(this, "FRM_TabFolder", {0}),
+      model_(model),
       jctType_(layout.jctType),
       helpTopic_(layout.helpTopic) {
     for (int t = 0; t < static_cast<int>(layout.tabs.size()); ++t) {
@@ -282,8 +283,8 @@ void JunctionForm::Form_Load() {
 }
 
 CJctCommon* JunctionForm::ModelJunction() const {
-    if (CurrentJctIndex < 1 || static_cast<size_t>(CurrentJctIndex) >= JunctionsState().Junctions.size()) return nullptr;
-    return JunctionsState().Junctions[static_cast<size_t>(CurrentJctIndex)].get();
+    if (CurrentJctIndex < 1 || static_cast<size_t>(CurrentJctIndex) >= model_.JunctionList().Junctions.size()) return nullptr;
+    return model_.JunctionList().Junctions[static_cast<size_t>(CurrentJctIndex)].get();
 }
 
 void JunctionForm::LoadForm() {
@@ -295,7 +296,7 @@ void JunctionForm::LoadForm() {
         TXT_JctNumber.setText(std::to_string(model->Number()));
     } else {
         ClearConnectedPipes();
-        const CJctCommon* scratch = JunctionsState().Junctions.empty() ? nullptr : JunctionsState().Junctions[0].get();
+        const CJctCommon* scratch = model_.JunctionList().Junctions.empty() ? nullptr : model_.JunctionList().Junctions[0].get();
         // A scratch junction of another type would give the working copy a type object this dialog cannot show.
         if (scratch && formUsage_ == Junction::kUsageCostItem && scratch->JctType == jctType_) {
             FormJctObj->CopyMeFrom(*scratch, 1);
@@ -413,13 +414,13 @@ bool JunctionForm::AcceptForm() {
     if (!CheckCollectedData(model)) return false;
     CJctCommon* target = model;
     if (formUsage_ == Junction::kUsageGlobalTemplate || formUsage_ == Junction::kUsageComponentEntry) {
-        if (JunctionsState().Junctions.empty()) JunctionsState().Junctions.resize(1);
-        if (!JunctionsState().Junctions[0]) {
-            JunctionsState().Junctions[0] = std::make_shared<CJctCommon>();
-            JunctionsState().Junctions[0]->InitializeJctType(jctType_);
-            JunctionsState().Junctions[0]->ThisIsATempObj = true;
+        if (model_.JunctionList().Junctions.empty()) model_.JunctionList().Junctions.resize(1);
+        if (!model_.JunctionList().Junctions[0]) {
+            model_.JunctionList().Junctions[0] = std::make_shared<CJctCommon>();
+            model_.JunctionList().Junctions[0]->InitializeJctType(jctType_);
+            model_.JunctionList().Junctions[0]->ThisIsATempObj = true;
         }
-        target = JunctionsState().Junctions[0].get();
+        target = model_.JunctionList().Junctions[0].get();
     }
     if (target) {
         target->CopyMeFrom(*FormJctObj, WriteBackCopyLevel());
@@ -475,8 +476,8 @@ void JunctionForm::BTN_Jump_Click() {
         JumpToPipeIndex = 0;
         return;
     }
-    const bool sameType = pipe <= 0 && static_cast<size_t>(jct) < JunctionsState().Junctions.size() &&
-                          JunctionsState().Junctions[static_cast<size_t>(jct)] && JunctionsState().Junctions[static_cast<size_t>(jct)]->JctType == jctType_;
+    const bool sameType = pipe <= 0 && static_cast<size_t>(jct) < model_.JunctionList().Junctions.size() &&
+                          model_.JunctionList().Junctions[static_cast<size_t>(jct)] && model_.JunctionList().Junctions[static_cast<size_t>(jct)]->JctType == jctType_;
     if (sameType) {
         InitFormJct();
         CurrentJctIndex = jct;
@@ -517,7 +518,7 @@ void JunctionForm::Form_KeyDown(EventArgs& e) {
     } else if (e.keyCode == kKeyF5) {
         e.keyCode = 0;
         // A read-only view or a template has no model junction to move from: Jump is disabled there.
-        if (JunctionsState().NumJcts <= 1 || !BTN_Jump.enabled()) return;
+        if (model_.JunctionList().NumJcts <= 1 || !BTN_Jump.enabled()) return;
         const int16_t next = Junction::GetNextJctIndexByNumber(
             static_cast<int16_t>(e.shift & vbCtrlMask ? -CurrentJctIndex : CurrentJctIndex));
         if (next <= 0) return;
@@ -590,10 +591,10 @@ void JunctionForm::CMB_SameAs_Click() {
     if (at == 0 && TextBasics::equalsIgnoringCase(CMB_SameAs.list(0), "Parent Junction Data")) {
         CopyDataFromJct(other, 0, true);
     } else {
-        if (other == CurrentJctIndex || other < 1 || static_cast<size_t>(other) >= JunctionsState().Junctions.size() ||
-            !JunctionsState().Junctions[static_cast<size_t>(other)])
+        if (other == CurrentJctIndex || other < 1 || static_cast<size_t>(other) >= model_.JunctionList().Junctions.size() ||
+            !model_.JunctionList().Junctions[static_cast<size_t>(other)])
             return;
-        CopyDataFromJct(other, JunctionsState().Junctions[static_cast<size_t>(other)]->Number(), false);
+        CopyDataFromJct(other, model_.JunctionList().Junctions[static_cast<size_t>(other)]->Number(), false);
     }
     RefreshHighlight();
 }
@@ -603,15 +604,15 @@ void JunctionForm::CopyDataFromJct(int16_t otherIndex, int16_t otherTag, bool fr
     if (otherIndex == 0 || (fromParent && !model)) return;
     auto* chooser = Link<Junction::JctSameAsChooser>::get();
     if (!chooser) return;
-    if (JunctionsState().Junctions.empty()) JunctionsState().Junctions.resize(1);
-    if (model || !JunctionsState().Junctions[0]) {
+    if (model_.JunctionList().Junctions.empty()) model_.JunctionList().Junctions.resize(1);
+    if (model || !model_.JunctionList().Junctions[0]) {
         auto scratch = std::make_shared<CJctCommon>();
         scratch->InitializeJctType(jctType_);
         scratch->ThisIsATempObj = true;
-        JunctionsState().Junctions[0] = scratch;
+        model_.JunctionList().Junctions[0] = scratch;
     }
     CollectJctData();
-    CJctCommon& scratch = *JunctionsState().Junctions[0];
+    CJctCommon& scratch = *model_.JunctionList().Junctions[0];
     scratch.CopyMeFrom(*FormJctObj, CopyFromScratchLevel());
     const bool chosen = chooser->ShowJctSameAs(*this, otherIndex, otherTag, fromParent, scratch);
     if (chosen) {
@@ -621,7 +622,7 @@ void JunctionForm::CopyDataFromJct(int16_t otherIndex, int16_t otherTag, bool fr
         ShowJctData();
         loading_ = wasLoading;
     }
-    if (model) JunctionsState().Junctions[0].reset();
+    if (model) model_.JunctionList().Junctions[0].reset();
 }
 
 void JunctionForm::CMB_CustomList_Click() {
@@ -706,19 +707,19 @@ void JunctionForm::OPT_IncludeCost_Click(int index) {
 
 void JunctionForm::BTN_SetJctCost_Click() {
     CJctCommon* model = ModelJunction();
-    if (JunctionsState().Junctions.empty()) JunctionsState().Junctions.resize(1);
-    if (model || !JunctionsState().Junctions[0]) {
+    if (model_.JunctionList().Junctions.empty()) model_.JunctionList().Junctions.resize(1);
+    if (model || !model_.JunctionList().Junctions[0]) {
         auto scratch = std::make_shared<CJctCommon>();
         scratch->InitializeJctType(FormJctObj->JctType);
         scratch->ThisIsATempObj = true;
-        JunctionsState().Junctions[0] = scratch;
+        model_.JunctionList().Junctions[0] = scratch;
     }
-    CJctCommon& scratch = *JunctionsState().Junctions[0];
+    CJctCommon& scratch = *model_.JunctionList().Junctions[0];
     if (model) scratch.CopyMeFrom(*FormJctObj, 9);
     DialogLinks::shell().ShowCostApplication(*this, 1, scratch);
     FormJctObj->CopyMeFrom(scratch, 9);
     Junction::FillCostInfoList(LST_CostsInfo, *FormJctObj);
-    if (model) JunctionsState().Junctions[0].reset();
+    if (model) model_.JunctionList().Junctions[0].reset();
 }
 
 // --- helpers ---

@@ -5,6 +5,7 @@
 // collect.
 #pragma once
 
+#include "files/Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "ui/common/JunctionDialog.h"
 
@@ -38,7 +39,7 @@ struct JunctionFormLayout {
 
 class JunctionForm : public platform::ui::Form, public Junction::JunctionDialog {
 public:
-    explicit JunctionForm(const JunctionFormLayout& layout);
+    JunctionForm(Model model, const JunctionFormLayout& layout);
     ~JunctionForm() override;
 
     // --- what the opener sets and reads ---
@@ -204,6 +205,9 @@ protected:
     // than the model junction's counts as replaced (answer 4).
     void CollectCurveSet(CRawDataSet* edited, int16_t& rawDataAnswer);
     void FollowCurveSetChange(const CJctCommon& target, int16_t& rawDataAnswer);
+
+    // The model whose junction the dialog edits.
+    Model model_;
 
 private:
     void declareFrameLayout();

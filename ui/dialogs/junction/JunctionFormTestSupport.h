@@ -99,7 +99,7 @@ protected:
     // Opens the form as the opener does: usage, junction, load, then show.
     template <class FormT>
     std::unique_ptr<FormT> open(int16_t jctIndex, int32_t usage = 0) {
-        auto form = std::make_unique<FormT>();
+        auto form = std::make_unique<FormT>(OpenModel());
         form->FormUsage(usage);
         form->CurrentJctIndex = jctIndex;
         form->Load();

@@ -33,15 +33,15 @@ void FillFluidCombo(ComboBox& combo) {
             combo.AddItem(fluid->Fluidname);
 }
 
-void AddTemplatePipe(JunctionForm& form, CJctCommon& working) {
+void AddTemplatePipe(const Model& model, JunctionForm& form, CJctCommon& working) {
     if (form.FormUsage() != Junction::kUsageGlobalTemplate || form.CurrentJctIndex != 0) return;
-    for (CJctCommon* jct : {JunctionsState().Junctions.empty() ? nullptr : JunctionsState().Junctions[0].get(), &working})
+    for (CJctCommon* jct : {model.JunctionList().Junctions.empty() ? nullptr : model.JunctionList().Junctions[0].get(), &working})
         if (CJctType* type = jct ? jct->SpecificJunctionType() : nullptr; type && type->NumJctTypePipes < 1)
             type->NumJctTypePipes = 1;
 }
 
-PressureJctForm::PressureJctForm()
-    : JunctionForm(kPressureLayout), TransientEventTab(*this, 2), PipeLossGrid(*this, 1, {600, 500, 900, 1000}) {
+PressureJctForm::PressureJctForm(Model model)
+    : JunctionForm(model, kPressureLayout), TransientEventTab(*this, 2), PipeLossGrid(*this, 1, {600, 500, 900, 1000}) {
     FRM_Pressure.setCaption("Pressure Specification");
     FRM_Pressure.setContainer(&FRM_TabFolder[0]);
     for (Control* c : std::initializer_list<Control*>{&LBL_Pressure, &TXT_Pressure, &CMB_PressureUnits, &OPT_Stagnation[0],
@@ -87,7 +87,7 @@ void PressureJctForm::AfterWriteBack(CJctCommon& target) {
 }
 
 void PressureJctForm::AfterWorkingCopyLoaded() {
-    AddTemplatePipe(*this, *FormJctObj);
+    AddTemplatePipe(model_, *this, *FormJctObj);
     GRD_PipeData.setCols(4);
     SetPipeGridColumnWidths();
     CHK_BalanceEnergy.setEnabled(true);

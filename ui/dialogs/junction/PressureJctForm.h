@@ -12,7 +12,7 @@ class CJctPressureKnown;
 
 class PressureJctForm : public JunctionForm, public TransientEventTab, public PipeLossGrid {
 public:
-    PressureJctForm();
+    explicit PressureJctForm(Model model);
 
     platform::ui::Frame FRM_Pressure{this, "FRM_Pressure"};
     platform::ui::Label LBL_Pressure{this, "LBL_Pressure"};
@@ -64,4 +64,4 @@ private:
 void FillFluidCombo(platform::ui::ComboBox& combo);
 // In the global-edit template the scratch junction and the working copy get one pipe numbered 0, the position
 // the template row's factors are stored for.
-void AddTemplatePipe(JunctionForm& form, CJctCommon& working);
+void AddTemplatePipe(const Model& model, JunctionForm& form, CJctCommon& working);

@@ -38,7 +38,7 @@ constexpr int32_t kNoAmountColour = 0x010101;
 
 }  // namespace
 
-SeparatorJctForm::SeparatorJctForm() : JunctionForm(kSeparatorLayout) {
+SeparatorJctForm::SeparatorJctForm(Model model) : JunctionForm(model, kSeparatorLayout) {
     for (Control* c : std::initializer_list<Control*>{&GRD_Species, &CMB_FlowrateUnits, &TXT_FlowCheck,
                                                        &FRM_SeparatorType})
         c->setContainer(&FRM_TabFolder[0]);
@@ -199,7 +199,7 @@ void SeparatorJctForm::LoadForm() {
 
 // The global-edit template has no model junction: it gets one placeholder pipe entry, numbered 0, as the other
 // templates do.
-void SeparatorJctForm::AfterWorkingCopyLoaded() { AddTemplatePipe(*this, *FormJctObj); }
+void SeparatorJctForm::AfterWorkingCopyLoaded() { AddTemplatePipe(model_, *this, *FormJctObj); }
 
 void SeparatorJctForm::FillUnitLists() {
     CMB_FlowrateUnits.Clear();

@@ -15,7 +15,7 @@ class CJctSeparator;
 
 class SeparatorJctForm : public JunctionForm {
 public:
-    SeparatorJctForm();
+    explicit SeparatorJctForm(Model model);
 
     platform::ui::Grid GRD_Species{this, "GRD_Species"};
     platform::ui::ComboBox CMB_FlowrateUnits{this, "CMB_FlowrateUnits"};

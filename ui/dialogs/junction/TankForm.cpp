@@ -26,8 +26,8 @@ const char* const kCenterline = " (Distance to Centerline)";
 
 }  // namespace
 
-TankForm::TankForm()
-    : JunctionForm(kTankLayout), TransientEventTab(*this, 2), PipeLossGrid(*this, 1, {600, 500, 1000, 1000}) {
+TankForm::TankForm(Model model)
+    : JunctionForm(model, kTankLayout), TransientEventTab(*this, 2), PipeLossGrid(*this, 1, {600, 500, 1000, 1000}) {
     FRM_TankConditions.setCaption("Tank Conditions");
     FRM_TankConditions.setContainer(&FRM_TabFolder[0]);
     for (Control* c : std::initializer_list<Control*>{&LBL_HGL, &TXT_Pressure, &CMB_PressureUnits, &LBL_Temperature,
@@ -62,7 +62,7 @@ void TankForm::AfterWriteBack(CJctCommon& target) {
 }
 
 void TankForm::AfterWorkingCopyLoaded() {
-    AddTemplatePipe(*this, *FormJctObj);
+    AddTemplatePipe(model_, *this, *FormJctObj);
     GRD_PipeData.setCols(4);
     SetPipeGridColumnWidths();
     CHK_BalanceEnergy.setEnabled(true);

@@ -10,7 +10,7 @@ class CJctTank;
 
 class TankForm : public JunctionForm, public TransientEventTab, public PipeLossGrid {
 public:
-    TankForm();
+    explicit TankForm(Model model);
 
     platform::ui::Frame FRM_TankConditions{this, "FRM_TankConditions"};
     platform::ui::Label LBL_HGL{this, "LBL_HGL"};

@@ -41,7 +41,7 @@ int TeeWyeForm::ArrangementComboLeft(int slot) { return kComboLeft[wrapRotation(
 int TeeWyeForm::ArrangementComboTop(int slot) { return kComboTop[wrapRotation(slot)]; }
 int TeeWyeForm::LegSlot(int leg, int rotation) { return (kLegSlotAtRotation0[leg] + wrapRotation(rotation)) % 4; }
 
-TeeWyeForm::TeeWyeForm() : JunctionForm(kTeeWyeLayout) {
+TeeWyeForm::TeeWyeForm(Model model) : JunctionForm(model, kTeeWyeLayout) {
     FRM_Type.setCaption("Type");
     FRM_Type.setContainer(&FRM_TabFolder[0]);
     OPT_Type[0].setCaption("Tee (Sharp, straight &run, Aa = Ab, Aa >= Ac)");

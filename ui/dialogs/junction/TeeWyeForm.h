@@ -8,7 +8,7 @@ class CJctTeeWye;
 
 class TeeWyeForm : public JunctionForm {
 public:
-    TeeWyeForm();
+    explicit TeeWyeForm(Model model);
 
     platform::ui::Frame FRM_Type{this, "FRM_Type"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_Type{this, "OPT_Type", {0, 1, 2, 3}};

@@ -26,13 +26,13 @@ namespace {
 constexpr int32_t kHelpTopic = 2512;
 constexpr double kConsecutiveStop = 100000;
 
-OptimizerParameter* gradientEntry(int16_t entry) {
-    auto& list = FilesState().OptimizationControl.GradientInfo;
+OptimizerParameter* gradientEntry(const Model& model, int16_t entry) {
+    auto& list = model.Files().OptimizationControl.GradientInfo;
     return entry >= 1 && static_cast<size_t>(entry) < list.size() ? &list[static_cast<size_t>(entry)] : nullptr;
 }
 
-OptimizerParameter* geneticEntry(int16_t entry) {
-    auto& list = FilesState().OptimizationControl.GeneticInfo;
+OptimizerParameter* geneticEntry(const Model& model, int16_t entry) {
+    auto& list = model.Files().OptimizationControl.GeneticInfo;
     return entry >= 1 && static_cast<size_t>(entry) < list.size() ? &list[static_cast<size_t>(entry)] : nullptr;
 }
 
@@ -58,8 +58,8 @@ void disableLabelled(Label& label, Control& control) {
 
 }  // namespace
 
-AdvancedOptControlForm::AdvancedOptControlForm(const OptimizationControlForm& opener)
-    : Form("AdvancedOptControlForm", "Advanced Optimization Control"), opener_(opener) {
+AdvancedOptControlForm::AdvancedOptControlForm(Model model, const OptimizationControlForm& opener)
+    : Form("AdvancedOptControlForm", "Advanced Optimization Control"), model_(model), opener_(opener) {
     TAB_Specs.setTabCaption(0, "  &Gradient Method Control  ");
     TAB_Specs.setTabCaption(1, "  G&enetic Algorithm Control   ");
     FRM_TabFolder0.setContainer(&TAB_Specs);
@@ -234,8 +234,8 @@ void AdvancedOptControlForm::ApplyMethodGroups() {
 
 void AdvancedOptControlForm::FillForm() {
     ApplyMethodGroups();
-    auto g = [](int16_t entry) { return valueOf(gradientEntry(entry)); };
-    auto ga = [](int16_t entry) { return valueOf(geneticEntry(entry)); };
+    auto g = [this](int16_t entry) { return valueOf(gradientEntry(model_, entry)); };
+    auto ga = [this](int16_t entry) { return valueOf(geneticEntry(model_, entry)); };
     TXT_ActiveConstraintTol.setText(realText(g(5)));
     TXT_ViolatedConstraintTol.setText(realText(g(6)));
     if (gradient_) {
@@ -340,65 +340,65 @@ void AdvancedOptControlForm::FillForm() {
 void AdvancedOptControlForm::StoreForm() {
     auto real = [](const TextBox& box) { return CommonNumbers::ParseDouble(box.text()); };
     auto whole = [](const std::string& text) { return static_cast<double>(CommonNumbers::ParseLong(text)); };
-    setValue(gradientEntry(5), real(TXT_ActiveConstraintTol));
-    setValue(gradientEntry(6), real(TXT_ViolatedConstraintTol));
+    setValue(gradientEntry(model_, 5), real(TXT_ActiveConstraintTol));
+    setValue(gradientEntry(model_, 6), real(TXT_ViolatedConstraintTol));
     if (gradient_) {
-        setValue(gradientEntry(9), real(TXT_RelativeFiniteDifference));
-        setValue(gradientEntry(10), real(TXT_AbsoluteFiniteDifference));
-        setValue(gradientEntry(8), real(TXT_RelativeObjConvergence));
-        setValue(gradientEntry(7), real(TXT_AbsoluteObjConvergence));
-        setValue(gradientEntry(1), whole(TXT_MaxIterations.text()));
-        setValue(gradientEntry(2), whole(TXT_ConsecutiveIterations.text()));
-        setValue(gradientEntry(3), whole(TXT_MaxSubIterations.text()));
-        setValue(gradientEntry(4), whole(TXT_ConsecutiveSubIterations.text()));
-        setValue(gradientEntry(17), real(TXT_ObjScaledValue));
-        setValue(gradientEntry(15), real(TXT_ConstraintScaleFactor));
-        setValue(gradientEntry(16), real(TXT_ConstraintTolScaleFactor));
+        setValue(gradientEntry(model_, 9), real(TXT_RelativeFiniteDifference));
+        setValue(gradientEntry(model_, 10), real(TXT_AbsoluteFiniteDifference));
+        setValue(gradientEntry(model_, 8), real(TXT_RelativeObjConvergence));
+        setValue(gradientEntry(model_, 7), real(TXT_AbsoluteObjConvergence));
+        setValue(gradientEntry(model_, 1), whole(TXT_MaxIterations.text()));
+        setValue(gradientEntry(model_, 2), whole(TXT_ConsecutiveIterations.text()));
+        setValue(gradientEntry(model_, 3), whole(TXT_MaxSubIterations.text()));
+        setValue(gradientEntry(model_, 4), whole(TXT_ConsecutiveSubIterations.text()));
+        setValue(gradientEntry(model_, 17), real(TXT_ObjScaledValue));
+        setValue(gradientEntry(model_, 15), real(TXT_ConstraintScaleFactor));
+        setValue(gradientEntry(model_, 16), real(TXT_ConstraintTolScaleFactor));
         if (CMB_GradientMethod.listIndex() >= 0)
-            setValue(gradientEntry(20), CMB_GradientMethod.itemData(CMB_GradientMethod.listIndex()));
-        setValue(gradientEntry(22), CommonControls::GetCheckBoxBool(CHK_MaximumDVIncrease)
+            setValue(gradientEntry(model_, 20), CMB_GradientMethod.itemData(CMB_GradientMethod.listIndex()));
+        setValue(gradientEntry(model_, 22), CommonControls::GetCheckBoxBool(CHK_MaximumDVIncrease)
                                         ? CommonNumbers::ParseSingle(TXT_MaximumDVIncrease.text())
                                         : -1.0);
-        setValue(gradientEntry(23), CommonControls::GetCheckBoxBool(CHK_MaximumDVDecrease)
+        setValue(gradientEntry(model_, 23), CommonControls::GetCheckBoxBool(CHK_MaximumDVDecrease)
                                         ? CommonNumbers::ParseSingle(TXT_MaximumDVDecrease.text())
                                         : -1.0);
     }
     if (discrete_) {
-        setValue(gradientEntry(13), whole(TXT_MaxBranchAndBoundDesignVars.text()));
-        setValue(gradientEntry(14), whole(CMB_DiscretesAroundPenalty.text()));
+        setValue(gradientEntry(model_, 13), whole(TXT_MaxBranchAndBoundDesignVars.text()));
+        setValue(gradientEntry(model_, 14), whole(CMB_DiscretesAroundPenalty.text()));
     }
     if (penalty_) {
-        setValue(gradientEntry(11), real(TXT_InitialPenaltyMultiplier));
-        setValue(gradientEntry(12), real(TXT_PenaltyParameterMultiplier));
+        setValue(gradientEntry(model_, 11), real(TXT_InitialPenaltyMultiplier));
+        setValue(gradientEntry(model_, 12), real(TXT_PenaltyParameterMultiplier));
     }
     if (genetic_) {
-        if (gradient_) setValue(geneticEntry(6), whole(CMB_GANumDiscreteAboveOptimum.text()));
+        if (gradient_) setValue(geneticEntry(model_, 6), whole(CMB_GANumDiscreteAboveOptimum.text()));
         if (OPT_GAPopulation[2].value()) {
-            setValue(geneticEntry(1), 0);
-            setValue(geneticEntry(2), 0);
+            setValue(geneticEntry(model_, 1), 0);
+            setValue(geneticEntry(model_, 2), 0);
         } else if (OPT_GAPopulation[0].value()) {
-            setValue(geneticEntry(1), whole(TXT_GAPopulationMultiplier.text()));
+            setValue(geneticEntry(model_, 1), whole(TXT_GAPopulationMultiplier.text()));
         } else if (OPT_GAPopulation[1].value()) {
-            setValue(geneticEntry(1), 0);
-            setValue(geneticEntry(2), whole(TXT_GAPopulation.text()));
+            setValue(geneticEntry(model_, 1), 0);
+            setValue(geneticEntry(model_, 2), whole(TXT_GAPopulation.text()));
         }
         if (OPT_GAGenerations[0].value()) {
-            setValue(geneticEntry(5), whole(TXT_GenerationsConsecutive.text()));
-            setValue(geneticEntry(3), kConsecutiveStop);
+            setValue(geneticEntry(model_, 5), whole(TXT_GenerationsConsecutive.text()));
+            setValue(geneticEntry(model_, 3), kConsecutiveStop);
         } else if (OPT_GAGenerations[1].value()) {
-            setValue(geneticEntry(3), whole(TXT_Generations.text()));
-            setValue(geneticEntry(5), 0);
+            setValue(geneticEntry(model_, 3), whole(TXT_Generations.text()));
+            setValue(geneticEntry(model_, 5), 0);
         }
-        setValue(geneticEntry(4), whole(TXT_GARandomNumberSeed.text()));
-        setValue(geneticEntry(7), real(TXT_GACrossoverRate));
-        setValue(geneticEntry(9), real(TXT_GAMutationRate));
-        setValue(geneticEntry(10), real(TXT_GAPenaltyFactor));
-        setValue(geneticEntry(11), real(TXT_GABonusFactor));
+        setValue(geneticEntry(model_, 4), whole(TXT_GARandomNumberSeed.text()));
+        setValue(geneticEntry(model_, 7), real(TXT_GACrossoverRate));
+        setValue(geneticEntry(model_, 9), real(TXT_GAMutationRate));
+        setValue(geneticEntry(model_, 10), real(TXT_GAPenaltyFactor));
+        setValue(geneticEntry(model_, 11), real(TXT_GABonusFactor));
     }
-    setValue(gradientEntry(18),
+    setValue(gradientEntry(model_, 18),
              gradient_ && CommonControls::GetCheckBoxBool(CHK_IPRINT) ? std::max(0, CMB_IPRINT.listIndex()) : 0);
     const int separator = CMB_DebugSeparator.listIndex();
-    setValue(gradientEntry(19), CommonControls::GetCheckBoxBool(CHK_TextDebug) && separator >= 0
+    setValue(gradientEntry(model_, 19), CommonControls::GetCheckBoxBool(CHK_TextDebug) && separator >= 0
                                     ? CMB_DebugSeparator.itemData(separator) + 1
                                     : 0);
 }
@@ -406,7 +406,7 @@ void AdvancedOptControlForm::StoreForm() {
 std::string AdvancedOptControlForm::EntryName(bool genetic, int16_t entry) const {
     if (!genetic && entry == 22) return "Maximum Size Increase";
     if (!genetic && entry == 23) return "Maximum Size Decrease";
-    const OptimizerParameter* p = genetic ? geneticEntry(entry) : gradientEntry(entry);
+    const OptimizerParameter* p = genetic ? geneticEntry(model_, entry) : gradientEntry(model_, entry);
     return p ? p->Name : std::string();
 }
 
@@ -449,7 +449,7 @@ bool AdvancedOptControlForm::RangeChecksPass() {
 }
 
 void AdvancedOptControlForm::ShowDescription(bool genetic, int16_t entry) {
-    const OptimizerParameter* p = genetic ? geneticEntry(entry) : gradientEntry(entry);
+    const OptimizerParameter* p = genetic ? geneticEntry(model_, entry) : gradientEntry(model_, entry);
     std::string help;
     if (p != nullptr)
         help = genetic ? Optimization::GetGeneticParameterHelp(p->Number, p->ValueKind)
@@ -521,10 +521,10 @@ void AdvancedOptControlForm::BTN_OK_Click() {
 }
 
 void AdvancedOptControlForm::BTN_Defaults_Click() {
-    const OptimizationControlRecord kept = FilesState().OptimizationControl;
-    Optimization::InitOptimizationParameters(FilesState().OptimizationControl, true, false);
+    const OptimizationControlRecord kept = model_.Files().OptimizationControl;
+    Optimization::InitOptimizationParameters(model_.Files().OptimizationControl, true, false);
     loading_ = true;
     FillForm();
     loading_ = false;
-    FilesState().OptimizationControl = kept;
+    model_.Files().OptimizationControl = kept;
 }

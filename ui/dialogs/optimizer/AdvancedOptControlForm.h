@@ -3,6 +3,7 @@
 // description line with the help text of the box last pressed.
 #pragma once
 
+#include "files/Model.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
@@ -22,7 +23,7 @@ class OptimizationControlForm;
 class AdvancedOptControlForm : public platform::ui::Form {
 public:
     // The dialog reads the chosen method and optimization type from its opener.
-    explicit AdvancedOptControlForm(const OptimizationControlForm& opener);
+    AdvancedOptControlForm(Model model, const OptimizationControlForm& opener);
 
     platform::ui::TabDialog TAB_Specs{this, "TAB_Specs", 2};
     platform::ui::Frame FRM_TabFolder0{this, "FRM_TabFolder0"};
@@ -128,6 +129,7 @@ private:
     platform::ui::LayoutNode captioned(platform::ui::Control& box);
     std::vector<std::pair<platform::ui::Label*, platform::ui::Control*>> captionOf_;
 
+    Model model_;
     const OptimizationControlForm& opener_;
     bool gradient_ = true, genetic_ = true, discrete_ = true, penalty_ = true;
     bool loading_ = false;

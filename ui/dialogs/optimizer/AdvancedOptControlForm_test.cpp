@@ -35,7 +35,7 @@ protected:
             f.BTN_Advanced.user().click();
             f.BTN_OK.user().click();
         });
-        OptimizerDialogs::ShowOptimizationControl(nullptr);
+        OptimizerDialogs::ShowOptimizationControl(OpenModel(), nullptr);
         EXPECT_TRUE(script.done());
     }
 

@@ -56,26 +56,28 @@ void addJunction(std::vector<std::unique_ptr<ConstraintSetUser>>& users, CJctCom
 
 }  // namespace
 
-std::vector<std::unique_ptr<ConstraintSetUser>> PipeConstraintSetUsers() {
+std::vector<std::unique_ptr<ConstraintSetUser>> PipeConstraintSetUsers(const Model& model) {
     std::vector<std::unique_ptr<ConstraintSetUser>> users;
-    const int16_t last = std::min<int16_t>(PipeListState().NumPipes, static_cast<int16_t>(PipeListState().Pipes.size() - 1));
-    for (int16_t i = 1; i <= last; ++i) users.push_back(std::make_unique<PipeUser>(PipeListState().Pipes[static_cast<size_t>(i)]));
+    const int16_t last = std::min<int16_t>(model.PipeList().NumPipes, static_cast<int16_t>(model.PipeList().Pipes.size() - 1));
+    for (int16_t i = 1; i <= last; ++i) users.push_back(std::make_unique<PipeUser>(model.PipeList().Pipes[static_cast<size_t>(i)]));
     return users;
 }
 
-std::vector<std::unique_ptr<ConstraintSetUser>> TypedJunctionConstraintSetUsers(int16_t jctType) {
+std::vector<std::unique_ptr<ConstraintSetUser>> TypedJunctionConstraintSetUsers(const Model& model, int16_t jctType) {
     std::vector<std::unique_ptr<ConstraintSetUser>> users;
-    const auto& list = JunctionsState().JctsOfType[static_cast<size_t>(jctType)];
-    const int16_t count = JunctionsState().NumJctsOfType[static_cast<size_t>(jctType)];
+    const auto& list = model.JunctionList().JctsOfType[static_cast<size_t>(jctType)];
+    const int16_t count = model.JunctionList().NumJctsOfType[static_cast<size_t>(jctType)];
     for (int16_t i = 1; i <= count && static_cast<size_t>(i) < list.size(); ++i)
         addJunction(users, list[static_cast<size_t>(i)].get(), false);
     return users;
 }
 
-std::vector<std::unique_ptr<ConstraintSetUser>> GeneralJunctionConstraintSetUsers() {
+std::vector<std::unique_ptr<ConstraintSetUser>> GeneralJunctionConstraintSetUsers(const Model& model) {
     std::vector<std::unique_ptr<ConstraintSetUser>> users;
-    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) {
-        CJctCommon* jct = JunctionAt(i);
+    for (int16_t i = 1; i <= model.JunctionList().NumJcts; ++i) {
+        CJctCommon* jct = static_cast<size_t>(i) < model.JunctionList().Junctions.size()
+                              ? model.JunctionList().Junctions[static_cast<size_t>(i)].get()
+                              : nullptr;
         if (jct && jct->JctUsesGeneralConstraints()) addJunction(users, jct, true);
     }
     return users;

@@ -52,9 +52,10 @@ ConstraintCategory generalJunctionCategory() {
 
 }  // namespace
 
-JunctionOptimizationForm::JunctionOptimizationForm(std::string name, std::string caption,
+JunctionOptimizationForm::JunctionOptimizationForm(Model model, std::string name, std::string caption,
                                                    ConstraintCategory category, Wording wording)
-    : ConstraintSetsDialog(std::move(name), std::move(caption), std::move(category), wording.gridColumns) {
+    : ConstraintSetsDialog(std::move(name), std::move(caption), std::move(category), wording.gridColumns),
+      model_(model) {
     SSTab.setTabCaption(1, wording.pageCaption);
     LBL_ConstraintSets.setCaption(wording.listLabel);
     BTN_CreateConstraintSet.setCaption(wording.createCaption);
@@ -92,29 +93,29 @@ void JunctionOptimizationForm::Form_QueryUnload(EventArgs& e) {
     if (e.mode != vbFormCode) RestoreConstraintBackup();
 }
 
-CompressorOptimizationForm::CompressorOptimizationForm()
-    : JunctionOptimizationForm("CompressorOptimizationForm", "Compressor Optimization Parameters",
+CompressorOptimizationForm::CompressorOptimizationForm(Model model)
+    : JunctionOptimizationForm(model, "CompressorOptimizationForm", "Compressor Optimization Parameters",
                                compressorCategory(),
                                {"  &Constraint Sets  ", "Cons&traint Sets In This &Model:", "Create &Set...", 2503, 4, 0}) {}
 
 std::vector<std::unique_ptr<ConstraintSetUser>> CompressorOptimizationForm::ConstraintSetUsers() const {
-    return OptimizerDialogs::TypedJunctionConstraintSetUsers(17);
+    return OptimizerDialogs::TypedJunctionConstraintSetUsers(model_, 17);
 }
 
-ControlValveOptimizationForm::ControlValveOptimizationForm()
-    : JunctionOptimizationForm("ControlValveOptimizationForm", "Control Valve Optimization Parameters",
+ControlValveOptimizationForm::ControlValveOptimizationForm(Model model)
+    : JunctionOptimizationForm(model, "ControlValveOptimizationForm", "Control Valve Optimization Parameters",
                                controlValveCategory(),
                                {"  Con&straint Sets  ", "Constraint Sets In This &Model:", "Cr&eate Set...", 2504, 4, 2730}) {}
 
 std::vector<std::unique_ptr<ConstraintSetUser>> ControlValveOptimizationForm::ConstraintSetUsers() const {
-    return OptimizerDialogs::TypedJunctionConstraintSetUsers(9);
+    return OptimizerDialogs::TypedJunctionConstraintSetUsers(model_, 9);
 }
 
-GeneralJunctionOptimizationForm::GeneralJunctionOptimizationForm()
-    : JunctionOptimizationForm("GeneralJunctionOptimizationForm", "General Junction Optimization Parameters",
+GeneralJunctionOptimizationForm::GeneralJunctionOptimizationForm(Model model)
+    : JunctionOptimizationForm(model, "GeneralJunctionOptimizationForm", "General Junction Optimization Parameters",
                                generalJunctionCategory(),
                                {"  Constraint Sets  ", "Constraint Sets In This &Model:", "Cr&eate Set...", 2505, 5, 2775}) {}
 
 std::vector<std::unique_ptr<ConstraintSetUser>> GeneralJunctionOptimizationForm::ConstraintSetUsers() const {
-    return OptimizerDialogs::GeneralJunctionConstraintSetUsers();
+    return OptimizerDialogs::GeneralJunctionConstraintSetUsers(model_);
 }

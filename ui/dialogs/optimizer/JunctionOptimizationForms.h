@@ -3,6 +3,7 @@
 // and clears the results, Cancel and the close box put the manager and the junctions back.
 #pragma once
 
+#include "files/Model.h"
 #include "ui/dialogs/optimizer/ConstraintSetsDialog.h"
 
 class JunctionOptimizationForm : public ConstraintSetsDialog {
@@ -13,18 +14,22 @@ public:
         int gridColumns = 4;
         int gridMaxHeight = 0;
     };
-    JunctionOptimizationForm(std::string name, std::string caption, ConstraintCategory category, Wording wording);
+    JunctionOptimizationForm(Model model, std::string name, std::string caption, ConstraintCategory category,
+                             Wording wording);
 
 protected:
     void Form_Load();
     void BTN_OK_Click();
     void BTN_Cancel_Click();
     void Form_QueryUnload(platform::ui::EventArgs& e);
+
+    // The model whose junctions use the constraint sets.
+    Model model_;
 };
 
 class CompressorOptimizationForm : public JunctionOptimizationForm {
 public:
-    CompressorOptimizationForm();
+    explicit CompressorOptimizationForm(Model model);
 
 protected:
     std::vector<std::unique_ptr<ConstraintSetUser>> ConstraintSetUsers() const override;
@@ -32,7 +37,7 @@ protected:
 
 class ControlValveOptimizationForm : public JunctionOptimizationForm {
 public:
-    ControlValveOptimizationForm();
+    explicit ControlValveOptimizationForm(Model model);
 
 protected:
     std::vector<std::unique_ptr<ConstraintSetUser>> ConstraintSetUsers() const override;
@@ -40,7 +45,7 @@ protected:
 
 class GeneralJunctionOptimizationForm : public JunctionOptimizationForm {
 public:
-    GeneralJunctionOptimizationForm();
+    explicit GeneralJunctionOptimizationForm(Model model);
 
 protected:
     std::vector<std::unique_ptr<ConstraintSetUser>> ConstraintSetUsers() const override;

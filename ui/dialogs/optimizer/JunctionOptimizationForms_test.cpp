@@ -93,7 +93,7 @@ protected:
         form.LST_ConstraintDataSets.user().choose(set);
     }
     template <class FormT> std::unique_ptr<FormT> open() {
-        auto form = std::make_unique<FormT>();
+        auto form = std::make_unique<FormT>(OpenModel());
         form->Show();
         return form;
     }
@@ -399,11 +399,11 @@ TEST_F(JunctionDialogs, EachDialogWordsItsOwnCategory) {
         const char* page;
         int columns;
     } cases[] = {
-        {[] { return std::make_unique<CompressorOptimizationForm>(); }, "Compressor Optimization Parameters",
+        {[] { return std::make_unique<CompressorOptimizationForm>(OpenModel()); }, "Compressor Optimization Parameters",
          "  &Constraint Sets  ", 4},
-        {[] { return std::make_unique<ControlValveOptimizationForm>(); }, "Control Valve Optimization Parameters",
+        {[] { return std::make_unique<ControlValveOptimizationForm>(OpenModel()); }, "Control Valve Optimization Parameters",
          "  Con&straint Sets  ", 4},
-        {[] { return std::make_unique<GeneralJunctionOptimizationForm>(); },
+        {[] { return std::make_unique<GeneralJunctionOptimizationForm>(OpenModel()); },
          "General Junction Optimization Parameters", "  Constraint Sets  ", 5},
     };
     for (const auto& c : cases) {

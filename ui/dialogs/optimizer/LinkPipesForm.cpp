@@ -27,20 +27,20 @@ namespace {
 constexpr int32_t kHelpTopic = 2514;
 constexpr int32_t kLinkInfoHelp = 2516;
 
-CPipe* pipeByNumber(int32_t number) {
+CPipe* pipeByNumber(const Model& model, int32_t number) {
     const int16_t i = WORKMOD::GetPipeIndexByNumber(static_cast<int16_t>(number));
-    return i > 0 ? &PipeListState().Pipes[static_cast<size_t>(i)] : nullptr;
+    return i > 0 ? &model.PipeList().Pipes[static_cast<size_t>(i)] : nullptr;
 }
 
 // The pipes of the workspace selection, ordered by number.
-std::vector<int16_t> selectedPipesByNumber() {
+std::vector<int16_t> selectedPipesByNumber(const Model& model) {
     std::vector<int16_t> indexes;
     for (int16_t k = 1; k <= WORKMOD::WorkspaceState().NumSelectedPipes && static_cast<size_t>(k) < WORKMOD::WorkspaceState().SelectedPipes.size(); ++k) {
         const int16_t i = WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(k)];
-        if (i >= 1 && i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size()) indexes.push_back(i);
+        if (i >= 1 && i <= model.PipeList().NumPipes && static_cast<size_t>(i) < model.PipeList().Pipes.size()) indexes.push_back(i);
     }
-    std::stable_sort(indexes.begin(), indexes.end(), [](int16_t a, int16_t b) {
-        return PipeListState().Pipes[static_cast<size_t>(a)].Number() < PipeListState().Pipes[static_cast<size_t>(b)].Number();
+    std::stable_sort(indexes.begin(), indexes.end(), [&model](int16_t a, int16_t b) {
+        return model.PipeList().Pipes[static_cast<size_t>(a)].Number() < model.PipeList().Pipes[static_cast<size_t>(b)].Number();
     });
     return indexes;
 }
@@ -56,7 +56,7 @@ std::string linkStatus(int16_t link) {
 
 }  // namespace
 
-LinkPipesForm::LinkPipesForm() : Form("LinkPipesForm", "Link Pipes") {
+LinkPipesForm::LinkPipesForm(Model model) : Form("LinkPipesForm", "Link Pipes"), model_(model) {
     FRM_LinkBasis.setCaption("Link Basis Pipe");
     OPT_LinkSource[0].setCaption("Choose From Currently Selected Pipes");
     OPT_LinkSource[1].setCaption("All Link Basis Pipes in Model");
@@ -97,7 +97,7 @@ void LinkPipesForm::Form_Load() {
 
 void LinkPipesForm::FillLinkedGroupGrid() {
     Grid& g = GRD_LinkedGroup;
-    const std::vector<int16_t> pipes = selectedPipesByNumber();
+    const std::vector<int16_t> pipes = selectedPipesByNumber(model_);
     g.setRows(1);
     g.setCols(4);
     g.setFixedRows(1);
@@ -112,7 +112,7 @@ void LinkPipesForm::FillLinkedGroupGrid() {
     g.setRows(static_cast<int>(pipes.size()) + 1);
     int row = 0;
     for (int16_t i : pipes) {
-        const CPipe& p = PipeListState().Pipes[static_cast<size_t>(i)];
+        const CPipe& p = model_.PipeList().Pipes[static_cast<size_t>(i)];
         ++row;
         g.setTextMatrix(row, 0, listText(p));
         g.setTextMatrix(row, 1, p.MST());
@@ -125,8 +125,8 @@ void LinkPipesForm::FillLinkedGroupGrid() {
 
 int16_t LinkPipesForm::CountLinkBasisPipes() const {
     int16_t n = 0;
-    for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i)
-        if (PipeListState().Pipes[static_cast<size_t>(i)].LinkData == -1) ++n;
+    for (int16_t i = 1; i <= model_.PipeList().NumPipes && static_cast<size_t>(i) < model_.PipeList().Pipes.size(); ++i)
+        if (model_.PipeList().Pipes[static_cast<size_t>(i)].LinkData == -1) ++n;
     return n;
 }
 
@@ -134,22 +134,22 @@ void LinkPipesForm::OPT_LinkSource_Click(int index) {
     CMB_LinkBasis.Clear();
     std::vector<int16_t> candidates;
     if (index == 0) {
-        candidates = selectedPipesByNumber();
+        candidates = selectedPipesByNumber(model_);
     } else {
         int16_t count = -1;
         std::vector<int16_t> list;
-        Optimization::ListLinkBasisPipes(OpenModel(), count, list);
+        Optimization::ListLinkBasisPipes(model_, count, list);
         for (int16_t k = 1; k <= count; ++k) candidates.push_back(list[static_cast<size_t>(k)]);
     }
     for (int16_t i : candidates) {
-        const CPipe& p = PipeListState().Pipes[static_cast<size_t>(i)];
+        const CPipe& p = model_.PipeList().Pipes[static_cast<size_t>(i)];
         CMB_LinkBasis.AddItem(listText(p));
         CMB_LinkBasis.setItemData(CMB_LinkBasis.newIndex(), p.Number());
     }
     const Grid& g = GRD_LinkedGroup;
     int chosen = -1;
     for (int r = 1; r < g.rows() && chosen < 0; ++r) {
-        const CPipe* p = pipeByNumber(g.rowData(r));
+        const CPipe* p = pipeByNumber(model_, g.rowData(r));
         if (p && p->LinkData < 0) chosen = CommonControls::FindComboItemByData(CMB_LinkBasis, g.rowData(r));
     }
     for (int r = 1; r < g.rows() && chosen < 0; ++r) chosen = CommonControls::FindComboItemByData(CMB_LinkBasis, g.rowData(r));
@@ -160,7 +160,7 @@ void LinkPipesForm::OPT_LinkSource_Click(int index) {
 
 void LinkPipesForm::CMB_LinkBasis_Click() {
     if (CMB_LinkBasis.listIndex() < 0) return;
-    const CPipe* p = pipeByNumber(CMB_LinkBasis.itemData(CMB_LinkBasis.listIndex()));
+    const CPipe* p = pipeByNumber(model_, CMB_LinkBasis.itemData(CMB_LinkBasis.listIndex()));
     if (!p) return;
     std::vector<std::string> lines;
     if (CommonControls::GetSelectedOptionIndex(OPT_LinkSource, 0) == 0)
@@ -170,7 +170,7 @@ void LinkPipesForm::CMB_LinkBasis_Click() {
     lines.push_back((lines.empty() ? "" : " ") + std::string("Material type is ") + p->MST() + ".");
     lines.push_back("Size range set is " + p->PipeSizeRangeName + ".");
     if (p->LinkData < 0) {
-        const int16_t n = Optimization::CountLinkedPipes(OpenModel(), p->Number(), false);
+        const int16_t n = Optimization::CountLinkedPipes(model_, p->Number(), false);
         lines.push_back("There " + (n == 1   ? std::string("is 1 pipe")
                                     : n == 0 ? std::string("are no pipes")
                                              : "are " + std::to_string(n) + " pipes") +
@@ -192,13 +192,13 @@ bool LinkPipesForm::ApplyLinks() {
     for (int r = 1; r < g.rows(); ++r) {
         const int16_t i = WORKMOD::GetPipeIndexByNumber(static_cast<int16_t>(g.rowData(r)));
         if (i <= 0 || i == basisIndex) continue;
-        const CPipe& p = PipeListState().Pipes[static_cast<size_t>(i)];
-        if (p.LinkData < 0 && Optimization::CountLinkedPipes(OpenModel(), p.Number(), true) > 0) oldBases.push_back(i);
+        const CPipe& p = model_.PipeList().Pipes[static_cast<size_t>(i)];
+        if (p.LinkData < 0 && Optimization::CountLinkedPipes(model_, p.Number(), true) > 0) oldBases.push_back(i);
     }
     if (!oldBases.empty()) {
         screen().setMousePointer(vbDefault);
         std::vector<std::string> lines{""};
-        for (int16_t i : oldBases) lines.push_back(listText(PipeListState().Pipes[static_cast<size_t>(i)]));
+        for (int16_t i : oldBases) lines.push_back(listText(model_.PipeList().Pipes[static_cast<size_t>(i)]));
         InfoForm info;
         info.Load();
         info.setCaption("Duplicate Link Basis Pipes Items Found");
@@ -213,22 +213,22 @@ bool LinkPipesForm::ApplyLinks() {
         for (int16_t i : oldBases) MoveLinksToNewBasis(i, basisIndex);
     }
     // Marked only now, so that a Cancel of the question above leaves the pipe as it was.
-    PipeListState().Pipes[static_cast<size_t>(basisIndex)].SetLinkData(-1);
+    model_.PipeList().Pipes[static_cast<size_t>(basisIndex)].SetLinkData(-1);
     for (int r = 1; r < g.rows(); ++r) {
         const int16_t i = WORKMOD::GetPipeIndexByNumber(static_cast<int16_t>(g.rowData(r)));
         if (i <= 0 || i == basisIndex) continue;
-        CPipe& p = PipeListState().Pipes[static_cast<size_t>(i)];
+        CPipe& p = model_.PipeList().Pipes[static_cast<size_t>(i)];
         p.SetLinkData(static_cast<int16_t>(b));
-        p.CopyMeFromMST(PipeListState().Pipes[static_cast<size_t>(basisIndex)], true);
+        p.CopyMeFromMST(model_.PipeList().Pipes[static_cast<size_t>(basisIndex)], true);
     }
     return true;
 }
 
 void LinkPipesForm::MoveLinksToNewBasis(int16_t oldBasis, int16_t newBasis) {
-    const CPipe& basis = PipeListState().Pipes[static_cast<size_t>(newBasis)];
-    for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i) {
+    const CPipe& basis = model_.PipeList().Pipes[static_cast<size_t>(newBasis)];
+    for (int16_t i = 1; i <= model_.PipeList().NumPipes && static_cast<size_t>(i) < model_.PipeList().Pipes.size(); ++i) {
         if (i == oldBasis || i == newBasis) continue;
-        CPipe& p = PipeListState().Pipes[static_cast<size_t>(i)];
+        CPipe& p = model_.PipeList().Pipes[static_cast<size_t>(i)];
         if (p.GetUltimateLinkPipeIndex(false) != oldBasis || p.OptimizeFlag == 1) continue;
         p.SetLinkData(basis.Number());
         p.CopyMeFromMST(basis, true);
@@ -251,10 +251,10 @@ void LinkPipesForm::BTN_OK_Click() {
 
 namespace OptimizerDialogs {
 
-void ShowLinkSelectedPipes(platform::ui::Form* owner) {
+void ShowLinkSelectedPipes(const Model& model, platform::ui::Form* owner) {
     std::vector<std::string> lines{""};
-    for (int16_t i : selectedPipesByNumber())
-        if (PipeListState().Pipes[static_cast<size_t>(i)].OptimizeFlag == 0) lines.push_back(listText(PipeListState().Pipes[static_cast<size_t>(i)]));
+    for (int16_t i : selectedPipesByNumber(model))
+        if (model.PipeList().Pipes[static_cast<size_t>(i)].OptimizeFlag == 0) lines.push_back(listText(model.PipeList().Pipes[static_cast<size_t>(i)]));
     if (lines.size() > 1) {
         const int n = static_cast<int>(lines.size()) - 1;
         lines.push_back(" ");
@@ -268,7 +268,7 @@ void ShowLinkSelectedPipes(platform::ui::Form* owner) {
         if (info.isLoaded()) info.Unload();
         return;
     }
-    LinkPipesForm form;
+    LinkPipesForm form(model);
     form.Show(vbModal, owner);
     if (form.isLoaded()) form.Unload();
 }

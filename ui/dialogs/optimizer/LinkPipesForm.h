@@ -2,6 +2,7 @@
 // and range set. The main window's command checks the selection first (ShowLinkSelectedPipes).
 #pragma once
 
+#include "files/Model.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
@@ -14,7 +15,7 @@
 
 class LinkPipesForm : public platform::ui::Form {
 public:
-    LinkPipesForm();
+    explicit LinkPipesForm(Model model);
 
     platform::ui::Frame FRM_LinkBasis{this, "FRM_LinkBasis"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_LinkSource{this, "OPT_LinkSource", {0, 1}};
@@ -33,6 +34,7 @@ public:
     void MoveLinksToNewBasis(int16_t oldBasis, int16_t newBasis);
 
 private:
+    Model model_;
     void LayOutDialog();
     void Form_Load();
     void OPT_LinkSource_Click(int index);
@@ -44,6 +46,6 @@ namespace OptimizerDialogs {
 
 // The main window's "Link Selected Pipes...": names the selected pipes that are not optimized, or opens the
 // dialog over the window given.
-void ShowLinkSelectedPipes(platform::ui::Form* owner);
+void ShowLinkSelectedPipes(const Model& model, platform::ui::Form* owner);
 
 }  // namespace OptimizerDialogs

@@ -46,7 +46,7 @@ protected:
     void openAndPlay(std::function<void(LinkPipesForm&)> play) {
         WORKMOD::BuildSelectionLists();
         script.onModal<LinkPipesForm>(std::move(play));
-        OptimizerDialogs::ShowLinkSelectedPipes(nullptr);
+        OptimizerDialogs::ShowLinkSelectedPipes(OpenModel(), nullptr);
     }
 
     TestScript script;
@@ -125,7 +125,7 @@ TEST_F(LinkPipes, PipesThatAreNotOptimizedKeepTheDialogClosed) {
                                                    "optimized then they can be linked."}));
         info.BTN_Close.user().click();
     });
-    OptimizerDialogs::ShowLinkSelectedPipes(nullptr);
+    OptimizerDialogs::ShowLinkSelectedPipes(OpenModel(), nullptr);
     EXPECT_TRUE(script.done());
 }
 

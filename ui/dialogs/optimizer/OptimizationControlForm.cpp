@@ -57,7 +57,9 @@ int16_t copyLevel(int tool) {
     }
 }
 
-bool isBaseScenario() { return !FilesState().ScenarioManager || FilesState().ScenarioManager->CurrentNumber() <= 1; }
+bool isBaseScenario(const Model& model) {
+    return !model.Files().ScenarioManager || model.Files().ScenarioManager->CurrentNumber() <= 1;
+}
 
 std::string unitText(const ComboBox& combo) {
     const std::string text = combo.listIndex() >= 0 ? combo.text() : std::string();
@@ -72,7 +74,9 @@ std::string shownNumber(float value) { return CommonNumbers::textOfSingle(value)
 
 }  // namespace
 
-OptimizationControlForm::OptimizationControlForm() : Form("OptimizationControlForm", "Optimization Control") {
+OptimizationControlForm::OptimizationControlForm(Model model)
+    : Form("OptimizationControlForm", "Optimization Control"),
+      model_(model) {
     FRM_Optimize.setCaption("Optimization Type");
     const char* optimizeCaptions[] = {"Do &Not Optimize", "C&alculate Costs, Do Not Optimize",
                                       "Perform &Continuous Optimization", "Perform &Discrete Optimization"};
@@ -161,8 +165,8 @@ OptimizationControlForm::OptimizationControlForm() : Form("OptimizationControlFo
     });
     on(Event::QueryUnload, [this](EventArgs& e) {
         if (e.mode != vbFormControlMenu) return;
-        FilesState().OptimizationControl = optCopy_;
-        FilesState().CostSettings = costCopy_;
+        model_.Files().OptimizationControl = optCopy_;
+        model_.Files().CostSettings = costCopy_;
     });
     on(Event::Unload, [](EventArgs&) {
         if (Form* main = mainForm()) main->ZOrder();
@@ -228,14 +232,14 @@ int OptimizationControlForm::SelectedOptimizeOption() const {
 void OptimizationControlForm::Form_Load() {
     CommonControls::CenterFormUpperThird(*this);
     LST_ObjectivesExclusive.setLeft(LST_Objectives.left());
-    optCopy_ = FilesState().OptimizationControl;
-    costCopy_ = FilesState().CostSettings;
+    optCopy_ = model_.Files().OptimizationControl;
+    costCopy_ = model_.Files().CostSettings;
     Units::FillTimeLongUnitsList(CMB_SystemLifeUnits);
     Units::FillTimeLongUnitsList(CMB_RatePerPeriod);
     Units::FillMonetaryUnitsList(CMB_EnergyMonetaryUnit);
     Units::FillMonetaryUnitsList(CMB_MaxInitialCostUnits);
     Units::FillEnergyUnitsList(CMB_EnergyCostPerUnits);
-    if (isBaseScenario()) {
+    if (isBaseScenario(model_)) {
         PIC_ButtonImage.setVisible(false);
         BTN_SameAsParent.setEnabled(false);
     }
@@ -244,7 +248,7 @@ void OptimizationControlForm::Form_Load() {
 // --- filling ---
 
 void OptimizationControlForm::FillFromOptimizationControl() {
-    const OptimizationControlRecord& r = FilesState().OptimizationControl;
+    const OptimizationControlRecord& r = model_.Files().OptimizationControl;
     CommonControls::ClearOptionButtons(OPT_Optimize);
     OPT_Optimize[r.Level == 2 ? 1 : r.Level == 4 ? 2 : r.Level == 5 ? 3 : 0].setValue(true);
     OPT_Strategy[r.GeneralStrategy == 1 ? 1 : 0].setValue(true);
@@ -260,7 +264,7 @@ void OptimizationControlForm::FillFromOptimizationControl() {
 }
 
 void OptimizationControlForm::FillFromCostSettings() {
-    const CostSettingsRecord& c = FilesState().CostSettings;
+    const CostSettingsRecord& c = model_.Files().CostSettings;
     CommonControls::ClearOptionButtons(OPT_Optimize);
     OPT_Optimize[c.CostLevel == 2 ? 1 : 0].setValue(true);
     FillCategoryCombo();
@@ -271,7 +275,7 @@ void OptimizationControlForm::FillFromCostSettings() {
 }
 
 void OptimizationControlForm::FillPeriodAndEnergy() {
-    const CostSettingsRecord& c = FilesState().CostSettings;
+    const CostSettingsRecord& c = model_.Files().CostSettings;
     if (CommonStrings::IsStringDefined(c.SystemLifeUnits)) {
         TXT_Life.setText(shownNumber(c.SystemLife));
         selectUnit(CMB_SystemLifeUnits, c.SystemLifeUnits);
@@ -360,7 +364,7 @@ void OptimizationControlForm::OPT_Optimize_Click(int index) {
     FRM_Objective.setEnabled(index != 0);
     RefreshHighlight();
     if (monetary) {
-        const CostSettingsRecord& c = FilesState().CostSettings;
+        const CostSettingsRecord& c = model_.Files().CostSettings;
         auto putBack = [](TextBox& box, const std::string& kept, float value, bool zeroWhenUnset) {
             box.setText(kept);
             if (!box.text().empty()) return;
@@ -484,7 +488,7 @@ void OptimizationControlForm::Form_KeyDown(EventArgs& e) {
 // --- storing ---
 
 void OptimizationControlForm::StoreOptimization() {
-    OptimizationControlRecord& r = FilesState().OptimizationControl;
+    OptimizationControlRecord& r = model_.Files().OptimizationControl;
     r.Level = kLevelOfOption[SelectedOptimizeOption()];
     r.GeneralStrategy = OPT_Strategy[1].value() ? 1 : 0;
     r.Method = SelectedMethod();
@@ -493,11 +497,11 @@ void OptimizationControlForm::StoreOptimization() {
     AppendSelectedCostTypes(r.ObjectiveCategory, r.NumObjectiveCostTypes, r.ObjectiveCostTypes);
     r.DependentDesign = CommonControls::GetCheckBoxBool(CHK_DependentDesignCase) ? -1 : 0;
     StorePeriodAndEnergy();
-    Optimization::CopyObjectiveCostTypesToCostSettings(OpenModel());
+    Optimization::CopyObjectiveCostTypesToCostSettings(model_);
 }
 
 void OptimizationControlForm::StoreCostSettings() {
-    CostSettingsRecord& c = FilesState().CostSettings;
+    CostSettingsRecord& c = model_.Files().CostSettings;
     c.CostLevel = SelectedOptimizeOption() == 1 ? 2 : 0;
     c.CostDataType = SelectedCategory();
     AppendSelectedCostTypes(c.CostDataType, c.NumCostTypes, c.CostTypes);
@@ -505,7 +509,7 @@ void OptimizationControlForm::StoreCostSettings() {
 }
 
 void OptimizationControlForm::StorePeriodAndEnergy() {
-    CostSettingsRecord& c = FilesState().CostSettings;
+    CostSettingsRecord& c = model_.Files().CostSettings;
     c.SystemLife = CommonNumbers::ParseSingle(TXT_Life.text());
     c.SystemLifeUnits = unitText(CMB_SystemLifeUnits);
     c.InterestRate = CommonNumbers::ParseSingle(TXT_InterestRate.text());
@@ -530,46 +534,46 @@ void OptimizationControlForm::BTN_OK_Click() {
     Document().ModelSavedFlag = 0;
     int32_t categoryBefore = 0, typeBefore = 0, category = 0, type = 0;
     if (mode_ == 0) {
-        categoryBefore = FilesState().OptimizationControl.ObjectiveCategory;
-        typeBefore = FilesState().OptimizationControl.NumObjectiveCostTypes > 0 ? FilesState().OptimizationControl.ObjectiveCostTypes[1] : 0;
+        categoryBefore = model_.Files().OptimizationControl.ObjectiveCategory;
+        typeBefore = model_.Files().OptimizationControl.NumObjectiveCostTypes > 0 ? model_.Files().OptimizationControl.ObjectiveCostTypes[1] : 0;
         StoreOptimization();
-        category = FilesState().OptimizationControl.ObjectiveCategory;
-        type = FilesState().OptimizationControl.NumObjectiveCostTypes > 0 ? FilesState().OptimizationControl.ObjectiveCostTypes[1] : 0;
+        category = model_.Files().OptimizationControl.ObjectiveCategory;
+        type = model_.Files().OptimizationControl.NumObjectiveCostTypes > 0 ? model_.Files().OptimizationControl.ObjectiveCostTypes[1] : 0;
     } else {
-        FilesState().OptimizationControl.Level = 0;
-        categoryBefore = FilesState().CostSettings.CostDataType;
-        typeBefore = FilesState().CostSettings.NumCostTypes > 0 ? FilesState().CostSettings.CostTypes[1] : 0;
+        model_.Files().OptimizationControl.Level = 0;
+        categoryBefore = model_.Files().CostSettings.CostDataType;
+        typeBefore = model_.Files().CostSettings.NumCostTypes > 0 ? model_.Files().CostSettings.CostTypes[1] : 0;
         StoreCostSettings();
-        category = FilesState().CostSettings.CostDataType;
-        type = FilesState().CostSettings.NumCostTypes > 0 ? FilesState().CostSettings.CostTypes[1] : 0;
+        category = model_.Files().CostSettings.CostDataType;
+        type = model_.Files().CostSettings.NumCostTypes > 0 ? model_.Files().CostSettings.CostTypes[1] : 0;
     }
-    shell.SetCheckListStatus(kCheckListCostItem, Optimization::CheckRecurringCostSettings(OpenModel()));
+    shell.SetCheckListStatus(kCheckListCostItem, Optimization::CheckRecurringCostSettings(model_));
     if (category != categoryBefore || (category == kEngineering && type != typeBefore)) {
-        Optimization::BuildCostOutputParams(OpenModel(), FilesState().OutputControl);
-        Optimization::SetObjectiveUnits(OpenModel(), Optimization::kCostSettingsObjective, 0);
+        Optimization::BuildCostOutputParams(model_, model_.Files().OutputControl);
+        Optimization::SetObjectiveUnits(model_, Optimization::kCostSettingsObjective, 0);
     }
     Unload();
 }
 
 void OptimizationControlForm::BTN_Cancel_Click() {
-    FilesState().OptimizationControl = optCopy_;
-    FilesState().CostSettings = costCopy_;
+    model_.Files().OptimizationControl = optCopy_;
+    model_.Files().CostSettings = costCopy_;
     Unload();
 }
 
 void OptimizationControlForm::BTN_Default_Click() {
     StoreOptimization();
-    const OptimizationControlRecord shown = FilesState().OptimizationControl;
-    Optimization::InitOptimizationParameters(FilesState().OptimizationControl, true, false);
+    const OptimizationControlRecord shown = model_.Files().OptimizationControl;
+    Optimization::InitOptimizationParameters(model_.Files().OptimizationControl, true, false);
     FillFromOptimizationControl();
     OptimizationControlRecord kept = shown;
-    kept.GradientInfo = FilesState().OptimizationControl.GradientInfo;
-    kept.GeneticInfo = FilesState().OptimizationControl.GeneticInfo;
-    FilesState().OptimizationControl = kept;
+    kept.GradientInfo = model_.Files().OptimizationControl.GradientInfo;
+    kept.GeneticInfo = model_.Files().OptimizationControl.GeneticInfo;
+    model_.Files().OptimizationControl = kept;
 }
 
 void OptimizationControlForm::BTN_Advanced_Click() {
-    AdvancedOptControlForm advanced(*this);
+    AdvancedOptControlForm advanced(model_, *this);
     advanced.Show(vbModal, this);
     if (advanced.isLoaded()) advanced.Unload();
 }
@@ -610,13 +614,13 @@ void OptimizationControlForm::BTN_SaveAsDefaults_Click() {
     prepareFileDialog(dialog, "Save Optimization Preferences As", "Data (*.dat)|*.dat");
     if (!runFileDialog(dialog, true, "The following error occurred while saving to file:")) return;
     HourglassPointer hourglass;
-    const OptimizationControlRecord kept = FilesState().OptimizationControl;
+    const OptimizationControlRecord kept = model_.Files().OptimizationControl;
     StoreOptimization();
-    const bool written = CommonFiles::RewriteFile(dialog.FileName, [](std::ostream& file) {
-        Optimization::WriteOptimizationPreferences(file, FilesState().OptimizationControl);
+    const bool written = CommonFiles::RewriteFile(dialog.FileName, [this](std::ostream& file) {
+        Optimization::WriteOptimizationPreferences(file, model_.Files().OptimizationControl);
         return static_cast<bool>(file);
     });
-    FilesState().OptimizationControl = kept;
+    model_.Files().OptimizationControl = kept;
     if (!written)
         platform::MsgBox("The following error occurred while saving to file:\r\n\r\n      " + dialog.FileName,
                          platform::vbExclamation, Version::Texts().AppTitle);
@@ -632,7 +636,7 @@ void OptimizationControlForm::BTN_RecallDefault_Click() {
     StoreOptimization();
     {
         std::ifstream file = platform::openRegularFile(dialog.FileName);
-        Optimization::ReadOptimizationPreferences(FilesState().OptimizationControl, file);
+        Optimization::ReadOptimizationPreferences(model_.Files().OptimizationControl, file);
     }
     FillFromOptimizationControl();
     FocusOk();
@@ -645,16 +649,16 @@ void OptimizationControlForm::BTN_SameAsParent_Click() {
 }
 
 void OptimizationControlForm::CopyParentLevel(int tool) {
-    CScenario* scenario = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr;
+    CScenario* scenario = model_.Files().ScenarioManager ? model_.Files().ScenarioManager->ActiveScenario() : nullptr;
     if (scenario == nullptr) return;
     HourglassPointer hourglass;
-    const CostSettingsRecord kept = FilesState().CostSettings;
+    const CostSettingsRecord kept = model_.Files().CostSettings;
     scenario->SetOptControlSameAsParent(copyLevel(tool));
     // The cost settings form shows its own record: filling it from the optimization level would pick an option
     // that form hides.
     if (mode_ == 0) FillFromOptimizationControl();
     else FillFromCostSettings();
-    FilesState().CostSettings = kept;
+    model_.Files().CostSettings = kept;
     FocusOk();
 }
 
@@ -687,14 +691,14 @@ void OptimizationControlForm::FocusOk() {
 
 namespace OptimizerDialogs {
 
-void ShowOptimizationControl(Form* owner) {
-    OptimizationControlForm form;
+void ShowOptimizationControl(const Model& model, Form* owner) {
+    OptimizationControlForm form(model);
     form.ShowOptimization(owner);
     if (form.isLoaded()) form.Unload();
 }
 
-void ShowCostSettings(Form* owner) {
-    OptimizationControlForm form;
+void ShowCostSettings(const Model& model, Form* owner) {
+    OptimizationControlForm form(model);
     form.ShowKZQ(owner);
     if (form.isLoaded()) form.Unload();
 }

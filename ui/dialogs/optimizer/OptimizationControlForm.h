@@ -3,6 +3,7 @@
 // It works on the working records in place and puts back the copies taken at loading on Cancel.
 #pragma once
 
+#include "files/Model.h"
 #include "files/SettingsRecords.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/CommandBar.h"
@@ -19,7 +20,7 @@
 
 class OptimizationControlForm : public platform::ui::Form {
 public:
-    OptimizationControlForm();
+    explicit OptimizationControlForm(Model model);
 
     // Tools of the Same As Parent menu; their copy levels are in the source.
     enum ParentTool : int {
@@ -102,6 +103,7 @@ public:
     int SelectedOptimizeOption() const;
 
 private:
+    Model model_;
     void LayOutDialog();
     // The energy note for each cost source: the databases' (0) or the fixed cost's (1).
     static const char* EnergyExplanation(int source);
@@ -149,7 +151,7 @@ namespace OptimizerDialogs {
 
 // The optimization control over the owner (the main window's Analysis command), and the same dialog as
 // "Cost Settings".
-void ShowOptimizationControl(platform::ui::Form* owner);
-void ShowCostSettings(platform::ui::Form* owner);
+void ShowOptimizationControl(const Model& model, platform::ui::Form* owner);
+void ShowCostSettings(const Model& model, platform::ui::Form* owner);
 
 }  // namespace OptimizerDialogs

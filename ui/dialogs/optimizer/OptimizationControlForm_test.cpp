@@ -54,12 +54,12 @@ protected:
     }
     void open(std::function<void(OptimizationControlForm&)> play) {
         script.onModal<OptimizationControlForm>(std::move(play));
-        OptimizerDialogs::ShowOptimizationControl(nullptr);
+        OptimizerDialogs::ShowOptimizationControl(OpenModel(), nullptr);
         EXPECT_TRUE(script.done());
     }
     void openCostSettings(std::function<void(OptimizationControlForm&)> play) {
         script.onModal<OptimizationControlForm>(std::move(play));
-        OptimizerDialogs::ShowCostSettings(nullptr);
+        OptimizerDialogs::ShowCostSettings(OpenModel(), nullptr);
         EXPECT_TRUE(script.done());
     }
     static std::vector<int32_t> methods(const OptimizationControlForm& f) {

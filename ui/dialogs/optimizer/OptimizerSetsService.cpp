@@ -1,5 +1,6 @@
 // The optimizer's sets and dialogs as the object dialogs reach them.
 #include "ui/dialogs/optimizer/OptimizerSetsService.h"
+#include "files/Model.h"
 #include "ui/dialogs/optimizer/OptimizerDialogLinks.h"
 
 #include "design/optimizer/CConstraintManager.h"
@@ -84,7 +85,7 @@ std::vector<std::string> OptimizerSetsService::JunctionConstraintSetNames(int16_
 }
 
 void OptimizerSetsService::ShowPipeOptimizationParameters(Form& over, const std::string& rangeSet) {
-    PipeOptimizationForm dialog;
+    PipeOptimizationForm dialog(OpenModel());
     dialog.Load();
     const int entry = dialog.LST_PipeSizeRangeDataSets.indexOf(rangeSet);
     if (!rangeSet.empty() && entry >= 0) dialog.LST_PipeSizeRangeDataSets.setListIndex(entry);
@@ -94,9 +95,9 @@ void OptimizerSetsService::ShowPipeOptimizationParameters(Form& over, const std:
 void OptimizerSetsService::ShowJunctionOptimizationParameters(Form& over, int16_t jctType,
                                                               const std::string& constraintSet) {
     std::unique_ptr<ConstraintSetsDialog> dialog;
-    if (jctType == 17) dialog = std::make_unique<CompressorOptimizationForm>();
-    else if (jctType == 9) dialog = std::make_unique<ControlValveOptimizationForm>();
-    else dialog = std::make_unique<GeneralJunctionOptimizationForm>();
+    if (jctType == 17) dialog = std::make_unique<CompressorOptimizationForm>(OpenModel());
+    else if (jctType == 9) dialog = std::make_unique<ControlValveOptimizationForm>(OpenModel());
+    else dialog = std::make_unique<GeneralJunctionOptimizationForm>(OpenModel());
     dialog->Load();
     const int entry = dialog->LST_ConstraintDataSets.indexOf(constraintSet);
     if (!constraintSet.empty() && entry >= 0) dialog->LST_ConstraintDataSets.setListIndex(entry);
@@ -106,11 +107,11 @@ void OptimizerSetsService::ShowJunctionOptimizationParameters(Form& over, int16_
 void OptimizerSetsService::RunOptimizationCommand(int32_t toolId, Form* owner) {
     std::unique_ptr<Form> dialog;
     switch (toolId) {
-    case 1401: dialog = std::make_unique<PipeOptimizationForm>(); break;
-    case 1402: dialog = std::make_unique<CompressorOptimizationForm>(); break;
-    case 1403: dialog = std::make_unique<ControlValveOptimizationForm>(); break;
-    case 1404: dialog = std::make_unique<GeneralJunctionOptimizationForm>(); break;
-    case 1406: ShowLinkSelectedPipes(owner); return;
+    case 1401: dialog = std::make_unique<PipeOptimizationForm>(OpenModel()); break;
+    case 1402: dialog = std::make_unique<CompressorOptimizationForm>(OpenModel()); break;
+    case 1403: dialog = std::make_unique<ControlValveOptimizationForm>(OpenModel()); break;
+    case 1404: dialog = std::make_unique<GeneralJunctionOptimizationForm>(OpenModel()); break;
+    case 1406: ShowLinkSelectedPipes(OpenModel(), owner); return;
     default: return;
     }
     dialog->Show(vbModal, owner);

@@ -32,8 +32,8 @@ ConstraintCategory pipeCategory() {
 
 }  // namespace
 
-PipeOptimizationForm::PipeOptimizationForm()
-    : ConstraintSetsDialog("PipeOptimizationForm", "Pipe Optimization Parameters", pipeCategory(), 4) {
+PipeOptimizationForm::PipeOptimizationForm(Model model)
+    : ConstraintSetsDialog("PipeOptimizationForm", "Pipe Optimization Parameters", pipeCategory(), 4), model_(model) {
     SSTab.setTabCaption(0, "  Size &Range Sets  ");
     SSTab.setTabCaption(1, "  &Constraint Sets  ");
     for (Control* c : std::initializer_list<Control*>{&LBL_SizeRanges, &LST_PipeSizeRangeDataSets,
@@ -74,7 +74,7 @@ PipeOptimizationForm::PipeOptimizationForm()
 }
 
 std::vector<std::unique_ptr<ConstraintSetUser>> PipeOptimizationForm::ConstraintSetUsers() const {
-    return OptimizerDialogs::PipeConstraintSetUsers();
+    return OptimizerDialogs::PipeConstraintSetUsers(model_);
 }
 
 void PipeOptimizationForm::Form_Load() {

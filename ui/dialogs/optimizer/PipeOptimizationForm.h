@@ -3,13 +3,14 @@
 // the pipes as they were before the first change of a pipe.
 #pragma once
 
+#include "files/Model.h"
 #include "design/optimizer/PipeSizeRanges.h"
 #include "ui/dialogs/optimizer/ConstraintSetsDialog.h"
 #include "design/optimizer/OptimizationState.h"
 
 class PipeOptimizationForm : public ConstraintSetsDialog {
 public:
-    PipeOptimizationForm();
+    explicit PipeOptimizationForm(Model model);
 
     int ShownRangeSetIndex = 0;
     std::vector<Optimization::PipeSizeRangeSet> SavedRangeSets;
@@ -50,6 +51,7 @@ protected:
     void ABR_Local_ToolClick(int toolId) override;
 
 private:
+    Model model_;
     void LayOutRangePage();
     void Form_Load();
     void Form_QueryUnload(platform::ui::EventArgs& e);

@@ -72,7 +72,7 @@ int16_t geometryOf(const std::string& material) {
 
 bool agree(float a, float b) { return CommonNumbers::IsWithinRatio(a, b, kSameSize); }
 
-bool isMonetaryObjective() { return FilesState().OptimizationControl.ObjectiveCategory == 10; }
+bool isMonetaryObjective(const Model& model) { return model.Files().OptimizationControl.ObjectiveCategory == 10; }
 
 }  // namespace
 
@@ -105,7 +105,7 @@ void PipeOptimizationForm::LST_PipeSizeRangeDataSets_Click() {
     }
     for (const auto& entry : set->Sizes) LST_PipeSizes.AddItem(entry.SizeName + ", " + entry.TypeName);
     ShowRangeSetCostInfo(LST_CostsInfo, index);
-    const bool money = isMonetaryObjective();
+    const bool money = isMonetaryObjective(model_);
     LBL_CostDBDesc.setEnabled(money);
     LST_CostsInfo.setEnabled(money);
     BTN_SetPipeCost.setEnabled(money);
@@ -114,7 +114,7 @@ void PipeOptimizationForm::LST_PipeSizeRangeDataSets_Click() {
 
 void PipeOptimizationForm::ShowRangeSetCostInfo(ListBox& list, int set) {
     list.Clear();
-    if (!isMonetaryObjective()) {
+    if (!isMonetaryObjective(model_)) {
         list.AddItem("***** Engineering Parameters Calculated Internally *****");
         return;
     }
@@ -322,10 +322,10 @@ void PipeOptimizationForm::DeleteSelectedRangeSet() {
     const int index = LST_PipeSizeRangeDataSets.itemData(selected);
     std::vector<int16_t> users;
     std::vector<std::string> lines{""};
-    for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i)
-        if (PipeListState().Pipes[static_cast<size_t>(i)].PipeSizeRangeName == name) {
+    for (int16_t i = 1; i <= model_.PipeList().NumPipes && static_cast<size_t>(i) < model_.PipeList().Pipes.size(); ++i)
+        if (model_.PipeList().Pipes[static_cast<size_t>(i)].PipeSizeRangeName == name) {
             users.push_back(i);
-            lines.push_back(PipeListState().Pipes[static_cast<size_t>(i)].NumberAndName(true, 3, false));
+            lines.push_back(model_.PipeList().Pipes[static_cast<size_t>(i)].NumberAndName(true, 3, false));
         }
     if (!users.empty()) {
         const int n = static_cast<int>(users.size());
@@ -347,7 +347,7 @@ void PipeOptimizationForm::DeleteSelectedRangeSet() {
         if (cancelled) return;
         takeSnapshot();
         for (int16_t i : users) {
-            CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(i)];
+            CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(i)];
             pipe.PipeSizeRangeName = "None";
             pipe.IsPipeDefined(true);
         }
@@ -390,9 +390,9 @@ void PipeOptimizationForm::RenameSelectedRangeSet() {
     }
     if (PipeSizeRangeSet* set = rangeSet(index)) set->RangeName = newName;
     takeSnapshot();
-    for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i)
-        if (PipeListState().Pipes[static_cast<size_t>(i)].PipeSizeRangeName == oldName)
-            PipeListState().Pipes[static_cast<size_t>(i)].PipeSizeRangeName = newName;
+    for (int16_t i = 1; i <= model_.PipeList().NumPipes && static_cast<size_t>(i) < model_.PipeList().Pipes.size(); ++i)
+        if (model_.PipeList().Pipes[static_cast<size_t>(i)].PipeSizeRangeName == oldName)
+            model_.PipeList().Pipes[static_cast<size_t>(i)].PipeSizeRangeName = newName;
     LST_PipeSizeRangeDataSets.setList(selected, newName);
 }
 

@@ -95,7 +95,7 @@ protected:
         set.CostDatabases = {Optimization::kAllCostDatabases};
     }
     std::unique_ptr<PipeOptimizationForm> open() {
-        auto form = std::make_unique<PipeOptimizationForm>();
+        auto form = std::make_unique<PipeOptimizationForm>(OpenModel());
         form->Show();
         return form;
     }

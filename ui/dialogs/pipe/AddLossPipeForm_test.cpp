@@ -375,7 +375,7 @@ TEST_F(PipeFormLossesButtonTest, OkOfTheFittingsDialogStoresItsTextAndTotalCance
     CPipe& p = pipe("100001:1 100999:2", 0.75f);
     const std::string before = p.BuildData();
     {
-        PipeForm form;
+        PipeForm form(OpenModel());
         form.CurrentPipeIndex = 1;
         form.Show();
         form.TAB_Specs.user().choose(1);
@@ -388,7 +388,7 @@ TEST_F(PipeFormLossesButtonTest, OkOfTheFittingsDialogStoresItsTextAndTotalCance
         form.BTN_OK.user().click();
         EXPECT_EQ(PipeListState().Pipes[1].BuildData(), before);
     }
-    PipeForm form;
+    PipeForm form(OpenModel());
     form.CurrentPipeIndex = 1;
     form.Show();
     form.TAB_Specs.user().choose(1);

@@ -62,7 +62,7 @@ std::optional<int> readWholeNumber(const std::string& text) {
 
 }  // namespace
 
-PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
+PipeForm::PipeForm(Model model) : Form("PipeForm", "Pipe Specifications"), model_(model) {
     for (int t = 0; t < 8; ++t) {
         TAB_Specs.setTabCaption(t, kTabCaptions[t]);
         TAB_Specs.placeOnTab(FRM_TabFolder[t], t);
@@ -422,8 +422,8 @@ void PipeForm::LoadPipeIntoDialog() {
     loading_ = true;
     const bool highlightOff = Junction::IsPreferenceFlagOff();
     BTN_Cancel.setEnabled(true);
-    if (CurrentPipeIndex > 0 && static_cast<size_t>(CurrentPipeIndex) < PipeListState().Pipes.size()) {
-        CPipe& model = PipeListState().Pipes[static_cast<size_t>(CurrentPipeIndex)];
+    if (CurrentPipeIndex > 0 && static_cast<size_t>(CurrentPipeIndex) < model_.PipeList().Pipes.size()) {
+        CPipe& model = model_.PipeList().Pipes[static_cast<size_t>(CurrentPipeIndex)];
         FormPipeObj->CopyMeFrom(model, 1);
         FormPipeObj->ThisIsATempObj = true;
         TXT_PipeNumber.setText(std::to_string(FormPipeObj->Number()));
@@ -447,8 +447,8 @@ void PipeForm::LoadPipeIntoDialog() {
 }
 
 void PipeForm::ApplyTemplateMode() {
-    if (PipeListState().Pipes.empty()) PipeListState().Pipes.emplace_back();
-    FormPipeObj->CopyMeFrom(PipeListState().Pipes[0], 1);
+    if (model_.PipeList().Pipes.empty()) model_.PipeList().Pipes.emplace_back();
+    FormPipeObj->CopyMeFrom(model_.PipeList().Pipes[0], 1);
     FormPipeObj->ThisIsATempObj = true;
     TXT_PipeNumber.setText("");
     TXT_PipeNumber.setEnabled(false);
@@ -471,8 +471,8 @@ void PipeForm::ApplyReadOnlyMode() {
 
 void PipeForm::FillPipeNameCombo() {
     CMB_Name.Clear();
-    for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i)
-        CMB_Name.AddItem(PipeListState().Pipes[static_cast<size_t>(i)].Name());
+    for (int16_t i = 1; i <= model_.PipeList().NumPipes && static_cast<size_t>(i) < model_.PipeList().Pipes.size(); ++i)
+        CMB_Name.AddItem(model_.PipeList().Pipes[static_cast<size_t>(i)].Name());
     for (int i = CMB_Name.listCount() - 1; i >= 1; --i)
         if (TextBasics::equalsIgnoringCase(CMB_Name.list(i), CMB_Name.list(i - 1))) CMB_Name.RemoveItem(i);
     CMB_Name.setText(FormPipeObj->Name());
@@ -516,8 +516,8 @@ void PipeForm::TXT_PipeNumber_LostFocus() {
 }
 
 void PipeForm::ValidatePipeNumber(bool& failed) {
-    if (CurrentPipeIndex <= 0 || static_cast<size_t>(CurrentPipeIndex) >= PipeListState().Pipes.size()) return;
-    const int16_t model = PipeListState().Pipes[static_cast<size_t>(CurrentPipeIndex)].Number();
+    if (CurrentPipeIndex <= 0 || static_cast<size_t>(CurrentPipeIndex) >= model_.PipeList().Pipes.size()) return;
+    const int16_t model = model_.PipeList().Pipes[static_cast<size_t>(CurrentPipeIndex)].Number();
     auto fail = [&] {
         TXT_PipeNumber.setText(std::to_string(model));
         focusWhole(TXT_PipeNumber);
@@ -546,8 +546,8 @@ void PipeForm::ValidatePipeNumber(bool& failed) {
     auto* tags = PipeTagRegisterLink::get();
     bool free = !tags || tags->IsTagOKToUse(static_cast<int16_t>(*value));
     // Without a register the model's own pipes still tell which numbers are taken.
-    for (int16_t i = 1; free && i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i)
-        if (i != CurrentPipeIndex && PipeListState().Pipes[static_cast<size_t>(i)].Number() == *value) free = false;
+    for (int16_t i = 1; free && i <= model_.PipeList().NumPipes && static_cast<size_t>(i) < model_.PipeList().Pipes.size(); ++i)
+        if (i != CurrentPipeIndex && model_.PipeList().Pipes[static_cast<size_t>(i)].Number() == *value) free = false;
     if (!free) {
         refuse("A pipe has already been assigned '" + TextBasics::trimmed(entered) +
                "' as a label number in one or more scenarios.\nPlease select one that is not currently being used.");
@@ -686,7 +686,7 @@ void PipeForm::CollectPipeData() {
 
 void PipeForm::StorePipe(bool fromOk) {
     CollectPipeData();
-    CPipe& model = PipeListState().Pipes[static_cast<size_t>(CurrentPipeIndex)];
+    CPipe& model = model_.PipeList().Pipes[static_cast<size_t>(CurrentPipeIndex)];
     const int16_t number = CurrentPipeIndex > 0 ? CommonNumbers::ParseInteger(TXT_PipeNumber.text()) : 0;
     model.CopyMeFrom(*FormPipeObj, 0);
     model.ThisIsATempObj = false;
@@ -864,7 +864,7 @@ void PipeForm::Form_KeyDown(EventArgs& e) {
         BTN_Help_Click();
     } else if (e.keyCode == kKeyF5) {
         e.keyCode = 0;
-        if (!IsJumpAllowed() || PipeListState().NumPipes <= 1) return;
+        if (!IsJumpAllowed() || model_.PipeList().NumPipes <= 1) return;
         const int16_t next = PIPEMod::GetAdjacentPipeIndex(
             static_cast<int16_t>(e.shift & vbCtrlMask ? -CurrentPipeIndex : CurrentPipeIndex));
         if (next <= 0 || next == CurrentPipeIndex) return;

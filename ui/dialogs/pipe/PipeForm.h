@@ -3,6 +3,7 @@
 // pipe; Cancel leaves the model pipe as it was.
 #pragma once
 
+#include "files/Model.h"
 #include "ui/common/NonCircularGeometry.h"
 #include "units/controls/NumberWithUnits.h"
 #include "model/pipes/CPipe.h"
@@ -40,7 +41,7 @@ PipeDialogModuleState& PipeDialogState();
 
 class PipeForm : public platform::ui::Form {
 public:
-    PipeForm();
+    explicit PipeForm(Model model);
     ~PipeForm() override;
 
     // --- what the opener sets and reads ---
@@ -280,6 +281,8 @@ public:
     void CopyDataFromParentPipe(int16_t otherIndex);
 
 private:
+    // The model whose pipe the dialog edits.
+    Model model_;
     // The copy list and the Copy Previous button (PipeForm_copy.cpp).
     void ConnectCopyCommands();
     // The dialog's layout, and the fixed captions, frames and legend of the fittings and optional tabs

@@ -63,7 +63,7 @@ protected:
     }
 
     void open(int16_t index) {
-        form = std::make_unique<PipeForm>();
+        form = std::make_unique<PipeForm>(OpenModel());
         form->CurrentPipeIndex = index;
         form->FormUsage(0);
         form->Show();

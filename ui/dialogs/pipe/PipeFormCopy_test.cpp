@@ -26,7 +26,7 @@ protected:
             p.AddLengthSegment(n == 1 ? 100.0f : 250.0f, 0);
             p.Name(n == 1 ? "Feed" : "Return");
         }
-        form = std::make_unique<PipeForm>();
+        form = std::make_unique<PipeForm>(OpenModel());
         form->CurrentPipeIndex = 1;
         form->FormUsage(Junction::kUsageEdit);
         form->Show();

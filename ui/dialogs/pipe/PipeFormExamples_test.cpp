@@ -84,7 +84,7 @@ TEST_P(PipeFormExamplesTest, OkWithoutAnEditAndCancelKeepEveryPipeRecord) {
     for (int16_t i = 1; i <= PipeListState().NumPipes; ++i) {
         const std::string before = PipeListState().Pipes[static_cast<size_t>(i)].BuildData();
         for (bool confirm : {true, false}) {
-            PipeForm form;
+            PipeForm form(OpenModel());
             form.CurrentPipeIndex = i;
             form.Show();
             if (!confirm) form.TXT_Length.user().type("1");

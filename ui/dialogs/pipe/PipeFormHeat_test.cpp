@@ -32,7 +32,7 @@ protected:
         return p;
     }
     void open() {
-        form = std::make_unique<PipeForm>();
+        form = std::make_unique<PipeForm>(OpenModel());
         form->CurrentPipeIndex = 1;
         form->Show();
     }

@@ -62,7 +62,7 @@ protected:
         PipeListState().Pipes[3].OptimizeFlag = 5;
     }
     void open() {
-        form = std::make_unique<PipeForm>();
+        form = std::make_unique<PipeForm>(OpenModel());
         form->CurrentPipeIndex = 1;
         form->Show();
         form->TAB_Specs.user().choose(5);

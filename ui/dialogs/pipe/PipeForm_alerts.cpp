@@ -30,8 +30,8 @@ std::string alertParameterName(int16_t parameter) {
     return "Parameter " + std::to_string(parameter);
 }
 
-bool usesUnits(int16_t parameter) {
-    const COutputParam* output = FilesState().PipeOutputParams.param(parameter);
+bool usesUnits(const Model& model, int16_t parameter) {
+    const COutputParam* output = model.Files().PipeOutputParams.param(parameter);
     return output && output->UsesUnits != 0 && output->UnitType >= 0;
 }
 
@@ -48,9 +48,9 @@ void PipeForm::FillAvailableDesignAlerts() {
 void PipeForm::CMB_AvailableDL_Click() {
     if (CMB_AvailableDL.listIndex() < 0) return;
     const int16_t parameter = static_cast<int16_t>(CMB_AvailableDL.itemData(CMB_AvailableDL.listIndex()));
-    if (usesUnits(parameter)) {
+    if (usesUnits(model_, parameter)) {
         CMB_DLUnits.setEnabled(true);
-        Units::FillUnitsList(CMB_DLUnits, FilesState().PipeOutputParams.param(parameter)->UnitType);
+        Units::FillUnitsList(CMB_DLUnits, model_.Files().PipeOutputParams.param(parameter)->UnitType);
     } else {
         CMB_DLUnits.Clear();
         CMB_DLUnits.setEnabled(false);
@@ -88,7 +88,7 @@ void PipeForm::AddDesignAlertToList(size_t k) {
     const DesignAlert& a = alerts_.at(k);
     std::string text = alertParameterName(a.parameter) + (a.minMax == 1 ? " Minimum = " : " Maximum = ") +
                        CommonNumbers::textOfSingle(a.value);
-    if (usesUnits(a.parameter)) text += "  (" + a.units + ")";
+    if (usesUnits(model_, a.parameter)) text += "  (" + a.units + ")";
     LST_DefinedDL.AddItem(text);
 }
 

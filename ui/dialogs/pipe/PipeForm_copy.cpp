@@ -13,7 +13,7 @@ void PipeForm::ConnectCopyCommands() {
         const int at = CMB_SameAs.listIndex();
         if (at < 0 || loading_) return;
         const auto otherIndex = static_cast<int16_t>(CMB_SameAs.itemData(at));
-        CopyDataFromPipe(otherIndex, PipeAt(otherIndex) ? PipeAt(otherIndex)->Number() : int16_t{0});
+        CopyDataFromPipe(otherIndex, model_.PipeAt(otherIndex) ? model_.PipeAt(otherIndex)->Number() : int16_t{0});
     });
     BTN_SameAsPrev.on(Event::Click, [this](EventArgs&) {
         CopyDataFromPipe(WORKMOD::GetPipeIndexByNumber(PipeDialogState().PreviousPipeNumber), PipeDialogState().PreviousPipeNumber);
@@ -23,11 +23,11 @@ void PipeForm::ConnectCopyCommands() {
 void PipeForm::CopyDataFromPipe(int16_t otherIndex, int16_t otherNumber) {
     (void)otherNumber;
     if (otherIndex == 0 || !FormPipeObj) return;
-    if (PipeListState().Pipes.empty()) PipeListState().Pipes.emplace_back();
+    if (model_.PipeList().Pipes.empty()) model_.PipeList().Pipes.emplace_back();
     const bool editingModel = CurrentPipeIndex > 0;
-    if (editingModel) PipeListState().Pipes[0] = CPipe();
+    if (editingModel) model_.PipeList().Pipes[0] = CPipe();
     CollectPipeData();
-    PipeListState().Pipes[0].CopyMeFrom(*FormPipeObj, 5);
+    model_.PipeList().Pipes[0].CopyMeFrom(*FormPipeObj, 5);
     PipeSameAsForm chooser;
     chooser.Load();
     chooser.OtherObjIndex = otherIndex;
@@ -35,7 +35,7 @@ void PipeForm::CopyDataFromPipe(int16_t otherIndex, int16_t otherNumber) {
     const bool cancelled = chooser.Cancelled;
     if (chooser.isLoaded()) chooser.Unload();
     if (!cancelled) {
-        FormPipeObj->CopyMeFrom(PipeListState().Pipes[0], 5);
+        FormPipeObj->CopyMeFrom(model_.PipeList().Pipes[0], 5);
         LST_SizeRanges.setListIndex(-1);
         const bool wasLoading = loading_;
         loading_ = true;
@@ -43,14 +43,14 @@ void PipeForm::CopyDataFromPipe(int16_t otherIndex, int16_t otherNumber) {
         loading_ = wasLoading;
         if (highlight_) ApplyHighlight();
     }
-    if (editingModel) PipeListState().Pipes[0] = CPipe();
+    if (editingModel) model_.PipeList().Pipes[0] = CPipe();
 }
 
 void PipeForm::CopyDataFromParentPipe(int16_t otherIndex) {
     if (otherIndex == 0 || CurrentPipeIndex == 0 || !FormPipeObj) return;
-    if (PipeListState().Pipes.empty()) PipeListState().Pipes.emplace_back();
+    if (model_.PipeList().Pipes.empty()) model_.PipeList().Pipes.emplace_back();
     CollectPipeData();
-    PipeListState().Pipes[0].CopyMeFrom(*FormPipeObj, 5);
+    model_.PipeList().Pipes[0].CopyMeFrom(*FormPipeObj, 5);
     PipeSameAsForm chooser;
     chooser.Load();
     chooser.OtherObjIndex = otherIndex;
@@ -58,7 +58,7 @@ void PipeForm::CopyDataFromParentPipe(int16_t otherIndex) {
     const bool cancelled = chooser.Cancelled;
     if (chooser.isLoaded()) chooser.Unload();
     if (!cancelled) {
-        FormPipeObj->CopyMeFrom(PipeListState().Pipes[0], 5);
+        FormPipeObj->CopyMeFrom(model_.PipeList().Pipes[0], 5);
         LST_SizeRanges.setListIndex(-1);
         const bool wasLoading = loading_;
         loading_ = true;
@@ -66,5 +66,5 @@ void PipeForm::CopyDataFromParentPipe(int16_t otherIndex) {
         loading_ = wasLoading;
         if (highlight_) ApplyHighlight();
     }
-    PipeListState().Pipes[0] = CPipe();
+    model_.PipeList().Pipes[0] = CPipe();
 }

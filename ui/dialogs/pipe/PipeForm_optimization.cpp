@@ -240,8 +240,8 @@ void PipeForm::CollectOptimizationData() {
 
 void PipeForm::BTN_SetPipeCost_Click() {
     CostApplication* manager = Link<CostApplication>::get();
-    if (!manager || PipeListState().Pipes.empty()) return;
-    CPipe& scratch = PipeListState().Pipes[0];
+    if (!manager || model_.PipeList().Pipes.empty()) return;
+    CPipe& scratch = model_.PipeList().Pipes[0];
     if (CurrentPipeIndex > 0) {
         scratch = CPipe();
         CollectOptimizationData();
@@ -287,8 +287,8 @@ void PipeForm::CMB_LinkToPipe_Click() {
     if (CMB_LinkToPipe.listIndex() < 0) return;
     // A linked pipe is sized with its basis, so it takes the basis pipe's size range.
     const int16_t basis = WORKMOD::GetPipeIndexByNumber(leadingPipeNumber(CMB_LinkToPipe.text()));
-    if (basis <= 0 || basis >= static_cast<int16_t>(PipeListState().Pipes.size())) return;
-    const std::string& range = PipeListState().Pipes[basis].PipeSizeRangeName;
+    if (basis <= 0 || basis >= static_cast<int16_t>(model_.PipeList().Pipes.size())) return;
+    const std::string& range = model_.PipeList().Pipes[basis].PipeSizeRangeName;
     if (const int r = LST_SizeRanges.indexOf(range); CommonStrings::IsStringDefined(range) && r >= 0)
         LST_SizeRanges.setListIndex(r);
 }

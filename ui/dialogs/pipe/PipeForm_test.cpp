@@ -1,5 +1,7 @@
 #include "ui/dialogs/pipe/PipeForm.h"
 
+#include "document/ModelPieces.h"
+#include "files/Model.h"
 #include "files/settings/OptionSections.h"
 
 #include "files/settings/SettingsState.h"
@@ -65,7 +67,7 @@ protected:
     }
 
     void open(int16_t index, int32_t usage = Junction::kUsageEdit) {
-        form = std::make_unique<PipeForm>();
+        form = std::make_unique<PipeForm>(OpenModel());
         form->CurrentPipeIndex = index;
         form->FormUsage(usage);
         form->Show();
@@ -90,6 +92,40 @@ TEST_F(PipeFormTest, OkWithoutAnEditLeavesTheRecordAsItWas) {
     EXPECT_EQ(PipeListState().Pipes[1].NumLengthSegments(), 3);
     EXPECT_FLOAT_EQ(PipeListState().Pipes[1].LengthSegmentEndElev(3), 30.0f);
     EXPECT_EQ(PipeDialogState().PreviousPipeNumber, 7);
+}
+
+// A dialog handed a model other than the one in use shows that model's pipe and its pipes' names, and OK writes
+// there: the model in use keeps its own pipe at the same position.
+TEST_F(PipeFormTest, AFormHandedAnotherModelEditsThatModelsPipeAndLeavesTheModelInUse) {
+    fullPipe(7);
+    const std::string inUse = PipeListState().Pipes[1].BuildData();
+    ModelPieces other;
+    StartAsModelInUse(other);
+    {
+        ModelPiecesInUse use(other);
+        fullPipe(40).ID(3.068f);
+        addPipe(41).Name("Branch");
+    }
+    const Model otherModel(other.PipeList, other.Junctions, other.Files, other.Fluids.SystemProperties);
+    // Made after the other model's pieces, so that it goes before them.
+    PipeForm dialog(otherModel);
+    dialog.CurrentPipeIndex = 1;
+    dialog.FormUsage(Junction::kUsageEdit);
+    dialog.Show();
+    EXPECT_EQ(dialog.TXT_PipeNumber.text(), "40");
+    EXPECT_EQ(dialog.TXT_InnerDiameter.text(), "3.068");
+    ASSERT_EQ(dialog.CMB_Name.listCount(), 2);
+    EXPECT_EQ(dialog.CMB_Name.list(1), "Branch");
+
+    dialog.TXT_Length.user().type("250");
+    dialog.BTN_OK.user().click();
+    ASSERT_FALSE(dialog.visible()) << answers->lastMessage();
+    const CPipe& edited = other.PipeList.Pipes[1];
+    ASSERT_EQ(edited.NumLengthSegments(), 1);
+    EXPECT_FLOAT_EQ(edited.LengthSegmentLength(1), 250.0f);
+    EXPECT_FLOAT_EQ(edited.ID(), 3.068f);
+    EXPECT_EQ(PipeListState().NumPipes, 1);
+    EXPECT_EQ(PipeListState().Pipes[1].BuildData(), inUse);
 }
 
 TEST_F(PipeFormTest, CancelAfterEditsOnEveryBuiltTabLeavesThePipe) {

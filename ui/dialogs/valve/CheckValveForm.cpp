@@ -21,7 +21,7 @@ const JunctionFormLayout kCheckValveLayout{
 
 }  // namespace
 
-CheckValveForm::CheckValveForm() : CvLossValveForm(kCheckValveLayout, {0, 1, 2, 3}, {0, 1, 2}) {
+CheckValveForm::CheckValveForm(Model model) : CvLossValveForm(model, kCheckValveLayout, {0, 1, 2, 3}, {0, 1, 2}) {
     LBL_xt.setCaption("Xt:");
     LBL_FL.setCaption("FL:");
     LBL_FD.setCaption("FD:");

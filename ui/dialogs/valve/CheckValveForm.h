@@ -11,7 +11,7 @@ class CJctCheckValve;
 
 class CheckValveForm : public CvLossValveForm {
 public:
-    CheckValveForm();
+    explicit CheckValveForm(Model model);
 
     platform::ui::Frame FRM_DeltaPressure{this, "FRM_DeltaPressure"};
     platform::ui::TextBox TXT_DeltaPressure{this, "TXT_DeltaPressure"};

@@ -56,8 +56,8 @@ std::string trimmedPercent(std::string text) {
 
 }  // namespace
 
-ControlValveForm::ControlValveForm()
-    : JunctionForm(kControlValveLayout), OptimizationPanel(*this, 3), TransientEventTab(*this, 1) {
+ControlValveForm::ControlValveForm(Model model)
+    : JunctionForm(model, kControlValveLayout), OptimizationPanel(*this, 3), TransientEventTab(*this, 1) {
     FRM_ValveType.setCaption("Valve Type");
     FRM_ValveType.setContainer(&FRM_TabFolder[0]);
     static const char* const kTypes[] = {"Pressure &Reducing (PRV)", "P&ressure Sustaining (PSV)",

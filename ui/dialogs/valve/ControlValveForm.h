@@ -18,7 +18,7 @@ class CJctControlValve;
 
 class ControlValveForm : public JunctionForm, public OptimizationPanel, public TransientEventTab {
 public:
-    ControlValveForm();
+    explicit ControlValveForm(Model model);
 
     // "Control Valve Model" tab.
     platform::ui::Frame FRM_ValveType{this, "FRM_ValveType"};

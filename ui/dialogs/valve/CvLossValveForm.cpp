@@ -45,9 +45,9 @@ float cellValue(const Grid& grid, int row, int col) {
 
 }  // namespace
 
-CvLossValveForm::CvLossValveForm(const JunctionFormLayout& layout, std::initializer_list<int> lossOptions,
+CvLossValveForm::CvLossValveForm(Model model, const JunctionFormLayout& layout, std::initializer_list<int> lossOptions,
                                  std::initializer_list<int> specialConditions)
-    : JunctionForm(layout),
+    : JunctionForm(model, layout),
       LossModelPanel(*this, 0),
       OptimizationPanel(*this, 2),
       OPT_Loss(this, "OPT_Loss", lossOptions),

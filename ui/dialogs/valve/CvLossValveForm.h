@@ -19,7 +19,7 @@ class CvLossValveType;
 
 class CvLossValveForm : public JunctionForm, public LossModelPanel, public OptimizationPanel {
 public:
-    CvLossValveForm(const JunctionFormLayout& layout, std::initializer_list<int> lossOptions,
+    CvLossValveForm(Model model, const JunctionFormLayout& layout, std::initializer_list<int> lossOptions,
                     std::initializer_list<int> specialConditions);
 
     platform::ui::Frame FRM_LossModel{this, "FRM_LossModel"};

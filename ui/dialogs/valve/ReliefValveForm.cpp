@@ -29,7 +29,7 @@ constexpr int kVariableCv = 5;
 
 }  // namespace
 
-ReliefValveForm::ReliefValveForm() : CvLossValveForm(kReliefValveLayout, {0, 1, 2, 3, 5}, {0, 1}) {
+ReliefValveForm::ReliefValveForm(Model model) : CvLossValveForm(model, kReliefValveLayout, {0, 1, 2, 3, 5}, {0, 1}) {
     OPT_Loss[5].setCaption("&Cv (Variable)");
     LBL_xt.setCaption("&Xt:");
     LBL_FL.setCaption("F&L:");

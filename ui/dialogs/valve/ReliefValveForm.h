@@ -11,7 +11,7 @@ class CJctReliefValve;
 
 class ReliefValveForm : public CvLossValveForm {
 public:
-    ReliefValveForm();
+    explicit ReliefValveForm(Model model);
 
     platform::ui::Frame FRM_ValveType{this, "FRM_ValveType"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_ValveType{this, "OPT_ValveType", {1, 2, 3}};

@@ -58,8 +58,8 @@ float numberOf(const TextBox& box) {
 
 }  // namespace
 
-ValveForm::ValveForm()
-    : JunctionForm(kValveLayout),
+ValveForm::ValveForm(Model model)
+    : JunctionForm(model, kValveLayout),
       LossModelPanel(*this, 0),
       OptimizationPanel(*this, 3),
       TransientEventTab(*this, 1) {
@@ -389,9 +389,9 @@ void ValveForm::ApplyHandbookValve() {
                                                                             : CommonNumbers::ParseInteger(upstream);
     if (number > 0) {
         const int16_t pipe = WORKMOD::GetPipeIndexByNumber(number);
-        if (pipe > 0 && static_cast<size_t>(pipe) < PipeListState().Pipes.size() &&
-            CommonStrings::IsStringDefined(PipeListState().Pipes[static_cast<size_t>(pipe)].IDUnits()))
-            diameter = static_cast<float>(PipeListState().Pipes[static_cast<size_t>(pipe)].IDFeet(0));
+        if (pipe > 0 && static_cast<size_t>(pipe) < model_.PipeList().Pipes.size() &&
+            CommonStrings::IsStringDefined(model_.PipeList().Pipes[static_cast<size_t>(pipe)].IDUnits()))
+            diameter = static_cast<float>(model_.PipeList().Pipes[static_cast<size_t>(pipe)].IDFeet(0));
     }
     SelectOption(OPT_Loss, -1);
     OPT_Loss[kConstantK].setValue(true);

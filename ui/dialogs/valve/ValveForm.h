@@ -19,7 +19,7 @@ class CJctValve;
 
 class ValveForm : public JunctionForm, public LossModelPanel, public OptimizationPanel, public TransientEventTab {
 public:
-    ValveForm();
+    explicit ValveForm(Model model);
 
     // "Loss Model" tab.
     platform::ui::Frame FRM_ValveSource{this, "FRM_ValveSource"};
