@@ -424,7 +424,7 @@ TEST_F(BatchSolve, AfterARunTheVisualReportShowsTheSolvedPressuresAndIsWrittenAs
     EXPECT_GT(fs::file_size(png), 1000u);
     if (const char* keep = std::getenv("STRAVO_KEEP_PICTURES"))
         fs::copy_file(png, fs::path(keep) / png.filename(), fs::copy_options::overwrite_existing);
-    GRAPHICS::ClearVisualReport(report);
+    GRAPHICS::ClearVisualReport(OpenModel(), report);
     FilesState().VisualReportControl = saved;
     OUTPUT::BuildOutputParameterCatalogue();
 }

@@ -218,7 +218,9 @@ bool OutputControlWindowSurroundings::SelectSpecial(int16_t objType, std::vector
 
 // --- Parameter and Unit Preferences ---
 
-void ParameterPreferenceWindowSurroundings::ScanModelUnits(ModelUnitScan& scan) { ParameterUnitChecks::ScanModelUnits(scan); }
+void ParameterPreferenceWindowSurroundings::ScanModelUnits(const Model& model, ModelUnitScan& scan) {
+    ParameterUnitChecks::ScanModelUnits(model, scan);
+}
 
 bool ParameterPreferenceWindowSurroundings::OutputExists() { return FilesState().OutputControl.OutputExists != 0; }
 

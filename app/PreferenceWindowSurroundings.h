@@ -43,7 +43,7 @@ public:
 
 class ParameterPreferenceWindowSurroundings final : public ParameterPreferenceSurroundings {
 public:
-    void ScanModelUnits(ModelUnitScan& scan) override;
+    void ScanModelUnits(const Model& model, ModelUnitScan& scan) override;
     bool OutputExists() override;
     void RebuildOutput() override;
     void MarkModelChanged() override;

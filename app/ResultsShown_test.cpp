@@ -43,7 +43,7 @@ protected:
         PipeListState().Pipes[1].ShowOnVR = 8;
     }
     void TearDown() override {
-        GRAPHICS::ClearVisualReport(StartUp::VisualReportWindow());
+        GRAPHICS::ClearVisualReport(OpenModel(), StartUp::VisualReportWindow());
         StartUp::VisualReportWindow().Unload();
         PRIMARY::PrimaryWindowForms()[graphSlot()] = savedGraph_;
         FilesState().VisualReportControl = savedReport_;
@@ -75,8 +75,8 @@ protected:
         const int16_t flag = FilesState().OutputControl.OutputExists;
         FilesState().OutputControl.OutputExists = outputExists;
         VisualForm& report = StartUp::VisualReportWindow();
-        GRAPHICS::ClearVisualReport(report);
-        GRAPHICS::ShowVisualReportContent(report);
+        GRAPHICS::ClearVisualReport(OpenModel(), report);
+        GRAPHICS::ShowVisualReportContent(OpenModel(), report);
         FilesState().OutputControl.OutputExists = flag;
         return reportedPipeText();
     }
@@ -86,7 +86,7 @@ protected:
         ASSERT_GE(output.LST_GeneralOutput.indexOf("Number Of Pipes= 10"), 0);
         ASSERT_GT(output.GRD_PipeOutput.rows(), 1);
         VisualForm& report = StartUp::VisualReportWindow();
-        GRAPHICS::ShowVisualReportContent(report);
+        GRAPHICS::ShowVisualReportContent(OpenModel(), report);
         ASSERT_TRUE(report.ContentExists());
         graph.GRA_Data.DrawMode(platform::graph::kDrawDraw);
         graph.LBL_Directions.setVisible(false);

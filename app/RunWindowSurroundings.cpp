@@ -122,7 +122,7 @@ void RunWindowSurroundings::ShowVisualReportResults() {
     VisualForm& window = VisualReportWindow();
     window.Show();
     window.PIC_VisualReport.setVisible(true);
-    GRAPHICS::ShowVisualReportContent(window);
+    GRAPHICS::ShowVisualReportContent(OpenModel(), window);
 }
 
 void RunWindowSurroundings::DocumentChanged(DocumentChange change) {

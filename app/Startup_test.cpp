@@ -494,7 +494,7 @@ TEST(Startup, ConnectsTheVisualReportWindowAndTheIterationWindowShowsIt) {
     StartUp::RunWindowSurroundings::Instance().ShowVisualReportResults();
     EXPECT_TRUE(StartUp::VisualReportWindow().ContentExists());
     EXPECT_TRUE(StartUp::VisualReportWindow().isLoaded());
-    GRAPHICS::ClearVisualReport(StartUp::VisualReportWindow());
+    GRAPHICS::ClearVisualReport(OpenModel(), StartUp::VisualReportWindow());
     StartUp::VisualReportWindow().Unload();
     FilesState().VisualReportControl.DisplayMode = savedMode;
 }
@@ -520,7 +520,7 @@ TEST(Startup, GeneratedOutputRebuildsAnAutomaticReportUnlessItsWindowIsMinimised
     window.setWindowState(platform::ui::vbNormal);
     StartUp::RefreshVisualReportAfterOutput(GRAPHICS::SolvedValues());
     EXPECT_TRUE(window.ContentExists());
-    GRAPHICS::ClearVisualReport(window);
+    GRAPHICS::ClearVisualReport(OpenModel(), window);
     PipeListState().Pipes.assign(1, CPipe{});
     PipeListState().NumPipes = 0;
     FilesState().VisualReportControl = saved;

@@ -39,11 +39,11 @@ VisualForm& VisualReportWindow() {
 void RefreshVisualReportAfterOutput(const GRAPHICS::VisualReportValues& values) {
     VisualForm& window = VisualReportWindow();
     VisualReportControlRecord& settings = FilesState().VisualReportControl;
-    GRAPHICS::ClearVisualReport(window);
+    GRAPHICS::ClearVisualReport(OpenModel(), window);
     if (settings.PipeOutput.Count + settings.JctOutput.Count <= 0) return;
     settings.DisplayMode = kVisualReportOutputMode;
     if (settings.AutoRefresh != 0 && window.windowState() != platform::ui::vbMinimized)
-        GRAPHICS::ShowVisualReportContent(window, values);
+        GRAPHICS::ShowVisualReportContent(OpenModel(), window, values);
 }
 
 }  // namespace StartUp

@@ -73,7 +73,7 @@ void BuildVisualReport(benchmark::State& state) {
     form.setWidth(15000);
     form.setHeight(11000);
     for (auto _ : state) {
-        GRAPHICS::BuildVisualReportLabels(form, false, -1);
+        GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
         benchmark::DoNotOptimize(form.Surface.items().size());
     }
     state.SetComplexityN(n);
@@ -88,7 +88,7 @@ void ScrollVisualReport(benchmark::State& state) {
     VisualForm form;
     form.setWidth(15000);
     form.setHeight(11000);
-    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     int step = 0;
     for (auto _ : state) {
         form.VSC_VisualReport.setValue((++step % 2) * 100);
@@ -109,9 +109,10 @@ void OpenResultsFile(benchmark::State& state) {
     scenario.TransientOutputFileName("model_run.out");
     std::ofstream(scenario.TransientOutputFileNameFullPath()) << "saved steps";
     ResultsState().TransientOutput.CloseFile(true);
-    if (const GRAPHICS::VisualReportResultsFile probe; ResultsState().TransientOutput.FileIsOpen == 0) state.SkipWithError("not opened");
+    const Model model = OpenModel();
+    if (const GRAPHICS::VisualReportResultsFile probe(model); ResultsState().TransientOutput.FileIsOpen == 0) state.SkipWithError("not opened");
     for (auto _ : state) {
-        const GRAPHICS::VisualReportResultsFile results;
+        const GRAPHICS::VisualReportResultsFile results(model);
         benchmark::DoNotOptimize(ResultsState().TransientOutput.FileIsOpen);
     }
     ResultsState().TransientOutput.CloseFile(true);

@@ -470,7 +470,10 @@ std::vector<Entry> buildList() {
                         showOwn(form);
                     }});
 
-    list.push_back(own<OutputPreferenceForm>("OutputPreferenceForm"));
+    list.push_back({"OutputPreferenceForm", [](const Visit&) {
+                        OutputPreferenceForm form(OpenModel());
+                        showOwn(form);
+                    }});
     list.push_back(own<InputPreferenceForm>("InputPreferenceForm"));
     list.push_back(ownOnOpenModel<SolutionControlForm>("SolutionControlForm"));
     list.push_back({"GraphDataForm", [](const Visit&) {
@@ -481,7 +484,10 @@ std::vector<Entry> buildList() {
                         GraphFormattingForm form(primaryWindow<GraphForm>(4).GRA_Data);
                         showOwn(form);
                     }});
-    list.push_back(over<VisualOptionsForm, VisualForm>("VisualOptionsForm", 5));
+    list.push_back({"VisualOptionsForm", [](const Visit&) {
+                        VisualOptionsForm form(OpenModel(), primaryWindow<VisualForm>(5));
+                        showOwn(form);
+                    }});
     list.push_back(own<BatchManagerForm>("BatchManagerForm"));
     list.push_back(own<ScenarioMgrForm>("ScenarioMgrForm"));
     list.push_back(own<CostApplyMgrForm>("CostApplyMgrForm"));
@@ -515,8 +521,14 @@ std::vector<Entry> buildList() {
     list.push_back(own<WorkspacePreferenceForm>("WorkspacePreferenceForm"));
     list.push_back(own<ToolboxPreferenceForm>("ToolboxPreferenceForm"));
     list.push_back(own<ToolbarForm>("ToolbarForm"));
-    list.push_back(own<ParameterPreferenceForm>("ParameterPreferenceForm"));
-    list.push_back(over<SortOutputForm, OutputForm>("SortOutputForm", 3));
+    list.push_back({"ParameterPreferenceForm", [](const Visit&) {
+                        ParameterPreferenceForm form(OpenModel());
+                        showOwn(form);
+                    }});
+    list.push_back({"SortOutputForm", [](const Visit&) {
+                        SortOutputForm form(OpenModel(), primaryWindow<OutputForm>(3));
+                        showOwn(form);
+                    }});
     list.push_back(over<UnitChangeForm, OutputForm>("UnitChangeForm", 3));
 
     list.push_back(own<GlobalPipeForm>("GlobalPipeForm"));
@@ -552,8 +564,14 @@ std::vector<Entry> buildList() {
 
     list.push_back(own<SelectScenarioForm>("SelectScenarioForm"));
     list.push_back(own<SuperfileConflictForm>("SuperfileConflictForm"));
-    list.push_back(own<QuickGraphForm>("QuickGraphForm"));
-    list.push_back(own<BillForm>("BillForm"));
+    list.push_back({"QuickGraphForm", [](const Visit&) {
+                        QuickGraphForm form(OpenModel());
+                        showOwn(form);
+                    }});
+    list.push_back({"BillForm", [](const Visit&) {
+                        BillForm form(OpenModel());
+                        showOwn(form);
+                    }});
     list.push_back(own<PrintSpecialForm>("PrintSpecialForm"));
     list.push_back(own<PrintRangeForm>("PrintRangeForm"));
     // Print Content (as File > Print Content opens it) over the program's own output sections.
@@ -563,7 +581,10 @@ std::vector<Entry> buildList() {
                         PrintFormatForm form(*window);
                         showOwn(form);
                     }});
-    list.push_back(own<PrinterForm>("PrinterForm"));
+    list.push_back({"PrinterForm", [](const Visit&) {
+                        PrinterForm form(OpenModel());
+                        showOwn(form);
+                    }});
     list.push_back(own<HistoryForm>("HistoryForm"));
     list.push_back(own<IterateForm>("IterateForm"));
     list.push_back(own<PressureNotDefinedForm>("PressureNotDefinedForm"));

@@ -358,7 +358,7 @@ TEST_F(ResultsWindows, TheGraphAndTheVisualReportAreDrawnAsTheHeadlessRenderingD
     for (const Case& c : cases) {
         bringForward(c.code, *c.window);
         if (c.code == PrimaryWindow::Graph) plotPressureAlongAPath(graph);
-        if (c.code == PrimaryWindow::VisualReport) GRAPHICS::ShowVisualReportContent(report);
+        if (c.code == PrimaryWindow::VisualReport) GRAPHICS::ShowVisualReportContent(OpenModel(), report);
         testing::settleScreen();
         const testing::Picture screen = testing::screenPictureOf(*c.picture);
         const testing::Picture headless = testing::headlessPicture(c.headless(), folder_.path().string());

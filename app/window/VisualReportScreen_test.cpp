@@ -68,7 +68,7 @@ public:
         s.ColorMapOptions = static_cast<int16_t>(s.ColorMapOptions | kColorMapColorPipes);
         // Built afresh as the window builds a report it has none of, while it stands in front.
         report_->ContentExists(false);
-        GRAPHICS::ShowVisualReportContent(*report_);
+        GRAPHICS::ShowVisualReportContent(OpenModel(), *report_);
         settle();
     }
     double pressure(int16_t pipe) const { return report_->Values->PipeValue(pipe, kPressureParam, units_, false, -1); }
@@ -208,7 +208,7 @@ TEST_F(VisualReportScreen, OnceDrawnTheReportCanBeZoomedAndShowsItsTitleAndLegen
     std::ostringstream threshold;
     threshold << std::setprecision(4) << static_cast<float>(middle_);
     int entries = 0;
-    for (const GRAPHICS::VisualReportLegendLine& line : GRAPHICS::VisualReportLegendLines()) {
+    for (const GRAPHICS::VisualReportLegendLine& line : GRAPHICS::VisualReportLegendLines(OpenModel())) {
         if (line.kind != GRAPHICS::VisualReportLegendLine::Entry) continue;
         ++entries;
         EXPECT_EQ(line.text.substr(line.text.find(' ') + 1), threshold.str()) << line.text;

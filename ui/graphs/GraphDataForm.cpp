@@ -57,16 +57,20 @@ constexpr int16_t kTank = 2, kAssignedFlow = 3, kAssignedPressure = 4, kSprayDis
 // The list selection modes that take the objects selected on the workspace.
 constexpr int kWorkspacePipes = 2, kWorkspaceJunctions = 3;
 
-const CPipe* pipeByNumber(int16_t number) {
-    for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i)
-        if (PipeListState().Pipes[static_cast<size_t>(i)].Number() == number) return &PipeListState().Pipes[static_cast<size_t>(i)];
+const CPipe* pipeByNumber(const Model& model, int16_t number) {
+    const PipeListModuleState& list = model.PipeList();
+    for (int16_t i = 1; i <= list.NumPipes && static_cast<size_t>(i) < list.Pipes.size(); ++i)
+        if (list.Pipes[static_cast<size_t>(i)].Number() == number) return &list.Pipes[static_cast<size_t>(i)];
     return nullptr;
 }
-int16_t up(int16_t pipe) { const CPipe* p = pipeByNumber(pipe); return p ? p->UpstreamJctLabel : 0; }
-int16_t down(int16_t pipe) { const CPipe* p = pipeByNumber(pipe); return p ? p->DownstreamJctLabel : 0; }
-double flowOf(int16_t pipe) { const CPipe* p = pipeByNumber(pipe); return p ? p->OutputFlowPipe : 0.0; }
-int16_t jctTypeOf(int16_t number) {
-    const CJctCommon* j = JunctionAt(WORKMOD::GetJctIndexByNumber(number));
+// The model's junction at a list position, or nullptr outside 1..NumJcts.
+const CJctCommon* junctionOf(const Model& model, int32_t index) {
+    const JunctionsModuleState& list = model.JunctionList();
+    if (index < 1 || index > list.NumJcts || static_cast<size_t>(index) >= list.Junctions.size()) return nullptr;
+    return list.Junctions[static_cast<size_t>(index)].get();
+}
+int16_t jctTypeOf(const Model& model, int16_t number) {
+    const CJctCommon* j = junctionOf(model, WORKMOD::GetJctIndexByNumber(number));
     return j ? j->JctType : 0;
 }
 
@@ -89,7 +93,20 @@ const char* const kProfileOptionCaptions[] = {"&Maximim and Minimum", "Ma&ximum"
 
 namespace GRAPHICS {
 
-OrderedFlowPath CheckFlowPathContinuity(const std::vector<int16_t>& P) {
+OrderedFlowPath CheckFlowPathContinuity(const Model& model, const std::vector<int16_t>& P) {
+    // A pipe's end junctions and flow by its number, 0 for a number the model does not have.
+    const auto up = [&model](int16_t pipe) {
+        const CPipe* p = pipeByNumber(model, pipe);
+        return p ? p->UpstreamJctLabel : int16_t{0};
+    };
+    const auto down = [&model](int16_t pipe) {
+        const CPipe* p = pipeByNumber(model, pipe);
+        return p ? p->DownstreamJctLabel : int16_t{0};
+    };
+    const auto flowOf = [&model](int16_t pipe) {
+        const CPipe* p = pipeByNumber(model, pipe);
+        return p ? p->OutputFlowPipe : 0.0;
+    };
     OrderedFlowPath result;
     const size_t n = P.size();
     if (n == 0) {
@@ -135,8 +152,8 @@ OrderedFlowPath CheckFlowPathContinuity(const std::vector<int16_t>& P) {
         int16_t S = 0;
         for (int16_t wanted : {kTank, kAssignedPressure}) {
             for (size_t i = 0; i < n && S == 0; ++i) {
-                if (jctTypeOf(up(P[i])) == wanted) S = up(P[i]);
-                else if (jctTypeOf(down(P[i])) == wanted) S = down(P[i]);
+                if (jctTypeOf(model, up(P[i])) == wanted) S = up(P[i]);
+                else if (jctTypeOf(model, down(P[i])) == wanted) S = down(P[i]);
             }
             if (S != 0) break;
         }
@@ -289,7 +306,7 @@ GraphDataForm::GraphDataForm(platform::graph::GraphControl& graph) : Form("Graph
         OPT_ComponentsSelectedSolutions[i].setContainer(&FRM_ComponentsSelectedSolutions);
         OPT_ComponentsSelectedSolutions[i].on(Event::Click, [this, i](EventArgs&) { OPT_ComponentsSelectedSolutions_Click(i); });
         OPT_FilterParamsSelectedSolutions[i].setContainer(&FRM_FilterParamsSelectedSolutions);
-        OPT_FilterParamsSelectedSolutions[i].on(Event::Click, [this](EventArgs&) { FillSelectedSolutionParameterList(); });
+        OPT_FilterParamsSelectedSolutions[i].on(Event::Click, [this](EventArgs&) { FillSelectedSolutionParameterList(OpenModel()); });
     }
     for (int i = 0; i <= 4; ++i) {
         BTN_SelectListSelected[i].setCaption(pathButtons[i]);
@@ -361,6 +378,7 @@ GraphDataForm::GraphDataForm(platform::graph::GraphControl& graph) : Form("Graph
 bool GraphDataForm::steadyOnly() const { return ModelAnalysisType() == 1; }
 
 void GraphDataForm::Form_Load() {
+    const Model model = OpenModel();
     HourglassPointer hourglass;
     GraphsState().TransientGraph = cGraphTransient{};
     CHK_ShowLegend.setValue(vbChecked);
@@ -369,18 +387,19 @@ void GraphDataForm::Form_Load() {
         CMB_YUnits[t].Clear();
     }
     // Pipes in number order, item data the pipe's array index.
+    const std::vector<CPipe>& pipes = model.PipeList().Pipes;
     std::vector<int16_t> order;
-    for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i) order.push_back(i);
-    std::sort(order.begin(), order.end(), [](int16_t l, int16_t r) {
-        return PipeListState().Pipes[static_cast<size_t>(l)].Number() < PipeListState().Pipes[static_cast<size_t>(r)].Number();
+    for (int16_t i = 1; i <= model.PipeList().NumPipes && static_cast<size_t>(i) < pipes.size(); ++i) order.push_back(i);
+    std::sort(order.begin(), order.end(), [&pipes](int16_t l, int16_t r) {
+        return pipes[static_cast<size_t>(l)].Number() < pipes[static_cast<size_t>(r)].Number();
     });
     LST_PipesProfile.Clear();
     LST_PipesProfile.setHorizontalExtent(1200);
     for (int16_t i : order) {
-        LST_PipesProfile.AddItem(PipeListState().Pipes[static_cast<size_t>(i)].NumberAndName(true, 1, true));
+        LST_PipesProfile.AddItem(pipes[static_cast<size_t>(i)].NumberAndName(true, 1, true));
         LST_PipesProfile.setItemData(LST_PipesProfile.newIndex(), i);
     }
-    SetupGroupPathGrid();
+    SetupGroupPathGrid(model);
     GRAPHICS::BuildProfileParameterTable();
     LST_ParametersProfile.Clear();
     for (int16_t r = 0; r < CommonDialogsState().NumProfileParameters; ++r) {
@@ -389,20 +408,20 @@ void GraphDataForm::Form_Load() {
     }
     // Tabs 0 and 1 only where the model has something to plot on them.
     bool compressors = false, systemJunctions = false;
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
-        const CJctCommon* jct = JunctionAt(j);
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
+        const CJctCommon* jct = junctionOf(model, j);
         if (!jct || !jct->JctClosedBy.empty()) continue;
         compressors = compressors || jct->JctType == kCompressor;
         int connected = 0;
-        for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
-            const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+        for (int16_t p = 1; p <= model.PipeList().NumPipes && static_cast<size_t>(p) < model.PipeList().Pipes.size(); ++p) {
+            const CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
             connected += (pipe.UpstreamJctLabel == jct->Number()) + (pipe.DownstreamJctLabel == jct->Number());
         }
         const int16_t type = jct->JctType;
         if (connected == 1 && (type == kTank || type == kAssignedFlow || type == kAssignedPressure || type == kSprayDischarge))
             systemJunctions = true;
     }
-    FillSystemCurveJunctionList();
+    FillSystemCurveJunctionList(model);
     SetupCompressorTab();
     TAB_Specs.setTabVisible(0, compressors);
     TAB_Specs.setTabVisible(1, systemJunctions);
@@ -424,8 +443,9 @@ void GraphDataForm::Form_Load() {
 }
 
 void GraphDataForm::Form_Activate() {
+    const Model model = OpenModel();
     SelectionState = 0;
-    if (WORKMOD::WorkspaceState().GroupManager.Changed()) SetupGroupPathGrid();
+    if (WORKMOD::WorkspaceState().GroupManager.Changed()) SetupGroupPathGrid(model);
     FillGraphSetList();
     GraphsState().GraphSets.BackupGraphSets();
 }
@@ -509,11 +529,11 @@ void GraphDataForm::BTN_SelectListProfile_Click(int index) {
     SetSelectionState(changed ? -1 : SelectionState);
 }
 
-std::vector<int16_t> GraphDataForm::selectedPipeNumbers() const {
+std::vector<int16_t> GraphDataForm::selectedPipeNumbers(const Model& model) const {
     std::vector<int16_t> numbers;
     for (int i = 0; i < LST_PipesProfile.listCount(); ++i)
         if (LST_PipesProfile.selected(i))
-            numbers.push_back(PipeListState().Pipes[static_cast<size_t>(LST_PipesProfile.itemData(i))].Number());
+            numbers.push_back(model.PipeList().Pipes[static_cast<size_t>(LST_PipesProfile.itemData(i))].Number());
     return numbers;
 }
 
@@ -544,7 +564,7 @@ GraphLabelChoices GraphDataForm::choices() const {
     return c;
 }
 
-void GraphDataForm::ShowProfileGraph(bool& error, bool countOnly) {
+void GraphDataForm::ShowProfileGraph(const Model& model, bool& error, bool countOnly) {
     error = false;
     const std::string suffix = countOnly ? " Cannot create graph set." : " Cannot produce graph.";
     auto refuse = [&](const std::string& text) {
@@ -577,12 +597,12 @@ void GraphDataForm::ShowProfileGraph(bool& error, bool countOnly) {
         plotProfiles(error, option);
         return;
     }
-    const std::vector<int16_t> pipes = selectedPipeNumbers();
+    const std::vector<int16_t> pipes = selectedPipeNumbers(model);
     if (pipes.empty()) return refuse("At least one pipe must be selected." + suffix);
     const int row = LST_ParametersProfile.listIndex();
     if (row < 0) return refuse("No parameters are specified." + suffix);
     HourglassPointer hourglass;
-    const GRAPHICS::OrderedFlowPath ordered = GRAPHICS::CheckFlowPathContinuity(pipes);
+    const GRAPHICS::OrderedFlowPath ordered = GRAPHICS::CheckFlowPathContinuity(model, pipes);
     if (!ordered.Message.empty()) return refuse(ordered.Message);
     if (GraphsState().TransientGraph.NumProfileFlowPaths() < 0) GraphsState().TransientGraph.AddProfileFlowPath();
     cFlowPath& path = *GraphsState().TransientGraph.ProfileFlowPaths(0);
@@ -636,6 +656,7 @@ void GraphDataForm::plotProfiles(bool& error, int16_t option) {
 }
 
 void GraphDataForm::BTN_Show_Click() {
+    const Model model = OpenModel();
     if (GraphWindow != nullptr && GraphWindow->AnimationMode() >= 2 && GraphWindow->AnimationMode() <= 4)
         GraphWindow->AnimationMode(5);
     if (CurrentGraphType != LastShownGraphType || SelectionState != 0)
@@ -644,7 +665,7 @@ void GraphDataForm::BTN_Show_Click() {
     bool error = false;
     try {
         if (CurrentGraphType == 2) {
-            ShowProfileGraph(error, false);
+            ShowProfileGraph(model, error, false);
         } else if (CurrentGraphType == 3) {
             ShowSelectedSolutionsGraph(error);
         } else if (CurrentGraphType == 1) {
@@ -705,14 +726,14 @@ void GraphDataForm::BTN_Cancel_Click() {
 
 namespace {
 
-std::string pipeText(int16_t number) {
-    const CPipe* p = pipeByNumber(number);
+std::string pipeText(const Model& model, int16_t number) {
+    const CPipe* p = pipeByNumber(model, number);
     return p ? p->NumberAndName(false, 1, true) : std::to_string(number);
 }
 
 }  // namespace
 
-void GraphDataForm::SetupGroupPathGrid() {
+void GraphDataForm::SetupGroupPathGrid(const Model& model) {
     Grid& grid = GRD_PipesProfile;
     grid.setCols(4);
     grid.setRows(1);
@@ -729,9 +750,9 @@ void GraphDataForm::SetupGroupPathGrid() {
         if (!group || group->NumPipes() == 0) continue;
         std::vector<int16_t> numbers;
         for (int16_t i = 1; i <= group->NumPipes(); ++i)
-            if (pipeByNumber(group->PipeTag(i))) numbers.push_back(group->PipeTag(i));
+            if (pipeByNumber(model, group->PipeTag(i))) numbers.push_back(group->PipeTag(i));
         if (numbers.empty()) continue;
-        const GRAPHICS::OrderedFlowPath ordered = GRAPHICS::CheckFlowPathContinuity(numbers);
+        const GRAPHICS::OrderedFlowPath ordered = GRAPHICS::CheckFlowPathContinuity(model, numbers);
         if (!ordered.Message.empty()) continue;
         const int r = grid.rows();
         grid.setRows(r + 1);
@@ -745,8 +766,8 @@ void GraphDataForm::SetupGroupPathGrid() {
         for (int16_t j : ordered.Jcts) path.AddJct(j);
         path.PipeTagCommon(ordered.Pipes.front());
         path.GroupName = group->GroupName;
-        grid.setTextMatrix(r, 2, pipeText(ordered.Pipes.front()));
-        grid.setTextMatrix(r, 3, pipeText(ordered.Pipes.front()));
+        grid.setTextMatrix(r, 2, pipeText(model, ordered.Pipes.front()));
+        grid.setTextMatrix(r, 3, pipeText(model, ordered.Pipes.front()));
     }
     const bool any = grid.rows() > 1;
     OPT_ProfilePath[1].setEnabled(any);
@@ -755,6 +776,7 @@ void GraphDataForm::SetupGroupPathGrid() {
 }
 
 void GraphDataForm::OPT_ProfilePath_Click(int index) {
+    const Model model = OpenModel();
     const bool groups = index == 1;
     GRD_PipesProfile.setVisible(groups);
     LST_PipesProfile.setVisible(!groups);
@@ -763,29 +785,31 @@ void GraphDataForm::OPT_ProfilePath_Click(int index) {
     CHK_DesignAlerts[2].setEnabled(!groups);
     if (groups) CHK_DesignAlerts[2].setValue(vbUnchecked);
     FRM_ComponentsProfile.setCaption(groups ? "Groups With Continuous P&ipes" : "P&ipes");
-    if (groups && WORKMOD::WorkspaceState().GroupManager.Changed()) SetupGroupPathGrid();
+    if (groups && WORKMOD::WorkspaceState().GroupManager.Changed()) SetupGroupPathGrid(model);
     SetSelectionState(-1);
 }
 
 void GraphDataForm::GRD_PipesProfile_BeforeEdit(int row, int col) {
+    const Model model = OpenModel();
     GRD_PipesProfile.setComboList("");
     if (col < 2 || row < 1) return;
     const cFlowPath* path = GraphsState().TransientGraph.ProfileFlowPaths(static_cast<int16_t>(row));
     if (!path || path->NumPipes() < 2) return;
     const int16_t first = std::min(path->PipeTagFirst(), path->PipeTagLast());
     const int16_t last = std::max(path->PipeTagFirst(), path->PipeTagLast());
-    GRD_PipesProfile.setComboList(pipeText(first) + "|" + pipeText(last));
+    GRD_PipesProfile.setComboList(pipeText(model, first) + "|" + pipeText(model, last));
     SetSelectionState(-1);
 }
 
 void GraphDataForm::GRD_PipesProfile_AfterEdit(int row, int col) {
+    const Model model = OpenModel();
     if (row < 1 || col == 1) return;
     cFlowPath* path = GraphsState().TransientGraph.ProfileFlowPaths(static_cast<int16_t>(row));
     if (!path) return;
     if (col == 0) path->Selected = GRD_PipesProfile.cellCheck(row, 0) == flexChecked;
-    if (col == 2 && path->NumPipes() >= 2 && GRD_PipesProfile.textMatrix(row, 2) == pipeText(path->PipeTagLast()))
+    if (col == 2 && path->NumPipes() >= 2 && GRD_PipesProfile.textMatrix(row, 2) == pipeText(model, path->PipeTagLast()))
         path->ReverseObjects();
-    if (col == 3 && GRD_PipesProfile.textMatrix(row, 3) != pipeText(path->PipeTagCommon()))
+    if (col == 3 && GRD_PipesProfile.textMatrix(row, 3) != pipeText(model, path->PipeTagCommon()))
         path->PipeTagCommon(path->PipeTagCommon() == path->PipeTagFirst() ? path->PipeTagLast() : path->PipeTagFirst());
     SetSelectionState(-1);
 }
@@ -798,7 +822,9 @@ namespace {
 bool unplottable(bool junctions, int16_t id) {
     return junctions ? (id == 31 || id == 32 || id == 40) : (id == 56 || id == 57 || id == 114);
 }
-const OutputParamCatalogue& catalogueOf(bool junctions) { return junctions ? FilesState().JctOutputParams : FilesState().PipeOutputParams; }
+const OutputParamCatalogue& catalogueOf(const Model& model, bool junctions) {
+    return junctions ? model.Files().JctOutputParams : model.Files().PipeOutputParams;
+}
 // Output values below this mark are unset.
 constexpr double kUnsetThreshold = -0.15e30;
 
@@ -809,6 +835,7 @@ bool GraphDataForm::selectedJunctions() const {
 }
 
 void GraphDataForm::OPT_ComponentsSelectedSolutions_Click(int index) {
+    const Model model = OpenModel();
     if (!OPT_ComponentsSelectedSolutions[index].value()) return;
     LST_ComponentsSelectedSolutions.Clear();
     CMB_XUnits[3].Clear();
@@ -816,26 +843,26 @@ void GraphDataForm::OPT_ComponentsSelectedSolutions_Click(int index) {
     const bool junctions = index == 1;
     std::vector<std::pair<int16_t, int16_t>> objects;  // number, array index
     if (junctions) {
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
-            if (const CJctCommon* jct = JunctionAt(j)) objects.push_back({jct->Number(), j});
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j)
+            if (const CJctCommon* jct = junctionOf(model, j)) objects.push_back({jct->Number(), j});
     } else {
-        for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
-            objects.push_back({PipeListState().Pipes[static_cast<size_t>(p)].Number(), p});
+        for (int16_t p = 1; p <= model.PipeList().NumPipes && static_cast<size_t>(p) < model.PipeList().Pipes.size(); ++p)
+            objects.push_back({model.PipeList().Pipes[static_cast<size_t>(p)].Number(), p});
     }
     std::sort(objects.begin(), objects.end());
     for (const auto& [number, at] : objects) {
-        const std::string& name = junctions ? JunctionAt(at)->Name() : PipeListState().Pipes[static_cast<size_t>(at)].Name();
+        const std::string& name = junctions ? junctionOf(model, at)->Name() : model.PipeList().Pipes[static_cast<size_t>(at)].Name();
         LST_ComponentsSelectedSolutions.AddItem(std::to_string(number) + "\t" + name);
         LST_ComponentsSelectedSolutions.setItemData(LST_ComponentsSelectedSolutions.newIndex(), at);
     }
     const std::string axis = junctions ? "Junction Number" : "Pipe Number";
     CMB_XUnits[3].AddItem(axis);
     CMB_XUnits[3].setListIndex(0);
-    FillSelectedSolutionParameterList();
+    FillSelectedSolutionParameterList(model);
     SetSelectionState(-1);
 }
 
-void GraphDataForm::FillSelectedSolutionParameterList() {
+void GraphDataForm::FillSelectedSolutionParameterList(const Model& model) {
     LST_ParametersSelectedSolutions.Clear();
     parameterSelection_.clear();
     if (!OPT_FilterParamsSelectedSolutions[0].value() && !OPT_FilterParamsSelectedSolutions[1].value()) {
@@ -844,7 +871,7 @@ void GraphDataForm::FillSelectedSolutionParameterList() {
     }
     const bool all = OPT_FilterParamsSelectedSolutions[1].value();
     const bool junctions = selectedJunctions();
-    const OutputParamCatalogue& catalogue = catalogueOf(junctions);
+    const OutputParamCatalogue& catalogue = catalogueOf(model, junctions);
     for (int16_t id = 1; id <= catalogue.size(); ++id) {
         const COutputParam* p = catalogue.param(id);
         if (!p || p->DisplayOrder < 0 || (!all && p->DisplayOrder == 0) || unplottable(junctions, id)) continue;
@@ -854,6 +881,7 @@ void GraphDataForm::FillSelectedSolutionParameterList() {
 }
 
 void GraphDataForm::LST_ParametersSelectedSolutions_Click() {
+    const Model model = OpenModel();
     Labels.YTitlePending = Labels.LegendPending = Labels.TitlePending = true;
     ListBox& list = LST_ParametersSelectedSolutions;
     if (list.selCount() == 0) {
@@ -862,7 +890,7 @@ void GraphDataForm::LST_ParametersSelectedSolutions_Click() {
         return;
     }
     const bool junctions = selectedJunctions();
-    const OutputParamCatalogue& catalogue = catalogueOf(junctions);
+    const OutputParamCatalogue& catalogue = catalogueOf(model, junctions);
     // The entry the user just selected is the one kept; the list raises Click before it moves its current entry.
     int current = list.listIndex();
     for (int i = 0; i < list.listCount(); ++i)
@@ -1031,7 +1059,7 @@ bool GraphDataForm::askSetName(std::string& name) {
     }
 }
 
-void GraphDataForm::StoreSelectionInSet() {
+void GraphDataForm::StoreSelectionInSet(const Model& model) {
     FormGraphSet.GraphType = CurrentGraphType;
     storeCurveSelection();
     if (CurrentGraphType == 2) {
@@ -1048,7 +1076,7 @@ void GraphDataForm::StoreSelectionInSet() {
                 FormGraphSet.SelectedGroupsCommonPipeTag(n, static_cast<int16_t>(std::atoi(GRD_PipesProfile.textMatrix(r, 3).c_str())));
             }
         }
-        const std::vector<int16_t> pipes = FormGraphSet.PathType == 1 ? std::vector<int16_t>{} : selectedPipeNumbers();
+        const std::vector<int16_t> pipes = FormGraphSet.PathType == 1 ? std::vector<int16_t>{} : selectedPipeNumbers(model);
         FormGraphSet.NumSelectedPipes(static_cast<int16_t>(pipes.size()));
         for (size_t i = 0; i < pipes.size(); ++i) FormGraphSet.SelectedPipes(static_cast<int16_t>(i + 1), pipes[i]);
         const int row = LST_ParametersProfile.listIndex();
@@ -1085,7 +1113,7 @@ void GraphDataForm::StoreSelectionInSet() {
     FormGraphSet.ShowLegend = CHK_ShowLegend.value() == vbChecked;
 }
 
-void GraphDataForm::ApplySetToSelection() {
+void GraphDataForm::ApplySetToSelection(const Model& model) {
     CurrentGraphType = FormGraphSet.GraphType;
     ShowGraphTypes(CurrentGraphType);
     applyCurveSelection();
@@ -1093,7 +1121,7 @@ void GraphDataForm::ApplySetToSelection() {
         OPT_ProfilePath[FormGraphSet.PathType == 1 ? 1 : 0].setValue(true);
         for (int i = 0; i < LST_PipesProfile.listCount(); ++i) LST_PipesProfile.setSelected(i, false);
         for (int16_t k = 1; k <= FormGraphSet.NumSelectedPipes(); ++k) {
-            const CPipe* p = pipeByNumber(FormGraphSet.SelectedPipes(k));
+            const CPipe* p = pipeByNumber(model, FormGraphSet.SelectedPipes(k));
             if (!p) continue;
             const int at = CommonControls::FindListIndexByData(LST_PipesProfile, p->PipeIndex);
             if (at >= 0) LST_PipesProfile.setSelected(at, true);
@@ -1112,12 +1140,12 @@ void GraphDataForm::ApplySetToSelection() {
                 path->Selected = true;
                 const int16_t start = FormGraphSet.SelectedGroupsStartingPipeTag(k);
                 if (start == path->PipeTagFirst() || start == path->PipeTagLast()) {
-                    GRD_PipesProfile.setTextMatrix(r, 2, pipeText(start));
+                    GRD_PipesProfile.setTextMatrix(r, 2, pipeText(model, start));
                     GRD_PipesProfile_AfterEdit(r, 2);
                 }
                 const int16_t common = FormGraphSet.SelectedGroupsCommonPipeTag(k);
                 if (common == path->PipeTagFirst() || common == path->PipeTagLast()) {
-                    GRD_PipesProfile.setTextMatrix(r, 3, pipeText(common));
+                    GRD_PipesProfile.setTextMatrix(r, 3, pipeText(model, common));
                     GRD_PipesProfile_AfterEdit(r, 3);
                 }
                 break;
@@ -1142,7 +1170,7 @@ void GraphDataForm::ApplySetToSelection() {
     if (CurrentGraphType == 3) {
         OPT_ComponentsSelectedSolutions[FormGraphSet.ComponentsSelectedSolutions == 1 ? 1 : 0].setValue(true);
         OPT_FilterParamsSelectedSolutions[FormGraphSet.FilterParamsSelectedSolutions == 1 ? 1 : 0].setValue(true);
-        FillSelectedSolutionParameterList();
+        FillSelectedSolutionParameterList(model);
         for (int i = 0; i < LST_ComponentsSelectedSolutions.listCount(); ++i) LST_ComponentsSelectedSolutions.setSelected(i, false);
         for (int16_t k = 1; k <= FormGraphSet.NumSelectedPipes(); ++k) {
             const int at = CommonControls::FindListIndexByData(LST_ComponentsSelectedSolutions, FormGraphSet.SelectedPipes(k));
@@ -1162,7 +1190,8 @@ void GraphDataForm::ApplySetToSelection() {
 }
 
 void GraphDataForm::BTN_SaveSetAs_Click() {
-    StoreSelectionInSet();
+    const Model model = OpenModel();
+    StoreSelectionInSet(model);
     int n = 1;
     while (GraphsState().GraphSets.IsSetDuplicateName("Set Number" + std::to_string(n))) ++n;
     std::string name = "Set Number" + std::to_string(n);
@@ -1175,7 +1204,7 @@ void GraphDataForm::BTN_SaveSetAs_Click() {
         c.ResetAllLabels = true;
         GraphLabels::BuildGraphTitles(Labels, c);
         bool error = false;
-        if (CurrentGraphType == 2) ShowProfileGraph(error, true);
+        if (CurrentGraphType == 2) ShowProfileGraph(model, error, true);
         if (!error) {
             c.ProfilePlotCount = GraphsState().TransientGraph.NumProfilePlots();
             GraphLabels::BuildGraphLegends(Labels, c, graph_, error);
@@ -1190,6 +1219,7 @@ void GraphDataForm::BTN_SaveSetAs_Click() {
 }
 
 void GraphDataForm::BTN_SaveSet_Click() {
+    const Model model = OpenModel();
     const int at = LST_GraphSets.listIndex();
     if (at < 0) return inform("Please select a set to save.");
     const std::string name = LST_GraphSets.list(at);
@@ -1197,7 +1227,7 @@ void GraphDataForm::BTN_SaveSet_Click() {
                              " Are you sure you want to save the graph as the set " + name + "?",
                          platform::vbQuestion | platform::vbOKCancel, Version::Texts().ProductName) == platform::vbCancel)
         return;
-    StoreSelectionInSet();
+    StoreSelectionInSet(model);
     const bool colors = CHK_ResetAllColors.value() == vbChecked, labels = CHK_ResetAllLabels.value() == vbChecked;
     if (colors || labels) {
         const std::string chosen = colors && labels ? "You currently have selected to use the default graph labels and default colors."
@@ -1213,7 +1243,7 @@ void GraphDataForm::BTN_SaveSet_Click() {
                 c.ResetAllLabels = true;
                 GraphLabels::BuildGraphTitles(Labels, c);
                 bool error = false;
-                if (CurrentGraphType == 2) ShowProfileGraph(error, true);
+                if (CurrentGraphType == 2) ShowProfileGraph(model, error, true);
                 if (!error) {
                     c.ProfilePlotCount = GraphsState().TransientGraph.NumProfilePlots();
                     GraphLabels::BuildGraphLegends(Labels, c, graph_, error);
@@ -1233,6 +1263,7 @@ void GraphDataForm::BTN_SaveSet_Click() {
 }
 
 void GraphDataForm::BTN_LoadSet_Click() {
+    const Model model = OpenModel();
     const int at = LST_GraphSets.listIndex();
     if (at < 0) return inform("Please select a set to load.");
     const std::string name = LST_GraphSets.list(at);
@@ -1242,7 +1273,7 @@ void GraphDataForm::BTN_LoadSet_Click() {
         warn("The graph type for the " + name + " set is not available in this scenario." + " The graph cannot be created.");
     } else {
         GraphsState().GraphSets.LoadSet(name, FormGraphSet, graph_);
-        ApplySetToSelection();
+        ApplySetToSelection(model);
         ResetStylesPending = YScaleResetPending = false;
         Labels.TitlePending = Labels.YTitlePending = Labels.XTitlePending = Labels.LegendPending = false;
         KeepSetStyles = true;
@@ -1287,17 +1318,17 @@ void GraphDataSelectionConnection::ShowSelectGraphData() {
 
 // --- system curve of a boundary junction ---
 
-void GraphDataForm::FillSystemCurveJunctionList() {
+void GraphDataForm::FillSystemCurveJunctionList(const Model& model) {
     LST_JunctionsSystemCurve.Clear();
     std::vector<const CJctCommon*> entries;
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
-        const CJctCommon* jct = JunctionAt(j);
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
+        const CJctCommon* jct = junctionOf(model, j);
         if (!jct || !jct->JctClosedBy.empty()) continue;
         const int16_t type = jct->JctType;
         if (type != kTank && type != kAssignedFlow && type != kAssignedPressure && type != kSprayDischarge) continue;
         int connected = 0;
-        for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
-            const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+        for (int16_t p = 1; p <= model.PipeList().NumPipes && static_cast<size_t>(p) < model.PipeList().Pipes.size(); ++p) {
+            const CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
             connected += (pipe.UpstreamJctLabel == jct->Number()) + (pipe.DownstreamJctLabel == jct->Number());
         }
         if (connected == 1) entries.push_back(jct);

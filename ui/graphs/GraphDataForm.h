@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Model.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
@@ -33,7 +34,7 @@ struct OrderedFlowPath {
     std::string Message;
 };
 // Orders the pipes (numbers) into one continuous path along the last solution's flow.
-OrderedFlowPath CheckFlowPathContinuity(const std::vector<int16_t>& pipeNumbers);
+OrderedFlowPath CheckFlowPathContinuity(const Model& model, const std::vector<int16_t>& pipeNumbers);
 // Every how many profile points one is plotted, so that no plot exceeds 32000 points and all plots together
 // stay within 128000.
 int32_t ProfileSkipFactor(int32_t points, int32_t plots);
@@ -165,13 +166,13 @@ public:
     void ShowGraphTypes(int16_t graphType);
     void SetSelectionState(int16_t state);
     // Builds the profile graph; with countOnly only checks the selection and sets up the plots.
-    void ShowProfileGraph(bool& error, bool countOnly);
+    void ShowProfileGraph(const Model& model, bool& error, bool countOnly);
     // Plots the chosen parameters at the chosen pipes or junctions of the last solution.
     void ShowSelectedSolutionsGraph(bool& error);
-    void FillSelectedSolutionParameterList();
+    void FillSelectedSolutionParameterList(const Model& model);
     // The system curve of the chosen boundary junction, solved silently; the graph is written only on success.
     void GenerateSystemCurve(bool& error);
-    void FillSystemCurveJunctionList();
+    void FillSystemCurveJunctionList(const Model& model);
     // The compressor against system curve: input checked, then one compressor or a composite of several.
     void CheckCompressorCurveInput(bool& error);
     // -1 when every chosen compressor runs on its curve, so that the curve is plotted; else 0.
@@ -188,12 +189,12 @@ public:
     // The system curve's range units follow its flow unit list.
     void ShowSystemRangeUnits();
     // One grid row and profile flow path for each group whose pipes form one continuous path.
-    void SetupGroupPathGrid();
+    void SetupGroupPathGrid(const Model& model);
     void OPT_ProfilePath_Click(int index);
     void GRD_PipesProfile_BeforeEdit(int row, int col);
     void GRD_PipesProfile_AfterEdit(int row, int col);
-    void StoreSelectionInSet();
-    void ApplySetToSelection();
+    void StoreSelectionInSet(const Model& model);
+    void ApplySetToSelection(const Model& model);
     void FillGraphSetList();
 
     void Form_Load();
@@ -230,7 +231,7 @@ private:
     // The name window until a new, non-empty name or Cancel; false when cancelled.
     bool askSetName(std::string& name);
     bool selectedJunctions() const;
-    std::vector<int16_t> selectedPipeNumbers() const;
+    std::vector<int16_t> selectedPipeNumbers(const Model& model) const;
     platform::graph::GraphControl& graph_;
     std::vector<bool> parameterSelection_;
 };

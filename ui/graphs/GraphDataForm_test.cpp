@@ -114,15 +114,15 @@ protected:
 TEST_F(GraphDataTest, OnePipeIsAPathInFlowDirection) {
     jcts({1, 2});
     pipeOf(10, 1, 2, 5.0);
-    auto path = GRAPHICS::CheckFlowPathContinuity({10});
+    auto path = GRAPHICS::CheckFlowPathContinuity(OpenModel(), {10});
     EXPECT_EQ(path.Message, "");
     EXPECT_EQ(path.Pipes, (std::vector<int16_t>{10}));
     EXPECT_EQ(path.Jcts, (std::vector<int16_t>{1, 2}));
     // Against its drawn direction the junctions follow the flow.
     pipe(1).OutputFlowPipe = -5.0;
-    path = GRAPHICS::CheckFlowPathContinuity({10});
+    path = GRAPHICS::CheckFlowPathContinuity(OpenModel(), {10});
     EXPECT_EQ(path.Jcts, (std::vector<int16_t>{2, 1}));
-    EXPECT_EQ(GRAPHICS::CheckFlowPathContinuity({}).Message, "No pipes in path.");
+    EXPECT_EQ(GRAPHICS::CheckFlowPathContinuity(OpenModel(), {}).Message, "No pipes in path.");
 }
 
 TEST_F(GraphDataTest, PathGivenAgainstTheFlowIsOrderedFromTheInlet) {
@@ -130,7 +130,7 @@ TEST_F(GraphDataTest, PathGivenAgainstTheFlowIsOrderedFromTheInlet) {
     pipeOf(10, 1, 2, 5.0);
     pipeOf(20, 2, 3, 5.0);
     pipeOf(30, 4, 3, -5.0);  // drawn backwards, flowing 3 -> 4
-    const auto path = GRAPHICS::CheckFlowPathContinuity({30, 20, 10});
+    const auto path = GRAPHICS::CheckFlowPathContinuity(OpenModel(), {30, 20, 10});
     EXPECT_EQ(path.Message, "");
     EXPECT_EQ(path.Pipes, (std::vector<int16_t>{10, 20, 30}));
     EXPECT_EQ(path.Jcts, (std::vector<int16_t>{1, 2, 3, 4}));
@@ -153,7 +153,7 @@ TEST_F(GraphDataTest, BrokenChainsAreRefusedWithTheirPipes) {
          "The selected pipes do not form a continuous path. Pipes 10, 20, 40, 40 all are connected to junctions "
          "that end a path. To be continuous, only 2 pipes should be connected junctions that end paths."},
     };
-    for (const Case& c : cases) EXPECT_EQ(GRAPHICS::CheckFlowPathContinuity(c.pipes).Message, c.message);
+    for (const Case& c : cases) EXPECT_EQ(GRAPHICS::CheckFlowPathContinuity(OpenModel(), c.pipes).Message, c.message);
 }
 
 TEST_F(GraphDataTest, LoopThroughATankStartsWithThePipeLeavingIt) {
@@ -162,7 +162,7 @@ TEST_F(GraphDataTest, LoopThroughATankStartsWithThePipeLeavingIt) {
     pipeOf(10, 1, 2, 4.0);  // into the tank
     pipeOf(20, 2, 3, 4.0);  // out of the tank
     pipeOf(30, 3, 1, 4.0);
-    const auto path = GRAPHICS::CheckFlowPathContinuity({10, 20, 30});
+    const auto path = GRAPHICS::CheckFlowPathContinuity(OpenModel(), {10, 20, 30});
     EXPECT_EQ(path.Message, "");
     EXPECT_EQ(path.Pipes, (std::vector<int16_t>{20, 30, 10}));
     EXPECT_EQ(path.Jcts, (std::vector<int16_t>{2, 3, 1, 2}));
@@ -172,12 +172,12 @@ TEST_F(GraphDataTest, FlowEnteringOrLeavingAtBothEndsIsRefused) {
     jcts({1, 2, 3});
     pipeOf(10, 1, 2, 2.0);
     pipeOf(20, 2, 3, -2.0);  // flow 3 -> 2: both ends feed junction 2
-    EXPECT_EQ(GRAPHICS::CheckFlowPathContinuity({10, 20}).Message,
+    EXPECT_EQ(GRAPHICS::CheckFlowPathContinuity(OpenModel(), {10, 20}).Message,
               "The selected pipes form a continuous path, but the flow apparently is inward at both ends (Pipes 10 "
               "and 20). The proper flow direction cannot be resolved so the graph cannot be created.");
     pipe(1).OutputFlowPipe = -2.0;
     pipe(2).OutputFlowPipe = 2.0;
-    EXPECT_EQ(GRAPHICS::CheckFlowPathContinuity({10, 20}).Message,
+    EXPECT_EQ(GRAPHICS::CheckFlowPathContinuity(OpenModel(), {10, 20}).Message,
               "The selected pipes form a continuous path, but the flow apparently is outward at both ends (Pipes 10 "
               "and 20). The proper flow direction cannot be resolved so the graph cannot be created.");
 }

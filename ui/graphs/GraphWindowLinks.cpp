@@ -10,7 +10,7 @@ void GraphResultsConnection::AddCurveName(const std::string& name) { form_.Curve
 
 void QuickGraphConnection::ShowGridData(platform::ui::Grid& grid, int firstRow, int lastRow, int xCol, int yCol,
                                         const std::string& title) {
-    QuickGraphForm form;
+    QuickGraphForm form(OpenModel());
     form.Load();
     form.ShowGridData(grid, firstRow, lastRow, xCol, yCol, title);
     if (form.isLoaded()) form.Unload();
@@ -18,7 +18,7 @@ void QuickGraphConnection::ShowGridData(platform::ui::Grid& grid, int firstRow, 
 
 void QuickGraphConnection::ShowInternalResults(platform::ui::Grid& grid, int firstRow, int lastRow, int xCol,
                                                int yCol, const std::string& title) {
-    QuickGraphForm form;
+    QuickGraphForm form(OpenModel());
     form.Load();
     form.ShowInternalResults(grid, firstRow, lastRow, xCol, yCol, title);
     if (form.isLoaded()) form.Unload();
@@ -26,7 +26,7 @@ void QuickGraphConnection::ShowInternalResults(platform::ui::Grid& grid, int fir
 
 void TransientDataGraphConnection::ShowTransientData(platform::ui::Form& over, const CRawDataSet& data,
                                                      const std::string& xTitle, const std::string& yTitle) {
-    QuickGraphForm form;
+    QuickGraphForm form(OpenModel());
     form.Load();
     form.ShowTransientData(over, data, xTitle, yTitle);
     if (form.isLoaded()) form.Unload();

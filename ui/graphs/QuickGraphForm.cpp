@@ -35,7 +35,7 @@ double numberIn(const std::string& text) { return CommonNumbers::ParseSingle(tex
 
 }  // namespace
 
-QuickGraphForm::QuickGraphForm() : Form("QuickGraphForm", "Graph Parameter") {
+QuickGraphForm::QuickGraphForm(Model model) : Form("QuickGraphForm", "Graph Parameter"), model_(model) {
     BTN_CopyData.setCaption("Copy &Data");
     BTN_Copy.setCaption("Copy &Image");
     BTN_CustomGraph.setCaption("Customize &Graph...");
@@ -87,9 +87,10 @@ void QuickGraphForm::Form_Resize() {
     GRA_Curve.Move(kMargin, kMargin, std::max(kMargin, scaleWidth() - 2 * kMargin), std::max(kMargin, rowTop - kGap - kMargin));
 }
 
-std::string QuickGraphForm::TimeUnitForGraph() {
-    if (FilesState().OutputControl.TimeFormatIndex < 1 || FilesState().OutputControl.TimeFormatIndex > 3) return FilesState().OutputControl.TimeFormat;
-    const TransientControlRecord& t = FilesState().TransientControl;
+std::string QuickGraphForm::TimeUnitForGraph(const Model& model) {
+    const OutputControlRecord& output = model.Files().OutputControl;
+    if (output.TimeFormatIndex < 1 || output.TimeFormatIndex > 3) return output.TimeFormat;
+    const TransientControlRecord& t = model.Files().TransientControl;
     if (t.TimeStepUnits == t.TimeUnits) return t.TimeStepUnits;
     const double runLength = t.StopTime - t.StartTime;
     if (runLength <= 2.0 && t.TimeStep < 100.0f) return t.TimeStepUnits;
@@ -149,8 +150,8 @@ void QuickGraphForm::ShowTransientData(Form& over, const CRawDataSet& data, cons
 void QuickGraphForm::ShowGridData(Grid& LocalGrid, int RowStart, int RowEnd, int ColumnX, int ColumnY,
                                   const std::string& ObjectText) {
     if (RowEnd < RowStart) return;
-    const std::string unit = TimeUnitForGraph();
-    const int16_t clock = FilesState().OutputControl.TimeFormatIndex;
+    const std::string unit = TimeUnitForGraph(model_);
+    const int16_t clock = model_.Files().OutputControl.TimeFormatIndex;
     const bool clockForm = clock >= 1 && clock <= 3;
     plot(LocalGrid, RowStart, RowEnd, ColumnY, ObjectText, "Time " + CommonStrings::Parenthesize(unit),
          [&](int row) -> double {

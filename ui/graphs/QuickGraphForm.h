@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "files/Model.h"
 #include "platform/graph/Graph.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ControlArray.h"
@@ -15,7 +16,8 @@ class CRawDataSet;
 
 class QuickGraphForm : public platform::ui::Form {
 public:
-    QuickGraphForm();
+    // The model whose output settings tell how the times of a table read.
+    explicit QuickGraphForm(Model model);
 
     // The smallest size the window keeps, in twips.
     static constexpr int kMinimumWidth = 8055;
@@ -42,8 +44,8 @@ public:
     void ShowTransientData(platform::ui::Form& over, const CRawDataSet& data, const std::string& xTitle,
                            const std::string& yTitle);
 
-    // The time unit the x values of an extended-time table are read into.
-    static std::string TimeUnitForGraph();
+    // The time unit the x values of the model's extended-time tables are read into.
+    static std::string TimeUnitForGraph(const Model& model);
 
     void Form_Load();
     void Form_Resize();
@@ -55,4 +57,5 @@ public:
 private:
     void plot(platform::ui::Grid& grid, int RowStart, int RowEnd, int ColumnY, const std::string& ObjectText,
               const std::string& xTitle, const std::function<double(int row)>& xOf);
+    Model model_;
 };

@@ -69,7 +69,7 @@ protected:
 TEST_F(QuickGraphTest, EndBeforeStartShowsNothing) {
     platform::ui::TestScript script;
     holder.fill({{"Time", "Flow"}, {"1", "5"}});
-    QuickGraphForm form;
+    QuickGraphForm form(OpenModel());
     form.Load();
     form.ShowGridData(holder.GRD_Data, 2, 1, 0, 1, "Pipe 1");
     EXPECT_FALSE(form.visible());
@@ -139,16 +139,16 @@ TEST_F(QuickGraphTest, AJunctionsTransientTableIsGraphedOverItsDialog) {
 TEST_F(QuickGraphTest, PlainTimesUseTheOutputTimeUnit) {
     FilesState().OutputControl.TimeFormat = "seconds";
     FilesState().OutputControl.TimeFormatIndex = 0;
-    EXPECT_EQ(QuickGraphForm::TimeUnitForGraph(), "seconds");
+    EXPECT_EQ(QuickGraphForm::TimeUnitForGraph(OpenModel()), "seconds");
     // A clock format of a long run keeps the run's time unit.
     FilesState().OutputControl.TimeFormatIndex = 2;
     FilesState().TransientControl.TimeUnits = "hours";
     FilesState().TransientControl.TimeStepUnits = "seconds";
     FilesState().TransientControl.StopTime = 48;
     FilesState().TransientControl.TimeStep = 10;
-    EXPECT_EQ(QuickGraphForm::TimeUnitForGraph(), "hours");
+    EXPECT_EQ(QuickGraphForm::TimeUnitForGraph(OpenModel()), "hours");
     FilesState().TransientControl.StopTime = 2;
-    EXPECT_EQ(QuickGraphForm::TimeUnitForGraph(), "seconds");
+    EXPECT_EQ(QuickGraphForm::TimeUnitForGraph(OpenModel()), "seconds");
 }
 
 TEST_F(QuickGraphTest, OneInternalResultsRowIsOnePoint) {
@@ -203,7 +203,7 @@ TEST_F(QuickGraphTest, TheGraphAndItsButtonsShareTheWindowAtEverySize) {
         }
         form.BTN_Close.user().click();
     });
-    QuickGraphForm form;
+    QuickGraphForm form(OpenModel());
     form.Load();
     form.ShowInternalResults(holder.GRD_Data, 1, 1, 0, 2, "");
     EXPECT_TRUE(script.done());
@@ -214,7 +214,7 @@ TEST_F(QuickGraphTest, TheWindowOpensCentredOverTheMainWindow) {
     mainWindow.Move(1000, 500, 20000, 14000);
     platform::ui::Form* previous = platform::ui::mainForm();
     platform::ui::setMainForm(&mainWindow);
-    QuickGraphForm form;
+    QuickGraphForm form(OpenModel());
     form.Load();
     EXPECT_EQ(form.left(), 1000 + (20000 - form.width()) / 2);
     EXPECT_EQ(form.top(), 500 + (14000 - form.height()) / 2);
@@ -238,7 +238,7 @@ TEST_F(QuickGraphTest, CustomizeOpensTheFormattingWindowOnTheQuickGraph) {
         EXPECT_EQ(form.GRA_Curve.ThickData(), 4);
         form.BTN_Close.user().click();
     });
-    QuickGraphForm form;
+    QuickGraphForm form(OpenModel());
     form.Load();
     form.ShowInternalResults(holder.GRD_Data, 1, 2, 0, 2, "");
     EXPECT_TRUE(script.done());
@@ -271,7 +271,7 @@ TEST_F(QuickGraphTest, GraphIsWrittenAsPictureAndPrintedWithItsTitles) {
         form.BTN_Print.user().click();
         form.BTN_Close.user().click();
     });
-    QuickGraphForm form;
+    QuickGraphForm form(OpenModel());
     form.Load();
     form.ShowInternalResults(holder.GRD_Data, 1, 2, 0, 2, "Pipe 9 Velocity");
     EXPECT_TRUE(script.done());

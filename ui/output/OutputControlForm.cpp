@@ -1,5 +1,6 @@
 #include "ui/output/OutputControlForm.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "ui/output/InternalPipeResults.h"
 
 #include <algorithm>
@@ -38,13 +39,13 @@ struct MainTable {
     int16_t groupKind;
 };
 
-const MainTable& mainTable(int table) {
-    static const MainTable tables[] = {
-        {&FilesState().PipeOutputParams, &OutputControlRecord::PipeTableParams, OUTPUT::FillPipeUnitsCombo, 'P', 0, 2},
-        {&FilesState().JctOutputParams, &OutputControlRecord::JctTableParams, OUTPUT::FillJunctionUnitsCombo, 'J', 1, 1},
-        {&FilesState().PipeTransientOutputParams, &OutputControlRecord::PipeTransientParams, OUTPUT::FillPipeTransientUnitsCombo,
+MainTable mainTable(FilesModuleState& files, int table) {
+    const MainTable tables[] = {
+        {&files.PipeOutputParams, &OutputControlRecord::PipeTableParams, OUTPUT::FillPipeUnitsCombo, 'P', 0, 2},
+        {&files.JctOutputParams, &OutputControlRecord::JctTableParams, OUTPUT::FillJunctionUnitsCombo, 'J', 1, 1},
+        {&files.PipeTransientOutputParams, &OutputControlRecord::PipeTransientParams, OUTPUT::FillPipeTransientUnitsCombo,
          'P', -1, 2},
-        {&FilesState().JctTransientOutputParams, &OutputControlRecord::JctTransientParams, OUTPUT::FillJunctionTransientUnitsCombo,
+        {&files.JctTransientOutputParams, &OutputControlRecord::JctTransientParams, OUTPUT::FillJunctionTransientUnitsCombo,
          'J', -1, 1},
     };
     return tables[table];
@@ -58,20 +59,20 @@ struct SummaryTable {
     OutputOrderList OutputControlRecord::*transient;
 };
 
-const SummaryTable& summaryTable(int s) {
-    static const SummaryTable tables[] = {
+SummaryTable summaryTable(FilesModuleState& files, int s) {
+    const SummaryTable tables[] = {
         {nullptr, nullptr, nullptr, nullptr},
-        {&FilesState().CompressorOutputParams, &FilesState().CompressorTransientOutputParams, &OutputControlRecord::CompressorSummaryParams,
+        {&files.CompressorOutputParams, &files.CompressorTransientOutputParams, &OutputControlRecord::CompressorSummaryParams,
          &OutputControlRecord::CompressorTransientParams},
-        {&FilesState().ValveOutputParams, &FilesState().ValveTransientOutputParams, &OutputControlRecord::ValveSummaryParams,
+        {&files.ValveOutputParams, &files.ValveTransientOutputParams, &OutputControlRecord::ValveSummaryParams,
          &OutputControlRecord::ValveTransientParams},
-        {&FilesState().HeatExchOutputParams, &FilesState().HeatExchTransientOutputParams, &OutputControlRecord::HeatExchSummaryParams,
+        {&files.HeatExchOutputParams, &files.HeatExchTransientOutputParams, &OutputControlRecord::HeatExchSummaryParams,
          &OutputControlRecord::HeatExchTransientParams},
-        {&FilesState().TankOutputParams, &FilesState().TankTransientOutputParams, &OutputControlRecord::TankSummaryParams,
+        {&files.TankOutputParams, &files.TankTransientOutputParams, &OutputControlRecord::TankSummaryParams,
          &OutputControlRecord::TankTransientParams},
-        {&FilesState().PipeHeatTransferOutputParams, nullptr, &OutputControlRecord::PipeHeatTransferParams, nullptr},
-        {&FilesState().OptPipeOutputParams, nullptr, &OutputControlRecord::PipeOptimizationParams, nullptr},
-        {&FilesState().CostReportOutputParams, nullptr, &OutputControlRecord::CostReportParams, nullptr},
+        {&files.PipeHeatTransferOutputParams, nullptr, &OutputControlRecord::PipeHeatTransferParams, nullptr},
+        {&files.OptPipeOutputParams, nullptr, &OutputControlRecord::PipeOptimizationParams, nullptr},
+        {&files.CostReportOutputParams, nullptr, &OutputControlRecord::CostReportParams, nullptr},
     };
     return tables[s];
 }
@@ -85,8 +86,8 @@ std::string preferredUnit(const COutputParam& p) {
 }
 
 // The cost report shows rows of another objective category nowhere.
-bool otherObjective(int s, const COutputParam& p) {
-    return s == 7 && p.OutputGroup != 0 && p.OutputGroup != FilesState().OptimizationControl.ObjectiveCategory;
+bool otherObjective(const FilesModuleState& files, int s, const COutputParam& p) {
+    return s == 7 && p.OutputGroup != 0 && p.OutputGroup != files.OptimizationControl.ObjectiveCategory;
 }
 
 // Rows 0 to 14 of the general output grid against the positions of the general section flags.
@@ -115,47 +116,49 @@ std::string unitsAfterTab(const std::string& entry) {
     return tab == std::string::npos ? std::string() : TextBasics::trimmed(entry.substr(tab + 1));
 }
 
-std::vector<OutputParamCatalogue*> everyCatalogue() {
-    return {&FilesState().PipeOutputParams,          &FilesState().PipeTransientOutputParams,     &FilesState().JctOutputParams,
-            &FilesState().JctTransientOutputParams,  &FilesState().CompressorOutputParams,        &FilesState().CompressorTransientOutputParams,
-            &FilesState().ValveOutputParams,         &FilesState().ValveTransientOutputParams,    &FilesState().HeatExchOutputParams,
-            &FilesState().HeatExchTransientOutputParams, &FilesState().TankOutputParams,          &FilesState().TankTransientOutputParams,
-            &FilesState().OptPipeOutputParams,       &FilesState().CostReportOutputParams,        &FilesState().PipeHeatTransferOutputParams};
+std::vector<OutputParamCatalogue*> everyCatalogue(FilesModuleState& files) {
+    return {&files.PipeOutputParams,          &files.PipeTransientOutputParams,     &files.JctOutputParams,
+            &files.JctTransientOutputParams,  &files.CompressorOutputParams,        &files.CompressorTransientOutputParams,
+            &files.ValveOutputParams,         &files.ValveTransientOutputParams,    &files.HeatExchOutputParams,
+            &files.HeatExchTransientOutputParams, &files.TankOutputParams,          &files.TankTransientOutputParams,
+            &files.OptPipeOutputParams,       &files.CostReportOutputParams,        &files.PipeHeatTransferOutputParams};
 }
 
 }  // namespace
 
 // Everything the window or its apply can change in the model, so that Cancel puts it back.
 struct OutputPreferenceForm::Snapshot {
-    OutputControlRecord record = FilesState().OutputControl;
-    JctDeltaList deltas = FilesState().JctDeltas;
+    FilesModuleState& files;
+    OutputControlRecord record = files.OutputControl;
+    JctDeltaList deltas = files.JctDeltas;
     std::vector<std::vector<COutputParam>> tables;
     std::vector<std::pair<int16_t, int32_t>> outputScenarios;
     int32_t nameFormat = 0, displayCurrent = 0;
-    Snapshot() {
-        for (OutputParamCatalogue* c : everyCatalogue()) tables.push_back(c->Params);
-        if (FilesState().ScenarioManager) {
-            for (int16_t i = 1; i <= FilesState().ScenarioManager->NumMSOutputScenarios(); ++i)
-                outputScenarios.emplace_back(FilesState().ScenarioManager->MSOutputScenarioIndex(i), FilesState().ScenarioManager->MSOutputScenarioColor(i));
-            nameFormat = FilesState().ScenarioManager->MSOutputNameFormat;
-            displayCurrent = FilesState().ScenarioManager->MSOutputDispCurrent;
+    explicit Snapshot(FilesModuleState& modelFiles) : files(modelFiles) {
+        for (OutputParamCatalogue* c : everyCatalogue(files)) tables.push_back(c->Params);
+        if (files.ScenarioManager) {
+            for (int16_t i = 1; i <= files.ScenarioManager->NumMSOutputScenarios(); ++i)
+                outputScenarios.emplace_back(files.ScenarioManager->MSOutputScenarioIndex(i), files.ScenarioManager->MSOutputScenarioColor(i));
+            nameFormat = files.ScenarioManager->MSOutputNameFormat;
+            displayCurrent = files.ScenarioManager->MSOutputDispCurrent;
         }
     }
     void restore() const {
-        FilesState().OutputControl = record;
-        FilesState().JctDeltas = deltas;
-        const std::vector<OutputParamCatalogue*> all = everyCatalogue();
+        files.OutputControl = record;
+        files.JctDeltas = deltas;
+        const std::vector<OutputParamCatalogue*> all = everyCatalogue(files);
         for (size_t i = 0; i < all.size(); ++i) all[i]->Params = tables[i];
-        if (FilesState().ScenarioManager) {
-            FilesState().ScenarioManager->AddOutputScenario(-1, -1, true);
-            for (const auto& [index, color] : outputScenarios) FilesState().ScenarioManager->AddOutputScenario(index, color, false);
-            FilesState().ScenarioManager->MSOutputNameFormat = nameFormat;
-            FilesState().ScenarioManager->MSOutputDispCurrent = displayCurrent;
+        if (files.ScenarioManager) {
+            files.ScenarioManager->AddOutputScenario(-1, -1, true);
+            for (const auto& [index, color] : outputScenarios) files.ScenarioManager->AddOutputScenario(index, color, false);
+            files.ScenarioManager->MSOutputNameFormat = nameFormat;
+            files.ScenarioManager->MSOutputDispCurrent = displayCurrent;
         }
     }
 };
 
-OutputPreferenceForm::OutputPreferenceForm() : Form("OutputPreferenceForm", "Output Control") {
+OutputPreferenceForm::OutputPreferenceForm(Model model)
+    : Form("OutputPreferenceForm", "Output Control"), model_(model) {
     BTN_OK.setCaption("&OK");
     BTN_Cancel.setCaption("Cancel");
     BTN_Cancel.setCancel(true);
@@ -382,7 +385,7 @@ void OutputPreferenceForm::Form_Load() {
     TAB_JctOutput.setTab(0);
     IsLoading = true;
     // Loading itself settles units and display orders of the tables: the model as it was is kept first.
-    snapshot_ = std::make_unique<Snapshot>();
+    snapshot_ = std::make_unique<Snapshot>(model_.Files());
     LST_ShowPipeParameters.setTabStops({140});
     LST_ShowJunctionParameters.setTabStops({140});
     LST_ShowPipeTransientParameters.setTabStops({130});
@@ -595,7 +598,7 @@ bool OutputPreferenceForm::IsUnusedParameterShown(const std::string& name, int16
 }
 
 std::string OutputPreferenceForm::defaultUnitFor(int table, const COutputParam& p) {
-    mainTable(table).filler(CMB_TempUnits, p.ID, "None");
+    mainTable(model_.Files(), table).filler(CMB_TempUnits, p.ID, "None");
     return CMB_TempUnits.text();
 }
 
@@ -664,13 +667,13 @@ void clearCurrent(ListBox& list) {
 }  // namespace
 
 void OutputPreferenceForm::loadMainTable(int table) {
-    const MainTable& t = mainTable(table);
+    const MainTable t = mainTable(model_.Files(), table);
     OutputParamCatalogue& catalogue = *t.catalogue;
     ListBox& shown = shownList(*this, table);
     ListBox& unused = unusedList(*this, table);
     TreeView* tree = unusedTree(*this, table);
     if (tree) addGroupNodes(*tree, true, t.groupKind);
-    const std::vector<int16_t> ids = (FilesState().OutputControl.*t.order).ids();
+    const std::vector<int16_t> ids = (model_.Files().OutputControl.*t.order).ids();
     int16_t position = 0;
     for (int16_t id : ids) {
         COutputParam* p = catalogue.param(id);
@@ -699,15 +702,15 @@ void OutputPreferenceForm::loadMainTable(int table) {
 // The steady and extended-time orders merged so that both survive as subsequences, then the available rows
 // that neither shows.
 void OutputPreferenceForm::loadSummaryWithTwin(int s) {
-    const SummaryTable& t = summaryTable(s);
+    const SummaryTable t = summaryTable(model_.Files(), s);
     std::vector<SummaryRow>& rows = Summaries[static_cast<size_t>(s)];
     rows.clear();
     auto valid = [&](int16_t row) { return t.base->param(row) != nullptr; };
     auto add = [&](int16_t row, int16_t steady, int16_t transient) {
         if (valid(row)) rows.push_back({row, steady, transient, t.base->param(row)->Units});
     };
-    const std::vector<int16_t> steady = (FilesState().OutputControl.*t.steady).ids();
-    const std::vector<int16_t> transient = (FilesState().OutputControl.*t.transient).ids();
+    const std::vector<int16_t> steady = (model_.Files().OutputControl.*t.steady).ids();
+    const std::vector<int16_t> transient = (model_.Files().OutputControl.*t.transient).ids();
     size_t p = 0;  // entries of the extended-time list up to p are placed
     for (int16_t row : steady) {
         size_t k = p;
@@ -736,11 +739,11 @@ void OutputPreferenceForm::loadSummaryWithTwin(int s) {
 }
 
 void OutputPreferenceForm::loadSingleSummary(int s) {
-    const SummaryTable& t = summaryTable(s);
+    const SummaryTable t = summaryTable(model_.Files(), s);
     std::vector<SummaryRow>& rows = Summaries[static_cast<size_t>(s)];
     rows.clear();
     int16_t position = 0;
-    for (int16_t row : (FilesState().OutputControl.*t.steady).ids()) {
+    for (int16_t row : (model_.Files().OutputControl.*t.steady).ids()) {
         COutputParam* p = t.base->param(row);
         if (!p) continue;
         rows.push_back({row, 1, 0, p->Units});
@@ -748,7 +751,7 @@ void OutputPreferenceForm::loadSingleSummary(int s) {
     }
     for (int16_t row = 1; row <= t.base->size(); ++row) {
         COutputParam& p = *t.base->param(row);
-        if (p.DisplayOrder != 0 || otherObjective(s, p)) continue;
+        if (p.DisplayOrder != 0 || otherObjective(model_.Files(), s, p)) continue;
         if (!CommonStrings::IsStringDefined(p.Units) && usesUnits(p)) p.Units = preferredUnit(p);
         rows.push_back({row, 0, 0, p.Units});
     }
@@ -765,7 +768,7 @@ void OutputPreferenceForm::LoadOutputControlIntoWindow(int16_t fromLoad) {
     for (int s = 1; s <= 4; ++s) loadSummaryWithTwin(s);
     loadSingleSummary(6);
     loadSingleSummary(7);
-    const OutputControlRecord& r = FilesState().OutputControl;
+    const OutputControlRecord& r = model_.Files().OutputControl;
     setChecked(CHK_ShowOptOnly, r.ShowOptimizedOnly != 0);
     setChecked(CHK_HighlightOpt, r.HighlightOptimized != 0);
     setChecked(CHK_DontShowOptZero, r.DontShowZeroCost != 0);
@@ -805,11 +808,11 @@ void OutputPreferenceForm::LoadOutputControlIntoWindow(int16_t fromLoad) {
     TXT_ReferenceInfo.setText(TextBasics::trimmed(r.AnalysisReference));
     // Differences whose junctions were deleted are dropped before the window lists them.
     OUTPUT::RemoveDeltasWithMissingObjects();
-    WorkDeltas = FilesState().JctDeltas;
+    WorkDeltas = model_.Files().JctDeltas;
     LST_Deltas.Clear();
-    for (int32_t i = 1; i <= FilesState().JctDeltas.NumJctDeltas; ++i) {
+    for (int32_t i = 1; i <= model_.Files().JctDeltas.NumJctDeltas; ++i) {
         LST_Deltas.AddItem(OUTPUT::GetDeltaDescription(i));
-        LST_Deltas.setItemData(LST_Deltas.listCount() - 1, FilesState().JctDeltas.Entries[static_cast<size_t>(i)].DeltaType);
+        LST_Deltas.setItemData(LST_Deltas.listCount() - 1, model_.Files().JctDeltas.Entries[static_cast<size_t>(i)].DeltaType);
     }
     setBarMax(VSC_DeltaList, LST_Deltas.listCount() - 1);
     fillScenarioGrid();
@@ -834,7 +837,7 @@ void OutputPreferenceForm::LoadOutputControlIntoWindow(int16_t fromLoad) {
 }
 
 void OutputPreferenceForm::defaultMainTable(int table) {
-    const MainTable& t = mainTable(table);
+    const MainTable t = mainTable(model_.Files(), table);
     OutputParamCatalogue& catalogue = *t.catalogue;
     ListBox& shown = shownList(*this, table);
     ListBox& unused = unusedList(*this, table);
@@ -867,14 +870,14 @@ void OutputPreferenceForm::defaultMainTable(int table) {
 }
 
 void OutputPreferenceForm::defaultSummary(int s) {
-    const SummaryTable& t = summaryTable(s);
+    const SummaryTable t = summaryTable(model_.Files(), s);
     OutputParamCatalogue& table = *t.base;
     std::vector<SummaryRow>& rows = Summaries[static_cast<size_t>(s)];
     rows.clear();
     std::vector<int16_t> byPosition(static_cast<size_t>(table.size()) + 1, 0);
     for (int16_t row = 1; row <= table.size(); ++row) {
         COutputParam& p = *table.param(row);
-        const bool available = p.DisplayOrder >= 0 && !otherObjective(s, p);
+        const bool available = p.DisplayOrder >= 0 && !otherObjective(model_.Files(), s, p);
         if (p.AppDefault >= 1 && available && p.AppDefault <= table.size()) {
             byPosition[static_cast<size_t>(p.AppDefault)] = row;
             p.TempDisplayOrder = p.AppDefault;
@@ -929,7 +932,7 @@ void OutputPreferenceForm::SetApplicationDefaults() {
 }
 
 void OutputPreferenceForm::applyMainTable(int table) {
-    const MainTable& t = mainTable(table);
+    const MainTable t = mainTable(model_.Files(), table);
     OutputParamCatalogue& catalogue = *t.catalogue;
     ListBox& shown = shownList(*this, table);
     std::vector<int16_t> ids;
@@ -941,7 +944,7 @@ void OutputPreferenceForm::applyMainTable(int table) {
         const std::string units = unitsAfterTab(shown.list(k));
         if (usesUnits(*p) && shown.list(k).find('\t') != std::string::npos) p->Units = units;
     }
-    (FilesState().OutputControl.*t.order).assign(ids);
+    (model_.Files().OutputControl.*t.order).assign(ids);
     for (int16_t id = 1; id <= catalogue.size(); ++id) {
         COutputParam& p = *catalogue.param(id);
         if (p.TempDisplayOrder != 0 || p.DisplayOrder < 0) continue;
@@ -967,9 +970,10 @@ void OutputPreferenceForm::applySummaries() {
         }
         order.assign(ids);
     };
-    for (int s = 1; s <= 4; ++s) store(*summaryTable(s).base, FilesState().OutputControl.*summaryTable(s).steady, s, false, false);
-    for (int s = 1; s <= 4; ++s) store(*summaryTable(s).twin, FilesState().OutputControl.*summaryTable(s).transient, s, true, false);
-    for (int s : {6, 7, 5}) store(*summaryTable(s).base, FilesState().OutputControl.*summaryTable(s).steady, s, false, true);
+    FilesModuleState& files = model_.Files();
+    for (int s = 1; s <= 4; ++s) store(*summaryTable(files, s).base, files.OutputControl.*summaryTable(files, s).steady, s, false, false);
+    for (int s = 1; s <= 4; ++s) store(*summaryTable(files, s).twin, files.OutputControl.*summaryTable(files, s).transient, s, true, false);
+    for (int s : {6, 7, 5}) store(*summaryTable(files, s).base, files.OutputControl.*summaryTable(files, s).steady, s, false, true);
 }
 
 void OutputPreferenceForm::ApplyDialogToOutputControl(bool withDatabase) {
@@ -989,7 +993,7 @@ void OutputPreferenceForm::ApplyDialogToOutputControl(bool withDatabase) {
     StoreSummaryGrid();
     for (int table = kPipe; table <= kJunctionTransient; ++table) applyMainTable(table);
     applySummaries();
-    OutputControlRecord& r = FilesState().OutputControl;
+    OutputControlRecord& r = model_.Files().OutputControl;
     r.ShowOptimizedOnly = static_cast<int16_t>(checked(CHK_ShowOptOnly));
     r.HighlightOptimized = static_cast<int16_t>(checked(CHK_HighlightOpt));
     r.DontShowZeroCost = static_cast<int16_t>(checked(CHK_DontShowOptZero));
@@ -1026,16 +1030,16 @@ void OutputPreferenceForm::ApplyDialogToOutputControl(bool withDatabase) {
     r.AnalysisTitle = title;
     if (around) around->SetModelDataTitleLine("Title: " + TextBasics::trimmed(title));
     r.AnalysisReference = TXT_ReferenceInfo.text();
-    FilesState().JctDeltas.resize(WorkDeltas.NumJctDeltas);
+    model_.Files().JctDeltas.resize(WorkDeltas.NumJctDeltas);
     for (int32_t i = 1; i <= WorkDeltas.NumJctDeltas; ++i)
-        FilesState().JctDeltas.Entries[static_cast<size_t>(i)] = WorkDeltas.Entries[static_cast<size_t>(i)];
+        model_.Files().JctDeltas.Entries[static_cast<size_t>(i)] = WorkDeltas.Entries[static_cast<size_t>(i)];
     if (around)
         for (int16_t kind : {int16_t{2}, int16_t{1}}) {
             const ListBox& list = kind == 2 ? LST_ShowPipes : LST_ShowJcts;
             for (int i = 0; i < list.listCount(); ++i) around->SetShowInOutput(kind, list.itemData(i), list.selected(i));
         }
-    if (FilesState().ScenarioManager) {
-        CScenarioManager& manager = *FilesState().ScenarioManager;
+    if (model_.Files().ScenarioManager) {
+        CScenarioManager& manager = *model_.Files().ScenarioManager;
         manager.AddOutputScenario(-1, -1, true);
         for (int row = 1; row < GRD_ScenarioColors.rows(); ++row) {
             const int32_t color = GRD_ScenarioColors.cellData(row, 1);
@@ -1080,7 +1084,7 @@ void OutputPreferenceForm::setBarMax(ScrollBar& bar, int max) {
 
 void OutputPreferenceForm::addParameters(int table) {
     Chooser c = chooser(table);
-    const MainTable& t = mainTable(table);
+    const MainTable t = mainTable(model_.Files(), table);
     if (c.unused.listIndex() < 0) {
         platform::MsgBox("No parameters are selected for adding.", platform::vbInformation, Version::Texts().AppTitle);
         return;
@@ -1107,7 +1111,7 @@ void OutputPreferenceForm::addParameters(int table) {
 
 void OutputPreferenceForm::returnToUnused(int table, COutputParam& p) {
     Chooser c = chooser(table);
-    const MainTable& t = mainTable(table);
+    const MainTable t = mainTable(model_.Files(), table);
     p.TempDisplayOrder = 0;
     if (t.filterKind >= 0 && !IsUnusedParameterShown(p.OutputCtrlName, t.filterKind)) return;
     addUnused(c.unused, p);
@@ -1122,7 +1126,7 @@ void OutputPreferenceForm::removeParameter(int table) {
         return;
     }
     setChecked(CHK_DB, false);
-    if (COutputParam* p = mainTable(table).catalogue->param(static_cast<int16_t>(c.shown.itemData(current))))
+    if (COutputParam* p = mainTable(model_.Files(), table).catalogue->param(static_cast<int16_t>(c.shown.itemData(current))))
         returnToUnused(table, *p);
     c.shown.RemoveItem(current);
     setBarMax(c.bar, c.shown.listCount() - 1);
@@ -1137,7 +1141,7 @@ void OutputPreferenceForm::removeAllParameters(int table) {
     Chooser c = chooser(table);
     setChecked(CHK_DB, false);
     for (int i = 0; i < c.shown.listCount(); ++i)
-        if (COutputParam* p = mainTable(table).catalogue->param(static_cast<int16_t>(c.shown.itemData(i))))
+        if (COutputParam* p = mainTable(model_.Files(), table).catalogue->param(static_cast<int16_t>(c.shown.itemData(i))))
             returnToUnused(table, *p);
     c.shown.Clear();
     setBarMax(c.bar, -1);
@@ -1147,7 +1151,7 @@ void OutputPreferenceForm::removeAllParameters(int table) {
 void OutputPreferenceForm::refillUnused(int table) {
     if (IsLoading) return;
     Chooser c = chooser(table);
-    const MainTable& t = mainTable(table);
+    const MainTable t = mainTable(model_.Files(), table);
     c.unused.Clear();
     if (c.tree) addGroupNodes(*c.tree, false, t.groupKind);
     for (int16_t id = 1; id <= t.catalogue->size(); ++id) {
@@ -1162,9 +1166,9 @@ void OutputPreferenceForm::shownClicked(int table) {
     Chooser c = chooser(table);
     const int current = c.shown.listIndex();
     if (current < 0) return;
-    const COutputParam* p = mainTable(table).catalogue->param(static_cast<int16_t>(c.shown.itemData(current)));
+    const COutputParam* p = mainTable(model_.Files(), table).catalogue->param(static_cast<int16_t>(c.shown.itemData(current)));
     fillingUnits_ = true;
-    if (p) mainTable(table).filler(c.units, p->ID, p->TempUnits);
+    if (p) mainTable(model_.Files(), table).filler(c.units, p->ID, p->TempUnits);
     fillingUnits_ = false;
     clearSelection(c.unused);
     setBarMax(c.bar, c.shown.listCount() - 1);
@@ -1212,7 +1216,7 @@ void OutputPreferenceForm::ShowParamDescription(int table, int16_t id) {
     PictureBox& box = chooser(table).description;
     box.Cls();
     if (id < 0) return;
-    const COutputParam* p = mainTable(table).catalogue->param(id);
+    const COutputParam* p = mainTable(model_.Files(), table).catalogue->param(id);
     if (!p) return;
     const int32_t labelColor = box.foreColor();
     box.Print("Output Window Table Header: ", false);
@@ -1244,7 +1248,7 @@ void OutputPreferenceForm::printDescription(PictureBox& box, const std::string& 
 
 void OutputPreferenceForm::ShowSummaryDescription(int16_t id) {
     if (CurrentSummary < 1 || CurrentSummary > 7) return;
-    const COutputParam* p = summaryTable(CurrentSummary).base->param(id);
+    const COutputParam* p = summaryTable(model_.Files(), CurrentSummary).base->param(id);
     if (!p) return;
     PictureBox& box = PIC_SummaryDescription;
     box.Cls();
@@ -1277,7 +1281,7 @@ void OutputPreferenceForm::unitsClicked(int table) {
     Chooser c = chooser(table);
     const int current = c.shown.listIndex();
     if (current < 0) return;
-    COutputParam* p = mainTable(table).catalogue->param(static_cast<int16_t>(c.shown.itemData(current)));
+    COutputParam* p = mainTable(model_.Files(), table).catalogue->param(static_cast<int16_t>(c.shown.itemData(current)));
     if (!p || !usesUnits(*p)) return;
     p->TempUnits = TextBasics::trimmed(c.units.text());
     c.shown.setList(current, p->OutputCtrlName + "\t" + p->TempUnits);
@@ -1384,7 +1388,7 @@ void OutputPreferenceForm::FillSummaryGrid() {
         ShowEmptySummaryGrid();
         return;
     }
-    const SummaryTable& t = summaryTable(CurrentSummary);
+    const SummaryTable t = summaryTable(model_.Files(), CurrentSummary);
     const std::vector<SummaryRow>& rows = Summaries[static_cast<size_t>(CurrentSummary)];
     const bool wasLoading = IsLoading;
     IsLoading = true;
@@ -1632,7 +1636,7 @@ void OutputPreferenceForm::addDelta() {
     entry.DownstreamJct = OPT_Inlet1.value() ? down : static_cast<int16_t>(-down);
     WorkDeltas.resize(static_cast<int16_t>(WorkDeltas.NumJctDeltas + 1));
     WorkDeltas.Entries[static_cast<size_t>(WorkDeltas.NumJctDeltas)] = entry;
-    FilesState().JctDeltas.Entries[0] = entry;
+    model_.Files().JctDeltas.Entries[0] = entry;
     LST_Deltas.AddItem(OUTPUT::GetDeltaDescription(0));
     LST_Deltas.setItemData(LST_Deltas.listCount() - 1, entry.DeltaType);
     setBarMax(VSC_DeltaList, LST_Deltas.listCount() - 1);
@@ -1683,8 +1687,8 @@ void OutputPreferenceForm::fillScenarioGrid() {
     grid.setFixedRows(1);
     grid.setTextMatrix(0, 0, "Scenario Ancestrial Name");
     grid.setTextMatrix(0, 1, "Color");
-    if (!FilesState().ScenarioManager) return;
-    CScenarioManager& manager = *FilesState().ScenarioManager;
+    if (!model_.Files().ScenarioManager) return;
+    CScenarioManager& manager = *model_.Files().ScenarioManager;
     manager.UpdateScenarioOutputOrder();
     for (int16_t i = 1; i <= manager.NumMSOutputScenarios(); ++i) {
         const int row = grid.rows();
@@ -1699,7 +1703,7 @@ void OutputPreferenceForm::fillScenarioGrid() {
     if (manager.MSOutputNameFormat >= 0 && manager.MSOutputNameFormat <= 1) OPT_ScenarioNameFormat[manager.MSOutputNameFormat].setValue(true);
     if (manager.MSOutputDispCurrent >= 0 && manager.MSOutputDispCurrent <= 2)
         OPT_DisplayCurrentScenario[manager.MSOutputDispCurrent].setValue(true);
-    const int16_t type = FilesState().OutputControl.MultiScenOutput == 1 ? 1 : 0;
+    const int16_t type = model_.Files().OutputControl.MultiScenOutput == 1 ? 1 : 0;
     OPT_DisplayType[type].setValue(true);
     displayTypeChosen(type);
 }
@@ -1722,8 +1726,8 @@ void OutputPreferenceForm::displayTypeChosen(int index) {
 // Scenarios that stay selected keep their place and colour; new ones come last, without a colour.
 void OutputPreferenceForm::selectScenarios() {
     OutputControlSurroundings* around = Link<OutputControlSurroundings>::get();
-    if (!around || !FilesState().ScenarioManager) return;
-    CScenarioManager& manager = *FilesState().ScenarioManager;
+    if (!around || !model_.Files().ScenarioManager) return;
+    CScenarioManager& manager = *model_.Files().ScenarioManager;
     Grid& grid = GRD_ScenarioColors;
     manager.ClearSelectedScenarios();
     for (int row = 1; row < grid.rows(); ++row) manager.AddToSelectedScenarios(static_cast<int16_t>(grid.rowData(row)));
@@ -1809,16 +1813,16 @@ void OutputPreferenceForm::resetColors() {
 }
 
 void OutputPreferenceForm::SameAsParent(int toolId) {
-    if (toolId < 1 || toolId > 14 || !FilesState().ScenarioManager) return;
-    CScenarioManager& manager = *FilesState().ScenarioManager;
+    if (toolId < 1 || toolId > 14 || !model_.Files().ScenarioManager) return;
+    CScenarioManager& manager = *model_.Files().ScenarioManager;
     CScenario* current = manager.Scenario(manager.GetScenarioIndex(manager.CurrentPathName()));
     if (!current) return;
-    const OutputControlRecord copy = FilesState().OutputControl;
+    const OutputControlRecord copy = model_.Files().OutputControl;
     // The other parts keep the window's edits.
     ApplyDialogToOutputControl(false);
     current->SetOutputDataSameAsParent(static_cast<int16_t>(toolId == 14 ? 0 : toolId));
     LoadDialogFromOutputControl(false);
-    FilesState().OutputControl = copy;
+    model_.Files().OutputControl = copy;
     if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
 }
 
@@ -1844,11 +1848,11 @@ void OutputPreferenceForm::SaveFormat(int index) {
         path = CMDialog.FileName;
     }
     // Only the record is put back; what the apply wrote into the tables stays, as the format holds it.
-    const OutputControlRecord copy = FilesState().OutputControl;
+    const OutputControlRecord copy = model_.Files().OutputControl;
     ApplyDialogToOutputControl(false);
     if (index == 0) around->WriteUserDefaultOutputPreferences();
     else around->WriteOutputPreferencesFile(path);
-    FilesState().OutputControl = copy;
+    model_.Files().OutputControl = copy;
     if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
 }
 
@@ -1856,7 +1860,7 @@ void OutputPreferenceForm::SaveFormat(int index) {
 void OutputPreferenceForm::LoadFormat(int source) {
     OutputControlSurroundings* around = Link<OutputControlSurroundings>::get();
     if (!around) return;
-    const OutputControlRecord copy = FilesState().OutputControl;
+    const OutputControlRecord copy = model_.Files().OutputControl;
     const std::string title = TextBasics::trimmed(TXT_Title.text());
     const std::string reference = TextBasics::trimmed(TXT_ReferenceInfo.text());
     if (source == 0) {
@@ -1875,15 +1879,15 @@ void OutputPreferenceForm::LoadFormat(int source) {
         std::error_code error;
         if (!std::filesystem::is_regular_file(CMDialog.FileName, error)) return;
         if (!around->ReadOutputPreferencesFile(CMDialog.FileName)) {
-            FilesState().OutputControl = copy;
+            model_.Files().OutputControl = copy;
             platform::MsgBox("Cannot open old format output preferences", platform::vbExclamation, Version::Texts().AppTitle);
             return;
         }
     }
-    FilesState().OutputControl.AnalysisTitle = title;
-    FilesState().OutputControl.AnalysisReference = reference;
+    model_.Files().OutputControl.AnalysisTitle = title;
+    model_.Files().OutputControl.AnalysisReference = reference;
     LoadDialogFromOutputControl(false);
-    FilesState().OutputControl = copy;
+    model_.Files().OutputControl = copy;
     if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
 }
 
@@ -1902,7 +1906,7 @@ void OutputPreferenceForm::UsePreferredUnits() {
     setChecked(CHK_DB, false);
     for (int table = kPipe; table <= kJunctionTransient; ++table) {
         Chooser c = this->chooser(table);
-        const MainTable& t = mainTable(table);
+        const MainTable t = mainTable(model_.Files(), table);
         for (int k = 0; k < c.shown.listCount(); ++k) {
             COutputParam* p = t.catalogue->param(static_cast<int16_t>(c.shown.itemData(k)));
             if (!p || !usesUnits(*p) || !picked(p->UnitType)) continue;
@@ -1915,7 +1919,7 @@ void OutputPreferenceForm::UsePreferredUnits() {
     StoreSummaryGrid();
     for (int s = 1; s <= 7; ++s)
         for (SummaryRow& row : Summaries[static_cast<size_t>(s)]) {
-            const COutputParam* p = summaryTable(s).base->param(row.Param);
+            const COutputParam* p = summaryTable(model_.Files(), s).base->param(row.Param);
             if (p && usesUnits(*p) && picked(p->UnitType)) row.Units = preferredUnit(*p);
         }
     FillSummaryGrid();
@@ -1935,7 +1939,7 @@ void OutputPreferenceForm::BTN_OK_Click() {
                 shown[static_cast<size_t>(i)] = (kind == 0 ? CHK_ShowUnusedPipe[i] : CHK_ShowUnusedJct[i]).value() == vbChecked;
             around->SetUnusedParameterFilters(kind, shown);
         }
-        if (FilesState().OutputControl.OutputExists != 0) {
+        if (model_.Files().OutputControl.OutputExists != 0) {
             OUTPUT::SetOutputTimeUnitsIndex();
             OUTPUT::BuildTimeFormatString();
             OUTPUT::SizeTimeStepLabel(3);

@@ -4,6 +4,7 @@
 // defaults; OK writes that state back, Cancel and the close box leave the model exactly as it was.
 #pragma once
 
+#include "files/Model.h"
 #include "files/OutputControl.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/CommandBar.h"
@@ -82,7 +83,7 @@ public:
 
 class OutputPreferenceForm : public platform::ui::Form {
 public:
-    OutputPreferenceForm();
+    explicit OutputPreferenceForm(Model model);
     ~OutputPreferenceForm() override;
 
     // One row of a summary list: the table row, shown in the steady and in the extended-time summary, and
@@ -385,5 +386,6 @@ private:
     void addGroupNodes(platform::ui::TreeView& tree, bool onlyWithParameters, int16_t kind);
     std::string defaultUnitFor(int table, const COutputParam& p);
 
+    Model model_;
     std::unique_ptr<Snapshot> snapshot_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "units/controls/UnitLists.h"
 
 #include <algorithm>
@@ -89,7 +90,7 @@ protected:
 };
 
 TEST_F(OutputControlFormTest, BuiltInDefaultsListTheDefaultParametersInOrder) {
-    OutputPreferenceForm form;
+    OutputPreferenceForm form(OpenModel());
     form.Show();
     // The first tab opens; only its frame takes keys.
     EXPECT_EQ(form.TAB_Output.currentTab(), 0);
@@ -149,7 +150,7 @@ TEST_F(OutputControlFormTest, BuiltInDefaultsListTheDefaultParametersInOrder) {
 
 TEST_F(OutputControlFormTest, CostReportDefaultsFollowTheObjectiveCategory) {
     FilesState().OptimizationControl.ObjectiveCategory = 12;
-    OutputPreferenceForm form;
+    OutputPreferenceForm form(OpenModel());
     form.Show();
     form.SetApplicationDefaults();
     EXPECT_EQ(shownRows(form.Summaries[7]), (std::vector<int16_t>{1, 2}));
@@ -173,7 +174,7 @@ TEST_F(OutputControlFormTest, SummaryOrdersMergeKeepingBoth) {
         OUTPUT::BuildOutputParameterCatalogue();
         show(FilesState().ValveOutputParams, FilesState().OutputControl.ValveSummaryParams, c.steady);
         show(FilesState().ValveTransientOutputParams, FilesState().OutputControl.ValveTransientParams, c.transient);
-        OutputPreferenceForm form;
+        OutputPreferenceForm form(OpenModel());
         form.Show();
         const std::vector<Row>& rows = form.Summaries[2];
         ASSERT_GE(rows.size(), c.first.size());
@@ -192,7 +193,7 @@ TEST_F(OutputControlFormTest, SummaryOrdersMergeKeepingBoth) {
 }
 
 TEST_F(OutputControlFormTest, UnusedListFilterByNameWords) {
-    OutputPreferenceForm form;
+    OutputPreferenceForm form(OpenModel());
     form.Show();
     struct Case {
         std::array<int, 4> boxes;  // Inlet, Outlet, Average, Other
@@ -218,7 +219,7 @@ TEST_F(OutputControlFormTest, OkWritesTheWindowBackAndCancelLeavesTheModelAsItWa
     const OutputControlRecord record = FilesState().OutputControl;
     const auto tables = allTables();
     {
-        OutputPreferenceForm form;
+        OutputPreferenceForm form(OpenModel());
         form.Show();
         form.SetApplicationDefaults();
         form.ApplyDialogToOutputControl(false);  // as the format commands do before they save
@@ -227,7 +228,7 @@ TEST_F(OutputControlFormTest, OkWritesTheWindowBackAndCancelLeavesTheModelAsItWa
     EXPECT_EQ(FilesState().OutputControl, record);
     EXPECT_TRUE(sameParams(allTables(), tables));
     {
-        OutputPreferenceForm form;
+        OutputPreferenceForm form(OpenModel());
         form.Show();
         form.SetApplicationDefaults();
         form.user().close();  // the close box acts as Cancel
@@ -235,7 +236,7 @@ TEST_F(OutputControlFormTest, OkWritesTheWindowBackAndCancelLeavesTheModelAsItWa
     EXPECT_EQ(FilesState().OutputControl, record);
     EXPECT_TRUE(sameParams(allTables(), tables));
 
-    OutputPreferenceForm form;
+    OutputPreferenceForm form(OpenModel());
     form.Show();
     form.SetApplicationDefaults();
     form.TXT_Title.setText("Line one\r\nline two");
@@ -281,7 +282,7 @@ TEST_F(OutputControlFormTest, DetailedValveRowsIntoTheGeneralSections) {
         {true, {true, false, true, false, false}, -1, {-1, 0, -1, 0, 0}},
     };
     for (const Case& c : cases) {
-        OutputPreferenceForm form;
+        OutputPreferenceForm form(OpenModel());
         form.Show();
         for (int row = 0; row < 15; ++row) form.SetGeneralOptionChecked(row, true);
         form.SetGeneralOptionChecked(5, c.valveRow);
@@ -401,7 +402,7 @@ TEST_F(OutputControlFormTest, OpeningFollowsTheScenarioTheFiltersAndTheTitle) {
     for (const Case& c : cases) {
         around.scenario = c.scenario;
         FilesState().OutputControl.AnalysisTitle = c.title;
-        OutputPreferenceForm form;
+        OutputPreferenceForm form(OpenModel());
         form.Show();
         EXPECT_EQ(form.BTN_SameAsParent.enabled(), c.parentEnabled) << c.scenario;
         EXPECT_EQ(form.TXT_Title.text(), c.shownTitle) << c.scenario;
@@ -442,7 +443,7 @@ TEST_F(OutputControlFormTest, OkCompletesTheChecklistByTitleAndRebuildsOnlyExist
     for (const Case& c : cases) {
         FilesState().OutputControl.OutputExists = c.outputExists;
         around.calls.clear();
-        OutputPreferenceForm form;
+        OutputPreferenceForm form(OpenModel());
         form.Show();
         form.TXT_Title.setText(c.title);
         form.CHK_ShowUnusedPipe[1].setValue(platform::ui::vbChecked);
@@ -471,7 +472,7 @@ TEST_F(OutputControlFormTest, JunctionDifferencesChangeOnlyOnOk) {
     };
     stored();
     {
-        OutputPreferenceForm form;
+        OutputPreferenceForm form(OpenModel());
         form.Show();
         ASSERT_EQ(form.LST_Deltas.listCount(), 1);
         EXPECT_EQ(form.NumWorkDeltas(), 1);
@@ -483,7 +484,7 @@ TEST_F(OutputControlFormTest, JunctionDifferencesChangeOnlyOnOk) {
     EXPECT_EQ(FilesState().JctDeltas.NumJctDeltas, 2);
     EXPECT_EQ(FilesState().JctDeltas.Entries[2].DownstreamJct, 5);
     {
-        OutputPreferenceForm form;
+        OutputPreferenceForm form(OpenModel());
         form.Show();
         form.BTN_OK.user().click();
     }
@@ -510,7 +511,7 @@ protected:
     bool inTree(int16_t id) const { return form.TVW_UnusedPipeParameters.find("P" + std::to_string(id)) > 0; }
 
     platform::ui::TestScript script;
-    OutputPreferenceForm form;
+    OutputPreferenceForm form{OpenModel()};
 };
 
 TEST_F(PipeChooserTest, AddAppendsTheSelectedInListOrderAndRemoveGivesThemBack) {
@@ -684,7 +685,7 @@ TEST_F(PipeChooserTest, SelectedParameterIsDescribedInTheTabsBox) {
 }
 
 TEST_F(OutputControlFormTest, EnteringASummaryCellDescribesItsParameterWithoutTheAbbreviation) {
-    OutputPreferenceForm form;
+    OutputPreferenceForm form(OpenModel());
     form.Show();
     form.SetApplicationDefaults();
     form.TAB_Output.user().choose(4);
@@ -707,7 +708,7 @@ std::vector<int16_t> gridIds(const platform::ui::Grid& grid) {
 }
 
 TEST_F(OutputControlFormTest, SummaryGridShowsOneSummaryAndKeepsTheOthers) {
-    OutputPreferenceForm form;
+    OutputPreferenceForm form(OpenModel());
     form.Show();
     form.SetApplicationDefaults();
     form.TAB_Output.user().choose(4);
@@ -750,7 +751,7 @@ TEST_F(OutputControlFormTest, ParameterOfferedInOneTableOnlyShowsNAInTheOther) {
     // Compressor parameter 2 is offered only in the extended-time table, where it is shown.
     FilesState().CompressorOutputParams.param(2)->DisplayOrder = -1;
     show(FilesState().CompressorTransientOutputParams, FilesState().OutputControl.CompressorTransientParams, {2, 3});
-    OutputPreferenceForm form;
+    OutputPreferenceForm form(OpenModel());
     form.Show();
     form.TAB_Output.user().choose(4);
     form.LST_SummaryList.user().choose(0);
@@ -769,7 +770,7 @@ TEST_F(OutputControlFormTest, ParameterOfferedInOneTableOnlyShowsNAInTheOther) {
 }
 
 TEST_F(OutputControlFormTest, SummaryUnitsCellOffersItsFamilysUnitsAndOtherCellsFollowTheirRules) {
-    OutputPreferenceForm form;
+    OutputPreferenceForm form(OpenModel());
     form.Show();
     form.SetApplicationDefaults();
     form.TAB_Output.user().choose(4);
@@ -817,7 +818,7 @@ TEST_F(OutputControlFormTest, SummaryUnitsCellOffersItsFamilysUnitsAndOtherCells
 }
 
 TEST_F(OutputControlFormTest, SummaryUnitsCellShowsItsListAsSoonAsItsEditingStarts) {
-    OutputPreferenceForm form;
+    OutputPreferenceForm form(OpenModel());
     form.Show();
     form.SetApplicationDefaults();
     form.TAB_Output.user().choose(4);
@@ -891,7 +892,7 @@ TEST_F(OutputControlFormTest, SummaryUnitsCellShowsItsListAsSoonAsItsEditingStar
 }
 
 TEST_F(OutputControlFormTest, SummaryReorderMovesOneRowOneStepWithinTheGrid) {
-    OutputPreferenceForm form;
+    OutputPreferenceForm form(OpenModel());
     form.Show();
     form.SetApplicationDefaults();
     form.TAB_Output.user().choose(4);
@@ -920,7 +921,7 @@ TEST_F(OutputControlFormTest, SummaryReorderMovesOneRowOneStepWithinTheGrid) {
 
 TEST_F(OutputControlFormTest, GeneralOptionsFormattingAndTitleRules) {
     platform::ui::TestScript script;
-    OutputPreferenceForm form;
+    OutputPreferenceForm form(OpenModel());
     form.Show();
     form.TAB_Output.user().choose(5);
     auto& grid = form.GRD_GeneralOutput;
@@ -993,7 +994,7 @@ TEST_F(OutputControlFormTest, PipeSelectionsForTheOutputTables) {
     Link<OutputControlSurroundings>::Scoped link(&around);
     WorkspacePipes workspace;
     Link<CommonControls::WorkspaceSelection>::Scoped workspaceLink(&workspace);
-    OutputPreferenceForm form;
+    OutputPreferenceForm form(OpenModel());
     form.Show();
     form.TAB_Output.user().choose(7);
     auto& list = form.LST_ShowPipes;
@@ -1027,7 +1028,7 @@ TEST_F(OutputControlFormTest, PipeSelectionsForTheOutputTables) {
 TEST_F(OutputControlFormTest, SelectSpecialStartsFromTheListAndReplacesItsSelection) {
     Surroundings around;
     Link<OutputControlSurroundings>::Scoped link(&around);
-    OutputPreferenceForm form;
+    OutputPreferenceForm form(OpenModel());
     form.Show();
     form.TAB_Output.user().choose(7);
     auto& list = form.LST_ShowPipes;
@@ -1052,7 +1053,7 @@ TEST_F(OutputControlFormTest, ModelWithoutPipesKeepsAnEmptyList) {
     Surroundings around;
     around.pipes.clear();
     Link<OutputControlSurroundings>::Scoped link(&around);
-    OutputPreferenceForm form;
+    OutputPreferenceForm form(OpenModel());
     form.Show();
     form.OPT_DisplayPipes[1].setValue(true);
     form.OPT_DisplayPipes[0].setValue(true);
@@ -1064,7 +1065,7 @@ TEST_F(OutputControlFormTest, JunctionDifferencesAddedRemovedAndReordered) {
     Surroundings around;
     Link<OutputControlSurroundings>::Scoped link(&around);
     platform::ui::TestScript script;
-    OutputPreferenceForm form;
+    OutputPreferenceForm form(OpenModel());
     form.Show();
     form.TAB_Output.user().choose(8);
     ASSERT_EQ(form.LST_JctList0.listCount(), 3);
@@ -1118,7 +1119,7 @@ TEST_F(OutputControlFormTest, JunctionDifferencesAddedRemovedAndReordered) {
     EXPECT_EQ(FilesState().JctDeltas.NumJctDeltas, 0);
     form.BTN_OK.user().click();
     EXPECT_EQ(FilesState().JctDeltas.NumJctDeltas, 2);
-    OutputPreferenceForm again;
+    OutputPreferenceForm again(OpenModel());
     again.Show();
     again.TAB_Output.user().choose(8);
     again.BTN_ClearAllDeltas.user().click();
@@ -1148,7 +1149,7 @@ protected:
 
     int16_t hot = 0;
     platform::ui::TestScript script;
-    OutputPreferenceForm form;
+    OutputPreferenceForm form{OpenModel()};
 };
 
 TEST_F(ScenarioColorsTest, ScenarioRowsMoveRecolourAndReachTheManagerOnOk) {
@@ -1286,7 +1287,7 @@ TEST_F(OutputControlFormTest, DatabaseBoxChoosesWhetherTheDatabasesFormatIsInUse
         around.flags.clear();
         around.calls.clear();
         FilesState().OutputControl.Digits = 4;
-        OutputPreferenceForm form;
+        OutputPreferenceForm form(OpenModel());
         form.Show();
         EXPECT_EQ(form.CHK_DB.enabled(), c.enabled) << c.kind;
         EXPECT_EQ(form.CHK_DB.value() == platform::ui::vbChecked, c.checkedAtOpening) << c.kind;
@@ -1312,7 +1313,7 @@ TEST_F(OutputControlFormTest, DatabaseBoxChoosesWhetherTheDatabasesFormatIsInUse
 TEST_F(OutputControlFormTest, HelpCalculatorAndTheModelDataTitleLine) {
     Surroundings around;
     Link<OutputControlSurroundings>::Scoped link(&around);
-    OutputPreferenceForm form;
+    OutputPreferenceForm form(OpenModel());
     form.Show();
     form.BTN_Help.user().click();
     form.user().key(platform::ui::vbKeyF1);
@@ -1335,7 +1336,7 @@ TEST_F(OutputControlFormTest, FormatsSavedAndLoadedFillTheWindowOnly) {
     FilesState().OutputControl.AnalysisTitle = "Station A";
     const OutputControlRecord before = FilesState().OutputControl;
     {
-        OutputPreferenceForm form;
+        OutputPreferenceForm form(OpenModel());
         form.Show();
         form.SetApplicationDefaults();
         form.CMB_Digits.setText("6");
@@ -1350,7 +1351,7 @@ TEST_F(OutputControlFormTest, FormatsSavedAndLoadedFillTheWindowOnly) {
     }
     EXPECT_EQ(FilesState().OutputControl, before);
 
-    OutputPreferenceForm form;
+    OutputPreferenceForm form(OpenModel());
     form.Show();
     EXPECT_EQ(form.LST_ShowPipeParameters.listCount(), 0);
     form.TXT_Title.setText("Station B");

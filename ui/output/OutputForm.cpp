@@ -123,7 +123,7 @@ void OutputForm::Form_Load() {
     ClearOutputFormCtrls(0);
 }
 
-void OutputForm::Form_Activate() { activate(FilesState().OutputControl.OutputExists == -1); }
+void OutputForm::Form_Activate() { activate(OpenModel().Files().OutputControl.OutputExists == -1); }
 
 void OutputForm::activate(bool withResults) {
     OutputWindowShell* shell = Link<OutputWindowShell>::get();
@@ -142,7 +142,7 @@ void OutputForm::activate(bool withResults) {
     }
 }
 
-void OutputForm::Form_Resize() { resize(FilesState().OutputControl.OutputExists == -1); }
+void OutputForm::Form_Resize() { resize(OpenModel().Files().OutputControl.OutputExists == -1); }
 
 void OutputForm::resize(bool withResults) {
     if (windowState() == vbMinimized) return;

@@ -12,6 +12,7 @@
 #include "platform/ui/ListControls.h"
 #include "platform/ui/Tabs.h"
 #include "platform/ui/TextBox.h"
+#include "files/Model.h"
 #include "files/OutputTimeSteps.h"
 #include "solver/results/GeneralOutputLists.h"
 #include "solver/results/PipeDesignAlerts.h"
@@ -208,17 +209,17 @@ public:
 
     // The first identifier of a table kind's chosen list whose parameter shows in the grid column; -1 when none
     // does or the kind has no list.
-    int16_t GetOutputParameterAtColumn(int16_t kind, int column) const;
+    int16_t GetOutputParameterAtColumn(const Model& model, int16_t kind, int column) const;
     // The block of rows around the grid's mouse row that show one object, with x column 0, y the mouse column
     // and a title by table kind; false when the mouse is over the header row or label column.
-    bool SetGraphSelection(platform::ui::Grid& grid, int16_t kind, int16_t objIndex);
+    bool SetGraphSelection(const Model& model, platform::ui::Grid& grid, int16_t kind, int16_t objIndex);
     struct GraphSelection {
         int FirstRow = 0, LastRow = 0, XColumn = 0, YColumn = 0;
         std::string Title;
     };
     const GraphSelection& CurrentGraphSelection() const { return graph_; }
     // After a goal seek warning: offers finer solution tolerances and another finite-difference step.
-    void AdjustVQKParameters();
+    void AdjustVQKParameters(const Model& model);
 
     // What the Change Units dialog reads of this window.
     OutputParamUnits* OutputParameter(int16_t objType, int16_t summaryGridIndex, int16_t index) override;
@@ -266,7 +267,7 @@ private:
     void ABR_QuickGraph_Click(int toolId);
     void OpenUnitsDialog(int16_t applyTo, int16_t objType, int16_t identifier, int16_t tabIndex, int column,
                          int16_t summaryIndex);
-    void DoubleClickHeaderOnly(platform::ui::Grid& grid, float slot, int16_t kind, int16_t objType,
+    void DoubleClickHeaderOnly(const Model& model, platform::ui::Grid& grid, float slot, int16_t kind, int16_t objType,
                                const platform::ui::TabStrip& tabs, int16_t summaryIndex);
     void ShowGridMenu(platform::ui::Grid& grid, float x, float y, bool quickGraphShown, bool changeUnitsShown);
     int SummaryIndexOf(const platform::ui::Grid& grid) const;

@@ -43,23 +43,23 @@ struct KindTable {
     OutputParamCatalogue* catalogue;
 };
 
-KindTable tableOfKind(int16_t kind) {
-    OutputControlRecord& o = FilesState().OutputControl;
+KindTable tableOfKind(FilesModuleState& files, int16_t kind) {
+    OutputControlRecord& o = files.OutputControl;
     switch (kind) {
-    case 1: return {&o.JctTableParams, &FilesState().JctOutputParams};
-    case 2: return {&o.PipeTableParams, &FilesState().PipeOutputParams};
-    case 12: return {&o.PipeOptimizationParams, &FilesState().OptPipeOutputParams};
-    case 21: return {&o.CompressorSummaryParams, &FilesState().CompressorOutputParams};
-    case 22: return {&o.HeatExchSummaryParams, &FilesState().HeatExchOutputParams};
-    case 23: return {&o.ValveSummaryParams, &FilesState().ValveOutputParams};
-    case 25: return {&o.PipeHeatTransferParams, &FilesState().PipeHeatTransferOutputParams};
-    case 26: return {&o.TankSummaryParams, &FilesState().TankOutputParams};
-    case 31: return {&o.PipeTransientParams, &FilesState().PipeTransientOutputParams};
-    case 32: return {&o.JctTransientParams, &FilesState().JctTransientOutputParams};
-    case 33: return {&o.CompressorTransientParams, &FilesState().CompressorTransientOutputParams};
-    case 34: return {&o.HeatExchTransientParams, &FilesState().HeatExchTransientOutputParams};
-    case 35: return {&o.ValveTransientParams, &FilesState().ValveTransientOutputParams};
-    case 36: return {&o.TankTransientParams, &FilesState().TankTransientOutputParams};
+    case 1: return {&o.JctTableParams, &files.JctOutputParams};
+    case 2: return {&o.PipeTableParams, &files.PipeOutputParams};
+    case 12: return {&o.PipeOptimizationParams, &files.OptPipeOutputParams};
+    case 21: return {&o.CompressorSummaryParams, &files.CompressorOutputParams};
+    case 22: return {&o.HeatExchSummaryParams, &files.HeatExchOutputParams};
+    case 23: return {&o.ValveSummaryParams, &files.ValveOutputParams};
+    case 25: return {&o.PipeHeatTransferParams, &files.PipeHeatTransferOutputParams};
+    case 26: return {&o.TankSummaryParams, &files.TankOutputParams};
+    case 31: return {&o.PipeTransientParams, &files.PipeTransientOutputParams};
+    case 32: return {&o.JctTransientParams, &files.JctTransientOutputParams};
+    case 33: return {&o.CompressorTransientParams, &files.CompressorTransientOutputParams};
+    case 34: return {&o.HeatExchTransientParams, &files.HeatExchTransientOutputParams};
+    case 35: return {&o.ValveTransientParams, &files.ValveTransientOutputParams};
+    case 36: return {&o.TankTransientParams, &files.TankTransientOutputParams};
     default: return {nullptr, nullptr};
     }
 }
@@ -70,13 +70,13 @@ int16_t summaryKind(int index) {
     return index >= 1 && index <= kGraphedSummaries ? kinds[index] : int16_t{0};
 }
 
-const COutputParam* parameterOf(int16_t kind, int16_t id) {
-    const KindTable table = tableOfKind(kind);
+const COutputParam* parameterOf(const Model& model, int16_t kind, int16_t id) {
+    const KindTable table = tableOfKind(model.Files(), kind);
     return table.catalogue ? table.catalogue->param(id) : nullptr;
 }
 
-bool hasUnits(int16_t kind, int16_t id) {
-    const COutputParam* p = parameterOf(kind, id);
+bool hasUnits(const Model& model, int16_t kind, int16_t id) {
+    const COutputParam* p = parameterOf(model, kind, id);
     return p && p->UsesUnits != 0;
 }
 
@@ -91,13 +91,14 @@ int32_t rowDataAtHeight(const Grid& grid, float y) {
     return 0;
 }
 
-CJctCommon* junctionAt(int16_t index) {
-    return index >= 1 && static_cast<size_t>(index) < JunctionsState().Junctions.size() ? JunctionsState().Junctions[static_cast<size_t>(index)].get()
-                                                                        : nullptr;
+CJctCommon* junctionAt(const Model& model, int16_t index) {
+    const auto& junctions = model.JunctionList().Junctions;
+    return index >= 1 && static_cast<size_t>(index) < junctions.size() ? junctions[static_cast<size_t>(index)].get() : nullptr;
 }
 
-const CPipe* pipeAt(int16_t index) {
-    return index >= 1 && static_cast<size_t>(index) < PipeListState().Pipes.size() ? &PipeListState().Pipes[static_cast<size_t>(index)] : nullptr;
+const CPipe* pipeAt(const Model& model, int16_t index) {
+    const auto& pipes = model.PipeList().Pipes;
+    return index >= 1 && static_cast<size_t>(index) < pipes.size() ? &pipes[static_cast<size_t>(index)] : nullptr;
 }
 
 // COutputParam as the Change Units dialog sees it.
@@ -121,8 +122,8 @@ private:
 
 OutputForm::~OutputForm() = default;
 
-int16_t OutputForm::GetOutputParameterAtColumn(int16_t kind, int column) const {
-    const KindTable table = tableOfKind(kind);
+int16_t OutputForm::GetOutputParameterAtColumn(const Model& model, int16_t kind, int column) const {
+    const KindTable table = tableOfKind(model.Files(), kind);
     if (!table.list) return -1;
     for (int16_t id : table.list->ids()) {
         const COutputParam* p = table.catalogue->param(id);
@@ -131,7 +132,7 @@ int16_t OutputForm::GetOutputParameterAtColumn(int16_t kind, int column) const {
     return -1;
 }
 
-bool OutputForm::SetGraphSelection(Grid& grid, int16_t kind, int16_t objIndex) {
+bool OutputForm::SetGraphSelection(const Model& model, Grid& grid, int16_t kind, int16_t objIndex) {
     const int mouseRow = grid.mouseRow();
     const int mouseCol = grid.mouseCol();
     if (mouseRow <= 0 || mouseCol <= 0 || mouseRow >= grid.rows() || mouseCol >= grid.cols()) return false;
@@ -139,14 +140,14 @@ bool OutputForm::SetGraphSelection(Grid& grid, int16_t kind, int16_t objIndex) {
     graph_.YColumn = mouseCol;
     switch (kind) {
     case 1:
-        if (const CJctCommon* jct = junctionAt(objIndex)) graph_.Title = "Junction " + jct->NumberAndName(false, 1, false);
+        if (const CJctCommon* jct = junctionAt(model, objIndex)) graph_.Title = "Junction " + jct->NumberAndName(false, 1, false);
         break;
     case 2:
     case 11:
-        if (const CPipe* pipe = pipeAt(objIndex)) graph_.Title = "Pipe " + pipe->NumberAndName(false, 1, true);
+        if (const CPipe* pipe = pipeAt(model, objIndex)) graph_.Title = "Pipe " + pipe->NumberAndName(false, 1, true);
         break;
     case 21: case 22: case 23: case 26: case 33: case 34: case 35: case 36:
-        if (const CJctCommon* jct = junctionAt(objIndex))
+        if (const CJctCommon* jct = junctionAt(model, objIndex))
             graph_.Title = COMPDATA::GetJunctionTypeName(jct->JctType) + " Junction " + jct->NumberAndName(false, 1, true);
         break;
     default: break;
@@ -207,17 +208,18 @@ void OutputForm::OpenUnitsDialog(int16_t applyTo, int16_t objType, int16_t ident
     if (dialog.isLoaded()) dialog.Unload();
 }
 
-void OutputForm::DoubleClickHeaderOnly(Grid& grid, float slot, int16_t kind, int16_t objType, const TabStrip& tabs,
+void OutputForm::DoubleClickHeaderOnly(const Model& model, Grid& grid, float slot, int16_t kind, int16_t objType, const TabStrip& tabs,
                                        int16_t summaryIndex) {
     if (grid.rows() < 1 || slot > static_cast<float>(grid.rowHeight(0)) || grid.currentCol() <= 0) return;
     const int column = grid.currentCol();
-    const int16_t id = GetOutputParameterAtColumn(kind, column);
-    if (id == -1 || !hasUnits(kind, id)) return;
+    const int16_t id = GetOutputParameterAtColumn(model, kind, column);
+    if (id == -1 || !hasUnits(model, kind, id)) return;
     OpenUnitsDialog(0, objType, id, static_cast<int16_t>(tabs.selectedItem()), column, summaryIndex);
 }
 
 void OutputForm::Grid_DblClick(Grid& grid) {
     if (grid.rows() < 1) return;
+    const Model model = OpenModel();
     const float header = static_cast<float>(grid.rowHeight(0));
     const int jctType = JunctionTypeOf(grid);
     if (&grid == &GRD_PipeOutput || jctType >= 0) {
@@ -230,8 +232,8 @@ void OutputForm::Grid_DblClick(Grid& grid) {
         }
         const int column = grid.currentCol();
         const int16_t kind = isPipe ? int16_t{2} : int16_t{1};
-        const int16_t id = GetOutputParameterAtColumn(kind, column);
-        if (id == -1 || !hasUnits(kind, id)) return;
+        const int16_t id = GetOutputParameterAtColumn(model, kind, column);
+        if (id == -1 || !hasUnits(model, kind, id)) return;
         const TabStrip& tabs = isPipe ? TBS_OutputPipes : TBS_OutputJunctions;
         const int16_t applyTo = isPipe ? int16_t{0} : (jctType == 0 ? int16_t{1} : int16_t{0});
         grid.select(0, column);
@@ -239,11 +241,11 @@ void OutputForm::Grid_DblClick(Grid& grid) {
         return;
     }
     if (&grid == &GRD_PipeOptOutput) {
-        DoubleClickHeaderOnly(grid, mouseUpPipe_, 12, OutputTableKind::OptimisedPipe, TBS_OutputPipes, 0);
+        DoubleClickHeaderOnly(model, grid, mouseUpPipe_, 12, OutputTableKind::OptimisedPipe, TBS_OutputPipes, 0);
     } else if (&grid == &GRD_PipeHeatTransfer) {
-        DoubleClickHeaderOnly(grid, mouseUpPipe_, 25, OutputTableKind::PipeHeatTransfer, TBS_OutputPipes, 0);
+        DoubleClickHeaderOnly(model, grid, mouseUpPipe_, 25, OutputTableKind::PipeHeatTransfer, TBS_OutputPipes, 0);
     } else if (const int i = SummaryIndexOf(grid); i >= 1 && i <= kGraphedSummaries) {
-        DoubleClickHeaderOnly(grid, mouseUpSummary_, summaryKind(i), OutputTableKind::Summary, TBS_OutputGeneral,
+        DoubleClickHeaderOnly(model, grid, mouseUpSummary_, summaryKind(i), OutputTableKind::Summary, TBS_OutputGeneral,
                               static_cast<int16_t>(i));
     }
 }
@@ -257,6 +259,7 @@ void OutputForm::ShowGridMenu(Grid& grid, float x, float y, bool quickGraphShown
 
 void OutputForm::Grid_MouseDown(Grid& grid, EventArgs& args) {
     if (args.button != vbRightButton) return;
+    const Model model = OpenModel();
     const int jctType = JunctionTypeOf(grid);
     const float header = grid.rows() > 0 ? static_cast<float>(grid.rowHeight(0)) : 0.0f;
     const int mouseRow = grid.mouseRow();
@@ -278,18 +281,18 @@ void OutputForm::Grid_MouseDown(Grid& grid, EventArgs& args) {
         }
         menuGrid_ = &grid;
         const int16_t kind = isPipe ? int16_t{2} : int16_t{1};
-        if (rowObject == 0 || !SetGraphSelection(grid, kind, static_cast<int16_t>(rowObject))) return;
-        const int16_t id = GetOutputParameterAtColumn(kind, grid.currentCol());
-        if (id == -1 || !hasUnits(kind, id)) return;
+        if (rowObject == 0 || !SetGraphSelection(model, grid, kind, static_cast<int16_t>(rowObject))) return;
+        const int16_t id = GetOutputParameterAtColumn(model, kind, grid.currentCol());
+        if (id == -1 || !hasUnits(model, kind, id)) return;
         ShowGridMenu(grid, args.x, args.y, false, true);
         return;
     }
     if (&grid == &GRD_PipeHeatTransfer) {
         if (popupShown_) return;
         menuGrid_ = &grid;
-        if (rowObject == 0 || !SetGraphSelection(grid, 2, static_cast<int16_t>(rowObject))) return;
-        const int16_t id = GetOutputParameterAtColumn(25, grid.currentCol());
-        if (id == -1 || !hasUnits(25, id)) return;
+        if (rowObject == 0 || !SetGraphSelection(model, grid, 2, static_cast<int16_t>(rowObject))) return;
+        const int16_t id = GetOutputParameterAtColumn(model, 25, grid.currentCol());
+        if (id == -1 || !hasUnits(model, 25, id)) return;
         ShowGridMenu(grid, args.x, args.y, false, true);
         return;
     }
@@ -305,7 +308,7 @@ void OutputForm::Grid_MouseDown(Grid& grid, EventArgs& args) {
         graph_.LastRow = grid.rows() - 1;
         graph_.XColumn = 1;
         graph_.YColumn = grid.mouseCol();
-        if (const CPipe* p = pipeAt(pipe)) graph_.Title = "Pipe " + p->NumberAndName(false, 1, true);
+        if (const CPipe* p = pipeAt(model, pipe)) graph_.Title = "Pipe " + p->NumberAndName(false, 1, true);
         ShowGridMenu(grid, args.x, args.y, true, false);
         return;
     }
@@ -313,12 +316,12 @@ void OutputForm::Grid_MouseDown(Grid& grid, EventArgs& args) {
     if (i < 1 || i > kGraphedSummaries) return;
     menuGrid_ = &grid;
     const int16_t kind = summaryKind(i);
-    if (rowObject == 0 || !SetGraphSelection(grid, kind, static_cast<int16_t>(rowObject))) return;
-    const int16_t id = GetOutputParameterAtColumn(kind, grid.currentCol());
+    if (rowObject == 0 || !SetGraphSelection(model, grid, kind, static_cast<int16_t>(rowObject))) return;
+    const int16_t id = GetOutputParameterAtColumn(model, kind, grid.currentCol());
     if (id == -1) return;
     const bool steady = i % 2 == 1;
-    const COutputParam* param = parameterOf(kind, id);
-    if (steady ? !hasUnits(kind, id) : (param && param->TextOnlyOutput != 0)) return;
+    const COutputParam* param = parameterOf(model, kind, id);
+    if (steady ? !hasUnits(model, kind, id) : (param && param->TextOnlyOutput != 0)) return;
     ShowGridMenu(grid, args.x, args.y, !steady, ABR_QuickGraph.tool(kChangeUnitsTool).visible);
 }
 
@@ -354,25 +357,26 @@ void OutputForm::ABR_QuickGraph_Click(int toolId) {
 
 void OutputForm::PipeOutput_AfterMoveColumn(int col, int position) {
     if (col == position) return;
+    FilesModuleState& files = OpenModel().Files();
     const int step = position < col ? -1 : 1;
-    std::vector<int16_t> ids = FilesState().OutputControl.PipeTableParams.ids();
+    std::vector<int16_t> ids = files.OutputControl.PipeTableParams.ids();
     int b = -1, c = -1;
     for (size_t k = 0; k < ids.size() && (b < 0 || c < 0); ++k) {
-        const COutputParam* p = FilesState().PipeOutputParams.param(ids[k]);
+        const COutputParam* p = files.PipeOutputParams.param(ids[k]);
         if (!p) continue;
         if (b < 0 && p->GridColumn == col) b = static_cast<int>(k);
         if (c < 0 && p->GridColumn == position) c = static_cast<int>(k);
     }
     if (b < 0 || c < 0) return;
-    COutputParam* moved = FilesState().PipeOutputParams.param(ids[static_cast<size_t>(b)]);
-    const int16_t order = FilesState().PipeOutputParams.param(ids[static_cast<size_t>(c)])->DisplayOrder;
+    COutputParam* moved = files.PipeOutputParams.param(ids[static_cast<size_t>(b)]);
+    const int16_t order = files.PipeOutputParams.param(ids[static_cast<size_t>(c)])->DisplayOrder;
     // The parameters shown between the two columns make room. They are found by their columns rather than by
     // their places in the chosen list, which a move does not reorder: after one move the list no longer runs in
     // column order, and walking it would give two parameters one column.
     const int low = std::min(col, position), high = std::max(col, position);
     for (size_t k = 0; k < ids.size(); ++k) {
         if (static_cast<int>(k) == b) continue;
-        COutputParam* p = FilesState().PipeOutputParams.param(ids[k]);
+        COutputParam* p = files.PipeOutputParams.param(ids[k]);
         if (!p || p->GridColumn < low || p->GridColumn > high) continue;
         if (p->GridColumn > 0) p->GridColumn = static_cast<int16_t>(p->GridColumn - step);
         if (p->DisplayOrder > 0) p->DisplayOrder = static_cast<int16_t>(p->DisplayOrder - step);
@@ -400,7 +404,7 @@ void OutputForm::Form_KeyDown(EventArgs& args) {
         }
     constexpr int kF10 = 121;
     if (args.keyCode == vbKeyF2) {
-        if (shell && shell->VqkAccess() == 1 && VQKWarning != 0) AdjustVQKParameters();
+        if (shell && shell->VqkAccess() == 1 && VQKWarning != 0) AdjustVQKParameters(OpenModel());
     } else if (args.keyCode == kF10 && shell) {
         const std::string path = shell->ProgramFolder() + "DEVELOPER.TB";
         std::error_code error;
@@ -413,10 +417,10 @@ void OutputForm::Form_KeyDown(EventArgs& args) {
     }
 }
 
-void OutputForm::AdjustVQKParameters() {
+void OutputForm::AdjustVQKParameters(const Model& model) {
     OutputWindowShell* shell = Link<OutputWindowShell>::get();
     if (!shell || shell->VqkAccess() != 1) return;
-    const SolutionControlRecord& s = FilesState().SolutionControl;
+    const SolutionControlRecord& s = model.Files().SolutionControl;
     // The tolerance offer: one step finer than the common relative tolerance, or the smallest when they differ.
     double offer = -1.0;
     struct Kind { int16_t type; double relative; };
@@ -462,16 +466,17 @@ void OutputForm::AdjustVQKParameters() {
     if (chosen < 0) return;
     if ((chosen == 0 || chosen == 2) && goalSeek) goalSeek->SetRelativeFiniteDifferenceStep(stepOffer);
     if (chosen == 1 || chosen == 2) {
-        FilesState().SolutionControl.FlowRelTol = static_cast<float>(offer);
-        FilesState().SolutionControl.PresRelTol = static_cast<float>(offer);
-        FilesState().SolutionControl.EnthRelTol = static_cast<float>(offer);
+        model.Files().SolutionControl.FlowRelTol = static_cast<float>(offer);
+        model.Files().SolutionControl.PresRelTol = static_cast<float>(offer);
+        model.Files().SolutionControl.EnthRelTol = static_cast<float>(offer);
     }
     shell->ClearResultsAfterChange();
 }
 
 OutputParamUnits* OutputForm::OutputParameter(int16_t objType, int16_t summaryGridIndex, int16_t index) {
     const int16_t kind = objType == OutputTableKind::Summary ? summaryKind(summaryGridIndex) : objType;
-    const KindTable table = tableOfKind(kind);
+    // The Change Units dialog asks without a model: the table is the open model's.
+    const KindTable table = tableOfKind(FilesState(), kind);
     if (!table.catalogue) return nullptr;
     COutputParam* param = table.catalogue->param(index);
     if (!param) return nullptr;

@@ -128,7 +128,7 @@ protected:
 TEST_F(OutputInteractionTest, ParameterAtAGridColumn) {
     struct Case { int16_t kind; int column; int16_t id; };
     const Case cases[] = {{2, 1, 8}, {2, 3, 9}, {2, 4, -1}, {2, 0, -1}, {99, 1, -1}, {24, 1, -1}};
-    for (const Case& c : cases) EXPECT_EQ(form.GetOutputParameterAtColumn(c.kind, c.column), c.id) << c.kind << " " << c.column;
+    for (const Case& c : cases) EXPECT_EQ(form.GetOutputParameterAtColumn(OpenModel(), c.kind, c.column), c.id) << c.kind << " " << c.column;
 }
 
 TEST_F(OutputInteractionTest, GraphSelectionIsTheRunOfRowsOfOneObject) {
@@ -143,7 +143,7 @@ TEST_F(OutputInteractionTest, GraphSelectionIsTheRunOfRowsOfOneObject) {
     struct Case { int row; int first, last; };
     for (const Case& c : {Case{2, 1, 3}, Case{1, 1, 3}, Case{5, 4, 5}}) {
         summary.user().click(c.row, 2);
-        ASSERT_TRUE(form.SetGraphSelection(summary, 33, 0));
+        ASSERT_TRUE(form.SetGraphSelection(OpenModel(), summary, 33, 0));
         EXPECT_EQ(form.CurrentGraphSelection().FirstRow, c.first) << c.row;
         EXPECT_EQ(form.CurrentGraphSelection().LastRow, c.last) << c.row;
         EXPECT_EQ(form.CurrentGraphSelection().YColumn, 2);
@@ -151,13 +151,13 @@ TEST_F(OutputInteractionTest, GraphSelectionIsTheRunOfRowsOfOneObject) {
     }
     // Over the header or the label column there is no selection.
     summary.user().click(0, 2);
-    EXPECT_FALSE(form.SetGraphSelection(summary, 33, 0));
+    EXPECT_FALSE(form.SetGraphSelection(OpenModel(), summary, 33, 0));
     summary.user().click(3, 0);
-    EXPECT_FALSE(form.SetGraphSelection(summary, 33, 0));
+    EXPECT_FALSE(form.SetGraphSelection(OpenModel(), summary, 33, 0));
     // A block whose rows share the header's row data runs into row 0.
     summary.setRowData(1, 0);
     summary.user().click(1, 1);
-    EXPECT_FALSE(form.SetGraphSelection(summary, 33, 0));
+    EXPECT_FALSE(form.SetGraphSelection(OpenModel(), summary, 33, 0));
 }
 
 TEST_F(OutputInteractionTest, DraggingTheThirdColumnOntoTheFirst) {
@@ -202,7 +202,7 @@ TEST_F(OutputInteractionTest, GoalSeekAdjustmentOffers) {
         FilesState().SolutionControl.EnthTolType = 0;
         FilesState().SolutionControl.FlowRelTol = c.flow;
         FilesState().SolutionControl.PresRelTol = c.pres;
-        form.AdjustVQKParameters();
+        form.AdjustVQKParameters(OpenModel());
         ASSERT_EQ(shell.offered.size(), c.options) << c.flow << " " << c.pres;
         EXPECT_EQ(shell.shownCaption, "Goal Seek & Control Parameter Adjustment");
         EXPECT_EQ(shell.shownHelp, 4002);
@@ -229,20 +229,20 @@ TEST_F(OutputInteractionTest, ChosenAdjustmentsApplyAndClearTheResults) {
     FilesState().SolutionControl.EnthTolType = 1;
     FilesState().SolutionControl.FlowRelTol = FilesState().SolutionControl.PresRelTol = FilesState().SolutionControl.EnthRelTol = 1e-4f;
     shell.answer = 2;
-    form.AdjustVQKParameters();
+    form.AdjustVQKParameters(OpenModel());
     EXPECT_EQ(finiteDifference.step, 0.005);
     EXPECT_FLOAT_EQ(FilesState().SolutionControl.FlowRelTol, 1e-5f);
     EXPECT_FLOAT_EQ(FilesState().SolutionControl.EnthRelTol, 1e-5f);
     EXPECT_EQ(shell.clears, 1);
     // Only the step, one step smaller again.
     shell.answer = 0;
-    form.AdjustVQKParameters();
+    form.AdjustVQKParameters(OpenModel());
     EXPECT_EQ(finiteDifference.step, 0.001);
     EXPECT_FLOAT_EQ(FilesState().SolutionControl.PresRelTol, 1e-5f);
     // Without goal seek and control nothing is offered.
     shell.vqk = 0;
     shell.offered.clear();
-    form.AdjustVQKParameters();
+    form.AdjustVQKParameters(OpenModel());
     EXPECT_TRUE(shell.offered.empty());
 }
 

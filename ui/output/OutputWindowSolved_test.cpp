@@ -112,7 +112,7 @@ TEST_F(SolvedOutputWindow, ArrangedSortedConvertedAndExported) {
         dialog.BTN_Sort.user().click();
     });
     FilesState().PipeOutputParams.param(kLength)->CanBeSorted = -1;
-    ShowSortTablesBy(form);
+    ShowSortTablesBy(OpenModel(), form);
     EXPECT_EQ(column(0), (std::vector<std::string>{"3", "1", "2"}));
     EXPECT_EQ(form.GRD_PipeOutput.rowData(1), 3);
 

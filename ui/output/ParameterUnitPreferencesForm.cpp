@@ -115,16 +115,17 @@ void CheckCompressorControlUnit(ModelUnitScan& scan, int32_t jctNumber, int16_t 
 
 }  // namespace ParameterUnitChecks
 
-std::string ParameterPreferenceForm::FindUnlistedModelUnits() {
+std::string ParameterPreferenceForm::FindUnlistedModelUnits() const {
     ModelUnitScan scan;
-    if (ParameterPreferenceSurroundings* around = surroundings()) around->ScanModelUnits(scan);
+    if (ParameterPreferenceSurroundings* around = surroundings()) around->ScanModelUnits(model_, scan);
     return scan.Report;
 }
 
 // ---------------------------------------------------------------------------------------------------------------
 // Frame
 
-ParameterPreferenceForm::ParameterPreferenceForm() : Form("ParameterPreferenceForm", "Parameter and Unit Preferences") {
+ParameterPreferenceForm::ParameterPreferenceForm(Model model)
+    : Form("ParameterPreferenceForm", "Parameter and Unit Preferences"), model_(model) {
     TAB_ParamPreferences.setTabCaption(0, "Parameters");
     TAB_ParamPreferences.setTabCaption(1, "Unit Preferences");
     TAB_ParamPreferences.placeOnTab(FRM_TabFolder[0], 0);
@@ -577,17 +578,17 @@ bool ParameterPreferenceForm::ApplyPreferredUnitsToOutput() {
         if (chooser->LST_Units.selected(i)) families.push_back(chooser->LST_Units.itemData(i));
     auto picked = [&](int16_t family) { return std::find(families.begin(), families.end(), family) != families.end(); };
     for (OutputParamCatalogue* table :
-         {&FilesState().PipeOutputParams, &FilesState().PipeTransientOutputParams, &FilesState().JctOutputParams, &FilesState().JctTransientOutputParams,
-          &FilesState().PipeSectionOutputParams, &FilesState().CompressorOutputParams, &FilesState().CompressorTransientOutputParams, &FilesState().ValveOutputParams,
-          &FilesState().ValveTransientOutputParams, &FilesState().HeatExchOutputParams, &FilesState().HeatExchTransientOutputParams, &FilesState().TankOutputParams,
-          &FilesState().TankTransientOutputParams, &FilesState().OptPipeOutputParams, &FilesState().CostReportOutputParams, &FilesState().PipeHeatTransferOutputParams}) {
+         {&model_.Files().PipeOutputParams, &model_.Files().PipeTransientOutputParams, &model_.Files().JctOutputParams, &model_.Files().JctTransientOutputParams,
+          &model_.Files().PipeSectionOutputParams, &model_.Files().CompressorOutputParams, &model_.Files().CompressorTransientOutputParams, &model_.Files().ValveOutputParams,
+          &model_.Files().ValveTransientOutputParams, &model_.Files().HeatExchOutputParams, &model_.Files().HeatExchTransientOutputParams, &model_.Files().TankOutputParams,
+          &model_.Files().TankTransientOutputParams, &model_.Files().OptPipeOutputParams, &model_.Files().CostReportOutputParams, &model_.Files().PipeHeatTransferOutputParams}) {
         // Every parameter the table offers, shown or not: a table without a column list of its own shows its
         // built-in columns, whose display order stays 0, and those must take the units too.
         for (COutputParam& p : table->Params)
             if (p.UsesUnits && p.DisplayOrder >= 0 && picked(p.UnitType))
                 p.Units = PipesModelState().ParameterPrefs.PreferredUnits[static_cast<size_t>(p.UnitType)];
     }
-    FilesState().OutputControl.TimeFormat = PipesModelState().ParameterPrefs.PreferredUnits[kTimeFamily];
+    model_.Files().OutputControl.TimeFormat = PipesModelState().ParameterPrefs.PreferredUnits[kTimeFamily];
     CommonControls::UnloadFormSafe(chooser);
     return true;
 }

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Model.h"
 #include "model/pipes/NewObjectPreferences.h"
 #include "model/pipes/Preferences.h"
 #include "units/CUnitFamily.h"
@@ -56,7 +57,7 @@ void CheckLossModelUnits(ModelUnitScan& scan, int32_t jctNumber, int16_t lossTyp
 void CheckCompressorControlUnit(ModelUnitScan& scan, int32_t jctNumber, int16_t controlType, const std::string& unitText);
 // The checks over the working model: the atmospheric pressure, every junction (elevation, initial pressure, the
 // boundary types' own values and a restricted area's CdA) and every pipe, in index order.
-void ScanModelUnits(ModelUnitScan& scan);
+void ScanModelUnits(const Model& model, ModelUnitScan& scan);
 
 }  // namespace ParameterUnitChecks
 
@@ -66,7 +67,7 @@ class ParameterPreferenceSurroundings {
 public:
     virtual ~ParameterPreferenceSurroundings() = default;
     // Runs the unit checks over the system properties, every junction and every pipe of the model.
-    virtual void ScanModelUnits(ModelUnitScan& scan) = 0;
+    virtual void ScanModelUnits(const Model& model, ModelUnitScan& scan) = 0;
     virtual bool OutputExists() = 0;
     // Generates the output again with the new units and arranges the output displays.
     virtual void RebuildOutput() = 0;
@@ -89,7 +90,7 @@ public:
 
 class ParameterPreferenceForm : public platform::ui::Form {
 public:
-    ParameterPreferenceForm();
+    explicit ParameterPreferenceForm(Model model);
     ~ParameterPreferenceForm() override;
 
     platform::ui::TabDialog TAB_ParamPreferences{this, "TAB_ParamPreferences", 2};
@@ -155,7 +156,7 @@ public:
 
     // Finds the units the model uses that the configuration hides, shows them and returns the report lines
     // (empty when none).
-    static std::string FindUnlistedModelUnits();
+    std::string FindUnlistedModelUnits() const;
 
     void FillParameterControls(bool withDatabaseSwitches);
     void CollectPreferences(bool withDatabaseSwitches);
@@ -206,4 +207,5 @@ private:
     int16_t dbParamState_ = 0, dbUnitState_ = 0;
     int16_t dbParamIndex_ = -1, dbUnitIndex_ = -1;
     bool unloaded_ = false;
+    Model model_;
 };

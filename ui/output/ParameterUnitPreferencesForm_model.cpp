@@ -191,7 +191,7 @@ void checkJunctionType(ModelUnitScan& scan, const CJctCommon& jct) {
         CheckObjectUnit(scan, kJct, n, Units::AreaUnits, restrictedAreaUnits(type), "CdA");
 }
 
-void checkPipe(ModelUnitScan& scan, const CPipe& pipe) {
+void checkPipe(const Model& model, ModelUnitScan& scan, const CPipe& pipe) {
     const int32_t n = pipe.Number();
     auto check = [&](int family, const std::string& unit, const char* label) {
         CheckObjectUnit(scan, kPipe, n, family, unit, label);
@@ -229,19 +229,20 @@ void checkPipe(ModelUnitScan& scan, const CPipe& pipe) {
     check(Units::TemperatureUnits, pipe.AmbientTemperatureUnits, "Ambient Temperature");
     for (int16_t i = 1; i <= pipe.NumDesignLimits(); ++i) {
         const CDesignLimit* limit = pipe.DesignLimit(i);
-        const COutputParam* parameter = limit ? FilesState().PipeOutputParams.param(limit->Parameter) : nullptr;
+        const COutputParam* parameter = limit ? model.Files().PipeOutputParams.param(limit->Parameter) : nullptr;
         if (parameter && parameter->UnitType >= 0) check(parameter->UnitType, limit->Units, "Design Alert");
     }
 }
 
 }  // namespace
 
-void ScanModelUnits(ModelUnitScan& scan) {
+void ScanModelUnits(const Model& model, ModelUnitScan& scan) {
     if (CheckUnitAvailable(FluidsModelState().SystemProperties.AtmosphericPressureUnits, Units::PressureAbsoluteUnits,
                            scan.LastUnits[Units::PressureAbsoluteUnits]) == 1)
         scan.Report += "\r\nAtmospheric Pressure " + FluidsModelState().SystemProperties.AtmosphericPressureUnits;
-    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
-        const auto& jct = JunctionsState().Junctions[static_cast<size_t>(i)];
+    const JunctionsModuleState& junctions = model.JunctionList();
+    for (int16_t i = 1; i <= junctions.NumJcts && static_cast<size_t>(i) < junctions.Junctions.size(); ++i) {
+        const auto& jct = junctions.Junctions[static_cast<size_t>(i)];
         if (!jct) continue;
         CheckObjectUnit(scan, kJct, jct->Number(), Units::LengthUnits, jct->ElevationUnits(), "Elevation");
         if (jct->InitialPressureType == 0)
@@ -250,7 +251,9 @@ void ScanModelUnits(ModelUnitScan& scan) {
             CheckObjectUnit(scan, kJct, jct->Number(), Units::PressureUnits, jct->InitialPressureUnits, "Initial Pressure");
         checkJunctionType(scan, *jct);
     }
-    for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i) checkPipe(scan, PipeListState().Pipes[static_cast<size_t>(i)]);
+    const PipeListModuleState& pipes = model.PipeList();
+    for (int16_t i = 1; i <= pipes.NumPipes && static_cast<size_t>(i) < pipes.Pipes.size(); ++i)
+        checkPipe(model, scan, pipes.Pipes[static_cast<size_t>(i)]);
 }
 
 }  // namespace ParameterUnitChecks

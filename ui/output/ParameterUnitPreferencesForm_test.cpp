@@ -63,7 +63,7 @@ int16_t positionOf(int family, const std::string& unit) { return Units::GetUnitI
 // The program around the dialog: a scripted model scan, one database and what the dialog asked of them.
 class FakeSurroundings : public ParameterPreferenceSurroundings {
 public:
-    void ScanModelUnits(ModelUnitScan& scan) override {
+    void ScanModelUnits(const Model&, ModelUnitScan& scan) override {
         ++scans;
         if (scanWith) scanWith(scan);
     }
@@ -174,7 +174,7 @@ protected:
 };
 
 TEST_F(ParameterPreferenceFormTest, LoadsOnTheParameterTabWithItsCaptions) {
-    ParameterPreferenceForm form;
+    ParameterPreferenceForm form(OpenModel());
     form.Show();
     EXPECT_EQ(form.caption(), "Parameter and Unit Preferences");
     EXPECT_EQ(form.BTN_AppDefaults.caption(), "Stravo &Default");
@@ -209,7 +209,7 @@ TEST_F(ParameterPreferenceFormTest, DesignFactorEntriesAreCheckedWhenLeft) {
         {"", "", ""},
     };
     for (const Case& c : cases) {
-        ParameterPreferenceForm form;
+        ParameterPreferenceForm form(OpenModel());
         form.Show();
         const size_t before = answers().messages.size();
         form.TXT_DesignFactorJct.setText(c.typed);
@@ -232,7 +232,7 @@ TEST_F(ParameterPreferenceFormTest, OkWritesTheParameterTabIntoTheRecord) {
     PipesModelState().ParameterPrefs.DefaultElevationUnits = "feet";
     PipesModelState().NewObjectPrefs.UseLastPipe = 0;
     {
-        ParameterPreferenceForm form;
+        ParameterPreferenceForm form(OpenModel());
         form.Show();
         EXPECT_TRUE(form.OPT_ElevationSpecified[1].value());
         EXPECT_EQ(form.TXT_DefaultElevation.text(), "12");
@@ -254,7 +254,7 @@ TEST_F(ParameterPreferenceFormTest, OkWritesTheParameterTabIntoTheRecord) {
     EXPECT_EQ(around.changed, 1);
 
     // "Unspecified" empties and greys the elevation entry; OK stores no elevation.
-    ParameterPreferenceForm form;
+    ParameterPreferenceForm form(OpenModel());
     form.Show();
     form.OPT_ElevationSpecified[0].user().click();
     EXPECT_EQ(form.TXT_DefaultElevation.text(), "");
@@ -271,7 +271,7 @@ TEST_F(ParameterPreferenceFormTest, OkWritesTheParameterTabIntoTheRecord) {
 TEST_F(ParameterPreferenceFormTest, ADefaultElevationInMetresIsKeptAsTypedAndANewJunctionStandsAtIt) {
     PipesModelState().NewObjectPrefs.ElevationSpecified = 0;
     {
-        ParameterPreferenceForm form;
+        ParameterPreferenceForm form(OpenModel());
         form.Show();
         form.OPT_ElevationSpecified[1].user().click();
         form.CMB_DefaultElevationUnits.user().choose("meters");
@@ -288,21 +288,21 @@ TEST_F(ParameterPreferenceFormTest, ADefaultElevationInMetresIsKeptAsTypedAndANe
 
     // Shown again as typed; a unit the list no longer offers shows no number.
     {
-        ParameterPreferenceForm form;
+        ParameterPreferenceForm form(OpenModel());
         form.Show();
         EXPECT_EQ(form.TXT_DefaultElevation.text(), "3.5");
         EXPECT_EQ(form.CMB_DefaultElevationUnits.text(), "meters");
         form.BTN_Cancel.user().click();
     }
     PipesModelState().ParameterPrefs.DefaultElevationUnits = "furlongs";
-    ParameterPreferenceForm form;
+    ParameterPreferenceForm form(OpenModel());
     form.Show();
     EXPECT_EQ(form.TXT_DefaultElevation.text(), "");
 }
 
 TEST_F(ParameterPreferenceFormTest, DatabaseParametersSwitchLoadsTheDatabaseAtOk) {
     around.paramState = 2;
-    ParameterPreferenceForm form;
+    ParameterPreferenceForm form(OpenModel());
     form.Show();
     EXPECT_TRUE(form.CHK_DBParam.enabled());
     EXPECT_EQ(form.CHK_DBParam.caption(), "Database Parameters: Plant DB");
@@ -325,7 +325,7 @@ TEST_F(ParameterPreferenceFormTest, CancelAndTheCloseBoxPutTheUnitFamiliesBack) 
     const auto before = allStatuses();
     const ParameterPreferences record = PipesModelState().ParameterPrefs;
     {
-        ParameterPreferenceForm form;
+        ParameterPreferenceForm form(OpenModel());
         form.Show();
         chooseFamily(form, Units::LengthUnits);
         form.BTN_AddSI.user().click();
@@ -335,7 +335,7 @@ TEST_F(ParameterPreferenceFormTest, CancelAndTheCloseBoxPutTheUnitFamiliesBack) 
     }
     EXPECT_EQ(allStatuses(), before);
     {
-        ParameterPreferenceForm form;
+        ParameterPreferenceForm form(OpenModel());
         form.Show();
         chooseFamily(form, Units::PressureUnits);
         form.BTN_AddEnglish.user().click();
@@ -348,7 +348,7 @@ TEST_F(ParameterPreferenceFormTest, CancelAndTheCloseBoxPutTheUnitFamiliesBack) 
 }
 
 TEST_F(ParameterPreferenceFormTest, OkRefusesAFamilyWithoutUnitsOrWithAnUnavailablePreferredUnit) {
-    ParameterPreferenceForm form;
+    ParameterPreferenceForm form(OpenModel());
     form.Show();
     chooseFamily(form, Units::LengthUnits);
     form.BTN_RemoveAll.user().click();
@@ -386,7 +386,7 @@ TEST_F(ParameterPreferenceFormTest, OkRefusesAFamilyWithoutUnitsOrWithAnUnavaila
 }
 
 TEST_F(ParameterPreferenceFormTest, SetPreferredWithoutACurrentUnitAsksForOne) {
-    ParameterPreferenceForm form;
+    ParameterPreferenceForm form(OpenModel());
     form.Show();
     chooseFamily(form, Units::PressureUnits);
     const std::string before = form.LST_UnitFamily.list(form.LST_UnitFamily.listIndex());
@@ -402,7 +402,7 @@ TEST_F(ParameterPreferenceFormTest, SetPreferredWithoutACurrentUnitAsksForOne) {
 }
 
 TEST_F(ParameterPreferenceFormTest, ApplyDefaultUnitsEnglishShowsOnlyEnglishAndNeutralUnits) {
-    ParameterPreferenceForm form;
+    ParameterPreferenceForm form(OpenModel());
     form.Show();
     form.TAB_ParamPreferences.user().choose(1);
     form.OPT_UnitSystem[1].user().click();
@@ -477,7 +477,7 @@ TEST_F(ParameterPreferenceFormTest, OkReportsTheModelUnitsItShowedAgain) {
     };
     // The preferred length unit must stay shown for OK to pass.
     PipesModelState().ParameterPrefs.PreferredUnits[Units::LengthUnits] = "meters";
-    ParameterPreferenceForm form;
+    ParameterPreferenceForm form(OpenModel());
     form.Show();
     form.BTN_OK.user().click();
     EXPECT_FALSE(form.isLoaded());
@@ -502,7 +502,7 @@ TEST_F(ParameterPreferenceFormTest, NewPreferredUnitsReachTheShownOutputParamete
     platform::ui::TestScript script;
     for (bool apply : {false, true}) {
         PipesModelState().ParameterPrefs.PreferredUnits[Units::LengthUnits] = "feet";
-        ParameterPreferenceForm form;
+        ParameterPreferenceForm form(OpenModel());
         form.Show();
         chooseFamily(form, Units::LengthUnits);
         const int m = form.LST_UnitsUsed.indexOf("meters");
@@ -536,7 +536,7 @@ TEST_F(ParameterPreferenceFormTest, ProgramDefaultsFillTheDialogAndLeaveTheRecor
     PipesModelState().ParameterPrefs.UnitSystem = 1;
     const ParameterPreferences record = PipesModelState().ParameterPrefs;
     const auto before = allStatuses();
-    ParameterPreferenceForm form;
+    ParameterPreferenceForm form(OpenModel());
     form.Show();
     EXPECT_TRUE(form.OPT_UnitSystem[1].value());
     EXPECT_TRUE(form.OPT_ElevationSpecified[0].value());  // its own group: the unit system did not clear it
@@ -574,7 +574,7 @@ TEST_F(ParameterPreferenceFormTest, PreferencesFileRoundTripsIntoTheDialogOnly) 
 
     platform::ui::TestScript script;
     {
-        ParameterPreferenceForm form;
+        ParameterPreferenceForm form(OpenModel());
         form.Show();
         form.TXT_DesignFactorPipe.setText("2.5");
         form.CHK_UseLastPipeData.user().click();
@@ -596,7 +596,7 @@ TEST_F(ParameterPreferenceFormTest, PreferencesFileRoundTripsIntoTheDialogOnly) 
         EXPECT_EQ(first, Version::Texts().AppTitleWithVersion + " Parameter and Unit Preferences\r");
     }
 
-    ParameterPreferenceForm form;
+    ParameterPreferenceForm form(OpenModel());
     form.Show();
     script.expectFileDialog("Recall Parameter Preferences").choose(path);
     form.BTN_RecallPreferences.user().click();
@@ -626,7 +626,7 @@ TEST_F(ParameterPreferenceFormTest, UserDefaultsFillTheDialogAndSetAsDefaultStor
     const ParameterPreferences record = PipesModelState().ParameterPrefs;
     {
         // Without a user defaults file nothing changes.
-        ParameterPreferenceForm form;
+        ParameterPreferenceForm form(OpenModel());
         form.Show();
         form.TXT_DesignFactorPipe.setText("4");
         form.BTN_UserDefaults.user().click();
@@ -662,7 +662,7 @@ TEST_F(ParameterPreferenceFormTest, UserDefaultsFillTheDialogAndSetAsDefaultStor
     around.userDefaults.UnitSystem = 1;
     around.userExtras.UseLastPipe = -1;
     const auto before = allStatuses();
-    ParameterPreferenceForm form;
+    ParameterPreferenceForm form(OpenModel());
     form.Show();
     form.BTN_UserDefaults.user().click();
     EXPECT_EQ(form.TXT_DesignFactorPipe.text(), "6");
@@ -679,7 +679,7 @@ TEST_F(ParameterPreferenceFormTest, UserDefaultsFillTheDialogAndSetAsDefaultStor
 TEST_F(ParameterPreferenceFormTest, CustomUnitMenuRefusesBuiltInUnitsAndDeletesCustomOnes) {
     CUnitFamily& money = Units::UnitsModelState().UnitFamilies[Units::MonetaryUnits];
     money.AddUnitType("Credits", 0, UnitShown, "Plant credits", UnitCustom);
-    ParameterPreferenceForm form;
+    ParameterPreferenceForm form(OpenModel());
     form.Show();
     platform::ui::TestScript script;
     form.TAB_ParamPreferences.user().choose(1);
@@ -799,7 +799,7 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkShowsAndReportsTheHiddenUnitsItMeet
         Units::HideUnitType(family, at);
     }
     ModelUnitScan scan;
-    ParameterUnitChecks::ScanModelUnits(scan);
+    ParameterUnitChecks::ScanModelUnits(OpenModel(), scan);
     EXPECT_EQ(scan.Report, "\r\nAtmospheric Pressure bar"
                            "\r\nJct # 12 Elevation feet"
                            "\r\nJct # 12 Source/Sink Flow kg/sec"
@@ -905,7 +905,7 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkChecksEachTypesOwnValues) {
         ASSERT_GT(at, 0) << c.unit;
         Units::HideUnitType(c.family, at);
         ModelUnitScan scan;
-        ParameterUnitChecks::ScanModelUnits(scan);
+        ParameterUnitChecks::ScanModelUnits(OpenModel(), scan);
         EXPECT_EQ(scan.Report, c.expected) << c.expected;
     }
     COMPDATA::ClearJunctionTypeArrays();

@@ -71,18 +71,19 @@ void fillSortList(ListBox& list, const std::string& numberItem, const OutputOrde
 
 }  // namespace
 
-void ShowSortTablesBy(OutputForm& output) {
-    if (FilesState().OutputControl.MultiScenOutput == 1) {
+void ShowSortTablesBy(const Model& model, OutputForm& output) {
+    if (model.Files().OutputControl.MultiScenOutput == 1) {
         platform::Beep();
         platform::MsgBox("Multiple-Scenario output cannot be sorted.", platform::vbExclamation);
         return;
     }
-    SortOutputForm dialog(output);
+    SortOutputForm dialog(model, output);
     dialog.Show(vbModal);
     if (dialog.isLoaded()) dialog.Unload();
 }
 
-SortOutputForm::SortOutputForm(OutputForm& output) : Form("SortOutputForm", "Sort Tables By"), output_(output) {
+SortOutputForm::SortOutputForm(Model model, OutputForm& output)
+    : Form("SortOutputForm", "Sort Tables By"), model_(model), output_(output) {
     FRA_Pipe.setCaption("&Pipe Results");
     OPT_PipeSort[0].setCaption("&Descending");
     OPT_PipeSort[1].setCaption("&Ascending");
@@ -137,10 +138,10 @@ void SortOutputForm::Form_Load() {
     CHK_PipeAbsolute.setValue(vbUnchecked);
     CHK_JctAbsolute.setValue(vbUnchecked);
     BTN_Sort.setEnabled(false);
-    fillSortList(LST_PipeSort, "Pipe Number", FilesState().OutputControl.PipeTableParams, FilesState().PipeOutputParams,
+    fillSortList(LST_PipeSort, "Pipe Number", model_.Files().OutputControl.PipeTableParams, model_.Files().PipeOutputParams,
                  output_.GRD_PipeOutput.currentCol());
     const Grid* junctions = output_.GRD_JunctionOutput(0);
-    fillSortList(LST_JctSort, "Junction Number", FilesState().OutputControl.JctTableParams, FilesState().JctOutputParams,
+    fillSortList(LST_JctSort, "Junction Number", model_.Files().OutputControl.JctTableParams, model_.Files().JctOutputParams,
                  junctions ? junctions->currentCol() : -1);
     screen().setMousePointer(vbDefault);
 }
@@ -226,8 +227,8 @@ bool SortOutputForm::SortGrid(Grid& grid, int column, bool ascending, bool absol
 
     bool asText = false;
     if (column >= 1) {
-        const OutputOrderList& chosen = isJunction ? FilesState().OutputControl.JctTableParams : FilesState().OutputControl.PipeTableParams;
-        const OutputParamCatalogue& catalogue = isJunction ? FilesState().JctOutputParams : FilesState().PipeOutputParams;
+        const OutputOrderList& chosen = isJunction ? model_.Files().OutputControl.JctTableParams : model_.Files().OutputControl.PipeTableParams;
+        const OutputParamCatalogue& catalogue = isJunction ? model_.Files().JctOutputParams : model_.Files().PipeOutputParams;
         const std::vector<int16_t> ids = chosen.ids();
         if (static_cast<size_t>(column) <= ids.size())
             if (const COutputParam* param = catalogue.param(ids[static_cast<size_t>(column) - 1]))

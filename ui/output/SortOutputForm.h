@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "files/Model.h"
 #include "platform/Link.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ControlArray.h"
@@ -56,11 +57,11 @@ private:
 
 // The main window's Arrange command: several scenarios side by side cannot be sorted (a beep and a warning);
 // otherwise the dialog is shown modally.
-void ShowSortTablesBy(OutputForm& output);
+void ShowSortTablesBy(const Model& model, OutputForm& output);
 
 class SortOutputForm : public platform::ui::Form {
 public:
-    explicit SortOutputForm(OutputForm& output);
+    SortOutputForm(Model model, OutputForm& output);
 
     platform::ui::Frame FRA_Pipe{this, "FRA_Pipe"};
     platform::ui::ListBox LST_PipeSort{this, "LST_PipeSort"};
@@ -84,5 +85,6 @@ private:
     // Sorts the body rows of the grid by a column; false when the user cancelled in the progress window.
     bool SortGrid(platform::ui::Grid& grid, int column, bool ascending, bool absolute, bool isJunction);
 
+    Model model_;
     OutputForm& output_;
 };

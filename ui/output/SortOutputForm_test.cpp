@@ -96,7 +96,7 @@ protected:
             if (absolute) dialog.CHK_PipeAbsolute.user().click();
             dialog.BTN_Sort.user().click();
         });
-        ShowSortTablesBy(form);
+        ShowSortTablesBy(OpenModel(), form);
     }
 
     static constexpr int16_t kFlow = 4, kText = 130, kJctParam = 1;
@@ -137,7 +137,7 @@ TEST_F(SortTablesTest, SortIsEnabledUnlessBothFramesDoNotSort) {
         EXPECT_FALSE(dialog.BTN_Sort.enabled());
         dialog.BTN_Close.user().click();
     });
-    ShowSortTablesBy(form);
+    ShowSortTablesBy(OpenModel(), form);
     EXPECT_EQ(column(form.GRD_PipeOutput, 0), (std::vector<std::string>{"12", "3", "7", "*"}));
 }
 
@@ -188,7 +188,7 @@ TEST_F(SortTablesTest, JunctionTableSortsOnlyOnAResultTab) {
             dialog.OPT_JctSort[0].user().click();
             dialog.BTN_Sort.user().click();
         });
-        ShowSortTablesBy(form);
+        ShowSortTablesBy(OpenModel(), form);
     };
     form.TBS_OutputJunctions.setSelectedItem(2);
     sortJunctions();
@@ -232,7 +232,7 @@ TEST_F(SortTablesTest, TheProgressWindowNamesTheSortAndItsCancelIsHeard) {
 TEST_F(SortTablesTest, SeveralScenariosCannotBeSorted) {
     FilesState().OutputControl.MultiScenOutput = 1;
     script.expectMessage("Multiple-Scenario output cannot be sorted.");
-    ShowSortTablesBy(form);
+    ShowSortTablesBy(OpenModel(), form);
     EXPECT_EQ(script.beeps(), 1);
     EXPECT_EQ(column(form.GRD_PipeOutput, 0), (std::vector<std::string>{"12", "3", "7", "*"}));
 }

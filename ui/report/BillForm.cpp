@@ -56,26 +56,27 @@ struct Item {
 
 std::string plainSingle(float value) { return CommonNumbers::fileTextOfSingle(value); }
 
-const CPipe* pipeByNumber(int16_t number) { return PipeAt(WORKMOD::GetPipeIndexByNumber(number)); }
+const CPipe* pipeByNumber(const Model& model, int16_t number) { return model.PipeAt(WORKMOD::GetPipeIndexByNumber(number)); }
 
 std::string pipeKey(const CPipe& pipe) { return plainSingle(pipe.ID()) + " " + pipe.IDUnits(); }
 
-std::vector<CJctCommon*> junctionsOfType(int16_t type) {
+std::vector<CJctCommon*> junctionsOfType(const Model& model, int16_t type) {
     std::vector<CJctCommon*> list;
-    if (type < 0 || static_cast<size_t>(type) >= JunctionsState().NumJctsOfType.size()) return list;
-    const auto& all = JunctionsState().JctsOfType[static_cast<size_t>(type)];
-    for (int16_t i = 1; i <= JunctionsState().NumJctsOfType[static_cast<size_t>(type)] && static_cast<size_t>(i) < all.size(); ++i)
+    if (type < 0 || static_cast<size_t>(type) >= model.JunctionList().NumJctsOfType.size()) return list;
+    const auto& all = model.JunctionList().JctsOfType[static_cast<size_t>(type)];
+    for (int16_t i = 1; i <= model.JunctionList().NumJctsOfType[static_cast<size_t>(type)] && static_cast<size_t>(i) < all.size(); ++i)
         if (all[static_cast<size_t>(i)]) list.push_back(all[static_cast<size_t>(i)].get());
     return list;
 }
 
-bool exists(int16_t type) {
-    return type >= 0 && static_cast<size_t>(type) < JunctionsState().NumJctsOfType.size() && JunctionsState().NumJctsOfType[static_cast<size_t>(type)] > 0;
+bool exists(const Model& model, int16_t type) {
+    return type >= 0 && static_cast<size_t>(type) < model.JunctionList().NumJctsOfType.size() && model.JunctionList().NumJctsOfType[static_cast<size_t>(type)] > 0;
 }
 
 // The item of a junction on the pipe at position `leg` (its first pipe unless a section names another leg).
-void addJunction(std::vector<Item>& items, const CJctCommon& jct, int16_t leg = 1, bool withCustomName = true) {
-    const CPipe* pipe = pipeByNumber(jct.PipeNumber(leg));
+void addJunction(const Model& model, std::vector<Item>& items, const CJctCommon& jct, int16_t leg = 1,
+                 bool withCustomName = true) {
+    const CPipe* pipe = pipeByNumber(model, jct.PipeNumber(leg));
     if (pipe == nullptr) return;  // a junction without that pipe is left out
     std::string text = pipeKey(*pipe);
     if (withCustomName && jct.CustomName != "None") text += " " + jct.CustomName;
@@ -84,9 +85,9 @@ void addJunction(std::vector<Item>& items, const CJctCommon& jct, int16_t leg = 
 
 // The fittings of a category (and, unless empty, of a catalog type) on every pipe, one item per unit.
 template <class Pred>
-void addFittings(std::vector<Item>& items, int32_t category, Pred accepts) {
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
-        const CPipe* pipe = PipeAt(p);
+void addFittings(const Model& model, std::vector<Item>& items, int32_t category, Pred accepts) {
+    for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) {
+        const CPipe* pipe = model.PipeAt(p);
         if (pipe == nullptr) continue;
         const CPipeAddLoss& losses = pipe->AddLossObj();
         for (int32_t e = 1; e <= losses.NumAddLosses(); ++e) {
@@ -102,13 +103,13 @@ std::string catalogType(const CPipeAddLoss& losses, int32_t entry) {
     return item != nullptr ? item->AddLossType : std::string();
 }
 
-void addFittingsOfType(std::vector<Item>& items, int32_t category, const std::string& type) {
-    addFittings(items, category, [&](const CPipeAddLoss& losses, int32_t e) { return catalogType(losses, e) == type; });
+void addFittingsOfType(const Model& model, std::vector<Item>& items, int32_t category, const std::string& type) {
+    addFittings(model, items, category, [&](const CPipeAddLoss& losses, int32_t e) { return catalogType(losses, e) == type; });
 }
 
-bool anyFitting(int32_t category) {
+bool anyFitting(const Model& model, int32_t category) {
     std::vector<Item> items;
-    addFittings(items, category, [](const CPipeAddLoss&, int32_t) { return true; });
+    addFittings(model, items, category, [](const CPipeAddLoss&, int32_t) { return true; });
     return !items.empty();
 }
 
@@ -177,7 +178,7 @@ T* typed(CJctCommon& jct, int16_t type) {
 }
 
 // Sections with a subsection per catalog type of a category, position 0 ("User Specified") first.
-void typedSections(Section& section, int32_t category, std::vector<Item> userSpecified,
+void typedSections(const Model& model, Section& section, int32_t category, std::vector<Item> userSpecified,
                    const std::function<void(const std::string&, std::vector<Item>&)>& junctionsOfTypeName,
                    const std::vector<std::string>& skipped = {}) {
     section.list("User Specified", std::move(userSpecified));
@@ -185,22 +186,23 @@ void typedSections(Section& section, int32_t category, std::vector<Item> userSpe
         if (std::find(skipped.begin(), skipped.end(), name) != skipped.end()) continue;
         std::vector<Item> items;
         junctionsOfTypeName(name, items);
-        addFittingsOfType(items, category, name);
+        addFittingsOfType(model, items, category, name);
         section.list(name, std::move(items));
     }
 }
 
-std::vector<Item> junctionItems(int16_t type, bool withCustomName = true) {
+std::vector<Item> junctionItems(const Model& model, int16_t type, bool withCustomName = true) {
     std::vector<Item> items;
-    for (CJctCommon* j : junctionsOfType(type)) addJunction(items, *j, 1, withCustomName);
+    for (CJctCommon* j : junctionsOfType(model, type)) addJunction(model, items, *j, 1, withCustomName);
     return items;
 }
 
-void namedJunctions(std::vector<BillLine>& lines, int16_t type, const std::string& title, const std::string& fileTitle) {
-    if (!exists(type)) return;
+void namedJunctions(const Model& model, std::vector<BillLine>& lines, int16_t type, const std::string& title,
+                    const std::string& fileTitle) {
+    if (!exists(model, type)) return;
     Section section(lines, title, false, fileTitle);
     std::vector<Item> items;
-    for (CJctCommon* j : junctionsOfType(type)) items.push_back({j->CustomName != "None" ? j->CustomName.str() : j->Name(), 0.0});
+    for (CJctCommon* j : junctionsOfType(model, type)) items.push_back({j->CustomName != "None" ? j->CustomName.str() : j->Name(), 0.0});
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.text < b.text; });
     section.list({}, std::move(items), false);
 }
@@ -209,10 +211,10 @@ void namedJunctions(std::vector<BillLine>& lines, int16_t type, const std::strin
 
 namespace BILL {
 
-std::vector<BillLine> CollectPipes() {
+std::vector<BillLine> CollectPipes(const Model& model) {
     std::vector<const CPipe*> pipes;
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p)
-        if (const CPipe* pipe = PipeAt(p)) pipes.push_back(pipe);
+    for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p)
+        if (const CPipe* pipe = model.PipeAt(p)) pipes.push_back(pipe);
     std::stable_sort(pipes.begin(), pipes.end(),
                      [](const CPipe* a, const CPipe* b) { return a->LengthTotalFeet() < b->LengthTotalFeet(); });
     auto keyOf = [](const CPipe& p) {
@@ -255,121 +257,121 @@ std::vector<BillLine> CollectPipes() {
     return lines;
 }
 
-std::vector<BillLine> CollectSections() {
+std::vector<BillLine> CollectSections(const Model& model) {
     std::vector<BillLine> lines;
     // Elbows.
-    if (exists(kBend) || anyFitting(1)) {
+    if (exists(model, kBend) || anyFitting(model, 1)) {
         Section s(lines, "Elbows", false);
-        auto bends = [](int16_t elbowType) {
+        auto bends = [&model](int16_t elbowType) {
             std::vector<Item> items;
-            for (CJctCommon* j : junctionsOfType(kBend))
-                if (auto* bend = typed<CJctElbow>(*j, kBend); bend != nullptr && bend->ElbowType() == elbowType) addJunction(items, *j);
+            for (CJctCommon* j : junctionsOfType(model, kBend))
+                if (auto* bend = typed<CJctElbow>(*j, kBend); bend != nullptr && bend->ElbowType() == elbowType) addJunction(model, items, *j);
             return items;
         };
-        typedSections(s, 1, bends(BendModel::UserSpecified), [&](const std::string& name, std::vector<Item>& items) {
+        typedSections(model, s, 1, bends(BendModel::UserSpecified), [&](const std::string& name, std::vector<Item>& items) {
             if (name == "Standard Threaded") items = bends(BendModel::StandardElbow);
             else if (name == "Mitre") items = bends(BendModel::Mitre);
             else if (name == "Smooth Flanged") items = bends(BendModel::SmoothBend);
         });
     }
     // Tees and wyes.
-    if (exists(kTeeWye) || anyFitting(6)) {
+    if (exists(model, kTeeWye) || anyFitting(model, 6)) {
         Section s(lines, "Tees and Wyes", true);
         std::vector<Item> items;
-        for (CJctCommon* j : junctionsOfType(kTeeWye)) {
+        for (CJctCommon* j : junctionsOfType(model, kTeeWye)) {
             auto* tee = typed<CJctTeeWye>(*j, kTeeWye);
             if (tee == nullptr) continue;
             const int16_t leg = tee->TYType <= 1 && tee->TYType >= 0 ? 1 : (tee->TYType == 2 || tee->TYType == 3 ? tee->TYType : 0);
-            if (leg > 0) addJunction(items, *j, leg, false);
+            if (leg > 0) addJunction(model, items, *j, leg, false);
         }
-        addFittingsOfType(items, 6, "Tee");
+        addFittingsOfType(model, items, 6, "Tee");
         s.list({}, std::move(items));
     }
     // Branches, by their number of pipes.
-    if (exists(kBranch)) {
+    if (exists(model, kBranch)) {
         Section s(lines, "Branches", false);
         std::vector<std::pair<int, std::string>> branches;
-        for (CJctCommon* j : junctionsOfType(kBranch))
+        for (CJctCommon* j : junctionsOfType(model, kBranch))
             branches.push_back({j->NumberOfPipes(), std::to_string(j->NumberOfPipes()) + " pipe branch"});
         std::stable_sort(branches.begin(), branches.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<Item> items;
         for (const auto& b : branches) items.push_back({b.second, 0.0});
         s.list({}, std::move(items), false);
     }
-    if (exists(kDeadEnd)) Section(lines, "Dead Ends", false).list({}, junctionItems(kDeadEnd, false));
-    if (exists(kSpray)) Section(lines, "Spray Discharge Exits", false).list({}, junctionItems(kSpray));
-    if (exists(kValve) || anyFitting(2)) {
+    if (exists(model, kDeadEnd)) Section(lines, "Dead Ends", false).list({}, junctionItems(model, kDeadEnd, false));
+    if (exists(model, kSpray)) Section(lines, "Spray Discharge Exits", false).list({}, junctionItems(model, kSpray));
+    if (exists(model, kValve) || anyFitting(model, 2)) {
         Section s(lines, "Valves", false);
-        typedSections(s, 2, junctionItems(kValve), [](const std::string&, std::vector<Item>&) {});
+        typedSections(model, s, 2, junctionItems(model, kValve), [](const std::string&, std::vector<Item>&) {});
     }
-    if (exists(kControlValve)) {
+    if (exists(model, kControlValve)) {
         Section s(lines, "Control Valves", true);
         const char* const names[] = {"PRV's", "PSV's", "FCV's"};
         for (int16_t kind = 0; kind < 3; ++kind) {
             std::vector<Item> items;
-            for (CJctCommon* j : junctionsOfType(kControlValve))
-                if (auto* v = typed<CJctControlValve>(*j, kControlValve); v != nullptr && v->ValveType == kind) addJunction(items, *j);
+            for (CJctCommon* j : junctionsOfType(model, kControlValve))
+                if (auto* v = typed<CJctControlValve>(*j, kControlValve); v != nullptr && v->ValveType == kind) addJunction(model, items, *j);
             s.list(names[kind], std::move(items));
         }
     }
-    if (exists(kCheckValve) || anyFitting(3)) {
+    if (exists(model, kCheckValve) || anyFitting(model, 3)) {
         Section s(lines, "Check Valves", false);
-        typedSections(s, 3, junctionItems(kCheckValve), [](const std::string&, std::vector<Item>&) {});
+        typedSections(model, s, 3, junctionItems(model, kCheckValve), [](const std::string&, std::vector<Item>&) {});
     }
-    if (exists(kThreeWayValve)) Section(lines, "Three-Way Valves", false).list({}, junctionItems(kThreeWayValve));
-    if (exists(kReliefValve)) {
+    if (exists(model, kThreeWayValve)) Section(lines, "Three-Way Valves", false).list({}, junctionItems(model, kThreeWayValve));
+    if (exists(model, kReliefValve)) {
         Section s(lines, "Relief Valves", false);
         const std::pair<int16_t, const char*> kinds[] = {{ReliefValveKind::Internal, "Relief Valves Internal"},
                                                          {ReliefValveKind::AtExit, "Relief Valves at Exit"}};
         for (const auto& [kind, name] : kinds) {
             std::vector<Item> items;
-            for (CJctCommon* j : junctionsOfType(kReliefValve))
-                if (auto* v = typed<CJctReliefValve>(*j, kReliefValve); v != nullptr && v->ValveType == kind) addJunction(items, *j);
+            for (CJctCommon* j : junctionsOfType(model, kReliefValve))
+                if (auto* v = typed<CJctReliefValve>(*j, kReliefValve); v != nullptr && v->ValveType == kind) addJunction(model, items, *j);
             s.list(name, std::move(items));
         }
     }
-    if (exists(kOrifice) || anyFitting(4)) {
+    if (exists(model, kOrifice) || anyFitting(model, 4)) {
         Section s(lines, "Orifices", false);
-        std::vector<Item> items = junctionItems(kOrifice);
-        addFittings(items, 4, [](const CPipeAddLoss&, int32_t) { return true; });
+        std::vector<Item> items = junctionItems(model, kOrifice);
+        addFittings(model, items, 4, [](const CPipeAddLoss&, int32_t) { return true; });
         s.list({}, std::move(items));
     }
-    if (exists(kScreen) || anyFitting(6)) {
+    if (exists(model, kScreen) || anyFitting(model, 6)) {
         Section s(lines, "Screens", true);
-        std::vector<Item> items = junctionItems(kScreen);
-        addFittingsOfType(items, 6, "Screen");
+        std::vector<Item> items = junctionItems(model, kScreen);
+        addFittingsOfType(model, items, 6, "Screen");
         s.list({}, std::move(items));
     }
-    if (exists(kVenturi)) Section(lines, "Venturis", false).list({}, junctionItems(kVenturi));
-    if (exists(kAreaChange) || anyFitting(0)) {
+    if (exists(model, kVenturi)) Section(lines, "Venturis", false).list({}, junctionItems(model, kVenturi));
+    if (exists(model, kAreaChange) || anyFitting(model, 0)) {
         Section s(lines, "Area Changes", true);
         for (const auto& [transition, name] : {std::pair<int16_t, const char*>{AreaChangeTransition::Contraction, "Contractions"},
                                                std::pair<int16_t, const char*>{AreaChangeTransition::Expansion, "Expansions"}}) {
             std::vector<Item> items;
-            for (CJctCommon* j : junctionsOfType(kAreaChange))
-                if (auto* a = typed<CJctAreaChange>(*j, kAreaChange); a != nullptr && a->Transition == transition) addJunction(items, *j);
+            for (CJctCommon* j : junctionsOfType(model, kAreaChange))
+                if (auto* a = typed<CJctAreaChange>(*j, kAreaChange); a != nullptr && a->Transition == transition) addJunction(model, items, *j);
             const bool contraction = transition == AreaChangeTransition::Contraction;
-            addFittings(items, 0, [&](const CPipeAddLoss& losses, int32_t e) {
+            addFittings(model, items, 0, [&](const CPipeAddLoss& losses, int32_t e) {
                 const int32_t id = losses.LossID(e);
                 return contraction ? (id == 1 || id == 3) : (id == 2 || id == 4);
             });
             s.list(name, std::move(items));
         }
     }
-    if (exists(kHeatExchanger)) Section(lines, "Heat Exchangers", false).list({}, junctionItems(kHeatExchanger));
-    if (exists(kGeneralComponent) || anyFitting(6)) {
+    if (exists(model, kHeatExchanger)) Section(lines, "Heat Exchangers", false).list({}, junctionItems(model, kHeatExchanger));
+    if (exists(model, kGeneralComponent) || anyFitting(model, 6)) {
         Section s(lines, "General Components", true);
-        typedSections(s, 6, junctionItems(kGeneralComponent), [](const std::string&, std::vector<Item>&) {}, {"Screen", "Tee"});
+        typedSections(model, s, 6, junctionItems(model, kGeneralComponent), [](const std::string&, std::vector<Item>&) {}, {"Screen", "Tee"});
     }
-    namedJunctions(lines, kCompressor, "Pumps", "Compressor/Fans");
-    namedJunctions(lines, kTank, "Reservoirs", "Tanks");
+    namedJunctions(model, lines, kCompressor, "Pumps", "Compressor/Fans");
+    namedJunctions(model, lines, kTank, "Reservoirs", "Tanks");
     return lines;
 }
 
-std::vector<BillLine> BuildBill() {
+std::vector<BillLine> BuildBill(const Model& model) {
     if (PipesState().AddLossMgr) PipesState().AddLossMgr->SetupAddLossInfo();
-    std::vector<BillLine> lines = CollectPipes();
-    std::vector<BillLine> sections = CollectSections();
+    std::vector<BillLine> lines = CollectPipes(model);
+    std::vector<BillLine> sections = CollectSections(model);
     lines.insert(lines.end(), sections.begin(), sections.end());
     return lines;
 }
@@ -397,7 +399,7 @@ std::string FileText(const BillLine& line) {
 
 }  // namespace BILL
 
-BillForm::BillForm() : platform::ui::Form("BillForm", "Bill of Materials") {
+BillForm::BillForm(Model model) : platform::ui::Form("BillForm", "Bill of Materials"), model_(model) {
     BTN_Print.setCaption("&Print");
     BTN_Export.setCaption("&Export As...");
     BTN_Cancel.setCaption("&Close");
@@ -432,7 +434,7 @@ BillForm::BillForm() : platform::ui::Form("BillForm", "Bill of Materials") {
 // Every entry is kept, however long the bill.
 void BillForm::FillBillList() {
     LST_Data.Clear();
-    for (const BillLine& line : BILL::BuildBill()) LST_Data.AddItem(BILL::WindowText(line));
+    for (const BillLine& line : BILL::BuildBill(model_)) LST_Data.AddItem(BILL::WindowText(line));
 }
 
 void BillForm::BTN_Export_Click() {
@@ -459,7 +461,7 @@ void BillForm::BTN_Export_Click() {
             platform::MsgBox("The following error occurred while saving to file:\r\n\r\n      " + CMDialog.FileName,
                              platform::vbExclamation, Version::Texts().AppTitle);
         } else {
-            for (const BillLine& line : BILL::BuildBill()) file.writeLine(BILL::FileText(line));
+            for (const BillLine& line : BILL::BuildBill(model_)) file.writeLine(BILL::FileText(line));
             file.close();
         }
     }
@@ -471,7 +473,7 @@ void BillForm::BTN_Print_Click() {
     {
         platform::ui::HourglassPointer hourglass;
         Hide();
-        lines = BILL::BuildBill();
+        lines = BILL::BuildBill(model_);
     }
     PrinterForm& preview = PrinterMod::LoadPrinterForm();
     platform::print::PrintControl& c = preview.vsPrinter;
@@ -487,7 +489,7 @@ void BillForm::BTN_Print_Click() {
             c.Paragraph(text);
             c.FontUnderline(false);
         };
-        atLeft("Project: " + FilesState().OutputControl.AnalysisTitle, false);
+        atLeft("Project: " + model_.Files().OutputControl.AnalysisTitle, false);
         atLeft(" ", false);
         for (const BillLine& line : lines) {
             switch (line.kind) {
@@ -517,7 +519,7 @@ namespace MAINCOMMANDS {
 
 void ShowBillOfMaterials() {
     platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
-    BillForm bill;
+    BillForm bill(OpenModel());
     bill.Show(platform::ui::vbModal, platform::ui::mainForm());
 }
 

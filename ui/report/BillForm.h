@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Model.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/Form.h"
@@ -24,9 +25,9 @@ struct BillLine {
 namespace BILL {
 
 // The pipe block and the sections, from the model's pipes, junctions and the fittings catalog.
-std::vector<BillLine> CollectPipes();
-std::vector<BillLine> CollectSections();
-std::vector<BillLine> BuildBill();
+std::vector<BillLine> CollectPipes(const Model& model);
+std::vector<BillLine> CollectSections(const Model& model);
+std::vector<BillLine> BuildBill(const Model& model);
 // A line as the window list shows it and as the file holds it.
 std::string WindowText(const BillLine& line);
 std::string FileText(const BillLine& line);
@@ -35,7 +36,8 @@ std::string FileText(const BillLine& line);
 
 class BillForm : public platform::ui::Form {
 public:
-    BillForm();
+    // The bill of the model given.
+    explicit BillForm(Model model);
 
     platform::ui::ListBox LST_Data{this, "LST_Data"};
     platform::ui::CommandButton BTN_Print{this, "BTN_Print"};
@@ -50,6 +52,9 @@ public:
 
     // The document name the printout is spooled under.
     static constexpr const char* kDocumentName = "Bill of Materials";
+
+private:
+    Model model_;
 };
 
 namespace MAINCOMMANDS {

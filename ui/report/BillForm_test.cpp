@@ -78,7 +78,7 @@ protected:
     }
     static std::vector<std::string> windowLines() {
         std::vector<std::string> lines;
-        for (const BillLine& line : BILL::BuildBill()) lines.push_back(BILL::WindowText(line));
+        for (const BillLine& line : BILL::BuildBill(OpenModel())) lines.push_back(BILL::WindowText(line));
         return lines;
     }
     // The lines from `first` on, `n` of them; empty when `first` is missing.
@@ -154,7 +154,7 @@ TEST_F(BillTest, ScreenFittingsMakeTheScreensSectionAndOtherFittingsGeneralCompo
 TEST_F(BillTest, CompressorsArePumpsInTheWindowAndCompressorFansInTheFile) {
     pipeOf(1, 5, 2.067f);
     junctionOf(17, 1, "Booster");
-    const std::vector<BillLine> bill = BILL::BuildBill();
+    const std::vector<BillLine> bill = BILL::BuildBill(OpenModel());
     auto title = std::find_if(bill.begin(), bill.end(), [](const BillLine& l) { return l.kind == BillLine::Title; });
     ASSERT_NE(title, bill.end());
     EXPECT_EQ(BILL::WindowText(*title), "Pumps");
@@ -183,7 +183,7 @@ TEST_F(BillTest, TheWindowListsTheBillAndExportsItToAFile) {
     pipeOf(3, 25, 2.067f, "Steel");
     testsupport::TempFolder temp{"stravo-bill"};
     const std::string file = (temp / "bill.txt").string();
-    BillForm form;
+    BillForm form(OpenModel());
     platform::ui::TestScript script;
     script.expectFileDialog("Export As").cancel();
     script.expectFileDialog("Export As").choose(file);
@@ -207,7 +207,7 @@ TEST_F(BillTest, ThePrintoutHoldsTheProjectTitleAndTheGroups) {
     FilesState().OutputControl.AnalysisTitle = "Plant Air";
     testsupport::TempFolder temp{"stravo-bill"};
     platform::print::ScopedPrintSystem printers{{}, temp.path().string()};
-    BillForm form;
+    BillForm form(OpenModel());
     form.Show();
     form.BTN_Print.user().click();
     EXPECT_FALSE(form.isLoaded());

@@ -57,17 +57,17 @@ bool junctionShown(const CJctCommon& jct, int16_t window) {
     return window == kVisualReport ? (jct.ShowOnVR & GRAPHICS::kShowVRObject) != 0 : jct.ShowOnWorkspace != 0;
 }
 
-Objects listObjects(int16_t window, int16_t purpose, const PrintJobOptions& o) {
+Objects listObjects(const Model& model, int16_t window, int16_t purpose, const PrintJobOptions& o) {
     const bool selectedOnly = purpose == 1 || (purpose >= 2 && o.PrintSelectedObjects);
     Objects list;
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
-        const CPipe* pipe = PipeAt(p);
+    for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) {
+        const CPipe* pipe = model.PipeAt(p);
         if (pipe == nullptr || (selectedOnly && !pipe->Selected)) continue;
         if (!o.PrintHiddenObjects && !pipeShown(*pipe, window)) continue;
         list.pipes.push_back(p);
     }
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
-        const CJctCommon* jct = JunctionAt(j);
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
+        const CJctCommon* jct = GRAPHICS::ModelJunctionAt(model, j);
         if (jct == nullptr || (selectedOnly && !jct->Selected)) continue;
         if (!o.PrintHiddenObjects && !junctionShown(*jct, window)) continue;
         list.junctions.push_back(j);
@@ -131,12 +131,13 @@ void widenByAnnotation(Rect& r, bool& any, const CAnnotation& note) {
 }
 
 // The box of the listed objects, widened by the text they print.
-Rect pictureExtent(const Objects& list, int16_t window, const PrintControl& measure, VisualForm* report) {
+Rect pictureExtent(const Model& model, const Objects& list, int16_t window, const PrintControl& measure,
+                   VisualForm* report) {
     Rect r;
     bool any = false;
     const double h = measure.TextHeight("A");
     for (int16_t p : list.pipes) {
-        const CPipe& pipe = *PipeAt(p);
+        const CPipe& pipe = *model.PipeAt(p);
         for (int16_t v = 1; v <= pipe.NumVerticies(); ++v) widen(r, any, pipe.Xwksp(v), pipe.Ywksp(v), pipe.Xwksp(v), pipe.Ywksp(v));
         if (window != kWorkspace) continue;
         const std::vector<std::string> lines = workspacePipeLines(pipe);
@@ -146,7 +147,7 @@ Rect pictureExtent(const Objects& list, int16_t window, const PrintControl& meas
                   pipe.AbsoluteLabelY() + static_cast<double>(lines.size()) * h);
     }
     for (int16_t j : list.junctions) {
-        CJctCommon& jct = *JunctionAt(j);
+        CJctCommon& jct = *GRAPHICS::ModelJunctionAt(model, j);
         const double size = jct.JctIconSize();
         widen(r, any, jct.ImageLeft(), jct.ImageTop(), jct.ImageLeft() + size, jct.ImageTop() + size);
         if (window != kWorkspace || jct.ShowNameNum == 0) continue;
@@ -185,8 +186,9 @@ struct PageTransform {
 
 class PicturePainter {
 public:
-    PicturePainter(PrintControl& c, const PrintJobOptions& o, int16_t window, bool bwIcons, VisualForm* report)
-        : c_(c), o_(o), window_(window), bwIcons_(bwIcons), report_(report) {}
+    PicturePainter(const Model& model, PrintControl& c, const PrintJobOptions& o, int16_t window, bool bwIcons,
+                   VisualForm* report)
+        : model_(model), c_(c), o_(o), window_(window), bwIcons_(bwIcons), report_(report) {}
 
     // The background picture drawn under everything from the workspace origin; null for none.
     std::shared_ptr<const platform::canvas::Image> background;
@@ -239,7 +241,7 @@ private:
     Color colour(int32_t wanted) const { return o_.Monochrome ? platform::canvas::vbBlack : static_cast<Color>(wanted); }
 
     void grid() {
-        const bool wanted = o_.PrintGrid && (window_ == kVisualReport ? FilesState().VisualReportControl.showsGrid() : PipesModelState().WorkspacePrefs.ShowGridLines);
+        const bool wanted = o_.PrintGrid && (window_ == kVisualReport ? model_.Files().VisualReportControl.showsGrid() : PipesModelState().WorkspacePrefs.ShowGridLines);
         const int16_t spacing = wanted ? WORKMOD::GetGridSpacing() : int16_t{0};
         if (spacing <= 0) return;
         const double penWidth = c_.PenWidth;
@@ -260,12 +262,12 @@ private:
     // Linked heat exchangers: each pair once, red from the one linking, blue back (both black in monochrome).
     void thermalLinks() {
         constexpr int16_t kHeatExchanger = 15;
-        if (JunctionsState().NumJctsOfType[kHeatExchanger] < 2) return;
+        if (model_.JunctionList().NumJctsOfType[kHeatExchanger] < 2) return;
         const double penWidth = c_.PenWidth;
         const int penStyle = c_.PenStyle;
         c_.PenWidth = 1;
         c_.PenStyle = platform::canvas::kPenDash;
-        for (const auto& jct : JunctionsState().JctsOfType[kHeatExchanger]) {
+        for (const auto& jct : model_.JunctionList().JctsOfType[kHeatExchanger]) {
             if (!jct) continue;
             const auto* hex = dynamic_cast<const CJctHeatExch*>(jct->JHeatExch());
             if (hex == nullptr || hex->LinkThermalToHexNumber < 1) continue;
@@ -283,14 +285,14 @@ private:
     }
 
     void pipe(int16_t p) {
-        const CPipe& pipe = *PipeAt(p);
+        const CPipe& pipe = *model_.PipeAt(p);
         int32_t wanted = pipe.PipeColor >= 0 ? pipe.PipeColor : PipesModelState().WorkspacePrefs.PipeColor;
-        if (window_ == kVisualReport && report_ != nullptr && FilesState().VisualReportControl.hasColorMapOption(kColorMapColorPipes) &&
-            !FilesState().VisualReportControl.hasColorMapOption(kColorMapPrintBlackAndWhite))
-            wanted = GRAPHICS::GetVRPipeMapColor(p, report_->CurrentStep, GRAPHICS::VisualReportTextContext{&FilesState().VisualReportControl, report_->Values, 1.0f});
+        if (window_ == kVisualReport && report_ != nullptr && model_.Files().VisualReportControl.hasColorMapOption(kColorMapColorPipes) &&
+            !model_.Files().VisualReportControl.hasColorMapOption(kColorMapPrintBlackAndWhite))
+            wanted = GRAPHICS::GetVRPipeMapColor(p, report_->CurrentStep, GRAPHICS::VisualReportTextContext{model_, &model_.Files().VisualReportControl, report_->Values, 1.0f});
         c_.PenColor = colour(wanted);
         const bool closed = pipe.ModelStatus == 1 || pipe.ModelStatus == 3 || pipe.ModelStatus == 4;
-        const bool closedStyle = closed && (window_ == kVisualReport ? FilesState().VisualReportControl.usesClosedObjectStyle() : PipesModelState().WorkspacePrefs.UseClosedSymbols);
+        const bool closedStyle = closed && (window_ == kVisualReport ? model_.Files().VisualReportControl.usesClosedObjectStyle() : PipesModelState().WorkspacePrefs.UseClosedSymbols);
         const double width = PIPEMod::GetPipeDiameterDrawWidth(p, 1.0f) * kScreenTwipsPerPixel * t_.s;
         c_.PenStyle = closedStyle ? static_cast<int>(PipesModelState().WorkspacePrefs.ClosedPipeStyle) : static_cast<int>(platform::canvas::kPenSolid);
         c_.PenWidth = closedStyle ? (window_ == kWorkspace ? 0.0 : (PipesModelState().WorkspacePrefs.ClosedPipeStyle != 0 ? 1.0 : width)) : width;
@@ -314,7 +316,7 @@ private:
     }
 
     void junctionIcon(int16_t j) {
-        CJctCommon& jct = *JunctionAt(j);
+        CJctCommon& jct = *GRAPHICS::ModelJunctionAt(model_, j);
         if (window_ == kVisualReport && !(jct.ShowOnVR & GRAPHICS::kShowVRObject)) return;
         const double size = jct.JctIconSize();
         const double x1 = t_.x(jct.ImageLeft()), y1 = t_.y(jct.ImageTop());
@@ -378,7 +380,7 @@ private:
     }
 
     void pipeLabel(int16_t p) {
-        const CPipe& pipe = *PipeAt(p);
+        const CPipe& pipe = *model_.PipeAt(p);
         if (pipe.ShowOnWorkspace != 5) return;
         labelFont();
         c_.TextColor = colour(PipesModelState().WorkspacePrefs.PipeLabelColor);
@@ -396,7 +398,7 @@ private:
     }
 
     void junctionLabel(int16_t j) {
-        const CJctCommon& jct = *JunctionAt(j);
+        const CJctCommon& jct = *GRAPHICS::ModelJunctionAt(model_, j);
         if (jct.ShowOnWorkspace == 0) return;
         labelFont();
         c_.TextColor = colour(PipesModelState().WorkspacePrefs.LabelColor);
@@ -422,10 +424,10 @@ private:
 
     // A closed junction is outlined in the closed-object line style, over its icon.
     void closedJunctionOutline(int16_t j) {
-        CJctCommon& jct = *JunctionAt(j);
+        CJctCommon& jct = *GRAPHICS::ModelJunctionAt(model_, j);
         if (window_ == kVisualReport && !(jct.ShowOnVR & GRAPHICS::kShowVRObject)) return;
         const bool closed = jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4;
-        const bool wanted = window_ == kVisualReport ? FilesState().VisualReportControl.usesClosedObjectStyle() : PipesModelState().WorkspacePrefs.ShowClosedJctBorder;
+        const bool wanted = window_ == kVisualReport ? model_.Files().VisualReportControl.usesClosedObjectStyle() : PipesModelState().WorkspacePrefs.ShowClosedJctBorder;
         if (!closed || !wanted) return;
         const auto box = WORKMOD::GetJctOutlineRect(j, 1, 1, jct.JctIconSize());
         const double x1 = t_.x(box[0]), y1 = t_.y(box[1]), x2 = t_.x(box[2]), y2 = t_.y(box[3]);
@@ -463,12 +465,12 @@ private:
     // The legend drawn with the control's own text at the print scale: a measuring pass finds the widest line,
     // the printing pass centres the headings in that width; then the frame round it.
     void legend() {
-        const std::vector<GRAPHICS::VisualReportLegendLine> lines = GRAPHICS::VisualReportLegendLines();
+        const std::vector<GRAPHICS::VisualReportLegendLine> lines = GRAPHICS::VisualReportLegendLines(model_);
         if (lines.empty()) return;
         const double left = t_.x(report_->Legend.Left), top = t_.y(report_->Legend.Top);
         if (left < 0 || top < 0 || left > c_.PaperWidth() || top > c_.PaperHeight()) return;
         const double indent = 100 * t_.s, box = 250 * t_.s;
-        const VisualReportFont& font = FilesState().VisualReportControl.LegendFont;
+        const VisualReportFont& font = model_.Files().VisualReportControl.LegendFont;
         double width = 0, y = top;
         for (const bool printing : {false, true}) {
             y = top;
@@ -536,6 +538,7 @@ private:
         }
     }
 
+    Model model_;
     PrintControl& c_;
     const PrintJobOptions& o_;
     int16_t window_;
@@ -629,19 +632,19 @@ std::string FlowDirectionMarkPolygon(double x1, double y1, double x2, double y2,
            point(f - L / 2 * c - m / 2 * s, g - L / 2 * s + m / 2 * c);
 }
 
-int16_t NetworkPicturePrinter::PrintPictureWindow(PrinterForm& form, int16_t window, int16_t purpose) {
+int16_t NetworkPicturePrinter::PrintPictureWindow(const Model& model, PrinterForm& form, int16_t window, int16_t purpose) {
     PrintControl& c = form.vsPrinter;
     const PrintJobOptions& o = form.Options;
     const double rightMargin = c.MarginRight(), bottomMargin = c.MarginBottom();
     try {
         // The report's colours are read at its step from the results file, open only while the document is built.
         std::optional<GRAPHICS::VisualReportResultsFile> results;
-        if (window == kVisualReport) results.emplace();
-        const Objects list = listObjects(window, purpose, o);
+        if (window == kVisualReport) results.emplace(model);
+        const Objects list = listObjects(model, window, purpose, o);
         VisualForm* report = window == kVisualReport ? Report : nullptr;
         c.FontName(PipesModelState().WorkspacePrefs.LabelFontName);
         c.FontSize(PipesModelState().WorkspacePrefs.LabelFontSize > 0 ? PipesModelState().WorkspacePrefs.LabelFontSize : 8.0);
-        const Rect extent = pictureExtent(list, window, c, report);
+        const Rect extent = pictureExtent(model, list, window, c, report);
         if (purpose >= 2) c.Orientation(extent.right - extent.left > extent.bottom - extent.top ? platform::print::kLandscape
                                                                                                 : platform::print::kPortrait);
         PicturePage page{c.PaperWidth(), c.PaperHeight(), c.MarginLeft(), c.MarginTop(), rightMargin, bottomMargin};
@@ -650,13 +653,13 @@ int16_t NetworkPicturePrinter::PrintPictureWindow(PrinterForm& form, int16_t win
         if (!c.StartDoc()) throw std::runtime_error(GetPrintErrorText(c.Error()));
         c.MarginRight(kNoCut);
         c.MarginBottom(kNoCut);
-        PicturePainter painter(c, o, window, WindowSetup(window).PrintBWIcons, report);
+        PicturePainter painter(model, c, o, window, WindowSetup(window).PrintBWIcons, report);
         painter.zoom = zoom;
         const GoalSeekAccess* goalSeek = GoalSeekAccessLink::get();
         painter.goalSeek = goalSeek != nullptr && goalSeek->IsGoalSeekInUse();
         painter.measureMarkers();
         const bool backgroundWanted =
-            o.PrintBackgroundPicture && (window == kWorkspace || FilesState().VisualReportControl.showsBackgroundPicture());
+            o.PrintBackgroundPicture && (window == kWorkspace || model.Files().VisualReportControl.showsBackgroundPicture());
         std::string backgroundPath;
         PrintSurroundings* around = Link<PrintSurroundings>::get();
         if (backgroundWanted && around != nullptr &&
@@ -701,7 +704,7 @@ void CopyOrSaveVisualReportPicture(int16_t window, int16_t mode, const std::stri
         form.vsPrinter.Preview = true;
         PrintSurroundings* around = Link<PrintSurroundings>::get();
         PicturePrinter* pictures = around != nullptr ? around->Pictures() : nullptr;
-        status = pictures != nullptr ? pictures->PrintPictureWindow(form, window, mode) : int16_t{kBuildCancelled};
+        status = pictures != nullptr ? pictures->PrintPictureWindow(form.PrintedModel(), form, window, mode) : int16_t{kBuildCancelled};
         if (status == kBuildDone) {
             auto picture = form.vsPrinter.PagePicture(form.vsPrinter.PreviewPage());
             if (mode == 2) {

@@ -54,7 +54,7 @@ public:
     // The window's zoom (workspace units per printed twip at scale 1).
     double WorkspaceZoom = 1.0;
     double ReportZoom = 1.0;
-    int16_t PrintPictureWindow(PrinterForm& form, int16_t window, int16_t purpose) override;
+    int16_t PrintPictureWindow(const Model& model, PrinterForm& form, int16_t window, int16_t purpose) override;
 };
 
 }  // namespace PrinterMod

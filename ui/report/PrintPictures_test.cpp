@@ -112,7 +112,7 @@ protected:
     }
     void TearDown() override { PrinterMod::UnloadPrinterForm(); }
 
-    int16_t build(int16_t purpose) { return printer.PrintPictureWindow(*form, PrinterMod::kWorkspace, purpose); }
+    int16_t build(int16_t purpose) { return printer.PrintPictureWindow(OpenModel(), *form, PrinterMod::kWorkspace, purpose); }
 
     // The lines of a page that cross its printable width (drawing is not cut at the margins, so a line may
     // also show in a margin of the page beside it).

@@ -505,7 +505,7 @@ int16_t PrintGraphWindow(PrinterForm& form) {
 
 bool PrintGraphPicture(const platform::canvas::DisplayList& picture) {
     // A window of its own: a preview the user has open elsewhere stays as it is.
-    PrinterForm form;
+    PrinterForm form(OpenModel());
     form.Load();
     PrintControl& c = form.vsPrinter;
     bool ok = false;

@@ -60,7 +60,8 @@ platform::ui::Form* mainWindow() {
 
 }  // namespace
 
-PrinterForm::PrinterForm() : platform::ui::Form("PrinterForm", Version::Texts().AppTitle + " Print Preview") {
+PrinterForm::PrinterForm(Model model)
+    : platform::ui::Form("PrinterForm", Version::Texts().AppTitle + " Print Preview"), model_(model) {
     BTN_Print.setCaption("&Print     ");
     BTN_Setup.setCaption("Print &Setup...");
     BTN_PageSetup.setCaption("P&age Setup...");
@@ -326,7 +327,7 @@ void PrinterForm::zoomButton(int index) {
 
 void PrinterForm::SetPDFProperties() {
     const int16_t w = Options.PrimaryWindow;
-    VSPDF.Title = FilesState().OutputControl.AnalysisTitle;
+    VSPDF.Title = model_.Files().OutputControl.AnalysisTitle;
     VSPDF.Subject = Version::Texts().AppTitle + " " + (w >= 1 && w <= 5 ? kWindowNames[w - 1] : "");
     VSPDF.Author = Version::Texts().ProductName;
 }
@@ -483,7 +484,7 @@ PrinterForm* LoadedPrinterForm() { return loadedForm().get(); }
 
 PrinterForm& LoadPrinterForm() {
     if (!loadedForm()) {
-        loadedForm() = std::make_unique<PrinterForm>();
+        loadedForm() = std::make_unique<PrinterForm>(OpenModel());
         loadedForm()->Load();
     }
     return *loadedForm();
@@ -506,7 +507,7 @@ int16_t build(PrinterForm& form) {
         PrintSurroundings* around = Link<PrintSurroundings>::get();
         PicturePrinter* pictures = around != nullptr ? around->Pictures() : nullptr;
         if (pictures == nullptr) return kBuildCancelled;
-        return pictures->PrintPictureWindow(form, window, form.Options.PrintSelectedObjects ? int16_t{1} : int16_t{0});
+        return pictures->PrintPictureWindow(form.PrintedModel(), form, window, form.Options.PrintSelectedObjects ? int16_t{1} : int16_t{0});
     }
     case kModelData:
     case kOutput: return PrintTableWindow(form);

@@ -19,7 +19,8 @@
 
 class PrinterForm : public platform::ui::Form {
 public:
-    PrinterForm();
+    // The model whose windows the job prints.
+    explicit PrinterForm(Model model);
     ~PrinterForm() override;
 
     // --- controls ---
@@ -60,8 +61,10 @@ public:
     void CloseButton() { BTN_Close.user().click(); }
     // The rebuilt document after a set-up change from the preview's buttons.
     void SetupButton(bool pageSetup);
+    const Model& PrintedModel() const { return model_; }
 
 private:
+    Model model_;
     // The print control fills the window's width and the height below its top (when there is any).
     void fitControl();
     void placeButtonRow();

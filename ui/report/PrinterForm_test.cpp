@@ -22,7 +22,7 @@ using namespace printtest;
 // A picture window whose document has a given number of pages, each with its number on it.
 class PagesPicture : public PrinterMod::PicturePrinter {
 public:
-    int16_t PrintPictureWindow(PrinterForm& form, int16_t window, int16_t purpose) override {
+    int16_t PrintPictureWindow(const Model&, PrinterForm& form, int16_t window, int16_t purpose) override {
         calls.push_back({form.Options, window, purpose});
         if (retries > 0) {
             --retries;

@@ -232,7 +232,7 @@ void PrintPageHeader(PrinterForm& form, int16_t window) {
     c.BrushStyle = platform::canvas::kFillTransparent;
     c.DrawRectangle(boxLeft, boxTop, boxRight, boxBottom);
     const double h = c.TextHeight("A");
-    const std::string title = FilesState().OutputControl.AnalysisTitle;
+    const std::string title = form.PrintedModel().Files().OutputControl.AnalysisTitle;
     const double printable = c.PaperWidth() - saveLeft - saveRight;
     const bool twoLines = c.TextWidth(title) >= printable;
     const double ruleY = top + 4.0 * h + (twoLines ? h : 0.0);

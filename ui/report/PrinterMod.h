@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Model.h"
 #include "files/settings/PrimarySettings.h"
 #include "files/settings/PrinterFont.h"
 #include "files/settings/SettingsState.h"
@@ -96,8 +97,9 @@ struct TableWindowPrint {
 class PicturePrinter {
 public:
     virtual ~PicturePrinter() = default;
-    // Builds the document of window 1 or 5 for purpose 0 all, 1 selected, 2 clipboard, 3 file; a BuildStatus.
-    virtual int16_t PrintPictureWindow(PrinterForm& form, int16_t window, int16_t purpose) = 0;
+    // Builds the document of the model's window 1 or 5 for purpose 0 all, 1 selected, 2 clipboard, 3 file; a
+    // BuildStatus.
+    virtual int16_t PrintPictureWindow(const Model& model, PrinterForm& form, int16_t window, int16_t purpose) = 0;
 };
 
 // What printing reaches of the windows above it, installed by the application as Link<PrinterMod::PrintSurroundings>.

@@ -58,7 +58,7 @@ VisualForm::VisualForm() : platform::ui::Form("VisualForm", "Visual Report") {
     for (int i = 0; i < 4; ++i) BTN_TimeStep[i].setContainer(&PIC_TimeStep);
     ContentExists(false);
     AnnotationCreationEnabled(false);
-    FilesState().VisualReportControl.DisplayMode = kVisualReportNoMode;
+    OpenModel().Files().VisualReportControl.DisplayMode = kVisualReportNoMode;
     on(platform::ui::Event::Activate, [this](platform::ui::EventArgs&) { Form_Activate(); });
     on(platform::ui::Event::Resize, [this](platform::ui::EventArgs&) { Form_Resize(); });
     on(platform::ui::Event::QueryUnload, [this](platform::ui::EventArgs& e) {
@@ -100,21 +100,23 @@ void VisualForm::AnnotationCreationEnabled(bool value) {
 float VisualForm::ScrollFactor() const { return WORKMOD::WorkspaceState().ScrollScale; }
 
 void VisualForm::Form_Activate() {
+    const Model model = OpenModel();
     VisualReportSurroundings* shell = surroundings();
     if (shell) shell->SetPrimaryWindowActive(kVisualReportWindow);
     if (shell && shell->PrimaryWindowActive() != kVisualReportWindow) return;
-    if (FilesState().VisualReportControl.DisplayMode == kVisualReportOutputMode && FilesState().VisualReportControl.AutoRefresh != 0 &&
-        !ContentExists())
-        GRAPHICS::ShowVisualReportContent(*this);
+    const VisualReportControlRecord& settings = model.Files().VisualReportControl;
+    if (settings.DisplayMode == kVisualReportOutputMode && settings.AutoRefresh != 0 && !ContentExists())
+        GRAPHICS::ShowVisualReportContent(model, *this);
     if (shell) shell->UpdateMenusForWindow(kVisualReportWindow);
 }
 
 void VisualForm::Form_Resize() {
+    const Model model = OpenModel();
     if (!ContentExists()) {
         ArrangeEmpty();
     } else if (PIC_VisualReport.visible()) {
-        WORKMOD::SizeVisualReport(*this);
-        GRAPHICS::DrawVisualReport(*this, -1);
+        WORKMOD::SizeVisualReport(model, *this);
+        GRAPHICS::DrawVisualReport(model, *this, -1);
     }
 }
 
@@ -137,11 +139,12 @@ bool VisualForm::Form_QueryUnload(int unloadMode) {
     return true;
 }
 
-void VisualForm::SetupSlider(int32_t timeStep) {
+void VisualForm::SetupSlider(const Model& model, int32_t timeStep) {
     sliderQuiet_ = true;
     if (timeStep == -1) timeStep = CurrentStep;
-    const int32_t steps = FilesState().TransientControl.LastStep();
-    const int32_t frequency = FilesState().TransientControl.SavedStepFrequency();
+    const TransientControlRecord& transient = model.Files().TransientControl;
+    const int32_t steps = transient.LastStep();
+    const int32_t frequency = transient.SavedStepFrequency();
     const double saved = static_cast<double>(steps) / frequency;
     int tick = 1;
     while (saved / tick > 50) ++tick;
@@ -153,8 +156,8 @@ void VisualForm::SetupSlider(int32_t timeStep) {
     SLD_TimeStep.setValue(timeStep / frequency);
     LBL_Time.setCaption(OutputLanguage::text(2, "Time") + ": " +
                         CommonNumbers::textOfNumber(static_cast<double>(SLD_TimeStep.value()) * frequency *
-                                                        FilesState().TransientControl.TimeStep + FilesState().TransientControl.StartTime) +
-                        " " + FilesState().TransientControl.TimeUnits);
+                                                        transient.TimeStep + transient.StartTime) +
+                        " " + transient.TimeUnits);
     LayoutTimePanel();
     sliderQuiet_ = false;
 }
@@ -175,29 +178,34 @@ void VisualForm::LayoutTimePanel() {
 }
 
 void VisualForm::SLD_TimeStep_Change() {
+    const Model model = OpenModel();
     platform::ui::HourglassPointer hourglass;
-    const int32_t frequency = FilesState().TransientControl.SavedStepFrequency();
+    const TransientControlRecord& transient = model.Files().TransientControl;
+    const int32_t frequency = transient.SavedStepFrequency();
     CurrentStep = SLD_TimeStep.value() * frequency;
-    CurrentTime = static_cast<double>(CurrentStep) * FilesState().TransientControl.TimeStepSeconds + FilesState().TransientControl.StartTimeSeconds;
+    CurrentTime = static_cast<double>(CurrentStep) * transient.TimeStepSeconds + transient.StartTimeSeconds;
     if (!sliderQuiet_) {
-        GRAPHICS::FillVRTextBlocks(*this, CurrentStep);
-        if (FilesState().VisualReportControl.hasColorMapOption(kColorMapColorPipes)) GRAPHICS::DrawVisualReport(*this, CurrentStep);
+        GRAPHICS::FillVRTextBlocks(model, *this, CurrentStep);
+        if (model.Files().VisualReportControl.hasColorMapOption(kColorMapColorPipes))
+            GRAPHICS::DrawVisualReport(model, *this, CurrentStep);
     }
     LBL_Time.setCaption(OutputLanguage::text(2, "Time") + ": " +
-                        CommonNumbers::textOfNumber(static_cast<double>(CurrentStep) * FilesState().TransientControl.TimeStep +
-                                                    FilesState().TransientControl.StartTime) +
-                        " " + FilesState().TransientControl.TimeUnits);
+                        CommonNumbers::textOfNumber(static_cast<double>(CurrentStep) * transient.TimeStep +
+                                                    transient.StartTime) +
+                        " " + transient.TimeUnits);
     LayoutTimePanel();
 }
 
 void VisualForm::ScrollBar_Change(bool horizontal) {
+    const Model model = OpenModel();
     const float factor = ScrollFactor();
     if (horizontal) Surface.ScaleLeft(HSC_VisualReport.value() / factor);
     else Surface.ScaleTop(VSC_VisualReport.value() / factor);
-    if (ReadyToUpdate) GRAPHICS::ScrollVisualReport(*this);
+    if (ReadyToUpdate) GRAPHICS::ScrollVisualReport(model, *this);
 }
 
 void VisualForm::LBL_Text_MouseDown(int16_t labelNumber, float x, float y) {
+    const Model model = OpenModel();
     if (labelNumber < 1 || static_cast<size_t>(labelNumber) >= TextLabels.size()) return;
     AnnotationCreationEnabled(false);
     dragging_ = true;
@@ -205,14 +213,15 @@ void VisualForm::LBL_Text_MouseDown(int16_t labelNumber, float x, float y) {
     dragLabel_ = labelNumber;
     grabX_ = x, grabY_ = y;
     ActiveObject = TextLabels[static_cast<size_t>(labelNumber)].Tag;
-    GRAPHICS::DrawVisualReport(*this, -1);
+    GRAPHICS::DrawVisualReport(model, *this, -1);
 }
 
 void VisualForm::LBL_Text_MouseUp(int16_t labelNumber) {
+    const Model model = OpenModel();
     if (labelNumber < 1 || static_cast<size_t>(labelNumber) >= TextLabels.size()) return;
     dragging_ = false;
     ActiveObject = 0;
-    GRAPHICS::DrawVisualReport(*this, -1);
+    GRAPHICS::DrawVisualReport(model, *this, -1);
 }
 
 void VisualForm::LBL_Title_MouseDown(float x, float y) {
@@ -230,17 +239,18 @@ void VisualForm::PIC_Legend_MouseDown(float x, float y) {
 }
 
 void VisualForm::PIC_VisualReport_DragDrop(float x, float y) {
+    const Model model = OpenModel();
     if (!dragging_) return;
     dragging_ = false;
-    storeDroppedPosition(x - grabX_, y - grabY_);
+    storeDroppedPosition(model, x - grabX_, y - grabY_);
 }
 
 void VisualForm::ControlDragDrop(float controlLeft, float controlTop, float x, float y) {
     PIC_VisualReport_DragDrop(controlLeft + x, controlTop + y);
 }
 
-void VisualForm::storeDroppedPosition(float left, float top) {
-    VisualReportControlRecord& s = FilesState().VisualReportControl;
+void VisualForm::storeDroppedPosition(const Model& model, float left, float top) {
+    VisualReportControlRecord& s = model.Files().VisualReportControl;
     if (dragKind_ == kDragTitle) {
         Title.Left = left, Title.Top = top;
         s.TitleLeft = left, s.TitleTop = top;
@@ -248,12 +258,12 @@ void VisualForm::storeDroppedPosition(float left, float top) {
         Legend.Left = left, Legend.Top = top;
         s.LegendLeft = left, s.LegendTop = top;
     } else if (ActiveObject < 0) {
-        if (CPipe* pipe = PipeAt(static_cast<int16_t>(-ActiveObject))) {
+        if (CPipe* pipe = model.PipeAt(static_cast<int16_t>(-ActiveObject))) {
             pipe->VRLabelX = left - pipe->XCenter();
             pipe->VRLabelY = top - pipe->YCenter();
         }
     } else if (ActiveObject > 0) {
-        if (CJctCommon* jct = JunctionAt(ActiveObject)) {
+        if (CJctCommon* jct = GRAPHICS::ModelJunctionAt(model, ActiveObject)) {
             jct->VRLabelX = left - jct->ImageLeft();
             jct->VRLabelY = top - jct->ImageTop();
         }
@@ -261,7 +271,7 @@ void VisualForm::storeDroppedPosition(float left, float top) {
     ActiveObject = 0;
     dragKind_ = 0;
     dragLabel_ = 0;
-    GRAPHICS::DrawVisualReport(*this, -1);
+    GRAPHICS::DrawVisualReport(model, *this, -1);
 }
 
 void VisualForm::UnSelectAllAnnotations() {
@@ -340,6 +350,7 @@ void VisualForm::stretchOffset(const CAnnotation& a, int16_t index, float x, flo
 }
 
 void VisualForm::IMG_Handle_MouseUp(int16_t index, float x, float y, int16_t shift) {
+    const Model model = OpenModel();
     CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(selectedAnnotation_);
     if (a == nullptr || index != stretchHandle_) return;
     if (outlineDrawn_) drawStretchOutline(*a, index, outlineDX_, outlineDY_);
@@ -350,14 +361,14 @@ void VisualForm::IMG_Handle_MouseUp(int16_t index, float x, float y, int16_t shi
         drawStretchOutline(*a, index, dx, dy);
         StretchAnnotationOutline(Surface, *a, index, dx, dy, true);
         restoreDrawing();
-        if (dx != 0 || dy != 0) WORKMOD::SizeVisualReport(*this);
+        if (dx != 0 || dy != 0) WORKMOD::SizeVisualReport(model, *this);
     }
     stretchHandle_ = -1;
     escape_ = false;
     outlineDrawn_ = false;
     setWorkspaceMode(3);
     Surface.AutoRedraw(true);
-    GRAPHICS::DrawVisualReport(*this, -1);
+    GRAPHICS::DrawVisualReport(model, *this, -1);
     ShowAnnotationHandles(selectedAnnotation_);
 }
 
@@ -414,18 +425,19 @@ void VisualForm::drawMoveOutline(const CAnnotation& a, float dx, float dy) {
 }
 
 void VisualForm::VSDraw_MouseUp(int16_t annotationNumber, float x, float y) {
+    const Model model = OpenModel();
     CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber);
     if (!a || VisualReportMode != 1) return;
     const float dx = x + a->TrueX1() - pressX_, dy = y + a->TrueY1() - pressY_;
     if (!escape_ && (dx != 0 || dy != 0)) {
         WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(annotationNumber, dx, dy);
-        WORKMOD::SizeVisualReport(*this);
+        WORKMOD::SizeVisualReport(model, *this);
     }
     escape_ = false;
     outlineDrawn_ = false;
     VisualReportMode = 0;
     AnnotationCreationEnabled(false);
-    GRAPHICS::DrawVisualReport(*this, -1);
+    GRAPHICS::DrawVisualReport(model, *this, -1);
     ShowAnnotationHandles(selectedAnnotation_);
 }
 
@@ -453,6 +465,7 @@ void VisualForm::drawRubberBand(float x1, float y1, float x2, float y2) {
 }
 
 void VisualForm::PIC_VisualReport_MouseDown(float x, float y) {
+    const Model model = OpenModel();
     HideHandles();
     if (VisualReportMode == 2) {
         anchorX_ = x, anchorY_ = y;
@@ -468,13 +481,13 @@ void VisualForm::PIC_VisualReport_MouseDown(float x, float y) {
     CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(hit);
     if (a == nullptr) {
         UnSelectAllAnnotations();
-        GRAPHICS::DrawVisualReport(*this, -1);
+        GRAPHICS::DrawVisualReport(model, *this, -1);
         return;
     }
     if (!a->Selected) {
         UnSelectAllAnnotations();
         a->Selected = true;
-        GRAPHICS::DrawVisualReport(*this, -1);
+        GRAPHICS::DrawVisualReport(model, *this, -1);
     }
     selectedAnnotation_ = hit;
     a->LineClicked = true;
@@ -500,12 +513,13 @@ void VisualForm::PIC_VisualReport_MouseMove(float x, float y) {
 }
 
 void VisualForm::PIC_VisualReport_MouseUp(float x, float y) {
+    const Model model = OpenModel();
     if (VisualReportMode == 1) {
         if (CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(selectedAnnotation_)) {
             const float dx = x - pressX_, dy = y - pressY_;
             if (!escape_ && (dx != 0 || dy != 0)) {
                 WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(selectedAnnotation_, dx, dy);
-                WORKMOD::SizeVisualReport(*this);
+                WORKMOD::SizeVisualReport(model, *this);
             }
             a->LineClicked = false;
         }
@@ -513,7 +527,7 @@ void VisualForm::PIC_VisualReport_MouseUp(float x, float y) {
         outlineDrawn_ = false;
         VisualReportMode = 0;
         AnnotationCreationEnabled(false);
-        GRAPHICS::DrawVisualReport(*this, -1);
+        GRAPHICS::DrawVisualReport(model, *this, -1);
         ShowAnnotationHandles(selectedAnnotation_);
         return;
     }
@@ -530,7 +544,7 @@ void VisualForm::PIC_VisualReport_MouseUp(float x, float y) {
         if (!dialog->EditAnnotation(number)) WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(number, 0);
     }
     AnnotationCreationEnabled(false);
-    GRAPHICS::DrawVisualReport(*this, -1);
+    GRAPHICS::DrawVisualReport(model, *this, -1);
 }
 
 void VisualForm::Form_KeyDown(int keyCode) {
@@ -539,7 +553,7 @@ void VisualForm::Form_KeyDown(int keyCode) {
 
 namespace GRAPHICS {
 
-void DeleteVisualReportAnnotation(VisualForm& form) {
+void DeleteVisualReportAnnotation(const Model& model, VisualForm& form) {
     const int16_t selected = form.getAnnotationIndex();
     const CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(selected);
     if (!a) {
@@ -554,7 +568,7 @@ void DeleteVisualReportAnnotation(VisualForm& form) {
         return;
     }
     WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(selected, 0);
-    DrawVisualReport(form, -1);
+    DrawVisualReport(model, form, -1);
     if (auto* shell = surroundings()) shell->MarkModelChanged();
     form.ClearAnnotationIndex();
 }

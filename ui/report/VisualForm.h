@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Model.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ControlArray.h"
@@ -115,7 +116,7 @@ public:
     void ArrangeEmpty();
     // Closing from the control menu only minimises the window; true when the unload must be cancelled.
     bool Form_QueryUnload(int unloadMode);
-    void SetupSlider(int32_t timeStep);
+    void SetupSlider(const Model& model, int32_t timeStep);
     void SLD_TimeStep_Change();
     // The time panel's row: the label sized to its text, the four buttons 4 pixels to its right, then the slider
     // 4 pixels further on over the rest of the panel.
@@ -166,7 +167,7 @@ public:
     void IMG_Handle_MouseUp(int16_t index, float x, float y, int16_t shift = 0);
 
 private:
-    void storeDroppedPosition(float left, float top);
+    void storeDroppedPosition(const Model& model, float left, float top);
 
     bool contentExists_ = true;  // made false with its effects by the constructor
     bool annotationCreation_ = true;
@@ -195,14 +196,15 @@ private:
 
 namespace GRAPHICS {
 
-// The whole report: labels, junction images, text blocks, title, legend and the drawing.
-void BuildVisualReportLabels(VisualForm& form, bool setupSlider, int32_t timeStep);
+// The whole report of the model: labels, junction images, text blocks, title, legend and the drawing.
+void BuildVisualReportLabels(const Model& model, VisualForm& form, bool setupSlider, int32_t timeStep);
 // Builds when the window has no content.
-void ShowVisualReportContent(VisualForm& form);
-// The same, from the values given (results just built, say) instead of the window's own source.
-void ShowVisualReportContent(VisualForm& form, const VisualReportValues& values);
-void FillVRTextBlocks(VisualForm& form, int32_t timeStep);
-void BuildVRTitleAndLegend(VisualForm& form);
+void ShowVisualReportContent(const Model& model, VisualForm& form);
+// The same, from the values given (results just built, say) instead of the window's own source; the window's
+// source is left as it is.
+void ShowVisualReportContent(const Model& model, VisualForm& form, const VisualReportValues& values);
+void FillVRTextBlocks(const Model& model, VisualForm& form, int32_t timeStep);
+void BuildVRTitleAndLegend(const Model& model, VisualForm& form);
 // A line of the legend: a heading in capitals, a parameter with its units, a centred line of the colour map's
 // parameter, or a colour map entry with its colour.
 struct VisualReportLegendLine {
@@ -211,18 +213,18 @@ struct VisualReportLegendLine {
     int32_t color = 0;
 };
 // The legend's lines in the current display mode; empty when the report shows no legend.
-std::vector<VisualReportLegendLine> VisualReportLegendLines();
+std::vector<VisualReportLegendLine> VisualReportLegendLines(const Model& model);
 // Draws the picture again with the text blocks as they are.
-void DrawVisualReport(VisualForm& form, int32_t timeStep);
+void DrawVisualReport(const Model& model, VisualForm& form, int32_t timeStep);
 // Draws the picture again after the window has moved over it: what the last drawing placed inside the window.
-void ScrollVisualReport(VisualForm& form);
-void ClearVisualReport(VisualForm& form);
-void ShowVRText(VisualForm& form, bool show);
+void ScrollVisualReport(const Model& model, VisualForm& form);
+void ClearVisualReport(const Model& model, VisualForm& form);
+void ShowVRText(const Model& model, VisualForm& form, bool show);
 // Deletes the annotation selected in the window; a workspace annotation is refused with a warning.
-void DeleteVisualReportAnnotation(VisualForm& form);
+void DeleteVisualReportAnnotation(const Model& model, VisualForm& form);
 // Workspace labels lost left of or above the origin go back to their default places, and the workspace shows
 // its labels again.
-void ResetLabelLocations();
+void ResetLabelLocations(const Model& model);
 
 }  // namespace GRAPHICS
 
@@ -233,7 +235,7 @@ struct ObjectsExtent {
     float right = 0, bottom = 0;
 };
 // The drawing area and its scroll bars for the objects' extent: measured here unless the caller has it.
-void SizeVisualReport(VisualForm& form, const ObjectsExtent* known = nullptr);
-void RefreshVisualReport(VisualForm& form, int32_t oldPercent, int32_t newPercent);
+void SizeVisualReport(const Model& model, VisualForm& form, const ObjectsExtent* known = nullptr);
+void RefreshVisualReport(const Model& model, VisualForm& form, int32_t oldPercent, int32_t newPercent);
 
 }  // namespace WORKMOD

@@ -110,13 +110,15 @@ bool workspaceHasBackgroundPicture() {
     return around != nullptr && around->WorkspaceHasBackgroundPicture();
 }
 
-bool isBaseScenario() {
-    return !FilesState().ScenarioManager || FilesState().ScenarioManager->GetScenarioIndex(FilesState().ScenarioManager->CurrentPathName()) <= 1;
+bool isBaseScenario(const Model& model) {
+    const auto& manager = model.Files().ScenarioManager;
+    return !manager || manager->GetScenarioIndex(manager->CurrentPathName()) <= 1;
 }
 
 }  // namespace
 
-VisualOptionsForm::VisualOptionsForm(VisualForm& report) : platform::ui::Form("VisualOptionsForm", "Visual Report Control"), report_(report) {
+VisualOptionsForm::VisualOptionsForm(Model model, VisualForm& report)
+    : platform::ui::Form("VisualOptionsForm", "Visual Report Control"), model_(model), report_(report) {
     FRM_DisplayMode.setCaption("Display Mode");
     FRM_ParamFilter.setCaption("Parameter Filter");
     FRM_Operator.setCaption("Color Whe&n Value Is:");
@@ -223,8 +225,8 @@ void VisualOptionsForm::selectRows(platform::ui::ListBox& list, int16_t how) {
 void VisualOptionsForm::selectWorkspaceRows(platform::ui::ListBox& list, bool pipes) {
     for (int i = 0; i < list.listCount(); ++i) {
         const int16_t index = static_cast<int16_t>(list.itemData(i));
-        const bool selected = pipes ? (PipeAt(index) != nullptr && PipeAt(index)->Selected)
-                                    : (JunctionAt(index) != nullptr && JunctionAt(index)->Selected);
+        const bool selected = pipes ? (model_.PipeAt(index) != nullptr && model_.PipeAt(index)->Selected)
+                                    : (GRAPHICS::ModelJunctionAt(model_, index) != nullptr && GRAPHICS::ModelJunctionAt(model_, index)->Selected);
         list.setSelected(i, selected);
     }
     marksChanged(list, pipes ? CHK_PipeMark : CHK_JctMark);
@@ -250,11 +252,11 @@ void VisualOptionsForm::takeWorkspaceMarks(platform::ui::ListBox& list, bool pip
         bool shown = false;
         int16_t nameNum = 0;
         if (pipes) {
-            const CPipe* pipe = PipeAt(index);
+            const CPipe* pipe = model_.PipeAt(index);
             if (pipe == nullptr) continue;
             shown = pipe->ShowOnWorkspace != 0, nameNum = pipe->ShowNameNum;
         } else {
-            const CJctCommon* jct = JunctionAt(index);
+            const CJctCommon* jct = GRAPHICS::ModelJunctionAt(model_, index);
             if (jct == nullptr) continue;
             shown = jct->ShowOnWorkspace != 0, nameNum = jct->ShowNameNum;
         }
@@ -281,7 +283,7 @@ void VisualOptionsForm::BTN_Help_Click() {
 
 void VisualOptionsForm::ParamList_Click(platform::ui::ListBox& list, bool pipes) {
     if (list.listIndex() < 0) return;
-    const COutputParam* p = (pipes ? FilesState().PipeOutputParams : FilesState().JctOutputParams).param(static_cast<int16_t>(list.itemData(list.listIndex())));
+    const COutputParam* p = (pipes ? model_.Files().PipeOutputParams : model_.Files().JctOutputParams).param(static_cast<int16_t>(list.itemData(list.listIndex())));
     if (!p) return;
     std::string header = p->HeaderNoUnits();
     std::replace(header.begin(), header.end(), '\r', ' ');
@@ -329,20 +331,20 @@ void VisualOptionsForm::Form_Load() {
     CMB_Digits.Clear();
     for (int d = 1; d <= 8; ++d) CMB_Digits.AddItem(std::to_string(d));
     fillObjectLists();
-    if (FilesState().VisualReportControl.DataFont.Name.empty())
-        FilesState().VisualReportControl.DataFont = {PipesModelState().WorkspacePrefs.LabelFontName, PipesModelState().WorkspacePrefs.LabelFontSize,
+    if (model_.Files().VisualReportControl.DataFont.Name.empty())
+        model_.Files().VisualReportControl.DataFont = {PipesModelState().WorkspacePrefs.LabelFontName, PipesModelState().WorkspacePrefs.LabelFontSize,
                                         static_cast<int16_t>(PipesModelState().WorkspacePrefs.LabelFontBold ? -1 : 0),
                                         static_cast<int16_t>(PipesModelState().WorkspacePrefs.LabelFontItalic ? -1 : 0)};
     fillFromSettings();
-    const bool outputExists = FilesState().OutputControl.OutputExists != 0;
+    const bool outputExists = model_.Files().OutputControl.OutputExists != 0;
     OPT_DisplayMode[1].setEnabled(outputExists);
     const int16_t mode =
-        FilesState().VisualReportControl.DisplayMode >= 0 ? FilesState().VisualReportControl.DisplayMode : static_cast<int16_t>(outputExists ? 1 : 0);
+        model_.Files().VisualReportControl.DisplayMode >= 0 ? model_.Files().VisualReportControl.DisplayMode : static_cast<int16_t>(outputExists ? 1 : 0);
     mode_ = mode == 1 && outputExists ? int16_t{1} : int16_t{0};
     if (OPT_DisplayMode[mode_].value()) OPT_DisplayMode_Click(mode_);
     else OPT_DisplayMode[mode_].setValue(true);
     marksOn_ = true;
-    const bool base = isBaseScenario();
+    const bool base = isBaseScenario(model_);
     BTN_SameAsParent.setEnabled(!base);
     BTN_SameAsParent.setVisible(!base);
     showDatabase();
@@ -377,7 +379,7 @@ void VisualOptionsForm::checkDatabase() {
     }
     if (database.DBField(DatabaseSection::VisualPreferences) != 1 || databaseClicked_) {
         std::string errorText;
-        if (IOFILES::ReadVisualReportOptionFile(database.CheckDBFileName(), FilesState().VisualReportControl, errorText) ==
+        if (IOFILES::ReadVisualReportOptionFile(database.CheckDBFileName(), model_.Files().VisualReportControl, errorText) ==
             IOFILES::OptionFileReading::Read) {
             const bool wasLoading = loading_;
             loading_ = true;
@@ -391,7 +393,7 @@ void VisualOptionsForm::checkDatabase() {
 }
 
 void VisualOptionsForm::fillFromSettings() {
-    const VisualReportControlRecord& s = FilesState().VisualReportControl;
+    const VisualReportControlRecord& s = model_.Files().VisualReportControl;
     for (int i = 0; i < LST_TextOptions.listCount(); ++i) {
         const int32_t data = LST_TextOptions.itemData(i);
         for (const TextOption& option : kTextOptions)
@@ -412,7 +414,7 @@ void VisualOptionsForm::OPT_DisplayMode_Click(int16_t mode) {
     OPT_ParamFilter[0].setEnabled(mode == 1);
     const bool wasLoading = loading_;
     loading_ = true;
-    OPT_ParamFilter[FilesState().VisualReportControl.ParamFilter(mode) == 0 && mode == 1 ? 0 : 1].setValue(true);
+    OPT_ParamFilter[model_.Files().VisualReportControl.ParamFilter(mode) == 0 && mode == 1 ? 0 : 1].setValue(true);
     loading_ = wasLoading;
     fillParameterLists();
     loadColorMap();
@@ -458,10 +460,10 @@ void VisualOptionsForm::fillParameterLists() {
         }
         selectChosen(list, chosen);
     };
-    fill(LST_PipeParams, FilesState().PipeOutputParams, FilesState().OutputControl.PipeTableParams, std::begin(kNotInLists), std::end(kNotInLists),
-         FilesState().VisualReportControl.PipeParams(mode_));
-    fill(LST_JctParams, FilesState().JctOutputParams, FilesState().OutputControl.JctTableParams, std::begin(kJctNotInLists),
-         std::end(kJctNotInLists), FilesState().VisualReportControl.JctParams(mode_));
+    fill(LST_PipeParams, model_.Files().PipeOutputParams, model_.Files().OutputControl.PipeTableParams, std::begin(kNotInLists), std::end(kNotInLists),
+         model_.Files().VisualReportControl.PipeParams(mode_));
+    fill(LST_JctParams, model_.Files().JctOutputParams, model_.Files().OutputControl.JctTableParams, std::begin(kJctNotInLists),
+         std::end(kJctNotInLists), model_.Files().VisualReportControl.JctParams(mode_));
 }
 
 void VisualOptionsForm::selectChosen(platform::ui::ListBox& list, const ParameterIdList& chosen) {
@@ -474,7 +476,7 @@ void VisualOptionsForm::selectChosen(platform::ui::ListBox& list, const Paramete
 }
 
 void VisualOptionsForm::collectParameterLists() {
-    VisualReportControlRecord& s = FilesState().VisualReportControl;
+    VisualReportControlRecord& s = model_.Files().VisualReportControl;
     s.ParamFilter(mode_) = static_cast<int16_t>(mode_ == 1 && OPT_ParamFilter[0].value() ? 0 : 1);
     const auto take = [](const platform::ui::ListBox& list, ParameterIdList& into) {
         into.Ids = {0};
@@ -487,11 +489,11 @@ void VisualOptionsForm::collectParameterLists() {
 }
 
 void VisualOptionsForm::loadColorMap() {
-    const VisualReportColorMap& map = FilesState().VisualReportControl.ColorMap(mode_);
+    const VisualReportColorMap& map = model_.Files().VisualReportControl.ColorMap(mode_);
     CMB_ColorParam.Clear();
     const auto addParams = [&](const int16_t* begin, const int16_t* end) {
         for (const int16_t* id = begin; id != end; ++id)
-            if (const COutputParam* p = FilesState().PipeOutputParams.param(*id)) {
+            if (const COutputParam* p = model_.Files().PipeOutputParams.param(*id)) {
                 CMB_ColorParam.AddItem(p->OutputCtrlName);
                 CMB_ColorParam.setItemData(CMB_ColorParam.newIndex(), *id);
             }
@@ -516,7 +518,7 @@ void VisualOptionsForm::loadColorMap() {
         entries_.push_back({map.Values[static_cast<size_t>(r)], map.Operations[static_cast<size_t>(r)], map.Colors[static_cast<size_t>(r)]});
     showColorMapGrid();
     for (int16_t bit = 0; bit < 4; ++bit)
-        CHK_ColorOptions[bit].setValue((FilesState().VisualReportControl.ColorMapOptions & (1 << bit)) != 0 ? vbChecked : vbUnchecked);
+        CHK_ColorOptions[bit].setValue((model_.Files().VisualReportControl.ColorMapOptions & (1 << bit)) != 0 ? vbChecked : vbUnchecked);
 }
 
 void VisualOptionsForm::showColorMapGrid() {
@@ -537,7 +539,7 @@ void VisualOptionsForm::showColorMapGrid() {
 }
 
 void VisualOptionsForm::collectColorMap() {
-    VisualReportControlRecord& s = FilesState().VisualReportControl;
+    VisualReportControlRecord& s = model_.Files().VisualReportControl;
     VisualReportColorMap& map = s.ColorMap(mode_);
     map.NumColorMaps = static_cast<int16_t>(entries_.size());
     const int param = CMB_ColorParam.listIndex() >= 0 ? CMB_ColorParam.itemData(CMB_ColorParam.listIndex()) : 0;
@@ -622,10 +624,10 @@ void VisualOptionsForm::fillObjectLists() {
         }
     };
     std::vector<int16_t> pipes, jcts;
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) pipes.push_back(p);
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) jcts.push_back(j);
-    fill(LST_Pipes, pipes, [](int16_t i) { return PipeAt(i); });
-    fill(LST_Jcts, jcts, [](int16_t i) { return JunctionAt(i); });
+    for (int16_t p = 1; p <= model_.PipeList().NumPipes; ++p) pipes.push_back(p);
+    for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j) jcts.push_back(j);
+    fill(LST_Pipes, pipes, [this](int16_t i) { return model_.PipeAt(i); });
+    fill(LST_Jcts, jcts, [this](int16_t i) { return GRAPHICS::ModelJunctionAt(model_, i); });
 }
 
 void VisualOptionsForm::marksChanged(platform::ui::ListBox& list, platform::ui::ControlArray<platform::ui::CheckBox>& boxes) {
@@ -659,7 +661,7 @@ void VisualOptionsForm::markClicked(platform::ui::ListBox& list, platform::ui::C
 
 void VisualOptionsForm::CollectDialog() {
     checkDatabase();
-    VisualReportControlRecord& s = FilesState().VisualReportControl;
+    VisualReportControlRecord& s = model_.Files().VisualReportControl;
     for (int i = 0; i < LST_TextOptions.listCount(); ++i)
         for (const TextOption& option : kTextOptions)
             if (option.data == LST_TextOptions.itemData(i))
@@ -668,9 +670,9 @@ void VisualOptionsForm::CollectDialog() {
     s.AutoRefresh = CHK_AutoRefresh.value() == vbChecked ? int16_t{-1} : int16_t{0};
     s.DataFont = fonts_[0], s.TitleFont = fonts_[1], s.LegendFont = fonts_[2];
     for (int i = 0; i < LST_Pipes.listCount(); ++i)
-        if (CPipe* pipe = PipeAt(static_cast<int16_t>(LST_Pipes.itemData(i)))) pipe->ShowOnVR = wordOf(LST_Pipes.list(i));
+        if (CPipe* pipe = model_.PipeAt(static_cast<int16_t>(LST_Pipes.itemData(i)))) pipe->ShowOnVR = wordOf(LST_Pipes.list(i));
     for (int i = 0; i < LST_Jcts.listCount(); ++i)
-        if (CJctCommon* jct = JunctionAt(static_cast<int16_t>(LST_Jcts.itemData(i)))) jct->ShowOnVR = wordOf(LST_Jcts.list(i));
+        if (CJctCommon* jct = GRAPHICS::ModelJunctionAt(model_, static_cast<int16_t>(LST_Jcts.itemData(i)))) jct->ShowOnVR = wordOf(LST_Jcts.list(i));
     collectParameterLists();
     collectColorMap();
 }
@@ -679,9 +681,9 @@ void VisualOptionsForm::BTN_Show_Click() {
     {
         platform::ui::HourglassPointer hourglass;
         CollectDialog();
-        FilesState().VisualReportControl.DisplayMode = mode_;
-        if (FilesState().AnalysisType == 0) GRAPHICS::BuildVisualReportLabels(report_, true, 0);
-        else GRAPHICS::BuildVisualReportLabels(report_, false, -1);
+        model_.Files().VisualReportControl.DisplayMode = mode_;
+        if (model_.Files().AnalysisType == 0) GRAPHICS::BuildVisualReportLabels(model_, report_, true, 0);
+        else GRAPHICS::BuildVisualReportLabels(model_, report_, false, -1);
         report_.PIC_VisualReport.setVisible(true);
     }
     Unload();
@@ -696,10 +698,13 @@ void VisualOptionsForm::BTN_ResetLocations_Click() {
                          platform::vbOKCancel | platform::vbExclamation, Version::Texts().AppTitle) != platform::vbOK)
         return;
     CHK_Database.setValue(vbUnchecked);
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) PipeAt(p)->VRLabelX = PipeAt(p)->VRLabelY = -999999.0f;
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionAt(j)->VRLabelX = JunctionAt(j)->VRLabelY = -999999.0f;
-    FilesState().VisualReportControl.TitleLeft = FilesState().VisualReportControl.TitleTop = -1.0f;
-    FilesState().VisualReportControl.LegendLeft = FilesState().VisualReportControl.LegendTop = -1.0f;
+    for (int16_t p = 1; p <= model_.PipeList().NumPipes; ++p) model_.PipeAt(p)->VRLabelX = model_.PipeAt(p)->VRLabelY = -999999.0f;
+    for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j) {
+        CJctCommon* jct = GRAPHICS::ModelJunctionAt(model_, j);
+        jct->VRLabelX = jct->VRLabelY = -999999.0f;
+    }
+    model_.Files().VisualReportControl.TitleLeft = model_.Files().VisualReportControl.TitleTop = -1.0f;
+    model_.Files().VisualReportControl.LegendLeft = model_.Files().VisualReportControl.LegendTop = -1.0f;
 }
 
 void VisualOptionsForm::BTN_SaveOptions_Click() {
@@ -711,12 +716,12 @@ void VisualOptionsForm::BTN_SaveOptions_Click() {
     CMDialog.HelpContext = 576;
     if (!CMDialog.ShowSave()) return;
     platform::ui::HourglassPointer hourglass;
-    const VisualReportControlRecord kept = FilesState().VisualReportControl;
+    const VisualReportControlRecord kept = model_.Files().VisualReportControl;
     CollectDialog();
-    if (!IOFILES::WriteVisualReportOptionFile(CMDialog.FileName, FilesState().VisualReportControl))
+    if (!IOFILES::WriteVisualReportOptionFile(CMDialog.FileName, model_.Files().VisualReportControl))
         platform::MsgBox("The following error occurred while saving to file:\r\n\r\n      " + CMDialog.FileName,
                          platform::vbExclamation, Version::Texts().AppTitle);
-    FilesState().VisualReportControl = kept;
+    model_.Files().VisualReportControl = kept;
 }
 
 void VisualOptionsForm::BTN_LoadOptions_Click() {
@@ -727,12 +732,12 @@ void VisualOptionsForm::BTN_LoadOptions_Click() {
     CMDialog.FileName = "*.rqn";
     CMDialog.HelpContext = 576;
     if (!CMDialog.ShowOpen()) return;
-    const VisualReportControlRecord kept = FilesState().VisualReportControl;
+    const VisualReportControlRecord kept = model_.Files().VisualReportControl;
     platform::ui::HourglassPointer hourglass;
     std::string error;
-    if (IOFILES::ReadVisualReportOptionFile(CMDialog.FileName, FilesState().VisualReportControl, error) !=
+    if (IOFILES::ReadVisualReportOptionFile(CMDialog.FileName, model_.Files().VisualReportControl, error) !=
         IOFILES::OptionFileReading::Read) {
-        FilesState().VisualReportControl = kept;
+        model_.Files().VisualReportControl = kept;
         return;
     }
     CHK_Database.setValue(vbUnchecked);
@@ -740,12 +745,12 @@ void VisualOptionsForm::BTN_LoadOptions_Click() {
     fillFromSettings();
     OPT_DisplayMode_Click(mode_);
     loading_ = false;
-    FilesState().VisualReportControl = kept;
+    model_.Files().VisualReportControl = kept;
 }
 
 void VisualOptionsForm::BTN_SameAsParent_Click() {
     const int tool = platform::ui::dialogs().popup({"VisualReportSameAsParent", 0, 0});
-    if (tool < 1 || tool > 8 || !FilesState().ScenarioManager || !FilesState().ScenarioManager->ActiveScenario()) return;
+    if (tool < 1 || tool > 8 || !model_.Files().ScenarioManager || !model_.Files().ScenarioManager->ActiveScenario()) return;
     if (tool == 7) {
         platform::Beep();
         if (platform::MsgBox("All current text locations will be reset to the parent locations.\r\nDo you want to continue?",
@@ -755,16 +760,18 @@ void VisualOptionsForm::BTN_SameAsParent_Click() {
     platform::ui::HourglassPointer hourglass;
     // The display words stand in the object lists, not in the objects, until Show.
     std::vector<int16_t> pipeWords, jctWords;
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) pipeWords.push_back(PipeAt(p)->ShowOnVR);
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) jctWords.push_back(JunctionAt(j)->ShowOnVR);
-    const VisualReportControlRecord kept = FilesState().VisualReportControl;
+    for (int16_t p = 1; p <= model_.PipeList().NumPipes; ++p) pipeWords.push_back(model_.PipeAt(p)->ShowOnVR);
+    for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j)
+        jctWords.push_back(GRAPHICS::ModelJunctionAt(model_, j)->ShowOnVR);
+    const VisualReportControlRecord kept = model_.Files().VisualReportControl;
     CollectDialog();
-    FilesState().ScenarioManager->ActiveScenario()->SetVRDataSameAsParent(static_cast<int16_t>(tool == 8 ? 0 : tool), mode_);
+    model_.Files().ScenarioManager->ActiveScenario()->SetVRDataSameAsParent(static_cast<int16_t>(tool == 8 ? 0 : tool), mode_);
     loading_ = true;
     fillFromSettings();
     OPT_DisplayMode_Click(mode_);
     loading_ = false;
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) PipeAt(p)->ShowOnVR = pipeWords[static_cast<size_t>(p - 1)];
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionAt(j)->ShowOnVR = jctWords[static_cast<size_t>(j - 1)];
-    FilesState().VisualReportControl = kept;
+    for (int16_t p = 1; p <= model_.PipeList().NumPipes; ++p) model_.PipeAt(p)->ShowOnVR = pipeWords[static_cast<size_t>(p - 1)];
+    for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j)
+        GRAPHICS::ModelJunctionAt(model_, j)->ShowOnVR = jctWords[static_cast<size_t>(j - 1)];
+    model_.Files().VisualReportControl = kept;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Model.h"
 #include "files/SettingsRecords.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/CommonDialog.h"
@@ -22,7 +23,7 @@ class VisualForm;
 class VisualOptionsForm : public platform::ui::Form {
 public:
     // The dialog works on the report shown in `report`.
-    explicit VisualOptionsForm(VisualForm& report);
+    VisualOptionsForm(Model model, VisualForm& report);
 
     // --- controls ---
     platform::ui::Frame FRM_DisplayMode{this, "FRM_DisplayMode"};
@@ -152,6 +153,7 @@ private:
     // The folders' captions and groups, and the layout of the dialog.
     void LayOutDialog();
 
+    Model model_;
     VisualForm& report_;
     int16_t mode_ = 0;
     bool loading_ = false;

@@ -109,7 +109,7 @@ private:
 
 TEST_F(VisualOptions, BeforeAnyRunOnlyInputIsOfferedWithInputParameters) {
     FilesState().OutputControl.OutputExists = 0;
-    VisualOptionsForm form(report);
+    VisualOptionsForm form(OpenModel(), report);
     form.Show();
     EXPECT_FALSE(form.OPT_DisplayMode[1].enabled());
     EXPECT_TRUE(form.OPT_DisplayMode[0].value());
@@ -120,7 +120,7 @@ TEST_F(VisualOptions, BeforeAnyRunOnlyInputIsOfferedWithInputParameters) {
 
 TEST_F(VisualOptions, SwitchingModesKeepsTheChoicesOfTheModeLeft) {
     FilesState().VisualReportControl.DisplayMode = 1;
-    VisualOptionsForm form(report);
+    VisualOptionsForm form(OpenModel(), report);
     form.Show();
     EXPECT_EQ(ids(form.LST_PipeParams, false), (std::vector<int32_t>{8, 9, 4}));
     form.LST_PipeParams.user().choose(rowOf(form.LST_PipeParams, 9));
@@ -137,7 +137,7 @@ TEST_F(VisualOptions, AParameterTheOutputControlHidesIsDroppedAtTheNextCollectio
     FilesState().VisualReportControl.DisplayMode = 1;
     FilesState().VisualReportControl.OutputFilter = 0;
     FilesState().VisualReportControl.PipeOutput = {2, {0, 9, 20}};  // 20 was chosen from all parameters
-    VisualOptionsForm form(report);
+    VisualOptionsForm form(OpenModel(), report);
     form.Show();
     EXPECT_EQ(rowOf(form.LST_PipeParams, 20), -1);
     form.BTN_Show.user().click();
@@ -151,7 +151,7 @@ TEST_F(VisualOptions, AnOutputControlWithoutChosenColumnsOffersItsDefaultColumns
     FilesState().VisualReportControl.OutputFilter = 0;
     FilesState().OutputControl.PipeTableParams.assign({});
     FilesState().OutputControl.JctTableParams.assign({});
-    VisualOptionsForm form(report);
+    VisualOptionsForm form(OpenModel(), report);
     form.Show();
     ASSERT_TRUE(form.OPT_ParamFilter[0].value());
     const auto expected = [](const OutputOrderList& list, const OutputParamCatalogue& catalogue, const int16_t* left,
@@ -172,7 +172,7 @@ TEST_F(VisualOptions, AnOutputControlWithoutChosenColumnsOffersItsDefaultColumns
 
 TEST_F(VisualOptions, ColourEntriesAreSortedAndDuplicatesRefused) {
     FilesState().VisualReportControl.DisplayMode = 1;
-    VisualOptionsForm form(report);
+    VisualOptionsForm form(OpenModel(), report);
     form.Show();
     form.TAB_Folders.user().choose(3);
     form.CMB_ColorParam.user().choose("Pressure Static Inlet");
@@ -213,7 +213,7 @@ TEST_F(VisualOptions, ColourEntriesAreSortedAndDuplicatesRefused) {
 
 TEST_F(VisualOptions, MixedNameMarksShowTheNameBoxGrey) {
     PipeAt(2)->ShowOnVR = 16 | 1 | 2;
-    VisualOptionsForm form(report);
+    VisualOptionsForm form(OpenModel(), report);
     form.Show();
     form.TAB_Folders.user().choose(2);
     form.LST_Pipes.user().choose(0);
@@ -230,7 +230,7 @@ TEST_F(VisualOptions, MixedNameMarksShowTheNameBoxGrey) {
 }
 
 TEST_F(VisualOptions, TheBaseScenarioHasNoSameAsParent) {
-    VisualOptionsForm form(report);
+    VisualOptionsForm form(OpenModel(), report);
     form.Show();
     EXPECT_FALSE(form.BTN_SameAsParent.enabled());
     EXPECT_FALSE(form.BTN_SameAsParent.visible());
@@ -240,7 +240,7 @@ TEST_F(VisualOptions, ShowBuildsTheReportAndCancelChangesNothing) {
     FilesState().VisualReportControl.DisplayMode = 1;
     const VisualReportControlRecord before = FilesState().VisualReportControl;
     {
-        VisualOptionsForm form(report);
+        VisualOptionsForm form(OpenModel(), report);
         form.Show();
         form.LST_PipeParams.user().choose(0);
         form.TAB_Folders.user().choose(2);
@@ -253,7 +253,7 @@ TEST_F(VisualOptions, ShowBuildsTheReportAndCancelChangesNothing) {
     for (int16_t p = 1; p <= 3; ++p) EXPECT_EQ(PipeAt(p)->ShowOnVR, 16 | 1);
     EXPECT_FALSE(report.ContentExists());
 
-    VisualOptionsForm form(report);
+    VisualOptionsForm form(OpenModel(), report);
     form.Show();
     form.OPT_DisplayMode[0].user().click();
     form.BTN_Show.user().click();
@@ -266,7 +266,7 @@ TEST_F(VisualOptions, SavedOptionsCarryTheDialogsChoicesAndLeaveTheSettings) {
     testsupport::TempFolder folder("stravo-vr-dialog");
     const std::string path = (folder / "mine.rqn").string();
     FilesState().VisualReportControl.DisplayMode = 1;
-    VisualOptionsForm form(report);
+    VisualOptionsForm form(OpenModel(), report);
     form.Show();
     form.LST_PipeParams.user().choose(rowOf(form.LST_PipeParams, 4));
     form.TAB_Folders.user().choose(1);
@@ -282,7 +282,7 @@ TEST_F(VisualOptions, SavedOptionsCarryTheDialogsChoicesAndLeaveTheSettings) {
     EXPECT_EQ(read.PipeOutput, (ParameterIdList{1, {0, 4}}));
 
     // Loading it into a fresh dialog fills the dialog and leaves the settings until Show.
-    VisualOptionsForm again(report);
+    VisualOptionsForm again(OpenModel(), report);
     again.Show();
     dialogs->files.push_back(path);
     again.BTN_LoadOptions.user().click();
@@ -293,7 +293,7 @@ TEST_F(VisualOptions, SavedOptionsCarryTheDialogsChoicesAndLeaveTheSettings) {
 
 TEST_F(VisualOptions, SelectionButtonsFontsAndTheDescriptionAct) {
     FilesState().VisualReportControl.DisplayMode = 1;
-    VisualOptionsForm form(report);
+    VisualOptionsForm form(OpenModel(), report);
     form.Show();
     form.BTN_PipeParamSelect[0].user().click();
     EXPECT_EQ(ids(form.LST_PipeParams, true), (std::vector<int32_t>{8, 9, 4}));
@@ -321,7 +321,7 @@ TEST_F(VisualOptions, ResetLocationsAsksThenForgetsEveryPlace) {
     PipeAt(1)->VRLabelX = 100, PipeAt(1)->VRLabelY = 200;
     JunctionAt(1)->VRLabelX = 5;
     FilesState().VisualReportControl.TitleLeft = 300, FilesState().VisualReportControl.LegendTop = 400;
-    VisualOptionsForm form(report);
+    VisualOptionsForm form(OpenModel(), report);
     form.Show();
     answers->answerMessage(platform::vbCancel);
     form.BTN_ResetLocations.user().click();
@@ -346,7 +346,7 @@ TEST_F(VisualOptions, SameAsParentFillsTheDialogFromTheParentUntilShow) {
     FilesState().VisualReportControl.DisplayMode = 1;
     FilesState().VisualReportControl.PipeOutput = {1, {0, 8}};
     const VisualReportControlRecord before = FilesState().VisualReportControl;
-    VisualOptionsForm form(report);
+    VisualOptionsForm form(OpenModel(), report);
     form.Show();
     EXPECT_TRUE(form.BTN_SameAsParent.enabled());
     dialogs->menuTool = 1;
@@ -364,7 +364,7 @@ TEST_F(VisualOptions, WorkspaceButtonsTakeTheWorkspacesSelectionAndItsLabelMarks
     PipeAt(3)->ShowOnVR = 16 | 1 | 8;  // object, number and data
     PipeAt(3)->ShowOnWorkspace = 0;
     PipeAt(3)->ShowNameNum = 2;
-    VisualOptionsForm form(report);
+    VisualOptionsForm form(OpenModel(), report);
     form.Show();
     EXPECT_EQ(form.BTN_PipeSelect[3].caption(), "&Workspace");
     EXPECT_EQ(form.BTN_JctSelect[5].caption(), "Work&space Settings");
@@ -388,7 +388,7 @@ TEST_F(VisualOptions, HelpOpensItsTopicAndTheBackgroundPictureIsOfferedOnlyWhenT
     Link<PrinterMod::PrintSurroundings>::Scoped link{&around};
     for (const bool picture : {false, true}) {
         around.picture = picture;
-        VisualOptionsForm form(report);
+        VisualOptionsForm form(OpenModel(), report);
         form.Show();
         int offered = -1;
         for (int i = 0; i < form.LST_TextOptions.listCount(); ++i)
@@ -419,14 +419,14 @@ TEST_F(VisualOptions, TheDatabaseBoxShowsTheSupplyingDatabaseAndACheckedBoxTakes
     const int16_t position = DatabasesState().Databases.Add(database);
     // Nothing supplies the preferences: the box is off.
     {
-        VisualOptionsForm form(report);
+        VisualOptionsForm form(OpenModel(), report);
         form.Show();
         EXPECT_FALSE(form.CHK_Database.enabled());
         form.BTN_Cancel.user().click();
     }
     DatabasesState().Databases(position).DBField(DatabaseSection::VisualPreferences, 2);
     FilesState().VisualReportControl.NumDigits = 3;
-    VisualOptionsForm form(report);
+    VisualOptionsForm form(OpenModel(), report);
     form.Show();
     EXPECT_TRUE(form.CHK_Database.enabled());
     EXPECT_EQ(form.CHK_Database.caption(), "&Database: Site Standards");
@@ -437,7 +437,7 @@ TEST_F(VisualOptions, TheDatabaseBoxShowsTheSupplyingDatabaseAndACheckedBoxTakes
     EXPECT_EQ(DatabasesState().Databases(position).DBField(DatabaseSection::VisualPreferences), 1);
     // Cleared again: the preferences stay the dialog's and the database is no longer in use for them.
     FilesState().VisualReportControl.NumDigits = 3;
-    VisualOptionsForm again(report);
+    VisualOptionsForm again(OpenModel(), report);
     again.Show();
     EXPECT_EQ(again.CHK_Database.value(), platform::ui::vbChecked);
     again.CHK_Database.user().click();
@@ -449,7 +449,7 @@ TEST_F(VisualOptions, TheDatabaseBoxShowsTheSupplyingDatabaseAndACheckedBoxTakes
 
 TEST_F(VisualOptions, SelectSpecialChoosesTheRowsOfTheObjectsItSelects) {
     FilesState().VisualReportControl.DisplayMode = 1;
-    VisualOptionsForm form(report);
+    VisualOptionsForm form(OpenModel(), report);
     form.Show();
     EXPECT_EQ(form.BTN_PipeSelect[4].caption(), "S&pecial...");
     form.LST_Pipes.setSelected(0, true);
@@ -478,7 +478,7 @@ TEST_F(VisualOptions, SelectSpecialChoosesTheRowsOfTheObjectsItSelects) {
 namespace visual_options_test {
 
 TEST_F(VisualOptions, EachFolderShowsItsOwnControlsAndTheDialogOpensOnTheParameters) {
-    VisualOptionsForm form(report);
+    VisualOptionsForm form(OpenModel(), report);
     form.Show();
     const struct {
         int folder;

@@ -35,6 +35,7 @@
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/PipesState.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "model/junctions/JunctionsState.h"
 
 namespace {
@@ -45,16 +46,17 @@ constexpr int16_t kVisualReportKind = 2;
 
 VisualReportSurroundings* surroundings() { return Link<VisualReportSurroundings>::get(); }
 
-GRAPHICS::VisualReportTextContext contextOf(const VisualForm& form) {
-    GRAPHICS::VisualReportTextContext c;
-    c.values = form.Values;
+GRAPHICS::VisualReportTextContext contextOf(const Model& model, const VisualForm& form,
+                                           const GRAPHICS::VisualReportValues& values) {
+    GRAPHICS::VisualReportTextContext c{model};
+    c.values = &values;
     c.zoom = form.Zoom;
     return c;
 }
 
-int16_t displayMode() { return FilesState().VisualReportControl.DisplayMode == 0 ? int16_t{0} : int16_t{1}; }
+int16_t displayMode(const Model& model) { return model.Files().VisualReportControl.DisplayMode == 0 ? int16_t{0} : int16_t{1}; }
 
-bool extendedTime() { return FilesState().AnalysisType == 0; }
+bool extendedTime(const Model& model) { return model.Files().AnalysisType == 0; }
 
 // Halves to even, as the platform rounds.
 float roundHalfEven(float value) { return std::nearbyint(value); }
@@ -96,8 +98,8 @@ void sizeToCaption(ReportTextLabel& label, float zoom) {
     label.Height = measuredHeight(label.Caption, label.Font) / zoom;
 }
 
-bool titleShown() {
-    const VisualReportControlRecord& s = FilesState().VisualReportControl;
+bool titleShown(const Model& model) {
+    const VisualReportControlRecord& s = model.Files().VisualReportControl;
     return s.showsScenarioName() || s.showsTitle() || s.showsFileName();
 }
 
@@ -110,9 +112,9 @@ float cornerMargin(const VisualForm& form) {
     return form.Zoom > 0.0f ? margin / form.Zoom : margin;
 }
 
-float defaultLegendTop(const VisualForm& form) {
-    const VisualReportControlRecord& s = FilesState().VisualReportControl;
-    const bool titleAtCorner = titleShown() && form.Title.Enabled && !(s.TitleLeft >= 0 && s.TitleTop >= 0);
+float defaultLegendTop(const Model& model, const VisualForm& form) {
+    const VisualReportControlRecord& s = model.Files().VisualReportControl;
+    const bool titleAtCorner = titleShown(model) && form.Title.Enabled && !(s.TitleLeft >= 0 && s.TitleTop >= 0);
     return titleAtCorner ? cornerMargin(form) + form.Title.Height : cornerMargin(form);
 }
 
@@ -124,9 +126,9 @@ int16_t countWithUnits(const ParameterIdList& list, const OutputParamCatalogue& 
     return n;
 }
 
-bool legendWanted(int16_t lp, int16_t lj) {
-    const VisualReportControlRecord& s = FilesState().VisualReportControl;
-    return !(lp + lj == 0 && (s.ColorMap(displayMode()).NumColorMaps == 0 || !s.hasColorMapOption(kColorMapInLegend)));
+bool legendWanted(const Model& model, int16_t lp, int16_t lj) {
+    const VisualReportControlRecord& s = model.Files().VisualReportControl;
+    return !(lp + lj == 0 && (s.ColorMap(displayMode(model)).NumColorMaps == 0 || !s.hasColorMapOption(kColorMapInLegend)));
 }
 
 const char* operatorText(int16_t op) {
@@ -274,17 +276,17 @@ void textReach(const ReportTextLabel& label, float zoom, double& width, double& 
 
 namespace GRAPHICS {
 
-void ShowVRText(VisualForm& form, bool show) {
-    const VisualReportControlRecord& s = FilesState().VisualReportControl;
+void ShowVRText(const Model& model, VisualForm& form, bool show) {
+    const VisualReportControlRecord& s = model.Files().VisualReportControl;
     // Text blocks shown, hidden or filled anew: the places the last drawing kept no longer tell where they reach,
     // so the next scroll step draws everything.
     form.DrawnModel = {};
     for (size_t i = 1; i < form.TextLabels.size(); ++i) form.TextLabels[i].Visible = show;
-    if (titleShown()) form.Title.Visible = show;
-    const int16_t mode = displayMode();
-    const int16_t lp = s.showsUnitsInLegend() ? countWithUnits(s.PipeParams(mode), FilesState().PipeOutputParams) : int16_t{0};
-    const int16_t lj = s.showsUnitsInLegend() ? countWithUnits(s.JctParams(mode), FilesState().JctOutputParams) : int16_t{0};
-    if (legendWanted(lp, lj)) form.Legend.Visible = show;
+    if (titleShown(model)) form.Title.Visible = show;
+    const int16_t mode = displayMode(model);
+    const int16_t lp = s.showsUnitsInLegend() ? countWithUnits(s.PipeParams(mode), model.Files().PipeOutputParams) : int16_t{0};
+    const int16_t lj = s.showsUnitsInLegend() ? countWithUnits(s.JctParams(mode), model.Files().JctOutputParams) : int16_t{0};
+    if (legendWanted(model, lp, lj)) form.Legend.Visible = show;
 }
 
 namespace {
@@ -298,12 +300,12 @@ std::string legendThreshold(float value) {
 
 }  // namespace
 
-std::vector<VisualReportLegendLine> VisualReportLegendLines() {
-    const VisualReportControlRecord& s = FilesState().VisualReportControl;
-    const int16_t mode = displayMode();
-    const int16_t lp = s.showsUnitsInLegend() ? countWithUnits(s.PipeParams(mode), FilesState().PipeOutputParams) : int16_t{0};
-    const int16_t lj = s.showsUnitsInLegend() ? countWithUnits(s.JctParams(mode), FilesState().JctOutputParams) : int16_t{0};
-    if (!legendWanted(lp, lj)) return {};
+std::vector<VisualReportLegendLine> VisualReportLegendLines(const Model& model) {
+    const VisualReportControlRecord& s = model.Files().VisualReportControl;
+    const int16_t mode = displayMode(model);
+    const int16_t lp = s.showsUnitsInLegend() ? countWithUnits(s.PipeParams(mode), model.Files().PipeOutputParams) : int16_t{0};
+    const int16_t lj = s.showsUnitsInLegend() ? countWithUnits(s.JctParams(mode), model.Files().JctOutputParams) : int16_t{0};
+    if (!legendWanted(model, lp, lj)) return {};
     const VisualReportColorMap& map = s.ColorMap(mode);
     using Line = VisualReportLegendLine;
     std::vector<Line> lines;
@@ -320,16 +322,16 @@ std::vector<VisualReportLegendLine> VisualReportLegendLines() {
                 if (p->UsesUnits != 0 && units == "None")
                     units = Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(std::clamp<int16_t>(p->UnitType, 0, 36))];
             } else {
-                units = pipes ? GetVRPipeParamUnits(0, id, s) : GetVRJunctionParamUnits(id);
+                units = pipes ? GetVRPipeParamUnits(model, 0, id, s) : GetVRJunctionParamUnits(model, id);
             }
             if (AreVRUnitsDefined(units)) lines.push_back({Line::Unit, p->VRText + " " + units});
         }
     };
-    if (s.showsUnitsInLegend() && lp > 0) unitLines("Pipe Units", s.PipeParams(mode), FilesState().PipeOutputParams, 152, true);
-    if (s.showsUnitsInLegend() && lj > 0) unitLines("Junction Units", s.JctParams(mode), FilesState().JctOutputParams, 63, false);
+    if (s.showsUnitsInLegend() && lp > 0) unitLines("Pipe Units", s.PipeParams(mode), model.Files().PipeOutputParams, 152, true);
+    if (s.showsUnitsInLegend() && lj > 0) unitLines("Junction Units", s.JctParams(mode), model.Files().JctOutputParams, 63, false);
     if (map.NumColorMaps >= 1 && s.hasColorMapOption(kColorMapInLegend)) {
         lines.push_back({Line::Heading, TextBasics::upperCased(OutputLanguage::text(2, "Colors"))});
-        if (const COutputParam* p = FilesState().PipeOutputParams.param(map.Param)) lines.push_back({Line::Centred, p->OutputCtrlName});
+        if (const COutputParam* p = model.Files().PipeOutputParams.param(map.Param)) lines.push_back({Line::Centred, p->OutputCtrlName});
         if (AreVRUnitsDefined(map.Units)) lines.push_back({Line::Centred, "(" + map.Units + ")"});
         for (int16_t r = 1; r <= map.NumColorMaps && static_cast<size_t>(r) < map.Colors.size(); ++r)
             lines.push_back({Line::Entry,
@@ -340,16 +342,16 @@ std::vector<VisualReportLegendLine> VisualReportLegendLines() {
     return lines;
 }
 
-void BuildVRTitleAndLegend(VisualForm& form) {
-    VisualReportControlRecord& s = FilesState().VisualReportControl;
+void BuildVRTitleAndLegend(const Model& model, VisualForm& form) {
+    VisualReportControlRecord& s = model.Files().VisualReportControl;
     // Title block.
     form.Title.Visible = false;
     std::string caption;
     const auto addLine = [&caption](const std::string& line) { caption += (caption.empty() ? "" : "\r\n") + line; };
-    if (s.showsTitle()) addLine(FilesState().OutputControl.AnalysisTitle);
+    if (s.showsTitle()) addLine(model.Files().OutputControl.AnalysisTitle);
     if (s.showsFileName()) addLine(Document().ModelFilePath);
-    if (s.showsScenarioName() && FilesState().ScenarioManager) addLine(FilesState().ScenarioManager->CurrentPathName());
-    if (!titleShown()) {
+    if (s.showsScenarioName() && model.Files().ScenarioManager) addLine(model.Files().ScenarioManager->CurrentPathName());
+    if (!titleShown(model)) {
         form.Title.Enabled = false;
     } else {
         form.Title.Enabled = true;
@@ -365,12 +367,12 @@ void BuildVRTitleAndLegend(VisualForm& form) {
     }
 
     // Legend.
-    const int16_t mode = displayMode();
-    const int16_t lp = s.showsUnitsInLegend() ? countWithUnits(s.PipeParams(mode), FilesState().PipeOutputParams) : int16_t{0};
-    const int16_t lj = s.showsUnitsInLegend() ? countWithUnits(s.JctParams(mode), FilesState().JctOutputParams) : int16_t{0};
+    const int16_t mode = displayMode(model);
+    const int16_t lp = s.showsUnitsInLegend() ? countWithUnits(s.PipeParams(mode), model.Files().PipeOutputParams) : int16_t{0};
+    const int16_t lj = s.showsUnitsInLegend() ? countWithUnits(s.JctParams(mode), model.Files().JctOutputParams) : int16_t{0};
     form.Legend.Visible = false;
     form.Legend.Picture.reset();
-    if (!legendWanted(lp, lj)) return;
+    if (!legendWanted(model, lp, lj)) return;
     form.Legend.Enabled = true;
     const float zoom = form.Zoom;
     const float M = roundHalfEven(100 * zoom), S = roundHalfEven(250 * zoom);
@@ -378,7 +380,7 @@ void BuildVRTitleAndLegend(VisualForm& form) {
     heading.bold = true;
     const platform::ui::Font body = uiFont(s.LegendFont, zoom);
     using Line = VisualReportLegendLine;
-    const std::vector<Line> lines = VisualReportLegendLines();
+    const std::vector<Line> lines = VisualReportLegendLines(model);
     // Measuring pass.
     float Wl = 0, Hl = 0;
     bool entries = false;
@@ -428,18 +430,21 @@ void BuildVRTitleAndLegend(VisualForm& form) {
     form.Legend.Height = (Hl + M) / zoom;
     const bool placed = s.LegendLeft >= 0 && s.LegendTop >= 0;
     form.Legend.Left = placed ? s.LegendLeft : cornerMargin(form);
-    form.Legend.Top = placed ? s.LegendTop : defaultLegendTop(form);
+    form.Legend.Top = placed ? s.LegendTop : defaultLegendTop(model, form);
 }
 
-void FillVRTextBlocks(VisualForm& form, int32_t timeStep) {
-    const VisualReportResultsFile results;
-    const VisualReportControlRecord& s = FilesState().VisualReportControl;
-    const int32_t step = extendedTime() ? (timeStep == -1 ? form.CurrentStep : timeStep) : -1;
-    ShowVRText(form, false);
+namespace {
+
+// The text blocks, title and legend filled with the values given.
+void fillTextBlocks(const Model& model, VisualForm& form, int32_t timeStep, const VisualReportValues& values) {
+    const VisualReportResultsFile results(model);
+    const VisualReportControlRecord& s = model.Files().VisualReportControl;
+    const int32_t step = extendedTime(model) ? (timeStep == -1 ? form.CurrentStep : timeStep) : -1;
+    ShowVRText(model, form, false);
     ReportTextLabel& templateLabel = form.TextLabels[0];
     templateLabel.ForeColor = PipesModelState().WorkspacePrefs.PipeLabelColor;
     templateLabel.Font = DataTextFont(s, form.Zoom);
-    const VisualReportTextContext context = contextOf(form);
+    const VisualReportTextContext context = contextOf(model, form, values);
     const bool colourLabels = s.hasColorMapOption(kColorMapColorPipeLabels);
     for (size_t i = 1; i < form.TextLabels.size(); ++i) {
         ReportTextLabel& label = form.TextLabels[i];
@@ -453,16 +458,21 @@ void FillVRTextBlocks(VisualForm& form, int32_t timeStep) {
         label.Caption = joinedLines(lines);
         sizeToCaption(label, form.Zoom);
     }
-    BuildVRTitleAndLegend(form);
-    ShowVRText(form, true);
+    BuildVRTitleAndLegend(model, form);
+    ShowVRText(model, form, true);
 }
 
-void BuildVisualReportLabels(VisualForm& form, bool setupSlider, int32_t timeStep) {
+void drawReport(const Model& model, VisualForm& form, int32_t timeStep, bool scrolling,
+                const VisualReportValues& values);
+
+// The whole report built with the values given: its text blocks and its colour map read them.
+void buildLabels(const Model& model, VisualForm& form, bool setupSlider, int32_t timeStep,
+                 const VisualReportValues& values) {
     platform::ui::HourglassPointer hourglass;
-    const VisualReportResultsFile results;
-    VisualReportControlRecord& s = FilesState().VisualReportControl;
-    if (extendedTime() && setupSlider) form.SetupSlider(timeStep);
-    const int32_t step = extendedTime() ? (timeStep == -1 ? form.CurrentStep : timeStep) : -1;
+    const VisualReportResultsFile results(model);
+    VisualReportControlRecord& s = model.Files().VisualReportControl;
+    if (extendedTime(model) && setupSlider) form.SetupSlider(model, timeStep);
+    const int32_t step = extendedTime(model) ? (timeStep == -1 ? form.CurrentStep : timeStep) : -1;
 
     form.TextLabels.resize(1);
     form.Title.Visible = false;
@@ -474,7 +484,7 @@ void BuildVisualReportLabels(VisualForm& form, bool setupSlider, int32_t timeSte
     form.JunctionImages.assign(1, ReportJunctionImage{});
     form.MaxImageControlIndex = 0;
     const auto assign = [&](int16_t signedIndex, int16_t& vrIndex) {
-        if (!HasVRTextBlock(signedIndex)) {
+        if (!HasVRTextBlock(model, signedIndex)) {
             vrIndex = -1;
         } else if (static_cast<int32_t>(form.TextLabels.size()) - 1 < s.MaxDraggableLabels) {
             ReportTextLabel label;
@@ -490,10 +500,10 @@ void BuildVisualReportLabels(VisualForm& form, bool setupSlider, int32_t timeSte
     // far they reach (as the workspace does): on a large model every further walk costs as much again.
     int32_t shown = 0;
     WORKMOD::ObjectsExtent extent;
-    const int32_t labelsAtMost = std::min<int32_t>(PipeListState().NumPipes + JunctionsState().NumJcts, std::max<int32_t>(s.MaxDraggableLabels, 0));
+    const int32_t labelsAtMost = std::min<int32_t>(model.PipeList().NumPipes + model.JunctionList().NumJcts, std::max<int32_t>(s.MaxDraggableLabels, 0));
     form.TextLabels.reserve(static_cast<size_t>(labelsAtMost) + 1);
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
-        CPipe* pipe = PipeAt(p);
+    for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) {
+        CPipe* pipe = model.PipeAt(p);
         if (pipe->ShowOnVR != 0) ++shown;
         assign(static_cast<int16_t>(-p), pipe->VRIndex);
         for (int16_t v = 1; v <= pipe->NumVerticies(); ++v) {
@@ -501,9 +511,9 @@ void BuildVisualReportLabels(VisualForm& form, bool setupSlider, int32_t timeSte
             extent.bottom = std::max(extent.bottom, pipe->Ywksp(v));
         }
     }
-    form.JunctionImages.reserve(static_cast<size_t>(std::max<int16_t>(JunctionsState().NumJcts, 0)) + 1);
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
-        CJctCommon* jct = JunctionAt(j);
+    form.JunctionImages.reserve(static_cast<size_t>(std::max<int16_t>(model.JunctionList().NumJcts, 0)) + 1);
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
+        CJctCommon* jct = ModelJunctionAt(model, j);
         if (jct->ShowOnVR != 0) ++shown;
         assign(j, jct->VRIndex);
         ReportJunctionImage image;
@@ -524,47 +534,52 @@ void BuildVisualReportLabels(VisualForm& form, bool setupSlider, int32_t timeSte
                              limit + " pipes then junctions will be draggable" + " and the rest will be fixed.",
                          platform::vbInformation);
     }
-    WORKMOD::SizeVisualReport(form, &extent);
-    form.MaxImageControlIndex = JunctionsState().NumJcts;
+    WORKMOD::SizeVisualReport(model, form, &extent);
+    form.MaxImageControlIndex = model.JunctionList().NumJcts;
 
-    FillVRTextBlocks(form, step);
-    DrawVisualReport(form, step);
+    fillTextBlocks(model, form, step, values);
+    drawReport(model, form, step, false, values);
     form.ContentExists(true);
     if (auto* shell = surroundings()) shell->MarkModelChanged();
 }
 
-void ShowVisualReportContent(VisualForm& form) {
-    if (form.ContentExists()) return;
-    platform::ui::HourglassPointer hourglass;
-    BuildVisualReportLabels(form, true, -1);
-    form.PIC_VisualReport.setVisible(true);
+}  // namespace
+
+void FillVRTextBlocks(const Model& model, VisualForm& form, int32_t timeStep) {
+    fillTextBlocks(model, form, timeStep, *form.Values);
 }
 
-void ShowVisualReportContent(VisualForm& form, const VisualReportValues& values) {
-    // Only this build reads them: every later drawing (a scroll, a zoom) reads the window's own source again.
-    struct Given {
-        VisualForm& form;
-        const VisualReportValues* own;
-        ~Given() { form.Values = own; }
-    } given{form, form.Values};
-    form.Values = &values;
-    ShowVisualReportContent(form);
+void BuildVisualReportLabels(const Model& model, VisualForm& form, bool setupSlider, int32_t timeStep) {
+    buildLabels(model, form, setupSlider, timeStep, *form.Values);
+}
+
+void ShowVisualReportContent(const Model& model, VisualForm& form) {
+    ShowVisualReportContent(model, form, *form.Values);
+}
+
+void ShowVisualReportContent(const Model& model, VisualForm& form, const VisualReportValues& values) {
+    if (form.ContentExists()) return;
+    platform::ui::HourglassPointer hourglass;
+    // Only this build reads the values given: every later drawing (a scroll, a zoom) reads the window's own source.
+    buildLabels(model, form, true, -1, values);
+    form.PIC_VisualReport.setVisible(true);
 }
 
 namespace {
 
 // The whole drawing, or (`scrolling`) the same picture seen through a window that has moved over it: only what
 // the last whole drawing found inside the new view is drawn again, without visiting every object.
-void drawReport(VisualForm& form, int32_t timeStep, bool scrolling) {
+void drawReport(const Model& model, VisualForm& form, int32_t timeStep, bool scrolling,
+                const VisualReportValues& values) {
     if (!form.ReadyToUpdate) return;
-    const VisualReportControlRecord& s = FilesState().VisualReportControl;
+    const VisualReportControlRecord& s = model.Files().VisualReportControl;
     const bool colourMapped = s.hasColorMapOption(kColorMapColorPipes);
     // Only the colour map reads values here; the text blocks were filled before.
     std::optional<VisualReportResultsFile> results;
-    if (colourMapped) results.emplace();
-    const int32_t step = extendedTime() ? (timeStep == -1 ? form.CurrentStep : timeStep) : -1;
+    if (colourMapped) results.emplace(model);
+    const int32_t step = extendedTime(model) ? (timeStep == -1 ? form.CurrentStep : timeStep) : -1;
     platform::canvas::Canvas& c = form.Surface;
-    const VisualReportTextContext context = contextOf(form);
+    const VisualReportTextContext context = contextOf(model, form, values);
     const ShownArea shown(c);
     using Place = VisualForm::DrawnPlace;
     const auto keep = [](std::vector<Place>& places, double left, double top, double right, double bottom,
@@ -602,7 +617,7 @@ void drawReport(VisualForm& form, int32_t timeStep, bool scrolling) {
     }
 
     // Pipes.
-    const bool closedStyleApplies = s.usesClosedObjectStyle() && !(s.DisplayMode == 1 && extendedTime());
+    const bool closedStyleApplies = s.usesClosedObjectStyle() && !(s.DisplayMode == 1 && extendedTime(model));
     const WORKMOD::WindowView& view = WORKMOD::WorkspaceState().VisualReportView;
     const double viewPixel = WORKMOD::kTwipsPerPixel / (view.Zoom > 0 ? view.Zoom : 1.0f);
     struct PipePen {
@@ -657,12 +672,12 @@ void drawReport(VisualForm& form, int32_t timeStep, bool scrolling) {
         for (const Place& place : form.DrawnPipes) {
             if (!shown.meets(place.Left, place.Top, place.Right, place.Bottom, 0)) continue;
             const auto p = static_cast<int16_t>(place.Item);
-            const CPipe& pipe = *PipeAt(p);
+            const CPipe& pipe = *model.PipeAt(p);
             drawPipe(p, pipe, penOf(p, pipe));
         }
     } else {
-        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
-            const CPipe& pipe = *PipeAt(p);
+        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) {
+            const CPipe& pipe = *model.PipeAt(p);
             if (pipe.VRIndex > 0)
                 placeTextBlock(pipe.VRIndex, static_cast<int16_t>(-p), pipe.AbsoluteLabelX_VR(),
                                pipe.AbsoluteLabelY_VR());
@@ -711,14 +726,14 @@ void drawReport(VisualForm& form, int32_t timeStep, bool scrolling) {
         for (const Place& place : form.DrawnJunctions) {
             if (!shown.meets(place.Left, place.Top, place.Right, place.Bottom, 0)) continue;
             const ReportJunctionImage& image = form.JunctionImages[static_cast<size_t>(place.Item)];
-            drawJunction(image, *JunctionAt(image.JctIndex));
+            drawJunction(image, *ModelJunctionAt(model, image.JctIndex));
         }
     } else {
         // The outline stands two pixels off the icon, drawn two pixels wide.
         const double outlineReach = 2 * WORKMOD::kTwipsPerPixel + c.fromTwipsWidth(2 * WORKMOD::kTwipsPerPixel);
         for (size_t i = 1; i < form.JunctionImages.size(); ++i) {
             ReportJunctionImage& image = form.JunctionImages[i];
-            CJctCommon* jct = JunctionAt(image.JctIndex);
+            CJctCommon* jct = ModelJunctionAt(model, image.JctIndex);
             if (!jct) continue;
             if (jct->VRIndex > 0)
                 placeTextBlock(jct->VRIndex, image.JctIndex, jct->AbsoluteLabelX_VR(), jct->AbsoluteLabelY_VR());
@@ -737,24 +752,24 @@ void drawReport(VisualForm& form, int32_t timeStep, bool scrolling) {
     for (size_t i = 1; !scrolling && placed + 1 < form.TextLabels.size() && i < form.TextLabels.size(); ++i) {
         ReportTextLabel& label = form.TextLabels[i];
         if (label.Tag < 0) {
-            const CPipe* pipe = PipeAt(static_cast<int16_t>(-label.Tag));
+            const CPipe* pipe = model.PipeAt(static_cast<int16_t>(-label.Tag));
             if (!pipe) continue;
             label.Left = pipe->AbsoluteLabelX_VR();
             label.Top = pipe->AbsoluteLabelY_VR();
         } else {
-            const CJctCommon* jct = JunctionAt(label.Tag);
+            const CJctCommon* jct = ModelJunctionAt(model, label.Tag);
             if (!jct) continue;
             label.Left = jct->AbsoluteLabelX_VR();
             label.Top = jct->AbsoluteLabelY_VR();
         }
     }
-    if (titleShown()) {
+    if (titleShown(model)) {
         form.Title.Left = s.TitleLeft >= 0 && s.TitleTop >= 0 ? s.TitleLeft : cornerMargin(form);
         form.Title.Top = s.TitleLeft >= 0 && s.TitleTop >= 0 ? s.TitleTop : cornerMargin(form);
     }
     if (s.showsUnitsInLegend() || s.hasColorMapOption(kColorMapInLegend)) {
         form.Legend.Left = s.LegendLeft >= 0 && s.LegendTop >= 0 ? s.LegendLeft : cornerMargin(form);
-        form.Legend.Top = s.LegendLeft >= 0 && s.LegendTop >= 0 ? s.LegendTop : defaultLegendTop(form);
+        form.Legend.Top = s.LegendLeft >= 0 && s.LegendTop >= 0 ? s.LegendTop : defaultLegendTop(model, form);
     }
     // The labels lie above the picture: drawn last, text blocks first, then the title and the legend.
     const auto drawLabel = [&c](const ReportTextLabel& label) {
@@ -776,7 +791,7 @@ void drawReport(VisualForm& form, int32_t timeStep, bool scrolling) {
                  static_cast<int32_t>(i));
             if (shown.meets(label.Left, label.Top, label.Left + width, label.Top + height, em)) drawLabel(label);
         }
-        form.DrawnModel = {PipeListState().NumPipes, JunctionsState().NumJcts, form.TextLabels.size(), form.JunctionImages.size()};
+        form.DrawnModel = {model.PipeList().NumPipes, model.JunctionList().NumJcts, form.TextLabels.size(), form.JunctionImages.size()};
     }
     if (form.Title.Visible) {
         c.ForeColor(static_cast<Color>(form.Title.ForeColor));
@@ -797,15 +812,17 @@ void drawReport(VisualForm& form, int32_t timeStep, bool scrolling) {
 
 }  // namespace
 
-void DrawVisualReport(VisualForm& form, int32_t timeStep) { drawReport(form, timeStep, false); }
-
-void ScrollVisualReport(VisualForm& form) {
-    // The places kept hold while the model and the report have the objects they had; otherwise all is drawn.
-    const VisualForm::DrawnCounts now{PipeListState().NumPipes, JunctionsState().NumJcts, form.TextLabels.size(), form.JunctionImages.size()};
-    drawReport(form, -1, form.DrawnModel == now);
+void DrawVisualReport(const Model& model, VisualForm& form, int32_t timeStep) {
+    drawReport(model, form, timeStep, false, *form.Values);
 }
 
-void ClearVisualReport(VisualForm& form) {
+void ScrollVisualReport(const Model& model, VisualForm& form) {
+    // The places kept hold while the model and the report have the objects they had; otherwise all is drawn.
+    const VisualForm::DrawnCounts now{model.PipeList().NumPipes, model.JunctionList().NumJcts, form.TextLabels.size(), form.JunctionImages.size()};
+    drawReport(model, form, -1, form.DrawnModel == now, *form.Values);
+}
+
+void ClearVisualReport(const Model& model, VisualForm& form) {
     form.ContentExists(false);
     form.HideHandles();
     form.Surface.Cls();
@@ -817,19 +834,19 @@ void ClearVisualReport(VisualForm& form) {
     form.JunctionImages.assign(1, ReportJunctionImage{});
     form.MaxImageControlIndex = 0;
     form.DrawnModel = {};
-    FilesState().VisualReportControl.DisplayMode = kVisualReportNoMode;
+    model.Files().VisualReportControl.DisplayMode = kVisualReportNoMode;
     WORKMOD::WorkspaceState().AnnotateMgr.ClearImages(kVisualReportKind);
 }
 
-void ResetLabelLocations() {
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
-        CPipe* pipe = PipeAt(p);
+void ResetLabelLocations(const Model& model) {
+    for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) {
+        CPipe* pipe = model.PipeAt(p);
         if (pipe == nullptr || (pipe->AbsoluteLabelX() >= 0 && pipe->AbsoluteLabelY() >= 0)) continue;
         pipe->WSLabelDefaultLocation = true;
         pipe->UpdateLabel(true);
     }
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
-        CJctCommon* jct = JunctionAt(j);
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
+        CJctCommon* jct = ModelJunctionAt(model, j);
         if (jct == nullptr || (jct->AbsoluteLabelX() >= 0 && jct->AbsoluteLabelY() >= 0)) continue;
         jct->WSLabelDefaultLocation = true;
         jct->UpdateJctLabel(true);
@@ -841,11 +858,11 @@ void ResetLabelLocations() {
 
 namespace WORKMOD {
 
-void SizeVisualReport(VisualForm& form, const ObjectsExtent* known) {
-    const VisualReportControlRecord& s = FilesState().VisualReportControl;
+void SizeVisualReport(const Model& model, VisualForm& form, const ObjectsExtent* known) {
+    const VisualReportControlRecord& s = model.Files().VisualReportControl;
     const platform::ui::Screen& screen = platform::ui::screen();
     const float pixel = static_cast<float>(screen.twipsPerPixelX());
-    const bool panel = s.DisplayMode == 1 && extendedTime();
+    const bool panel = s.DisplayMode == 1 && extendedTime(model);
     const float P = panel ? 330.0f : 0.0f;
     form.PIC_TimeStep.setVisible(panel);
     if (panel) {
@@ -927,23 +944,23 @@ void SizeVisualReport(VisualForm& form, const ObjectsExtent* known) {
     form.ReadyToUpdate = ready;
 }
 
-void RefreshVisualReport(VisualForm& form, int32_t oldPercent, int32_t newPercent) {
+void RefreshVisualReport(const Model& model, VisualForm& form, int32_t oldPercent, int32_t newPercent) {
     form.Zoom = static_cast<float>(newPercent) / 100.0f;
     const float f = oldPercent > 0 ? static_cast<float>(newPercent) / static_cast<float>(oldPercent) : 1.0f;
     form.Surface.Cls();
     form.Surface.AutoRedraw(true);
     if (form.ContentExists()) {
-        GRAPHICS::ShowVRText(form, false);
-        SizeVisualReport(form);
+        GRAPHICS::ShowVRText(model, form, false);
+        SizeVisualReport(model, form);
         form.TextLabels[0].Font.size *= f;
         for (size_t i = 1; i < form.TextLabels.size(); ++i) {
             form.TextLabels[i].Font.size = form.TextLabels[0].Font.size;
             form.TextLabels[i].Width = measuredWidth(form.TextLabels[i].Caption, form.TextLabels[i].Font) / form.Zoom;
             form.TextLabels[i].Height = measuredHeight(form.TextLabels[i].Caption, form.TextLabels[i].Font) / form.Zoom;
         }
-        GRAPHICS::BuildVRTitleAndLegend(form);
-        GRAPHICS::ShowVRText(form, true);
-        GRAPHICS::DrawVisualReport(form, -1);
+        GRAPHICS::BuildVRTitleAndLegend(model, form);
+        GRAPHICS::ShowVRText(model, form, true);
+        GRAPHICS::DrawVisualReport(model, form, -1);
     }
 }
 

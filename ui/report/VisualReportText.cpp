@@ -230,9 +230,9 @@ std::string VisualReportValues::JunctionText(int16_t jctIndex, int16_t paramId) 
     return static_cast<size_t>(jctIndex) < texts.size() ? texts[static_cast<size_t>(jctIndex)] : std::string();
 }
 
-VisualReportResultsFile::VisualReportResultsFile() {
+VisualReportResultsFile::VisualReportResultsFile(const Model& model) {
     if (ResultsState().TransientOutput.FileIsOpen) return;
-    ResultsState().TransientOutput.OpenFile(OpenModel(), FilesState().AnalysisType != 0, 0, false);
+    ResultsState().TransientOutput.OpenFile(model, model.Files().AnalysisType != 0, 0, false);
     opened_ = ResultsState().TransientOutput.FileIsOpen != 0;
 }
 
@@ -245,14 +245,20 @@ VisualReportValues& SolvedValues() {
     return values;
 }
 
-bool HasVRTextBlock(int16_t signedIndex) {
+CJctCommon* ModelJunctionAt(const Model& model, int32_t index) {
+    const JunctionsModuleState& list = model.JunctionList();
+    if (index < 1 || index > list.NumJcts || static_cast<size_t>(index) >= list.Junctions.size()) return nullptr;
+    return list.Junctions[static_cast<size_t>(index)].get();
+}
+
+bool HasVRTextBlock(const Model& model, int16_t signedIndex) {
     int16_t show = 0;
     if (signedIndex < 0) {
-        const CPipe* pipe = PipeAt(static_cast<int16_t>(-signedIndex));
+        const CPipe* pipe = model.PipeAt(-signedIndex);
         if (!pipe) return false;
         show = pipe->ShowOnVR;
     } else {
-        const CJctCommon* jct = JunctionAt(signedIndex);
+        const CJctCommon* jct = ModelJunctionAt(model, signedIndex);
         if (!jct) return false;
         show = jct->ShowOnVR;
     }
@@ -286,7 +292,7 @@ std::string FormatVRValue(double value, int16_t paramId, bool usesUnits, const s
 
 std::vector<std::string> BuildVRPipeText(int16_t pipeIndex, int32_t step, const VisualReportTextContext& c) {
     std::vector<std::string> lines;
-    CPipe* pipe = PipeAt(pipeIndex);
+    CPipe* pipe = c.model.PipeAt(pipeIndex);
     if (!pipe) return lines;
     const VisualReportControlRecord& s = *c.settings;
     const int16_t mode = modeOf(s);
@@ -298,13 +304,13 @@ std::vector<std::string> BuildVRPipeText(int16_t pipeIndex, int32_t step, const 
         const ParameterIdList& params = s.PipeParams(mode);
         for (int16_t i = 1; i <= params.Count && static_cast<size_t>(i) < params.Ids.size(); ++i) {
             const int16_t id = params.Ids[static_cast<size_t>(i)];
-            const COutputParam* p = FilesState().PipeOutputParams.param(id);
+            const COutputParam* p = c.model.Files().PipeOutputParams.param(id);
             if (!p) continue;
             std::string line = p->VRText;
             if (p->TextOnlyOutput != 0) {
                 line += c.values->PipeText(pipeIndex, id, static_cast<int16_t>(mode + 1));
             } else {
-                std::string units = outputExists ? outputUnits(*p) : GetVRPipeParamUnits(pipeIndex, id, s);
+                std::string units = outputExists ? outputUnits(*p) : GetVRPipeParamUnits(c.model, pipeIndex, id, s);
                 if (outputExists || AreVRUnitsDefined(units)) {
                     const double value = c.values->PipeValue(pipeIndex, id, units, mode == 0, step);
                     line += FormatVRValue(value, id, p->UsesUnits != 0 && AreVRUnitsDefined(units), units,
@@ -320,7 +326,7 @@ std::vector<std::string> BuildVRPipeText(int16_t pipeIndex, int32_t step, const 
 
 std::vector<std::string> BuildVRJunctionText(int16_t jctIndex, int32_t step, const VisualReportTextContext& c) {
     std::vector<std::string> lines;
-    CJctCommon* jct = JunctionAt(jctIndex);
+    CJctCommon* jct = ModelJunctionAt(c.model, jctIndex);
     if (!jct) return lines;
     const VisualReportControlRecord& s = *c.settings;
     const int16_t mode = modeOf(s);
@@ -337,7 +343,7 @@ std::vector<std::string> BuildVRJunctionText(int16_t jctIndex, int32_t step, con
         const ParameterIdList& params = s.JctParams(mode);
         for (int16_t i = 1; i <= params.Count && static_cast<size_t>(i) < params.Ids.size(); ++i) {
             const int16_t id = params.Ids[static_cast<size_t>(i)];
-            const COutputParam* p = FilesState().JctOutputParams.param(id);
+            const COutputParam* p = c.model.Files().JctOutputParams.param(id);
             if (!p) continue;
             std::string line = p->VRText;
             if (p->TextOnlyOutput != 0) {
@@ -350,8 +356,8 @@ std::vector<std::string> BuildVRJunctionText(int16_t jctIndex, int32_t step, con
                 else
                     line += FormatVRValue(value, id, p->UsesUnits != 0 && AreVRUnitsDefined(units), units, true,
                                           s.NumDigits, s.showsUnitsInLegend());
-            } else if (AreVRUnitsDefined(GetVRInputUnits(jctIndex, id))) {
-                const std::string units = GetVRJunctionParamUnits(id);
+            } else if (AreVRUnitsDefined(GetVRInputUnits(c.model, jctIndex, id))) {
+                const std::string units = GetVRJunctionParamUnits(c.model, id);
                 const double value = c.values->JunctionValue(jctIndex, id, units, step);
                 line += FormatVRValue(value, id, AreVRUnitsDefined(units), units, false, s.NumDigits,
                                       s.showsUnitsInLegend());
@@ -391,9 +397,9 @@ int32_t GetVRPipeMapColor(int16_t pipeIndex, int32_t step, const VisualReportTex
     return map.Colors[static_cast<size_t>(entry)];
 }
 
-std::string GetVRInputUnits(int16_t signedIndex, int16_t paramId) {
+std::string GetVRInputUnits(const Model& model, int16_t signedIndex, int16_t paramId) {
     if (signedIndex < 0) {
-        const CPipe* pipe = PipeAt(static_cast<int16_t>(-signedIndex));
+        const CPipe* pipe = model.PipeAt(-signedIndex);
         if (!pipe) return "None";
         switch (paramId) {
         case 102: return pipe->LengthUnits();
@@ -403,19 +409,20 @@ std::string GetVRInputUnits(int16_t signedIndex, int16_t paramId) {
         default: return "None";
         }
     }
-    const CJctCommon* jct = JunctionAt(signedIndex);
+    const CJctCommon* jct = ModelJunctionAt(model, signedIndex);
     if (jct && paramId == 36) return jct->ElevationUnits();
     return "None";
 }
 
-std::string GetVRPipeParamUnits(int16_t pipeIndex, int16_t paramId, const VisualReportControlRecord& settings) {
-    const COutputParam* p = FilesState().PipeOutputParams.param(paramId);
+std::string GetVRPipeParamUnits(const Model& model, int16_t pipeIndex, int16_t paramId,
+                                const VisualReportControlRecord& settings) {
+    const COutputParam* p = model.Files().PipeOutputParams.param(paramId);
     if (!p || p->UsesUnits == 0) return "None";
     std::string units = "None";
-    const CPipe* pipe = PipeAt(pipeIndex);
+    const CPipe* pipe = model.PipeAt(pipeIndex);
     if (pipe) {
         switch (paramId) {
-        case 102: case 103: case 104: case 107: units = GetVRInputUnits(static_cast<int16_t>(-pipeIndex), paramId); break;
+        case 102: case 103: case 104: case 107: units = GetVRInputUnits(model, static_cast<int16_t>(-pipeIndex), paramId); break;
         case 130: case 131: units = preferredUnit(kLengthFamily); break;
         default: break;
         }
@@ -433,8 +440,8 @@ std::string GetVRPipeParamUnits(int16_t pipeIndex, int16_t paramId, const Visual
     return units;
 }
 
-std::string GetVRJunctionParamUnits(int16_t paramId) {
-    const COutputParam* p = FilesState().JctOutputParams.param(paramId);
+std::string GetVRJunctionParamUnits(const Model& model, int16_t paramId) {
+    const COutputParam* p = model.Files().JctOutputParams.param(paramId);
     if (!p || p->UsesUnits == 0) return "None";
     if (p->DisplayOrder > 0) return p->Units;
     if (paramId == 36 || paramId == 51) return preferredUnit(kLengthFamily);

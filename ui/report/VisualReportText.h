@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "files/Model.h"
 #include "files/SettingsRecords.h"
-#include "files/FilesState.h"
+
+class CJctCommon;
 
 namespace platform::ui {
 struct Font;
@@ -42,10 +44,11 @@ public:
     bool OutputExists() const override { return true; }
 };
 
-// What a text block builder needs of the report window: the zoom, the text font of the drawing area and the
-// values. The settings are the current scenario's.
+// What a text block builder needs of the report window: the model whose objects it writes about, the zoom, the
+// text font of the drawing area and the values. The settings are the model's current scenario's.
 struct VisualReportTextContext {
-    const VisualReportControlRecord* settings = &FilesState().VisualReportControl;
+    Model model;
+    const VisualReportControlRecord* settings = &model.Files().VisualReportControl;
     const VisualReportValues* values = &SolvedValues();
     float zoom = 1.0f;
 };
@@ -59,8 +62,11 @@ inline constexpr int16_t kShowVRObject = 16;
 inline constexpr float kVRLabelUnsetBelow = -999990.0f;
 inline constexpr float kVRLabelNotSet = -999999.0f;
 
+// The model's junction at a list position, or nullptr outside 1..NumJcts.
+CJctCommon* ModelJunctionAt(const Model& model, int32_t index);
+
 // The object (-n pipe n, +n junction n) shows a text block: its ShowOnVR has the data, number or name bit.
-bool HasVRTextBlock(int16_t signedIndex);
+bool HasVRTextBlock(const Model& model, int16_t signedIndex);
 
 // The text font of the drawing area: the settings' text font, at the zoom when asked.
 platform::ui::Font DataTextFont(const VisualReportControlRecord& settings, float scale);
@@ -87,7 +93,7 @@ int16_t MatchingColorMapEntry(const VisualReportColorMap& map, float value);
 // that was open already (an animated graph) stays open afterwards; one this opened is closed, also on an error.
 class VisualReportResultsFile {
 public:
-    VisualReportResultsFile();
+    explicit VisualReportResultsFile(const Model& model);
     ~VisualReportResultsFile();
     VisualReportResultsFile(const VisualReportResultsFile&) = delete;
     VisualReportResultsFile& operator=(const VisualReportResultsFile&) = delete;
@@ -97,9 +103,10 @@ private:
 };
 
 // Units of a parameter in input mode: pipe index 0 for the legend.
-std::string GetVRPipeParamUnits(int16_t pipeIndex, int16_t paramId, const VisualReportControlRecord& settings);
-std::string GetVRJunctionParamUnits(int16_t paramId);
+std::string GetVRPipeParamUnits(const Model& model, int16_t pipeIndex, int16_t paramId,
+                                const VisualReportControlRecord& settings);
+std::string GetVRJunctionParamUnits(const Model& model, int16_t paramId);
 // The units an object's own input carries for a parameter (signed index); "None" when it has none.
-std::string GetVRInputUnits(int16_t signedIndex, int16_t paramId);
+std::string GetVRInputUnits(const Model& model, int16_t signedIndex, int16_t paramId);
 
 }  // namespace GRAPHICS

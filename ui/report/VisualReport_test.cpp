@@ -37,6 +37,8 @@
 #include "ui/workspace/WorkspaceAtWork.h"
 #include "model/pipes/PipesState.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
+#include "fluids/SystemProperties.h"
 #include "model/pipes/CPipe.h"
 #include "solver/results/ResultsState.h"
 
@@ -102,7 +104,7 @@ protected:
         OUTPUT::BuildOutputParameterCatalogue();
     }
     GRAPHICS::VisualReportTextContext context() const {
-        GRAPHICS::VisualReportTextContext c;
+        GRAPHICS::VisualReportTextContext c{OpenModel()};
         c.values = &values;
         return c;
     }
@@ -165,7 +167,7 @@ TEST_F(VisualReport, TheLegendShowsEachThresholdToFourSignificantDigits) {
     map.Values = {0, 145.037738f, -0.0123456f, 50};
     FilesState().VisualReportControl.ColorMapOptions |= kColorMapInLegend;
     std::vector<std::string> entries;
-    for (const auto& line : GRAPHICS::VisualReportLegendLines())
+    for (const auto& line : GRAPHICS::VisualReportLegendLines(OpenModel()))
         if (line.kind == GRAPHICS::VisualReportLegendLine::Entry) entries.push_back(line.text.substr(line.text.find(' ') + 1));
     EXPECT_EQ(entries, (std::vector<std::string>{"145", "-0.01235", "50"}));
 }
@@ -194,7 +196,7 @@ TEST_F(VisualReport, UnitsInTheLegendLeaveTheLinesWithNumbersAlone) {
     values.pipes[{p, 8}] = 12.5;
     FilesState().VisualReportControl.NumDigits = 3;
     FilesState().VisualReportControl.ShowUnitsInLegend() = -1;
-    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     ASSERT_EQ(form.TextLabels.size(), 2u);
     EXPECT_EQ(form.TextLabels[1].Caption, "P In=12.5");
     ASSERT_TRUE(form.Legend.Visible && form.Legend.Picture);
@@ -204,7 +206,7 @@ TEST_F(VisualReport, UnitsInTheLegendLeaveTheLinesWithNumbersAlone) {
     EXPECT_EQ(texts, (std::vector<std::string>{"PIPE UNITS", "P In= psia"}));
 
     FilesState().VisualReportControl.ShowUnitsInLegend() = 0;
-    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     EXPECT_EQ(form.TextLabels[1].Caption, "P In=12.5 psia");
     EXPECT_FALSE(form.Legend.Visible);
 }
@@ -257,7 +259,7 @@ TEST_F(VisualReport, AnObjectShownWithoutTextGetsNoLabelAndTheLimitFixesTheRest)
     PipeAt(drawnOnly)->ShowOnVR = GRAPHICS::kShowVRObject;
     for (int16_t n = 2; n <= 4; ++n) PipeAt(horizontalPipe(n, 1000.0f * n))->ShowOnVR = GRAPHICS::kShowVRNumber;
     FilesState().VisualReportControl.MaxDraggableLabels = 2;
-    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     EXPECT_EQ(PipeAt(drawnOnly)->VRIndex, -1);
     EXPECT_EQ(PipeAt(2)->VRIndex, 1);
     EXPECT_EQ(PipeAt(3)->VRIndex, 2);
@@ -279,24 +281,24 @@ TEST_F(VisualReport, TheTitleStandsAtTheCornerUntilPlaced) {
     FilesState().VisualReportControl.ShowFileName() = 0;
     FilesState().VisualReportControl.ShowScenarioName() = 0;
     PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRObject;
-    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     EXPECT_TRUE(form.Title.Visible);
     EXPECT_EQ(form.Title.Caption, "Steam Header");
     // Clear of the window's edge, where the first glyph would lose its left side.
     for (const float zoom : {0.1f, 1.0f}) {
         form.Zoom = zoom;
-        GRAPHICS::BuildVisualReportLabels(form, false, -1);
+        GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
         const float pixel = static_cast<float>(platform::ui::screen().twipsPerPixelX());
         EXPECT_GE(form.Title.Left * zoom, 3.0f * pixel) << zoom;  // a few pixels from the edge
         EXPECT_GE(form.Title.Top * zoom, 3.0f * pixel) << zoom;
         EXPECT_LE(form.Title.Left * zoom, 20.0f * pixel) << zoom;
     }
     FilesState().VisualReportControl.TitleLeft = 400, FilesState().VisualReportControl.TitleTop = 700;
-    GRAPHICS::DrawVisualReport(form, -1);
+    GRAPHICS::DrawVisualReport(OpenModel(), form, -1);
     EXPECT_EQ(form.Title.Left, 400.0f);
     EXPECT_EQ(form.Title.Top, 700.0f);
     FilesState().VisualReportControl.ShowTitle() = 0;
-    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     EXPECT_FALSE(form.Title.Visible);
     FilesState().OutputControl.AnalysisTitle.clear();
 }
@@ -304,11 +306,11 @@ TEST_F(VisualReport, TheTitleStandsAtTheCornerUntilPlaced) {
 TEST_F(VisualReport, ScrollBarsAppearOnlyWhenTheZoomOutgrowsThePage) {
     PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRObject;
     form.Zoom = 1.0f;
-    WORKMOD::SizeVisualReport(form);
+    WORKMOD::SizeVisualReport(OpenModel(), form);
     EXPECT_FALSE(form.HSC_VisualReport.visible());
     EXPECT_FALSE(form.VSC_VisualReport.visible());
     form.Zoom = 2.0f;
-    WORKMOD::SizeVisualReport(form);
+    WORKMOD::SizeVisualReport(OpenModel(), form);
     EXPECT_TRUE(form.HSC_VisualReport.visible());
     EXPECT_TRUE(form.VSC_VisualReport.visible());
     EXPECT_TRUE(form.PIC_Corner.visible());
@@ -318,10 +320,10 @@ TEST_F(VisualReport, ScrollBarsAppearOnlyWhenTheZoomOutgrowsThePage) {
 TEST_F(VisualReport, AZoomChangeScalesTheTextAndTheDrawingAreaWithoutRebuilding) {
     const int16_t p = horizontalPipe(1, 2000);
     PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRObject;
-    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     const float size = form.TextLabels[1].Font.size;
     const float offset = PipeAt(p)->VRLabelX;
-    WORKMOD::RefreshVisualReport(form, 100, 200);
+    WORKMOD::RefreshVisualReport(OpenModel(), form, 100, 200);
     EXPECT_FLOAT_EQ(form.Zoom, 2.0f);
     EXPECT_FLOAT_EQ(form.TextLabels[1].Font.size, 2 * size);
     EXPECT_FLOAT_EQ(PipeAt(p)->VRLabelX, offset);  // the block keeps its place in report units
@@ -339,7 +341,7 @@ TEST_F(VisualReport, TheDrawingPutsEachKindOverThePreviousOne) {
     FilesState().VisualReportControl.ShowFileName() = 0, FilesState().VisualReportControl.ShowScenarioName() = 0;
     threeColourMap(false);
     values.pipes[{p, 8}] = 75;
-    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     std::vector<std::string> order;
     for (const auto& item : form.Surface.items()) {
         std::string kind;
@@ -400,14 +402,14 @@ TEST_F(VisualReport, WhatTheWindowShowsIsDrawnAsIfNothingWereLeftOut) {
         SCOPED_TRACE(c.zoom);
         form.Zoom = c.zoom;
         for (auto& [key, value] : values.pipes) value = 40.0 + key.first % 90;
-        GRAPHICS::BuildVisualReportLabels(form, false, -1);
+        GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
         ASSERT_TRUE(form.HSC_VisualReport.visible() && form.VSC_VisualReport.visible());
         // New values make every text block wider than the drawing found it (as a time step does).
         for (auto& [key, value] : values.pipes) value = 123456789.0 + key.first;
-        GRAPHICS::FillVRTextBlocks(form, -1);
+        GRAPHICS::FillVRTextBlocks(OpenModel(), form, -1);
         // The build measured the model's extent in its own walk: the bars are those a fresh measure gives.
         const int hMax = form.HSC_VisualReport.max(), vMax = form.VSC_VisualReport.max();
-        WORKMOD::SizeVisualReport(form);
+        WORKMOD::SizeVisualReport(OpenModel(), form);
         EXPECT_EQ(form.HSC_VisualReport.max(), hMax);
         EXPECT_EQ(form.VSC_VisualReport.max(), vMax);
         form.HSC_VisualReport.setValue(c.hScroll);
@@ -419,7 +421,7 @@ TEST_F(VisualReport, WhatTheWindowShowsIsDrawnAsIfNothingWereLeftOut) {
         // The same drawing on an area large enough for the whole model, from the same corner at the same scale.
         surface.setSize(40000 * c.zoom, 30000 * c.zoom);
         surface.Scale(left, top, left + 40000, top + 30000);
-        GRAPHICS::DrawVisualReport(form, -1);
+        GRAPHICS::DrawVisualReport(OpenModel(), form, -1);
         const std::vector<platform::canvas::Primitive> everything = surface.items();
         surface.setSize(width, height);
         surface.Scale(left, top, left + width / c.zoom, top + height / c.zoom);
@@ -455,7 +457,7 @@ TEST_F(VisualReport, AScrollAfterAnObjectWasAddedDrawsItToo) {
     addPipe(2, {{600, 600}, {20000, 14000}});
     PipeAt(2)->ShowOnVR = GRAPHICS::kShowVRObject;
     form.Zoom = 2.0f;
-    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     const auto lines = [&] {
         return std::count_if(form.Surface.items().begin(), form.Surface.items().end(),
                              [](const auto& item) { return item.kind == PrimitiveKind::Line; });
@@ -480,7 +482,7 @@ TEST_F(VisualReport, AScrollAfterTheTextBlocksWereFilledAnewDrawsABlockThatNowRe
     chooseOutputPipeParams({110});  // a text value
     values.pipeText = "1";
     form.Zoom = 2.0f;
-    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     ASSERT_EQ(form.TextLabels.size(), 2u);
     const ReportTextLabel& label = form.TextLabels[1];
     // How far the drawing found the short block to reach.
@@ -490,7 +492,7 @@ TEST_F(VisualReport, AScrollAfterTheTextBlocksWereFilledAnewDrawsABlockThatNowRe
     const double keptRight = kept->Right;
 
     values.pipeText = "12 (in), 345 (out), 6789 (branch)";
-    GRAPHICS::FillVRTextBlocks(form, -1);
+    GRAPHICS::FillVRTextBlocks(OpenModel(), form, -1);
     // The view's left edge lies beyond where the short block could reach, yet inside the long one's letters.
     form.HSC_VisualReport.setValue(static_cast<int>(std::ceil(keptRight * form.ScrollFactor())) + 1);
     const double viewLeft = form.Surface.ScaleLeft();
@@ -500,7 +502,7 @@ TEST_F(VisualReport, AScrollAfterTheTextBlocksWereFilledAnewDrawsABlockThatNowRe
     EXPECT_TRUE(std::any_of(stepped.begin(), stepped.end(), [&](const auto& item) {
         return item.kind == PrimitiveKind::Text && item.text == label.Caption;
     })) << "the block filled anew is missing from the scroll step";
-    GRAPHICS::DrawVisualReport(form, -1);
+    GRAPHICS::DrawVisualReport(OpenModel(), form, -1);
     EXPECT_TRUE(stepped == form.Surface.items()) << "the scroll step differs from a whole drawing of its view";
 }
 
@@ -512,12 +514,12 @@ TEST_F(VisualReport, AfterTheReportWasClearedAndBuiltAgainAScrollDrawsAMovedPipe
     addPipe(2, {{600, 600}, {20000, 14000}});  // makes the model larger than the window
     PipeAt(2)->ShowOnVR = GRAPHICS::kShowVRObject;
     form.Zoom = 2.0f;
-    GRAPHICS::BuildVisualReportLabels(form, false, -1);
-    GRAPHICS::ClearVisualReport(form);
+    GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
+    GRAPHICS::ClearVisualReport(OpenModel(), form);
     CPipe& moved = *PipeAt(1);
     moved.Xwksp(1, 14000), moved.Ywksp(1, 9000);
     moved.Xwksp(2, 16000), moved.Ywksp(2, 9000);
-    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     form.HSC_VisualReport.setValue(static_cast<int>(13000 * form.ScrollFactor()));
     form.VSC_VisualReport.setValue(static_cast<int>(8000 * form.ScrollFactor()));
     const platform::canvas::Canvas& surface = form.Surface;
@@ -530,7 +532,7 @@ TEST_F(VisualReport, AfterTheReportWasClearedAndBuiltAgainAScrollDrawsAMovedPipe
                std::abs(surface.fromTwipsY(item.points[0].y) - 9000) < 2 &&
                std::abs(surface.fromTwipsX(item.points[1].x) - 16000) < 2;
     })) << "the moved pipe is missing from the scroll step";
-    GRAPHICS::DrawVisualReport(form, -1);
+    GRAPHICS::DrawVisualReport(OpenModel(), form, -1);
     EXPECT_TRUE(stepped == form.Surface.items()) << "the scroll step differs from a whole drawing of its view";
 }
 
@@ -543,7 +545,7 @@ TEST_F(VisualReport, TheFlowSymbolStaysOnItsPipeWhenScrolled) {
     PipesModelState().WorkspacePrefs.FlowDirectionSymbol = 2;
     PipesModelState().WorkspacePrefs.PipeThickness = 2;  // four pixels at this zoom: the symbol at its base size
     form.Zoom = WORKMOD::WorkspaceState().VisualReportView.Zoom = 2.0f;
-    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     for (const int scroll : {0, 60, 120}) {
         SCOPED_TRACE(scroll);
         form.HSC_VisualReport.setValue(scroll);
@@ -582,7 +584,7 @@ TEST_F(VisualReport, ASmallReportRendersLikeItsReferencePicture) {
     FilesState().VisualReportControl.ShowTitle() = 0, FilesState().VisualReportControl.ShowFileName() = 0, FilesState().VisualReportControl.ShowScenarioName() = 0;
     FilesState().VisualReportControl.LegendLeft = 3000, FilesState().VisualReportControl.LegendTop = 2000;
     for (VisualReportFont* f : {&FilesState().VisualReportControl.DataFont, &FilesState().VisualReportControl.LegendFont}) f->Name = "DejaVu Sans";
-    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     // The part of the drawing area that holds the model.
     platform::canvas::DisplayList picture = form.Surface.snapshot();
     picture.width = 6000, picture.height = 4800;
@@ -613,7 +615,7 @@ TEST_F(VisualReport, ADraggedBlockStoresItsOffsetWhereverItIsDropped) {
     PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRObject;
     const int16_t j = addJct(4, 5000, 5000);
     JunctionAt(j)->ShowOnVR = GRAPHICS::kShowVRNumber;
-    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     form.LBL_Text_MouseDown(1, 30, 40);
     EXPECT_EQ(form.ActiveObject, -p);
     form.PIC_VisualReport_DragDrop(2530, 1040);
@@ -639,7 +641,7 @@ TEST_F(VisualReport, ADraggedBlockStoresItsOffsetWhereverItIsDropped) {
 TEST_F(VisualReport, TheCloseBoxMinimisesAndKeepsTheReport) {
     form.Show();
     PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRNumber;
-    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     EXPECT_FALSE(form.user().close());
     EXPECT_TRUE(form.isLoaded());
     EXPECT_EQ(form.windowState(), platform::ui::vbMinimized);
@@ -651,7 +653,7 @@ TEST_F(VisualReport, TheSliderRunsOverTheSavedStepsWithAtMostFiftyTicks) {
     FilesState().AnalysisType = 0;
     FilesState().TransientControl.TotalSteps = 500;
     FilesState().TransientControl.Frequency = 2;
-    form.SetupSlider(40);
+    form.SetupSlider(OpenModel(), 40);
     EXPECT_EQ(form.SLD_TimeStep.min(), 0);
     EXPECT_EQ(form.SLD_TimeStep.max(), 250);
     EXPECT_EQ(form.SLD_TimeStep.tickFrequency(), 5);
@@ -667,11 +669,11 @@ TEST_F(VisualReport, TheTimePanelRowsTheLabelFourButtonsAndTheSlider) {
     FilesState().TransientControl.Frequency = 1;
     FilesState().VisualReportControl.DisplayMode = kVisualReportOutputMode;
     form.Show();
-    WORKMOD::SizeVisualReport(form);
+    WORKMOD::SizeVisualReport(OpenModel(), form);
     ASSERT_TRUE(form.PIC_TimeStep.visible());
     const int pixel = platform::ui::screen().twipsPerPixelX();
     for (const int32_t step : {0, 60}) {
-        form.SetupSlider(step);
+        form.SetupSlider(OpenModel(), step);
         const int labelRight = form.LBL_Time.left() + form.LBL_Time.width();
         EXPECT_EQ(form.LBL_Time.width(), platform::ui::screen().textWidth(form.LBL_Time.caption(), form.LBL_Time.font()));
         EXPECT_EQ(form.BTN_TimeStep[0].left(), labelRight + 4 * pixel);
@@ -701,7 +703,7 @@ TEST_F(VisualReport, ActivationBuildsAnAutomaticReportOnceAndContentSwitchesTheT
     EXPECT_EQ(shell.changes, 1);
     EXPECT_EQ(shell.menus, 3);
 
-    GRAPHICS::ClearVisualReport(form);
+    GRAPHICS::ClearVisualReport(OpenModel(), form);
     EXPECT_FALSE(form.ContentExists());
     EXPECT_EQ(FilesState().VisualReportControl.DisplayMode, kVisualReportNoMode);
     EXPECT_FALSE(shell.enabled[471]);
@@ -718,7 +720,7 @@ int16_t addAnnotation(int16_t owner, float x, float y) {
 
 TEST_F(VisualReport, AnAnnotationMovesByTheDragUnlessEscapeWasPressedOrItWasNotMoved) {
     PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRObject;
-    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     const int16_t n = addAnnotation(2, 1000, 1000);
     CAnnotation& a = *WORKMOD::WorkspaceState().AnnotateMgr.Annotation(n);
 
@@ -758,7 +760,7 @@ TEST_F(VisualReport, AnnotationsStandInTheirOwnDrawingControlsWhichMoveThem) {
     WORKMOD::WorkspaceState().AnnotateMgr.Annotation(mine)->Text = "Relief header";
     const int16_t hidden = addAnnotation(1, 3000, 500);
     WORKMOD::WorkspaceState().AnnotateMgr.Annotation(hidden)->ShowOnVR = false;
-    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     ASSERT_EQ(form.Surface.children().size(), 1u);
     platform::canvas::DrawControl& box = *form.Surface.children()[0];
     EXPECT_DOUBLE_EQ(box.Left(), form.Surface.toTwipsX(1000));
@@ -773,7 +775,7 @@ TEST_F(VisualReport, AnnotationsStandInTheirOwnDrawingControlsWhichMoveThem) {
     ASSERT_EQ(form.Surface.children().size(), 1u);
     EXPECT_DOUBLE_EQ(form.Surface.children()[0]->Left(), form.Surface.toTwipsX(1200));
     // A deleted annotation loses its control at the next drawing.
-    GRAPHICS::DeleteVisualReportAnnotation(form);
+    GRAPHICS::DeleteVisualReportAnnotation(OpenModel(), form);
     EXPECT_TRUE(form.Surface.children().empty());
 }
 
@@ -787,17 +789,17 @@ TEST_F(VisualReport, AWorkspaceAnnotationIsNeitherEditedNorDeletedHere) {
     form.VSDraw_MouseDown(theirs, 5, 5);
     form.VSDraw_MouseUp(theirs, 305, 5);
     EXPECT_FLOAT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(theirs)->TrueX1(), 3000.0f);  // it moves only on the workspace
-    GRAPHICS::DeleteVisualReportAnnotation(form);
+    GRAPHICS::DeleteVisualReportAnnotation(OpenModel(), form);
     EXPECT_EQ(shell.warnings.back(), "This annotation cannot be deleted on the Visual Report because it is a Workspace "
                                      "annotation. You can only delete this annotation on the Workspace.");
     EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 2);
 
     form.VSDraw_MouseDown(mine, 5, 5);
     form.VSDraw_MouseUp(mine, 5, 5);
-    GRAPHICS::DeleteVisualReportAnnotation(form);
+    GRAPHICS::DeleteVisualReportAnnotation(OpenModel(), form);
     EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 1);
     EXPECT_EQ(form.getAnnotationIndex(), 0);
-    GRAPHICS::DeleteVisualReportAnnotation(form);  // nothing selected: a beep
+    GRAPHICS::DeleteVisualReportAnnotation(OpenModel(), form);  // nothing selected: a beep
     EXPECT_EQ(answers->beeps, 1);
     EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 1);
 }
@@ -810,7 +812,7 @@ TEST_F(VisualReport, ThePrintedLegendIsMeasuredThenCentredAndFramed) {
     threeColourMap(false);
     FilesState().VisualReportControl.ShowTitle() = 0, FilesState().VisualReportControl.ShowFileName() = 0, FilesState().VisualReportControl.ShowScenarioName() = 0;
     FilesState().VisualReportControl.LegendLeft = 3000, FilesState().VisualReportControl.LegendTop = 2000;
-    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     ASSERT_TRUE(form.Legend.Visible);
     PrinterMod::ResetWindowSetups();
     PrinterForm& printForm = PrinterMod::LoadPrinterForm();
@@ -819,7 +821,7 @@ TEST_F(VisualReport, ThePrintedLegendIsMeasuredThenCentredAndFramed) {
     printer.Report = &form;
     for (const bool mono : {false, true}) {
         printForm.Options.Monochrome = mono;
-        ASSERT_EQ(printer.PrintPictureWindow(printForm, PrinterMod::kVisualReport, 0), PrinterMod::kBuildDone);
+        ASSERT_EQ(printer.PrintPictureWindow(OpenModel(), printForm, PrinterMod::kVisualReport, 0), PrinterMod::kBuildDone);
         platform::print::PrintControl& c = printForm.vsPrinter;
         const auto page = c.PagePicture(1);
         const double left = 3000 + c.MarginLeft(), top = 2000 + c.MarginTop();
@@ -886,7 +888,7 @@ TEST_F(VisualReport, TheWorkspacesBackgroundPictureLiesUnderTheReportWhenChosen)
     horizontalPipe(1, 1000);
     for (const bool chosen : {false, true}) {
         FilesState().VisualReportControl.ShowBackgroundPicture() = chosen ? -1 : 0;
-        GRAPHICS::BuildVisualReportLabels(form, false, -1);
+        GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
         const platform::canvas::DisplayList picture = form.Surface.snapshot();
         std::vector<size_t> images;
         for (size_t i = 0; i < picture.items.size(); ++i)
@@ -915,7 +917,7 @@ TEST_F(VisualReport, LostWorkspaceLabelsGoBackToTheirDefaultPlaces) {
     JunctionAt(above)->LabelY = -1500;  // absolute y -300
     JunctionAt(placed)->LabelY = 500;
     actions.calls.clear();
-    GRAPHICS::ResetLabelLocations();
+    GRAPHICS::ResetLabelLocations(OpenModel());
     EXPECT_TRUE(PipeAt(lost)->WSLabelDefaultLocation);
     EXPECT_GE(PipeAt(lost)->AbsoluteLabelX(), 0.0f);
     EXPECT_FALSE(PipeAt(kept)->WSLabelDefaultLocation);
@@ -933,7 +935,7 @@ TEST_F(VisualReport, APrintedExtendedTimeReportTellsTheTimeUnderItsTitle) {
     FilesState().VisualReportControl.TitleLeft = 500, FilesState().VisualReportControl.TitleTop = 300;
     const std::string analysisTitle = FilesState().OutputControl.AnalysisTitle;
     FilesState().OutputControl.AnalysisTitle = "Winter peak";
-    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     FilesState().OutputControl.AnalysisTitle = analysisTitle;
     ASSERT_TRUE(form.Title.Visible);
     PrinterForm& printForm = PrinterMod::LoadPrinterForm();
@@ -943,7 +945,7 @@ TEST_F(VisualReport, APrintedExtendedTimeReportTellsTheTimeUnderItsTitle) {
     for (const bool stepping : {false, true}) {
         form.PIC_TimeStep.setVisible(stepping);
         form.LBL_Time.setCaption("Time: 30 sec");
-        ASSERT_EQ(printer.PrintPictureWindow(printForm, PrinterMod::kVisualReport, 0), PrinterMod::kBuildDone);
+        ASSERT_EQ(printer.PrintPictureWindow(OpenModel(), printForm, PrinterMod::kVisualReport, 0), PrinterMod::kBuildDone);
         platform::print::PrintControl& c = printForm.vsPrinter;
         const auto page = c.PagePicture(1);
         const platform::canvas::Primitive* title = nullptr;
@@ -976,7 +978,7 @@ TEST_F(VisualReport, ARubberBandDrawnWhileCreatingBecomesANewReportAnnotationUnl
     AnsweringAnnotationDialog dialog;
     Link<WorkspaceAnnotationDialog>::Scoped link{&dialog};
     PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRObject;
-    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     for (const bool accept : {false, true}) {
         dialog.accept = accept;
         form.AnnotationCreationEnabled(true);
@@ -1023,7 +1025,7 @@ TEST_F(VisualReport, PressingNearAReportAnnotationsLineSelectsItAndDraggingMoves
     note.ShowLine = true;
     note.LineX1 = 2000, note.LineY1 = 3000, note.LineX2 = 6000, note.LineY2 = 3000;
     const float boxX = note.TrueX1(), lineX = note.TrueLineX1();
-    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     // Far from the line: nothing is taken.
     form.PIC_VisualReport_MouseDown(4000, 5000);
     EXPECT_EQ(form.VisualReportMode, 0);
@@ -1069,7 +1071,7 @@ TEST_F(VisualReport, DraggingASelectionHandleStretchesTheAnnotationByTheOffsetOv
         const int16_t n = addAnnotation(2, 1000, 1000);
         CAnnotation& a = *WORKMOD::WorkspaceState().AnnotateMgr.Annotation(n);
         form.Zoom = c.zoom;
-        GRAPHICS::BuildVisualReportLabels(form, false, -1);
+        GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
         form.VSDraw_MouseDown(n, 10, 10);
         form.VSDraw_MouseUp(n, 10, 10);
         // A selected box shows its four corner handles, centred on the corners just outside its one-pixel border.
@@ -1127,7 +1129,7 @@ TEST_F(VisualReport, ShiftHoldsADraggedLineEndToAHorizontalOrVerticalLine) {
         note.ShowTextBox = false;
         note.ShowLine = true;
         note.LineX1 = 2000, note.LineY1 = 3000, note.LineX2 = 6000, note.LineY2 = 3000;
-        GRAPHICS::BuildVisualReportLabels(form, false, -1);
+        GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
         form.PIC_VisualReport_MouseDown(4000, 3000);
         form.PIC_VisualReport_MouseUp(4000, 3000);
         ASSERT_TRUE(form.IMG_Handle[static_cast<size_t>(c.handle)].Visible);
@@ -1156,7 +1158,7 @@ TEST_F(VisualReport, AHandleStretchHoldsTheWorkspacesMouseModeAtSixThenLeavesItA
     } workspace;
     Link<WorkspaceActions>::Scoped link{&workspace};
     const int16_t n = addAnnotation(2, 1000, 1000);
-    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     form.VSDraw_MouseDown(n, 10, 10);
     form.VSDraw_MouseUp(n, 10, 10);
     EXPECT_TRUE(workspace.modes.empty());
@@ -1179,7 +1181,7 @@ TEST_F(VisualReport, LineEndHandlesStretchTheLineAndOnlyTheReportsOwnSelectedAnn
     note.ShowLine = true;
     note.LineX1 = 2000, note.LineY1 = 3000, note.LineX2 = 6000, note.LineY2 = 3000;
     const int16_t theirs = addAnnotation(1, 3000, 500);
-    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
 
     form.PIC_VisualReport_MouseDown(4000, 3000);
     form.PIC_VisualReport_MouseUp(4000, 3000);
@@ -1252,10 +1254,10 @@ TEST_F(VisualReport, TheResultsFileIsOpenWhileTheReportOrItsPrintReadsAStepAndCl
         watching.openAtRead.clear();
         return read && open;
     };
-    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     EXPECT_TRUE(allOpen());
     EXPECT_EQ(ResultsState().TransientOutput.FileIsOpen, 0);
-    GRAPHICS::FillVRTextBlocks(form, 3);
+    GRAPHICS::FillVRTextBlocks(OpenModel(), form, 3);
     EXPECT_TRUE(allOpen());
     EXPECT_EQ(ResultsState().TransientOutput.FileIsOpen, 0);
 
@@ -1266,7 +1268,7 @@ TEST_F(VisualReport, TheResultsFileIsOpenWhileTheReportOrItsPrintReadsAStepAndCl
     printForm.Options.PrimaryWindow = PrinterMod::kVisualReport;
     PrinterMod::NetworkPicturePrinter printer;
     printer.Report = &form;
-    ASSERT_EQ(printer.PrintPictureWindow(printForm, PrinterMod::kVisualReport, 0), PrinterMod::kBuildDone);
+    ASSERT_EQ(printer.PrintPictureWindow(OpenModel(), printForm, PrinterMod::kVisualReport, 0), PrinterMod::kBuildDone);
     EXPECT_TRUE(allOpen());
     EXPECT_EQ(ResultsState().TransientOutput.FileIsOpen, 0);
     PrinterMod::UnloadPrinterForm();
@@ -1274,9 +1276,81 @@ TEST_F(VisualReport, TheResultsFileIsOpenWhileTheReportOrItsPrintReadsAStepAndCl
     // A file someone else holds open (an animated graph) stays open after the report has read from it.
     ResultsState().TransientOutput.OpenFile(OpenModel(), false, 0, false);
     ASSERT_EQ(ResultsState().TransientOutput.FileIsOpen, -1);
-    GRAPHICS::DrawVisualReport(form, -1);
+    GRAPHICS::DrawVisualReport(OpenModel(), form, -1);
     EXPECT_TRUE(allOpen());
     EXPECT_EQ(ResultsState().TransientOutput.FileIsOpen, -1);
+}
+
+// Values that note, each time the report reads them, which source the window itself names then.
+class SourceWatchingValues : public FakeValues {
+public:
+    explicit SourceWatchingValues(const VisualForm& window) : window_(window) {}
+    mutable std::vector<const GRAPHICS::VisualReportValues*> windowSourceAtRead;
+    double PipeValue(int16_t pipe, int16_t id, const std::string& units, bool input, int32_t step) const override {
+        windowSourceAtRead.push_back(window_.Values);
+        return FakeValues::PipeValue(pipe, id, units, input, step);
+    }
+
+private:
+    const VisualForm& window_;
+};
+
+TEST_F(VisualReport, ValuesGivenForOneBuildAreReadWhileTheWindowKeepsItsOwnSource) {
+    const int16_t p = horizontalPipe(1, 1000);
+    PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRObject | GRAPHICS::kShowVRData;
+    chooseOutputPipeParams({8});
+    threeColourMap(false);  // the drawing reads the values too
+    SourceWatchingValues given(form);
+    given.pipes[{p, 8}] = 75;
+    values.pipes[{p, 8}] = 31;
+
+    GRAPHICS::ShowVisualReportContent(OpenModel(), form, given);
+    ASSERT_FALSE(given.windowSourceAtRead.empty());
+    for (const GRAPHICS::VisualReportValues* source : given.windowSourceAtRead) EXPECT_EQ(source, &values);
+    EXPECT_EQ(form.Values, &values);
+    ASSERT_EQ(form.TextLabels.size(), 2u);
+    EXPECT_NE(form.TextLabels[1].Caption.find("75"), std::string::npos) << form.TextLabels[1].Caption;
+
+    // A later filling reads the window's own source again.
+    GRAPHICS::FillVRTextBlocks(OpenModel(), form, -1);
+    EXPECT_NE(form.TextLabels[1].Caption.find("31"), std::string::npos) << form.TextLabels[1].Caption;
+}
+
+// A model beside the open one, with pipes, junctions and records of its own.
+struct SecondModel {
+    PipeListModuleState pipes;
+    JunctionsModuleState junctions;
+    FilesModuleState files;
+    SystemPropertiesRecord systemProperties;
+    Model model{pipes, junctions, files, systemProperties};
+};
+
+TEST_F(VisualReport, AReportBuiltForAModelBesideTheOpenOneShowsThatModelsObjectsAndSettings) {
+    const int16_t p = horizontalPipe(1, 1000);
+    PipeAt(p)->ShowOnVR = 0;
+    chooseOutputPipeParams({8});
+    SecondModel second;
+    second.pipes.Pipes = PipeListState().Pipes;
+    second.pipes.NumPipes = PipeListState().NumPipes;
+    second.pipes.Pipes[static_cast<size_t>(p)].ShowOnVR = GRAPHICS::kShowVRData;
+    second.junctions.Junctions.resize(1);
+    second.files.VisualReportControl = FilesState().VisualReportControl;
+    second.files.OutputControl = FilesState().OutputControl;
+    second.files.PipeOutputParams = FilesState().PipeOutputParams;
+    second.files.JctOutputParams = FilesState().JctOutputParams;
+    second.files.AnalysisType = FilesState().AnalysisType;
+    values.pipes[{p, 8}] = 64;
+    FilesState().VisualReportControl.NumTextLabels = 7;
+    PipeAt(p)->VRIndex = 5;
+
+    GRAPHICS::BuildVisualReportLabels(second.model, form, false, -1);
+    ASSERT_EQ(form.TextLabels.size(), 2u) << "the second model's pipe has a text block, the open model's none";
+    EXPECT_EQ(form.TextLabels[1].Tag, -p);
+    EXPECT_NE(form.TextLabels[1].Caption.find("64"), std::string::npos) << form.TextLabels[1].Caption;
+    EXPECT_EQ(second.pipes.Pipes[static_cast<size_t>(p)].VRIndex, 1);
+    EXPECT_EQ(second.files.VisualReportControl.NumTextLabels, 1);
+    EXPECT_EQ(FilesState().VisualReportControl.NumTextLabels, 7) << "the open model's records are left alone";
+    EXPECT_EQ(PipeAt(p)->VRIndex, 5);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ public:
 // Draws one line of text as the window's picture.
 class TextPicture : public PrinterMod::PicturePrinter {
 public:
-    int16_t PrintPictureWindow(PrinterForm& form, int16_t window, int16_t purpose) override {
+    int16_t PrintPictureWindow(const Model&, PrinterForm& form, int16_t window, int16_t purpose) override {
         calls.push_back(std::to_string(window) + " " + std::to_string(purpose));
         platform::print::PrintControl& c = form.vsPrinter;
         c.StartDoc();

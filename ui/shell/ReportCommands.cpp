@@ -29,7 +29,7 @@ VisualForm* visualReport() { return dynamic_cast<VisualForm*>(PRIMARY::GetPrimar
 GraphForm* graphResults() { return dynamic_cast<GraphForm*>(PRIMARY::GetPrimaryWindowForm(4)); }
 
 void rebuildVisualReport() {
-    if (VisualForm* report = visualReport()) GRAPHICS::BuildVisualReportLabels(*report, true, -1);
+    if (VisualForm* report = visualReport()) GRAPHICS::BuildVisualReportLabels(OpenModel(), *report, true, -1);
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ void MDI_Form::MNU_ViewVisualReport() {
     }
     VisualForm* report = visualReport();
     if (report == nullptr) return;
-    VisualOptionsForm options(*report);
+    VisualOptionsForm options(OpenModel(), *report);
     showModal(options);
     if (options.isLoaded()) options.Unload();
 }
@@ -88,7 +88,7 @@ void MDI_Form::MNU_EditCreateAnnotation() {
     report->AnnotationCreationEnabled(!report->AnnotationCreationEnabled());
     if (!report->AnnotationCreationEnabled()) return;
     report->UnSelectAllAnnotations();
-    GRAPHICS::DrawVisualReport(*report, -1);
+    GRAPHICS::DrawVisualReport(OpenModel(), *report, -1);
 }
 
 void MDI_Form::MNU_OptionsCustomizeGraph() {

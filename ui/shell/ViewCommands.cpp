@@ -147,7 +147,7 @@ void MDI_Form::MNU_ViewZoom(int16_t entry) {
     } else if (PrimaryWindowActive == kVisualReport) {
         Hourglass hourglass;
         if (VisualForm* report = visualReport()) {
-            WORKMOD::RefreshVisualReport(*report, oldZoom, newZoom);
+            WORKMOD::RefreshVisualReport(OpenModel(), *report, oldZoom, newZoom);
             if (entry == kZoomFit) SHELL::CenterVisualReportOnObjects(*report, 6);
         }
         WORKMOD::WorkspaceState().VisualReportView.Zoom = static_cast<float>(newZoom) / 100.0f;
@@ -171,7 +171,7 @@ void MDI_Form::applyZoomDirectly(int32_t oldZoom, int32_t newZoom) {
         if (WorkspaceActions* actions = workspace()) actions->SetSaveLastViewFlag(true);
     } else if (PrimaryWindowActive == kVisualReport) {
         Hourglass hourglass;
-        if (VisualForm* report = visualReport()) WORKMOD::RefreshVisualReport(*report, oldZoom, newZoom);
+        if (VisualForm* report = visualReport()) WORKMOD::RefreshVisualReport(OpenModel(), *report, oldZoom, newZoom);
         WORKMOD::WorkspaceState().VisualReportView.Zoom = static_cast<float>(newZoom) / 100.0f;
         updateVisualReportZoomTools(WORKMOD::WorkspaceState().VisualReportView.Zoom);
         SetToolbarText(kVisualReport, static_cast<int16_t>(newZoom));
@@ -260,7 +260,7 @@ void MDI_Form::MNU_ViewFlowTotal() {
 void MDI_Form::MNU_ViewExtended(int16_t showMessage) {
     Hourglass hourglass;
     PIPEMod::DeleteZeroLengthPipes();
-    GRAPHICS::ResetLabelLocations();
+    GRAPHICS::ResetLabelLocations(OpenModel());
     COMPDATA::UpdateAllConnections(false);
     WORKMOD::WorkspaceState().JctTagRegister.CleanUpDeletedTags(false);
     WORKMOD::WorkspaceState().PipeTagRegister.CleanUpDeletedTags(false);

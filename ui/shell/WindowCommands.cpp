@@ -105,7 +105,7 @@ void MDI_Form::MNU_AnalysisSolution() {
 void MDI_Form::MNU_AnalysisOutput() {
     {
         Hourglass hourglass;
-        OutputPreferenceForm control;
+        OutputPreferenceForm control(OpenModel());
         showModal(control);
         if (control.isLoaded()) control.Unload();
     }
@@ -187,7 +187,7 @@ void MDI_Form::MNU_DatabaseEnergyCost() {
 void MDI_Form::MNU_OptionsParameters() {
     {
         Hourglass hourglass;
-        ParameterPreferenceForm preferences;
+        ParameterPreferenceForm preferences(OpenModel());
         showModal(preferences);
         if (preferences.isLoaded()) preferences.Unload();
     }
@@ -229,7 +229,7 @@ void MDI_Form::MNU_ArrangeSort() {
         return;
     }
     if (auto* output = dynamic_cast<OutputForm*>(PRIMARY::GetPrimaryWindowForm(3))) {
-        SortOutputForm sort(*output);
+        SortOutputForm sort(OpenModel(), *output);
         showModal(sort);
         if (sort.isLoaded()) sort.Unload();
     }
