@@ -28,7 +28,7 @@ void PipeForm::CopyDataFromPipe(int16_t otherIndex, int16_t otherNumber) {
     if (editingModel) PipeListState().Pipes[0] = CPipe();
     CollectPipeData();
     PipeListState().Pipes[0].CopyMeFrom(*FormPipeObj, 5);
-    PipeSameAsForm chooser;
+    PipeSameAsForm chooser(OpenModel());
     chooser.Load();
     chooser.OtherObjIndex = otherIndex;
     chooser.ShowPipeSameAs(*this);
@@ -51,7 +51,7 @@ void PipeForm::CopyDataFromParentPipe(int16_t otherIndex) {
     if (PipeListState().Pipes.empty()) PipeListState().Pipes.emplace_back();
     CollectPipeData();
     PipeListState().Pipes[0].CopyMeFrom(*FormPipeObj, 5);
-    PipeSameAsForm chooser;
+    PipeSameAsForm chooser(OpenModel());
     chooser.Load();
     chooser.OtherObjIndex = otherIndex;
     chooser.ShowPipeSameAsParent(*this);
