@@ -125,7 +125,7 @@ TEST_F(ModelDocumentOwner, OpenAThenBThenNewLeavesNothingOfTheModelsBefore) {
     IOFILES::RunBatchStartup();
     MDI_Form& main = SHELL::CreateMainWindow();
 
-    ASSERT_TRUE(WORKMOD::OpenProjectFile(path("gas_network.svx")));
+    ASSERT_TRUE(WORKMOD::OpenProjectFile(OpenModel(), path("gas_network.svx")));
     ASSERT_TRUE(anyPipeNamed("Supply Line")) << "the traces table must see model A";
     ASSERT_TRUE(anyJunctionNamed("Gas Supply"));
     const int64_t managerOfA = FilesState().ScenarioManager->Serial();
@@ -135,7 +135,7 @@ TEST_F(ModelDocumentOwner, OpenAThenBThenNewLeavesNothingOfTheModelsBefore) {
     // The unsaved change of A was dealt with (dropped) by whoever asked; the opening itself owes it nothing.
     Document().ModelSavedFlag = -1;
 
-    ASSERT_TRUE(WORKMOD::OpenProjectFile(path("steam_line.svx")));
+    ASSERT_TRUE(WORKMOD::OpenProjectFile(OpenModel(), path("steam_line.svx")));
     expectNoTraces("opening model B");
     EXPECT_NE(FilesState().ScenarioManager->Serial(), managerOfA);
     EXPECT_EQ(PipeListState().NumPipes, 4);

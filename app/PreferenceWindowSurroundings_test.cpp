@@ -165,7 +165,7 @@ TEST_F(PreferenceWindowsTest, ParameterPreferenceUserDefaultsGoThroughTheSetting
 }
 
 TEST_F(PreferenceWindowsTest, ModelDataUserDefaultsGoThroughTheSettingsFile) {
-    InputPreferenceForm form;
+    InputPreferenceForm form(OpenModel());
     form.Load();
     form.setVisible(true);
     form.LoadScenarioFormat();

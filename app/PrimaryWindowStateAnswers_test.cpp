@@ -145,8 +145,8 @@ protected:
         StartForm start;
         start.SetInitialFileNames();
         SHELL::CreateMainWindow();
-        WORKMOD::InitializeProjectObjects();
-        WORKMOD::SetupNewProject();
+        WORKMOD::InitializeProjectObjects(OpenModel());
+        WORKMOD::SetupNewProject(OpenModel());
     }
     void TearDown() override {
         SHELL::ReleaseWorkspaceWindow();

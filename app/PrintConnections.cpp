@@ -91,8 +91,9 @@ std::string ModelDataSections::referenceText() const { return FilesState().Outpu
 
 void ModelDataSections::refreshIfNeeded() {
     if (!ModelDataState().ModelDataRefreshNeeded) return;
-    INPUTMOD::RefreshModelDataWindow(form_);
-    INPUTMOD::ArrangeModelDataWindow(form_);
+    const Model model = OpenModel();
+    INPUTMOD::RefreshModelDataWindow(model, form_);
+    INPUTMOD::ArrangeModelDataWindow(model, form_);
     ModelDataState().ModelDataRefreshNeeded = false;
 }
 

@@ -113,7 +113,7 @@ void SolutionControlScenario::SetChecklistComplete(bool complete) {
 void SolutionControlScenario::RefreshModelDataGeneral() {
     const ModelDataWindowShell* shell = Link<ModelDataWindowShell>::get();
     if (ModelDataWindow && shell && shell->PrimaryWindowActive() == kModelDataWindowCode)
-        INPUTMOD::FillModelDataGeneral(ModelDataWindow->LST_GeneralInput);
+        INPUTMOD::FillModelDataGeneral(OpenModel(), ModelDataWindow->LST_GeneralInput);
     else
         ModelDataState().ModelDataRefreshNeeded = true;
 }

@@ -55,7 +55,7 @@ protected:
     bool openSteamLine() {
         const fs::path model = folder_.path() / "steam_line.svx";
         fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", model);
-        return WORKMOD::OpenProjectFile(model.string());
+        return WORKMOD::OpenProjectFile(OpenModel(), model.string());
     }
     void SetUp() override {
         ConnectLayers();
@@ -103,7 +103,7 @@ TEST_F(OpenedModelReadiness, ABundledExampleIsReadyAndAModelWithoutPipesIsNot) {
     MDI_Form& main = SHELL::CreateMainWindow();
     const fs::path model = folder_.path() / "steam_line.svx";
     fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", model);
-    ASSERT_TRUE(WORKMOD::OpenProjectFile(model.string()));
+    ASSERT_TRUE(WORKMOD::OpenProjectFile(OpenModel(), model.string()));
     EXPECT_EQ(main.CheckList_Status(2), -1) << "the fluid is complete";
     EXPECT_EQ(main.CheckList_Status(3), -1) << "every pipe and junction is defined";
     EXPECT_EQ(main.AnalysisType(), 1);
@@ -112,8 +112,8 @@ TEST_F(OpenedModelReadiness, ABundledExampleIsReadyAndAModelWithoutPipesIsNot) {
 
     // A new model: steady only, but nothing drawn and no fluid.
     WORKMOD::ClearAllModelObjects();
-    WORKMOD::InitializeProjectObjects();
-    WORKMOD::SetupNewProject();
+    WORKMOD::InitializeProjectObjects(OpenModel());
+    WORKMOD::SetupNewProject(OpenModel());
     EXPECT_EQ(main.ModelReady(), 0);
     EXPECT_EQ(main.SBR_StatusBar.panel(1).picture, "StatusBar15");
     EXPECT_EQ(main.OnlyObjectsIncomplete(), 0) << "the system properties are open too";
@@ -128,7 +128,7 @@ TEST_F(OpenedModelReadiness, TheStatusBarNamesTheScenarioOfTheModelOpened) {
     main.ShowCurrentScenario();
     const fs::path model = folder_.path() / "steam_line.svx";
     fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", model);
-    ASSERT_TRUE(WORKMOD::OpenProjectFile(model.string()));
+    ASSERT_TRUE(WORKMOD::OpenProjectFile(OpenModel(), model.string()));
     ASSERT_NE(FilesState().ScenarioManager, nullptr);
     const std::string scenario = FilesState().ScenarioManager->CurrentPathName();
     ASSERT_FALSE(scenario.empty());
@@ -208,12 +208,12 @@ TEST_F(OpenedModelReadiness, AModelOpenedByFileOpenIsShownAsTheSameModelOpenedAt
     const std::string broken = (folder_.path() / "broken.svx").string();
     std::ofstream(broken) << "This is no model.\n";
 
-    WORKMOD::InitializeProjectObjects();
-    WORKMOD::SetupNewProject();
+    WORKMOD::InitializeProjectObjects(OpenModel());
+    WORKMOD::SetupNewProject(OpenModel());
     const ShownModel untitled = shownModel(main);
-    ASSERT_TRUE(WORKMOD::OpenProjectFile(gas));
+    ASSERT_TRUE(WORKMOD::OpenProjectFile(OpenModel(), gas));
     const ShownModel gasAtStart = shownModel(main);
-    ASSERT_TRUE(WORKMOD::OpenProjectFile(steam));
+    ASSERT_TRUE(WORKMOD::OpenProjectFile(OpenModel(), steam));
     const ShownModel steamAtStart = shownModel(main);
     ASSERT_NE(gasAtStart.pipes, steamAtStart.pipes);
     ASSERT_NE(gasAtStart.picture.items.size(), untitled.picture.items.size());

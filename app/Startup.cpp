@@ -827,7 +827,7 @@ public:
         if (MDI_Form* main = SHELL::MainWindow()) main->SetGoalSeekAccess(1);
     }
     void RefreshAfterChange() override {
-        INPUTMOD::ShowGoalSeekChange(dynamic_cast<InputForm*>(PRIMARY::GetPrimaryWindowForm(PrimaryWindow::ModelData)));
+        INPUTMOD::ShowGoalSeekChange(OpenModel(), dynamic_cast<InputForm*>(PRIMARY::GetPrimaryWindowForm(PrimaryWindow::ModelData)));
     }
     void OpenObject(bool isPipe, int16_t index) override {
         constexpr int32_t kOpenedFromGoalSeek = 5;

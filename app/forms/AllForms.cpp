@@ -474,7 +474,10 @@ std::vector<Entry> buildList() {
                         OutputPreferenceForm form(OpenModel());
                         showOwn(form);
                     }});
-    list.push_back(own<InputPreferenceForm>("InputPreferenceForm"));
+    list.push_back({"InputPreferenceForm", [](const Visit&) {
+                        InputPreferenceForm form(OpenModel());
+                        showOwn(form);
+                    }});
     list.push_back(ownOnOpenModel<SolutionControlForm>("SolutionControlForm"));
     list.push_back({"GraphDataForm", [](const Visit&) {
                         GraphDataForm form(primaryWindow<GraphForm>(4).GRA_Data);
@@ -518,8 +521,14 @@ std::vector<Entry> buildList() {
     list.push_back(own<DuctSizeForm>("DuctSizeForm"));
     list.push_back(own<VQKForm>("VQKForm"));
     list.push_back(own<GeneralPreferenceForm>("GeneralPreferenceForm"));
-    list.push_back(own<WorkspacePreferenceForm>("WorkspacePreferenceForm"));
-    list.push_back(own<ToolboxPreferenceForm>("ToolboxPreferenceForm"));
+    list.push_back({"WorkspacePreferenceForm", [](const Visit&) {
+                        WorkspacePreferenceForm form(OpenModel());
+                        showOwn(form);
+                    }});
+    list.push_back({"ToolboxPreferenceForm", [](const Visit&) {
+                        ToolboxPreferenceForm form(OpenModel());
+                        showOwn(form);
+                    }});
     list.push_back(own<ToolbarForm>("ToolbarForm"));
     list.push_back({"ParameterPreferenceForm", [](const Visit&) {
                         ParameterPreferenceForm form(OpenModel());
@@ -588,7 +597,10 @@ std::vector<Entry> buildList() {
     list.push_back(own<HistoryForm>("HistoryForm"));
     list.push_back(own<IterateForm>("IterateForm"));
     list.push_back(own<PressureNotDefinedForm>("PressureNotDefinedForm"));
-    list.push_back(own<CheckListForm>("CheckListForm"));
+    list.push_back({"CheckListForm", [](const Visit&) {
+                        CheckListForm form(OpenModel());
+                        showOwn(form);
+                    }});
 
     list.push_back(own<AboutForm>("AboutForm"));
     list.push_back(own<CancelForm>("CancelForm"));
@@ -610,7 +622,10 @@ std::vector<Entry> buildList() {
                         showOwn(form);
                     }});
     list.push_back(own<InfoForm>("InfoForm"));
-    list.push_back(own<PipeSameAsForm>("PipeSameAsForm"));
+    list.push_back({"PipeSameAsForm", [](const Visit&) {
+                        PipeSameAsForm form(OpenModel());
+                        showOwn(form);
+                    }});
     // The right button's data pop-up as the workspace fills it for a junction and places it beside the icon.
     list.push_back({"PopupDisplayForm", [](const Visit&) {
                         auto& workspace = primaryWindow<WorkspaceForm>(1);

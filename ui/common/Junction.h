@@ -18,6 +18,7 @@
 
 class CJctCommon;
 class CRawDataSet;
+class Model;
 
 namespace platform::graph {
 class GraphControl;
@@ -133,7 +134,7 @@ void FillCostInfoList(platform::ui::ListControl& list, const CJctCommon& jct);
 int16_t GetNextJctIndexByNumber(int16_t signedJctIndex);
 void ShowConnectedPipes(JunctionDialog& dialog, bool baseAreaLabel);
 void ApplyDefaultElevationUnits(platform::ui::ComboBox& units, platform::ui::TextBox& elevation);
-int16_t CountJctsWithOptimizeFlag();
+int16_t CountJctsWithOptimizeFlag(const Model& model);
 
 // --- junction lists, icons and library components ---
 

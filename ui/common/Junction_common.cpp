@@ -5,6 +5,7 @@
 #include "ui/common/CommonState.h"
 #include "ui/common/DialogLinks.h"
 
+#include "files/Model.h"
 #include "files/OutputControl.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionLinks.h"
@@ -449,10 +450,10 @@ void ApplyDefaultElevationUnits(platform::ui::ComboBox& units, platform::ui::Tex
         elevation.setText(numberText(PipesModelState().ParameterPrefs.DefaultElevation));
 }
 
-int16_t CountJctsWithOptimizeFlag() {
+int16_t CountJctsWithOptimizeFlag(const Model& model) {
     int16_t count = 0;
-    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i)
-        if (const CJctCommon* j = JunctionsState().Junctions[static_cast<size_t>(i)].get())
+    for (int16_t i = 1; i <= model.JunctionList().NumJcts && static_cast<size_t>(i) < model.JunctionList().Junctions.size(); ++i)
+        if (const CJctCommon* j = model.JunctionList().Junctions[static_cast<size_t>(i)].get())
             if (j->SpecificJunctionType() && j->SpecificJunctionType()->OptimizeFlag >= 2) ++count;
     return count;
 }

@@ -2,6 +2,7 @@
 #include "ui/common/PipeSameAsForm.h"
 
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "foundation/Version.h"
 #include "foundation/controls/CommonControls.h"
 #include "model/junctions/CJctCommon.h"
@@ -13,7 +14,6 @@
 #include "platform/Prompt.h"
 #include "platform/ui/Screen.h"
 #include "model/junctions/JunctionsState.h"
-#include "files/FilesState.h"
 
 using namespace platform::ui;
 
@@ -31,9 +31,16 @@ TickOnlyRules& tickOnlyRules() {
     return rules;
 }
 
+// The model's junction at a list position, or nullptr for a position outside 1..NumJcts.
+const CJctCommon* junctionAt(const Model& model, int16_t index) {
+    const JunctionsModuleState& list = model.JunctionList();
+    if (index < 1 || index > list.NumJcts || static_cast<size_t>(index) >= list.Junctions.size()) return nullptr;
+    return list.Junctions[static_cast<size_t>(index)].get();
+}
+
 }  // namespace
 
-PipeSameAsForm::PipeSameAsForm() : Form("PipeSameAsForm", "Copy Data From") {
+PipeSameAsForm::PipeSameAsForm(Model model) : Form("PipeSameAsForm", "Copy Data From"), model_(model) {
     LST_Parameters.setCaption("Parameters to Change (Select in List):");
     const char* selectCaptions[] = {"&All", "&None", "&Invert"};
     for (int i = 0; i < 3; ++i) BTN_Select[i].setCaption(selectCaptions[i]);
@@ -72,15 +79,15 @@ PipeSameAsForm::~PipeSameAsForm() = default;
 
 CPipe& PipeSameAsForm::receivingPipe() {
     if (ReceivingPipe) return *ReceivingPipe;
-    if (PipeListState().Pipes.empty()) PipeListState().Pipes.emplace_back();
-    return PipeListState().Pipes[0];
+    if (model_.PipeList().Pipes.empty()) model_.PipeList().Pipes.emplace_back();
+    return model_.PipeList().Pipes[0];
 }
 
 CJctCommon& PipeSameAsForm::receivingJct() {
     if (ReceivingJct) return *ReceivingJct;
-    if (JunctionsState().Junctions.empty()) JunctionsState().Junctions.resize(1);
-    if (!JunctionsState().Junctions[0]) JunctionsState().Junctions[0] = std::make_shared<CJctCommon>();
-    return *JunctionsState().Junctions[0];
+    if (model_.JunctionList().Junctions.empty()) model_.JunctionList().Junctions.resize(1);
+    if (!model_.JunctionList().Junctions[0]) model_.JunctionList().Junctions[0] = std::make_shared<CJctCommon>();
+    return *model_.JunctionList().Junctions[0];
 }
 
 void PipeSameAsForm::prepare(int16_t mode) {
@@ -128,7 +135,7 @@ void PipeSameAsForm::placeBesidePipeDialog(const Form& owner) {
 void PipeSameAsForm::ShowPipeSameAs(Form& owner) {
     prepare(FromPipe);
     placeBesidePipeDialog(owner);
-    const CPipe* source = PipeAt(OtherObjIndex);
+    const CPipe* source = model_.PipeAt(OtherObjIndex);
     if (!source) {
         Cancelled = true;
         return;
@@ -146,7 +153,7 @@ void PipeSameAsForm::ShowPipeSameAsParent(Form& owner) {
     parentPipe_->ThisIsATempObj = true;
     int16_t tag = 0;
     std::string record;
-    if (FilesState().ScenarioManager) FilesState().ScenarioManager->GetParentPipeInfo(OtherObjIndex, tag, record);
+    if (model_.Files().ScenarioManager) model_.Files().ScenarioManager->GetParentPipeInfo(OtherObjIndex, tag, record);
     if (!record.empty()) parentPipe_->ParseData(record, 0);
     pipeRules_.HighlightSource = parentPipe_.get();
     FillEditGrid(*parentPipe_, GRD_SpecificPipeChanges);
@@ -157,7 +164,7 @@ void PipeSameAsForm::ShowPipeSameAsParent(Form& owner) {
 void PipeSameAsForm::ShowJctSameAs(Form& owner) {
     prepare(FromJunction);
     Move(owner.left(), owner.top(), owner.width(), owner.height());
-    const CJctCommon* source = JunctionAt(OtherObjIndex);
+    const CJctCommon* source = junctionAt(model_, OtherObjIndex);
     if (!source) {
         Cancelled = true;
         return;
@@ -175,7 +182,7 @@ void PipeSameAsForm::ShowJctSameAsParent(Form& owner) {
     parentJct_->InitializeJctType(OtherJctType);
     int16_t tag = 0;
     std::string record;
-    if (FilesState().ScenarioManager) FilesState().ScenarioManager->GetParentJctInfo(OtherObjIndex, tag, record);
+    if (model_.Files().ScenarioManager) model_.Files().ScenarioManager->GetParentJctInfo(OtherObjIndex, tag, record);
     if (!record.empty()) parentJct_->ParseData(record, false, 0);
     FillEditGrid(*parentJct_, GRD_SpecificPipeChanges);
     setCaption("Copy Data From Parent");
@@ -195,7 +202,7 @@ void PipeSameAsForm::BTN_OK_Click() {
     switch (mode_) {
     case FromPipe:
     case FromParentPipe: {
-        const CPipe* source = mode_ == FromPipe ? PipeAt(OtherObjIndex) : parentPipe_.get();
+        const CPipe* source = mode_ == FromPipe ? model_.PipeAt(OtherObjIndex) : parentPipe_.get();
         if (!source) break;
         CPipe& target = receivingPipe();
         if (CopyDataFromGrid(target, *source, GRD_SpecificPipeChanges) != 0) {
@@ -208,7 +215,7 @@ void PipeSameAsForm::BTN_OK_Click() {
     }
     case FromJunction:
     case FromParentJunction: {
-        const CJctCommon* source = mode_ == FromJunction ? JunctionAt(OtherObjIndex) : parentJct_.get();
+        const CJctCommon* source = mode_ == FromJunction ? junctionAt(model_, OtherObjIndex) : parentJct_.get();
         if (source) CopyDataFromGrid(receivingJct(), *source, GRD_SpecificPipeChanges);
         break;
     }
@@ -234,7 +241,8 @@ void PipeSameAsForm::releaseTemporaries() {
 bool CopyDataFromChooser::ShowJctSameAs(Form& dialog, int16_t otherIndex, int16_t otherNumber, bool fromParent,
                                         CJctCommon& scratch) {
     (void)otherNumber;
-    PipeSameAsForm form;
+    // Junction dialogs are not handed a model yet: the chooser works on the model they edit, the open one.
+    PipeSameAsForm form(OpenModel());
     form.Load();
     form.OtherObjIndex = otherIndex;
     form.ReceivingJct = &scratch;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "files/Model.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
@@ -28,7 +29,9 @@ public:
 
 class PipeSameAsForm : public platform::ui::Form {
 public:
-    PipeSameAsForm();
+    // The model whose pipes and junctions are the sources, whose scenarios hold the parents, and whose scratch
+    // objects at position 0 receive the copy when the caller names no receiving object.
+    explicit PipeSameAsForm(Model model);
     ~PipeSameAsForm() override;
 
     enum Mode : int16_t { FromPipe = 1, FromJunction = 2, FromParentPipe = 3, FromParentJunction = 4, FromAnnotation = 5 };
@@ -70,6 +73,7 @@ private:
     CJctCommon& receivingJct();
     void prepare(int16_t mode);
 
+    Model model_;
     int16_t mode_ = 0;
     std::unique_ptr<CPipe> parentPipe_;
     std::shared_ptr<CJctCommon> parentJct_;

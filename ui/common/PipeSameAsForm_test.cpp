@@ -13,6 +13,7 @@
 #include "units/Units.h"
 #include "model/pipes/CPipe.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 
 namespace pipe_same_as_test {
 
@@ -51,7 +52,7 @@ private:
 };
 
 TEST_F(CopyDataFrom, PipeModeMergesTheTickedRowsBesideTheDialog) {
-    PipeSameAsForm form;
+    PipeSameAsForm form(OpenModel());
     form.Load();
     form.OtherObjIndex = 2;
     const float d = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, true);
@@ -69,9 +70,40 @@ TEST_F(CopyDataFrom, PipeModeMergesTheTickedRowsBesideTheDialog) {
     EXPECT_FLOAT_EQ(pipe(1).LengthTotal(), 50.0f);
 }
 
+// A chooser handed a model of its own lists that model's pipe and fills that model's scratch pipe; the model in
+// use (pipes 10 and 20) is neither read nor written.
+TEST_F(CopyDataFrom, PipeModeReadsAndFillsTheModelItIsHanded) {
+    PipeListModuleState pipes;
+    JunctionsModuleState junctions;
+    FilesModuleState files;
+    SystemPropertiesRecord properties;
+    const Model other(pipes, junctions, files, properties);
+    CPipe source;
+    source.Number(7);
+    source.Name("Bypass");
+    source.LengthUnits("feet");
+    source.AddLengthSegment(33.0f, 0);
+    pipes.Pipes.push_back(std::move(source));
+    pipes.NumPipes = 1;
+    const std::string scratchInUse = PipeListState().Pipes[0].BuildData();
+
+    PipeSameAsForm form(other);
+    form.Load();
+    form.OtherObjIndex = 1;
+    script.onModal<PipeSameAsForm>([&](PipeSameAsForm& f) {
+        EXPECT_EQ(f.caption(), "Copy Data From Pipe " + pipes.Pipes[1].NumberAndName(true, 1, false));
+        f.GRD_SpecificPipeChanges.user().toggleCheck(rowOf(f, "Length"), 1);
+        f.BTN_OK.user().click();
+    });
+    form.ShowPipeSameAs(owner);
+    EXPECT_FALSE(form.Cancelled);
+    EXPECT_FLOAT_EQ(pipes.Pipes[0].LengthTotal(), 33.0f);
+    EXPECT_EQ(PipeListState().Pipes[0].BuildData(), scratchInUse);
+}
+
 TEST_F(CopyDataFrom, CancelLeavesTheReceivingPipeAsItWas) {
     const std::string before = PipeListState().Pipes[0].BuildData();
-    PipeSameAsForm form;
+    PipeSameAsForm form(OpenModel());
     form.Load();
     form.OtherObjIndex = 2;
     script.onModal<PipeSameAsForm>([&](PipeSameAsForm& f) {
@@ -85,7 +117,7 @@ TEST_F(CopyDataFrom, CancelLeavesTheReceivingPipeAsItWas) {
 
 TEST_F(CopyDataFrom, AMissingCatalogMaterialIsReportedAndLeavesTheMaterial) {
     pipe(2).Material = "Unobtainium";
-    PipeSameAsForm form;
+    PipeSameAsForm form(OpenModel());
     form.Load();
     form.OtherObjIndex = 2;
     script.onModal<PipeSameAsForm>([&](PipeSameAsForm& f) {
@@ -160,7 +192,7 @@ TEST_F(CopyDataFrom, ParentVariantsReadTheParentScenarioRecords) {
     const int16_t child = addScenario(workspacetest::kBase, "Child");
     FilesState().ScenarioManager->BuildParentData(child, false);
     ASSERT_EQ(FilesState().ScenarioManager->NumParentPipes, 1);
-    PipeSameAsForm form;
+    PipeSameAsForm form(OpenModel());
     form.Load();
     form.OtherObjIndex = 1;
     script.onModal<PipeSameAsForm>([&](PipeSameAsForm& f) {
@@ -227,7 +259,7 @@ public:
 };
 
 TEST_F(CopyDataFrom, AnnotationModeHidesTheActionColumnAndLeavesTheGridToTheCaller) {
-    PipeSameAsForm form;
+    PipeSameAsForm form(OpenModel());
     form.Load();
     NoteSource note;
     script.onModal<PipeSameAsForm>([&](PipeSameAsForm& f) {

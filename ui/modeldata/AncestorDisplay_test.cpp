@@ -69,7 +69,7 @@ protected:
         ModelDataState().ModelDataPrefs.MDScenarioColors = {0, kGrandparent, kParent, kCurrent};
         ModelDataState().ModelDataPrefs.MDChangeType = 1;
         ModelDataState().ModelDataPrefs.MDChangeColor = kChanged;
-        INPUTMOD::BuildSortedObjectLists();
+        INPUTMOD::BuildSortedObjectLists(OpenModel());
     }
     ~AncestorDisplayTest() override {
         ModelDataState().ModelDataPrefs = saved_;
@@ -124,7 +124,7 @@ protected:
 };
 
 TEST_F(AncestorDisplayTest, EveryPipeHasARowPerGenerationFromItsFirstOldestFirst) {
-    ASSERT_EQ(INPUTMOD::FillPipeTables(pipeGrid, fittingsGrid, detail), 7);
+    ASSERT_EQ(INPUTMOD::FillPipeTables(OpenModel(), pipeGrid, fittingsGrid, detail), 7);
     // Pipe 12 is new in the current scenario: a group of one row.
     struct Row { const char* first; int32_t data; int32_t colour; };
     const Row rows[] = {{"4 - Base Scenario", 0, kGrandparent}, {"4 - Child", 0, kParent}, {"4 - Grand", 1, kCurrent},
@@ -153,11 +153,11 @@ TEST_F(AncestorDisplayTest, EveryPipeHasARowPerGenerationFromItsFirstOldestFirst
 }
 
 TEST_F(AncestorDisplayTest, OnePipeRefreshKeepsTheOtherRowsAndTheirMarks) {
-    INPUTMOD::FillPipeTables(pipeGrid, fittingsGrid, detail);
+    INPUTMOD::FillPipeTables(OpenModel(), pipeGrid, fittingsGrid, detail);
     const int length = lengthColumn(pipeGrid);
     PipeListState().Pipes[2].Name("Renamed");
     PipeListState().Pipes[1].Name("Also renamed");
-    INPUTMOD::RefreshPipeRow(pipeGrid, fittingsGrid, detail, 7);
+    INPUTMOD::RefreshPipeRow(OpenModel(), pipeGrid, fittingsGrid, detail, 7);
     EXPECT_EQ(pipeGrid.textMatrix(7, 0), "30 - Grand");
     EXPECT_EQ(pipeGrid.textMatrix(7, 1), "Renamed");
     EXPECT_EQ(pipeGrid.textMatrix(3, 1), "Pipe");  // pipe 4's row is not rewritten
@@ -169,7 +169,7 @@ TEST_F(AncestorDisplayTest, OnePipeRefreshKeepsTheOtherRowsAndTheirMarks) {
 
 TEST_F(AncestorDisplayTest, JunctionGroupsEndWithABorderTheLastOneIncluded) {
     platform::ui::Grid grid{&form, "GRD_JctInputGrid", 2};
-    ASSERT_EQ(INPUTMOD::FillJctTypeGrid(code(JctTypeCode::Branch), grid), 3);
+    ASSERT_EQ(INPUTMOD::FillJctTypeGrid(OpenModel(), code(JctTypeCode::Branch), grid), 3);
     EXPECT_EQ(grid.textMatrix(1, 0), "7 - Base Scenario");
     EXPECT_EQ(grid.textMatrix(3, 0), "7 - Grand");
     EXPECT_EQ(grid.rowData(1), 0);
@@ -182,12 +182,12 @@ TEST_F(AncestorDisplayTest, OneColourIsOnlyTheCurrentScenariosAndNoneColoursNoth
     ModelDataState().ModelDataPrefs.MDChangeType = 0;
     ModelDataState().ModelDataPrefs.MDNumScenarioColors = 1;
     ModelDataState().ModelDataPrefs.MDScenarioColors = {0, kCurrent};
-    INPUTMOD::FillPipeTables(pipeGrid, fittingsGrid, detail);
+    INPUTMOD::FillPipeTables(OpenModel(), pipeGrid, fittingsGrid, detail);
     EXPECT_EQ(pipeGrid.cellBackColor(1, 1), pipeGrid.backColor());
     EXPECT_EQ(pipeGrid.cellBackColor(3, 1), kCurrent);
     ModelDataState().ModelDataPrefs.MDNumScenarioColors = 0;
     ModelDataState().ModelDataPrefs.MDScenarioColors = {0};
-    INPUTMOD::FillPipeTables(pipeGrid, fittingsGrid, detail);
+    INPUTMOD::FillPipeTables(OpenModel(), pipeGrid, fittingsGrid, detail);
     EXPECT_EQ(pipeGrid.cellBackColor(3, 1), pipeGrid.backColor());
     EXPECT_EQ(pipeGrid.cellBackColor(2, 1), pipeGrid.backColor());
 }

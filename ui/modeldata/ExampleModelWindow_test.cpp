@@ -36,8 +36,8 @@ TEST(ExampleModelWindow, EveryPipeAndJunctionOfTheExamplesHasItsRow) {
             InputForm window;
             window.Load();
             window.Show();
-            INPUTMOD::RefreshModelDataWindow(window);
-            INPUTMOD::ArrangeModelDataWindow(window);
+            INPUTMOD::RefreshModelDataWindow(OpenModel(), window);
+            INPUTMOD::ArrangeModelDataWindow(OpenModel(), window);
             ASSERT_GT(PipeListState().NumPipes, 0);
             EXPECT_EQ(window.GRD_PipeInput.rows(), PipeListState().NumPipes + 1) << display;
             std::set<int32_t> pipeRows;

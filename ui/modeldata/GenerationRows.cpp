@@ -13,10 +13,10 @@
 
 namespace INPUTMOD {
 
-std::vector<ScenarioGeneration> ObjectGenerations(int16_t objType, int16_t number) {
+std::vector<ScenarioGeneration> ObjectGenerations(const Model& model, int16_t objType, int16_t number) {
     std::vector<ScenarioGeneration> generations;
-    if (!FilesState().ScenarioManager) return generations;
-    const CScenario* current = FilesState().ScenarioManager->Scenario(FilesState().ScenarioManager->CurrentNumber());
+    if (!model.Files().ScenarioManager) return generations;
+    const CScenario* current = model.Files().ScenarioManager->Scenario(model.Files().ScenarioManager->CurrentNumber());
     if (!current) return generations;
     const std::string& fullPath = current->FullPath;
     std::string path, data;
@@ -26,16 +26,16 @@ std::vector<ScenarioGeneration> ObjectGenerations(int16_t objType, int16_t numbe
         const size_t at = fullPath.find('/', start);
         const std::string name =
             TextBasics::trimmed(std::string_view(fullPath).substr(start, at == std::string::npos ? std::string::npos : at - start));
-        path = path.empty() ? name : path + FilesState().ScenarioManager->ScenarioPathSeparator + name;
-        const int16_t index = FilesState().ScenarioManager->GetScenarioIndex(path);
-        const CScenario* scenario = index > 0 ? FilesState().ScenarioManager->Scenario(index) : nullptr;
+        path = path.empty() ? name : path + model.Files().ScenarioManager->ScenarioPathSeparator + name;
+        const int16_t index = model.Files().ScenarioManager->GetScenarioIndex(path);
+        const CScenario* scenario = index > 0 ? model.Files().ScenarioManager->Scenario(index) : nullptr;
         if (!scenario) break;
         const int16_t line = scenario->FindScenarioArrayIndex(objType, number, 0);
         if (line > 0) {
             data = objType == ScenarioDifferences::kPipe
-                       ? FilesState().ScenarioManager->BuildPipeScenarioData(ScenarioDifferences::kMergeWithOrigins, data,
+                       ? model.Files().ScenarioManager->BuildPipeScenarioData(ScenarioDifferences::kMergeWithOrigins, data,
                                                                 scenario->ScenarioPipeData(line, false), scenario->Name)
-                       : FilesState().ScenarioManager->BuildJctScenarioData(ScenarioDifferences::kMergeWithOrigins, data,
+                       : model.Files().ScenarioManager->BuildJctScenarioData(ScenarioDifferences::kMergeWithOrigins, data,
                                                                scenario->ScenarioJctData(line, false), scenario->Name);
             found = true;
         }
@@ -46,9 +46,9 @@ std::vector<ScenarioGeneration> ObjectGenerations(int16_t objType, int16_t numbe
     return generations;
 }
 
-int32_t GenerationRowColor(const platform::ui::Grid& grid, const std::string& scenarioPath) {
-    const int32_t generation = FilesState().ScenarioManager ? FilesState().ScenarioManager->Generation() : 0;
-    const std::string separator = FilesState().ScenarioManager ? FilesState().ScenarioManager->ScenarioPathSeparator : std::string("/");
+int32_t GenerationRowColor(const Model& model, const platform::ui::Grid& grid, const std::string& scenarioPath) {
+    const int32_t generation = model.Files().ScenarioManager ? model.Files().ScenarioManager->Generation() : 0;
+    const std::string separator = model.Files().ScenarioManager ? model.Files().ScenarioManager->ScenarioPathSeparator : std::string("/");
     const int32_t colour = GetScenarioRowColor(scenarioPath, generation, separator);
     return colour == -1 ? grid.backColor() : colour;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "files/Model.h"
+
 namespace platform::ui {
 class Grid;
 }
@@ -21,9 +23,9 @@ struct ScenarioGeneration {
 };
 // The generations from the first one that holds a data line for the object (objType 1 junction, 2 pipe) down
 // to the current scenario; a generation without its own line repeats the data above it.
-std::vector<ScenarioGeneration> ObjectGenerations(int16_t objType, int16_t number);
+std::vector<ScenarioGeneration> ObjectGenerations(const Model& model, int16_t objType, int16_t number);
 // The back colour of a generation's rows: its colour, or the grid's own when it has none.
-int32_t GenerationRowColor(const platform::ui::Grid& grid, const std::string& scenarioPath);
+int32_t GenerationRowColor(const Model& model, const platform::ui::Grid& grid, const std::string& scenarioPath);
 // The current scenario's rows: the last colour, or the grid's own when there are none.
 int32_t CurrentRowColor(const platform::ui::Grid& grid);
 // A 2-pixel bottom border across the row (the end of a row group), or none.

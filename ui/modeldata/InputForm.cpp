@@ -39,10 +39,10 @@ int16_t leadingNumber(const std::string& text) {
     return result.ec == std::errc() ? static_cast<int16_t>(value) : int16_t{0};
 }
 
-int16_t objectNumber(bool isPipe, int16_t index) {
-    if (isPipe) return index >= 1 && static_cast<size_t>(index) < PipeListState().Pipes.size() ? PipeListState().Pipes[static_cast<size_t>(index)].Number() : 0;
-    if (index >= 1 && static_cast<size_t>(index) < JunctionsState().Junctions.size() && JunctionsState().Junctions[static_cast<size_t>(index)])
-        return JunctionsState().Junctions[static_cast<size_t>(index)]->Number();
+int16_t objectNumber(const Model& model, bool isPipe, int16_t index) {
+    if (isPipe) return index >= 1 && static_cast<size_t>(index) < model.PipeList().Pipes.size() ? model.PipeList().Pipes[static_cast<size_t>(index)].Number() : 0;
+    if (index >= 1 && static_cast<size_t>(index) < model.JunctionList().Junctions.size() && model.JunctionList().Junctions[static_cast<size_t>(index)])
+        return model.JunctionList().Junctions[static_cast<size_t>(index)]->Number();
     return 0;
 }
 
@@ -201,13 +201,14 @@ void InputForm::Form_KeyDown(EventArgs& args) {
 }
 
 void InputForm::Form_Activate() {
+    const Model model = OpenModel();
     ModelDataWindowShell* shell = Link<ModelDataWindowShell>::get();
     if (shell) shell->SetPrimaryWindowActive(kModelDataWindowCode);
     {
         HourglassPointer busy;
         if (ModelDataState().ModelDataRefreshNeeded) {
-            INPUTMOD::RefreshModelDataWindow(*this);
-            INPUTMOD::ArrangeModelDataWindow(*this);
+            INPUTMOD::RefreshModelDataWindow(model, *this);
+            INPUTMOD::ArrangeModelDataWindow(model, *this);
             ModelDataState().ModelDataRefreshNeeded = false;
         }
     }
@@ -218,10 +219,11 @@ void InputForm::Form_Activate() {
 }
 
 void InputForm::Form_Resize() {
+    const Model model = OpenModel();
     if (IsLoading || windowState() == vbMinimized) return;
     ModelDataWindowShell* shell = Link<ModelDataWindowShell>::get();
     if (shell && !shell->IsToolEnabled(kModelDataLayoutTool)) return;
-    INPUTMOD::ArrangeModelDataWindow(*this);
+    INPUTMOD::ArrangeModelDataWindow(model, *this);
 }
 
 // The close box keeps the window, minimised; it goes only with the program.
@@ -246,6 +248,7 @@ void InputForm::LST_GeneralInput_LostFocus() {
 }
 
 void InputForm::GridDoubleClick(Grid& grid, int16_t jctType) {
+    const Model model = OpenModel();
     const bool isPipe = jctType == 0;
     const int row = grid.currentRow();
     if (row < 0 || row >= grid.rows()) return;
@@ -257,40 +260,40 @@ void InputForm::GridDoubleClick(Grid& grid, int16_t jctType) {
     JumpToPipeIndex = 0;
     JumpToJctIndex = 0;
     if (shell) shell->ShowObjectSpecifications(isPipe, index);
-    INPUTMOD::BuildSortedObjectLists();
+    INPUTMOD::BuildSortedObjectLists(model);
 
     if (JumpToPipeIndex > 0 || JumpToJctIndex > 0) {
         HourglassPointer busy;
-        if (isPipe || JumpToPipeIndex > 0) INPUTMOD::FillPipeTables(GRD_PipeInput, GRD_PipeLossInput, LST_PipeDetail);
+        if (isPipe || JumpToPipeIndex > 0) INPUTMOD::FillPipeTables(model, GRD_PipeInput, GRD_PipeLossInput, LST_PipeDetail);
         if (!isPipe || JumpToJctIndex > 0) {
-            INPUTMOD::FillJctTables(TBS_MDJunctions, JctInputGrids());
-            INPUTMOD::FillJctTransientList(*this);
+            INPUTMOD::FillJctTables(model, TBS_MDJunctions, JctInputGrids());
+            INPUTMOD::FillJctTransientList(model, *this);
         }
-        INPUTMOD::FillModelDataNotes(LST_GeneralNotes);
-        INPUTMOD::ArrangeModelDataWindow(*this);
+        INPUTMOD::FillModelDataNotes(model, LST_GeneralNotes);
+        INPUTMOD::ArrangeModelDataWindow(model, *this);
     } else {
-        if (objectNumber(isPipe, index) == shownNumber) {
+        if (objectNumber(model, isPipe, index) == shownNumber) {
             if (isPipe) {
                 for (int r = 1; r < GRD_PipeInput.rows(); ++r)
                     if (GRD_PipeInput.rowData(r) == index) {
-                        INPUTMOD::RefreshPipeRow(GRD_PipeInput, GRD_PipeLossInput, LST_PipeDetail, r);
+                        INPUTMOD::RefreshPipeRow(model, GRD_PipeInput, GRD_PipeLossInput, LST_PipeDetail, r);
                         break;
                     }
             } else {
-                INPUTMOD::RefreshJctRow(jctType, grid, row);
+                INPUTMOD::RefreshJctRow(model, jctType, grid, row);
                 INPUTMOD::ShowSelectedJctTab(*this);
             }
         } else {
             HourglassPointer busy;
             if (isPipe) {
-                INPUTMOD::FillPipeTables(GRD_PipeInput, GRD_PipeLossInput, LST_PipeDetail);
+                INPUTMOD::FillPipeTables(model, GRD_PipeInput, GRD_PipeLossInput, LST_PipeDetail);
                 INPUTMOD::ShowSelectedPipeTab(*this);
             } else {
-                INPUTMOD::FillJctTables(TBS_MDJunctions, JctInputGrids());
+                INPUTMOD::FillJctTables(model, TBS_MDJunctions, JctInputGrids());
                 INPUTMOD::ShowSelectedJctTab(*this);
             }
         }
-        INPUTMOD::FillModelDataNotes(LST_GeneralNotes);
+        INPUTMOD::FillModelDataNotes(model, LST_GeneralNotes);
     }
     JumpToPipeIndex = 0;
     JumpToJctIndex = 0;
@@ -352,15 +355,15 @@ void runStep(Step step) {
 
 }  // namespace
 
-void RefreshModelDataWindow(InputForm& form) {
+void RefreshModelDataWindow(const Model& model, InputForm& form) {
     HourglassPointer busy;
-    runStep([] { BuildSortedObjectLists(); });
-    runStep([&] { FillPipeTables(form.GRD_PipeInput, form.GRD_PipeLossInput, form.LST_PipeDetail); });
-    runStep([&] { FillJctTables(form.TBS_MDJunctions, form.JctInputGrids()); });
-    runStep([&] { FillJctTransientList(form); });
-    runStep([&] { FillModelDataGeneral(form.LST_GeneralInput); });
-    runStep([&] { FillModelDataNotes(form.LST_GeneralNotes); });
-    runStep([&] { FillGoalSeekModelDataTab(form.TBS_MDGeneral, form.LST_GeneralVQK); });
+    runStep([&] { BuildSortedObjectLists(model); });
+    runStep([&] { FillPipeTables(model, form.GRD_PipeInput, form.GRD_PipeLossInput, form.LST_PipeDetail); });
+    runStep([&] { FillJctTables(model, form.TBS_MDJunctions, form.JctInputGrids()); });
+    runStep([&] { FillJctTransientList(model, form); });
+    runStep([&] { FillModelDataGeneral(model, form.LST_GeneralInput); });
+    runStep([&] { FillModelDataNotes(model, form.LST_GeneralNotes); });
+    runStep([&] { FillGoalSeekModelDataTab(model, form.TBS_MDGeneral, form.LST_GeneralVQK); });
 }
 
 namespace {
@@ -372,7 +375,7 @@ void placeOver(Control& control, const TabStrip& strip) {
 
 }  // namespace
 
-void ArrangeModelDataWindow(InputForm& form) {
+void ArrangeModelDataWindow(const Model& model, InputForm& form) {
     HourglassPointer busy;
     ModelDataWindowShell* shell = Link<ModelDataWindowShell>::get();
     int16_t choice = shell ? shell->ModelDataViewChoice() : int16_t{0};
@@ -417,11 +420,11 @@ void ArrangeModelDataWindow(InputForm& form) {
         }
         if (showGeneral) ShowSelectedGeneralTab(form);
         if (showPipes) {
-            if (PipeListState().NumPipes > 0) ShowSelectedPipeTab(form);
+            if (model.PipeList().NumPipes > 0) ShowSelectedPipeTab(form);
             else for (Control* control : pipeControls) control->setVisible(false);
         }
         if (showJunctions) {
-            if (JunctionsState().NumJcts > 0) {
+            if (model.JunctionList().NumJcts > 0) {
                 // Only the grid behind the selected tab shows; a type without a tab keeps its grid hidden.
                 for (Grid* grid : form.JctInputGrids())
                     if (grid) grid->setVisible(false);
@@ -442,12 +445,12 @@ void ArrangeModelDataWindow(InputForm& form) {
     }
 }
 
-void ShowGoalSeekChange(InputForm* form) {
+void ShowGoalSeekChange(const Model& model, InputForm* form) {
     constexpr int16_t kWorkspaceWindowCode = 1;
     ModelDataWindowShell* shell = Link<ModelDataWindowShell>::get();
     const int16_t active = shell ? shell->PrimaryWindowActive() : int16_t{0};
     if (active == kModelDataWindowCode && form != nullptr)
-        FillGoalSeekModelDataTab(form->TBS_MDGeneral, form->LST_GeneralVQK);
+        FillGoalSeekModelDataTab(model, form->TBS_MDGeneral, form->LST_GeneralVQK);
     else if (active == kWorkspaceWindowCode)
         shell->UpdateWorkspaceGraphics();
     else

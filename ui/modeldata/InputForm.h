@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Model.h"
 #include "platform/ui/CommandBar.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
@@ -163,13 +164,13 @@ void ShowSelectedPipeTab(InputForm& form);
 void ShowSelectedJctTab(InputForm& form);
 
 // Rebuilds every table and list of the window.
-void RefreshModelDataWindow(InputForm& form);
+void RefreshModelDataWindow(const Model& model, InputForm& form);
 // Places the sections by the main window's view choice and shows each shown section's selected control.
-void ArrangeModelDataWindow(InputForm& form);
+void ArrangeModelDataWindow(const Model& model, InputForm& form);
 // The junctions' extended-time texts, one entry per line, "No transient data" when none has any.
-void FillJctTransientList(InputForm& form);
+void FillJctTransientList(const Model& model, InputForm& form);
 // After the goal seek variables or goals changed: the Model Data window, when it is the active window, shows
 // them at once on its goal seek tab; the workspace is redrawn when it is active, else marked for redrawing.
-void ShowGoalSeekChange(InputForm* form);
+void ShowGoalSeekChange(const Model& model, InputForm* form);
 
 }  // namespace INPUTMOD

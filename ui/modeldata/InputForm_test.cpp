@@ -121,8 +121,8 @@ protected:
         form = std::make_unique<InputForm>();
         form->Show();
         if (!ModelDataState().ModelDataRefreshNeeded) return *form;
-        INPUTMOD::RefreshModelDataWindow(*form);
-        INPUTMOD::ArrangeModelDataWindow(*form);
+        INPUTMOD::RefreshModelDataWindow(OpenModel(), *form);
+        INPUTMOD::ArrangeModelDataWindow(OpenModel(), *form);
         ModelDataState().ModelDataRefreshNeeded = false;
         return *form;
     }
@@ -236,7 +236,7 @@ TEST_F(InputFormTest, SectionsAreStackedByTheViewChoiceAndEmptyOnesHidden) {
     };
     for (const Case& c : cases) {
         shell.view = c.view;
-        INPUTMOD::ArrangeModelDataWindow(window);
+        INPUTMOD::ArrangeModelDataWindow(OpenModel(), window);
         const std::pair<const platform::ui::TabStrip*, Geometry> strips[] = {
             {&window.TBS_MDGeneral, c.general}, {&window.TBS_MDPipes, c.pipes}, {&window.TBS_MDJunctions, c.junctions}};
         for (const auto& [strip, expected] : strips) {
@@ -253,7 +253,7 @@ TEST_F(InputFormTest, SectionsAreStackedByTheViewChoiceAndEmptyOnesHidden) {
     EXPECT_FALSE(window.LST_JunctionTransientInput.visible());
     EXPECT_TRUE(window.LST_GeneralInput.visible());
     shell.view = 2;
-    INPUTMOD::ArrangeModelDataWindow(window);
+    INPUTMOD::ArrangeModelDataWindow(OpenModel(), window);
     EXPECT_EQ(window.GRD_PipeInput.top(), window.TBS_MDPipes.top() + window.TBS_MDPipes.clientTop());
     EXPECT_EQ(window.GRD_PipeInput.height(), window.TBS_MDPipes.clientHeight());
     EXPECT_TRUE(window.GRD_PipeInput.visible());
@@ -263,17 +263,17 @@ TEST_F(InputFormTest, SectionsAreStackedByTheViewChoiceAndEmptyOnesHidden) {
     PipeListState().NumPipes = 0;
     for (const int16_t view : {0, 1, 2}) {
         shell.view = view;
-        INPUTMOD::ArrangeModelDataWindow(window);
+        INPUTMOD::ArrangeModelDataWindow(OpenModel(), window);
         EXPECT_FALSE(window.TBS_MDPipes.visible()) << view;
         EXPECT_FALSE(window.GRD_PipeInput.visible()) << view;
     }
     PipeListState().NumPipes = 3;
     shell.view = 2;
-    INPUTMOD::ArrangeModelDataWindow(window);
+    INPUTMOD::ArrangeModelDataWindow(OpenModel(), window);
     // Nothing moves while the main window is minimised.
     shell.view = 4;
     shell.minimized = true;
-    INPUTMOD::ArrangeModelDataWindow(window);
+    INPUTMOD::ArrangeModelDataWindow(OpenModel(), window);
     EXPECT_TRUE(window.TBS_MDPipes.visible());
 }
 
@@ -460,7 +460,7 @@ TEST_F(InputFormTest, ATableThatFailsLeavesTheOthersBuilt) {
     Link<GoalSeekManager>::Scoped scope(&broken);
     form = std::make_unique<InputForm>();
     form->Load();
-    EXPECT_NO_THROW(INPUTMOD::RefreshModelDataWindow(*form));
+    EXPECT_NO_THROW(INPUTMOD::RefreshModelDataWindow(OpenModel(), *form));
     EXPECT_EQ(form->GRD_PipeInput.rows(), 4);
     EXPECT_GT(form->LST_GeneralInput.listCount(), 0);
     EXPECT_GT(form->LST_GeneralNotes.listCount(), 0);
@@ -496,12 +496,12 @@ TEST_F(InputFormTest, AGoalSeekChangeReachesTheActiveWindowOnly) {
     for (const Case& c : cases) {
         // The tab shows no goal; then the manager's OK applies two.
         goalSeek.goals = 0;
-        INPUTMOD::FillGoalSeekModelDataTab(window.TBS_MDGeneral, window.LST_GeneralVQK);
+        INPUTMOD::FillGoalSeekModelDataTab(OpenModel(), window.TBS_MDGeneral, window.LST_GeneralVQK);
         goalSeek.goals = 2;
         shell.calls.clear();
         shell.active = c.active;
         PipesState().WorkspaceRedrawNeeded = false;
-        INPUTMOD::ShowGoalSeekChange(&window);
+        INPUTMOD::ShowGoalSeekChange(OpenModel(), &window);
         EXPECT_EQ(window.LST_GeneralVQK.list(3), appliedGoals + c.listed) << c.active;
         EXPECT_EQ(shell.calls == std::vector<std::string>{"redraw"}, c.redrawn) << c.active;
         EXPECT_EQ(PipesState().WorkspaceRedrawNeeded, c.marked) << c.active;
@@ -509,7 +509,7 @@ TEST_F(InputFormTest, AGoalSeekChangeReachesTheActiveWindowOnly) {
     // Without a Model Data window the workspace is only marked.
     shell.active = kModelDataWindowCode;
     PipesState().WorkspaceRedrawNeeded = false;
-    INPUTMOD::ShowGoalSeekChange(nullptr);
+    INPUTMOD::ShowGoalSeekChange(OpenModel(), nullptr);
     EXPECT_TRUE(PipesState().WorkspaceRedrawNeeded);
 }
 

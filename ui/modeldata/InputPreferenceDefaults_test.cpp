@@ -75,7 +75,7 @@ protected:
     RecordingSurroundings around;
     Link<ModelDataControlSurroundings>::Scoped aroundScope{&around};
     platform::ui::Script script;
-    InputPreferenceForm form;
+    InputPreferenceForm form{OpenModel()};
 
 private:
     ModelDataPreferences saved_;
@@ -151,7 +151,7 @@ TEST_F(InputPreferenceDefaultsTest, DatabaseBoxFollowsTheConnectedDatabase) {
         folder.write("db.dat", "DB\r\n[MODEL DATA PREFERENCES]\r\nMDScenario Colors= 2,10,20\r\n").string();
     around.databaseKind = 2;
     around.calls.clear();
-    InputPreferenceForm second;
+    InputPreferenceForm second(OpenModel());
     second.Load();
     second.setVisible(true);
     second.LoadScenarioFormat();
@@ -166,7 +166,7 @@ TEST_F(InputPreferenceDefaultsTest, DatabaseBoxFollowsTheConnectedDatabase) {
     // In use, then a colour added: the box unticks and OK stops using the database.
     around.databaseKind = 1;
     around.calls.clear();
-    InputPreferenceForm third;
+    InputPreferenceForm third(OpenModel());
     third.Load();
     third.setVisible(true);
     third.LoadScenarioFormat();

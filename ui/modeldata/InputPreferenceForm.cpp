@@ -44,7 +44,7 @@ struct InputPreferenceForm::Snapshot {
     std::vector<std::vector<int16_t>> junctionColumns;  // by type code
 };
 
-InputPreferenceForm::InputPreferenceForm() : Form("InputPreferenceForm") {
+InputPreferenceForm::InputPreferenceForm(Model model) : Form("InputPreferenceForm"), model_(model) {
     setCaption("Model Data Control");
     GRD_ScenarioColors.setRows(1);
     GRD_ScenarioColors.setCols(2);
@@ -218,8 +218,8 @@ void InputPreferenceForm::ApplyPipeParameters() const {
 void InputPreferenceForm::ApplyShownPipes() const {
     for (int i = 0; i < LST_ShowPipes.listCount(); ++i) {
         const int32_t index = LST_ShowPipes.itemData(i);
-        if (index >= 1 && static_cast<size_t>(index) < PipeListState().Pipes.size())
-            PipeListState().Pipes[static_cast<size_t>(index)].ShowInModelData = LST_ShowPipes.selected(i);
+        if (index >= 1 && static_cast<size_t>(index) < model_.PipeList().Pipes.size())
+            model_.PipeList().Pipes[static_cast<size_t>(index)].ShowInModelData = LST_ShowPipes.selected(i);
     }
 }
 
@@ -231,7 +231,7 @@ void InputPreferenceForm::fillJunctionTypes() {
     numCommon_ = 0;
     if (JunctionsProgramState().TemplateJct)
         for (int16_t k = 1; k <= kMaxJctTypeCode; ++k)
-            if (JunctionsState().NumJctsOfType[static_cast<size_t>(k)] > 0 && JunctionsProgramState().TemplateJct->TypedObject(k)) {
+            if (model_.JunctionList().NumJctsOfType[static_cast<size_t>(k)] > 0 && JunctionsProgramState().TemplateJct->TypedObject(k)) {
                 CMB_JunctionTypes.AddItem(COMPDATA::GetJunctionTypeName(k));
                 CMB_JunctionTypes.setItemData(CMB_JunctionTypes.listCount() - 1, k);
             }
@@ -333,8 +333,8 @@ void InputPreferenceForm::LoadScenarioFormat() {
     PIPEMod::FillPipeListBox(LST_ShowPipes, false, false);
     for (int i = 0; i < LST_ShowPipes.listCount(); ++i) {
         const int32_t index = LST_ShowPipes.itemData(i);
-        if (index >= 1 && static_cast<size_t>(index) < PipeListState().Pipes.size())
-            LST_ShowPipes.setSelected(i, PipeListState().Pipes[static_cast<size_t>(index)].ShowInModelData);
+        if (index >= 1 && static_cast<size_t>(index) < model_.PipeList().Pipes.size())
+            LST_ShowPipes.setSelected(i, model_.PipeList().Pipes[static_cast<size_t>(index)].ShowInModelData);
     }
     fillShownJunctions();
     fillScenarioFormat();
@@ -384,11 +384,11 @@ void InputPreferenceForm::fillShownJunctions() {
     LST_ShowJcts.setMultiSelect(platform::ui::vbMultiSelectSimple);
     LST_ShowJcts.Clear();
     std::vector<std::pair<int16_t, int16_t>> byNumber;
-    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i)
-        if (JunctionsState().Junctions[static_cast<size_t>(i)]) byNumber.emplace_back(JunctionsState().Junctions[static_cast<size_t>(i)]->Number(), i);
+    for (int16_t i = 1; i <= model_.JunctionList().NumJcts && static_cast<size_t>(i) < model_.JunctionList().Junctions.size(); ++i)
+        if (model_.JunctionList().Junctions[static_cast<size_t>(i)]) byNumber.emplace_back(model_.JunctionList().Junctions[static_cast<size_t>(i)]->Number(), i);
     std::stable_sort(byNumber.begin(), byNumber.end());
     for (const auto& [number, index] : byNumber) {
-        const CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(index)];
+        const CJctCommon& jct = *model_.JunctionList().Junctions[static_cast<size_t>(index)];
         LST_ShowJcts.AddItem(jct.NumberAndName(true, 1, false));
         LST_ShowJcts.setItemData(LST_ShowJcts.listCount() - 1, index);
         LST_ShowJcts.setSelected(LST_ShowJcts.listCount() - 1, jct.ShowInModelData);
@@ -398,17 +398,17 @@ void InputPreferenceForm::fillShownJunctions() {
 void InputPreferenceForm::ApplyShownJunctions() const {
     for (int i = 0; i < LST_ShowJcts.listCount(); ++i) {
         const int32_t index = LST_ShowJcts.itemData(i);
-        if (index >= 1 && static_cast<size_t>(index) < JunctionsState().Junctions.size() && JunctionsState().Junctions[static_cast<size_t>(index)])
-            JunctionsState().Junctions[static_cast<size_t>(index)]->ShowInModelData = LST_ShowJcts.selected(i);
+        if (index >= 1 && static_cast<size_t>(index) < model_.JunctionList().Junctions.size() && model_.JunctionList().Junctions[static_cast<size_t>(index)])
+            model_.JunctionList().Junctions[static_cast<size_t>(index)]->ShowInModelData = LST_ShowJcts.selected(i);
     }
 }
 
-void InputPreferenceForm::selectFromWorkspace(platform::ui::ListBox& list, bool pipes) {
+void InputPreferenceForm::selectFromWorkspace(platform::ui::ListBox& list, bool pipes) const {
     for (int i = 0; i < list.listCount(); ++i) {
         const auto index = static_cast<size_t>(std::max<int32_t>(list.itemData(i), 0));
         bool selected = false;
-        if (pipes) selected = index >= 1 && index < PipeListState().Pipes.size() && PipeListState().Pipes[index].Selected;
-        else selected = index >= 1 && index < JunctionsState().Junctions.size() && JunctionsState().Junctions[index] && JunctionsState().Junctions[index]->Selected;
+        if (pipes) selected = index >= 1 && index < model_.PipeList().Pipes.size() && model_.PipeList().Pipes[index].Selected;
+        else selected = index >= 1 && index < model_.JunctionList().Junctions.size() && model_.JunctionList().Junctions[index] && model_.JunctionList().Junctions[index]->Selected;
         list.setSelected(i, selected);
     }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Model.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Tabs.h"
 #include "platform/ui/CommonDialog.h"
@@ -46,7 +47,8 @@ public:
 
 class InputPreferenceForm : public platform::ui::Form {
 public:
-    InputPreferenceForm();
+    // The model whose pipes and junctions the lists offer and mark for showing.
+    explicit InputPreferenceForm(Model model);
 
     platform::ui::TabDialog TAB_Input{this, "TAB_Input", 3};
     // The captions and frames that say which list, grid or option each tab's controls belong to.
@@ -140,7 +142,7 @@ private:
     void fillScenarioFormat();
     void fillShownJunctions();
     void selectSpecial(platform::ui::ListBox& list, int16_t objType);
-    static void selectFromWorkspace(platform::ui::ListBox& list, bool pipes);
+    void selectFromWorkspace(platform::ui::ListBox& list, bool pipes) const;
     void appDefaults();
     void userDefault();
     // The dialog's selections into the preferences, as Set as Default and Save Control Format take them.
@@ -151,6 +153,7 @@ private:
     void keyDown(platform::ui::EventArgs& args);
     void untouchDatabase();
 
+    Model model_;
     int16_t databaseIndex_ = 0;
     int16_t databaseKind_ = 0;
     bool databaseTouched_ = false;

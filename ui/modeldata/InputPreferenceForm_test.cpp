@@ -37,7 +37,7 @@ protected:
     }
 
     platform::ui::Script script;
-    InputPreferenceForm form;
+    InputPreferenceForm form{OpenModel()};
 
 private:
     ModelDataPreferences saved_;
@@ -108,7 +108,7 @@ TEST(InputPreferenceFormPlacement, OpensCentredOverTheMainWindow) {
     platform::ui::Form main("MDI_Form");
     platform::ui::setMainForm(&main);
     main.Move(1500, 600, 12000, 9000);
-    InputPreferenceForm dialog;
+    InputPreferenceForm dialog(OpenModel());
     dialog.Move(0, 0, 6000, 5000);
     dialog.Load();
     EXPECT_EQ(dialog.left(), 1500 + (12000 - 6000) / 2);
@@ -224,7 +224,7 @@ protected:
         form.LoadScenarioFormat();
     }
     platform::ui::Script script;
-    InputPreferenceForm form;
+    InputPreferenceForm form{OpenModel()};
 };
 
 TEST_F(ShownPipesTest, PipeListShowsTheListedPipesAndOkSetsThem) {

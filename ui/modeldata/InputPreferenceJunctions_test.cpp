@@ -33,7 +33,7 @@ protected:
     }
 
     platform::ui::Script script;
-    InputPreferenceForm form;
+    InputPreferenceForm form{OpenModel()};
 };
 
 // The window system hears of every close: a window on screen ends its modal loop when told the form was hidden.
@@ -53,7 +53,7 @@ TEST_F(InputPreferenceJunctionsTest, OpenedItListsEveryParameterAndEscapeOrCance
     for (const char* close : {"Escape", "Cancel"}) {
         SCOPED_TRACE(close);
         heard->hidden = 0;
-        InputPreferenceForm control;
+        InputPreferenceForm control(OpenModel());
         int pipeParameters = 0, types = 0, jctParameters = 0;
         script.onModal<InputPreferenceForm>([&](InputPreferenceForm& f) {
             pipeParameters = f.LST_PipeInputs.listCount();

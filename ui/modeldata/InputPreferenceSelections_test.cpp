@@ -70,7 +70,7 @@ protected:
     FakeSurroundings around;
     Link<ModelDataControlSurroundings>::Scoped aroundScope{&around};
     platform::ui::Script script;
-    InputPreferenceForm form;
+    InputPreferenceForm form{OpenModel()};
 };
 
 TEST_F(InputPreferenceSelectionsTest, JunctionsAreListedInNumberOrderAndOkSetsTheirListing) {

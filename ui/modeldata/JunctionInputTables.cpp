@@ -27,14 +27,14 @@ constexpr int kRowTwips = 225;
 constexpr int kHeaderTwips = 425;
 constexpr int kHeaderColumns = 100;
 
-const CJctCommon* jctAt(int16_t index) {
-    if (index < 1 || static_cast<size_t>(index) >= JunctionsState().Junctions.size()) return nullptr;
-    return JunctionsState().Junctions[static_cast<size_t>(index)].get();
+const CJctCommon* jctAt(const Model& model, int16_t index) {
+    if (index < 1 || static_cast<size_t>(index) >= model.JunctionList().Junctions.size()) return nullptr;
+    return model.JunctionList().Junctions[static_cast<size_t>(index)].get();
 }
 
-bool anyListed(int16_t jctType) {
+bool anyListed(const Model& model, int16_t jctType) {
     for (size_t p = 1; p < ModelDataState().SortedJctIndex.size(); ++p)
-        if (const CJctCommon* jct = jctAt(ModelDataState().SortedJctIndex[p]); jct && jct->JctType == jctType && jct->ShowInModelData)
+        if (const CJctCommon* jct = jctAt(model, ModelDataState().SortedJctIndex[p]); jct && jct->JctType == jctType && jct->ShowInModelData)
             return true;
     return false;
 }
@@ -45,9 +45,9 @@ platform::ui::Grid* gridOf(const std::vector<platform::ui::Grid*>& grids, int16_
 
 }  // namespace
 
-int16_t NextJctOfType(int16_t jctType, int32_t& position, int16_t& index, int16_t& number) {
+int16_t NextJctOfType(const Model& model, int16_t jctType, int32_t& position, int16_t& index, int16_t& number) {
     for (int32_t p = std::max(position, 1); static_cast<size_t>(p) < ModelDataState().SortedJctIndex.size(); ++p) {
-        const CJctCommon* jct = jctAt(ModelDataState().SortedJctIndex[static_cast<size_t>(p)]);
+        const CJctCommon* jct = jctAt(model, ModelDataState().SortedJctIndex[static_cast<size_t>(p)]);
         if (!jct || jct->JctType != jctType) continue;
         index = ModelDataState().SortedJctIndex[static_cast<size_t>(p)];
         number = jct->Number();
@@ -59,10 +59,10 @@ int16_t NextJctOfType(int16_t jctType, int32_t& position, int16_t& index, int16_
     return 0;
 }
 
-int FillJctTypeGrid(int16_t jctType, platform::ui::Grid& grid) {
+int FillJctTypeGrid(const Model& model, int16_t jctType, platform::ui::Grid& grid) {
     grid.setRows(0);
     grid.setCols(0);
-    if (jctType < 1 || jctType > kMaxJctTypeCode || JunctionsState().NumJctsOfType[static_cast<size_t>(jctType)] == 0 || !JunctionsProgramState().TemplateJct) {
+    if (jctType < 1 || jctType > kMaxJctTypeCode || model.JunctionList().NumJctsOfType[static_cast<size_t>(jctType)] == 0 || !JunctionsProgramState().TemplateJct) {
         grid.setVisible(false);
         return 0;
     }
@@ -75,15 +75,15 @@ int FillJctTypeGrid(int16_t jctType, platform::ui::Grid& grid) {
     auto scratch = std::make_shared<CJctCommon>();
     scratch->ThisIsATempObj = true;
     scratch->InitializeJctType(jctType);
-    if (!JunctionsState().Junctions.empty()) JunctionsState().Junctions[0] = scratch;
+    if (!model.JunctionList().Junctions.empty()) model.JunctionList().Junctions[0] = scratch;
     int r = 0;
     int32_t position = 1;
     int16_t index = 0, number = 0;
-    while (NextJctOfType(jctType, position, index, number) != 0 || index != 0) {
-        const auto& jct = JunctionsState().Junctions[static_cast<size_t>(index)];
+    while (NextJctOfType(model, jctType, position, index, number) != 0 || index != 0) {
+        const auto& jct = model.JunctionList().Junctions[static_cast<size_t>(index)];
         if (!jct->ShowInModelData) continue;
         const std::vector<ScenarioGeneration> generations =
-            ancestors ? ObjectGenerations(ScenarioDifferences::kJunction, number) : std::vector<ScenarioGeneration>{};
+            ancestors ? ObjectGenerations(model, ScenarioDifferences::kJunction, number) : std::vector<ScenarioGeneration>{};
         if (generations.empty()) {
             ++r;
             grid.AddItem("");
@@ -98,7 +98,7 @@ int FillJctTypeGrid(int16_t jctType, platform::ui::Grid& grid) {
             FillMDGrid(*scratch, r, grid, generation.Name);
             grid.setRowData(r, 0);
             if (colours && grid.cols() > 1)
-                grid.setCellBackColor(r, 1, r, grid.cols() - 1, GenerationRowColor(grid, generation.Path));
+                grid.setCellBackColor(r, 1, r, grid.cols() - 1, GenerationRowColor(model, grid, generation.Path));
         }
         grid.setRowData(r, index);
         // Every junction group ends with its border, the grid's last one included.
@@ -116,18 +116,18 @@ int FillJctTypeGrid(int16_t jctType, platform::ui::Grid& grid) {
     return r;
 }
 
-void RefreshJctRow(int16_t jctType, platform::ui::Grid& grid, int gridRow) {
+void RefreshJctRow(const Model& model, int16_t jctType, platform::ui::Grid& grid, int gridRow) {
     if (gridRow < 1 || gridRow >= grid.rows()) return;
     const int16_t index = static_cast<int16_t>(grid.rowData(gridRow));
-    const CJctCommon* found = jctAt(index);
+    const CJctCommon* found = jctAt(model, index);
     if (!found || !found->ShowInModelData || found->JctType != jctType) return;
-    CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(index)];
+    CJctCommon& jct = *model.JunctionList().Junctions[static_cast<size_t>(index)];
     if (ModelDataState().ModelDataPrefs.MDDisplayType != 1) {
         FillMDGrid(jct, gridRow, grid, "");
         grid.setCellAlignment(gridRow, 0, gridRow, 0, platform::ui::flexAlignCenterBottom);
         return;
     }
-    const CScenario* active = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr;
+    const CScenario* active = model.Files().ScenarioManager ? model.Files().ScenarioManager->ActiveScenario() : nullptr;
     FillMDGrid(jct, gridRow, grid, active ? active->Name : std::string());
     grid.setCellAlignment(gridRow, 0, gridRow, 0, platform::ui::flexAlignLeftBottom);
     const int32_t colour = CurrentRowColor(grid);
@@ -136,7 +136,7 @@ void RefreshJctRow(int16_t jctType, platform::ui::Grid& grid, int gridRow) {
     if (ModelDataState().ModelDataPrefs.MDChangeType > 0) CommonControls::MarkChangedGridCells(grid, gridRow, colour);
 }
 
-void FillJctTables(platform::ui::TabStrip& tabs, const std::vector<platform::ui::Grid*>& grids) {
+void FillJctTables(const Model& model, platform::ui::TabStrip& tabs, const std::vector<platform::ui::Grid*>& grids) {
     std::vector<std::pair<std::string, int16_t>> names;
     for (int16_t k = 1; k <= kMaxJctTypeCode; ++k) names.emplace_back(COMPDATA::GetJunctionTypeName(k), k);
     std::stable_sort(names.begin(), names.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -145,7 +145,7 @@ void FillJctTables(platform::ui::TabStrip& tabs, const std::vector<platform::ui:
     for (const auto& [name, k] : names) {
         if (Version::IsJctTypeAvailable(k) == 0) continue;
         if (platform::ui::Grid* grid = gridOf(grids, k)) grid->setVisible(false);
-        if (!anyListed(k)) continue;
+        if (!anyListed(model, k)) continue;
         const int tab = tabs.Add(-1, name + " Table", name);
         tabs.setTag(tab, std::to_string(k));
     }
@@ -154,13 +154,13 @@ void FillJctTables(platform::ui::TabStrip& tabs, const std::vector<platform::ui:
 
     for (int16_t k = 1; k <= kMaxJctTypeCode; ++k) {
         platform::ui::Grid* grid = gridOf(grids, k);
-        if (!grid || Version::IsJctTypeAvailable(k) == 0 || !anyListed(k)) continue;
-        FillJctTypeGrid(k, *grid);
+        if (!grid || Version::IsJctTypeAvailable(k) == 0 || !anyListed(model, k)) continue;
+        FillJctTypeGrid(model, k, *grid);
     }
     tabs.setVisible(true);
     for (int16_t k = 1; k <= kMaxJctTypeCode; ++k) {
         platform::ui::Grid* grid = gridOf(grids, k);
-        if (!grid || Version::IsJctTypeAvailable(k) == 0 || !anyListed(k)) continue;
+        if (!grid || Version::IsJctTypeAvailable(k) == 0 || !anyListed(model, k)) continue;
         if (grid->cols() < 2) {
             const int tab = tabs.findKey(COMPDATA::GetJunctionTypeName(k) + " Table");
             if (tab > 0) tabs.Remove(tab);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "files/Model.h"
+
 namespace platform::ui {
 class Grid;
 class TabStrip;
@@ -14,13 +16,13 @@ namespace INPUTMOD {
 
 // The next junction of type jctType at or after `position` in the sorted junction list: returns its type index
 // and sets index and number, leaving position after it; past the end 0, with index and number 0.
-int16_t NextJctOfType(int16_t jctType, int32_t& position, int16_t& index, int16_t& number);
+int16_t NextJctOfType(const Model& model, int16_t jctType, int32_t& position, int16_t& index, int16_t& number);
 // Fills type jctType's grid from its listed junctions; returns the number of rows written (the grid is hidden
 // when none).
-int FillJctTypeGrid(int16_t jctType, platform::ui::Grid& grid);
+int FillJctTypeGrid(const Model& model, int16_t jctType, platform::ui::Grid& grid);
 // Rewrites the junction whose row data stands at gridRow of type jctType's grid (a listed junction only).
-void RefreshJctRow(int16_t jctType, platform::ui::Grid& grid, int gridRow);
+void RefreshJctRow(const Model& model, int16_t jctType, platform::ui::Grid& grid, int gridRow);
 // Rebuilds the tabs and every offered type's grid; grids[k] is type k's grid (null for a type without one).
-void FillJctTables(platform::ui::TabStrip& tabs, const std::vector<platform::ui::Grid*>& grids);
+void FillJctTables(const Model& model, platform::ui::TabStrip& tabs, const std::vector<platform::ui::Grid*>& grids);
 
 }  // namespace INPUTMOD

@@ -29,7 +29,7 @@ protected:
         JunctionsState().Junctions[5]->ShowInModelData = false;
         for (int16_t k = 0; k <= kMaxJctTypeCode; ++k) grids.push_back(std::make_unique<platform::ui::Grid>(&form, "GRD_JctInputGrid", k));
         for (const auto& grid : grids) gridPointers.push_back(grid.get());
-        INPUTMOD::BuildSortedObjectLists();
+        INPUTMOD::BuildSortedObjectLists(OpenModel());
     }
     ~JunctionInputTablesTest() override {
         JunctionsState().Junctions.assign(2, nullptr);
@@ -48,19 +48,19 @@ TEST_F(JunctionInputTablesTest, SortedJunctionsAndTheNextOfAType) {
     EXPECT_EQ(ModelDataState().SortedJctIndex, (std::vector<int16_t>{0, 2, 5, 3, 4, 1}));
     int32_t position = 1;
     int16_t index = -1, number = -1;
-    EXPECT_EQ(INPUTMOD::NextJctOfType(code(JctTypeCode::Branch), position, index, number), 2);
+    EXPECT_EQ(INPUTMOD::NextJctOfType(OpenModel(), code(JctTypeCode::Branch), position, index, number), 2);
     EXPECT_EQ(index, 3);
     EXPECT_EQ(number, 7);
     EXPECT_EQ(position, 4);
-    EXPECT_EQ(INPUTMOD::NextJctOfType(code(JctTypeCode::Branch), position, index, number), 1);
+    EXPECT_EQ(INPUTMOD::NextJctOfType(OpenModel(), code(JctTypeCode::Branch), position, index, number), 1);
     EXPECT_EQ(number, 21);
-    EXPECT_EQ(INPUTMOD::NextJctOfType(code(JctTypeCode::Branch), position, index, number), 0);
+    EXPECT_EQ(INPUTMOD::NextJctOfType(OpenModel(), code(JctTypeCode::Branch), position, index, number), 0);
     EXPECT_EQ(index, 0);
     EXPECT_EQ(number, 0);
 }
 
 TEST_F(JunctionInputTablesTest, TabsInNameOrderAndRowsInNumberOrder) {
-    INPUTMOD::FillJctTables(tabs, gridPointers);
+    INPUTMOD::FillJctTables(OpenModel(), tabs, gridPointers);
     ASSERT_EQ(tabs.count(), 4);
     const std::string expected[][3] = {{"Bend Table", "Bend", "6"},
                                        {"Branch Table", "Branch", "1"},
@@ -84,7 +84,7 @@ TEST_F(JunctionInputTablesTest, TabsInNameOrderAndRowsInNumberOrder) {
 
 TEST_F(JunctionInputTablesTest, ATypeWithoutColumnsLosesItsTab) {
     JunctionsProgramState().TemplateJct->TypedObject(code(JctTypeCode::Tank))->MDParams({});
-    INPUTMOD::FillJctTables(tabs, gridPointers);
+    INPUTMOD::FillJctTables(OpenModel(), tabs, gridPointers);
     ASSERT_LT(grids[2]->cols(), 2);
     EXPECT_LT(tabs.findKey("Tank Table"), 1);
     EXPECT_EQ(tabs.count(), 3);

@@ -46,7 +46,7 @@ std::string transientText(const CJctType* type) {
 
 }  // namespace
 
-void FillJctTransientList(InputForm& form) {
+void FillJctTransientList(const Model& model, InputForm& form) {
     platform::ui::TabStrip& tabs = form.TBS_MDJunctions;
     bool hasTab = false;
     for (int t = 1; t <= tabs.count(); ++t) hasTab = hasTab || TextBasics::equalsIgnoringCase(tabs.tab(t).key, kTransientKey);
@@ -54,14 +54,14 @@ void FillJctTransientList(InputForm& form) {
         const int tab = tabs.Add(-1, kTransientKey, "Transient Data");
         tabs.setTag(tab, "0");
     }
-    if (JunctionsState().NumJcts <= 0) return;
+    if (model.JunctionList().NumJcts <= 0) return;
     platform::ui::ListBox& list = form.LST_JunctionTransientInput;
     list.Clear();
     for (size_t j = 1; j < ModelDataState().SortedJctIndex.size(); ++j) {
         const int16_t index = ModelDataState().SortedJctIndex[j];
-        if (index < 1 || static_cast<size_t>(index) >= JunctionsState().Junctions.size() || !JunctionsState().Junctions[static_cast<size_t>(index)])
+        if (index < 1 || static_cast<size_t>(index) >= model.JunctionList().Junctions.size() || !model.JunctionList().Junctions[static_cast<size_t>(index)])
             continue;
-        const CJctType* type = JunctionsState().Junctions[static_cast<size_t>(index)]->SpecificJunctionType();
+        const CJctType* type = model.JunctionList().Junctions[static_cast<size_t>(index)]->SpecificJunctionType();
         if (!type || !type->JctSupportsTransientData) continue;
         const std::string text = transientText(type);
         if (text.empty()) continue;

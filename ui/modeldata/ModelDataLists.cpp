@@ -33,20 +33,20 @@ void addLines(platform::ui::ListBox& list, const std::vector<std::string>& lines
     for (const std::string& line : lines) list.AddItem(line);
 }
 
-const CScenario* currentScenario() {
-    return FilesState().ScenarioManager ? FilesState().ScenarioManager->Scenario(FilesState().ScenarioManager->CurrentNumber()) : nullptr;
+const CScenario* currentScenario(const Model& model) {
+    return model.Files().ScenarioManager ? model.Files().ScenarioManager->Scenario(model.Files().ScenarioManager->CurrentNumber()) : nullptr;
 }
 
-const CJctCommon* jctByNumber(int16_t number) {
+const CJctCommon* jctByNumber(const Model& model, int16_t number) {
     const int16_t index = WORKMOD::GetJctIndexByNumber(number);
-    if (index < 1 || static_cast<size_t>(index) >= JunctionsState().Junctions.size()) return nullptr;
-    return JunctionsState().Junctions[static_cast<size_t>(index)].get();
+    if (index < 1 || static_cast<size_t>(index) >= model.JunctionList().Junctions.size()) return nullptr;
+    return model.JunctionList().Junctions[static_cast<size_t>(index)].get();
 }
 
-const CPipe* pipeByNumber(int16_t number) {
+const CPipe* pipeByNumber(const Model& model, int16_t number) {
     const int16_t index = WORKMOD::GetPipeIndexByNumber(number);
-    if (index < 1 || static_cast<size_t>(index) >= PipeListState().Pipes.size()) return nullptr;
-    return &PipeListState().Pipes[static_cast<size_t>(index)];
+    if (index < 1 || static_cast<size_t>(index) >= model.PipeList().Pipes.size()) return nullptr;
+    return &model.PipeList().Pipes[static_cast<size_t>(index)];
 }
 
 std::string shortestText(float value) {
@@ -62,17 +62,17 @@ bool unitsDefined(const std::string& units) {
 std::string yesNo(bool on) { return on ? "Yes" : "No"; }
 
 // A goal's object: a group by its tag, a pipe or a junction by number and name with the side it is taken at.
-std::string goalObjectText(int16_t objectType, int16_t tag, int16_t location) {
+std::string goalObjectText(const Model& model, int16_t objectType, int16_t tag, int16_t location) {
     if (objectType == static_cast<int16_t>(GoalObjectKind::GroupMaxMin)) return "Group Max/Min, " + std::to_string(tag);
     if (objectType == static_cast<int16_t>(GoalObjectKind::GroupSum)) return "Group Sum, " + std::to_string(tag);
     std::string text;
     std::string object;
     if (objectType == static_cast<int16_t>(GoalObjectKind::Pipe)) {
         text = "Pipe, ";
-        if (const CPipe* pipe = pipeByNumber(tag)) object = pipe->NumberAndName(true, 1, false);
+        if (const CPipe* pipe = pipeByNumber(model, tag)) object = pipe->NumberAndName(true, 1, false);
     } else {
         text = COMPDATA::GetJunctionTypeName(objectType) + ", ";
-        if (const CJctCommon* jct = jctByNumber(tag)) object = jct->NumberAndName(true, 1, false);
+        if (const CJctCommon* jct = jctByNumber(model, tag)) object = jct->NumberAndName(true, 1, false);
     }
     if (object.empty()) return text + std::to_string(tag) + " (not in this scenario)";
     text += object;
@@ -103,37 +103,37 @@ std::vector<std::string> SplitNotes(const std::string& notes) {
     return pieces;
 }
 
-void FillModelDataGeneral(platform::ui::ListBox& list) {
+void FillModelDataGeneral(const Model& model, platform::ui::ListBox& list) {
     list.Clear();
-    list.AddItem("Title: " + TextBasics::trimmed(FilesState().OutputControl.AnalysisTitle));
+    list.AddItem("Title: " + TextBasics::trimmed(model.Files().OutputControl.AnalysisTitle));
     list.AddItem("Input File: " + Document().ModelFilePath);
-    if (FilesState().ScenarioManager && FilesState().ScenarioManager->NumScenarios() > 1)
-        if (const CScenario* scenario = currentScenario()) list.AddItem("Scenario: " + scenario->FullPath);
+    if (model.Files().ScenarioManager && model.Files().ScenarioManager->NumScenarios() > 1)
+        if (const CScenario* scenario = currentScenario(model)) list.AddItem("Scenario: " + scenario->FullPath);
     list.AddItem(" ");
-    list.AddItem("Number Of Pipes= " + std::to_string(PipeListState().NumPipes));
-    list.AddItem("Number Of Junctions= " + std::to_string(JunctionsState().NumJcts));
+    list.AddItem("Number Of Pipes= " + std::to_string(model.PipeList().NumPipes));
+    list.AddItem("Number Of Junctions= " + std::to_string(model.JunctionList().NumJcts));
     list.AddItem(" ");
     // The input side has no lowered tolerances to report.
     std::vector<std::string> lines;
-    OUTPUT::BuildSolutionMethodText(lines, FilesState().SolutionControl, -1.0f, -1.0f);
+    OUTPUT::BuildSolutionMethodText(lines, model.Files().SolutionControl, -1.0f, -1.0f);
     const OUTPUT::FluidTextUnits units;
     OUTPUT::BuildFluidPropertiesText(lines, FluidsModelState().SystemProperties, units);
     OUTPUT::BuildSolutionOptionsText(lines, FluidsModelState().SystemProperties, units.Digits);
     addLines(list, lines);
 }
 
-void FillModelDataNotes(platform::ui::ListBox& list) {
+void FillModelDataNotes(const Model& model, platform::ui::ListBox& list) {
     list.Clear();
     list.AddItem("=============== SCENARIO ===============");
-    if (const CScenario* scenario = currentScenario(); scenario && !scenario->Notes.empty())
+    if (const CScenario* scenario = currentScenario(model); scenario && !scenario->Notes.empty())
         addLines(list, SplitNotes(scenario->Notes));
     list.AddItem("");
     list.AddItem("");
     list.AddItem("=============== PIPES ===============");
     for (size_t j = 1; j < ModelDataState().SortedPipeIndex.size(); ++j) {
         const int16_t index = ModelDataState().SortedPipeIndex[j];
-        if (index < 1 || static_cast<size_t>(index) >= PipeListState().Pipes.size()) continue;
-        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(index)];
+        if (index < 1 || static_cast<size_t>(index) >= model.PipeList().Pipes.size()) continue;
+        const CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(index)];
         if (!pipe.ShowInModelData || pipe.Notes.empty()) continue;
         list.AddItem("");
         list.AddItem(">>>>> Pipe " + pipe.NumberAndName(false, 2, false) + " <<<<<");
@@ -144,9 +144,9 @@ void FillModelDataNotes(platform::ui::ListBox& list) {
     list.AddItem("================ JUNCTIONS ===============");
     for (size_t j = 1; j < ModelDataState().SortedJctIndex.size(); ++j) {
         const int16_t index = ModelDataState().SortedJctIndex[j];
-        if (index < 1 || static_cast<size_t>(index) >= JunctionsState().Junctions.size() || !JunctionsState().Junctions[static_cast<size_t>(index)])
+        if (index < 1 || static_cast<size_t>(index) >= model.JunctionList().Junctions.size() || !model.JunctionList().Junctions[static_cast<size_t>(index)])
             continue;
-        const CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(index)];
+        const CJctCommon& jct = *model.JunctionList().Junctions[static_cast<size_t>(index)];
         if (!jct.ShowInModelData || jct.Notes.empty()) continue;
         list.AddItem("");
         list.AddItem(">>>>> Junction " + jct.NumberAndName(false, 2, false) + " <<<<<");
@@ -154,7 +154,7 @@ void FillModelDataNotes(platform::ui::ListBox& list) {
     }
 }
 
-void FillGoalSeekModelDataTab(platform::ui::TabStrip& generalTabs, platform::ui::ListBox& list) {
+void FillGoalSeekModelDataTab(const Model& model, platform::ui::TabStrip& generalTabs, platform::ui::ListBox& list) {
     if (generalTabs.findKey(kGoalSeekKey) < 1) {
         const int tab = generalTabs.Add(-1, kGoalSeekKey, kGoalSeekKey);
         generalTabs.setTag(tab, "0");
@@ -178,12 +178,12 @@ void FillGoalSeekModelDataTab(platform::ui::TabStrip& generalTabs, platform::ui:
         list.AddItem("");
         list.AddItem("Variable #" + std::to_string(i));
         list.AddItem("Applied: " + yesNo(variable.Apply));
-        const CJctCommon* jct = jctByNumber(variable.ObjectTag);
+        const CJctCommon* jct = jctByNumber(model, variable.ObjectTag);
         list.AddItem("Junction: " + (jct ? jct->NumberAndName(true, 1, false)
                                          : std::to_string(variable.ObjectTag) + " (not in this scenario)"));
         list.AddItem("Parameter: " + manager->GetVariableParameterName(variable.ObjectType, variable.ParameterType));
         if (variable.LinkTag >= 1) {
-            const CJctCommon* linked = jctByNumber(variable.LinkTag);
+            const CJctCommon* linked = jctByNumber(model, variable.LinkTag);
             list.AddItem("Linked: " + (linked ? "to Junction " + linked->NumberAndName(true, 1, false)
                                               : std::to_string(variable.LinkTag) + ", not in this scenario"));
         }
@@ -200,9 +200,9 @@ void FillGoalSeekModelDataTab(platform::ui::TabStrip& generalTabs, platform::ui:
         list.AddItem("Goal #" + std::to_string(i));
         list.AddItem("Applied: " + yesNo(goal.Apply));
         list.AddItem(std::string("Goal Type: ") + (goal.Differential ? "Differential" : "Point"));
-        list.AddItem("Object Type and ID: " + goalObjectText(goal.ObjectType, goal.Object1Tag, goal.Object1Location));
+        list.AddItem("Object Type and ID: " + goalObjectText(model, goal.ObjectType, goal.Object1Tag, goal.Object1Location));
         if (goal.Differential)
-            list.AddItem("Second Object ID: " + goalObjectText(goal.ObjectType, goal.Object2Tag, goal.Object2Location));
+            list.AddItem("Second Object ID: " + goalObjectText(model, goal.ObjectType, goal.Object2Tag, goal.Object2Location));
         const int16_t kind = goal.ObjectType == static_cast<int16_t>(GoalObjectKind::GroupMaxMin)
                                  ? goal.GroupMaxMinJctType
                                  : goal.ObjectType;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "files/Model.h"
+
 namespace platform::ui {
 class ListBox;
 class TabStrip;
@@ -18,10 +20,10 @@ inline constexpr char kNotesLineBreak = '\x15';
 // Every piece between line-break placeholders, the last one included; empty pieces are kept.
 std::vector<std::string> SplitNotes(const std::string& notes);
 
-void FillModelDataGeneral(platform::ui::ListBox& list);
+void FillModelDataGeneral(const Model& model, platform::ui::ListBox& list);
 // Pipes and junctions in the sorted order of the window.
-void FillModelDataNotes(platform::ui::ListBox& list);
+void FillModelDataNotes(const Model& model, platform::ui::ListBox& list);
 // Adds the "Goal Seek and Control" tab when the strip lacks it.
-void FillGoalSeekModelDataTab(platform::ui::TabStrip& generalTabs, platform::ui::ListBox& list);
+void FillGoalSeekModelDataTab(const Model& model, platform::ui::TabStrip& generalTabs, platform::ui::ListBox& list);
 
 }  // namespace INPUTMOD

@@ -16,6 +16,7 @@
 #include "ui/modeldata/ModelDataState.h"
 #include "ui/modeldata/PipeInputTable.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "foundation/FoundationState.h"
 #include "model/junctions/JunctionsState.h"
 
@@ -44,7 +45,7 @@ protected:
             PipeListState().Pipes.back().Number(number);
         }
         PipeListState().NumPipes = 2;
-        INPUTMOD::BuildSortedObjectLists();
+        INPUTMOD::BuildSortedObjectLists(OpenModel());
     }
     ~ModelDataListsTest() override {
         FilesState().ScenarioManager.reset();
@@ -66,7 +67,7 @@ protected:
 TEST_F(ModelDataListsTest, GeneralListNamesTheScenarioOnlyWhenThereAreSeveral) {
     FilesState().OutputControl.AnalysisTitle = "  Plant air  ";
     Document().ModelFilePath = "/models/plant.fth";
-    INPUTMOD::FillModelDataGeneral(list);
+    INPUTMOD::FillModelDataGeneral(OpenModel(), list);
     const auto one = entries(list);
     ASSERT_GE(one.size(), 6u);
     EXPECT_EQ(one[0], "Title: Plant air");
@@ -79,10 +80,28 @@ TEST_F(ModelDataListsTest, GeneralListNamesTheScenarioOnlyWhenThereAreSeveral) {
 
     FilesState().ScenarioManager->AddScenario("Winter", "Base Scenario/Winter", "Base Scenario", "", false, false);
     FilesState().ScenarioManager->CurrentPathName("Base Scenario/Winter");
-    INPUTMOD::FillModelDataGeneral(list);
+    INPUTMOD::FillModelDataGeneral(OpenModel(), list);
     EXPECT_EQ(list.list(2), "Scenario: Base Scenario/Winter");
     EXPECT_EQ(list.listCount(), static_cast<int>(one.size()) + 1);
     Document().ModelFilePath.clear();
+}
+
+// Handed a model other than the one in use (two pipes, two junctions, no title), the list counts and names that
+// model's objects and title.
+TEST_F(ModelDataListsTest, GeneralListDescribesTheModelItIsHanded) {
+    PipeListModuleState pipes;
+    pipes.Pipes.resize(4);
+    pipes.NumPipes = 3;
+    JunctionsModuleState junctions;
+    FilesModuleState files;
+    files.OutputControl.AnalysisTitle = "Standby compressor";
+    SystemPropertiesRecord properties;
+    INPUTMOD::FillModelDataGeneral(Model(pipes, junctions, files, properties), list);
+    const auto shown = entries(list);
+    ASSERT_GE(shown.size(), 6u);
+    EXPECT_EQ(shown[0], "Title: Standby compressor");
+    EXPECT_EQ(shown[3], "Number Of Pipes= 3");
+    EXPECT_EQ(shown[4], "Number Of Junctions= 0");
 }
 
 TEST_F(ModelDataListsTest, NotesSplitAtTheLineBreakCharacterKeepingEmptyPieces) {
@@ -95,7 +114,7 @@ TEST_F(ModelDataListsTest, NotesSplitAtTheLineBreakCharacterKeepingEmptyPieces) 
     PipeListState().Pipes[2].Notes = "three";
     PipeListState().Pipes[2].ShowInModelData = false;
     JunctionsState().Junctions[1]->Notes = "\x15" "after a break";
-    INPUTMOD::FillModelDataNotes(list);
+    INPUTMOD::FillModelDataNotes(OpenModel(), list);
     const std::vector<std::string> expected = {
         "=============== SCENARIO ===============", "base", "line 2", "", "",
         "=============== PIPES ===============", "", ">>>>> Pipe 12  (Main Line) <<<<<", "twelve", "", "",
@@ -129,7 +148,7 @@ public:
 };
 
 TEST_F(ModelDataListsTest, GoalSeekListWithoutAManagerHoldsTheFourZeroCounts) {
-    INPUTMOD::FillGoalSeekModelDataTab(tabs, list);
+    INPUTMOD::FillGoalSeekModelDataTab(OpenModel(), tabs, list);
     EXPECT_EQ(entries(list), (std::vector<std::string>{
                                  "Total Number of Variables = 0",
                                  "Total Number of Applied, Unlinked Variables In This Scenario = 0",
@@ -138,7 +157,7 @@ TEST_F(ModelDataListsTest, GoalSeekListWithoutAManagerHoldsTheFourZeroCounts) {
     EXPECT_EQ(tabs.tab(1).key, "Goal Seek and Control");
     EXPECT_EQ(tabs.tab(1).caption, "Goal Seek and Control");
     EXPECT_EQ(tabs.tab(1).tag, "0");
-    INPUTMOD::FillGoalSeekModelDataTab(tabs, list);
+    INPUTMOD::FillGoalSeekModelDataTab(OpenModel(), tabs, list);
     EXPECT_EQ(tabs.count(), 1);
 }
 
@@ -155,7 +174,7 @@ TEST_F(ModelDataListsTest, GoalSeekListNamesObjectsSidesOperatorsAndUnits) {
     JunctionsState().Junctions[1]->Name("Main");
     PipeListState().Pipes[1].Name("Header");
 
-    INPUTMOD::FillGoalSeekModelDataTab(tabs, list);
+    INPUTMOD::FillGoalSeekModelDataTab(OpenModel(), tabs, list);
     std::vector<std::string> lines = entries(list);
     EXPECT_EQ(manager.recounts, 2);
     const std::vector<std::string> head = {"Total Number of Variables = 2",
@@ -209,7 +228,7 @@ TEST_F(ModelDataListsTest, GoalSeekListNamesObjectsSidesOperatorsAndUnits) {
 
     // A goal whose junction is gone from this scenario names its tag only.
     JunctionsState().Junctions[1]->Number(50);
-    INPUTMOD::FillGoalSeekModelDataTab(tabs, list);
+    INPUTMOD::FillGoalSeekModelDataTab(OpenModel(), tabs, list);
     EXPECT_EQ(list.list(25), "Object Type and ID: Branch, 5 (not in this scenario)");
 }
 

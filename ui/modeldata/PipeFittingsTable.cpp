@@ -20,9 +20,9 @@ constexpr int kRowTwips = 225;
 constexpr int kHeaderTwips = 425;
 constexpr int kAlignCentreBottom = 5;
 
-const CPipe* pipeAt(int16_t pipeIndex) {
-    if (pipeIndex < 0 || static_cast<size_t>(pipeIndex) >= PipeListState().Pipes.size()) return nullptr;
-    return &PipeListState().Pipes[static_cast<size_t>(pipeIndex)];
+const CPipe* pipeAt(const Model& model, int16_t pipeIndex) {
+    if (pipeIndex < 0 || static_cast<size_t>(pipeIndex) >= model.PipeList().Pipes.size()) return nullptr;
+    return &model.PipeList().Pipes[static_cast<size_t>(pipeIndex)];
 }
 
 const CAddLoss* libraryItem(const CPipeAddLoss& losses, int32_t f) {
@@ -77,9 +77,9 @@ void LoadFittingsHeader(platform::ui::Grid& grid) {
     }
 }
 
-std::string GetFittingCellText(int16_t pipeIndex, int32_t column, float& K) {
+std::string GetFittingCellText(const Model& model, int16_t pipeIndex, int32_t column, float& K) {
     K = 0.0f;
-    const CPipe* pipe = pipeAt(pipeIndex);
+    const CPipe* pipe = pipeAt(model, pipeIndex);
     if (!pipe || column < 1 || column > ModelDataState().NumFittingColumns) return {};
     const int32_t category = ModelDataState().FittingColumnCategory[static_cast<size_t>(column)];
     const std::string& type = ModelDataState().FittingColumnType[static_cast<size_t>(column)];
@@ -112,10 +112,10 @@ std::string GetFittingCellText(int16_t pipeIndex, int32_t column, float& K) {
     return std::to_string(count) + " (" + kText(K) + ")";
 }
 
-void FillFittingsRow(platform::ui::Grid& grid, int32_t targetRow, int16_t pipeIndex, const std::string& scenarioName,
+void FillFittingsRow(const Model& model, platform::ui::Grid& grid, int32_t targetRow, int16_t pipeIndex, const std::string& scenarioName,
                      int32_t colour, bool& hasFittings) {
     hasFittings = false;
-    const CPipe* pipe = pipeAt(pipeIndex);
+    const CPipe* pipe = pipeAt(model, pipeIndex);
     if (!pipe) return;
     const int last = grid.cols() - 1;
     std::string cells;
@@ -123,7 +123,7 @@ void FillFittingsRow(platform::ui::Grid& grid, int32_t targetRow, int16_t pipeIn
     float total = 0.0f;
     for (int32_t i = 2; i <= last; ++i) {
         float K = 0.0f;
-        const std::string text = GetFittingCellText(pipeIndex, i, K);
+        const std::string text = GetFittingCellText(model, pipeIndex, i, K);
         if (K < 0.0f) variable = true;
         if (K != 0.0f) {
             grid.setColData(i, 1);
@@ -151,8 +151,8 @@ int32_t FindFittingColumn(int32_t category, const std::string& typeText) {
     return 0;
 }
 
-bool PipeNeedsNewFittingColumn(int16_t pipeIndex) {
-    const CPipe* pipe = pipeAt(pipeIndex);
+bool PipeNeedsNewFittingColumn(const Model& model, int16_t pipeIndex) {
+    const CPipe* pipe = pipeAt(model, pipeIndex);
     if (!pipe) return false;
     const CPipeAddLoss& losses = pipe->AddLossObj();
     for (int32_t f = 1; f <= losses.NumAddLosses(); ++f)
@@ -193,21 +193,21 @@ void FinishFittingsTable(platform::ui::Grid& grid, bool ancestorDisplay) {
     grid.select(0, 0, 0, 0);
 }
 
-void FillFittingsTable(platform::ui::Grid& grid, const std::vector<int16_t>& pipeIndexes) {
+void FillFittingsTable(const Model& model, platform::ui::Grid& grid, const std::vector<int16_t>& pipeIndexes) {
     PrepareFittingsTable(grid);
     for (const int16_t index : pipeIndexes) {
-        if (!pipeAt(index)) continue;
+        if (!pipeAt(model, index)) continue;
         bool hasFittings = false;
-        FillFittingsRow(grid, 0, index, "", 0, hasFittings);
+        FillFittingsRow(model, grid, 0, index, "", 0, hasFittings);
         if (hasFittings) grid.setRowData(grid.rows() - 1, index);
         else grid.RemoveItem(grid.rows() - 1);
     }
     FinishFittingsTable(grid, false);
 }
 
-void RefreshFittingsRow(platform::ui::Grid& grid, int16_t pipeIndex, const std::vector<int16_t>& pipeIndexes) {
-    if (PipeNeedsNewFittingColumn(pipeIndex)) {
-        FillFittingsTable(grid, pipeIndexes);
+void RefreshFittingsRow(const Model& model, platform::ui::Grid& grid, int16_t pipeIndex, const std::vector<int16_t>& pipeIndexes) {
+    if (PipeNeedsNewFittingColumn(model, pipeIndex)) {
+        FillFittingsTable(model, grid, pipeIndexes);
         return;
     }
     // A pipe without a row keeps having none until the next full fill.
@@ -216,7 +216,7 @@ void RefreshFittingsRow(platform::ui::Grid& grid, int16_t pipeIndex, const std::
         if (grid.rowData(r) == pipeIndex) row = r;
     if (row == 0) return;
     bool hasFittings = false;
-    FillFittingsRow(grid, row, pipeIndex, "", 0, hasFittings);
+    FillFittingsRow(model, grid, row, pipeIndex, "", 0, hasFittings);
     if (!hasFittings) grid.RemoveItem(row);
 }
 

@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(PipeFittingsTableTest, ColumnsOnlyForUsedTypesAndRowsOnlyForPipesWithFittings) {
-    INPUTMOD::FillFittingsTable(grid, all());
+    INPUTMOD::FillFittingsTable(OpenModel(), grid, all());
     ASSERT_EQ(grid.rows(), 6);
     ASSERT_EQ(grid.cols(), 7);
     EXPECT_EQ(rowText(0), (std::vector<std::string>{"Pipe", "Total K", "Additional K", "Elbow/Bend\r\nElbow",
@@ -62,27 +62,27 @@ TEST_F(PipeFittingsTableTest, ColumnsOnlyForUsedTypesAndRowsOnlyForPipesWithFitt
 }
 
 TEST_F(PipeFittingsTableTest, CatalogueFollowsTheColumnsThatStay) {
-    INPUTMOD::FillFittingsTable(grid, all());
+    INPUTMOD::FillFittingsTable(OpenModel(), grid, all());
     EXPECT_EQ(ModelDataState().NumFittingColumns, 6);
     EXPECT_EQ(INPUTMOD::FindFittingColumn(7, "FLANGE"), 6);
     EXPECT_EQ(INPUTMOD::FindFittingColumn(0, "Additional K"), 2);
     EXPECT_EQ(INPUTMOD::FindFittingColumn(3, "Swing"), 0);
     EXPECT_EQ(INPUTMOD::FindFittingColumn(0, "Area Change"), 0);
     for (int c = 2; c < grid.cols(); ++c) EXPECT_EQ(grid.cellData(0, c), c);
-    EXPECT_FALSE(INPUTMOD::PipeNeedsNewFittingColumn(1));
+    EXPECT_FALSE(INPUTMOD::PipeNeedsNewFittingColumn(OpenModel(), 1));
     PipeListState().Pipes[1].SetPipeLossString("300001:1");
-    EXPECT_TRUE(INPUTMOD::PipeNeedsNewFittingColumn(1));
+    EXPECT_TRUE(INPUTMOD::PipeNeedsNewFittingColumn(OpenModel(), 1));
 }
 
 TEST_F(PipeFittingsTableTest, OnePipeRefreshRewritesItsRowOrRebuildsForANewType) {
-    INPUTMOD::FillFittingsTable(grid, all());
+    INPUTMOD::FillFittingsTable(OpenModel(), grid, all());
     PipeListState().Pipes[1].SetPipeLossString("100010:1");
-    INPUTMOD::RefreshFittingsRow(grid, 1, all());
+    INPUTMOD::RefreshFittingsRow(OpenModel(), grid, 1, all());
     EXPECT_EQ(grid.cols(), 7);
     EXPECT_EQ(rowText(1), (std::vector<std::string>{"1", "0.3", "", "1 (0.3)", "", "", ""}));
 
     PipeListState().Pipes[1].SetPipeLossString("300001:2");
-    INPUTMOD::RefreshFittingsRow(grid, 1, all());
+    INPUTMOD::RefreshFittingsRow(OpenModel(), grid, 1, all());
     ASSERT_EQ(grid.cols(), 7);
     EXPECT_EQ(grid.textMatrix(0, 4), "Check Valve\r\nSwing");
     EXPECT_EQ(grid.textMatrix(1, 1), "4.0");
@@ -91,7 +91,7 @@ TEST_F(PipeFittingsTableTest, OnePipeRefreshRewritesItsRowOrRebuildsForANewType)
 }
 
 TEST_F(PipeFittingsTableTest, NoPipeWithFittingsLeavesTheHeaderAlone) {
-    INPUTMOD::FillFittingsTable(grid, {5});
+    INPUTMOD::FillFittingsTable(OpenModel(), grid, {5});
     EXPECT_EQ(grid.rows(), 1);
     EXPECT_EQ(rowText(0), (std::vector<std::string>{"Pipe", "Total K"}));
 }
@@ -101,25 +101,25 @@ TEST_F(PipeFittingsTableTest, AppendedRowsTakeTheGenerationColourAndName) {
     grid.setRows(1);
     grid.setCols(ModelDataState().NumFittingColumns + 1);
     bool has = true;
-    INPUTMOD::FillFittingsRow(grid, 0, 5, "Base", 255, has);
+    INPUTMOD::FillFittingsRow(OpenModel(), grid, 0, 5, "Base", 255, has);
     EXPECT_FALSE(has);
-    INPUTMOD::FillFittingsRow(grid, 0, 1, "Child", 0, has);
+    INPUTMOD::FillFittingsRow(OpenModel(), grid, 0, 1, "Child", 0, has);
     EXPECT_TRUE(has);
     EXPECT_EQ(grid.textMatrix(1, 0), "5 - Base");
     EXPECT_EQ(grid.cellBackColor(1, 1), 255);
     EXPECT_EQ(grid.textMatrix(2, 0), "1 - Child");
-    INPUTMOD::FillFittingsRow(grid, 0, -1, "", 0, has);
+    INPUTMOD::FillFittingsRow(OpenModel(), grid, 0, -1, "", 0, has);
     EXPECT_FALSE(has);
     EXPECT_EQ(grid.rows(), 3);
 }
 
 TEST_F(PipeFittingsTableTest, OnePipeRefreshNeverAddsARowAndDropsOneWithoutFittings) {
-    INPUTMOD::FillFittingsTable(grid, all());
+    INPUTMOD::FillFittingsTable(OpenModel(), grid, all());
     PipeListState().Pipes[5].SetPipeLossString("100010:1");
-    INPUTMOD::RefreshFittingsRow(grid, 5, all());
+    INPUTMOD::RefreshFittingsRow(OpenModel(), grid, 5, all());
     EXPECT_EQ(grid.rows(), 6);
     PipeListState().Pipes[3].SetPipeLossString("");
-    INPUTMOD::RefreshFittingsRow(grid, 3, all());
+    INPUTMOD::RefreshFittingsRow(OpenModel(), grid, 3, all());
     ASSERT_EQ(grid.rows(), 5);
     EXPECT_EQ(grid.textMatrix(3, 0), "4");
 }

@@ -40,11 +40,11 @@ void sortByNumber(std::vector<std::pair<int16_t, int16_t>>& entries, std::vector
     }
 }
 
-std::vector<int16_t> listedPipes() {
+std::vector<int16_t> listedPipes(const Model& model) {
     std::vector<int16_t> listed;
     for (size_t j = 1; j < ModelDataState().SortedPipeIndex.size(); ++j) {
         const int16_t index = ModelDataState().SortedPipeIndex[j];
-        if (index >= 1 && static_cast<size_t>(index) < PipeListState().Pipes.size() && PipeListState().Pipes[static_cast<size_t>(index)].ShowInModelData)
+        if (index >= 1 && static_cast<size_t>(index) < model.PipeList().Pipes.size() && model.PipeList().Pipes[static_cast<size_t>(index)].ShowInModelData)
             listed.push_back(index);
     }
     return listed;
@@ -52,25 +52,25 @@ std::vector<int16_t> listedPipes() {
 
 }  // namespace
 
-void BuildSortedObjectLists() {
-    if (PipeListState().NumPipes > 0) {
+void BuildSortedObjectLists(const Model& model) {
+    if (model.PipeList().NumPipes > 0) {
         std::vector<std::pair<int16_t, int16_t>> entries;
-        for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i)
-            entries.emplace_back(PipeListState().Pipes[static_cast<size_t>(i)].Number(), i);
+        for (int16_t i = 1; i <= model.PipeList().NumPipes && static_cast<size_t>(i) < model.PipeList().Pipes.size(); ++i)
+            entries.emplace_back(model.PipeList().Pipes[static_cast<size_t>(i)].Number(), i);
         sortByNumber(entries, ModelDataState().SortedPipeNumber, ModelDataState().SortedPipeIndex);
     }
-    if (JunctionsState().NumJcts > 0) {
+    if (model.JunctionList().NumJcts > 0) {
         std::vector<std::pair<int16_t, int16_t>> entries;
-        for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i)
-            if (const auto& jct = JunctionsState().Junctions[static_cast<size_t>(i)]) entries.emplace_back(jct->Number(), i);
+        for (int16_t i = 1; i <= model.JunctionList().NumJcts && static_cast<size_t>(i) < model.JunctionList().Junctions.size(); ++i)
+            if (const auto& jct = model.JunctionList().Junctions[static_cast<size_t>(i)]) entries.emplace_back(jct->Number(), i);
         sortByNumber(entries, ModelDataState().SortedJctNumber, ModelDataState().SortedJctIndex);
     }
 }
 
-void FillPipeDetailList(platform::ui::ListBox& detailList) {
+void FillPipeDetailList(const Model& model, platform::ui::ListBox& detailList) {
     detailList.setVisible(false);
     detailList.Clear();
-    for (const int16_t index : listedPipes()) {
+    for (const int16_t index : listedPipes(model)) {
         std::vector<std::string> lines;
         int16_t count = 0;
         PIPEMod::BuildPipeInputReport(index, lines, count);
@@ -81,12 +81,12 @@ void FillPipeDetailList(platform::ui::ListBox& detailList) {
     detailList.setVisible(true);
 }
 
-int FillPipeTables(platform::ui::Grid& pipeGrid, platform::ui::Grid& fittingsGrid, platform::ui::ListBox& detailList) {
+int FillPipeTables(const Model& model, platform::ui::Grid& pipeGrid, platform::ui::Grid& fittingsGrid, platform::ui::ListBox& detailList) {
     pipeGrid.setVisible(false);
     fittingsGrid.setVisible(false);
     detailList.setVisible(false);
     // The current scenario's data lines must hold the working model before the generations are read.
-    if (FilesState().ScenarioManager) FilesState().ScenarioManager->UpdateCurrentScenario(false);
+    if (model.Files().ScenarioManager) model.Files().ScenarioManager->UpdateCurrentScenario(false);
     const bool ancestors = ModelDataState().ModelDataPrefs.MDDisplayType == 1;
     pipeGrid.setRows(0);
     pipeGrid.setCols(0);
@@ -94,21 +94,21 @@ int FillPipeTables(platform::ui::Grid& pipeGrid, platform::ui::Grid& fittingsGri
     pipeGrid.setCols(PipeTemplateState().TemplatePipe.NumMDParams() + 1);
     PrepareFittingsTable(fittingsGrid);
     PIPEMod::LoadMDHeader(PipeTemplateState().TemplatePipe, pipeGrid);
-    if (!PipeListState().Pipes.empty()) PipeListState().Pipes[0] = CPipe{};
-    const std::vector<int16_t> listed = listedPipes();
+    if (!model.PipeList().Pipes.empty()) model.PipeList().Pipes[0] = CPipe{};
+    const std::vector<int16_t> listed = listedPipes(model);
     const int16_t lastIndex = ModelDataState().SortedPipeIndex.size() > 1 ? ModelDataState().SortedPipeIndex.back() : int16_t{0};
     const bool colours = ModelDataState().ModelDataPrefs.MDNumScenarioColors > 0;
     int r = 0;
     for (const int16_t index : listed) {
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(index)];
+        CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(index)];
         const std::vector<ScenarioGeneration> generations =
-            ancestors ? ObjectGenerations(ScenarioDifferences::kPipe, pipe.Number()) : std::vector<ScenarioGeneration>{};
+            ancestors ? ObjectGenerations(model, ScenarioDifferences::kPipe, pipe.Number()) : std::vector<ScenarioGeneration>{};
         if (generations.empty()) {
             ++r;
             pipeGrid.AddItem("");
             PIPEMod::FillMDGrid(pipe, r, pipeGrid, "");
             bool hasFittings = false;
-            FillFittingsRow(fittingsGrid, 0, index, "", 0, hasFittings);
+            FillFittingsRow(model, fittingsGrid, 0, index, "", 0, hasFittings);
             if (hasFittings) fittingsGrid.setRowData(fittingsGrid.rows() - 1, index);
             else fittingsGrid.RemoveItem(fittingsGrid.rows() - 1);
             if (ancestors && index != lastIndex) SetGroupBorder(pipeGrid, r, true);
@@ -116,15 +116,15 @@ int FillPipeTables(platform::ui::Grid& pipeGrid, platform::ui::Grid& fittingsGri
         }
         bool anyFittings = false;
         for (const ScenarioGeneration& generation : generations) {
-            PipeListState().Pipes[0].ParseData(generation.Data, 0);
+            model.PipeList().Pipes[0].ParseData(generation.Data, 0);
             ++r;
             pipeGrid.AddItem("");
-            PIPEMod::FillMDGrid(PipeListState().Pipes[0], r, pipeGrid, generation.Name);
+            PIPEMod::FillMDGrid(model.PipeList().Pipes[0], r, pipeGrid, generation.Name);
             pipeGrid.setRowData(r, 0);
-            const int32_t colour = colours ? GenerationRowColor(pipeGrid, generation.Path) : 0;
+            const int32_t colour = colours ? GenerationRowColor(model, pipeGrid, generation.Path) : 0;
             if (colours && pipeGrid.cols() > 1) pipeGrid.setCellBackColor(r, 1, r, pipeGrid.cols() - 1, colour);
             bool hasFittings = false;
-            FillFittingsRow(fittingsGrid, 0, 0, generation.Name, colour, hasFittings);
+            FillFittingsRow(model, fittingsGrid, 0, 0, generation.Name, colour, hasFittings);
             fittingsGrid.setRowData(fittingsGrid.rows() - 1, 0);
             anyFittings = anyFittings || hasFittings;
         }
@@ -150,20 +150,20 @@ int FillPipeTables(platform::ui::Grid& pipeGrid, platform::ui::Grid& fittingsGri
         CommonControls::MarkChangedGridCells(pipeGrid, 0, 0);
         CommonControls::MarkChangedGridCells(fittingsGrid, 0, 0);
     }
-    FillPipeDetailList(detailList);
+    FillPipeDetailList(model, detailList);
     pipeGrid.setVisible(true);
     fittingsGrid.setVisible(true);
     return r;
 }
 
-void RefreshPipeRow(platform::ui::Grid& pipeGrid, platform::ui::Grid& fittingsGrid, platform::ui::ListBox& detailList,
+void RefreshPipeRow(const Model& model, platform::ui::Grid& pipeGrid, platform::ui::Grid& fittingsGrid, platform::ui::ListBox& detailList,
                     int gridRow) {
     if (gridRow < 1 || gridRow >= pipeGrid.rows()) return;
     const int16_t index = static_cast<int16_t>(pipeGrid.rowData(gridRow));
-    if (index < 1 || static_cast<size_t>(index) >= PipeListState().Pipes.size()) return;
-    CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(index)];
+    if (index < 1 || static_cast<size_t>(index) >= model.PipeList().Pipes.size()) return;
+    CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(index)];
     const bool ancestors = ModelDataState().ModelDataPrefs.MDDisplayType == 1;
-    const CScenario* active = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr;
+    const CScenario* active = model.Files().ScenarioManager ? model.Files().ScenarioManager->ActiveScenario() : nullptr;
     const std::string scenarioName = ancestors && active ? active->Name : std::string();
     const int32_t colour = CurrentRowColor(pipeGrid);
     const bool lastRow = gridRow == pipeGrid.rows() - 1;
@@ -178,23 +178,23 @@ void RefreshPipeRow(platform::ui::Grid& pipeGrid, platform::ui::Grid& fittingsGr
     int fittingsRow = 0;
     for (int row = 1; row < fittingsGrid.rows(); ++row)
         if (fittingsGrid.rowData(row) == index) fittingsRow = row;
-    if (PipeNeedsNewFittingColumn(index)) {
-        FillPipeTables(pipeGrid, fittingsGrid, detailList);
+    if (PipeNeedsNewFittingColumn(model, index)) {
+        FillPipeTables(model, pipeGrid, fittingsGrid, detailList);
         return;
     }
     if (fittingsRow > 0) {
         bool hasFittings = false;
         if (!ancestors) {
-            RefreshFittingsRow(fittingsGrid, index, listedPipes());
+            RefreshFittingsRow(model, fittingsGrid, index, listedPipes(model));
         } else {
-            FillFittingsRow(fittingsGrid, fittingsRow, index, scenarioName, 0, hasFittings);
+            FillFittingsRow(model, fittingsGrid, fittingsRow, index, scenarioName, 0, hasFittings);
             if (fittingsGrid.cols() > 1)
                 fittingsGrid.setCellBackColor(fittingsRow, 1, fittingsRow, fittingsGrid.cols() - 1, colour);
             fittingsGrid.select(fittingsRow, 0, fittingsRow, 0);
             SetGroupBorder(fittingsGrid, fittingsRow, fittingsRow != fittingsGrid.rows() - 1);
         }
     }
-    FillPipeDetailList(detailList);
+    FillPipeDetailList(model, detailList);
     if (ancestors && ModelDataState().ModelDataPrefs.MDChangeType > 0) {
         CommonControls::MarkChangedGridCells(pipeGrid, gridRow, colour);
         if (fittingsRow > 0 && fittingsRow < fittingsGrid.rows() && fittingsGrid.rowData(fittingsRow) == index)

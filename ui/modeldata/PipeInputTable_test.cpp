@@ -48,17 +48,17 @@ protected:
 };
 
 TEST_F(PipeInputTableTest, SortedListsFollowTheNumbersAndKeepOldListsWhenEmpty) {
-    INPUTMOD::BuildSortedObjectLists();
+    INPUTMOD::BuildSortedObjectLists(OpenModel());
     EXPECT_EQ(ModelDataState().SortedPipeNumber, (std::vector<int16_t>{0, 4, 12, 30}));
     EXPECT_EQ(ModelDataState().SortedPipeIndex, (std::vector<int16_t>{0, 2, 3, 1}));
     PipeListState().NumPipes = 0;
-    INPUTMOD::BuildSortedObjectLists();
+    INPUTMOD::BuildSortedObjectLists(OpenModel());
     EXPECT_EQ(ModelDataState().SortedPipeNumber, (std::vector<int16_t>{0, 4, 12, 30}));
 }
 
 TEST_F(PipeInputTableTest, ListedPipesInNumberOrderWithTheirFittingsAndDetail) {
-    INPUTMOD::BuildSortedObjectLists();
-    EXPECT_EQ(INPUTMOD::FillPipeTables(pipeGrid, fittingsGrid, detail), 2);
+    INPUTMOD::BuildSortedObjectLists(OpenModel());
+    EXPECT_EQ(INPUTMOD::FillPipeTables(OpenModel(), pipeGrid, fittingsGrid, detail), 2);
     ASSERT_EQ(pipeGrid.rows(), 3);
     EXPECT_EQ(pipeGrid.textMatrix(0, 0), "Pipe");
     EXPECT_EQ(pipeGrid.textMatrix(0, 1), "Name");
@@ -84,8 +84,8 @@ TEST_F(PipeInputTableTest, ListedPipesInNumberOrderWithTheirFittingsAndDetail) {
 
 TEST_F(PipeInputTableTest, NoListedPipeLeavesThePipeControlsHidden) {
     for (size_t i = 1; i < PipeListState().Pipes.size(); ++i) PipeListState().Pipes[i].ShowInModelData = false;
-    INPUTMOD::BuildSortedObjectLists();
-    EXPECT_EQ(INPUTMOD::FillPipeTables(pipeGrid, fittingsGrid, detail), 0);
+    INPUTMOD::BuildSortedObjectLists(OpenModel());
+    EXPECT_EQ(INPUTMOD::FillPipeTables(OpenModel(), pipeGrid, fittingsGrid, detail), 0);
     EXPECT_EQ(pipeGrid.rows(), 1);
     EXPECT_FALSE(pipeGrid.visible());
     EXPECT_FALSE(fittingsGrid.visible());

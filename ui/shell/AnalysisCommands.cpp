@@ -23,6 +23,7 @@
 #include "ui/output/OutputArrangement.h"
 #include "ui/output/OutputForm.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "files/OutputControl.h"
 #include "ui/shell/LaterSubsystemWindows.h"
 #include "ui/shell/MDIForm.h"
@@ -53,6 +54,7 @@ bool clearResultsForChangeCancelled() {
 }  // namespace
 
 void MDI_Form::MNU_AnalysisRun() {
+    const Model model = OpenModel();
     if (OnlyObjectsIncomplete() != 0) {
         // The object status display is switched on afresh, so that it shows the objects that stop the run.
         if (PRIMARY::IsToolChecked(kShowObjectStatusTool) != 0) WORKMOD::RefreshObjectStatus(0);
@@ -67,12 +69,12 @@ void MDI_Form::MNU_AnalysisRun() {
         // The Output window shown from the run's window (View Output) was shown while the run held the tools, its
         // layout tool among them: it is laid out now that they are back.
         if (auto* output = dynamic_cast<OutputForm*>(PRIMARY::GetPrimaryWindowForm(3));
-            output != nullptr && output->visible() && FilesState().OutputControl.OutputExists == -1)
+            output != nullptr && output->visible() && model.Files().OutputControl.OutputExists == -1)
             OUTPUT::ArrangeOutputWindow(*output);
         return;
     }
     platform::Beep();
-    CheckListForm checklist;
+    CheckListForm checklist(model);
     checklist.Load();
     checklist.ModelNotReadyHeight();
     showModal(checklist);
@@ -94,11 +96,12 @@ void MDI_Form::MNU_AnalysisGoalSeekMenu() {
 }
 
 void MDI_Form::SetAnalysisType(int32_t value) {
+    const Model model = OpenModel();
     if (value != AnalysisType() && clearResultsForChangeCancelled()) return;
     AnalysisType(value);
     PRIMARY::SetToolCheck(kTransientTool, value == 0 ? -1 : 0);
     PRIMARY::SetToolCheck(kSteadyOnlyTool, value == 1 ? -1 : 0);
-    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) PipeListState().Pipes[p].IsPipeDefined(true);
+    for (int16_t p = 1; p <= model.PipeList().NumPipes && static_cast<size_t>(p) < model.PipeList().Pipes.size(); ++p) model.PipeList().Pipes[p].IsPipeDefined(true);
     COMPDATA::UpdateAllConnections(false);
     WORKMOD::AreAllObjectsDefined(-1);
     RedrawWorkspace();
@@ -146,9 +149,10 @@ void MDI_Form::MNU_DatabaseAdd() {
 }
 
 void MDI_Form::MNU_DatabaseKbaseValidate() {
+    const Model model = OpenModel();
     if (SHELL::ShellState().KbaseValidationMode == 0) return;
     const std::string word = "validate";
-    const bool costEnabled = Junction::CountJctsWithOptimizeFlag() > 0 || PIPEMod::CountPipesToOptimize() > 0;
+    const bool costEnabled = Junction::CountJctsWithOptimizeFlag(model) > 0 || PIPEMod::CountPipesToOptimize() > 0;
     if (!costEnabled) {
         Inform("Cannot " + word + " Kbase cost data because no pipes or junctions have cost reporting or optimization enabled." +
                " This can be enabled on each Pipe and Junction Specifications window.");

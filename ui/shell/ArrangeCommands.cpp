@@ -16,6 +16,7 @@
 #include "ui/workspace/WorkspaceAtWork.h"
 #include "model/junctions/JunctionsState.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void MDI_Form::AlignSelectedObjects(int16_t edge, int16_t target) {
 }
 
 void MDI_Form::MNU_ArrangeResetLabels() {
+    const Model model = OpenModel();
     GeneralOptionsForm options;
     options.Load();
     options.setCaption("Reset Label Locations");
@@ -85,13 +87,13 @@ void MDI_Form::MNU_ArrangeResetLabels() {
         if (options.isLoaded()) options.Unload();
         return;
     }
-    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
-        CPipe& pipe = PipeListState().Pipes[p];
+    for (int16_t p = 1; p <= model.PipeList().NumPipes && static_cast<size_t>(p) < model.PipeList().Pipes.size(); ++p) {
+        CPipe& pipe = model.PipeList().Pipes[p];
         if (pipe.WSLabelIndex < 1 || (selectedOnly && !pipe.Selected)) continue;
         pipe.WSLabelDefaultLocation = true;
         pipe.UpdateLabel(true);
     }
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
         CJctCommon* junction = JunctionAt(j);
         if (junction == nullptr || junction->WSLabelIndex < 1 || (selectedOnly && !junction->Selected)) continue;
         junction->WSLabelDefaultLocation = true;
@@ -125,6 +127,7 @@ void MDI_Form::MNU_WindowPrimary(int16_t window) {
 }
 
 void MDI_Form::MNU_ArrangeLocationsToParent() {
+    const Model model = OpenModel();
     GeneralOptionsForm options;
     options.Load();
     options.setCaption("Set Pipe and Junction Locations To Parent");
@@ -137,22 +140,22 @@ void MDI_Form::MNU_ArrangeLocationsToParent() {
     options.ArrangeForm(false);
     platform::Beep();
     showModal(options);
-    if (options.CancelProp || options.Cancelled || options.OptChosen < 0 || !FilesState().ScenarioManager) {
+    if (options.CancelProp || options.Cancelled || options.OptChosen < 0 || !model.Files().ScenarioManager) {
         if (options.isLoaded()) options.Unload();
         return;
     }
     const bool selectedOnly = options.OptChosen == 1;
     constexpr int16_t kParentJunction = 1, kParentPipe = 2;
-    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
-        CPipe& pipe = PipeListState().Pipes[p];
+    for (int16_t p = 1; p <= model.PipeList().NumPipes && static_cast<size_t>(p) < model.PipeList().Pipes.size(); ++p) {
+        CPipe& pipe = model.PipeList().Pipes[p];
         if (pipe.WSLabelIndex < 1 || (selectedOnly && !pipe.Selected)) continue;
-        const int16_t parent = FilesState().ScenarioManager->FindParentArrayIndex(kParentPipe, pipe.Number());
+        const int16_t parent = model.Files().ScenarioManager->FindParentArrayIndex(kParentPipe, pipe.Number());
         if (parent == 0) continue;
         int16_t tag = 0;
         std::string record;
-        FilesState().ScenarioManager->GetParentPipeInfo(parent, tag, record);
-        PipeListState().Pipes[0] = CPipe();
-        CPipe& scratch = PipeListState().Pipes[0];
+        model.Files().ScenarioManager->GetParentPipeInfo(parent, tag, record);
+        model.PipeList().Pipes[0] = CPipe();
+        CPipe& scratch = model.PipeList().Pipes[0];
         scratch.ParseData(record, 0);
         pipe.LabelX = scratch.LabelX;
         pipe.LabelY = scratch.LabelY;
@@ -165,14 +168,14 @@ void MDI_Form::MNU_ArrangeLocationsToParent() {
             pipe.Ywksp(v, scratch.Ywksp(v));
         }
     }
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
         CJctCommon* junction = JunctionAt(j);
         if (junction == nullptr || junction->WSLabelIndex < 1 || (selectedOnly && !junction->Selected)) continue;
-        const int16_t parent = FilesState().ScenarioManager->FindParentArrayIndex(kParentJunction, junction->Number());
+        const int16_t parent = model.Files().ScenarioManager->FindParentArrayIndex(kParentJunction, junction->Number());
         if (parent == 0 || !JunctionsProgramState().TemplateJct) continue;
         int16_t tag = 0;
         std::string record;
-        FilesState().ScenarioManager->GetParentJctInfo(parent, tag, record);
+        model.Files().ScenarioManager->GetParentJctInfo(parent, tag, record);
         CJctCommon& prototype = *JunctionsProgramState().TemplateJct;
         prototype.SetInteralToJctType(junction->JctType, true);
         prototype.ParseData(record, true, 0);

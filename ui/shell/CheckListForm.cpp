@@ -39,7 +39,7 @@ constexpr int32_t kHelpTopic = 506;
 
 }  // namespace
 
-CheckListForm::CheckListForm() : Form("CheckListForm", "Checklist") {
+CheckListForm::CheckListForm(Model model) : Form("CheckListForm", "Checklist"), model_(model) {
     for (int16_t i = 0; i < SHELL::kCheckListItems; ++i) {
         const int top = kFirstRowTop + kRowOf[i] * kRowHeight;
         IMG_Check[i].Move(240, top + 30, 240, 240);
@@ -99,7 +99,7 @@ void CheckListForm::Form_Load() {
     LBL_NotDefined.setVisible(false);
     extraHeight_ = 0;
     const MDI_Form* main = SHELL::MainWindow();
-    if (FilesState().AnalysisType == 0 && main != nullptr && main->CheckList_Status(kTransientItem) == 0)
+    if (model_.Files().AnalysisType == 0 && main != nullptr && main->CheckList_Status(kTransientItem) == 0)
         showOpenTransientItem();
     setHeight(kNormalHeight + extraHeight_);
     CommonControls::CenterFormUpperThird(*this);
@@ -149,7 +149,7 @@ void CheckListForm::OpenItem(int16_t item) {
 }
 
 void MDI_Form::MNU_ViewChecklist() {
-    CheckListForm form;
+    CheckListForm form(OpenModel());
     form.Load();
     try {
         form.Show(vbModal, this);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "files/Model.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
@@ -12,7 +13,8 @@
 
 class CheckListForm : public platform::ui::Form {
 public:
-    CheckListForm();
+    // The model whose analysis type decides whether the transient control item is asked for.
+    explicit CheckListForm(Model model);
 
     static constexpr int kNormalHeight = 2400;
     static constexpr int kNotReadyHeight = 3400;
@@ -42,4 +44,5 @@ private:
     void showOpenTransientItem();
 
     int extraHeight_ = 0;
+    Model model_;
 };

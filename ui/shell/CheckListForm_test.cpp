@@ -30,7 +30,7 @@ protected:
 TEST_F(CheckListWindow, ItemsFiveAndSixStayHiddenInASteadyModelAndItemThreeTakesTheirPlace) {
     FilesState().AnalysisType = 1;
     for (int16_t item = 0; item < 7; ++item) main->CheckList_Status(item, item == 3 || item == 5 ? 0 : -1);
-    CheckListForm form;
+    CheckListForm form(OpenModel());
     const int item6Top = form.IMG_Check[6].top();
     form.Load();
     for (int16_t hidden : {5, 6}) {
@@ -70,7 +70,7 @@ TEST_F(CheckListWindow, AnOpenTransientControlItemOfAnExtendedTimeModelShowsWith
         FilesState().AnalysisType = c.analysisType;
         main->UpdateModelReady();
         EXPECT_EQ(main->ModelReady(), c.shown ? 0 : -1) << "the item counts exactly when it is shown";
-        CheckListForm form;
+        CheckListForm form(OpenModel());
         form.Load();
         form.ModelNotReadyHeight();
         EXPECT_EQ(form.LBL_Check[5].visible(), c.shown);
@@ -97,7 +97,7 @@ TEST_F(CheckListWindow, AnOpenTransientControlItemOfAnExtendedTimeModelShowsWith
 }
 
 TEST_F(CheckListWindow, OpeningItemThreeShowsTheObjectStatusFirstAndThePicturesFollowTheItems) {
-    CheckListForm form;
+    CheckListForm form(OpenModel());
     form.Show();
     EXPECT_FALSE(main->ABR_Main.tool(1211).checked);
     // The model is empty: the undefined objects command says so each time.

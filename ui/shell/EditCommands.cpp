@@ -1,8 +1,8 @@
 // The Edit menu's commands: undo, the clipboard, delete and duplicate, the selections, groups, renumbering,
 // the transfer of results to initial guesses and the Open Pipe/Jct Window tool.
 #include "design/optimizer/LinkedPipeSelection.h"
-#include "files/Model.h"
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "foundation/ModelDocument.h"
 #include "foundation/Version.h"
@@ -104,17 +104,18 @@ void MDI_Form::MNU_EditDuplicate() {
 }
 
 void MDI_Form::MNU_EditSelectAll() {
+    const Model model = OpenModel();
     bool locked = false;
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j)
         if (CJctCommon* junction = JunctionAt(j)) {
             junction->Selected = true;
             locked = locked || junction->Locked;
         }
-    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
-        PipeListState().Pipes[p].Selected = true;
-        locked = locked || PipeListState().Pipes[p].Locked;
+    for (int16_t p = 1; p <= model.PipeList().NumPipes && static_cast<size_t>(p) < model.PipeList().Pipes.size(); ++p) {
+        model.PipeList().Pipes[p].Selected = true;
+        locked = locked || model.PipeList().Pipes[p].Locked;
     }
-    const std::string scenario = FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string();
+    const std::string scenario = model.Files().ScenarioManager ? model.Files().ScenarioManager->CurrentPathName() : std::string();
     for (int16_t a = 1; a <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++a)
         if (CAnnotation* annotation = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(a); annotation && annotation->IsAnnotationInScenario(1, scenario))
             annotation->Selected = true;
@@ -162,12 +163,13 @@ void MDI_Form::MNU_EditCopyData() {
 }
 
 void MDI_Form::MNU_EditSelectConnected(int16_t mode) {
+    const Model model = OpenModel();
     SOLVMOD::SetupNetwork net;
-    SOLVMOD::LoadSetupNetworkFromModel(net, OpenModel());
+    SOLVMOD::LoadSetupNetworkFromModel(net, model);
     SOLVMOD::SelectConnectedObjects(net, mode);
-    for (int32_t p = 1; p <= net.NumPipes() && p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
-        PipeListState().Pipes[static_cast<size_t>(p)].Selected = net.Pipe(p).Selected;
-    for (int32_t j = 1; j <= net.NumJcts() && j <= JunctionsState().NumJcts; ++j)
+    for (int32_t p = 1; p <= net.NumPipes() && p <= model.PipeList().NumPipes && static_cast<size_t>(p) < model.PipeList().Pipes.size(); ++p)
+        model.PipeList().Pipes[static_cast<size_t>(p)].Selected = net.Pipe(p).Selected;
+    for (int32_t j = 1; j <= net.NumJcts() && j <= model.JunctionList().NumJcts; ++j)
         if (CJctCommon* junction = JunctionAt(static_cast<int16_t>(j))) junction->Selected = net.Jct(j).Selected;
     WORKMOD::BuildSelectionLists();
     RedrawWorkspace();
@@ -180,7 +182,8 @@ void MDI_Form::MNU_EditGroupSelect() {
 }
 
 void MDI_Form::MNU_EditGroupCreate() {
-    if (PipeListState().NumPipes == 0 && JunctionsState().NumJcts == 0) {
+    const Model model = OpenModel();
+    if (model.PipeList().NumPipes == 0 && model.JunctionList().NumJcts == 0) {
         Warn("There are no pipes or junctions for a group.");
         return;
     }
@@ -208,13 +211,14 @@ void MDI_Form::MNU_EditRenumber() {
 }
 
 void MDI_Form::MNU_EditRenumberIncrement() {
+    const Model model = OpenModel();
     if (WORKMOD::WorkspaceState().NumSelectedPipes == 0 && WORKMOD::WorkspaceState().NumSelectedJcts == 0) {
         Inform("No pipes or junctions are selected. Cannot renumber.");
         return;
     }
-    const bool baseScenario = !FilesState().ScenarioManager || FilesState().ScenarioManager->CurrentNumber() <= 1;
-    if (!baseScenario && ConfirmRenumberInChildScenario() != -1) return;
-    DupSpecialForm form(OpenModel());
+    const bool baseScenario = !model.Files().ScenarioManager || model.Files().ScenarioManager->CurrentNumber() <= 1;
+    if (!baseScenario && ConfirmRenumberInChildScenario(model) != -1) return;
+    DupSpecialForm form(model);
     form.Load();
     try {
         form.ShowIncrPipeJct();
@@ -224,7 +228,7 @@ void MDI_Form::MNU_EditRenumberIncrement() {
     if (form.isLoaded()) form.Unload();
 }
 
-int16_t MDI_Form::ConfirmRenumberInChildScenario() {
+int16_t MDI_Form::ConfirmRenumberInChildScenario(const Model& model) {
     GeneralOptionsForm options;
     options.Load();
     options.setCaption("Renumber Options");
@@ -252,12 +256,12 @@ int16_t MDI_Form::ConfirmRenumberInChildScenario() {
     const int16_t chosen = options.OptChosen;
     if (options.isLoaded()) options.Unload();
     if (cancelled || chosen <= 0) return 0;
-    if (chosen == 1 && FilesState().ScenarioManager) {
+    if (chosen == 1 && model.Files().ScenarioManager) {
         {
             Hourglass hourglass;
-            FilesState().ScenarioManager->UpdateCurrentScenario(true);
-            std::string base = FilesState().ScenarioManager->Scenario(1) != nullptr ? FilesState().ScenarioManager->Scenario(1)->FullPath : std::string();
-            FilesState().ScenarioManager->LoadNewScenario(base, false);
+            model.Files().ScenarioManager->UpdateCurrentScenario(true);
+            std::string base = model.Files().ScenarioManager->Scenario(1) != nullptr ? model.Files().ScenarioManager->Scenario(1)->FullPath : std::string();
+            model.Files().ScenarioManager->LoadNewScenario(base, false);
         }
         platform::Beep();
         platform::MsgBox("The Base Scenario is now shown on the Workspace.", platform::vbOKOnly, Version::Texts().AppTitle);
@@ -266,6 +270,7 @@ int16_t MDI_Form::ConfirmRenumberInChildScenario() {
 }
 
 void MDI_Form::MNU_EditTransfer() {
+    const Model model = OpenModel();
     OptimizerWindows* optimizer = Link<OptimizerWindows>::get();
     const int16_t optimizationType = optimizer != nullptr ? optimizer->OptimizationType() : int16_t{0};
     if (optimizationType > 3 || vqkAccess == 1) {
@@ -314,8 +319,8 @@ void MDI_Form::MNU_EditTransfer() {
             }
             // The sizes of the run shown: the optimum its output lists.
             const std::vector<PipeOptimizedSize>& designs = DocumentRun().solveParts().flow.Designs;
-            for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
-                PipeListState().Pipes[p].SetPipeSizeToOptimum(
+            for (int16_t p = 1; p <= model.PipeList().NumPipes && static_cast<size_t>(p) < model.PipeList().Pipes.size(); ++p)
+                model.PipeList().Pipes[p].SetPipeSizeToOptimum(
                     false, static_cast<size_t>(p) < designs.size() ? designs[static_cast<size_t>(p)] : PipeOptimizedSize{});
         }
         if (chosen == 0 || chosen == 2) transferResults();
@@ -343,10 +348,11 @@ void MDI_Form::MNU_OpenSelectedObject() {
 }
 
 void MDI_Form::MNU_EditRenumberWizard() {
+    const Model model = OpenModel();
     constexpr int32_t kWizardTool = MainTools::kRenumberWizard;
     const bool closing = PRIMARY::IsToolChecked(kWizardTool) != 0;
-    const bool childScenario = FilesState().ScenarioManager && FilesState().ScenarioManager->CurrentNumber() > 1;
-    if (!closing && childScenario && ConfirmRenumberInChildScenario() != -1) return;
+    const bool childScenario = model.Files().ScenarioManager && model.Files().ScenarioManager->CurrentNumber() > 1;
+    if (!closing && childScenario && ConfirmRenumberInChildScenario(model) != -1) return;
     if (ClearResultsCancelled()) return;
     PRIMARY::ToggleToolCheck(kWizardTool);
     const bool on = PRIMARY::IsToolChecked(kWizardTool) != 0;

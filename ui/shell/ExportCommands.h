@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "files/Model.h"
 #include "ui/compressor/CompressorSuggestions.h"
 
 class MDI_Form;
@@ -22,7 +23,7 @@ bool ChoosePictureFileOptions(MDI_Form& main);
 // Every selected junction (or, with selectedOnly false, every junction) that is a tee or wye becomes a branch at
 // the same place with the same number and connections. A selected junction of another type is named in a
 // message unless all are converted.
-void ConvertTeesToBranches(bool selectedOnly);
+void ConvertTeesToBranches(const Model& model, bool selectedOnly);
 
 // The operating point a compressor of the model reached in the last solution: the pressure rise is the junction's
 // loss turned round, the flow the compressor's volumetric flow at its inlet, the density the static density at the

@@ -88,8 +88,8 @@ protected:
         start.SetInitialFileNames();
         main = &SHELL::CreateMainWindow();
         SHELL::BuildBuiltInLayout(main->ABR_Main);
-        WORKMOD::InitializeProjectObjects();
-        WORKMOD::SetupNewProject();
+        WORKMOD::InitializeProjectObjects(OpenModel());
+        WORKMOD::SetupNewProject(OpenModel());
         main->Show();
         PrinterMod::ResetWindowSetups();
         platform::canvas::setClipboardPicture(nullptr);

@@ -121,7 +121,7 @@ void MDI_Form::RunProcedure(const std::string& procedure, int32_t argument, int3
     else SHELL::RunMenuProcedure(*this, procedure, argument, second);
 }
 
-bool MDI_Form::offerToSaveBeforeReplacing() {
+bool MDI_Form::offerToSaveBeforeReplacing(const Model& model) {
     if (Document().ModelSavedFlag != 0) return true;
     const platform::MsgBoxResult answer = platform::MsgBox("Save changes to '" + Document().ModelName + "'?",
                                                            platform::vbYesNoCancel + platform::vbQuestion, Version::Texts().AppTitle);
@@ -132,32 +132,34 @@ bool MDI_Form::offerToSaveBeforeReplacing() {
         // A cancelled or failed save keeps the model: nothing of it may be lost.
         return flag != -1;
     }
-    if (FilesState().ScenarioManager) {
-        if (CScenario* active = FilesState().ScenarioManager->ActiveScenario()) active->ScenarioDataSavedFlag = false;
-        FilesState().ScenarioManager->DeleteAllUnSavedOutFiles();
+    if (model.Files().ScenarioManager) {
+        if (CScenario* active = model.Files().ScenarioManager->ActiveScenario()) active->ScenarioDataSavedFlag = false;
+        model.Files().ScenarioManager->DeleteAllUnSavedOutFiles();
     }
     return true;
 }
 
 void MDI_Form::MNU_FileNew() {
-    if (!offerToSaveBeforeReplacing()) return;
+    const Model model = OpenModel();
+    if (!offerToSaveBeforeReplacing(model)) return;
     IOFILES::WriteRecentFiles();
     ReplaceDocument();
-    WORKMOD::InitializeProjectObjects();
-    WORKMOD::SetupNewProject();
+    WORKMOD::InitializeProjectObjects(model);
+    WORKMOD::SetupNewProject(model);
 }
 
 void MDI_Form::MNU_FilePrevious(int16_t entry) {
+    const Model model = OpenModel();
     if (entry < 1 || entry >= static_cast<int16_t>(IOFILES::SettingsState().RecentFiles.size())) return;
     const std::string path = IOFILES::SettingsState().RecentFiles[static_cast<size_t>(entry)];
     if (TextBasics::trimmed(path).empty()) return;
-    if (!offerToSaveBeforeReplacing()) return;
+    if (!offerToSaveBeforeReplacing(model)) return;
     Document().ModelFilePath = path;
     Document().ModelName = path;
     const std::filesystem::path folder = std::filesystem::path(Document().ModelName).parent_path();
     std::error_code error;
     if (!folder.empty()) std::filesystem::current_path(folder, error);
-    WORKMOD::OpenStartupProject();
+    WORKMOD::OpenStartupProject(model);
 }
 
 void MDI_Form::MNU_FileOpenProject() { DIALOG::ShowOpenDialog(); }
@@ -211,8 +213,9 @@ void MDI_Form::MNU_FileBatch() {
 }
 
 void MDI_Form::MNU_FileExportPicture() {
+    const Model model = OpenModel();
     SHELL::PrimaryWindowStates& windows = SHELL::WindowStates();
-    if (PrimaryWindowActive == 1 && PipeListState().NumPipes == 0 && JunctionsState().NumJcts == 0 && windows.Annotations() == 0 &&
+    if (PrimaryWindowActive == 1 && model.PipeList().NumPipes == 0 && model.JunctionList().NumJcts == 0 && windows.Annotations() == 0 &&
         windows.BackgroundPicturePath().empty()) {
         platform::Beep();
         platform::MsgBox("Nothing to save!", platform::vbExclamation, Version::Texts().AppTitle);

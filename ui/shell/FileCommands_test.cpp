@@ -87,8 +87,8 @@ protected:
         start.SetInitialFileNames();
         main = &SHELL::CreateMainWindow();
         SHELL::BuildBuiltInLayout(main->ABR_Main);
-        WORKMOD::InitializeProjectObjects();
-        WORKMOD::SetupNewProject();
+        WORKMOD::InitializeProjectObjects(OpenModel());
+        WORKMOD::SetupNewProject(OpenModel());
         main->Show();
     }
     void TearDown() override {
@@ -221,13 +221,13 @@ TEST_F(FileCommands, ARecentEntryOpensTheFileItNamesAndNoOther) {
     int16_t flag = 0;
     DIALOG::SaveModel(flag);
     ASSERT_EQ(flag, 0);
-    WORKMOD::SetupNewProject();
+    WORKMOD::SetupNewProject(OpenModel());
     // Blanks at the ends of an entry are part of the name it holds: not this model.
     IOFILES::SettingsState().RecentFiles[2] = (workFolder() / "Plant.svx").string() + " ";
     click(1022);
     EXPECT_NE(Document().ModelName, "Plant.svx");
     answers->messages.clear();
-    WORKMOD::SetupNewProject();
+    WORKMOD::SetupNewProject(OpenModel());
     IOFILES::SettingsState().RecentFiles[2] = (workFolder() / "Plant.svx").string();
     click(1022);
     EXPECT_EQ(Document().ModelName, "Plant.svx");
@@ -321,7 +321,7 @@ TEST_F(FileCommands, AutoSaveEveryTickWithOneMinuteAndAnUntitledModelAsksForItsN
     EXPECT_TRUE(autoSave.Increment());
     EXPECT_TRUE(std::filesystem::exists(workFolder() / "Plant.svx"));
     // Untitled: the save dialog, each time; cancelled, the model stays unsaved.
-    WORKMOD::SetupNewProject();
+    WORKMOD::SetupNewProject(OpenModel());
     Document().ModelSavedFlag = 0;
     autoSave.NumMinuesToAutoSave(2);
     autoSave.StartAutoSave();

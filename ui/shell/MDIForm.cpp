@@ -18,6 +18,7 @@
 #include "platform/system/Folders.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/Screen.h"
+#include "files/Model.h"
 #include "ui/modeldata/InputForm.h"
 #include "ui/output/OutputArrangement.h"
 #include "ui/output/OutputForm.h"
@@ -217,10 +218,10 @@ void MDI_Form::ABR_Main_MenuItemEnter(int32_t toolId) {
 }
 
 // The sections of the Model Data (2) or Output (3) window that its Show list names, shown and placed.
-void MDI_Form::arrangeShownData(int16_t window) {
+void MDI_Form::arrangeShownData(const Model& model, int16_t window) {
     platform::ui::Form* form = PRIMARY::GetPrimaryWindowForm(window);
     if (form == nullptr || !form->isLoaded()) return;
-    if (auto* modelData = dynamic_cast<InputForm*>(form)) INPUTMOD::ArrangeModelDataWindow(*modelData);
+    if (auto* modelData = dynamic_cast<InputForm*>(form)) INPUTMOD::ArrangeModelDataWindow(model, *modelData);
     else if (auto* output = dynamic_cast<OutputForm*>(form)) OUTPUT::ArrangeOutputWindow(*output);
 }
 
@@ -242,7 +243,7 @@ void MDI_Form::ABR_Main_ComboSelChange(int32_t toolId) {
     }
     LastComboCommandTool = toolId;
     // The Show lists lay their window out anew; the command of their tool is a click on the list, not a choice.
-    if (window == 2 || window == 3) arrangeShownData(window);
+    if (window == 2 || window == 3) arrangeShownData(OpenModel(), window);
     else if (Commands != nullptr) Commands->RunCommand(toolId);
     if (platform::ui::Form* form = PRIMARY::GetPrimaryWindowForm(window); form && form->isEffectivelyEnabled() && form->visible())
         form->SetFocus();

@@ -14,6 +14,8 @@
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/Timer.h"
 
+class Model;
+
 // The commands of the tool ids (the command table); the main window runs the table's command for a click and then
 // brings the tool states up to date.
 class CommandTable {
@@ -183,7 +185,7 @@ public:
     // The Open Pipe/Jct Window tool.
     void MNU_OpenSelectedObject();
     // -1 to go on renumbering in a child scenario (after the options window), 0 to stop.
-    int16_t ConfirmRenumberInChildScenario();
+    int16_t ConfirmRenumberInChildScenario(const Model& model);
 
     // View menu.
     void MNU_ViewZoom(int16_t entry);
@@ -325,9 +327,9 @@ private:
     // Shows a window modally over this one; a run without anyone to answer leaves it as it stands.
     void showModal(platform::ui::Form& form);
     void applyZoomDirectly(int32_t oldZoom, int32_t newZoom);
-    void arrangeShownData(int16_t window);
+    void arrangeShownData(const Model& model, int16_t window);
     // New and the recent files: the save question first; false when the user (or a failed save) stopped it.
-    bool offerToSaveBeforeReplacing();
+    bool offerToSaveBeforeReplacing(const Model& model);
     std::unique_ptr<CommandTable> ownCommands_;
     std::array<int16_t, 7> checkListStatus_{};
     int16_t modelReady_ = 0;

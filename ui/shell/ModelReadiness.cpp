@@ -56,21 +56,21 @@ bool IsTransientControlComplete() {
     return FilesState().TransientControl.TimeStep > 0 && FilesState().TransientControl.StartTime < FilesState().TransientControl.StopTime;
 }
 
-std::array<int16_t, kCheckListItems> ModelChecklistStatuses() {
+std::array<int16_t, kCheckListItems> ModelChecklistStatuses(const Model& model) {
     std::array<int16_t, kCheckListItems> statuses{};
-    if (const CScenario* scenario = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr)
+    if (const CScenario* scenario = model.Files().ScenarioManager ? model.Files().ScenarioManager->ActiveScenario() : nullptr)
         statuses = scenario->CheckListStatus;
     statuses[2] = FLUID::IsSystemPropertiesComplete() ? int16_t{-1} : int16_t{0};
-    statuses[kObjectsItem] = PipeListState().NumPipes > 0 && COMPDATA::CheckAllObjectsDefined() ? int16_t{-1} : int16_t{0};
+    statuses[kObjectsItem] = model.PipeList().NumPipes > 0 && COMPDATA::CheckAllObjectsDefined() ? int16_t{-1} : int16_t{0};
     return statuses;
 }
 
-void ShowModelChecklist() {
+void ShowModelChecklist(const Model& model) {
     MDI_Form* main = MainWindow();
     if (main == nullptr) return;
-    const std::array<int16_t, kCheckListItems> statuses = ModelChecklistStatuses();
+    const std::array<int16_t, kCheckListItems> statuses = ModelChecklistStatuses(model);
     for (int16_t item = 0; item < kCheckListItems; ++item) main->CheckList_Status(item, statuses[static_cast<size_t>(item)]);
-    main->AnalysisType(FilesState().AnalysisType);
+    main->AnalysisType(model.Files().AnalysisType);
 }
 
 void StatusBarView::DocumentChanged(DocumentChange change) {
@@ -80,7 +80,7 @@ void StatusBarView::DocumentChanged(DocumentChange change) {
     case DocumentChange::Opened:
     case DocumentChange::ScenarioLoaded:
         // The check list of the model or scenario now loaded, not of the one before.
-        ShowModelChecklist();
+        ShowModelChecklist(OpenModel());
         [[fallthrough]];
     case DocumentChange::NewModel:
         main->UpdateStatusBarObjectInfo();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "files/Model.h"
 #include "platform/Link.h"
 
 namespace SHELL {
@@ -23,9 +24,9 @@ int16_t OnlyObjectsIncompleteFor(const std::array<int16_t, kCheckListItems>& sta
 bool IsTransientControlComplete();
 // The check list of the model in memory: the items the current scenario stored, with the system properties
 // (item 2) and the objects (item 3, a model without pipes counts as incomplete) checked afresh.
-std::array<int16_t, kCheckListItems> ModelChecklistStatuses();
+std::array<int16_t, kCheckListItems> ModelChecklistStatuses(const Model& model);
 // After a model was opened: the main window takes that check list and the model's analysis type.
-void ShowModelChecklist();
+void ShowModelChecklist(const Model& model);
 
 // What the Workspace, Graph Results and Visual Report windows tell the shell of themselves; the start-up installs
 // the answers of the windows that exist. Without one every answer is the empty window's.

@@ -2,6 +2,7 @@
 #include "ui/shell/ModelWindowsView.h"
 
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "files/OutputControl.h"
 #include "ui/modeldata/InputForm.h"
 #include "ui/modeldata/ModelDataState.h"
@@ -14,20 +15,21 @@ namespace SHELL {
 namespace {
 
 // Model Data lists the model now open: at once when it is the page in front, else when it is next activated.
-void showModelData() {
+void showModelData(const Model& model) {
     ModelDataState().ModelDataRefreshNeeded = true;
     const MDI_Form* main = MainWindow();
     if (main == nullptr || main->PrimaryWindowActive != kModelDataWindowCode) return;
     auto* window = dynamic_cast<InputForm*>(PRIMARY::GetPrimaryWindowForm(kModelDataWindowCode));
     if (window == nullptr || !window->isLoaded()) return;
-    INPUTMOD::RefreshModelDataWindow(*window);
-    INPUTMOD::ArrangeModelDataWindow(*window);
+    INPUTMOD::RefreshModelDataWindow(model, *window);
+    INPUTMOD::ArrangeModelDataWindow(model, *window);
     ModelDataState().ModelDataRefreshNeeded = false;
 }
 
 }  // namespace
 
 void ModelWindowsView::DocumentChanged(DocumentChange change) {
+    const Model model = OpenModel();
     switch (change) {
     case DocumentChange::Closed:
         // Nothing of the model before may stay drawn as results.
@@ -35,13 +37,13 @@ void ModelWindowsView::DocumentChanged(DocumentChange change) {
         break;
     case DocumentChange::Opened:
     case DocumentChange::NewModel:
-        showModelData();
+        showModelData(model);
         break;
     case DocumentChange::ScenarioLoaded:
-        showModelData();
+        showModelData(model);
         // A scenario without results shows no graph or report of the scenario before; one with results restored
         // them as it loaded.
-        if (FilesState().OutputControl.OutputExists == 0) WindowStates().ResetOutputDisplays();
+        if (model.Files().OutputControl.OutputExists == 0) WindowStates().ResetOutputDisplays();
         break;
     case DocumentChange::ResultsCleared:
         // The graph and the report were drawn from the results now gone.

@@ -95,13 +95,13 @@ bool RunOpenerProcedure(MDI_Form& main, const std::string& procedure, int32_t ar
     return true;
 }
 
-void ConvertTeesToBranches(bool selectedOnly) {
+void ConvertTeesToBranches(const Model& model, bool selectedOnly) {
     std::vector<int16_t> positions;
     if (selectedOnly) {
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts && static_cast<size_t>(i) < WORKMOD::WorkspaceState().SelectedJcts.size(); ++i)
             positions.push_back(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
     } else {
-        for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) positions.push_back(i);
+        for (int16_t i = 1; i <= model.JunctionList().NumJcts; ++i) positions.push_back(i);
     }
     bool converted = false;
     for (const int16_t position : positions) {

@@ -6,6 +6,7 @@
 
 #include "files/Model.h"
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "files/settings/OptionSections.h"
 #include "files/settings/PathObjs.h"
 #include "files/settings/SettingsState.h"
@@ -89,6 +90,7 @@ void openWebAddress(const std::string& address) { SHELL::ProgramHelp::OpenWebPag
 }  // namespace
 
 void MDI_Form::MNU_OptionsSnapTo() {
+    const Model model = OpenModel();
     auto switchSnapping = [](bool on) {
         WORKMOD::SetSnapToGridState(on);
         PRIMARY::SetToolCheck(kSnapToGridTool, PipesModelState().WorkspacePrefs.GridOn ? -1 : 0);
@@ -110,7 +112,7 @@ void MDI_Form::MNU_OptionsSnapTo() {
     }
     bool snapped = false;
     bool switchedOn = false;
-    if (PipeListState().NumPipes > 0 || JunctionsState().NumJcts > 0) {
+    if (model.PipeList().NumPipes > 0 || model.JunctionList().NumJcts > 0) {
         const platform::MsgBoxResult answer = platform::MsgBox("Snap all current pipes and junctions to the grid?",
                                                                platform::vbYesNoCancel, Version::Texts().AppTitle);
         if (answer == platform::vbYes) {
@@ -123,7 +125,7 @@ void MDI_Form::MNU_OptionsSnapTo() {
         }
     }
     // An empty model with a grid already there switches snapping on too: there is nothing to ask about.
-    if (!switchedOn && (gridSwitchedOn || (PipeListState().NumPipes == 0 && JunctionsState().NumJcts == 0))) switchSnapping(true);
+    if (!switchedOn && (gridSwitchedOn || (model.PipeList().NumPipes == 0 && model.JunctionList().NumJcts == 0))) switchSnapping(true);
     if (gridSwitchedOn && !snapped) RedrawWorkspace();
 }
 
@@ -150,7 +152,7 @@ void MDI_Form::MNU_OptionsGeneral() {
 
 void MDI_Form::MNU_OptionsToolbox() {
     {
-        ToolboxPreferenceForm preferences;
+        ToolboxPreferenceForm preferences(OpenModel());
         try {
             preferences.Show(platform::ui::vbModal, this);
         } catch (const platform::ui::ModalError&) {
@@ -239,13 +241,14 @@ void MDI_Form::MNU_HelpDocument(int32_t documentTool, int32_t variantTool) {
 }
 
 void MDI_Form::MNU_Developer(int32_t toolId) {
+    const Model model = OpenModel();
     switch (toolId) {
     case 2006:
         FoundationState().ExeMode = !FoundationState().ExeMode;
         PRIMARY::SetToolCheck(toolId, FoundationState().ExeMode ? -1 : 0);
         break;
     case 2009:
-    case 2010: SHELL::ConvertTeesToBranches(toolId == 2009); break;
+    case 2010: SHELL::ConvertTeesToBranches(model, toolId == 2009); break;
     case 2011: PRIMARY::SetToolVisible(MainTools::kDeveloperMenu, 0); break;
     case 2012: {
         const std::string builtIn = IOFILES::SettingsState().PathObjs.size() > 12 ? IOFILES::SettingsState().PathObjs[12].FileName : std::string();
@@ -255,7 +258,7 @@ void MDI_Form::MNU_Developer(int32_t toolId) {
         break;
     }
     case 2022:
-        if (FilesState().ScenarioManager) FilesState().ScenarioManager->ClearCurrentArchive(false, false);
+        if (model.Files().ScenarioManager) model.Files().ScenarioManager->ClearCurrentArchive(false, false);
         break;
     case 2023: {
         DupSpecialForm increments(OpenModel());

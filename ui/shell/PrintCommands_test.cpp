@@ -38,8 +38,8 @@ protected:
         start.SetInitialFileNames();
         main = &SHELL::CreateMainWindow();
         SHELL::BuildBuiltInLayout(main->ABR_Main);
-        WORKMOD::InitializeProjectObjects();
-        WORKMOD::SetupNewProject();
+        WORKMOD::InitializeProjectObjects(OpenModel());
+        WORKMOD::SetupNewProject(OpenModel());
         main->Show();
         PrinterMod::ResetWindowSetups();
     }

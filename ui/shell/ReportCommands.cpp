@@ -1,5 +1,6 @@
 // The menu commands of the Visual Report and Graph Results windows: the report's control window, legend and
 // fonts, annotation creation, and the graph's own customising and formatting windows.
+#include "files/Model.h"
 #include "files/SettingsRecords.h"
 #include "foundation/NumericUtilities.h"
 #include "model/junctions/JunctionList.h"
@@ -35,17 +36,18 @@ void rebuildVisualReport() {
 }  // namespace
 
 void MDI_Form::MNU_VisualReportTool(int32_t toolId) {
+    const Model model = OpenModel();
     if (PRIMARY::IsToolEnabled(kVisualReportControlTool) == 0) {
         platform::Beep();
         return;
     }
-    VisualReportFont& font = FilesState().VisualReportControl.DataFont;
+    VisualReportFont& font = model.Files().VisualReportControl.DataFont;
     switch (toolId) {
     case kLegendTool: {
         PRIMARY::ToggleToolCheck(kLegendTool);
         const bool on = PRIMARY::IsToolChecked(kLegendTool) != 0;
-        FilesState().VisualReportControl.ShowOptions[kLegendSwitch] = on ? int16_t{-1} : int16_t{0};
-        CommonNumbers::SetBitFlag(on ? 1 : 0, kInLegendBit, FilesState().VisualReportControl.ColorMapOptions);
+        model.Files().VisualReportControl.ShowOptions[kLegendSwitch] = on ? int16_t{-1} : int16_t{0};
+        CommonNumbers::SetBitFlag(on ? 1 : 0, kInLegendBit, model.Files().VisualReportControl.ColorMapOptions);
         break;
     }
     case 472: {
@@ -71,7 +73,8 @@ void MDI_Form::MNU_VisualReportTool(int32_t toolId) {
 }
 
 void MDI_Form::MNU_ViewVisualReport() {
-    if (PipeListState().NumPipes == 0 && JunctionsState().NumJcts == 0) {
+    const Model model = OpenModel();
+    if (model.PipeList().NumPipes == 0 && model.JunctionList().NumJcts == 0) {
         Warn("There are no pipes or junctions to show.");
         return;
     }

@@ -300,10 +300,10 @@ bool ModelFileShell::RefusedByWorkspace() {
 
 void ModelFileShell::ResetModel() {
     WORKMOD::ClearAllModelObjects();
-    WORKMOD::InitializeProjectObjects();
+    WORKMOD::InitializeProjectObjects(OpenModel());
 }
 
-void ModelFileShell::SetupNewProject() { WORKMOD::SetupNewProject(); }
+void ModelFileShell::SetupNewProject() { WORKMOD::SetupNewProject(OpenModel()); }
 
 void ModelFileShell::AddToRecentFiles(const std::string& path) { IOFILES::AddToRecentFiles(path); }
 
@@ -313,18 +313,20 @@ void ModelFileShell::SetWindowCaption(const std::string& caption) {
 }
 
 bool BatchShell::OpenStartupProject(const std::string& path) {
+    // The model in use now, not model_: a held model's steps open their file into the held model.
+    const Model model = OpenModel();
     // Each model's output gets a name of its own, not the one the model before it was given.
     if (SOLVMOD::RunShell* run = Link<SOLVMOD::RunShell>::get()) run->SetProgramOutputFileName("");
-    if (!WORKMOD::OpenProjectFile(path)) {
+    if (!WORKMOD::OpenProjectFile(model, path)) {
         Document().ModelName = FoundationState().UntitledName;
         return false;
     }
     Document().ModelName = path;
     // Reading stores the scenarios and loads the current one as the working model; only a read that did not (a file
     // without scenarios) leaves the load to be made here.
-    if (FilesState().ScenarioManager && !DIALOG::LastReadLoadedCurrentScenario()) {
-        std::string scenario = FilesState().ScenarioManager->CurrentPathName();
-        FilesState().ScenarioManager->LoadNewScenario(scenario, false);
+    if (model.Files().ScenarioManager && !DIALOG::LastReadLoadedCurrentScenario()) {
+        std::string scenario = model.Files().ScenarioManager->CurrentPathName();
+        model.Files().ScenarioManager->LoadNewScenario(scenario, false);
     }
     // Numbers that did not read were replaced by their fallbacks: the batch log names them.
     for (const READMOD::UnreadableField& field : READMOD::UnreadableFields())
@@ -343,15 +345,16 @@ void ModelChecklistItems::UpdateChecklistStatus(int16_t mode, bool flag) {
 }
 
 bool BatchShell::ModelReady() {
+    const Model model = OpenModel();
     // The batch's listing names what each object lacks; the decision is the main window's rule.
     const bool listedNothing = Readiness == nullptr || Readiness->ModelReady();
-    std::array<int16_t, kCheckListItems> statuses = ModelChecklistStatuses();
+    std::array<int16_t, kCheckListItems> statuses = ModelChecklistStatuses(model);
     // The run driver runs a transient control whose stop time was never set as its start time alone, and a batch
     // has always run such models.
     statuses[5] = -1;
     if (MDI_Form* main = MainWindow())
         for (int16_t item = 0; item < kCheckListItems; ++item) main->CheckList_Status(item, statuses[static_cast<size_t>(item)]);
-    return ModelReadyFor(statuses, FilesState().AnalysisType) == -1 && listedNothing;
+    return ModelReadyFor(statuses, model.Files().AnalysisType) == -1 && listedNothing;
 }
 
 std::string BatchShell::ModelName() { return Document().ModelName; }

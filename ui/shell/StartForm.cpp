@@ -6,6 +6,7 @@
 #include <fstream>
 #include <initializer_list>
 
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "files/OutputParamCatalogue.h"
 #include "files/databases/DatabaseLoad.h"
@@ -472,16 +473,16 @@ StartupOutcome StartForm::RunStartup() {
     // 31
     if (TextBasics::equalsIgnoringCase(Document().ModelName, FoundationState().UntitledName)) {
         Trace("Calling InitializeProjectObjects");
-        WORKMOD::InitializeProjectObjects();
+        WORKMOD::InitializeProjectObjects(OpenModel());
         Trace("Calling SetupNewProject");
-        WORKMOD::SetupNewProject();
+        WORKMOD::SetupNewProject(OpenModel());
     } else {
         Trace("Hiding splash screen");
         Hide();
         Trace("Calling ReadUserDataFile");
         ReadUserDataFile();
         Trace("Reading project file: " + Document().ModelName);
-        WORKMOD::OpenStartupProject();
+        WORKMOD::OpenStartupProject(OpenModel());
     }
     recordPointer(31);
     // 32

@@ -44,7 +44,7 @@ bool offered(int16_t jctType) { return Version::IsJctTypeAvailable(jctType) != 0
 
 }  // namespace
 
-ToolboxPreferenceForm::ToolboxPreferenceForm() : Form("ToolboxPreferenceForm", "Toolbox Preferences") {
+ToolboxPreferenceForm::ToolboxPreferenceForm(Model model) : Form("ToolboxPreferenceForm", "Toolbox Preferences"), model_(model) {
     LBL_CurrentToolbox.setCaption("Current Toolbox");
     LBL_UnusedTools.setCaption("Unused Tools");
     IMG_Current[0].setContainer(&PIC_CurrentToolbox);
@@ -440,8 +440,8 @@ void ToolboxPreferenceForm::ApplyIconsToWorkspace() {
     // Hidden while they change, so the workspace never shows a mix of old and new variants.
     WorkspaceForm* workspace = SHELL::WorkspaceWindow();
     if (workspace != nullptr) workspace->SetJunctionImagesVisible(false);
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
-        const std::shared_ptr<CJctCommon>& jct = JunctionsState().Junctions[static_cast<size_t>(j)];
+    for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j) {
+        const std::shared_ptr<CJctCommon>& jct = model_.JunctionList().Junctions[static_cast<size_t>(j)];
         if (!jct || jct->JctType < 1 || jct->JctType > kTypes) continue;
         jct->IconIndex = tool(jct->JctType).IconIndex;
         if (pictures != nullptr) pictures->LoadJctIconPicture(*jct);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "files/Model.h"
 #include "files/settings/ToolboxPreferences.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ControlArray.h"
@@ -16,7 +17,8 @@
 
 class ToolboxPreferenceForm : public platform::ui::Form {
 public:
-    ToolboxPreferenceForm();
+    // The model whose junctions take the icons chosen.
+    explicit ToolboxPreferenceForm(Model model);
 
     platform::ui::Label LBL_CurrentToolbox{this, "LBL_CurrentToolbox"};
     platform::ui::PictureBox PIC_CurrentToolbox{this, "PIC_CurrentToolbox"};
@@ -86,4 +88,5 @@ private:
     int16_t selectedType_ = 0;
     int16_t rotation_ = 0;
     int iconSize_ = 480;  // twips
+    Model model_;
 };

@@ -61,7 +61,7 @@ protected:
     void dragCurrentTo(int16_t type, platform::ui::Control& target) { form.IMG_Current[type].user().dragTo(target, 10, 10); }
 
     platform::ui::TestScript script;
-    ToolboxPreferenceForm form;
+    ToolboxPreferenceForm form{OpenModel()};
 };
 
 TEST_F(ToolboxWindow, OpensWithTheOfferedToolsInTheirPlaces) {
@@ -167,7 +167,7 @@ TEST_F(ToolboxWindow, ApplyingToTheWorkspaceIconsIsTheBoxsChoice) {
     EXPECT_TRUE(pictures.reloaded.empty());
     EXPECT_EQ(JunctionsState().Junctions[1]->IconIndex, 1);
 
-    ToolboxPreferenceForm again;
+    ToolboxPreferenceForm again(OpenModel());
     again.Show();
     again.CHK_JunctionsSame.user().click();
     again.BTN_OK.user().click();
@@ -303,13 +303,13 @@ TEST_F(ToolboxWindow, OKLaysTheWorkspaceToolboxOutAgainAndHidesItsJunctionsWhile
     ASSERT_TRUE(workspace->IMG_Toolbox[3].visible());
     const int firstRowTop = workspace->IMG_Toolbox[1].top();
 
-    ToolboxPreferenceForm cancelled;
+    ToolboxPreferenceForm cancelled(OpenModel());
     cancelled.Show();
     cancelled.IMG_Current[3].user().dragTo(cancelled.PIC_UnusedTools, 1, 1);
     cancelled.BTN_Cancel.user().click();
     EXPECT_TRUE(workspace->IMG_Toolbox[3].visible()) << "Cancel leaves the workspace toolbox alone";
 
-    ToolboxPreferenceForm window;
+    ToolboxPreferenceForm window(OpenModel());
     window.Show();
     window.IMG_Current[3].user().dragTo(window.PIC_UnusedTools, 1, 1);
     window.CHK_JunctionsSame.user().click();

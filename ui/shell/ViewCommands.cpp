@@ -6,6 +6,7 @@
 #include "design/goalseek/CvqkManager.h"
 #include "files/CScenarioManager.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "fluids/SystemProperties.h"
@@ -219,6 +220,7 @@ void MDI_Form::MNU_ViewZoomOut() {
 }
 
 void MDI_Form::MNU_ViewFlowTotal() {
+    const Model model = OpenModel();
     const float density = unitDefined(FluidsModelState().SystemProperties.FluidDensityUnits)
                               ? FluidsModelState().SystemProperties.FluidDensity * Units::GetDensityFactorToLbmPerCubicFoot(FluidsModelState().SystemProperties.FluidDensityUnits)
                               : 0.0f;
@@ -229,7 +231,7 @@ void MDI_Form::MNU_ViewFlowTotal() {
         else total += sign * flow * density * Units::GetVolumetricFlowFactorToCubicFeetPerSec(unit);
         ++count;
     };
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
         CJctCommon* junction = JunctionAt(j);
         if (junction == nullptr || !junction->Selected || !TextBasics::trimmed(junction->JctClosedBy).empty()) continue;
         if (junction->JctType == 1) {
@@ -280,7 +282,8 @@ void MDI_Form::MNU_ViewExtended(int16_t showMessage) {
 }
 
 void MDI_Form::MNU_ViewDisconnectedScenario() {
-    if (AnalysisType() == 0 && FilesState().OutputFromArchive != 0) {
+    const Model model = OpenModel();
+    if (AnalysisType() == 0 && model.Files().OutputFromArchive != 0) {
         Inform(std::string("Cannot create disconnected scenario. When running YVR simulation, a disconnected scenario "
                            "can only be created") +
                " after the YVR run. If you unload/reload the scenario you cannot make a disconnected scenario." +
@@ -305,7 +308,7 @@ void MDI_Form::MNU_ViewDisconnectedScenario() {
     }
     {
         Hourglass hourglass;
-        if (FilesState().ScenarioManager) FilesState().ScenarioManager->MakeDisconnectedScenario(text);
+        if (model.Files().ScenarioManager) model.Files().ScenarioManager->MakeDisconnectedScenario(text);
     }
     Inform(std::string("The disconnected scenario was created successfully.") + "\r\n\r\n" +
            "NOTE: The active scenario is still the original scenario. Use the Scenario Manager to change to the newly "
@@ -313,25 +316,27 @@ void MDI_Form::MNU_ViewDisconnectedScenario() {
 }
 
 void MDI_Form::MNU_ViewLastScenario() {
-    if (!FilesState().ScenarioManager || !FilesState().ScenarioManager->LastScenarioExists()) return;
-    FilesState().ScenarioManager->UpdateCurrentScenario(true);
+    const Model model = OpenModel();
+    if (!model.Files().ScenarioManager || !model.Files().ScenarioManager->LastScenarioExists()) return;
+    model.Files().ScenarioManager->UpdateCurrentScenario(true);
     std::string none;
-    FilesState().ScenarioManager->LoadNewScenario(none, true);
+    model.Files().ScenarioManager->LoadNewScenario(none, true);
 }
 
 void MDI_Form::MNU_ViewBookmarks(int16_t action) {
+    const Model model = OpenModel();
     switch (action) {
     case 0:
     case 1:
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j)
             if (CJctCommon* junction = JunctionAt(j); junction && junction->Selected) {
                 if (action == 0) WORKMOD::WorkspaceState().Bookmarks.AddBookmark(junction->Number(), 1);
                 else WORKMOD::WorkspaceState().Bookmarks.RemoveBookmark(junction->Number(), 1);
             }
-        for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
-            if (PipeListState().Pipes[p].Selected) {
-                if (action == 0) WORKMOD::WorkspaceState().Bookmarks.AddBookmark(PipeListState().Pipes[p].Number(), 2);
-                else WORKMOD::WorkspaceState().Bookmarks.RemoveBookmark(PipeListState().Pipes[p].Number(), 2);
+        for (int16_t p = 1; p <= model.PipeList().NumPipes && static_cast<size_t>(p) < model.PipeList().Pipes.size(); ++p)
+            if (model.PipeList().Pipes[p].Selected) {
+                if (action == 0) WORKMOD::WorkspaceState().Bookmarks.AddBookmark(model.PipeList().Pipes[p].Number(), 2);
+                else WORKMOD::WorkspaceState().Bookmarks.RemoveBookmark(model.PipeList().Pipes[p].Number(), 2);
             }
         break;
     case 2:
@@ -356,7 +361,8 @@ void MDI_Form::MNU_ViewAnnotationManager() {
 }
 
 void MDI_Form::MNU_ViewUndefined() {
-    if (PipeListState().NumPipes == 0 && JunctionsState().NumJcts == 0) {
+    const Model model = OpenModel();
+    if (model.PipeList().NumPipes == 0 && model.JunctionList().NumJcts == 0) {
         Inform("There are no pipe or junction objects on the Workspace.");
         return;
     }
@@ -371,7 +377,8 @@ void MDI_Form::MNU_ViewUndefined() {
 }
 
 void MDI_Form::MNU_ViewGoalSeekManager() {
-    if (JunctionsState().NumJcts == 0 || PipeListState().NumPipes == 0) {
+    const Model model = OpenModel();
+    if (model.JunctionList().NumJcts == 0 || model.PipeList().NumPipes == 0) {
         Inform("Must have at least one pipe and one junction to open Goal Seek & Control Manager ");
         return;
     }

@@ -83,7 +83,7 @@ void clearResultsWithoutAsking() {}
 
 }  // namespace
 
-void InitializeProjectObjects() {
+void InitializeProjectObjects(const Model& model) {
     Trace("Entered InitializeProjectObjects");
     if (FoundationState().DebugLevel == 4) COMMON::ShowMemoryStatus(0);
     // The workspace's undo state and its own pointer come with the workspace; the screen's pointer stays as the
@@ -100,7 +100,7 @@ void InitializeProjectObjects() {
     Trace("Calling LoadParamPrefDefaults");
     COMPDATA::LoadParamPrefDefaults();
     Trace("Calling LoadOutputPrefDefaults");
-    COMPDATA::LoadOutputPrefDefaults(FilesState().OutputControl);
+    COMPDATA::LoadOutputPrefDefaults(model.Files().OutputControl);
     Trace("Calling LoadMDDefaults");
     COMPDATA::LoadMDDefaults();
     Trace("Calling LoadToolboxPrefDefaults");
@@ -131,7 +131,7 @@ void InitializeProjectObjects() {
     Trace("Calling RebuildIndexes");
     if (databases) RebuildIndexes();
     Trace("Calling Set ScenarioMgr");
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
     Trace("Calling Set RawDataManager");
     FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     Trace("Calling Set AnnotationMgr");
@@ -148,12 +148,12 @@ void InitializeProjectObjects() {
     Trace("Leaving InitializeProjectObjects");
 }
 
-void SetupNewProject() {
+void SetupNewProject(const Model& model) {
     Trace("In SetupNewProject");
     Document().ModelName = FoundationState().UntitledName;
     Document().ModelFilePath = FoundationState().UntitledName;
     SHELL::ShellState().LastOutputFileName.clear();
-    FilesState().OutputControl.AnalysisTitle.clear();
+    model.Files().OutputControl.AnalysisTitle.clear();
     Trace("Calling SetWindowCaptions");
     DIALOG::SetWindowCaptions();
     Trace("Calling SizeWorkspace");
@@ -164,26 +164,26 @@ void SetupNewProject() {
     Trace("Calling SetPrimaryWindow");
     PRIMARY::SetPrimaryWindow(1);
     ModelDataState().ModelDataRefreshNeeded = true;
-    if (!FilesState().ScenarioManager) FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    if (!model.Files().ScenarioManager) model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
     // A new model is steady only: time simulation needs a transient control that a new model does not have, so
     // it could never run. A model file keeps the type it stored.
-    if (CScenario* base = FilesState().ScenarioManager->Scenario(1)) base->AnalysisType = 1;
+    if (CScenario* base = model.Files().ScenarioManager->Scenario(1)) base->AnalysisType = 1;
     Trace("Calling InitializeParentDBConnects");
-    if (CScenario* base = FilesState().ScenarioManager->Scenario(1)) base->InitializeParentDBConnects();
+    if (CScenario* base = model.Files().ScenarioManager->Scenario(1)) base->InitializeParentDBConnects();
     Trace("Calling SetScenario");
-    if (const CScenario* base = FilesState().ScenarioManager->Scenario(1)) {
+    if (const CScenario* base = model.Files().ScenarioManager->Scenario(1)) {
         const std::string path = base->FullPath;
-        FilesState().ScenarioManager->CurrentPathName(path);
-        FilesState().ScenarioManager->SetScenario(path);
+        model.Files().ScenarioManager->CurrentPathName(path);
+        model.Files().ScenarioManager->SetScenario(path);
     }
     Trace("Back from SetScenario");
     if (MDI_Form* main = SHELL::MainWindow()) {
-        if (const CScenario* base = FilesState().ScenarioManager->Scenario(1))
+        if (const CScenario* base = model.Files().ScenarioManager->Scenario(1))
             for (int16_t item = 0; item < SHELL::kCheckListItems; ++item)
                 main->CheckList_Status(item, base->CheckListStatus[static_cast<size_t>(item)]);
         main->AnalysisType(1);
     } else {
-        FilesState().AnalysisType = 1;
+        model.Files().AnalysisType = 1;
     }
     Trace("Calling ArrangeWorkspaceToolbox");
     IOFILES::ArrangeWorkspaceToolbox();
@@ -192,23 +192,23 @@ void SetupNewProject() {
     Trace("Leaving SetupNewProject");
 }
 
-bool OpenStartupProject() {
+bool OpenStartupProject(const Model& model) {
     // The name as it was given (the shell, a list or a dialog): blanks and quotes are part of a file's name.
     const std::string name = Document().ModelName;
     std::string path;
     // "/" separates folders here: a path from the root is kept, any other is joined to the current folder.
     if (!name.empty() && name.front() == '/') path = name;
     else path = (std::filesystem::path(platform::system::currentFolder()) / name).string();
-    return OpenProjectFile(path);
+    return OpenProjectFile(model, path);
 }
 
-bool OpenProjectFile(const std::string& path) {
+bool OpenProjectFile(const Model& model, const std::string& path) {
     ReplaceDocument();
     Document().ModelFilePath = path;
     Document().ModelName = std::filesystem::path(path).filename().string();
     SHELL::ShellState().LastOutputFileName.clear();
     clearResultsWithoutAsking();
-    InitializeProjectObjects();
+    InitializeProjectObjects(model);
     // The window stands before the read, so that it hears of the model read as every other view does.
     SHELL::OpenWorkspaceWindow();
     const bool read = DIALOG::RefreshAfterLoad() == 0;

@@ -5,20 +5,21 @@
 #include <cstdint>
 #include <string>
 
+#include "files/Model.h"
 #include "foundation/ModelDocument.h"
 
 namespace WORKMOD {
 
 // Fresh project objects and the built-in preferences, then the settings file's preference groups.
-void InitializeProjectObjects();
+void InitializeProjectObjects(const Model& model);
 // An empty model called "Untitled" with the Workspace active, time simulation and the base scenario loaded.
-void SetupNewProject();
+void SetupNewProject(const Model& model);
 // Opens the model file named by the model name (trimmed, quotes stripped; a name beginning with "/" is kept, any
 // other is joined to the current folder). A file that cannot be read leaves an empty "Untitled" model. Returns
 // true when the file was read.
-bool OpenStartupProject();
+bool OpenStartupProject(const Model& model);
 // The project steps of that opening over a path taken as it stands (a batch names each model as its list does).
-bool OpenProjectFile(const std::string& path);
+bool OpenProjectFile(const Model& model, const std::string& path);
 void ClearAllModelObjects();
 // The parts of the open document that the modules keep: results, pipes, junctions, scenarios, raw data, the
 // workspace's objects and records, graph sets, optimization sets and the model's output records. Installed as the

@@ -38,8 +38,8 @@ TEST_F(ProjectLifeCycle, ANewProjectIsUntitledWithTheWorkspaceActiveSteadyOnlyAn
     FilesState().AnalysisType = 0;
     Document().ModelName = "Plant.svx";
     SHELL::ShellState().LastOutputFileName = "Plant.out";
-    WORKMOD::InitializeProjectObjects();
-    WORKMOD::SetupNewProject();
+    WORKMOD::InitializeProjectObjects(OpenModel());
+    WORKMOD::SetupNewProject(OpenModel());
     EXPECT_EQ(Document().ModelName, "Untitled");
     EXPECT_EQ(Document().ModelFilePath, "Untitled");
     EXPECT_TRUE(SHELL::ShellState().LastOutputFileName.empty());
@@ -68,7 +68,7 @@ TEST_F(ProjectLifeCycle, AModelWithoutPipesOrJunctionsIsDefined) {
 TEST_F(ProjectLifeCycle, TheGraphHelpersTakeTheBackgroundOfTheGraphPreferences) {
     std::ofstream(SHELL::ShellState().INIFile, std::ios::app) << "[GRAPH PREFERENCES]\r\nBackgroundColor=3\r\n \r\n";
     const int16_t saved = CommonControls::State().graphBackgroundColor;
-    WORKMOD::InitializeProjectObjects();
+    WORKMOD::InitializeProjectObjects(OpenModel());
     EXPECT_EQ(IOFILES::SettingsState().GraphPreferences.BackgroundColor, 3);
     EXPECT_EQ(CommonControls::State().graphBackgroundColor, 3);
     CommonControls::State().graphBackgroundColor = saved;
@@ -121,7 +121,7 @@ TEST_F(ProjectLifeCycle, TheStartUpModelIsFoundFromItsNameAsTheCommandLineGaveIt
     for (const auto& c : cases) {
         answers->messages.clear();
         Document().ModelName = c.name;
-        EXPECT_FALSE(WORKMOD::OpenStartupProject()) << c.name;
+        EXPECT_FALSE(WORKMOD::OpenStartupProject(OpenModel())) << c.name;
         // The reader names the file it looked for; a file that cannot be read leaves an untitled model.
         EXPECT_THAT(answers->lastMessage(), HasSubstr("File not found: " + c.path)) << c.name;
         EXPECT_EQ(Document().ModelName, "Untitled");

@@ -66,8 +66,9 @@ void resetUndoOnWorkspace(const MDI_Form& main) {
 }  // namespace
 
 void MDI_Form::MNU_ViewScenarioManager() {
+    const Model model = OpenModel();
     // The manager lists the model's scenarios: before a model exists there is nothing to manage.
-    if (!FilesState().ScenarioManager) return;
+    if (!model.Files().ScenarioManager) return;
     Hourglass hourglass;
     ScenarioMgrForm manager(OpenModel());
     showModal(manager);
@@ -75,12 +76,13 @@ void MDI_Form::MNU_ViewScenarioManager() {
 }
 
 void MDI_Form::MNU_ViewModelData() {
-    InputPreferenceForm control;
+    const Model model = OpenModel();
+    InputPreferenceForm control(model);
     control.Load();
     showModal(control);
     const bool cancelled = control.Cancelled;
     if (!cancelled)
-        if (auto* window = dynamic_cast<InputForm*>(PRIMARY::GetPrimaryWindowForm(2))) INPUTMOD::RefreshModelDataWindow(*window);
+        if (auto* window = dynamic_cast<InputForm*>(PRIMARY::GetPrimaryWindowForm(2))) INPUTMOD::RefreshModelDataWindow(model, *window);
     if (control.isLoaded()) control.Unload();
 }
 
@@ -224,7 +226,8 @@ void MDI_Form::MNU_HelpAbout() {
 void MDI_Form::MNU_HelpOptimizationAssistant() { Optimization::ShowOptimizationAssistant(OpenModel()); }
 
 void MDI_Form::MNU_ArrangeSort() {
-    if (FilesState().OutputControl.MultiScenOutput == 1) {
+    const Model model = OpenModel();
+    if (model.Files().OutputControl.MultiScenOutput == 1) {
         Warn("Multiple-Scenario output cannot be sorted.");
         return;
     }

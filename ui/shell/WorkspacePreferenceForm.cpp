@@ -84,7 +84,7 @@ std::array<int32_t*, 11> colourFields(WorkspacePreferences& r) {
 
 }  // namespace
 
-WorkspacePreferenceForm::WorkspacePreferenceForm() : Form("WorkspacePreferenceForm", "Workspace Preferences") {
+WorkspacePreferenceForm::WorkspacePreferenceForm(Model model) : Form("WorkspacePreferenceForm", "Workspace Preferences"), model_(model) {
     const char* tabs[] = {"&Pipes and Junctions", "Displa&y Options", "&Colors and Fonts", "Sample &Workspace"};
     for (int t = 0; t < 4; ++t) {
         TAB_ParamPreferences.setTabCaption(t, tabs[t]);
@@ -496,7 +496,7 @@ void WorkspacePreferenceForm::BTN_OK_Click() {
     const int size = selectedOption(OPT_IconSize);
     const bool smaller = (size == 1 && r.IconSizePercent > 75) || (size == 2 && r.IconSizePercent > 50) ||
                          (size == 3 && r.IconSizePercent > 25);
-    if (!r.AutoAdjust && PipeListState().NumPipes > 0 && JunctionsState().NumJcts > 0 && smaller) {
+    if (!r.AutoAdjust && model_.PipeList().NumPipes > 0 && model_.JunctionList().NumJcts > 0 && smaller) {
         platform::Beep();
         const platform::MsgBoxResult answer = platform::MsgBox(
             "Changing the junction icon to a smaller size may result in some pipes losing their physical connection "
@@ -631,8 +631,8 @@ void WorkspacePreferenceForm::focusOK() {
 
 namespace SHELL {
 
-bool ShowWorkspacePreferences() {
-    WorkspacePreferenceForm window;
+bool ShowWorkspacePreferences(const Model& model) {
+    WorkspacePreferenceForm window(model);
     try {
         window.Show(vbModal, MainWindow());
     } catch (const ModalError&) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "files/Model.h"
 #include "model/pipes/Preferences.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/ui/Buttons.h"
@@ -23,7 +24,8 @@
 
 class WorkspacePreferenceForm : public platform::ui::Form {
 public:
-    WorkspacePreferenceForm();
+    // The model whose pipes and junctions make a smaller icon size ask first to move the pipe ends.
+    explicit WorkspacePreferenceForm(Model model);
 
     platform::ui::TabDialog TAB_ParamPreferences{this, "TAB_ParamPreferences", 4};
     platform::ui::ControlArray<platform::ui::Frame> FRM_TabFolder{this, "FRM_TabFolder", {0, 1, 2, 3}};
@@ -177,19 +179,21 @@ private:
     bool loading_ = false;
     bool pressedOnHeader_ = true;  // until the colour grid is first pressed
     bool databaseClicked_ = false;
+    Model model_;
 };
 
 namespace SHELL {
 // Shows the window modally over the main window; false when it was cancelled. The caller keeps the copy that
 // Cancel puts back.
-bool ShowWorkspacePreferences();
+bool ShowWorkspacePreferences(const Model& model);
 
 // What applying workspace preferences asks: this window, and the Workspace window's own parts from the
 // implementation it was given (none: those parts have nothing to change).
 class WorkspacePreferencesWindow final : public WorkspacePreferenceSurroundings {
 public:
     explicit WorkspacePreferencesWindow(WorkspacePreferenceSurroundings* workspace) : workspace_(workspace) {}
-    bool ShowPreferencesWindow() override { return ShowWorkspacePreferences(); }
+    // Asked from the workspace's preference command, where the open model is the one shown.
+    bool ShowPreferencesWindow() override { return ShowWorkspacePreferences(OpenModel()); }
     void ApplyWorkspaceFont() override {
         if (workspace_) workspace_->ApplyWorkspaceFont();
     }

@@ -61,7 +61,7 @@ TEST_F(WorkspacePreferencesWindowTest, ADatabaseThatSuppliesButDoesNotUseTheGrou
     database.DBField(5, 2);
     const int16_t index = DatabasesState().Databases.Add(database);
 
-    WorkspacePreferenceForm form;
+    WorkspacePreferenceForm form(OpenModel());
     form.Show();
     EXPECT_TRUE(form.CHK_DB.enabled());
     EXPECT_FALSE(checked(form.CHK_DB));
@@ -74,7 +74,7 @@ TEST_F(WorkspacePreferencesWindowTest, ADatabaseThatSuppliesButDoesNotUseTheGrou
     EXPECT_EQ(PipesModelState().WorkspacePrefs.PipeThickness, 7);
     EXPECT_EQ(PipesModelState().WorkspacePrefs.AutoIncPipe, 20);
 
-    WorkspacePreferenceForm again;
+    WorkspacePreferenceForm again(OpenModel());
     again.Show();
     EXPECT_TRUE(checked(again.CHK_DB));
     // Any edit: the window no longer shows the database's values.
@@ -89,7 +89,7 @@ TEST_F(WorkspacePreferencesWindowTest, ASmallerIconIsQuestionedOnlyWithoutAutoAd
     PipesModelState().WorkspacePrefs.AutoAdjust = false;
     PipeListState().NumPipes = 1;
     JunctionsState().NumJcts = 1;
-    WorkspacePreferenceForm form;
+    WorkspacePreferenceForm form(OpenModel());
     form.Show();
     form.OPT_IconSize[2].user().click();
     script.expectMessage("Changing the junction icon to a smaller size").answer(platform::vbCancel);
@@ -104,7 +104,7 @@ TEST_F(WorkspacePreferencesWindowTest, ASmallerIconIsQuestionedOnlyWithoutAutoAd
     // A size that is not smaller, or an empty model, asks nothing.
     for (int model : {1, 0}) {
         PipeListState().NumPipes = JunctionsState().NumJcts = static_cast<int16_t>(model);
-        WorkspacePreferenceForm next;
+        WorkspacePreferenceForm next(OpenModel());
         next.Show();
         next.OPT_IconSize[model == 1 ? 1 : 3].user().click();
         next.BTN_OK.user().click();
@@ -118,7 +118,7 @@ TEST_F(WorkspacePreferencesWindowTest, StoredValuesFollowTheirControlsRules) {
     PipesModelState().WorkspacePrefs.GridOn = true;
     PipesModelState().WorkspacePrefs.BackgroundPictureScaling = 0;
     PipesModelState().WorkspacePrefs.IconSource = 2;
-    WorkspacePreferenceForm form;
+    WorkspacePreferenceForm form(OpenModel());
     form.Show();
     EXPECT_EQ(form.TXT_BackgroundScaling.text(), "1");
     EXPECT_TRUE(checked(form.CHK_SnapToGrid));
@@ -151,7 +151,7 @@ TEST_F(WorkspacePreferencesWindowTest, StoredValuesFollowTheirControlsRules) {
 // shown again in that unit.
 TEST_F(WorkspacePreferencesWindowTest, TheWidthRangeDiametersKeepTheirUnitAndAreStoredInFeet) {
     {
-        WorkspacePreferenceForm form;
+        WorkspacePreferenceForm form(OpenModel());
         form.Show();
         form.OPT_PipeThickness[2].user().click();
         form.CMB_Units.user().choose("cm");
@@ -166,7 +166,7 @@ TEST_F(WorkspacePreferencesWindowTest, TheWidthRangeDiametersKeepTheirUnitAndAre
     EXPECT_EQ(r.ThickUnits, "cm");
     EXPECT_NEAR(r.ThicknessMinDiameter, 0.0508 / 0.3048, 1e-6);
     EXPECT_NEAR(r.ThicknessMaxDiameter, 1.0, 1e-6);
-    WorkspacePreferenceForm again;
+    WorkspacePreferenceForm again(OpenModel());
     again.Show();
     EXPECT_EQ(again.CMB_Units.text(), "cm");
     EXPECT_EQ(again.TXT_MinDia.text(), "5.08");
@@ -175,7 +175,7 @@ TEST_F(WorkspacePreferencesWindowTest, TheWidthRangeDiametersKeepTheirUnitAndAre
 
 TEST_F(WorkspacePreferencesWindowTest, SavedPreferencesLoadBackIntoEveryControl) {
     const std::string path = (temp.path() / "mine.dat").string();
-    WorkspacePreferenceForm form;
+    WorkspacePreferenceForm form(OpenModel());
     form.Show();
     form.CMB_PipeThickness.user().choose("6");
     form.CMB_ClosedStyle.user().choose("Dash");
@@ -240,7 +240,7 @@ TEST_F(WorkspacePreferencesWindowTest, TheDefaultButtonThenCancelLeavesTheCaller
 
 TEST_F(WorkspacePreferencesWindowTest, ColoursChangeOnlyForAPressedDataRow) {
     PipesModelState().WorkspacePrefs.WorkspaceColor = 0x00FF00;
-    WorkspacePreferenceForm form;
+    WorkspacePreferenceForm form(OpenModel());
     form.Show();
     form.TAB_ParamPreferences.user().choose(2);
     platform::ui::Grid& grid = form.GRD_ColorsDefined;
@@ -265,7 +265,7 @@ TEST_F(WorkspacePreferencesWindowTest, ColoursChangeOnlyForAPressedDataRow) {
 }
 
 TEST_F(WorkspacePreferencesWindowTest, SymbolsKeepOneCharacterAndAnUnusedOneIsStoredBlank) {
-    WorkspacePreferenceForm form;
+    WorkspacePreferenceForm form(OpenModel());
     form.Show();
     form.TAB_ParamPreferences.user().choose(1);
     platform::ui::Grid& grid = form.GRD_Symbols;
@@ -277,7 +277,7 @@ TEST_F(WorkspacePreferencesWindowTest, SymbolsKeepOneCharacterAndAnUnusedOneIsSt
     EXPECT_EQ(PipesModelState().WorkspacePrefs.ClosedSymbolJunctions, "a");
     EXPECT_EQ(PipesModelState().WorkspacePrefs.FlowMarkUp, " ");
 
-    WorkspacePreferenceForm again;
+    WorkspacePreferenceForm again(OpenModel());
     again.Show();
     EXPECT_EQ(again.GRD_Symbols.cellCheck(8, 0), platform::ui::flexUnchecked);
     EXPECT_EQ(again.GRD_Symbols.textMatrix(8, 2), "^");
@@ -285,7 +285,7 @@ TEST_F(WorkspacePreferencesWindowTest, SymbolsKeepOneCharacterAndAnUnusedOneIsSt
 }
 
 TEST_F(WorkspacePreferencesWindowTest, TheChosenFontGoesIntoTheRecordAtOnce) {
-    WorkspacePreferenceForm form;
+    WorkspacePreferenceForm form(OpenModel());
     form.Show();
     EXPECT_EQ(form.LBL_Font.caption(), "Arial 8 pt.");
     form.TAB_ParamPreferences.user().choose(2);
@@ -303,7 +303,7 @@ TEST_F(WorkspacePreferencesWindowTest, TheChosenFontGoesIntoTheRecordAtOnce) {
 
 TEST_F(WorkspacePreferencesWindowTest, TheSampleFollowsTheGridAndArrowChoicesAndLeavesTheRecordsGrid) {
     PipesModelState().WorkspacePrefs.GridSize = 0;
-    WorkspacePreferenceForm form;
+    WorkspacePreferenceForm form(OpenModel());
     form.Show();
     auto texts = [&form] {
         std::vector<std::string> found;
@@ -350,7 +350,7 @@ TEST_F(WorkspacePreferencesWindowTest, LeavingTheLargeFileIconMethodClearsTheSha
         WorkspaceWindowState().IconManager.AddJctIcon(key, 5, 1, 1, rotation);
         ASSERT_EQ(WorkspaceWindowState().IconManager.NumIcons(), 1);
         PipesModelState().WorkspacePrefs.IconSource = c.from;
-        WorkspacePreferenceForm form;
+        WorkspacePreferenceForm form(OpenModel());
         form.Show();
         form.CMB_IconSource.user().choose(c.chosen);
         form.BTN_OK.user().click();
@@ -378,7 +378,7 @@ TEST_F(WorkspacePreferencesWindowTest, TheSampleLinesAndTheIconPictureFollowThei
     PipesModelState().WorkspacePrefs.ShowGridLines = true;
     PipesModelState().WorkspacePrefs.GridLineStyle = 1;
     PipesModelState().WorkspacePrefs.IconSizePercent = 50;
-    WorkspacePreferenceForm form;
+    WorkspacePreferenceForm form(OpenModel());
     form.Show();
     struct Expected {
         double width;
@@ -417,7 +417,7 @@ TEST_F(WorkspacePreferencesWindowTest, TheSampleLinesAndTheIconPictureFollowThei
 }
 
 TEST_F(WorkspacePreferencesWindowTest, TheColourGridsNamesColumnFitsItsLongestNameAndTheColoursTakeTheRest) {
-    WorkspacePreferenceForm form;
+    WorkspacePreferenceForm form(OpenModel());
     form.GRD_ColorsDefined.setWidth(6000);
     form.Show();
     const platform::ui::Grid& grid = form.GRD_ColorsDefined;
@@ -447,7 +447,7 @@ TEST_F(WorkspacePreferencesWindowTest, TheDatabaseLoadFindsTheDatabasesFileWhere
     directory.path = writeFile("moved.dat", "Plant DB\r\n[WORKSPACE PREFERENCES]\r\nPipe Thickness= 6\r\n");
     Link<DatabaseFileLookup>::Scoped directoryLink{&directory};
 
-    WorkspacePreferenceForm form;
+    WorkspacePreferenceForm form(OpenModel());
     form.Show();
     form.CHK_DB.user().click();
     form.BTN_OK.user().click();

@@ -35,15 +35,15 @@ protected:
 TEST_F(WorkspaceWindowOpening, TheFirstModelMakesTheWindowPrimaryWindowOneAndItsLinksGoWithIt) {
     WorkspaceActions* before = Link<WorkspaceActions>::get();
     SHELL::CreateMainWindow();
-    WORKMOD::InitializeProjectObjects();
-    WORKMOD::SetupNewProject();
+    WORKMOD::InitializeProjectObjects(OpenModel());
+    WORKMOD::SetupNewProject(OpenModel());
     WorkspaceForm* window = SHELL::WorkspaceWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(PRIMARY::GetPrimaryWindowForm(1), window);
     EXPECT_NE(Link<WorkspaceActions>::get(), before);
     EXPECT_EQ(window->caption(), "Workspace");
     // A second model keeps the one window.
-    WORKMOD::SetupNewProject();
+    WORKMOD::SetupNewProject(OpenModel());
     EXPECT_EQ(SHELL::WorkspaceWindow(), window);
     SHELL::ReleaseWorkspaceWindow();
     EXPECT_EQ(SHELL::WorkspaceWindow(), nullptr);
@@ -54,8 +54,8 @@ TEST_F(WorkspaceWindowOpening, TheFirstModelMakesTheWindowPrimaryWindowOneAndIts
 // Changing scenarios forgets the workspace's last view, and a new child shows the annotations its parent shows.
 TEST_F(WorkspaceWindowOpening, TheScenarioManagerReachesTheWorkspaceAndItsAnnotations) {
     SHELL::CreateMainWindow();
-    WORKMOD::InitializeProjectObjects();
-    WORKMOD::SetupNewProject();
+    WORKMOD::InitializeProjectObjects(OpenModel());
+    WORKMOD::SetupNewProject(OpenModel());
     WorkspaceForm* window = SHELL::WorkspaceWindow();
     ASSERT_NE(window, nullptr);
     SHELL::ScenarioSurroundings surroundings;
@@ -79,10 +79,10 @@ TEST_F(WorkspaceWindowOpening, TheScenarioManagerReachesTheWorkspaceAndItsAnnota
 
 TEST_F(WorkspaceWindowOpening, TheWindowsToolboxHoldsTheToolsOfTheToolboxPreferencesInTheirPlaces) {
     SHELL::CreateMainWindow();
-    WORKMOD::InitializeProjectObjects();
+    WORKMOD::InitializeProjectObjects(OpenModel());
     IOFILES::SettingsState().ToolboxTools.Tools[2].Position = -1;
     IOFILES::SettingsState().ToolboxTools.Tools[3].Position = 2;
-    WORKMOD::SetupNewProject();
+    WORKMOD::SetupNewProject(OpenModel());
     WorkspaceForm* window = SHELL::WorkspaceWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->IMG_Toolbox[2].visible());
@@ -100,8 +100,8 @@ TEST_F(WorkspaceWindowOpening, TheWindowsToolboxHoldsTheToolsOfTheToolboxPrefere
 }
 
 TEST_F(WorkspaceWindowOpening, WithoutAMainWindowNoWindowIsMade) {
-    WORKMOD::InitializeProjectObjects();
-    WORKMOD::SetupNewProject();
+    WORKMOD::InitializeProjectObjects(OpenModel());
+    WORKMOD::SetupNewProject(OpenModel());
     EXPECT_EQ(SHELL::WorkspaceWindow(), nullptr);
 }
 

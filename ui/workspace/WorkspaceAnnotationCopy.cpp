@@ -25,7 +25,7 @@ private:
 bool WorkspaceAtWork::ChooseAnnotationProperties(platform::ui::Form& owner, const CAnnotation& source,
                                                  std::vector<int16_t>& tickedGroupCodes) {
     tickedGroupCodes.clear();
-    PipeSameAsForm chooser;
+    PipeSameAsForm chooser(OpenModel());
     chooser.Load();
     chooser.OtherObjIndex = 0;
     const AnnotationGridSource grid(source);

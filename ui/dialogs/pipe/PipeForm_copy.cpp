@@ -28,7 +28,7 @@ void PipeForm::CopyDataFromPipe(int16_t otherIndex, int16_t otherNumber) {
     if (editingModel) model_.PipeList().Pipes[0] = CPipe();
     CollectPipeData();
     model_.PipeList().Pipes[0].CopyMeFrom(*FormPipeObj, 5);
-    PipeSameAsForm chooser;
+    PipeSameAsForm chooser(model_);
     chooser.Load();
     chooser.OtherObjIndex = otherIndex;
     chooser.ShowPipeSameAs(*this);
@@ -51,7 +51,7 @@ void PipeForm::CopyDataFromParentPipe(int16_t otherIndex) {
     if (model_.PipeList().Pipes.empty()) model_.PipeList().Pipes.emplace_back();
     CollectPipeData();
     model_.PipeList().Pipes[0].CopyMeFrom(*FormPipeObj, 5);
-    PipeSameAsForm chooser;
+    PipeSameAsForm chooser(model_);
     chooser.Load();
     chooser.OtherObjIndex = otherIndex;
     chooser.ShowPipeSameAsParent(*this);
