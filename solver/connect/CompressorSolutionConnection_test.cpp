@@ -101,7 +101,7 @@ TEST_F(SolvedCompressorNetwork, SummaryRiseIsTheMachinesCurve) {
     EXPECT_NEAR(results.CompressorCurveValue(2, W, false), 20.0, 1e-6);
     EXPECT_NEAR(results.CompressorCurveValue(2, -W, false), results.CompressorCurveValue(2, 0.0, false), 1e-9);
     EXPECT_FLOAT_EQ(results.CompressorEfficiencyDecimal(2),
-                    static_cast<float>(run_.solve().Jcts[2].Compressor.EfficiencyDecimal));
+                    static_cast<float>(run_.solve().Jcts[2].Compressor.Read().EfficiencyDecimal));
     EXPECT_EQ(results.CompressorCurveValue(9, W, false), 0.0);  // no such junction
 }
 

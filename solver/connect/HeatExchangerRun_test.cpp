@@ -18,6 +18,7 @@
 #include "model/junctions/CJctFlowKnown.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolve.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace SOLVMOD {
 namespace {
@@ -93,6 +95,23 @@ protected:
     JctTypeFactory::Scoped hexType_{CJctHeatExch::kTypeCode, &MakeJctHeatExch};
 };
 
+// Only the exchanger's solver state holds exchanger data; the tank's and the outflow's carry none, and no junction
+// a compressor's machine.
+TEST_F(HeatExchangerRun, OnlyTheExchangersSolverStateHoldsItsData) {
+    build(HexModel::ControlledTemperatureStagnation);
+    RunState solved;
+    const RunOutcome outcome = RunModel(solved, OpenModel());
+    ASSERT_TRUE(outcome.Ran);
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status) << " / " << solved.solve().FailureMessage;
+    const std::vector<SolverJct>& jcts = solved.solve().Jcts;
+    ASSERT_EQ(jcts.size(), 4u);
+    EXPECT_TRUE(jcts[2].HeatExchanger.Held());
+    EXPECT_EQ(jcts[2].HeatExchanger.Read().HexType, HexModel::ControlledTemperatureStagnation);
+    EXPECT_FALSE(jcts[1].HeatExchanger.Held());
+    EXPECT_FALSE(jcts[3].HeatExchanger.Held());
+    for (size_t j = 1; j < jcts.size(); ++j) EXPECT_FALSE(jcts[j].Compressor.Held()) << j;
+}
+
 // Held as a static temperature (7) or as a stagnation temperature (8): the outlet pipe's inlet state within
 // 0.01 %, and the heat the stream took, W Cp (T0 out - T0 in), within 0.1 %.
 TEST_F(HeatExchangerRun, HoldsTheDownstreamTemperatureAsStaticOrStagnation) {
@@ -120,7 +139,7 @@ TEST_F(HeatExchangerRun, HoldsTheDownstreamTemperatureAsStaticOrStagnation) {
         // The supply pipe is adiabatic: the stream arrives at the tank's temperature.
         EXPECT_NEAR(solved.flow().Pipes[1].OutputTemperatureStag[2], hx::kT0in, 1e-4 * hx::kT0in);
         const double heat = hx::kW * hx::kCp * (c.stagnationT - hx::kT0in);
-        EXPECT_NEAR(solved.solve().Jcts[2].HeatExchanger.HeatRateSolver, heat, 1e-3 * heat);
+        EXPECT_NEAR(solved.solve().Jcts[2].HeatExchanger.Read().HeatRateSolver, heat, 1e-3 * heat);
         clearModel();
     }
 }
@@ -152,7 +171,7 @@ TEST_F(HeatExchangerRun, AHeatRateCurveGivenAsARawDataSetHeatsTheStream) {
     ASSERT_TRUE(outcome.Ran);
     ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status) << " / " << solved.solve().FailureMessage;
     const double heat = 50.0 / 1.05505585;  // Btu/s
-    EXPECT_NEAR(solved.solve().Jcts[2].HeatExchanger.HeatRateSolver, heat, 1e-3 * heat);
+    EXPECT_NEAR(solved.solve().Jcts[2].HeatExchanger.Read().HeatRateSolver, heat, 1e-3 * heat);
     const double rise = solved.flow().Pipes[2].OutputTemperatureStag[1] - solved.flow().Pipes[1].OutputTemperatureStag[2];
     EXPECT_NEAR(rise, heat / (hx::kW * hx::kCp), 2e-3 * heat / (hx::kW * hx::kCp));
 }
@@ -203,7 +222,7 @@ TEST_F(HeatExchangerRun, LinkedExchangersExchangeTheSameHeatBetweenTheirStreams)
     EXPECT_NEAR(coldHeat, closedForm, 2e-3 * closedForm);
     EXPECT_NEAR(hotHeat, -closedForm, 2e-3 * closedForm);
     EXPECT_NEAR(hotHeat + coldHeat, 0.0, 2e-3 * closedForm);
-    EXPECT_NEAR(solved.solve().Jcts[5].HeatExchanger.HeatRateSolver, coldHeat, 2e-3 * closedForm);
+    EXPECT_NEAR(solved.solve().Jcts[5].HeatExchanger.Read().HeatRateSolver, coldHeat, 2e-3 * closedForm);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "solver/connect/CompressorPerformanceConnection.h"
 #include "solver/connect/SpecialStateConnection.h"
 #include "solver/connect/PipeFlowHandCalculation.h"
+#include "solver/flow/CompressorSolver.h"
 #include "solver/flow/FlowPhysicsAdapter.h"
+#include "solver/flow/HeatExchangerHeat.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/JunctionComponents.h"
 #include "solver/network/NetworkSolveData.h"
@@ -559,7 +561,7 @@ TEST_F(ModelSolve, RunSetUpGivesLibraryLayersTheirConductivity) {
     pipe.SetHTResistance(HTLayerKind::Insulation1, layer);
     ASSERT_EQ(connection().SetupModel(false), 0) << GetSolverErrorText(run().flow().SolverStatus);
     const SolverPipe& solved = run().flow().Pipes[1];
-    EXPECT_GT(solved.HTResistance[HTLayerKind::Insulation1].ConductivityEntry, 0);
+    EXPECT_GT(solved.WallLayers.Read().Resistance[HTLayerKind::Insulation1].ConductivityEntry, 0);
     EXPECT_NEAR(solved.WallConductivity(HTLayerKind::Insulation1, 540.0), 0.05 * 0.577789, 1e-4);  // Btu/hr-ft-R
 }
 
@@ -850,6 +852,33 @@ TEST_F(ModelSolve, CompressorRiseDrivesTheFlowAgainstTheTanks) {
     EXPECT_NEAR(solved.RunoutFlow, 12.5, 1e-6);
     EXPECT_EQ(solved.RunoutFlowType, 1);
     EXPECT_EQ(solved.RunoutFlowUnits, "lbm/sec");
+}
+
+// A junction's solver state holds a machine only at a compressor: the tanks' states carry none and read as an
+// unset machine, and none carries an exchanger's data. Held by value, the two parts made every junction's state
+// larger than both together.
+TEST_F(ModelSolve, OnlyTheCompressorsSolverStateHoldsAMachine) {
+    airTank(1, 100.0f);
+    CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 2));
+    machine.CompressorType(CompressorModel::FixedPressureRise);
+    machine.DesignFlowHead(20.0f);
+    machine.DesignFlowHeadUnits("psid");
+    airTank(3, 110.0f);
+    for (int16_t p : {1, 2}) frictionPipe(p, p, static_cast<int16_t>(p + 1), 2.0 / 12.0, 200.0f, 0.02f);
+    const RunOutcome outcome = runModel();
+    ASSERT_TRUE(outcome.Ran);
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(run().flow().SolverStatus);
+    const std::vector<SolverJct>& jcts = run().solve().Jcts;
+    ASSERT_EQ(jcts.size(), 4u);
+    EXPECT_TRUE(jcts[2].Compressor.Held());
+    EXPECT_NEAR(jcts[2].Compressor.Read().PressureRiseSolver, 20.0, 1e-6);
+    for (size_t j : {1u, 3u}) {
+        SCOPED_TRACE(j);
+        EXPECT_FALSE(jcts[j].Compressor.Held());
+        EXPECT_EQ(jcts[j].Compressor.Read().PressureRiseSolver, 0.0);
+    }
+    for (size_t j = 1; j < jcts.size(); ++j) EXPECT_FALSE(jcts[j].HeatExchanger.Held()) << j;
+    EXPECT_LT(sizeof(SolverJct), sizeof(CompressorMachine) + sizeof(HeatExchangerData));
 }
 
 // A curve machine whose efficiency comes from its curve: the run reads the curve at the solved flow in the

@@ -60,7 +60,7 @@ double NetworkJunctionLosses::ComputeValveLossForCv(const NetworkRun& run, int32
 
 float NetworkComponentResults::CompressorEfficiencyDecimal(int32_t jct) const {
     const NetworkSolveData& d = run_().solve;
-    return solvedJunction(d, jct) ? static_cast<float>(d.Jcts[static_cast<size_t>(jct)].Compressor.EfficiencyDecimal)
+    return solvedJunction(d, jct) ? static_cast<float>(d.Jcts[static_cast<size_t>(jct)].Compressor.Read().EfficiencyDecimal)
                                   : 1.0f;
 }
 
@@ -68,7 +68,7 @@ HeatExchangerSolverValues NetworkComponentResults::HeatExchanger(int32_t jct) co
     const NetworkRun run = run_();
     HeatExchangerSolverValues v;
     if (!solvedJunction(run.solve, jct)) return v;
-    const HeatExchangerData& hx = run.solve.Jcts[static_cast<size_t>(jct)].HeatExchanger;
+    const HeatExchangerData& hx = run.solve.Jcts[static_cast<size_t>(jct)].HeatExchanger.Read();
     v.HexType = hx.HexType;
     v.HeatRateSolver = hx.HeatRateSolver;
     v.SecondInletTempSolver = hx.HexInletTemp;

@@ -104,8 +104,8 @@ TEST_F(ResultSources, FlowBalanceAndComponentsAreThoseOfTheServedRun) {
     run.solve().Settings.FlowRelTol = 1e-4;
     run.solve().FlowRelTolSolver = 1e-5;
     run.solve().Jcts.resize(3);
-    run.solve().Jcts[2].Compressor.EfficiencyDecimal = 0.8;
-    run.solve().Jcts[2].HeatExchanger.HexType = 3;
+    run.solve().Jcts[2].Compressor.Write().EfficiencyDecimal = 0.8;
+    run.solve().Jcts[2].HeatExchanger.Write().HexType = 3;
     run.losses().reset(2, 1);
     run.losses().jct(2).IsChoked = true;
     run.losses().jct(2).RSpray = 0.5;
@@ -114,7 +114,7 @@ TEST_F(ResultSources, FlowBalanceAndComponentsAreThoseOfTheServedRun) {
     current.solve().Settings.FlowRelTol = 1e-4;
     current.solve().FlowRelTolSolver = 1e-4;
     current.solve().Jcts.resize(3);
-    current.solve().Jcts[2].Compressor.EfficiencyDecimal = 0.3;
+    current.solve().Jcts[2].Compressor.Write().EfficiencyDecimal = 0.3;
     current.losses().reset(2, 1);
     current.losses().jct(2).RSpray = 9.0;
 

@@ -209,7 +209,7 @@ public:
     double CompressorSpeed(int32_t junction) override {
         if (!validJct(junction) || !net_.Jct(junction).Is(SetupJctType::CompressorFan)) return 0.0;
         return static_cast<size_t>(junction) < run_.solve.Jcts.size()
-                   ? run_.solve.Jcts[static_cast<size_t>(junction)].Compressor.SpeedSolver
+                   ? run_.solve.Jcts[static_cast<size_t>(junction)].Compressor.Read().SpeedSolver
                    : 0.0;
     }
     double JunctionState(int32_t junction) override { return validJct(junction) ? net_.Jct(junction).State : 0.0; }
@@ -373,7 +373,7 @@ StateJct StateJctFrom(const NetworkRun& run, int32_t index) {
             j.NumberSeriesPumps = compressor->NumberSeriesPumps();
         }
         const CompressorMachine machine = static_cast<size_t>(index) < run.solve.Jcts.size()
-                                              ? run.solve.Jcts[static_cast<size_t>(index)].Compressor
+                                              ? run.solve.Jcts[static_cast<size_t>(index)].Compressor.Read()
                                               : CompressorMachine{};
         j.SteadySpeed = j.SpeedSolver = machine.SpeedSolver;
         j.CompressorFlowSolver = s.FlowJct;

@@ -27,7 +27,7 @@ void CPipeWallHT::CreateSections(int32_t count, bool keepOld) {
 
 double SolverPipe::WallConductivity(int16_t layer, double temperatureDegR) const {
     if (layer < 0 || layer > 6) return 0.0;
-    const CHTResistance& r = HTResistance[static_cast<size_t>(layer)];
+    const CHTResistance& r = WallLayers.Read().Resistance[static_cast<size_t>(layer)];
     if (!r.Applied) return 0.0;
     if (r.Conductivity > 0) return r.Conductivity;
     if (r.ConductivityEntry > 0)

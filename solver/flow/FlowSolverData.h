@@ -11,6 +11,7 @@
 #include "fluids/SystemProperties.h"
 #include "foundation/CRawDataSet.h"
 #include "model/pipes/PipeSection.h"
+#include "solver/flow/HeldApart.h"
 #include "solver/setup/TrialSplit.h"
 
 namespace SOLVMOD {
@@ -108,6 +109,12 @@ struct CHTResistance {
     float ThicknessFeet(int kind) const { return kind == 1 ? ThicknessFeetSolver : 0.0f; }
 };
 
+// A pipe's wall layers in the order heat crosses them from the fluid out: Order[position] is the layer there.
+struct PipeWallLayers {
+    std::array<int16_t, 7> Order{0, 1, 2, 3, 4, 5, 6};
+    std::array<CHTResistance, 7> Resistance{};
+};
+
 // The wall temperature profile of a pipe with general heat transfer: radial places 0..6, sections 0..n.
 struct CPipeWallHT {
     std::vector<std::array<double, 7>> profile;
@@ -146,8 +153,9 @@ struct SolverPipe {
     float DesignFactorLosses = 1;
     float AddLossK = 0;           // AddLossK(-1): fittings K with flow-dependent losses
     int16_t ResistanceGeometry = 0;  // 0 radial, 1 linear
-    std::array<int16_t, 7> HTResistanceOrder{0, 1, 2, 3, 4, 5, 6};
-    std::array<CHTResistance, 7> HTResistance{};
+    // Read only under heat transfer through the wall (the set-up gives them to those pipes alone): held apart, the
+    // other pipes carry a pointer in place of a quarter of the record.
+    HeldApart<PipeWallLayers> WallLayers;
     CPipeWallHT PipeWallHT;
     int16_t SolutionStatus = 0;
     std::array<int16_t, 3> JctIndexAtPipeEnd{};

@@ -174,7 +174,7 @@ TEST_F(SectionMarchTest, GeneralHeatTransferFollowsTheExponentialApproach) {
     pipe().RoughnessTypeSelect = 7;
     pipe().HeatTransferModel = 2;
     pipe().AmbientTemperatureDegR = 500;
-    pipe().HTResistance[1].Applied = true;
+    pipe().WallLayers->Resistance[1].Applied = true;
     pipe().InternalConvectionCoefUser = 2.0f;  // U = 2 Btu/hr-ft²-R through the film alone
     pipe().NumCompSectionsMin = 20;
     double flow = 0;

@@ -22,9 +22,10 @@ namespace {
 void loadWallLayers(const CPipe& m, SolverPipe& s) {
     const bool conductivityUnits = CommonStrings::IsStringDefined(m.ConductivityUnits);
     const float conductivityFactor = conductivityUnits ? Units::GetConductivityFactorToBtuPerHrFtR(m.ConductivityUnits) : 0.0f;
+    PipeWallLayers& wall = s.WallLayers;
     for (int16_t slot = 1; slot <= 6; ++slot) {
         const ::CHTResistance& from = m.HTResistance(slot);
-        CHTResistance& to = s.HTResistance[static_cast<size_t>(slot)];
+        CHTResistance& to = wall.Resistance[static_cast<size_t>(slot)];
         to.Applied = from.Applied;
         to.HTAreaRatio = from.HTAreaRatio > 0.0f ? from.HTAreaRatio : 1.0f;
         const float solverThickness = from.ThicknessFeet(1);
@@ -35,7 +36,7 @@ void loadWallLayers(const CPipe& m, SolverPipe& s) {
         to.Conductivity = !fromLibrary && from.Conductivity > 0.0f ? from.Conductivity * conductivityFactor : 0.0f;
         to.ConductivityEntry = fromLibrary ? m.WallConductivityIndex(slot) : int16_t{0};
         const int16_t position = m.HTResistanceOrder(slot);
-        s.HTResistanceOrder[static_cast<size_t>(slot)] = position >= 1 && position <= 6 ? position : slot;
+        wall.Order[static_cast<size_t>(slot)] = position >= 1 && position <= 6 ? position : slot;
     }
     const ::CHTResistance& outside = m.HTResistance(HTLayerKind::ExternalConvection);
     if (!(s.AmbientConvectionCoef > 0.0f) && outside.Applied && outside.ConvectionCoeff > 0.0f &&

@@ -75,13 +75,36 @@ TEST_F(SolverPipeFromModelTest, InsulatedPipeHandsItsLayersOver) {
     m.SetHTResistance(HTLayerKind::ExternalConvection, outside);
     LoadSolverPipesFromModel(testRun());
     const SolverPipe& s = flowData().Pipes[1];
-    const auto& layer = s.HTResistance[HTLayerKind::Insulation1];
+    const auto& layer = s.WallLayers.Read().Resistance[HTLayerKind::Insulation1];
     EXPECT_TRUE(layer.Applied);
     EXPECT_NEAR(layer.ThicknessFeetSolver, 0.05 * 3.28084, 1e-4);
     EXPECT_NEAR(layer.Conductivity, 0.045 * 0.577789, 1e-4);  // Btu/hr-ft-R
-    EXPECT_TRUE(s.HTResistance[HTLayerKind::ExternalConvection].Applied);
+    EXPECT_TRUE(s.WallLayers.Read().Resistance[HTLayerKind::ExternalConvection].Applied);
     EXPECT_NEAR(s.AmbientConvectionCoef, 10.0 * 0.176110, 5e-3);  // Btu/hr-ft2-R
-    EXPECT_FALSE(s.HTResistance[HTLayerKind::Insulation2].Applied);
+    EXPECT_FALSE(s.WallLayers.Read().Resistance[HTLayerKind::Insulation2].Applied);
+}
+
+// Only a pipe whose heat goes through its wall is given its layers; the others hold none and read the default
+// layers (none applied, each at its own place), which is what the wall routines would have found in them.
+TEST_F(SolverPipeFromModelTest, OnlyAPipeWithHeatThroughItsWallHoldsItsLayers) {
+    PipeListState().Pipes.assign(5, CPipe{});
+    for (int16_t p = 1; p <= 4; ++p) {
+        CPipe& m = PipeListState().Pipes[static_cast<size_t>(p)];
+        m.SetHeatTransferModel(static_cast<int16_t>(p - 1));
+        ::CHTResistance wall = m.HTResistance(HTLayerKind::Insulation1);
+        wall.Applied = true;
+        wall.Conductivity = 0.05f;
+        m.SetHTResistance(HTLayerKind::Insulation1, wall);
+    }
+    LoadSolverPipesFromModel(testRun());
+    for (int16_t p = 1; p <= 4; ++p) {
+        SCOPED_TRACE(p);
+        const SolverPipe& s = flowData().Pipes[static_cast<size_t>(p)];
+        const bool throughWall = p - 1 == 2;
+        EXPECT_EQ(s.WallLayers.Held(), throughWall);
+        EXPECT_EQ(s.WallLayers.Read().Resistance[HTLayerKind::Insulation1].Applied, throughWall);
+        for (size_t k = 0; k < 7; ++k) EXPECT_EQ(s.WallLayers.Read().Order[k], static_cast<int16_t>(k));
+    }
 }
 
 // An insulation layer whose conductivity comes from the shipped insulation library resists the heat flow as the

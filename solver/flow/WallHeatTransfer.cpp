@@ -13,8 +13,9 @@ using namespace detail;
 namespace {
 
 const CHTResistance& LayerAt(const SolverPipe& p, int position) {
-    const int16_t index = p.HTResistanceOrder[static_cast<size_t>(position)];
-    return p.HTResistance[static_cast<size_t>(index >= 0 && index <= 6 ? index : position)];
+    const PipeWallLayers& wall = p.WallLayers.Read();
+    const int16_t index = wall.Order[static_cast<size_t>(position)];
+    return wall.Resistance[static_cast<size_t>(index >= 0 && index <= 6 ? index : position)];
 }
 
 }  // namespace
@@ -117,7 +118,7 @@ void ComputeWallHeatTransfer(const FlowRun& run, int32_t pipe, double flow, doub
         for (int i = 2; i <= 5; ++i) {
             const CHTResistance& layer = LayerAt(p, i);
             if (!layer.Applied) continue;
-            const double k = p.WallConductivity(p.HTResistanceOrder[static_cast<size_t>(i)], meanTemperature(i));
+            const double k = p.WallConductivity(p.WallLayers.Read().Order[static_cast<size_t>(i)], meanTemperature(i));
             if (!(k > 0.0)) continue;
             if (p.ResistanceGeometry == 0) {
                 const double ro = r + layer.ThicknessFeet(1);

@@ -26,26 +26,26 @@ TEST_F(WallHeatTest, NoLayerAppliedGivesAnInfiniteCoefficient) {
 }
 
 TEST_F(WallHeatTest, UserFilmCoefficientTimesDesignFactor) {
-    pipe().HTResistance[1].Applied = true;
+    pipe().WallLayers->Resistance[1].Applied = true;
     pipe().InternalConvectionCoefUser = 50;
     pipe().DesignFactorHeatTransfer = 1.2f;
     EXPECT_NEAR(ComputeInternalConvectionCoefficient(testRun(), 1, 1e-3, 600, 100), 60, 1e-5);
     EXPECT_NEAR(ComputeInternalConvectionCoefficient(testRun(), 1, 100, 600, 100), 60, 1e-5);
-    pipe().HTResistance[1].Applied = false;
+    pipe().WallLayers->Resistance[1].Applied = false;
     EXPECT_EQ(ComputeInternalConvectionCoefficient(testRun(), 1, 100, 600, 100), -1);
 }
 
 // Film, a radial wall and the ambient film in series: 1/U = 1/hi + ri ln(ro/ri)/k + ri/(ro ho).
 TEST_F(WallHeatTest, RadialLayersInSeries) {
     SolverPipe& p = pipe();
-    p.HTResistance[1].Applied = true;
+    p.WallLayers->Resistance[1].Applied = true;
     p.InternalConvectionCoefUser = 20;
-    p.HTResistance[2].Applied = true;
-    p.HTResistance[2].ThicknessFeetSolver = 0.05f;
-    p.HTResistance[2].Conductivity = 25;
-    p.HTResistance[3].Applied = true;  // no thickness: no resistance
-    p.HTResistance[3].Conductivity = 0.05f;
-    p.HTResistance[6].Applied = true;
+    p.WallLayers->Resistance[2].Applied = true;
+    p.WallLayers->Resistance[2].ThicknessFeetSolver = 0.05f;
+    p.WallLayers->Resistance[2].Conductivity = 25;
+    p.WallLayers->Resistance[3].Applied = true;  // no thickness: no resistance
+    p.WallLayers->Resistance[3].Conductivity = 0.05f;
+    p.WallLayers->Resistance[6].Applied = true;
     p.AmbientConvectionCoef = 3;
     auto f = faces();
     double U = 0, hi = 0;
@@ -70,7 +70,7 @@ TEST_F(WallHeatTest, TransitionReynoldsNumberTakesTheMeanOfLaminarAndTurbulent) 
 }
 
 TEST_F(WallHeatTest, PrandtlExponentFollowsTheDirectionOfHeatFlow) {
-    pipe().HTResistance[1].Applied = true;
+    pipe().WallLayers->Resistance[1].Applied = true;
     const double flow = 5, P = 100;
     struct Case { double Tf, Ta, n; };
     for (const Case c : {Case{600, 600, 0.35}, Case{595, 600, 0.4}, Case{700, 600, 0.3}}) {
@@ -109,7 +109,7 @@ TEST_F(WallHeatTest, ConstantFluxAddsAtMostTheWholePipesHeat) {
         EXPECT_NEAR(out.h0, in.h0 + heat, 1e-9) << dL;
     }
     p.HeatTransferModel = 2;
-    p.HTResistance[1].Applied = true;
+    p.WallLayers->Resistance[1].Applied = true;
     p.InternalConvectionCoefUser = 5;
     PointState out = in;
     float cp = 0;

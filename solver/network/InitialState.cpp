@@ -41,7 +41,7 @@ void fail(const NetworkRun& run, const std::string& text) {
 
 // The flow at which the machine's curve falls to zero rise (lbm/s); 0 when it never does within reach.
 double zeroRiseFlow(const NetworkRun& run, int32_t jct) {
-    const CompressorMachine& c = SJ(run, jct).Compressor;
+    const CompressorMachine& c = SJ(run, jct).Compressor.Read();
     if (c.CompressorType != 0 || (c.Curve[0] == 0 && c.Curve[1] == 0 && c.Curve[2] == 0 && c.Curve[3] == 0 && c.Curve[4] == 0))
         return 0.0;
     double lo = 0.0, hi = 1.0;

@@ -66,7 +66,7 @@ double JunctionLossFactor(const NetworkRun& run, int32_t jct, int32_t pipe, doub
 double CompressorRiseAt(const NetworkRun& run, int32_t jct, double massFlow) {
     const int32_t suction = pipeAtPosition(run.net, jct, 1), discharge = pipeAtPosition(run.net, jct, 2);
     const CompressorSuction s = suctionState(run, jct, suction, discharge, massFlow);
-    return GetCompressorCurveValue(SJ(run, jct).Compressor, massFlow, -1.0, false, false, s);
+    return GetCompressorCurveValue(SJ(run, jct).Compressor.Read(), massFlow, -1.0, false, false, s);
 }
 
 int CompressorDirectionInLeg(const SetupNetwork& net, int32_t jct, int32_t leg) {
@@ -155,7 +155,7 @@ double SolveCompressorOutletState(const NetworkRun& run, int32_t jct, int32_t pi
         }
     }
     const int32_t suction = pipeAtPosition(run.net, jct, flow >= 0.0 ? 1 : 2);
-    CompressorMachine scratch = SJ(run, jct).Compressor;
+    CompressorMachine scratch = SJ(run, jct).Compressor.Read();
     CompressorMachine& machine = store ? SJ(run, jct).Compressor : scratch;
     const double P0in = j.OutputPressureStag, T0in = SJ(run, jct).OutputTemperatureStag;
     const SuctionInlet in = suctionInlet(run, jct, suction, P0in, T0in, h0, P, T, Z, k);
@@ -185,7 +185,7 @@ double SolveFlowSetCompressorOutletState(const NetworkRun& run, int32_t jct, int
                                          double& T0, double& h0, double& P, double& T, double& M, double& Z, double& k,
                                          bool store) {
     const int32_t suction = pipeAtPosition(run.net, jct, 1);
-    CompressorMachine scratch = SJ(run, jct).Compressor;
+    CompressorMachine scratch = SJ(run, jct).Compressor.Read();
     CompressorMachine& machine = store ? SJ(run, jct).Compressor : scratch;
     const double T0in = SJ(run, jct).OutputTemperatureStag;
     const SuctionInlet in = suctionInlet(run, jct, suction, run.net.Jct(jct).OutputPressureStag, T0in, h0, P, T, Z, k);
@@ -214,7 +214,7 @@ double GetCompressorDischargePressure(const NetworkRun& run, int32_t jct, bool s
 double GetCompressorCurveValue(const NetworkRun& run, int32_t jct, double W, bool force, double speed, bool staticBasis,
                                bool allowNegative, double density) {
     const SetupJct& j = run.net.Jct(jct);
-    const CompressorMachine& c = SJ(run, jct).Compressor;
+    const CompressorMachine& c = SJ(run, jct).Compressor.Read();
     const int32_t suction = pipeAtPosition(run.net, jct, 1), discharge = pipeAtPosition(run.net, jct, 2);
     const double Wu = std::max(W, 0.0) / std::max<int16_t>(c.NumberParallelPumps, 1);
     if (j.SpecialConditionSolver >= 1) return 0.0;
@@ -236,7 +236,7 @@ double GetCompressorCurveValue(const NetworkRun& run, int32_t jct, double W, boo
 }
 
 double GetCompressorRunoutFlow(const NetworkRun& run, int32_t jct) {
-    const CompressorMachine& c = SJ(run, jct).Compressor;
+    const CompressorMachine& c = SJ(run, jct).Compressor.Read();
     if (!CommonStrings::IsStringDefined(c.RunoutFlowUnits)) return 1e30;
     const double s = GetCompressorSpeedRatio(run, jct);
     if (c.RunoutFlowType != 0) return s * c.RunoutFlow * Units::GetMassFlowFactorToLbmPerSec(c.RunoutFlowUnits);
@@ -314,7 +314,7 @@ void UpdateCompressorBEP(const NetworkRun& run, int32_t jct) {
     const int32_t first = jct > 0 ? jct : 1, last = jct > 0 ? jct : run.net.NumJcts();
     for (int32_t j = first; j <= last && j <= run.net.NumJcts(); ++j) {
         if (!run.net.Jct(j).Is(T::CompressorFan) || static_cast<int32_t>(run.solve.Jcts.size()) <= j) continue;
-        const CompressorMachine& c = SJ(run, j).Compressor;
+        const CompressorMachine& c = SJ(run, j).Compressor.Read();
         if (c.CompressorType != static_cast<int16_t>(CompressorTypeCode::Curve) || c.PowerType != 1) continue;
         const int32_t suction = pipeAtPosition(run.net, j, 1);
         const double rho =
@@ -380,15 +380,15 @@ double ComputeCompressorControlSpeed(const NetworkRun& run, int32_t jct) {
         e = GetCompressorCurveValue(run, jct, W, false, -1.0, false, false, -1.0);
     else e = stagnationAt(discharge) - j.OutputPressureStag;
     const CompressorSuction s = suctionState(run, jct, suction, discharge, W);
-    return SOLVMOD::ComputeCompressorControlSpeed(SJ(run, jct).Compressor, W, e, s);
+    return SOLVMOD::ComputeCompressorControlSpeed(SJ(run, jct).Compressor.Read(), W, e, s);
 }
 
 double GetCompressorSpeedRatio(const NetworkRun& run, int32_t jct) {
     const SetupJct& j = run.net.Jct(jct);
     if (j.SpecialConditionSolver > 0) return 0.0;
-    if (j.IsFixedFlowCompressor && !CommonStrings::IsStringDefined(SJ(run, jct).Compressor.RunoutFlowUnits)) return 1.0;
+    if (j.IsFixedFlowCompressor && !CommonStrings::IsStringDefined(SJ(run, jct).Compressor.Read().RunoutFlowUnits)) return 1.0;
     const bool controlling = isCompressorControlling(j);
-    const double s = controlling ? ComputeCompressorControlSpeed(run, jct) : SJ(run, jct).Compressor.SpeedSolver;
+    const double s = controlling ? ComputeCompressorControlSpeed(run, jct) : SJ(run, jct).Compressor.Read().SpeedSolver;
     return std::isfinite(s) && s >= 0.0 ? s : 1.0;
 }
 
@@ -423,7 +423,7 @@ double NetworkJunctionPhysics::GetCompressorCurveValue(const PhysicsRun& run, in
     const int32_t suction = pipeAtPosition(net, jct, 1), discharge = pipeAtPosition(net, jct, 2);
     CompressorSuction s = suctionState(r, jct, suction, discharge, 0.0);
     const double density = s.Density > 0.0 ? s.Density : 1.0;
-    return SOLVMOD::GetCompressorCurveValue(SJ(r, jct).Compressor, volumetricFlow * density, -1.0, false, false, s);
+    return SOLVMOD::GetCompressorCurveValue(SJ(r, jct).Compressor.Read(), volumetricFlow * density, -1.0, false, false, s);
 }
 
 double NetworkJunctionPhysics::ComputeCompressorControlFlow(const PhysicsRun& run, int32_t jct) {

@@ -9,6 +9,7 @@
 #include "solver/flow/CompressorSolver.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/HeatExchangerHeat.h"
+#include "solver/flow/HeldApart.h"
 #include "solver/setup/IterationProgress.h"
 #include "solver/setup/SetupNetwork.h"
 #include "solver/setup/TrialSplit.h"
@@ -39,10 +40,10 @@ struct SolverJct {
     // The user's starting guesses; used only where defined.
     bool InitialPressureDefined = false, InitialTemperatureDefined = false;
     double InitialPressure = 0.0, InitialTemperature = 0.0;  // psia, °R
-    // Heat exchanger configuration and the heat rate it delivered.
-    HeatExchangerData HeatExchanger;
-    // Compressor or fan: the machine and its curve.
-    CompressorMachine Compressor;
+    // Heat exchanger configuration and the heat rate it delivered; compressor or fan: the machine and its curve.
+    // Two thirds of the record by value, and only those junctions have them: the set-up gives each its own.
+    HeldApart<HeatExchangerData> HeatExchanger;
+    HeldApart<CompressorMachine> Compressor;
     double OutputRg = 0.0;  // Btu/(lbm·°R) of the junction's fluid
     // Separator: removal rates (lbm/s) by component, 1..n; a negative rate removes all of it.
     std::vector<double> SeparatorRemoval;

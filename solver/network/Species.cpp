@@ -151,7 +151,7 @@ bool ConvertStandardFlowSettings(const NetworkRun& run) {
         } else if (j.Is(T::CompressorFan) && j.CompressorType == 2) {
             value = j.UserDesignFlowHead;
             if (static_cast<int32_t>(run.solve.Jcts.size()) > J)
-                machines = std::max<int16_t>(SJ(run, J).Compressor.NumberParallelPumps, 1);
+                machines = std::max<int16_t>(SJ(run, J).Compressor.Read().NumberParallelPumps, 1);
         } else if (j.Is(T::CompressorFan) && !j.IsFixedFlowCompressor && j.ControlType == 2) {
             value = j.UserControlValue;
         } else if (j.Is(T::ControlValve) && j.ValveType == kControlValveFCV) {

@@ -130,7 +130,8 @@ std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows(const NetworkRun& ru
         // temperature in it to show: copied for every pipe, they took 400 bytes a pipe that nothing read.
         if (solved.HeatTransferModel == kHeatTransferThroughWall)
             for (const auto& section : solved.PipeWallHT.profile) row.Wall.Profile.emplace_back(section.begin(), section.end());
-        for (size_t k = 0; k < solved.HTResistanceOrder.size(); ++k) row.Wall.ResistanceOrder[k] = solved.HTResistanceOrder[k];
+        const PipeWallLayers& layers = solved.WallLayers.Read();
+        for (size_t k = 0; k < layers.Order.size(); ++k) row.Wall.ResistanceOrder[k] = layers.Order[k];
         rows.push_back(std::move(row));
     }
     return rows;
