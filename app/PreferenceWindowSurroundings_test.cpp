@@ -79,7 +79,7 @@ private:
 
 TEST_F(PreferenceWindowsTest, OutputControlUserDefaultsAndFormatsGoThroughTheirFiles) {
     const std::string format = (temp.path() / "compact.dat").string();
-    OutputPreferenceForm form;
+    OutputPreferenceForm form(OpenModel());
     form.Show();
     form.SetApplicationDefaults();
     form.CMB_Digits.setText("6");
@@ -120,7 +120,7 @@ TEST_F(PreferenceWindowsTest, OutputControlTakesItsPreferencesFromTheDatabaseCho
     plant.DBField(DatabaseSection::OutputPreferences, SectionFlag::Inactive);
     DatabasesState().Databases.Clear();
     const int16_t position = DatabasesState().Databases.Add(plant);
-    OutputPreferenceForm form;
+    OutputPreferenceForm form(OpenModel());
     form.Show();
     EXPECT_TRUE(form.CHK_DB.enabled());
     EXPECT_EQ(form.CHK_DB.caption(), "&Database: Plant Data");
@@ -142,7 +142,7 @@ TEST_F(PreferenceWindowsTest, OutputControlTakesItsPreferencesFromTheDatabaseCho
 }
 
 TEST_F(PreferenceWindowsTest, ParameterPreferenceUserDefaultsGoThroughTheSettingsFile) {
-    ParameterPreferenceForm form;
+    ParameterPreferenceForm form(OpenModel());
     form.Show();
     form.TXT_DesignFactorPipe.setText("4");
     script.expectMessage(missingFileMessage());

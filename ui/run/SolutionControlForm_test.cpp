@@ -568,6 +568,7 @@ TEST_F(SolutionControlFormTest, ShowsAndStoresTheRecordOfTheModelHanded) {
         // The program's defaults fill the window only: the handed record stays until OK.
         f.BTN_AppDefaults.user().click();
         EXPECT_EQ(f.TXT_MaxIterations.text(), "1000000");
+        f.SSTab.user().choose(2);
         f.TXT_MaxIterations.user().type("654");
         f.BTN_OK.user().click();
     });
