@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "files/OutputControl.h"
 #include "files/OutputParameters.h"
 #include "files/VisualReportOptionFile.h"
@@ -759,7 +760,8 @@ void VisualOptionsForm::BTN_SameAsParent_Click() {
     for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) jctWords.push_back(JunctionAt(j)->ShowOnVR);
     const VisualReportControlRecord kept = FilesState().VisualReportControl;
     CollectDialog();
-    FilesState().ScenarioManager->ActiveScenario()->SetVRDataSameAsParent(static_cast<int16_t>(tool == 8 ? 0 : tool), mode_);
+    FilesState().ScenarioManager->ActiveScenario()->SetVRDataSameAsParent(
+        OpenModel(), static_cast<int16_t>(tool == 8 ? 0 : tool), mode_);
     loading_ = true;
     fillFromSettings();
     OPT_DisplayMode_Click(mode_);

@@ -37,6 +37,7 @@
 #include "ui/workspace/WorkspaceAtWork.h"
 #include "model/pipes/PipesState.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "model/pipes/CPipe.h"
 #include "solver/results/ResultsState.h"
 
@@ -82,7 +83,7 @@ public:
 class VisualReport : public workspacetest::WorkspaceTest {
 protected:
     void SetUp() override {
-        OUTPUT::BuildOutputParameterCatalogue();
+        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         savedSettings_ = FilesState().VisualReportControl;
         savedTransient_ = FilesState().TransientControl;
         savedAnalysis_ = FilesState().AnalysisType;
@@ -99,7 +100,7 @@ protected:
         FilesState().VisualReportControl = savedSettings_;
         FilesState().TransientControl = savedTransient_;
         FilesState().AnalysisType = savedAnalysis_;
-        OUTPUT::BuildOutputParameterCatalogue();
+        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
     }
     GRAPHICS::VisualReportTextContext context() const {
         GRAPHICS::VisualReportTextContext c;
