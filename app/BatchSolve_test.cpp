@@ -426,7 +426,7 @@ TEST_F(BatchSolve, AfterARunTheVisualReportShowsTheSolvedPressuresAndIsWrittenAs
         fs::copy_file(png, fs::path(keep) / png.filename(), fs::copy_options::overwrite_existing);
     GRAPHICS::ClearVisualReport(OpenModel(), report);
     FilesState().VisualReportControl = saved;
-    OUTPUT::BuildOutputParameterCatalogue();
+    OUTPUT::BuildOutputParameterCatalogue(OpenModel());
 }
 
 // A run's results are archived in its scenario by View Output, saved with the model and shown again, as they

@@ -21,6 +21,7 @@
 #include "units/Units.h"
 #include "testsupport/OwnObject.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "model/junctions/JunctionsState.h"
 #include "model/pipes/CPipe.h"
 
@@ -67,7 +68,7 @@ class CompressorCurveRealModel : public AirModelTest {
 protected:
     CompressorCurveRealModel() {
         Units::BuildUnitFamilies();
-        OUTPUT::BuildOutputParameterCatalogue();
+        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         FilesState().SolutionControl.FlowRelTol = 1e-6f;
         FilesState().SolutionControl.PresRelTol = 1e-6f;
         airTank(1, static_cast<float>(kTankPsia));

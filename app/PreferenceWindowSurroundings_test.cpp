@@ -28,6 +28,7 @@
 #include "model/pipes/PipesState.h"
 #include "files/databases/DatabasesState.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 
 namespace preference_windows_test {
 
@@ -40,7 +41,7 @@ protected:
         PipesModelState().ParameterPrefs = ParameterPreferences{};
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
             PipesModelState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, 0);
-        OUTPUT::BuildOutputParameterCatalogue();
+        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         FilesState().OutputControl = OutputControlRecord{};
         ModelDataState().ModelDataPrefs = ModelDataPreferences{};
     }
@@ -51,7 +52,7 @@ protected:
         PipeTemplateState().TemplatePipe.ParseMDParams(savedColumns_);
         SHELL::ShellState().INIFile = savedIniFile_;
         Document().ModelSavedFlag = savedModelSaved_;
-        OUTPUT::BuildOutputParameterCatalogue();
+        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         SettingsFixture::TearDown();
     }
     std::string missingFileMessage() const {

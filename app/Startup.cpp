@@ -502,7 +502,7 @@ void ConnectLayers() {
     Link<SuperfileDatabases>::set(&superfileDatabases);
     ConnectScenarioLoading();
     // the output parameters every output table and results file is built from
-    OUTPUT::BuildOutputParameterCatalogue();
+    OUTPUT::BuildOutputParameterCatalogue(OpenModel());
     // solver
     Link<ChemLib::ObjectConcentrations>::set(&solverConcentrations);
     Link<SOLVMOD::FlowPhysics>::set(&SOLVMOD::FlowPhysicsAdapter::Instance());

@@ -3,6 +3,7 @@
 #include "app/AdvancedFeatureSwitches.h"
 #include "design/goalseek/GoalSeekServices.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "ui/output/OutputForm.h"
 
 #include "files/OutputControl.h"
@@ -350,7 +351,7 @@ TEST(Startup, TheOutputWindowsTimeLabelIsSizedToTheWidestStepTime) {
     const bool wasLoaded = output.isLoaded();
     if (!wasLoaded) output.Load();
     output.LBL_TimeStep.setWidth(15);
-    OUTPUT::SizeTimeStepLabel(3);
+    OUTPUT::SizeTimeStepLabel(OpenModel(), 3);
     const int pixel = platform::ui::screen().twipsPerPixelX();
     int widest = 0;
     for (const char* time : {"0", "1.5", "3", "4.5"})

@@ -23,6 +23,7 @@
 #include "solver/run/ModelConnectionRecord.h"
 #include "units/Units.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "model/junctions/JunctionsState.h"
 
 #include <gtest/gtest.h>
@@ -102,7 +103,7 @@ class SystemCurveRealModel : public AirModelTest {
 protected:
     SystemCurveRealModel() {
         Units::BuildUnitFamilies();
-        OUTPUT::BuildOutputParameterCatalogue();
+        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         FilesState().SolutionControl.FlowRelTol = 1e-6f;
         FilesState().SolutionControl.PresRelTol = 1e-6f;
         auto& inflow = as<CJctFlowKnown>(add(3, 1));

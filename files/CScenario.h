@@ -20,6 +20,7 @@
 
 // One entry a scenario list shows: the text and the scenario's index in the manager.
 class CScenarioManager;
+class Model;
 
 struct ScenarioListItem {
     std::string Text;
@@ -226,7 +227,7 @@ public:
     void WriteScenarioSettings(std::ostream& file, int16_t scenarioNumber) const;
     void ReadScenarioSettings(std::istream& file, int16_t scenarioNumber, std::string& errorLocation);
     void ApplyScenarioSettings(int16_t scenarioIndex, SolutionControlRecord& record, std::string& errorText);
-    void SetSettingsSameAsParent(int16_t part) const;
+    void SetSettingsSameAsParent(const Model& model, int16_t part) const;
 
     void UpdateCurrentScenarioSysProps(bool forceFullBuild);
     void WriteScenarioFluids(std::ostream& file, int16_t scenarioNumber) const;
@@ -256,14 +257,14 @@ public:
     void WriteScenarioCostSettings(std::ostream& file, int16_t scenarioNumber) const;
     void ReadScenarioCostSettings(std::istream& file, int16_t scenarioNumber, std::string& errorLocation);
     void ApplyScenarioCostSettings(int16_t scenarioIndex, CostSettingsRecord& record, std::string& errorText) const;
-    void SetCostSettingsSameAsParent(int16_t part) const;
+    void SetCostSettingsSameAsParent(const Model& model, int16_t part) const;
 
     void UpdateCurrentScenarioOptCtrl(bool forceFullBuild);
     void WriteScenarioOptControl(std::ostream& file, int16_t scenarioNumber) const;
     void ReadScenarioOptControl(std::istream& file, int16_t scenarioNumber, int32_t OrigFileAppNum, float OrigFileVer,
                                 std::string& errorLocation);
     void ApplyScenarioOptControl(int16_t scenarioIndex, OptimizationControlRecord& record, std::string& errorText) const;
-    void SetOptControlSameAsParent(int16_t part) const;
+    void SetOptControlSameAsParent(const Model& model, int16_t part) const;
 
     void UpdateCurrentScenarioVQKCtrl(bool forceFullBuild);
     void WriteScenarioVQKControl(std::ostream& file, int16_t scenarioNumber) const;
@@ -273,14 +274,14 @@ public:
     // Part 1 the applied variables, 2 the applied goals, 3 the goal seek and control record, 0 all three: the
     // scenario's list becomes the parent's, and the goal seek records the list names (and only those) are
     // marked applied.
-    void SetVQKSameAsParent(int16_t part);
+    void SetVQKSameAsParent(const Model& model, int16_t part);
 
     void UpdateCurrentScenarioOutputData(bool forceFullBuild);
     void WriteScenarioOutput(std::ostream& file, int16_t scenarioNumber) const;
     void ReadScenarioOutput(std::istream& file, int16_t scenarioNumber, std::string& errorLocation, float OrigFileVer);
     void ApplyScenarioOutputData(int16_t scenarioIndex, OutputControlRecord& record, JctDeltaList& deltas,
                                  std::string& errorText) const;
-    void SetOutputDataSameAsParent(int16_t level) const;
+    void SetOutputDataSameAsParent(const Model& model, int16_t level) const;
 
     void UpdateCurrentScenarioVRControl(bool forceFullBuild);
     void WriteScenarioVRControl(std::ostream& file, int16_t scenarioNumber) const;
@@ -292,12 +293,12 @@ public:
     int16_t CheckDatabaseFluids();
     // The explanation the fluid-update question shows for the out-of-date fluids.
     static std::string FluidUpdateExplanation(const std::vector<std::string>& names);
-    void SetVRDataSameAsParent(int16_t level, int16_t kind) const;
+    void SetVRDataSameAsParent(const Model& model, int16_t level, int16_t kind) const;
     static std::string BuildVRShowOptionsText(const VisualReportControlRecord& record);
 
 private:
     // The working pipes' and junctions' visual-report switches and label places back to the parent's data.
-    static void objectsSameAsParent(bool pipeShow, bool jctShow, bool labels);
+    static void objectsSameAsParent(const Model& model, bool pipeShow, bool jctShow, bool labels);
     // The scenario whose lines an apply reads: this one for 0, else the manager's scenario at that index.
     const CScenario& linesOwner(int16_t scenarioIndex) const;
     // Stores complete records as differences from the manager's parent lists, with a deletion line for

@@ -3,6 +3,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "files/PreferenceValues.h"
 #include "files/OutputPreferenceKeys.h"
 #include "foundation/Fields.h"
@@ -57,11 +58,12 @@ bool tableDiffers(bool full, const OutputOrderList& own, const OutputOrderList& 
     return false;
 }
 
-void buildTable(KeyLineBuilder& b, const OutputTable& t, const OR& own, const OR& parent) {
-    if (!tableDiffers(b.full(), own.*(t.list), parent.*(t.list), *t.catalogue)) return;
+void buildTable(KeyLineBuilder& b, const FilesModuleState& files, const OutputTable& t, const OR& own, const OR& parent) {
+    const OutputParamCatalogue& catalogue = files.*(t.catalogue);
+    if (!tableDiffers(b.full(), own.*(t.list), parent.*(t.list), catalogue)) return;
     std::vector<std::string> units;
     for (int16_t id : (own.*(t.list)).ids()) {
-        const COutputParam* param = t.catalogue->param(id);
+        const COutputParam* param = catalogue.param(id);
         units.push_back(param ? param->Units : std::string("None"));
     }
     b.always(t.orderKey, joined((own.*(t.list)).ids()));
@@ -113,10 +115,11 @@ bool idListDiffers(const ParameterIdList& a, const ParameterIdList& b) {
 void CScenario::UpdateCurrentScenarioOutputData(bool forceFullBuild) {
     const OR& o = ScenarioOutputControl;
     const OR& p = ParentOutputControl;
+    const FilesModuleState& files = FilesState();
     KeyLineBuilder b(isFullBuild(forceFullBuild));
-    for (const OutputTable& t : kTablesBeforeCost) buildTable(b, t, o, p);
+    for (const OutputTable& t : kTablesBeforeCost) buildTable(b, files, t, o, p);
     for (const SwitchKey& s : kCostSwitches) b.add(s.key, integer(o.*(s.field)), o.*(s.field) != p.*(s.field));
-    buildTable(b, kHeatTransferTable, o, p);
+    buildTable(b, files, kHeatTransferTable, o, p);
     std::vector<std::string> general;
     bool anyGeneral = false;
     for (int16_t i = 1; i <= 15; ++i) {
@@ -218,9 +221,10 @@ void CScenario::ApplyScenarioOutputData(int16_t scenarioIndex, OutputControlReco
     }
 }
 
-void CScenario::SetOutputDataSameAsParent(int16_t level) const {
+void CScenario::SetOutputDataSameAsParent(const Model& model, int16_t level) const {
+    FilesModuleState& files = model.Files();
     const OR& p = ParentOutputControl;
-    OR& w = FilesState().OutputControl;
+    OR& w = files.OutputControl;
     auto doLevel = [level](int16_t n) { return level == 0 || level == n; };
     auto copyTable = [&](OutputOrderList OR::*list, OutputParamCatalogue& catalogue) {
         for (int16_t id = 1; id <= catalogue.size(); ++id) {
@@ -230,19 +234,19 @@ void CScenario::SetOutputDataSameAsParent(int16_t level) const {
         w.*list = p.*list;
     };
     if (doLevel(1)) {
-        copyTable(&OR::PipeTableParams, FilesState().PipeOutputParams);
-        copyTable(&OR::PipeHeatTransferParams, FilesState().PipeHeatTransferOutputParams);
+        copyTable(&OR::PipeTableParams, files.PipeOutputParams);
+        copyTable(&OR::PipeHeatTransferParams, files.PipeHeatTransferOutputParams);
     }
-    if (doLevel(2)) copyTable(&OR::JctTableParams, FilesState().JctOutputParams);
+    if (doLevel(2)) copyTable(&OR::JctTableParams, files.JctOutputParams);
     if (doLevel(3)) w.PipeTransientParams = p.PipeTransientParams;
     if (doLevel(4)) w.JctTransientParams = p.JctTransientParams;
-    if (doLevel(5)) copyTable(&OR::CompressorSummaryParams, FilesState().CompressorOutputParams);
-    if (doLevel(6)) copyTable(&OR::ValveSummaryParams, FilesState().ValveOutputParams);
-    if (doLevel(7)) copyTable(&OR::HeatExchSummaryParams, FilesState().HeatExchOutputParams);
-    if (doLevel(8)) copyTable(&OR::TankSummaryParams, FilesState().TankOutputParams);
-    if (doLevel(9)) copyTable(&OR::PipeOptimizationParams, FilesState().OptPipeOutputParams);
+    if (doLevel(5)) copyTable(&OR::CompressorSummaryParams, files.CompressorOutputParams);
+    if (doLevel(6)) copyTable(&OR::ValveSummaryParams, files.ValveOutputParams);
+    if (doLevel(7)) copyTable(&OR::HeatExchSummaryParams, files.HeatExchOutputParams);
+    if (doLevel(8)) copyTable(&OR::TankSummaryParams, files.TankOutputParams);
+    if (doLevel(9)) copyTable(&OR::PipeOptimizationParams, files.OptPipeOutputParams);
     if (doLevel(10)) {
-        copyTable(&OR::CostReportParams, FilesState().CostReportOutputParams);
+        copyTable(&OR::CostReportParams, files.CostReportOutputParams);
         for (const SwitchKey& s : kCostSwitches) w.*(s.field) = p.*(s.field);
     }
     if (doLevel(11)) {
@@ -254,7 +258,7 @@ void CScenario::SetOutputDataSameAsParent(int16_t level) const {
         for (const SwitchKey& s : kFormatSwitches) w.*(s.field) = p.*(s.field);
         w.TimeFormat = p.TimeFormat;
     }
-    if (doLevel(13)) FilesState().JctDeltas = ParentJctDeltas;
+    if (doLevel(13)) files.JctDeltas = ParentJctDeltas;
     if (level == 0) w.MultiScenOutput = p.MultiScenOutput;
 }
 
@@ -336,9 +340,9 @@ void CScenario::ApplyScenarioVRControl(int16_t scenarioIndex, VisualReportContro
     IOFILES::ReadVisualReportPreferenceValues(0, record, std::string(), errorText);
 }
 
-void CScenario::SetVRDataSameAsParent(int16_t level, int16_t kind) const {
+void CScenario::SetVRDataSameAsParent(const Model& model, int16_t level, int16_t kind) const {
     const VR& p = ParentVRControl;
-    VR& w = FilesState().VisualReportControl;
+    VR& w = model.Files().VisualReportControl;
     auto doLevel = [level](int16_t n) { return level == 0 || level == n; };
     const bool output = kind == 1;
     if (doLevel(1)) {
@@ -358,28 +362,30 @@ void CScenario::SetVRDataSameAsParent(int16_t level, int16_t kind) const {
         w.ColorMapOptions = p.ColorMapOptions;
         w.ColorMaps[output ? 1 : 0] = p.ColorMaps[output ? 1 : 0];
     }
-    if (doLevel(4) || doLevel(5) || doLevel(7)) objectsSameAsParent(doLevel(4), doLevel(5), doLevel(7));
+    if (doLevel(4) || doLevel(5) || doLevel(7)) objectsSameAsParent(model, doLevel(4), doLevel(5), doLevel(7));
 }
 
-void CScenario::objectsSameAsParent(bool pipeShow, bool jctShow, bool labels) {
-    const CScenarioManager* manager = FilesState().ScenarioManager.get();
+void CScenario::objectsSameAsParent(const Model& model, bool pipeShow, bool jctShow, bool labels) {
+    const CScenarioManager* manager = model.Files().ScenarioManager.get();
+    PipeListModuleState& pipes = model.PipeList();
+    JunctionsModuleState& junctions = model.JunctionList();
     if (manager == nullptr) return;
     // An object the parent does not have keeps its own values.
-    for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i) {
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(i)];
+    for (int16_t i = 1; i <= pipes.NumPipes && static_cast<size_t>(i) < pipes.Pipes.size(); ++i) {
+        CPipe& pipe = pipes.Pipes[static_cast<size_t>(i)];
         const int16_t at = manager->FindParentArrayIndex(SD::kPipe, pipe.Number());
         if (at == 0) continue;
         int16_t tag = 0;
         std::string record;
         manager->GetParentPipeInfo(at, tag, record);
-        PipeListState().Pipes[0] = CPipe();
-        PipeListState().Pipes[0].ParseData(record, 0);
-        if (pipeShow) pipe.ShowOnVR = PipeListState().Pipes[0].ShowOnVR;
-        if (labels) pipe.VRLabelX = PipeListState().Pipes[0].VRLabelX, pipe.VRLabelY = PipeListState().Pipes[0].VRLabelY;
+        pipes.Pipes[0] = CPipe();
+        pipes.Pipes[0].ParseData(record, 0);
+        if (pipeShow) pipe.ShowOnVR = pipes.Pipes[0].ShowOnVR;
+        if (labels) pipe.VRLabelX = pipes.Pipes[0].VRLabelX, pipe.VRLabelY = pipes.Pipes[0].VRLabelY;
     }
     if (!JunctionsProgramState().TemplateJct || !(jctShow || labels)) return;
-    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
-        CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(i)].get();
+    for (int16_t i = 1; i <= junctions.NumJcts && static_cast<size_t>(i) < junctions.Junctions.size(); ++i) {
+        CJctCommon* jct = junctions.Junctions[static_cast<size_t>(i)].get();
         if (jct == nullptr) continue;
         const int16_t at = manager->FindParentArrayIndex(SD::kJunction, jct->Number());
         if (at == 0) continue;

@@ -9,6 +9,7 @@
 #include "foundation/TextBasics.h"
 #include "units/UnitsConversion.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 
 #include <algorithm>
 #include <cmath>
@@ -204,9 +205,9 @@ void CScenario::ApplyScenarioCostSettings(int16_t scenarioIndex, CostSettingsRec
     if (reader.find("EnergyCostPerUnits", value)) record.EnergyCostPerUnits = value;
 }
 
-void CScenario::SetCostSettingsSameAsParent(int16_t part) const {
+void CScenario::SetCostSettingsSameAsParent(const Model& model, int16_t part) const {
     const CS& p = ParentCostSettings;
-    CS& w = FilesState().CostSettings;
+    CS& w = model.Files().CostSettings;
     auto doPart = [part](int16_t n) { return part == 0 || part == n; };
     if (doPart(1)) w.CostLevel = p.CostLevel;
     if (doPart(3)) w.CostDataType = p.CostDataType, w.NumCostTypes = p.NumCostTypes, w.CostTypes = p.CostTypes;
@@ -316,9 +317,9 @@ void CScenario::ApplyScenarioOptControl(int16_t scenarioIndex, OptimizationContr
     readParameterList(reader, "NumGeneticInfo", "GeneticInfo", record.GeneticInfo, true);
 }
 
-void CScenario::SetOptControlSameAsParent(int16_t part) const {
+void CScenario::SetOptControlSameAsParent(const Model& model, int16_t part) const {
     const OC& p = ParentOptControl;
-    OC& w = FilesState().OptimizationControl;
+    OC& w = model.Files().OptimizationControl;
     auto doPart = [part](int16_t n) { return part == 0 || part == n; };
     if (doPart(1)) w.Level = p.Level;
     if (doPart(2)) {
@@ -330,10 +331,10 @@ void CScenario::SetOptControlSameAsParent(int16_t part) const {
         w.NumObjectiveCostTypes = p.NumObjectiveCostTypes, w.ObjectiveCostTypes = p.ObjectiveCostTypes;
     }
     if (part == 0) w.DependentDesign = p.DependentDesign;
-    SetCostSettingsSameAsParent(part);
+    SetCostSettingsSameAsParent(model, part);
 }
 
-void CScenario::SetVQKSameAsParent(int16_t part) {
+void CScenario::SetVQKSameAsParent(const Model& model, int16_t part) {
     auto doPart = [part](int16_t n) { return part == 0 || part == n; };
     auto ids = [](const CDynArray<int32_t>& list) {
         std::vector<int32_t> out;
@@ -353,7 +354,7 @@ void CScenario::SetVQKSameAsParent(int16_t part) {
     }
     // The records the other part names keep their marks: they are handed back as they stood.
     if (records != nullptr && (doPart(1) || doPart(2))) records->ApplyRecords(variables, goals);
-    if (doPart(3)) FilesState().VqkControl = ParentVqkControl;
+    if (doPart(3)) model.Files().VqkControl = ParentVqkControl;
 }
 
 // --- goal seek and control ---

@@ -4,6 +4,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "files/InternalResultColumns.h"
 #include "files/PreferenceValues.h"
 #include "files/ScenarioKeyRules.h"
@@ -306,9 +307,9 @@ void CScenario::ApplyScenarioSettings(int16_t scenarioIndex, SolutionControlReco
     errorText.clear();
 }
 
-void CScenario::SetSettingsSameAsParent(int16_t part) const {
+void CScenario::SetSettingsSameAsParent(const Model& model, int16_t part) const {
     const SC& p = ParentSolutionControl;
-    SC& w = FilesState().SolutionControl;
+    SC& w = model.Files().SolutionControl;
     auto doPart = [part](int16_t n) { return part == 0 || part == n; };
     if (doPart(1)) {
         w.PresTolType = p.PresTolType, w.PresAbsTolType = p.PresAbsTolType, w.PresAbsTol = p.PresAbsTol;

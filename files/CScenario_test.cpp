@@ -11,6 +11,7 @@
 #include "files/ScenarioLinks.h"
 #include "foundation/ModelDocument.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 
 #include <algorithm>
 #include <map>
@@ -258,7 +259,7 @@ protected:
 };
 
 TEST_F(GoalSeekSameAsParent, VariablesPartTakesTheParentsListAndLeavesGoals) {
-    child.SetVQKSameAsParent(1);
+    child.SetVQKSameAsParent(OpenModel(), 1);
     EXPECT_EQ(listed(child.VQKVaraiblesApplied()), (std::vector<int32_t>{20, 40}));
     EXPECT_EQ(records.AppliedVariableIDs(), (std::vector<int32_t>{20}));
     EXPECT_EQ(listed(child.VQKGoalsApplied()), (std::vector<int32_t>{100}));
@@ -267,7 +268,7 @@ TEST_F(GoalSeekSameAsParent, VariablesPartTakesTheParentsListAndLeavesGoals) {
 }
 
 TEST_F(GoalSeekSameAsParent, AllPartsTakeGoalsAndTheSettingsToo) {
-    child.SetVQKSameAsParent(0);
+    child.SetVQKSameAsParent(OpenModel(), 0);
     EXPECT_EQ(records.AppliedVariableIDs(), (std::vector<int32_t>{20}));
     EXPECT_EQ(listed(child.VQKGoalsApplied()), (std::vector<int32_t>{200}));
     EXPECT_EQ(records.AppliedGoalIDs(), (std::vector<int32_t>{200}));
@@ -275,7 +276,7 @@ TEST_F(GoalSeekSameAsParent, AllPartsTakeGoalsAndTheSettingsToo) {
 }
 
 TEST_F(GoalSeekSameAsParent, SettingsPartLeavesTheAppliedMarks) {
-    child.SetVQKSameAsParent(3);
+    child.SetVQKSameAsParent(OpenModel(), 3);
     EXPECT_EQ(records.AppliedVariableIDs(), (std::vector<int32_t>{10, 30}));
     EXPECT_EQ(listed(child.VQKVaraiblesApplied()), (std::vector<int32_t>{10}));
     EXPECT_EQ(FilesState().VqkControl.Level, 3);

@@ -48,7 +48,7 @@ void SetupInternalResultColumns() {
     FilesState().InternalColumnOrder[1] = 1;
     if (COutputParam* length = FilesState().PipeSectionOutputParams.param(1)) {
         const COutputParam* pipeLength = FilesState().PipeOutputParams.param(kPipeLengthParam);
-        if (pipeLength && IsPipeParameterShown(kPipeLengthParam))
+        if (pipeLength && pipeLength->DisplayOrder > 0)
             length->Units = pipeLength->Units;
         else
             length->Units = Units::ActiveParameterPreferences().PreferredUnits[Units::LengthUnits];

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "files/ScenarioTestFixture.h"
 #include "platform/Link.h"
 #include "model/junctions/CJctTank.h"
@@ -198,14 +199,37 @@ TEST_F(VisualReportSameAsParent, PipesTakeTheParentsSwitchOrLabelPlaceByNumberAn
     PipeListState().NumPipes = 2;
 
     const CScenario& hot = *manager().Scenario(child);
-    hot.SetVRDataSameAsParent(4, 0);
+    hot.SetVRDataSameAsParent(OpenModel(), 4, 0);
     EXPECT_EQ(PipeListState().Pipes[1].ShowOnVR, 0);
     EXPECT_EQ(PipeListState().Pipes[1].VRLabelX, 7.0f);
     EXPECT_EQ(PipeListState().Pipes[2].ShowOnVR, 1);
 
-    hot.SetVRDataSameAsParent(7, 0);
+    hot.SetVRDataSameAsParent(OpenModel(), 7, 0);
     EXPECT_EQ(PipeListState().Pipes[1].VRLabelX, 40.0f);
     EXPECT_EQ(PipeListState().Pipes[2].VRLabelX, 8.0f);
+}
+
+// A window handed a held model copies the parent's switches into that model's pipes; the pipes of the model in
+// use keep theirs.
+TEST_F(VisualReportSameAsParent, AHeldModelsPipesTakeTheParentsValuesAndTheOpenModelsKeepTheirs) {
+    manager().Scenario(1)->AddStoredLine(2, pipe(12, 0, 40.0f).BuildData());
+    const int16_t child = addChild("Base Scenario", "Hot");
+    manager().BuildParentData(child, false);
+    PipeListState().Pipes.resize(1);
+    PipeListState().Pipes.push_back(pipe(12, 1, 7.0f));
+    PipeListState().NumPipes = 1;
+    PipeListModuleState heldPipes;
+    heldPipes.Pipes.resize(1);
+    heldPipes.Pipes.push_back(pipe(12, 1, 9.0f));
+    heldPipes.NumPipes = 1;
+    SystemPropertiesRecord heldSystem;
+    const Model held(heldPipes, JunctionsState(), FilesState(), heldSystem);
+
+    manager().Scenario(child)->SetVRDataSameAsParent(held, 0, 0);
+    EXPECT_EQ(heldPipes.Pipes[1].ShowOnVR, 0);
+    EXPECT_EQ(heldPipes.Pipes[1].VRLabelX, 40.0f);
+    EXPECT_EQ(PipeListState().Pipes[1].ShowOnVR, 1);
+    EXPECT_EQ(PipeListState().Pipes[1].VRLabelX, 7.0f);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "files/OutputParameters.h"
-#include "files/FilesState.h"
+#include "files/Model.h"
 
 namespace {
 
@@ -809,29 +809,31 @@ void buildTransient(OutputParamCatalogue& twin, const OutputParamCatalogue& base
 
 namespace OUTPUT {
 
-void BuildOutputParameterCatalogue() {
+void BuildOutputParameterCatalogue(const Model& model) {
     namespace O = OutputObjType;
-    buildBase({&FilesState().PipeOutputParams, 152, O::Pipe, kPipeRows, -1});
-    buildBase({&FilesState().JctOutputParams, 63, O::Junction, kJctRows, -1});
-    buildBase({&FilesState().PipeSectionOutputParams, 28, O::PipeSection, kPipeSectionRows, -1});
-    buildTransient(FilesState().PipeTransientOutputParams, FilesState().PipeOutputParams, {114}, "N/A");
-    buildBase({&FilesState().OptPipeOutputParams, 16, O::OptimizedPipe, kOptPipeRows, -1});
-    buildTransient(FilesState().JctTransientOutputParams, FilesState().JctOutputParams, {40}, "");
-    buildBase({&FilesState().CompressorOutputParams, 41, O::Compressor, kCompressorRows, -1});
-    buildTransient(FilesState().CompressorTransientOutputParams, FilesState().CompressorOutputParams, {15}, "N/A");
-    buildBase({&FilesState().ValveOutputParams, 21, O::Valve, kValveRows, -1});
-    buildTransient(FilesState().ValveTransientOutputParams, FilesState().ValveOutputParams, {12, 1, 11}, "N/A");
-    buildBase({&FilesState().HeatExchOutputParams, 22, O::HeatExchanger, kHeatExchRows, -1});
-    buildTransient(FilesState().HeatExchTransientOutputParams, FilesState().HeatExchOutputParams, {8}, "N/A");
-    buildBase({&FilesState().TankOutputParams, 7, O::Tank, kTankRows, -1});
-    buildTransient(FilesState().TankTransientOutputParams, FilesState().TankOutputParams, {1, 2}, "N/A");
-    buildBase({&FilesState().CostReportOutputParams, 14, O::CostReport, kCostReportRows, 0});
-    buildBase({&FilesState().PipeHeatTransferOutputParams, 20, O::PipeHeatTransfer, kPipeHeatTransferRows, -1});
+    FilesModuleState& files = model.Files();
+    buildBase({&files.PipeOutputParams, 152, O::Pipe, kPipeRows, -1});
+    buildBase({&files.JctOutputParams, 63, O::Junction, kJctRows, -1});
+    buildBase({&files.PipeSectionOutputParams, 28, O::PipeSection, kPipeSectionRows, -1});
+    buildTransient(files.PipeTransientOutputParams, files.PipeOutputParams, {114}, "N/A");
+    buildBase({&files.OptPipeOutputParams, 16, O::OptimizedPipe, kOptPipeRows, -1});
+    buildTransient(files.JctTransientOutputParams, files.JctOutputParams, {40}, "");
+    buildBase({&files.CompressorOutputParams, 41, O::Compressor, kCompressorRows, -1});
+    buildTransient(files.CompressorTransientOutputParams, files.CompressorOutputParams, {15}, "N/A");
+    buildBase({&files.ValveOutputParams, 21, O::Valve, kValveRows, -1});
+    buildTransient(files.ValveTransientOutputParams, files.ValveOutputParams, {12, 1, 11}, "N/A");
+    buildBase({&files.HeatExchOutputParams, 22, O::HeatExchanger, kHeatExchRows, -1});
+    buildTransient(files.HeatExchTransientOutputParams, files.HeatExchOutputParams, {8}, "N/A");
+    buildBase({&files.TankOutputParams, 7, O::Tank, kTankRows, -1});
+    buildTransient(files.TankTransientOutputParams, files.TankOutputParams, {1, 2}, "N/A");
+    buildBase({&files.CostReportOutputParams, 14, O::CostReport, kCostReportRows, 0});
+    buildBase({&files.PipeHeatTransferOutputParams, 20, O::PipeHeatTransfer, kPipeHeatTransferRows, -1});
 }
 
-int16_t FindCostReportRow(int16_t id) {
-    for (int16_t row = 1; row <= FilesState().CostReportOutputParams.size(); ++row)
-        if (FilesState().CostReportOutputParams.Params[row].ID == id) return row;
+int16_t FindCostReportRow(const Model& model, int16_t id) {
+    const OutputParamCatalogue& costReport = model.Files().CostReportOutputParams;
+    for (int16_t row = 1; row <= costReport.size(); ++row)
+        if (costReport.Params[row].ID == id) return row;
     return 0;
 }
 

@@ -7,6 +7,8 @@
 
 #include "files/OutputControl.h"
 
+class Model;
+
 // Object type codes of the catalogue's tables (ObjType of the base tables, GridType of the row index).
 namespace OutputObjType {
 constexpr int16_t Junction = 1;
@@ -24,9 +26,9 @@ constexpr int16_t Tank = 26;
 namespace OUTPUT {
 
 // Creates all sixteen tables afresh, each extended-time table after the base table it reads.
-void BuildOutputParameterCatalogue();
+void BuildOutputParameterCatalogue(const Model& model);
 
 // The row of the cost report table whose entry carries that id; 0 when none does.
-int16_t FindCostReportRow(int16_t id);
+int16_t FindCostReportRow(const Model& model, int16_t id);
 
 }  // namespace OUTPUT

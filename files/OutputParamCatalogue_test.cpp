@@ -9,6 +9,7 @@
 
 #include "files/OutputParameters.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 
 namespace {
 
@@ -409,7 +410,7 @@ std::vector<TableCase> baseTables() {
 
 class OutputCatalogue : public ::testing::Test {
 protected:
-    void SetUp() override { OUTPUT::BuildOutputParameterCatalogue(); }
+    void SetUp() override { OUTPUT::BuildOutputParameterCatalogue(OpenModel()); }
 };
 
 void expectEnglishCopies(const COutputParam& p, const std::string& where) {
@@ -618,13 +619,13 @@ TEST_F(OutputCatalogue, HeadersGainTheirUnitLineOnlyOnceAUnitIsChosen) {
     nonRecurring.Units = "$";
     EXPECT_EQ(nonRecurring.HeaderText(), "Non-Recur\r\nSub Total\r\n($)");
     // A rebuild starts every table afresh.
-    OUTPUT::BuildOutputParameterCatalogue();
+    OUTPUT::BuildOutputParameterCatalogue(OpenModel());
     EXPECT_EQ(FilesState().PipeOutputParams.Params[8].HeaderText(), "P Static In");
 }
 
 TEST_F(OutputCatalogue, CostReportEntriesCarryTheirOwnNumbers) {
     const std::pair<int16_t, int16_t> cases[] = {{10, 3}, {20, 11}, {1, 1}, {23, 14}, {3, 0}, {0, 0}, {18, 0}};
-    for (const auto& [id, row] : cases) EXPECT_EQ(OUTPUT::FindCostReportRow(id), row) << id;
+    for (const auto& [id, row] : cases) EXPECT_EQ(OUTPUT::FindCostReportRow(OpenModel(), id), row) << id;
     EXPECT_EQ(FilesState().CostReportOutputParams.Params[3].ID, 10);
     EXPECT_EQ(FilesState().CostReportOutputParams.Params[11].ID, 20);
     // Material cost and the four quantity columns share a position; only one of them shows at a time.

@@ -6,7 +6,7 @@
 #include "files/SettingsRecords.h"
 #include "foundation/NumberText.h"
 #include "units/Units.h"
-#include "files/FilesState.h"
+#include "files/Model.h"
 
 namespace OUTPUT {
 
@@ -37,18 +37,23 @@ bool isShown(const OutputParamCatalogue& catalogue, int16_t id) {
     return p == nullptr || p->DisplayOrder > 0;
 }
 
-OutputParamCatalogue* const kSavedTables[] = {&FilesState().PipeOutputParams,     &FilesState().JctOutputParams,      &FilesState().CompressorOutputParams,
-                                              &FilesState().ValveOutputParams,    &FilesState().HeatExchOutputParams, &FilesState().OptPipeOutputParams,
-                                              &FilesState().CostReportOutputParams, &FilesState().PipeHeatTransferOutputParams};
+// The tables whose selection the output control form saves and restores: the steady tables but the tank table.
+OutputParamCatalogue FilesModuleState::* const kSavedTables[] = {
+    &FilesModuleState::PipeOutputParams,      &FilesModuleState::JctOutputParams,
+    &FilesModuleState::CompressorOutputParams, &FilesModuleState::ValveOutputParams,
+    &FilesModuleState::HeatExchOutputParams,   &FilesModuleState::OptPipeOutputParams,
+    &FilesModuleState::CostReportOutputParams, &FilesModuleState::PipeHeatTransferOutputParams};
 
 }  // namespace
 
-bool IsPipeParameterShown(int16_t id) { return isShown(FilesState().PipeOutputParams, id); }
-bool IsJunctionParameterShown(int16_t id) { return isShown(FilesState().JctOutputParams, id); }
+bool IsPipeParameterShown(const Model& model, int16_t id) { return isShown(model.Files().PipeOutputParams, id); }
+bool IsJunctionParameterShown(const Model& model, int16_t id) { return isShown(model.Files().JctOutputParams, id); }
 
-void SaveOrRestoreOutputSelections(int16_t action) {
-    for (OutputParamCatalogue* table : kSavedTables)
-        for (int16_t id = 1; id <= table->size(); ++id) table->Params[id].SetTempVariables(action);
+void SaveOrRestoreOutputSelections(const Model& model, int16_t action) {
+    for (OutputParamCatalogue FilesModuleState::*member : kSavedTables) {
+        OutputParamCatalogue& table = model.Files().*member;
+        for (int16_t id = 1; id <= table.size(); ++id) table.Params[id].SetTempVariables(action);
+    }
 }
 
 void ValidateListedUnits(OutputParamCatalogue& catalogue, int16_t count, const std::vector<int16_t>& list) {
@@ -67,23 +72,24 @@ void ValidateListedUnits(OutputParamCatalogue& catalogue, const OutputOrderList&
     ValidateListedUnits(catalogue, list.Count, list.Ids);
 }
 
-void ValidateOutputParameterUnits() {
-    OutputControlRecord& o = FilesState().OutputControl;
-    ValidateListedUnits(FilesState().PipeOutputParams, o.PipeTableParams);
-    ValidateListedUnits(FilesState().JctOutputParams, o.JctTableParams);
-    ValidateListedUnits(FilesState().PipeTransientOutputParams, o.PipeTransientParams);
-    ValidateListedUnits(FilesState().JctTransientOutputParams, o.JctTransientParams);
-    ValidateListedUnits(FilesState().CompressorOutputParams, o.CompressorSummaryParams);
-    ValidateListedUnits(FilesState().HeatExchOutputParams, o.HeatExchSummaryParams);
-    ValidateListedUnits(FilesState().ValveOutputParams, o.ValveSummaryParams);
-    ValidateListedUnits(FilesState().TankOutputParams, o.TankSummaryParams);
-    ValidateListedUnits(FilesState().CompressorTransientOutputParams, o.CompressorTransientParams);
-    ValidateListedUnits(FilesState().HeatExchTransientOutputParams, o.HeatExchTransientParams);
-    ValidateListedUnits(FilesState().ValveTransientOutputParams, o.ValveTransientParams);
-    ValidateListedUnits(FilesState().TankTransientOutputParams, o.TankTransientParams);
-    ValidateListedUnits(FilesState().OptPipeOutputParams, o.PipeOptimizationParams);
-    ValidateListedUnits(FilesState().CostReportOutputParams, o.CostReportParams);
-    ValidateListedUnits(FilesState().PipeHeatTransferOutputParams, o.PipeHeatTransferParams);
+void ValidateOutputParameterUnits(const Model& model) {
+    FilesModuleState& files = model.Files();
+    OutputControlRecord& o = files.OutputControl;
+    ValidateListedUnits(files.PipeOutputParams, o.PipeTableParams);
+    ValidateListedUnits(files.JctOutputParams, o.JctTableParams);
+    ValidateListedUnits(files.PipeTransientOutputParams, o.PipeTransientParams);
+    ValidateListedUnits(files.JctTransientOutputParams, o.JctTransientParams);
+    ValidateListedUnits(files.CompressorOutputParams, o.CompressorSummaryParams);
+    ValidateListedUnits(files.HeatExchOutputParams, o.HeatExchSummaryParams);
+    ValidateListedUnits(files.ValveOutputParams, o.ValveSummaryParams);
+    ValidateListedUnits(files.TankOutputParams, o.TankSummaryParams);
+    ValidateListedUnits(files.CompressorTransientOutputParams, o.CompressorTransientParams);
+    ValidateListedUnits(files.HeatExchTransientOutputParams, o.HeatExchTransientParams);
+    ValidateListedUnits(files.ValveTransientOutputParams, o.ValveTransientParams);
+    ValidateListedUnits(files.TankTransientOutputParams, o.TankTransientParams);
+    ValidateListedUnits(files.OptPipeOutputParams, o.PipeOptimizationParams);
+    ValidateListedUnits(files.CostReportOutputParams, o.CostReportParams);
+    ValidateListedUnits(files.PipeHeatTransferOutputParams, o.PipeHeatTransferParams);
 }
 
 void CompactAppDefaults(int16_t size, OutputParamCatalogue& catalogue) {
@@ -99,8 +105,8 @@ void CompactAppDefaults(int16_t size, OutputParamCatalogue& catalogue) {
     }
 }
 
-bool IsOutputGroupAvailable(int32_t group, int16_t objType) {
-    const OutputParamCatalogue& table = objType == 2 ? FilesState().PipeOutputParams : FilesState().JctOutputParams;
+bool IsOutputGroupAvailable(const Model& model, int32_t group, int16_t objType) {
+    const OutputParamCatalogue& table = objType == 2 ? model.Files().PipeOutputParams : model.Files().JctOutputParams;
     for (int16_t id = 1; id <= table.size(); ++id)
         if (table.Params[id].OutputGroup == group && table.Params[id].DisplayOrder >= 0) return true;
     return false;
@@ -113,36 +119,36 @@ std::string GetOutputGroupName(int32_t group) {
     return group >= 1 && group <= 12 ? kNames[group] : std::string();
 }
 
-std::string GetPipeParamCtrlName(int16_t id) {
-    const COutputParam* p = FilesState().PipeOutputParams.param(id);
+std::string GetPipeParamCtrlName(const Model& model, int16_t id) {
+    const COutputParam* p = model.Files().PipeOutputParams.param(id);
     return p ? p->OutputCtrlName : std::string();
 }
 
-std::string GetJunctionParamCtrlName(int16_t id) {
-    const COutputParam* p = FilesState().JctOutputParams.param(id);
+std::string GetJunctionParamCtrlName(const Model& model, int16_t id) {
+    const COutputParam* p = model.Files().JctOutputParams.param(id);
     return p ? p->OutputCtrlName : std::string();
 }
 
 namespace {
 
-const ParameterIdList& visualReportList(int16_t objType, int16_t set) {
-    const VisualReportControlRecord& vr = FilesState().VisualReportControl;
+const ParameterIdList& visualReportList(const Model& model, int16_t objType, int16_t set) {
+    const VisualReportControlRecord& vr = model.Files().VisualReportControl;
     if (set == 0) return objType == 2 ? vr.PipeInput : vr.JctInput;
     return objType == 2 ? vr.PipeOutput : vr.JctOutput;
 }
 
 }  // namespace
 
-int16_t FindParameterInVisualReportList(int16_t objType, int16_t set, int16_t id) {
-    const ParameterIdList& list = visualReportList(objType, set);
+int16_t FindParameterInVisualReportList(const Model& model, int16_t objType, int16_t set, int16_t id) {
+    const ParameterIdList& list = visualReportList(model, objType, set);
     for (int16_t i = 1; i <= list.Count && i < static_cast<int16_t>(list.Ids.size()); ++i)
         if (list.Ids[i] == id) return i;
     return 0;
 }
 
-int16_t CountVisualReportUnitEntries(int16_t objType, int16_t set) {
-    const ParameterIdList& list = visualReportList(objType, set);
-    const OutputParamCatalogue& table = objType == 2 ? FilesState().PipeOutputParams : FilesState().JctOutputParams;
+int16_t CountVisualReportUnitEntries(const Model& model, int16_t objType, int16_t set) {
+    const ParameterIdList& list = visualReportList(model, objType, set);
+    const OutputParamCatalogue& table = objType == 2 ? model.Files().PipeOutputParams : model.Files().JctOutputParams;
     int16_t count = 0;
     for (int16_t i = 1; i <= list.Count && i < static_cast<int16_t>(list.Ids.size()); ++i)
         if (const COutputParam* p = table.param(list.Ids[i]); p && p->UsesUnits) ++count;

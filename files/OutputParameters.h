@@ -9,6 +9,8 @@
 
 #include "files/OutputControl.h"
 
+class Model;
+
 namespace OUTPUT {
 
 // Fills list(1..size) with the ids whose DisplayOrder is 1 or more, in display order (of two equal
@@ -17,18 +19,18 @@ namespace OUTPUT {
 void BuildDisplayOrderList(OutputParamCatalogue& catalogue, int16_t size, std::vector<int16_t>& list, int16_t& count);
 
 // True when the parameter is shown; an id outside the catalogue also answers true.
-bool IsPipeParameterShown(int16_t id);
-bool IsJunctionParameterShown(int16_t id);
+bool IsPipeParameterShown(const Model& model, int16_t id);
+bool IsJunctionParameterShown(const Model& model, int16_t id);
 
 // SetTempVariables(action) on every parameter of the eight steady tables but the tank table.
-void SaveOrRestoreOutputSelections(int16_t action);
+void SaveOrRestoreOutputSelections(const Model& model, int16_t action);
 
 // Gives every listed parameter with units a unit of its own family: a unit text that is unset or of
 // another family becomes the family's preferred unit. A list stops at the first id outside its catalogue.
 void ValidateListedUnits(OutputParamCatalogue& catalogue, int16_t count, const std::vector<int16_t>& list);
 void ValidateListedUnits(OutputParamCatalogue& catalogue, const OutputOrderList& list);
 // All fifteen tables with their order lists of OutputControl.
-void ValidateOutputParameterUnits();
+void ValidateOutputParameterUnits(const Model& model);
 
 // The ids a table shows for its order list: the list's own, or for a list left empty (a model that never chose
 // its columns) the parameters the program shows by default, offered and with a positive AppDefault, in that order.
@@ -40,19 +42,21 @@ void CompactAppDefaults(int16_t size, OutputParamCatalogue& catalogue);
 
 // objType 2 searches the pipe table, any other value the junction table: true when an offered
 // parameter (DisplayOrder 0 or more) belongs to the group.
-bool IsOutputGroupAvailable(int32_t group, int16_t objType);
-inline bool OutputGroupHasParameters(int32_t group, int16_t objType) { return IsOutputGroupAvailable(group, objType); }
+bool IsOutputGroupAvailable(const Model& model, int32_t group, int16_t objType);
+inline bool OutputGroupHasParameters(const Model& model, int32_t group, int16_t objType) {
+    return IsOutputGroupAvailable(model, group, objType);
+}
 
 // "Pressure" (1) to "Other" (12); the empty text for any other number.
 std::string GetOutputGroupName(int32_t group);
 
-std::string GetPipeParamCtrlName(int16_t id);
-std::string GetJunctionParamCtrlName(int16_t id);
+std::string GetPipeParamCtrlName(const Model& model, int16_t id);
+std::string GetJunctionParamCtrlName(const Model& model, int16_t id);
 
 // The visual report's parameter lists: set 0 input, 1 output; objType 2 the pipe list, else the junction list.
 // Position (1-based) of the first entry equal to id, 0 when none.
-int16_t FindParameterInVisualReportList(int16_t objType, int16_t set, int16_t id);
+int16_t FindParameterInVisualReportList(const Model& model, int16_t objType, int16_t set, int16_t id);
 // Entries with an id inside their catalogue whose parameter carries units.
-int16_t CountVisualReportUnitEntries(int16_t objType, int16_t set);
+int16_t CountVisualReportUnitEntries(const Model& model, int16_t objType, int16_t set);
 
 }  // namespace OUTPUT

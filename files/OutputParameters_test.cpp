@@ -2,22 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "files/OutputParamCatalogue.h"
 #include "files/SettingsRecords.h"
 #include "units/UnitsTestFixture.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 
 namespace {
 
 class OutputParameters : public UnitsTest {
 protected:
-    OutputParameters() { OUTPUT::BuildOutputParameterCatalogue(); }
+    OutputParameters() { OUTPUT::BuildOutputParameterCatalogue(OpenModel()); }
     ~OutputParameters() override {
         FilesState().OutputControl = OutputControlRecord{};
         FilesState().VisualReportControl = VisualReportControlRecord{};
-        OUTPUT::BuildOutputParameterCatalogue();
+        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
     }
 };
 
@@ -130,38 +132,63 @@ TEST(OutputGroups, Names) {
 TEST_F(OutputParameters, ShownTestsAndGroupsFollowTheDisplayOrders) {
     FilesState().PipeOutputParams.Params[8].DisplayOrder = 2;
     FilesState().JctOutputParams.Params[1].DisplayOrder = 1;
-    EXPECT_TRUE(OUTPUT::IsPipeParameterShown(8));
-    EXPECT_FALSE(OUTPUT::IsPipeParameterShown(9));
-    EXPECT_FALSE(OUTPUT::IsPipeParameterShown(16));
-    EXPECT_TRUE(OUTPUT::IsPipeParameterShown(200));  // a failed read answers true
-    EXPECT_TRUE(OUTPUT::IsJunctionParameterShown(1));
-    EXPECT_FALSE(OUTPUT::IsJunctionParameterShown(2));
-    EXPECT_EQ(OUTPUT::GetPipeParamCtrlName(114), "Pipe Name");
-    EXPECT_EQ(OUTPUT::GetJunctionParamCtrlName(29), "Mass Flow Rate Through Junction");
-    EXPECT_EQ(OUTPUT::GetJunctionParamCtrlName(64), "");
+    EXPECT_TRUE(OUTPUT::IsPipeParameterShown(OpenModel(), 8));
+    EXPECT_FALSE(OUTPUT::IsPipeParameterShown(OpenModel(), 9));
+    EXPECT_FALSE(OUTPUT::IsPipeParameterShown(OpenModel(), 16));
+    EXPECT_TRUE(OUTPUT::IsPipeParameterShown(OpenModel(), 200));  // a failed read answers true
+    EXPECT_TRUE(OUTPUT::IsJunctionParameterShown(OpenModel(), 1));
+    EXPECT_FALSE(OUTPUT::IsJunctionParameterShown(OpenModel(), 2));
+    EXPECT_EQ(OUTPUT::GetPipeParamCtrlName(OpenModel(), 114), "Pipe Name");
+    EXPECT_EQ(OUTPUT::GetJunctionParamCtrlName(OpenModel(), 29), "Mass Flow Rate Through Junction");
+    EXPECT_EQ(OUTPUT::GetJunctionParamCtrlName(OpenModel(), 64), "");
 
     // No pipe parameter is in group 6 ("Entropy"); the optimization group holds only entry 121.
-    EXPECT_FALSE(OUTPUT::IsOutputGroupAvailable(6, 2));
-    EXPECT_TRUE(OUTPUT::IsOutputGroupAvailable(11, 2));
+    EXPECT_FALSE(OUTPUT::IsOutputGroupAvailable(OpenModel(), 6, 2));
+    EXPECT_TRUE(OUTPUT::IsOutputGroupAvailable(OpenModel(), 11, 2));
     FilesState().PipeOutputParams.Params[121].DisplayOrder = -1;
-    EXPECT_FALSE(OUTPUT::IsOutputGroupAvailable(11, 2));
-    EXPECT_TRUE(OUTPUT::IsOutputGroupAvailable(11, 1));  // junction 43
-    EXPECT_TRUE(OUTPUT::OutputGroupHasParameters(9, 7));
+    EXPECT_FALSE(OUTPUT::IsOutputGroupAvailable(OpenModel(), 11, 2));
+    EXPECT_TRUE(OUTPUT::IsOutputGroupAvailable(OpenModel(), 11, 1));  // junction 43
+    EXPECT_TRUE(OUTPUT::OutputGroupHasParameters(OpenModel(), 9, 7));
 }
 
 TEST_F(OutputParameters, SavingAndRestoringCoversTheSteadyTablesButTanks) {
-    OUTPUT::SaveOrRestoreOutputSelections(1);
+    OUTPUT::SaveOrRestoreOutputSelections(OpenModel(), 1);
     FilesState().PipeOutputParams.Params[8].DisplayOrder = 4;
     FilesState().PipeOutputParams.Params[8].Units = "psia";
     FilesState().CostReportOutputParams.Params[3].DisplayOrder = 2;
     FilesState().TankOutputParams.Params[3].DisplayOrder = 6;
     FilesState().PipeTransientOutputParams.Params[8].DisplayOrder = 6;
-    OUTPUT::SaveOrRestoreOutputSelections(2);
+    OUTPUT::SaveOrRestoreOutputSelections(OpenModel(), 2);
     EXPECT_EQ(FilesState().PipeOutputParams.Params[8].DisplayOrder, 0);
     EXPECT_EQ(FilesState().PipeOutputParams.Params[8].Units, "None");
     EXPECT_EQ(FilesState().CostReportOutputParams.Params[3].DisplayOrder, 0);
     EXPECT_EQ(FilesState().TankOutputParams.Params[3].DisplayOrder, 6);
     EXPECT_EQ(FilesState().PipeTransientOutputParams.Params[8].DisplayOrder, 6);
+}
+
+// A model other than the one in use: its catalogues are built, read, saved and restored; the catalogues of the
+// model in use are left alone.
+TEST_F(OutputParameters, AHeldModelsCataloguesAreTheOnesReadAndRestored) {
+    PipeListModuleState pipes;
+    JunctionsModuleState junctions;
+    auto files = std::make_unique<FilesModuleState>();
+    SystemPropertiesRecord system;
+    const Model held(pipes, junctions, *files, system);
+    OUTPUT::BuildOutputParameterCatalogue(held);
+    ASSERT_EQ(files->PipeOutputParams.param(114)->OutputCtrlName, "Pipe Name");
+    files->PipeOutputParams.Params[8].DisplayOrder = 2;
+    FilesState().PipeOutputParams.Params[8].DisplayOrder = 0;
+    EXPECT_TRUE(OUTPUT::IsPipeParameterShown(held, 8));
+    EXPECT_FALSE(OUTPUT::IsPipeParameterShown(OpenModel(), 8));
+
+    OUTPUT::SaveOrRestoreOutputSelections(held, 1);
+    files->PipeOutputParams.Params[8].DisplayOrder = 5;
+    files->ValveOutputParams.Params[3].Units = "psid";
+    FilesState().PipeOutputParams.Params[8].DisplayOrder = 3;
+    OUTPUT::SaveOrRestoreOutputSelections(held, 2);
+    EXPECT_EQ(files->PipeOutputParams.Params[8].DisplayOrder, 2);
+    EXPECT_EQ(files->ValveOutputParams.Params[3].Units, "None");
+    EXPECT_EQ(FilesState().PipeOutputParams.Params[8].DisplayOrder, 3);
 }
 
 TEST_F(OutputParameters, ListedUnitsAreMadeUnitsOfTheirFamily) {
@@ -179,7 +206,7 @@ TEST_F(OutputParameters, ListedUnitsAreMadeUnitsOfTheirFamily) {
     FilesState().OutputControl.JctTableParams.assign({1, 99, 2});
     FilesState().PipeTransientOutputParams.Params[8].Units = "None";
     FilesState().OutputControl.PipeTransientParams.assign({8});
-    OUTPUT::ValidateOutputParameterUnits();
+    OUTPUT::ValidateOutputParameterUnits(OpenModel());
     EXPECT_EQ(FilesState().PipeOutputParams.Params[8].Units, "kPa");
     EXPECT_EQ(FilesState().PipeOutputParams.Params[9].Units, "psia");
     EXPECT_EQ(FilesState().PipeOutputParams.Params[10].Units, "psia");
@@ -203,10 +230,10 @@ TEST_F(OutputParameters, VisualReportLists) {
         int16_t objType, set, id, position;
     } finds[] = {{2, 0, 102, 2}, {2, 0, 8, 0}, {2, 1, 4, 4}, {1, 1, 2, 3}, {7, 1, 40, 1}, {1, 0, 40, 0}};
     for (const auto& f : finds)
-        EXPECT_EQ(OUTPUT::FindParameterInVisualReportList(f.objType, f.set, f.id), f.position) << f.id;
-    EXPECT_EQ(OUTPUT::CountVisualReportUnitEntries(2, 0), 2);  // two lengths; roughness and name carry none
-    EXPECT_EQ(OUTPUT::CountVisualReportUnitEntries(2, 1), 2);  // 300 lies outside the table
-    EXPECT_EQ(OUTPUT::CountVisualReportUnitEntries(1, 1), 2);
+        EXPECT_EQ(OUTPUT::FindParameterInVisualReportList(OpenModel(), f.objType, f.set, f.id), f.position) << f.id;
+    EXPECT_EQ(OUTPUT::CountVisualReportUnitEntries(OpenModel(), 2, 0), 2);  // two lengths; roughness and name carry none
+    EXPECT_EQ(OUTPUT::CountVisualReportUnitEntries(OpenModel(), 2, 1), 2);  // 300 lies outside the table
+    EXPECT_EQ(OUTPUT::CountVisualReportUnitEntries(OpenModel(), 1, 1), 2);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ struct OutputTable {
     const char* orderKey;
     const char* unitsKey;
     OutputOrderList OutputControlRecord::*list;
-    OutputParamCatalogue* catalogue;
+    OutputParamCatalogue FilesModuleState::*catalogue;
     // The catalogue's own order stands in when the key is missing (the pipe, junction and heat transfer tables).
     bool builtInWhenMissing;
 };
@@ -26,19 +26,19 @@ struct SwitchKey {
 };
 
 inline const OutputTable kTablesBeforeCost[] = {
-    {"Pipe Data Order", "Pipe Data Units", &OutputRecord::PipeTableParams, &FilesState().PipeOutputParams, true},
-    {"Junction Data Order", "Junction Data Units", &OutputRecord::JctTableParams, &FilesState().JctOutputParams, true},
+    {"Pipe Data Order", "Pipe Data Units", &OutputRecord::PipeTableParams, &FilesModuleState::PipeOutputParams, true},
+    {"Junction Data Order", "Junction Data Units", &OutputRecord::JctTableParams, &FilesModuleState::JctOutputParams, true},
     {"Compressor Summary Order", "Compressor Summary Units", &OutputRecord::CompressorSummaryParams,
-     &FilesState().CompressorOutputParams, false},
-    {"Valve Summary Order", "Valve Summary Units", &OutputRecord::ValveSummaryParams, &FilesState().ValveOutputParams, false},
-    {"Hex Summary Order", "Hex Summary Units", &OutputRecord::HeatExchSummaryParams, &FilesState().HeatExchOutputParams, false},
-    {"Tank Summary Order", "Tank Summary Units", &OutputRecord::TankSummaryParams, &FilesState().TankOutputParams, false},
+     &FilesModuleState::CompressorOutputParams, false},
+    {"Valve Summary Order", "Valve Summary Units", &OutputRecord::ValveSummaryParams, &FilesModuleState::ValveOutputParams, false},
+    {"Hex Summary Order", "Hex Summary Units", &OutputRecord::HeatExchSummaryParams, &FilesModuleState::HeatExchOutputParams, false},
+    {"Tank Summary Order", "Tank Summary Units", &OutputRecord::TankSummaryParams, &FilesModuleState::TankOutputParams, false},
     {"Pipe Optimization Order", "Pipe Optimization Units", &OutputRecord::PipeOptimizationParams,
-     &FilesState().OptPipeOutputParams, false},
-    {"Cost Report Order", "Cost Report Units", &OutputRecord::CostReportParams, &FilesState().CostReportOutputParams, false},
+     &FilesModuleState::OptPipeOutputParams, false},
+    {"Cost Report Order", "Cost Report Units", &OutputRecord::CostReportParams, &FilesModuleState::CostReportOutputParams, false},
 };
 inline const OutputTable kHeatTransferTable{"Pipe HT Data Order", "Pipe HT Data Units",
-                                            &OutputRecord::PipeHeatTransferParams, &FilesState().PipeHeatTransferOutputParams,
+                                            &OutputRecord::PipeHeatTransferParams, &FilesModuleState::PipeHeatTransferOutputParams,
                                             true};
 
 inline const SwitchKey kCostSwitches[] = {

@@ -13,11 +13,12 @@
 #include "foundation/TextBasics.h"
 #include "units/UnitsConversion.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 
 namespace OUTPUT {
 
-int32_t TimeToStepIndex(float timeSeconds, int16_t exact) {
-    const TransientControlRecord& t = FilesState().TransientControl;
+int32_t TimeToStepIndex(const Model& model, float timeSeconds, int16_t exact) {
+    const TransientControlRecord& t = model.Files().TransientControl;
     const float quotient = (timeSeconds - t.StartTimeSeconds) / t.TimeStepSeconds;
     int64_t step = CommonNumbers::RoundToLong(quotient, true);
     // Every step loop over saved steps needs a frequency of at least 1.
@@ -35,11 +36,12 @@ int32_t TimeToStepIndex(float timeSeconds, int16_t exact) {
     return static_cast<int32_t>(std::max<int64_t>(step, 0));
 }
 
-void SetOutputTimeUnitsIndex() {
-    FilesState().OutputControl.TimeFormatIndex = 0;
+void SetOutputTimeUnitsIndex(const Model& model) {
+    OutputControlRecord& output = model.Files().OutputControl;
+    output.TimeFormatIndex = 0;
     for (int16_t i = 1; i <= 3; ++i)
-        if (TextBasics::equalsIgnoringCase(FilesState().OutputControl.TimeFormat, std::to_string(i))) {
-            FilesState().OutputControl.TimeFormatIndex = i;
+        if (TextBasics::equalsIgnoringCase(output.TimeFormat, std::to_string(i))) {
+            output.TimeFormatIndex = i;
             return;
         }
 }
@@ -50,22 +52,24 @@ std::string GetOutputTimeUnitsText(int16_t /*window*/) {
     return FilesState().OutputControl.TimeFormat;
 }
 
-void SizeTimeStepLabel(int16_t window) {
+void SizeTimeStepLabel(const Model& model, int16_t window) {
     if (window != 3 && window != 5) return;
     TimeStepLabelWindows* windows = Link<TimeStepLabelWindows>::get();
     TimeStepLabelWindow* shown = windows ? windows->TimeLabelWindow(window) : nullptr;
     if (!shown) return;
     const std::string prefix = OutputLanguage::text(2, "Time") + ": ";
-    const int32_t frequency = FilesState().TransientControl.SavedStepFrequency();
+    const TransientControlRecord& transient = model.Files().TransientControl;
+    const int32_t frequency = transient.SavedStepFrequency();
     int32_t widest = 0;
-    for (int32_t step = 0; step <= FilesState().TransientControl.LastStep(); step += frequency)
+    for (int32_t step = 0; step <= transient.LastStep(); step += frequency)
         widest = std::max(widest, shown->MeasureLabelText(prefix + shown->StepTimeText(step)));
     shown->SetLabelWidth(widest + 10);
 }
 
-void BuildTimeFormatString() {
-    if (FilesState().OutputControl.TimeFormatIndex != 0) return;
-    TransientControlRecord& t = FilesState().TransientControl;
+void BuildTimeFormatString(const Model& model) {
+    const OutputControlRecord& output = model.Files().OutputControl;
+    if (output.TimeFormatIndex != 0) return;
+    TransientControlRecord& t = model.Files().TransientControl;
     const char separator = CommonNumbers::GetDecimalSeparator();
     std::string text = CommonNumbers::textOfSingle(t.TimeStep);
     int32_t decimals = 0;
@@ -73,9 +77,9 @@ void BuildTimeFormatString() {
         text.pop_back();
         ++decimals;
     }
-    if (!TextBasics::equalsIgnoringCase(FilesState().OutputControl.TimeFormat, t.TimeStepUnits)) {
+    if (!TextBasics::equalsIgnoringCase(output.TimeFormat, t.TimeStepUnits)) {
         const float ratio =
-            Units::GetTimeFactorToSeconds(FilesState().OutputControl.TimeFormat) / Units::GetTimeFactorToSeconds(t.TimeStepUnits);
+            Units::GetTimeFactorToSeconds(output.TimeFormat) / Units::GetTimeFactorToSeconds(t.TimeStepUnits);
         if (ratio > 0.0f && std::isfinite(ratio))
             decimals = CommonNumbers::RoundToLong(decimals + std::log10(static_cast<double>(ratio)), true);
     }

@@ -5,19 +5,21 @@
 #include <cstdint>
 #include <string>
 
+class Model;
+
 namespace OUTPUT {
 
 // The calculation step of a time in seconds, from TransientControl. Unless exact is set, the step is
 // made a saved one (a multiple of the output frequency). The answer lies within 0..TotalSteps; a
 // frequency below 1 counts as 1.
-int32_t TimeToStepIndex(float timeSeconds, int16_t exact);
+int32_t TimeToStepIndex(const Model& model, float timeSeconds, int16_t exact);
 
 // OutputControl.TimeFormatIndex from OutputControl.TimeFormat: 1..3 for a clock form, else 0.
-void SetOutputTimeUnitsIndex();
+void SetOutputTimeUnitsIndex(const Model& model);
 // The clock form's text ("hh:mm:ss", ...) or the time unit text. The window code is not used.
 std::string GetOutputTimeUnitsText(int16_t window);
 // TransientControl.TimeDisplayMask for times shown in a time unit: its decimals follow the time step.
-void BuildTimeFormatString();
+void BuildTimeFormatString(const Model& model);
 // A window that shows the time of its displayed step in a label sized to the widest time of the run (the
 // Output window, code 3, and the Visual Report window, code 5). The window measures text in the label's own
 // font, name, size, bold and italic, so that the width is the label's.
@@ -40,7 +42,7 @@ public:
 
 // Sizes the time label of window 3 or 5 to the widest "Time: " text of the saved steps 0, Frequency, ...
 // up to TotalSteps, plus 10 pixels; other window codes, or no such window, change nothing.
-void SizeTimeStepLabel(int16_t window);
+void SizeTimeStepLabel(const Model& model, int16_t window);
 
 // A time written in clock form 1..3 ("[y] [d] h:m:s"), converted from seconds into the given unit.
 float ParseClockTimeText(int16_t formatIndex, const std::string& text, const std::string& units);

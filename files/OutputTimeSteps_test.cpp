@@ -11,6 +11,7 @@
 #include "platform/Link.h"
 #include "units/UnitsTestFixture.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST_F(OutputTimes, TimesFindTheirSavedStep) {
     };
     for (const auto& c : cases) {
         run(c.start, c.step, c.frequency, c.steps);
-        EXPECT_EQ(OUTPUT::TimeToStepIndex(c.time, c.exact), c.expected)
+        EXPECT_EQ(OUTPUT::TimeToStepIndex(OpenModel(), c.time, c.exact), c.expected)
             << c.time << " s, frequency " << c.frequency << ", exact " << c.exact;
     }
 }
@@ -74,7 +75,7 @@ TEST_F(OutputTimes, TimeFormatIndexAndItsText) {
     for (const auto& c : cases) {
         FilesState().OutputControl.TimeFormatIndex = 7;
         FilesState().OutputControl.TimeFormat = c.format;
-        OUTPUT::SetOutputTimeUnitsIndex();
+        OUTPUT::SetOutputTimeUnitsIndex(OpenModel());
         EXPECT_EQ(FilesState().OutputControl.TimeFormatIndex, c.index) << c.format;
         EXPECT_EQ(OUTPUT::GetOutputTimeUnitsText(3), c.text) << c.format;
     }
@@ -98,15 +99,15 @@ TEST_F(OutputTimes, MaskDecimalsFollowTheTimeStep) {
         FilesState().TransientControl.TimeStep = c.step;
         FilesState().TransientControl.TimeStepUnits = c.stepUnits;
         FilesState().OutputControl.TimeFormat = c.format;
-        OUTPUT::SetOutputTimeUnitsIndex();
-        OUTPUT::BuildTimeFormatString();
+        OUTPUT::SetOutputTimeUnitsIndex(OpenModel());
+        OUTPUT::BuildTimeFormatString(OpenModel());
         EXPECT_EQ(FilesState().TransientControl.TimeDisplayMask, c.mask) << c.step << " " << c.stepUnits << " in " << c.format;
     }
     // A clock form leaves the mask as it was.
     FilesState().TransientControl.TimeDisplayMask = "kept";
     FilesState().OutputControl.TimeFormat = "2";
-    OUTPUT::SetOutputTimeUnitsIndex();
-    OUTPUT::BuildTimeFormatString();
+    OUTPUT::SetOutputTimeUnitsIndex(OpenModel());
+    OUTPUT::BuildTimeFormatString(OpenModel());
     EXPECT_EQ(FilesState().TransientControl.TimeDisplayMask, "kept");
 }
 
@@ -160,7 +161,7 @@ TEST_F(OutputTimes, TimeLabelTakesTheWidestSavedStepTime) {
     FixedWidthLabel label;
     Link<OUTPUT::TimeStepLabelWindows>::Scoped link(&label);
     run(0, 0.5f, 3, 10);
-    OUTPUT::SizeTimeStepLabel(3);
+    OUTPUT::SizeTimeStepLabel(OpenModel(), 3);
     EXPECT_EQ(label.steps, (std::vector<int32_t>{0, 3, 6, 9}));
     EXPECT_EQ(label.measured.front(), "Time: 0 s");
     // "Time: 4.5 s" is the widest: 11 characters.
@@ -170,7 +171,7 @@ TEST_F(OutputTimes, TimeLabelTakesTheWidestSavedStepTime) {
     label = FixedWidthLabel{};
     label.code = 5;
     run(0, 0.5f, 0, 2);
-    OUTPUT::SizeTimeStepLabel(5);
+    OUTPUT::SizeTimeStepLabel(OpenModel(), 5);
     EXPECT_EQ(label.steps, (std::vector<int32_t>{0, 1, 2}));
     EXPECT_EQ(label.width, 7 * static_cast<int32_t>(std::string("Time: 0.5 s").size()) + 10);
 }
@@ -178,14 +179,14 @@ TEST_F(OutputTimes, TimeLabelTakesTheWidestSavedStepTime) {
 TEST_F(OutputTimes, OnlyTheWindowsWithATimeLabelAreSized) {
     FixedWidthLabel label;
     run(0, 0.5f, 1, 4);
-    OUTPUT::SizeTimeStepLabel(3);  // no window registered
+    OUTPUT::SizeTimeStepLabel(OpenModel(), 3);  // no window registered
     EXPECT_EQ(label.width, -1);
     Link<OUTPUT::TimeStepLabelWindows>::Scoped link(&label);
     for (int16_t window : {1, 4, 6}) {
-        OUTPUT::SizeTimeStepLabel(window);
+        OUTPUT::SizeTimeStepLabel(OpenModel(), window);
         EXPECT_EQ(label.width, -1) << window;
     }
-    OUTPUT::SizeTimeStepLabel(5);  // the Visual Report window is not open
+    OUTPUT::SizeTimeStepLabel(OpenModel(), 5);  // the Visual Report window is not open
     EXPECT_EQ(label.width, -1);
     EXPECT_TRUE(label.measured.empty());
 }

@@ -178,8 +178,9 @@ std::vector<int16_t> displayOrderList(const OutputParamCatalogue& catalogue) {
     return ids;
 }
 
-void readTable(KeyLineReader& reader, const OutputTable& t, OR& record, IOFILES::OutputDefaultsFlag flag) {
-    OutputParamCatalogue& catalogue = *t.catalogue;
+void readTable(KeyLineReader& reader, FilesModuleState& files, const OutputTable& t, OR& record,
+               IOFILES::OutputDefaultsFlag flag) {
+    OutputParamCatalogue& catalogue = files.*(t.catalogue);
     std::string value;
     if (!reader.find(t.orderKey, value)) {
         if (flag != IOFILES::OutputDefaultsFlag::BuiltInOrder || !t.builtInWhenMissing) return;
@@ -374,12 +375,13 @@ std::vector<int16_t> BuiltInOutputOrder(const OutputParamCatalogue& catalogue) {
 }
 
 void ReadOutputControlSection(OutputDefaultsFlag defaultsFlag, OutputControlRecord& record, std::string& errorText) {
+    FilesModuleState& files = FilesState();
     KeyLineReader reader;
     std::string value;
-    for (const OutputTable& t : kTablesBeforeCost) readTable(reader, t, record, defaultsFlag);
+    for (const OutputTable& t : kTablesBeforeCost) readTable(reader, files, t, record, defaultsFlag);
     for (const SwitchKey& s : kCostSwitches)
         if (reader.find(s.key, value)) record.*(s.field) = CommonNumbers::ParseInteger(value);
-    readTable(reader, kHeatTransferTable, record, defaultsFlag);
+    readTable(reader, files, kHeatTransferTable, record, defaultsFlag);
     if (reader.find("General Section Options", value)) {
         // Older versions wrote shorter lists: switches beyond the list keep their values.
         std::array<int16_t, 16> merged = record.GeneralSection;
@@ -490,13 +492,14 @@ void ReadVisualReportPreferenceValues(int16_t, VisualReportControlRecord& record
             return;
         }
     }
+    const FilesModuleState& files = FilesState();
     const std::tuple<const char*, int16_t*, ParameterIdList*, const OutputParamCatalogue*> lists[] = {
         {"VROutputFilter", &record.OutputFilter, nullptr, nullptr},
-        {"VRPipeOutput", nullptr, &record.PipeOutput, &FilesState().PipeOutputParams},
-        {"VRJctOutput", nullptr, &record.JctOutput, &FilesState().JctOutputParams},
+        {"VRPipeOutput", nullptr, &record.PipeOutput, &files.PipeOutputParams},
+        {"VRJctOutput", nullptr, &record.JctOutput, &files.JctOutputParams},
         {"VRInputFilter", &record.InputFilter, nullptr, nullptr},
-        {"VRPipeInput", nullptr, &record.PipeInput, &FilesState().PipeOutputParams},
-        {"VRJctInput", nullptr, &record.JctInput, &FilesState().JctOutputParams},
+        {"VRPipeInput", nullptr, &record.PipeInput, &files.PipeOutputParams},
+        {"VRJctInput", nullptr, &record.JctInput, &files.JctOutputParams},
     };
     for (const auto& [key, filter, list, catalogue] : lists) {
         if (!reader.find(key, value)) continue;
@@ -609,6 +612,7 @@ std::string Location(float x, float y) { return CommonNumbers::fileTextOfSingle(
 namespace COMPDATA {
 
 void LoadOutputPrefDefaults(OutputControlRecord& record) {
+    FilesModuleState& files = FilesState();
     struct Table {
         OutputOrderList OR::*list;
         OutputParamCatalogue* catalogue;
@@ -616,14 +620,14 @@ void LoadOutputPrefDefaults(OutputControlRecord& record) {
         bool clearColumns;
     };
     const Table tables[] = {
-        {&OR::PipeTableParams, &FilesState().PipeOutputParams, false, true},
-        {&OR::JctTableParams, &FilesState().JctOutputParams, false, false},
-        {&OR::CompressorSummaryParams, &FilesState().CompressorOutputParams, true, false},
-        {&OR::ValveSummaryParams, &FilesState().ValveOutputParams, true, false},
-        {&OR::HeatExchSummaryParams, &FilesState().HeatExchOutputParams, true, false},
-        {&OR::PipeOptimizationParams, &FilesState().OptPipeOutputParams, true, false},
-        {&OR::CostReportParams, &FilesState().CostReportOutputParams, false, false},
-        {&OR::PipeHeatTransferParams, &FilesState().PipeHeatTransferOutputParams, true, true},
+        {&OR::PipeTableParams, &files.PipeOutputParams, false, true},
+        {&OR::JctTableParams, &files.JctOutputParams, false, false},
+        {&OR::CompressorSummaryParams, &files.CompressorOutputParams, true, false},
+        {&OR::ValveSummaryParams, &files.ValveOutputParams, true, false},
+        {&OR::HeatExchSummaryParams, &files.HeatExchOutputParams, true, false},
+        {&OR::PipeOptimizationParams, &files.OptPipeOutputParams, true, false},
+        {&OR::CostReportParams, &files.CostReportOutputParams, false, false},
+        {&OR::PipeHeatTransferParams, &files.PipeHeatTransferOutputParams, true, true},
     };
     const int16_t unitSystem = Units::ActiveParameterPreferences().UnitSystem;
     for (const Table& t : tables) {
@@ -647,8 +651,8 @@ void LoadOutputPrefDefaults(OutputControlRecord& record) {
     record.Digits = 4, record.ColumnAlignment = 0, record.MagnitudeLimit = 6, record.UseExponential = 0;
     record.OutputToPrinter = 0, record.OutputToFile = 0, record.AutoTransferResults = 0;
     record.TransferValveState = 0, record.SaveModelAfterTransfer = 0, record.WrapHeaders = 1;
-    record.TimeFormat = CommonStrings::IsStringDefined(FilesState().TransientControl.TimeStepUnits)
-                            ? FilesState().TransientControl.TimeStepUnits
+    record.TimeFormat = CommonStrings::IsStringDefined(files.TransientControl.TimeStepUnits)
+                            ? files.TransientControl.TimeStepUnits
                             : Units::ActiveParameterPreferences().PreferredUnits[Units::TimeUnits];
     record.AnalysisTitle = Version::Texts().AppTitle + " Model";
     record.AnalysisReference.clear();

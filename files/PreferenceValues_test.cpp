@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "files/OutputControl.h"
 #include "foundation/SectionReader.h"
 #include "foundation/TextBasics.h"
@@ -11,6 +13,7 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "files/FilesState.h"
+#include "foundation/ModelPieceInUse.h"
 
 namespace preference_values_test {
 
@@ -233,6 +236,27 @@ TEST_F(OutputSection, OrderListsPlaceTheirParametersAndStopAtAnEmptyField) {
     // A later place of the same id wins; ids outside the catalogue are dropped.
     EXPECT_EQ(record.ValveSummaryParams.ids(), (std::vector<int16_t>{2}));
     EXPECT_EQ(FilesState().ValveOutputParams.param(2)->DisplayOrder, 4);
+}
+
+// The tables reach the catalogues of the model in use when the section is read, not those in use when the
+// program started: a held model's section fills its own catalogues.
+TEST_F(OutputSection, OrderListsFillTheCataloguesOfTheModelInUseWhenRead) {
+    FilesState().PipeOutputParams.param(3)->Units = "None";
+    auto held = std::make_unique<FilesModuleState>();
+    held->PipeOutputParams = FilesState().PipeOutputParams;
+    struct InUse {
+        FilesModuleState* previous;
+        ~InUse() { ModelPieceInUse<FilesModuleState>::set(previous); }
+    } inUse{ModelPieceInUse<FilesModuleState>::set(held.get())};
+    OutputControlRecord record;
+    std::string error;
+    KeyLineReader loaded(sectionOf({{"Pipe Data Order", "3"}, {"Pipe Data Units", "psia"}}));
+    IOFILES::ReadOutputControlSection(IOFILES::OutputDefaultsFlag::BuiltInOrder, record, error);
+    EXPECT_EQ(held->PipeOutputParams.param(3)->Units, "psia");
+    EXPECT_EQ(held->PipeOutputParams.param(3)->DisplayOrder, 1);
+    ModelPieceInUse<FilesModuleState>::set(inUse.previous);
+    EXPECT_EQ(FilesState().PipeOutputParams.param(3)->Units, "None");
+    EXPECT_EQ(FilesState().PipeOutputParams.param(3)->DisplayOrder, 0);
 }
 
 TEST_F(OutputSection, MissingOrderKeysGiveTheBuiltInPipeTableAndKeepTheValveSummary) {

@@ -7,6 +7,7 @@
 
 #include "files/CScenario.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "files/ScenarioLinks.h"
 #include "platform/Link.h"
 #include "files/ScenarioTestFixture.h"
@@ -668,19 +669,19 @@ TEST_F(SettingsBlocks, SameAsParentForSolutionControlAndOutput) {
     a.ParentSolutionControl.UseLumpedMethodToInitialize = true;
     FilesState().SolutionControl.PresRelTol = 0.5f;
     FilesState().SolutionControl.Method = 3;
-    a.SetSettingsSameAsParent(1);
+    a.SetSettingsSameAsParent(OpenModel(), 1);
     EXPECT_EQ(FilesState().SolutionControl.PresRelTol, 0.01f);
     EXPECT_EQ(FilesState().SolutionControl.Method, 3);
-    a.SetSettingsSameAsParent(5);
+    a.SetSettingsSameAsParent(OpenModel(), 5);
     EXPECT_EQ(FilesState().SolutionControl.Method, 6);
     EXPECT_FALSE(FilesState().SolutionControl.UseLumpedMethodToInitialize);
 
     a.ParentOutputControl.PipeHeatTransferParams.assign({2});
     a.ParentOutputControl.GeneralSection.fill(-1);
     FilesState().OutputControl = OutputControlRecord{};
-    a.SetOutputDataSameAsParent(1);
+    a.SetOutputDataSameAsParent(OpenModel(), 1);
     EXPECT_EQ(FilesState().OutputControl.PipeHeatTransferParams.ids(), std::vector<int16_t>{2});
-    a.SetOutputDataSameAsParent(11);
+    a.SetOutputDataSameAsParent(OpenModel(), 11);
     EXPECT_EQ(FilesState().OutputControl.GeneralSection[13], -1);
     EXPECT_EQ(FilesState().OutputControl.GeneralSection[14], 0);
     EXPECT_EQ(FilesState().OutputControl.GeneralSection[15], 0);

@@ -14,10 +14,11 @@
 #include "platform/Prompt.h"
 #include "ui/shell/CLanguage.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool built = [] {
-        OUTPUT::BuildOutputParameterCatalogue();
+        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         return true;
     }();
     (void)built;

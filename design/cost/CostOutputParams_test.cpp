@@ -9,6 +9,7 @@
 #include "files/SettingsRecords.h"
 #include "units/UnitsTestFixture.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 
 namespace costoutputparams {
 
@@ -17,14 +18,14 @@ using namespace Optimization;
 class CostOutputParamsTest : public UnitsTest {
 protected:
     void SetUp() override {
-        OUTPUT::BuildOutputParameterCatalogue();
+        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         savedControl_ = FilesState().OptimizationControl;
         FilesState().OptimizationControl = OptimizationControlRecord{};
     }
     void TearDown() override { FilesState().OptimizationControl = savedControl_; }
 
     static int16_t displayOrderOfId(int16_t id) {
-        return FilesState().CostReportOutputParams.param(OUTPUT::FindCostReportRow(id))->DisplayOrder;
+        return FilesState().CostReportOutputParams.param(OUTPUT::FindCostReportRow(OpenModel(), id))->DisplayOrder;
     }
 
 private:

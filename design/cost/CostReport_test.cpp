@@ -31,6 +31,7 @@
 #include "testsupport/UnitFamiliesBuilt.h"
 #include "model/pipes/PipesState.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "model/junctions/JunctionsState.h"
 
 namespace costreport {
@@ -55,7 +56,7 @@ class CostReportTest : public ::testing::Test {
 protected:
     CostReportTest() : branchMaker_(code(JctTypeCode::Branch), &MakeJctBranch) {}
     void SetUp() override {
-        OUTPUT::BuildOutputParameterCatalogue();
+        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         for (size_t row = 1; row < FilesState().CostReportOutputParams.Params.size(); ++row) FilesState().CostReportOutputParams.Params[row].DisplayOrder = 0;
         showColumns({2, 10, 11, 13, 15, 17});
         FilesState().OutputControl = OutputControlRecord{};

@@ -33,6 +33,7 @@
 #include "units/UnitsPressureTemperature.h"
 #include "testsupport/OwnObject.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "model/junctions/JunctionsState.h"
 #include "solver/results/ResultsState.h"
 #include "solver/run/SolvedRun.h"
@@ -413,7 +414,7 @@ TEST_F(GoalSeekRun, EachStepSeeksATableGoalAtItsTime) {
 class ExtendedTimeGoalSeekRun : public GoalSeekRun {
 protected:
     ExtendedTimeGoalSeekRun() {
-        OUTPUT::BuildOutputParameterCatalogue();
+        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         savedModelPath_ = Document().ModelFilePath;
         Document().ModelFilePath = (folder / "ramp.sfm").string();
         FilesState().ScenarioManager = std::make_unique<CScenarioManager>();

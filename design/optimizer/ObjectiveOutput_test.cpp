@@ -25,7 +25,7 @@ using namespace Optimization;
 class ObjectiveOutput : public UnitsTest {
 protected:
     void SetUp() override {
-        OUTPUT::BuildOutputParameterCatalogue();
+        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         savedControl_ = FilesState().OptimizationControl, savedCosts_ = FilesState().CostSettings, savedOutput_ = FilesState().OutputControl;
         FilesState().OptimizationControl = OptimizationControlRecord{};
         FilesState().CostSettings = CostSettingsRecord{};

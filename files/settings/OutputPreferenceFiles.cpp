@@ -31,11 +31,12 @@ std::string joined(const std::vector<T>& items) {
     return text;
 }
 
-void addTable(std::vector<std::string>& lines, const OutputTable& table, const OutputControlRecord& record) {
+void addTable(std::vector<std::string>& lines, const FilesModuleState& files, const OutputTable& table,
+              const OutputControlRecord& record) {
     const std::vector<int16_t> ids = (record.*(table.list)).ids();
     std::vector<std::string> units;
     for (int16_t id : ids) {
-        const COutputParam* param = table.catalogue->param(id);
+        const COutputParam* param = (files.*(table.catalogue)).param(id);
         units.push_back(param ? param->Units : std::string("None"));
     }
     lines.push_back(std::string(table.orderKey) + "= " + joined(ids));
@@ -47,10 +48,11 @@ void addTable(std::vector<std::string>& lines, const OutputTable& table, const O
 namespace DIALOG {
 
 std::vector<std::string> WriteOutputPreferenceLines(const OutputControlRecord& record) {
+    const FilesModuleState& files = FilesState();
     std::vector<std::string> lines;
-    for (const OutputTable& table : kTablesBeforeCost) addTable(lines, table, record);
+    for (const OutputTable& table : kTablesBeforeCost) addTable(lines, files, table, record);
     for (const SwitchKey& key : kCostSwitches) lines.push_back(std::string(key.key) + "= " + std::to_string(record.*(key.field)));
-    addTable(lines, kHeatTransferTable, record);
+    addTable(lines, files, kHeatTransferTable, record);
     std::vector<int16_t> general(record.GeneralSection.begin() + 1, record.GeneralSection.end());
     lines.push_back("General Section Options= " + joined(general));
     for (const SwitchKey& key : kFormatSwitches)

@@ -12,6 +12,7 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 
 namespace settings_test {
 namespace {
@@ -23,12 +24,12 @@ protected:
         Units::BuildUnitFamilies();
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
             preferences.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, preferences.UnitSystem);
-        OUTPUT::BuildOutputParameterCatalogue();
+        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         saved_ = FilesState().OutputControl;
     }
     void TearDown() override {
         FilesState().OutputControl = saved_;
-        OUTPUT::BuildOutputParameterCatalogue();
+        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         SettingsFixture::TearDown();
     }
 
@@ -90,7 +91,7 @@ TEST_F(OutputPreferenceFiles, TheUserDefaultInTheSettingsFileReadsBackEqual) {
     EXPECT_NE(text.find("\r\nGeneral Section Options= 0,-1,0,-1,0,-1,0,-1,0,-1,0,-1,0,-1,0\r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\nAnalysis Title= Compressor station, 2 lines\r\n \r\n"), std::string::npos);
 
-    OUTPUT::BuildOutputParameterCatalogue();
+    OUTPUT::BuildOutputParameterCatalogue(OpenModel());
     OutputControlRecord read;
     ASSERT_TRUE(IOFILES::ReadOutputPreferences(IOFILES::kSettingsFileOnly, read));
     expectFormatFieldsEqual(read, written);
@@ -106,7 +107,7 @@ TEST_F(OutputPreferenceFiles, AFormatFileReadsBackEqualAndAFileWithoutTheSection
                                                        0),
               0u);
 
-    OUTPUT::BuildOutputParameterCatalogue();
+    OUTPUT::BuildOutputParameterCatalogue(OpenModel());
     OutputControlRecord read;
     COMPDATA::LoadOutputPrefDefaults(read);
     ASSERT_TRUE(IOFILES::ReadOutputPreferencesFile(format, read));

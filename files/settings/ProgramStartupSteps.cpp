@@ -7,6 +7,7 @@
 #include "files/settings/PathObjs.h"
 #include "files/settings/SettingsFile.h"
 #include "files/settings/SettingsState.h"
+#include "files/Model.h"
 #include "files/settings/StartupSettings.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
@@ -78,11 +79,11 @@ void ReadSettingsWithoutWriting(const std::function<void()>& readers) {
     readers();
 }
 
-void BuildCommonObjects(bool readSettingsWithoutWriting) {
+void BuildCommonObjects(const Model& model, bool readSettingsWithoutWriting) {
     trace("Setting up units");
     Units::BuildUnitFamilies();
     trace("Setting up output parameter objects");
-    OUTPUT::BuildOutputParameterCatalogue();
+    OUTPUT::BuildOutputParameterCatalogue(model);
     // The constraint managers come with the optimizer; the extended-time results object and the text buffer are
     // the program's own globals already.
     trace("Setting up constraints");
@@ -90,8 +91,8 @@ void BuildCommonObjects(bool readSettingsWithoutWriting) {
     CreateTemplateJct();
     if (JunctionsProgramState().TemplateJct) JunctionsProgramState().TemplateJct->SetMDDefaults();
     PipeTemplateState().TemplatePipe = CPipe();
-    PipeListState().Pipes.assign(1, CPipe());
-    PipeListState().NumPipes = 0;
+    model.PipeList().Pipes.assign(1, CPipe());
+    model.PipeList().NumPipes = 0;
     trace("Calling ReadApplicationInitializationFile");
     if (readSettingsWithoutWriting) ReadSettingsWithoutWriting([] { ReadApplicationInitializationFile(); });
     else ReadApplicationInitializationFile();
@@ -108,7 +109,7 @@ void RunBatchStartup() {
     ReadSettingsWithoutWriting([] { Read_INI_INIControls(); });
     // No automatic saving in a batch: nothing is edited and no main window's timer runs.
     ReadSettingsWithoutWriting([] { ReadGeneralPreferences(1); });
-    BuildCommonObjects(true);
+    BuildCommonObjects(OpenModel(), true);
 }
 
 }  // namespace IOFILES

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class Model;
+
 namespace IOFILES {
 
 // The help file and the settings file (path object 5) named from the path objects, with the settings trace of
@@ -17,7 +19,7 @@ void ReadSettingsWithoutWriting(const std::function<void()>& readers);
 // Units, the output parameters, the template junction and pipe, an empty pipe list and the settings file's
 // application sections, with their traces: the object steps of every start-up. A batch reads the sections without
 // writing the settings file.
-void BuildCommonObjects(bool readSettingsWithoutWriting);
+void BuildCommonObjects(const Model& model, bool readSettingsWithoutWriting);
 
 // What a batch needs before its first model, with no window made: identity, regional settings, paths, the settings
 // file's controls and general preferences (read, never written) and the common objects.

@@ -91,7 +91,9 @@ int16_t ModelResultsSource::ArchiveTransient(TransientObjectType table, int16_t 
     return p ? static_cast<int16_t>(p->ArchiveTransient) : 0;
 }
 
-int32_t ModelResultsSource::TimeToStepIndex(float timeSeconds) const { return OUTPUT::TimeToStepIndex(timeSeconds, 0); }
+int32_t ModelResultsSource::TimeToStepIndex(float timeSeconds) const {
+    return OUTPUT::TimeToStepIndex(model_, timeSeconds, 0);
+}
 
 bool ModelResultsSource::GoalSeekInUse() const {
     const GoalSeekOutputSource* goalSeek = Link<GoalSeekOutputSource>::get();

@@ -11,6 +11,7 @@
 #include "model/pipes/CPipe.h"
 #include "platform/Clock.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "model/junctions/JunctionsState.h"
 #include "fluids/FluidsState.h"
 
@@ -36,7 +37,7 @@ TEST(DayNumberOf, CountsDaysFromTheLastDaysOf1899WithTheTimeAsFraction) {
 }
 
 TEST(ModelResultsSource, ArchiveCodesFollowEachTablesOwnCatalogue) {
-    OUTPUT::BuildOutputParameterCatalogue();
+    OUTPUT::BuildOutputParameterCatalogue(OpenModel());
     const ModelResultsSource source{OpenModel()};
     struct Case {
         TransientObjectType table;

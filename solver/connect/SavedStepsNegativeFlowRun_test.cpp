@@ -18,6 +18,7 @@
 #include "testsupport/TempFolder.h"
 #include "testsupport/OwnObject.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "solver/results/ResultsState.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ namespace {
 class ReversingRun : public AirModelTest {
 protected:
     void SetUp() override {
-        OUTPUT::BuildOutputParameterCatalogue();
+        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         savedModelPath_ = Document().ModelFilePath;
         Document().ModelFilePath = (folder_ / "reversing.sfm").string();
         FilesState().ScenarioManager = std::make_unique<CScenarioManager>();

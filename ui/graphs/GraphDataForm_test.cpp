@@ -32,6 +32,7 @@
 #include "ui/graphs/cGraphTransient.h"
 #include "units/Units.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "document/DocumentRun.h"
 #include "solver/run/OpenModelRunTestSupport.h"
 #include "solver/run/RunState.h"
@@ -53,7 +54,7 @@ class GraphDataTest : public workspacetest::WorkspaceTest {
 protected:
     GraphDataTest() {
         Units::BuildUnitFamilies();
-        OUTPUT::BuildOutputParameterCatalogue();
+        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         GraphsState().GraphSets.ClearAllSets();
     }
     ~GraphDataTest() override {

@@ -1,6 +1,7 @@
 #include "ui/output/InternalPipeResults.h"
 
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "files/OutputControl.h"
 #include "document/DocumentRun.h"
 #include "files/OutputParamCatalogue.h"
@@ -44,7 +45,7 @@ public:
 class InternalPipeResultsTest : public UnitsTest {
 protected:
     InternalPipeResultsTest() {
-        OUTPUT::BuildOutputParameterCatalogue();
+        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         FilesState().OutputControl.Digits = 4;
         FilesState().OutputControl.WrapHeaders = 0;
         // Pipe 1: three sections, 300 feet, static pressure falling by friction.

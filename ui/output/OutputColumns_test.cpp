@@ -11,6 +11,7 @@
 #include "platform/ui/Screen.h"
 #include "units/UnitsTestFixture.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 
 namespace {
 
@@ -30,14 +31,14 @@ class OutputColumns : public UnitsTest {
 protected:
     OutputColumns() {
         platform::ui::screen().setTextMetrics(std::make_shared<CountingMetrics>());
-        OUTPUT::BuildOutputParameterCatalogue();
+        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         grid.setCols(3);
         grid.setRows(3);
     }
     ~OutputColumns() override {
         platform::ui::screen().setTextMetrics(std::make_shared<platform::ui::FixedTextMetrics>());
         FilesState().OutputControl = OutputControlRecord{};
-        OUTPUT::BuildOutputParameterCatalogue();
+        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
     }
     Grid grid{nullptr, "GRD_Output"};
 };

@@ -10,6 +10,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/OutputParameters.h"
+#include "files/Model.h"
 #include "files/OutputTimeSteps.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/controls/CommonControls.h"
@@ -605,7 +606,7 @@ std::string OutputPreferenceForm::defaultUnitFor(int table, const COutputParam& 
 void OutputPreferenceForm::addGroupNodes(TreeView& tree, bool onlyWithParameters, int16_t kind) {
     tree.Clear();
     for (int32_t group = 1; group <= 12; ++group) {
-        if (onlyWithParameters && !OUTPUT::OutputGroupHasParameters(group, kind)) continue;
+        if (onlyWithParameters && !OUTPUT::OutputGroupHasParameters(OpenModel(), group, kind)) continue;
         const std::string name = OUTPUT::GetOutputGroupName(group);
         tree.Add("", tvwLast, name, name);
     }
@@ -1820,7 +1821,7 @@ void OutputPreferenceForm::SameAsParent(int toolId) {
     const OutputControlRecord copy = model_.Files().OutputControl;
     // The other parts keep the window's edits.
     ApplyDialogToOutputControl(false);
-    current->SetOutputDataSameAsParent(static_cast<int16_t>(toolId == 14 ? 0 : toolId));
+    current->SetOutputDataSameAsParent(OpenModel(), static_cast<int16_t>(toolId == 14 ? 0 : toolId));
     LoadDialogFromOutputControl(false);
     model_.Files().OutputControl = copy;
     if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
@@ -1940,9 +1941,9 @@ void OutputPreferenceForm::BTN_OK_Click() {
             around->SetUnusedParameterFilters(kind, shown);
         }
         if (model_.Files().OutputControl.OutputExists != 0) {
-            OUTPUT::SetOutputTimeUnitsIndex();
-            OUTPUT::BuildTimeFormatString();
-            OUTPUT::SizeTimeStepLabel(3);
+            OUTPUT::SetOutputTimeUnitsIndex(model_);
+            OUTPUT::BuildTimeFormatString(model_);
+            OUTPUT::SizeTimeStepLabel(model_, 3);
             around->RebuildOutput();
         }
         else around->ClearResultsAfterChange();

@@ -67,7 +67,7 @@ bool sameParams(const std::vector<std::vector<COutputParam>>& a, const std::vect
 class OutputControlFormTest : public UnitsTest {
 protected:
     OutputControlFormTest() {
-        OUTPUT::BuildOutputParameterCatalogue();
+        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         FilesState().OutputControl = OutputControlRecord{};
         FilesState().OptimizationControl = OptimizationControlRecord{};
         FilesState().JctDeltas.clear();
@@ -77,7 +77,7 @@ protected:
         FilesState().OutputControl = OutputControlRecord{};
         FilesState().JctDeltas.clear();
         FilesState().OptimizationControl = OptimizationControlRecord{};
-        OUTPUT::BuildOutputParameterCatalogue();
+        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
     }
     // Shows the parameters in the order given in the record and the tables, as the apply leaves them.
     static void show(OutputParamCatalogue& table, OutputOrderList& order, const std::vector<int16_t>& ids) {
@@ -171,7 +171,7 @@ TEST_F(OutputControlFormTest, SummaryOrdersMergeKeepingBoth) {
         {{4, 1}, {1, 3, 4}, {{1, 0, 1, ""}, {3, 0, 1, ""}, {4, 1, 1, ""}, {1, 1, 0, ""}}},
     };
     for (const Case& c : cases) {
-        OUTPUT::BuildOutputParameterCatalogue();
+        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         show(FilesState().ValveOutputParams, FilesState().OutputControl.ValveSummaryParams, c.steady);
         show(FilesState().ValveTransientOutputParams, FilesState().OutputControl.ValveTransientParams, c.transient);
         OutputPreferenceForm form(OpenModel());

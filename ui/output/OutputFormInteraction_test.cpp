@@ -16,6 +16,7 @@
 #include "platform/ui/Screen.h"
 #include "testsupport/TempFolder.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ public:
 class OutputInteractionTest : public UnitsTest {
 protected:
     OutputInteractionTest() {
-        OUTPUT::BuildOutputParameterCatalogue();
+        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         FilesState().OutputControl.PipeTableParams.assign({8, 4, 9});
         int16_t column = 1;
         for (int16_t id : FilesState().OutputControl.PipeTableParams.ids()) {
@@ -430,7 +431,7 @@ TEST_F(OutputInteractionTest, TimeLabelIsSizedToTheWidestSavedStepTime) {
     platform::ui::Font bold;
     bold.bold = true;
     form.LBL_TimeStep.setFont(bold);
-    OUTPUT::SizeTimeStepLabel(3);
+    OUTPUT::SizeTimeStepLabel(OpenModel(), 3);
     const int pixel = platform::ui::screen().twipsPerPixelX();
     int widest = 0;
     for (const char* time : {"0", "1.5", "3", "4.5"})

@@ -22,6 +22,7 @@
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "model/junctions/JunctionsState.h"
 #include "document/DocumentRun.h"
 #include "solver/run/RunState.h"
@@ -41,7 +42,7 @@ protected:
         Units::SetReferenceConditionsDefaults(conditions_);
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
             preferences_.PreferredUnits[family] = Units::GetDefaultUnit(family, preferences_.UnitSystem);
-        OUTPUT::BuildOutputParameterCatalogue();
+        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         FilesState().OutputControl.PipeTableParams.assign({kFlow, kLength});
         FilesState().PipeOutputParams.param(kFlow)->Units = "lbm/sec";
         FilesState().PipeOutputParams.param(kLength)->Units = "feet";

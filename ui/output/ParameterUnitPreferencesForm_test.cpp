@@ -34,6 +34,7 @@
 #include "model/pipes/PipesState.h"
 #include "units/UnitsState.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "fluids/FluidsState.h"
 #include "model/junctions/JunctionsState.h"
 
@@ -489,7 +490,7 @@ TEST_F(ParameterPreferenceFormTest, OkReportsTheModelUnitsItShowedAgain) {
 }
 
 TEST_F(ParameterPreferenceFormTest, NewPreferredUnitsReachTheShownOutputParametersOnRequest) {
-    OUTPUT::BuildOutputParameterCatalogue();
+    OUTPUT::BuildOutputParameterCatalogue(OpenModel());
     FilesState().OutputControl = OutputControlRecord{};
     COutputParam* lengthParam = nullptr;
     for (COutputParam& p : FilesState().PipeOutputParams.Params)
@@ -527,7 +528,7 @@ TEST_F(ParameterPreferenceFormTest, NewPreferredUnitsReachTheShownOutputParamete
                   apply ? PipesModelState().ParameterPrefs.PreferredUnits[Units::TimeUnits] : timeFormat);
     }
     FilesState().OutputControl = OutputControlRecord{};
-    OUTPUT::BuildOutputParameterCatalogue();
+    OUTPUT::BuildOutputParameterCatalogue(OpenModel());
 }
 
 TEST_F(ParameterPreferenceFormTest, ProgramDefaultsFillTheDialogAndLeaveTheRecord) {
@@ -751,7 +752,7 @@ TEST_F(ParameterPreferenceFormTest, CompressorControlSetPointIsCheckedInTheFamil
 // A model whose values use hidden units: each hidden unit is shown again and reported once, at the first item
 // that uses it, in the order system, junctions, pipes.
 TEST_F(ParameterPreferenceFormTest, ModelWalkShowsAndReportsTheHiddenUnitsItMeets) {
-    OUTPUT::BuildOutputParameterCatalogue();
+    OUTPUT::BuildOutputParameterCatalogue(OpenModel());
     JctTypeFactory::Scoped branchMaker{code(JctTypeCode::Branch), &MakeJctBranch};
     JctTypeFactory::Scoped tankMaker{code(JctTypeCode::Tank), &MakeJctTank};
     const SystemPropertiesRecord savedSystem = FluidsModelState().SystemProperties;

@@ -9,6 +9,7 @@
 #include "ui/output/OutputForm.h"
 #include "units/UnitsTestFixture.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ public:
 class SortTablesTest : public UnitsTest {
 protected:
     SortTablesTest() {
-        OUTPUT::BuildOutputParameterCatalogue();
+        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         setParam(FilesState().PipeOutputParams, kFlow, "Mass Flow Rate", 1, false);
         setParam(FilesState().PipeOutputParams, kText, "Pipe Nominal Size", 2, true);
         FilesState().OutputControl.PipeTableParams.assign({kFlow, kText});

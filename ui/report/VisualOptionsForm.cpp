@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "files/OutputControl.h"
 #include "files/OutputParameters.h"
 #include "files/VisualReportOptionFile.h"
@@ -765,7 +766,7 @@ void VisualOptionsForm::BTN_SameAsParent_Click() {
         jctWords.push_back(GRAPHICS::ModelJunctionAt(model_, j)->ShowOnVR);
     const VisualReportControlRecord kept = model_.Files().VisualReportControl;
     CollectDialog();
-    model_.Files().ScenarioManager->ActiveScenario()->SetVRDataSameAsParent(static_cast<int16_t>(tool == 8 ? 0 : tool), mode_);
+    model_.Files().ScenarioManager->ActiveScenario()->SetVRDataSameAsParent(model_, static_cast<int16_t>(tool == 8 ? 0 : tool), mode_);
     loading_ = true;
     fillFromSettings();
     OPT_DisplayMode_Click(mode_);

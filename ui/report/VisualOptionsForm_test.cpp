@@ -26,6 +26,7 @@
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
 #include "files/databases/DatabasesState.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 
 namespace visual_options_test {
 namespace {
@@ -56,7 +57,7 @@ public:
 class VisualOptions : public workspacetest::WorkspaceTest {
 protected:
     void SetUp() override {
-        OUTPUT::BuildOutputParameterCatalogue();
+        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         saved_ = FilesState().VisualReportControl;
         savedOutput_ = FilesState().OutputControl;
         ScenarioRecordDefaults::SetVisualReportDefaults(FilesState().VisualReportControl);
@@ -74,7 +75,7 @@ protected:
         platform::ui::setDialogs(previousDialogs_);
         FilesState().VisualReportControl = saved_;
         FilesState().OutputControl = savedOutput_;
-        OUTPUT::BuildOutputParameterCatalogue();
+        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
     }
     static std::vector<int32_t> ids(const platform::ui::ListBox& list, bool selectedOnly) {
         std::vector<int32_t> result;

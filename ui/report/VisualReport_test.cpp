@@ -84,7 +84,7 @@ public:
 class VisualReport : public workspacetest::WorkspaceTest {
 protected:
     void SetUp() override {
-        OUTPUT::BuildOutputParameterCatalogue();
+        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         savedSettings_ = FilesState().VisualReportControl;
         savedTransient_ = FilesState().TransientControl;
         savedAnalysis_ = FilesState().AnalysisType;
@@ -101,7 +101,7 @@ protected:
         FilesState().VisualReportControl = savedSettings_;
         FilesState().TransientControl = savedTransient_;
         FilesState().AnalysisType = savedAnalysis_;
-        OUTPUT::BuildOutputParameterCatalogue();
+        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
     }
     GRAPHICS::VisualReportTextContext context() const {
         GRAPHICS::VisualReportTextContext c{OpenModel()};

@@ -16,6 +16,7 @@
 #include "ui/shell/CommandTable.h"
 #include "ui/shell/ShellTestFixture.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 
 namespace shell_test {
 namespace {
@@ -40,7 +41,7 @@ class LanguageTables : public ShellFixture {
 protected:
     void SetUp() override {
         ShellFixture::SetUp();
-        OUTPUT::BuildOutputParameterCatalogue();
+        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         IOFILES::SettingsState().Language = LanguageRecord{};
         main = &SHELL::CreateMainWindow();
         for (int32_t tool : {1730, 1731, 1732, 1733, 1734, 1735, 1736, 1749})

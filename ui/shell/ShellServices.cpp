@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "files/Model.h"
 #include "files/settings/ProgramStartupSteps.h"
 #include "files/settings/SettingsState.h"
 #include "model/junctions/JunctionList.h"
@@ -66,7 +67,7 @@ void RenewAutoSave() { autoSaveSlot() = std::make_unique<CAutoSave>(); }
 void ReleaseAutoSave() { autoSaveSlot().reset(); }
 
 void RunCommonObjectSteps() {
-    IOFILES::BuildCommonObjects(false);
+    IOFILES::BuildCommonObjects(OpenModel(), false);
     ShellState().GlobalObjectsMade = true;
 }
 

@@ -20,6 +20,7 @@
 #include "design/optimizer/OptimizationState.h"
 #include "workspace/WorkspaceState.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "model/pipes/PipesState.h"
 
 namespace select_special_criteria_test {
@@ -310,7 +311,7 @@ TEST_F(Criteria, OutputRangesUseTheResultsInTheChosenUnit) {
 }
 
 TEST_F(Criteria, AModelThatChoseNoOutputColumnsIsOfferedTheDefaultColumnsAsProperties) {
-    OUTPUT::BuildOutputParameterCatalogue();
+    OUTPUT::BuildOutputParameterCatalogue(OpenModel());
     FilesState().OutputControl.OutputExists = -1;
     FilesState().OutputControl.PipeTableParams.assign(std::vector<int16_t>{});
     FilesState().OutputControl.JctTableParams.assign(std::vector<int16_t>{});

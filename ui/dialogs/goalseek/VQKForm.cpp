@@ -6,6 +6,7 @@
 #include "design/optimizer/OptimizationTables.h"
 #include "files/CScenario.h"
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "files/OptimizationParameters.h"
 #include "files/settings/PreferenceGroups.h"
@@ -1297,7 +1298,7 @@ void VQKForm::BTN_SameAsParent_Click() {
     if (scenario == nullptr) return;
     {
         HourglassPointer hourglass;
-        scenario->SetVQKSameAsParent(static_cast<int16_t>(tool));
+        scenario->SetVQKSameAsParent(OpenModel(), static_cast<int16_t>(tool));
         if (tool == 0 || tool == 1) FillVariables();
         if (tool == 0 || tool == 2) FillGoals();
         if (tool == 0 || tool == 3) FillSettings(model_.Files().GoalSeekControl());

@@ -7,6 +7,7 @@
 #include "design/optimizer/OptimizationTables.h"
 #include "files/CScenario.h"
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "files/OptimizationParameters.h"
 #include "files/settings/OptionSections.h"
@@ -653,7 +654,7 @@ void OptimizationControlForm::CopyParentLevel(int tool) {
     if (scenario == nullptr) return;
     HourglassPointer hourglass;
     const CostSettingsRecord kept = model_.Files().CostSettings;
-    scenario->SetOptControlSameAsParent(copyLevel(tool));
+    scenario->SetOptControlSameAsParent(model_, copyLevel(tool));
     // The cost settings form shows its own record: filling it from the optimization level would pick an option
     // that form hides.
     if (mode_ == 0) FillFromOptimizationControl();
