@@ -257,7 +257,7 @@ void DatabaseManagerForm::TransferDB() {
                 // The workspace takes on what the new supplier changed, the grid among it.
                 const WorkspacePreferences previous = PipesModelState().WorkspacePrefs;
                 IOFILES::ReadWorkspacePreferences(IOFILES::kDatabaseFirst);
-                WORKMOD::SnapAllToGrid(OpenModel(), false, previous);
+                WORKMOD::SnapAllToGrid(model_, false, previous);
                 break;
             }
             case DatabaseSection::ToolboxPreferences: IOFILES::ReadToolboxPreferences(IOFILES::kDatabaseFirst); break;

@@ -606,7 +606,7 @@ std::string OutputPreferenceForm::defaultUnitFor(int table, const COutputParam& 
 void OutputPreferenceForm::addGroupNodes(TreeView& tree, bool onlyWithParameters, int16_t kind) {
     tree.Clear();
     for (int32_t group = 1; group <= 12; ++group) {
-        if (onlyWithParameters && !OUTPUT::OutputGroupHasParameters(OpenModel(), group, kind)) continue;
+        if (onlyWithParameters && !OUTPUT::OutputGroupHasParameters(model_, group, kind)) continue;
         const std::string name = OUTPUT::GetOutputGroupName(group);
         tree.Add("", tvwLast, name, name);
     }
@@ -1821,7 +1821,7 @@ void OutputPreferenceForm::SameAsParent(int toolId) {
     const OutputControlRecord copy = model_.Files().OutputControl;
     // The other parts keep the window's edits.
     ApplyDialogToOutputControl(false);
-    current->SetOutputDataSameAsParent(OpenModel(), static_cast<int16_t>(toolId == 14 ? 0 : toolId));
+    current->SetOutputDataSameAsParent(model_, static_cast<int16_t>(toolId == 14 ? 0 : toolId));
     LoadDialogFromOutputControl(false);
     model_.Files().OutputControl = copy;
     if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();

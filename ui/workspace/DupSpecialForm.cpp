@@ -267,7 +267,7 @@ int16_t DupSpecialForm::DoDuplicateSpecial() {
     } else {
         int16_t increment = 0;
         WORKMOD::ReadNonZeroWholeNumber(CMB_Increment.text(), increment);
-        const int16_t found = WORKMOD::FindValidIncrement(OpenModel(), increment, false);
+        const int16_t found = WORKMOD::FindValidIncrement(model_, increment, false);
         if (found == -1) {
             duplicate(increment);
         } else {
@@ -294,9 +294,9 @@ int16_t DupSpecialForm::DoIncrementNumbers() {
     if (CHK_Increment.value() != vbChecked) return -1;
     int16_t increment = 0;
     WORKMOD::ReadNonZeroWholeNumber(CMB_Increment.text(), increment);
-    const int16_t found = WORKMOD::FindValidIncrement(OpenModel(), increment, true);
+    const int16_t found = WORKMOD::FindValidIncrement(model_, increment, true);
     if (found == -1) {
-        WORKMOD::IncrementSelectedNumbers(OpenModel(), increment);
+        WORKMOD::IncrementSelectedNumbers(model_, increment);
         if (WorkspaceActions* actions = WorkspaceActionsLink::get())
             for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
                 actions->SetJctIconTag(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);

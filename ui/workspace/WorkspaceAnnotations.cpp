@@ -103,7 +103,7 @@ void WorkspaceAtWork::DrawAnnotations(int16_t annotationNumber, bool objectIsBei
             }
             control.Visible(true);
             if ((a->Selected || objectIsBeingDeselected) && a->OwnerForm == kWorkspace && boxOrText) {
-                const Color colour = static_cast<Color>(objectIsBeingDeselected && !a->Selected ? WORKMOD::GetWorkspaceBackColor(OpenModel())
+                const Color colour = static_cast<Color>(objectIsBeingDeselected && !a->Selected ? WORKMOD::GetWorkspaceBackColor(model_)
                                                                                                 : PipesModelState().WorkspacePrefs.SelectColor);
                 picture.FillStyle(1);
                 picture.DrawWidth(2);

@@ -223,7 +223,7 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
         sourceJcts.push_back(jct.Number());
         if (!keepNumbers) {
             const int16_t number = jct.Number();
-            jct.UpdateTagOnly(WORKMOD::WorkspaceState().JctTagRegister.IsTagOKToUse(number) ? number : WORKMOD::GetNextFreeJctNumber(OpenModel(), -1));
+            jct.UpdateTagOnly(WORKMOD::WorkspaceState().JctTagRegister.IsTagOKToUse(number) ? number : WORKMOD::GetNextFreeJctNumber(model_, -1));
             COMPDATA::UpdateJunctionRawDataReferences(j);
             if (jct.ImageIndex > 0 && form_.IMG_Junction.exists(jct.ImageIndex))
                 form_.IMG_Junction[jct.ImageIndex].setTag(std::to_string(jct.Number()));
@@ -238,7 +238,7 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
         sourcePipes.push_back(pipe.Number());
         if (!keepNumbers) {
             const int16_t number = pipe.Number();
-            pipe.UpdateTagOnly(WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(number) ? number : WORKMOD::GetNextFreePipeNumber(OpenModel(), -1));
+            pipe.UpdateTagOnly(WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(number) ? number : WORKMOD::GetNextFreePipeNumber(model_, -1));
             if (pipe.WSLabelIndex > 0 && form_.LBL_Objects.exists(pipe.WSLabelIndex))
                 form_.LBL_Objects[pipe.WSLabelIndex].setTag(std::to_string(-pipe.Number()));
             pipe.Locked = 0;
@@ -298,14 +298,14 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
                 a->X1 += dx, a->X2 += dx, a->Y1 += dy, a->Y2 += dy;
                 a->Selected = true;
             }
-        WORKMOD::ReconnectPastedObjects(OpenModel(), sourceJcts, oldJcts, sourcePipes, oldPipes);
+        WORKMOD::ReconnectPastedObjects(model_, sourceJcts, oldJcts, sourcePipes, oldPipes);
     }
     WORKMOD::BuildSelectionLists();
-    WORKMOD::RecordAppendedObjects(OpenModel(), oldJcts, oldPipes, oldAnnotations);
+    WORKMOD::RecordAppendedObjects(model_, oldJcts, oldPipes, oldAnnotations);
     WORKMOD::WorkspaceState().UndoFlag = keepNumbers ? 3 : 4;
     WORKMOD::WorkspaceState().RedoFlag = 0;
     UpdateEditMenus();
-    WORKMOD::UpdateAllPipeConnections(OpenModel());
+    WORKMOD::UpdateAllPipeConnections(model_);
     SizeWorkspace();
     if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(true);
     bool cancelled = false;

@@ -284,12 +284,12 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
                         break;
                     }
         }
-        ReconnectPastedObjects(OpenModel(), sourceJctNumbers, oldJcts, sourcePipeNumbers, oldPipes);
+        ReconnectPastedObjects(model_, sourceJctNumbers, oldJcts, sourcePipeNumbers, oldPipes);
         SetMenuAndToolbar(0, 0, true);
-        RecordAppendedObjects(OpenModel(), oldJcts, oldPipes, oldAnnotations);
+        RecordAppendedObjects(model_, oldJcts, oldPipes, oldAnnotations);
         WORKMOD::WorkspaceState().UndoFlag = 6;
         WORKMOD::WorkspaceState().RedoFlag = 0;
-        UpdateAllPipeConnections(OpenModel());
+        UpdateAllPipeConnections(model_);
         UpdateEditMenus();
         SizeWorkspace();
         if (shell() && shell()->IsToolChecked(kToolShowObjectStatus)) COMPDATA::UpdateAllConnections(true);

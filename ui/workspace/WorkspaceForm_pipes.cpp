@@ -179,12 +179,12 @@ void WorkspaceForm::FinishPipePoint(int shift, float x, float y, int16_t pipeInd
     }
     if (mode_ == 2) separateVertex(pipe, DraggedVertex, true);
     pipe.Selected = mode_ == 2;
-    WORKMOD::ReconnectPipes(OpenModel(), pipeIndex);
+    WORKMOD::ReconnectPipes(model_, pipeIndex);
     pipe.IsPipeDefined(false);
-    if (PipesModelState().WorkspacePrefs.AutoAdjust) WORKMOD::CentrePipeEnds(OpenModel(), pipeIndex);
+    if (PipesModelState().WorkspacePrefs.AutoAdjust) WORKMOD::CentrePipeEnds(model_, pipeIndex);
     // The label's text and place follow the finished line; without this a drawn pipe had no label until reopened.
     pipe.UpdateLabel(true);
-    if (WorkspaceModelLinks::Instance().IsShowObjectStatusChecked()) WORKMOD::UpdateAllPipeConnections(OpenModel());
+    if (WorkspaceModelLinks::Instance().IsShowObjectStatusChecked()) WORKMOD::UpdateAllPipeConnections(model_);
     if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->MarkModelChanged();
     Surface.AutoRedraw(true);
     if (a) {

@@ -221,7 +221,7 @@ void WorkspaceForm::RenumberPipe(int16_t p) {
                 model_.PipeList().Pipes[static_cast<size_t>(holder)].Number(oldNumber);
                 model_.PipeList().Pipes[static_cast<size_t>(holder)].UpdateLabel(false);
             }
-            WORKMOD::ReconnectPipes(OpenModel(), p);
+            WORKMOD::ReconnectPipes(model_, p);
             if (auto* a = actions()) a->UpdateWorkspaceGraphics(-1, 2, p, false, false);
             break;
         }

@@ -291,7 +291,7 @@ void WorkspaceForm::AddJctFromToolbox(int16_t jctType, float x, float y) {
         splitFlag_ = false;
         return;
     }
-    const int16_t number = WORKMOD::GetNextFreeJctNumber(OpenModel(), -1);
+    const int16_t number = WORKMOD::GetNextFreeJctNumber(model_, -1);
     auto jct = std::make_shared<CJctCommon>();
     const auto index = static_cast<int16_t>(model_.JunctionList().NumJcts + 1);
     jct->SetLoadFlagForObj(true);
@@ -308,7 +308,7 @@ void WorkspaceForm::AddJctFromToolbox(int16_t jctType, float x, float y) {
     const float half = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false) / 2;
     jct->ImageLeft(WORKMOD::SnapToGridX(x, 0) - half);
     jct->ImageTop(WORKMOD::SnapToGridY(y, 0) - half);
-    WORKMOD::SeparateCoincidentJct(OpenModel(), index, true, false);
+    WORKMOD::SeparateCoincidentJct(model_, index, true, false);
     WORKMOD::ClampJctToWorkspace(index);
     AssignJctIconImage(index, false, 0);
     jct->UpdateJctLabel(true);
@@ -330,10 +330,10 @@ void WorkspaceForm::AddJctFromToolbox(int16_t jctType, float x, float y) {
     splitFlag_ = false;
 
     markModelChanged();
-    if (PipesModelState().WorkspacePrefs.AutoAdjust) WORKMOD::CentrePipeEndsInJct(OpenModel(), index);
+    if (PipesModelState().WorkspacePrefs.AutoAdjust) WORKMOD::CentrePipeEndsInJct(model_, index);
     WorkspaceActions* a = actions();
     if (a) a->SizeWorkspace();
-    if (split || WorkspaceModelLinks::Instance().IsShowObjectStatusChecked()) WORKMOD::UpdateAllPipeConnections(OpenModel());
+    if (split || WorkspaceModelLinks::Instance().IsShowObjectStatusChecked()) WORKMOD::UpdateAllPipeConnections(model_);
     if (a) a->UpdateModelStatus();
     redrawAll();
 }
@@ -343,7 +343,7 @@ void WorkspaceForm::SplitPipeAtJct(int16_t pipeIndex, int16_t segment, int16_t e
     if (!jct || pipeIndex < 1 || pipeIndex > model_.PipeList().NumPipes) return;
     const float cx = WORKMOD::SnapToGridX(jct->ImageCenterX(), 0);
     const float cy = WORKMOD::SnapToGridY(jct->ImageCenterY(), 0);
-    const int16_t number = WORKMOD::GetNextFreePipeNumber(OpenModel(), -1);
+    const int16_t number = WORKMOD::GetNextFreePipeNumber(model_, -1);
 
     CPipe& old = model_.PipeList().Pipes[static_cast<size_t>(pipeIndex)];
     const float half = old.NumLengthSegments() > 0 ? old.LengthSegmentLength(1) / 2 : 0.0f;
@@ -439,6 +439,6 @@ void WorkspaceForm::morphJunction(int16_t jctType, int16_t target, float x, floa
         }
         moved->UpdateJctLabel(true);
     }
-    WORKMOD::UpdateAllPipeConnections(OpenModel());
+    WORKMOD::UpdateAllPipeConnections(model_);
     redrawAll();
 }

@@ -249,7 +249,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
         if (WORKMOD::WorkspaceState().JctTagRegister.IsTagOKToUse(number)) {
             WORKMOD::WorkspaceState().JctTagRegister.AddTag(number, scenario, jct.JctType);
         } else {
-            const int16_t fresh = WORKMOD::GetNextFreeJctNumber(OpenModel(), -1);
+            const int16_t fresh = WORKMOD::GetNextFreeJctNumber(model_, -1);
             jct.UpdateTagOnly(fresh);
             if (jct.ImageIndex > 0 && form_.IMG_Junction.exists(jct.ImageIndex))
                 form_.IMG_Junction[jct.ImageIndex].setTag(std::to_string(fresh));
@@ -274,7 +274,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
         if (WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(number)) {
             WORKMOD::WorkspaceState().PipeTagRegister.AddTag(number, scenario, 0);
         } else {
-            const int16_t fresh = WORKMOD::GetNextFreePipeNumber(OpenModel(), -1);
+            const int16_t fresh = WORKMOD::GetNextFreePipeNumber(model_, -1);
             pipe.UpdateTagOnly(fresh);
             if (pipe.WSLabelIndex > 0 && form_.LBL_Objects.exists(pipe.WSLabelIndex))
                 form_.LBL_Objects[pipe.WSLabelIndex].setTag(std::to_string(-fresh));
@@ -319,7 +319,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
 
     if (form_.windowState() == platform::ui::vbMinimized) form_.setWindowState(platform::ui::vbNormal);
     SizeWorkspace();
-    WORKMOD::UpdateAllPipeConnections(OpenModel());
+    WORKMOD::UpdateAllPipeConnections(model_);
     COMPDATA::UpdateAllConnections(true);
     WORKMOD::DeselectAllObjects(0);
     for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= model_.JunctionList().NumJcts; ++j) {

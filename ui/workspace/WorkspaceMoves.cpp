@@ -180,7 +180,7 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
     WORKMOD::WorkspaceState().UndoString = BuildPositionUndoText(pipeList);
 
     // Only selected junctions move, so the others' places are indexed once.
-    const WORKMOD::StillJctPositions still(OpenModel());
+    const WORKMOD::StillJctPositions still(model_);
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
         const int16_t j = WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)];
         CJctCommon* jct = JunctionAt(j);
@@ -189,7 +189,7 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
         const float half = WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, false) / 2;
         jct->ImageLeft(WORKMOD::SnapToGridX(jct->ImageLeft() + dx, half));
         jct->ImageTop(WORKMOD::SnapToGridY(jct->ImageTop() + dy, half));
-        WORKMOD::SeparateCoincidentJct(OpenModel(), j, true, still);
+        WORKMOD::SeparateCoincidentJct(model_, j, true, still);
         MoveJctPicture(j);
         jct->UpdateJctLabel(true);
     }
@@ -229,7 +229,7 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
 
     WORKMOD::WorkspaceState().UndoFlag = 7;
     WORKMOD::WorkspaceState().RedoFlag = 0;
-    WORKMOD::UpdateAllPipeConnections(OpenModel());
+    WORKMOD::UpdateAllPipeConnections(model_);
     WORKMOD::UpdateJctModelStatus(0);
     if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(true);
     UpdateModelStatus();
@@ -324,7 +324,7 @@ void WorkspaceAtWork::RotateSelection(int16_t direction) {
             WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)], sx, sy);
     }
     PipesModelState().WorkspacePrefs.GridOn = snapping;
-    if (snapping) WORKMOD::SnapSelectionToGrid(OpenModel(), false, false);
+    if (snapping) WORKMOD::SnapSelectionToGrid(model_, false, false);
     if (WORKMOD::WorkspaceState().NumSelectedJcts > 0) {
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
             const int16_t j = WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)];
@@ -332,7 +332,7 @@ void WorkspaceAtWork::RotateSelection(int16_t direction) {
             MoveJctPicture(j);
             if (CJctCommon* jct = JunctionAt(j)) jct->UpdateJctLabel(true);
         }
-        WORKMOD::UpdateAllPipeConnections(OpenModel());
+        WORKMOD::UpdateAllPipeConnections(model_);
     }
     for (int16_t p : pipeList) model_.PipeList().Pipes[static_cast<size_t>(p)].UpdateLabel(true);
     WORKMOD::UpdateJctModelStatus(0);
@@ -417,7 +417,7 @@ void WorkspaceAtWork::UndoMoveOrRotation(int16_t kind) {
             }
         }
     }
-    WORKMOD::UpdateAllPipeConnections(OpenModel());
+    WORKMOD::UpdateAllPipeConnections(model_);
     if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(true);
     fullRedraw();
     showSelectionHandles();

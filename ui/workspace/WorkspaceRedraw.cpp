@@ -272,7 +272,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
     const std::string goalSymbol = trimmed(PipesModelState().WorkspacePrefs.GoalSeekGoalSymbol);
     surface.DrawMode(13);
     const bool full = updateObjOnly == 0;
-    const Color back = static_cast<Color>(WORKMOD::GetWorkspaceBackColor(OpenModel()));
+    const Color back = static_cast<Color>(WORKMOD::GetWorkspaceBackColor(model_));
 
     int16_t firstPipe = -1, lastPipe = -2, firstJct = -1, lastJct = -2;
     if (full) {

@@ -148,7 +148,7 @@ void WorkspaceAtWork::WorkspaceMouseDown(int16_t button, int16_t shift, float x,
     }
     case 1:
         f.Surface.AutoRedraw(false);
-        if (WORKMOD::CanAddPipe(OpenModel()) == 0) {
+        if (WORKMOD::CanAddPipe(model_) == 0) {
             f.ToolboxPipeButtonState(0);
             return;
         }

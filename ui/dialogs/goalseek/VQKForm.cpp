@@ -1298,7 +1298,7 @@ void VQKForm::BTN_SameAsParent_Click() {
     if (scenario == nullptr) return;
     {
         HourglassPointer hourglass;
-        scenario->SetVQKSameAsParent(OpenModel(), static_cast<int16_t>(tool));
+        scenario->SetVQKSameAsParent(model_, static_cast<int16_t>(tool));
         if (tool == 0 || tool == 1) FillVariables();
         if (tool == 0 || tool == 2) FillGoals();
         if (tool == 0 || tool == 3) FillSettings(model_.Files().GoalSeekControl());

@@ -242,7 +242,7 @@ AnnotationForm::AnnotationForm(Model model) : Form("AnnotationForm", "Workspace 
     });
     CMB_Shape.on(Event::Click, [this](EventArgs&) { shapeChosen(); });
     BTN_AutoColor.on(Event::Click, [this](EventArgs& e) {
-        setSample(e.index, e.index == 2 ? WORKMOD::GetWorkspaceBackColor(OpenModel()) : 0);
+        setSample(e.index, e.index == 2 ? WORKMOD::GetWorkspaceBackColor(model_) : 0);
     });
     BTN_SelectColor.on(Event::Click, [this](EventArgs& e) {
         CommonDialog& dialog = DIALOG::CommonDialogControl();
