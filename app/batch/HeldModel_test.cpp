@@ -8,6 +8,7 @@
 #include "app/ProgramTestFolders.h"
 #include "app/batch/BatchCommandLine.h"
 #include "document/DocumentRun.h"
+#include "document/ModelPieces.h"
 #include "files/FilesState.h"
 #include "model/junctions/JctRunSettings.h"
 #include "solver/results/GoalSeekOutputSource.h"
@@ -318,3 +319,24 @@ TEST(HeldModel, AFileThatCannotBeReadIsNotRunAndWritesNothing) {
 
 }  // namespace
 }  // namespace StartUp
+
+// The program's batch shell lives as long as the program: a held model's steps reach it through the link, so it
+// must work on the model in use at each step, not on the one in use when it was made (the document's, or a held
+// model long gone).
+TEST(HeldModel, TheProgramsBatchShellWorksOnTheModelInUseAtEachStep) {
+    SOLVMOD::BatchShell& shell = StartUp::CommandLineBatch();
+    const int16_t openBefore = FilesState().OutputControl.OutputToFile;
+    FilesState().OutputControl.OutputToFile = 1;
+    {
+        ModelPieces held;
+        StartAsModelInUse(held);
+        held.Files.OutputControl.OutputToFile = 1;
+        ModelPiecesInUse use(held);
+        shell.SwitchOffAutomaticOutput();
+        EXPECT_EQ(held.Files.OutputControl.OutputToFile, 0);
+    }
+    EXPECT_EQ(FilesState().OutputControl.OutputToFile, 1) << "the open model's output control was switched off";
+    shell.SwitchOffAutomaticOutput();
+    EXPECT_EQ(FilesState().OutputControl.OutputToFile, 0);
+    FilesState().OutputControl.OutputToFile = openBefore;
+}

@@ -14,7 +14,6 @@ using WindowlessBatchShell = SOLVMOD::OpenModelBatchShell;
 // the path it was read from and empties it for the next one.
 class ModelFileBatchShell : public WindowlessBatchShell {
 public:
-    ModelFileBatchShell() : WindowlessBatchShell(OpenModel()) {}
     std::string ModelName() override;
     void NewUntitledModel() override;
 

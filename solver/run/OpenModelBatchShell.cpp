@@ -11,21 +11,21 @@
 namespace SOLVMOD {
 
 void OpenModelBatchShell::ClearBatchFlags() {
-    if (model_.Files().ScenarioManager) model_.Files().ScenarioManager->ClearBatchFlag();
+    if (model().Files().ScenarioManager) model().Files().ScenarioManager->ClearBatchFlag();
 }
 
 bool OpenModelBatchShell::LoadScenario(const std::string& pathName) {
-    if (!model_.Files().ScenarioManager || model_.Files().ScenarioManager->GetScenarioIndex(pathName) <= 0) {
+    if (!model().Files().ScenarioManager || model().Files().ScenarioManager->GetScenarioIndex(pathName) <= 0) {
         COMMON::ShowMessage("The model has no scenario \"" + pathName + "\".");
         return false;
     }
     // Each scenario's output gets a name of its own, not the one the scenario before it was given.
     if (RunShell* run = Link<RunShell>::get()) run->SetProgramOutputFileName("");
     std::string path = pathName;
-    model_.Files().ScenarioManager->CurrentPathName(path);
-    model_.Files().ScenarioManager->LoadNewScenario(path, false);
-    CScenario* active = model_.Files().ScenarioManager->ActiveScenario();
-    if (active == nullptr || model_.Files().ScenarioManager->CurrentPathName() != pathName) {
+    model().Files().ScenarioManager->CurrentPathName(path);
+    model().Files().ScenarioManager->LoadNewScenario(path, false);
+    CScenario* active = model().Files().ScenarioManager->ActiveScenario();
+    if (active == nullptr || model().Files().ScenarioManager->CurrentPathName() != pathName) {
         COMMON::ShowMessage("The scenario \"" + pathName + "\" could not be loaded.");
         return false;
     }
@@ -34,13 +34,13 @@ bool OpenModelBatchShell::LoadScenario(const std::string& pathName) {
 }
 
 void OpenModelBatchShell::UpdateCurrentScenarioSettings() {
-    if (CScenario* active = model_.Files().ScenarioManager ? model_.Files().ScenarioManager->ActiveScenario() : nullptr)
+    if (CScenario* active = model().Files().ScenarioManager ? model().Files().ScenarioManager->ActiveScenario() : nullptr)
         active->UpdateCurrentScenarioSettings(false);
 }
 
 void OpenModelBatchShell::SwitchOffAutomaticOutput() {
-    model_.Files().OutputControl.OutputToPrinter = 0;
-    model_.Files().OutputControl.OutputToFile = 0;
+    model().Files().OutputControl.OutputToPrinter = 0;
+    model().Files().OutputControl.OutputToFile = 0;
 }
 
 std::optional<PrinterFont> OpenModelBatchShell::ReadPrinterFont() {

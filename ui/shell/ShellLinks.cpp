@@ -313,7 +313,7 @@ void ModelFileShell::SetWindowCaption(const std::string& caption) {
 }
 
 bool BatchShell::OpenStartupProject(const std::string& path) {
-    // The model in use now, not model_: a held model's steps open their file into the held model.
+    // The model in use now: a held model's steps open their file into the held model.
     const Model model = OpenModel();
     // Each model's output gets a name of its own, not the one the model before it was given.
     if (SOLVMOD::RunShell* run = Link<SOLVMOD::RunShell>::get()) run->SetProgramOutputFileName("");

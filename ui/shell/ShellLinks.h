@@ -169,7 +169,6 @@ public:
 // check list the model stored, with the system properties and the objects checked afresh.
 class BatchShell : public SOLVMOD::OpenModelBatchShell {
 public:
-    BatchShell() : OpenModelBatchShell(OpenModel()) {}
     bool OpenStartupProject(const std::string& path) override;
     bool ModelReady() override;
     std::string ModelName() override;
