@@ -223,15 +223,6 @@ Entry own(const char* name) {
             }};
 }
 
-// A form that reads the model it is handed, shown on the open model.
-template <class F>
-Entry ownOnOpenModel(const char* name) {
-    return {name, [](const Visit&) {
-                F form(OpenModel());
-                showOwn(form);
-            }};
-}
-
 // A cost form with a bundled database opened through its "Open Any..." button, as a person opens one, its grids
 // and trees filled.
 template <class F>
@@ -470,15 +461,9 @@ std::vector<Entry> buildList() {
                         showOwn(form);
                     }});
 
-    list.push_back({"OutputPreferenceForm", [](const Visit&) {
-                        OutputPreferenceForm form(OpenModel());
-                        showOwn(form);
-                    }});
-    list.push_back({"InputPreferenceForm", [](const Visit&) {
-                        InputPreferenceForm form(OpenModel());
-                        showOwn(form);
-                    }});
-    list.push_back(ownOnOpenModel<SolutionControlForm>("SolutionControlForm"));
+    list.push_back(own<OutputPreferenceForm>("OutputPreferenceForm"));
+    list.push_back(own<InputPreferenceForm>("InputPreferenceForm"));
+    list.push_back(own<SolutionControlForm>("SolutionControlForm"));
     list.push_back({"GraphDataForm", [](const Visit&) {
                         GraphDataForm form(primaryWindow<GraphForm>(4).GRA_Data);
                         showOwn(form);
@@ -521,19 +506,10 @@ std::vector<Entry> buildList() {
     list.push_back(own<DuctSizeForm>("DuctSizeForm"));
     list.push_back(own<VQKForm>("VQKForm"));
     list.push_back(own<GeneralPreferenceForm>("GeneralPreferenceForm"));
-    list.push_back({"WorkspacePreferenceForm", [](const Visit&) {
-                        WorkspacePreferenceForm form(OpenModel());
-                        showOwn(form);
-                    }});
-    list.push_back({"ToolboxPreferenceForm", [](const Visit&) {
-                        ToolboxPreferenceForm form(OpenModel());
-                        showOwn(form);
-                    }});
+    list.push_back(own<WorkspacePreferenceForm>("WorkspacePreferenceForm"));
+    list.push_back(own<ToolboxPreferenceForm>("ToolboxPreferenceForm"));
     list.push_back(own<ToolbarForm>("ToolbarForm"));
-    list.push_back({"ParameterPreferenceForm", [](const Visit&) {
-                        ParameterPreferenceForm form(OpenModel());
-                        showOwn(form);
-                    }});
+    list.push_back(own<ParameterPreferenceForm>("ParameterPreferenceForm"));
     list.push_back({"SortOutputForm", [](const Visit&) {
                         SortOutputForm form(OpenModel(), primaryWindow<OutputForm>(3));
                         showOwn(form);
@@ -573,14 +549,8 @@ std::vector<Entry> buildList() {
 
     list.push_back(own<SelectScenarioForm>("SelectScenarioForm"));
     list.push_back(own<SuperfileConflictForm>("SuperfileConflictForm"));
-    list.push_back({"QuickGraphForm", [](const Visit&) {
-                        QuickGraphForm form(OpenModel());
-                        showOwn(form);
-                    }});
-    list.push_back({"BillForm", [](const Visit&) {
-                        BillForm form(OpenModel());
-                        showOwn(form);
-                    }});
+    list.push_back(own<QuickGraphForm>("QuickGraphForm"));
+    list.push_back(own<BillForm>("BillForm"));
     list.push_back(own<PrintSpecialForm>("PrintSpecialForm"));
     list.push_back(own<PrintRangeForm>("PrintRangeForm"));
     // Print Content (as File > Print Content opens it) over the program's own output sections.
@@ -590,17 +560,11 @@ std::vector<Entry> buildList() {
                         PrintFormatForm form(*window);
                         showOwn(form);
                     }});
-    list.push_back({"PrinterForm", [](const Visit&) {
-                        PrinterForm form(OpenModel());
-                        showOwn(form);
-                    }});
+    list.push_back(own<PrinterForm>("PrinterForm"));
     list.push_back(own<HistoryForm>("HistoryForm"));
     list.push_back(own<IterateForm>("IterateForm"));
     list.push_back(own<PressureNotDefinedForm>("PressureNotDefinedForm"));
-    list.push_back({"CheckListForm", [](const Visit&) {
-                        CheckListForm form(OpenModel());
-                        showOwn(form);
-                    }});
+    list.push_back(own<CheckListForm>("CheckListForm"));
 
     list.push_back(own<AboutForm>("AboutForm"));
     list.push_back(own<CancelForm>("CancelForm"));
@@ -622,10 +586,7 @@ std::vector<Entry> buildList() {
                         showOwn(form);
                     }});
     list.push_back(own<InfoForm>("InfoForm"));
-    list.push_back({"PipeSameAsForm", [](const Visit&) {
-                        PipeSameAsForm form(OpenModel());
-                        showOwn(form);
-                    }});
+    list.push_back(own<PipeSameAsForm>("PipeSameAsForm"));
     // The right button's data pop-up as the workspace fills it for a junction and places it beside the icon.
     list.push_back({"PopupDisplayForm", [](const Visit&) {
                         auto& workspace = primaryWindow<WorkspaceForm>(1);
@@ -639,7 +600,7 @@ std::vector<Entry> buildList() {
     list.push_back(own<SupportForm>("SupportForm"));
     list.push_back(own<TipForm>("TipForm"));
 
-    list.push_back(ownOnOpenModel<DupSpecialForm>("DupSpecialForm"));
+    list.push_back(own<DupSpecialForm>("DupSpecialForm"));
     // The Change Icon window as a junction dialog opens it: for a tank, on its built-in icon.
     list.push_back({"IconForm", [](const Visit&) {
                         IconForm form;
@@ -650,14 +611,14 @@ std::vector<Entry> buildList() {
                         showOwn(form);
                     }});
     list.push_back(own<RenumberForm>("RenumberForm"));
-    list.push_back(ownOnOpenModel<AnnotationForm>("AnnotationForm"));
-    list.push_back(ownOnOpenModel<AnnotationManagerForm>("AnnotationManagerForm"));
-    list.push_back(ownOnOpenModel<FindForm>("FindForm"));
-    list.push_back(ownOnOpenModel<GroupManagerForm>("GroupManagerForm"));
-    list.push_back(ownOnOpenModel<GroupSelectForm>("GroupSelectForm"));
-    list.push_back(ownOnOpenModel<SelectSpecialForm>("SelectSpecialForm"));
-    list.push_back(ownOnOpenModel<UndefinedObjectsForm>("UndefinedObjectsForm"));
-    list.push_back(ownOnOpenModel<WorkspaceDisplayForm>("WorkspaceDisplayForm"));
+    list.push_back(own<AnnotationForm>("AnnotationForm"));
+    list.push_back(own<AnnotationManagerForm>("AnnotationManagerForm"));
+    list.push_back(own<FindForm>("FindForm"));
+    list.push_back(own<GroupManagerForm>("GroupManagerForm"));
+    list.push_back(own<GroupSelectForm>("GroupSelectForm"));
+    list.push_back(own<SelectSpecialForm>("SelectSpecialForm"));
+    list.push_back(own<UndefinedObjectsForm>("UndefinedObjectsForm"));
+    list.push_back(own<WorkspaceDisplayForm>("WorkspaceDisplayForm"));
     list.push_back(own<ZoomForm>("ZoomForm"));
     list.push_back(own<SizeForm>("SizeForm"));
     list.push_back(own<ScaleWSForm>("ScaleWSForm"));
