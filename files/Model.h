@@ -32,6 +32,8 @@ public:
 
     // The pipe at a list position, or nullptr for a position outside 1..NumPipes.
     CPipe* PipeAt(int32_t index) const { return ::PipeAt(*pipes_, index); }
+    // The junction at a list position, or nullptr for a position outside 1..NumJcts.
+    CJctCommon* JunctionAt(int32_t index) const { return ::JunctionAt(*junctions_, index); }
 
     bool operator==(const Model& other) const {
         return pipes_ == other.pipes_ && junctions_ == other.junctions_ && files_ == other.files_ &&

@@ -9,7 +9,6 @@
 #include "model/pipes/Preferences.h"
 #include "workspace/CAnnotateMgr.h"
 #include "files/Model.h"
-#include "workspace/ModelObjects.h"
 #include "workspace/WorkspaceEdit.h"
 #include "workspace/WorkspaceEditSupport.h"
 #include "workspace/WorkspaceModule.h"
@@ -109,7 +108,7 @@ void AlignSelectedObjects(const Model& model, int16_t alignKind, int16_t basis) 
         std::set<int16_t> added;
         std::vector<int16_t> attached;
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
-            const CJctCommon* item = JunctionAt(model, WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
+            const CJctCommon* item = model.JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
             if (!item) continue;
             for (int16_t at = 1; at <= item->NumberOfPipes(); ++at) {
                 const int16_t tag = item->PipeNumber(at);

@@ -11,7 +11,6 @@
 #include "model/junctions/JunctionPreferences.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/Preferences.h"
-#include "workspace/ModelObjects.h"
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceModule.h"
 #include "workspace/WorkspaceState.h"
@@ -88,7 +87,7 @@ void CentrePipeEnds(const Model& model, int16_t pipeIndex) {
     if (!p || p->NumVerticies() < 1) return;
     float upstreamSize = 0;
     const int16_t upIndex = GetJctIndexByNumber(p->UpstreamJctLabel);
-    if (CJctCommon* up = JunctionAt(model, upIndex); up && p->UpstreamJctLabel > 0) {
+    if (CJctCommon* up = model.JunctionAt(upIndex); up && p->UpstreamJctLabel > 0) {
         upstreamSize = std::nearbyint(GetJctIconSize(upIndex, kWorkspaceWindow, false));
         if (inSquare(p->Xwksp(1), p->Ywksp(1), up->ImageLeft(), up->ImageTop(), upstreamSize)) {
             p->Xwksp(1, up->ImageLeft() + upstreamSize / 2);
@@ -97,7 +96,7 @@ void CentrePipeEnds(const Model& model, int16_t pipeIndex) {
         }
     }
     const int16_t downIndex = GetJctIndexByNumber(p->DownstreamJctLabel);
-    if (CJctCommon* down = JunctionAt(model, downIndex); down && p->DownstreamJctLabel > 0) {
+    if (CJctCommon* down = model.JunctionAt(downIndex); down && p->DownstreamJctLabel > 0) {
         float size = std::nearbyint(GetJctIconSize(downIndex, kWorkspaceWindow, false));
         if (size <= 0) size = upstreamSize;
         const int16_t last = p->NumVerticies();
@@ -111,7 +110,7 @@ void CentrePipeEnds(const Model& model, int16_t pipeIndex) {
 
 void CentrePipeEndsInJct(const Model& model, int16_t jctIndex) {
     if (!PipesModelState().WorkspacePrefs.AutoAdjust || model.PipeList().NumPipes == 0) return;
-    CJctCommon* j = JunctionAt(model, jctIndex);
+    CJctCommon* j = model.JunctionAt(jctIndex);
     if (!j) return;
     const float size = GetJctIconSize(jctIndex, kWorkspaceWindow, false);
     const float cx = j->ImageLeft() + size / 2;
@@ -163,7 +162,7 @@ void MovePipeEndsToSelectedJcts(int16_t pipeIndex, bool& locked, int16_t onlyJct
 }
 
 bool SeparateCoincidentJct(const Model& model, int16_t jctIndex, bool move, bool skipSelected) {
-    CJctCommon* self = JunctionAt(model, jctIndex);
+    CJctCommon* self = model.JunctionAt(jctIndex);
     if (!self) return false;
     const float d = std::max(GetJctIconSize(0, kWorkspaceWindow, false), static_cast<float>(GetGridSpacing()));
     bool moved = false;
@@ -173,7 +172,7 @@ bool SeparateCoincidentJct(const Model& model, int16_t jctIndex, bool move, bool
         newPass = false;
         for (int16_t other = model.JunctionList().NumJcts; other >= 1; --other) {
             if (other == jctIndex) continue;
-            CJctCommon* o = JunctionAt(model, other);
+            CJctCommon* o = model.JunctionAt(other);
             if (!o || o->ImageLeft() != self->ImageLeft() || o->ImageTop() != self->ImageTop()) continue;
             if (skipSelected && o->Selected) continue;
             if (!move) return true;
@@ -207,7 +206,7 @@ StillJctPositions::StillJctPositions(const Model& model) {
     std::vector<Place> found;
     found.reserve(static_cast<size_t>(std::max<int16_t>(model.JunctionList().NumJcts, 0)));
     for (int16_t other = 1; other <= model.JunctionList().NumJcts; ++other) {
-        const CJctCommon* o = JunctionAt(model, other);
+        const CJctCommon* o = model.JunctionAt(other);
         // A position that is not a number equals nothing, so it can never be met.
         if (!o || o->Selected || std::isnan(o->ImageLeft()) || std::isnan(o->ImageTop())) continue;
         found.push_back({o->ImageLeft(), o->ImageTop(), other});
@@ -247,7 +246,7 @@ int16_t StillJctPositions::HighestAt(float left, float top, int16_t highest, int
 }
 
 bool SeparateCoincidentJct(const Model& model, int16_t jctIndex, bool move, const StillJctPositions& still) {
-    CJctCommon* self = JunctionAt(model, jctIndex);
+    CJctCommon* self = model.JunctionAt(jctIndex);
     if (!self) return false;
     const float d = std::max(GetJctIconSize(0, kWorkspaceWindow, false), static_cast<float>(GetGridSpacing()));
     bool moved = false;
@@ -363,8 +362,8 @@ bool RemovePipe(const Model& model, int16_t pipeIndex) {
     if (a) a->SetWorkspacePipeIndex(pipeIndex);
     bool changed = p->SetConnectedJcts(true);
     const int16_t number = p->Number();
-    if (CJctCommon* up = JunctionAt(model, p->UpstreamJctIndex)) changed = up->RemovePipe(static_cast<int16_t>(-number)) || changed;
-    if (CJctCommon* down = JunctionAt(model, p->DownstreamJctIndex)) changed = down->RemovePipe(number) || changed;
+    if (CJctCommon* up = model.JunctionAt(p->UpstreamJctIndex)) changed = up->RemovePipe(static_cast<int16_t>(-number)) || changed;
+    if (CJctCommon* down = model.JunctionAt(p->DownstreamJctIndex)) changed = down->RemovePipe(number) || changed;
     if (p->SpecialCondition() > 0) changed = true;
 
     const std::string path = currentPath(model);
@@ -387,7 +386,7 @@ bool RemovePipe(const Model& model, int16_t pipeIndex) {
     if (pipeIndex <= model.PipeList().NumPipes) {
         const CPipe& moved = model.PipeList().Pipes[static_cast<size_t>(pipeIndex)];
         for (int16_t label : {moved.UpstreamJctLabel, moved.DownstreamJctLabel}) {
-            CJctCommon* j = JunctionAt(model, GetJctIndexByNumber(label));
+            CJctCommon* j = model.JunctionAt(GetJctIndexByNumber(label));
             if (!j || label <= 0) continue;
             const int16_t position = j->PipeConnectedAt(moved.Number());
             if (position > 0) j->PipeIndex(position, pipeIndex);
@@ -412,11 +411,11 @@ void ReconnectPastedObjects(const Model& model, const std::vector<int16_t>& sour
         oldPipeNumber[static_cast<size_t>(k)] = sourcePipe(k);
 
     for (int16_t k = static_cast<int16_t>(firstNewJctLess1 + 1); k <= model.JunctionList().NumJcts; ++k) {
-        CJctCommon* j = JunctionAt(model, k);
+        CJctCommon* j = model.JunctionAt(k);
         if (!j) continue;
         if (j->JctType == 7 || j->JctType == 27) {
             const int16_t sourceIndex = GetJctIndexByNumber(sourceJct(k));
-            const CJctCommon* source = sourceIndex > 0 ? JunctionAt(model, sourceIndex) : j;
+            const CJctCommon* source = sourceIndex > 0 ? model.JunctionAt(sourceIndex) : j;
             std::vector<int16_t> order(4, 0);
             for (int16_t position = 1; position <= 3; ++position) {
                 const int16_t signedTag = source->PipeNumber(position);

@@ -10,7 +10,6 @@
 #include "model/junctions/JunctionServices.h"
 #include "files/Model.h"
 #include "workspace/CAnnotateMgr.h"
-#include "workspace/ModelObjects.h"
 #include "workspace/WorkspaceEdit.h"
 #include "workspace/WorkspaceEditSupport.h"
 #include "workspace/WorkspaceModule.h"
@@ -51,7 +50,7 @@ struct PendingRemoval {
 }  // namespace
 
 void DeleteJunction(const Model& model, int16_t index, bool& statusChanged, bool permanent) {
-    CJctCommon* item = JunctionAt(model, index);
+    CJctCommon* item = model.JunctionAt(index);
     if (!item) return;
     WorkspaceActions* a = edit::actions();
     const int16_t number = item->Number();
@@ -103,7 +102,7 @@ void DeleteSelection(const Model& model) {
 
     std::vector<PendingRemoval> pending;
     for (int16_t i = WORKMOD::WorkspaceState().NumSelectedJcts; i >= 1; --i)
-        if (CJctCommon* item = JunctionAt(model, WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])) pending.push_back({1, item->Number()});
+        if (CJctCommon* item = model.JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])) pending.push_back({1, item->Number()});
     for (int16_t i = WORKMOD::WorkspaceState().NumSelectedPipes; i >= 1; --i)
         if (CPipe* item = model.PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)])) pending.push_back({2, item->Number()});
     for (int16_t i = WORKMOD::WorkspaceState().NumSelectedAnnotations; i >= 1; --i) pending.push_back({4, WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)]});

@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "files/Model.h"
-#include "workspace/ModelObjects.h"
 #include "workspace/WorkspaceEdit.h"
 #include "workspace/WorkspaceEditSupport.h"
 #include "workspace/WorkspaceModule.h"
@@ -48,7 +47,7 @@ int16_t firstPendingJct() {
 
 // The pipe at a junction's connection position, by its number.
 int16_t jctPipe(const Model& model, int16_t jctIndex, int16_t position) {
-    const CJctCommon* item = JunctionAt(model, jctIndex);
+    const CJctCommon* item = model.JunctionAt(jctIndex);
     if (!item || position > item->NumberOfPipes()) return 0;
     const int16_t number = static_cast<int16_t>(std::abs(item->PipeNumber(position)));
     return number == 0 ? int16_t{0} : GetPipeIndexByNumber(number);
@@ -117,7 +116,7 @@ public:
             pastLimit = true;
             return;
         }
-        CJctCommon& self = *JunctionAt(model_, jctIndex);
+        CJctCommon& self = *model_.JunctionAt(jctIndex);
         if (self.Number() == next) {
             markDone(WORKMOD::WorkspaceState().SelectedJcts, WORKMOD::WorkspaceState().NumSelectedJcts, jctIndex);
             advance(next, jctsExhausted_);
@@ -160,7 +159,7 @@ private:
     bool jctsExhausted_ = false;
 
     void setJctNumber(int16_t jctIndex, int16_t number) {
-        CJctCommon& item = *JunctionAt(model_, jctIndex);
+        CJctCommon& item = *model_.JunctionAt(jctIndex);
         item.Number(number);
         item.SetConnectedPipes(true);
         // A tee or a three-way valve keeps its pipes at fixed positions: their end labels follow directly.
@@ -198,9 +197,9 @@ int16_t GetLowestNumberedSelectedJct(const Model& model) {
     int16_t best = 0;
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
         const int16_t entry = WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)];
-        const CJctCommon* item = JunctionAt(model, entry);
+        const CJctCommon* item = model.JunctionAt(entry);
         if (entry <= 0 || !item || !item->Selected) continue;
-        if (best == 0 || item->Number() < JunctionAt(model, best)->Number()) best = entry;
+        if (best == 0 || item->Number() < model.JunctionAt(best)->Number()) best = entry;
     }
     return best;
 }
@@ -211,7 +210,7 @@ RenumberOutcome RenumberSelection(const Model& model, const RenumberRequest& req
     int16_t jctNext = request.startNumber;
     if (!request.startWithNumber) {
         if (const int16_t p = GetLowestNumberedSelectedPipe(model); p > 0) pipeNext = model.PipeList().Pipes[static_cast<size_t>(p)].Number();
-        if (const int16_t j = GetLowestNumberedSelectedJct(model); j > 0) jctNext = JunctionAt(model, j)->Number();
+        if (const int16_t j = GetLowestNumberedSelectedJct(model); j > 0) jctNext = model.JunctionAt(j)->Number();
     }
     int16_t curJct = GetLowestNumberedSelectedJct(model);
     int16_t curPipe = 0;
@@ -229,7 +228,7 @@ RenumberOutcome RenumberSelection(const Model& model, const RenumberRequest& req
             if (q != curPipe) {
                 taken = q;
             } else {
-                if (curJct > 0 && JunctionAt(model, curJct)->NumberOfPipes() >= 2) taken = jctPipe(model, curJct, 2);
+                if (curJct > 0 && model.JunctionAt(curJct)->NumberOfPipes() >= 2) taken = jctPipe(model, curJct, 2);
                 if (taken == 0) {
                     curJct = firstPendingJct();
                     if (curJct > 0) taken = jctPipe(model, curJct, 1);
@@ -258,7 +257,7 @@ RenumberOutcome RenumberSelection(const Model& model, const RenumberRequest& req
             j = next;
             if (next == 0) break;
             work.jct(j, jctNext);
-            if (JunctionAt(model, j)->NumberOfPipes() != 2) break;
+            if (model.JunctionAt(j)->NumberOfPipes() != 2) break;
             int16_t other = jctPipe(model, j, 2);
             if (other == p) other = jctPipe(model, j, 1);
             if (other != p && other != startPipe && other > 0) p = other;
@@ -299,7 +298,7 @@ int16_t FindValidIncrement(const Model& model, int16_t increment, bool allowSele
     };
     const auto isSelectedJctNumber = [&](int32_t number) {
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
-            if (const CJctCommon* item = JunctionAt(model, WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]); item && item->Number() == number)
+            if (const CJctCommon* item = model.JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]); item && item->Number() == number)
                 return true;
         return false;
     };
@@ -310,7 +309,7 @@ int16_t FindValidIncrement(const Model& model, int16_t increment, bool allowSele
                 if (n < 1 || n > kMaxObjectNumber) return false;
             }
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
-            if (const CJctCommon* item = JunctionAt(model, WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])) {
+            if (const CJctCommon* item = model.JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])) {
                 const int32_t n = item->Number() + b;
                 if (n < 1 || n > kMaxObjectNumber) return false;
             }
@@ -325,7 +324,7 @@ int16_t FindValidIncrement(const Model& model, int16_t increment, bool allowSele
             if (!WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(n) && !(allowSelectedNumbers && isSelectedPipeNumber(n))) return false;
         }
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
-            const CJctCommon* item = JunctionAt(model, WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
+            const CJctCommon* item = model.JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
             if (!item) continue;
             const auto n = static_cast<int16_t>(item->Number() + b);
             if (!WORKMOD::WorkspaceState().JctTagRegister.IsTagOKToUse(n) && !(allowSelectedNumbers && isSelectedJctNumber(n))) return false;
@@ -351,7 +350,7 @@ void IncrementSelectedNumbers(const Model& model, int16_t increment) {
         return model.PipeList().Pipes[static_cast<size_t>(a)].Number() < model.PipeList().Pipes[static_cast<size_t>(b)].Number();
     });
     std::sort(jcts.begin(), jcts.end(),
-              [&](int16_t a, int16_t b) { return JunctionAt(model, a)->Number() < JunctionAt(model, b)->Number(); });
+              [&](int16_t a, int16_t b) { return model.JunctionAt(a)->Number() < model.JunctionAt(b)->Number(); });
     if (increment > 0) {
         std::reverse(pipes.begin(), pipes.end());
         std::reverse(jcts.begin(), jcts.end());
@@ -363,7 +362,7 @@ void IncrementSelectedNumbers(const Model& model, int16_t increment) {
         item.Number(static_cast<int16_t>(item.Number() + increment));
     }
     for (int16_t j : jcts) {
-        CJctCommon& item = *JunctionAt(model, j);
+        CJctCommon& item = *model.JunctionAt(j);
         item.Number(static_cast<int16_t>(item.Number() + increment));
     }
 }

@@ -5,7 +5,6 @@
 #include "platform/Link.h"
 #include "foundation/Version.h"
 #include "workspace/WorkspaceActions.h"
-#include "workspace/ModelObjects.h"
 #include "workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
 #include "model/pipes/PipesState.h"
@@ -21,7 +20,7 @@ void redrawWorkspace() {
 
 // A pipe end goes to its junction's icon centre, or onto the grid without a junction.
 void snapPipeEnd(const Model& model, CPipe& pipe, int16_t vertex, int16_t jctIndex) {
-    if (CJctCommon* jct = JunctionAt(model, jctIndex)) {
+    if (CJctCommon* jct = model.JunctionAt(jctIndex)) {
         const float half = jct->JctIconSize() / 2;
         pipe.Xwksp(vertex, jct->ImageLeft() + half);
         pipe.Ywksp(vertex, jct->ImageTop() + half);
@@ -48,7 +47,7 @@ void SnapSelectionToGrid(const Model& model, bool redraw, bool includeLocked) {
     if (!PipesModelState().WorkspacePrefs.GridOn) return;
     bool skipped = false;
     for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
-        CJctCommon* jct = JunctionAt(model, j);
+        CJctCommon* jct = model.JunctionAt(j);
         if (jct == nullptr) continue;
         if (jct->Locked && !includeLocked) {
             skipped = true;

@@ -9,7 +9,6 @@
 #include "model/pipes/Preferences.h"
 #include "files/Model.h"
 #include "workspace/CAnnotateMgr.h"
-#include "workspace/ModelObjects.h"
 #include "workspace/WorkspaceEdit.h"
 #include "workspace/WorkspaceEditSupport.h"
 #include "workspace/WorkspaceModule.h"
@@ -144,7 +143,7 @@ void ClearInitialConditions(const Model& model) {
     }
     bool valveReset = false;
     for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
-        CJctCommon* item = JunctionAt(model, j);
+        CJctCommon* item = model.JunctionAt(j);
         if (!item) continue;
         item->InitialPressure = 0;
         item->InitialPressureUnits = "None";
@@ -210,7 +209,7 @@ void UpdateJctModelStatus(int16_t index) {
 }
 
 int16_t CheckJunctionMorph(const Model& model, int16_t index) {
-    CJctCommon* item = JunctionAt(model, index);
+    CJctCommon* item = model.JunctionAt(index);
     if (!item || !model.Files().ScenarioManager) return 1;
     const int16_t number = item->Number();
     const std::string current = model.Files().ScenarioManager->CurrentPathName();

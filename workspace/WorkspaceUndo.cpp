@@ -12,7 +12,6 @@
 #include "model/junctions/JunctionServices.h"
 #include "files/Model.h"
 #include "workspace/CAnnotateMgr.h"
-#include "workspace/ModelObjects.h"
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceEdit.h"
 #include "workspace/WorkspaceEditSupport.h"
@@ -71,7 +70,7 @@ bool startsWithSelectionKey(const std::string& text) {
 void takeAppended(const Model& model, int16_t oldJcts, int16_t oldPipes, bool reconnectFully) {
     WorkspaceActions* a = edit::actions();
     for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= model.JunctionList().NumJcts; ++j) {
-        CJctCommon* item = JunctionAt(model, j);
+        CJctCommon* item = model.JunctionAt(j);
         if (!item) continue;
         item->Selected = true;
         item->UpdateJctLabel(true);
@@ -90,7 +89,7 @@ void takeAppended(const Model& model, int16_t oldJcts, int16_t oldPipes, bool re
     }
     // The junctions list their pipes by number; the appended pipes' places follow from the numbers.
     for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
-        CJctCommon* item = JunctionAt(model, j);
+        CJctCommon* item = model.JunctionAt(j);
         if (!item) continue;
         for (int16_t at = 1; at <= item->NumberOfPipes(); ++at) {
             const int16_t tag = item->PipeNumber(at);
@@ -109,7 +108,7 @@ void showOnePipeHandles() {
 void recordSelectionAsPasted(const Model& model) {
     std::vector<int16_t> jcts, pipes, annotations;
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
-        if (CJctCommon* item = JunctionAt(model, WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])) jcts.push_back(item->Number());
+        if (CJctCommon* item = model.JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])) jcts.push_back(item->Number());
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i)
         if (CPipe* item = model.PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)])) pipes.push_back(item->Number());
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i) annotations.push_back(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)]);
@@ -128,7 +127,7 @@ void RecordPastedObjects(std::vector<int16_t> jctNumbers, std::vector<int16_t> p
 void RecordAppendedObjects(const Model& model, int16_t oldNumJcts, int16_t oldNumPipes, int16_t oldNumAnnotations) {
     std::vector<int16_t> jcts, pipes, annotations;
     for (int16_t j = static_cast<int16_t>(oldNumJcts + 1); j <= model.JunctionList().NumJcts; ++j)
-        if (const CJctCommon* item = JunctionAt(model, j)) jcts.push_back(item->Number());
+        if (const CJctCommon* item = model.JunctionAt(j)) jcts.push_back(item->Number());
     for (int16_t p = static_cast<int16_t>(oldNumPipes + 1); p <= model.PipeList().NumPipes; ++p)
         if (const CPipe* item = model.PipeAt(p)) pipes.push_back(item->Number());
     for (int16_t a = static_cast<int16_t>(oldNumAnnotations + 1); a <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++a)
@@ -193,7 +192,7 @@ std::string BuildSelectionTextOrThrow(const Model& model) {
     std::string text = countLine("NumberOfJunctions", WORKMOD::WorkspaceState().NumSelectedJcts);
     std::vector<std::string> setNames;
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
-        CJctCommon* item = JunctionAt(model, WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
+        CJctCommon* item = model.JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
         if (!item) throw std::runtime_error("A selected junction no longer exists.");
         text += item->BuildData(false) + "\r\n";
         for (const std::string& name : rawDataNamesOf(*item)) setNames.push_back(name);

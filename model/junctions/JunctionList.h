@@ -14,10 +14,7 @@
 class CRawDataSet;
 
 // The junction at a list position, or nullptr for a position outside 1..NumJcts.
-inline CJctCommon* JunctionAt(int16_t index) {
-    if (index < 1 || index > JunctionsState().NumJcts || static_cast<size_t>(index) >= JunctionsState().Junctions.size()) return nullptr;
-    return JunctionsState().Junctions[static_cast<size_t>(index)].get();
-}
+inline CJctCommon* JunctionAt(int16_t index) { return JunctionAt(JunctionsState(), index); }
 
 // Makes TemplateJct afresh with an object of every class the factory knows.
 void CreateTemplateJct();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,6 +31,12 @@ struct JunctionsModuleState {
     // The model's list of all junctions' extended-time messages.
     std::vector<ModelTransientMessage> ModelTransientMessages;
 };
+
+// The junction at a position of a list, or nullptr for a position outside 1..NumJcts.
+inline CJctCommon* JunctionAt(const JunctionsModuleState& list, int32_t index) {
+    if (index < 1 || index > list.NumJcts || static_cast<size_t>(index) >= list.Junctions.size()) return nullptr;
+    return list.Junctions[static_cast<size_t>(index)].get();
+}
 // The model in use's junctions. Inline: the run and the drawing read the junction list in their loops.
 inline JunctionsModuleState& JunctionsState() { return ModelPieceInUse<JunctionsModuleState>::get(); }
 

@@ -31,12 +31,6 @@ TickOnlyRules& tickOnlyRules() {
     return rules;
 }
 
-// The model's junction at a list position, or nullptr for a position outside 1..NumJcts.
-const CJctCommon* junctionAt(const Model& model, int16_t index) {
-    const JunctionsModuleState& list = model.JunctionList();
-    if (index < 1 || index > list.NumJcts || static_cast<size_t>(index) >= list.Junctions.size()) return nullptr;
-    return list.Junctions[static_cast<size_t>(index)].get();
-}
 
 }  // namespace
 
@@ -164,7 +158,7 @@ void PipeSameAsForm::ShowPipeSameAsParent(Form& owner) {
 void PipeSameAsForm::ShowJctSameAs(Form& owner) {
     prepare(FromJunction);
     Move(owner.left(), owner.top(), owner.width(), owner.height());
-    const CJctCommon* source = junctionAt(model_, OtherObjIndex);
+    const CJctCommon* source = model_.JunctionAt(OtherObjIndex);
     if (!source) {
         Cancelled = true;
         return;
@@ -215,7 +209,7 @@ void PipeSameAsForm::BTN_OK_Click() {
     }
     case FromJunction:
     case FromParentJunction: {
-        const CJctCommon* source = mode_ == FromJunction ? junctionAt(model_, OtherObjIndex) : parentJct_.get();
+        const CJctCommon* source = mode_ == FromJunction ? model_.JunctionAt(OtherObjIndex) : parentJct_.get();
         if (source) CopyDataFromGrid(receivingJct(), *source, GRD_SpecificPipeChanges);
         break;
     }

@@ -63,14 +63,8 @@ const CPipe* pipeByNumber(const Model& model, int16_t number) {
         if (list.Pipes[static_cast<size_t>(i)].Number() == number) return &list.Pipes[static_cast<size_t>(i)];
     return nullptr;
 }
-// The model's junction at a list position, or nullptr outside 1..NumJcts.
-const CJctCommon* junctionOf(const Model& model, int32_t index) {
-    const JunctionsModuleState& list = model.JunctionList();
-    if (index < 1 || index > list.NumJcts || static_cast<size_t>(index) >= list.Junctions.size()) return nullptr;
-    return list.Junctions[static_cast<size_t>(index)].get();
-}
 int16_t jctTypeOf(const Model& model, int16_t number) {
-    const CJctCommon* j = junctionOf(model, WORKMOD::GetJctIndexByNumber(number));
+    const CJctCommon* j = model.JunctionAt(WORKMOD::GetJctIndexByNumber(number));
     return j ? j->JctType : 0;
 }
 
@@ -409,7 +403,7 @@ void GraphDataForm::Form_Load() {
     // Tabs 0 and 1 only where the model has something to plot on them.
     bool compressors = false, systemJunctions = false;
     for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
-        const CJctCommon* jct = junctionOf(model, j);
+        const CJctCommon* jct = model.JunctionAt(j);
         if (!jct || !jct->JctClosedBy.empty()) continue;
         compressors = compressors || jct->JctType == kCompressor;
         int connected = 0;
@@ -844,14 +838,14 @@ void GraphDataForm::OPT_ComponentsSelectedSolutions_Click(int index) {
     std::vector<std::pair<int16_t, int16_t>> objects;  // number, array index
     if (junctions) {
         for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j)
-            if (const CJctCommon* jct = junctionOf(model, j)) objects.push_back({jct->Number(), j});
+            if (const CJctCommon* jct = model.JunctionAt(j)) objects.push_back({jct->Number(), j});
     } else {
         for (int16_t p = 1; p <= model.PipeList().NumPipes && static_cast<size_t>(p) < model.PipeList().Pipes.size(); ++p)
             objects.push_back({model.PipeList().Pipes[static_cast<size_t>(p)].Number(), p});
     }
     std::sort(objects.begin(), objects.end());
     for (const auto& [number, at] : objects) {
-        const std::string& name = junctions ? junctionOf(model, at)->Name() : model.PipeList().Pipes[static_cast<size_t>(at)].Name();
+        const std::string& name = junctions ? model.JunctionAt(at)->Name() : model.PipeList().Pipes[static_cast<size_t>(at)].Name();
         LST_ComponentsSelectedSolutions.AddItem(std::to_string(number) + "\t" + name);
         LST_ComponentsSelectedSolutions.setItemData(LST_ComponentsSelectedSolutions.newIndex(), at);
     }
@@ -1322,7 +1316,7 @@ void GraphDataForm::FillSystemCurveJunctionList(const Model& model) {
     LST_JunctionsSystemCurve.Clear();
     std::vector<const CJctCommon*> entries;
     for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
-        const CJctCommon* jct = junctionOf(model, j);
+        const CJctCommon* jct = model.JunctionAt(j);
         if (!jct || !jct->JctClosedBy.empty()) continue;
         const int16_t type = jct->JctType;
         if (type != kTank && type != kAssignedFlow && type != kAssignedPressure && type != kSprayDischarge) continue;

@@ -67,7 +67,7 @@ Objects listObjects(const Model& model, int16_t window, int16_t purpose, const P
         list.pipes.push_back(p);
     }
     for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
-        const CJctCommon* jct = GRAPHICS::ModelJunctionAt(model, j);
+        const CJctCommon* jct = model.JunctionAt(j);
         if (jct == nullptr || (selectedOnly && !jct->Selected)) continue;
         if (!o.PrintHiddenObjects && !junctionShown(*jct, window)) continue;
         list.junctions.push_back(j);
@@ -147,7 +147,7 @@ Rect pictureExtent(const Model& model, const Objects& list, int16_t window, cons
                   pipe.AbsoluteLabelY() + static_cast<double>(lines.size()) * h);
     }
     for (int16_t j : list.junctions) {
-        CJctCommon& jct = *GRAPHICS::ModelJunctionAt(model, j);
+        CJctCommon& jct = *model.JunctionAt(j);
         const double size = jct.JctIconSize();
         widen(r, any, jct.ImageLeft(), jct.ImageTop(), jct.ImageLeft() + size, jct.ImageTop() + size);
         if (window != kWorkspace || jct.ShowNameNum == 0) continue;
@@ -316,7 +316,7 @@ private:
     }
 
     void junctionIcon(int16_t j) {
-        CJctCommon& jct = *GRAPHICS::ModelJunctionAt(model_, j);
+        CJctCommon& jct = *model_.JunctionAt(j);
         if (window_ == kVisualReport && !(jct.ShowOnVR & GRAPHICS::kShowVRObject)) return;
         const double size = jct.JctIconSize();
         const double x1 = t_.x(jct.ImageLeft()), y1 = t_.y(jct.ImageTop());
@@ -398,7 +398,7 @@ private:
     }
 
     void junctionLabel(int16_t j) {
-        const CJctCommon& jct = *GRAPHICS::ModelJunctionAt(model_, j);
+        const CJctCommon& jct = *model_.JunctionAt(j);
         if (jct.ShowOnWorkspace == 0) return;
         labelFont();
         c_.TextColor = colour(PipesModelState().WorkspacePrefs.LabelColor);
@@ -424,7 +424,7 @@ private:
 
     // A closed junction is outlined in the closed-object line style, over its icon.
     void closedJunctionOutline(int16_t j) {
-        CJctCommon& jct = *GRAPHICS::ModelJunctionAt(model_, j);
+        CJctCommon& jct = *model_.JunctionAt(j);
         if (window_ == kVisualReport && !(jct.ShowOnVR & GRAPHICS::kShowVRObject)) return;
         const bool closed = jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4;
         const bool wanted = window_ == kVisualReport ? model_.Files().VisualReportControl.usesClosedObjectStyle() : PipesModelState().WorkspacePrefs.ShowClosedJctBorder;

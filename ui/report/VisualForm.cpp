@@ -263,7 +263,7 @@ void VisualForm::storeDroppedPosition(const Model& model, float left, float top)
             pipe->VRLabelY = top - pipe->YCenter();
         }
     } else if (ActiveObject > 0) {
-        if (CJctCommon* jct = GRAPHICS::ModelJunctionAt(model, ActiveObject)) {
+        if (CJctCommon* jct = model.JunctionAt(ActiveObject)) {
             jct->VRLabelX = left - jct->ImageLeft();
             jct->VRLabelY = top - jct->ImageTop();
         }

@@ -227,7 +227,7 @@ void VisualOptionsForm::selectWorkspaceRows(platform::ui::ListBox& list, bool pi
     for (int i = 0; i < list.listCount(); ++i) {
         const int16_t index = static_cast<int16_t>(list.itemData(i));
         const bool selected = pipes ? (model_.PipeAt(index) != nullptr && model_.PipeAt(index)->Selected)
-                                    : (GRAPHICS::ModelJunctionAt(model_, index) != nullptr && GRAPHICS::ModelJunctionAt(model_, index)->Selected);
+                                    : (model_.JunctionAt(index) != nullptr && model_.JunctionAt(index)->Selected);
         list.setSelected(i, selected);
     }
     marksChanged(list, pipes ? CHK_PipeMark : CHK_JctMark);
@@ -257,7 +257,7 @@ void VisualOptionsForm::takeWorkspaceMarks(platform::ui::ListBox& list, bool pip
             if (pipe == nullptr) continue;
             shown = pipe->ShowOnWorkspace != 0, nameNum = pipe->ShowNameNum;
         } else {
-            const CJctCommon* jct = GRAPHICS::ModelJunctionAt(model_, index);
+            const CJctCommon* jct = model_.JunctionAt(index);
             if (jct == nullptr) continue;
             shown = jct->ShowOnWorkspace != 0, nameNum = jct->ShowNameNum;
         }
@@ -628,7 +628,7 @@ void VisualOptionsForm::fillObjectLists() {
     for (int16_t p = 1; p <= model_.PipeList().NumPipes; ++p) pipes.push_back(p);
     for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j) jcts.push_back(j);
     fill(LST_Pipes, pipes, [this](int16_t i) { return model_.PipeAt(i); });
-    fill(LST_Jcts, jcts, [this](int16_t i) { return GRAPHICS::ModelJunctionAt(model_, i); });
+    fill(LST_Jcts, jcts, [this](int16_t i) { return model_.JunctionAt(i); });
 }
 
 void VisualOptionsForm::marksChanged(platform::ui::ListBox& list, platform::ui::ControlArray<platform::ui::CheckBox>& boxes) {
@@ -673,7 +673,7 @@ void VisualOptionsForm::CollectDialog() {
     for (int i = 0; i < LST_Pipes.listCount(); ++i)
         if (CPipe* pipe = model_.PipeAt(static_cast<int16_t>(LST_Pipes.itemData(i)))) pipe->ShowOnVR = wordOf(LST_Pipes.list(i));
     for (int i = 0; i < LST_Jcts.listCount(); ++i)
-        if (CJctCommon* jct = GRAPHICS::ModelJunctionAt(model_, static_cast<int16_t>(LST_Jcts.itemData(i)))) jct->ShowOnVR = wordOf(LST_Jcts.list(i));
+        if (CJctCommon* jct = model_.JunctionAt(static_cast<int16_t>(LST_Jcts.itemData(i)))) jct->ShowOnVR = wordOf(LST_Jcts.list(i));
     collectParameterLists();
     collectColorMap();
 }
@@ -701,7 +701,7 @@ void VisualOptionsForm::BTN_ResetLocations_Click() {
     CHK_Database.setValue(vbUnchecked);
     for (int16_t p = 1; p <= model_.PipeList().NumPipes; ++p) model_.PipeAt(p)->VRLabelX = model_.PipeAt(p)->VRLabelY = -999999.0f;
     for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j) {
-        CJctCommon* jct = GRAPHICS::ModelJunctionAt(model_, j);
+        CJctCommon* jct = model_.JunctionAt(j);
         jct->VRLabelX = jct->VRLabelY = -999999.0f;
     }
     model_.Files().VisualReportControl.TitleLeft = model_.Files().VisualReportControl.TitleTop = -1.0f;
@@ -763,7 +763,7 @@ void VisualOptionsForm::BTN_SameAsParent_Click() {
     std::vector<int16_t> pipeWords, jctWords;
     for (int16_t p = 1; p <= model_.PipeList().NumPipes; ++p) pipeWords.push_back(model_.PipeAt(p)->ShowOnVR);
     for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j)
-        jctWords.push_back(GRAPHICS::ModelJunctionAt(model_, j)->ShowOnVR);
+        jctWords.push_back(model_.JunctionAt(j)->ShowOnVR);
     const VisualReportControlRecord kept = model_.Files().VisualReportControl;
     CollectDialog();
     model_.Files().ScenarioManager->ActiveScenario()->SetVRDataSameAsParent(model_, static_cast<int16_t>(tool == 8 ? 0 : tool), mode_);
@@ -773,6 +773,6 @@ void VisualOptionsForm::BTN_SameAsParent_Click() {
     loading_ = false;
     for (int16_t p = 1; p <= model_.PipeList().NumPipes; ++p) model_.PipeAt(p)->ShowOnVR = pipeWords[static_cast<size_t>(p - 1)];
     for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j)
-        GRAPHICS::ModelJunctionAt(model_, j)->ShowOnVR = jctWords[static_cast<size_t>(j - 1)];
+        model_.JunctionAt(j)->ShowOnVR = jctWords[static_cast<size_t>(j - 1)];
     model_.Files().VisualReportControl = kept;
 }

@@ -513,7 +513,7 @@ void buildLabels(const Model& model, VisualForm& form, bool setupSlider, int32_t
     }
     form.JunctionImages.reserve(static_cast<size_t>(std::max<int16_t>(model.JunctionList().NumJcts, 0)) + 1);
     for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
-        CJctCommon* jct = ModelJunctionAt(model, j);
+        CJctCommon* jct = model.JunctionAt(j);
         if (jct->ShowOnVR != 0) ++shown;
         assign(j, jct->VRIndex);
         ReportJunctionImage image;
@@ -726,14 +726,14 @@ void drawReport(const Model& model, VisualForm& form, int32_t timeStep, bool scr
         for (const Place& place : form.DrawnJunctions) {
             if (!shown.meets(place.Left, place.Top, place.Right, place.Bottom, 0)) continue;
             const ReportJunctionImage& image = form.JunctionImages[static_cast<size_t>(place.Item)];
-            drawJunction(image, *ModelJunctionAt(model, image.JctIndex));
+            drawJunction(image, *model.JunctionAt(image.JctIndex));
         }
     } else {
         // The outline stands two pixels off the icon, drawn two pixels wide.
         const double outlineReach = 2 * WORKMOD::kTwipsPerPixel + c.fromTwipsWidth(2 * WORKMOD::kTwipsPerPixel);
         for (size_t i = 1; i < form.JunctionImages.size(); ++i) {
             ReportJunctionImage& image = form.JunctionImages[i];
-            CJctCommon* jct = ModelJunctionAt(model, image.JctIndex);
+            CJctCommon* jct = model.JunctionAt(image.JctIndex);
             if (!jct) continue;
             if (jct->VRIndex > 0)
                 placeTextBlock(jct->VRIndex, image.JctIndex, jct->AbsoluteLabelX_VR(), jct->AbsoluteLabelY_VR());
@@ -757,7 +757,7 @@ void drawReport(const Model& model, VisualForm& form, int32_t timeStep, bool scr
             label.Left = pipe->AbsoluteLabelX_VR();
             label.Top = pipe->AbsoluteLabelY_VR();
         } else {
-            const CJctCommon* jct = ModelJunctionAt(model, label.Tag);
+            const CJctCommon* jct = model.JunctionAt(label.Tag);
             if (!jct) continue;
             label.Left = jct->AbsoluteLabelX_VR();
             label.Top = jct->AbsoluteLabelY_VR();
@@ -846,7 +846,7 @@ void ResetLabelLocations(const Model& model) {
         pipe->UpdateLabel(true);
     }
     for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
-        CJctCommon* jct = ModelJunctionAt(model, j);
+        CJctCommon* jct = model.JunctionAt(j);
         if (jct == nullptr || (jct->AbsoluteLabelX() >= 0 && jct->AbsoluteLabelY() >= 0)) continue;
         jct->WSLabelDefaultLocation = true;
         jct->UpdateJctLabel(true);

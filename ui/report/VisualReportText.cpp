@@ -245,12 +245,6 @@ VisualReportValues& SolvedValues() {
     return values;
 }
 
-CJctCommon* ModelJunctionAt(const Model& model, int32_t index) {
-    const JunctionsModuleState& list = model.JunctionList();
-    if (index < 1 || index > list.NumJcts || static_cast<size_t>(index) >= list.Junctions.size()) return nullptr;
-    return list.Junctions[static_cast<size_t>(index)].get();
-}
-
 bool HasVRTextBlock(const Model& model, int16_t signedIndex) {
     int16_t show = 0;
     if (signedIndex < 0) {
@@ -258,7 +252,7 @@ bool HasVRTextBlock(const Model& model, int16_t signedIndex) {
         if (!pipe) return false;
         show = pipe->ShowOnVR;
     } else {
-        const CJctCommon* jct = ModelJunctionAt(model, signedIndex);
+        const CJctCommon* jct = model.JunctionAt(signedIndex);
         if (!jct) return false;
         show = jct->ShowOnVR;
     }
@@ -326,7 +320,7 @@ std::vector<std::string> BuildVRPipeText(int16_t pipeIndex, int32_t step, const 
 
 std::vector<std::string> BuildVRJunctionText(int16_t jctIndex, int32_t step, const VisualReportTextContext& c) {
     std::vector<std::string> lines;
-    CJctCommon* jct = ModelJunctionAt(c.model, jctIndex);
+    CJctCommon* jct = c.model.JunctionAt(jctIndex);
     if (!jct) return lines;
     const VisualReportControlRecord& s = *c.settings;
     const int16_t mode = modeOf(s);
@@ -409,7 +403,7 @@ std::string GetVRInputUnits(const Model& model, int16_t signedIndex, int16_t par
         default: return "None";
         }
     }
-    const CJctCommon* jct = ModelJunctionAt(model, signedIndex);
+    const CJctCommon* jct = model.JunctionAt(signedIndex);
     if (jct && paramId == 36) return jct->ElevationUnits();
     return "None";
 }

@@ -62,8 +62,6 @@ inline constexpr int16_t kShowVRObject = 16;
 inline constexpr float kVRLabelUnsetBelow = -999990.0f;
 inline constexpr float kVRLabelNotSet = -999999.0f;
 
-// The model's junction at a list position, or nullptr outside 1..NumJcts.
-CJctCommon* ModelJunctionAt(const Model& model, int32_t index);
 
 // The object (-n pipe n, +n junction n) shows a text block: its ShowOnVR has the data, number or name bit.
 bool HasVRTextBlock(const Model& model, int16_t signedIndex);

@@ -36,12 +36,6 @@ namespace {
 
 constexpr int32_t kHelpTopic = 520;
 
-// The junction at a list position of the model, or nullptr outside 1..NumJcts.
-CJctCommon* junctionAt(const Model& model, int16_t index) {
-    const JunctionsModuleState& list = model.JunctionList();
-    if (index < 1 || index > list.NumJcts || static_cast<size_t>(index) >= list.Junctions.size()) return nullptr;
-    return list.Junctions[static_cast<size_t>(index)].get();
-}
 
 std::unique_ptr<GlobalJctCommonForm>& commonWindow() {
     static std::unique_ptr<GlobalJctCommonForm> window;
@@ -303,7 +297,7 @@ void GlobalJctForm::ApplyChangesToSelectedJcts() {
     for (int i = 0; i < LST_Junctions.listCount(); ++i) {
         if (!LST_Junctions.selected(i)) continue;
         const auto j = static_cast<int16_t>(LST_Junctions.itemData(i));
-        CJctCommon* jct = junctionAt(model_, j);
+        CJctCommon* jct = model_.JunctionAt(j);
         if (!jct) continue;
         jct->ClearErrorArray();
         std::string before;

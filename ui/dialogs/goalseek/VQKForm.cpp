@@ -72,12 +72,6 @@ GoalSeekManagerSurroundings& surroundings() {
     return installed ? *installed : none;
 }
 
-// The junction at a list position of the model, or nullptr outside 1..NumJcts.
-const CJctCommon* junctionAt(const Model& model, int16_t index) {
-    const JunctionsModuleState& list = model.JunctionList();
-    if (index < 1 || index > list.NumJcts || static_cast<size_t>(index) >= list.Junctions.size()) return nullptr;
-    return list.Junctions[static_cast<size_t>(index)].get();
-}
 
 bool isBaseScenario(const Model& model) {
     return !model.Files().ScenarioManager || model.Files().ScenarioManager->CurrentNumber() <= 1;
@@ -103,7 +97,7 @@ std::string VQKForm::ObjectText(char prefix, int16_t number) const {
     std::string text;
     if (prefix == 'J') {
         for (int16_t i = 1; i <= model_.JunctionList().NumJcts; ++i)
-            if (const CJctCommon* j = junctionAt(model_, i); j && j->Number() == number) text = j->NumberAndName(true, 3, false);
+            if (const CJctCommon* j = model_.JunctionAt(i); j && j->Number() == number) text = j->NumberAndName(true, 3, false);
     } else {
         for (int16_t i = 1; i <= model_.PipeList().NumPipes && static_cast<size_t>(i) < model_.PipeList().Pipes.size(); ++i)
             if (model_.PipeList().Pipes[static_cast<size_t>(i)].Number() == number) text = model_.PipeList().Pipes[static_cast<size_t>(i)].NumberAndName(true, 3, false);
@@ -352,7 +346,7 @@ void VQKForm::Form_Load() {
 void VQKForm::BuildWorkingLists() {
     std::map<int16_t, ObjectEntry> jcts, pipes;
     for (int16_t i = 1; i <= model_.JunctionList().NumJcts; ++i)
-        if (const CJctCommon* j = junctionAt(model_, i)) jcts[j->Number()] = {j->Number(), j->JctType, true, {}};
+        if (const CJctCommon* j = model_.JunctionAt(i)) jcts[j->Number()] = {j->Number(), j->JctType, true, {}};
     for (int16_t i = 1; i <= model_.PipeList().NumPipes && static_cast<size_t>(i) < model_.PipeList().Pipes.size(); ++i)
         pipes[model_.PipeList().Pipes[static_cast<size_t>(i)].Number()] = {model_.PipeList().Pipes[static_cast<size_t>(i)].Number(), 0, true, {}};
     // Objects that only another scenario holds are known from the tag registers.
@@ -1147,7 +1141,7 @@ bool VQKForm::RowObject(bool goals, int row, bool& isPipe, int16_t& index) const
             if (model_.PipeList().Pipes[static_cast<size_t>(i)].Number() == number) index = i;
     } else {
         for (int16_t i = 1; i <= model_.JunctionList().NumJcts; ++i)
-            if (const CJctCommon* j = junctionAt(model_, i); j && j->Number() == number) index = i;
+            if (const CJctCommon* j = model_.JunctionAt(i); j && j->Number() == number) index = i;
     }
     return index > 0;
 }
