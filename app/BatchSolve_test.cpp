@@ -121,7 +121,7 @@ protected:
         StartDocumentRun();
     }
     void TearDown() override {
-        COMPDATA::ClearJunctionTypeArrays();
+        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
         PipeListState().Pipes.assign(1, CPipe{});
         PipeListState().NumPipes = 0;
         FluidsModelState().SystemProperties = savedProperties_;
@@ -167,7 +167,7 @@ protected:
         COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
         FilesState().AnalysisType = 1;
 
-        COMPDATA::ClearJunctionTypeArrays();
+        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
         JunctionsState().Junctions.assign(1, nullptr);
         JunctionsState().NumJcts = 0;
         if (withTank) {
@@ -215,7 +215,7 @@ protected:
         Document().ModelFilePath = (folder_ / "tiny.svx").string();
         EXPECT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
         // The batch must solve what the file holds, not what is left in memory.
-        COMPDATA::ClearJunctionTypeArrays();
+        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
         PipeListState().Pipes.assign(1, CPipe{});
         PipeListState().NumPipes = 0;
         return Document().ModelFilePath;
@@ -223,7 +223,7 @@ protected:
 
     // The model and its run gone from memory, as in another session of the program.
     static void forgetTheRun() {
-        COMPDATA::ClearJunctionTypeArrays();
+        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
         PipeListState().Pipes.assign(1, CPipe{});
         PipeListState().NumPipes = 0;
         SOLVMOD::LastRunSummary() = SOLVMOD::RunSummaryRecord{};
@@ -555,7 +555,7 @@ TEST_F(BatchSolve, AModelWhoseArchivedResultsAreDamagedStillOpens) {
         text = replaceLineAfter(text, jctCount, "1,-1e308,1e308,nan,0,0,0,0,0,0,0,0");
         ASSERT_FALSE(text.empty());
         folder_.write("tiny.svx", text);
-        COMPDATA::ClearJunctionTypeArrays();
+        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
         PipeListState().Pipes.assign(1, CPipe{});
         PipeListState().NumPipes = 0;
         FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
@@ -792,7 +792,7 @@ TEST_F(BatchSolve, ABatchOverScenariosSolvesEachScenarioWithItsOwnTankPressure) 
     FilesState().ScenarioManager->LoadNewScenario(base, false);
     ASSERT_FLOAT_EQ(as<CJctTank>(*JunctionsState().Junctions[1]).SurfacePressure, kTankPsia);
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
-    COMPDATA::ClearJunctionTypeArrays();
+    COMPDATA::ClearJunctionTypeArrays(JunctionsState());
     PipeListState().Pipes.assign(1, CPipe{});
     PipeListState().NumPipes = 0;
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();

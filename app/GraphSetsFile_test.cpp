@@ -43,7 +43,7 @@ protected:
     void TearDown() override {
         DIALOG::ForgetKeptSections();
         GraphsState().GraphSets.ClearAllSets();
-        COMPDATA::ClearJunctionTypeArrays();
+        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
         PipeListState().Pipes.assign(1, CPipe{});
         PipeListState().NumPipes = 0;
         FilesState().ScenarioManager = std::make_unique<CScenarioManager>();

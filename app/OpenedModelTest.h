@@ -58,9 +58,10 @@ protected:
     std::filesystem::path models() const { return temp.path() / "models"; }
 
     static void clearModel() {
-        COMPDATA::ClearJunctionTypeArrays();
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
+        const Model model = OpenModel();
+        COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
+        model.PipeList().Pipes.assign(1, CPipe{});
+        model.PipeList().NumPipes = 0;
     }
     // Opens the model as the program does: read, then its current scenario loaded (which restores its results).
     static void open(const std::filesystem::path& path) {

@@ -93,7 +93,7 @@ protected:
     }
     void TearDown() override {
         DIALOG::ForgetKeptSections();
-        COMPDATA::ClearJunctionTypeArrays();
+        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
         PipeListState().Pipes.assign(1, CPipe{});
         PipeListState().NumPipes = 0;
         FilesState().ScenarioManager = std::make_unique<CScenarioManager>();

@@ -53,7 +53,8 @@ struct Workspace {
 void generate(int32_t n) {
     // each run has a window of its own, whose label array starts empty
     WorkspaceWindowState().NumObjectLabels = 0;
-    COMPDATA::ClearJunctionTypeArrays();
+    JunctionsModuleState& junctions = JunctionsState();
+    COMPDATA::ClearJunctionTypeArrays(junctions);
     PipeListState().Pipes.assign(1, CPipe{});
     // The pipe list as a model's reading makes it: reserved whole and faulted in huge pages.
     PipeListState().Pipes.reserve(static_cast<size_t>(n) + 1);
@@ -68,9 +69,9 @@ void generate(int32_t n) {
     const std::string base = FilesState().ScenarioManager->CurrentPathName();
     for (int32_t i = 1; i <= n; ++i) {
         int16_t type = code(JctTypeCode::Branch), status = 0;
-        COMPDATA::AddJunctionFromDataLine("", static_cast<int16_t>(i), type, false, status);
-        JunctionsState().NumJcts = static_cast<int16_t>(i);
-        CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(i)];
+        COMPDATA::AddJunctionFromDataLine(junctions, "", static_cast<int16_t>(i), type, false, status);
+        junctions.NumJcts = static_cast<int16_t>(i);
+        CJctCommon& jct = *junctions.Junctions[static_cast<size_t>(i)];
         jct.JctIndex(static_cast<int16_t>(i));
         jct.Number(static_cast<int16_t>(i));
         jct.ShowOnWorkspace = 8;
@@ -160,7 +161,8 @@ void AddObjectsFromText(benchmark::State& state) {
     std::string text;
     int16_t error = 0;
     WORKMOD::BuildSelectionText(OpenModel(), text, error);
-    const int16_t jcts = JunctionsState().NumJcts, pipes = PipeListState().NumPipes;
+    JunctionsModuleState& junctions = JunctionsState();
+    const int16_t jcts = junctions.NumJcts, pipes = PipeListState().NumPipes;
     for (auto _ : state) {
         std::string consumed = text;
         int16_t status = 0;
@@ -170,7 +172,7 @@ void AddObjectsFromText(benchmark::State& state) {
             PipeListState().Pipes.pop_back();
             --PipeListState().NumPipes;
         }
-        for (int16_t j = JunctionsState().NumJcts; j > jcts; --j) COMPDATA::RemoveJunctionFromTypeArray(j, false);
+        for (int16_t j = junctions.NumJcts; j > jcts; --j) COMPDATA::RemoveJunctionFromTypeArray(junctions, j, false);
         state.ResumeTiming();
     }
     state.SetComplexityN(n);

@@ -68,14 +68,14 @@ protected:
         ScenarioTest::TearDown();
     }
     static void clearModel() {
-        COMPDATA::ClearJunctionTypeArrays();
+        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
         PipeListState().Pipes.resize(1);
         PipeListState().NumPipes = 0;
     }
     CJctCommon& addJunction(int16_t number, double pressure) {
         int16_t jctType = code(JctTypeCode::Branch), status = 0;
         const int16_t position = static_cast<int16_t>(JunctionsState().NumJcts + 1);
-        EXPECT_EQ(COMPDATA::AddJunctionFromDataLine("", position, jctType, false, status), 0);
+        EXPECT_EQ(COMPDATA::AddJunctionFromDataLine(JunctionsState(), "", position, jctType, false, status), 0);
         JunctionsState().NumJcts = position;
         CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(position)];
         jct.Number(number);

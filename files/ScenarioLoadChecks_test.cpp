@@ -46,13 +46,13 @@ class LoadChecksTest : public ScenarioTest {
 protected:
     void SetUp() override {
         ScenarioTest::SetUp();
-        COMPDATA::ClearJunctionTypeArrays();
+        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
         PipeListState().Pipes.resize(1);
         PipeListState().NumPipes = 0;
         JunctionsProgramState().CustomJcts.resize(1);
     }
     void TearDown() override {
-        COMPDATA::ClearJunctionTypeArrays();
+        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
         PipeListState().Pipes.resize(1);
         PipeListState().NumPipes = 0;
         JunctionsProgramState().CustomJcts.resize(1);
@@ -62,7 +62,7 @@ protected:
     CJctCommon& addJunction(JctTypeCode type, int16_t number, const std::string& name) {
         int16_t jctType = code(type), status = 0;
         const int16_t position = static_cast<int16_t>(JunctionsState().NumJcts + 1);
-        EXPECT_EQ(COMPDATA::AddJunctionFromDataLine("", position, jctType, false, status), 0);
+        EXPECT_EQ(COMPDATA::AddJunctionFromDataLine(JunctionsState(), "", position, jctType, false, status), 0);
         JunctionsState().NumJcts = position;
         CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(position)];
         jct.Number(number);
@@ -131,7 +131,7 @@ TEST_F(LoadChecksTest, AnswersToTheTwoWindowsDecideWhatIsKept) {
                           Case{{0}, -1, 1, 2, ValveLossSource::Handbook},
                           Case{{7, 0}, -1, 2, 2, ValveLossSource::Handbook},
                           Case{{6, 6}, 0, 2, 1, ValveLossSource::UserSpecified}}) {
-        COMPDATA::ClearJunctionTypeArrays();
+        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
         PipeListState().Pipes.resize(1);
         PipeListState().NumPipes = 0;
         CPipe& pipe = addPipe(2, "7:1:0:0 500123:1");

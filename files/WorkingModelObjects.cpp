@@ -32,7 +32,8 @@ std::vector<std::string> WorkingModelObjects::PipeRecords() const {
 
 std::string WorkingModelObjects::LoadObjects(std::span<const std::string> jctRecords,
                                              std::span<const std::string> pipeRecords) {
-    COMPDATA::ClearJunctionTypeArrays();
+    JunctionsModuleState& junctions = JunctionsState();
+    COMPDATA::ClearJunctionTypeArrays(junctions);
     PipeListState().Pipes.resize(1);
     // A pipe is a large object whose copy costs dozens of allocations; growing the list one record at a time
     // copied every pipe read so far at each reallocation.
@@ -44,13 +45,13 @@ std::string WorkingModelObjects::LoadObjects(std::span<const std::string> jctRec
 
     for (const std::string& record : jctRecords) {
         if (record.empty()) continue;
-        const int16_t position = static_cast<int16_t>(JunctionsState().NumJcts + 1);
+        const int16_t position = static_cast<int16_t>(junctions.NumJcts + 1);
         const std::string stepText = "Reading Junction Data -- " + std::to_string(position);
         int16_t jctType = 0, status = 0;
         // A record whose type code cannot be read makes no junction: the load stops on it.
-        if (COMPDATA::AddJunctionFromDataLine(record, position, jctType, false, status) != 0) return stepText;
-        JunctionsState().NumJcts = position;
-        CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(position)];
+        if (COMPDATA::AddJunctionFromDataLine(junctions, record, position, jctType, false, status) != 0) return stepText;
+        junctions.NumJcts = position;
+        CJctCommon& jct = *junctions.Junctions[static_cast<size_t>(position)];
         try {
             jct.ParseData(record, false, 0);
         } catch (const std::exception&) {

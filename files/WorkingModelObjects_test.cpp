@@ -18,12 +18,12 @@ class WorkingModelObjectsTest : public ScenarioTest {
 protected:
     void SetUp() override {
         ScenarioTest::SetUp();
-        COMPDATA::ClearJunctionTypeArrays();
+        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
         PipeListState().Pipes.resize(1);
         PipeListState().NumPipes = 0;
     }
     void TearDown() override {
-        COMPDATA::ClearJunctionTypeArrays();
+        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
         PipeListState().Pipes.resize(1);
         PipeListState().NumPipes = 0;
         ScenarioTest::TearDown();
@@ -32,7 +32,7 @@ protected:
     void addJunction(JctTypeCode type, int16_t number, const std::string& name) {
         int16_t jctType = code(type), status = 0;
         const int16_t position = static_cast<int16_t>(JunctionsState().NumJcts + 1);
-        ASSERT_EQ(COMPDATA::AddJunctionFromDataLine("", position, jctType, false, status), 0);
+        ASSERT_EQ(COMPDATA::AddJunctionFromDataLine(JunctionsState(), "", position, jctType, false, status), 0);
         JunctionsState().NumJcts = position;
         JunctionsState().Junctions[static_cast<size_t>(position)]->Number(number);
         JunctionsState().Junctions[static_cast<size_t>(position)]->Name(name);

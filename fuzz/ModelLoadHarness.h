@@ -28,9 +28,10 @@
 namespace fuzzing {
 
 inline void releaseModel() {
-    COMPDATA::ClearJunctionTypeArrays();
-    PipeListState().Pipes.resize(1);
-    PipeListState().NumPipes = 0;
+    PipeListModuleState& pipes = PipeListState();
+    COMPDATA::ClearJunctionTypeArrays(JunctionsState());
+    pipes.Pipes.resize(1);
+    pipes.NumPipes = 0;
 }
 
 inline void loadModelAsBatchDoes(const std::string& text, bool saveLastScenario) {
@@ -53,7 +54,8 @@ inline void loadModelAsBatchDoes(const std::string& text, bool saveLastScenario)
 
     std::istringstream file(text);
     std::string step;
-    if (DIALOG::ReadModelStream(OpenModel(), file, step) == 0) {
+    const Model model = OpenModel();
+    if (DIALOG::ReadModelStream(model, file, step) == 0) {
         std::string scenario = FilesState().ScenarioManager->CurrentPathName();
         FilesState().ScenarioManager->LoadNewScenario(scenario, false);
         for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
@@ -61,7 +63,7 @@ inline void loadModelAsBatchDoes(const std::string& text, bool saveLastScenario)
         for (int16_t j = 1; j <= JunctionsState().NumJcts && static_cast<size_t>(j) < JunctionsState().Junctions.size(); ++j)
             if (JunctionsState().Junctions[static_cast<size_t>(j)]) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, false);
         (void)FLUID::IsSystemPropertiesComplete();
-        (void)COMPDATA::AreAllObjectsDefined();
+        (void)COMPDATA::AreAllObjectsDefined(model.PipeList(), model.JunctionList());
         std::ostringstream out;
         DIALOG::WriteModelFile(&out, 0, true);
     }

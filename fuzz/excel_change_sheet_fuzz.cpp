@@ -5,6 +5,8 @@
 #include <string>
 
 #include "model/junctions/ExcelChangeImport.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
 #include "platform/spreadsheet/CsvReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -12,8 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;
     const auto sheet = platform::spreadsheet::parseCsvText(text, COMPDATA::kChangeSheetName, error);
     if (!sheet) return 0;
-    COMPDATA::ChangeImportResult result = COMPDATA::ApplyChangeSheet(*sheet);
-    COMPDATA::UpdateChangedPipes(result);
+    PipeListModuleState pipes;
+    JunctionsModuleState junctions;
+    COMPDATA::ChangeImportResult result = COMPDATA::ApplyChangeSheet(pipes, junctions, *sheet);
+    COMPDATA::UpdateChangedPipes(pipes, result);
     COMPDATA::ChangeLogLines(result);
     return 0;
 }

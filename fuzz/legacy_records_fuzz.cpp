@@ -83,9 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Link<ScenarioWorkingObjects>::Scoped link(&objects);
         FilesState().ScenarioManager->SetScenario("Base Scenario/Child");
     }
-    COMPDATA::ClearJunctionTypeArrays();
-    PipeListState().Pipes.resize(1);
-    PipeListState().NumPipes = 0;
+    PipeListModuleState& pipes = PipeListState();
+    COMPDATA::ClearJunctionTypeArrays(JunctionsState());
+    pipes.Pipes.resize(1);
+    pipes.NumPipes = 0;
     FilesState().ScenarioManager.reset();
     FoundationModelState().RawDataManager.reset();
     return 0;

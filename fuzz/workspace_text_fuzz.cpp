@@ -30,9 +30,10 @@
 namespace {
 
 void releaseModel() {
-    COMPDATA::ClearJunctionTypeArrays();
-    PipeListState().Pipes.resize(1);
-    PipeListState().NumPipes = 0;
+    PipeListModuleState& pipes = PipeListState();
+    COMPDATA::ClearJunctionTypeArrays(JunctionsState());
+    pipes.Pipes.resize(1);
+    pipes.NumPipes = 0;
     WORKMOD::ClearSelectionState();
 }
 

@@ -47,7 +47,7 @@ std::string currentPath(const Model& model) { return model.Files().ScenarioManag
 void UpdateAllPipeConnections(const Model& model) {
     if (!PipesModelState().WorkspacePrefs.AutoAdjust || model.PipeList().NumPipes == 0 || model.JunctionList().NumJcts == 0) return;
     // Connecting moves no icon, so one grid serves every pipe.
-    const SquareGrid iconSquares = COMPDATA::JunctionIconGrid();
+    const SquareGrid iconSquares = COMPDATA::JunctionIconGrid(model.JunctionList());
     for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) {
         model.PipeList().Pipes[static_cast<size_t>(p)].SetConnectedJcts(true, iconSquares);
         model.PipeList().Pipes[static_cast<size_t>(p)].IsPipeDefined(true);

@@ -76,7 +76,7 @@ void DeleteJunction(const Model& model, int16_t index, bool& statusChanged, bool
             if (CommonStrings::IsStringDefined(name)) FoundationModelState().RawDataManager->RemoveRawDataReference(name, number, scenario);
     }
     if (a) a->ReleaseJctIconImage(index);
-    COMPDATA::RemoveJunctionFromTypeArray(index, false);
+    COMPDATA::RemoveJunctionFromTypeArray(model.JunctionList(), index, false);
 }
 
 void DeleteSelection(const Model& model) {

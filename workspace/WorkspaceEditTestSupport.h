@@ -127,7 +127,7 @@ public:
             const std::string& record = lines[at++];
             const auto position = static_cast<int16_t>(model_.JunctionList().NumJcts + 1);
             int16_t jctType = 0, readStatus = 0;
-            COMPDATA::AddJunctionFromDataLine(record, position, jctType, false, readStatus);
+            COMPDATA::AddJunctionFromDataLine(model_.JunctionList(), record, position, jctType, false, readStatus);
             model_.JunctionList().NumJcts = position;
             CJctCommon& added = *model_.JunctionList().Junctions[static_cast<size_t>(position)];
             added.SetLoadFlagForObj(true);
@@ -183,7 +183,7 @@ protected:
         WORKMOD::RecordPastedObjects({}, {}, {});
         WORKMOD::WorkspaceState().LinkDisplayMode = 0;
         SpecialCapableType::outOfMemory = false;
-        COMPDATA::ClearJunctionTypeArrays();
+        COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
         reset();
     }
 
@@ -207,7 +207,7 @@ protected:
     int16_t addTypedJct(int16_t number, float left, float top, int16_t jctType = 1) {
         const auto position = static_cast<int16_t>(model.JunctionList().NumJcts + 1);
         int16_t type = jctType, status = 0;
-        COMPDATA::AddJunctionFromDataLine("", position, type, false, status);
+        COMPDATA::AddJunctionFromDataLine(model.JunctionList(), "", position, type, false, status);
         model.JunctionList().NumJcts = position;
         CJctCommon& added = *model.JunctionList().Junctions[static_cast<size_t>(position)];
         added.SetLoadFlagForObj(true);

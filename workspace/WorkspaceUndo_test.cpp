@@ -65,7 +65,7 @@ TEST_F(UndoText, CopyPutsTheTextOnTheClipboardAndPasteReadsItBackUnchanged) {
     ASSERT_TRUE(clipboard().hasText());
     EXPECT_EQ(clipboard().GetText(), WORKMOD::WorkspaceState().UndoString);
     // Round trip: an empty model appends the copied objects and holds the same records.
-    COMPDATA::ClearJunctionTypeArrays();
+    COMPDATA::ClearJunctionTypeArrays(JunctionsState());
     PipeListState().Pipes.assign(1, CPipe());
     PipeListState().NumPipes = 0;
     WORKMOD::ClearSelectionState();

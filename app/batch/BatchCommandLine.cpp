@@ -114,7 +114,8 @@ public:
         // what is missing goes to the batch log and standard error, object by object.
         const std::vector<std::string> problems = checkListProblems();
         for (const std::string& line : problems) COMMON::ShowMessage(line);
-        return problems.empty() && COMPDATA::AreAllObjectsDefined();
+        const Model model = OpenModel();
+        return problems.empty() && COMPDATA::AreAllObjectsDefined(model.PipeList(), model.JunctionList());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "app/batch/WindowlessBatchShell.h"
 
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/ModelDocument.h"
@@ -18,9 +19,10 @@ void ModelFileBatchShell::NewUntitledModel() {
 }
 
 void ModelFileBatchShell::releaseModel() {
-    COMPDATA::ClearJunctionTypeArrays();
-    PipeListState().Pipes.resize(1);
-    PipeListState().NumPipes = 0;
+    const Model model = OpenModel();
+    COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
+    model.PipeList().Pipes.resize(1);
+    model.PipeList().NumPipes = 0;
 }
 
 }  // namespace StartUp

@@ -171,7 +171,7 @@ CostReport FillCostReport(const Model& model, const std::vector<int32_t>& pipeOr
         const CPipe* pipe = model.PipeAt(p);
         if (!pipe) continue;
         rows.push_back({2, p, pipe->ShowInOutput});
-        if (groupPipeCosts && PIPEMod::PipeHasLosses(static_cast<int16_t>(p))) rows.push_back({5, p, pipe->ShowInOutput});
+        if (groupPipeCosts && PIPEMod::PipeHasLosses(model.PipeList(), static_cast<int16_t>(p))) rows.push_back({5, p, pipe->ShowInOutput});
     }
     std::vector<std::pair<std::string, int16_t>> types;
     for (int16_t t = 1; t <= kMaxJctTypeCode; ++t)
@@ -183,7 +183,7 @@ CostReport FillCostReport(const Model& model, const std::vector<int32_t>& pipeOr
                 rows.push_back({static_cast<int16_t>(-type), k, jct->ShowInOutput});
     if (!groupPipeCosts)
         for (int32_t p : pipeOrder)
-            if (const CPipe* pipe = model.PipeAt(p); pipe && PIPEMod::PipeHasLosses(static_cast<int16_t>(p)))
+            if (const CPipe* pipe = model.PipeAt(p); pipe && PIPEMod::PipeHasLosses(model.PipeList(), static_cast<int16_t>(p)))
                 rows.push_back({5, p, pipe->ShowInOutput});
     if (rows.empty()) return report;
 

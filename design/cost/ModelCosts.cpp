@@ -667,7 +667,7 @@ double CalcModelCosts(const Model& model, const std::vector<int32_t>& costTypes,
         for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p) {
             CPipe& pipe = pipes.Pipes[static_cast<size_t>(p)];
             if (!included(pipe.OptimizeFlag, includeReportOnly)) continue;
-            if (!PIPEMod::PipeHasLosses(p)) {
+            if (!PIPEMod::PipeHasLosses(pipes, p)) {
                 pipe.ResetCostTypeAmounts(0, kFittingsAmounts);
                 continue;
             }

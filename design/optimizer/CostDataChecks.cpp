@@ -234,7 +234,7 @@ int16_t CheckPipeCostData(const Model& model, const std::vector<int16_t>& pipeOr
         std::vector<std::string> fittings;
         for (int16_t index : pipeOrder) {
             const CPipe* pipe = model.PipeAt(index);
-            if (pipe != nullptr && PIPEMod::PipeHasLosses(index) && !pipe->IsKBasePipe) fittingLines(model, *pipe, fittings);
+            if (pipe != nullptr && PIPEMod::PipeHasLosses(model.PipeList(), index) && !pipe->IsKBasePipe) fittingLines(model, *pipe, fittings);
         }
         if (!fittings.empty()) {
             if (!lines.empty()) lines.insert(lines.end(), 2, "");

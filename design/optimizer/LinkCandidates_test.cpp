@@ -157,7 +157,7 @@ TEST_F(CompressorLinks, OnlyLinkBasisCompressorsAreOffered) {
     EXPECT_EQ(combo.entries[1].itemData, 8);
     Optimization::ListLinkToControlValves(OpenModel(), combo);
     EXPECT_TRUE(combo.entries.empty());
-    COMPDATA::ClearJunctionTypeArrays();
+    COMPDATA::ClearJunctionTypeArrays(JunctionsState());
 }
 
 }  // namespace

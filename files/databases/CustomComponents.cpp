@@ -127,14 +127,15 @@ void ApplyCustomComponentToJunction(int16_t component, const std::vector<int16_t
         }
         entry = JunctionsProgramState().CustomJcts[static_cast<size_t>(component)].get();
     }
-    if (JunctionsState().Junctions.empty()) JunctionsState().Junctions.resize(1);
-    int16_t jctType = entry ? entry->JctType : (JunctionsState().Junctions[0] ? JunctionsState().Junctions[0]->JctType : int16_t{0});
-    if (entry && (prepare || !JunctionsState().Junctions[0])) {
-        COMPDATA::RemoveJunctionFromTypeArray(0, true);
+    JunctionsModuleState& junctions = JunctionsState();
+    if (junctions.Junctions.empty()) junctions.Junctions.resize(1);
+    int16_t jctType = entry ? entry->JctType : (junctions.Junctions[0] ? junctions.Junctions[0]->JctType : int16_t{0});
+    if (entry && (prepare || !junctions.Junctions[0])) {
+        COMPDATA::RemoveJunctionFromTypeArray(junctions, 0, true);
         int16_t status = 0;
-        COMPDATA::AddJunctionFromDataLine("", 0, jctType, false, status);
+        COMPDATA::AddJunctionFromDataLine(junctions, "", 0, jctType, false, status);
     }
-    CJctCommon* scratch = JunctionsState().Junctions[0].get();
+    CJctCommon* scratch = junctions.Junctions[0].get();
     if (!scratch) {
         ErrFlag = 1;
         return;
@@ -147,7 +148,7 @@ void ApplyCustomComponentToJunction(int16_t component, const std::vector<int16_t
         if (ErrFlag != 0 || !entry->InternalJctObj()) {
             if (ErrFlag == 0) ErrFlag = 1;
             if (dataReady != -1) entry->UnloadCustomData();
-            if (prepare) COMPDATA::RemoveJunctionFromTypeArray(0, true);
+            if (prepare) COMPDATA::RemoveJunctionFromTypeArray(junctions, 0, true);
             return;
         }
         scratch->SetInternalToCustomJct(*entry);
@@ -160,8 +161,8 @@ void ApplyCustomComponentToJunction(int16_t component, const std::vector<int16_t
 
     bool changed = false;
     for (const int16_t index : jctIndexes) {
-        if (index < 1 || static_cast<size_t>(index) >= JunctionsState().Junctions.size() || !JunctionsState().Junctions[static_cast<size_t>(index)]) continue;
-        CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(index)];
+        if (index < 1 || static_cast<size_t>(index) >= junctions.Junctions.size() || !junctions.Junctions[static_cast<size_t>(index)]) continue;
+        CJctCommon& jct = *junctions.Junctions[static_cast<size_t>(index)];
         if (jct.JctType != jctType) continue;
         if (component >= 0 && !TextBasics::equalsIgnoringCase(jct.CustomName, componentName)) continue;
         if (jctType == kCompressorFan)
@@ -175,7 +176,7 @@ void ApplyCustomComponentToJunction(int16_t component, const std::vector<int16_t
 
     if (entry) {
         if (dataReady != -1) entry->UnloadCustomData();
-        if (prepare) COMPDATA::RemoveJunctionFromTypeArray(0, true);
+        if (prepare) COMPDATA::RemoveJunctionFromTypeArray(junctions, 0, true);
     }
 }
 

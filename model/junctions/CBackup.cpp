@@ -11,20 +11,20 @@ constexpr int16_t kSnapshotCopyLevel = 2;
 
 }  // namespace
 
-void CBackup::SaveObjects(int32_t backupType) {
+void CBackup::SaveObjects(const PipeListModuleState& pipes, const JunctionsModuleState& junctions, int32_t backupType) {
     if (pipesToo(backupType)) {
         pipes_.clear();
-        for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i) {
+        for (int16_t i = 1; i <= pipes.NumPipes && static_cast<size_t>(i) < pipes.Pipes.size(); ++i) {
             auto copy = std::make_unique<CPipe>();
             copy->ThisIsATempObj = true;
-            copy->CopyMeFrom(PipeListState().Pipes[static_cast<size_t>(i)], kSnapshotCopyLevel);
+            copy->CopyMeFrom(pipes.Pipes[static_cast<size_t>(i)], kSnapshotCopyLevel);
             pipes_.push_back(std::move(copy));
         }
     }
     if (jctsToo(backupType)) {
         jcts_.clear();
-        for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
-            const auto& live = JunctionsState().Junctions[static_cast<size_t>(i)];
+        for (int16_t i = 1; i <= junctions.NumJcts && static_cast<size_t>(i) < junctions.Junctions.size(); ++i) {
+            const auto& live = junctions.Junctions[static_cast<size_t>(i)];
             auto copy = std::make_unique<CJctCommon>();
             copy->ThisIsATempObj = true;
             if (live) {
@@ -38,13 +38,13 @@ void CBackup::SaveObjects(int32_t backupType) {
     }
 }
 
-void CBackup::RestoreObjects(int32_t backupType) {
+void CBackup::RestoreObjects(PipeListModuleState& pipes, JunctionsModuleState& junctions, int32_t backupType) {
     if (pipesToo(backupType))
-        for (size_t i = 0; i < pipes_.size() && i + 1 < PipeListState().Pipes.size(); ++i)
-            PipeListState().Pipes[i + 1].CopyMeFrom(*pipes_[i], kSnapshotCopyLevel);
+        for (size_t i = 0; i < pipes_.size() && i + 1 < pipes.Pipes.size(); ++i)
+            pipes.Pipes[i + 1].CopyMeFrom(*pipes_[i], kSnapshotCopyLevel);
     if (jctsToo(backupType))
-        for (size_t i = 0; i < jcts_.size() && i + 1 < JunctionsState().Junctions.size(); ++i)
-            if (JunctionsState().Junctions[i + 1]) JunctionsState().Junctions[i + 1]->CopyMeFrom(*jcts_[i], kSnapshotCopyLevel);
+        for (size_t i = 0; i < jcts_.size() && i + 1 < junctions.Junctions.size(); ++i)
+            if (junctions.Junctions[i + 1]) junctions.Junctions[i + 1]->CopyMeFrom(*jcts_[i], kSnapshotCopyLevel);
     ReleaseObjects(backupType);
 }
 

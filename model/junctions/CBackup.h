@@ -9,11 +9,14 @@
 #include <memory>
 #include <vector>
 
+struct JunctionsModuleState;
+
 class CBackup {
 public:
-    // Backup types: 0 pipes, 1 junctions, 2 both; any other value does nothing.
-    void SaveObjects(int32_t backupType);
-    void RestoreObjects(int32_t backupType);
+    // Backup types: 0 pipes, 1 junctions, 2 both; any other value does nothing. Restored into the lists handed,
+    // which are the model's the copy was taken from.
+    void SaveObjects(const PipeListModuleState& pipes, const JunctionsModuleState& junctions, int32_t backupType);
+    void RestoreObjects(PipeListModuleState& pipes, JunctionsModuleState& junctions, int32_t backupType);
     void ReleaseObjects(int32_t backupType);
 
     int16_t NumSavedPipes() const { return static_cast<int16_t>(pipes_.size()); }

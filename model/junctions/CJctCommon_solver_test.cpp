@@ -269,7 +269,7 @@ TEST_F(BackupTest, RestoringJunctionsLeavesThePipeCopies) {
     tank.ServiceUnits = "months";
     tank.AddPipe(1, false, false);
     PipeListState().Pipes[1].Locked = CPipe::kPipeLocked;
-    JunctionsProgramState().Backup.SaveObjects(2);
+    JunctionsProgramState().Backup.SaveObjects(PipeListState(), JunctionsState(), 2);
     EXPECT_EQ(JunctionsProgramState().Backup.NumSavedPipes(), 2);
     EXPECT_EQ(JunctionsProgramState().Backup.NumSavedJcts(), 2);
     run(tank).TypeValue = 7.0f;
@@ -277,7 +277,7 @@ TEST_F(BackupTest, RestoringJunctionsLeavesThePipeCopies) {
     tank.ServiceUnits = "days";
     tank.AddPipe(2, false, false);
     PipeListState().Pipes[1].Locked = 0;
-    JunctionsProgramState().Backup.RestoreObjects(1);
+    JunctionsProgramState().Backup.RestoreObjects(PipeListState(), JunctionsState(), 1);
     EXPECT_EQ(run(tank).TypeValue, 5.0f);
     EXPECT_EQ(tank.DesignFactor, 1.5f);
     EXPECT_EQ(tank.ServiceUnits, "months");
@@ -287,17 +287,42 @@ TEST_F(BackupTest, RestoringJunctionsLeavesThePipeCopies) {
     EXPECT_EQ(PipeListState().Pipes[1].Locked, 0);
     EXPECT_EQ(JunctionsProgramState().Backup.NumSavedJcts(), 0);
     EXPECT_EQ(JunctionsProgramState().Backup.NumSavedPipes(), 2);
-    JunctionsProgramState().Backup.RestoreObjects(0);
+    JunctionsProgramState().Backup.RestoreObjects(PipeListState(), JunctionsState(), 0);
     EXPECT_EQ(PipeListState().Pipes[1].Locked, CPipe::kPipeLocked);
     EXPECT_EQ(JunctionsProgramState().Backup.NumSavedPipes(), 0);
 }
 
+TEST_F(BackupTest, ASnapshotOfAnotherModelGoesBackIntoThatModel) {
+    PipeListModuleState otherPipes;
+    otherPipes.Pipes.emplace_back().Locked = CPipe::kPipeLocked;
+    otherPipes.NumPipes = 1;
+    JunctionsModuleState otherJcts;
+    otherJcts.Junctions[1] = std::shared_ptr<CJctCommon>(junction(2, 7, 1).release());
+    otherJcts.NumJcts = 1;
+    otherJcts.Junctions[1]->DesignFactor = 4.0f;
+    JunctionsState().Junctions[1]->DesignFactor = 1.0f;
+
+    CBackup backup;
+    backup.SaveObjects(otherPipes, otherJcts, 2);
+    EXPECT_EQ(backup.NumSavedPipes(), 1);
+    EXPECT_EQ(backup.NumSavedJcts(), 1);
+    otherPipes.Pipes[1].Locked = 0;
+    otherJcts.Junctions[1]->DesignFactor = 6.0f;
+    backup.RestoreObjects(otherPipes, otherJcts, 2);
+    EXPECT_EQ(otherPipes.Pipes[1].Locked, CPipe::kPipeLocked);
+    EXPECT_EQ(otherJcts.Junctions[1]->DesignFactor, 4.0f);
+    // The model in use keeps its own values.
+    EXPECT_EQ(PipeListState().Pipes[1].Locked, 0);
+    EXPECT_EQ(JunctionsState().Junctions[1]->DesignFactor, 1.0f);
+    otherJcts.Junctions[1].reset();
+}
+
 TEST_F(BackupTest, TypeThreeDoesNothing) {
-    JunctionsProgramState().Backup.SaveObjects(3);
+    JunctionsProgramState().Backup.SaveObjects(PipeListState(), JunctionsState(), 3);
     EXPECT_EQ(JunctionsProgramState().Backup.NumSavedPipes() + JunctionsProgramState().Backup.NumSavedJcts(), 0);
-    JunctionsProgramState().Backup.SaveObjects(1);
+    JunctionsProgramState().Backup.SaveObjects(PipeListState(), JunctionsState(), 1);
     JunctionsState().Junctions[1]->DesignFactor = 9.0f;
-    JunctionsProgramState().Backup.RestoreObjects(3);
+    JunctionsProgramState().Backup.RestoreObjects(PipeListState(), JunctionsState(), 3);
     JunctionsProgramState().Backup.ReleaseObjects(3);
     EXPECT_EQ(JunctionsState().Junctions[1]->DesignFactor, 9.0f);
     EXPECT_EQ(JunctionsProgramState().Backup.NumSavedJcts(), 2);

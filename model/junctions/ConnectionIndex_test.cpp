@@ -49,7 +49,7 @@ protected:
     ~ConnectionIndexTest() override { clearModel(); }
 
     static void clearModel() {
-        COMPDATA::ClearJunctionTypeArrays();
+        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
         PipeListState().Pipes.assign(1, CPipe{});
         PipeListState().NumPipes = 0;
     }
@@ -58,7 +58,7 @@ protected:
         for (const Icon& icon : layout.icons) {
             ++JunctionsState().NumJcts;
             int16_t status = 0, type = icon.type;
-            COMPDATA::AddJunctionFromDataLine("", JunctionsState().NumJcts, type, false, status);
+            COMPDATA::AddJunctionFromDataLine(JunctionsState(), "", JunctionsState().NumJcts, type, false, status);
             CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(JunctionsState().NumJcts)];
             jct.SetLoadFlagForObj(true);
             jct.Number(icon.number);
@@ -209,8 +209,8 @@ TEST_F(ConnectionIndexTest, NumberLookupsAnswerAsAScanFromTheFront) {
         {"a number held twice, the later copy first renumbered",
          [&] { withoutUpdates(PipeListState().Pipes[9], 44); withoutUpdates(PipeListState().Pipes[2], 60); loading(*JunctionsState().Junctions[12], 33); }},
         {"the first of two holders renumbered away", [&] { withoutUpdates(PipeListState().Pipes[4], 61); loading(*JunctionsState().Junctions[3], 62); }},
-        {"a junction removed (the last moves into its place)", [] { COMPDATA::RemoveJunctionFromTypeArray(7, false); }},
-        {"the last junction removed", [] { COMPDATA::RemoveJunctionFromTypeArray(JunctionsState().NumJcts, false); }},
+        {"a junction removed (the last moves into its place)", [] { COMPDATA::RemoveJunctionFromTypeArray(JunctionsState(), 7, false); }},
+        {"the last junction removed", [] { COMPDATA::RemoveJunctionFromTypeArray(JunctionsState(), JunctionsState().NumJcts, false); }},
         {"a pipe entry overwritten by a copy of another", [] { PipeListState().Pipes[6] = PipeListState().Pipes[15]; }},
         {"a pipe entry taken out of the middle", [] {
              PipeListState().Pipes.erase(PipeListState().Pipes.begin() + 3);
@@ -220,7 +220,7 @@ TEST_F(ConnectionIndexTest, NumberLookupsAnswerAsAScanFromTheFront) {
         {"and raised again", [] { PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1); }},
         {"a junction entry replaced by a new junction", [] {
              int16_t status = 0, type = 1;
-             COMPDATA::AddJunctionFromDataLine("", 4, type, false, status);
+             COMPDATA::AddJunctionFromDataLine(JunctionsState(), "", 4, type, false, status);
              JunctionsState().Junctions[4]->SetLoadFlagForObj(true);
              JunctionsState().Junctions[4]->Number(65);
              JunctionsState().Junctions[4]->SetLoadFlagForObj(false);

@@ -127,16 +127,16 @@ std::string refusalLine(const ChangeRow& row, int32_t status) {
     }
 }
 
-std::string objectText(const ChangeRow& row) {
+std::string objectText(const PipeListModuleState& pipes, const JunctionsModuleState& junctions, const ChangeRow& row) {
     if (row.objectType == kJunctionRow) {
-        const int16_t index = WORKMOD::GetJctIndexByNumber(row.objectNumber);
-        const bool found = index > 0 && static_cast<size_t>(index) < JunctionsState().Junctions.size() && JunctionsState().Junctions[static_cast<size_t>(index)];
-        return "Junction " + (found ? JunctionsState().Junctions[static_cast<size_t>(index)]->NumberAndName(true, 1, false)
+        const int16_t index = WORKMOD::JctIndexByNumberIn(junctions, row.objectNumber);
+        const bool found = index > 0 && static_cast<size_t>(index) < junctions.Junctions.size() && junctions.Junctions[static_cast<size_t>(index)];
+        return "Junction " + (found ? junctions.Junctions[static_cast<size_t>(index)]->NumberAndName(true, 1, false)
                                     : "J" + std::to_string(row.objectNumber));
     }
-    const int16_t index = WORKMOD::GetPipeIndexByNumber(row.objectNumber);
-    const bool found = index > 0 && static_cast<size_t>(index) < PipeListState().Pipes.size();
-    return "Pipe " + (found ? PipeListState().Pipes[static_cast<size_t>(index)].NumberAndName(true, 1, false)
+    const int16_t index = WORKMOD::PipeIndexByNumberIn(pipes, row.objectNumber);
+    const bool found = index > 0 && static_cast<size_t>(index) < pipes.Pipes.size();
+    return "Pipe " + (found ? pipes.Pipes[static_cast<size_t>(index)].NumberAndName(true, 1, false)
                             : "P" + std::to_string(row.objectNumber));
 }
 
@@ -221,7 +221,7 @@ std::string GetChangeParamName(int32_t objectType, int32_t paramNumber) {
     return {};
 }
 
-ChangeImportResult ApplyChangeSheet(const Worksheet& sheet) {
+ChangeImportResult ApplyChangeSheet(PipeListModuleState& pipes, JunctionsModuleState& junctions, const Worksheet& sheet) {
     ChangeImportResult result;
     // Past the last stored row every cell is empty, and an empty row ends the reading; the bound only keeps a
     // malformed sheet from running on.
@@ -252,31 +252,31 @@ ChangeImportResult ApplyChangeSheet(const Worksheet& sheet) {
             result.Refusals.push_back(refusalLine(row, row.refusal));
             continue;
         }
-        const int32_t status = ApplyObjectChange(static_cast<int16_t>(row.objectType), row.objectNumber, row.param,
-                                                 row.changeCode, row.real, row.integer, row.text);
+        const int32_t status = ApplyObjectChange(pipes, junctions, static_cast<int16_t>(row.objectType), row.objectNumber,
+                                                 row.param, row.changeCode, row.real, row.integer, row.text);
         result.ModelChanged = true;
         if (status != kChangeApplied) {
             result.Refusals.push_back(refusalLine(row, status));
             continue;
         }
-        result.Changes.push_back(objectText(row) + " " + GetChangeParamName(row.objectType, row.param) + " " +
+        result.Changes.push_back(objectText(pipes, junctions, row) + " " + GetChangeParamName(row.objectType, row.param) + " " +
                                  DescribeParamChange(row.changeCode, row.valueText));
         if (row.objectType == kPipeRow && changesPipeSection(row.param))
-            result.PipesToUpdate.push_back(WORKMOD::GetPipeIndexByNumber(row.objectNumber));
+            result.PipesToUpdate.push_back(WORKMOD::PipeIndexByNumberIn(pipes, row.objectNumber));
     }
     return result;
 }
 
-void UpdateChangedPipes(ChangeImportResult& result) {
+void UpdateChangedPipes(PipeListModuleState& pipes, ChangeImportResult& result) {
     if (result.PipesToUpdate.empty()) return;
     shell().StatusText("Updating the Pipes That Have Changes.");
     bool headed = false;
     for (const int16_t index : result.PipesToUpdate) {
-        if (index <= 0 || static_cast<size_t>(index) >= PipeListState().Pipes.size()) continue;
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(index)];
+        if (index <= 0 || static_cast<size_t>(index) >= pipes.Pipes.size()) continue;
+        CPipe& pipe = pipes.Pipes[static_cast<size_t>(index)];
         int16_t errorFlag = 0;
         std::string errorText;
-        pipe.ChkPipeMSTConsistency(0, 0, errorFlag, errorText);
+        pipe.ChkPipeMSTConsistency(pipes, 0, 0, errorFlag, errorText);
         if (errorFlag == 0) {
             pipe.UpdatePipeOnMSTAndIDChange();
             continue;
@@ -313,7 +313,8 @@ std::vector<std::string> ChangeLogLines(const ChangeImportResult& result) {
     return lines;
 }
 
-bool ImportChangesFromFile(const std::string& path, ChangeImportResult& result) {
+bool ImportChangesFromFile(PipeListModuleState& pipes, JunctionsModuleState& junctions, const std::string& path,
+                           ChangeImportResult& result) {
     ChangeImportShell& ui = shell();
     ui.StatusText("Opening the Excel File.");
     ui.StatusText("Opening the Excel File...");
@@ -328,13 +329,13 @@ bool ImportChangesFromFile(const std::string& path, ChangeImportResult& result) 
                    "'. Please select another file.");
         return false;
     }
-    result = ApplyChangeSheet(*sheet);
+    result = ApplyChangeSheet(pipes, junctions, *sheet);
     workbook->close();
-    UpdateChangedPipes(result);
+    UpdateChangedPipes(pipes, result);
     return true;
 }
 
-void ImportExcelChanges() {
+void ImportExcelChanges(PipeListModuleState& pipes, JunctionsModuleState& junctions) {
     ChangeImportShell& ui = shell();
     std::string fileName, errorText;
     // The first entry also offers the current workbook format; old binary workbooks have no readable sheet.
@@ -347,7 +348,7 @@ void ImportExcelChanges() {
     }
     ui.BusyPointer(true);
     ChangeImportResult result;
-    if (!ImportChangesFromFile(fileName, result)) return;
+    if (!ImportChangesFromFile(pipes, junctions, fileName, result)) return;
     ui.StatusText("Done with Excel Changes.");
     ui.ShowInformation("Object Change Log", ChangeLogLines(result));
     ui.BusyPointer(false);

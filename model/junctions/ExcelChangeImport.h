@@ -11,6 +11,8 @@
 namespace platform::spreadsheet {
 class Worksheet;
 }
+struct JunctionsModuleState;
+struct PipeListModuleState;
 
 namespace COMPDATA {
 
@@ -53,19 +55,21 @@ struct ChangeImportResult {
     bool ModelChanged = false;
 };
 
-// Reads and applies the rows of the sheet from row 2 on.
-ChangeImportResult ApplyChangeSheet(const platform::spreadsheet::Worksheet& sheet);
+// Reads and applies the rows of the sheet from row 2 on to the pipes and junctions handed.
+ChangeImportResult ApplyChangeSheet(PipeListModuleState& pipes, JunctionsModuleState& junctions,
+                                    const platform::spreadsheet::Worksheet& sheet);
 // Checks each listed pipe's material, size and type; a pipe that passes is brought up to date, one that fails
 // adds its refusal lines.
-void UpdateChangedPipes(ChangeImportResult& result);
+void UpdateChangedPipes(PipeListModuleState& pipes, ChangeImportResult& result);
 // The lines of the "Object Change Log" window.
 std::vector<std::string> ChangeLogLines(const ChangeImportResult& result);
 
 // Opens the workbook read-only and applies its change sheet; false (nothing changed) when the file cannot be
 // opened or has no such sheet.
-bool ImportChangesFromFile(const std::string& path, ChangeImportResult& result);
+bool ImportChangesFromFile(PipeListModuleState& pipes, JunctionsModuleState& junctions, const std::string& path,
+                           ChangeImportResult& result);
 
 // The whole command: file dialog, import, log window and model refresh.
-void ImportExcelChanges();
+void ImportExcelChanges(PipeListModuleState& pipes, JunctionsModuleState& junctions);
 
 }  // namespace COMPDATA

@@ -72,7 +72,7 @@ TEST_F(ChangeImportTest, ParameterNames) {
 
 TEST_F(ChangeImportTest, EmptyFirstRowChangesNothing) {
     addJunction(5, "Main").DesignFactor = 1;
-    const auto result = COMPDATA::ApplyChangeSheet(sheet({{std::monostate{}, std::monostate{}}, {"Y", 1.0, 5.0, 3.0, 1.0, 2.0}}));
+    const auto result = COMPDATA::ApplyChangeSheet(PipeListState(), JunctionsState(), sheet({{std::monostate{}, std::monostate{}}, {"Y", 1.0, 5.0, 3.0, 1.0, 2.0}}));
     EXPECT_FALSE(result.ModelChanged);
     EXPECT_EQ(JunctionsState().Junctions[1]->DesignFactor, 1.0f);
     EXPECT_EQ(COMPDATA::ChangeLogLines(result),
@@ -82,7 +82,7 @@ TEST_F(ChangeImportTest, EmptyFirstRowChangesNothing) {
 TEST_F(ChangeImportTest, RowsAreAppliedSkippedAndRefusedInOrder) {
     addJunction(5, "Main");
     addPipe(9).DesignFactor = 1;
-    const auto result = COMPDATA::ApplyChangeSheet(sheet({
+    const auto result = COMPDATA::ApplyChangeSheet(PipeListState(), JunctionsState(), sheet({
         {"Y", 1.0, 5.0, 3.0, 1.0, 2.5},                   // row 2: applied
         {"no", 1.0, 5.0, 3.0, 1.0, 9.0},                  // row 3: skipped
         {"n", 1.0, 5.0, 3.0, 1.0, 9.0},                   // row 4: skipped
@@ -116,6 +116,33 @@ TEST_F(ChangeImportTest, RowsAreAppliedSkippedAndRefusedInOrder) {
     EXPECT_EQ(log[12], "Junction J5 (Main) Design Factor set equal to 2.5");
 }
 
+// The sheet applied to a model other than the one in use: the same numbers there keep their values, and the log
+// names the handed model's objects.
+TEST_F(ChangeImportTest, TheSheetChangesTheModelHanded) {
+    addJunction(5, "InUse").DesignFactor = 1;
+    addPipe(9).DesignFactor = 1;
+    JunctionsModuleState otherJcts;
+    otherJcts.Junctions[1] = std::shared_ptr<CJctCommon>(junction(2, 5, 1).release());
+    otherJcts.Junctions[1]->Name("Held");
+    otherJcts.NumJcts = 1;
+    PipeListModuleState otherPipes;
+    otherPipes.Pipes.emplace_back().Number(9);
+    otherPipes.Pipes[1].Name("Held pipe");
+    otherPipes.Pipes[1].DesignFactor = 1;
+    otherPipes.NumPipes = 1;
+    const auto result = COMPDATA::ApplyChangeSheet(otherPipes, otherJcts, sheet({
+        {"Y", 1.0, 5.0, 3.0, 1.0, 2.5},
+        {"Y", 2.0, 9.0, 3.0, 2.0, 0.5},
+    }));
+    EXPECT_TRUE(result.Refusals.empty());
+    EXPECT_EQ(otherJcts.Junctions[1]->DesignFactor, 2.5f);
+    EXPECT_EQ(otherPipes.Pipes[1].DesignFactor, 1.5f);
+    EXPECT_EQ(JunctionsState().Junctions[1]->DesignFactor, 1.0f);
+    EXPECT_EQ(PipeListState().Pipes[1].DesignFactor, 1.0f);
+    EXPECT_EQ(result.Changes, (std::vector<std::string>{"Junction J5 (Held) Design Factor set equal to 2.5",
+                                                        "Pipe P9 (Held pipe) Design Factor added 0.5 to original value"}));
+}
+
 TEST_F(ChangeImportTest, ReadingEnds) {
     addJunction(5, "Main").DesignFactor = 1;
     struct Case {
@@ -135,7 +162,7 @@ TEST_F(ChangeImportTest, ReadingEnds) {
     };
     for (const Case& c : cases) {
         JunctionsState().Junctions[1]->DesignFactor = 1;
-        const auto result = COMPDATA::ApplyChangeSheet(sheet(c.rows));
+        const auto result = COMPDATA::ApplyChangeSheet(PipeListState(), JunctionsState(), sheet(c.rows));
         EXPECT_EQ(result.Refusals, c.refusals) << c.name;
         EXPECT_EQ(JunctionsState().Junctions[1]->DesignFactor, c.refusals.empty() ? 1.0f : 3.0f) << c.name;
     }
@@ -145,7 +172,7 @@ TEST_F(ChangeImportTest, SectionChangesListThePipeEachTime) {
     CPipe& pipe = addPipe(4);
     pipe.IDUnits("inches");
     pipe.ID(6);
-    const auto result = COMPDATA::ApplyChangeSheet(
+    const auto result = COMPDATA::ApplyChangeSheet(PipeListState(), JunctionsState(), 
         sheet({{"Y", 2.0, 4.0, 15.0, 1.0, 8.0}, {"Y", 2.0, 4.0, 15.0, 2.0, 1.0}, {"Y", 2.0, 4.0, 3.0, 1.0, 2.0}}));
     ASSERT_EQ(result.Refusals, std::vector<std::string>{});
     EXPECT_EQ(result.PipesToUpdate, (std::vector<int16_t>{1, 1}));
@@ -160,7 +187,7 @@ TEST_F(ChangeImportTest, FailingPipesAreListedAfterTheRefusals) {
     pipe.Size = "2 inch";
     pipe.MaterialType = "STD";
     result.PipesToUpdate = {1, 1};
-    COMPDATA::UpdateChangedPipes(result);
+    COMPDATA::UpdateChangedPipes(PipeListState(), result);
     ASSERT_EQ(result.Refusals.size(), 5u);
     EXPECT_EQ(result.Refusals[1], " ");
     EXPECT_EQ(result.Refusals[2], "The following pipes had errors setting the Material, Size and Type");
@@ -208,14 +235,14 @@ TEST_F(ChangeImportTest, CommandSteps) {
     Link<COMPDATA::ChangeImportShell>::Scoped link(&fake);
 
     // Cancelled: nothing happens.
-    COMPDATA::ImportExcelChanges();
+    COMPDATA::ImportExcelChanges(PipeListState(), JunctionsState());
     EXPECT_TRUE(fake.statuses.empty());
     EXPECT_EQ(fake.modelChanges, 0);
     EXPECT_NE(fake.filter.find("*.xlsx"), std::string::npos);
 
     // Another dialog error is reported.
     fake.dialogResult = 12;
-    COMPDATA::ImportExcelChanges();
+    COMPDATA::ImportExcelChanges(PipeListState(), JunctionsState());
     EXPECT_EQ(fake.warnings, (std::vector<std::string>{"The following error occurred while opening the file:\r\n\r\n      "
                                                        "Device not ready"}));
 
@@ -224,7 +251,7 @@ TEST_F(ChangeImportTest, CommandSteps) {
         fake.warnings.clear();
         fake.dialogResult = 0;
         fake.file = path;
-        COMPDATA::ImportExcelChanges();
+        COMPDATA::ImportExcelChanges(PipeListState(), JunctionsState());
         EXPECT_EQ(fake.warnings, (std::vector<std::string>{"The file you selected does not contain a sheet named "
                                                            "'Corvane Transfer'. Please select another file."}));
         EXPECT_EQ(fake.statuses.back(), "Scenario: Base");
@@ -233,7 +260,7 @@ TEST_F(ChangeImportTest, CommandSteps) {
     }
 
     fake.file = good.string();
-    COMPDATA::ImportExcelChanges();
+    COMPDATA::ImportExcelChanges(PipeListState(), JunctionsState());
     EXPECT_EQ(JunctionsState().Junctions[1]->DesignFactor, 4.0f);
     EXPECT_EQ(fake.caption, "Object Change Log");
     EXPECT_EQ(fake.shownLines, (std::vector<std::string>{"The following change was made.", " ",

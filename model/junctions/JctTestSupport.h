@@ -201,10 +201,10 @@ protected:
         JunctionsProgramState().JctPreferences = JunctionPreferences{};
         PipesModelState().WorkspacePrefs = WorkspacePreferences{};
         PipesState().WorkspaceRedrawNeeded = false;
-        COMPDATA::ClearJunctionTypeArrays();
+        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
     }
     ~JunctionTest() override {
-        COMPDATA::ClearJunctionTypeArrays();
+        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
         JunctionsProgramState().TemplateJct.reset();
     }
 

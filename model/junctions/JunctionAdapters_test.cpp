@@ -35,7 +35,7 @@ protected:
     std::shared_ptr<CJctCommon> append(int16_t jctType, int16_t number, float left, float top) {
         ++JunctionsState().NumJcts;
         int16_t status = 0;
-        COMPDATA::AddJunctionFromDataLine("", JunctionsState().NumJcts, jctType, false, status);
+        COMPDATA::AddJunctionFromDataLine(JunctionsState(), "", JunctionsState().NumJcts, jctType, false, status);
         auto jct = JunctionsState().Junctions[static_cast<size_t>(JunctionsState().NumJcts)];
         jct->SetLoadFlagForObj(true);
         jct->Number(number);
@@ -72,7 +72,7 @@ TEST_F(JunctionAdaptersTest, ConnectionsReachTheRealPipes) {
     EXPECT_EQ(junctionEnds.JctClosedBy(9), "");
 
     // Removing junction 1 of 2 moves junction 4 into its place; the pipe's end index follows.
-    COMPDATA::RemoveJunctionFromTypeArray(1, false);
+    COMPDATA::RemoveJunctionFromTypeArray(JunctionsState(), 1, false);
     EXPECT_EQ(JunctionsState().Junctions[1], far);
     EXPECT_EQ(PipeListState().Pipes[2].DownstreamJctIndex, 1);
 
@@ -126,7 +126,7 @@ TEST_F(JunctionAdaptersTest, UpdatingAllConnectionsLinksEndsAndChecksTheModel) {
     EXPECT_FALSE(COMPDATA::CheckAllObjectsDefined());
     ASSERT_FALSE(checklist.updates.empty());
     EXPECT_EQ(checklist.updates.back(), std::make_pair(int16_t{0}, true));
-    EXPECT_FALSE(COMPDATA::AreAllObjectsDefined());
+    EXPECT_FALSE(COMPDATA::AreAllObjectsDefined(PipeListState(), JunctionsState()));
     EXPECT_TRUE(PipesState().WorkspaceRedrawNeeded);
 
     // A junction placed under the open outlet completes the model on the next update.
@@ -137,7 +137,7 @@ TEST_F(JunctionAdaptersTest, UpdatingAllConnectionsLinksEndsAndChecksTheModel) {
     EXPECT_TRUE(COMPDATA::CheckAllObjectsDefined());
     ASSERT_FALSE(checklist.updates.empty());
     EXPECT_EQ(checklist.updates.back(), std::make_pair(int16_t{0}, true));
-    EXPECT_TRUE(COMPDATA::AreAllObjectsDefined());
+    EXPECT_TRUE(COMPDATA::AreAllObjectsDefined(PipeListState(), JunctionsState()));
 }
 
 TEST_F(JunctionAdaptersTest, CheckingAllObjectsRunsEveryCheckAndCountsExtendedResultsAsUndefined) {

@@ -34,11 +34,19 @@ std::pmr::memory_resource& junctionPool() {
     return *pool;
 }
 
-int junctionListCount() { return std::min<int>(JunctionsState().NumJcts, static_cast<int>(JunctionsState().Junctions.size()) - 1); }
+int junctionListCount(const JunctionsModuleState& junctions) {
+    return std::min<int>(junctions.NumJcts, static_cast<int>(junctions.Junctions.size()) - 1);
+}
 
-void resizeJunctions() {
-    const size_t size = static_cast<size_t>(std::max<int16_t>(JunctionsState().NumJcts, 0)) + 1;
-    JunctionsState().Junctions.resize(std::max<size_t>(size, 1));
+void resizeJunctions(JunctionsModuleState& junctions) {
+    const size_t size = static_cast<size_t>(std::max<int16_t>(junctions.NumJcts, 0)) + 1;
+    junctions.Junctions.resize(std::max<size_t>(size, 1));
+}
+
+// The number index answers for the list it was last built from, known by its storage; a change to another
+// list leaves it as it is.
+bool indexesList(const NumberIndex& index, const JunctionsModuleState& junctions) {
+    return index.Indexes(junctions.Junctions.data());
 }
 
 }  // namespace
@@ -54,8 +62,8 @@ bool HasJctTypeList(int16_t jctType) {
     return (jctType >= 1 && jctType <= 17) || jctType == 20 || jctType == 21 || jctType == 27;
 }
 
-int16_t AddJunctionFromDataLine(const std::string& dataLine, int16_t position, int16_t& jctType, bool keepObject,
-                                int16_t& status) {
+int16_t AddJunctionFromDataLine(JunctionsModuleState& junctions, const std::string& dataLine, int16_t position,
+                                int16_t& jctType, bool keepObject, int16_t& status) {
     status = 0;
     if (!dataLine.empty()) {
         int32_t start = 1;
@@ -70,21 +78,21 @@ int16_t AddJunctionFromDataLine(const std::string& dataLine, int16_t position, i
         status = READMOD::kFieldError;
         return status;
     }
-    resizeJunctions();
-    if (static_cast<size_t>(position) >= JunctionsState().Junctions.size()) JunctionsState().Junctions.resize(static_cast<size_t>(position) + 1);
-    std::shared_ptr<CJctCommon>& slot = JunctionsState().Junctions[static_cast<size_t>(position)];
+    resizeJunctions(junctions);
+    if (static_cast<size_t>(position) >= junctions.Junctions.size()) junctions.Junctions.resize(static_cast<size_t>(position) + 1);
+    std::shared_ptr<CJctCommon>& slot = junctions.Junctions[static_cast<size_t>(position)];
     if (!keepObject || !slot) {
         slot = std::allocate_shared<CJctCommon>(std::pmr::polymorphic_allocator<CJctCommon>(&junctionPool()));
-        WORKMOD::JunctionReplaced(position);
+        if (indexesList(jctNumbers(), junctions)) WORKMOD::JunctionReplaced(position);
     }
     slot->InitializeJctType(jctType);
     int16_t typePosition = 0;
     if (position >= 1 && jctType >= 1 && jctType <= kMaxJctTypeCode) {
-        int16_t& count = JunctionsState().NumJctsOfType[static_cast<size_t>(jctType)];
+        int16_t& count = junctions.NumJctsOfType[static_cast<size_t>(jctType)];
         ++count;
         typePosition = count;
         if (HasJctTypeList(jctType)) {
-            auto& list = JunctionsState().JctsOfType[static_cast<size_t>(jctType)];
+            auto& list = junctions.JctsOfType[static_cast<size_t>(jctType)];
             list.resize(static_cast<size_t>(count) + 1);
             list[static_cast<size_t>(count)] = slot;
         }
@@ -100,17 +108,17 @@ int16_t AddJunctionFromDataLine(const std::string& dataLine, int16_t position, i
     return status;
 }
 
-void RemoveJunctionFromTypeArray(int16_t position, bool typeListOnly, int16_t) {
-    if (position < 0 || static_cast<size_t>(position) >= JunctionsState().Junctions.size() || !JunctionsState().Junctions[static_cast<size_t>(position)])
+void RemoveJunctionFromTypeArray(JunctionsModuleState& junctions, int16_t position, bool typeListOnly, int16_t) {
+    if (position < 0 || static_cast<size_t>(position) >= junctions.Junctions.size() || !junctions.Junctions[static_cast<size_t>(position)])
         return;
-    std::shared_ptr<CJctCommon> junction = JunctionsState().Junctions[static_cast<size_t>(position)];
+    std::shared_ptr<CJctCommon> junction = junctions.Junctions[static_cast<size_t>(position)];
     if (!typeListOnly && position >= 1)
         if (CJctType* type = junction->SpecificJunctionType()) type->ReleaseFromModel();
     const int16_t jctType = junction->JctType;
     const int16_t typePosition = junction->JctTypeIndex;
     if (position >= 1 && jctType >= 1 && jctType <= kMaxJctTypeCode) {
-        int16_t& count = JunctionsState().NumJctsOfType[static_cast<size_t>(jctType)];
-        auto& list = JunctionsState().JctsOfType[static_cast<size_t>(jctType)];
+        int16_t& count = junctions.NumJctsOfType[static_cast<size_t>(jctType)];
+        auto& list = junctions.JctsOfType[static_cast<size_t>(jctType)];
         if (HasJctTypeList(jctType) && count >= 1 && static_cast<size_t>(count) < list.size()) {
             if (typePosition >= 1 && typePosition < count) {
                 list[static_cast<size_t>(typePosition)] = list[static_cast<size_t>(count)];
@@ -124,17 +132,17 @@ void RemoveJunctionFromTypeArray(int16_t position, bool typeListOnly, int16_t) {
     }
     if (typeListOnly) return;
     if (position == 0) {
-        JunctionsState().Junctions[0].reset();
+        junctions.Junctions[0].reset();
         return;
     }
-    const int16_t last = JunctionsState().NumJcts;
-    if (NumberIndex& index = jctNumbers(); index.Valid()) {
-        if (index.Count() == junctionListCount() && last == junctionListCount()) index.RemovedByMovingLast(position);
+    const int16_t last = junctions.NumJcts;
+    if (NumberIndex& index = jctNumbers(); index.Valid() && indexesList(index, junctions)) {
+        if (index.Count() == junctionListCount(junctions) && last == junctionListCount(junctions)) index.RemovedByMovingLast(position);
         else index.Invalidate();
     }
-    if (position < last && static_cast<size_t>(last) < JunctionsState().Junctions.size() && JunctionsState().Junctions[static_cast<size_t>(last)]) {
-        std::shared_ptr<CJctCommon> moved = JunctionsState().Junctions[static_cast<size_t>(last)];
-        JunctionsState().Junctions[static_cast<size_t>(position)] = moved;
+    if (position < last && static_cast<size_t>(last) < junctions.Junctions.size() && junctions.Junctions[static_cast<size_t>(last)]) {
+        std::shared_ptr<CJctCommon> moved = junctions.Junctions[static_cast<size_t>(last)];
+        junctions.Junctions[static_cast<size_t>(position)] = moved;
         moved->JctIndex(position);
         JctPipeAccess& pipes = JctPipes();
         for (int16_t i = 1; i <= moved->NumberOfPipes(); ++i) {
@@ -145,21 +153,21 @@ void RemoveJunctionFromTypeArray(int16_t position, bool typeListOnly, int16_t) {
             else if (pipes.DownstreamJctLabel(pipeIndex) == moved->Number()) pipes.SetDownstreamJctIndex(pipeIndex, position);
         }
     }
-    if (static_cast<size_t>(last) < JunctionsState().Junctions.size()) JunctionsState().Junctions[static_cast<size_t>(last)].reset();
-    JunctionsState().NumJcts = static_cast<int16_t>(std::max(last - 1, 0));
-    if (JunctionsState().NumJcts < 1) JunctionsState().Junctions.assign(2, nullptr);
-    else resizeJunctions();
+    if (static_cast<size_t>(last) < junctions.Junctions.size()) junctions.Junctions[static_cast<size_t>(last)].reset();
+    junctions.NumJcts = static_cast<int16_t>(std::max(last - 1, 0));
+    if (junctions.NumJcts < 1) junctions.Junctions.assign(2, nullptr);
+    else resizeJunctions(junctions);
 }
 
-void ClearJunctionTypeArrays() {
+void ClearJunctionTypeArrays(JunctionsModuleState& junctions) {
     for (int16_t jctType = 1; jctType <= kMaxJctTypeCode; ++jctType) {
-        JunctionsState().JctsOfType[static_cast<size_t>(jctType)].clear();
-        JunctionsState().NumJctsOfType[static_cast<size_t>(jctType)] = 0;
+        junctions.JctsOfType[static_cast<size_t>(jctType)].clear();
+        junctions.NumJctsOfType[static_cast<size_t>(jctType)] = 0;
     }
-    for (int16_t position = JunctionsState().NumJcts; position >= 1; --position)
-        if (static_cast<size_t>(position) < JunctionsState().Junctions.size()) JunctionsState().Junctions[static_cast<size_t>(position)].reset();
-    JunctionsState().Junctions.assign(2, nullptr);
-    JunctionsState().NumJcts = 0;
+    for (int16_t position = junctions.NumJcts; position >= 1; --position)
+        if (static_cast<size_t>(position) < junctions.Junctions.size()) junctions.Junctions[static_cast<size_t>(position)].reset();
+    junctions.Junctions.assign(2, nullptr);
+    junctions.NumJcts = 0;
 }
 
 void AskRawDataChangeOption(const CRawDataSet& tempRawData, const std::string& description, int16_t& choice,
@@ -214,8 +222,9 @@ void AskRawDataChangeOption(const CRawDataSet& tempRawData, const std::string& d
 namespace WORKMOD {
 
 int16_t GetJctIndexByNumber(int16_t number) {
-    const int position = jctNumbers().Find(number, junctionListCount(), JunctionsState().Junctions.data(), [](int i) {
-        const CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(i)].get();
+    const JunctionsModuleState& junctions = JunctionsState();
+    const int position = jctNumbers().Find(number, junctionListCount(junctions), junctions.Junctions.data(), [&junctions](int i) {
+        const CJctCommon* jct = junctions.Junctions[static_cast<size_t>(i)].get();
         return jct ? NumberIndex::Slot{true, jct->Number(), jct} : NumberIndex::Slot{};
     });
     return static_cast<int16_t>(position);
@@ -250,14 +259,14 @@ void JunctionReplaced(int16_t position) {
 
 namespace CommonSort {
 
-void SortObjectsByNumber(int16_t objectKind, int16_t listKind, int16_t& count, std::vector<int16_t>& indexList,
-                         int16_t jctType) {
+void SortObjectsByNumber(const JunctionsModuleState& junctionList, int16_t objectKind, int16_t listKind,
+                         int16_t& count, std::vector<int16_t>& indexList, int16_t jctType) {
     const bool junctions = objectKind == kJunctionObjectKind;
     JctPipeAccess& pipes = JctPipes();
     auto numberOf = [&](int16_t index) -> int16_t {
         if (junctions) {
-            if (index < 1 || static_cast<size_t>(index) >= JunctionsState().Junctions.size() || !JunctionsState().Junctions[static_cast<size_t>(index)]) return 0;
-            return JunctionsState().Junctions[static_cast<size_t>(index)]->Number();
+            if (index < 1 || static_cast<size_t>(index) >= junctionList.Junctions.size() || !junctionList.Junctions[static_cast<size_t>(index)]) return 0;
+            return junctionList.Junctions[static_cast<size_t>(index)]->Number();
         }
         return pipes.PipeNumber(index);
     };
@@ -265,7 +274,7 @@ void SortObjectsByNumber(int16_t objectKind, int16_t listKind, int16_t& count, s
     std::vector<int16_t> indexes(1, 0);
     switch (listKind) {
     case 0: {
-        const int16_t n = junctions ? JunctionsState().NumJcts : pipes.NumPipes();
+        const int16_t n = junctions ? junctionList.NumJcts : pipes.NumPipes();
         for (int16_t i = 1; i <= n; ++i) indexes.push_back(i);
         break;
     }
@@ -278,10 +287,10 @@ void SortObjectsByNumber(int16_t objectKind, int16_t listKind, int16_t& count, s
             indexes.push_back(indexList[static_cast<size_t>(i)]);
         break;
     case 3:
-        if (junctions && jctType >= 1 && jctType <= kMaxJctTypeCode && JunctionsState().NumJctsOfType[static_cast<size_t>(jctType)] > 0)
-            for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i)
-                if (static_cast<size_t>(i) < JunctionsState().Junctions.size() && JunctionsState().Junctions[static_cast<size_t>(i)] &&
-                    JunctionsState().Junctions[static_cast<size_t>(i)]->JctType == jctType)
+        if (junctions && jctType >= 1 && jctType <= kMaxJctTypeCode && junctionList.NumJctsOfType[static_cast<size_t>(jctType)] > 0)
+            for (int16_t i = 1; i <= junctionList.NumJcts; ++i)
+                if (static_cast<size_t>(i) < junctionList.Junctions.size() && junctionList.Junctions[static_cast<size_t>(i)] &&
+                    junctionList.Junctions[static_cast<size_t>(i)]->JctType == jctType)
                     indexes.push_back(i);
         break;
     case 4:
@@ -291,7 +300,7 @@ void SortObjectsByNumber(int16_t objectKind, int16_t listKind, int16_t& count, s
                 const int16_t tag = register_[position];
                 int16_t index = static_cast<int16_t>(-static_cast<int16_t>(position + 1));
                 if (tags->IsTagInCurrentScenario(objectKind, tag))
-                    index = junctions ? WORKMOD::GetJctIndexByNumber(tag) : pipes.GetPipeIndexByNumber(tag);
+                    index = junctions ? WORKMOD::JctIndexByNumberIn(junctionList, tag) : pipes.GetPipeIndexByNumber(tag);
                 keys.push_back(tag);
                 indexes.push_back(index);
             }

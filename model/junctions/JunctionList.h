@@ -23,13 +23,14 @@ namespace COMPDATA {
 
 // True for the type codes that keep a per-type list.
 bool HasJctTypeList(int16_t jctType);
-// Makes the junction at `position` one of the type read from the line's first field (or of jctType when the
-// line is empty) and enters it in the per-type lists; the caller then parses the line into it. Returns the
-// reader's status, 0 when done.
-int16_t AddJunctionFromDataLine(const std::string& dataLine, int16_t position, int16_t& jctType, bool keepObject,
-                                int16_t& status);
-void RemoveJunctionFromTypeArray(int16_t position, bool typeListOnly, int16_t ignored = 0);
-void ClearJunctionTypeArrays();
+// Makes the junction at `position` of the list one of the type read from the line's first field (or of jctType
+// when the line is empty) and enters it in the list's per-type lists; the caller then parses the line into it.
+// Returns the reader's status, 0 when done.
+int16_t AddJunctionFromDataLine(JunctionsModuleState& junctions, const std::string& dataLine, int16_t position,
+                                int16_t& jctType, bool keepObject, int16_t& status);
+void RemoveJunctionFromTypeArray(JunctionsModuleState& junctions, int16_t position, bool typeListOnly,
+                                 int16_t ignored = 0);
+void ClearJunctionTypeArrays(JunctionsModuleState& junctions);
 
 // Raw-data change choices.
 inline constexpr int16_t kRawDataDeclined = -1;
@@ -61,8 +62,8 @@ namespace CommonSort {
 
 // Object kind 1 junctions, 2 pipes. List kind 0 all, 1 the workspace selection, 2 the list passed in, 3 the
 // junctions of jctType, 4 the tags of the tag register (index negative for a tag outside the current
-// scenario). Leaves indexList(1..count) in number order.
-void SortObjectsByNumber(int16_t objectKind, int16_t listKind, int16_t& count, std::vector<int16_t>& indexList,
-                         int16_t jctType);
+// scenario). Leaves indexList(1..count) in number order. Junctions are those of the list handed.
+void SortObjectsByNumber(const JunctionsModuleState& junctions, int16_t objectKind, int16_t listKind,
+                         int16_t& count, std::vector<int16_t>& indexList, int16_t jctType);
 
 }  // namespace CommonSort

@@ -14,7 +14,7 @@ protected:
         ++JunctionsState().NumJcts;
         int16_t status = 0;
         int16_t typeCode = jctType;
-        EXPECT_EQ(COMPDATA::AddJunctionFromDataLine("", JunctionsState().NumJcts, typeCode, false, status), 0);
+        EXPECT_EQ(COMPDATA::AddJunctionFromDataLine(JunctionsState(), "", JunctionsState().NumJcts, typeCode, false, status), 0);
         auto jct = JunctionsState().Junctions[static_cast<size_t>(JunctionsState().NumJcts)];
         jct->SetLoadFlagForObj(true);
         jct->Number(number);
@@ -44,7 +44,7 @@ TEST_F(JunctionListTest, AddFromDataLineAndAtTheScratchPosition) {
 
     int16_t jctType = 0;
     int16_t status = 0;
-    EXPECT_EQ(COMPDATA::AddJunctionFromDataLine("2,5,16,2,Scratch", 0, jctType, false, status), 0);
+    EXPECT_EQ(COMPDATA::AddJunctionFromDataLine(JunctionsState(), "2,5,16,2,Scratch", 0, jctType, false, status), 0);
     EXPECT_EQ(jctType, 2);
     EXPECT_EQ(JunctionsState().NumJctsOfType[2], 1);
     EXPECT_EQ(JunctionsState().Junctions[0]->JctTypeIndex, 0);
@@ -52,20 +52,20 @@ TEST_F(JunctionListTest, AddFromDataLineAndAtTheScratchPosition) {
 
     jctType = 4;
     JunctionsState().Junctions[0].reset();
-    EXPECT_NE(COMPDATA::AddJunctionFromDataLine(",5", 0, jctType, false, status), 0);
+    EXPECT_NE(COMPDATA::AddJunctionFromDataLine(JunctionsState(), ",5", 0, jctType, false, status), 0);
     EXPECT_EQ(jctType, 4);
     EXPECT_EQ(JunctionsState().Junctions[0], nullptr);
 }
 
 TEST_F(JunctionListTest, RemovingTheLastOfATypeAndTheOnlyJunction) {
     append(2, 1);
-    COMPDATA::RemoveJunctionFromTypeArray(1, false);
+    COMPDATA::RemoveJunctionFromTypeArray(JunctionsState(), 1, false);
     EXPECT_EQ(JunctionsState().NumJctsOfType[2], 0);
     EXPECT_TRUE(JunctionsState().JctsOfType[2].empty());
     EXPECT_EQ(JunctionsState().NumJcts, 0);
     EXPECT_EQ(JunctionsState().Junctions.size(), 2u);
-    COMPDATA::RemoveJunctionFromTypeArray(7, false);
-    COMPDATA::RemoveJunctionFromTypeArray(1, false);
+    COMPDATA::RemoveJunctionFromTypeArray(JunctionsState(), 7, false);
+    COMPDATA::RemoveJunctionFromTypeArray(JunctionsState(), 1, false);
     EXPECT_EQ(JunctionsState().NumJcts, 0);
 }
 
@@ -77,7 +77,7 @@ TEST_F(JunctionListTest, RemovingJunctionTwoOfFive) {
     added[4]->AddPipe(-7, true, false);
     added[0]->AddPipe(7, true, false);
     ASSERT_EQ(pipes.at(pipe).upIndex, 5);
-    COMPDATA::RemoveJunctionFromTypeArray(2, false);
+    COMPDATA::RemoveJunctionFromTypeArray(JunctionsState(), 2, false);
     EXPECT_EQ(JunctionsState().NumJcts, 4);
     EXPECT_EQ(JunctionsState().Junctions[2], added[4]);
     EXPECT_EQ(added[4]->JctIndex(), 2);
@@ -93,11 +93,11 @@ TEST_F(JunctionListTest, TeeBecomesABranchInPlace) {
     auto tee = append(7, 2);
     append(1, 3);
     JunctionsProgramState().JctPreferences.ToolboxPreferences[1].IconIndex = 2;
-    COMPDATA::RemoveJunctionFromTypeArray(2, true);
+    COMPDATA::RemoveJunctionFromTypeArray(JunctionsState(), 2, true);
     EXPECT_EQ(JunctionsState().NumJctsOfType[7], 0);
     int16_t jctType = 1;
     int16_t status = 0;
-    COMPDATA::AddJunctionFromDataLine("", 2, jctType, true, status);
+    COMPDATA::AddJunctionFromDataLine(JunctionsState(), "", 2, jctType, true, status);
     EXPECT_EQ(JunctionsState().Junctions[2], tee);
     EXPECT_EQ(tee->JctType, 1);
     EXPECT_EQ(tee->JctIndex(), 2);
@@ -112,9 +112,9 @@ TEST_F(JunctionListTest, SeparatorsAreCountedWithoutAList) {
     append(26, 2);
     EXPECT_EQ(JunctionsState().NumJctsOfType[26], 2);
     EXPECT_TRUE(JunctionsState().JctsOfType[26].empty());
-    COMPDATA::RemoveJunctionFromTypeArray(1, false);
+    COMPDATA::RemoveJunctionFromTypeArray(JunctionsState(), 1, false);
     EXPECT_EQ(JunctionsState().NumJctsOfType[26], 1);
-    COMPDATA::ClearJunctionTypeArrays();
+    COMPDATA::ClearJunctionTypeArrays(JunctionsState());
     EXPECT_EQ(JunctionsState().NumJctsOfType[26], 0);
     EXPECT_EQ(JunctionsState().NumJcts, 0);
 }
@@ -124,6 +124,36 @@ TEST_F(JunctionListTest, JunctionIndexByNumber) {
     append(1, 41);
     EXPECT_EQ(WORKMOD::GetJctIndexByNumber(41), 2);
     EXPECT_EQ(WORKMOD::GetJctIndexByNumber(42), 0);
+}
+
+// Another model's list: its junctions are made and removed there, and the model in use keeps its junctions, its
+// type counts and the look-up of its numbers.
+TEST_F(JunctionListTest, AnotherModelsListIsTheOneChanged) {
+    for (int16_t number : {40, 41, 42}) append(1, number);
+    ASSERT_EQ(WORKMOD::GetJctIndexByNumber(40), 1);
+    JunctionsModuleState other;
+    for (int16_t position = 1; position <= 3; ++position) {
+        int16_t jctType = position == 2 ? 2 : 1, status = 0;
+        ASSERT_EQ(COMPDATA::AddJunctionFromDataLine(other, "", position, jctType, false, status), 0);
+        other.NumJcts = position;
+    }
+    EXPECT_EQ(other.NumJctsOfType[1], 2);
+    EXPECT_EQ(other.NumJctsOfType[2], 1);
+    const std::shared_ptr<CJctCommon> last = other.Junctions[3];
+    COMPDATA::RemoveJunctionFromTypeArray(other, 1, false);
+    EXPECT_EQ(other.NumJcts, 2);
+    EXPECT_EQ(other.Junctions[1], last);
+    EXPECT_EQ(other.NumJctsOfType[1], 1);
+
+    EXPECT_EQ(JunctionsState().NumJcts, 3);
+    EXPECT_EQ(JunctionsState().NumJctsOfType[1], 3);
+    EXPECT_EQ(JunctionsState().NumJctsOfType[2], 0);
+    expectIndexesConsistent();
+    EXPECT_EQ(WORKMOD::GetJctIndexByNumber(40), 1);
+    EXPECT_EQ(WORKMOD::GetJctIndexByNumber(42), 3);
+    COMPDATA::ClearJunctionTypeArrays(other);
+    EXPECT_EQ(other.NumJcts, 0);
+    EXPECT_EQ(JunctionsState().NumJcts, 3);
 }
 
 TEST_F(JunctionListTest, SortObjectsByNumber) {
@@ -153,7 +183,7 @@ TEST_F(JunctionListTest, SortObjectsByNumber) {
     for (const Case& c : cases) {
         int16_t count = 2;
         std::vector<int16_t> indexes = {0, 2, 3};
-        CommonSort::SortObjectsByNumber(c.kind, c.list, count, indexes, c.jctType);
+        CommonSort::SortObjectsByNumber(JunctionsState(), c.kind, c.list, count, indexes, c.jctType);
         EXPECT_EQ(count, static_cast<int16_t>(c.indexes.size())) << c.kind << "/" << c.list;
         EXPECT_EQ(std::vector<int16_t>(indexes.begin() + 1, indexes.end()), c.indexes) << c.kind << "/" << c.list;
     }

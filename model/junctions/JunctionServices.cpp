@@ -75,21 +75,22 @@ void parseInto(CRawDataSet& target, const CRawDataSet& copy, std::string key) {
 
 namespace COMPDATA {
 
-int32_t ApplyObjectChange(int16_t objectKind, int16_t objectNumber, int32_t PrameterID, int32_t ChangeCode,
-                          float NewSingleParam, int16_t NewIntParam, const std::string& NewStringParam) {
+int32_t ApplyObjectChange(PipeListModuleState& pipes, JunctionsModuleState& junctions, int16_t objectKind,
+                          int16_t objectNumber, int32_t PrameterID, int32_t ChangeCode, float NewSingleParam,
+                          int16_t NewIntParam, const std::string& NewStringParam) {
     if (objectKind == kJunctionObjectKind) {
-        const int16_t index = WORKMOD::GetJctIndexByNumber(objectNumber);
-        if (index <= 0 || static_cast<size_t>(index) >= JunctionsState().Junctions.size() || !JunctionsState().Junctions[static_cast<size_t>(index)])
+        const int16_t index = WORKMOD::JctIndexByNumberIn(junctions, objectNumber);
+        if (index <= 0 || static_cast<size_t>(index) >= junctions.Junctions.size() || !junctions.Junctions[static_cast<size_t>(index)])
             return kChangeObjectNotFound;
-        CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(index)];
+        CJctCommon& jct = *junctions.Junctions[static_cast<size_t>(index)];
         const int32_t status = jct.ChangeJctParams(PrameterID, ChangeCode, NewSingleParam, NewIntParam, NewStringParam);
         jct.IsJctDefined(false, true);
         return status;
     }
     if (objectKind == kPipeObjectKind) {
-        const int16_t index = WORKMOD::GetPipeIndexByNumber(objectNumber);
-        if (index <= 0 || static_cast<size_t>(index) >= PipeListState().Pipes.size()) return kChangeObjectNotFound;
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(index)];
+        const int16_t index = WORKMOD::PipeIndexByNumberIn(pipes, objectNumber);
+        if (index <= 0 || static_cast<size_t>(index) >= pipes.Pipes.size()) return kChangeObjectNotFound;
+        CPipe& pipe = pipes.Pipes[static_cast<size_t>(index)];
         const int32_t status = pipe.ChangePipeParams(PrameterID, ChangeCode, NewSingleParam, NewIntParam, NewStringParam);
         pipe.IsPipeDefined(false);
         return status;
@@ -127,12 +128,12 @@ std::string DescribeParamChange(int32_t ChangeCode, const std::string& text) {
     }
 }
 
-bool AreAllObjectsDefined() {
-    if (PipeListState().NumPipes < 1 || JunctionsState().NumJcts <= 1) return false;
-    for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i)
-        if (!PipeListState().Pipes[static_cast<size_t>(i)].Defined) return false;
-    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i)
-        if (!JunctionsState().Junctions[static_cast<size_t>(i)] || !JunctionsState().Junctions[static_cast<size_t>(i)]->Defined) return false;
+bool AreAllObjectsDefined(const PipeListModuleState& pipes, const JunctionsModuleState& junctions) {
+    if (pipes.NumPipes < 1 || junctions.NumJcts <= 1) return false;
+    for (int16_t i = 1; i <= pipes.NumPipes && static_cast<size_t>(i) < pipes.Pipes.size(); ++i)
+        if (!pipes.Pipes[static_cast<size_t>(i)].Defined) return false;
+    for (int16_t i = 1; i <= junctions.NumJcts && static_cast<size_t>(i) < junctions.Junctions.size(); ++i)
+        if (!junctions.Junctions[static_cast<size_t>(i)] || !junctions.Junctions[static_cast<size_t>(i)]->Defined) return false;
     return true;
 }
 
@@ -149,21 +150,23 @@ bool CheckAllObjectsDefined() {
 
 namespace {
 
-std::vector<SquareGrid::Square> junctionIconSquares(int16_t lastJct) {
+std::vector<SquareGrid::Square> junctionIconSquares(const JunctionsModuleState& junctions, int16_t lastJct) {
     std::vector<SquareGrid::Square> squares(static_cast<size_t>(std::max<int16_t>(lastJct, 0)) + 1);
     for (int16_t i = 1; i <= lastJct; ++i)
-        if (CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(i)].get())
+        if (CJctCommon* jct = junctions.Junctions[static_cast<size_t>(i)].get())
             squares[static_cast<size_t>(i)] = {jct->ImageLeft(), jct->ImageTop(), jct->JctIconSize()};
         else squares[static_cast<size_t>(i)] = {NAN, NAN, NAN};
     return squares;
 }
 
-int16_t lastWorkingJct() { return static_cast<int16_t>(std::min<int>(JunctionsState().NumJcts, static_cast<int>(JunctionsState().Junctions.size()) - 1)); }
+int16_t lastWorkingJct(const JunctionsModuleState& junctions) {
+    return static_cast<int16_t>(std::min<int>(junctions.NumJcts, static_cast<int>(junctions.Junctions.size()) - 1));
+}
 
 }  // namespace
 
-SquareGrid JunctionIconGrid() {
-    return SquareGrid([] { return junctionIconSquares(lastWorkingJct()); });
+SquareGrid JunctionIconGrid(const JunctionsModuleState& junctions) {
+    return SquareGrid([&junctions] { return junctionIconSquares(junctions, lastWorkingJct(junctions)); });
 }
 
 std::vector<std::vector<int16_t>> PipesNearJctIcons(const std::vector<int16_t>& jctIndexes) {
@@ -191,8 +194,9 @@ std::vector<std::vector<int16_t>> PipesNearJctIcons(const std::vector<int16_t>& 
 
 void UpdateAllConnections(bool FastCheck) {
     // Each pipe end is tested only against the icons whose grid cells hold it, not against every junction.
-    const int16_t lastJct = lastWorkingJct();
-    const std::vector<SquareGrid::Square> squares = junctionIconSquares(lastJct);
+    JunctionsModuleState& junctions = JunctionsState();
+    const int16_t lastJct = lastWorkingJct(junctions);
+    const std::vector<SquareGrid::Square> squares = junctionIconSquares(junctions, lastJct);
     const SquareGrid iconSquares(squares);
     JctPipeAccess& pipes = JctPipes();
     std::vector<std::vector<int16_t>> candidatePipes(squares.size());
@@ -204,7 +208,7 @@ void UpdateAllConnections(bool FastCheck) {
                 return false;
             });
     for (int16_t i = 1; i <= lastJct; ++i)
-        if (CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(i)].get())
+        if (CJctCommon* jct = junctions.Junctions[static_cast<size_t>(i)].get())
             jct->SetConnectedPipes(FastCheck, candidatePipes[static_cast<size_t>(i)]);
     for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i)
         PipeListState().Pipes[static_cast<size_t>(i)].SetConnectedJcts(FastCheck, iconSquares);
@@ -214,14 +218,14 @@ void UpdateAllConnections(bool FastCheck) {
     PipesState().WorkspaceRedrawNeeded = true;
 }
 
-void RemovePipeFromItsJunctions(int16_t pipeIndex) {
+void RemovePipeFromItsJunctions(JunctionsModuleState& junctions, int16_t pipeIndex) {
     JctPipeAccess& pipes = JctPipes();
     if (pipeIndex < 1 || pipeIndex > pipes.NumPipes()) return;
     const int16_t tag = pipes.PipeNumber(pipeIndex);
     for (int16_t label : {pipes.UpstreamJctLabel(pipeIndex), pipes.DownstreamJctLabel(pipeIndex)}) {
-        const int16_t index = WORKMOD::GetJctIndexByNumber(label);
-        if (index > 0 && static_cast<size_t>(index) < JunctionsState().Junctions.size() && JunctionsState().Junctions[static_cast<size_t>(index)])
-            JunctionsState().Junctions[static_cast<size_t>(index)]->RemovePipe(tag);
+        const int16_t index = WORKMOD::JctIndexByNumberIn(junctions, label);
+        if (index > 0 && static_cast<size_t>(index) < junctions.Junctions.size() && junctions.Junctions[static_cast<size_t>(index)])
+            junctions.Junctions[static_cast<size_t>(index)]->RemovePipe(tag);
     }
 }
 
@@ -311,15 +315,15 @@ void ApplyRawDataSetChange(CRawDataSet& TempRawDataObj, int16_t TempRawDataOverw
     if (auto created = FoundationModelState().RawDataManager->RawDataSet(index)) parseInto(*created, TempRawDataObj, key);
 }
 
-void UpdateJunctionRawDataReferences(int16_t jctIndex) {
+void UpdateJunctionRawDataReferences(JunctionsModuleState& junctions, int16_t jctIndex) {
     if (!FoundationModelState().RawDataManager) return;
     const JctScenarios* scenarios = Link<JctScenarios>::get();
     const int16_t scenario = scenarios ? scenarios->CurrentScenarioIndex() : 1;
     if (jctIndex == 0) FoundationModelState().RawDataManager->ClearAllReferences(scenario);
     const int16_t first = jctIndex > 0 ? jctIndex : 1;
-    const int16_t last = jctIndex > 0 ? jctIndex : JunctionsState().NumJcts;
-    for (int16_t i = first; i <= last && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
-        CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(i)].get();
+    const int16_t last = jctIndex > 0 ? jctIndex : junctions.NumJcts;
+    for (int16_t i = first; i <= last && static_cast<size_t>(i) < junctions.Junctions.size(); ++i) {
+        CJctCommon* jct = junctions.Junctions[static_cast<size_t>(i)].get();
         if (!jct) continue;
         // Registers one name; a name the manager knows no set of is dropped.
         auto reference = [&](const std::string& key) {

@@ -8,6 +8,8 @@
 #include <string>
 
 class CRawDataSet;
+struct JunctionsModuleState;
+struct PipeListModuleState;
 
 namespace COMPDATA {
 
@@ -17,16 +19,18 @@ inline constexpr int32_t kChangeObjectNotFound = 1;
 inline constexpr int32_t kChangeInvalidParameter = 2;
 
 // One parameter change by code, for the spreadsheet import and any other caller naming an object by its number:
-// object kind 1 a junction, 2 a pipe. The object applies the change with its own change operation and then checks
+// object kind 1 a junction of the junction list handed, 2 a pipe of the pipe list. The object applies the change with its own change operation and then checks
 // again whether it is fully defined (a junction also updates the check list). Answers the object's status (0 applied),
 // 1 when no object of that kind has the number or the kind is neither.
-int32_t ApplyObjectChange(int16_t objectKind, int16_t objectNumber, int32_t PrameterID, int32_t ChangeCode,
-                          float NewSingleParam, int16_t NewIntParam, const std::string& NewStringParam);
+int32_t ApplyObjectChange(PipeListModuleState& pipes, JunctionsModuleState& junctions, int16_t objectKind,
+                          int16_t objectNumber, int32_t PrameterID, int32_t ChangeCode, float NewSingleParam,
+                          int16_t NewIntParam, const std::string& NewStringParam);
 // The same change under the name the junction side uses.
-inline int32_t ApplyObjectParamChange(int16_t objectKind, int16_t objectNumber, int32_t PrameterID, int32_t ChangeCode,
+inline int32_t ApplyObjectParamChange(PipeListModuleState& pipes, JunctionsModuleState& junctions,
+                                      int16_t objectKind, int16_t objectNumber, int32_t PrameterID, int32_t ChangeCode,
                                       float NewSingleParam, int16_t NewIntParam, const std::string& NewStringParam) {
-    return ApplyObjectChange(objectKind, objectNumber, PrameterID, ChangeCode, NewSingleParam, NewIntParam,
-                             NewStringParam);
+    return ApplyObjectChange(pipes, junctions, objectKind, objectNumber, PrameterID, ChangeCode, NewSingleParam,
+                             NewIntParam, NewStringParam);
 }
 std::string GetChangeStatusMessage(int32_t status);
 std::string DescribeParamChange(int32_t ChangeCode, const std::string& text);
@@ -36,7 +40,8 @@ inline std::string GetChangeActionText(int32_t ChangeCode, const std::string& te
     return DescribeParamChange(ChangeCode, text);
 }
 
-bool AreAllObjectsDefined();
+// True when the model handed has pipes, more than one junction, and every one of them is marked defined.
+bool AreAllObjectsDefined(const PipeListModuleState& pipes, const JunctionsModuleState& junctions);
 // Runs every pipe's and every junction's definedness check (the check list untouched); true when all pass.
 bool CheckAllObjectsDefined();
 // Every junction rebuilds its connection list, then every pipe finds the junctions at its ends; then the model's
@@ -45,12 +50,13 @@ void UpdateAllConnections(bool FastCheck);
 // The workspace icons of the working junctions 1..NumJcts in a grid, so that the pipe ends of many pipes are each
 // matched against the icons near them instead of every icon. The icons are read on the grid's first question, so
 // a pass in which every pipe end is still in its junction's icon reads none; no icon may move from then on.
-SquareGrid JunctionIconGrid();
+SquareGrid JunctionIconGrid(const JunctionsModuleState& junctions);
 // For each listed junction (an index of Junctions), the pipes, ascending, with an end that may lie in its icon: every
 // pipe that SetConnectedPipes would find by testing all pipes is among them. One pass over the pipes serves the whole
 // list, so that reconnecting many junctions does not test every pipe for each; rebuild after icons or pipes move.
 std::vector<std::vector<int16_t>> PipesNearJctIcons(const std::vector<int16_t>& jctIndexes);
-void RemovePipeFromItsJunctions(int16_t pipeIndex);
+// The pipe leaves the junctions of the list handed that carry its end labels.
+void RemovePipeFromItsJunctions(JunctionsModuleState& junctions, int16_t pipeIndex);
 
 int16_t GetRecordNumber(const std::string& line);
 int16_t GetDataLineNumber(int16_t objectKind, const std::string& line);
@@ -64,9 +70,9 @@ std::string ConvertOldPipeRecord(const std::string& line);
 // Option 1 new shared set, 2 overwrite, 3 overwrite unless another scenario's object refers to the set.
 void ApplyRawDataSetChange(CRawDataSet& TempRawDataObj, int16_t TempRawDataOverwrite);
 
-// Registers a junction's raw data references with the manager (index 0: every junction, after the current
-// scenario's references were cleared); a name the manager does not know becomes "None".
-void UpdateJunctionRawDataReferences(int16_t jctIndex);
+// Registers a junction's raw data references with the manager (index 0: every junction of the list, after the
+// current scenario's references were cleared); a name the manager does not know becomes "None".
+void UpdateJunctionRawDataReferences(JunctionsModuleState& junctions, int16_t jctIndex);
 
 // The user's preferred units: flow type 0 volumetric, 1 mass, 2 velocity, 3 "None"; pressure type 0 as head
 // (length), 1 pressure (or pressure differential).

@@ -95,40 +95,74 @@ TEST_F(JunctionServicesTest, AllObjectsDefined) {
     addJunction(2, 1);
     addPipe(true);
     JunctionsState().Junctions[1]->Defined = true;
-    EXPECT_FALSE(COMPDATA::AreAllObjectsDefined());
+    EXPECT_FALSE(COMPDATA::AreAllObjectsDefined(PipeListState(), JunctionsState()));
     addJunction(2, 2);
     JunctionsState().Junctions[2]->Defined = true;
-    EXPECT_TRUE(COMPDATA::AreAllObjectsDefined());
+    EXPECT_TRUE(COMPDATA::AreAllObjectsDefined(PipeListState(), JunctionsState()));
     PipeListState().Pipes[1].Defined = false;
-    EXPECT_FALSE(COMPDATA::AreAllObjectsDefined());
+    EXPECT_FALSE(COMPDATA::AreAllObjectsDefined(PipeListState(), JunctionsState()));
     PipeListState().Pipes[1].Defined = true;
     JunctionsState().Junctions[2]->Defined = false;
-    EXPECT_FALSE(COMPDATA::AreAllObjectsDefined());
+    EXPECT_FALSE(COMPDATA::AreAllObjectsDefined(PipeListState(), JunctionsState()));
 }
 
 TEST_F(JunctionServicesTest, ParameterChangesByObjectKind) {
     addJunction(2, 5);
     addPipe(true);
     PipeListState().Pipes[1].Number(9);
-    EXPECT_EQ(COMPDATA::ApplyObjectChange(1, 5, 3, 1, 2.0f, 0, ""), 0);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(PipeListState(), JunctionsState(), 1, 5, 3, 1, 2.0f, 0, ""), 0);
     EXPECT_EQ(JunctionsState().Junctions[1]->DesignFactor, 2.0f);
-    EXPECT_EQ(COMPDATA::ApplyObjectChange(1, 6, 3, 1, 4.0f, 0, ""), 1);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(PipeListState(), JunctionsState(), 1, 6, 3, 1, 4.0f, 0, ""), 1);
     // A pipe's parameters change through the pipe's own change operation.
-    EXPECT_EQ(COMPDATA::ApplyObjectChange(2, 9, 3, 1, 4.0f, 0, ""), 0);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(PipeListState(), JunctionsState(), 2, 9, 3, 1, 4.0f, 0, ""), 0);
     EXPECT_EQ(PipeListState().Pipes[1].DesignFactor, 4.0f);
-    EXPECT_EQ(COMPDATA::ApplyObjectChange(2, 9, 99, 1, 4.0f, 0, ""), 2);
-    EXPECT_EQ(COMPDATA::ApplyObjectChange(2, 10, 1, 1, 4.0f, 0, ""), 1);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(PipeListState(), JunctionsState(), 2, 9, 99, 1, 4.0f, 0, ""), 2);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(PipeListState(), JunctionsState(), 2, 10, 1, 1, 4.0f, 0, ""), 1);
     // A junction number is no pipe number and the reverse.
-    EXPECT_EQ(COMPDATA::ApplyObjectChange(2, 5, 3, 1, 4.0f, 0, ""), 1);
-    EXPECT_EQ(COMPDATA::ApplyObjectChange(1, 9, 3, 1, 4.0f, 0, ""), 1);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(PipeListState(), JunctionsState(), 2, 5, 3, 1, 4.0f, 0, ""), 1);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(PipeListState(), JunctionsState(), 1, 9, 3, 1, 4.0f, 0, ""), 1);
     // An unknown object kind names no object: it must not be reported as applied.
-    EXPECT_EQ(COMPDATA::ApplyObjectChange(3, 5, 3, 1, 4.0f, 0, ""), 1);
-    EXPECT_EQ(COMPDATA::ApplyObjectChange(0, 5, 3, 1, 4.0f, 0, ""), 1);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(PipeListState(), JunctionsState(), 3, 5, 3, 1, 4.0f, 0, ""), 1);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(PipeListState(), JunctionsState(), 0, 5, 3, 1, 4.0f, 0, ""), 1);
     EXPECT_EQ(JunctionsState().Junctions[1]->DesignFactor, 2.0f);
     EXPECT_EQ(PipeListState().Pipes[1].DesignFactor, 4.0f);
     // The junction side's name reaches the same change.
-    EXPECT_EQ(COMPDATA::ApplyObjectParamChange(1, 5, 3, 1, 3.0f, 0, ""), 0);
+    EXPECT_EQ(COMPDATA::ApplyObjectParamChange(PipeListState(), JunctionsState(), 1, 5, 3, 1, 3.0f, 0, ""), 0);
     EXPECT_EQ(JunctionsState().Junctions[1]->DesignFactor, 3.0f);
+}
+
+// A model other than the one in use, with the same numbers: the change and the definedness are that model's.
+TEST_F(JunctionServicesTest, ChangesAndDefinednessOfTheModelHanded) {
+    addJunction(2, 5);
+    addJunction(2, 6);
+    addPipe(true);
+    PipeListState().Pipes[1].Number(9);
+    JunctionsModuleState otherJcts;
+    otherJcts.Junctions.resize(3);
+    for (int16_t i = 1; i <= 2; ++i) {
+        otherJcts.Junctions[static_cast<size_t>(i)] = std::shared_ptr<CJctCommon>(junction(2, static_cast<int16_t>(4 + i), i).release());
+        otherJcts.Junctions[static_cast<size_t>(i)]->Defined = true;
+    }
+    otherJcts.NumJcts = 2;
+    PipeListModuleState otherPipes;
+    otherPipes.Pipes.emplace_back().Number(9);
+    otherPipes.Pipes[1].Defined = true;
+    otherPipes.NumPipes = 1;
+
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(otherPipes, otherJcts, 1, 5, 3, 1, 2.0f, 0, ""), 0);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(otherPipes, otherJcts, 2, 9, 3, 1, 4.0f, 0, ""), 0);
+    EXPECT_EQ(otherJcts.Junctions[1]->DesignFactor, 2.0f);
+    EXPECT_EQ(otherPipes.Pipes[1].DesignFactor, 4.0f);
+    EXPECT_NE(JunctionsState().Junctions[1]->DesignFactor, 2.0f);
+    EXPECT_NE(PipeListState().Pipes[1].DesignFactor, 4.0f);
+
+    for (int16_t i = 1; i <= 2; ++i) {
+        otherJcts.Junctions[static_cast<size_t>(i)]->Defined = true;
+        JunctionsState().Junctions[static_cast<size_t>(i)]->Defined = false;
+    }
+    otherPipes.Pipes[1].Defined = true;
+    EXPECT_TRUE(COMPDATA::AreAllObjectsDefined(otherPipes, otherJcts));
+    EXPECT_FALSE(COMPDATA::AreAllObjectsDefined(PipeListState(), JunctionsState()));
 }
 
 TEST_F(JunctionServicesTest, AChangedObjectChecksItsDefinitionAgain) {
@@ -143,8 +177,8 @@ TEST_F(JunctionServicesTest, AChangedObjectChecksItsDefinitionAgain) {
     for (const int32_t parameter : {3, 99}) {
         jct.Defined = !jctDefined;
         PipeListState().Pipes[1].Defined = !pipeDefined;
-        COMPDATA::ApplyObjectChange(1, 5, parameter, 1, 2.0f, 0, "");
-        COMPDATA::ApplyObjectChange(2, 9, parameter, 1, 2.0f, 0, "");
+        COMPDATA::ApplyObjectChange(PipeListState(), JunctionsState(), 1, 5, parameter, 1, 2.0f, 0, "");
+        COMPDATA::ApplyObjectChange(PipeListState(), JunctionsState(), 2, 9, parameter, 1, 2.0f, 0, "");
         EXPECT_EQ(jct.Defined, jctDefined) << parameter;
         EXPECT_EQ(PipeListState().Pipes[1].Defined, pipeDefined) << parameter;
     }
@@ -166,10 +200,10 @@ TEST_F(JunctionServicesTest, RemovingAPipeFromItsJunctions) {
     JunctionsState().Junctions[2]->AddPipe(-4, true, false);
     ASSERT_EQ(pipes.at(index).downLabel, 1);
     ASSERT_EQ(pipes.at(index).upLabel, 2);
-    COMPDATA::RemovePipeFromItsJunctions(index);
+    COMPDATA::RemovePipeFromItsJunctions(JunctionsState(), index);
     EXPECT_EQ(JunctionsState().Junctions[1]->NumberOfPipes(), 0);
     EXPECT_EQ(JunctionsState().Junctions[2]->NumberOfPipes(), 0);
-    COMPDATA::RemovePipeFromItsJunctions(99);
+    COMPDATA::RemovePipeFromItsJunctions(JunctionsState(), 99);
 }
 
 TEST_F(JunctionServicesTest, PreferredUnits) {
@@ -198,7 +232,7 @@ TEST_F(JunctionServicesTest, RawDataReferencesAreRegisteredAgain) {
     addJunction(2, 4);
     JunctionsState().Junctions[1]->RawDataFileName = "RDS1";
     JunctionsState().Junctions[2]->RawDataFileName = "RDS9";
-    COMPDATA::UpdateJunctionRawDataReferences(0);
+    COMPDATA::UpdateJunctionRawDataReferences(JunctionsState(), 0);
     auto set = FoundationModelState().RawDataManager->RawDataSet(index);
     ASSERT_EQ(set->NumRefObjects(), 1);
     EXPECT_EQ(set->RefObject(1), 3);
@@ -392,7 +426,7 @@ TEST_F(JunctionServicesTest, CurveAndHeatRateSetsAreRegisteredAgainByType) {
     typeOf(*JunctionsState().Junctions[2]).HeatRateKey = "RDS2";
     typeOf(*JunctionsState().Junctions[3]).ConfigKeys = {"RDS1"};
     typeOf(*JunctionsState().Junctions[3]).HeatRateKey = "RDS2";
-    COMPDATA::UpdateJunctionRawDataReferences(0);
+    COMPDATA::UpdateJunctionRawDataReferences(JunctionsState(), 0);
 
     EXPECT_EQ(typeOf(*JunctionsState().Junctions[1]).ConfigKeys, (std::vector<std::string>{"RDS1", "None", "None"}));
     EXPECT_EQ(typeOf(*JunctionsState().Junctions[2]).HeatRateKey, "RDS2");

@@ -52,6 +52,7 @@ inline constexpr int32_t SolverReduced = 3;
 }  // namespace DiameterBasis
 
 class SquareGrid;
+struct PipeListModuleState;
 
 class CPipe {
 public:
@@ -256,8 +257,9 @@ public:
 
     void UpdatePipeOnMSTAndIDChange();
     void UpdateAreaAndDependents(int32_t diaChangeType, bool ForceUpdate = false);
-    void ChkPipeMSTConsistency(int16_t SourcePipeIndex, int16_t SourcePipeGeom, int16_t& ErrorFlag,
-                               std::string& ErrorString);
+    // The catalog data of the pipe at SourcePipeIndex of the list handed (0: this pipe's own index there).
+    void ChkPipeMSTConsistency(const PipeListModuleState& pipes, int16_t SourcePipeIndex, int16_t SourcePipeGeom,
+                               int16_t& ErrorFlag, std::string& ErrorString);
 
     // Suspends the setters' recomputation; callers restore the previous value.
     bool UpdatesSuspended() const { return updatesSuspended_; }
@@ -428,7 +430,8 @@ public:
     void SetLinkData(int16_t value);
     // The array index of the pipe whose size governs this one; -1 when none.
     int16_t GetUltimateLinkPipeIndex(bool AllowLinkBasis) const;
-    void UpdateRangeSetForLinkedPipes();
+    // The pipes of the list that take their link data from this one follow it onto its range set.
+    void UpdateRangeSetForLinkedPipes(PipeListModuleState& pipes);
     // The solver's copy of a sized pipe takes the listed size of its range set that its section matches (a duct's
     // sides in the set's order); true when a duct's width and height were swapped for that.
     bool UpdateOptimizedParams();
@@ -610,8 +613,10 @@ public:
     // The rows this pipe lists, in grid order; rows with an action list carry the action they are reset to.
     std::vector<PipeEditGridRow> EditGridRows() const;
     // Takes the ticked rows' data from the source pipe; -1 when a change was refused (the messages are in the
-    // error list and the last one in the error text), else 0.
-    int16_t CopyDataFromGridRows(const CPipe& SourcePipe, const std::vector<PipeEditTickedRow>& TickedRows);
+    // error list and the last one in the error text), else 0. The catalog check reads the source in the list of
+    // the model edited.
+    int16_t CopyDataFromGridRows(PipeListModuleState& pipes, const CPipe& SourcePipe,
+                                 const std::vector<PipeEditTickedRow>& TickedRows);
 
 private:
     struct GlobalEditCall;
@@ -620,7 +625,7 @@ private:
     void applyEditRow(GlobalEditCall& call, const CPipe& source, const PipeEditTickedRow& row);
     void applyHeatTransferEditRow(GlobalEditCall& call, const CPipe& source, const PipeEditTickedRow& row);
     void applyLayerAction(GlobalEditCall& call, const CPipe& source, int16_t slot, int16_t action);
-    void finishGlobalEditChecks(GlobalEditCall& call, const CPipe& source);
+    void finishGlobalEditChecks(PipeListModuleState& pipes, GlobalEditCall& call, const CPipe& source);
     void UpdateOwnDiameterAndArea();
     void UpdateDuctFromDimensions();
     double InternalLayerThicknessFeet() const;

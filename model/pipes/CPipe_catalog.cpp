@@ -65,8 +65,8 @@ void CPipe::UpdateFrictionFromCatalog(int32_t diaChangeType) {
     }
 }
 
-void CPipe::ChkPipeMSTConsistency(int16_t SourcePipeIndex, int16_t SourcePipeGeom, int16_t& ErrorFlag,
-                                  std::string& ErrorString) {
+void CPipe::ChkPipeMSTConsistency(const PipeListModuleState& pipes, int16_t SourcePipeIndex, int16_t SourcePipeGeom,
+                                  int16_t& ErrorFlag, std::string& ErrorString) {
     ErrorFlag = 0;
     ErrorString.clear();
     const bool fromSource = SourcePipeIndex != 0;
@@ -87,7 +87,7 @@ void CPipe::ChkPipeMSTConsistency(int16_t SourcePipeIndex, int16_t SourcePipeGeo
     if (kind == 0) {
         float id = -1;
         std::string idUnits = idUnits_;
-        PIPEMod::GetCatalogIDOfPipe(catalogPipe, id, idUnits);
+        PIPEMod::GetCatalogIDOfPipe(pipes, catalogPipe, id, idUnits);
         if (id > 0) {
             take(id, idUnits, id_, idUnits_);
             return;
@@ -95,7 +95,7 @@ void CPipe::ChkPipeMSTConsistency(int16_t SourcePipeIndex, int16_t SourcePipeGeo
     } else {
         float dim1 = -1, dim2 = -1, id = -1;
         std::string dim1Units, dim2Units, idUnits;
-        PIPEMod::GetCatalogDimensionsOfPipe(catalogPipe, dim1, dim1Units, dim2, dim2Units, id, idUnits);
+        PIPEMod::GetCatalogDimensionsOfPipe(pipes, catalogPipe, dim1, dim1Units, dim2, dim2Units, id, idUnits);
         if (dim1 > 0 && dim2 > 0) {
             take(dim1, dim1Units, dim1_, dim1Units_);
             take(dim2, dim2Units, dim2_, dim2Units_);

@@ -29,13 +29,14 @@ void CPipe::recordEditMessage(GlobalEditCall& call, const std::string& message) 
     call.error = true;
 }
 
-int16_t CPipe::CopyDataFromGridRows(const CPipe& SourcePipe, const std::vector<PipeEditTickedRow>& TickedRows) {
+int16_t CPipe::CopyDataFromGridRows(PipeListModuleState& pipes, const CPipe& SourcePipe,
+                                    const std::vector<PipeEditTickedRow>& TickedRows) {
     const bool wasSuspended = SuspendUpdates(true);
     GlobalEditCall call;
     call.backup->CopyMeFromMST(*this, false);
     ClearErrorArray();
     for (const PipeEditTickedRow& row : TickedRows) applyEditRow(call, SourcePipe, row);
-    finishGlobalEditChecks(call, SourcePipe);
+    finishGlobalEditChecks(pipes, call, SourcePipe);
     SuspendUpdates(wasSuspended);
     return call.error ? int16_t{-1} : int16_t{0};
 }
@@ -232,7 +233,7 @@ void CPipe::applyEditRow(GlobalEditCall& call, const CPipe& source, const PipeEd
     }
 }
 
-void CPipe::finishGlobalEditChecks(GlobalEditCall& call, const CPipe& source) {
+void CPipe::finishGlobalEditChecks(PipeListModuleState& pipes, GlobalEditCall& call, const CPipe& source) {
     const std::string pipeText = "Pipe " + std::to_string(Number());
     CPipe& backup = *call.backup;
 
@@ -316,12 +317,12 @@ void CPipe::finishGlobalEditChecks(GlobalEditCall& call, const CPipe& source) {
         }
     }
 
-    if (OptimizeFlag == 5 && call.rangeSet) UpdateRangeSetForLinkedPipes();
+    if (OptimizeFlag == 5 && call.rangeSet) UpdateRangeSetForLinkedPipes(pipes);
 
     if (call.consistency) {
         int16_t failed = 0;
         std::string text;
-        ChkPipeMSTConsistency(source.PipeIndex, source.Geometry(), failed, text);
+        ChkPipeMSTConsistency(pipes, source.PipeIndex, source.Geometry(), failed, text);
         if (failed != 0) {
             SetErrorString(text + "'. Material and diameter changes not made.");
             call.error = true;

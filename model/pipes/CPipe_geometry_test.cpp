@@ -278,7 +278,7 @@ TEST_F(CatalogChoice, SetsIDUnitsAndTheDefaultFrictionSetAndUpdatesTheEnds) {
     pipe.RoughnessDB("Unknown set");
     int16_t error = 0;
     std::string text;
-    pipe.ChkPipeMSTConsistency(0, 0, error, text);
+    pipe.ChkPipeMSTConsistency(PipeListState(), 0, 0, error, text);
     EXPECT_EQ(error, 0);
     EXPECT_FLOAT_EQ(pipe.ID(), 2.067f);
     EXPECT_EQ(pipe.IDUnits(), "inches");
@@ -300,9 +300,30 @@ TEST_F(CatalogChoice, ConvertsIntoThePipesOwnUnitsAndFindsAWeightClass) {
     pipe.MaterialType = "xs";
     int16_t error = 0;
     std::string text;
-    pipe.ChkPipeMSTConsistency(0, 0, error, text);
+    pipe.ChkPipeMSTConsistency(PipeListState(), 0, 0, error, text);
     EXPECT_EQ(pipe.IDUnits(), "feet");
     EXPECT_NEAR(pipe.ID(), 1.939 / 12, 1e-6);
+}
+
+// The pipe checked is a pipe of another model: its catalog data is read where it stands in that model's list, not
+// from the pipe at its index in the model in use.
+TEST_F(CatalogChoice, ThePipeIsLookedUpInTheListHanded) {
+    CPipe& inUse = addPipe(1);
+    inUse.Material = "Steel";
+    inUse.Size = "2 inch";
+    inUse.MaterialType = "40";
+    PipeListModuleState other;
+    CPipe& held = other.Pipes.emplace_back();
+    held.PipeIndex = 1;
+    held.Material = "Steel";
+    held.Size = "2 inch";
+    held.MaterialType = "XS 80";
+    other.NumPipes = 1;
+    int16_t error = 0;
+    std::string text;
+    held.ChkPipeMSTConsistency(other, 0, 0, error, text);
+    EXPECT_EQ(error, 0);
+    EXPECT_FLOAT_EQ(held.ID(), 1.939f);
 }
 
 TEST_F(CatalogChoice, AMissingTypeIsReported) {
@@ -312,11 +333,11 @@ TEST_F(CatalogChoice, AMissingTypeIsReported) {
     pipe.MaterialType = "160";
     int16_t error = 0;
     std::string text;
-    pipe.ChkPipeMSTConsistency(0, 0, error, text);
+    pipe.ChkPipeMSTConsistency(PipeListState(), 0, 0, error, text);
     EXPECT_EQ(error, 1);
     EXPECT_EQ(text, "Pipe 4, error setting 'Steel 2 inch 160");
     CPipe& undefined = addPipe(5);
-    undefined.ChkPipeMSTConsistency(0, 0, error, text);
+    undefined.ChkPipeMSTConsistency(PipeListState(), 0, 0, error, text);
     EXPECT_EQ(error, 0);
 }
 

@@ -93,7 +93,7 @@ protected:
     }
     CPipe& templ() { return PipeListState().Pipes[0]; }
     int16_t apply(int16_t target, std::vector<PipeEditTickedRow> rows) {
-        return PipeListState().Pipes[target].CopyDataFromGridRows(templ(), rows);
+        return PipeListState().Pipes[target].CopyDataFromGridRows(PipeListState(), templ(), rows);
     }
     static std::vector<std::string> errors(const CPipe& pipe) { return pipe.ErrorList; }
 };

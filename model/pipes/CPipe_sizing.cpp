@@ -113,12 +113,12 @@ int16_t CPipe::GetUltimateLinkPipeIndex(bool AllowLinkBasis) const {
     return index > 0 ? index : static_cast<int16_t>(-1);
 }
 
-void CPipe::UpdateRangeSetForLinkedPipes() {
+void CPipe::UpdateRangeSetForLinkedPipes(PipeListModuleState& pipes) {
     if (LinkData != -1 || PipeSizeRangeName == "None") return;
     auto* sets = PipeSizeRangeSetsLink::get();
-    const int16_t last = std::min<int16_t>(PipeListState().NumPipes, static_cast<int16_t>(PipeListState().Pipes.size() - 1));
+    const int16_t last = std::min<int16_t>(pipes.NumPipes, static_cast<int16_t>(pipes.Pipes.size() - 1));
     for (int16_t i = 1; i <= last; ++i) {
-        CPipe& other = PipeListState().Pipes[static_cast<size_t>(i)];
+        CPipe& other = pipes.Pipes[static_cast<size_t>(i)];
         if (&other == this || other.LinkData != Number()) continue;
         if (sets && sets->IsSizeInPipeSizeRange(other.Material, other.Size, other.MaterialType, PipeSizeRangeName))
             continue;

@@ -118,17 +118,17 @@ std::string GetPipeMaterialKey(const std::string& material, const std::string& s
 }
 
 namespace {
-const CPipeType* catalogTypeOfPipe(int16_t pipeIndex) {
-    if (pipeIndex < 0 || pipeIndex >= static_cast<int>(PipeListState().Pipes.size())) return nullptr;
-    const CPipe& pipe = PipeListState().Pipes[pipeIndex];
+const CPipeType* catalogTypeOfPipe(const PipeListModuleState& pipes, int16_t pipeIndex) {
+    if (pipeIndex < 0 || pipeIndex >= static_cast<int>(pipes.Pipes.size())) return nullptr;
+    const CPipe& pipe = pipes.Pipes[pipeIndex];
     int16_t m = 0, s = 0, t = 0;
     FindPipeMaterialSizeType(pipe.Material, pipe.Size, pipe.MaterialType, m, s, t);
     return m == 0 ? nullptr : &PipesState().PipeMaterials[m].PipeSize(s).PipeType(t);
 }
 }  // namespace
 
-void GetCatalogIDOfPipe(int16_t pipeIndex, float& id, std::string& idUnits) {
-    const CPipeType* type = catalogTypeOfPipe(pipeIndex);
+void GetCatalogIDOfPipe(const PipeListModuleState& pipes, int16_t pipeIndex, float& id, std::string& idUnits) {
+    const CPipeType* type = catalogTypeOfPipe(pipes, pipeIndex);
     if (!type) {
         id = -1;
         return;
@@ -137,10 +137,11 @@ void GetCatalogIDOfPipe(int16_t pipeIndex, float& id, std::string& idUnits) {
     idUnits = type->IDUnits;
 }
 
-void GetCatalogDimensionsOfPipe(int16_t pipeIndex, float& dim1, std::string& dim1Units, float& dim2,
-                                std::string& dim2Units, float& id, std::string& idUnits) {
+void GetCatalogDimensionsOfPipe(const PipeListModuleState& pipes, int16_t pipeIndex, float& dim1,
+                                std::string& dim1Units, float& dim2, std::string& dim2Units, float& id,
+                                std::string& idUnits) {
     dim1 = dim2 = id = -1;
-    const CPipeType* type = catalogTypeOfPipe(pipeIndex);
+    const CPipeType* type = catalogTypeOfPipe(pipes, pipeIndex);
     if (!type || type->MaterialGeometry == 0) return;
     dim1 = type->NonCylinder1;
     dim1Units = type->NonCylinder1Units;

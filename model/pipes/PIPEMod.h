@@ -10,6 +10,7 @@
 #include "platform/Link.h"
 
 class CPipeMaterial;
+struct PipeListModuleState;
 
 // The insulation library as the name check sees it; the insulation code registers it.
 class InsulationLibraryNames {
@@ -45,11 +46,12 @@ void ListTypeNames(const CPipeMaterial& material, std::vector<std::string>& name
 void FindPipeMaterialSizeType(const std::string& material, const std::string& size, const std::string& type,
                               int16_t& materialIndex, int16_t& sizeIndex, int16_t& typeIndex);
 std::string GetPipeMaterialKey(const std::string& material, const std::string& size, const std::string& type);
-// The catalog inner diameter of pipe j with its units; -1 and the units unchanged when not found.
-void GetCatalogIDOfPipe(int16_t pipeIndex, float& id, std::string& idUnits);
+// The catalog inner diameter of pipe j of the list with its units; -1 and the units unchanged when not found.
+void GetCatalogIDOfPipe(const PipeListModuleState& pipes, int16_t pipeIndex, float& id, std::string& idUnits);
 // All three values -1 unless found for a non-cylindrical material.
-void GetCatalogDimensionsOfPipe(int16_t pipeIndex, float& dim1, std::string& dim1Units, float& dim2,
-                                std::string& dim2Units, float& id, std::string& idUnits);
+void GetCatalogDimensionsOfPipe(const PipeListModuleState& pipes, int16_t pipeIndex, float& dim1,
+                                std::string& dim1Units, float& dim2, std::string& dim2Units, float& id,
+                                std::string& idUnits);
 int16_t GetFrictionDefaultFieldPosition(int16_t geometry);
 bool IsInsulationNameKnown(const std::string& name);
 

@@ -20,24 +20,24 @@ using TextBasics::trimmed;
 
 namespace {
 
-int lastPipe() { return std::min<int>(PipeListState().NumPipes, static_cast<int>(PipeListState().Pipes.size()) - 1); }
+int lastPipe(const PipeListModuleState& pipes) { return std::min<int>(pipes.NumPipes, static_cast<int>(pipes.Pipes.size()) - 1); }
 
 // Integer conversion as the drawing code has always done it: to the nearest, halves to even.
 int16_t roundWidth(double value) { return static_cast<int16_t>(std::nearbyint(value)); }
 
-int16_t smallestNumberedPipe() {
+int16_t smallestNumberedPipe(const PipeListModuleState& pipes) {
     int16_t found = 0;
-    for (int i = 1; i <= lastPipe(); ++i) {
-        if (found == 0 || PipeListState().Pipes[i].Number() < PipeListState().Pipes[found].Number()) found = static_cast<int16_t>(i);
-        if (PipeListState().Pipes[i].Number() == 1) break;
+    for (int i = 1; i <= lastPipe(pipes); ++i) {
+        if (found == 0 || pipes.Pipes[i].Number() < pipes.Pipes[found].Number()) found = static_cast<int16_t>(i);
+        if (pipes.Pipes[i].Number() == 1) break;
     }
     return found;
 }
 
-int16_t largestNumberedPipe() {
+int16_t largestNumberedPipe(const PipeListModuleState& pipes) {
     int16_t found = 0;
-    for (int i = 1; i <= lastPipe(); ++i)
-        if (found == 0 || PipeListState().Pipes[i].Number() > PipeListState().Pipes[found].Number()) found = static_cast<int16_t>(i);
+    for (int i = 1; i <= lastPipe(pipes); ++i)
+        if (found == 0 || pipes.Pipes[i].Number() > pipes.Pipes[found].Number()) found = static_cast<int16_t>(i);
     return found;
 }
 
@@ -54,34 +54,34 @@ std::string valueAfterKey(std::string_view text, std::string_view key) {
 
 }  // namespace
 
-int16_t GetAdjacentPipeIndex(int16_t signedCurrentIndex) {
+int16_t GetAdjacentPipeIndex(const PipeListModuleState& pipes, int16_t signedCurrentIndex) {
     const int current = std::abs(signedCurrentIndex);
-    if (current < 1 || current > lastPipe()) return 0;
-    const int c = PipeListState().Pipes[current].Number();
+    if (current < 1 || current > lastPipe(pipes)) return 0;
+    const int c = pipes.Pipes[current].Number();
     if (signedCurrentIndex > 0) {
         int best = 30000;
         int16_t bestIndex = 0;
-        for (int i = 1; i <= lastPipe(); ++i) {
-            const int n = PipeListState().Pipes[i].Number();
+        for (int i = 1; i <= lastPipe(pipes); ++i) {
+            const int n = pipes.Pipes[i].Number();
             if (n == c + 1) return static_cast<int16_t>(i);
             if (n > c && n < best) {
                 best = n;
                 bestIndex = static_cast<int16_t>(i);
             }
         }
-        return best > 29999 ? smallestNumberedPipe() : bestIndex;
+        return best > 29999 ? smallestNumberedPipe(pipes) : bestIndex;
     }
     int best = 0;
     int16_t bestIndex = 0;
-    for (int i = 1; i <= lastPipe(); ++i) {
-        const int n = PipeListState().Pipes[i].Number();
+    for (int i = 1; i <= lastPipe(pipes); ++i) {
+        const int n = pipes.Pipes[i].Number();
         if (n == c - 1) return static_cast<int16_t>(i);
         if (n < c && (bestIndex == 0 || n > best)) {
             best = n;
             bestIndex = static_cast<int16_t>(i);
         }
     }
-    return bestIndex == 0 || best <= 0 ? largestNumberedPipe() : bestIndex;
+    return bestIndex == 0 || best <= 0 ? largestNumberedPipe(pipes) : bestIndex;
 }
 
 bool IsPipeInSelection(int16_t pipeIndex) {
@@ -91,10 +91,10 @@ bool IsPipeInSelection(int16_t pipeIndex) {
     return std::find(selected.begin(), selected.end(), pipeIndex) != selected.end();
 }
 
-void DeleteZeroLengthPipes() {
+void DeleteZeroLengthPipes(const PipeListModuleState& pipes) {
     std::vector<int16_t> zeroLength;
-    for (int i = 1; i <= lastPipe(); ++i) {
-        const CPipe& pipe = PipeListState().Pipes[i];
+    for (int i = 1; i <= lastPipe(pipes); ++i) {
+        const CPipe& pipe = pipes.Pipes[i];
         if (pipe.NumVerticies() < 1) continue;
         if (std::hypot(pipe.XEnd() - pipe.Xwksp(1), pipe.YEnd() - pipe.Ywksp(1)) == 0)
             zeroLength.push_back(static_cast<int16_t>(i));
@@ -106,9 +106,9 @@ void DeleteZeroLengthPipes() {
     workspace->SetSelectionCount(0);
 }
 
-int16_t GetPipeDiameterDrawWidth(int16_t pipeIndex, float zoom) {
-    if (pipeIndex < 1 || pipeIndex > lastPipe()) return 1;
-    const CPipe& pipe = PipeListState().Pipes[pipeIndex];
+int16_t GetPipeDiameterDrawWidth(const PipeListModuleState& pipes, int16_t pipeIndex, float zoom) {
+    if (pipeIndex < 1 || pipeIndex > lastPipe(pipes)) return 1;
+    const CPipe& pipe = pipes.Pipes[pipeIndex];
     if (pipe.PipeThickness >= 0) return roundWidth(pipe.PipeThickness * static_cast<double>(zoom));
     const WorkspacePreferences& prefs = PipesModelState().WorkspacePrefs;
     const double defaultWidth = prefs.PipeThickness;
@@ -139,15 +139,15 @@ int16_t GetPipeDiameterDrawWidth(int16_t pipeIndex, float zoom) {
     return std::max<int16_t>(1, roundWidth(width));
 }
 
-int16_t CountPipesToOptimize() {
+int16_t CountPipesToOptimize(const PipeListModuleState& pipes) {
     int16_t count = 0;
-    for (int i = 1; i <= lastPipe(); ++i)
-        if (PipeListState().Pipes[i].OptimizeFlag > 1) ++count;
+    for (int i = 1; i <= lastPipe(pipes); ++i)
+        if (pipes.Pipes[i].OptimizeFlag > 1) ++count;
     return count;
 }
 
-bool PipeHasLosses(int16_t pipeIndex) {
-    return pipeIndex >= 1 && pipeIndex <= lastPipe() && !PipeListState().Pipes[pipeIndex].PipeLossString.empty();
+bool PipeHasLosses(const PipeListModuleState& pipes, int16_t pipeIndex) {
+    return pipeIndex >= 1 && pipeIndex <= lastPipe(pipes) && !pipes.Pipes[pipeIndex].PipeLossString.empty();
 }
 
 float ParseAreaRatio(std::string_view text) {

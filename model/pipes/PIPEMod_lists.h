@@ -6,17 +6,19 @@
 #include <string>
 #include <string_view>
 
+struct PipeListModuleState;
+
 namespace PIPEMod {
 
 // currentIndex > 0: the pipe with the next number after that pipe's; -currentIndex: the previous one. Both wrap
 // around. 0 when the model has no pipes.
-int16_t GetAdjacentPipeIndex(int16_t signedCurrentIndex);
+int16_t GetAdjacentPipeIndex(const PipeListModuleState& pipes, int16_t signedCurrentIndex);
 bool IsPipeInSelection(int16_t pipeIndex);
 // Deletes, with undo, every pipe whose drawn start and end coincide.
-void DeleteZeroLengthPipes();
-int16_t GetPipeDiameterDrawWidth(int16_t pipeIndex, float zoom);
-int16_t CountPipesToOptimize();
-bool PipeHasLosses(int16_t pipeIndex);
+void DeleteZeroLengthPipes(const PipeListModuleState& pipes);
+int16_t GetPipeDiameterDrawWidth(const PipeListModuleState& pipes, int16_t pipeIndex, float zoom);
+int16_t CountPipesToOptimize(const PipeListModuleState& pipes);
+bool PipeHasLosses(const PipeListModuleState& pipes, int16_t pipeIndex);
 
 // Fittings list texts: the value after "AR=" / "Angle=" up to a blank (or a tab); 0 when nothing follows it.
 float ParseAreaRatio(std::string_view text);

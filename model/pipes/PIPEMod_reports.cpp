@@ -35,11 +35,11 @@ std::string kText(double value) {
 
 }  // namespace
 
-void BuildPipeInputReport(int16_t pipeIndex, std::vector<std::string>& lines, int16_t& lineCount) {
+void BuildPipeInputReport(const PipeListModuleState& pipes, int16_t pipeIndex, std::vector<std::string>& lines, int16_t& lineCount) {
     lines.assign(1, std::string());
     lineCount = 0;
-    if (pipeIndex < 1 || pipeIndex > std::min<int>(PipeListState().NumPipes, static_cast<int>(PipeListState().Pipes.size()) - 1)) return;
-    const CPipe& pipe = PipeListState().Pipes[pipeIndex];
+    if (pipeIndex < 1 || pipeIndex > std::min<int>(pipes.NumPipes, static_cast<int>(pipes.Pipes.size()) - 1)) return;
+    const CPipe& pipe = pipes.Pipes[pipeIndex];
     const std::string number = std::to_string(pipe.Number());
     if (!defined(pipe.IDUnits())) {
         lines.push_back("Pipe " + number + " - Unspecified");

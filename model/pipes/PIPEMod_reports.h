@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+struct PipeListModuleState;
+
 namespace PIPEMod {
 
 // Lines at positions 1..lineCount (position 0 unused).
-void BuildPipeInputReport(int16_t pipeIndex, std::vector<std::string>& lines, int16_t& lineCount);
+void BuildPipeInputReport(const PipeListModuleState& pipes, int16_t pipeIndex, std::vector<std::string>& lines, int16_t& lineCount);
 
 }  // namespace PIPEMod

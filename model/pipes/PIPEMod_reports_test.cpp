@@ -24,7 +24,7 @@ protected:
     }
     std::vector<std::string> report(int16_t& count) {
         std::vector<std::string> lines;
-        PIPEMod::BuildPipeInputReport(1, lines, count);
+        PIPEMod::BuildPipeInputReport(PipeListState(), 1, lines, count);
         return lines;
     }
 };
@@ -33,6 +33,21 @@ TEST_F(PipeInputReport, UnspecifiedPipeIsOneLine) {
     addPipe(5);
     int16_t count = -1;
     const auto lines = report(count);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(lines[1], "Pipe 5 - Unspecified");
+}
+
+TEST_F(PipeInputReport, ReportsThePipeOfTheListHanded) {
+    addPipe(9);
+    PipeListModuleState other;
+    CPipe& pipe = other.Pipes.emplace_back();
+    const bool was = pipe.SuspendUpdates(true);
+    pipe.Number(5);
+    pipe.SuspendUpdates(was);
+    other.NumPipes = 1;
+    std::vector<std::string> lines;
+    int16_t count = -1;
+    PIPEMod::BuildPipeInputReport(other, 1, lines, count);
     ASSERT_EQ(count, 1);
     EXPECT_EQ(lines[1], "Pipe 5 - Unspecified");
 }

@@ -131,9 +131,10 @@ struct BuildSession::State {
     explicit State(const std::string& databaseFile) : database(databaseFile) {}
     // Here rather than in the session, so that a session whose set-up failed puts everything back too.
     ~State() {
-        COMPDATA::ClearJunctionTypeArrays();
-        PipeListState().Pipes.resize(1);
-        PipeListState().NumPipes = 0;
+        PipeListModuleState& pipes = PipeListState();
+        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
+        pipes.Pipes.resize(1);
+        pipes.NumPipes = 0;
         FluidsModelState().SystemProperties = savedSystemProperties;
         FilesState().ScenarioManager = std::move(savedScenarios);
         FoundationModelState().RawDataManager = std::move(savedRawData);

@@ -92,7 +92,7 @@ TEST_F(ExampleModelsTest, WrittenModelsReadBackToTheSameObjects) {
         const std::string path = (folder / example.file).string();
         ASSERT_TRUE(ExampleModels::WriteWorkingModel(path)) << example.file;
 
-        COMPDATA::ClearJunctionTypeArrays();
+        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
         PipeListState().Pipes.resize(1);
         PipeListState().NumPipes = 0;
         COMPDATA::SetSystemPropertiesDefaults(FluidsModelState().SystemProperties);
@@ -111,7 +111,7 @@ TEST_F(ExampleModelsTest, WrittenModelsReadBackToTheSameObjects) {
         EXPECT_EQ(FluidsModelState().SystemProperties.FluidDatabaseSource, source) << example.file;
         EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();
         // The model as read is one the run accepts: every object defined.
-        EXPECT_TRUE(COMPDATA::AreAllObjectsDefined()) << example.file;
+        EXPECT_TRUE(COMPDATA::AreAllObjectsDefined(PipeListState(), JunctionsState())) << example.file;
         EXPECT_TRUE(FLUID::IsSystemPropertiesComplete()) << example.file;
     }
     Document().ModelFilePath.clear();

@@ -27,9 +27,10 @@ constexpr const char* kMeters = "meters";
 }  // namespace
 
 void ResetWorkingModel() {
-    COMPDATA::ClearJunctionTypeArrays();
-    PipeListState().Pipes.resize(1);
-    PipeListState().NumPipes = 0;
+    PipeListModuleState& pipes = PipeListState();
+    COMPDATA::ClearJunctionTypeArrays(JunctionsState());
+    pipes.Pipes.resize(1);
+    pipes.NumPipes = 0;
     COMPDATA::SetSystemPropertiesDefaults(FluidsModelState().SystemProperties);
     // The run settings of a new model; the models written here solve for steady state.
     FilesState().AnalysisType = 1;
@@ -66,11 +67,12 @@ void SetMethane() {
 CJctCommon& AddJunction(JctTypeCode type, int16_t number, const std::string& name, float column, float row,
                         float elevationMeters) {
     int16_t jctType = code(type), status = 0;
-    const auto position = static_cast<int16_t>(JunctionsState().NumJcts + 1);
-    if (COMPDATA::AddJunctionFromDataLine("", position, jctType, false, status) != 0)
+    JunctionsModuleState& junctions = JunctionsState();
+    const auto position = static_cast<int16_t>(junctions.NumJcts + 1);
+    if (COMPDATA::AddJunctionFromDataLine(junctions, "", position, jctType, false, status) != 0)
         throw std::runtime_error("No junction of type " + COMPDATA::GetJunctionTypeName(code(type)) + " can be made");
-    JunctionsState().NumJcts = position;
-    CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(position)];
+    junctions.NumJcts = position;
+    CJctCommon& jct = *junctions.Junctions[static_cast<size_t>(position)];
     jct.Number(number);
     if (!name.empty()) jct.Name(name);
     // One cell of margin keeps every icon clear of the workspace's edge.

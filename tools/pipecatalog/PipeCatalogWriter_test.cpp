@@ -128,7 +128,7 @@ TEST_F(ShippedCatalog, ACatalogChoiceSetsThePipe) {
     pipe.RoughnessDB("Commercial Steel");
     int16_t error = 0;
     std::string text;
-    pipe.ChkPipeMSTConsistency(0, 0, error, text);
+    pipe.ChkPipeMSTConsistency(PipeListState(), 0, 0, error, text);
     pipe.UpdatePipeOnMSTAndIDChange();
     EXPECT_FLOAT_EQ(pipe.ID(), 6.065f);
     EXPECT_EQ(pipe.IDUnits(), "inches");

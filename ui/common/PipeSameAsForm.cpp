@@ -199,7 +199,7 @@ void PipeSameAsForm::BTN_OK_Click() {
         const CPipe* source = mode_ == FromPipe ? model_.PipeAt(OtherObjIndex) : parentPipe_.get();
         if (!source) break;
         CPipe& target = receivingPipe();
-        if (CopyDataFromGrid(target, *source, GRD_SpecificPipeChanges) != 0) {
+        if (CopyDataFromGrid(model_.PipeList(), target, *source, GRD_SpecificPipeChanges) != 0) {
             platform::Beep();
             platform::MsgBox("Could not find pipe material data entry for " + target.GetErrorString() + "." +
                                  " The material size and diameter data for this pipe was not changed.",

@@ -39,7 +39,7 @@ protected:
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
         COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
         saved_ = ModelDataState().ModelDataPrefs;
-        COMPDATA::ClearJunctionTypeArrays();
+        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
         CreateTemplateJct();
         JunctionsProgramState().TemplateJct->SetMDDefaults();
         PipeTemplateState().TemplatePipe.ClearAllMDParams();
@@ -73,7 +73,7 @@ protected:
     }
     ~AncestorDisplayTest() override {
         ModelDataState().ModelDataPrefs = saved_;
-        COMPDATA::ClearJunctionTypeArrays();
+        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
         PipeListState().Pipes.assign(1, CPipe{});
         PipeListState().NumPipes = 0;
         PipeTemplateState().TemplatePipe.SetMDDefaults();
@@ -93,7 +93,7 @@ protected:
     void addJunction(int16_t number, const std::string& name) {
         int16_t jctType = code(JctTypeCode::Branch), status = 0;
         const int16_t position = static_cast<int16_t>(JunctionsState().NumJcts + 1);
-        ASSERT_EQ(COMPDATA::AddJunctionFromDataLine("", position, jctType, false, status), 0);
+        ASSERT_EQ(COMPDATA::AddJunctionFromDataLine(JunctionsState(), "", position, jctType, false, status), 0);
         JunctionsState().NumJcts = position;
         JunctionsState().Junctions[static_cast<size_t>(position)]->Number(number);
         JunctionsState().Junctions[static_cast<size_t>(position)]->Name(name);

@@ -330,7 +330,7 @@ void InputPreferenceForm::LoadScenarioFormat() {
     fillJunctionTypes();
     fillPipeParameters();
     LST_ShowPipes.setMultiSelect(platform::ui::vbMultiSelectSimple);
-    PIPEMod::FillPipeListBox(LST_ShowPipes, false, false);
+    PIPEMod::FillPipeListBox(model_.PipeList(), LST_ShowPipes, false, false);
     for (int i = 0; i < LST_ShowPipes.listCount(); ++i) {
         const int32_t index = LST_ShowPipes.itemData(i);
         if (index >= 1 && static_cast<size_t>(index) < model_.PipeList().Pipes.size())

@@ -73,7 +73,7 @@ void FillPipeDetailList(const Model& model, platform::ui::ListBox& detailList) {
     for (const int16_t index : listedPipes(model)) {
         std::vector<std::string> lines;
         int16_t count = 0;
-        PIPEMod::BuildPipeInputReport(index, lines, count);
+        PIPEMod::BuildPipeInputReport(model.PipeList(), index, lines, count);
         for (int16_t i = 1; i <= count && static_cast<size_t>(i) < lines.size(); ++i)
             detailList.AddItem(lines[static_cast<size_t>(i)]);
         detailList.AddItem(" ");

@@ -756,13 +756,13 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkShowsAndReportsTheHiddenUnitsItMeet
     JctTypeFactory::Scoped branchMaker{code(JctTypeCode::Branch), &MakeJctBranch};
     JctTypeFactory::Scoped tankMaker{code(JctTypeCode::Tank), &MakeJctTank};
     const SystemPropertiesRecord savedSystem = FluidsModelState().SystemProperties;
-    COMPDATA::ClearJunctionTypeArrays();
+    COMPDATA::ClearJunctionTypeArrays(JunctionsState());
     PipeListState().Pipes.assign(1, CPipe{});
     PipeListState().NumPipes = 0;
     auto addJunction = [](JctTypeCode type, int16_t number) -> CJctCommon& {
         int16_t jctType = code(type), status = 0;
         const auto position = static_cast<int16_t>(JunctionsState().NumJcts + 1);
-        COMPDATA::AddJunctionFromDataLine("", position, jctType, false, status);
+        COMPDATA::AddJunctionFromDataLine(JunctionsState(), "", position, jctType, false, status);
         JunctionsState().NumJcts = position;
         CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(position)];
         jct.Number(number);
@@ -809,7 +809,7 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkShowsAndReportsTheHiddenUnitsItMeet
     for (const auto& [family, unit] : hidden)
         EXPECT_EQ(Units::GetUnitTypeStatus(family, positionOf(family, unit)), UnitShown) << unit;
 
-    COMPDATA::ClearJunctionTypeArrays();
+    COMPDATA::ClearJunctionTypeArrays(JunctionsState());
     PipeListState().Pipes.assign(1, CPipe{});
     PipeListState().NumPipes = 0;
     FluidsModelState().SystemProperties = savedSystem;
@@ -896,9 +896,9 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkChecksEachTypesOwnValues) {
     };
     for (const Case& c : cases) {
         Units::BuildUnitFamilies();
-        COMPDATA::ClearJunctionTypeArrays();
+        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
         int16_t jctType = code(c.type), status = 0;
-        ASSERT_EQ(COMPDATA::AddJunctionFromDataLine("", 1, jctType, false, status), 0);
+        ASSERT_EQ(COMPDATA::AddJunctionFromDataLine(JunctionsState(), "", 1, jctType, false, status), 0);
         JunctionsState().NumJcts = 1;
         JunctionsState().Junctions[1]->Number(20);
         c.set(*JunctionsState().Junctions[1]->SpecificJunctionType());
@@ -909,7 +909,7 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkChecksEachTypesOwnValues) {
         ParameterUnitChecks::ScanModelUnits(OpenModel(), scan);
         EXPECT_EQ(scan.Report, c.expected) << c.expected;
     }
-    COMPDATA::ClearJunctionTypeArrays();
+    COMPDATA::ClearJunctionTypeArrays(JunctionsState());
 }
 
 }  // namespace

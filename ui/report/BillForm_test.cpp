@@ -39,12 +39,12 @@ const std::vector<std::string> kCatalog = {
 class BillTest : public workspacetest::WorkspaceTest {
 protected:
     void SetUp() override {
-        COMPDATA::ClearJunctionTypeArrays();
+        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
         preferred_ = Units::ActiveParameterPreferences().PreferredUnits[Units::LengthUnits];
         Units::ActiveParameterPreferences().PreferredUnits[Units::LengthUnits] = "feet";
     }
     void TearDown() override {
-        COMPDATA::ClearJunctionTypeArrays();
+        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
         Units::ActiveParameterPreferences().PreferredUnits[Units::LengthUnits] = preferred_;
         PrinterMod::UnloadPrinterForm();
     }
@@ -68,7 +68,7 @@ protected:
     // A junction of the type on the pipe of that number.
     static CJctCommon& junctionOf(int16_t type, int16_t pipeNumber, const std::string& customName = "None") {
         int16_t position = static_cast<int16_t>(JunctionsState().NumJcts + 1), jctType = type, status = 0;
-        COMPDATA::AddJunctionFromDataLine("", position, jctType, false, status);
+        COMPDATA::AddJunctionFromDataLine(JunctionsState(), "", position, jctType, false, status);
         JunctionsState().NumJcts = position;
         CJctCommon& j = *JunctionsState().Junctions[static_cast<size_t>(position)];
         j.Number(static_cast<int16_t>(100 + position));

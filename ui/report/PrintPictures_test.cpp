@@ -237,10 +237,10 @@ TEST_F(PicturePrintTest, TheWindowsShownAnnotationsPrintWithTheNetwork) {
 
 TEST_F(PicturePrintTest, LinkedHeatExchangersGetARedAndABlueLineOrTwoBlackOnes) {
     JctTypeFactory::Scoped hexMaker{15, &MakeJctHeatExch};
-    COMPDATA::ClearJunctionTypeArrays();
+    COMPDATA::ClearJunctionTypeArrays(JunctionsState());
     for (int16_t k = 1; k <= 2; ++k) {
         int16_t position = k, type = 15, status = 0;
-        COMPDATA::AddJunctionFromDataLine("", position, type, false, status);
+        COMPDATA::AddJunctionFromDataLine(JunctionsState(), "", position, type, false, status);
         JunctionsState().NumJcts = k;
         CJctCommon& hex = *JunctionsState().Junctions[static_cast<size_t>(k)];
         hex.Number(k);
@@ -261,7 +261,7 @@ TEST_F(PicturePrintTest, LinkedHeatExchangersGetARedAndABlueLineOrTwoBlackOnes) 
                  : std::vector<platform::canvas::Color>{platform::canvas::vbRed, platform::canvas::vbBlue};
         EXPECT_EQ(dashed, expected);
     }
-    COMPDATA::ClearJunctionTypeArrays();
+    COMPDATA::ClearJunctionTypeArrays(JunctionsState());
 }
 
 TEST_F(PicturePrintTest, TheBackgroundPicturePrintsFromTheOriginWhenAskedFor) {

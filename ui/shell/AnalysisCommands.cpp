@@ -152,7 +152,7 @@ void MDI_Form::MNU_DatabaseKbaseValidate() {
     const Model model = OpenModel();
     if (SHELL::ShellState().KbaseValidationMode == 0) return;
     const std::string word = "validate";
-    const bool costEnabled = Junction::CountJctsWithOptimizeFlag(model) > 0 || PIPEMod::CountPipesToOptimize() > 0;
+    const bool costEnabled = Junction::CountJctsWithOptimizeFlag(model) > 0 || PIPEMod::CountPipesToOptimize(model.PipeList()) > 0;
     if (!costEnabled) {
         Inform("Cannot " + word + " Kbase cost data because no pipes or junctions have cost reporting or optimization enabled." +
                " This can be enabled on each Pipe and Junction Specifications window.");

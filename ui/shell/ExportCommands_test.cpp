@@ -271,7 +271,7 @@ protected:
         ExportCommands::TearDown();
     }
     static void clearJunctions() {
-        COMPDATA::ClearJunctionTypeArrays();
+        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
         JunctionsState().Junctions.assign(1, std::make_shared<CJctCommon>());
         JunctionsState().NumJcts = 0;
         PipeListState().Pipes.assign(1, CPipe());
@@ -292,7 +292,7 @@ protected:
     int16_t addJunction(int16_t number, int16_t type) {
         const auto position = static_cast<int16_t>(JunctionsState().NumJcts + 1);
         int16_t jctType = type, status = 0;
-        COMPDATA::AddJunctionFromDataLine("", position, jctType, false, status);
+        COMPDATA::AddJunctionFromDataLine(JunctionsState(), "", position, jctType, false, status);
         JunctionsState().NumJcts = position;
         CJctCommon& added = *JunctionsState().Junctions[static_cast<size_t>(position)];
         added.SetLoadFlagForObj(true);

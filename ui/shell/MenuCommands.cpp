@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "files/Model.h"
 #include "foundation/Version.h"
 #include "model/junctions/ExcelChangeImport.h"
 #include "workspace/WorkspaceActions.h"
@@ -54,7 +55,10 @@ using TwoArgumentProcedure = void (*)(MDI_Form&, int32_t, int32_t);
 
 const std::map<std::string, Procedure>& menuProcedures() {
     static const std::map<std::string, Procedure> table = {
-        {"MNU_FileImportExcelChanges", [](MDI_Form&, int32_t) { COMPDATA::ImportExcelChanges(); }},
+        {"MNU_FileImportExcelChanges", [](MDI_Form&, int32_t) {
+             const Model model = OpenModel();
+             COMPDATA::ImportExcelChanges(model.PipeList(), model.JunctionList());
+         }},
         {"MNU_ViewSelectGraph", [](MDI_Form&, int32_t) {
              if (GraphDataSelection* selection = Link<GraphDataSelection>::get()) selection->ShowSelectGraphData();
          }},

@@ -68,15 +68,15 @@ public:
 
 // The junction at the position made a branch in place: its number, place and common data stay, its type object
 // and its type list entry are a branch's, and its picture is the toolbox's branch picture.
-void convertToBranch(int16_t position) {
-    CJctCommon* tee = JunctionAt(position);
+void convertToBranch(const Model& model, int16_t position) {
+    CJctCommon* tee = model.JunctionAt(position);
     if (tee == nullptr) return;
     const int16_t oldIcon = tee->IconIndex, rotation = tee->IconRotation, number = tee->Number();
     if (CJctType* type = tee->SpecificJunctionType()) type->ReleaseFromModel();
-    COMPDATA::RemoveJunctionFromTypeArray(position, true);
+    COMPDATA::RemoveJunctionFromTypeArray(model.JunctionList(), position, true);
     int16_t type = kBranchType, status = 0;
-    COMPDATA::AddJunctionFromDataLine("", position, type, true, status);
-    CJctCommon* branch = JunctionAt(position);
+    COMPDATA::AddJunctionFromDataLine(model.JunctionList(), "", position, type, true, status);
+    CJctCommon* branch = model.JunctionAt(position);
     if (branch == nullptr) return;
     if (JctIconPictures* pictures = Link<JctIconPictures>::get()) {
         if (pictures->IconsInManager()) pictures->RemoveJctIcon(number, kTeeType, oldIcon, rotation, false);
@@ -113,7 +113,7 @@ void ConvertTeesToBranches(const Model& model, bool selectedOnly) {
                                  Version::Texts().AppTitle);
             continue;
         }
-        convertToBranch(position);
+        convertToBranch(model, position);
         converted = true;
     }
     if (!converted) return;

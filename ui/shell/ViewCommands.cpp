@@ -261,13 +261,13 @@ void MDI_Form::MNU_ViewFlowTotal() {
 
 void MDI_Form::MNU_ViewExtended(int16_t showMessage) {
     Hourglass hourglass;
-    PIPEMod::DeleteZeroLengthPipes();
+    PIPEMod::DeleteZeroLengthPipes(OpenModel().PipeList());
     GRAPHICS::ResetLabelLocations(OpenModel());
     COMPDATA::UpdateAllConnections(false);
     WORKMOD::WorkspaceState().JctTagRegister.CleanUpDeletedTags(false);
     WORKMOD::WorkspaceState().PipeTagRegister.CleanUpDeletedTags(false);
     if (GoalSeek::GoalSeekState().VqkManager) GoalSeek::GoalSeekState().VqkManager->ClearAllUnusedTags();
-    COMPDATA::UpdateJunctionRawDataReferences(0);
+    COMPDATA::UpdateJunctionRawDataReferences(OpenModel().JunctionList(), 0);
     COMPDATA::UpdateAllConnections(false);
     WORKMOD::AreAllObjectsDefined(-1);
     if (WorkspaceForm* window = SHELL::WorkspaceWindow()) window->ReloadAllJctIcons();
@@ -366,7 +366,7 @@ void MDI_Form::MNU_ViewUndefined() {
         Inform("There are no pipe or junction objects on the Workspace.");
         return;
     }
-    if (!COMPDATA::AreAllObjectsDefined()) {
+    if (!COMPDATA::AreAllObjectsDefined(model.PipeList(), model.JunctionList())) {
         UndefinedObjectsForm undefined(OpenModel());
         showModal(undefined);
         if (undefined.isLoaded()) undefined.Unload();

@@ -258,8 +258,9 @@ void ResetWorkspaceState() {
     UnloadWorkspaceControls();
     PipeListState().Pipes.resize(1);
     PipeListState().NumPipes = 0;
-    COMPDATA::ClearJunctionTypeArrays();
-    JunctionsState().NumJctsOfType.fill(0);
+    JunctionsModuleState& junctions = JunctionsState();
+    COMPDATA::ClearJunctionTypeArrays(junctions);
+    junctions.NumJctsOfType.fill(0);
 }
 
 void UnloadWorkspaceControls() {}

@@ -2,6 +2,8 @@
 #include "ui/workspace/ObjectStatusChecklist.h"
 
 #include "model/junctions/JunctionServices.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceEdit.h"
 #include "ui/common/DialogLinks.h"
@@ -36,7 +38,7 @@ void UpdateChecklistStatus(bool changed, bool keepDone) {
         if (showObjectStatus()) redraw();
         return;
     }
-    shell.SetCheckListStatus(kDefineAllItem, AreAllObjectsDefined());
+    shell.SetCheckListStatus(kDefineAllItem, AreAllObjectsDefined(PipeListState(), JunctionsState()));
     if (keepDone) redraw();
 }
 

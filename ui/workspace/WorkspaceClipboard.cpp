@@ -86,7 +86,7 @@ void WorkspaceAtWork::discardAppended(int16_t oldJcts, int16_t oldPipes) {
     for (int16_t j = model_.JunctionList().NumJcts; j > oldJcts; --j) {
         WORKMOD::ReleaseObjectLabel(form_.LBL_Objects, j);
         form_.ReleaseJctIconImage(j);
-        COMPDATA::RemoveJunctionFromTypeArray(j, false);
+        COMPDATA::RemoveJunctionFromTypeArray(model_.JunctionList(), j, false);
     }
 }
 
@@ -114,7 +114,7 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
             const std::string typeField = TextBasics::trimmed(record.substr(0, record.find(',')));
             if (typeField.empty() || typeField.find_first_not_of("0123456789") != std::string::npos)
                 throw std::runtime_error("A junction record without its type code");
-            if (COMPDATA::AddJunctionFromDataLine(record, position, jctType, false, readStatus) != 0 || jctType < 1)
+            if (COMPDATA::AddJunctionFromDataLine(model_.JunctionList(), record, position, jctType, false, readStatus) != 0 || jctType < 1)
                 throw std::runtime_error("Unknown junction type");
             model_.JunctionList().NumJcts = position;
             CJctCommon& jct = *model_.JunctionList().Junctions[static_cast<size_t>(position)];
@@ -224,7 +224,7 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
         if (!keepNumbers) {
             const int16_t number = jct.Number();
             jct.UpdateTagOnly(WORKMOD::WorkspaceState().JctTagRegister.IsTagOKToUse(number) ? number : WORKMOD::GetNextFreeJctNumber(model_, -1));
-            COMPDATA::UpdateJunctionRawDataReferences(j);
+            COMPDATA::UpdateJunctionRawDataReferences(model_.JunctionList(), j);
             if (jct.ImageIndex > 0 && form_.IMG_Junction.exists(jct.ImageIndex))
                 form_.IMG_Junction[jct.ImageIndex].setTag(std::to_string(jct.Number()));
             if (jct.WSLabelIndex > 0 && form_.LBL_Objects.exists(jct.WSLabelIndex))

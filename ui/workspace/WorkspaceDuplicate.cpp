@@ -171,7 +171,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
             const auto n = static_cast<int16_t>(model_.JunctionList().NumJcts + 1);
             const int16_t number = GetNextFreeJctNumber(model_, increment != 0 ? static_cast<int16_t>(source->Number() + increment) : int16_t{-1});
             int16_t jctType = source->JctType, readStatus = 0;
-            if (COMPDATA::AddJunctionFromDataLine("", n, jctType, false, readStatus) != 0)
+            if (COMPDATA::AddJunctionFromDataLine(model_.JunctionList(), "", n, jctType, false, readStatus) != 0)
                 throw std::runtime_error("The junction could not be made.");
             model_.JunctionList().NumJcts = n;
             CJctCommon& copy = *model_.JunctionList().Junctions[static_cast<size_t>(n)];
@@ -181,7 +181,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
             copy.ScenarioName = scenario;
             sourceJctNumbers.push_back(source->Number());
             copy.UpdateTagOnly(number);
-            COMPDATA::UpdateJunctionRawDataReferences(n);
+            COMPDATA::UpdateJunctionRawDataReferences(model_.JunctionList(), n);
             const float half = copy.JctIconSize() / 2;
             const float stepX = S + 12 * static_cast<float>(platform::ui::screen().twipsPerPixelX());
             const float stepY = S + 12 * static_cast<float>(platform::ui::screen().twipsPerPixelY());

@@ -156,7 +156,7 @@ TEST_F(EditForms, StartNumbersOutsideOneToThirtyThousandAreRefused) {
         EXPECT_EQ(pipe(1).Number(), 12) << start;
         EXPECT_TRUE(form.isLoaded());
         EXPECT_EQ(script.beeps(), 1);
-        COMPDATA::ClearJunctionTypeArrays();
+        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
         reset();
     }
     buildChain({1, 2}, {12});

@@ -190,7 +190,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
                 throw MissingPart("A junction record without its type code");
             const auto position = static_cast<int16_t>(model_.JunctionList().NumJcts + 1);
             int16_t jctType = 0, readStatus = 0;
-            if (COMPDATA::AddJunctionFromDataLine(record, position, jctType, false, readStatus) != 0 || jctType < 1)
+            if (COMPDATA::AddJunctionFromDataLine(model_.JunctionList(), record, position, jctType, false, readStatus) != 0 || jctType < 1)
                 throw MissingPart("Unknown junction type");
             model_.JunctionList().NumJcts = position;
             CJctCommon& jct = *model_.JunctionList().Junctions[static_cast<size_t>(position)];
@@ -313,7 +313,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
                 else jct.RawDataFileName = name;
                 resolvedAny = true;
             }
-            if (resolvedAny) COMPDATA::UpdateJunctionRawDataReferences(j);
+            if (resolvedAny) COMPDATA::UpdateJunctionRawDataReferences(model_.JunctionList(), j);
         }
     }
 

@@ -88,6 +88,7 @@ std::vector<PipeEditTickedRow> TickedPipeEditRows(const platform::ui::Grid& Data
     return ticked;
 }
 
-int16_t CopyDataFromGrid(CPipe& Pipe, const CPipe& SourcePipe, const platform::ui::Grid& DataGrid) {
-    return Pipe.CopyDataFromGridRows(SourcePipe, TickedPipeEditRows(DataGrid));
+int16_t CopyDataFromGrid(PipeListModuleState& pipes, CPipe& Pipe, const CPipe& SourcePipe,
+                         const platform::ui::Grid& DataGrid) {
+    return Pipe.CopyDataFromGridRows(pipes, SourcePipe, TickedPipeEditRows(DataGrid));
 }

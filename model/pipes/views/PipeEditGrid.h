@@ -15,5 +15,7 @@ int16_t GetGlobalEditGridDependents(const CPipe& TemplatePipe, const platform::u
                                     int16_t IndependentIndex, int16_t& StartIndex);
 // The rows whose tick box (column 1) is checked, with their parameter id and action-list kind, in grid order.
 std::vector<PipeEditTickedRow> TickedPipeEditRows(const platform::ui::Grid& DataGrid);
-// The target takes the ticked rows from the source pipe; -1 when a change was refused, else 0.
-int16_t CopyDataFromGrid(CPipe& Pipe, const CPipe& SourcePipe, const platform::ui::Grid& DataGrid);
+// The target, a pipe of the list handed, takes the ticked rows from the source pipe; -1 when a change was refused,
+// else 0.
+int16_t CopyDataFromGrid(PipeListModuleState& pipes, CPipe& Pipe, const CPipe& SourcePipe,
+                         const platform::ui::Grid& DataGrid);

@@ -141,7 +141,7 @@ TEST_F(PipeEditGridView, GlobalEditOfThreePipesFromTheTemplate) {
     const auto ticked = TickedPipeEditRows(grid);
     ASSERT_EQ(ticked.size(), 4u);
     for (int16_t n = 1; n <= 3; ++n) {
-        EXPECT_EQ(CopyDataFromGrid(PipeListState().Pipes[n], templ, grid), n == 3 ? 0 : -1) << n;
+        EXPECT_EQ(CopyDataFromGrid(PipeListState(), PipeListState().Pipes[n], templ, grid), n == 3 ? 0 : -1) << n;
         EXPECT_EQ(PipeListState().Pipes[n].Name(), "Edited");
         EXPECT_FLOAT_EQ(PipeListState().Pipes[n].DesignFactor, 2);
         EXPECT_FLOAT_EQ(PipeListState().Pipes[n].CostMultValues[0], 150);

@@ -21,19 +21,20 @@ struct PipeEntry {
     bool selected;
 };
 
-std::vector<PipeEntry> pipeEntries(bool forListBox, bool selectFromSelection, bool itemDataIsNumber) {
+std::vector<PipeEntry> pipeEntries(const PipeListModuleState& pipes, bool forListBox, bool selectFromSelection,
+                                   bool itemDataIsNumber) {
     std::vector<int16_t> numbers;
-    const int last = std::min<int>(PipeListState().NumPipes, static_cast<int>(PipeListState().Pipes.size()) - 1);
-    for (int i = 1; i <= last; ++i) numbers.push_back(PipeListState().Pipes[i].Number());
+    const int last = std::min<int>(pipes.NumPipes, static_cast<int>(pipes.Pipes.size()) - 1);
+    for (int i = 1; i <= last; ++i) numbers.push_back(pipes.Pipes[i].Number());
     std::sort(numbers.begin(), numbers.end());
     std::vector<int16_t> selection;
     if (selectFromSelection)
         if (const auto* workspace = PipeSelectionWorkspaceLink::get()) selection = workspace->SelectedPipeIndexes();
     std::vector<PipeEntry> entries;
     for (const int16_t number : numbers) {
-        const int16_t j = WORKMOD::GetPipeIndexByNumber(number);
+        const int16_t j = WORKMOD::PipeIndexByNumberIn(pipes, number);
         if (j < 1) continue;
-        const CPipe& pipe = PipeListState().Pipes[j];
+        const CPipe& pipe = pipes.Pipes[j];
         std::string text =
             forListBox ? std::to_string(number) + "\t" + pipe.Name() : pipe.NumberAndName(false, 3, false);
         entries.push_back({std::move(text), itemDataIsNumber ? number : j,
@@ -44,9 +45,10 @@ std::vector<PipeEntry> pipeEntries(bool forListBox, bool selectFromSelection, bo
 
 }  // namespace
 
-void FillPipeListBox(platform::ui::ListBox& list, bool selectFromSelection, bool itemDataIsNumber) {
+void FillPipeListBox(const PipeListModuleState& pipes, platform::ui::ListBox& list, bool selectFromSelection,
+                     bool itemDataIsNumber) {
     list.Clear();
-    for (const auto& entry : pipeEntries(true, selectFromSelection, itemDataIsNumber)) {
+    for (const auto& entry : pipeEntries(pipes, true, selectFromSelection, itemDataIsNumber)) {
         list.AddItem(entry.text);
         const int at = list.newIndex();
         list.setItemData(at, entry.itemData);
@@ -56,9 +58,10 @@ void FillPipeListBox(platform::ui::ListBox& list, bool selectFromSelection, bool
     if (list.style() != platform::ui::vbListBoxCheckbox) list.setListIndex(list.listCount() > 0 ? 0 : -1);
 }
 
-void FillPipeListBox(platform::ui::ComboBox& combo, bool selectFromSelection, bool itemDataIsNumber) {
+void FillPipeListBox(const PipeListModuleState& pipes, platform::ui::ComboBox& combo, bool selectFromSelection,
+                     bool itemDataIsNumber) {
     combo.Clear();
-    for (const auto& entry : pipeEntries(false, selectFromSelection, itemDataIsNumber)) {
+    for (const auto& entry : pipeEntries(pipes, false, selectFromSelection, itemDataIsNumber)) {
         combo.AddItem(entry.text);
         combo.setItemData(combo.newIndex(), entry.itemData);
     }

@@ -6,13 +6,17 @@
 #include "platform/ui/ListControls.h"
 #include "platform/ui/Tabs.h"
 
+struct PipeListModuleState;
+
 namespace PIPEMod {
 
-// Pipes by ascending number: a list box shows "number<tab>name", a combo the number and name three blanks
-// apart. Item data is the pipe number with itemDataIsNumber, else its array index. With selectFromSelection the
-// workspace's selected pipes are marked.
-void FillPipeListBox(platform::ui::ListBox& list, bool selectFromSelection, bool itemDataIsNumber);
-void FillPipeListBox(platform::ui::ComboBox& combo, bool selectFromSelection, bool itemDataIsNumber);
+// The pipes of the list handed by ascending number: a list box shows "number<tab>name", a combo the number and
+// name three blanks apart. Item data is the pipe number with itemDataIsNumber, else its array index. With
+// selectFromSelection the workspace's selected pipes are marked.
+void FillPipeListBox(const PipeListModuleState& pipes, platform::ui::ListBox& list, bool selectFromSelection,
+                     bool itemDataIsNumber);
+void FillPipeListBox(const PipeListModuleState& pipes, platform::ui::ComboBox& combo, bool selectFromSelection,
+                     bool itemDataIsNumber);
 // The material library, "(Unspecified)" first when asked; cylindricalOnly -1 leaves out the other geometries.
 void FillPipeMaterialCombo(platform::ui::ComboBox& combo, bool addUnspecified, int16_t cylindricalOnly);
 // Shows the category tab of the summary list's current entry.

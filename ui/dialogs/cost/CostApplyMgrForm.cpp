@@ -247,7 +247,8 @@ void CostApplyMgrForm::SetupForm(int32_t objectType, int16_t objectIndex) {
         }
         FillCostApplyGrid();
         if (objectIndex < 0) {
-            JunctionsProgramState().Backup.SaveObjects(objectType == 0 ? 2 : objectType == 2 ? 0 : 1);
+            JunctionsProgramState().Backup.SaveObjects(model_.PipeList(), model_.JunctionList(),
+                                                       objectType == 0 ? 2 : objectType == 2 ? 0 : 1);
             CMB_ExpandCollapse.setListIndex(1);
         } else {
             if (objectType == 2 && pipeAt(objectIndex)) {
@@ -1027,7 +1028,7 @@ void CostApplyMgrForm::finish(bool keep) {
             shell->MarkModelChanged(true);
         }
     } else if (all) {
-        JunctionsProgramState().Backup.RestoreObjects(kindOfBackup);
+        JunctionsProgramState().Backup.RestoreObjects(model_.PipeList(), model_.JunctionList(), kindOfBackup);
     } else if (objectType_ == 37) {
         if (PipeSizeRangeSets* sets = Link<PipeSizeRangeSets>::get()) {
             sets->ClearCostDatabases(objectIndex_);

@@ -720,17 +720,18 @@ void CostDatabaseForm::TVW_Junctions_NodeClick(int node) {
 void CostDatabaseForm::BTN_JctEngData_Click() {
     if (CurrentJctComponent < 1 || CurrentJctComponent > EngCustomJcts.size()) return;
     CCustomJct& component = *EngCustomJcts[CurrentJctComponent - 1];
-    if (JunctionsState().Junctions.empty()) JunctionsState().Junctions.resize(1);
+    JunctionsModuleState& junctions = JunctionsState();
+    if (junctions.Junctions.empty()) junctions.Junctions.resize(1);
     // The component is shown on the scratch junction, made one of its type, so that no model junction changes.
-    COMPDATA::RemoveJunctionFromTypeArray(0, true);
+    COMPDATA::RemoveJunctionFromTypeArray(junctions, 0, true);
     int16_t jctType = component.JctType, status = 0;
-    COMPDATA::AddJunctionFromDataLine("", 0, jctType, false, status);
+    COMPDATA::AddJunctionFromDataLine(junctions, "", 0, jctType, false, status);
     int16_t error = 0;
     component.SetUpCustomData(error, EngDBFileName);
-    CJctCommon* scratch = JunctionsState().Junctions[0].get();
+    CJctCommon* scratch = junctions.Junctions[0].get();
     if (error != 0 || !component.InternalJctObj() || !scratch) {
         component.UnloadCustomData();
-        COMPDATA::RemoveJunctionFromTypeArray(0, true);
+        COMPDATA::RemoveJunctionFromTypeArray(junctions, 0, true);
         MsgBox("The engineering data of " + component.CustomName + " could not be read.", platform::vbInformation,
                Version::Texts().AppTitle);
         return;
@@ -741,7 +742,7 @@ void CostDatabaseForm::BTN_JctEngData_Click() {
     if (WorkspaceActions* opener = WorkspaceActionsLink::get())
         opener->ShowJunctionForm(true, static_cast<int16_t>(Junction::kUsageCostItem));
     component.UnloadCustomData();
-    COMPDATA::RemoveJunctionFromTypeArray(0, true);
+    COMPDATA::RemoveJunctionFromTypeArray(junctions, 0, true);
 }
 
 void CostDatabaseForm::LoadJctCostGrid(const std::string& reference) { loadComponentCostGrid(GRD_JctCosts, reference); }

@@ -180,7 +180,7 @@ void EditComponentForm::BTN_EditData_Click() {
     const std::string name = component.CustomName;
     releaseScratchJunction();
     int16_t typeCode = type, status = 0;
-    COMPDATA::AddJunctionFromDataLine("", 0, typeCode, false, status);
+    COMPDATA::AddJunctionFromDataLine(model_.JunctionList(), "", 0, typeCode, false, status);
     DialogLinks::workspace().SetWorkspaceJctIndex(0);
     bool cancelled = false;
     WORKMOD::ShowJctSpecForm(1, cancelled, Junction::kUsageComponentEntry, p);

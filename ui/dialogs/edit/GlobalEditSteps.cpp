@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "files/Model.h"
 #include "model/junctions/JunctionServices.h"
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceEdit.h"
@@ -77,7 +78,7 @@ void SelectSpecial(platform::ui::ListBox& list, int16_t objectType, platform::ui
     CommonControls::UnloadFormSafe(special);
 }
 
-bool ApplyChanges(const platform::ui::ListBox& list, bool anyRowChecked, const std::string& objects, int16_t kind,
+bool ApplyChanges(const Model& model, const platform::ui::ListBox& list, bool anyRowChecked, const std::string& objects, int16_t kind,
                   bool& backupTaken, const std::function<void()>& apply) {
     std::string refused;
     if (!CommonControls::IsAnyListItemSelected(list))
@@ -91,7 +92,7 @@ bool ApplyChanges(const platform::ui::ListBox& list, bool anyRowChecked, const s
     if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get(); shell && !shell->ConfirmClearResults()) return false;
     if (!backupTaken) {
         backupTaken = true;
-        JunctionsProgramState().Backup.SaveObjects(kind);
+        JunctionsProgramState().Backup.SaveObjects(model.PipeList(), model.JunctionList(), kind);
     }
     {
         platform::ui::HourglassPointer hourglass;
@@ -101,11 +102,11 @@ bool ApplyChanges(const platform::ui::ListBox& list, bool anyRowChecked, const s
     return true;
 }
 
-bool CancelChanges(const std::string& objects, int16_t kind, bool& backupTaken) {
+bool CancelChanges(const Model& model, const std::string& objects, int16_t kind, bool& backupTaken) {
     if (!backupTaken) return true;
     if (!WorkspaceDialogs::AskYesNo("Are you sure you want to cancel all global changes to " + objects + "s?", false))
         return false;
-    JunctionsProgramState().Backup.RestoreObjects(kind);
+    JunctionsProgramState().Backup.RestoreObjects(model.PipeList(), model.JunctionList(), kind);
     JunctionsProgramState().Backup.ReleaseObjects(kind);
     backupTaken = false;
     // The labels and the picture drawn from the changed objects go back with them.

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class Model;
+
 namespace platform::ui {
 class Form;
 class ListBox;
@@ -25,11 +27,11 @@ void ListChangeProblems(const std::vector<std::string>& problems, const std::str
 // The change of the ticked rows made to the objects selected in the list (kind 0 pipes, 1 junctions; objects names
 // them in the warnings): refused with a warning while no object or no parameter is chosen, and when the user keeps
 // the results; the first change of a visit takes the snapshot that Cancel puts back. True when it was made.
-bool ApplyChanges(const platform::ui::ListBox& list, bool anyRowChecked, const std::string& objects, int16_t kind,
+bool ApplyChanges(const Model& model, const platform::ui::ListBox& list, bool anyRowChecked, const std::string& objects, int16_t kind,
                   bool& backupTaken, const std::function<void()>& apply);
 // Cancel of the window: with changes made, the user is asked and the snapshot put back with the workspace's labels
 // and picture; false when the user keeps the changes.
-bool CancelChanges(const std::string& objects, int16_t kind, bool& backupTaken);
+bool CancelChanges(const Model& model, const std::string& objects, int16_t kind, bool& backupTaken);
 
 // The model is marked changed (which may ask to clear results) and the workspace shows the new object status;
 // false when the user kept the results and so the changes must stay open.

@@ -240,7 +240,7 @@ void GlobalJctForm::BTN_OpenSpecWindow_Click() {
     }
     releaseTemplate();
     int16_t typeCode = type, status = 0;
-    COMPDATA::AddJunctionFromDataLine("", 0, typeCode, false, status);
+    COMPDATA::AddJunctionFromDataLine(model_.JunctionList(), "", 0, typeCode, false, status);
     DialogLinks::workspace().SetWorkspaceJctIndex(0);
     bool cancelled = false;
     if (dataMode_ == 1) {
@@ -283,7 +283,7 @@ void GlobalJctForm::BTN_SelectData_Click(int index) {
 }
 
 void GlobalJctForm::BTN_ApplyChanges_Click() {
-    if (GlobalEdit::ApplyChanges(LST_Junctions, grid_.AnyRowChecked(), "junction", 1, backupTaken_,
+    if (GlobalEdit::ApplyChanges(model_, LST_Junctions, grid_.AnyRowChecked(), "junction", 1, backupTaken_,
                                  [this] { ApplyChangesToSelectedJcts(); }))
         BTN_OK.setEnabled(true);
 }
@@ -335,7 +335,7 @@ void GlobalJctForm::BTN_OK_Click() {
 }
 
 bool GlobalJctForm::cancelChanges() {
-    return GlobalEdit::CancelChanges("junction", 1, backupTaken_);
+    return GlobalEdit::CancelChanges(model_, "junction", 1, backupTaken_);
 }
 
 void GlobalJctForm::closeWindow() {

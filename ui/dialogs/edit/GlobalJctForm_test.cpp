@@ -30,7 +30,7 @@ protected:
         // Junctions 1 to 3 compressors, 4 a valve.
         for (int16_t n : {1, 2, 3, 4}) {
             int16_t type = n == 4 ? int16_t{8} : int16_t{17}, status = 0;
-            COMPDATA::AddJunctionFromDataLine("", n, type, false, status);
+            COMPDATA::AddJunctionFromDataLine(JunctionsState(), "", n, type, false, status);
             JunctionsState().NumJcts = n;
             CJctCommon& j = *JunctionsState().Junctions[static_cast<size_t>(n)];
             j.SetLoadFlagForObj(true);

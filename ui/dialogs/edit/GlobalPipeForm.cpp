@@ -90,7 +90,7 @@ GlobalPipeForm::~GlobalPipeForm() = default;
 
 void GlobalPipeForm::Form_Load() {
     CommonControls::CenterFormUpperThird(*this);
-    PIPEMod::FillPipeListBox(LST_Pipes, true, false);
+    PIPEMod::FillPipeListBox(model_.PipeList(), LST_Pipes, true, false);
     LST_Pipes.setListIndex(-1);
     BTN_OK.setEnabled(false);
     BTN_ApplyChanges.setEnabled(false);
@@ -130,7 +130,7 @@ void GlobalPipeForm::RefillPipeList() {
     if (busy_ || model_.PipeList().NumPipes <= 0) return;
     std::vector<int32_t> chosen;
     CommonControls::GetListSelectionArray(LST_Pipes, chosen, false);
-    PIPEMod::FillPipeListBox(LST_Pipes, false, false);
+    PIPEMod::FillPipeListBox(model_.PipeList(), LST_Pipes, false, false);
     CommonControls::SetListSelectionFromArray(LST_Pipes, chosen, static_cast<int>(chosen.size()), false);
     LST_Pipes.setListIndex(-1);
     updateCount();
@@ -173,7 +173,7 @@ void GlobalPipeForm::BTN_SelectData_Click(int index) {
 }
 
 void GlobalPipeForm::BTN_ApplyChanges_Click() {
-    if (GlobalEdit::ApplyChanges(LST_Pipes, grid_.AnyRowChecked(), "pipe", 0, backupTaken_,
+    if (GlobalEdit::ApplyChanges(model_, LST_Pipes, grid_.AnyRowChecked(), "pipe", 0, backupTaken_,
                                  [this] { ApplyChangesToSelectedPipes(); }))
         BTN_OK.setEnabled(true);
 }
@@ -189,7 +189,7 @@ void GlobalPipeForm::ApplyChangesToSelectedPipes() {
         CPipe* pipe = model_.PipeAt(p);
         if (!pipe) continue;
         pipe->ClearErrorArray();
-        if (CopyDataFromGrid(*pipe, model_.PipeList().Pipes[0], GRD_SpecificPipeChanges) != 0)
+        if (CopyDataFromGrid(model_.PipeList(), *pipe, model_.PipeList().Pipes[0], GRD_SpecificPipeChanges) != 0)
             for (int16_t k = 1; k <= pipe->GetNumErrorArray(); ++k) problems.push_back(pipe->GetErrorArray(k));
         pipe->UpdateHTResistanceOrder();
         pipe->UpdateLabel(true);
@@ -210,7 +210,7 @@ void GlobalPipeForm::BTN_OK_Click() {
 }
 
 bool GlobalPipeForm::cancelChanges() {
-    return GlobalEdit::CancelChanges("pipe", 0, backupTaken_);
+    return GlobalEdit::CancelChanges(model_, "pipe", 0, backupTaken_);
 }
 
 void GlobalPipeForm::closeWindow() {

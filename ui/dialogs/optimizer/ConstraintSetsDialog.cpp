@@ -49,9 +49,10 @@ bool checked(const Grid& grid, int row) { return grid.cellCheck(row, kApply) == 
 
 }  // namespace
 
-ConstraintSetsDialog::ConstraintSetsDialog(std::string name, std::string caption, ConstraintCategory category,
-                                           int gridColumns)
-    : Form(std::move(name), std::move(caption)), category_(std::move(category)), gridColumns_(gridColumns) {
+ConstraintSetsDialog::ConstraintSetsDialog(Model model, std::string name, std::string caption,
+                                           ConstraintCategory category, int gridColumns)
+    : Form(std::move(name), std::move(caption)), backupModel_(model), category_(std::move(category)),
+      gridColumns_(gridColumns) {
     for (Control* c : std::initializer_list<Control*>{&LBL_ConstraintSets, &LST_ConstraintDataSets,
                                                        &BTN_CreateConstraintSet, &BTN_EditConstraintSet,
                                                        &PIC_ButtonImageConstraint, &OPT_ShowConstraintParams[0],
@@ -141,7 +142,7 @@ void ConstraintSetsDialog::SaveConstraintBackup() {
 void ConstraintSetsDialog::RestoreConstraintBackup() {
     if (saved_) category_.manager->RestoreConstraintManager(*saved_);
     saved_.reset();
-    if (ObjectsBackedUp) JunctionsProgramState().Backup.RestoreObjects(category_.backupKind);
+    if (ObjectsBackedUp) JunctionsProgramState().Backup.RestoreObjects(backupModel_.PipeList(), backupModel_.JunctionList(), category_.backupKind);
     ObjectsBackedUp = false;
 }
 
@@ -153,7 +154,7 @@ void ConstraintSetsDialog::ReleaseConstraintBackup() {
 
 void ConstraintSetsDialog::takeSnapshot() {
     if (ObjectsBackedUp) return;
-    JunctionsProgramState().Backup.SaveObjects(category_.backupKind);
+    JunctionsProgramState().Backup.SaveObjects(backupModel_.PipeList(), backupModel_.JunctionList(), category_.backupKind);
     ObjectsBackedUp = true;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "design/optimizer/CConstraintManager.h"
+#include "files/Model.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/CommandBar.h"
 #include "platform/ui/CommonDialog.h"
@@ -56,7 +57,7 @@ struct ConstraintCategory {
 
 class ConstraintSetsDialog : public platform::ui::Form {
 public:
-    ConstraintSetsDialog(std::string name, std::string caption, ConstraintCategory category, int gridColumns);
+    ConstraintSetsDialog(Model model, std::string name, std::string caption, ConstraintCategory category, int gridColumns);
     ~ConstraintSetsDialog() override;
 
     // State of the shown set and of the copies for Cancel.
@@ -136,6 +137,8 @@ private:
     std::string preferredUnitOf(int16_t typePosition) const;
     void showRows(bool activeOnly);
 
+    // The model whose objects the snapshot for Cancel copies and puts back.
+    Model backupModel_;
     ConstraintCategory category_;
     int gridColumns_;
     std::unique_ptr<Optimization::CConstraintManager> saved_;

@@ -54,7 +54,7 @@ ConstraintCategory generalJunctionCategory() {
 
 JunctionOptimizationForm::JunctionOptimizationForm(Model model, std::string name, std::string caption,
                                                    ConstraintCategory category, Wording wording)
-    : ConstraintSetsDialog(std::move(name), std::move(caption), std::move(category), wording.gridColumns),
+    : ConstraintSetsDialog(model, std::move(name), std::move(caption), std::move(category), wording.gridColumns),
       model_(model) {
     SSTab.setTabCaption(1, wording.pageCaption);
     LBL_ConstraintSets.setCaption(wording.listLabel);

@@ -66,7 +66,7 @@ protected:
     }
     ~JunctionDialogs() override {
         for (auto* m : {&OptimizationState().CompressorConstraintMgr, &OptimizationState().ControlValveConstraintMgr}) m->ClearAllSets();
-        COMPDATA::ClearJunctionTypeArrays();
+        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
         Document().ModelSavedFlag = -1;
     }
     // A set with one parameter of the type at that position.

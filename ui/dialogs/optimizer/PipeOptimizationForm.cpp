@@ -33,7 +33,7 @@ ConstraintCategory pipeCategory() {
 }  // namespace
 
 PipeOptimizationForm::PipeOptimizationForm(Model model)
-    : ConstraintSetsDialog("PipeOptimizationForm", "Pipe Optimization Parameters", pipeCategory(), 4), model_(model) {
+    : ConstraintSetsDialog(model, "PipeOptimizationForm", "Pipe Optimization Parameters", pipeCategory(), 4), model_(model) {
     SSTab.setTabCaption(0, "  Size &Range Sets  ");
     SSTab.setTabCaption(1, "  &Constraint Sets  ");
     for (Control* c : std::initializer_list<Control*>{&LBL_SizeRanges, &LST_PipeSizeRangeDataSets,

@@ -848,7 +848,7 @@ void PipeForm::LBL_ConnectedJct_MouseDown(int index, EventArgs& e) {
 }
 
 void PipeForm::FillCopyFromCombo() {
-    PIPEMod::FillPipeListBox(CMB_SameAs, false, false);
+    PIPEMod::FillPipeListBox(model_.PipeList(), CMB_SameAs, false, false);
     // The list offers the other pipes only.
     for (int i = CMB_SameAs.listCount() - 1; i >= 0; --i)
         if (CMB_SameAs.itemData(i) == CurrentPipeIndex) CMB_SameAs.RemoveItem(i);
@@ -866,7 +866,7 @@ void PipeForm::Form_KeyDown(EventArgs& e) {
         e.keyCode = 0;
         if (!IsJumpAllowed() || model_.PipeList().NumPipes <= 1) return;
         const int16_t next = PIPEMod::GetAdjacentPipeIndex(
-            static_cast<int16_t>(e.shift & vbCtrlMask ? -CurrentPipeIndex : CurrentPipeIndex));
+            model_.PipeList(), static_cast<int16_t>(e.shift & vbCtrlMask ? -CurrentPipeIndex : CurrentPipeIndex));
         if (next <= 0 || next == CurrentPipeIndex) return;
         JumpToPipeIndex = next;
         JumpToJctIndex = 0;

@@ -291,7 +291,7 @@ void AnnotationForm::SetupAnnotationLists() {
     }
     Junction::FillJunctionList(CMB_AnchorJct, 0, false, 0, false, false, true, false);
     if (CMB_AnchorJct.listCount() > 0) CMB_AnchorJct.setListIndex(0);
-    PIPEMod::FillPipeListBox(CMB_AnchorPipe, false, false);
+    PIPEMod::FillPipeListBox(model_.PipeList(), CMB_AnchorPipe, false, false);
     LST_ShowInScenario.Clear();
     if (model_.Files().ScenarioManager) {
         std::vector<ScenarioListItem> scenarios;

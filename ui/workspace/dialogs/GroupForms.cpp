@@ -147,7 +147,7 @@ void GroupManagerForm::loadWindow() {
     CancelledFlag = false;
     CommonControls::CenterFormUpperThird(*this);
     updatingLists_ = true;
-    PIPEMod::FillPipeListBox(LST_ShowPipes, false, false);
+    PIPEMod::FillPipeListBox(model_.PipeList(), LST_ShowPipes, false, false);
     LST_ShowPipes.setListIndex(-1);
     Junction::FillJunctionList(LST_ShowJcts, 0, false, 0, false, false, true, false);
     LST_ShowJcts.setListIndex(-1);
@@ -195,7 +195,7 @@ void GroupManagerForm::ShowGroupPipes() {
     if (updatingLists_ || model_.PipeList().NumPipes == 0 || !group) return;
     const bool was = updatingLists_;
     updatingLists_ = true;
-    PIPEMod::FillPipeListBox(LST_ShowPipes, false, false);
+    PIPEMod::FillPipeListBox(model_.PipeList(), LST_ShowPipes, false, false);
     for (int i = 0; i < LST_ShowPipes.listCount(); ++i)
         if (isMember(*group, kPipes, numberOf(model_, kPipes, LST_ShowPipes.itemData(i)))) LST_ShowPipes.setSelected(i, true);
     LST_ShowPipes.setListIndex(-1);

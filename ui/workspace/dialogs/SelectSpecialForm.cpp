@@ -24,8 +24,8 @@ using namespace platform::ui;
 
 namespace {
 
-void fillPipes(ListBox& list) {
-    PIPEMod::FillPipeListBox(list, false, false);
+void fillPipes(const Model& model, ListBox& list) {
+    PIPEMod::FillPipeListBox(model.PipeList(), list, false, false);
     list.setListIndex(-1);
 }
 
@@ -159,7 +159,7 @@ void SelectSpecialForm::AllowOnlyObjType(int16_t value) {
     switch (value) {
     case 2: {
         SetSelectButtonsEnabled(true, false);
-        fillPipes(LST_ShowPipes);
+        fillPipes(model_, LST_ShowPipes);
         LST_ShowJcts.Clear();
         CommonControls::SetFrameControlsEnabled(*this, FRA_ShowJcts, false, false, false);
         FRA_ShowJcts.setEnabled(false);
@@ -179,7 +179,7 @@ void SelectSpecialForm::AllowOnlyObjType(int16_t value) {
             BTN_Select[i].setEnabled(true);
             BTN_Deselect[i].setEnabled(true);
         }
-        fillPipes(LST_ShowPipes);
+        fillPipes(model_, LST_ShowPipes);
         fillJcts(LST_ShowJcts);
         break;
     default: return;
@@ -222,7 +222,7 @@ void SelectSpecialForm::displayOption(bool pipes, int index) {
         std::vector<int32_t> chosen;
         for (int i = 0; i < list.listCount(); ++i)
             if (list.selected(i)) chosen.push_back(list.itemData(i));
-        if (pipes) fillPipes(list);
+        if (pipes) fillPipes(model_, list);
         else fillJcts(list);
         SelectItemsInListFromArray(list, chosen, static_cast<int32_t>(chosen.size()), false);
     }

@@ -171,7 +171,7 @@ int WorkspaceDisplayForm::MarkColumn(const std::string& row) {
 }
 
 void WorkspaceDisplayForm::ListPipeDisplayStates() {
-    PIPEMod::FillPipeListBox(LST_ShowPipes, false, false);
+    PIPEMod::FillPipeListBox(model_.PipeList(), LST_ShowPipes, false, false);
     LST_ShowPipes.setListIndex(-1);
     shownPipes_ = 0;
     for (int i = 0; i < LST_ShowPipes.listCount(); ++i) {
