@@ -140,6 +140,8 @@ TEST_F(JunctionListTest, AnotherModelsListIsTheOneChanged) {
     EXPECT_EQ(other.NumJctsOfType[1], 2);
     EXPECT_EQ(other.NumJctsOfType[2], 1);
     const std::shared_ptr<CJctCommon> last = other.Junctions[3];
+    // Kept alive, as the undo of a deletion keeps it: its end does not reset the look-up by number.
+    const std::shared_ptr<CJctCommon> removed = other.Junctions[1];
     COMPDATA::RemoveJunctionFromTypeArray(other, 1, false);
     EXPECT_EQ(other.NumJcts, 2);
     EXPECT_EQ(other.Junctions[1], last);
