@@ -125,7 +125,7 @@ void InitializeProjectObjects(const Model& model) {
     // The graph helpers draw enabled graphs on the background the graph preferences give.
     CommonControls::State().graphBackgroundColor = IOFILES::SettingsState().GraphPreferences.BackgroundColor;
     Trace("Calling UpdateLanguage");
-    SHELL::Language().UpdateLanguage();
+    SHELL::Language().UpdateLanguage(model);
     Trace("Calling ArrangeWorkspaceToolbox");
     IOFILES::ArrangeWorkspaceToolbox();
     Trace("Calling RebuildIndexes");
