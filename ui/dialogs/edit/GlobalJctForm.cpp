@@ -244,7 +244,7 @@ void GlobalJctForm::BTN_OpenSpecWindow_Click() {
     DialogLinks::workspace().SetWorkspaceJctIndex(0);
     bool cancelled = false;
     if (dataMode_ == 1) {
-        WORKMOD::ShowJctSpecForm(1, cancelled, Junction::kUsageGlobalTemplate, 0);
+        WORKMOD::ShowJctSpecForm(model_, 1, cancelled, Junction::kUsageGlobalTemplate, 0);
     } else {
         std::unique_ptr<GlobalJctCommonForm>& common = commonWindow();
         if (!common) {
