@@ -125,7 +125,7 @@ void OutputControlWindowSurroundings::RebuildOutput() { ModelRunShell::Instance(
 void OutputControlWindowSurroundings::ClearResultsAfterChange() {
     // Other output settings: the results go, the archives stay, the object states are brought up to date.
     int16_t cancelled = 0;
-    GRAPHICS::ClearResultsAfterChange(0, 0, 0, cancelled, -1);
+    GRAPHICS::ClearResultsAfterChange(OpenModel(), 0, 0, 0, cancelled, -1);
 }
 
 void OutputControlWindowSurroundings::MarkModelChanged() { markModelChanged(); }

@@ -6,6 +6,7 @@
 #include "document/DocumentRun.h"
 #include "design/optimizer/OptimizationTables.h"
 #include "design/optimizer/OptimizerEngineSettings.h"
+#include "files/Model.h"
 #include "model/pipes/CostTypes.h"
 #include "solver/results/OptimizationListings.h"
 #include "solver/run/ModelConnectionRecord.h"
@@ -96,7 +97,7 @@ void SolutionControlScenario::WriteUserDefaults(const SolutionControlRecord& rec
 bool SolutionControlScenario::ClearResults(bool askFirst) {
     int16_t cancelled = 0;
     const int16_t ask = askFirst ? int16_t{-1} : int16_t{0};
-    GRAPHICS::ClearResultsAfterChange(0, -1, ask, cancelled, ask);
+    GRAPHICS::ClearResultsAfterChange(OpenModel(), 0, -1, ask, cancelled, ask);
     return cancelled != -1;
 }
 

@@ -111,7 +111,7 @@ TEST_F(OpenedModelReadiness, ABundledExampleIsReadyAndAModelWithoutPipesIsNot) {
     EXPECT_EQ(main.SBR_StatusBar.panel(1).picture, "StatusBar16");
 
     // A new model: steady only, but nothing drawn and no fluid.
-    WORKMOD::ClearAllModelObjects();
+    WORKMOD::ClearAllModelObjects(OpenModel());
     WORKMOD::InitializeProjectObjects(OpenModel());
     WORKMOD::SetupNewProject(OpenModel());
     EXPECT_EQ(main.ModelReady(), 0);

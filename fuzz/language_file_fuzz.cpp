@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CLanguage& language = SHELL::Language();
     bool loaded = false;
     try {
-        loaded = language.ReadLanguageFile(file, "FRENCH.DAT");
+        loaded = language.ReadLanguageFile(OpenModel(), file, "FRENCH.DAT");
     } catch (const std::exception&) {
         return 0;  // a line past the reader's limit; the caller falls back to English
     }

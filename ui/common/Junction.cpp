@@ -1,5 +1,6 @@
 #include "ui/common/Junction.h"
 
+#include "files/Model.h"
 #include "files/settings/SettingsState.h"
 #include "ui/common/DataFileLines.h"
 
@@ -176,9 +177,8 @@ void SetIconKeyRotation(std::string& iconKey, int16_t rotation) {
     iconKey.back() = static_cast<char>('0' + rotation % 10);
 }
 
-bool IsJunctionSelected(int16_t jctIndex) {
-    if (jctIndex < 1 || jctIndex > JunctionsState().NumJcts || static_cast<size_t>(jctIndex) >= JunctionsState().Junctions.size()) return false;
-    const auto& jct = JunctionsState().Junctions[static_cast<size_t>(jctIndex)];
+bool IsJunctionSelected(const Model& model, int16_t jctIndex) {
+    const CJctCommon* jct = model.JunctionAt(jctIndex);
     return jct && jct->Selected;
 }
 

@@ -68,7 +68,7 @@ void SplitRpmText(std::string& text, std::string& rest);
 std::string TextBeforeTab(const std::string& text);
 // Replaces the last digit of an icon key by the rotation.
 void SetIconKeyRotation(std::string& iconKey, int16_t rotation);
-bool IsJunctionSelected(int16_t jctIndex);
+bool IsJunctionSelected(const Model& model, int16_t jctIndex);
 // 25 -> 3, 50 -> 2, 75 -> 1, any other -> 0 (100 %).
 int IconSizePercentToIndex(int percent);
 // Red 0, green 255, blue 255.
@@ -125,25 +125,25 @@ void ValidateInitialTemperatureText(JunctionDialog& dialog, bool& failed);
 
 void LoadJctDialogCommonData(JunctionDialog& dialog);
 void ApplyJctDialogCommonData(JunctionDialog& dialog);
-// After OK: model status, icon, raw-data references, definition and the redraw of junction `jctIndex`.
-void UpdateJctAfterEdit(int16_t jctIndex);
+// After OK: model status, icon, raw-data references, definition and the redraw of the model's junction `jctIndex`.
+void UpdateJctAfterEdit(const Model& model, int16_t jctIndex);
 void UpdateNotesTabIcon(platform::ui::TabDialog& tabs, const std::string& notes);
 void UpdateOptimizationTabIcon(platform::ui::TabDialog& tabs, int16_t optimize, int16_t cost, int16_t constraints);
 void FillCostInfoList(platform::ui::ListControl& list, const CJctCommon& jct);
 // The junction with the next higher number (positive index) or next lower number (negated index), wrapping.
-int16_t GetNextJctIndexByNumber(int16_t signedJctIndex);
+int16_t GetNextJctIndexByNumber(const Model& model, int16_t signedJctIndex);
 void ShowConnectedPipes(JunctionDialog& dialog, bool baseAreaLabel);
 void ApplyDefaultElevationUnits(platform::ui::ComboBox& units, platform::ui::TextBox& elevation);
 int16_t CountJctsWithOptimizeFlag(const Model& model);
 
 // --- junction lists, icons and library components ---
 
-void FillJunctionList(platform::ui::ListControl& list, int16_t jctType, bool selectSelected, int16_t leaveOut,
-                      bool itemDataIsNumber, bool directionalOnly, bool clear, bool addTypeName);
+void FillJunctionList(const Model& model, platform::ui::ListControl& list, int16_t jctType, bool selectSelected,
+                      int16_t leaveOut, bool itemDataIsNumber, bool directionalOnly, bool clear, bool addTypeName);
 void FillJctNameCombo(JunctionDialog& dialog);
-void FillJctTypeCombo(platform::ui::ComboBox& combo, bool allEntry);
-int16_t CountAvailableJctTypes(std::vector<std::string>& names, std::vector<int16_t>& codes, bool presentOnly,
-                               bool sort);
+void FillJctTypeCombo(const Model& model, platform::ui::ComboBox& combo, bool allEntry);
+int16_t CountAvailableJctTypes(const Model& model, std::vector<std::string>& names, std::vector<int16_t>& codes,
+                               bool presentOnly, bool sort);
 int16_t GetJctIconKey(int16_t jctType, int16_t iconIndex, int16_t rotation, const std::string& setName);
 int16_t GetIconChoiceNumber(const std::string& keyText);
 int16_t GetIconNumberFromKey(const std::string& keyText);
@@ -187,17 +187,17 @@ void SetLossConstantsControls(JunctionDialog& dialog, int16_t mode);
 
 // --- transient events ---
 
-std::string GetEventParameterText(int16_t code, bool onlyIfPresent);
+std::string GetEventParameterText(const Model& model, int16_t code, bool onlyIfPresent);
 bool IsEventParameterOffered(int16_t code);
 std::string GetEventOperatorText(int16_t code);
 std::string GetValveStateText(int16_t code, bool controlValve);
 // The offered event types whose junctions the model holds (item data = code), "Pressure Static at Pipe" chosen.
-void FillEventParameterCombo(platform::ui::ComboBox& combo);
+void FillEventParameterCombo(const Model& model, platform::ui::ComboBox& combo);
 void FillEventOperatorCombo(platform::ui::ComboBox& combo);
 void FillValveStateCombo(platform::ui::ComboBox& combo, bool controlValve);
 void FillInletOutletCombo(platform::ui::ComboBox& combo);
 // Arranges and fills the controls of event `eventIndex` (0 or 1) of a dialog for an event parameter code.
-void SetupTransientEventPanel(platform::ui::Form& dialog, int16_t code, int16_t eventIndex);
+void SetupTransientEventPanel(const Model& model, platform::ui::Form& dialog, int16_t code, int16_t eventIndex);
 // Asks for a time offset and adds it to the times of the table, down to its first empty time.
 void AskTimeOffset(platform::ui::Grid& grid, platform::ui::Form* owner);
 

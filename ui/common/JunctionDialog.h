@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "files/Model.h"
+
 class CJctCommon;
 
 namespace platform::ui {
@@ -35,6 +37,8 @@ public:
     virtual void PositionForm(float left, float top) = 0;
     // Component-database entry (usage 2): that library component, shown modally over its editor.
     virtual void ShowCustomJctEdit(platform::ui::Form& parent, int16_t component) = 0;
+    // The model whose junction the dialog edits, and whose pipes and junctions its lists and checks read.
+    virtual Model DialogModel() const = 0;
 
     // The working copy; the model junction changes only on OK.
     std::shared_ptr<CJctCommon> FormJctObj;

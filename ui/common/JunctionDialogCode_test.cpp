@@ -1,6 +1,8 @@
 // The shared junction-dialog code on a small dialog that holds the common controls.
 #include "ui/common/Junction.h"
 
+#include "document/ModelPieces.h"
+#include "files/Model.h"
 #include "ui/common/CommonState.h"
 #include "ui/common/DialogLinks.h"
 
@@ -25,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 namespace jdc {
 
@@ -43,8 +46,11 @@ public:
     void FormUsage(int32_t u) override { usage = u; }
     void PositionForm(float l, float t) override { Move(static_cast<int>(l), static_cast<int>(t)); }
     void ShowCustomJctEdit(Form&, int16_t) override {}
+    Model DialogModel() const override { return handed ? *handed : OpenModel(); }
 
     int32_t usage = 0;
+    // The model the dialog was made on; the model in use when none was.
+    std::optional<Model> handed;
     TabDialog TAB_Specs{this, "TAB_Specs", 3};
     TextBox TXT_JctNumber{this, "TXT_JctNumber"};
     ComboBox CMB_Name{this, "CMB_Name"};
@@ -202,6 +208,44 @@ TEST_F(JctDialogCode, JunctionNumberChecks) {
         EXPECT_EQ(failed, *c.message != 0) << c.typed;
         EXPECT_EQ(dialog->TXT_JctNumber.text(), c.shown) << c.typed;
     }
+}
+
+// A dialog on a model other than the one in use lists that model's junction names and refuses a number only that
+// model's junctions carry; the junctions of the model in use are not read.
+TEST_F(JctDialogCode, ADialogOnAnotherModelListsAndChecksThatModelsJunctions) {
+    add(8, 5).Name("Supply");
+    add(8, 6).Name("Header");
+    ModelPieces other;
+    StartAsModelInUse(other);
+    other.Junctions.Junctions.assign(1, nullptr);
+    for (int16_t index : {int16_t{1}, int16_t{2}})
+        other.Junctions.Junctions.push_back(
+            std::shared_ptr<CJctCommon>(junction(8, static_cast<int16_t>(20 + index), index).release()));
+    other.Junctions.Junctions[2]->Name("Far End");
+    other.Junctions.NumJcts = 2;
+    SmallJctDialog onOther;
+    onOther.handed = Model(other.PipeList, other.Junctions, other.Files, other.Fluids.SystemProperties);
+    onOther.CurrentJctIndex = 1;
+    onOther.FormJctObj = std::make_shared<CJctCommon>();
+    onOther.FormJctObj->InitializeJctType(8);
+    onOther.FormJctObj->CopyMeFrom(*other.Junctions.Junctions[1], 1);
+    Junction::FillJctNameCombo(onOther);
+    std::vector<std::string> names;
+    for (int i = 0; i < onOther.CMB_Name.listCount(); ++i) names.push_back(onOther.CMB_Name.list(i));
+    EXPECT_NE(std::find(names.begin(), names.end(), "Far End"), names.end());
+    EXPECT_EQ(std::find(names.begin(), names.end(), "Supply"), names.end());
+
+    onOther.TXT_JctNumber.setText("22");
+    script.expectMessage("A junction has already been assigned '22'");
+    bool failed = false;
+    Junction::ValidateJctNumberText(onOther, failed);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(onOther.TXT_JctNumber.text(), "21");
+    onOther.TXT_JctNumber.setText("6");
+    failed = false;
+    Junction::ValidateJctNumberText(onOther, failed);
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(onOther.TXT_JctNumber.text(), "6");
 }
 
 TEST_F(JctDialogCode, ANumberChangeOfAJunctionInAParentScenarioIsAskedFor) {
@@ -397,9 +441,9 @@ TEST_F(JctDialogCode, AfterEditReportsAChangeOnlyForAModelJunction) {
     Link<DialogLinks::Shell>::Scoped linked(&shell);
     add(8, 5);
     JunctionsState().Junctions[0] = std::shared_ptr<CJctCommon>(junction(8, 0, 0).release());
-    Junction::UpdateJctAfterEdit(0);
+    Junction::UpdateJctAfterEdit(OpenModel(), 0);
     EXPECT_TRUE(shell.changes.empty());
-    Junction::UpdateJctAfterEdit(1);
+    Junction::UpdateJctAfterEdit(OpenModel(), 1);
     ASSERT_EQ(shell.changes.size(), 1u);
     EXPECT_FALSE(shell.changes[0]);  // no elevation yet
 }
@@ -408,11 +452,11 @@ TEST_F(JctDialogCode, StepsByNumberWithWrapping) {
     add(8, 1);
     add(8, 5);
     add(8, 2);
-    EXPECT_EQ(Junction::GetNextJctIndexByNumber(3), 2);    // 2 -> 5
-    EXPECT_EQ(Junction::GetNextJctIndexByNumber(2), 1);    // 5 -> 1
-    EXPECT_EQ(Junction::GetNextJctIndexByNumber(-1), 2);   // 1 back to 5
-    EXPECT_EQ(Junction::GetNextJctIndexByNumber(-2), 3);   // 5 back to 2
-    EXPECT_EQ(Junction::GetNextJctIndexByNumber(0), 0);
+    EXPECT_EQ(Junction::GetNextJctIndexByNumber(OpenModel(), 3), 2);    // 2 -> 5
+    EXPECT_EQ(Junction::GetNextJctIndexByNumber(OpenModel(), 2), 1);    // 5 -> 1
+    EXPECT_EQ(Junction::GetNextJctIndexByNumber(OpenModel(), -1), 2);   // 1 back to 5
+    EXPECT_EQ(Junction::GetNextJctIndexByNumber(OpenModel(), -2), 3);   // 5 back to 2
+    EXPECT_EQ(Junction::GetNextJctIndexByNumber(OpenModel(), 0), 0);
 }
 
 TEST_F(JctDialogCode, TabMarkersFindTheirTabByCaption) {
@@ -465,41 +509,41 @@ TEST_F(JctDialogCode, JunctionListsAreSortedByNumber) {
         for (int i = 0; i < l.listCount(); ++i) out.push_back(l.list(i));
         return out;
     };
-    Junction::FillJunctionList(list, 0, false, 0, false, false, true, false);
+    Junction::FillJunctionList(OpenModel(), list, 0, false, 0, false, false, true, false);
     EXPECT_EQ(texts(list), (std::vector<std::string>{"2\tValve", "7\tBranch", "10\tValve"}));
     EXPECT_EQ(list.itemData(0), 2);  // the array index
-    Junction::FillJunctionList(list, 0, false, 7, true, false, true, false);
+    Junction::FillJunctionList(OpenModel(), list, 0, false, 7, true, false, true, false);
     EXPECT_EQ(texts(list), (std::vector<std::string>{"2\tValve", "10\tValve"}));
     EXPECT_EQ(list.itemData(1), 10);  // the number
     JunctionsState().Junctions[1]->Number(12);
-    Junction::FillJunctionList(combo, 8, false, 0, false, false, true, true);
+    Junction::FillJunctionList(OpenModel(), combo, 8, false, 0, false, false, true, true);
     EXPECT_EQ(texts(combo), (std::vector<std::string>{"2   (Valve)", "12   (Valve)"}));
     JunctionsState().Junctions[2]->Name("Feed");
-    Junction::FillJunctionList(combo, 8, false, 0, false, false, true, true);
+    Junction::FillJunctionList(OpenModel(), combo, 8, false, 0, false, false, true, true);
     EXPECT_EQ(combo.list(0), "2   (Feed) (Valve)");
 }
 
 TEST_F(JctDialogCode, TypeListsHoldTheTypesOfTheModel) {
     Form form("Types");
     ComboBox combo(&form, "CMB");
-    Junction::FillJctTypeCombo(combo, true);
+    Junction::FillJctTypeCombo(OpenModel(), combo, true);
     EXPECT_EQ(combo.listCount(), 1);
     EXPECT_EQ(combo.text(), "All Junctions");
-    Junction::FillJctTypeCombo(combo, false);
+    Junction::FillJctTypeCombo(OpenModel(), combo, false);
     EXPECT_EQ(combo.listCount(), 0);
     EXPECT_EQ(combo.listIndex(), -1);
     add(8, 3);
     add(1, 4);
-    Junction::FillJctTypeCombo(combo, false);
+    Junction::FillJctTypeCombo(OpenModel(), combo, false);
     ASSERT_EQ(combo.listCount(), 2);
     EXPECT_EQ(combo.list(0), "Branch");
     EXPECT_EQ(combo.itemData(1), 8);
     std::vector<std::string> names;
     std::vector<int16_t> codes;
-    EXPECT_EQ(Junction::CountAvailableJctTypes(names, codes, true, true), 2);
+    EXPECT_EQ(Junction::CountAvailableJctTypes(OpenModel(), names, codes, true, true), 2);
     EXPECT_EQ(names[1], "Branch");
     EXPECT_EQ(codes[2], 8);
-    EXPECT_EQ(Junction::CountAvailableJctTypes(names, codes, false, false), 20);  // codes 1 to 17, 20, 21, 26
+    EXPECT_EQ(Junction::CountAvailableJctTypes(OpenModel(), names, codes, false, false), 20);  // codes 1 to 17, 20, 21, 26
 }
 
 class LabelWatchingWorkspace : public DialogLinks::Workspace {
@@ -518,7 +562,7 @@ TEST_F(JctDialogCode, ANewNumberRenamesAndRedrawsTheLabel) {
     EXPECT_EQ(dialog->FormJctObj->Number(), 6);
     EXPECT_TRUE(CommonDialogsState().LabelsChanged);
     JunctionsState().Junctions[1]->CopyMeFrom(*dialog->FormJctObj, 2);
-    Junction::UpdateJctAfterEdit(1);
+    Junction::UpdateJctAfterEdit(OpenModel(), 1);
     EXPECT_EQ(workspace.labels, std::vector<int16_t>{1});
 }
 

@@ -1,6 +1,7 @@
 // The transient event panel and the time shift of a transient table.
 #include "ui/common/Junction.h"
 
+#include "files/Model.h"
 #include "fluids/dialogs/NameForm.h"
 #include "model/junctions/JctTestSupport.h"
 #include "model/junctions/JunctionList.h"
@@ -72,59 +73,59 @@ protected:
 TEST_F(TransientEvents, OfferedTypesFollowTheModelsJunctions) {
     add(1, 3);
     ComboBox& types = dialog.CMB_EventParameter[0];
-    Junction::FillEventParameterCombo(types);
+    Junction::FillEventParameterCombo(OpenModel(), types);
     EXPECT_EQ(types.text(), "Pressure Static at Pipe");
     EXPECT_LT(CommonControls::FindComboItemByData(types, 7), 0);   // no compressor
     EXPECT_LT(CommonControls::FindComboItemByData(types, 25), 0);  // no valve
     EXPECT_LT(CommonControls::FindComboItemByData(types, 5), 0);   // never offered
     add(8, 12);
-    Junction::FillEventParameterCombo(types);
+    Junction::FillEventParameterCombo(OpenModel(), types);
     ASSERT_GE(CommonControls::FindComboItemByData(types, 25), 0);
-    Junction::SetupTransientEventPanel(dialog, 25, 0);
+    Junction::SetupTransientEventPanel(OpenModel(), dialog, 25, 0);
     EXPECT_EQ(texts(dialog.CMB_EventFirstObject[0]), std::vector<std::string>{"12   (Valve)"});
     EXPECT_EQ(dialog.LBL_EventFirstObject[0].caption(), "Junction:");
-    EXPECT_EQ(Junction::GetEventParameterText(20, false), "");
-    EXPECT_EQ(Junction::GetEventParameterText(5, false), "HGL at Pipe");
+    EXPECT_EQ(Junction::GetEventParameterText(OpenModel(), 20, false), "");
+    EXPECT_EQ(Junction::GetEventParameterText(OpenModel(), 5, false), "HGL at Pipe");
     EXPECT_EQ(Junction::GetEventOperatorText(5), "State Equal To");
     EXPECT_EQ(Junction::GetValveStateText(2, false), "");
     EXPECT_EQ(Junction::GetValveStateText(6, true), "Re-Opening to Control");
 }
 
 TEST_F(TransientEvents, ValveStateEventsShowStatesWithTheirPreset) {
-    Junction::SetupTransientEventPanel(dialog, 8, 1);
+    Junction::SetupTransientEventPanel(OpenModel(), dialog, 8, 1);
     EXPECT_EQ(texts(dialog.CMB_EventOperator[1]), (std::vector<std::string>{"Valve Open", "Valve Closed"}));
     EXPECT_EQ(dialog.CMB_EventOperator[1].text(), "Valve Closed");
     EXPECT_FALSE(dialog.TXT_EventValue[1].visible());
     EXPECT_FALSE(dialog.CMB_EventValueUnits[1].visible());
     EXPECT_TRUE(dialog.CMB_EventOperator[1].visible());
-    Junction::SetupTransientEventPanel(dialog, 10, 1);
+    Junction::SetupTransientEventPanel(OpenModel(), dialog, 10, 1);
     EXPECT_EQ(texts(dialog.CMB_EventOperator[1]),
               (std::vector<std::string>{"Controlling", "Failed Open", "Failed Closed", "Start Failing Open",
                                         "Start Failing Closed", "Re-Opening to Control"}));
     EXPECT_EQ(dialog.CMB_EventOperator[1].text(), "Failed Open");
-    Junction::SetupTransientEventPanel(dialog, 9, 1);
+    Junction::SetupTransientEventPanel(OpenModel(), dialog, 9, 1);
     EXPECT_EQ(dialog.CMB_EventOperator[1].text(), "Valve Open");
 }
 
 TEST_F(TransientEvents, ThePressureUnitIsKeptWhenThePanelChangesToTankPressure) {
     add(2, 4);
-    Junction::SetupTransientEventPanel(dialog, 1, 0);
+    Junction::SetupTransientEventPanel(OpenModel(), dialog, 1, 0);
     EXPECT_TRUE(dialog.CMB_EventFirstLocation[0].visible());
     EXPECT_EQ(dialog.CMB_EventFirstLocation[0].text(), "Inlet");
     ASSERT_TRUE(Junction::SelectListedUnit(dialog.CMB_EventValueUnits[0], "psig"));
     dialog.CMB_EventOperator[0].setListIndex(3);
-    Junction::SetupTransientEventPanel(dialog, 24, 0);
+    Junction::SetupTransientEventPanel(OpenModel(), dialog, 24, 0);
     EXPECT_EQ(dialog.CMB_EventValueUnits[0].text(), "psig");
     EXPECT_EQ(dialog.CMB_EventOperator[0].text(), "Less Than or Equal To");  // the operator is kept too
     EXPECT_FALSE(dialog.CMB_EventFirstLocation[0].visible());
     EXPECT_EQ(dialog.LBL_EventFirstObject[0].caption(), "Junction:");
-    Junction::SetupTransientEventPanel(dialog, 15, 0);
+    Junction::SetupTransientEventPanel(OpenModel(), dialog, 15, 0);
     EXPECT_EQ(dialog.LBL_EventSecondObject[0].caption(), "Second Pipe:");
     EXPECT_TRUE(dialog.CMB_EventSecondLocation[0].visible());
-    Junction::SetupTransientEventPanel(dialog, 0, 0);
+    Junction::SetupTransientEventPanel(OpenModel(), dialog, 0, 0);
     EXPECT_FALSE(dialog.CMB_EventFirstObject[0].visible());
     EXPECT_TRUE(dialog.TXT_EventValue[0].visible());
-    Junction::SetupTransientEventPanel(dialog, 99, 0);  // no such code: only the type list stays
+    Junction::SetupTransientEventPanel(OpenModel(), dialog, 99, 0);  // no such code: only the type list stays
     EXPECT_FALSE(dialog.TXT_EventValue[0].visible());
     EXPECT_TRUE(dialog.CMB_EventParameter[0].visible());
 }

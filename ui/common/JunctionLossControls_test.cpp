@@ -1,6 +1,7 @@
 // The loss-model controls of the junction dialogs and the Nominal Diameter window.
 #include "ui/common/DiameterForm.h"
 #include "model/pipes/NewObjectPreferences.h"
+#include "files/Model.h"
 #include "ui/common/Junction.h"
 
 #include "model/junctions/JctTestSupport.h"
@@ -29,6 +30,7 @@ public:
     void FormUsage(int32_t) override {}
     void PositionForm(float, float) override {}
     void ShowCustomJctEdit(Form&, int16_t) override {}
+    Model DialogModel() const override { return OpenModel(); }
 
     Grid GRD_LossMultiplier{this, "GRD_LossMultiplier"};
     Label LBL_OptionalColor{this, "LBL_OptionalColor"};

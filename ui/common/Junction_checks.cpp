@@ -1,6 +1,7 @@
 // The entry checks of the junction dialogs: junction number, pressures, temperatures and the initial guesses.
 #include "ui/common/Junction.h"
 
+#include "files/Model.h"
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
 #include "units/controls/NumberWithUnits.h"
@@ -47,13 +48,13 @@ double absolute(int family, platform::ui::TextBox& box, platform::ui::ComboBox& 
 }
 
 // A junction number is free when no junction of any scenario carries it.
-bool isJctNumberFree(int16_t number) {
+bool isJctNumberFree(const Model& model, int16_t number) {
     if (number < 1 || number > 30000) return false;
     if (auto* tags = Link<JctTagRegister>::get())
         for (int16_t tag : tags->JctTags())
             if (tag == number) return false;
-    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i)
-        if (JunctionsState().Junctions[static_cast<size_t>(i)] && JunctionsState().Junctions[static_cast<size_t>(i)]->Number() == number) return false;
+    for (int16_t i = 1; i <= model.JunctionList().NumJcts; ++i)
+        if (const CJctCommon* jct = model.JunctionAt(i); jct && jct->Number() == number) return false;
     return true;
 }
 
@@ -88,18 +89,20 @@ void ValidateJctNumberText(JunctionDialog& dialog, bool& failed) {
         return;
     }
     box->setText(std::to_string(number));
+    const Model model = dialog.DialogModel();
     const int16_t index = dialog.CurrentJctIndex;
-    const CJctCommon* model = index > 0 && static_cast<size_t>(index) < JunctionsState().Junctions.size()
-                                  ? JunctionsState().Junctions[static_cast<size_t>(index)].get()
-                                  : nullptr;
-    if (model && model->Number() == number) return;
-    if (!isJctNumberFree(number)) {
+    const JunctionsModuleState& junctions = model.JunctionList();
+    const CJctCommon* edited = index > 0 && static_cast<size_t>(index) < junctions.Junctions.size()
+                                   ? junctions.Junctions[static_cast<size_t>(index)].get()
+                                   : nullptr;
+    if (edited && edited->Number() == number) return;
+    if (!isJctNumberFree(model, number)) {
         refuse("A junction has already been assigned '" + TextBasics::trimmed(entered) +
                          "' as a label number in one or more scenarios.\nPlease select one that is not currently being used.");
         restore();
         return;
     }
-    if (model && isJctNumberUsedInParent(model->Number())) {
+    if (edited && isJctNumberUsedInParent(edited->Number())) {
         const std::string question =
             std::string("This junction exists in one or more parent scenarios.") +
             " If you change the junction number all junction data will become permanently disconnected from the parent scenario." +

@@ -64,9 +64,10 @@ void readValueAndUnit(TextBox* box, ComboBox* units, double& value, std::string&
     }
 }
 
-CJctCommon* modelJunction(int16_t index) {
-    if (index < 1 || static_cast<size_t>(index) >= JunctionsState().Junctions.size()) return nullptr;
-    return JunctionsState().Junctions[static_cast<size_t>(index)].get();
+CJctCommon* modelJunction(const Model& model, int16_t index) {
+    const JunctionsModuleState& junctions = model.JunctionList();
+    if (index < 1 || static_cast<size_t>(index) >= junctions.Junctions.size()) return nullptr;
+    return junctions.Junctions[static_cast<size_t>(index)].get();
 }
 
 // Marks a tab found by its caption: a picture and the caption with two trailing blanks, or no picture and two
@@ -308,9 +309,9 @@ void ApplyJctDialogCommonData(JunctionDialog& dialog) {
     }
 }
 
-void UpdateJctAfterEdit(int16_t jctIndex) {
+void UpdateJctAfterEdit(const Model& model, int16_t jctIndex) {
     // The scratch junction of a template or a library entry is no model object: nothing of the model changed.
-    CJctCommon* j = modelJunction(jctIndex);
+    CJctCommon* j = modelJunction(model, jctIndex);
     if (!j) return;
     if (j->SpecialCondition() != -1 && j->JctType != 11 && j->ModelStatus != 0)
         DialogLinks::workspace().UpdateJctModelStatus(jctIndex);
@@ -389,16 +390,16 @@ void FillCostInfoList(platform::ui::ListControl& list, const CJctCommon& jct) {
     service("End", jct.ServiceEnd);
 }
 
-int16_t GetNextJctIndexByNumber(int16_t signedJctIndex) {
+int16_t GetNextJctIndexByNumber(const Model& model, int16_t signedJctIndex) {
     const bool next = signedJctIndex > 0;
-    const CJctCommon* from = modelJunction(static_cast<int16_t>(next ? signedJctIndex : -signedJctIndex));
+    const CJctCommon* from = modelJunction(model, static_cast<int16_t>(next ? signedJctIndex : -signedJctIndex));
     if (!from) return 0;
     const int32_t number = from->Number();
     int16_t found = 0;
     int32_t best = 0;
     auto each = [&](auto visit) {
-        for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i)
-            if (const CJctCommon* j = JunctionsState().Junctions[static_cast<size_t>(i)].get())
+        for (int16_t i = 1; i <= model.JunctionList().NumJcts; ++i)
+            if (const CJctCommon* j = model.JunctionAt(i))
                 if (visit(i, static_cast<int32_t>(j->Number()))) return;
     };
     if (next) {

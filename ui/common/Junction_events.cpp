@@ -2,6 +2,7 @@
 // event panel arranged for a parameter, the time shift of a transient table and its graph.
 #include "ui/common/Junction.h"
 
+#include "files/Model.h"
 #include "fluids/dialogs/NameForm.h"
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
@@ -69,9 +70,9 @@ const EventParameter* parameterOf(int16_t code) {
     return nullptr;
 }
 
-bool modelHasType(int16_t jctType) {
-    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i)
-        if (JunctionsState().Junctions[static_cast<size_t>(i)] && JunctionsState().Junctions[static_cast<size_t>(i)]->JctType == jctType) return true;
+bool modelHasType(const Model& model, int16_t jctType) {
+    for (int16_t i = 1; i <= model.JunctionList().NumJcts; ++i)
+        if (const CJctCommon* jct = model.JunctionAt(i); jct && jct->JctType == jctType) return true;
     return false;
 }
 
@@ -98,11 +99,12 @@ void fillPipes(platform::ui::ComboBox& combo) {
 
 }  // namespace
 
-std::string GetEventParameterText(int16_t code, bool onlyIfPresent) {
+std::string GetEventParameterText(const Model& model, int16_t code, bool onlyIfPresent) {
     const EventParameter* p = parameterOf(code);
     if (!p) return "";
     if (onlyIfPresent && !p->needsType.empty() &&
-        std::none_of(p->needsType.begin(), p->needsType.end(), modelHasType))
+        std::none_of(p->needsType.begin(), p->needsType.end(),
+                     [&model](int16_t jctType) { return modelHasType(model, jctType); }))
         return "";
     return p->name;
 }
@@ -139,11 +141,11 @@ std::string GetValveStateText(int16_t code, bool controlValve) {
     }
 }
 
-void FillEventParameterCombo(platform::ui::ComboBox& combo) {
+void FillEventParameterCombo(const Model& model, platform::ui::ComboBox& combo) {
     combo.Clear();
     for (int16_t code = 0; code <= 25; ++code) {
-        if (!IsEventParameterOffered(code) || GetEventParameterText(code, true).empty()) continue;
-        combo.AddItem(GetEventParameterText(code, false));
+        if (!IsEventParameterOffered(code) || GetEventParameterText(model, code, true).empty()) continue;
+        combo.AddItem(GetEventParameterText(model, code, false));
         combo.setItemData(combo.newIndex(), code);
     }
     const int at = CommonControls::FindComboItemByData(combo, 1);
@@ -181,7 +183,7 @@ void FillInletOutletCombo(platform::ui::ComboBox& combo) {
     combo.setListIndex(0);
 }
 
-void SetupTransientEventPanel(platform::ui::Form& dialog, int16_t code, int16_t i) {
+void SetupTransientEventPanel(const Model& model, platform::ui::Form& dialog, int16_t code, int16_t i) {
     if (auto* frame = named<platform::ui::Frame>(dialog, "FRM_EventTab", i))
         CommonControls::HideControlsInFrame(dialog, *frame);
     show(named<platform::ui::Control>(dialog, "CMB_EventParameter", i));
@@ -233,8 +235,9 @@ void SetupTransientEventPanel(platform::ui::Form& dialog, int16_t code, int16_t 
         show(firstObject);
         if (firstObject) {
             firstObject->Clear();
-            if (p->needsType.empty()) FillJunctionList(*firstObject, 0, false, 0, false, false, false, false);
-            for (int16_t type : p->needsType) FillJunctionList(*firstObject, type, false, 0, false, false, false, false);
+            if (p->needsType.empty()) FillJunctionList(model, *firstObject, 0, false, 0, false, false, false, false);
+            for (int16_t type : p->needsType)
+                FillJunctionList(model, *firstObject, type, false, 0, false, false, false, false);
             if (firstObject->listCount() > 0) firstObject->setListIndex(0);
         }
     }

@@ -1,6 +1,7 @@
 // Junction lists, junction names and types, the icon keys and pictures, and the user-library components of a type.
 #include "ui/common/Junction.h"
 
+#include "files/Model.h"
 #include "ui/common/DialogLinks.h"
 
 #include "model/junctions/CCustomJct.h"
@@ -24,8 +25,6 @@ namespace Junction {
 
 namespace {
 
-CJctCommon* junctionAt(int16_t index) { return JunctionAt(index); }
-
 std::string iconPicture(int16_t key) {
     if (auto* resources = Link<IconResources>::get()) return resources->IconPicture(key);
     return "icon:" + std::to_string(key);
@@ -38,24 +37,24 @@ std::string toolboxPicture(int16_t jctType) {
 
 }  // namespace
 
-void FillJunctionList(platform::ui::ListControl& list, int16_t jctType, bool selectSelected, int16_t leaveOut,
-                      bool itemDataIsNumber, bool directionalOnly, bool clear, bool addTypeName) {
+void FillJunctionList(const Model& model, platform::ui::ListControl& list, int16_t jctType, bool selectSelected,
+                      int16_t leaveOut, bool itemDataIsNumber, bool directionalOnly, bool clear, bool addTypeName) {
     std::vector<int16_t> numbers;
-    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i)
-        if (const CJctCommon* j = junctionAt(i); j && (jctType == 0 || j->JctType == jctType))
+    for (int16_t i = 1; i <= model.JunctionList().NumJcts; ++i)
+        if (const CJctCommon* j = model.JunctionAt(i); j && (jctType == 0 || j->JctType == jctType))
             numbers.push_back(j->Number());
     if (clear) list.Clear();
     if (numbers.empty()) return;
     std::sort(numbers.begin(), numbers.end());
     const bool listBox = dynamic_cast<platform::ui::ListBox*>(&list) != nullptr;
     int selectedOnWorkspace = 0;
-    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i)
-        if (IsJunctionSelected(i)) ++selectedOnWorkspace;
+    for (int16_t i = 1; i <= model.JunctionList().NumJcts; ++i)
+        if (IsJunctionSelected(model, i)) ++selectedOnWorkspace;
     int selected = 0;
     for (int16_t number : numbers) {
         if (number == leaveOut) continue;
-        const int16_t index = WORKMOD::GetJctIndexByNumber(number);
-        const CJctCommon* j = junctionAt(index);
+        const int16_t index = WORKMOD::JctIndexByNumberIn(model.JunctionList(), number);
+        const CJctCommon* j = model.JunctionAt(index);
         if (!j) continue;
         if (directionalOnly && !(j->SpecificJunctionType() && j->SpecificJunctionType()->JctDirectionalType)) continue;
         std::string text = listBox ? std::to_string(number) + "\t" + j->Name() : j->NumberAndName(false, 3, false);
@@ -75,14 +74,15 @@ void FillJctNameCombo(JunctionDialog& dialog) {
     auto* combo = dynamic_cast<platform::ui::ComboBox*>(dialog.DialogForm().findControl("CMB_Name"));
     if (!combo) return;
     combo->Clear();
-    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i)
-        if (const CJctCommon* j = junctionAt(i)) combo->AddItem(j->Name());
+    const Model model = dialog.DialogModel();
+    for (int16_t i = 1; i <= model.JunctionList().NumJcts; ++i)
+        if (const CJctCommon* j = model.JunctionAt(i)) combo->AddItem(j->Name());
     for (int i = combo->listCount() - 1; i >= 1; --i)
         if (TextBasics::equalsIgnoringCase(combo->list(i), combo->list(i - 1))) combo->RemoveItem(i);
     if (dialog.FormJctObj) combo->setText(dialog.FormJctObj->Name());
 }
 
-void FillJctTypeCombo(platform::ui::ComboBox& combo, bool allEntry) {
+void FillJctTypeCombo(const Model& model, platform::ui::ComboBox& combo, bool allEntry) {
     combo.Clear();
     if (allEntry) {
         combo.AddItem("All Junctions");
@@ -90,8 +90,8 @@ void FillJctTypeCombo(platform::ui::ComboBox& combo, bool allEntry) {
     }
     for (int16_t code = 1; code <= 27; ++code) {
         bool present = false;
-        for (int16_t i = 1; i <= JunctionsState().NumJcts && !present; ++i)
-            if (const CJctCommon* j = junctionAt(i)) present = j->JctType == code;
+        for (int16_t i = 1; i <= model.JunctionList().NumJcts && !present; ++i)
+            if (const CJctCommon* j = model.JunctionAt(i)) present = j->JctType == code;
         if (!present) continue;
         combo.AddItem(COMPDATA::GetJunctionTypeName(code));
         combo.setItemData(combo.newIndex(), code);
@@ -99,16 +99,16 @@ void FillJctTypeCombo(platform::ui::ComboBox& combo, bool allEntry) {
     if (combo.listCount() > 0) combo.setListIndex(0);
 }
 
-int16_t CountAvailableJctTypes(std::vector<std::string>& names, std::vector<int16_t>& codes, bool presentOnly,
-                               bool sort) {
+int16_t CountAvailableJctTypes(const Model& model, std::vector<std::string>& names, std::vector<int16_t>& codes,
+                               bool presentOnly, bool sort) {
     names.assign(1, std::string());
     codes.assign(1, 0);
     for (int16_t code = 1; code <= 27; ++code) {
         if (!Version::IsJctTypeAvailable(code)) continue;
         if (presentOnly) {
             bool present = false;
-            for (int16_t i = 1; i <= JunctionsState().NumJcts && !present; ++i)
-                if (const CJctCommon* j = junctionAt(i)) present = j->JctType == code;
+            for (int16_t i = 1; i <= model.JunctionList().NumJcts && !present; ++i)
+                if (const CJctCommon* j = model.JunctionAt(i)) present = j->JctType == code;
             if (!present) continue;
         }
         names.push_back(COMPDATA::GetJunctionTypeName(code));

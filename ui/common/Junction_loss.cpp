@@ -1,6 +1,7 @@
 // The controls around a junction's loss model: the table of losses that change with diameter, the basis area of
 // the loss factor and the switch between a constant loss and curve data.
 #include "ui/common/Junction.h"
+#include "files/Model.h"
 #include "units/controls/NumberWithUnits.h"
 
 #include "ui/common/DiameterForm.h"
@@ -45,10 +46,11 @@ int32_t chosenBaseAreaType(platform::ui::Form& form) {
     return combo && combo->listIndex() >= 0 ? combo->itemData(combo->listIndex()) : 0;
 }
 
-const CPipe* pipeByNumber(int16_t number) {
-    const int16_t index = WORKMOD::GetPipeIndexByNumber(static_cast<int16_t>(number < 0 ? -number : number));
-    if (index < 1 || static_cast<size_t>(index) >= PipeListState().Pipes.size()) return nullptr;
-    return &PipeListState().Pipes[static_cast<size_t>(index)];
+const CPipe* pipeByNumber(const Model& model, int16_t number) {
+    const int16_t index =
+        WORKMOD::PipeIndexByNumberIn(model.PipeList(), static_cast<int16_t>(number < 0 ? -number : number));
+    if (index < 1 || static_cast<size_t>(index) >= model.PipeList().Pipes.size()) return nullptr;
+    return &model.PipeList().Pipes[static_cast<size_t>(index)];
 }
 
 int labelWidth(const platform::ui::Label& label, const std::string& line) {
@@ -165,7 +167,7 @@ void UpdateBaseAreaLabel(JunctionDialog& dialog) {
         if (code == 0) number = dialog.FormJctObj->PipeNumber(1);
         else if (code == 1) number = static_cast<int16_t>(std::abs(dialog.FormJctObj->PipeNumber(2)));
     }
-    const CPipe* pipe = number > 0 ? pipeByNumber(number) : nullptr;
+    const CPipe* pipe = number > 0 ? pipeByNumber(dialog.DialogModel(), number) : nullptr;
     label->setWordWrap(true);
     const std::string heading = "Base Area from Pipe " + std::to_string(number) + ":";
     if (!pipe) {
@@ -194,11 +196,12 @@ void UpdateBaseAreaLabel(JunctionDialog& dialog) {
 float GetBaseAreaFromDialog(JunctionDialog& dialog) {
     if (!dialog.FormJctObj) return 1;
     platform::ui::Form& form = dialog.DialogForm();
-    const CPipe* first = pipeByNumber(dialog.FormJctObj->PipeNumber(1));
+    const Model model = dialog.DialogModel();
+    const CPipe* first = pipeByNumber(model, dialog.FormJctObj->PipeNumber(1));
     if (!first) return 1;
     const double a = first->Area(0);
     if (a == 0) return 0;
-    const CPipe* second = pipeByNumber(dialog.FormJctObj->PipeNumber(2));
+    const CPipe* second = pipeByNumber(model, dialog.FormJctObj->PipeNumber(2));
     auto* box = named<platform::ui::TextBox>(form, "TXT_UserBaseArea");
     auto* units = named<platform::ui::ComboBox>(form, "CMB_UserBaseAreaUnits");
     // The one box holds an area or a diameter, as the base area type says.
@@ -254,7 +257,7 @@ void InsertDiameterFromMaterial(JunctionDialog& dialog, bool fromLastPipe) {
         return at >= 0;
     };
     auto* upstream = named<platform::ui::Label>(form, "LBL_ConnectedPipe", 0);
-    const CPipe* pipe = upstream ? pipeByNumber(CommonNumbers::ParseInteger(upstream->caption())) : nullptr;
+    const CPipe* pipe = upstream ? pipeByNumber(dialog.DialogModel(), CommonNumbers::ParseInteger(upstream->caption())) : nullptr;
     bool lastPipe = false;
     if (pipe) {
         if (select(picker.CMB_Material, pipe->Material) && select(picker.CMB_Size, pipe->Size))

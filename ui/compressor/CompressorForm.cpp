@@ -275,7 +275,7 @@ CompressorForm::CompressorForm(Model model) : JunctionForm(model, kLayout) {
         CMB_EventParameter[i].on(Event::Click, [this, i](EventArgs&) {
             const int at = CMB_EventParameter[i].listIndex();
             if (at < 0) return;
-            Junction::SetupTransientEventPanel(*this, static_cast<int16_t>(CMB_EventParameter[i].itemData(at)),
+            Junction::SetupTransientEventPanel(model_, *this, static_cast<int16_t>(CMB_EventParameter[i].itemData(at)),
                                                static_cast<int16_t>(i));
         });
     }
@@ -969,7 +969,7 @@ bool selectItemData(ComboBox& list, int32_t code) {
 void CompressorForm::ShowEventData(int i) {
     const TransientEvent& e = compressor().Event[static_cast<size_t>(i)];
     CMB_EventParameter[i].Clear();
-    Junction::FillEventParameterCombo(CMB_EventParameter[i]);
+    Junction::FillEventParameterCombo(model_, CMB_EventParameter[i]);
     if (e.EventParameter < 0) return;
     selectItemData(CMB_EventParameter[i], e.EventParameter);
     selectItemData(CMB_EventOperator[i], e.EventOperator);
@@ -1087,7 +1087,7 @@ void CompressorForm::OPT_StartTransient_Click(int index) {
     if (!Loading())
         for (int i = 0; i < 2; ++i)
             if (EventShown(i) && CMB_EventParameter[i].listCount() == 0)
-                Junction::FillEventParameterCombo(CMB_EventParameter[i]);
+                Junction::FillEventParameterCombo(model_, CMB_EventParameter[i]);
     lastStartTransient_ = index;
     RefreshHighlight();
 }

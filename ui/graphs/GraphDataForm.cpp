@@ -494,7 +494,7 @@ void GraphDataForm::LST_ParametersProfile_Click() {
     const std::string noted = CMB_YUnits[2].text();
     const auto& parameter = CommonDialogsState().ProfileParameters[static_cast<size_t>(LST_ParametersProfile.itemData(row))];
     CMB_YUnits[2].Clear();
-    OUTPUT::FillPipeUnitsCombo(CMB_YUnits[2], parameter.AlongPipe, "");
+    OUTPUT::FillPipeUnitsCombo(OpenModel(), CMB_YUnits[2], parameter.AlongPipe, "");
     if (!noted.empty() && CMB_YUnits[2].indexOf(noted) >= 0) CMB_YUnits[2].setListIndex(CMB_YUnits[2].indexOf(noted));
     LBL_YUnits[2].setCaption(parameter.Name + " Units");
     SetSelectionState(-1);
@@ -906,8 +906,8 @@ void GraphDataForm::LST_ParametersSelectedSolutions_Click() {
         const int16_t id = static_cast<int16_t>(list.itemData(current));
         const COutputParam* p = catalogue.param(id);
         CMB_YUnits[3].Clear();
-        if (junctions) OUTPUT::FillJunctionUnitsCombo(CMB_YUnits[3], id, p ? p->Units : "");
-        else OUTPUT::FillPipeUnitsCombo(CMB_YUnits[3], id, p ? p->Units : "");
+        if (junctions) OUTPUT::FillJunctionUnitsCombo(model, CMB_YUnits[3], id, p ? p->Units : "");
+        else OUTPUT::FillPipeUnitsCombo(model, CMB_YUnits[3], id, p ? p->Units : "");
         if (!noted.empty() && CMB_YUnits[3].indexOf(noted) >= 0) CMB_YUnits[3].setListIndex(CMB_YUnits[3].indexOf(noted));
     }
     parameterSelection_.assign(static_cast<size_t>(list.listCount()), false);

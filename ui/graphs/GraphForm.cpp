@@ -259,9 +259,10 @@ void GraphForm::readSpeedSlider() {
     stepIncrement_ = value <= 10 ? int16_t{0} : kStepIncrements[std::min(value, 20) - 11];
 }
 
-void GraphForm::SetupTimeSlider() {
-    const int32_t frequency = std::max<int32_t>(FilesState().TransientControl.Frequency, 1);
-    const double steps = static_cast<double>(FilesState().TransientControl.TotalSteps);
+void GraphForm::SetupTimeSlider(const Model& model) {
+    const TransientControlRecord& control = model.Files().TransientControl;
+    const int32_t frequency = std::max<int32_t>(control.Frequency, 1);
+    const double steps = static_cast<double>(control.TotalSteps);
     SLD_AnimateTime.setTickFrequency(static_cast<int>(CommonNumbers::RoundToLong(steps / 20.0 / frequency, true)));
     SLD_AnimateTime.setMin(0);
     const int32_t last = CommonNumbers::RoundToLong(steps / frequency, true);
@@ -294,19 +295,22 @@ void GraphForm::AnimationMode(int32_t mode) {
         ResizeGraph();
         TimerAnimation(false);
         return;
-    case 1:
+    case 1: {
+        // The window graphs the open model's extended-time results.
+        const Model model = OpenModel();
         animationMode_ = mode;
         GRA_Data.setTop(kGraphTopWithPanel);
         FRM_Animation.setVisible(true);
         SetupSpeedSlider();
-        SetupTimeSlider();
+        SetupTimeSlider(model);
         ResizeGraph();
-        timeUnitFactor_ = Units::GetTimeFactorFromSeconds(FilesState().TransientControl.TimeUnits);
-        ResultsState().TransientOutput.OpenFile(OpenModel(), false, 0, false);
+        timeUnitFactor_ = Units::GetTimeFactorFromSeconds(model.Files().TransientControl.TimeUnits);
+        ResultsState().TransientOutput.OpenFile(model, false, 0, false);
         ResultsState().TransientOutput.CloseFile(false);
         TimerAnimation(false);
         LastStep = 0;
         return;
+    }
     case 2:
         animationMode_ = mode;
         BTN_StepBack.setEnabled(false);

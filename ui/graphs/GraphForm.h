@@ -14,6 +14,8 @@
 #include "platform/ui/TextBox.h"
 #include "ui/filedialogs/FileDialogs.h"
 
+class Model;
+
 // The Select Graph Data window, which draws every results graph: Link<GraphDataSelection>. Without one Enter
 // and a double click on the graph do nothing but the message of an empty graph.
 class GraphDataSelection {
@@ -87,7 +89,7 @@ public:
     // Places the animation panel's controls in the panel over the graph.
     void LayoutAnimationPanel();
     void SetupSpeedSlider();
-    void SetupTimeSlider();
+    void SetupTimeSlider(const Model& model);
     // One animation frame forward or back.
     void StepAnimation(bool forward);
 

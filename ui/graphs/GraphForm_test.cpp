@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "files/Model.h"
 #include "files/SettingsRecords.h"
 #include "platform/Events.h"
 #include "platform/Prompt.h"
@@ -55,7 +56,7 @@ protected:
 TEST_F(GraphWindowTest, SpeedSliderSetsTheDataSetsPerFrame) {
     FilesState().TransientControl.TotalSteps = 5000;
     FilesState().TransientControl.Frequency = 1;
-    form.SetupTimeSlider();
+    form.SetupTimeSlider(OpenModel());
     form.SetupSpeedSlider();
     EXPECT_EQ(form.SLD_AnimateSpeed.max(), 20);
     const struct {
@@ -78,13 +79,13 @@ TEST_F(GraphWindowTest, SpeedSliderSetsTheDataSetsPerFrame) {
 TEST_F(GraphWindowTest, TimeSliderCountsSavedDataSets) {
     FilesState().TransientControl.TotalSteps = 10;
     FilesState().TransientControl.Frequency = 3;
-    form.SetupTimeSlider();
+    form.SetupTimeSlider(OpenModel());
     EXPECT_EQ(form.SLD_AnimateTime.min(), 0);
     EXPECT_EQ(form.SLD_AnimateTime.max(), 3);
     EXPECT_EQ(form.SLD_AnimateTime.tickFrequency(), 0);
     // A run without steps still gets one position.
     FilesState().TransientControl.TotalSteps = 0;
-    form.SetupTimeSlider();
+    form.SetupTimeSlider(OpenModel());
     EXPECT_EQ(form.SLD_AnimateTime.max(), 1);
 }
 

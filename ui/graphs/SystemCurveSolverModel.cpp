@@ -6,6 +6,7 @@
 
 #include "document/DocumentRun.h"
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "files/SettingsRecords.h"
 #include "model/components/CJctSpray.h"
 #include "model/junctions/CJctCommon.h"
@@ -41,9 +42,11 @@ constexpr int16_t kTank = 2, kAssignedFlow = 3, kAssignedPressure = 4, kSprayDis
 // The curve works on the run the document shows: its solves are trials on that run, which keeps the user's run
 // aside (KeptRun) and gets it back at the curve's end.
 SOLVMOD::NetworkRun documentRun() { return DocumentRun().solveParts(); }
+// The model that run is of.
+Model runModel() { return SOLVMOD::ModelOf(DocumentRun().network()); }
 
-int16_t indexOf(int16_t number) { return WORKMOD::GetJctIndexByNumber(number); }
-CJctCommon* junction(int16_t number) { return JunctionAt(indexOf(number)); }
+int16_t indexOf(int16_t number) { return WORKMOD::JctIndexByNumberIn(runModel().JunctionList(), number); }
+CJctCommon* junction(int16_t number) { return runModel().JunctionAt(indexOf(number)); }
 
 // The boundary pressure field of the junction's type; null for other types.
 float* boundaryPressureField(int16_t number) {
@@ -88,8 +91,10 @@ SOLVMOD::SolverJct* solverJunction(int16_t number) {
 SolverSystemCurveModel::SolverSystemCurveModel() = default;
 SolverSystemCurveModel::~SolverSystemCurveModel() = default;
 
-double SolverSystemCurveModel::FlowRelaxation() { return FilesState().SolutionControl.FlowRelaxation; }
-void SolverSystemCurveModel::SetFlowRelaxation(double factor) { FilesState().SolutionControl.FlowRelaxation = static_cast<float>(factor); }
+double SolverSystemCurveModel::FlowRelaxation() { return runModel().Files().SolutionControl.FlowRelaxation; }
+void SolverSystemCurveModel::SetFlowRelaxation(double factor) {
+    runModel().Files().SolutionControl.FlowRelaxation = static_cast<float>(factor);
+}
 bool SolverSystemCurveModel::AllowValveStateChanges() { return documentRun().solve.AllowValveStateChanges; }
 void SolverSystemCurveModel::SetAllowValveStateChanges(bool allow) {
     documentRun().solve.AllowValveStateChanges = allow;
@@ -185,7 +190,8 @@ void SolverSystemCurveModel::SortObjectIndicesByNumber() {
 }
 
 void SolverSystemCurveModel::RestoreArchivedResults() {
-    if (FilesState().ScenarioManager) FilesState().ScenarioManager->UnarchiveOutput(1, false);
+    if (const FilesModuleState& files = runModel().Files(); files.ScenarioManager)
+        files.ScenarioManager->UnarchiveOutput(1, false);
     if (!keptRun_) return;
     const SOLVMOD::NetworkRun run = documentRun();
     run.net = std::move(keptRun_->net);

@@ -2,6 +2,7 @@
 #include "ui/output/InternalPipeResults.h"
 
 #include "document/DocumentRun.h"
+#include "files/Model.h"
 #include "files/OutputControl.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunState.h"
@@ -23,7 +24,7 @@ constexpr int kComboHeaderPad = 225;
 
 }  // namespace
 
-void FillPipeInternalGrid(OutputForm& form) {
+void FillPipeInternalGrid(const Model& model, OutputForm& form) {
     platform::ui::Grid& grid = form.GRD_PipeInternal;
     platform::ui::ComboBox& combo = form.CMB_PipeInternal;
     grid.setTag(OutputForm::GridTagPipeInternal());
@@ -32,8 +33,9 @@ void FillPipeInternalGrid(OutputForm& form) {
     const int chosen = combo.listIndex();
     const int16_t pipe =
         chosen >= 0 ? static_cast<int16_t>(std::abs(combo.itemData(chosen))) : static_cast<int16_t>(0);
-    const bool wrap = FilesState().OutputControl.WrapHeaders == 1;
-    const InternalPipeText table = BuildInternalPipeText(DocumentRun().solveParts(), pipe, FilesState().OutputControl.Digits, wrap, GridTextMeasure(grid.font()));
+    const OutputControlRecord& control = model.Files().OutputControl;
+    const bool wrap = control.WrapHeaders == 1;
+    const InternalPipeText table = BuildInternalPipeText(DocumentRun().solveParts(), pipe, control.Digits, wrap, GridTextMeasure(grid.font()));
 
     grid.setRows(1);
     grid.setCols(1);

@@ -4,11 +4,12 @@
 
 #include "solver/results/InternalPipeResults.h"
 
+class Model;
 class OutputForm;
 
 namespace OUTPUT {
 
 // Fills the form's internal grid for the pipe chosen in its combo box.
-void FillPipeInternalGrid(OutputForm& form);
+void FillPipeInternalGrid(const Model& model, OutputForm& form);
 
 }  // namespace OUTPUT

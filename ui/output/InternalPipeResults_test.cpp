@@ -213,10 +213,10 @@ TEST_F(InternalPipeResultsTest, TheWindowShowsTheDocumentsRun) {
     form.CMB_PipeInternal.setListIndex(0);
     {
         ShowDocumentRun showOther{other};
-        OUTPUT::FillPipeInternalGrid(form);
+        OUTPUT::FillPipeInternalGrid(OpenModel(), form);
         EXPECT_EQ(form.GRD_PipeInternal.rows(), 3);
     }
-    OUTPUT::FillPipeInternalGrid(form);
+    OUTPUT::FillPipeInternalGrid(OpenModel(), form);
     EXPECT_EQ(form.GRD_PipeInternal.rows(), 5);
 }
 
@@ -227,7 +227,7 @@ TEST_F(InternalPipeResultsTest, TableOfASolvedPipe) {
     form.CMB_PipeInternal.AddItem("1");
     form.CMB_PipeInternal.setItemData(0, 1);
     form.CMB_PipeInternal.setListIndex(0);
-    OUTPUT::FillPipeInternalGrid(form);
+    OUTPUT::FillPipeInternalGrid(OpenModel(), form);
     const platform::ui::Grid& grid = form.GRD_PipeInternal;
     EXPECT_EQ(grid.tag(), "Internal Pipe Results");
     ASSERT_EQ(grid.rows(), 5);
@@ -257,14 +257,14 @@ TEST_F(InternalPipeResultsTest, UnsolvedPipeShowsNoSolutionAndNegativeItemDataPi
     form.CMB_PipeInternal.AddItem("2");
     form.CMB_PipeInternal.setItemData(0, -2);
     form.CMB_PipeInternal.setListIndex(0);
-    OUTPUT::FillPipeInternalGrid(form);
+    OUTPUT::FillPipeInternalGrid(OpenModel(), form);
     const platform::ui::Grid& grid = form.GRD_PipeInternal;
     ASSERT_EQ(grid.rows(), 3);
     EXPECT_EQ(grid.textMatrix(1, 2), "No Solution");
     EXPECT_EQ(grid.textMatrix(2, 3), "No Solution");
     // The same markers of a solved pipe show as what they are.
     run.status[2] = 0;
-    OUTPUT::FillPipeInternalGrid(form);
+    OUTPUT::FillPipeInternalGrid(OpenModel(), form);
     EXPECT_EQ(grid.textMatrix(1, 2), "N/A");
 }
 

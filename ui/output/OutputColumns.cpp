@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "files/Model.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
@@ -48,9 +49,9 @@ float GetHeaderColumnWidth(const platform::ui::Grid& grid, int column, bool head
     return width;
 }
 
-void SetOutputGridHeaders(platform::ui::Grid& grid, const std::vector<const COutputParam*>& columns) {
+void SetOutputGridHeaders(const Model& model, platform::ui::Grid& grid, const std::vector<const COutputParam*>& columns) {
     if (grid.rows() < 1) return;
-    const bool wrap = FilesState().OutputControl.WrapHeaders == 1;
+    const bool wrap = model.Files().OutputControl.WrapHeaders == 1;
     grid.setRowHeight(0, wrap ? kWrappedHeaderRowHeight : kHeaderRowHeight);
     for (int row = 1; row < grid.rows(); ++row) grid.setRowHeight(row, kDataRowHeight);
     for (size_t k = 0; k < columns.size(); ++k) {
@@ -71,17 +72,19 @@ void SetOutputGridHeaders(platform::ui::Grid& grid, const std::vector<const COut
     }
 }
 
-void FillPipeUnitsCombo(platform::ui::ComboBox& combo, int16_t id, const std::string& units) {
-    fillUnitsCombo(FilesState().PipeOutputParams, combo, id, units);
+void FillPipeUnitsCombo(const Model& model, platform::ui::ComboBox& combo, int16_t id, const std::string& units) {
+    fillUnitsCombo(model.Files().PipeOutputParams, combo, id, units);
 }
-void FillJunctionUnitsCombo(platform::ui::ComboBox& combo, int16_t id, const std::string& units) {
-    fillUnitsCombo(FilesState().JctOutputParams, combo, id, units);
+void FillJunctionUnitsCombo(const Model& model, platform::ui::ComboBox& combo, int16_t id, const std::string& units) {
+    fillUnitsCombo(model.Files().JctOutputParams, combo, id, units);
 }
-void FillPipeTransientUnitsCombo(platform::ui::ComboBox& combo, int16_t id, const std::string& units) {
-    fillUnitsCombo(FilesState().PipeTransientOutputParams, combo, id, units);
+void FillPipeTransientUnitsCombo(const Model& model, platform::ui::ComboBox& combo, int16_t id,
+                                 const std::string& units) {
+    fillUnitsCombo(model.Files().PipeTransientOutputParams, combo, id, units);
 }
-void FillJunctionTransientUnitsCombo(platform::ui::ComboBox& combo, int16_t id, const std::string& units) {
-    fillUnitsCombo(FilesState().JctTransientOutputParams, combo, id, units);
+void FillJunctionTransientUnitsCombo(const Model& model, platform::ui::ComboBox& combo, int16_t id,
+                                     const std::string& units) {
+    fillUnitsCombo(model.Files().JctTransientOutputParams, combo, id, units);
 }
 
 }  // namespace OUTPUT

@@ -11,6 +11,8 @@
 #include "solver/results/OutputTableRows.h"
 #include "solver/results/OutputTextTable.h"
 
+class Model;
+
 namespace platform::ui {
 class Grid;
 class ComboBox;
@@ -55,13 +57,15 @@ using SOLVMOD::FormatOutputColumn;
 // Heads the parameter columns 1..n of an output grid (column 0 holds the row labels) and sizes them
 // to header and data. With wrapped headers a column whose data is narrower than its name breaks the
 // name in two lines; otherwise the unit line stands below an empty line.
-void SetOutputGridHeaders(platform::ui::Grid& grid, const std::vector<const COutputParam*>& columns);
+void SetOutputGridHeaders(const Model& model, platform::ui::Grid& grid, const std::vector<const COutputParam*>& columns);
 
 // The units of one parameter's family with the preferred one selected, then the given unit when it is
 // listed; empty for a dimensionless parameter or an id outside the table.
-void FillPipeUnitsCombo(platform::ui::ComboBox& combo, int16_t id, const std::string& units);
-void FillJunctionUnitsCombo(platform::ui::ComboBox& combo, int16_t id, const std::string& units);
-void FillPipeTransientUnitsCombo(platform::ui::ComboBox& combo, int16_t id, const std::string& units);
-void FillJunctionTransientUnitsCombo(platform::ui::ComboBox& combo, int16_t id, const std::string& units);
+void FillPipeUnitsCombo(const Model& model, platform::ui::ComboBox& combo, int16_t id, const std::string& units);
+void FillJunctionUnitsCombo(const Model& model, platform::ui::ComboBox& combo, int16_t id, const std::string& units);
+void FillPipeTransientUnitsCombo(const Model& model, platform::ui::ComboBox& combo, int16_t id,
+                                 const std::string& units);
+void FillJunctionTransientUnitsCombo(const Model& model, platform::ui::ComboBox& combo, int16_t id,
+                                     const std::string& units);
 
 }  // namespace OUTPUT

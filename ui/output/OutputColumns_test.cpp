@@ -73,7 +73,7 @@ TEST_F(OutputColumns, HeadersWithAndWithoutWrapping) {
     grid.setTextMatrix(1, 2, "123456789012345");
 
     FilesState().OutputControl.WrapHeaders = 0;
-    OUTPUT::SetOutputGridHeaders(grid, {&flowIn, &mach});
+    OUTPUT::SetOutputGridHeaders(OpenModel(), grid, {&flowIn, &mach});
     EXPECT_EQ(grid.rowHeight(0), 425);
     EXPECT_EQ(grid.rowHeight(1), 225);
     EXPECT_EQ(grid.textMatrix(0, 1), "Vol. Flow In\r\n(ft3/sec)");
@@ -82,7 +82,7 @@ TEST_F(OutputColumns, HeadersWithAndWithoutWrapping) {
     EXPECT_EQ(grid.colWidth(2), 1700);
 
     FilesState().OutputControl.WrapHeaders = 1;
-    OUTPUT::SetOutputGridHeaders(grid, {&flowIn, &mach});
+    OUTPUT::SetOutputGridHeaders(OpenModel(), grid, {&flowIn, &mach});
     EXPECT_EQ(grid.rowHeight(0), 625);
     // Narrow data: the name breaks in two lines ("Vol.", "Flow In") and the column fits the widest line.
     EXPECT_EQ(grid.textMatrix(0, 1), "Vol.\r\nFlow In\r\n(ft3/sec)");
@@ -100,7 +100,7 @@ TEST_F(OutputColumns, WrappedHeadingsFitTheirRowInTheScreenFont) {
     flowIn.Units = "ft3/sec";
     grid.setTextMatrix(1, 1, "1");
     FilesState().OutputControl.WrapHeaders = 1;
-    OUTPUT::SetOutputGridHeaders(grid, {&flowIn});
+    OUTPUT::SetOutputGridHeaders(OpenModel(), grid, {&flowIn});
     ASSERT_EQ(grid.textMatrix(0, 1), "Vol.\r\nFlow In\r\n(ft3/sec)");
     const platform::ui::Font& font = grid.font();
     const int line = platform::ui::screen().textHeight("Flow In", font);
@@ -112,18 +112,18 @@ TEST_F(OutputColumns, WrappedHeadingsFitTheirRowInTheScreenFont) {
 TEST_F(OutputColumns, UnitsComboListsTheFamilyAndSelectsTheGivenUnit) {
     ComboBox combo{nullptr, "CMB_Units"};
     preferences.PreferredUnits[Units::PressureUnits] = "psia";
-    OUTPUT::FillPipeUnitsCombo(combo, 8, "kPa");
+    OUTPUT::FillPipeUnitsCombo(OpenModel(), combo, 8, "kPa");
     ASSERT_GT(combo.listCount(), 1);
     EXPECT_EQ(combo.text(), "kPa");
-    OUTPUT::FillJunctionUnitsCombo(combo, 1, "feet/sec");  // not a pressure unit: the preferred one stays
+    OUTPUT::FillJunctionUnitsCombo(OpenModel(), combo, 1, "feet/sec");  // not a pressure unit: the preferred one stays
     EXPECT_EQ(combo.text(), "psia");
-    OUTPUT::FillPipeTransientUnitsCombo(combo, 8, "None");
+    OUTPUT::FillPipeTransientUnitsCombo(OpenModel(), combo, 8, "None");
     EXPECT_EQ(combo.text(), "psia");
-    OUTPUT::FillJunctionTransientUnitsCombo(combo, 40, "psia");  // the name: no units
+    OUTPUT::FillJunctionTransientUnitsCombo(OpenModel(), combo, 40, "psia");  // the name: no units
     EXPECT_EQ(combo.listCount(), 0);
-    OUTPUT::FillPipeUnitsCombo(combo, 16, "psia");  // undefined entry
+    OUTPUT::FillPipeUnitsCombo(OpenModel(), combo, 16, "psia");  // undefined entry
     EXPECT_EQ(combo.listCount(), 0);
-    OUTPUT::FillPipeUnitsCombo(combo, 500, "psia");
+    OUTPUT::FillPipeUnitsCombo(OpenModel(), combo, 500, "psia");
     EXPECT_EQ(combo.listCount(), 0);
 }
 

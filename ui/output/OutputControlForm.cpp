@@ -34,7 +34,7 @@ constexpr int kPipe = 0, kJunction = 1, kPipeTransient = 2, kJunctionTransient =
 struct MainTable {
     OutputParamCatalogue* catalogue;
     OutputOrderList OutputControlRecord::*order;
-    void (*filler)(ComboBox&, int16_t, const std::string&);
+    void (*filler)(const Model&, ComboBox&, int16_t, const std::string&);
     char keyLetter;
     int16_t filterKind;  // -1: the transient tables list every unused parameter
     int16_t groupKind;
@@ -599,7 +599,7 @@ bool OutputPreferenceForm::IsUnusedParameterShown(const std::string& name, int16
 }
 
 std::string OutputPreferenceForm::defaultUnitFor(int table, const COutputParam& p) {
-    mainTable(model_.Files(), table).filler(CMB_TempUnits, p.ID, "None");
+    mainTable(model_.Files(), table).filler(model_, CMB_TempUnits, p.ID, "None");
     return CMB_TempUnits.text();
 }
 
@@ -1169,7 +1169,7 @@ void OutputPreferenceForm::shownClicked(int table) {
     if (current < 0) return;
     const COutputParam* p = mainTable(model_.Files(), table).catalogue->param(static_cast<int16_t>(c.shown.itemData(current)));
     fillingUnits_ = true;
-    if (p) mainTable(model_.Files(), table).filler(c.units, p->ID, p->TempUnits);
+    if (p) mainTable(model_.Files(), table).filler(model_, c.units, p->ID, p->TempUnits);
     fillingUnits_ = false;
     clearSelection(c.unused);
     setBarMax(c.bar, c.shown.listCount() - 1);
@@ -1610,7 +1610,7 @@ void OutputPreferenceForm::deltaParameterChosen() {
             Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(kPressureDifferenceFamily)];
         selectByText(CMB_Units, preferred);
     } else {
-        OUTPUT::FillJunctionUnitsCombo(CMB_Units, static_cast<int16_t>(type), "None");
+        OUTPUT::FillJunctionUnitsCombo(model_, CMB_Units, static_cast<int16_t>(type), "None");
     }
 }
 

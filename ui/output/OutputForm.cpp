@@ -1,6 +1,7 @@
 // The Output window: its controls, tags, warning level, time text and clearing.
 #include "ui/output/OutputForm.h"
 
+#include "files/Model.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
 #include "platform/Link.h"
@@ -304,7 +305,7 @@ void OutputForm::CMB_PipeInternal_Click() {
     for (const OutputPipeEntry& pipe : listedPipes_)
         if (pipe.Index == pipeIndex)
             CMB_PipeInternal.setToolTipText("Pipe: " + std::to_string(pipe.Number) + " (" + pipe.Name + ")");
-    OUTPUT::FillPipeInternalGrid(*this);
+    OUTPUT::FillPipeInternalGrid(OpenModel(), *this);
 }
 
 void OutputForm::MarkDesignAlertCells(const std::vector<SOLVMOD::MarkedCell>& cells) {

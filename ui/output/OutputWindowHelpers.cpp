@@ -1,6 +1,7 @@
 // Output window arrangement helpers used by the tables.
 #include "ui/output/OutputWindowHelpers.h"
 
+#include "files/Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionsState.h"
@@ -23,11 +24,12 @@ bool AnyJunctionOfTypeShown(int16_t jctType, int16_t window, const std::vector<J
     return false;
 }
 
-bool AnyJunctionOfTypeShown(int16_t jctType, int16_t window) {
-    std::vector<JunctionShown> model;
-    for (size_t j = 1; j < JunctionsState().Junctions.size(); ++j)
-        if (const CJctCommon* jct = JunctionsState().Junctions[j].get()) model.push_back({jct->JctType, jct->ShowInOutput, jct->ShowInModelData});
-    return AnyJunctionOfTypeShown(jctType, window, model);
+bool AnyJunctionOfTypeShown(const Model& model, int16_t jctType, int16_t window) {
+    std::vector<JunctionShown> shown;
+    const JunctionsModuleState& junctions = model.JunctionList();
+    for (size_t j = 1; j < junctions.Junctions.size(); ++j)
+        if (const CJctCommon* jct = junctions.Junctions[j].get()) shown.push_back({jct->JctType, jct->ShowInOutput, jct->ShowInModelData});
+    return AnyJunctionOfTypeShown(jctType, window, shown);
 }
 
 void SaveGridCellColors(platform::ui::Grid& grid, std::vector<RowColorList>& colorLists) {

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+class Model;
+
 namespace OUTPUT {
 
 // One junction as the window test reads it.
@@ -20,7 +22,7 @@ struct JunctionShown {
 // window 3 the Output window (ShowInOutput), 2 the Model Data window (ShowInModelData); any other false.
 bool AnyJunctionOfTypeShown(int16_t jctType, int16_t window, const std::vector<JunctionShown>& junctions);
 // The same over the model's junctions 1..NumJcts.
-bool AnyJunctionOfTypeShown(int16_t jctType, int16_t window);
+bool AnyJunctionOfTypeShown(const Model& model, int16_t jctType, int16_t window);
 
 // One list of (column, background colour) per data row; index 0 unused.
 using RowColorList = std::vector<std::pair<int, int32_t>>;

@@ -1,5 +1,6 @@
 #include "ui/output/OutputWindowHelpers.h"
 
+#include "files/Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "platform/ui/Form.h"
@@ -32,7 +33,7 @@ TEST(OutputWindowHelpers, AnyJunctionOfTypeShownReadsTheModel) {
     JunctionsState().Junctions = {nullptr, junction(9, false, false), junction(9, false, true), junction(2, true, true)};
     struct Case { int16_t type, window; bool shown; };
     const Case cases[] = {{9, 3, false}, {9, 2, true}, {2, 3, true}, {2, 5, false}, {17, 3, false}, {17, 2, false}};
-    for (const Case& c : cases) EXPECT_EQ(OUTPUT::AnyJunctionOfTypeShown(c.type, c.window), c.shown) << c.type << "/" << c.window;
+    for (const Case& c : cases) EXPECT_EQ(OUTPUT::AnyJunctionOfTypeShown(OpenModel(), c.type, c.window), c.shown) << c.type << "/" << c.window;
     JunctionsState().Junctions.assign(2, nullptr);
 }
 

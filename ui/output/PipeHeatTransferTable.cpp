@@ -1,6 +1,7 @@
 // Pipe heat transfer table.
 #include "ui/output/PipeHeatTransferTable.h"
 
+#include "files/Model.h"
 #include "files/OutputControl.h"
 #include "foundation/OutputLanguage.h"
 #include "ui/output/OutputColumns.h"
@@ -14,10 +15,10 @@ namespace SOLVMOD {
 
 using namespace OutputGridLayout;
 
-void WritePipeHeatTransferTable(OutputForm& form, const std::vector<COutputParam*>& order,
+void WritePipeHeatTransferTable(const Model& model, OutputForm& form, const std::vector<COutputParam*>& order,
                                 const std::vector<PipeHeatTransferRow>& pipes, bool addTab, int16_t digits) {
     platform::ui::Grid& grid = form.GRD_PipeHeatTransfer;
-    const bool wrap = FilesState().OutputControl.WrapHeaders == 1;
+    const bool wrap = model.Files().OutputControl.WrapHeaders == 1;
     const OUTPUT::GridTextMeasure measure(grid.font());
     // The headings and widths come from the table's texts, made once and dropped; the grid keeps the rows as the
     // run's numbers and makes the texts of the rows it shows.

@@ -13,8 +13,9 @@ class COutputParam;
 namespace SOLVMOD {
 
 // Shows the table over the pipes shown in output, adding its tab when addTab is set. Without a chosen column
-// the grid is left as it was; with every pipe hidden it collapses and is disabled.
-void WritePipeHeatTransferTable(OutputForm& form, const std::vector<COutputParam*>& order,
+// the grid is left as it was; with every pipe hidden it collapses and is disabled. Headers wrap as the model's
+// output control says.
+void WritePipeHeatTransferTable(const Model& model, OutputForm& form, const std::vector<COutputParam*>& order,
                                 const std::vector<PipeHeatTransferRow>& pipes, bool addTab, int16_t digits);
 
 }  // namespace SOLVMOD

@@ -1,5 +1,7 @@
 #include "ui/output/PipeHeatTransferTable.h"
 
+#include "document/ModelPieces.h"
+#include "files/Model.h"
 #include "files/OutputControl.h"
 #include "model/pipes/Preferences.h"
 #include "units/UnitsTestFixture.h"
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -53,7 +56,7 @@ protected:
 };
 
 TEST_F(PipeHeatTransferTable, ShownPipesWithTheirTemperaturesAndMarkers) {
-    SOLVMOD::WritePipeHeatTransferTable(form, {&name, &fluidIn, &fluidOut, &insulation2In}, pipes, true, 4);
+    SOLVMOD::WritePipeHeatTransferTable(OpenModel(), form, {&name, &fluidIn, &fluidOut, &insulation2In}, pipes, true, 4);
     const platform::ui::Grid& grid = form.GRD_PipeHeatTransfer;
     ASSERT_EQ(grid.rows(), 5);  // P5 hidden
     ASSERT_EQ(grid.cols(), 5);
@@ -78,9 +81,23 @@ TEST_F(PipeHeatTransferTable, ShownPipesWithTheirTemperaturesAndMarkers) {
     EXPECT_EQ(form.TBS_OutputPipes.tab(tab).tag, "-6");
 }
 
+// The headers wrap as the output control of the model handed says; the model in use's does not wrap them.
+TEST_F(PipeHeatTransferTable, HeadersWrapAsTheModelHandedSays) {
+    ModelPieces other;
+    StartAsModelInUse(other);
+    other.Files.OutputControl.WrapHeaders = 1;
+    const Model otherModel(other.PipeList, other.Junctions, other.Files, other.Fluids.SystemProperties);
+    SOLVMOD::WritePipeHeatTransferTable(otherModel, form, {&name, &fluidIn}, pipes, false, 4);
+    const std::string wrapped = form.GRD_PipeHeatTransfer.textMatrix(0, 2);
+    EXPECT_NE(wrapped, "Temperature Fluid Inlet\r\n(deg. R)");
+    EXPECT_GE(std::count(wrapped.begin(), wrapped.end(), '\n'), 2) << wrapped;
+    SOLVMOD::WritePipeHeatTransferTable(OpenModel(), form, {&name, &fluidIn}, pipes, false, 4);
+    EXPECT_EQ(form.GRD_PipeHeatTransfer.textMatrix(0, 2), "Temperature Fluid Inlet\r\n(deg. R)");
+}
+
 TEST_F(PipeHeatTransferTable, UnitsOfTheColumnAndNoTabUnlessAsked) {
     fluidIn.Units = "deg. F";
-    SOLVMOD::WritePipeHeatTransferTable(form, {&fluidIn}, pipes, false, 4);
+    SOLVMOD::WritePipeHeatTransferTable(OpenModel(), form, {&fluidIn}, pipes, false, 4);
     EXPECT_EQ(form.GRD_PipeHeatTransfer.textMatrix(1, 1), "240.3");
     EXPECT_LT(form.TBS_OutputPipes.findKey("Pipe Heat Transfer Table"), 1);
 }
@@ -89,11 +106,11 @@ TEST_F(PipeHeatTransferTable, NoColumnLeavesTheGridAndNoShownPipeCollapsesIt) {
     platform::ui::Grid& grid = form.GRD_PipeHeatTransfer;
     grid.setRows(3);
     grid.setHeight(2000);
-    SOLVMOD::WritePipeHeatTransferTable(form, {}, pipes, true, 4);
+    SOLVMOD::WritePipeHeatTransferTable(OpenModel(), form, {}, pipes, true, 4);
     EXPECT_EQ(grid.rows(), 3);
     EXPECT_EQ(grid.height(), 2000);
     for (PipeHeatTransferRow& pipe : pipes) pipe.ShowInOutput = false;
-    SOLVMOD::WritePipeHeatTransferTable(form, {&fluidIn}, pipes, true, 4);
+    SOLVMOD::WritePipeHeatTransferTable(OpenModel(), form, {&fluidIn}, pipes, true, 4);
     EXPECT_EQ(grid.rows(), 1);
     EXPECT_EQ(grid.height(), 225);
     EXPECT_FALSE(grid.enabled());

@@ -1,6 +1,7 @@
 // Pipe optimization table.
 #include "ui/output/PipeOptimizationTable.h"
 
+#include "files/Model.h"
 #include "files/OutputControl.h"
 #include "foundation/OutputLanguage.h"
 #include "ui/output/OutputColumns.h"
@@ -12,11 +13,11 @@ namespace SOLVMOD {
 
 using namespace OutputGridLayout;
 
-void WritePipeOptimizationTable(OutputForm& form, const std::vector<COutputParam*>& order,
+void WritePipeOptimizationTable(const Model& model, OutputForm& form, const std::vector<COutputParam*>& order,
                                 const std::vector<PipeOptimizationTableRow>& rows,
                                 const OptimizedPipeSettings& settings, int16_t digits) {
     platform::ui::Grid& grid = form.GRD_PipeOptOutput;
-    const bool wrap = FilesState().OutputControl.WrapHeaders == 1;
+    const bool wrap = model.Files().OutputControl.WrapHeaders == 1;
     const PipeOptimizationText table =
         BuildPipeOptimizationText(order, rows, settings, digits, wrap, OUTPUT::GridTextMeasure(grid.font()));
     if (table.Text.Rows() == 0) return;

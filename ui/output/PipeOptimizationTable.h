@@ -14,8 +14,8 @@ class COutputParam;
 namespace SOLVMOD {
 
 // Shows the table and adds its tab; nothing without an optimization, during or after a goal seek, without a
-// chosen column or without a sized pipe. Headers wrap as the output control says.
-void WritePipeOptimizationTable(OutputForm& form, const std::vector<COutputParam*>& order,
+// chosen column or without a sized pipe. Headers wrap as the model's output control says.
+void WritePipeOptimizationTable(const Model& model, OutputForm& form, const std::vector<COutputParam*>& order,
                                 const std::vector<PipeOptimizationTableRow>& rows,
                                 const OptimizedPipeSettings& settings, int16_t digits);
 

@@ -1,5 +1,6 @@
 #include "ui/output/PipeOptimizationTable.h"
 
+#include "files/Model.h"
 #include "files/OutputControl.h"
 #include "units/UnitsTestFixture.h"
 #include "files/FilesState.h"
@@ -54,7 +55,7 @@ protected:
 };
 
 TEST_F(PipeOptimizationTable, OneRowPerSizedPipeWithItsColumns) {
-    SOLVMOD::WritePipeOptimizationTable(form, {&material, &diameter, &cost, &link, &steps}, rows, settings, 4);
+    SOLVMOD::WritePipeOptimizationTable(OpenModel(), form, {&material, &diameter, &cost, &link, &steps}, rows, settings, 4);
     const platform::ui::Grid& grid = form.GRD_PipeOptOutput;
     ASSERT_EQ(grid.rows(), 3);
     ASSERT_EQ(grid.cols(), 6);
@@ -91,7 +92,7 @@ TEST_F(PipeOptimizationTable, NoTableWithoutOptimizationColumnsRowsOrAfterAGoalS
         OutputForm fresh;
         settings.Level = c.level;
         settings.GoalSeekActive = c.goalSeek;
-        SOLVMOD::WritePipeOptimizationTable(fresh, c.columns ? std::vector<COutputParam*>{&material} : std::vector<COutputParam*>{},
+        SOLVMOD::WritePipeOptimizationTable(OpenModel(), fresh, c.columns ? std::vector<COutputParam*>{&material} : std::vector<COutputParam*>{},
                                             c.anyRow ? rows : std::vector<PipeOptimizationTableRow>{}, settings, 4);
         EXPECT_LT(fresh.TBS_OutputPipes.findKey("Pipe Optimized Output Table"), 1) << c.what;
         EXPECT_NE(fresh.GRD_PipeOptOutput.tag(), "Pipe Optimization") << c.what;
@@ -115,7 +116,7 @@ TEST_F(PipeOptimizationTable, MultiScenarioRowsGroupedByPipeInTheirScenarioColou
         {{"   4", 1, 0x00FF00}, {&sized, false, 2, 2, 1}},
         {{"   9", 2, 0xFF0000}, {&dependent, true, 1, 1, 2}},
     };
-    SOLVMOD::WritePipeOptimizationTable(form, {&diameter}, multi, settings, 4);
+    SOLVMOD::WritePipeOptimizationTable(OpenModel(), form, {&diameter}, multi, settings, 4);
     const platform::ui::Grid& grid = form.GRD_PipeOptOutput;
     ASSERT_EQ(grid.rows(), 4);
     EXPECT_EQ(grid.textMatrix(1, 1), "6.000");

@@ -1,6 +1,7 @@
 // The Output window of a steady run, built from the solved model.
 #include "ui/output/SolvedOutputTables.h"
 
+#include "files/Model.h"
 #include "files/OutputControl.h"
 #include "foundation/controls/CommonControls.h"
 #include "ui/output/CostReportTable.h"
@@ -94,12 +95,13 @@ void SolvedOutputBuild::ShowPipeTables(const std::vector<COutputParam*>& columns
     if (PipeTableColumns(columns).empty() || rows.empty()) return;
     // The internal results chooser offers every pipe shown in output.
     const SetupNetwork& net = run().net;
+    const PipeListModuleState& pipes = ModelOf(net).PipeList();
     std::vector<OutputPipeEntry> entries;
     for (int16_t p = 1; p <= net.NumPipes(); ++p) {
         OutputPipeEntry entry{p, net.Pipe(p).Number, "", true};
-        if (static_cast<size_t>(p) < PipeListState().Pipes.size()) {
-            entry.Name = PipeListState().Pipes[static_cast<size_t>(p)].Name();
-            entry.ShowInOutput = PipeListState().Pipes[static_cast<size_t>(p)].ShowInOutput;
+        if (static_cast<size_t>(p) < pipes.Pipes.size()) {
+            entry.Name = pipes.Pipes[static_cast<size_t>(p)].Name();
+            entry.ShowInOutput = pipes.Pipes[static_cast<size_t>(p)].ShowInOutput;
         }
         entries.push_back(entry);
     }
@@ -121,13 +123,13 @@ void SolvedOutputBuild::ShowPipeTransient(const std::vector<COutputParam*>& colu
 
 void SolvedOutputBuild::ShowPipeHeatTransfer(const std::vector<COutputParam*>& columns,
                                              const std::vector<PipeHeatTransferRow>& pipes, int16_t digits) {
-    WritePipeHeatTransferTable(form_, columns, pipes, true, digits);
+    WritePipeHeatTransferTable(ModelOf(run().net), form_, columns, pipes, true, digits);
 }
 
 void SolvedOutputBuild::ShowPipeOptimization(const std::vector<COutputParam*>& columns,
                                              const std::vector<PipeOptimizationTableRow>& rows,
                                              const OptimizedPipeSettings& settings, int16_t digits) {
-    WritePipeOptimizationTable(form_, columns, rows, settings, digits);
+    WritePipeOptimizationTable(ModelOf(run().net), form_, columns, rows, settings, digits);
 }
 
 void SolvedOutputBuild::ShowDesignAlertCells(const std::vector<MarkedCell>& cells) { form_.MarkDesignAlertCells(cells); }
@@ -166,9 +168,11 @@ bool directionsHiddenWhenBuilt(OutputForm& form, bool built) {
 }  // namespace
 
 bool GenerateSolvedOutput(OutputForm& form, const SolvedOutputSettings& settings, int32_t step) {
-    const bool multiScenario = FilesState().OutputControl.MultiScenOutput != 0;
-    // The window shows the document's run, the last Run command's or the one a Show names.
+    // The window shows the document's run, the last Run command's or the one a Show names, and the tables the
+    // output control of the model that run was set up from.
     const SolvedRun run = DocumentRun().solvedParts();
+    const Model model = ModelOf(run.net);
+    const bool multiScenario = model.Files().OutputControl.MultiScenOutput != 0;
     if (!settings.ExtendedTime && !multiScenario) {
         SolvedOutputBuild build(run, form, settings);
         GenerateOutput(false, settings.ArchiveResults, step, build);
@@ -176,7 +180,7 @@ bool GenerateSolvedOutput(OutputForm& form, const SolvedOutputSettings& settings
     }
     // The extractors read saved steps and other scenarios' rows through a row context, which answers from the
     // row lists this build fills.
-    RowListsContext context(OpenModel(), settings.ExtendedTime,
+    RowListsContext context(model, settings.ExtendedTime,
                             settings.ExtendedTime ? (step >= 0 ? step : form.CurrentStep) : -1);
     SolvedOutputBuild build(run, form, settings, &context);
     GenerateOutput(false, settings.ArchiveResults, step, build);

@@ -27,6 +27,7 @@
 #include "solver/run/RunServices.h"
 #include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
+#include "solver/setup/SetupNetwork.h"
 #include "ui/run/HistoryForm.h"
 #include "ui/run/SolutionControlForm.h"
 #include "foundation/FoundationState.h"
@@ -63,8 +64,8 @@ IterationWindowSurroundings& surroundings() {
     return registered ? *registered : none;
 }
 
-SOLVMOD::RunSettings runSettings() {
-    if (auto* network = Link<SOLVMOD::NetworkSolver>::get()) return network->ReadRunSettings(OpenModel());
+SOLVMOD::RunSettings runSettings(const Model& model) {
+    if (auto* network = Link<SOLVMOD::NetworkSolver>::get()) return network->ReadRunSettings(model);
     return {};
 }
 
@@ -212,7 +213,7 @@ void IterateForm::declareIterationLayout() {
 }
 
 std::string IterateForm::runningCaption() const {
-    return runSettings().OptimizationType < 4 ? "Iterating..." : "Optimizing...";
+    return runSettings(runModel()).OptimizationType < 4 ? "Iterating..." : "Optimizing...";
 }
 
 // One window serves every run of the program: each load puts back what the last run changed, so that a run
@@ -261,7 +262,7 @@ void IterateForm::Form_Load() {
     // Enter presses View Output at the end of a run, wherever the focus went while the run's lines came in.
     LST_Message.setTabStop(false);
     FRM_Transient.setVisible(false);
-    const SOLVMOD::RunSettings settings = runSettings();
+    const SOLVMOD::RunSettings settings = runSettings(runModel());
     setCaption(settings.OptimizationType < 4 ? "Iterating..." : "Optimizing...");
     LBL_BestCostHeader.setCaption(settings.GoalSeekUsed ? "Best (Lowest)" : "Best Feasible Cost");
     LBL_CostHeader.setCaption(settings.GoalSeekUsed ? "Current" : "Current Cost");
@@ -349,7 +350,7 @@ void IterateForm::ShowIterationValues(const SOLVMOD::IterationValues& values) {
 void IterateForm::ShowRunTime(float seconds) { TXT_Time.setText(COMMON::FormatElapsedTime(seconds)); }
 
 void IterateForm::ShowLoweredFlowTolerance(double relativeTolerance) {
-    const SolutionControlRecord& r = FilesState().SolutionControl;
+    const SolutionControlRecord& r = runModel().Files().SolutionControl;
     const SolutionSummaryUnits units = surroundings().SummaryUnits();
     const std::string flowUnits = units.MassFlowPreferred ? units.MassFlowUnits : units.VolumetricFlowUnits;
     std::string caption;
@@ -387,6 +388,11 @@ SOLVMOD::RunState& IterateForm::run() { return run_ != nullptr ? *run_ : Documen
 
 SOLVMOD::RunDriverRecord& IterateForm::record() { return run().driver(); }
 
+Model IterateForm::runModel() const {
+    const SOLVMOD::SetupNetwork& network = (run_ != nullptr ? *run_ : DocumentRun()).network();
+    return network.Source ? *network.Source : OpenModel();
+}
+
 void IterateForm::runSolver(SOLVMOD::RunMode mode) {
     SOLVMOD::RunSolver(run(), static_cast<int32_t>(mode), *errorFlag_, *text_);
     focusViewOutput();
@@ -420,11 +426,11 @@ void IterateForm::AddReferencePressureRow(const std::string& object, const std::
 }
 
 void IterateForm::BTN_Pause_Click() {
-    const SOLVMOD::RunSettings settings = runSettings();
+    const SOLVMOD::RunSettings settings = runSettings(runModel());
     if (BTN_Pause.caption() == "&Pause") {
         BTN_Pause.setCaption("C&ontinue");
         BTN_SolutionControl.setEnabled(true);
-        if (FilesState().AnalysisType == 0) BTN_TransientControl.setEnabled(settings.TankIteration);
+        if (runModel().Files().AnalysisType == 0) BTN_TransientControl.setEnabled(settings.TankIteration);
         BTN_ViewOptCtrl.setEnabled(true);
         // The genetic methods are 5 and above.
         if (settings.OptimizationMethod >= 5) BTN_AcceptOptimum.setEnabled(!TXT_BestCost.text().empty());
@@ -469,14 +475,16 @@ void IterateForm::BTN_SolutionControl_Click() {
     // A march method that started from the lumped solution runs as method 6 for now: the dialog shows the
     // user's own method.
     int32_t& savedMethod = run().solve().SavedSolutionMethod;
-    const bool swapped = FilesState().SolutionControl.Method == 6 && savedMethod >= 2 && savedMethod <= 5;
-    if (swapped) FilesState().SolutionControl.Method = static_cast<int16_t>(savedMethod);
-    SolutionControlForm dialog(OpenModel());
+    const Model model = runModel();
+    SolutionControlRecord& control = model.Files().SolutionControl;
+    const bool swapped = control.Method == 6 && savedMethod >= 2 && savedMethod <= 5;
+    if (swapped) control.Method = static_cast<int16_t>(savedMethod);
+    SolutionControlForm dialog(model);
     dialog.Load();
     dialog.ShowFromSolutionProgress();
     if (swapped) {
-        savedMethod = FilesState().SolutionControl.Method;
-        FilesState().SolutionControl.Method = 6;
+        savedMethod = control.Method;
+        control.Method = 6;
     }
     const bool cancelled = dialog.Cancelled;
     if (dialog.isLoaded()) dialog.Form::Unload();
@@ -538,7 +546,7 @@ void IterateForm::BTN_AcceptOptimum_Click() {
 
 void IterateForm::TIM_Auto_Timer() {
     if (!UseTimer) return;
-    const SOLVMOD::RunSettings settings = runSettings();
+    const SOLVMOD::RunSettings settings = runSettings(runModel());
     if (BTN_ViewOutput.enabled() && (settings.OutputToPrinter || settings.OutputToFile)) {
         BTN_ViewOutput_Click();
     } else if (FoundationState().BatchMode) {
@@ -548,7 +556,7 @@ void IterateForm::TIM_Auto_Timer() {
 }
 
 void IterateForm::ShowSolutionControlSummary() {
-    const SolutionControlRecord& r = FilesState().SolutionControl;
+    const SolutionControlRecord& r = runModel().Files().SolutionControl;
     const SolutionSummaryUnits units = surroundings().SummaryUnits();
     std::string caption;
     const std::string flowUnits = units.MassFlowPreferred ? units.MassFlowUnits : units.VolumetricFlowUnits;
@@ -581,7 +589,7 @@ void IterateForm::ShowSolutionControlSummary() {
         }
     }
 
-    const SOLVMOD::RunSettings settings = runSettings();
+    const SOLVMOD::RunSettings settings = runSettings(runModel());
     if (settings.GoalSeekUsed) {
         LBL_Optimization.setCaption("VQK Calls To Solver:");
         TXT_Opt_Iter.setText("1");
@@ -646,7 +654,7 @@ void IterateForm::ShowSolutionControlSummary() {
 }
 
 void IterateForm::ShowToleranceColours() {
-    const SolutionControlRecord& r = FilesState().SolutionControl;
+    const SolutionControlRecord& r = runModel().Files().SolutionControl;
     const int32_t back = backColor();
     auto colour = [back](TextBox& absolute, TextBox& relative, int16_t type) {
         const bool useAbsolute = type != 1;
@@ -676,7 +684,7 @@ void IterateForm::ShowToleranceColours() {
     } else {
         blank({&TXT_Concentration_Iter, &TXT_Concentration_Out_Abs, &TXT_Concentration_Out_Rel}, kGrey);
     }
-    const SOLVMOD::RunSettings settings = runSettings();
+    const SOLVMOD::RunSettings settings = runSettings(runModel());
     if (settings.OptimizationType <= 3 && !settings.GoalSeekUsed)
         for (TextBox* box : {&TXT_Opt_Iter, &TXT_Cost, &TXT_BestCost}) box->setBackColor(back);
 }

@@ -3,6 +3,7 @@
 // its buttons pause, continue, cancel, change the solution control and, at the end, lead to the output.
 #pragma once
 
+#include "files/Model.h"
 #include "platform/Link.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Controls.h"
@@ -213,6 +214,8 @@ private:
     void focusViewOutput();
     // The driver's record of the run shown.
     SOLVMOD::RunDriverRecord& record();
+    // The model of the run shown: the one its network was set up from; before any run was set up, the model in use.
+    Model runModel() const;
 };
 
 namespace SOLVMOD {

@@ -2,6 +2,8 @@
 
 #include "files/CostSettingsLink.h"
 
+#include "document/ModelPieces.h"
+#include "files/Model.h"
 #include "files/SettingsRecords.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/NumberFormat.h"
@@ -135,6 +137,33 @@ TEST_F(IterateFormTest, RunPausesContinuesConvergesAndViewOutputLeadsToTheOutput
     EXPECT_FALSE(outcome.Cancelled);
     EXPECT_EQ(shell.generated, 1);
     EXPECT_EQ(net.solveModes.size(), 1u);
+}
+
+// A run of a model other than the one in use shows that model's solution control while it goes on: its tolerance
+// type colours the boxes and writes the summary; the model in use's (relative change only) is not read.
+TEST_F(IterateFormTest, TheWindowShowsTheSolutionControlOfTheModelRun) {
+    ModelPieces other;
+    StartAsModelInUse(other);
+    other.Files.AnalysisType = 1;
+    other.Files.SolutionControl.FlowTolType = static_cast<int16_t>(ToleranceType::Absolute);
+    ASSERT_EQ(FilesState().SolutionControl.FlowTolType, static_cast<int16_t>(ToleranceType::Relative));
+    const Model otherModel(other.PipeList, other.Junctions, other.Files, other.Fluids.SystemProperties);
+    std::string flowSummary;
+    bool absoluteMarked = false;
+    bool relativeMarked = true;
+    net.during = [&] {
+        SOLVMOD::ShowSolutionControlSummary();
+        flowSummary = form.LBL_Flow.caption();
+        absoluteMarked = form.TXT_Flow_Out_Abs.backColor() != form.backColor();
+        relativeMarked = form.TXT_Flow_Out_Rel.backColor() != form.backColor();
+    };
+    script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
+    run_ = std::make_unique<SOLVMOD::RunState>();
+    SOLVMOD::RunModel(*run_, otherModel);
+    EXPECT_NE(flowSummary.find("Absolute Change"), std::string::npos) << flowSummary;
+    EXPECT_NE(flowSummary.find("Not used (Relative Change)"), std::string::npos) << flowSummary;
+    EXPECT_TRUE(absoluteMarked);
+    EXPECT_FALSE(relativeMarked);
 }
 
 // The focus stood on Cancel when the run ended (the toolkit moves it there off the greyed Pause): Enter after the

@@ -45,9 +45,9 @@ constexpr int32_t kGoalSeekIgnoreTool = 1351;
 constexpr int32_t kColorLinkedPipesTool = 1407;
 
 // The results of the model are stale: cleared (asking first); true when the user cancelled.
-bool clearResultsForChangeCancelled() {
+bool clearResultsForChangeCancelled(const Model& model) {
     int16_t cancelled = 0;
-    GRAPHICS::ClearResultsAfterChange(0, -1, -1, cancelled, -1);
+    GRAPHICS::ClearResultsAfterChange(model, 0, -1, -1, cancelled, -1);
     return cancelled == -1;
 }
 
@@ -97,7 +97,7 @@ void MDI_Form::MNU_AnalysisGoalSeekMenu() {
 
 void MDI_Form::SetAnalysisType(int32_t value) {
     const Model model = OpenModel();
-    if (value != AnalysisType() && clearResultsForChangeCancelled()) return;
+    if (value != AnalysisType() && clearResultsForChangeCancelled(model)) return;
     AnalysisType(value);
     PRIMARY::SetToolCheck(kTransientTool, value == 0 ? -1 : 0);
     PRIMARY::SetToolCheck(kSteadyOnlyTool, value == 1 ? -1 : 0);
@@ -108,7 +108,7 @@ void MDI_Form::SetAnalysisType(int32_t value) {
 }
 
 void MDI_Form::SetGoalSeekAccess(int32_t value) {
-    if (value != vqkAccess && clearResultsForChangeCancelled()) return;
+    if (value != vqkAccess && clearResultsForChangeCancelled(OpenModel())) return;
     vqkAccess = value;
     PRIMARY::SetToolCheck(kGoalSeekUseTool, value == 1 ? -1 : 0);
     PRIMARY::SetToolCheck(kGoalSeekIgnoreTool, value == 2 ? -1 : 0);

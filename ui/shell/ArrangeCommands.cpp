@@ -45,17 +45,17 @@ void MDI_Form::MNU_ArrangeLock() {
 }
 
 void MDI_Form::MNU_ArrangeReverse() {
-    if (ClearResultsCancelled()) return;
+    if (ClearResultsCancelled(OpenModel())) return;
     WORKMOD::ReverseSelectedPipes();
 }
 
 void MDI_Form::MNU_ArrangeRotateSelection(int16_t direction) {
-    if (ClearResultsCancelled()) return;
+    if (ClearResultsCancelled(OpenModel())) return;
     if (auto* workspace = dynamic_cast<WorkspaceAtWork*>(Link<WorkspaceActions>::get())) workspace->RotateSelection(direction);
 }
 
 void MDI_Form::MNU_ArrangeNudgeItem(int16_t direction) {
-    if (direction < 0 || direction > 3 || ClearResultsCancelled()) return;
+    if (direction < 0 || direction > 3 || ClearResultsCancelled(OpenModel())) return;
     if (WorkspaceActions* workspace = Link<WorkspaceActions>::get()) workspace->WorkspaceKeyDown(kNudgeKeys[direction], 0);
 }
 

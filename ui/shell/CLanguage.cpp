@@ -16,6 +16,7 @@
 #include "platform/canvas/TextMeasure.h"
 #include "ui/shell/PRIMARY.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 
 namespace {
 
@@ -39,24 +40,25 @@ enum class ComposedHeading { None, InOut, UpDown };
 
 struct TableSection {
     const char* heading;
-    OutputParamCatalogue* table;
+    OutputParamCatalogue FilesModuleState::*table;
     int fields;               // 4: name, heading, label, description; 3: name, heading, description
     int16_t composedRow;      // the row whose heading carries the direction note, 0 none
     ComposedHeading composed;
 };
 // In the order they are read. The pipe table's row 39 is an ordinary parameter: only the junction table's
-// connecting pipes (and the compressor table's undefined row at that place) carry the in/out note.
-const TableSection kTableSections[] = {
-    {"[Junction Output]", &FilesState().JctOutputParams, 4, 39, ComposedHeading::InOut},
-    {"[Pump Summary]", &FilesState().CompressorOutputParams, 4, 39, ComposedHeading::InOut},
-    {"[HEX Summary]", &FilesState().HeatExchOutputParams, 4, 0, ComposedHeading::None},
-    {"[Valve Summary]", &FilesState().ValveOutputParams, 4, 0, ComposedHeading::None},
-    {"[Tank Summary]", &FilesState().TankOutputParams, 4, 0, ComposedHeading::None},
-    {"[Cost Report]", &FilesState().CostReportOutputParams, 4, 0, ComposedHeading::None},
-    {"[Pipe Optimization]", &FilesState().OptPipeOutputParams, 4, 0, ComposedHeading::None},
-    {"[HT Output]", &FilesState().PipeHeatTransferOutputParams, 4, 0, ComposedHeading::None},
-    {"[Pipe Output]", &FilesState().PipeOutputParams, 4, 110, ComposedHeading::UpDown},
-    {"[Internal Pipes]", &FilesState().PipeSectionOutputParams, 3, 0, ComposedHeading::None},
+// connecting pipes (and the compressor table's undefined row at that place) carry the in/out note. Each names its
+// catalogue within a model's files piece, so that the tables translated are those of the model handed at the time.
+constexpr TableSection kTableSections[] = {
+    {"[Junction Output]", &FilesModuleState::JctOutputParams, 4, 39, ComposedHeading::InOut},
+    {"[Pump Summary]", &FilesModuleState::CompressorOutputParams, 4, 39, ComposedHeading::InOut},
+    {"[HEX Summary]", &FilesModuleState::HeatExchOutputParams, 4, 0, ComposedHeading::None},
+    {"[Valve Summary]", &FilesModuleState::ValveOutputParams, 4, 0, ComposedHeading::None},
+    {"[Tank Summary]", &FilesModuleState::TankOutputParams, 4, 0, ComposedHeading::None},
+    {"[Cost Report]", &FilesModuleState::CostReportOutputParams, 4, 0, ComposedHeading::None},
+    {"[Pipe Optimization]", &FilesModuleState::OptPipeOutputParams, 4, 0, ComposedHeading::None},
+    {"[HT Output]", &FilesModuleState::PipeHeatTransferOutputParams, 4, 0, ComposedHeading::None},
+    {"[Pipe Output]", &FilesModuleState::PipeOutputParams, 4, 110, ComposedHeading::UpDown},
+    {"[Internal Pipes]", &FilesModuleState::PipeSectionOutputParams, 3, 0, ComposedHeading::None},
 };
 
 constexpr const char* kFixedLanguageFiles[] = {"", "FRENCH.DAT", "SPANISH.DAT", "GERMAN.DAT",
@@ -77,8 +79,8 @@ void restoreRow(COutputParam& p, bool withLabel) {
     p.Description = p.DescriptionTextENGLISH;
 }
 
-void restoreTable(const TableSection& section) {
-    OutputParamCatalogue& table = *section.table;
+void restoreTable(FilesModuleState& files, const TableSection& section) {
+    OutputParamCatalogue& table = files.*section.table;
     for (int16_t row = 1; row <= table.size(); ++row) restoreRow(*table.param(row), section.fields == 4);
 }
 
@@ -99,8 +101,6 @@ bool splitTableEntry(const std::string& value, int wanted, std::vector<std::stri
 }
 
 }  // namespace
-
-CLanguage::CLanguage() { restoreEnglishTexts(); }
 
 const std::string& CLanguage::UserFileName() const { return IOFILES::SettingsState().Language.UserFileName; }
 void CLanguage::UserFileName(const std::string& name) { IOFILES::SettingsState().Language.UserFileName = name; }
@@ -155,8 +155,8 @@ void CLanguage::clearGroups() {
     for (Group& g : groups_) g = Group{};
 }
 
-void CLanguage::restoreEnglishTexts() {
-    for (const TableSection& section : kTableSections) restoreTable(section);
+void CLanguage::restoreEnglishTexts(FilesModuleState& files) {
+    for (const TableSection& section : kTableSections) restoreTable(files, section);
 }
 
 void CLanguage::showReadError(const std::string& status) const {
@@ -166,11 +166,11 @@ void CLanguage::showReadError(const std::string& status) const {
                      platform::vbExclamation | platform::vbOKOnly, Version::Texts().AppTitle);
 }
 
-void CLanguage::fallBackToEnglish(const std::string& status) {
+void CLanguage::fallBackToEnglish(FilesModuleState& files, const std::string& status) {
     showReadError(status);
     OutputLanguage(kEnglish);
     clearGroups();
-    restoreEnglishTexts();
+    restoreEnglishTexts(files);
 }
 
 void CLanguage::LoadLangGroup(std::istream& file, const std::string& heading, int32_t number) {
@@ -208,7 +208,7 @@ void CLanguage::LoadLangGroup(std::istream& file, const std::string& heading, in
     file.clear();
 }
 
-bool CLanguage::loadOutputTables(std::istream& file, std::string& status) {
+bool CLanguage::loadOutputTables(FilesModuleState& files, std::istream& file, std::string& status) {
     const std::string in = GetLangString(kGeneralGroup, "In");
     const std::string out = GetLangString(kGeneralGroup, "Out");
     const std::string up = GetLangString(kGeneralGroup, "Up");
@@ -222,7 +222,7 @@ bool CLanguage::loadOutputTables(std::istream& file, std::string& status) {
             status = missingHeadingStatus(section.heading);
             return false;
         }
-        OutputParamCatalogue& table = *section.table;
+        OutputParamCatalogue& table = files.*section.table;
         int32_t hit = 0;
         for (int16_t row = 1; row <= table.size(); ++row) {
             COutputParam& p = *table.param(row);
@@ -251,22 +251,22 @@ bool CLanguage::loadOutputTables(std::istream& file, std::string& status) {
     return true;
 }
 
-bool CLanguage::ReadLanguageFile(std::istream& file, const std::string& path) {
+bool CLanguage::ReadLanguageFile(const Model& model, std::istream& file, const std::string& path) {
     filePath_ = path;
     READMOD::IndexedHeadings headings(file);
     for (const GroupSection& section : kGroupSections) LoadLangGroup(file, section.heading, section.group);
     std::string status;
-    if (!loadOutputTables(file, status)) {
-        fallBackToEnglish(status);
+    if (!loadOutputTables(model.Files(), file, status)) {
+        fallBackToEnglish(model.Files(), status);
         return false;
     }
     return true;
 }
 
-void CLanguage::LoadLanguage() {
+void CLanguage::LoadLanguage(const Model& model) {
     if (OutputLanguage() == kEnglish) {
         clearGroups();
-        restoreEnglishTexts();
+        restoreEnglishTexts(model.Files());
         return;
     }
     filePath_ = CommonFiles::ResolveStandardPath(LanguageFileName(OutputLanguage()), CommonFiles::kProgramFolder);
@@ -274,14 +274,14 @@ void CLanguage::LoadLanguage() {
     if (!LanguageFileName(OutputLanguage()).empty() && CommonFiles::FileExists(filePath_))
         file.open(filePath_, std::ios::binary);
     if (!file.is_open()) {
-        fallBackToEnglish(kOpeningStatus);
+        fallBackToEnglish(model.Files(), kOpeningStatus);
         return;
     }
     try {
-        ReadLanguageFile(file, filePath_);
+        ReadLanguageFile(model, file, filePath_);
     } catch (const std::exception&) {
         // A line past the reader's limit or an unreadable file: what was read is not trusted.
-        fallBackToEnglish(kOpeningStatus);
+        fallBackToEnglish(model.Files(), kOpeningStatus);
     }
 }
 
@@ -303,7 +303,7 @@ std::string CLanguage::GetUserLanguage() const {
     }
 }
 
-void CLanguage::UpdateLanguage() {
+void CLanguage::UpdateLanguage(const Model& model) {
     auto programFile = [](const std::string& name) {
         return CommonFiles::FileExists(CommonFiles::ResolveStandardPath(name, CommonFiles::kProgramFolder));
     };
@@ -327,13 +327,13 @@ void CLanguage::UpdateLanguage() {
         } else if (OutputLanguage() == kUserLanguage) {
             OutputLanguage(kEnglish);
         }
-        LoadLanguage();
+        LoadLanguage(model);
         const int16_t language = OutputLanguage();
         PRIMARY::SetToolCheck(language == kUserLanguage ? kUserLanguageTool : kFirstLanguageTool + language, -1);
     } catch (const std::exception&) {
         OutputLanguage(kEnglish);
         clearGroups();
-        restoreEnglishTexts();
+        restoreEnglishTexts(model.Files());
         PRIMARY::SetToolCheck(kFirstLanguageTool, -1);
     }
 }

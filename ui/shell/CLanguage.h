@@ -10,6 +10,9 @@
 
 #include "foundation/OutputLanguage.h"
 
+class Model;
+struct FilesModuleState;
+
 // The active language number and the user file's name live in the settings record `IOFILES::Language`, which the
 // settings reader fills and the language commands change; this object works from that record.
 class CLanguage : public ::OutputLanguage::Translator {
@@ -21,9 +24,6 @@ public:
     // The language menu: tool kFirstLanguageTool + number for 0 to 6, kUserLanguageTool for the user file.
     static constexpr int32_t kFirstLanguageTool = 1730;
     static constexpr int32_t kUserLanguageTool = 1749;
-
-    // Puts the English texts back into the output tables.
-    CLanguage();
 
     const std::string& UserFileName() const;
     void UserFileName(const std::string& name);
@@ -38,15 +38,16 @@ public:
                               const std::string& aaaaText = {}) const;
     std::string Translate(int16_t langGroup, const std::string& engString) const override;
 
-    // The language menu entries brought up to date, then every text of the language in force reloaded.
-    void UpdateLanguage();
+    // The language menu entries brought up to date, then every text of the language in force reloaded, the table
+    // texts into the model's output catalogues.
+    void UpdateLanguage(const Model& model);
     // The "Language" name of the user language file's "[Language Info]" section, or "User".
     std::string GetUserLanguage() const;
     // Reloads every text of the active language; any failure leaves English active (after its message).
-    void LoadLanguage();
-    // The groups and output table sections of an open language file (the file named in messages is `path`).
-    // False when the load failed; English is then active again.
-    bool ReadLanguageFile(std::istream& file, const std::string& path);
+    void LoadLanguage(const Model& model);
+    // The groups and output table sections of an open language file (the file named in messages is `path`), the
+    // table texts into the model's output catalogues. False when the load failed; English is then active again.
+    bool ReadLanguageFile(const Model& model, std::istream& file, const std::string& path);
 
     // The language file of a language number (bare name); empty for a number without a file.
     std::string LanguageFileName(int16_t language) const;
@@ -63,17 +64,17 @@ private:
     const Group* group(int32_t number) const;
     const std::string* FindLangText(int32_t group, const std::string& englishText) const;
     void LoadLangGroup(std::istream& file, const std::string& heading, int32_t group);
-    bool loadOutputTables(std::istream& file, std::string& status);
-    void restoreEnglishTexts();
+    bool loadOutputTables(FilesModuleState& files, std::istream& file, std::string& status);
+    void restoreEnglishTexts(FilesModuleState& files);
     void clearGroups();
     void showReadError(const std::string& status) const;
-    void fallBackToEnglish(const std::string& status);
+    void fallBackToEnglish(FilesModuleState& files, const std::string& status);
 
     std::array<Group, kGroupSlots> groups_;
     std::string filePath_;
 };
 
 namespace SHELL {
-// The program's language object, made at its first use (after the output tables exist).
+// The program's language object, made at its first use.
 CLanguage& Language();
 }  // namespace SHELL

@@ -12,6 +12,7 @@
 #include "files/OutputParamCatalogue.h"
 #include "files/settings/OptionSections.h"
 #include "files/settings/SettingsState.h"
+#include "document/ModelPieces.h"
 #include "platform/ui/CommandBar.h"
 #include "ui/shell/CommandTable.h"
 #include "ui/shell/ShellTestFixture.h"
@@ -50,7 +51,7 @@ protected:
     }
     void TearDown() override {
         IOFILES::SettingsState().Language = LanguageRecord{};
-        SHELL::Language().UpdateLanguage();
+        SHELL::Language().UpdateLanguage(OpenModel());
         ShellFixture::TearDown();
     }
     void writeProgramFile(const std::string& name, const std::string& text) const {
@@ -59,7 +60,7 @@ protected:
     void choose(int16_t language, const std::string& userFile = {}) {
         IOFILES::SettingsState().Language.OutputLanguage = language;
         IOFILES::SettingsState().Language.UserFileName = userFile;
-        SHELL::Language().UpdateLanguage();
+        SHELL::Language().UpdateLanguage(OpenModel());
     }
     std::string text(int32_t group, const std::string& english, const std::string& x = {},
                      const std::string& y = {}) const {
@@ -145,6 +146,30 @@ TEST_F(LanguageTables, TableRowsTakeTheirFourFieldsOrStayEnglish) {
     EXPECT_EQ(text(2, "N/A"), "N/A");
     EXPECT_TRUE(checked(1730));
     EXPECT_FALSE(checked(1731));
+}
+
+// The table texts go into the catalogues of the model handed, a model made after start-up included; the model in
+// use keeps its own texts, and English put back into the handed model leaves the model in use's translation.
+TEST_F(LanguageTables, TheCataloguesTranslatedAreThoseOfTheModelHanded) {
+    writeProgramFile("FRENCH.DAT", languageSample());
+    ModelPieces other;
+    StartAsModelInUse(other);
+    const Model otherModel(other.PipeList, other.Junctions, other.Files, other.Fluids.SystemProperties);
+    IOFILES::SettingsState().Language.OutputLanguage = 1;
+    SHELL::Language().UpdateLanguage(otherModel);
+    EXPECT_EQ(other.Files.JctOutputParams.param(2)->OutputCtrlName, "Pression statique sortie");
+    EXPECT_EQ(other.Files.PipeOutputParams.param(110)->HeaderNoUnits(), "Noeuds\r\n(Amont, Aval)");
+    EXPECT_EQ(other.Files.PipeSectionOutputParams.param(2)->Description, "Le nombre de Mach");
+    EXPECT_EQ(FilesState().JctOutputParams.param(2)->OutputCtrlName, "Pressure Static Outlet");
+    EXPECT_EQ(FilesState().PipeOutputParams.param(110)->HeaderNoUnits(),
+              FilesState().PipeOutputParams.param(110)->HeaderTextENGLISH);
+
+    SHELL::Language().UpdateLanguage(OpenModel());
+    ASSERT_EQ(FilesState().JctOutputParams.param(2)->OutputCtrlName, "Pression statique sortie");
+    IOFILES::SettingsState().Language.OutputLanguage = 0;
+    SHELL::Language().UpdateLanguage(otherModel);
+    EXPECT_EQ(other.Files.JctOutputParams.param(2)->OutputCtrlName, "Pressure Static Outlet");
+    EXPECT_EQ(FilesState().JctOutputParams.param(2)->OutputCtrlName, "Pression statique sortie");
 }
 
 TEST_F(LanguageTables, AMissingTableSectionLeavesEverythingEnglish) {

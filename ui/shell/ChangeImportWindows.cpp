@@ -2,6 +2,7 @@
 #include "ui/shell/ChangeImportWindows.h"
 
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "foundation/Version.h"
 #include "model/junctions/JunctionServices.h"
 #include "platform/Prompt.h"
@@ -69,7 +70,10 @@ void ChangeImportWindows::ShowInformation(const std::string& caption, const std:
     InfoForm::ShowLines(caption, "", 0, lines);
 }
 
-std::string ChangeImportWindows::ScenarioPath() { return FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string(); }
+std::string ChangeImportWindows::ScenarioPath() {
+    const FilesModuleState& files = OpenModel().Files();
+    return files.ScenarioManager ? files.ScenarioManager->CurrentPathName() : std::string();
+}
 
 void ChangeImportWindows::ModelChanged() {
     COMPDATA::MarkModelChanged(false);

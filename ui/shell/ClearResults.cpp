@@ -3,6 +3,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "files/OutputControl.h"
 #include "files/ScenarioLinks.h"
 #include "files/settings/GeneralPreferences.h"
@@ -35,15 +36,15 @@ constexpr int16_t kPipeRunCostTypes[] = {2, 5};
 
 OutputForm* outputWindow() { return dynamic_cast<OutputForm*>(PRIMARY::GetPrimaryWindowForm(PrimaryWindow::Output)); }
 
-void clearArchive(bool everything) {
-    if (!FilesState().ScenarioManager || FilesState().ScenarioManager->CurrentNumber() == 0) return;
-    FilesState().ScenarioManager->ClearCurrentArchive(everything, everything);
+void clearArchive(FilesModuleState& files, bool everything) {
+    if (!files.ScenarioManager || files.ScenarioManager->CurrentNumber() == 0) return;
+    files.ScenarioManager->ClearCurrentArchive(everything, everything);
 }
 
 }  // namespace
 
-int16_t ConfirmClearResults(int16_t askWithoutOutput) {
-    if ((FilesState().OutputControl.OutputExists == 0 && askWithoutOutput == 0) || IOFILES::SettingsState().GeneralPreferences.ConfirmClear == 0) return 0;
+int16_t ConfirmClearResults(const Model& model, int16_t askWithoutOutput) {
+    if ((model.Files().OutputControl.OutputExists == 0 && askWithoutOutput == 0) || IOFILES::SettingsState().GeneralPreferences.ConfirmClear == 0) return 0;
     GeneralOptionsForm form;
     form.Load();
     form.SetShowHelp(false);
@@ -68,10 +69,10 @@ int16_t ConfirmClearResults(int16_t askWithoutOutput) {
     return answer;
 }
 
-void ClearResultsAfterChange(int16_t replacing, int16_t clearArchives, int16_t askFirst, int16_t& cancelled,
-                             int16_t updateStatus) {
+void ClearResultsAfterChange(const Model& model, int16_t replacing, int16_t clearArchives, int16_t askFirst,
+                             int16_t& cancelled, int16_t updateStatus) {
     if (askFirst != 0) {
-        cancelled = ConfirmClearResults(0);
+        cancelled = ConfirmClearResults(model, 0);
         if (cancelled == -1) return;
     }
     SOLVMOD::NetworkSolver* solver = Link<SOLVMOD::NetworkSolver>::get();
@@ -79,12 +80,13 @@ void ClearResultsAfterChange(int16_t replacing, int16_t clearArchives, int16_t a
     SHELL::ShellState().LinkDisplayState = 0;
     SHELL::PrimaryWindowStates& windows = SHELL::WindowStates();
     OutputForm* output = outputWindow();
+    FilesModuleState& files = model.Files();
 
-    if (FilesState().OutputControl.OutputExists == 0 && FilesState().OutputConverted == 0 && replacing == 0) {
+    if (files.OutputControl.OutputExists == 0 && files.OutputConverted == 0 && replacing == 0) {
         if (windows.VisualReportLabels() > 0) windows.ClearVisualReport();
-        if (FilesState().OutputFromArchive != 0 && clearArchives != 0) {
-            clearArchive(true);
-            FilesState().OutputFromArchive = 0;
+        if (files.OutputFromArchive != 0 && clearArchives != 0) {
+            clearArchive(files, true);
+            files.OutputFromArchive = 0;
         }
         if (output != nullptr) output->ShowLabelDirections(-1);
         return;
@@ -95,21 +97,23 @@ void ClearResultsAfterChange(int16_t replacing, int16_t clearArchives, int16_t a
         windows.RedrawWorkspace();
         CommonDialogsState().LabelsChanged = true;
     }
-    if (FilesState().OutputControl.OutputExists == 0 && FilesState().OutputConverted != 0) {
-        FilesState().OutputConverted = 0;
+    if (files.OutputControl.OutputExists == 0 && files.OutputConverted != 0) {
+        files.OutputConverted = 0;
         return;
     }
-    FilesState().OutputConverted = 0;
-    FilesState().OutputControl.OutputExists = 0;
+    files.OutputConverted = 0;
+    files.OutputControl.OutputExists = 0;
 
     if (clearArchives != 0) {
-        clearArchive(replacing == 0);
-        FilesState().OutputFromArchive = 0;
+        clearArchive(files, replacing == 0);
+        files.OutputFromArchive = 0;
     }
-    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
-        for (int16_t type : kPipeRunCostTypes) PipeListState().Pipes[static_cast<size_t>(p)].ResetCostTypeAmounts(0, type);
-    for (int16_t j = 1; j <= JunctionsState().NumJcts && static_cast<size_t>(j) < JunctionsState().Junctions.size(); ++j)
-        if (CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(j)].get()) jct->ResetCostTypeAmounts(0);
+    PipeListModuleState& pipes = model.PipeList();
+    for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p)
+        for (int16_t type : kPipeRunCostTypes) pipes.Pipes[static_cast<size_t>(p)].ResetCostTypeAmounts(0, type);
+    JunctionsModuleState& junctions = model.JunctionList();
+    for (int16_t j = 1; j <= junctions.NumJcts && static_cast<size_t>(j) < junctions.Junctions.size(); ++j)
+        if (CJctCommon* jct = junctions.Junctions[static_cast<size_t>(j)].get()) jct->ResetCostTypeAmounts(0);
     // What shows results (the Output window, the graph, the Visual Report) takes this from the document, once.
     AnnounceDocumentChange(DocumentChange::ResultsCleared);
 

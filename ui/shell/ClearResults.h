@@ -5,18 +5,19 @@
 #include <cstdint>
 
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "files/OutputControl.h"
 
 namespace GRAPHICS {
 
-// -1 when the user cancelled the change, 0 when it may go on. Asks only while output exists (or askWithoutOutput
-// is set) and "ConfirmClear" is on; ticking the box switches the question off.
-int16_t ConfirmClearResults(int16_t askWithoutOutput);
+// -1 when the user cancelled the change, 0 when it may go on. Asks only while the model's output exists (or
+// askWithoutOutput is set) and "ConfirmClear" is on; ticking the box switches the question off.
+int16_t ConfirmClearResults(const Model& model, int16_t askWithoutOutput);
 
-// replacing: the current scenario's results are being replaced (before a run); clearArchives: the archived
-// results go too; askFirst: ConfirmClearResults first, its answer in cancelled (-1: nothing was done);
-// updateStatus: the model status of every object recomputed and the workspace redrawn at the end.
-void ClearResultsAfterChange(int16_t replacing, int16_t clearArchives, int16_t askFirst, int16_t& cancelled,
-                             int16_t updateStatus);
+// The model's results cleared. replacing: the current scenario's results are being replaced (before a run);
+// clearArchives: the archived results go too; askFirst: ConfirmClearResults first, its answer in cancelled (-1:
+// nothing was done); updateStatus: the model status of every object recomputed and the workspace redrawn at the end.
+void ClearResultsAfterChange(const Model& model, int16_t replacing, int16_t clearArchives, int16_t askFirst,
+                             int16_t& cancelled, int16_t updateStatus);
 
 }  // namespace GRAPHICS

@@ -8,6 +8,8 @@
 #include "files/OutputControl.h"
 #include "files/settings/SettingsState.h"
 #include "document/DocumentViews.h"
+#include "document/ModelPieces.h"
+#include "files/Model.h"
 #include "foundation/ModelDocument.h"
 #include "platform/ui/TestScript.h"
 #include "ui/common/GeneralOptionsForm.h"
@@ -75,7 +77,7 @@ TEST_F(ClearResults, CancelAtTheQuestionChangesNothing) {
         form.BTN_Cancel.user().click();
     });
     int16_t cancelled = 0;
-    GRAPHICS::ClearResultsAfterChange(0, -1, -1, cancelled, -1);
+    GRAPHICS::ClearResultsAfterChange(OpenModel(), 0, -1, -1, cancelled, -1);
     ASSERT_NE(asked, nullptr);
     EXPECT_EQ(explanation,
               "This action will clear all output and optimization results and delete the output file for the current "
@@ -96,13 +98,13 @@ TEST_F(ClearResults, TickingTheBoxClearsAndNeverAsksAgain) {
         form.BTN_OK.user().click();
     });
     int16_t cancelled = 0;
-    GRAPHICS::ClearResultsAfterChange(0, -1, -1, cancelled, 0);
+    GRAPHICS::ClearResultsAfterChange(OpenModel(), 0, -1, -1, cancelled, 0);
     EXPECT_EQ(cancelled, 0);
     EXPECT_EQ(FilesState().OutputControl.OutputExists, 0);
     EXPECT_EQ(IOFILES::SettingsState().GeneralPreferences.ConfirmClear, 0);
     EXPECT_EQ(windows.displayResets, 1);
     FilesState().OutputControl.OutputExists = -1;
-    GRAPHICS::ClearResultsAfterChange(0, -1, -1, cancelled, 0);
+    GRAPHICS::ClearResultsAfterChange(OpenModel(), 0, -1, -1, cancelled, 0);
     EXPECT_EQ(questions, 1);
     EXPECT_EQ(FilesState().OutputControl.OutputExists, 0);
 }
@@ -117,11 +119,11 @@ TEST_F(ClearResults, NothingToClearOnlyDropsALoadedArchiveAndDoesNotRedraw) {
         form.BTN_OK.user().click();
     });
     int16_t cancelled = 0;
-    GRAPHICS::ClearResultsAfterChange(0, 0, -1, cancelled, -1);
+    GRAPHICS::ClearResultsAfterChange(OpenModel(), 0, 0, -1, cancelled, -1);
     EXPECT_EQ(questions, 0) << "no output, no question";
     EXPECT_EQ(FilesState().OutputFromArchive, -1) << "the caller kept the archives";
     EXPECT_EQ(windows.reportClears, 1);
-    GRAPHICS::ClearResultsAfterChange(0, -1, 0, cancelled, -1);
+    GRAPHICS::ClearResultsAfterChange(OpenModel(), 0, -1, 0, cancelled, -1);
     EXPECT_EQ(FilesState().OutputFromArchive, 0);
     EXPECT_EQ(windows.redraws, 0);
     EXPECT_EQ(windows.displayResets, 0);
@@ -149,7 +151,7 @@ TEST_F(ClearResults, TheCallersRolesClearWhatTheyAskFor) {
         windows.displayResets = 0;
         clearings.told = 0;
         int16_t cancelled = 0;
-        GRAPHICS::ClearResultsAfterChange(c.replacing, c.clearArchives, -1, cancelled, c.updateStatus);
+        GRAPHICS::ClearResultsAfterChange(OpenModel(), c.replacing, c.clearArchives, -1, cancelled, c.updateStatus);
         EXPECT_EQ(cancelled, 0) << c.caller;
         EXPECT_EQ(FilesState().OutputControl.OutputExists, 0) << c.caller;
         EXPECT_EQ(clearings.told, 1) << c.caller;
@@ -161,7 +163,7 @@ TEST_F(ClearResults, TheCallersRolesClearWhatTheyAskFor) {
     FilesState().OutputControl.OutputExists = 0;
     windows.displayResets = 0;
     int16_t cancelled = 0;
-    GRAPHICS::ClearResultsAfterChange(-1, -1, 0, cancelled, 0);
+    GRAPHICS::ClearResultsAfterChange(OpenModel(), -1, -1, 0, cancelled, 0);
     EXPECT_EQ(windows.displayResets, 1);
 }
 
@@ -169,11 +171,52 @@ TEST_F(ClearResults, AConvertedModelsFirstChangeResetsTheStatesButLeavesTheEmpty
     FilesState().OutputControl.OutputExists = 0;
     FilesState().OutputConverted = -1;
     int16_t cancelled = 0;
-    GRAPHICS::ClearResultsAfterChange(0, -1, 0, cancelled, -1);
+    GRAPHICS::ClearResultsAfterChange(OpenModel(), 0, -1, 0, cancelled, -1);
     EXPECT_EQ(FilesState().OutputConverted, 0);
     EXPECT_EQ(windows.redraws, 1);
     EXPECT_EQ(windows.displayResets, 0);
     EXPECT_EQ(clearings.told, 0);
+}
+
+// A model other than the one in use has its own results cleared (its output flags, its archive mark, its pipes' run
+// costs) and its own output decides the question; the model in use keeps its results.
+TEST_F(ClearResults, AModelHandedHasItsOwnResultsClearedAndTheModelInUseKeepsItsOwn) {
+    IOFILES::SettingsState().GeneralPreferences.ConfirmClear = 0;
+    ModelPieces inUse;
+    ModelPieces other;
+    StartAsModelInUse(inUse);
+    StartAsModelInUse(other);
+    for (ModelPieces* pieces : {&inUse, &other}) {
+        pieces->Files.OutputControl.OutputExists = -1;
+        pieces->Files.OutputConverted = 0;
+        pieces->Files.OutputFromArchive = -1;
+        pieces->PipeList.Pipes.resize(2);
+        pieces->PipeList.NumPipes = 1;
+        pieces->PipeList.Pipes[1].ResetCostTypeAmounts(3, 2);
+    }
+    ModelPiecesInUse use(inUse);
+    const Model otherModel(other.PipeList, other.Junctions, other.Files, other.Fluids.SystemProperties);
+    int16_t cancelled = 0;
+    GRAPHICS::ClearResultsAfterChange(otherModel, 0, -1, 0, cancelled, 0);
+    EXPECT_EQ(other.Files.OutputControl.OutputExists, 0);
+    EXPECT_EQ(other.Files.OutputFromArchive, 0);
+    EXPECT_EQ(other.PipeList.Pipes[1].NumCostTypeAmounts(2), 0);
+    EXPECT_EQ(clearings.told, 1);
+    EXPECT_EQ(inUse.Files.OutputControl.OutputExists, -1);
+    EXPECT_EQ(inUse.Files.OutputFromArchive, -1);
+    EXPECT_EQ(inUse.PipeList.Pipes[1].NumCostTypeAmounts(2), 3);
+
+    // The handed model has no output left: no question, though the model in use has output.
+    IOFILES::SettingsState().GeneralPreferences.ConfirmClear = -1;
+    int questions = 0;
+    script.onModal<GeneralOptionsForm>([&](GeneralOptionsForm& form) {
+        ++questions;
+        form.BTN_Cancel.user().click();
+    });
+    EXPECT_EQ(GRAPHICS::ConfirmClearResults(otherModel, 0), 0);
+    EXPECT_EQ(questions, 0);
+    EXPECT_EQ(GRAPHICS::ConfirmClearResults(OpenModel(), 0), -1);
+    EXPECT_EQ(questions, 1);
 }
 
 TEST_F(ClearResults, TheDialogsClearingGoesThroughTheOneRoutine) {

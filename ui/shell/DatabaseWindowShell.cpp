@@ -2,6 +2,7 @@
 #include "ui/shell/DatabaseWindowShell.h"
 
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "files/settings/GeneralPreferences.h"
@@ -13,15 +14,16 @@
 
 namespace SHELL {
 
-bool DatabaseWindowShell::HasOutputResults() const { return FilesState().OutputControl.OutputExists != 0; }
+bool DatabaseWindowShell::HasOutputResults() const { return OpenModel().Files().OutputControl.OutputExists != 0; }
 
-bool DatabaseWindowShell::ConfirmClearResults() { return GRAPHICS::ConfirmClearResults(0) != -1; }
+bool DatabaseWindowShell::ConfirmClearResults() { return GRAPHICS::ConfirmClearResults(OpenModel(), 0) != -1; }
 
 void DatabaseWindowShell::ClearResultsAfterChange() {
-    if (FilesState().OutputControl.OutputExists == 0) return;
+    const Model model = OpenModel();
+    if (model.Files().OutputControl.OutputExists == 0) return;
     // Closing the Database Manager clears the archives too and brings the object states up to date.
     int16_t cancelled = 0;
-    GRAPHICS::ClearResultsAfterChange(0, -1, 0, cancelled, -1);
+    GRAPHICS::ClearResultsAfterChange(model, 0, -1, 0, cancelled, -1);
 }
 
 // The database windows clear the results themselves when a change makes them stale.

@@ -62,7 +62,7 @@ void MDI_Form::MNU_EditUndo() {
 }
 
 void MDI_Form::MNU_EditCut() {
-    if (ClearResultsCancelled()) return;
+    if (ClearResultsCancelled(OpenModel())) return;
     if (PrimaryWindowActive == kWorkspace) WORKMOD::DeleteWithUndo(OpenModel());
 }
 
@@ -82,7 +82,7 @@ void MDI_Form::MNU_EditCopy() {
 }
 
 void MDI_Form::MNU_EditPaste() {
-    if (ClearResultsCancelled()) return;
+    if (ClearResultsCancelled(OpenModel())) return;
     if (PrimaryWindowActive != kWorkspace) return;
     WorkspaceActions* actions = workspace();
     if (actions == nullptr) return;
@@ -93,12 +93,12 @@ void MDI_Form::MNU_EditPaste() {
 }
 
 void MDI_Form::MNU_EditDelete() {
-    if (ClearResultsCancelled()) return;
+    if (ClearResultsCancelled(OpenModel())) return;
     if (PrimaryWindowActive == kWorkspace) WORKMOD::DeleteSelection(OpenModel());
 }
 
 void MDI_Form::MNU_EditDuplicate() {
-    if (ClearResultsCancelled()) return;
+    if (ClearResultsCancelled(OpenModel())) return;
     int16_t status = 0;
     if (WorkspaceActions* actions = workspace()) actions->DuplicateSelection(false, 0, status);
 }
@@ -134,7 +134,7 @@ void MDI_Form::MNU_EditSelectAll() {
 
 void MDI_Form::MNU_EditSpecialConditions() {
     if (WORKMOD::WorkspaceState().NumSelectedPipes == 0 && WORKMOD::WorkspaceState().NumSelectedJcts == 0) return;
-    if (ClearResultsCancelled()) return;
+    if (ClearResultsCancelled(OpenModel())) return;
     WORKMOD::SetSpecialConditions();
 }
 
@@ -299,7 +299,7 @@ void MDI_Form::MNU_EditTransfer() {
         const int16_t chosen = options.OptChosen;
         if (!cancelled && goalSeek && (chosen == 0 || chosen == 1)) {
             int16_t clearCancelled = 0;
-            GRAPHICS::ClearResultsAfterChange(0, 0, -1, clearCancelled, 0);
+            GRAPHICS::ClearResultsAfterChange(model, 0, 0, -1, clearCancelled, 0);
             cancelled = clearCancelled == -1;
         }
         if (cancelled || chosen < 0) {
@@ -353,7 +353,7 @@ void MDI_Form::MNU_EditRenumberWizard() {
     const bool closing = PRIMARY::IsToolChecked(kWizardTool) != 0;
     const bool childScenario = model.Files().ScenarioManager && model.Files().ScenarioManager->CurrentNumber() > 1;
     if (!closing && childScenario && ConfirmRenumberInChildScenario(model) != -1) return;
-    if (ClearResultsCancelled()) return;
+    if (ClearResultsCancelled(model)) return;
     PRIMARY::ToggleToolCheck(kWizardTool);
     const bool on = PRIMARY::IsToolChecked(kWizardTool) != 0;
     WorkspaceForm* window = SHELL::WorkspaceWindow();

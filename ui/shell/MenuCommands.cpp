@@ -37,7 +37,7 @@ void RedrawWorkspace(bool updateStatusBar) {
         actions->UpdateWorkspaceGraphics(0, 0, 0, updateStatusBar, false);
 }
 
-bool ClearResultsCancelled() { return GRAPHICS::ConfirmClearResults(0) == -1; }
+bool ClearResultsCancelled(const Model& model) { return GRAPHICS::ConfirmClearResults(model, 0) == -1; }
 
 void Inform(const std::string& text) { platform::MsgBox(text, platform::vbInformation, Version::Texts().AppTitle); }
 

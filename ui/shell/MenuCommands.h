@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "files/Model.h"
+
 class MDI_Form;
 
 namespace SHELL {
@@ -28,7 +30,7 @@ void ResetUndo();
 // The whole workspace drawn again, with (or without) the status bar's object information.
 void RedrawWorkspace(bool updateStatusBar = true);
 // The clear-results guard: true when the user cancelled.
-bool ClearResultsCancelled();
+bool ClearResultsCancelled(const Model& model);
 // An information, warning or plain message with the program's title.
 void Inform(const std::string& text);
 void Warn(const std::string& text);

@@ -52,8 +52,9 @@ int16_t OnlyObjectsIncompleteFor(const std::array<int16_t, kCheckListItems>& sta
     return -1;
 }
 
-bool IsTransientControlComplete() {
-    return FilesState().TransientControl.TimeStep > 0 && FilesState().TransientControl.StartTime < FilesState().TransientControl.StopTime;
+bool IsTransientControlComplete(const Model& model) {
+    const TransientControlRecord& control = model.Files().TransientControl;
+    return control.TimeStep > 0 && control.StartTime < control.StopTime;
 }
 
 std::array<int16_t, kCheckListItems> ModelChecklistStatuses(const Model& model) {
@@ -154,24 +155,25 @@ void MDI_Form::ModelReady(int16_t value) {
         SBR_StatusBar.setPicture(kReadyPanel, IML_StatusBar.picture(modelReady_ == -1 ? kReadyPicture : kNotReadyPicture));
 }
 
-void MDI_Form::UpdateModelReady() { ModelReady(SHELL::ModelReadyFor(checkListStatus_, FilesState().AnalysisType)); }
+void MDI_Form::UpdateModelReady() { ModelReady(SHELL::ModelReadyFor(checkListStatus_, OpenModel().Files().AnalysisType)); }
 
 int16_t MDI_Form::OnlyObjectsIncomplete() const {
     if (modelReady_ == -1) return 0;
-    return SHELL::OnlyObjectsIncompleteFor(checkListStatus_, FilesState().AnalysisType);
+    return SHELL::OnlyObjectsIncompleteFor(checkListStatus_, OpenModel().Files().AnalysisType);
 }
 
-int32_t MDI_Form::AnalysisType() const { return FilesState().AnalysisType; }
+int32_t MDI_Form::AnalysisType() const { return OpenModel().Files().AnalysisType; }
 
 void MDI_Form::AnalysisType(int32_t value) {
-    FilesState().AnalysisType = static_cast<int16_t>(value);
+    const Model model = OpenModel();
+    model.Files().AnalysisType = static_cast<int16_t>(value);
     if (value == 0) {
         PRIMARY::SetToolEnabled(kTransientControlTool, -1);
         PRIMARY::SetToolCheck(kTransientTool, -1);
         PRIMARY::SetToolCheck(kSteadyOnlyTool, 0);
         if (SBR_StatusBar.count() >= kTransientPanel) SBR_StatusBar.setPanelVisible(kTransientPanel, true);
         if (CheckList_Status(3) == -1) WORKMOD::AreAllObjectsDefined(-1);
-        CheckList_Status(5, SHELL::IsTransientControlComplete() ? int16_t{-1} : int16_t{0});
+        CheckList_Status(5, SHELL::IsTransientControlComplete(model) ? int16_t{-1} : int16_t{0});
     } else if (value == 1) {
         if (SBR_StatusBar.count() >= kTransientPanel) SBR_StatusBar.setPanelVisible(kTransientPanel, false);
     }
@@ -198,8 +200,9 @@ void MDI_Form::UpdateStatusBarObjectInfo() {
     if (!objects) return;
     const SHELL::WorkspaceSelectionCounts selected = SHELL::SelectedObjectCounts();
     const bool useSelection = PrimaryWindowActive == 1 && selected.Pipes + selected.Junctions > 0;
-    const int pipes = useSelection ? selected.Pipes : PipeListState().NumPipes;
-    const int jcts = useSelection ? selected.Junctions : JunctionsState().NumJcts;
+    const Model model = OpenModel();
+    const int pipes = useSelection ? selected.Pipes : model.PipeList().NumPipes;
+    const int jcts = useSelection ? selected.Junctions : model.JunctionList().NumJcts;
     SBR_StatusBar.setPicture(kPipesPanel, IML_StatusBar.picture(useSelection ? kPipesSelectedPicture : kPipesInModelPicture));
     SBR_StatusBar.setPicture(kJunctionsPanel, IML_StatusBar.picture(useSelection ? kJctsSelectedPicture : kJctsInModelPicture));
     SBR_StatusBar.setPanelToolTip(kPipesPanel, (useSelection ? "Selected Pipes on Workspace = " : "Pipes in Model = ") + std::to_string(pipes));
@@ -217,7 +220,8 @@ void MDI_Form::ShowCurrentScenario() {
     const int panelWidth = std::max(kMinimumScenarioPanelWidth, width() - others);
     if (SBR_StatusBar.panel(kScenarioPanel).width != panelWidth) SBR_StatusBar.setWidth(kScenarioPanel, panelWidth);
     const std::string prefix = "Scenario: ";
-    std::string path = FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string();
+    const FilesModuleState& files = OpenModel().Files();
+    std::string path = files.ScenarioManager ? files.ScenarioManager->CurrentPathName() : std::string();
     const size_t fits = static_cast<size_t>(panelWidth / kTwipsPerCharacter);
     if (prefix.size() + path.size() > fits && fits > prefix.size() + 3)
         path = "..." + path.substr(path.size() - (fits - prefix.size() - 3));

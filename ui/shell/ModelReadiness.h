@@ -20,8 +20,8 @@ int16_t ModelReadyFor(const std::array<int16_t, kCheckListItems>& statuses, int3
 // -1 when the model is not ready and only item 3 (undefined objects) is open among the items that count: items 0
 // to 2 in steady-only mode, items 0 to 6 in time simulation.
 int16_t OnlyObjectsIncompleteFor(const std::array<int16_t, kCheckListItems>& statuses, int32_t analysisType);
-// A positive time step and a start before the stop.
-bool IsTransientControlComplete();
+// The model's time control has a positive time step and a start before the stop.
+bool IsTransientControlComplete(const Model& model);
 // The check list of the model in memory: the items the current scenario stored, with the system properties
 // (item 2) and the objects (item 3, a model without pipes counts as incomplete) checked afresh.
 std::array<int16_t, kCheckListItems> ModelChecklistStatuses(const Model& model);

@@ -137,7 +137,7 @@ void MDI_Form::MNU_OptionsHighlight() {
 void MDI_Form::MNU_OptionsOutputLanguage(int16_t offset) {
     IOFILES::SettingsState().Language.OutputLanguage = offset > kLastBuiltInLanguage ? kUserLanguage : offset;
     IOFILES::WriteLanguagePreferences();
-    SHELL::Language().UpdateLanguage();
+    SHELL::Language().UpdateLanguage(OpenModel());
 }
 
 void MDI_Form::MNU_OptionsGeneral() {

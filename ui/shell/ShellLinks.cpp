@@ -1,6 +1,7 @@
 // The shell's implementations of the lower layers' links.
 #include "ui/shell/ShellLinks.h"
 
+#include "files/Model.h"
 #include "files/settings/SettingsState.h"
 #include "foundation/ModelDocument.h"
 #include "platform/ShownText.h"
@@ -70,11 +71,11 @@ bool mainMinimised() {
 
 }  // namespace
 
-int16_t DialogServices::ConfirmClearResults() { return GRAPHICS::ConfirmClearResults(0); }
+int16_t DialogServices::ConfirmClearResults() { return GRAPHICS::ConfirmClearResults(OpenModel(), 0); }
 
 void DialogServices::ClearResultsAfterChange() {
     int16_t cancelled = 0;
-    GRAPHICS::ClearResultsAfterChange(0, -1, 0, cancelled, 0);
+    GRAPHICS::ClearResultsAfterChange(OpenModel(), 0, -1, 0, cancelled, 0);
 }
 
 bool DialogServices::ShowCompressorFormat(const std::string& fileName, const std::string& formatText, int32_t& separator,
@@ -124,7 +125,7 @@ int16_t DialogServices::PrimaryWindowActive() {
 
 bool ApplicationShell::ClearResultsAfterChange() {
     int16_t cancelled = 0;
-    GRAPHICS::ClearResultsAfterChange(0, -1, -1, cancelled, -1);
+    GRAPHICS::ClearResultsAfterChange(OpenModel(), 0, -1, -1, cancelled, -1);
     return cancelled == -1;
 }
 
@@ -153,7 +154,10 @@ void ApplicationShell::MarkModelChanged() {
     COMPDATA::MarkModelChanged(false, false, cancelled, COMPDATA::ResultsAfterChange::KeptByCaller);
 }
 
-int ApplicationShell::CurrentScenarioNumber() const { return FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentNumber() : 1; }
+int ApplicationShell::CurrentScenarioNumber() const {
+    const FilesModuleState& files = OpenModel().Files();
+    return files.ScenarioManager ? files.ScenarioManager->CurrentNumber() : 1;
+}
 
 void ApplicationShell::ShowHelpTopic(int32_t contextId) { showHelpTopic(contextId); }
 
@@ -237,7 +241,7 @@ void ModelDataWindowMain::SetToolVisible(int32_t toolId, bool visible) {
 
 void OutputWindowMain::ClearResultsAfterChange() {
     int16_t cancelled = 0;
-    GRAPHICS::ClearResultsAfterChange(0, -1, 0, cancelled, 0);
+    GRAPHICS::ClearResultsAfterChange(OpenModel(), 0, -1, 0, cancelled, 0);
 }
 
 void ModelDataWindowMain::SetupAllToolbarCombos() {
@@ -257,7 +261,7 @@ void ModelFileShell::ShowCurrentScenario() {
     if (MDI_Form* main = MainWindow()) main->ShowCurrentScenario();
 }
 
-void ModelFileShell::ClearAllModelObjects() { WORKMOD::ClearAllModelObjects(); }
+void ModelFileShell::ClearAllModelObjects() { WORKMOD::ClearAllModelObjects(OpenModel()); }
 
 int16_t ModelFileShell::AskStartupScenario(const std::string& fullPath, bool& remember) {
     return MessageWindows::AskStartupScenario(fullPath, remember);
@@ -288,8 +292,9 @@ bool ModelFileShell::RefusedByWorkspace() {
     const WORKMOD::WorkspaceModuleState& limits = WORKMOD::WorkspaceState();
     std::string kind;
     int16_t most = 0;
-    if (JunctionsState().NumJcts > limits.MaxJunctions) kind = "junctions", most = limits.MaxJunctions;
-    else if (PipeListState().NumPipes > limits.MaxPipes) kind = "pipes", most = limits.MaxPipes;
+    const Model model = OpenModel();
+    if (model.JunctionList().NumJcts > limits.MaxJunctions) kind = "junctions", most = limits.MaxJunctions;
+    else if (model.PipeList().NumPipes > limits.MaxPipes) kind = "pipes", most = limits.MaxPipes;
     else return false;
     platform::Beep();
     platform::MsgBox("This model cannot be opened because it has more than the maximum " + kind +
@@ -299,8 +304,9 @@ bool ModelFileShell::RefusedByWorkspace() {
 }
 
 void ModelFileShell::ResetModel() {
-    WORKMOD::ClearAllModelObjects();
-    WORKMOD::InitializeProjectObjects(OpenModel());
+    const Model model = OpenModel();
+    WORKMOD::ClearAllModelObjects(model);
+    WORKMOD::InitializeProjectObjects(model);
 }
 
 void ModelFileShell::SetupNewProject() { WORKMOD::SetupNewProject(OpenModel()); }
@@ -367,7 +373,7 @@ bool BatchShell::LoadScenario(const std::string& pathName) {
 void BatchShell::NewUntitledModel() {
     // The pipes and junctions go; the scenario tree of the last model stays readable (its results file among it)
     // until the next model or project replaces it.
-    WORKMOD::ResetWorkspaceState();
+    WORKMOD::ResetWorkspaceState(OpenModel());
     Document().ModelName = FoundationState().UntitledName;
     Document().ModelFilePath = FoundationState().UntitledName;
 }
@@ -389,7 +395,7 @@ void ScenarioSurroundings::SetShownAnnotSameAsScenario(const std::string& newPat
 
 void ScenarioResultsClearingShell::ClearResultsAfterFailedRestore() {
     int16_t cancelled = 0;
-    GRAPHICS::ClearResultsAfterChange(-1, -1, 0, cancelled, 0);
+    GRAPHICS::ClearResultsAfterChange(OpenModel(), -1, -1, 0, cancelled, 0);
 }
 
 void AutoSaveControl::SetInterval(int16_t minutes) {

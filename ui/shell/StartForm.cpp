@@ -326,7 +326,7 @@ void StartForm::HideGraphicsServer() {
     Trace("ShowWindow Result = 1");
 }
 
-void StartForm::InitialInfo() {
+void StartForm::InitialInfo(const Model& model) {
     MDI_Form* main = SHELL::MainWindow();
     if (main != nullptr) main->setCaption(Version::Texts().AppTitle);
     PRIMARY::SetToolCaption(1020, "&Create " + Version::Texts().AppTitle + " Superfile...");
@@ -353,7 +353,7 @@ void StartForm::InitialInfo() {
     const int16_t factor = IOFILES::SettingsState().INIControls.WorkspaceScaleFactor;
     WORKMOD::SetWorkspaceScaleFactor(factor);
     SHELL::ShellState().OptHistoryFileName = "opt_corvane.txt";
-    JunctionsState().NumJctsOfType.fill(0);
+    model.JunctionList().NumJctsOfType.fill(0);
     SHELL::ShellState().MinPressure = 0.0001;
     // These keys of the "[INI Controls]" section are read in step 7; the values set here replace them.
     IOFILES::SettingsState().INIControls.CheckRelaxResistance = true;
@@ -437,7 +437,7 @@ StartupOutcome StartForm::RunStartup() {
     SetForeground();
     // 19
     Trace("Calling InitialInfo");
-    InitialInfo();
+    InitialInfo(OpenModel());
     recordPointer(19);
     // 21
     Trace("Resetting toolbars");

@@ -15,6 +15,7 @@
 namespace platform {
 class MatrixLibFunctions;
 }
+class Model;
 
 // A question of the start-up checks with its options, as the general options window asks it.
 struct StartupQuestion {
@@ -77,7 +78,7 @@ public:
     void HideGraphicsServer();
     // The matrix library check; false ends the program.
     bool CheckMatrixLibrary();
-    void InitialInfo();
+    void InitialInfo(const Model& model);
     // The splash's caption and its product, version, pre-release and description texts.
     void ShowSplashTexts();
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "files/settings/SettingsState.h"
 #include "foundation/ModelDocument.h"
 #include "workspace/WorkspaceModule.h"
@@ -101,7 +102,7 @@ TEST_F(StartSequence, ScrollScaleFollowsTheWorkspaceScaleFactor) {
     for (const auto& c : cases) {
         IOFILES::SettingsState().INIControls.WorkspaceScaleFactor = c.factor;
         StartForm start;
-        start.InitialInfo();
+        start.InitialInfo(OpenModel());
         // The workspace itself scrolls at that scale: the start-up once set a copy of its own that nothing read.
         EXPECT_FLOAT_EQ(WORKMOD::WorkspaceState().ScrollScale, c.scale) << c.factor;
         EXPECT_FLOAT_EQ(WORKMOD::WorkspaceState().MaxWorkspaceWidth, static_cast<float>(32767.0 / c.scale)) << c.factor;
@@ -123,7 +124,7 @@ TEST_F(StartSequence, CommandLineArgumentsChooseTheModelAndTheValidationMode) {
     for (const auto& c : cases) {
         StartForm start;
         start.Arguments = c.arguments;
-        start.InitialInfo();
+        start.InitialInfo(OpenModel());
         EXPECT_EQ(Document().ModelName, c.model);
         EXPECT_EQ(SHELL::ShellState().KbaseValidationMode, c.validation);
     }

@@ -20,6 +20,7 @@
 #include "ui/shell/ShellGlobals.h"
 #include "model/junctions/JunctionsState.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 
 namespace SHELL {
 
@@ -93,40 +94,42 @@ bool inWindows(unsigned windows, int16_t w) { return w >= 1 && w <= 5 && (window
 
 int16_t asTri(bool on) { return on ? int16_t{-1} : int16_t{0}; }
 
-// The junction type of a global edit tool, offered and present in the model.
-bool junctionTypeOffered(int32_t toolId) {
-    const int16_t type = static_cast<int16_t>(toolId - 1150);
-    if (type < 1 || type > kMaxJctTypeCode) return false;
-    return Version::IsJctTypeAvailable(type) != 0 && JunctionsState().NumJctsOfType[static_cast<size_t>(type)] > 0;
-}
-
 // The model and window state the enabled table reads, gathered once per update.
 struct ToolInputs {
     int16_t w = 0;
     int P = 0, J = 0, SP = 0, SJ = 0, SA = 0, A = 0, groups = 0, bookmarks = 0;
     bool output = false, report = false, graph = false, lastScenario = false, ready = false, lastView = false;
     float workspaceZoom = 1.0f, reportZoom = 1.0f;
+    decltype(JunctionsModuleState::NumJctsOfType) jctsOfType{};
 };
 
-ToolInputs gatherInputs(int16_t w) {
+// The junction type of a global edit tool, offered and present in the model.
+bool junctionTypeOffered(const decltype(JunctionsModuleState::NumJctsOfType)& jctsOfType, int32_t toolId) {
+    const int16_t type = static_cast<int16_t>(toolId - 1150);
+    if (type < 1 || type > kMaxJctTypeCode) return false;
+    return Version::IsJctTypeAvailable(type) != 0 && jctsOfType[static_cast<size_t>(type)] > 0;
+}
+
+ToolInputs gatherInputs(const Model& model, int16_t w) {
     const SHELL::PrimaryWindowStates& states = SHELL::WindowStates();
     ToolInputs in;
     in.w = w;
-    in.P = PipeListState().NumPipes;
-    in.J = JunctionsState().NumJcts;
+    in.P = model.PipeList().NumPipes;
+    in.J = model.JunctionList().NumJcts;
+    in.jctsOfType = model.JunctionList().NumJctsOfType;
     in.SP = states.SelectedPipes();
     in.SJ = states.SelectedJunctions();
     in.SA = states.SelectedAnnotations();
     in.A = states.Annotations();
     in.groups = states.Groups();
     in.bookmarks = states.Bookmarks();
-    in.output = FilesState().OutputControl.OutputExists != 0;
+    in.output = model.Files().OutputControl.OutputExists != 0;
     in.report = states.ReportDrawn();
     in.graph = states.GraphDrawn();
     in.workspaceZoom = states.WorkspaceZoom();
     in.lastView = states.WorkspaceHasLastView();
     in.reportZoom = states.ReportZoom();
-    in.lastScenario = FilesState().ScenarioManager && FilesState().ScenarioManager->LastScenarioExists();
+    in.lastScenario = model.Files().ScenarioManager && model.Files().ScenarioManager->LastScenarioExists();
     if (const MDI_Form* main = SHELL::MainWindow()) in.ready = main->ModelReady() == -1;
     return in;
 }
@@ -185,7 +188,7 @@ int16_t enabledState(const ToolInputs& in, int32_t id) {
     }
     if (id == 1120) return asTri(w == 1 && in.SP > 0);
     if (id == 1140) return asTri(in.groups > 0);
-    if (between(id, 1151, 1177)) return asTri(in.J > 0 && (w == 1 || w == 2) && junctionTypeOffered(id));
+    if (between(id, 1151, 1177)) return asTri(in.J > 0 && (w == 1 || w == 2) && junctionTypeOffered(in.jctsOfType, id));
     if (id == 1208) {
         if (w == 2) return -1;
         return asTri(w == 3 && in.output);
@@ -207,7 +210,7 @@ int16_t enabledState(const ToolInputs& in, int32_t id) {
     if (between(id, 1251, 1254)) return asTri(in.bookmarks > 0);
     if (id == 1406) return asTri(in.SP > 1);
     if (id == 1501) return asTri(in.SJ == 1 && in.SP == 0);
-    if (id == 1512) return asTri(JunctionsState().NumJctsOfType[17] > 0 && in.output);
+    if (id == 1512) return asTri(in.jctsOfType[17] > 0 && in.output);
     if (id == 1603 || id == 1604) return asTri(w == 1 && in.SJ > 0 && in.SP == 0);
     if (id == 1202) return asTri(objects > 0);
     // Commands on the selection are greyed without one, rather than doing nothing.
@@ -237,11 +240,11 @@ const VisibleRow* visibleRowOf(int32_t id) {
     return &kVisibleRows[static_cast<size_t>(rows[static_cast<size_t>(id)])];
 }
 
-int16_t visibleState(int16_t w, int32_t id) {
+int16_t visibleState(const Model& model, int16_t w, int32_t id) {
     if (const VisibleRow* found = visibleRowOf(id)) {
         const VisibleRow& row = *found;
         bool shown = inWindows(row.windows, w);
-        if (row.rule == Shown::JunctionType) shown = shown && junctionTypeOffered(id);
+        if (row.rule == Shown::JunctionType) shown = shown && junctionTypeOffered(model.JunctionList().NumJctsOfType, id);
         if (row.rule == Shown::KbaseMode) shown = shown && SHELL::ShellState().KbaseValidationMode != 0;
         return asTri(shown);
     }
@@ -325,13 +328,17 @@ platform::ui::CommandBar* mainBar() {
 
 }  // namespace
 
-int16_t GetToolVisibleState(int16_t windowCode, int32_t toolId) { return visibleState(windowCode, toolId); }
+// The menus are the main window's, which always shows the open model: the model is taken at each update.
+int16_t GetToolVisibleState(int16_t windowCode, int32_t toolId) { return visibleState(OpenModel(), windowCode, toolId); }
 
-int16_t GetToolEnabledState(int16_t windowCode, int32_t toolId) { return enabledState(gatherInputs(windowCode), toolId); }
+int16_t GetToolEnabledState(int16_t windowCode, int32_t toolId) {
+    return enabledState(gatherInputs(OpenModel(), windowCode), toolId);
+}
 
 void UpdateMenusForWindow(int16_t windowCode) {
     MDI_Form* main = SHELL::MainWindow();
     if (main == nullptr || SHELL::ShellState().RunInProgress != 0) return;
+    const Model model = OpenModel();
     // The window's own entry is checked again by its additions: left as it is, so an update that changes nothing
     // writes nothing.
     for (int32_t id = 1801; id <= 1805; ++id)
@@ -340,10 +347,10 @@ void UpdateMenusForWindow(int16_t windowCode) {
     platform::ui::CommandBar& bar = main->ABR_Main;
     forEachUpdatedId([&](int32_t id) {
         if (!bar.hasTool(id)) return;
-        const int16_t state = visibleState(windowCode, id);
+        const int16_t state = visibleState(model, windowCode, id);
         if (state < 1) SetToolVisible(id, state);
     });
-    const ToolInputs inputs = gatherInputs(windowCode);
+    const ToolInputs inputs = gatherInputs(model, windowCode);
     forEachUpdatedId([&](int32_t id) {
         if (!bar.hasTool(id)) return;
         const int16_t state = enabledState(inputs, id);

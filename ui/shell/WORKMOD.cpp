@@ -1,5 +1,6 @@
 // The project's life cycle and the shutdown's last steps.
 #include "ui/shell/WORKMOD.h"
+#include "files/Model.h"
 #include "ui/shell/ProgramHelp.h"
 #include "files/settings/SettingsState.h"
 #include "foundation/ModelDocument.h"
@@ -125,7 +126,7 @@ void InitializeProjectObjects(const Model& model) {
     // The graph helpers draw enabled graphs on the background the graph preferences give.
     CommonControls::State().graphBackgroundColor = IOFILES::SettingsState().GraphPreferences.BackgroundColor;
     Trace("Calling UpdateLanguage");
-    SHELL::Language().UpdateLanguage();
+    SHELL::Language().UpdateLanguage(model);
     Trace("Calling ArrangeWorkspaceToolbox");
     IOFILES::ArrangeWorkspaceToolbox();
     Trace("Calling RebuildIndexes");
@@ -216,34 +217,35 @@ bool OpenProjectFile(const Model& model, const std::string& path) {
     return read;
 }
 
-void ClearAllModelObjects() {
-    ResetWorkspaceState();
-    if (FilesState().ScenarioManager) FilesState().ScenarioManager.reset();
+void ClearAllModelObjects(const Model& model) {
+    ResetWorkspaceState(model);
+    if (model.Files().ScenarioManager) model.Files().ScenarioManager.reset();
     if (FoundationModelState().RawDataManager) FoundationModelState().RawDataManager.reset();
     ClearOptimizationSets();
 }
 
 void ModelDocumentParts::MakePartsAnew() {
     // The results first, while the objects whose cost amounts they reset still exist.
+    const Model model = OpenModel();
     int16_t cancelled = 0;
-    GRAPHICS::ClearResultsAfterChange(0, 0, 0, cancelled, 0);
-    ClearAllModelObjects();
+    GRAPHICS::ClearResultsAfterChange(model, 0, 0, 0, cancelled, 0);
+    ClearAllModelObjects(model);
     ResetWorkspaceModel();
     DIALOG::ForgetKeptSections();
     if (DIALOG::ModelGraphSections* graphs = Link<DIALOG::ModelGraphSections>::get()) graphs->ClearGraphSets();
     // The model's own records: the start-up's defaults and the settings file's preferences come back with
     // InitializeProjectObjects, which every Open and New calls next.
-    FilesState().OutputControl = OutputControlRecord{};
-    FilesModuleState& files = FilesState();
+    FilesModuleState& files = model.Files();
+    files.OutputControl = OutputControlRecord{};
     files.JctDeltas.clear();
     files.OutputConverted = 0;
     files.OutputFromArchive = 0;
-    COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
-    COMPDATA::SetTimeControlDefaults(FilesState().TransientControl);
-    ScenarioRecordDefaults::SetCostSettingsDefaults(FilesState().CostSettings);
-    ScenarioRecordDefaults::SetOptimizationDefaults(FilesState().OptimizationControl, false);
-    ScenarioRecordDefaults::SetOptimizationDefaults(FilesState().VqkControl, true);
-    ScenarioRecordDefaults::SetVisualReportDefaults(FilesState().VisualReportControl);
+    COMPDATA::SetSolutionControlDefaults(files.SolutionControl);
+    COMPDATA::SetTimeControlDefaults(files.TransientControl);
+    ScenarioRecordDefaults::SetCostSettingsDefaults(files.CostSettings);
+    ScenarioRecordDefaults::SetOptimizationDefaults(files.OptimizationControl, false);
+    ScenarioRecordDefaults::SetOptimizationDefaults(files.VqkControl, true);
+    ScenarioRecordDefaults::SetVisualReportDefaults(files.VisualReportControl);
     PipeDialogState() = PipeDialogModuleState{};
     DIALOG::FileDialogsState() = DIALOG::FileDialogsModuleState{};
     ModelDataModuleState& modelData = ModelDataState();
@@ -254,11 +256,11 @@ void ModelDocumentParts::MakePartsAnew() {
     modelData.SortedJctIndex.assign(1, 0);
 }
 
-void ResetWorkspaceState() {
+void ResetWorkspaceState(const Model& model) {
     UnloadWorkspaceControls();
-    PipeListState().Pipes.resize(1);
-    PipeListState().NumPipes = 0;
-    JunctionsModuleState& junctions = JunctionsState();
+    model.PipeList().Pipes.resize(1);
+    model.PipeList().NumPipes = 0;
+    JunctionsModuleState& junctions = model.JunctionList();
     COMPDATA::ClearJunctionTypeArrays(junctions);
     junctions.NumJctsOfType.fill(0);
 }
@@ -271,12 +273,12 @@ void ClearOptimizationSets() {
         optimization->ClearOptimizationData();
 }
 
-void ReleaseAllObjects() {
+void ReleaseAllObjects(const Model& model) {
     if (!SHELL::GlobalObjectsMade()) {
         IOFILES::SettingsState().PathObjs.clear();
         return;
     }
-    ClearAllModelObjects();
+    ClearAllModelObjects(model);
     JunctionsProgramState().TemplateJct.reset();
     SHELL::ForgetGlobalObjects();
     IOFILES::SettingsState().PathObjs.clear();
@@ -348,7 +350,7 @@ void PromptSaveChanges(int16_t, int16_t& cancel) {
     IOFILES::WriteShutdownPreferences();
     IOFILES::CopyToBackupLocations(kSettingsPathObject);
     IOFILES::CopyToBackupLocations(kUserDataPathObject);
-    ReleaseAllObjects();
+    ReleaseAllObjects(OpenModel());
     Version::UnloadAllForms();
     platform::ui::screen().setMousePointer(platform::ui::vbDefault);
     SHELL::ShellState().ProgramEnded = true;

@@ -20,7 +20,7 @@ void SetupNewProject(const Model& model);
 bool OpenStartupProject(const Model& model);
 // The project steps of that opening over a path taken as it stands (a batch names each model as its list does).
 bool OpenProjectFile(const Model& model, const std::string& path);
-void ClearAllModelObjects();
+void ClearAllModelObjects(const Model& model);
 // The parts of the open document that the modules keep: results, pipes, junctions, scenarios, raw data, the
 // workspace's objects and records, graph sets, optimization sets and the model's output records. Installed as the
 // document's parts at start-up, so Open, New and Close (ReplaceDocument) leave nothing of the model before.
@@ -28,12 +28,12 @@ class ModelDocumentParts final : public DocumentParts {
 public:
     void MakePartsAnew() override;
 };
-void ResetWorkspaceState();
+void ResetWorkspaceState(const Model& model);
 void UnloadWorkspaceControls();
 void ClearOptimizationSets();
 // The second-to-last step of the shutdown; with a start-up that ended before the template junction existed, only
 // the path objects.
-void ReleaseAllObjects();
+void ReleaseAllObjects(const Model& model);
 // Takes its argument as the Show Object Status command does and does not read it.
 void RefreshObjectStatus(int16_t unused);
 // -1 when every pipe and junction holds the data it needs, else 0.

@@ -5,7 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "document/ModelPieces.h"
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "files/settings/PreferenceGroups.h"
 #include "files/settings/SettingsState.h"
 #include "foundation/ModelDocument.h"
@@ -92,14 +94,14 @@ TEST_F(ProjectLifeCycle, UserDefaultsWithoutASettingsFileAreRefused) {
 TEST_F(ProjectLifeCycle, ReleaseBeforeTheGlobalObjectsExistReleasesOnlyThePathObjects) {
     SHELL::ForgetGlobalObjects();
     SHELL::MatrixLibrary() = platform::createMatrixLibrary();
-    WORKMOD::ReleaseAllObjects();
+    WORKMOD::ReleaseAllObjects(OpenModel());
     EXPECT_TRUE(IOFILES::SettingsState().PathObjs.empty());
     EXPECT_NE(SHELL::MatrixLibrary(), nullptr);
 
     IOFILES::SetupGlobalPaths();
     SHELL::RunCommonObjectSteps();
     ASSERT_TRUE(SHELL::GlobalObjectsMade());
-    WORKMOD::ReleaseAllObjects();
+    WORKMOD::ReleaseAllObjects(OpenModel());
     EXPECT_TRUE(IOFILES::SettingsState().PathObjs.empty());
     EXPECT_EQ(SHELL::MatrixLibrary(), nullptr);
     EXPECT_FALSE(SHELL::GlobalObjectsMade());
@@ -127,6 +129,31 @@ TEST_F(ProjectLifeCycle, TheStartUpModelIsFoundFromItsNameAsTheCommandLineGaveIt
         EXPECT_EQ(Document().ModelName, "Untitled");
         EXPECT_EQ(Document().ModelSavedFlag, -1);
     }
+}
+
+// A model other than the one in use is emptied alone: its pipes, its junction counts by type and its scenario manager
+// go; the model in use keeps its pipes and its scenario manager.
+TEST_F(ProjectLifeCycle, ClearingAModelHandedEmptiesThatModelAndLeavesTheModelInUse) {
+    ModelPieces inUse;
+    ModelPieces other;
+    StartAsModelInUse(inUse);
+    StartAsModelInUse(other);
+    for (ModelPieces* pieces : {&inUse, &other}) {
+        pieces->PipeList.Pipes.resize(3);
+        pieces->PipeList.NumPipes = 2;
+        ASSERT_TRUE(pieces->Files.ScenarioManager);
+    }
+    other.Junctions.NumJctsOfType[2] = 1;
+    ModelPiecesInUse use(inUse);
+    const Model otherModel(other.PipeList, other.Junctions, other.Files, other.Fluids.SystemProperties);
+    WORKMOD::ClearAllModelObjects(otherModel);
+    EXPECT_EQ(other.PipeList.NumPipes, 0);
+    EXPECT_EQ(other.PipeList.Pipes.size(), 1u);
+    EXPECT_EQ(other.Junctions.NumJctsOfType[2], 0);
+    EXPECT_FALSE(other.Files.ScenarioManager);
+    EXPECT_EQ(inUse.PipeList.NumPipes, 2);
+    EXPECT_EQ(inUse.PipeList.Pipes.size(), 3u);
+    EXPECT_TRUE(inUse.Files.ScenarioManager);
 }
 
 TEST_F(ProjectLifeCycle, AModelLargerThanTheWorkspaceHoldsIsRefusedOnlyWhereThereIsAWorkspace) {

@@ -1,6 +1,7 @@
 // The main window's side of the Workspace window.
 #include "ui/shell/WorkspaceWindowMain.h"
 
+#include "files/Model.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
 #include "foundation/CommonStrings.h"
@@ -221,9 +222,9 @@ struct OpenWindow {
 
 // Each junction of the model just read gets its icon picture, as reading a junction record gives it one: the
 // window draws the model after it was read.
-void showModel(WorkspaceForm& form, WorkspaceAtWork& work) {
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
-        if (const CJctCommon* jct = JunctionAt(j); jct && jct->ImageIndex < 1 && jct->ShowOnWorkspace == 5)
+void showModel(const Model& model, WorkspaceForm& form, WorkspaceAtWork& work) {
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j)
+        if (const CJctCommon* jct = model.JunctionAt(j); jct && jct->ImageIndex < 1 && jct->ShowOnWorkspace == 5)
             form.AssignJctIconImage(j, false, 0);
     // The toolbox scrolls by the lowest tool, so the tools take their places before the window is sized.
     WorkspaceToolboxLayout::Arrange(form);
@@ -239,24 +240,24 @@ void showModel(WorkspaceForm& form, WorkspaceAtWork& work) {
 
 // Every junction icon goes, with the pictures the icon manager keeps for them: the model they stood for is gone, and
 // the next one's junctions are given icons from the first on.
-void releaseAllJctIcons(WorkspaceForm& form) {
+void releaseAllJctIcons(const Model& model, WorkspaceForm& form) {
     std::vector<int> loaded;
     // Element 0 is the pattern the others are loaded from.
     for (const auto& element : form.IMG_Junction)
         if (element.first > 0) loaded.push_back(element.first);
     for (int index : loaded) form.IMG_Junction.unload(index);
     // A junction still listed (no parts of the document made anew) holds no icon of the window any more.
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
-        if (CJctCommon* jct = JunctionAt(j)) jct->ImageIndex = 0;
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j)
+        if (CJctCommon* jct = model.JunctionAt(j)) jct->ImageIndex = 0;
     WORKMOD::WindowState().NumJctImages = 0;
     WorkspaceWindowState().IconManager.ClearAllImages();
 }
 
 void WorkspaceDocumentView::DocumentChanged(DocumentChange change) {
     switch (change) {
-    case DocumentChange::Closed: releaseAllJctIcons(form_); break;
+    case DocumentChange::Closed: releaseAllJctIcons(OpenModel(), form_); break;
     case DocumentChange::Opened:
-    case DocumentChange::NewModel: showModel(form_, work_); break;
+    case DocumentChange::NewModel: showModel(OpenModel(), form_, work_); break;
     default: break;
     }
 }
@@ -294,7 +295,7 @@ void OpenWorkspaceWindow() {
         w.view = std::make_unique<WorkspaceDocumentView>(*w.form, *w.work);
         w.shown = std::make_unique<DocumentViews::Shown>(*w.view);
         // From now on the window hears of every model opened; the one open now it shows at once.
-        showModel(*w.form, *w.work);
+        showModel(OpenModel(), *w.form, *w.work);
     }
 }
 
@@ -315,7 +316,7 @@ void ReleaseWorkspaceWindow() {
     w.form.reset();
 }
 
-bool WorkspaceWindowMain::OutputExists() { return FilesState().OutputControl.OutputExists != 0 && outputWindow() != nullptr; }
+bool WorkspaceWindowMain::OutputExists() { return OpenModel().Files().OutputControl.OutputExists != 0 && outputWindow() != nullptr; }
 
 std::vector<std::string> WorkspaceWindowMain::PipeOutputLines(int16_t pipeIndex, int16_t part, bool& rowFound) {
     const OutputForm* window = outputWindow();
@@ -323,17 +324,18 @@ std::vector<std::string> WorkspaceWindowMain::PipeOutputLines(int16_t pipeIndex,
         rowFound = false;
         return {};
     }
-    if (part == 1) return rowLines(&window->GRD_PipeOptOutput, pipeIndex, FilesState().OptPipeOutputParams, rowFound);
-    return rowLines(&window->GRD_PipeOutput, pipeIndex, FilesState().PipeOutputParams, rowFound);
+    const FilesModuleState& files = OpenModel().Files();
+    if (part == 1) return rowLines(&window->GRD_PipeOptOutput, pipeIndex, files.OptPipeOutputParams, rowFound);
+    return rowLines(&window->GRD_PipeOutput, pipeIndex, files.PipeOutputParams, rowFound);
 }
 
 std::vector<std::string> WorkspaceWindowMain::JctOutputLines(int16_t jctIndex) {
     const OutputForm* window = outputWindow();
     bool found = false;
-    return window ? rowLines(window->GRD_JunctionOutput(0), jctIndex, FilesState().JctOutputParams, found)
+    return window ? rowLines(window->GRD_JunctionOutput(0), jctIndex, OpenModel().Files().JctOutputParams, found)
                   : std::vector<std::string>{};
 }
 
-int16_t WorkspaceWindowMain::OptimizationModeCode() { return FilesState().OptimizationControl.Level; }
+int16_t WorkspaceWindowMain::OptimizationModeCode() { return OpenModel().Files().OptimizationControl.Level; }
 
 }  // namespace SHELL

@@ -187,17 +187,19 @@ void PlaceJctDialog(float x, float y, float d, float w, float h, float sw, float
     if (left + w > sw) left = sw / 2 - w / 2;
 }
 
-void ShowJctSpecForm(int16_t fromOtherWindow, bool& cancelled, int32_t formUsage, int16_t customIndex) {
+void ShowJctSpecForm(const Model& model, int16_t fromOtherWindow, bool& cancelled, int32_t formUsage,
+                     int16_t customIndex) {
     cancelled = false;
     DialogLinks::Workspace& workspace = DialogLinks::workspace();
     const int16_t jctIndex = workspace.WorkspaceJctIndex();
-    const CJctCommon* jct = jctIndex >= 0 && static_cast<size_t>(jctIndex) < JunctionsState().Junctions.size()
-                                ? JunctionsState().Junctions[static_cast<size_t>(jctIndex)].get()
+    const JunctionsModuleState& junctions = model.JunctionList();
+    const CJctCommon* jct = jctIndex >= 0 && static_cast<size_t>(jctIndex) < junctions.Junctions.size()
+                                ? junctions.Junctions[static_cast<size_t>(jctIndex)].get()
                                 : nullptr;
     std::string message = jct ? GetJctPipeCountMessage(*jct, jctIndex) : "Junction type not available yet.";
     std::unique_ptr<Junction::JunctionDialog> dialog;
     if (message.empty()) {
-        dialog = CreateJctDialog(OpenModel(), jct->JctType);
+        dialog = CreateJctDialog(model, jct->JctType);
         if (!dialog) message = "Junction type not available yet.";
     }
     if (!message.empty()) {

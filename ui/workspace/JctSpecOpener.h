@@ -16,8 +16,10 @@ namespace WORKMOD {
 
 // Opens the dialog of the junction the workspace names (WorkspaceJctIndex; 0 the scratch junction). fromOtherWindow
 // 0 places it beside the icon, 1 centres it on the main window. On return the workspace names the next object to
-// open (both 0 for none); `cancelled` is true when the dialog was refused or the user cancelled it.
-void ShowJctSpecForm(int16_t fromOtherWindow, bool& cancelled, int32_t formUsage, int16_t customIndex);
+// open (both 0 for none); `cancelled` is true when the dialog was refused or the user cancelled it. The dialog edits
+// the model's junction.
+void ShowJctSpecForm(const Model& model, int16_t fromOtherWindow, bool& cancelled, int32_t formUsage,
+                     int16_t customIndex);
 
 // Why the junction at `jctIndex` may not be opened (the scratch junction counts no pipes); empty when it may.
 std::string GetJctPipeCountMessage(const CJctCommon& jct, int16_t jctIndex);

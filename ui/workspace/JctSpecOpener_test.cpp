@@ -1,5 +1,6 @@
 #include "ui/workspace/JctSpecOpener.h"
 
+#include "files/Model.h"
 #include "foundation/ModelDocument.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/compressor/CompressorForm.h"
@@ -121,7 +122,7 @@ TEST_F(JctSpecOpenerTest, ARefusedJunctionOpensNothingAndEndsTheLoop) {
         Document().ModelSavedFlag = -1;
         script.expectMessage(index == 1 ? "A maximum of 25 pipes" : "Junction type not available yet.");
         bool cancelled = false;
-        WORKMOD::ShowJctSpecForm(0, cancelled, 0, 0);
+        WORKMOD::ShowJctSpecForm(OpenModel(), 0, cancelled, 0, 0);
         EXPECT_TRUE(cancelled);
         EXPECT_EQ(workspace.jct, 0);
         EXPECT_EQ(Document().ModelSavedFlag, -1);
@@ -142,7 +143,7 @@ TEST_F(JctSpecOpenerTest, ACompressorOpensItsDialogAndAPipeJumpWins) {
         f.BTN_Jump.user().click();
     });
     bool cancelled = true;
-    WORKMOD::ShowJctSpecForm(1, cancelled, 0, 0);
+    WORKMOD::ShowJctSpecForm(OpenModel(), 1, cancelled, 0, 0);
     EXPECT_FALSE(cancelled);
     EXPECT_EQ(workspace.pipe, 4);
     EXPECT_EQ(workspace.jct, 0);
@@ -153,7 +154,7 @@ TEST_F(JctSpecOpenerTest, ACompressorOpensItsDialogAndAPipeJumpWins) {
     workspace.jct = 1;
     Document().ModelSavedFlag = -1;
     script.onModal<CompressorForm>([](CompressorForm& f) { f.BTN_Cancel.user().click(); });
-    WORKMOD::ShowJctSpecForm(1, cancelled, 0, 0);
+    WORKMOD::ShowJctSpecForm(OpenModel(), 1, cancelled, 0, 0);
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(workspace.pipe, 0);
     EXPECT_EQ(Document().ModelSavedFlag, 0);
@@ -167,7 +168,7 @@ TEST_F(JctSpecOpenerTest, ADeadEndOpensItsOwnDialog) {
         f.BTN_Cancel.user().click();
     });
     bool cancelled = false;
-    WORKMOD::ShowJctSpecForm(1, cancelled, 0, 0);
+    WORKMOD::ShowJctSpecForm(OpenModel(), 1, cancelled, 0, 0);
     EXPECT_TRUE(cancelled);
     EXPECT_TRUE(script.done());
 }
@@ -235,7 +236,7 @@ TEST_F(JctSpecOpenerTest, FromTheWorkspaceTheDialogStandsBesideTheIcon) {
         f.BTN_Cancel.user().click();
     });
     bool cancelled = false;
-    WORKMOD::ShowJctSpecForm(0, cancelled, 0, 0);
+    WORKMOD::ShowJctSpecForm(OpenModel(), 0, cancelled, 0, 0);
     // The icon's centre: (3000 + 240) twips = 216 pixels, plus the client origin, back in twips.
     const float x = static_cast<float>((216 + 100) * 15), y = static_cast<float>((56 + 50) * 15);
     float left = -1, top = -1;

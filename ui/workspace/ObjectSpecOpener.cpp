@@ -31,6 +31,8 @@ void ShowObjectSpecifications(float formPositionLeft, float formPositionTop, int
 }
 
 void ShowObjectSpecifications(const DialogPlacement& placePipeDialog, int32_t formUsage) {
+    // Opened from the workspace or the Model Data window, which show the open model.
+    const Model model = OpenModel();
     DialogLinks::Workspace& workspace = DialogLinks::workspace();
     WorkspaceWindowShell* shell = Link<WorkspaceWindowShell>::get();
     const bool workspaceActive = !shell || shell->WorkspaceIsActive();
@@ -39,7 +41,7 @@ void ShowObjectSpecifications(const DialogPlacement& placePipeDialog, int32_t fo
         if (workspace.WorkspaceJctIndex() > 0) {
             if (workspaceActive) SelectSingleObject(workspace.WorkspaceJctIndex(), 0);
             bool cancelled = false;
-            ShowJctSpecForm(workspaceActive ? 0 : 1, cancelled, formUsage, 0);
+            ShowJctSpecForm(model, workspaceActive ? 0 : 1, cancelled, formUsage, 0);
             if (cancelled) {
                 workspace.SetWorkspaceJctIndex(0);
                 workspace.SetWorkspacePipeIndex(0);
@@ -47,11 +49,11 @@ void ShowObjectSpecifications(const DialogPlacement& placePipeDialog, int32_t fo
             continue;
         }
         const int16_t pipeIndex = workspace.WorkspacePipeIndex();
-        if (pipeIndex < 1 || static_cast<size_t>(pipeIndex) >= PipeListState().Pipes.size()) {
+        if (pipeIndex < 1 || static_cast<size_t>(pipeIndex) >= model.PipeList().Pipes.size()) {
             workspace.SetWorkspacePipeIndex(0);
             continue;
         }
-        auto dialog = std::make_unique<PipeForm>(OpenModel());
+        auto dialog = std::make_unique<PipeForm>(model);
         dialog->FormUsage(formUsage);
         dialog->CurrentPipeIndex = pipeIndex;
         if (workspaceActive) SelectSingleObject(static_cast<int16_t>(-pipeIndex), 0);

@@ -426,7 +426,7 @@ void TypeChosen(SelectSpecialForm& form) {
         setComment(form, "Chooses objects within the number range sepecified in the From and To text boxes.");
         break;
     case SelectSpecialForm::JunctionType:
-        showPropertyList(form, "Junction Type:", false, [](ComboBox& combo) { Junction::FillJctTypeCombo(combo, true); });
+        showPropertyList(form, "Junction Type:", false, [&form](ComboBox& combo) { Junction::FillJctTypeCombo(form.model(), combo, true); });
         form.SetSelectButtonsEnabled(false, true);
         setComment(form, "Chooses junction of the type selected in the Junction Type list.");
         break;

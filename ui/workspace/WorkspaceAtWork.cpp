@@ -2,6 +2,7 @@
 // position, icon pictures, labels and the dialogs the model opens) and the tools of one selected object.
 #include "ui/workspace/WorkspaceAtWork.h"
 
+#include "files/Model.h"
 #include "ui/workspace/JctSpecOpener.h"
 #include "ui/workspace/WorkspaceForm.h"
 #include "ui/workspace/WorkspaceLabels.h"
@@ -83,7 +84,7 @@ bool WorkspaceAtWork::AnnotationDoubleClick(float x, float y) {
 
 void WorkspaceAtWork::ShowJunctionForm(bool calledFromOutside, int16_t formUsage) {
     bool cancelled = false;
-    WORKMOD::ShowJctSpecForm(calledFromOutside ? 1 : 0, cancelled, formUsage, 0);
+    WORKMOD::ShowJctSpecForm(OpenModel(), calledFromOutside ? 1 : 0, cancelled, formUsage, 0);
 }
 
 void WorkspaceAtWork::AssignJctIconImage(int16_t jctIndex, bool showMessage) {

@@ -410,7 +410,7 @@ void HexForm::CHK_HeatTransferSecondary_Click() {
     CMB_HeatTransferSecondary.setEnabled(linked);
     if (linked && CMB_HeatTransferSecondary.listCount() == 0) {
         const CJctCommon* model = ModelJunction();
-        Junction::FillJunctionList(CMB_HeatTransferSecondary, CJctHeatExch::kTypeCode, false,
+        Junction::FillJunctionList(model_, CMB_HeatTransferSecondary, CJctHeatExch::kTypeCode, false,
                                    model ? model->Number() : int16_t{0}, false, false, true, false);
         if (CMB_HeatTransferSecondary.listCount() > 0) CMB_HeatTransferSecondary.setListIndex(0);
     }

@@ -183,7 +183,7 @@ void EditComponentForm::BTN_EditData_Click() {
     COMPDATA::AddJunctionFromDataLine(model_.JunctionList(), "", 0, typeCode, false, status);
     DialogLinks::workspace().SetWorkspaceJctIndex(0);
     bool cancelled = false;
-    WORKMOD::ShowJctSpecForm(1, cancelled, Junction::kUsageComponentEntry, p);
+    WORKMOD::ShowJctSpecForm(model_, 1, cancelled, Junction::kUsageComponentEntry, p);
     if (cancelled) {
         releaseScratchJunction();
         return;

@@ -15,7 +15,8 @@
 
 using namespace platform::ui;
 
-GlobalJctCommonForm::GlobalJctCommonForm() : Form("GlobalJctCommonForm", "Common Junction Data Edit") {
+GlobalJctCommonForm::GlobalJctCommonForm(Model model)
+    : Form("GlobalJctCommonForm", "Common Junction Data Edit"), model_(model) {
     LBL_Elevation.setCaption("Ele&vation:");
     FRM_InitialHead.setCaption("Initial Guesses");
     OPT_InitialHead[1].setCaption("Pressu&re");
@@ -116,7 +117,8 @@ void GlobalJctCommonForm::BTN_OK_Click() {
     if (failed) valid_ = false;
     if (!valid_) return;
     Cancelled = false;
-    if (JunctionsState().Junctions.size() > 0 && JunctionsState().Junctions[0]) CollectCommonData(*JunctionsState().Junctions[0]);
+    JunctionsModuleState& junctions = model_.JunctionList();
+    if (junctions.Junctions.size() > 0 && junctions.Junctions[0]) CollectCommonData(*junctions.Junctions[0]);
     Hide();
 }
 

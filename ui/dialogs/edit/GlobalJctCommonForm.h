@@ -8,6 +8,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/TextBox.h"
+#include "files/Model.h"
 #include "ui/common/JunctionDialog.h"
 #include "units/Units.h"
 #include "units/controls/NumberWithUnits.h"
@@ -16,7 +17,7 @@ class CJctCommon;
 
 class GlobalJctCommonForm : public platform::ui::Form, public Junction::JunctionDialog {
 public:
-    GlobalJctCommonForm();
+    explicit GlobalJctCommonForm(Model model);
 
     platform::ui::Label LBL_Elevation{this, "LBL_Elevation"};
     platform::ui::TextBox TXT_Elevation{this, "TXT_Elevation"};
@@ -59,6 +60,7 @@ public:
     void FormUsage(int32_t) override {}
     void PositionForm(float, float) override {}
     void ShowCustomJctEdit(platform::ui::Form&, int16_t) override {}
+    Model DialogModel() const override { return model_; }
 
 private:
     void Form_Load();
@@ -66,4 +68,6 @@ private:
     void CHK_DefaultIconSize_Click();
     void BTN_OK_Click();
     bool valid_ = true;
+    // The model whose scratch junction takes the entries.
+    Model model_;
 };

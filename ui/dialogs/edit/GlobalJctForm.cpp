@@ -113,7 +113,7 @@ void GlobalJctForm::Form_Load() {
     CommonControls::CenterFormUpperThird(*this);
     BTN_OK.setEnabled(false);
     busy_ = true;
-    Junction::FillJctTypeCombo(CMB_JunctionTypes, false);
+    Junction::FillJctTypeCombo(model_, CMB_JunctionTypes, false);
     busy_ = false;
     if (OPT_JunctionTypes[0].value()) ResetForDataApplication();
     else OPT_JunctionTypes[0].setValue(true);
@@ -169,7 +169,7 @@ void GlobalJctForm::releaseTemplate() {
 
 void GlobalJctForm::fillList(bool takeWorkspaceSelection) {
     const bool specific = dataMode_ == 1;
-    Junction::FillJunctionList(LST_Junctions, specific ? chosenType() : int16_t{0}, takeWorkspaceSelection, 0, false,
+    Junction::FillJunctionList(model_, LST_Junctions, specific ? chosenType() : int16_t{0}, takeWorkspaceSelection, 0, false,
                                false, true, !specific);
     LST_Junctions.setListIndex(-1);
 }
@@ -244,11 +244,11 @@ void GlobalJctForm::BTN_OpenSpecWindow_Click() {
     DialogLinks::workspace().SetWorkspaceJctIndex(0);
     bool cancelled = false;
     if (dataMode_ == 1) {
-        WORKMOD::ShowJctSpecForm(1, cancelled, Junction::kUsageGlobalTemplate, 0);
+        WORKMOD::ShowJctSpecForm(model_, 1, cancelled, Junction::kUsageGlobalTemplate, 0);
     } else {
         std::unique_ptr<GlobalJctCommonForm>& common = commonWindow();
         if (!common) {
-            common = std::make_unique<GlobalJctCommonForm>();
+            common = std::make_unique<GlobalJctCommonForm>(model_);
             common->Load();
         }
         common->Cancelled = false;

@@ -332,7 +332,7 @@ void JunctionForm::FillCustomList() {
 
 void JunctionForm::FillCopyFromList() {
     const CJctCommon* model = ModelJunction();
-    Junction::FillJunctionList(CMB_SameAs, jctType_, false, model ? model->Number() : int16_t{0}, false, false, true,
+    Junction::FillJunctionList(model_, CMB_SameAs, jctType_, false, model ? model->Number() : int16_t{0}, false, false, true,
                                false);
     parentEntry_ = -1;
     if (jctType_ == 11 || !model) return;
@@ -426,7 +426,7 @@ bool JunctionForm::AcceptForm() {
         target->CopyMeFrom(*FormJctObj, WriteBackCopyLevel());
         AfterWriteBack(*target);
     }
-    if (RunsAfterEditUpdate()) Junction::UpdateJctAfterEdit(CurrentJctIndex);
+    if (RunsAfterEditUpdate()) Junction::UpdateJctAfterEdit(model_, CurrentJctIndex);
     PipesModelState().ParameterPrefs.RememberRecentElevation(FormJctObj->Elevation(), FormJctObj->ElevationUnits());
     return true;
 }
@@ -520,6 +520,7 @@ void JunctionForm::Form_KeyDown(EventArgs& e) {
         // A read-only view or a template has no model junction to move from: Jump is disabled there.
         if (model_.JunctionList().NumJcts <= 1 || !BTN_Jump.enabled()) return;
         const int16_t next = Junction::GetNextJctIndexByNumber(
+            model_,
             static_cast<int16_t>(e.shift & vbCtrlMask ? -CurrentJctIndex : CurrentJctIndex));
         if (next <= 0) return;
         JumpToJctIndex = next;

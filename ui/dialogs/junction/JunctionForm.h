@@ -48,6 +48,7 @@ public:
     void FormUsage(int32_t usage) override;
     void PositionForm(float left, float top) override;
     void ShowCustomJctEdit(platform::ui::Form& parent, int16_t component) override;
+    Model DialogModel() const override { return model_; }
 
     int16_t JctType() const { return jctType_; }
     bool Loading() const { return loading_; }

@@ -119,7 +119,7 @@ TransientEventTab::TransientEventTab(JunctionForm& frame, int page)
         CMB_EventParameter[i].on(Event::Click, [this, i](EventArgs&) {
             const int at = CMB_EventParameter[i].listIndex();
             if (at < 0) return;
-            Junction::SetupTransientEventPanel(frame_, static_cast<int16_t>(CMB_EventParameter[i].itemData(at)),
+            Junction::SetupTransientEventPanel(frame_.DialogModel(), frame_, static_cast<int16_t>(CMB_EventParameter[i].itemData(at)),
                                                static_cast<int16_t>(i));
         });
 
@@ -241,9 +241,9 @@ void TransientEventTab::ShowTransientData() {
 
 void TransientEventTab::ShowEvent(int j) {
     const TransientEvent& e = TransientBlock().Event[static_cast<size_t>(j)];
-    Junction::FillEventParameterCombo(CMB_EventParameter[j]);
+    Junction::FillEventParameterCombo(frame_.DialogModel(), CMB_EventParameter[j]);
     if (e.EventParameter >= 0 && selectItemData(CMB_EventParameter[j], e.EventParameter))
-        Junction::SetupTransientEventPanel(frame_, e.EventParameter, static_cast<int16_t>(j));
+        Junction::SetupTransientEventPanel(frame_.DialogModel(), frame_, e.EventParameter, static_cast<int16_t>(j));
     if (e.EventParameter < 0) return;
     selectItemData(CMB_EventOperator[j], e.EventOperator);
     TXT_EventValue[j].setText("");
@@ -262,10 +262,10 @@ void TransientEventTab::BuildEventAfresh(int j) {
     CommonControls::HideControlsInFrame(frame_, FRM_EventTab[j]);
     CMB_EventParameter[j].setVisible(true);
     LBL_EventParameter[j].setVisible(true);
-    Junction::FillEventParameterCombo(CMB_EventParameter[j]);
+    Junction::FillEventParameterCombo(frame_.DialogModel(), CMB_EventParameter[j]);
     const int at = CMB_EventParameter[j].listIndex();
     if (at >= 0)
-        Junction::SetupTransientEventPanel(frame_, static_cast<int16_t>(CMB_EventParameter[j].itemData(at)),
+        Junction::SetupTransientEventPanel(frame_.DialogModel(), frame_, static_cast<int16_t>(CMB_EventParameter[j].itemData(at)),
                                            static_cast<int16_t>(j));
 }
 

@@ -52,7 +52,6 @@ constexpr int kCancelError = 32755;
 constexpr int16_t kCompressorType = 17;
 constexpr int16_t kControlValveType = 9;
 
-CPipe& pipeAt(int16_t index) { return PipeListState().Pipes[static_cast<size_t>(index)]; }
 
 std::string pipeText(const CPipe& p) { return p.NumberAndName(true, 3, false); }
 std::string jctText(const CJctCommon& j) { return j.NumberAndName(true, 3, false); }
@@ -82,7 +81,7 @@ std::vector<std::string> junctionConstraintNames(const CJctCommon& jct) {
 
 }  // namespace
 
-OptSummaryForm::OptSummaryForm() : Form("OptSummaryForm", "Optimization Summary") {
+OptSummaryForm::OptSummaryForm(Model model) : Form("OptSummaryForm", "Optimization Summary"), model_(model) {
     const char* captions[] = {"  &Constraint Sets  ", "  &Range Sets  ", "  &Linking  ", "   Cost &Databases  "};
     for (int t = 0; t < 4; ++t) {
         SSTab.setTabCaption(t, captions[t]);
@@ -172,13 +171,14 @@ void OptSummaryForm::Form_Load() {
 void OptSummaryForm::SortObjectsByNumber() {
     pipeOrder_.clear();
     jctOrder_.clear();
-    for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i) pipeOrder_.push_back(i);
+    const PipeListModuleState& pipes = model_.PipeList();
+    for (int16_t i = 1; i <= pipes.NumPipes && static_cast<size_t>(i) < pipes.Pipes.size(); ++i) pipeOrder_.push_back(i);
     std::stable_sort(pipeOrder_.begin(), pipeOrder_.end(),
-                     [](int16_t a, int16_t b) { return pipeAt(a).Number() < pipeAt(b).Number(); });
-    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i)
-        if (JunctionAt(i)) jctOrder_.push_back(i);
+                     [this](int16_t a, int16_t b) { return pipeAt(a).Number() < pipeAt(b).Number(); });
+    for (int16_t i = 1; i <= model_.JunctionList().NumJcts; ++i)
+        if (model_.JunctionAt(i)) jctOrder_.push_back(i);
     std::stable_sort(jctOrder_.begin(), jctOrder_.end(),
-                     [](int16_t a, int16_t b) { return JunctionAt(a)->Number() < JunctionAt(b)->Number(); });
+                     [this](int16_t a, int16_t b) { return model_.JunctionAt(a)->Number() < model_.JunctionAt(b)->Number(); });
 }
 
 int16_t OptSummaryForm::CountPipesUsingConstraintSet(const std::string& name) const {
@@ -197,7 +197,7 @@ int16_t OptSummaryForm::CountPipesUsingConstraintSet(const std::string& name) co
 int16_t OptSummaryForm::CountJunctionsUsingConstraintSet(const std::string& name, int16_t jctType) const {
     int16_t n = 0;
     for (int16_t i : jctOrder_) {
-        const CJctCommon& j = *JunctionAt(i);
+        const CJctCommon& j = *model_.JunctionAt(i);
         if (jctType != 0 && j.JctType != jctType) continue;
         const std::vector<std::string> names = junctionConstraintNames(j);
         if (std::find(names.begin(), names.end(), name) != names.end()) ++n;
@@ -253,7 +253,7 @@ void OptSummaryForm::FillConstraintTree() {
             for (int16_t i : pipeOrder_) addUnder(pipeAt(i).ConstraintNames, pipeText(pipeAt(i)));
         } else {
             for (int16_t i : jctOrder_) {
-                const CJctCommon& j = *JunctionAt(i);
+                const CJctCommon& j = *model_.JunctionAt(i);
                 const bool general = j.JctType != kCompressorType && j.JctType != kControlValveType;
                 if (g.countType == 0 ? !general : j.JctType != g.countType) continue;
                 addUnder(junctionConstraintNames(j), jctText(j));
@@ -328,7 +328,7 @@ void OptSummaryForm::FillLinkTree() {
         }
         std::string parent = "Broken";
         const auto target = std::find_if(pipeOrder_.begin(), pipeOrder_.end(),
-                                         [&p](int16_t k) { return pipeAt(k).Number() == p.LinkData; });
+                                         [this, &p](int16_t k) { return pipeAt(k).Number() == p.LinkData; });
         if (target != pipeOrder_.end()) {
             const CPipe& t = pipeAt(*target);
             parent = t.LinkData == -1 ? key("B", t) : t.LinkData > 0 ? key("L", t) : key("U", t);
@@ -417,7 +417,7 @@ void OptSummaryForm::AddJunctionCostUsers(int16_t database, int16_t, const std::
     const CDatabaseObject& db = DatabasesState().Databases(database);
     const bool energy = db.DBCategory == DatabaseCategory::EnergyCost;
     for (int16_t i : jctOrder_) {
-        const CJctCommon& j = *JunctionAt(i);
+        const CJctCommon& j = *model_.JunctionAt(i);
         if (j.JctOptimizationLevel() < 2 || !j.IsCostDBUsed(db.Description, energy)) continue;
         if (db.DBCategory == DatabaseCategory::KnowledgeBaseCost) {
             if (holdsKBaseItem(CostState().JctCostMgr, database, j.Number()))
@@ -571,7 +571,7 @@ namespace {
 class SummaryWindow : public OptimizationSummary {
 public:
     void ShowOptimizationSummary(Form& over) override {
-        OptSummaryForm form;
+        OptSummaryForm form(OpenModel());
         form.Show(vbModal, &over);
         if (form.isLoaded()) form.Unload();
     }
@@ -579,7 +579,7 @@ public:
         if (index < 0 || index > 3) return nullptr;
         // Loaded hidden, so that the trees show the model as it is now.
         if (hidden_ && hidden_->isLoaded()) hidden_->Unload();
-        hidden_ = std::make_unique<OptSummaryForm>();
+        hidden_ = std::make_unique<OptSummaryForm>(OpenModel());
         hidden_->Load();
         hidden_->FillList(index);
         return &hidden_->LST_Summary;

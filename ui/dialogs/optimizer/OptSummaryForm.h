@@ -2,6 +2,7 @@
 // clipboard or saved as indented text. The trees are built when the window loads and change nothing.
 #pragma once
 
+#include "files/Model.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/ControlArray.h"
@@ -18,7 +19,7 @@
 
 class OptSummaryForm : public platform::ui::Form {
 public:
-    OptSummaryForm();
+    explicit OptSummaryForm(Model model);
 
     platform::ui::TabDialog SSTab{this, "SSTab", 4};
     platform::ui::ControlArray<platform::ui::Frame> FRM_TabFolder{this, "FRM_TabFolder", {0, 1, 2, 3}};
@@ -69,6 +70,11 @@ private:
     void BTN_Copy_Click();
     void BTN_File_Click();
 
+    // The pipe at a list position 1..NumPipes of the model.
+    CPipe& pipeAt(int16_t index) const { return model_.PipeList().Pipes[static_cast<size_t>(index)]; }
+
+    // The model whose optimization data the summary shows.
+    Model model_;
     std::vector<int16_t> pipeOrder_, jctOrder_;
     int costNode_ = 0;
 };

@@ -1,6 +1,9 @@
 // The Optimization Summary window: its trees, their indented text, copy and save.
 #include "ui/dialogs/optimizer/OptSummaryForm.h"
 
+#include "document/ModelPieces.h"
+#include "files/Model.h"
+
 #include <gtest/gtest.h>
 
 #include "design/cost/CCostManager.h"
@@ -52,7 +55,7 @@ protected:
         for (int i = 0; i < form.LST_Summary.listCount(); ++i) out.push_back(form.LST_Summary.list(i));
         return out;
     }
-    OptSummaryForm form;
+    OptSummaryForm form{OpenModel()};
     TestScript script;
 };
 
@@ -66,6 +69,27 @@ TEST_F(OptSummary, EmptyModelShowsOnlyTheLinkRoot) {
     EXPECT_EQ(form.LBL_NumberOfLinkedPipes.caption(), "0");
     EXPECT_EQ(form.LBL_NumberUnoptimizedPipes.caption(), "2");
     EXPECT_EQ(form.SSTab.currentTab(), 0);
+}
+
+// A summary made on a model other than the one in use lists and counts that model's pipes.
+TEST_F(OptSummary, ASummaryOnAnotherModelShowsThatModelsPipes) {
+    pipe(1);
+    ModelPieces other;
+    StartAsModelInUse(other);
+    {
+        ModelPiecesInUse use(other);
+        pipe(4, 5, -1);
+        pipe(5, 5, 4);
+        pipe(6);
+    }
+    OptSummaryForm onOther(Model(other.PipeList, other.Junctions, other.Files, other.Fluids.SystemProperties));
+    onOther.Load();
+    onOther.FillList(2);
+    std::vector<std::string> shown;
+    for (int i = 0; i < onOther.LST_Summary.listCount(); ++i) shown.push_back(onOther.LST_Summary.list(i));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Pipe Links", "     P4 -- Link Basis", "          P5"}));
+    EXPECT_EQ(onOther.LBL_NumberUnoptimizedPipes.caption(), "1");
+    if (onOther.isLoaded()) onOther.Unload();
 }
 
 TEST_F(OptSummary, ConstraintTreeShowsEachPipeUnderEverySetItUses) {
@@ -294,7 +318,7 @@ protected:
 
     JctTypeFactory::Scoped valveMaker{8, &MakeJctValve};
     JctTypeFactory::Scoped controlValveMaker{9, &MakeJctControlValve};
-    OptSummaryForm form;
+    OptSummaryForm form{OpenModel()};
 };
 
 TEST_F(JunctionSummary, JunctionsAreShownUnderTheSetsOfTheirOwnGroupInNumberOrder) {

@@ -289,7 +289,7 @@ void AnnotationForm::SetupAnnotationLists() {
         for (int n = 1; n <= 20; ++n) combo->AddItem(std::to_string(n));
         combo->setListIndex(0);
     }
-    Junction::FillJunctionList(CMB_AnchorJct, 0, false, 0, false, false, true, false);
+    Junction::FillJunctionList(model_, CMB_AnchorJct, 0, false, 0, false, false, true, false);
     if (CMB_AnchorJct.listCount() > 0) CMB_AnchorJct.setListIndex(0);
     PIPEMod::FillPipeListBox(model_.PipeList(), CMB_AnchorPipe, false, false);
     LST_ShowInScenario.Clear();

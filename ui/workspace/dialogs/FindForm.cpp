@@ -62,7 +62,7 @@ FindForm::FindForm(Model model) : Form("FindForm", "Find"), model_(model) {
     on(Event::Load, [this](EventArgs&) {
         LST_Pipes.setHorizontalExtent(500);
         LST_Junctions.setHorizontalExtent(500);
-        Junction::FillJctTypeCombo(CMB_JunctionTypes, true);
+        Junction::FillJctTypeCombo(model_, CMB_JunctionTypes, true);
         filter_ = 0;
         fillLists();
         if (LST_Pipes.listCount() > 0) LST_Pipes.setListIndex(0);
@@ -159,7 +159,7 @@ void FindForm::chooseFilter(int index) {
 
 void FindForm::junctionTypeChosen() {
     const int16_t type = static_cast<int16_t>(CommonControls::GetComboItemData(CMB_JunctionTypes));
-    Junction::FillJunctionList(LST_Junctions, type, false, 0, false, false, true, false);
+    Junction::FillJunctionList(model_, LST_Junctions, type, false, 0, false, false, true, false);
     LST_Junctions.setListIndex(-1);
     const int currentPipe = LST_Pipes.listIndex();
     if (currentPipe < 0) {

@@ -149,7 +149,7 @@ void GroupManagerForm::loadWindow() {
     updatingLists_ = true;
     PIPEMod::FillPipeListBox(model_.PipeList(), LST_ShowPipes, false, false);
     LST_ShowPipes.setListIndex(-1);
-    Junction::FillJunctionList(LST_ShowJcts, 0, false, 0, false, false, true, false);
+    Junction::FillJunctionList(model_, LST_ShowJcts, 0, false, 0, false, false, true, false);
     LST_ShowJcts.setListIndex(-1);
     backupGroups_.CopyMeFrom(WORKMOD::WorkspaceState().GroupManager);
     fillDefinedGroups();
@@ -208,7 +208,7 @@ void GroupManagerForm::ShowGroupJcts() {
     if (updatingLists_ || model_.JunctionList().NumJcts == 0 || !group) return;
     const bool was = updatingLists_;
     updatingLists_ = true;
-    Junction::FillJunctionList(LST_ShowJcts, 0, false, 0, false, false, true, false);
+    Junction::FillJunctionList(model_, LST_ShowJcts, 0, false, 0, false, false, true, false);
     for (int i = 0; i < LST_ShowJcts.listCount(); ++i)
         if (isMember(*group, kJcts, numberOf(model_, kJcts, LST_ShowJcts.itemData(i)))) LST_ShowJcts.setSelected(i, true);
     LST_ShowJcts.setListIndex(-1);

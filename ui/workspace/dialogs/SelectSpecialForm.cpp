@@ -29,8 +29,8 @@ void fillPipes(const Model& model, ListBox& list) {
     list.setListIndex(-1);
 }
 
-void fillJcts(ListBox& list) {
-    Junction::FillJunctionList(list, 0, false, 0, false, false, true, false);
+void fillJcts(const Model& model, ListBox& list) {
+    Junction::FillJunctionList(model, list, 0, false, 0, false, false, true, false);
     list.setListIndex(-1);
 }
 
@@ -172,7 +172,7 @@ void SelectSpecialForm::AllowOnlyObjType(int16_t value) {
         LST_ShowPipes.Clear();
         CommonControls::SetFrameControlsEnabled(*this, FRA_ShowPipes, false, false, false);
         FRA_ShowPipes.setEnabled(false);
-        fillJcts(LST_ShowJcts);
+        fillJcts(model_, LST_ShowJcts);
         break;
     case 0:
         for (int i : {1, 2}) {
@@ -180,7 +180,7 @@ void SelectSpecialForm::AllowOnlyObjType(int16_t value) {
             BTN_Deselect[i].setEnabled(true);
         }
         fillPipes(model_, LST_ShowPipes);
-        fillJcts(LST_ShowJcts);
+        fillJcts(model_, LST_ShowJcts);
         break;
     default: return;
     }
@@ -223,7 +223,7 @@ void SelectSpecialForm::displayOption(bool pipes, int index) {
         for (int i = 0; i < list.listCount(); ++i)
             if (list.selected(i)) chosen.push_back(list.itemData(i));
         if (pipes) fillPipes(model_, list);
-        else fillJcts(list);
+        else fillJcts(model_, list);
         SelectItemsInListFromArray(list, chosen, static_cast<int32_t>(chosen.size()), false);
     }
     list.setListIndex(-1);

@@ -183,7 +183,7 @@ void WorkspaceDisplayForm::ListPipeDisplayStates() {
 }
 
 void WorkspaceDisplayForm::ListJctDisplayStates() {
-    Junction::FillJunctionList(LST_ShowJcts, 0, false, 0, false, false, true, true);
+    Junction::FillJunctionList(model_, LST_ShowJcts, 0, false, 0, false, false, true, true);
     LST_ShowJcts.setListIndex(-1);
     shownJcts_ = 0;
     for (int i = 0; i < LST_ShowJcts.listCount(); ++i) {
