@@ -36,9 +36,9 @@ std::pmr::memory_resource& junctionPool() {
 
 int junctionListCount() { return std::min<int>(JunctionsState().NumJcts, static_cast<int>(JunctionsState().Junctions.size()) - 1); }
 
-void resizeJunctions() {
-    const size_t size = static_cast<size_t>(std::max<int16_t>(JunctionsState().NumJcts, 0)) + 1;
-    JunctionsState().Junctions.resize(std::max<size_t>(size, 1));
+void resizeJunctions(JunctionsModuleState& junctions) {
+    const size_t size = static_cast<size_t>(std::max<int16_t>(junctions.NumJcts, 0)) + 1;
+    junctions.Junctions.resize(std::max<size_t>(size, 1));
 }
 
 }  // namespace
@@ -54,8 +54,8 @@ bool HasJctTypeList(int16_t jctType) {
     return (jctType >= 1 && jctType <= 17) || jctType == 20 || jctType == 21 || jctType == 27;
 }
 
-int16_t AddJunctionFromDataLine(const std::string& dataLine, int16_t position, int16_t& jctType, bool keepObject,
-                                int16_t& status) {
+int16_t AddJunctionFromDataLine(JunctionsModuleState& junctions, const std::string& dataLine, int16_t position,
+                                int16_t& jctType, bool keepObject, int16_t& status) {
     status = 0;
     if (!dataLine.empty()) {
         int32_t start = 1;
@@ -70,9 +70,9 @@ int16_t AddJunctionFromDataLine(const std::string& dataLine, int16_t position, i
         status = READMOD::kFieldError;
         return status;
     }
-    resizeJunctions();
-    if (static_cast<size_t>(position) >= JunctionsState().Junctions.size()) JunctionsState().Junctions.resize(static_cast<size_t>(position) + 1);
-    std::shared_ptr<CJctCommon>& slot = JunctionsState().Junctions[static_cast<size_t>(position)];
+    resizeJunctions(junctions);
+    if (static_cast<size_t>(position) >= junctions.Junctions.size()) junctions.Junctions.resize(static_cast<size_t>(position) + 1);
+    std::shared_ptr<CJctCommon>& slot = junctions.Junctions[static_cast<size_t>(position)];
     if (!keepObject || !slot) {
         slot = std::allocate_shared<CJctCommon>(std::pmr::polymorphic_allocator<CJctCommon>(&junctionPool()));
         WORKMOD::JunctionReplaced(position);
@@ -80,11 +80,11 @@ int16_t AddJunctionFromDataLine(const std::string& dataLine, int16_t position, i
     slot->InitializeJctType(jctType);
     int16_t typePosition = 0;
     if (position >= 1 && jctType >= 1 && jctType <= kMaxJctTypeCode) {
-        int16_t& count = JunctionsState().NumJctsOfType[static_cast<size_t>(jctType)];
+        int16_t& count = junctions.NumJctsOfType[static_cast<size_t>(jctType)];
         ++count;
         typePosition = count;
         if (HasJctTypeList(jctType)) {
-            auto& list = JunctionsState().JctsOfType[static_cast<size_t>(jctType)];
+            auto& list = junctions.JctsOfType[static_cast<size_t>(jctType)];
             list.resize(static_cast<size_t>(count) + 1);
             list[static_cast<size_t>(count)] = slot;
         }
@@ -98,6 +98,11 @@ int16_t AddJunctionFromDataLine(const std::string& dataLine, int16_t position, i
     }
     if (auto* scenarios = Link<JctScenarios>::get()) slot->ScenarioName = scenarios->CurrentPathName();
     return status;
+}
+
+int16_t AddJunctionFromDataLine(const std::string& dataLine, int16_t position, int16_t& jctType, bool keepObject,
+                                int16_t& status) {
+    return AddJunctionFromDataLine(JunctionsState(), dataLine, position, jctType, keepObject, status);
 }
 
 void RemoveJunctionFromTypeArray(int16_t position, bool typeListOnly, int16_t) {
@@ -148,19 +153,21 @@ void RemoveJunctionFromTypeArray(int16_t position, bool typeListOnly, int16_t) {
     if (static_cast<size_t>(last) < JunctionsState().Junctions.size()) JunctionsState().Junctions[static_cast<size_t>(last)].reset();
     JunctionsState().NumJcts = static_cast<int16_t>(std::max(last - 1, 0));
     if (JunctionsState().NumJcts < 1) JunctionsState().Junctions.assign(2, nullptr);
-    else resizeJunctions();
+    else resizeJunctions(JunctionsState());
 }
 
-void ClearJunctionTypeArrays() {
+void ClearJunctionTypeArrays(JunctionsModuleState& junctions) {
     for (int16_t jctType = 1; jctType <= kMaxJctTypeCode; ++jctType) {
-        JunctionsState().JctsOfType[static_cast<size_t>(jctType)].clear();
-        JunctionsState().NumJctsOfType[static_cast<size_t>(jctType)] = 0;
+        junctions.JctsOfType[static_cast<size_t>(jctType)].clear();
+        junctions.NumJctsOfType[static_cast<size_t>(jctType)] = 0;
     }
-    for (int16_t position = JunctionsState().NumJcts; position >= 1; --position)
-        if (static_cast<size_t>(position) < JunctionsState().Junctions.size()) JunctionsState().Junctions[static_cast<size_t>(position)].reset();
-    JunctionsState().Junctions.assign(2, nullptr);
-    JunctionsState().NumJcts = 0;
+    for (int16_t position = junctions.NumJcts; position >= 1; --position)
+        if (static_cast<size_t>(position) < junctions.Junctions.size()) junctions.Junctions[static_cast<size_t>(position)].reset();
+    junctions.Junctions.assign(2, nullptr);
+    junctions.NumJcts = 0;
 }
+
+void ClearJunctionTypeArrays() { ClearJunctionTypeArrays(JunctionsState()); }
 
 void AskRawDataChangeOption(const CRawDataSet& tempRawData, const std::string& description, int16_t& choice,
                             int16_t objectNumber) {

@@ -28,8 +28,12 @@ bool HasJctTypeList(int16_t jctType);
 // reader's status, 0 when done.
 int16_t AddJunctionFromDataLine(const std::string& dataLine, int16_t position, int16_t& jctType, bool keepObject,
                                 int16_t& status);
+// The same in the junction list handed, the open model's or another's.
+int16_t AddJunctionFromDataLine(JunctionsModuleState& junctions, const std::string& dataLine, int16_t position,
+                                int16_t& jctType, bool keepObject, int16_t& status);
 void RemoveJunctionFromTypeArray(int16_t position, bool typeListOnly, int16_t ignored = 0);
 void ClearJunctionTypeArrays();
+void ClearJunctionTypeArrays(JunctionsModuleState& junctions);
 
 // Raw-data change choices.
 inline constexpr int16_t kRawDataDeclined = -1;

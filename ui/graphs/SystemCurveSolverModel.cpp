@@ -6,6 +6,7 @@
 
 #include "document/DocumentRun.h"
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "files/SettingsRecords.h"
 #include "model/components/CJctSpray.h"
 #include "model/junctions/CJctCommon.h"
@@ -185,7 +186,7 @@ void SolverSystemCurveModel::SortObjectIndicesByNumber() {
 }
 
 void SolverSystemCurveModel::RestoreArchivedResults() {
-    if (FilesState().ScenarioManager) FilesState().ScenarioManager->UnarchiveOutput(1, false);
+    if (FilesState().ScenarioManager) FilesState().ScenarioManager->UnarchiveOutput(OpenModel(), 1, false);
     if (!keptRun_) return;
     const SOLVMOD::NetworkRun run = documentRun();
     run.net = std::move(keptRun_->net);
