@@ -213,7 +213,7 @@ protected:
         if (changePipe) changePipe(pipe);
 
         Document().ModelFilePath = (folder_ / "tiny.svx").string();
-        EXPECT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+        EXPECT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
         // The batch must solve what the file holds, not what is left in memory.
         COMPDATA::ClearJunctionTypeArrays(JunctionsState());
         PipeListState().Pipes.assign(1, CPipe{});
@@ -237,7 +237,7 @@ protected:
         ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0);
         Document().ModelName = path.string();
         std::string scenario = FilesState().ScenarioManager->CurrentPathName();
-        FilesState().ScenarioManager->LoadNewScenario(scenario, false);
+        FilesState().ScenarioManager->LoadNewScenario(OpenModel(), scenario, false);
     }
     static IterateForm& iterationWindow() {
         auto* form = dynamic_cast<IterateForm*>(Link<SOLVMOD::IterationWindow>::get());
@@ -461,7 +461,7 @@ TEST_F(BatchSolve, ARunsResultsAreSavedWithTheModelAndComeBackWhenItIsOpened) {
     ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText((folder_ / "run.txt").string()));
     const std::string runOutput = testsupport::readWholeFile(folder_ / "run.txt");
 
-    EXPECT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    EXPECT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
     EXPECT_THAT(testsupport::readWholeFile(model), HasSubstr("[PIPE ARCHIVE DATA -- SCENARIO #1 -- Base Scenario]"));
 
     // Another session: nothing of the run is left in memory.
@@ -507,7 +507,7 @@ TEST_F(BatchSolve, SavingABundledExampleAfterItsRunWritesTheModelItWroteBeforeBu
         fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / name, model, fs::copy_options::overwrite_existing);
         FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
         openModel(model);
-        ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+        ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
         const std::string before = testsupport::readWholeFile(model);
 
         platform::ui::TestScript script;
@@ -515,7 +515,7 @@ TEST_F(BatchSolve, SavingABundledExampleAfterItsRunWritesTheModelItWroteBeforeBu
         const SOLVMOD::RunOutcome outcome = RunDocumentModel();
         ASSERT_TRUE(script.done());
         ASSERT_EQ(outcome.Status, 0);
-        ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+        ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
         const std::string after = testsupport::readWholeFile(model);
 
         EXPECT_THAT(after, HasSubstr("[PIPE ARCHIVE DATA -- SCENARIO #1 -- Base Scenario]"));
@@ -533,7 +533,7 @@ TEST_F(BatchSolve, AModelWhoseArchivedResultsAreDamagedStillOpens) {
     platform::ui::TestScript script;
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
     ASSERT_EQ(RunDocumentModel().Status, 0);
-    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
     const std::string saved = testsupport::readWholeFile(model);
     const std::string pipeCount = "NumberOfArchivePipes= 1\r\n";
     const std::string jctCount = "NumberOfArchiveJcts= 2\r\n";
@@ -743,7 +743,7 @@ TEST_F(BatchSolve, AnExtendedTimeRunsResultsComeBackWithItsResultsFileWhenTheMod
     ASSERT_TRUE(fs::exists(resultsFile)) << resultsFile;
     ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText((folder_ / "run.txt").string()));
     const std::string runOutput = testsupport::readWholeFile(folder_ / "run.txt");
-    EXPECT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    EXPECT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
 
     // Another session: nothing of the run is left in memory.
     forgetTheRun();
@@ -777,21 +777,21 @@ TEST_F(BatchSolve, ABatchOverScenariosSolvesEachScenarioWithItsOwnTankPressure) 
         const char* path;
         float tankPsia;
     } scenarios[] = {{"Base Scenario", kTankPsia}, {"Base Scenario/Low", 60.0f}, {"Base Scenario/High", 150.0f}};
-    FilesState().ScenarioManager->UpdateCurrentScenario(true);
+    FilesState().ScenarioManager->UpdateCurrentScenario(OpenModel(), true);
     for (const auto& scenario : scenarios) {
         const std::string path = scenario.path;
         if (path == "Base Scenario") continue;
         ASSERT_NE(FilesState().ScenarioManager->AddScenario(path.substr(path.rfind('/') + 1), path, "Base Scenario", "", false, false), -1);
         std::string loading = path;
-        FilesState().ScenarioManager->LoadNewScenario(loading, false);
+        FilesState().ScenarioManager->LoadNewScenario(OpenModel(), loading, false);
         ASSERT_EQ(FilesState().ScenarioManager->CurrentPathName(), path);
         as<CJctTank>(*JunctionsState().Junctions[1]).SurfacePressure = scenario.tankPsia;
-        FilesState().ScenarioManager->UpdateCurrentScenario(false);
+        FilesState().ScenarioManager->UpdateCurrentScenario(OpenModel(), false);
     }
     std::string base = "Base Scenario";
-    FilesState().ScenarioManager->LoadNewScenario(base, false);
+    FilesState().ScenarioManager->LoadNewScenario(OpenModel(), base, false);
     ASSERT_FLOAT_EQ(as<CJctTank>(*JunctionsState().Junctions[1]).SurfacePressure, kTankPsia);
-    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
     COMPDATA::ClearJunctionTypeArrays(JunctionsState());
     PipeListState().Pipes.assign(1, CPipe{});
     PipeListState().NumPipes = 0;

@@ -92,7 +92,7 @@ protected:
         FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
         FilesState().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
         FilesState().ScenarioManager->CurrentPathName("Base Scenario");
-        FilesState().ScenarioManager->ArchiveOutput(false);
+        FilesState().ScenarioManager->ArchiveOutput(OpenModel(), false);
     }
     static CJctCompressor& machine() { return as<CJctCompressor>(*JunctionsState().Junctions[2]); }
     static GRAPHICS::CompressorCurveRequest request() {

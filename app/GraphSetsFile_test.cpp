@@ -74,7 +74,7 @@ TEST_F(GraphSetsFile, SetsSurviveSaveAndReopenByteForByte) {
     selection.YUnits = "psig";
     ASSERT_EQ(GraphsState().GraphSets.AddSet("Main, north", selection, graph), 1);
     ASSERT_EQ(GraphsState().GraphSets.AddSet("Flows", CGraphSet{}, graph), 2);
-    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
     const std::string first = graphSetsOf(testsupport::readWholeFile(model_));
     EXPECT_NE(first.find("Number of Graph Sets=2\r\n"), std::string::npos);
 
@@ -84,7 +84,7 @@ TEST_F(GraphSetsFile, SetsSurviveSaveAndReopenByteForByte) {
     EXPECT_EQ(GraphsState().GraphSets.GraphSetName(1), "Main, north");
     EXPECT_EQ(GraphsState().GraphSets.RecentSet, "Flows");
     // Saved again unchanged, the section is the same to the byte.
-    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
     EXPECT_EQ(graphSetsOf(testsupport::readWholeFile(model_)), first);
     platform::graph::GraphControl shown;
     CGraphSet window;

@@ -3,6 +3,7 @@
 #include "app/OpenedModelTest.h"
 
 #include "files/CScenario.h"
+#include "files/Model.h"
 #include "files/CScenarioManager.h"
 #include "files/FilesState.h"
 #include "files/ModelFile.h"
@@ -141,11 +142,11 @@ TEST_F(ModelRoundTrip, AModelWithEveryPreferenceChangedAndAChildScenarioSavesByt
     FilesState().VisualReportControl.NumDigits = 5;
     FilesState().SolutionControl.MaximumIterations = 4321;
     FilesState().SolutionControl.FlowRelTol = 0.0005f;
-    FilesState().ScenarioManager->UpdateCurrentScenario(true);
+    FilesState().ScenarioManager->UpdateCurrentScenario(OpenModel(), true);
     // A child that solves with its own tolerance.
     ASSERT_EQ(FilesState().ScenarioManager->AddScenario("Peak", "Base Scenario/Peak", "Base Scenario", "winter", false, false), 0);
     std::string child = "Base Scenario/Peak";
-    FilesState().ScenarioManager->LoadNewScenario(child, false);
+    FilesState().ScenarioManager->LoadNewScenario(OpenModel(), child, false);
     ASSERT_EQ(FilesState().ScenarioManager->CurrentPathName(), child);
     FilesState().SolutionControl.FlowRelTol = 0.002f;
 
@@ -165,10 +166,10 @@ TEST_F(ModelRoundTrip, AModelWithEveryPreferenceChangedAndAChildScenarioSavesByt
     EXPECT_FLOAT_EQ(FilesState().SolutionControl.FlowRelTol, 0.0005f);
     EXPECT_EQ(FilesState().SolutionControl.MaximumIterations, 4321);
     FilesState().ScenarioManager->BuildParentData(FilesState().ScenarioManager->GetScenarioIndex(child), false);
-    EXPECT_EQ(FilesState().ScenarioManager->Scenario(FilesState().ScenarioManager->GetScenarioIndex(child))->LoadScenario(false), "");
+    EXPECT_EQ(FilesState().ScenarioManager->Scenario(FilesState().ScenarioManager->GetScenarioIndex(child))->LoadScenario(OpenModel(), false), "");
     EXPECT_FLOAT_EQ(FilesState().SolutionControl.FlowRelTol, 0.002f);
     EXPECT_EQ(FilesState().SolutionControl.MaximumIterations, 4321);
-    FilesState().ScenarioManager->Scenario(1)->LoadScenario(false);
+    FilesState().ScenarioManager->Scenario(1)->LoadScenario(OpenModel(), false);
     EXPECT_EQ(FilesState().OutputControl.Digits, 6);
     EXPECT_EQ(FilesState().VisualReportControl.NumDigits, 5);
     EXPECT_EQ(PipesModelState().WorkspacePrefs, workspace);

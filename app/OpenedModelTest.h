@@ -72,7 +72,7 @@ protected:
         ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0) << path;
         Document().ModelName = path.filename().string();
         std::string scenario = FilesState().ScenarioManager->CurrentPathName();
-        FilesState().ScenarioManager->LoadNewScenario(scenario, false);
+        FilesState().ScenarioManager->LoadNewScenario(OpenModel(), scenario, false);
     }
     // The Output window's text as Save Output writes it, without the lines that tell when and where.
     std::string outputText(const std::string& name) const {
@@ -83,7 +83,7 @@ protected:
     }
     static void save(const std::filesystem::path& path) {
         Document().ModelFilePath = path.string();
-        EXPECT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+        EXPECT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
     }
 
     SystemPropertiesRecord savedProperties_ = FluidsModelState().SystemProperties;

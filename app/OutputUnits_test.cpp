@@ -5,6 +5,7 @@
 #include "document/DocumentRun.h"
 
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "files/FilesState.h"
 #include "files/OutputControl.h"
 #include "foundation/DocumentChanges.h"
@@ -92,10 +93,10 @@ TEST_F(OutputUnits, AScenarioLoadedWithoutResultsAfterAnothersRunShowsNoResults)
     fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", path, fs::copy_options::overwrite_existing);
     open(path);
     CScenarioManager& scenarios = *FilesState().ScenarioManager;
-    scenarios.UpdateCurrentScenario(true);
+    scenarios.UpdateCurrentScenario(OpenModel(), true);
     ASSERT_NE(scenarios.AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false), -1);
     std::string child = "Base Scenario/Child";
-    scenarios.LoadNewScenario(child, false);
+    scenarios.LoadNewScenario(OpenModel(), child, false);
     ASSERT_EQ(scenarios.CurrentPathName(), child);
     runAsTheRunCommandDoes();
     const OutputForm& window = StartUp::ModelRunShell::Instance().Form();
@@ -103,14 +104,14 @@ TEST_F(OutputUnits, AScenarioLoadedWithoutResultsAfterAnothersRunShowsNoResults)
     ASSERT_GT(window.GRD_PipeOutput.rows(), 1);
 
     std::string base = "Base Scenario";
-    scenarios.LoadNewScenario(base, false);
+    scenarios.LoadNewScenario(OpenModel(), base, false);
     ASSERT_EQ(scenarios.CurrentPathName(), base);
     EXPECT_EQ(FilesState().OutputControl.OutputExists, 0);
     EXPECT_EQ(window.LST_GeneralOutput.listCount(), 0);
     EXPECT_LE(window.GRD_PipeOutput.rows(), 1) << "no row of the child's pipes";
 
     // Back in the child, its own results come back from its archive.
-    scenarios.LoadNewScenario(child, false);
+    scenarios.LoadNewScenario(OpenModel(), child, false);
     EXPECT_NE(FilesState().OutputControl.OutputExists, 0);
     EXPECT_GE(window.LST_GeneralOutput.indexOf("Number Of Pipes= 10"), 0);
 }

@@ -8,6 +8,7 @@
 
 #include "document/DocumentRun.h"
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "files/FilesState.h"
 #include "files/OutputControl.h"
 #include "foundation/FoundationState.h"
@@ -59,7 +60,7 @@ protected:
     }
     static void load(const std::string& path) {
         std::string scenario = path;
-        FilesState().ScenarioManager->LoadNewScenario(scenario, false);
+        FilesState().ScenarioManager->LoadNewScenario(OpenModel(), scenario, false);
         ASSERT_EQ(FilesState().ScenarioManager->CurrentPathName(), path);
     }
 };

@@ -4,6 +4,7 @@
 #include "app/OpenedModelTest.h"
 
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "files/SettingsRecords.h"
 #include "foundation/TextBasics.h"
 #include "testsupport/TempFolder.h"
@@ -28,10 +29,10 @@ TEST_F(ScenarioTimeUnits, BlankStoredTimeUnitsLoadAsTheUnitTheScenarioWouldHaveW
     fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", path);
     open(path);
     std::string base = FilesState().ScenarioManager->CurrentPathName();
-    FilesState().ScenarioManager->UpdateCurrentScenario(true);
+    FilesState().ScenarioManager->UpdateCurrentScenario(OpenModel(), true);
     FilesState().ScenarioManager->AddScenario("Child", base + "/Child", base, "", false, false);
     std::string child = base + "/Child";
-    FilesState().ScenarioManager->LoadNewScenario(child, false);
+    FilesState().ScenarioManager->LoadNewScenario(OpenModel(), child, false);
 
     for (const auto& message : answers->messages) ADD_FAILURE() << message.text;
     // The time step of 2 in the unit that stands, in seconds by the unit's length.

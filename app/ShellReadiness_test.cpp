@@ -18,6 +18,7 @@
 #include "ui/shell/ModelReadiness.h"
 #include "ui/modeldata/ModelDataState.h"
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "files/FilesState.h"
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
@@ -299,11 +300,11 @@ TEST_F(OpenedModelReadiness, AScenarioWithoutResultsLeavesNoOtherScenariosReport
     ASSERT_TRUE(openSteamLine());
     CScenarioManager& scenarios = *FilesState().ScenarioManager;
     const std::string base = scenarios.CurrentPathName();
-    scenarios.UpdateCurrentScenario(true);
+    scenarios.UpdateCurrentScenario(OpenModel(), true);
     const std::string childPath = base + "/Child";
     ASSERT_NE(scenarios.AddScenario("Child", childPath, base, "", false, false), -1);
     std::string child = childPath;
-    scenarios.LoadNewScenario(child, false);
+    scenarios.LoadNewScenario(OpenModel(), child, false);
     ASSERT_EQ(scenarios.CurrentPathName(), childPath);
     platform::ui::TestScript script;
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewVisualResults.user().click(); });
@@ -312,7 +313,7 @@ TEST_F(OpenedModelReadiness, AScenarioWithoutResultsLeavesNoOtherScenariosReport
     main.MNU_WindowPrimary(2);
 
     std::string loading = base;
-    scenarios.LoadNewScenario(loading, false);
+    scenarios.LoadNewScenario(OpenModel(), loading, false);
     ASSERT_EQ(scenarios.CurrentPathName(), base);
     ASSERT_EQ(FilesState().OutputControl.OutputExists, 0);
     EXPECT_FALSE(SHELL::WindowStates().ReportDrawn());

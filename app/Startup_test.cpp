@@ -412,10 +412,10 @@ TEST(Startup, AChangedSharedCurveSetReachesEveryCompressorThatUsesIt) {
 // after its parent, the child's other compressor uses the new set and the parent's the old one.
 TEST(Startup, AChangedSharedCurveSetReachesTheOtherCompressorInAChildScenarioOnly) {
     TwoCompressorsOnOneCurveSet model;
-    FilesState().ScenarioManager->UpdateCurrentScenario(true);
+    FilesState().ScenarioManager->UpdateCurrentScenario(OpenModel(), true);
     FilesState().ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
     std::string child = "Base Scenario/Child", base = "Base Scenario";
-    FilesState().ScenarioManager->LoadNewScenario(child, false);
+    FilesState().ScenarioManager->LoadNewScenario(OpenModel(), child, false);
     const int16_t childIndex = FilesState().ScenarioManager->CurrentNumber();
     auto savedSets = std::move(FoundationModelState().RawDataManager);
     FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
@@ -425,7 +425,7 @@ TEST(Startup, AChangedSharedCurveSetReachesTheOtherCompressorInAChildScenarioOnl
 
     JctRawDataView edited(*JunctionsState().Junctions[1]);
     FoundationModelState().RawDataManager->UpdateDataForAllReferences(edited, 1, "Curve A", "Curve B", 7);
-    FilesState().ScenarioManager->UpdateCurrentScenario(false);
+    FilesState().ScenarioManager->UpdateCurrentScenario(OpenModel(), false);
     auto otherKey = [] {
         for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
             if (JunctionsState().Junctions[static_cast<size_t>(j)] && JunctionsState().Junctions[static_cast<size_t>(j)]->Number() == 5)
@@ -433,9 +433,9 @@ TEST(Startup, AChangedSharedCurveSetReachesTheOtherCompressorInAChildScenarioOnl
                     .CompConfig(1)->RawDataFileName;
         return std::string("no junction 5");
     };
-    FilesState().ScenarioManager->LoadNewScenario(base, false);
+    FilesState().ScenarioManager->LoadNewScenario(OpenModel(), base, false);
     const std::string inBase = otherKey();
-    FilesState().ScenarioManager->LoadNewScenario(child, false);
+    FilesState().ScenarioManager->LoadNewScenario(OpenModel(), child, false);
     const std::string inChild = otherKey();
 
     FoundationModelState().RawDataManager = std::move(savedSets);

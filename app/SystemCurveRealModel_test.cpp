@@ -224,7 +224,7 @@ TEST_F(SystemCurveKeepsTheRunsRecords, InternalResultsStillShowTheUsersRunAfterT
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     FilesState().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
     FilesState().ScenarioManager->CurrentPathName("Base Scenario");
-    FilesState().ScenarioManager->ArchiveOutput(false);
+    FilesState().ScenarioManager->ArchiveOutput(OpenModel(), false);
     expectTheRunsProfile();
     const std::vector<double> before = column(2, kStaticPressureColumn, "psia");
 

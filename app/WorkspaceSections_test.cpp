@@ -106,7 +106,7 @@ protected:
         Document().ModelFilePath = path.string();
         ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0);
         std::string scenario = FilesState().ScenarioManager->CurrentPathName();
-        FilesState().ScenarioManager->LoadNewScenario(scenario, false);
+        FilesState().ScenarioManager->LoadNewScenario(OpenModel(), scenario, false);
     }
 
     testsupport::TempFolder folder_{"stravo-workspace-sections"};
@@ -162,7 +162,7 @@ TEST_F(WorkspaceFileSections, AThreeScenarioModelReadsWritesAndReadsBackEqual) {
     onlyInA.ShowTextBox = true;
 
     const WorkspaceSnapshot written = snapshot();
-    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
     const std::string firstText = testsupport::readWholeFile(model_);
     const std::string sections = sectionsOf(firstText);
     EXPECT_NE(sections.find("NumberOfAnnotations =2"), std::string::npos);
@@ -176,7 +176,7 @@ TEST_F(WorkspaceFileSections, AThreeScenarioModelReadsWritesAndReadsBackEqual) {
     open(model_);
     EXPECT_EQ(FilesState().ScenarioManager->NumScenarios(), 3);
     expectSame(snapshot(), written);
-    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
     EXPECT_EQ(sectionsOf(testsupport::readWholeFile(model_)), sections);
 
     // The batch reads the same model: what it keeps is what a save writes.
@@ -184,7 +184,7 @@ TEST_F(WorkspaceFileSections, AThreeScenarioModelReadsWritesAndReadsBackEqual) {
     RunBatchCommandLine({model_.string()}, out, err);
     expectSame(snapshot(), written);
     Document().ModelFilePath = (folder_ / "after-batch.svx").string();
-    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
     EXPECT_EQ(sectionsOf(testsupport::readWholeFile(folder_ / "after-batch.svx")), sections);
 }
 
@@ -196,7 +196,7 @@ TEST_F(WorkspaceFileSections, AModelWithoutTheSectionsLeavesNoneAndWritesNone) {
     EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.NumBookmarks(), 0);
     EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), 0);
     EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 0);
-    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
     const std::string text = testsupport::readWholeFile(model_);
     for (const char* heading : {"[ANNOTATIONS]", "[BOOKMARKS]", "[GROUPS]"}) EXPECT_EQ(text.find(heading), std::string::npos);
 }

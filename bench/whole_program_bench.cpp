@@ -236,7 +236,7 @@ public:
         Timed t(phases.setUp);
         if (FilesState().ScenarioManager && !DIALOG::LastReadLoadedCurrentScenario()) {
             std::string scenario = FilesState().ScenarioManager->CurrentPathName();
-            FilesState().ScenarioManager->LoadNewScenario(scenario, false);
+            FilesState().ScenarioManager->LoadNewScenario(OpenModel(), scenario, false);
         }
         return true;
     }

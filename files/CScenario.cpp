@@ -56,9 +56,9 @@ void CScenario::DisconnectedFlag(bool value) {
         return;
     }
     const int16_t mark = CScenarioManager::FindDisconnectTagInName(Name);
-    if (mark == 0 || !FilesState().ScenarioManager) return;
-    FilesState().ScenarioManager->RenameScenario(ownIndex(), Name.substr(0, static_cast<size_t>(mark) - 1), false, true);
-    if (auto* w = Link<ScenarioWorkspaceLink>::get()) w->ShowCurrentScenario(FilesState().ScenarioManager->CurrentPathName(), false);
+    if (mark == 0 || !manager()) return;
+    manager()->RenameScenario(ownIndex(), Name.substr(0, static_cast<size_t>(mark) - 1), false, true);
+    if (auto* w = Link<ScenarioWorkspaceLink>::get()) w->ShowCurrentScenario(manager()->CurrentPathName(), false);
 }
 
 void CScenario::TransientOutputFileName(const std::string& name) {
@@ -73,10 +73,14 @@ void CScenario::KBaseOutputFileName(const std::string& name) {
     kbaseFileFullPath_ = CommonStrings::IsStringUndefined(name) ? std::string() : besideModelFile(name);
 }
 
+CScenarioManager* CScenario::manager() const {
+    return owner_.manager ? owner_.manager : FilesState().ScenarioManager.get();
+}
+
 int16_t CScenario::ownIndex() const {
-    if (!FilesState().ScenarioManager) return 0;
-    for (int16_t i = 1; i <= FilesState().ScenarioManager->NumScenarios(); ++i)
-        if (FilesState().ScenarioManager->Scenario(i) == this) return i;
+    if (!manager()) return 0;
+    for (int16_t i = 1; i <= manager()->NumScenarios(); ++i)
+        if (manager()->Scenario(i) == this) return i;
     return 0;
 }
 
@@ -274,7 +278,7 @@ int16_t CScenario::ReadScenarioPipeData(std::istream& file, float convertFromVer
 }
 
 void CScenario::SetFullDataStrings(int16_t& tempNumJcts, int16_t& tempNumPipes, bool convertingData, int16_t, float) {
-    CScenarioManager* manager = FilesState().ScenarioManager.get();
+    CScenarioManager* manager = this->manager();
     if (!convertingData && manager) manager->BuildParentData(ownIndex(), false);
 
     auto place = [&](std::vector<std::string>& full, int16_t& count, int16_t objType, const std::string& record) {
@@ -439,7 +443,7 @@ void CScenario::storeAsDifferences(CScenarioManager& sourceManager, const std::v
 }
 
 void CScenario::ResetDataAsChildOf(int16_t newParentIndex, bool calledFromScenarioManagerForm, bool convertingData) {
-    CScenarioManager* manager = FilesState().ScenarioManager.get();
+    CScenarioManager* manager = this->manager();
     // While converting, the root is re-expressed against empty parent lists (index 0).
     if (manager == nullptr || (!convertingData && manager->Scenario(newParentIndex) == nullptr)) return;
     if (!convertingData) BuildScenarioUDTs(true);
@@ -541,11 +545,11 @@ void CScenario::CopyMeFrom(CScenario& otherScenario, bool doPipeJcts) {
 
 void CScenario::LoadScenarioIntoList(std::vector<ScenarioListItem>& list, int16_t fillStyle, int16_t index) const {
     list.push_back({fillStyle != 0 ? Name : FullPath, index});
-    if (!FilesState().ScenarioManager) return;
-    for (int16_t i = 1; i <= FilesState().ScenarioManager->NumScenarios(); ++i) {
-        const CScenario* child = FilesState().ScenarioManager->Scenario(i);
+    if (!manager()) return;
+    for (int16_t i = 1; i <= manager()->NumScenarios(); ++i) {
+        const CScenario* child = manager()->Scenario(i);
         // A scenario never lists itself below itself, even in a damaged tree.
-        if (child != this && child->Parent == FullPath && list.size() <= static_cast<size_t>(FilesState().ScenarioManager->NumScenarios()))
+        if (child != this && child->Parent == FullPath && list.size() <= static_cast<size_t>(manager()->NumScenarios()))
             child->LoadScenarioIntoList(list, fillStyle, i);
     }
 }

@@ -164,19 +164,19 @@ public:
 
     // --- checks at the end of a load with objects; 0, or -1 when the user stopped the load ---
     // Junctions made from user components are compared with the connected component databases.
-    int16_t CheckCustomJunctions();
+    int16_t CheckCustomJunctions(const Model& model);
     // Fittings and losses and handbook valves whose catalogue items are not defined.
-    int16_t CheckUndefinedFittingsAndLosses();
+    int16_t CheckUndefinedFittingsAndLosses(const Model& model);
 
     // --- result archive ---
     ScenarioArchive Archive;
     // The working model's results into this scenario: a new set when asked and one exists, else the last
     // set (set 1 for a scenario without an archive). designs: per pipe index, the design the archived run left
     // each pipe (a pipe without one is archived at its own).
-    void ArchiveData(bool createNewSet, const std::vector<PipeOptimizedSize>& designs = {});
+    void ArchiveData(const Model& model, bool createNewSet, const std::vector<PipeOptimizedSize>& designs = {});
     // The set's results back into the working objects, each line to the object of its number; with
     // legsOnly only the legs. A failure drops the archive and sets the run's status to -34.
-    void UnarchiveData(int16_t setNumber, bool legsOnly);
+    void UnarchiveData(const Model& model, int16_t setNumber, bool legsOnly);
     // The goal seek records' results of that set, each entry handed to restore (which gives it to the applied
     // record of its ID, for the run the caller restores).
     void UnarchiveVQKVariableData(int16_t setNumber, const std::function<void(const std::string&)>& restore) const;
@@ -212,16 +212,17 @@ public:
     // Rebuilds the inherited records from the defaults, the preferences and every ancestor's lines; with
     // includeCurrentScenario also the scenario's own records.
     void BuildScenarioUDTs(bool includeCurrentScenario);
-    // Records the working records and the program's analysis type as this scenario's own and builds every block
-    // as differences.
-    void RecordSettingsFromWorkingModel();
-    // Makes the scenario records the working records and its analysis type the program's.
-    void LoadSettingsIntoWorkingModel() const;
-    // Records the working model into this scenario as differences from its parent; with DoObjcts the
-    // pipes and junctions too.
-    void UpdateScenario(bool DoObjcts);
-    // Makes this scenario the working model; "" when loaded, else the failed step's or the cancel text.
-    std::string LoadScenario(bool DoObjcts);
+    // Records the model's working records and analysis type as this scenario's own and builds every block as
+    // differences.
+    void RecordSettingsFromWorkingModel(const Model& model);
+    // Makes the scenario records the model's working records and its analysis type the model's.
+    void LoadSettingsIntoWorkingModel(const Model& model) const;
+    // Records the model into this scenario as differences from its parent; with DoObjcts the pipes and junctions
+    // too.
+    void UpdateScenario(const Model& model, bool DoObjcts);
+    // Makes this scenario the model's working records and objects; "" when loaded, else the failed step's or the
+    // cancel text.
+    std::string LoadScenario(const Model& model, bool DoObjcts);
 
     void UpdateCurrentScenarioSettings(bool forceFullBuild);
     void WriteScenarioSettings(std::ostream& file, int16_t scenarioNumber) const;
@@ -290,7 +291,7 @@ public:
     // Compares the database fluids of the working system properties with the connected databases and asks
     // whether to update those that differ: 0 nothing to do or the model's kept, 1 updated, -1 loading cancelled.
     // Never asks in a batch run.
-    int16_t CheckDatabaseFluids();
+    int16_t CheckDatabaseFluids(const Model& model);
     // The explanation the fluid-update question shows for the out-of-date fluids.
     static std::string FluidUpdateExplanation(const std::vector<std::string>& names);
     void SetVRDataSameAsParent(const Model& model, int16_t level, int16_t kind) const;
@@ -306,12 +307,23 @@ private:
     void storeAsDifferences(CScenarioManager& manager, const std::vector<std::string>& jctRecords,
                             const std::vector<std::string>& pipeRecords);
     int16_t ownIndex() const;
+    // The manager whose tree holds this scenario; one made on its own, or a copy, reads the open model's tree.
+    CScenarioManager* manager() const;
     void releaseFullDataStrings();
     // The applied goal seek records' IDs taken from the working model, and given back to it.
     void recordAppliedGoalSeekRecords();
     void applyGoalSeekRecords() const;
     bool isFullBuild(bool forceFullBuild, bool testDisconnected = true) const;
 
+    friend class CScenarioManager;
+    // The manager that added the scenario to its tree. A copy does not take it: it belongs to no tree until a
+    // manager adds it, and an assigned scenario keeps its own.
+    struct OwningManager {
+        CScenarioManager* manager = nullptr;
+        OwningManager() = default;
+        OwningManager(const OwningManager&) {}
+        OwningManager& operator=(const OwningManager&) { return *this; }
+    } owner_;
     bool disconnected_ = false;
     std::string outputFileName_;
     std::string transientFileName_, transientFileFullPath_;

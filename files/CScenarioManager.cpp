@@ -125,6 +125,7 @@ int16_t CScenarioManager::AddScenario(const std::string& newName, const std::str
         return -1;
     }
     auto scenario = std::make_unique<CScenario>();
+    scenario->owner_.manager = this;
     scenario->Name = newName;
     scenario->FullPath = newPath;
     scenario->Parent = parentPath;

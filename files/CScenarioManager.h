@@ -11,6 +11,8 @@
 #include "files/OutputControl.h"
 #include "foundation/ScenarioModel.h"
 
+class Model;
+
 class CScenarioManager {
 public:
     CScenarioManager();
@@ -56,7 +58,7 @@ public:
     std::string GetUniqueScenarioName(const std::string& checkName, const std::string& parentPath) const;
     // Makes a disconnected child of the current scenario holding the working model with the optimizer's
     // and goal seek's results applied; the current scenario keeps its inputs. The name gets " (*)".
-    void MakeDisconnectedScenario(std::string& newScenarioName);
+    void MakeDisconnectedScenario(const Model& model, std::string& newScenarioName);
     int16_t CloneScenario(int16_t childScenarioIndex, const std::string& newParentPathName, bool includeChildren,
                           const std::string& newCloneName);
     void DeleteScenario(const std::string& scenarioPathName);
@@ -97,21 +99,22 @@ public:
     std::string ConvertJctDataLine(const std::string& parentString, std::string& dataString, bool& dataWasConverted);
 
     // --- switching ---
-    // Records the working model, pipes and junctions included, into the current scenario.
-    void UpdateCurrentScenario(bool updateChildren);
-    // Loads the scenario into the working model; "" on success, else the error text ("False" for a path
-    // that names no scenario).
-    std::string SetScenario(const std::string& scenarioPathName);
+    // Records the model handed (the one whose files piece holds this manager), pipes and junctions included, into
+    // the current scenario.
+    void UpdateCurrentScenario(const Model& model, bool updateChildren);
+    // Loads the scenario into the model handed; "" on success, else the error text ("False" for a path that names
+    // no scenario).
+    std::string SetScenario(const Model& model, const std::string& scenarioPathName);
     // The user's switch: reports a failure and falls back to the previous scenario after a cancellation,
     // else to the Base Scenario, which is tried once before the model is left without objects.
-    void LoadNewScenario(std::string& scenarioPathName, bool loadLast);
+    void LoadNewScenario(const Model& model, std::string& scenarioPathName, bool loadLast);
 
     // --- results of the current scenario ---
     // The working model's results into the current scenario (after a run), with the design that run left each
     // pipe (per pipe index).
-    void ArchiveOutput(bool createNewSet, const std::vector<PipeOptimizedSize>& designs = {});
+    void ArchiveOutput(const Model& model, bool createNewSet, const std::vector<PipeOptimizedSize>& designs = {});
     // An archived set back into the working model.
-    void UnarchiveOutput(int16_t setNumber, bool unarchiveLegsOnly);
+    void UnarchiveOutput(const Model& model, int16_t setNumber, bool unarchiveLegsOnly);
     bool DoesCurrentHaveDataAvailable() const;
     // The current scenario's results, and with clearChildren those of its descendants, are dropped.
     void ClearCurrentArchive(bool resetOptFlag, bool clearChildren);
@@ -149,11 +152,12 @@ public:
     // A section without a readable "Number of Scenarios" leaves no scenario and says so in `errLocation`.
     void ScenarioManagerRead(int16_t OrigFileAppNum, float OrigFileVer, bool allRequired, std::string& errLocation,
                              const std::string& modelName);
-    // Every scenario's sections; 0, or -1 when a section is missing or unreadable. `errorStep` names the
-    // scenario step that failed.
-    int16_t ReadAllScenarios(std::istream& file, int16_t OrigFileAppNum, float OrigFileVer, std::string& errorStep);
+    // Every scenario's sections, for the model whose files piece holds this manager; 0, or -1 when a section is
+    // missing or unreadable. `errorStep` names the scenario step that failed.
+    int16_t ReadAllScenarios(const Model& model, std::istream& file, int16_t OrigFileAppNum, float OrigFileVer,
+                             std::string& errorStep);
     // Only the pipe and junction sections of every scenario, for files of the sibling products; 0 or -1.
-    int16_t ReadAndConvertAllScenarios(std::istream& file, int16_t OrigFileAppNum, float OrigFileVer,
+    int16_t ReadAndConvertAllScenarios(const Model& model, std::istream& file, int16_t OrigFileAppNum, float OrigFileVer,
                                        std::string& errorStep);
     // The number lists of every scenario from its own lines and what it inherits, root first.
     void RegisterScenarioTags(int16_t scenarioIndex, int16_t objType, const std::vector<std::pair<int16_t, int16_t>>& inherited);
@@ -163,7 +167,8 @@ private:
     // document is replaced.
     inline static int64_t serialsGiven_ = 0;
     int64_t serial_ = ++serialsGiven_;
-    void loadNewScenario(std::string& scenarioPathName, bool loadLast, int16_t cancelReturns, int16_t baseFallbacks);
+    void loadNewScenario(const Model& model, std::string& scenarioPathName, bool loadLast, int16_t cancelReturns,
+                         int16_t baseFallbacks);
     void RenameChildScenarios(const std::string& oldParentPath, const std::string& newParentPath, bool fromForm);
     void RenameInWorkingModel(const std::string& oldPath, const std::string& newPath, bool fromForm);
     void mergeIntoParentLists(int16_t objType, const std::string& line);

@@ -9,6 +9,7 @@
 #include "model/junctions/JctRunSettings.h"
 #include "model/junctions/JunctionList.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "model/junctions/JunctionsState.h"
 
 namespace {
@@ -16,25 +17,26 @@ namespace {
 const std::string kDisconnectedTag = " (*)";
 
 // The results go into the inputs (undo false) or come back out (undo true), in the same order both ways.
-void applyDesignResults(bool undo) {
+void applyDesignResults(const Model& model, bool undo) {
     ScenarioDesignResults* design = Link<ScenarioDesignResults>::get();
-    if (design && FilesState().OptimizationControl.Level > 3) design->ApplyOptimumPipeSizes(undo);
+    if (design && model.Files().OptimizationControl.Level > 3) design->ApplyOptimumPipeSizes(undo);
     if (design && design->GoalSeekInUse()) design->ApplyGoalSeekValues(undo);
     if (ModelAnalysisType() != kSteadyStateAnalysis) return;
-    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i)
-        if (JunctionsState().Junctions[static_cast<size_t>(i)]) JunctionsState().Junctions[static_cast<size_t>(i)]->TransferSolverValuesToUser(1, 0, undo);
+    const JunctionsModuleState& junctions = model.JunctionList();
+    for (int16_t i = 1; i <= junctions.NumJcts && static_cast<size_t>(i) < junctions.Junctions.size(); ++i)
+        if (junctions.Junctions[static_cast<size_t>(i)]) junctions.Junctions[static_cast<size_t>(i)]->TransferSolverValuesToUser(1, 0, undo);
 }
 
 }  // namespace
 
-void CScenarioManager::MakeDisconnectedScenario(std::string& newScenarioName) {
+void CScenarioManager::MakeDisconnectedScenario(const Model& model, std::string& newScenarioName) {
     CScenario* current = ActiveScenario();
     if (current == nullptr) return;
     const int16_t currentIndex = currentNumber_;
     const std::string currentPath = currentPathName_;
 
-    applyDesignResults(false);
-    current->UpdateScenario(true);
+    applyDesignResults(model, false);
+    current->UpdateScenario(model, true);
     if (newScenarioName.find(kDisconnectedTag) == std::string::npos) newScenarioName += kDisconnectedTag;
 
     const int16_t childIndex = CloneScenario(static_cast<int16_t>(-currentIndex), currentPath, false, newScenarioName);
@@ -55,10 +57,10 @@ void CScenarioManager::MakeDisconnectedScenario(std::string& newScenarioName) {
         newScenarioName = child->Name;
     }
 
-    applyDesignResults(true);
+    applyDesignResults(model, true);
     BuildParentData(currentIndex, false);
-    current->UpdateScenario(true);
+    current->UpdateScenario(model, true);
     if (ScenarioWorkspaceLink* workspace = Link<ScenarioWorkspaceLink>::get()) workspace->ResetWorkspaceState();
-    SetScenario(currentPath);
+    SetScenario(model, currentPath);
     Document().ModelSavedFlag = 0;
 }

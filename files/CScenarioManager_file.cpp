@@ -7,6 +7,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "files/OutputControl.h"
 #include "files/OutputFileNames.h"
 #include "files/ScenarioDifferences.h"
@@ -236,7 +237,7 @@ void CScenarioManager::ScenarioManagerRead(int16_t OrigFileAppNum, float OrigFil
     if (NumScenarios() == 0) errLocation = "Number of Scenarios";
 }
 
-int16_t CScenarioManager::ReadAllScenarios(std::istream& file, int16_t OrigFileAppNum, float OrigFileVer,
+int16_t CScenarioManager::ReadAllScenarios(const Model& model, std::istream& file, int16_t OrigFileAppNum, float OrigFileVer,
                                            std::string& errorStep) {
     const int16_t n = NumScenarios();
     const bool ownFamily = OrigFileAppNum == 6 || OrigFileAppNum == 16;
@@ -244,7 +245,7 @@ int16_t CScenarioManager::ReadAllScenarios(std::istream& file, int16_t OrigFileA
     // Records of another version are read and rewritten in today's layout before the settings.
     const bool converted = !(ownFamily && OrigFileVer == ownVersion);
     if (converted) {
-        if (ReadAndConvertAllScenarios(file, OrigFileAppNum, OrigFileVer, errorStep) != 0) return -1;
+        if (ReadAndConvertAllScenarios(model, file, OrigFileAppNum, OrigFileVer, errorStep) != 0) return -1;
         file.clear();
         file.seekg(0);
     }
@@ -310,11 +311,12 @@ int16_t CScenarioManager::ReadAllScenarios(std::istream& file, int16_t OrigFileA
         RegisterScenarioTags(1, SD::kJunction, {});
     }
     // The object states of a converted model are not this version's: the first change resets them.
-    FilesState().OutputConverted = converted ? int16_t{-1} : int16_t{0};
+    model.Files().OutputConverted = converted ? int16_t{-1} : int16_t{0};
     return 0;
 }
 
-int16_t CScenarioManager::ReadAndConvertAllScenarios(std::istream& file, int16_t OrigFileAppNum, float OrigFileVer,
+int16_t CScenarioManager::ReadAndConvertAllScenarios(const Model& model, std::istream& file, int16_t OrigFileAppNum,
+                                                     float OrigFileVer,
                                                      std::string& errorStep) {
     const int16_t n = NumScenarios();
     for (int16_t j = 1; j <= n; ++j) {
@@ -336,7 +338,7 @@ int16_t CScenarioManager::ReadAndConvertAllScenarios(std::istream& file, int16_t
         // Complete records down the tree, each rewritten in today's layout, then differences again from
         // the leaves up, so that every parent still holds its complete records when its children need them.
         loadParentListsFromFullData(0);
-        PipeListState().Pipes.resize(1);
+        model.PipeList().Pipes.resize(1);
         std::vector<int16_t> visitOrder;
         SetFullDataForTree(1, OrigFileAppNum, OrigFileVer, visitOrder);
         for (int16_t index : visitOrder) Scenario(index)->RebuildFullDataStrings(OrigFileAppNum, OrigFileVer);
@@ -349,7 +351,7 @@ int16_t CScenarioManager::ReadAndConvertAllScenarios(std::istream& file, int16_t
         loadParentListsFromFullData(0);
     }
     for (int16_t i = 1; i <= n; ++i) Scenario(i)->BuildScenarioUDTs(true);
-    FilesState().OutputConverted = -1;
+    model.Files().OutputConverted = -1;
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "files/CScenarioManager.h"
 #include "files/CostSettingsLink.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "files/OutputControl.h"
 #include "model/junctions/JunctionServices.h"
 #include "files/ScenarioLinks.h"
@@ -53,26 +54,26 @@ bool IsScenarioLoadCancelText(const std::string& text) {
     return text == kUserCanceledScenarioLoading || text == "User cancelled scenario loading.";
 }
 
-void CScenario::UpdateScenario(bool DoObjcts) {
-    RecordSettingsFromWorkingModel();
+void CScenario::UpdateScenario(const Model& model, bool DoObjcts) {
+    RecordSettingsFromWorkingModel(model);
     ScenarioWorkingObjects* objects = workingObjects();
-    CScenarioManager* manager = FilesState().ScenarioManager.get();
+    CScenarioManager* manager = this->manager();
     if (!DoObjcts || objects == nullptr || manager == nullptr || manager->Scenario(ownIndex()) != this) return;
     manager->BuildParentData(ownIndex(), false);
-    storeAsDifferences(*manager, objects->JunctionRecords(), objects->PipeRecords());
+    storeAsDifferences(*manager, objects->JunctionRecords(model), objects->PipeRecords(model));
     int16_t nJ = 0, nP = 0;
     SetFullDataStrings(nJ, nP, false, 0, 0);
 }
 
-std::string CScenario::LoadScenario(bool DoObjcts) {
+std::string CScenario::LoadScenario(const Model& model, bool DoObjcts) {
     BuildScenarioUDTs(true);
     ConnectScenarioDatabases(0);
-    LoadSettingsIntoWorkingModel();
+    LoadSettingsIntoWorkingModel(model);
     // The record kept the output flag of the last time this scenario was current; only a restore of its archive
     // (below, with the objects) shows output again. Whatever results it shows come from that archive, which the
     // next change must clear too.
-    FilesState().OutputControl.OutputExists = 0;
-    FilesState().OutputFromArchive = -1;
+    model.Files().OutputControl.OutputExists = 0;
+    model.Files().OutputFromArchive = -1;
     // An energy cost kept in an older cost database becomes the scenario's fixed energy cost.
     if (CostSettingsServices* costs = Link<CostSettingsServices>::get()) costs->ReadEnergyCostFromDatabases();
     if (!DoObjcts) return {};
@@ -80,29 +81,29 @@ std::string CScenario::LoadScenario(bool DoObjcts) {
     SetFullDataStrings(nJ, nP, false, 0, 0);
     ScenarioWorkingObjects* objects = workingObjects();
     if (objects == nullptr) return {};
-    const std::string failedStep = objects->LoadObjects(fullLines(FullJctLines(), nJ), fullLines(FullPipeLines(), nP));
+    const std::string failedStep = objects->LoadObjects(model, fullLines(FullJctLines(), nJ), fullLines(FullPipeLines(), nP));
     // The objects now hold what the complete records said, and every later reader builds them afresh: on a large
     // model they are the whole file again.
     releaseFullDataStrings();
     if (!failedStep.empty()) return failedStep;
     if (ScenarioGoalSeekRecords* records = Link<ScenarioGoalSeekRecords>::get()) records->SetObjectIndices();
-    if (CheckCustomJunctions() != 0) return kUserCanceledScenarioLoading;
-    if (CheckUndefinedFittingsAndLosses() != 0) return "User cancelled scenario loading.";
-    if (CheckDatabaseFluids() == -1) return "User cancelled scenario loading.";
+    if (CheckCustomJunctions(model) != 0) return kUserCanceledScenarioLoading;
+    if (CheckUndefinedFittingsAndLosses(model) != 0) return "User cancelled scenario loading.";
+    if (CheckDatabaseFluids(model) == -1) return "User cancelled scenario loading.";
     return {};
 }
 
-void CScenarioManager::UpdateCurrentScenario(bool) {
+void CScenarioManager::UpdateCurrentScenario(const Model& model, bool) {
     if (currentNumber_ <= 0 || ActiveScenario() == nullptr) return;
-    ActiveScenario()->UpdateScenario(true);
+    ActiveScenario()->UpdateScenario(model, true);
 }
 
-std::string CScenarioManager::SetScenario(const std::string& scenarioPathName) {
+std::string CScenarioManager::SetScenario(const Model& model, const std::string& scenarioPathName) {
     const int16_t index = GetScenarioIndex(scenarioPathName);
     if (index == 0) return "False";
     CurrentPathName(scenarioPathName);
     BuildParentData(index, false);
-    const std::string loadText = Scenario(index)->LoadScenario(true);
+    const std::string loadText = Scenario(index)->LoadScenario(model, true);
     if (!loadText.empty()) return loadText;
     ScenarioSolverServices* services = solver();
     COMPDATA::UpdateAllConnections(true);
@@ -126,49 +127,49 @@ std::string CScenarioManager::SetScenario(const std::string& scenarioPathName) {
     return {};
 }
 
-void CScenarioManager::LoadNewScenario(std::string& scenarioPathName, bool loadLast) {
-    loadNewScenario(scenarioPathName, loadLast, 0, 0);
+void CScenarioManager::LoadNewScenario(const Model& model, std::string& scenarioPathName, bool loadLast) {
+    loadNewScenario(model, scenarioPathName, loadLast, 0, 0);
     // The scenario now loaded (or the one a failed load fell back to) is what the views show, with its own results
     // or none. A scenario manager of a model held aside has no views.
     if (FilesState().ScenarioManager.get() == this) AnnounceDocumentChange(DocumentChange::ScenarioLoaded);
 }
 
-void CScenarioManager::loadNewScenario(std::string& scenarioPathName, bool loadLast, int16_t cancelReturns,
-                                       int16_t baseFallbacks) {
+void CScenarioManager::loadNewScenario(const Model& model, std::string& scenarioPathName, bool loadLast,
+                                       int16_t cancelReturns, int16_t baseFallbacks) {
     if (loadLast) {
         if (isUndefinedPath(previousPathName_)) return;
         scenarioPathName = previousPathName_;
         CurrentPathName(scenarioPathName);
     }
-    const std::string error = SetScenario(scenarioPathName);
+    const std::string error = SetScenario(model, scenarioPathName);
     if (error.empty()) return;
     platform::Beep();
     COMMON::ShowMessage("An error occurred loading scenario into " + Version::Texts().AppTitle + ".\n" + error, 48);
     if (IsScenarioLoadCancelText(error) && cancelReturns == 0 && baseFallbacks == 0 && LastScenarioExists()) {
         COMMON::ShowMessage("The previous will now be loaded.", 48);
         std::string path;
-        loadNewScenario(path, true, 1, baseFallbacks);
+        loadNewScenario(model, path, true, 1, baseFallbacks);
         return;
     }
     const CScenario* root = Scenario(1);
     if (root == nullptr || baseFallbacks >= 1) {
         // The Base Scenario was tried once already: the working model is emptied rather than asked again.
         COMMON::ShowMessage("The Base Scenario could not be loaded. The model is shown without pipes and junctions.", 48);
-        if (ScenarioWorkingObjects* objects = workingObjects()) objects->LoadObjects({}, {});
+        if (ScenarioWorkingObjects* objects = workingObjects()) objects->LoadObjects(model, {}, {});
         return;
     }
     COMMON::ShowMessage("There has been an error loading a scenario. The Base Scenario will now be loaded.", 48);
     previousPathName_ = root->Name;
     std::string path;
-    loadNewScenario(path, true, cancelReturns, static_cast<int16_t>(baseFallbacks + 1));
+    loadNewScenario(model, path, true, cancelReturns, static_cast<int16_t>(baseFallbacks + 1));
 }
 
-void CScenarioManager::ArchiveOutput(bool createNewSet, const std::vector<PipeOptimizedSize>& designs) {
-    if (CScenario* current = ActiveScenario()) current->ArchiveData(createNewSet, designs);
+void CScenarioManager::ArchiveOutput(const Model& model, bool createNewSet, const std::vector<PipeOptimizedSize>& designs) {
+    if (CScenario* current = ActiveScenario()) current->ArchiveData(model, createNewSet, designs);
 }
 
-void CScenarioManager::UnarchiveOutput(int16_t setNumber, bool unarchiveLegsOnly) {
-    if (CScenario* current = ActiveScenario()) current->UnarchiveData(setNumber, unarchiveLegsOnly);
+void CScenarioManager::UnarchiveOutput(const Model& model, int16_t setNumber, bool unarchiveLegsOnly) {
+    if (CScenario* current = ActiveScenario()) current->UnarchiveData(model, setNumber, unarchiveLegsOnly);
 }
 
 bool CScenarioManager::DoesCurrentHaveDataAvailable() const {

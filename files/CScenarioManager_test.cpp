@@ -264,6 +264,23 @@ TEST_F(ScenarioTree, ListsTheTreeDepthFirst) {
     EXPECT_EQ(list[2].Text, kBase + "/A/A1");
 }
 
+// A scenario asks the manager that holds it for its children, not the model in use's.
+TEST_F(ScenarioTree, AManagerHeldAsideListsItsOwnTree) {
+    addChild(kBase, "Open only");
+    CScenarioManager held;
+    held.AddScenario("Held", kBase + "/Held", kBase, "", false, false);
+    held.AddScenario("Deeper", kBase + "/Held/Deeper", kBase + "/Held", "", false, false);
+    std::vector<ScenarioListItem> list;
+    held.LoadScenariosIntoList(list, 0);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[1].Text, kBase + "/Held");
+    EXPECT_EQ(list[2].Text, kBase + "/Held/Deeper");
+    EXPECT_EQ(list[2].ScenarioIndex, 3);
+    manager().LoadScenariosIntoList(list, 0);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[1].Text, kBase + "/Open only");
+}
+
 TEST_F(ScenarioTree, ClearAllScenariosLeavesNothingCurrent) {
     addChild(kBase, "A");
     manager().ClearAllScenarios();

@@ -20,6 +20,7 @@
 #include "platform/FileOperations.h"
 #include "model/junctions/JunctionsState.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 
 namespace {
 
@@ -65,7 +66,9 @@ int16_t targetOf(const std::string& line, int16_t position, NumberAt numberAt, I
 
 }  // namespace
 
-void CScenario::ArchiveData(bool createNewSet, const std::vector<PipeOptimizedSize>& designs) {
+void CScenario::ArchiveData(const Model& model, bool createNewSet, const std::vector<PipeOptimizedSize>& designs) {
+    const PipeListModuleState& pipes = model.PipeList();
+    const JunctionsModuleState& junctions = model.JunctionList();
     ScenarioSolverServices* solver = Link<ScenarioSolverServices>::get();
     auto& tables = Archive.Lines;
     if (Archive.NumArchiveSets == 0) {
@@ -93,17 +96,17 @@ void CScenario::ArchiveData(bool createNewSet, const std::vector<PipeOptimizedSi
         lines.assign(static_cast<size_t>(std::max<int16_t>(count, 0)), std::string());
         for (int32_t j = 1; j <= count; ++j) lines[static_cast<size_t>(j) - 1] = lineOf(j);
     };
-    const int16_t numJcts = std::min<int16_t>(JunctionsState().NumJcts, static_cast<int16_t>(JunctionsState().Junctions.size() - 1));
-    store(ArchiveTable::Jct, numJcts, [](int16_t j) {
-        const auto& jct = JunctionsState().Junctions[static_cast<size_t>(j)];
+    const int16_t numJcts = std::min<int16_t>(junctions.NumJcts, static_cast<int16_t>(junctions.Junctions.size() - 1));
+    store(ArchiveTable::Jct, numJcts, [&junctions](int16_t j) {
+        const auto& jct = junctions.Junctions[static_cast<size_t>(j)];
         return jct ? jct->ArchiveOutput() : std::string();
     });
-    const int16_t numPipes = std::min<int16_t>(PipeListState().NumPipes, static_cast<int16_t>(PipeListState().Pipes.size() - 1));
-    store(ArchiveTable::Pipe, numPipes, [](int16_t j) { return PipeListState().Pipes[static_cast<size_t>(j)].ArchiveOutput(); });
-    const bool optimized = FilesState().OptimizationControl.Level != 0;
+    const int16_t numPipes = std::min<int16_t>(pipes.NumPipes, static_cast<int16_t>(pipes.Pipes.size() - 1));
+    store(ArchiveTable::Pipe, numPipes, [&pipes](int16_t j) { return pipes.Pipes[static_cast<size_t>(j)].ArchiveOutput(); });
+    const bool optimized = model.Files().OptimizationControl.Level != 0;
     store(ArchiveTable::OptPipe, optimized ? numPipes : int16_t{0},
-          [&designs](int16_t j) {
-              const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(j)];
+          [&designs, &pipes](int16_t j) {
+              const CPipe& pipe = pipes.Pipes[static_cast<size_t>(j)];
               const auto at = static_cast<size_t>(j);
               return pipe.ArchiveOptimizationOutput(at < designs.size() && designs[at].Recorded ? designs[at]
                                                                                                 : pipe.OwnOptimizedSize());
@@ -125,42 +128,44 @@ void CScenario::ArchiveData(bool createNewSet, const std::vector<PipeOptimizedSi
     auto part = [&](size_t k) { return k < summary.size() ? summary[k] : std::string(); };
     Archive.GeneralData[set] = part(0);
     Archive.SpecialValve[set] = part(1);
-    Archive.GenOptData[set] = FilesState().OptimizationControl.Level > 0 ? part(2) : std::string();
+    Archive.GenOptData[set] = model.Files().OptimizationControl.Level > 0 ? part(2) : std::string();
 
     store(ArchiveTable::Leg, solver ? solver->GetNumLegs() : int16_t{0},
           [solver](int16_t j) { return solver->ArchiveLegData(j); });
 }
 
-void CScenario::UnarchiveData(int16_t setNumber, bool legsOnly) {
+void CScenario::UnarchiveData(const Model& model, int16_t setNumber, bool legsOnly) {
+    PipeListModuleState& pipes = model.PipeList();
+    JunctionsModuleState& junctions = model.JunctionList();
     if (Archive.NumArchiveSets == 0) return;
     ScenarioSolverServices* solver = Link<ScenarioSolverServices>::get();
     try {
         if (!legsOnly) {
-            auto jctNumber = [](int16_t i) {
-                const auto& jct = JunctionsState().Junctions[static_cast<size_t>(i)];
+            auto jctNumber = [&junctions](int16_t i) {
+                const auto& jct = junctions.Junctions[static_cast<size_t>(i)];
                 return jct ? jct->Number() : int16_t{0};
             };
-            auto pipeNumber = [](int16_t i) { return PipeListState().Pipes[static_cast<size_t>(i)].Number(); };
-            const int16_t numJcts = std::min<int16_t>(JunctionsState().NumJcts, static_cast<int16_t>(JunctionsState().Junctions.size() - 1));
-            const int16_t numPipes = std::min<int16_t>(PipeListState().NumPipes, static_cast<int16_t>(PipeListState().Pipes.size() - 1));
+            auto pipeNumber = [&pipes](int16_t i) { return pipes.Pipes[static_cast<size_t>(i)].Number(); };
+            const int16_t numJcts = std::min<int16_t>(junctions.NumJcts, static_cast<int16_t>(junctions.Junctions.size() - 1));
+            const int16_t numPipes = std::min<int16_t>(pipes.NumPipes, static_cast<int16_t>(pipes.Pipes.size() - 1));
             for (int16_t i = 1; i <= numJcts; ++i) {
                 const std::string line = ArchiveLine(ArchiveTable::Jct, i, setNumber);
-                const int16_t target = targetOf(line, i, jctNumber, WORKMOD::GetJctIndexByNumber);
-                if (target > 0 && JunctionsState().Junctions[static_cast<size_t>(target)]) JunctionsState().Junctions[static_cast<size_t>(target)]->UnarchiveOutput(line);
+                const int16_t target = targetOf(line, i, jctNumber, [&junctions](int16_t number) { return WORKMOD::JctIndexByNumberIn(junctions, number); });
+                if (target > 0 && junctions.Junctions[static_cast<size_t>(target)]) junctions.Junctions[static_cast<size_t>(target)]->UnarchiveOutput(line);
             }
             for (int16_t i = 1; i <= numPipes; ++i) {
                 const std::string line = ArchiveLine(ArchiveTable::Pipe, i, setNumber);
-                const int16_t target = targetOf(line, i, pipeNumber, WORKMOD::GetPipeIndexByNumber);
-                if (target > 0 && target <= numPipes) PipeListState().Pipes[static_cast<size_t>(target)].UnarchiveOutput(line);
+                const int16_t target = targetOf(line, i, pipeNumber, [&pipes](int16_t number) { return WORKMOD::PipeIndexByNumberIn(pipes, number); });
+                if (target > 0 && target <= numPipes) pipes.Pipes[static_cast<size_t>(target)].UnarchiveOutput(line);
             }
             // A pipe this set has no sizing line for has no archived design, whatever an earlier restore left.
-            for (int16_t i = 1; i <= numPipes; ++i) PipeListState().Pipes[static_cast<size_t>(i)].ArchivedOptimum = {};
+            for (int16_t i = 1; i <= numPipes; ++i) pipes.Pipes[static_cast<size_t>(i)].ArchivedOptimum = {};
             for (int16_t i = 1; i <= Archive.Counts[at(ArchiveTable::OptPipe)]; ++i) {
                 const std::string line = ArchiveLine(ArchiveTable::OptPipe, i, setNumber);
                 const int16_t target = targetOf(
                     line, i, [&](int16_t k) { return k <= numPipes ? pipeNumber(k) : int16_t{0}; },
-                    WORKMOD::GetPipeIndexByNumber);
-                if (target > 0 && target <= numPipes) PipeListState().Pipes[static_cast<size_t>(target)].UnarchiveOptimizationOutput(line);
+                    [&pipes](int16_t number) { return WORKMOD::PipeIndexByNumberIn(pipes, number); });
+                if (target > 0 && target <= numPipes) pipes.Pipes[static_cast<size_t>(target)].UnarchiveOptimizationOutput(line);
             }
             if (solver) {
                 auto text = [&](const std::vector<std::string>& texts) {
@@ -217,7 +222,7 @@ void CScenario::ClearAllArchives(bool) {
 }
 
 void CScenario::CopyArchiveDataFrom(int16_t scenarioIndex) {
-    const CScenario* other = FilesState().ScenarioManager ? FilesState().ScenarioManager->Scenario(scenarioIndex) : nullptr;
+    const CScenario* other = manager() ? manager()->Scenario(scenarioIndex) : nullptr;
     if (other == nullptr || other == this) return;
     ClearAllArchives(false);
     Archive = other->Archive;

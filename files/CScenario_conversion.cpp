@@ -82,7 +82,7 @@ void CScenario::RebuildFullDataStrings(int16_t, float OrigFileVer) {
 }
 
 void CScenario::ConvertJctsInScenario() {
-    CScenarioManager* manager = FilesState().ScenarioManager.get();
+    CScenarioManager* manager = this->manager();
     if (manager == nullptr) return;
     std::fill(jctUsed_.begin(), jctUsed_.end(), false);
     // A converted line that is not a deletion is a complete record; the scratch junction writes it in

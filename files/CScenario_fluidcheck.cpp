@@ -9,6 +9,7 @@
 #include "foundation/TextBasics.h"
 #include "platform/Prompt.h"
 #include "foundation/FoundationState.h"
+#include "files/Model.h"
 #include "fluids/FluidsState.h"
 
 #include <set>
@@ -25,7 +26,7 @@ struct OutOfDate {
 
 }  // namespace
 
-int16_t CScenario::CheckDatabaseFluids() {
+int16_t CScenario::CheckDatabaseFluids(const Model& model) {
     if (FoundationState().BatchMode) return 0;
     ScenarioFluidLibrary* library = Link<ScenarioFluidLibrary>::get();
     if (library == nullptr) return 0;
@@ -33,8 +34,9 @@ int16_t CScenario::CheckDatabaseFluids() {
     std::vector<OutOfDate> outOfDate;
     std::vector<std::string> names;
     std::set<std::string> seen;
-    for (int32_t i = 1; i <= FluidsModelState().SystemProperties.FluidCount(); ++i) {
-        const std::shared_ptr<CFluid> fluid = FluidsModelState().SystemProperties.Fluid(i);
+    const SystemPropertiesRecord& properties = model.SystemProperties();
+    for (int32_t i = 1; i <= properties.FluidCount(); ++i) {
+        const std::shared_ptr<CFluid> fluid = properties.Fluid(i);
         if (!fluid || fluid->FluidType != kDatabaseFluid || !seen.insert(fluid->Fluidname).second) continue;
         std::shared_ptr<CFluid> libraryFluid = library->FindLibraryFluid(fluid->Fluidname);
         if (!libraryFluid) continue;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "files/CScenario.h"
+#include "files/Model.h"
 #include "files/ScenarioLinks.h"
 #include "files/ScenarioTestFixture.h"
 #include "fluids/CFluid.h"
@@ -68,7 +69,7 @@ TEST_F(DatabaseFluidCheck, OnlyOutOfDateFluidsAreNamedOnceAndTheAnswerDecides) {
         FluidsModelState().SystemProperties.Fluids[1]->MolecularWeight = 16.0f;
         library.answer = c.answer;
         library.asked.clear();
-        EXPECT_EQ(base().CheckDatabaseFluids(), c.result) << c.answer;
+        EXPECT_EQ(base().CheckDatabaseFluids(OpenModel()), c.result) << c.answer;
         ASSERT_EQ(library.asked.size(), 1u);
         EXPECT_EQ(library.asked[0], std::vector<std::string>{"Methane"});
         EXPECT_EQ(FluidsModelState().SystemProperties.Fluids[1]->MolecularWeight, c.molecularWeightAfter) << c.answer;
@@ -79,12 +80,12 @@ TEST_F(DatabaseFluidCheck, OnlyOutOfDateFluidsAreNamedOnceAndTheAnswerDecides) {
 TEST_F(DatabaseFluidCheck, AnAliasAloneIsNoDifferenceAndBatchRunsNeverAsk) {
     FluidsModelState().SystemProperties.Fluids[1]->MolecularWeight = 16.04f;
     FluidsModelState().SystemProperties.Fluids[3]->MolecularWeight = 16.04f;
-    EXPECT_EQ(base().CheckDatabaseFluids(), 0);
+    EXPECT_EQ(base().CheckDatabaseFluids(OpenModel()), 0);
     EXPECT_TRUE(library.asked.empty());
 
     FluidsModelState().SystemProperties.Fluids[1]->MolecularWeight = 1.0f;
     FoundationState().BatchMode = true;
-    EXPECT_EQ(base().CheckDatabaseFluids(), 0);
+    EXPECT_EQ(base().CheckDatabaseFluids(OpenModel()), 0);
     EXPECT_TRUE(library.asked.empty());
     EXPECT_EQ(FluidsModelState().SystemProperties.Fluids[1]->MolecularWeight, 1.0f);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/CScenario.h"
+#include "files/Model.h"
 #include "files/ScenarioLinks.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonStrings.h"
@@ -116,13 +117,14 @@ int16_t ask(ScenarioLoadCheckWindows* windows, const std::string& caption, const
 
 }  // namespace
 
-int16_t CScenario::CheckCustomJunctions() {
+int16_t CScenario::CheckCustomJunctions(const Model& model) {
+    JunctionsModuleState& junctions = model.JunctionList();
     if (FoundationState().BatchMode) return 0;
     std::map<std::string, std::string> componentData;  // by the component's name as written
     std::vector<int16_t> loaded;
     std::vector<int16_t> counted;
-    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
-        CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(i)].get();
+    for (int16_t i = 1; i <= junctions.NumJcts && static_cast<size_t>(i) < junctions.Junctions.size(); ++i) {
+        CJctCommon* jct = junctions.Junctions[static_cast<size_t>(i)].get();
         if (jct == nullptr) continue;
         if (!CommonStrings::IsStringDefined(jct->CustomName)) {
             jct->CustomJctStatusFlag = 0;
@@ -178,11 +180,13 @@ int16_t CScenario::CheckCustomJunctions() {
     return cancelled ? -1 : 0;
 }
 
-int16_t CScenario::CheckUndefinedFittingsAndLosses() {
+int16_t CScenario::CheckUndefinedFittingsAndLosses(const Model& model) {
+    PipeListModuleState& pipes = model.PipeList();
+    JunctionsModuleState& junctions = model.JunctionList();
     ScenarioLoadCheckWindows* windows = Link<ScenarioLoadCheckWindows>::get();
     std::vector<std::string> listed;
-    for (int16_t k = 1; k <= PipeListState().NumPipes && static_cast<size_t>(k) < PipeListState().Pipes.size(); ++k) {
-        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(k)];
+    for (int16_t k = 1; k <= pipes.NumPipes && static_cast<size_t>(k) < pipes.Pipes.size(); ++k) {
+        const CPipe& pipe = pipes.Pipes[static_cast<size_t>(k)];
         const CPipeAddLoss& losses = pipe.AddLossObj();
         for (int32_t j = 1; j <= losses.NumAddLosses(); ++j) {
             if (!isListedLoss(losses, j)) continue;
@@ -197,8 +201,8 @@ int16_t CScenario::CheckUndefinedFittingsAndLosses() {
                                    "Do you want to remove the Fitting && Loss IDs?", kPipeLossLines, listed);
         if (answer == kCancel) return -1;
         if (answer == kYes) {
-            for (int16_t k = 1; k <= PipeListState().NumPipes && static_cast<size_t>(k) < PipeListState().Pipes.size(); ++k) {
-                CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(k)];
+            for (int16_t k = 1; k <= pipes.NumPipes && static_cast<size_t>(k) < pipes.Pipes.size(); ++k) {
+                CPipe& pipe = pipes.Pipes[static_cast<size_t>(k)];
                 CPipeAddLoss kept = pipe.AddLossObj();
                 bool removed = false;
                 // Entries of category 0 are the pipe's own losses: listed, but never removed.
@@ -217,8 +221,8 @@ int16_t CScenario::CheckUndefinedFittingsAndLosses() {
 
     std::vector<std::string> valves;
     std::vector<CJctValve*> undefined;
-    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
-        const CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(i)].get();
+    for (int16_t i = 1; i <= junctions.NumJcts && static_cast<size_t>(i) < junctions.Junctions.size(); ++i) {
+        const CJctCommon* jct = junctions.Junctions[static_cast<size_t>(i)].get();
         CJctValve* valve = jct ? handbookValve(*jct) : nullptr;
         if (valve == nullptr || catalogueIndex(valve->AddLossID) != 0) continue;
         valves.push_back("Junction " + jct->NumberAndName(true, 1, true) + " - ID=" + std::to_string(valve->AddLossID));

@@ -58,8 +58,8 @@ bool isMethodLumped(int16_t method) { return method == 6 || method == 7; }
 // --- the common mechanism ---
 
 const CScenario& CScenario::linesOwner(int16_t scenarioIndex) const {
-    if (scenarioIndex == 0 || !FilesState().ScenarioManager) return *this;
-    const CScenario* other = FilesState().ScenarioManager->Scenario(scenarioIndex);
+    if (scenarioIndex == 0 || !manager()) return *this;
+    const CScenario* other = manager()->Scenario(scenarioIndex);
     return other ? *other : *this;
 }
 
@@ -126,11 +126,11 @@ void CScenario::BuildScenarioUDTs(bool includeCurrentScenario) {
     ParentVqkGoalsApplied.ClearAllElements();
 
     std::string errorText;
-    if (FilesState().ScenarioManager && !Parent.empty()) {
+    if (manager() && !Parent.empty()) {
         size_t from = 0;
         for (;;) {
-            const size_t separator = Parent.find(FilesState().ScenarioManager->ScenarioPathSeparator, from);
-            const int16_t ancestor = FilesState().ScenarioManager->GetScenarioIndex(Parent.substr(0, separator));
+            const size_t separator = Parent.find(manager()->ScenarioPathSeparator, from);
+            const int16_t ancestor = manager()->GetScenarioIndex(Parent.substr(0, separator));
             if (ancestor == 0) break;
             ApplyScenarioSysProps(ancestor, ParentSysProps, errorText);
             ApplyScenarioSettings(ancestor, ParentSolutionControl, errorText);
@@ -143,7 +143,7 @@ void CScenario::BuildScenarioUDTs(bool includeCurrentScenario) {
             ApplyScenarioVRControl(ancestor, ParentVRControl, errorText);
             ApplyScenarioDBConnects(ancestor, ParentDBConnects, errorText);
             if (separator == std::string::npos) break;
-            from = separator + FilesState().ScenarioManager->ScenarioPathSeparator.size();
+            from = separator + manager()->ScenarioPathSeparator.size();
         }
     }
 
@@ -174,17 +174,18 @@ void CScenario::BuildScenarioUDTs(bool includeCurrentScenario) {
     ApplyScenarioDBConnects(0, ScenarioDBConnects, errorText);
 }
 
-void CScenario::RecordSettingsFromWorkingModel() {
-    AnalysisType = FilesState().AnalysisType;
-    ScenarioSolutionControl = FilesState().SolutionControl;
-    ScenarioSysProps = SystemPropertiesData::DeepCopy(FluidsModelState().SystemProperties);
-    ScenarioOutputControl = FilesState().OutputControl;
-    ScenarioJctDeltas = FilesState().JctDeltas;
-    ScenarioTransientControl = FilesState().TransientControl;
-    ScenarioVRControl = FilesState().VisualReportControl;
-    ScenarioOptControl = FilesState().OptimizationControl;
-    ScenarioCostSettings = FilesState().CostSettings;
-    ScenarioVqkControl = FilesState().VqkControl;
+void CScenario::RecordSettingsFromWorkingModel(const Model& model) {
+    const FilesModuleState& files = model.Files();
+    AnalysisType = files.AnalysisType;
+    ScenarioSolutionControl = files.SolutionControl;
+    ScenarioSysProps = SystemPropertiesData::DeepCopy(model.SystemProperties());
+    ScenarioOutputControl = files.OutputControl;
+    ScenarioJctDeltas = files.JctDeltas;
+    ScenarioTransientControl = files.TransientControl;
+    ScenarioVRControl = files.VisualReportControl;
+    ScenarioOptControl = files.OptimizationControl;
+    ScenarioCostSettings = files.CostSettings;
+    ScenarioVqkControl = files.VqkControl;
     recordAppliedGoalSeekRecords();
     UpdateCurrentScenarioSettings(false);
     UpdateCurrentScenarioSysProps(false);
@@ -197,20 +198,21 @@ void CScenario::RecordSettingsFromWorkingModel() {
     UpdateCurrentScenarioDBConnections(false);
 }
 
-void CScenario::LoadSettingsIntoWorkingModel() const {
+void CScenario::LoadSettingsIntoWorkingModel(const Model& model) const {
+    FilesModuleState& files = model.Files();
     // The run is steady or extended-time as the model says, whatever the model before it was.
-    FilesState().AnalysisType = AnalysisType;
-    FilesState().SolutionControl = ScenarioSolutionControl;
-    FluidsModelState().SystemProperties = SystemPropertiesData::DeepCopy(ScenarioSysProps);
-    FilesState().OutputControl = ScenarioOutputControl;
+    files.AnalysisType = AnalysisType;
+    files.SolutionControl = ScenarioSolutionControl;
+    model.SystemProperties() = SystemPropertiesData::DeepCopy(ScenarioSysProps);
+    files.OutputControl = ScenarioOutputControl;
     // The internal results' columns follow the pipe table of the output control now in force.
-    OUTPUT::SetupInternalResultColumns();
-    FilesState().JctDeltas = ScenarioJctDeltas;
-    FilesState().TransientControl = ScenarioTransientControl;
-    FilesState().VisualReportControl = ScenarioVRControl;
-    FilesState().OptimizationControl = ScenarioOptControl;
-    FilesState().CostSettings = ScenarioCostSettings;
-    FilesState().VqkControl = ScenarioVqkControl;
+    OUTPUT::SetupInternalResultColumns(model);
+    files.JctDeltas = ScenarioJctDeltas;
+    files.TransientControl = ScenarioTransientControl;
+    files.VisualReportControl = ScenarioVRControl;
+    files.OptimizationControl = ScenarioOptControl;
+    files.CostSettings = ScenarioCostSettings;
+    files.VqkControl = ScenarioVqkControl;
     applyGoalSeekRecords();
 }
 

@@ -2,6 +2,7 @@
 #include "files/InternalResultColumns.h"
 
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "files/OutputControl.h"
 #include "files/OutputParameters.h"
 #include "units/ParameterUnitPreferences.h"
@@ -42,30 +43,31 @@ int16_t InternalParameterOfPipeParameter(int16_t pipeParamId) {
     return 0;
 }
 
-void SetupInternalResultColumns() {
-    FilesState().InternalColumnOrder.assign(kNumInternalParams + 1, 0);
-    FilesState().NumInternalColumns = 1;
-    FilesState().InternalColumnOrder[1] = 1;
-    if (COutputParam* length = FilesState().PipeSectionOutputParams.param(1)) {
-        const COutputParam* pipeLength = FilesState().PipeOutputParams.param(kPipeLengthParam);
+void SetupInternalResultColumns(const Model& model) {
+    FilesModuleState& files = model.Files();
+    files.InternalColumnOrder.assign(kNumInternalParams + 1, 0);
+    files.NumInternalColumns = 1;
+    files.InternalColumnOrder[1] = 1;
+    if (COutputParam* length = files.PipeSectionOutputParams.param(1)) {
+        const COutputParam* pipeLength = files.PipeOutputParams.param(kPipeLengthParam);
         if (pipeLength && pipeLength->DisplayOrder > 0)
             length->Units = pipeLength->Units;
         else
             length->Units = Units::ActiveParameterPreferences().PreferredUnits[Units::LengthUnits];
         length->DisplayOrder = 1;
     }
-    for (int16_t pipeId : ShownTableIds(FilesState().OutputControl.PipeTableParams, FilesState().PipeOutputParams)) {
+    for (int16_t pipeId : ShownTableIds(files.OutputControl.PipeTableParams, files.PipeOutputParams)) {
         const int16_t k = InternalParameterOfPipeParameter(pipeId);
         if (k == 0) continue;
-        const auto placed = FilesState().InternalColumnOrder.begin() + 1;
-        if (std::find(placed, placed + FilesState().NumInternalColumns, k) != placed + FilesState().NumInternalColumns) continue;
-        ++FilesState().NumInternalColumns;
-        FilesState().InternalColumnOrder[static_cast<size_t>(FilesState().NumInternalColumns)] = k;
-        COutputParam* internal = FilesState().PipeSectionOutputParams.param(k);
-        const COutputParam* source = FilesState().PipeOutputParams.param(pipeId);
+        const auto placed = files.InternalColumnOrder.begin() + 1;
+        if (std::find(placed, placed + files.NumInternalColumns, k) != placed + files.NumInternalColumns) continue;
+        ++files.NumInternalColumns;
+        files.InternalColumnOrder[static_cast<size_t>(files.NumInternalColumns)] = k;
+        COutputParam* internal = files.PipeSectionOutputParams.param(k);
+        const COutputParam* source = files.PipeOutputParams.param(pipeId);
         if (!internal) continue;
         if (source) internal->Units = source->Units;
-        internal->DisplayOrder = FilesState().NumInternalColumns;
+        internal->DisplayOrder = files.NumInternalColumns;
     }
 }
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+class Model;
+
 namespace OUTPUT {
 
 inline constexpr int16_t kNumInternalParams = 28;
@@ -17,7 +19,8 @@ inline constexpr int16_t kInternalMassFlow = 18;
 int16_t InternalParameterOfPipeParameter(int16_t pipeParamId);
 
 // Derives the column order and the units and display orders of the internal parameters from the pipe table's
-// chosen parameters. Internal parameters that are not placed keep their previous units and display order.
-void SetupInternalResultColumns();
+// chosen parameters, in the model handed. Internal parameters that are not placed keep their previous units and
+// display order.
+void SetupInternalResultColumns(const Model& model);
 
 }  // namespace OUTPUT

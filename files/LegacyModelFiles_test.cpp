@@ -66,13 +66,13 @@ protected:
     void expectSaveReopenReproduces() {
         const std::vector<std::string> before = storedLines();
         for (int round = 0; round < 2; ++round) {
-            ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+            ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
             FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
             ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0) << answers->lastMessage();
             EXPECT_EQ(storedLines(), before);
         }
         const std::string saved = testsupport::readWholeFile(Document().ModelFilePath);
-        ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+        ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
         EXPECT_EQ(testsupport::readWholeFile(Document().ModelFilePath), saved);
     }
     testsupport::TempFolder folder;
@@ -284,7 +284,7 @@ TEST_F(LegacyFileTest, OpenThenSaveKeepsTheStartingScenariosSettings) {
     FilesProgramState().SaveLastScenario = false;  // the base scenario, whose settings the file holds
     ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0) << answers->lastMessage();
     EXPECT_EQ(FilesState().SolutionControl.Method, 3);
-    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
     EXPECT_NE(testsupport::readWholeFile(Document().ModelFilePath).find("\r\nMethod= 3\r\n"), std::string::npos);
 }
 
@@ -298,18 +298,18 @@ TEST_F(LegacyFileTest, OlderOwnVersionOpensAndSavesInTodaysFormat) {
     EXPECT_EQ(manager().Scenario(1)->TransientOutputFileName(), "");
     EXPECT_EQ(manager().Scenario(2)->NumScenarioJctsTotal, 0);
 
-    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
     const std::string saved = testsupport::readWholeFile(Document().ModelFilePath);
     EXPECT_EQ(saved.rfind("CORVANE STRAVO VERSION 4.0 INPUT FILE\r\n", 0), 0u);
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0);
     ASSERT_EQ(manager().NumScenarios(), 2);
     EXPECT_EQ(manager().Scenario(2)->ScenarioJctData(1, false), "DELETED,1,5,Valve");
-    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0);
     const std::string again = testsupport::readWholeFile(Document().ModelFilePath);
-    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
     EXPECT_EQ(testsupport::readWholeFile(Document().ModelFilePath), again);
 }
 
@@ -332,7 +332,7 @@ TEST_F(LegacyFileTest, OpeningMarksConvertedModelsAndTheLoadedScenarioArchive) {
     EXPECT_EQ(FilesState().OutputConverted, -1) << "an older version of this program";
     EXPECT_EQ(FilesState().OutputFromArchive, -1);
 
-    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0) << answers->lastMessage();
     EXPECT_EQ(FilesState().OutputConverted, 0);

@@ -200,7 +200,7 @@ void writeRawDataAndReference(std::ostream& file, bool onlyWrittenScenarios) {
     file << " " << kEol << "[REFERENCE]" << kEol;
 }
 
-void writeBody(std::ostream& file, int16_t startingScenario, bool includeChildren) {
+void writeBody(const Model& model, std::ostream& file, int16_t startingScenario, bool includeChildren) {
     ModelFileSections* owner = sectionOwner("[UNIT PREFERENCES]");
     file << ModelFileTitleLine() << kEol << kEol;
     file << "[APPLICATION]" << kEol << "AppName= " << Version::Texts().AppTitle << kEol << "Version= " << Version::Texts().VersionCode
@@ -246,11 +246,11 @@ void writeBody(std::ostream& file, int16_t startingScenario, bool includeChildre
         writeKeptOrEmpty(file, "[JUNCTION CONSTRAINT SETS]", "");
     }
     file << " " << kEol << "[SCENARIO MANAGER]" << kEol;
-    if (FilesState().ScenarioManager) {
+    if (CScenarioManager* scenarios = model.Files().ScenarioManager.get()) {
         if (startingScenario == 0) {
-            FilesState().ScenarioManager->SaveScenarioManager(file, FilesProgramState().SaveLastScenario);
+            scenarios->SaveScenarioManager(file, FilesProgramState().SaveLastScenario);
         } else {
-            FilesState().ScenarioManager->WriteScenariosStartingAt(file, startingScenario, includeChildren);
+            scenarios->WriteScenariosStartingAt(file, startingScenario, includeChildren);
         }
     }
     writeRawDataAndReference(file, startingScenario != 0);
@@ -390,13 +390,13 @@ ModelFileHeader CheckModelFileHeader(std::istream& file) {
     return header;
 }
 
-bool WriteModelFile(std::ostream* openFile, int16_t startingScenario, bool includeChildren) {
-    if (startingScenario == 0 && FilesState().ScenarioManager) {
-        FilesState().ScenarioManager->UpdateCurrentScenario(true);
-        if (openFile == nullptr) FilesState().ScenarioManager->PrepareOutFilesForSave();
+bool WriteModelFile(const Model& model, std::ostream* openFile, int16_t startingScenario, bool includeChildren) {
+    if (CScenarioManager* scenarios = model.Files().ScenarioManager.get(); startingScenario == 0 && scenarios) {
+        scenarios->UpdateCurrentScenario(model, true);
+        if (openFile == nullptr) scenarios->PrepareOutFilesForSave();
     }
     if (openFile != nullptr) {
-        writeBody(*openFile, startingScenario, includeChildren);
+        writeBody(model, *openFile, startingScenario, includeChildren);
         if (!*openFile) {
             showSaveError({});
             return false;
@@ -411,7 +411,7 @@ bool WriteModelFile(std::ostream* openFile, int16_t startingScenario, bool inclu
     const bool written = CommonFiles::RewriteFile(
         Document().ModelFilePath,
         [&](std::ostream& file) {
-            writeBody(file, startingScenario, includeChildren);
+            writeBody(model, file, startingScenario, includeChildren);
             return static_cast<bool>(file);
         },
         &failure, platform::LinkAtPath::FollowToTarget);
@@ -661,8 +661,8 @@ int16_t readModelStream(const Model& model, std::istream& file, std::string& fai
         }
         std::string scenarioStep;
         const int16_t failed =
-            sibling ? scenarios->ReadAndConvertAllScenarios(file, OrigFileAppNum, OrigFileVer, scenarioStep)
-                    : scenarios->ReadAllScenarios(file, OrigFileAppNum, OrigFileVer, scenarioStep);
+            sibling ? scenarios->ReadAndConvertAllScenarios(model, file, OrigFileAppNum, OrigFileVer, scenarioStep)
+                    : scenarios->ReadAllScenarios(model, file, OrigFileAppNum, OrigFileVer, scenarioStep);
         if (failed != 0) {
             failureStep = "Reading Scenario Parameters";
             return failRead(failureStep + (scenarioStep.empty() ? std::string() : "\n" + scenarioStep));
@@ -701,7 +701,7 @@ int16_t readModelStream(const Model& model, std::istream& file, std::string& fai
         if (index > 0) {
             const std::string path = scenarios->Scenario(index)->FullPath;
             scenarios->CurrentPathName(path);
-            const std::string error = scenarios->SetScenario(path);
+            const std::string error = scenarios->SetScenario(model, path);
             if (!error.empty()) return failRead(failureStep = error);
             loadedCurrentScenario() = true;
         }

@@ -164,8 +164,9 @@ ModelFileHeader CheckModelFileHeader(std::istream& file);
 // Writes the whole model. With `openFile` null the file at ModelFilePath is replaced whole (a failed write
 // leaves the previous file as it was) and ModelSavedFlag becomes -1 on success; with an open stream the
 // model is written at its position, and the stream and the flag are left alone. True when written.
-// `startingScenario` 0 writes the whole tree.
-bool WriteModelFile(std::ostream* openFile, int16_t startingScenario, bool includeChildren);
+// `startingScenario` 0 writes the whole tree. The scenarios written are the model's handed, its current one
+// recorded first.
+bool WriteModelFile(const Model& model, std::ostream* openFile, int16_t startingScenario, bool includeChildren);
 
 // Sections that no owner in this program reads (graph sets; annotations, bookmarks and groups while no
 // ModelWorkspaceSections, goal seek data and optimization sets while no ModelOptimizationSections, and the
@@ -176,8 +177,8 @@ void ForgetKeptSections();
 // Reads the model file at `path` into `model`, emptied by the caller; 0 loaded, -1 failed or refused. The reader
 // leaves the document alone: whoever opens the document names it, before the read, since the read keeps only the
 // scenarios' results files named after the model (a file copied from another model keeps none). The scenario it
-// loads still becomes the open model's working objects and settings, and a failed read releases the open model's
-// objects: those steps are not yet handed the model.
+// loads becomes the handed model's working records and objects; the objects' connections, the solver's set-up for
+// the scenario and, after a failed read, the release of the objects still reach the open model.
 int16_t ReadModelFile(const Model& model, const std::string& path);
 // Reads an open model file positioned at its start; the same results. `failureStep` names the step of a failure.
 int16_t ReadModelStream(const Model& model, std::istream& file, std::string& failureStep);

@@ -118,7 +118,7 @@ void SaveModel(int16_t& flag) {
         return;
     }
     // A write that failed (its message shown) is no save: the caller must not go on as if the model were safe.
-    flag = WriteModelFile(nullptr, 0, true) ? int16_t{0} : int16_t{-1};
+    flag = WriteModelFile(OpenModel(), nullptr, 0, true) ? int16_t{0} : int16_t{-1};
 }
 
 void ShowSaveAsDialog(int16_t& flag) {
@@ -141,7 +141,7 @@ void ShowSaveAsDialog(int16_t& flag) {
     Document().ModelName = fileTitle(path);
     // Saving under a new name makes no backup copy of the old file.
     FilesProgramState().NumberOfBackups = static_cast<int16_t>(-FilesProgramState().NumberOfBackups);
-    const bool written = WriteModelFile(nullptr, 0, true);
+    const bool written = WriteModelFile(OpenModel(), nullptr, 0, true);
     FilesProgramState().NumberOfBackups = static_cast<int16_t>(-FilesProgramState().NumberOfBackups);
     if (!written) {
         // The write showed its message; the model keeps its old file, name and caption and stays unsaved.

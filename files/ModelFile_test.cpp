@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "files/FilesState.h"
+#include "files/ModelRecordLayouts.h"
 #include "files/ScenarioTestFixture.h"
+#include "files/WorkingModelObjects.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/ModelDocument.h"
 #include "platform/FileRewrite.h"
@@ -22,6 +24,12 @@
 #include "foundation/Version.h"
 #include "testsupport/TempFolder.h"
 #include "foundation/FoundationState.h"
+#include "model/junctions/CJctBranch.h"
+#include "model/junctions/CJctTank.h"
+#include "model/junctions/JctType.h"
+#include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
 
 namespace {
 
@@ -66,7 +74,7 @@ protected:
 
     std::string written(int16_t starting = 0) {
         std::ostringstream out;
-        EXPECT_TRUE(DIALOG::WriteModelFile(&out, starting, true));
+        EXPECT_TRUE(DIALOG::WriteModelFile(OpenModel(), &out, starting, true));
         return out.str();
     }
 
@@ -153,7 +161,7 @@ TEST_F(ModelFileTest, RootAloneScenarioManagerLines) {
 TEST_F(ModelFileTest, WritingIntoAnOpenStreamLeavesItOpenAndTheFlagAlone) {
     std::ostringstream out;
     out << "BEFORE\r\n";
-    ASSERT_TRUE(DIALOG::WriteModelFile(&out, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), &out, 0, true));
     out << "AFTER\r\n";
     const auto lines = linesOf(out.str());
     EXPECT_EQ(lines.front(), "BEFORE");
@@ -280,6 +288,83 @@ TEST_F(ModelFileTest, AFileReadIntoAModelOfItsOwnFillsThatModelsScenarios) {
     EXPECT_EQ(openScenarios->CurrentPathName(), "Base Scenario/Open only");
     EXPECT_EQ(Document().ModelFilePath, "/models/Plant.svx");
     EXPECT_EQ(Document().ModelName, "Plant");
+}
+
+// The scenario the read loads fills the model handed with its settings and objects; the model in use keeps its own.
+TEST_F(ModelFileTest, AFileReadIntoAModelOfItsOwnFillsThatModelsPipesJunctionsAndSettings) {
+    JctTypeFactory::Scoped tank{code(JctTypeCode::Tank), &MakeJctTank};
+    JctTypeFactory::Scoped branch{code(JctTypeCode::Branch), &MakeJctBranch};
+    WorkingModelObjects objects;
+    Link<ScenarioWorkingObjects>::Scoped objectsLink{&objects};
+    ModelRecordLayouts layouts;
+    Link<ScenarioRecordModel>::Scoped layoutsLink{&layouts};
+    const SolutionControlRecord savedSolution = FilesState().SolutionControl;
+    COMPDATA::ClearJunctionTypeArrays();
+    PipeListState().Pipes.resize(1);
+    PipeListState().NumPipes = 0;
+    auto addJunction = [](JctTypeCode type, int16_t number) {
+        int16_t jctType = code(type), status = 0;
+        const auto position = static_cast<int16_t>(JunctionsState().NumJcts + 1);
+        ASSERT_EQ(COMPDATA::AddJunctionFromDataLine("", position, jctType, false, status), 0);
+        JunctionsState().NumJcts = position;
+        JunctionsState().Junctions[static_cast<size_t>(position)]->Number(number);
+    };
+    auto addPipe = [](int16_t number, float length) {
+        CPipe& pipe = PipeListState().Pipes.emplace_back();
+        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
+        pipe.PipeIndex = PipeListState().NumPipes;
+        pipe.Number(number);
+        pipe.AddLengthSegment(length, 0.0f);
+    };
+    addJunction(JctTypeCode::Tank, 1);
+    addJunction(JctTypeCode::Branch, 7);
+    addPipe(30, 100.0f);
+    addPipe(40, 50.0f);
+    FilesState().SolutionControl.FlowRelTol = 2e-5f;
+    const std::string text = written();
+
+    // The model in use becomes another one: one pipe, a looser tolerance, a tree of two scenarios.
+    COMPDATA::ClearJunctionTypeArrays();
+    PipeListState().Pipes.resize(1);
+    PipeListState().NumPipes = 0;
+    addPipe(99, 10.0f);
+    FilesState().SolutionControl.FlowRelTol = 3e-3f;
+    addChild("Base Scenario", "Open only");
+
+    PipeListModuleState pipes;
+    JunctionsModuleState junctions;
+    FilesModuleState files;
+    SystemPropertiesRecord systemProperties;
+    files.ScenarioManager = std::make_unique<CScenarioManager>();
+    const Model own(pipes, junctions, files, systemProperties);
+    std::istringstream in(text);
+    std::string step;
+    const int16_t read = DIALOG::ReadModelStream(own, in, step);
+
+    const SolutionControlRecord ownSolution = files.SolutionControl, openSolution = FilesState().SolutionControl;
+    FilesState().SolutionControl = savedSolution;
+    ASSERT_EQ(read, 0) << step << answers->lastMessage();
+    EXPECT_TRUE(DIALOG::LastReadLoadedCurrentScenario());
+    ASSERT_EQ(files.ScenarioManager->NumScenarios(), 1);
+    ASSERT_EQ(junctions.NumJcts, 2);
+    EXPECT_EQ(junctions.Junctions[1]->Number(), 1);
+    EXPECT_EQ(junctions.Junctions[2]->Number(), 7);
+    EXPECT_EQ(junctions.NumJctsOfType[code(JctTypeCode::Tank)], 1);
+    EXPECT_EQ(junctions.NumJctsOfType[code(JctTypeCode::Branch)], 1);
+    ASSERT_EQ(pipes.NumPipes, 2);
+    EXPECT_EQ(pipes.Pipes[1].Number(), 30);
+    EXPECT_EQ(pipes.Pipes[2].Number(), 40);
+    EXPECT_FLOAT_EQ(pipes.Pipes[2].LengthSegmentLength(1), 50.0f);
+    EXPECT_FLOAT_EQ(ownSolution.FlowRelTol, 2e-5f);
+
+    EXPECT_EQ(JunctionsState().NumJcts, 0);
+    ASSERT_EQ(PipeListState().NumPipes, 1);
+    EXPECT_EQ(PipeListState().Pipes[1].Number(), 99);
+    EXPECT_FLOAT_EQ(openSolution.FlowRelTol, 3e-3f);
+    ASSERT_EQ(manager().NumScenarios(), 2);
+    EXPECT_EQ(manager().Scenario(2)->FullPath, "Base Scenario/Open only");
+    PipeListState().Pipes.resize(1);
+    PipeListState().NumPipes = 0;
 }
 
 TEST_F(ModelFileTest, AScenarioWithItsChildrenBecomesAModelOfItsOwn) {
@@ -456,7 +541,7 @@ TEST_F(ModelFileTest, FailedWriteLeavesThePreviousFileAndTheUnsavedState) {
     Document().ModelFilePath = folder.write("Plant.svx", "PREVIOUS CONTENTS\r\n").string();
     FailingSections failing;
     Link<DIALOG::ModelFileSections>::Scoped guard(&failing);
-    EXPECT_FALSE(DIALOG::WriteModelFile(nullptr, 0, true));
+    EXPECT_FALSE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
     EXPECT_EQ(testsupport::readWholeFile(Document().ModelFilePath), "PREVIOUS CONTENTS\r\n");
     EXPECT_EQ(Document().ModelSavedFlag, 0);
     ASSERT_EQ(answers->messages.size(), 1u);
@@ -468,14 +553,14 @@ TEST_F(ModelFileTest, SaveWritesTheFileAndRotatesBackups) {
     Document().ModelFilePath = folder.write("Plant.svx", "OLDEST\r\n").string();
     const std::string base = (folder / "Plant").string();
     FilesProgramState().NumberOfBackups = 3;
-    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
     EXPECT_EQ(Document().ModelSavedFlag, -1);
     EXPECT_EQ(testsupport::readWholeFile(base + ".001"), "OLDEST\r\n");
     const std::string saved = testsupport::readWholeFile(Document().ModelFilePath);
     folder.write("Plant.002", "SECOND\r\n");
     folder.write("Plant.003", "THIRD\r\n");
     // Every number taken: 001 goes, the others move down, the newest copy takes the highest number.
-    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
     EXPECT_EQ(testsupport::readWholeFile(base + ".001"), "SECOND\r\n");
     EXPECT_EQ(testsupport::readWholeFile(base + ".002"), "THIRD\r\n");
     EXPECT_EQ(testsupport::readWholeFile(base + ".003"), saved);
@@ -514,7 +599,7 @@ TEST_F(ModelFileTest, AFailedBackupGivesOneMessageAndTheModelIsStillWritten) {
     Document().ModelFilePath = folder.write("Plant.svx", "OLD\r\n").string();
     // A folder in the backup's place cannot be replaced by the copy.
     std::filesystem::create_directories(folder / "Plant.001" / "inside");
-    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
     ASSERT_EQ(answers->messages.size(), 1u);
     EXPECT_EQ(answers->lastMessage(), "An error occurred creating a backup of the model file.\n      Is a directory");
     EXPECT_NE(testsupport::readWholeFile(Document().ModelFilePath), "OLD\r\n");
@@ -556,7 +641,7 @@ TEST_F(ModelFileTest, AFullDiskAtSaveShowsOneBoxWithTheSystemsReason) {
         FullDisk disk;
         disk.marker = c.refused;
         Link<platform::DiskWrites>::Scoped seam(&disk);
-        EXPECT_EQ(DIALOG::WriteModelFile(nullptr, 0, true), c.saved);
+        EXPECT_EQ(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true), c.saved);
         ASSERT_EQ(answers->messages.size(), 1u);
         EXPECT_EQ(answers->lastMessage(), c.message);
         EXPECT_EQ(testsupport::readWholeFile(Document().ModelFilePath) == "OLD\r\n", !c.saved);
@@ -587,7 +672,7 @@ TEST_F(ModelFileTest, TheNextSaveRemovesThePartialCopiesAKilledSaveLeft) {
     for (const std::string& name : kept) folder.write(name, "the user's");
     std::filesystem::create_symlink(victim, folder / ".Plant.svx.stravo-partial.l1nk00");
     std::filesystem::create_directory(folder / ".Plant.002.stravo-partial.d1r000");
-    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
     std::vector<std::string> expected = kept;
     for (const char* name : {".Plant.002.stravo-partial.d1r000", ".Plant.svx.stravo-partial.l1nk00", "Plant.svx", "victim.txt"})
         expected.push_back(name);
@@ -881,7 +966,7 @@ TEST_F(ModelFileTest, EverySectionWithoutAnOwnerSurvivesOpenAndSaveByteIdentical
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0) << answers->lastMessage();
-    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
     EXPECT_EQ(testsupport::readWholeFile(Document().ModelFilePath), original);
 
     // A registered owner writes its own sections; the sections without an owner are still kept.
@@ -928,7 +1013,7 @@ TEST_F(ModelFileTest, AnOwnerOfSomeSectionsLeavesTheOthersAsTheFileHeldThem) {
     Link<DIALOG::ModelFileSections>::Scoped guard(&owner);
     ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0) << answers->lastMessage();
     EXPECT_EQ(owner.fontReads, 1);
-    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
     std::string expected = original;
     const std::string font = "Font Name= Arial\r\nFont Size= 9\r\n";
     expected.replace(expected.find(font), font.size(), "Font Name= Courier\r\n");
@@ -942,7 +1027,7 @@ TEST_F(ModelFileTest, SavingOntoAReadOnlyFileIsRefusedAndThroughALinkWritesItsTa
     std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                                              std::filesystem::perms::others_read);
     Document().ModelFilePath = target.string();
-    EXPECT_FALSE(DIALOG::WriteModelFile(nullptr, 0, true));
+    EXPECT_FALSE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
     EXPECT_EQ(testsupport::readWholeFile(target), "OLD\r\n");
     EXPECT_EQ(Document().ModelSavedFlag, 0);
     EXPECT_EQ(answers->lastMessage(), "The following error has occurred during file save to disk:\n      Permission denied");
@@ -951,7 +1036,7 @@ TEST_F(ModelFileTest, SavingOntoAReadOnlyFileIsRefusedAndThroughALinkWritesItsTa
     const auto link = folder / "Link.svx";
     std::filesystem::create_symlink(target, link);
     Document().ModelFilePath = link.string();
-    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
     EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(link)));
     EXPECT_EQ(testsupport::readWholeFile(target), written());
     Document().ModelFilePath.clear();

@@ -46,10 +46,10 @@ void SetOutputTimeUnitsIndex(const Model& model) {
         }
 }
 
-std::string GetOutputTimeUnitsText(int16_t /*window*/) {
-    const int16_t index = FilesState().OutputControl.TimeFormatIndex;
-    if (index >= 1 && index <= 3) return COMMON::GetDurationFormat(index);
-    return FilesState().OutputControl.TimeFormat;
+std::string GetOutputTimeUnitsText(const Model& model, int16_t /*window*/) {
+    const OutputControlRecord& output = model.Files().OutputControl;
+    if (output.TimeFormatIndex >= 1 && output.TimeFormatIndex <= 3) return COMMON::GetDurationFormat(output.TimeFormatIndex);
+    return output.TimeFormat;
 }
 
 void SizeTimeStepLabel(const Model& model, int16_t window) {

@@ -16,8 +16,8 @@ int32_t TimeToStepIndex(const Model& model, float timeSeconds, int16_t exact);
 
 // OutputControl.TimeFormatIndex from OutputControl.TimeFormat: 1..3 for a clock form, else 0.
 void SetOutputTimeUnitsIndex(const Model& model);
-// The clock form's text ("hh:mm:ss", ...) or the time unit text. The window code is not used.
-std::string GetOutputTimeUnitsText(int16_t window);
+// The model's clock form's text ("hh:mm:ss", ...) or time unit text. The window code is not used.
+std::string GetOutputTimeUnitsText(const Model& model, int16_t window);
 // TransientControl.TimeDisplayMask for times shown in a time unit: its decimals follow the time step.
 void BuildTimeFormatString(const Model& model);
 // A window that shows the time of its displayed step in a label sized to the widest time of the run (the

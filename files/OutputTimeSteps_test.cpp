@@ -77,8 +77,22 @@ TEST_F(OutputTimes, TimeFormatIndexAndItsText) {
         FilesState().OutputControl.TimeFormat = c.format;
         OUTPUT::SetOutputTimeUnitsIndex(OpenModel());
         EXPECT_EQ(FilesState().OutputControl.TimeFormatIndex, c.index) << c.format;
-        EXPECT_EQ(OUTPUT::GetOutputTimeUnitsText(3), c.text) << c.format;
+        EXPECT_EQ(OUTPUT::GetOutputTimeUnitsText(OpenModel(), 3), c.text) << c.format;
     }
+}
+
+TEST_F(OutputTimes, TheTimeTextIsThatOfTheModelHanded) {
+    FilesState().OutputControl.TimeFormat = "minutes";
+    OUTPUT::SetOutputTimeUnitsIndex(OpenModel());
+    PipeListModuleState pipes;
+    JunctionsModuleState junctions;
+    FilesModuleState files;
+    SystemPropertiesRecord system;
+    files.OutputControl.TimeFormat = "2";
+    const Model held(pipes, junctions, files, system);
+    OUTPUT::SetOutputTimeUnitsIndex(held);
+    EXPECT_EQ(OUTPUT::GetOutputTimeUnitsText(held, 3), "d hh:mm:ss");
+    EXPECT_EQ(OUTPUT::GetOutputTimeUnitsText(OpenModel(), 3), "minutes");
 }
 
 TEST_F(OutputTimes, MaskDecimalsFollowTheTimeStep) {

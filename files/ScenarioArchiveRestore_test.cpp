@@ -49,7 +49,7 @@ public:
     // As the results side does: the current scenario's archive goes back into the objects.
     void RestoreScenarioOutput() override {
         ++restores;
-        if (FilesState().ScenarioManager->DoesCurrentHaveDataAvailable()) FilesState().ScenarioManager->UnarchiveOutput(1, false);
+        if (FilesState().ScenarioManager->DoesCurrentHaveDataAvailable()) FilesState().ScenarioManager->UnarchiveOutput(OpenModel(), 1, false);
     }
     int restores = 0;
     bool HasResults() const override { return true; }
@@ -108,7 +108,7 @@ protected:
 
 TEST_F(ArchiveRestoreTest, RestoreFollowsEachObjectByItsNumber) {
     solvedModel();
-    base().ArchiveData(false);
+    base().ArchiveData(OpenModel(), false);
     ASSERT_EQ(base().Archive.NumArchiveSets, 1);
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::Jct, 2, 1), JunctionsState().Junctions[2]->ArchiveOutput());
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::Pipe, 1, 1), PipeListState().Pipes[1].ArchiveOutput());
@@ -127,7 +127,7 @@ TEST_F(ArchiveRestoreTest, RestoreFollowsEachObjectByItsNumber) {
     addPipe(4, 0);
     addPipe(3, 0);
     solver.legs = {"", ""};
-    base().UnarchiveData(1, false);
+    base().UnarchiveData(OpenModel(), 1, false);
     EXPECT_DOUBLE_EQ(JunctionsState().Junctions[1]->OutputPressureStag, 202.5);
     EXPECT_DOUBLE_EQ(JunctionsState().Junctions[2]->OutputPressureStag, 101.25);
     EXPECT_EQ(PipeListState().Pipes[1].ChokeStatus, 1);
@@ -141,11 +141,11 @@ TEST_F(ArchiveRestoreTest, RestoreFollowsEachObjectByItsNumber) {
 
 TEST_F(ArchiveRestoreTest, LinesOfObjectsNoLongerThereArePassedOver) {
     solvedModel();
-    base().ArchiveData(false);
+    base().ArchiveData(OpenModel(), false);
     clearModel();
     addJunction(7, 0);
     addJunction(9, 0);
-    base().UnarchiveData(1, false);
+    base().UnarchiveData(OpenModel(), 1, false);
     EXPECT_DOUBLE_EQ(JunctionsState().Junctions[1]->OutputPressureStag, 202.5);
     EXPECT_DOUBLE_EQ(JunctionsState().Junctions[2]->OutputPressureStag, 0);
     EXPECT_EQ(solver.status, 0);
@@ -153,10 +153,10 @@ TEST_F(ArchiveRestoreTest, LinesOfObjectsNoLongerThereArePassedOver) {
 
 TEST_F(ArchiveRestoreTest, LegsOnlyLeavesTheObjectsAlone) {
     solvedModel();
-    base().ArchiveData(false);
+    base().ArchiveData(OpenModel(), false);
     JunctionsState().Junctions[1]->OutputPressureStag = 55;
     solver.legs = {"", ""};
-    base().UnarchiveData(1, true);
+    base().UnarchiveData(OpenModel(), 1, true);
     EXPECT_DOUBLE_EQ(JunctionsState().Junctions[1]->OutputPressureStag, 55);
     EXPECT_EQ(solver.legs[0], "12.5,0.25,0,0");
     EXPECT_TRUE(solver.restoredSummary.empty());
@@ -174,14 +174,14 @@ TEST_F(ArchiveRestoreTest, SizingLinesCarryTheRunsDesignAndARestoreKeepsThePipes
     designs[2].Section.IDFeet = 0.75f;
     designs[2].Size = "9 inch";
     designs[2].MaterialType = "XS";
-    base().ArchiveData(false, designs);
+    base().ArchiveData(OpenModel(), false, designs);
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::OptPipe, 2, 1), sized.ArchiveOptimizationOutput(designs[2]));
     EXPECT_NE(sized.ArchiveOptimizationOutput(designs[2]), sized.ArchiveOptimizationOutput(sized.OwnOptimizedSize()));
 
     const PipeSection own = sized.OwnSection();
     const double solverCopy = sized.IDFeetSolver();
     PipeListState().Pipes[1].ArchivedOptimum.Recorded = true;  // left by an earlier restore
-    base().UnarchiveData(1, false);
+    base().UnarchiveData(OpenModel(), 1, false);
     ASSERT_TRUE(sized.ArchivedOptimum.Recorded);
     EXPECT_FLOAT_EQ(sized.ArchivedOptimum.Section.IDFeet, 0.75f);
     EXPECT_EQ(sized.ArchivedOptimum.Size, "9 inch");
@@ -193,9 +193,9 @@ TEST_F(ArchiveRestoreTest, SizingLinesCarryTheRunsDesignAndARestoreKeepsThePipes
 
 TEST_F(ArchiveRestoreTest, AFailedRestoreDropsTheArchiveWithStatusMinus34) {
     solvedModel();
-    base().ArchiveData(false);
+    base().ArchiveData(OpenModel(), false);
     solver.failRestore = true;
-    base().UnarchiveData(1, false);
+    base().UnarchiveData(OpenModel(), 1, false);
     EXPECT_EQ(solver.status, -34);
     EXPECT_FALSE(base().IsThereOutputDataAvailable());
 }
@@ -203,7 +203,7 @@ TEST_F(ArchiveRestoreTest, AFailedRestoreDropsTheArchiveWithStatusMinus34) {
 TEST_F(ArchiveRestoreTest, NewSetsKeepTheEarlierOnesAndARerunOverwritesTheLast) {
     solvedModel();
     FilesState().OptimizationControl.Level = 1;
-    base().ArchiveData(false);
+    base().ArchiveData(OpenModel(), false);
     EXPECT_EQ(base().Archive.Counts[static_cast<size_t>(ArchiveTable::OptPipe)], 2);
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::OptPipe, 2, 1),
               PipeListState().Pipes[2].ArchiveOptimizationOutput(PipeListState().Pipes[2].OwnOptimizedSize()));
@@ -211,7 +211,7 @@ TEST_F(ArchiveRestoreTest, NewSetsKeepTheEarlierOnesAndARerunOverwritesTheLast) 
     const std::string firstRun = base().ArchiveLine(ArchiveTable::Jct, 1, 1);
 
     JunctionsState().Junctions[1]->OutputPressureStag = 300;
-    base().ArchiveData(true);
+    base().ArchiveData(OpenModel(), true);
     ASSERT_EQ(base().Archive.NumArchiveSets, 2);
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::Jct, 1, 1), firstRun);
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::Jct, 1, 2), JunctionsState().Junctions[1]->ArchiveOutput());
@@ -220,7 +220,7 @@ TEST_F(ArchiveRestoreTest, NewSetsKeepTheEarlierOnesAndARerunOverwritesTheLast) 
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::OptPipe, 1, 1), "");
 
     JunctionsState().Junctions[1]->OutputPressureStag = 400;
-    base().ArchiveData(false);
+    base().ArchiveData(OpenModel(), false);
     EXPECT_EQ(base().Archive.NumArchiveSets, 2);
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::Jct, 1, 2), JunctionsState().Junctions[1]->ArchiveOutput());
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::Jct, 1, 1), firstRun);
@@ -228,7 +228,7 @@ TEST_F(ArchiveRestoreTest, NewSetsKeepTheEarlierOnesAndARerunOverwritesTheLast) 
 
 TEST_F(ArchiveRestoreTest, ArchivedResultsTravelThroughTheModelFileSections) {
     solvedModel();
-    base().ArchiveData(false);
+    base().ArchiveData(OpenModel(), false);
     std::ostringstream out;
     for (ArchiveTable table : {ArchiveTable::Jct, ArchiveTable::Pipe, ArchiveTable::Leg}) base().WriteScenarioArchiveTable(out, table);
     CScenario reread;
@@ -238,7 +238,7 @@ TEST_F(ArchiveRestoreTest, ArchivedResultsTravelThroughTheModelFileSections) {
         ASSERT_EQ(reread.ReadScenarioArchiveTable(in, table), 0);
     const double pressure = JunctionsState().Junctions[2]->OutputPressureStag;
     JunctionsState().Junctions[2]->OutputPressureStag = 0;
-    reread.UnarchiveData(1, false);
+    reread.UnarchiveData(OpenModel(), 1, false);
     EXPECT_DOUBLE_EQ(JunctionsState().Junctions[2]->OutputPressureStag, pressure);
 }
 
@@ -276,9 +276,9 @@ TEST_F(ArchiveRestoreTest, AModelSavedWithResultsShowsThemAgainWhenOpened) {
     WorkingModelObjects objects;
     Link<ScenarioWorkingObjects>::Scoped working(&objects);
     solvedModel();
-    manager().UpdateCurrentScenario(true);
-    manager().ArchiveOutput(false);
-    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    manager().UpdateCurrentScenario(OpenModel(), true);
+    manager().ArchiveOutput(OpenModel(), false);
+    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
 
     clearModel();
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
@@ -316,7 +316,7 @@ TEST_F(ArchiveRestoreTest, GoalSeekEntriesAreStoredWhileGoalSeekIsInUseAndTravel
     ArchivedGoalSeek goalSeek;
     Link<ScenarioGoalSeekResults>::Scoped resultsLink{&goalSeek};
     Link<ScenarioDesignResults>::Scoped designLink{&goalSeek};
-    base().ArchiveData(false);
+    base().ArchiveData(OpenModel(), false);
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::VqkVariable, 1, 1), "4,125.5");
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::VqkGoal, 1, 1), "2,50,3");
 
@@ -332,7 +332,7 @@ TEST_F(ArchiveRestoreTest, GoalSeekEntriesAreStoredWhileGoalSeekIsInUseAndTravel
     EXPECT_EQ(goalSeek.restored, (std::vector<std::string>{"goal 2,50,3", "variable 4,125.5", "variable 9,0"}));
 
     goalSeek.inUse = false;
-    base().ArchiveData(false);
+    base().ArchiveData(OpenModel(), false);
     EXPECT_EQ(base().Archive.Counts[static_cast<size_t>(ArchiveTable::VqkVariable)], 0)
         << "without goal seek in use nothing of it is stored";
     EXPECT_EQ(base().Archive.Counts[static_cast<size_t>(ArchiveTable::VqkGoal)], 0);

@@ -15,6 +15,7 @@ namespace SOLVMOD {
 struct ConnectionRun;
 }
 
+class Model;
 struct SolutionControlRecord;
 struct TransientControlRecord;
 struct OptimizationControlRecord;
@@ -124,12 +125,12 @@ public:
 class ScenarioWorkingObjects {
 public:
     virtual ~ScenarioWorkingObjects() = default;
-    // The complete record of every working junction and pipe.
-    virtual std::vector<std::string> JunctionRecords() const = 0;
-    virtual std::vector<std::string> PipeRecords() const = 0;
-    // Replaces the working pipes and junctions by objects parsed from the complete records and runs the
-    // load checks; "" when loaded, else the failed step's text or a cancellation text.
-    virtual std::string LoadObjects(std::span<const std::string> jctRecords,
+    // The complete record of every junction and pipe of the model handed.
+    virtual std::vector<std::string> JunctionRecords(const Model& model) const = 0;
+    virtual std::vector<std::string> PipeRecords(const Model& model) const = 0;
+    // Replaces the model's pipes and junctions by objects parsed from the complete records and runs the load
+    // checks; "" when loaded, else the failed step's text or a cancellation text.
+    virtual std::string LoadObjects(const Model& model, std::span<const std::string> jctRecords,
                                     std::span<const std::string> pipeRecords) = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "files/ScenarioLinks.h"
+#include "files/Model.h"
 #include "files/ScenarioTestFixture.h"
 #include "files/WorkingModelObjects.h"
 #include "foundation/AppGlobals.h"
@@ -101,7 +102,7 @@ TEST_F(LoadChecksTest, UndefinedPipeLossesAreListedAndYesRemovesOnlyCatalogueCat
     CPipe& pipe = addPipe(4, "3:1:0:0 7:2:0:0 500123:1");
     ASSERT_EQ(pipe.AddLossObj().NumAddLosses(), 3);
     windows.answers = {6};
-    EXPECT_EQ(manager().Scenario(1)->CheckUndefinedFittingsAndLosses(), 0);
+    EXPECT_EQ(manager().Scenario(1)->CheckUndefinedFittingsAndLosses(OpenModel()), 0);
     ASSERT_EQ(windows.shown.size(), 1u);
     const auto& shown = windows.shown[0];
     EXPECT_EQ(shown.caption, "Undefined Custom Fittings & Losses");
@@ -138,7 +139,7 @@ TEST_F(LoadChecksTest, AnswersToTheTwoWindowsDecideWhatIsKept) {
         CJctValve& valve = addHandbookValve(9, 200077);
         windows.shown.clear();
         windows.answers = c.answers;
-        EXPECT_EQ(manager().Scenario(1)->CheckUndefinedFittingsAndLosses(), c.result);
+        EXPECT_EQ(manager().Scenario(1)->CheckUndefinedFittingsAndLosses(OpenModel()), c.result);
         ASSERT_EQ(windows.shown.size(), c.windowsShown);
         EXPECT_EQ(pipe.AddLossObj().NumAddLosses(), c.lossesLeft);
         EXPECT_EQ(valve.ValveSource, c.valveSource);
@@ -163,7 +164,7 @@ TEST_F(LoadChecksTest, DefinedItemsShowNoWindow) {
     addPipe(1, "3:1:0:0 800:1:0:0");
     CJctValve& valve = addHandbookValve(3, 200077);
     valve.ValveSource = ValveLossSource::UserSpecified;
-    EXPECT_EQ(manager().Scenario(1)->CheckUndefinedFittingsAndLosses(), 0);
+    EXPECT_EQ(manager().Scenario(1)->CheckUndefinedFittingsAndLosses(OpenModel()), 0);
     EXPECT_TRUE(windows.shown.empty());
 }
 
@@ -177,14 +178,14 @@ TEST_F(LoadChecksTest, CustomJunctionsNotFoundAreCountedExceptHandbookValves) {
     JunctionsState().Junctions[3]->CustomName = "Missing Valve";
     JunctionsState().Junctions[3]->CustomJctStatusFlag = 1;
 
-    EXPECT_EQ(manager().Scenario(1)->CheckCustomJunctions(), 0);
+    EXPECT_EQ(manager().Scenario(1)->CheckCustomJunctions(OpenModel()), 0);
     EXPECT_EQ(plain.CustomJctStatusFlag, 0);
     EXPECT_EQ(branch.CustomJctStatusFlag, 2);
     EXPECT_EQ(JunctionsState().Junctions[3]->CustomJctStatusFlag, 0);
     EXPECT_EQ(windows.verified, (std::vector<int16_t>{2}));
 
     windows.cancelVerification = true;
-    EXPECT_EQ(manager().Scenario(1)->CheckCustomJunctions(), -1);
+    EXPECT_EQ(manager().Scenario(1)->CheckCustomJunctions(OpenModel()), -1);
 }
 
 TEST_F(LoadChecksTest, JunctionsEqualToTheirComponentKeepTheirStatusOthersDiffer) {
@@ -205,7 +206,7 @@ TEST_F(LoadChecksTest, JunctionsEqualToTheirComponentKeepTheirStatusOthersDiffer
     changed.BackPressure = 20.0f;
     JunctionsState().Junctions[2]->CustomName = "GATE 4IN";
 
-    EXPECT_EQ(manager().Scenario(1)->CheckCustomJunctions(), 0);
+    EXPECT_EQ(manager().Scenario(1)->CheckCustomJunctions(OpenModel()), 0);
     EXPECT_EQ(JunctionsState().Junctions[1]->CustomJctStatusFlag, 2);
     EXPECT_EQ(JunctionsState().Junctions[2]->CustomJctStatusFlag, 1);
     EXPECT_EQ(windows.verified, (std::vector<int16_t>{2}));
@@ -218,9 +219,9 @@ TEST_F(LoadChecksTest, BatchRunsExamineNoCustomJunctionAndAskNothing) {
     branch.CustomName = "Missing Splitter";
     addPipe(1, "500123:1");
     FoundationState().BatchMode = true;
-    EXPECT_EQ(manager().Scenario(1)->CheckCustomJunctions(), 0);
+    EXPECT_EQ(manager().Scenario(1)->CheckCustomJunctions(OpenModel()), 0);
     EXPECT_EQ(branch.CustomJctStatusFlag, 0);
-    EXPECT_EQ(manager().Scenario(1)->CheckUndefinedFittingsAndLosses(), 0);
+    EXPECT_EQ(manager().Scenario(1)->CheckUndefinedFittingsAndLosses(OpenModel()), 0);
     EXPECT_TRUE(windows.shown.empty());
     EXPECT_TRUE(windows.verified.empty());
     EXPECT_EQ(PipeListState().Pipes[1].AddLossObj().NumAddLosses(), 1);
@@ -231,8 +232,8 @@ TEST_F(LoadChecksTest, CancelInEitherCheckStopsTheLoadWithItsOwnSpelling) {
     addJunction(JctTypeCode::Branch, 2, "Split").CustomName = "Missing Splitter";
     addPipe(1, "500123:1");
     WorkingModelObjects objects;
-    const std::vector<std::string> jcts = objects.JunctionRecords();
-    const std::vector<std::string> pipes = objects.PipeRecords();
+    const std::vector<std::string> jcts = objects.JunctionRecords(OpenModel());
+    const std::vector<std::string> pipes = objects.PipeRecords(OpenModel());
     CScenario& base = *manager().Scenario(1);
     for (const auto& line : jcts) base.AddStoredLine(1, line);
     for (const auto& line : pipes) base.AddStoredLine(2, line);
@@ -241,12 +242,12 @@ TEST_F(LoadChecksTest, CancelInEitherCheckStopsTheLoadWithItsOwnSpelling) {
     Link<ScenarioWorkingObjects>::Scoped working(&objects);
 
     windows.cancelVerification = true;
-    EXPECT_EQ(base.LoadScenario(true), "User canceled scenario loading.");
+    EXPECT_EQ(base.LoadScenario(OpenModel(), true), "User canceled scenario loading.");
     windows.cancelVerification = false;
     windows.answers = {0};
-    EXPECT_EQ(base.LoadScenario(true), "User cancelled scenario loading.");
+    EXPECT_EQ(base.LoadScenario(OpenModel(), true), "User cancelled scenario loading.");
     windows.answers = {7};
-    EXPECT_EQ(base.LoadScenario(true), "");
+    EXPECT_EQ(base.LoadScenario(OpenModel(), true), "");
     EXPECT_EQ(JunctionsState().NumJcts, 1);
     EXPECT_EQ(PipeListState().NumPipes, 1);
 }

@@ -691,12 +691,12 @@ TEST_F(SettingsBlocks, SameAsParentForSolutionControlAndOutput) {
 TEST_F(SettingsBlocks, WorkingRecordsAreRecordedAsDifferencesAndLoadedBack) {
     base().UpdateCurrentScenarioSettings(false);
     CScenario& a = child();
-    a.LoadSettingsIntoWorkingModel();
+    a.LoadSettingsIntoWorkingModel(OpenModel());
     FilesState().SolutionControl.PresTolType = 3;
     FilesState().CostSettings.CostLevel = 2;
     FilesState().JctDeltas.resize(1);
     FilesState().JctDeltas.Entries[1] = {14, "deg. F", 3, -4};
-    a.RecordSettingsFromWorkingModel();
+    a.RecordSettingsFromWorkingModel(OpenModel());
     EXPECT_NE(a.SettingsLines.find("PresTolType"), nullptr);
     EXPECT_NE(a.CostLines.find("CostLevel"), nullptr);
     EXPECT_EQ(*a.OutputLines.find("Jct Delta Downstream"), "-4");
@@ -704,7 +704,7 @@ TEST_F(SettingsBlocks, WorkingRecordsAreRecordedAsDifferencesAndLoadedBack) {
     FilesState().CostSettings = CostSettingsRecord{};
     FilesState().JctDeltas.clear();
     a.BuildScenarioUDTs(true);
-    a.LoadSettingsIntoWorkingModel();
+    a.LoadSettingsIntoWorkingModel(OpenModel());
     EXPECT_EQ(FilesState().SolutionControl.PresTolType, 3);
     EXPECT_EQ(FilesState().CostSettings.CostLevel, 2);
     ASSERT_EQ(FilesState().JctDeltas.NumJctDeltas, 1);
@@ -725,11 +725,11 @@ TEST_F(SettingsBlocks, TheAnalysisTypeGoesFromTheScenarioToTheRunAndBack) {
         if (value) a.SettingsLines.add("AnalysisType", value);
         FilesState().AnalysisType = static_cast<int16_t>(1 - expected);
         a.BuildScenarioUDTs(true);
-        a.LoadSettingsIntoWorkingModel();
+        a.LoadSettingsIntoWorkingModel(OpenModel());
         EXPECT_EQ(FilesState().AnalysisType, expected);
     }
     FilesState().AnalysisType = 0;
-    a.RecordSettingsFromWorkingModel();
+    a.RecordSettingsFromWorkingModel(OpenModel());
     EXPECT_EQ(a.AnalysisType, 0);
     ASSERT_NE(a.SettingsLines.find("AnalysisType"), nullptr);
     EXPECT_EQ(*a.SettingsLines.find("AnalysisType"), "0");
@@ -852,7 +852,7 @@ TEST_F(SettingsBlocks, ConnectionsTheProgramCouldNotConnectStayInTheScenario) {
     EXPECT_EQ(base().UnconnectedDBConnects.size(), 1u);
 
     // Recording the working model leaves the block as it was read.
-    base().RecordSettingsFromWorkingModel();
+    base().RecordSettingsFromWorkingModel(OpenModel());
     EXPECT_EQ(base().DBConnectLines.Values, asRead.Values);
     EXPECT_EQ(base().DBConnectLines.Keys, asRead.Keys);
     // Even a full rebuild keeps the unconnected database, in its place.
@@ -862,7 +862,7 @@ TEST_F(SettingsBlocks, ConnectionsTheProgramCouldNotConnectStayInTheScenario) {
     // A database the user connects now is added after the others; one the user removes is gone.
     program.texts.push_back("1,2,1,Fittings,1,4,None,FITTINGS.DAT,None");
     program.texts.erase(program.texts.begin());  // Valves
-    base().RecordSettingsFromWorkingModel();
+    base().RecordSettingsFromWorkingModel(OpenModel());
     ASSERT_EQ(base().DBConnectLines.Count, 5);
     EXPECT_EQ(base().DBConnectLines.Values[2], stored[0]);
     EXPECT_EQ(base().DBConnectLines.Values[3], stored[1]);
@@ -893,12 +893,12 @@ TEST_F(SettingsBlocks, AppliedGoalSeekRecordsAreRecordedAndGivenBackByID) {
     Link<ScenarioGoalSeekRecords>::Scoped link{&records};
     records.variables = {3, 1};
     records.goals = {7};
-    a.RecordSettingsFromWorkingModel();
+    a.RecordSettingsFromWorkingModel(OpenModel());
     EXPECT_EQ(a.VQKVaraiblesApplied().BuildDataString(2, true), "2,3,1");
     EXPECT_EQ(a.VQKGoalsApplied().BuildDataString(2, true), "1,7");
     records.variables.clear();
     a.BuildScenarioUDTs(true);
-    a.LoadSettingsIntoWorkingModel();
+    a.LoadSettingsIntoWorkingModel(OpenModel());
     EXPECT_EQ(records.appliedVariables, (std::vector<int32_t>{3, 1}));
     EXPECT_EQ(records.appliedGoals, (std::vector<int32_t>{7}));
 }

@@ -7,41 +7,48 @@
 #include "platform/HugePages.h"
 #include "model/junctions/JunctionsState.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 
 #include <exception>
 
 namespace {
 
-std::string currentScenarioPath() { return FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string(); }
+std::string currentScenarioPath(const Model& model) {
+    const CScenarioManager* manager = model.Files().ScenarioManager.get();
+    return manager ? manager->CurrentPathName() : std::string();
+}
 
 }  // namespace
 
-std::vector<std::string> WorkingModelObjects::JunctionRecords() const {
+std::vector<std::string> WorkingModelObjects::JunctionRecords(const Model& model) const {
+    const JunctionsModuleState& junctions = model.JunctionList();
     std::vector<std::string> records;
-    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i)
-        if (JunctionsState().Junctions[static_cast<size_t>(i)]) records.push_back(JunctionsState().Junctions[static_cast<size_t>(i)]->BuildData(false));
+    for (int16_t i = 1; i <= junctions.NumJcts && static_cast<size_t>(i) < junctions.Junctions.size(); ++i)
+        if (junctions.Junctions[static_cast<size_t>(i)]) records.push_back(junctions.Junctions[static_cast<size_t>(i)]->BuildData(false));
     return records;
 }
 
-std::vector<std::string> WorkingModelObjects::PipeRecords() const {
+std::vector<std::string> WorkingModelObjects::PipeRecords(const Model& model) const {
+    const PipeListModuleState& pipes = model.PipeList();
     std::vector<std::string> records;
-    for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i)
-        records.push_back(PipeListState().Pipes[static_cast<size_t>(i)].BuildData());
+    for (int16_t i = 1; i <= pipes.NumPipes && static_cast<size_t>(i) < pipes.Pipes.size(); ++i)
+        records.push_back(pipes.Pipes[static_cast<size_t>(i)].BuildData());
     return records;
 }
 
-std::string WorkingModelObjects::LoadObjects(std::span<const std::string> jctRecords,
+std::string WorkingModelObjects::LoadObjects(const Model& model, std::span<const std::string> jctRecords,
                                              std::span<const std::string> pipeRecords) {
-    JunctionsModuleState& junctions = JunctionsState();
+    PipeListModuleState& pipes = model.PipeList();
+    JunctionsModuleState& junctions = model.JunctionList();
     COMPDATA::ClearJunctionTypeArrays(junctions);
-    PipeListState().Pipes.resize(1);
+    pipes.Pipes.resize(1);
     // A pipe is a large object whose copy costs dozens of allocations; growing the list one record at a time
     // copied every pipe read so far at each reallocation.
-    PipeListState().Pipes.reserve(pipeRecords.size() + 1);
+    pipes.Pipes.reserve(pipeRecords.size() + 1);
     // Each pipe is a few kilobytes first touched as it is made: a large list is better faulted in huge pages.
-    platform::AdviseHugePages(PipeListState().Pipes.data(), PipeListState().Pipes.capacity() * sizeof(CPipe));
-    PipeListState().NumPipes = 0;
-    const std::string path = currentScenarioPath();
+    platform::AdviseHugePages(pipes.Pipes.data(), pipes.Pipes.capacity() * sizeof(CPipe));
+    pipes.NumPipes = 0;
+    const std::string path = currentScenarioPath(model);
 
     for (const std::string& record : jctRecords) {
         if (record.empty()) continue;
@@ -63,10 +70,10 @@ std::string WorkingModelObjects::LoadObjects(std::span<const std::string> jctRec
 
     for (const std::string& record : pipeRecords) {
         if (record.empty()) continue;
-        const int16_t position = static_cast<int16_t>(PipeListState().NumPipes + 1);
-        PipeListState().Pipes.emplace_back();
-        PipeListState().NumPipes = position;
-        CPipe& pipe = PipeListState().Pipes.back();
+        const int16_t position = static_cast<int16_t>(pipes.NumPipes + 1);
+        pipes.Pipes.emplace_back();
+        pipes.NumPipes = position;
+        CPipe& pipe = pipes.Pipes.back();
         pipe.PipeIndex = position;
         pipe.ScenarioName = path;
         try {
@@ -78,12 +85,12 @@ std::string WorkingModelObjects::LoadObjects(std::span<const std::string> jctRec
         pipe.UpdateLabel(true);
     }
     // A junction's record lists its pipes by number: their places in the new pipe list follow from the numbers.
-    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
-        CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(i)].get();
+    for (int16_t i = 1; i <= junctions.NumJcts && static_cast<size_t>(i) < junctions.Junctions.size(); ++i) {
+        CJctCommon* jct = junctions.Junctions[static_cast<size_t>(i)].get();
         if (jct == nullptr) continue;
         for (int16_t position = 1; position <= jct->NumberOfPipes(); ++position) {
             const int16_t tag = jct->PipeNumber(position);
-            jct->PipeIndex(position, tag == 0 ? int16_t{0} : WORKMOD::GetPipeIndexByNumber(tag));
+            jct->PipeIndex(position, tag == 0 ? int16_t{0} : WORKMOD::PipeIndexByNumberIn(pipes, tag));
         }
     }
     return {};

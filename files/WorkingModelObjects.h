@@ -15,11 +15,11 @@
 
 class WorkingModelObjects : public ScenarioWorkingObjects {
 public:
-    std::vector<std::string> JunctionRecords() const override;
-    std::vector<std::string> PipeRecords() const override;
+    std::vector<std::string> JunctionRecords(const Model& model) const override;
+    std::vector<std::string> PipeRecords(const Model& model) const override;
     // The junctions first, in record order, then the pipes; on the first record that cannot be read the step
     // text of that object ("Reading Junction Data -- 3") and the objects made so far stay.
-    std::string LoadObjects(std::span<const std::string> jctRecords,
+    std::string LoadObjects(const Model& model, std::span<const std::string> jctRecords,
                             std::span<const std::string> pipeRecords) override;
 };
 

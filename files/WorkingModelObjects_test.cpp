@@ -1,8 +1,12 @@
 #include "files/WorkingModelObjects.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "files/ScenarioTestFixture.h"
 #include "model/junctions/CJctBranch.h"
@@ -58,12 +62,12 @@ TEST_F(WorkingModelObjectsTest, RecordsOfTheWorkingModelMakeTheSameObjectsAgain)
     addJunction(JctTypeCode::Branch, 7, "Split");
     addPipe(3, "Main", 120.5f);
     addPipe(4, "Spur", 40.0f);
-    const std::vector<std::string> jcts = objects.JunctionRecords();
-    const std::vector<std::string> pipes = objects.PipeRecords();
+    const std::vector<std::string> jcts = objects.JunctionRecords(OpenModel());
+    const std::vector<std::string> pipes = objects.PipeRecords(OpenModel());
     ASSERT_EQ(jcts.size(), 2u);
     ASSERT_EQ(pipes.size(), 2u);
 
-    ASSERT_EQ(objects.LoadObjects(jcts, pipes), "");
+    ASSERT_EQ(objects.LoadObjects(OpenModel(), jcts, pipes), "");
 
     ASSERT_EQ(JunctionsState().NumJcts, 2);
     ASSERT_EQ(PipeListState().NumPipes, 2);
@@ -73,8 +77,8 @@ TEST_F(WorkingModelObjectsTest, RecordsOfTheWorkingModelMakeTheSameObjectsAgain)
     EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::Branch)], 1);
     EXPECT_EQ(PipeListState().Pipes[2].Number(), 4);
     EXPECT_EQ(PipeListState().Pipes[2].PipeIndex, 2);
-    EXPECT_EQ(objects.JunctionRecords(), jcts);
-    EXPECT_EQ(objects.PipeRecords(), pipes);
+    EXPECT_EQ(objects.JunctionRecords(OpenModel()), jcts);
+    EXPECT_EQ(objects.PipeRecords(OpenModel()), pipes);
 }
 
 TEST_F(WorkingModelObjectsTest, JunctionsFindTheirPipesByNumberInTheNewPipeList) {
@@ -83,10 +87,10 @@ TEST_F(WorkingModelObjectsTest, JunctionsFindTheirPipesByNumberInTheNewPipeList)
     addPipe(40, "Spur", 50.0f);
     JunctionsState().Junctions[1]->AddPipe(40, false, false);
     JunctionsState().Junctions[1]->AddPipe(-30, false, false);
-    const std::vector<std::string> jcts = objects.JunctionRecords();
+    const std::vector<std::string> jcts = objects.JunctionRecords(OpenModel());
     // The pipes come back in another order: the junction's places must follow the numbers, not the old list.
-    const std::vector<std::string> pipes = objects.PipeRecords();
-    ASSERT_EQ(objects.LoadObjects(jcts, std::vector<std::string>{pipes[1], pipes[0]}), "");
+    const std::vector<std::string> pipes = objects.PipeRecords(OpenModel());
+    ASSERT_EQ(objects.LoadObjects(OpenModel(), jcts, std::vector<std::string>{pipes[1], pipes[0]}), "");
     ASSERT_EQ(JunctionsState().Junctions[1]->NumberOfPipes(), 2);
     for (int16_t position = 1; position <= 2; ++position) {
         const int16_t index = JunctionsState().Junctions[1]->PipeIndex(position);
@@ -98,11 +102,11 @@ TEST_F(WorkingModelObjectsTest, JunctionsFindTheirPipesByNumberInTheNewPipeList)
 TEST_F(WorkingModelObjectsTest, EmptyRecordsAreSkippedAndNoRecordsEmptyTheModel) {
     addJunction(JctTypeCode::Tank, 1, "Supply");
     addPipe(3, "Main", 10.0f);
-    const std::vector<std::string> jcts = objects.JunctionRecords();
-    ASSERT_EQ(objects.LoadObjects(std::vector<std::string>{"", jcts[0], ""}, {}), "");
+    const std::vector<std::string> jcts = objects.JunctionRecords(OpenModel());
+    ASSERT_EQ(objects.LoadObjects(OpenModel(), std::vector<std::string>{"", jcts[0], ""}, {}), "");
     EXPECT_EQ(JunctionsState().NumJcts, 1);
     EXPECT_EQ(PipeListState().NumPipes, 0);
-    ASSERT_EQ(objects.LoadObjects({}, {}), "");
+    ASSERT_EQ(objects.LoadObjects(OpenModel(), {}, {}), "");
     EXPECT_EQ(JunctionsState().NumJcts, 0);
     EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::Tank)], 0);
 }
@@ -110,13 +114,55 @@ TEST_F(WorkingModelObjectsTest, EmptyRecordsAreSkippedAndNoRecordsEmptyTheModel)
 TEST_F(WorkingModelObjectsTest, LoadedObjectsBelongToTheCurrentScenario) {
     addJunction(JctTypeCode::Tank, 1, "Supply");
     addPipe(3, "Main", 10.0f);
-    const std::vector<std::string> jcts = objects.JunctionRecords();
-    const std::vector<std::string> pipes = objects.PipeRecords();
+    const std::vector<std::string> jcts = objects.JunctionRecords(OpenModel());
+    const std::vector<std::string> pipes = objects.PipeRecords(OpenModel());
     manager().CurrentPathName("Base Scenario");
-    ASSERT_EQ(objects.LoadObjects(jcts, pipes), "");
+    ASSERT_EQ(objects.LoadObjects(OpenModel(), jcts, pipes), "");
     EXPECT_EQ(JunctionsState().Junctions[1]->ScenarioName, "Base Scenario");
     EXPECT_EQ(PipeListState().Pipes[1].ScenarioName, "Base Scenario");
     EXPECT_FALSE(PipeListState().Pipes[1].Selected);
+}
+
+TEST_F(WorkingModelObjectsTest, ObjectsLoadIntoTheModelHandedAndTheModelInUseKeepsItsOwn) {
+    addJunction(JctTypeCode::Tank, 1, "Supply");
+    addJunction(JctTypeCode::Branch, 7, "Split");
+    addPipe(30, "Main", 100.0f);
+    addPipe(40, "Spur", 50.0f);
+    JunctionsState().Junctions[2]->AddPipe(40, false, false);
+    const std::vector<std::string> jcts = objects.JunctionRecords(OpenModel());
+    const std::vector<std::string> pipes = objects.PipeRecords(OpenModel());
+    const CJctCommon* const openSupply = JunctionsState().Junctions[1].get();
+
+    PipeListModuleState heldPipes;
+    JunctionsModuleState heldJunctions;
+    FilesModuleState heldFiles;
+    SystemPropertiesRecord heldProperties;
+    heldFiles.ScenarioManager = std::make_unique<CScenarioManager>();
+    heldFiles.ScenarioManager->AddScenario("Held", "Base Scenario/Held", "Base Scenario", "", false, false);
+    heldFiles.ScenarioManager->CurrentPathName("Base Scenario/Held");
+    const Model held(heldPipes, heldJunctions, heldFiles, heldProperties);
+    // Only the spur and the branch: the branch's pipe is found by its number in the held list, at position 1.
+    ASSERT_EQ(objects.LoadObjects(held, std::vector<std::string>{jcts[1]}, std::vector<std::string>{pipes[1]}), "");
+
+    ASSERT_EQ(heldJunctions.NumJcts, 1);
+    ASSERT_EQ(heldPipes.NumPipes, 1);
+    EXPECT_EQ(heldJunctions.Junctions[1]->Number(), 7);
+    EXPECT_EQ(heldJunctions.NumJctsOfType[code(JctTypeCode::Branch)], 1);
+    EXPECT_EQ(heldJunctions.NumJctsOfType[code(JctTypeCode::Tank)], 0);
+    EXPECT_EQ(heldJunctions.Junctions[1]->PipeIndex(1), 1);
+    EXPECT_EQ(heldPipes.Pipes[1].Number(), 40);
+    EXPECT_EQ(heldJunctions.Junctions[1]->ScenarioName, "Base Scenario/Held");
+    EXPECT_EQ(heldPipes.Pipes[1].ScenarioName, "Base Scenario/Held");
+    EXPECT_EQ(objects.JunctionRecords(held), std::vector<std::string>{jcts[1]});
+    EXPECT_EQ(objects.PipeRecords(held), std::vector<std::string>{pipes[1]});
+
+    ASSERT_EQ(JunctionsState().NumJcts, 2);
+    ASSERT_EQ(PipeListState().NumPipes, 2);
+    EXPECT_EQ(JunctionsState().Junctions[1].get(), openSupply);
+    EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::Tank)], 1);
+    EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::Branch)], 1);
+    EXPECT_EQ(objects.JunctionRecords(OpenModel()), jcts);
+    EXPECT_EQ(objects.PipeRecords(OpenModel()), pipes);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ inline void loadModelAsBatchDoes(const std::string& text, bool saveLastScenario)
     const Model model = OpenModel();
     if (DIALOG::ReadModelStream(model, file, step) == 0) {
         std::string scenario = FilesState().ScenarioManager->CurrentPathName();
-        FilesState().ScenarioManager->LoadNewScenario(scenario, false);
+        FilesState().ScenarioManager->LoadNewScenario(OpenModel(), scenario, false);
         for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
             PipeListState().Pipes[static_cast<size_t>(p)].IsPipeDefined(false);
         for (int16_t j = 1; j <= JunctionsState().NumJcts && static_cast<size_t>(j) < JunctionsState().Junctions.size(); ++j)
@@ -65,7 +65,7 @@ inline void loadModelAsBatchDoes(const std::string& text, bool saveLastScenario)
         (void)FLUID::IsSystemPropertiesComplete();
         (void)COMPDATA::AreAllObjectsDefined(model.PipeList(), model.JunctionList());
         std::ostringstream out;
-        DIALOG::WriteModelFile(&out, 0, true);
+        DIALOG::WriteModelFile(OpenModel(), &out, 0, true);
     }
     releaseModel();
     FilesState().ScenarioManager.reset();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "files/WorkingModelObjects.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CRawDataManager.h"
@@ -78,10 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FilesState().ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
     std::istringstream in(file.str());
     std::string step;
-    if (FilesState().ScenarioManager->ReadAndConvertAllScenarios(in, kind.product, kind.version, step) == 0) {
+    if (FilesState().ScenarioManager->ReadAndConvertAllScenarios(OpenModel(), in, kind.product, kind.version, step) == 0) {
         WorkingModelObjects objects;
         Link<ScenarioWorkingObjects>::Scoped link(&objects);
-        FilesState().ScenarioManager->SetScenario("Base Scenario/Child");
+        FilesState().ScenarioManager->SetScenario(OpenModel(), "Base Scenario/Child");
     }
     PipeListModuleState& pipes = PipeListState();
     COMPDATA::ClearJunctionTypeArrays(JunctionsState());

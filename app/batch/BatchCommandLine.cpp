@@ -98,7 +98,7 @@ public:
             // not (a file without scenarios) leaves the load, and its messages, to be made here.
             if (FilesState().ScenarioManager && !DIALOG::LastReadLoadedCurrentScenario()) {
                 std::string scenario = FilesState().ScenarioManager->CurrentPathName();
-                FilesState().ScenarioManager->LoadNewScenario(scenario, false);
+                FilesState().ScenarioManager->LoadNewScenario(OpenModel(), scenario, false);
             }
             // Numbers that did not read were replaced by their fallbacks: the user must learn which.
             for (const READMOD::UnreadableField& field : READMOD::UnreadableFields())

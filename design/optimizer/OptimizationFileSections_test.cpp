@@ -58,7 +58,7 @@ protected:
     }
     std::string written() {
         std::ostringstream out;
-        EXPECT_TRUE(DIALOG::WriteModelFile(&out, 0, true));
+        EXPECT_TRUE(DIALOG::WriteModelFile(OpenModel(), &out, 0, true));
         return out.str();
     }
     int16_t readBack(const std::string& text) {

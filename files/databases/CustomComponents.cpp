@@ -14,6 +14,7 @@
 #include "model/junctions/JunctionsState.h"
 #include "foundation/FoundationState.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 
 namespace {
 
@@ -115,9 +116,10 @@ int16_t CheckCustomComponentName(std::string& customName) {
     return 0;
 }
 
-void ApplyCustomComponentToJunction(int16_t component, const std::vector<int16_t>& jctIndexes, int16_t dataReady,
-                                    bool prepare, int16_t& ErrFlag) {
+void ApplyCustomComponentToJunction(const Model& model, int16_t component, const std::vector<int16_t>& jctIndexes,
+                                    int16_t dataReady, bool prepare, int16_t& ErrFlag) {
     ErrFlag = 0;
+    JunctionsModuleState& junctions = model.JunctionList();
     if (jctIndexes.empty()) return;
     CCustomJct* entry = nullptr;
     if (component >= 1) {
@@ -127,7 +129,6 @@ void ApplyCustomComponentToJunction(int16_t component, const std::vector<int16_t
         }
         entry = JunctionsProgramState().CustomJcts[static_cast<size_t>(component)].get();
     }
-    JunctionsModuleState& junctions = JunctionsState();
     if (junctions.Junctions.empty()) junctions.Junctions.resize(1);
     int16_t jctType = entry ? entry->JctType : (junctions.Junctions[0] ? junctions.Junctions[0]->JctType : int16_t{0});
     if (entry && (prepare || !junctions.Junctions[0])) {
@@ -172,7 +173,7 @@ void ApplyCustomComponentToJunction(int16_t component, const std::vector<int16_t
         changed = true;
     }
     // The current scenario records the junctions' new data; its children keep only their own differences.
-    if (changed && FilesState().ScenarioManager) FilesState().ScenarioManager->UpdateCurrentScenario(true);
+    if (changed && model.Files().ScenarioManager) model.Files().ScenarioManager->UpdateCurrentScenario(model, true);
 
     if (entry) {
         if (dataReady != -1) entry->UnloadCustomData();
@@ -184,5 +185,6 @@ void ApplyCustomComponentToJunction(int16_t component, const std::vector<int16_t
 
 void CustomComponentLibrary::ApplyCustomComponentToJunction(int16_t component, const std::vector<int16_t>& jctIndexes) {
     int16_t errFlag = 0;
-    CUSTOM::ApplyCustomComponentToJunction(component, jctIndexes, 0, true, errFlag);
+    // The junction's grid asks through the model layer, which names no model: the junction is the open model's.
+    CUSTOM::ApplyCustomComponentToJunction(OpenModel(), component, jctIndexes, 0, true, errFlag);
 }

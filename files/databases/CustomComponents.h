@@ -9,6 +9,8 @@
 
 #include "model/junctions/JunctionLinks.h"
 
+class Model;
+
 namespace CUSTOM {
 
 // The components of CustomJcts of that junction type (of that database position unless it is 0), in library
@@ -26,8 +28,8 @@ int16_t CheckCustomComponentName(std::string& customName);
 // the junctions' raw data references follow; the current scenario records the result. dataReady -1: the component
 // is already loaded (and stays loaded). prepare: the scratch junction is made afresh of the component's type.
 // A component that cannot be loaded applies nothing: ErrFlag is its loader's flag and every junction keeps its data.
-void ApplyCustomComponentToJunction(int16_t component, const std::vector<int16_t>& jctIndexes, int16_t dataReady,
-                                    bool prepare, int16_t& ErrFlag);
+void ApplyCustomComponentToJunction(const Model& model, int16_t component, const std::vector<int16_t>& jctIndexes,
+                                    int16_t dataReady, bool prepare, int16_t& ErrFlag);
 
 }  // namespace CUSTOM
 

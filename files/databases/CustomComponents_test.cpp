@@ -11,6 +11,7 @@
 #include "model/junctions/JunctionsState.h"
 #include "foundation/FoundationState.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST_F(CustomComponents, OnlyTheJunctionsOfItsTypeThatUseItChange) {
                                       addJunction(2, 3, "Gate A", "old 3"), addJunction(8, 4, "GATE A", "old 4"),
                                       addJunction(8, 5, "None", "old 5")};
     int16_t err = -5;
-    CUSTOM::ApplyCustomComponentToJunction(gate, all, 0, true, err);
+    CUSTOM::ApplyCustomComponentToJunction(OpenModel(), gate, all, 0, true, err);
     EXPECT_EQ(err, 0);
     EXPECT_EQ((std::vector<std::string>{data(1), data(2), data(3), data(4), data(5)}),
               (std::vector<std::string>{"Plant Cost", "old 2", "old 3", "Plant Cost", "old 5"}));
@@ -91,7 +92,7 @@ TEST_F(CustomComponents, ANegativePositionTakesEveryJunctionOfTheScratchType) {
     JunctionsState().Junctions[0] = junction(8, 0, 0);
     typeOf(*JunctionsState().Junctions[0]).JctCostDBDesc = "prepared";
     int16_t err = -5;
-    CUSTOM::ApplyCustomComponentToJunction(-1, all, 0, false, err);
+    CUSTOM::ApplyCustomComponentToJunction(OpenModel(), -1, all, 0, false, err);
     EXPECT_EQ(err, 0);
     EXPECT_EQ((std::vector<std::string>{data(1), data(2), data(3)}),
               (std::vector<std::string>{"prepared", "prepared", "old 3"}));
@@ -104,18 +105,18 @@ TEST_F(CustomComponents, AComponentThatCannotBeLoadedAppliesNothing) {
     JunctionsState().Junctions[0] = junction(8, 0, 0);
     typeOf(*JunctionsState().Junctions[0]).JctCostDBDesc = "earlier scratch data";
     int16_t err = 0;
-    CUSTOM::ApplyCustomComponentToJunction(lost, all, 0, false, err);
+    CUSTOM::ApplyCustomComponentToJunction(OpenModel(), lost, all, 0, false, err);
     EXPECT_NE(err, 0);
     EXPECT_EQ(data(1), "old 1");
     EXPECT_EQ(data(2), "old 2");
     EXPECT_EQ(FoundationModelState().RawDataManager->NumRawDataSets(), 0);
     // Said to be loaded but holding no data: the same.
     err = 0;
-    CUSTOM::ApplyCustomComponentToJunction(lost, all, -1, false, err);
+    CUSTOM::ApplyCustomComponentToJunction(OpenModel(), lost, all, -1, false, err);
     EXPECT_NE(err, 0);
     EXPECT_EQ(data(1), "old 1");
     // Nothing to apply to: nothing happens at all.
-    CUSTOM::ApplyCustomComponentToJunction(lost, {}, 0, false, err);
+    CUSTOM::ApplyCustomComponentToJunction(OpenModel(), lost, {}, 0, false, err);
     EXPECT_EQ(err, 0);
 }
 
@@ -131,7 +132,7 @@ TEST_F(CustomComponents, CompressorConfigurationsFollowOnlyTheSetsTheComponentHa
     FoundationModelState().RawDataManager->CreateRawDataSet("RDS2");
     FoundationModelState().RawDataManager->AddRawDataReference("RDS2", 7, 1, 1);
     int16_t err = -5;
-    CUSTOM::ApplyCustomComponentToJunction(fan, {index}, 0, true, err);
+    CUSTOM::ApplyCustomComponentToJunction(OpenModel(), fan, {index}, 0, true, err);
     EXPECT_EQ(err, 0);
     const CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(index)];
     EXPECT_EQ(data(index), "Fan Cost");
@@ -152,7 +153,7 @@ TEST_F(CustomComponents, AJunctionGivenAComponentWithoutASetLosesItsReference) {
     FoundationModelState().RawDataManager->CreateRawDataSet("RDS3");
     FoundationModelState().RawDataManager->AddRawDataReference("RDS3", 4, 1, 1);
     int16_t err = -5;
-    CUSTOM::ApplyCustomComponentToJunction(gate, {index}, 0, true, err);
+    CUSTOM::ApplyCustomComponentToJunction(OpenModel(), gate, {index}, 0, true, err);
     EXPECT_EQ(err, 0);
     EXPECT_EQ(data(index), "Plant Cost");
     EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS3", 4));
@@ -199,14 +200,14 @@ TEST_F(CustomComponents, TheCurrentScenarioRecordsTheJunctionsNewData) {
     const int16_t index = addJunction(8, 3, "Gate A", "old");
     const int16_t other = addJunction(8, 4, "Gate B", "other");
     int16_t err = -5;
-    CUSTOM::ApplyCustomComponentToJunction(gate, {other}, 0, true, err);
+    CUSTOM::ApplyCustomComponentToJunction(OpenModel(), gate, {other}, 0, true, err);
     const auto storedText = [] {
         std::string text;
         for (const auto& line : FilesState().ScenarioManager->ActiveScenario()->FullJctLines()) text += line + "\n";
         return text;
     };
     EXPECT_EQ(storedText().find("other"), std::string::npos) << storedText();
-    CUSTOM::ApplyCustomComponentToJunction(gate, {index, other}, 0, true, err);
+    CUSTOM::ApplyCustomComponentToJunction(OpenModel(), gate, {index, other}, 0, true, err);
     EXPECT_EQ(err, 0);
     const std::string stored = storedText();
     EXPECT_NE(stored.find("Plant Cost"), std::string::npos) << stored;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "files/Model.h"
 #include "files/databases/DatabaseLibraries.h"
 #include "foundation/CRawDataManager.h"
 #include "platform/Link.h"
@@ -188,8 +189,8 @@ bool DeleteFittingLossFromDatabase(int16_t database, int32_t id) {
     return true;
 }
 
-std::string BuildCustomComponentLine(int16_t jctIndex, const std::string& name) {
-    CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(jctIndex)];
+std::string BuildCustomComponentLine(const Model& model, int16_t jctIndex, const std::string& name) {
+    CJctCommon& jct = *model.JunctionList().Junctions[static_cast<size_t>(jctIndex)];
     std::string componentName = name;
     std::replace(componentName.begin(), componentName.end(), '\r', ' ');
     std::replace(componentName.begin(), componentName.end(), '\n', ' ');
@@ -207,18 +208,19 @@ std::string BuildCustomComponentLine(int16_t jctIndex, const std::string& name) 
     return line + jct.BuildData(true);
 }
 
-void SaveJunctionAsCustomComponent(int16_t database, int16_t jctIndex, const std::string& name, bool noList,
-                                   int16_t& ErrFlag) {
+void SaveJunctionAsCustomComponent(const Model& model, int16_t database, int16_t jctIndex, const std::string& name,
+                                   bool noList, int16_t& ErrFlag) {
     ErrFlag = -1;
-    if (jctIndex < 1 || jctIndex >= static_cast<int16_t>(JunctionsState().Junctions.size()) || !JunctionsState().Junctions[static_cast<size_t>(jctIndex)]) {
+    const JunctionsModuleState& junctions = model.JunctionList();
+    if (jctIndex < 1 || jctIndex >= static_cast<int16_t>(junctions.Junctions.size()) || !junctions.Junctions[static_cast<size_t>(jctIndex)]) {
         reportFailure("Error adding custom component to database:", "No junction at index " + std::to_string(jctIndex) + ".");
         return;
     }
-    const int16_t jctType = JunctionsState().Junctions[static_cast<size_t>(jctIndex)]->JctType;
+    const int16_t jctType = junctions.Junctions[static_cast<size_t>(jctIndex)]->JctType;
     SectionEdit edit;
     edit.Kind = SectionEditKind::Add;
     edit.Heading = componentHeading(jctType);
-    edit.NewLine = BuildCustomComponentLine(jctIndex, name);
+    edit.NewLine = BuildCustomComponentLine(model, jctIndex, name);
     const SectionEditOutcome outcome =
         edit.Heading.empty() ? SectionEditOutcome{SectionEditResult::SectionMissing, 0, "The junction type has no component section."}
                              : RewriteDatabaseSection(databaseFile(database), edit);
@@ -259,14 +261,16 @@ void RenameDatabaseItem(int16_t database, const std::string& oldName, const std:
     ErrFlag = 0;
 }
 
-void ChangeCustomJunctionComponent(int16_t database, int16_t jctIndex, const std::string& name, int16_t& ErrFlag) {
+void ChangeCustomJunctionComponent(const Model& model, int16_t database, int16_t jctIndex, const std::string& name,
+                                   int16_t& ErrFlag) {
     ErrFlag = -1;
-    if (jctIndex < 0 || jctIndex >= static_cast<int16_t>(JunctionsState().Junctions.size()) || !JunctionsState().Junctions[static_cast<size_t>(jctIndex)]) {
+    const JunctionsModuleState& junctions = model.JunctionList();
+    if (jctIndex < 0 || jctIndex >= static_cast<int16_t>(junctions.Junctions.size()) || !junctions.Junctions[static_cast<size_t>(jctIndex)]) {
         reportFailure("Error changing custom component in database:", "No junction at index " + std::to_string(jctIndex) + ".");
         return;
     }
-    SectionEdit edit = namedEdit(SectionEditKind::Change, componentHeading(JunctionsState().Junctions[static_cast<size_t>(jctIndex)]->JctType), name);
-    edit.NewLine = BuildCustomComponentLine(jctIndex, name);
+    SectionEdit edit = namedEdit(SectionEditKind::Change, componentHeading(junctions.Junctions[static_cast<size_t>(jctIndex)]->JctType), name);
+    edit.NewLine = BuildCustomComponentLine(model, jctIndex, name);
     const SectionEditOutcome outcome =
         edit.Heading.empty() ? SectionEditOutcome{SectionEditResult::SectionMissing, 0, "The junction type has no component section."}
                              : RewriteDatabaseSection(databaseFile(database), edit);

@@ -8,6 +8,7 @@
 #include <string>
 
 class CFluid;
+class Model;
 
 namespace CUSTOM {
 
@@ -33,13 +34,13 @@ void AddFittingLossToDatabase(int16_t database, int32_t itemPosition, int16_t& E
 // Removes the fittings whose second field is the id; true when the file was rewritten.
 bool DeleteFittingLossFromDatabase(int16_t database, int32_t id);
 
-// The component line of the junction at that index of Junctions: name, program version, data version, raw data
-// sets ("None" for a compressor configuration without one), type data.
-std::string BuildCustomComponentLine(int16_t jctIndex, const std::string& name);
+// The component line of the junction at that index of the model's junctions: name, program version, data version,
+// raw data sets ("None" for a compressor configuration without one), type data.
+std::string BuildCustomComponentLine(const Model& model, int16_t jctIndex, const std::string& name);
 // Appends the junction as a component of its type to that database, and unless noList to CustomJcts. ErrFlag 0,
 // or -1 after "Error adding custom component to database:".
-void SaveJunctionAsCustomComponent(int16_t database, int16_t jctIndex, const std::string& name, bool noList,
-                                   int16_t& ErrFlag);
+void SaveJunctionAsCustomComponent(const Model& model, int16_t database, int16_t jctIndex, const std::string& name,
+                                   bool noList, int16_t& ErrFlag);
 // Removes the component's lines from its type's section (and, with removeFromLibrary, from CustomJcts); ErrFlag -1
 // when the file lacks the section or the name or cannot be written.
 void DeleteCustomJunctionComponent(int16_t database, const std::string& name, int16_t jctType, int16_t& ErrFlag,
@@ -50,7 +51,8 @@ void RenameDatabaseItem(int16_t database, const std::string& oldName, const std:
 
 // The component of that name in its type's section replaced by the junction's line in one rewrite of the file:
 // a failed write leaves the old entry. ErrFlag 0, or -1 after "Error changing custom component in database:".
-void ChangeCustomJunctionComponent(int16_t database, int16_t jctIndex, const std::string& name, int16_t& ErrFlag);
+void ChangeCustomJunctionComponent(const Model& model, int16_t database, int16_t jctIndex, const std::string& name,
+                                   int16_t& ErrFlag);
 // The fitting with the id of the fitting at that position of AddLossMgr replaced by its line in one rewrite of the
 // file. ErrFlag 0, or -1 after "Error changing fitting loss in database:".
 void ChangeFittingLossInDatabase(int16_t database, int32_t itemPosition, int16_t& ErrFlag);

@@ -1,4 +1,5 @@
 #include "files/databases/DatabaseEdits.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -264,7 +265,7 @@ TEST_F(DatabaseEdits, JunctionsSavedAsComponents) {
     JunctionsState().NumJcts = 2;
 
     int16_t err = 5;
-    CUSTOM::SaveJunctionAsCustomComponent(2, 1, "Line\nValve ", false, err);
+    CUSTOM::SaveJunctionAsCustomComponent(OpenModel(), 2, 1, "Line\nValve ", false, err);
     EXPECT_EQ(err, 0);
     const std::string valveLine = "Line Valve,16040007, 4 ,1," + setRecord + ",Plant Cost";
     EXPECT_EQ(userFile(), replaced(trimmedFixture(), "Gate B,16040007, 3 ,0,Plant\n",
@@ -273,7 +274,7 @@ TEST_F(DatabaseEdits, JunctionsSavedAsComponents) {
     EXPECT_EQ(componentNames(), "Gate A/8;Gate B/8;Gate A/2;Line Valve/8;");
 
     // A compressor with two configurations, only the first with a raw data set; its section is created.
-    CUSTOM::SaveJunctionAsCustomComponent(2, 2, "Fan", true, err);
+    CUSTOM::SaveJunctionAsCustomComponent(OpenModel(), 2, 2, "Fan", true, err);
     EXPECT_EQ(err, 0);
     EXPECT_TRUE(userFile().ends_with("\n \n[Compressor/Fan List]\nNumber= 1\nFan,16040007, 2 ,2," + setRecord +
                                      ",None" + JunctionsState().Junctions[2]->BuildData(true) + "\n \n"))
@@ -283,7 +284,7 @@ TEST_F(DatabaseEdits, JunctionsSavedAsComponents) {
 
     // A component saved to a file that cannot be written: the failure is shown and nothing is listed.
     databases.files[1] = (folder / "no folder" / "user.dat").string();
-    CUSTOM::SaveJunctionAsCustomComponent(2, 1, "Other", false, err);
+    CUSTOM::SaveJunctionAsCustomComponent(OpenModel(), 2, 1, "Other", false, err);
     EXPECT_EQ(err, -1);
     EXPECT_TRUE(answers->lastMessage().starts_with("Error adding custom component to database:"));
     EXPECT_EQ(componentNames(), "Gate A/8;Gate B/8;Gate A/2;Line Valve/8;");
@@ -295,9 +296,9 @@ TEST_F(DatabaseEdits, ChangedComponentAndFittingReplaceTheirEntriesInOneRewrite)
     JunctionsState().Junctions[1]->JctDataVersion = 4;
     JunctionsState().NumJcts = 1;
     int16_t err = 5;
-    CUSTOM::ChangeCustomJunctionComponent(2, 1, "Gate B", err);
+    CUSTOM::ChangeCustomJunctionComponent(OpenModel(), 2, 1, "Gate B", err);
     EXPECT_EQ(err, 0);
-    const std::string line = CUSTOM::BuildCustomComponentLine(1, "Gate B");
+    const std::string line = CUSTOM::BuildCustomComponentLine(OpenModel(), 1, "Gate B");
     EXPECT_EQ(userFile(), replaced(trimmedFixture(), "Gate B,16040007, 3 ,0,Plant", line));
     EXPECT_EQ(componentNames(), "Gate A/8;Gate B/8;Gate A/2;");
 
@@ -306,7 +307,7 @@ TEST_F(DatabaseEdits, ChangedComponentAndFittingReplaceTheirEntriesInOneRewrite)
     fs::permissions(folder / "user.dat", fs::perms::owner_read);
     fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
     JunctionsState().Junctions[1]->JctDataVersion = 5;
-    CUSTOM::ChangeCustomJunctionComponent(2, 1, "Gate B", err);
+    CUSTOM::ChangeCustomJunctionComponent(OpenModel(), 2, 1, "Gate B", err);
     fs::permissions(folder.path(), fs::perms::owner_all);
     fs::permissions(folder / "user.dat", fs::perms::owner_read | fs::perms::owner_write);
     if (::geteuid() != 0) {  // root writes through any permission
@@ -315,12 +316,12 @@ TEST_F(DatabaseEdits, ChangedComponentAndFittingReplaceTheirEntriesInOneRewrite)
         EXPECT_EQ(userFile(), before);
     }
     // A name the section does not hold changes nothing; nor does a section the file cannot be read back from.
-    CUSTOM::ChangeCustomJunctionComponent(2, 1, "Gate Z", err);
+    CUSTOM::ChangeCustomJunctionComponent(OpenModel(), 2, 1, "Gate Z", err);
     EXPECT_EQ(err, -1);
     EXPECT_EQ(userFile(), before);
     const std::string noCount = "T \n[Valve List]\nGate B,1\n";
     folder.write("user.dat", noCount);
-    CUSTOM::ChangeCustomJunctionComponent(2, 1, "Gate B", err);
+    CUSTOM::ChangeCustomJunctionComponent(OpenModel(), 2, 1, "Gate B", err);
     EXPECT_EQ(err, -1);
     EXPECT_EQ(userFile(), noCount);
     folder.write("user.dat", before);

@@ -93,7 +93,7 @@ void ScenarioSolverConnection::UnarchiveGoalSeekResults() {
 
 void ScenarioSolverConnection::UnarchiveOutput(bool legsOnly) {
     if (CScenario* current = activeScenario(ModelOf(run_().net)))
-        current->UnarchiveData(1, legsOnly);
+        current->UnarchiveData(ModelOf(run_().net), 1, legsOnly);
 }
 
 bool ScenarioSolverConnection::ModelHasControlValve() const {

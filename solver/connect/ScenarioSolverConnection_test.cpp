@@ -3,6 +3,7 @@
 #include "solver/connect/ScenarioSolverConnection.h"
 
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "files/OutputControl.h"
 #include "solver/connect/AirModelTestSupport.h"
 #include "solver/flow/FlowSolverData.h"
@@ -59,7 +60,7 @@ TEST_F(ScenarioArchiveOfASolvedModel, LegsAndRunSummariesAreArchivedAndComeBack)
     const std::string leg = ArchiveNetworkLeg(state_.solveParts(), 1);
     ASSERT_FALSE(leg.empty());
 
-    FilesState().ScenarioManager->ArchiveOutput(false);
+    FilesState().ScenarioManager->ArchiveOutput(OpenModel(), false);
     CScenario& base = *FilesState().ScenarioManager->ActiveScenario();
     ASSERT_TRUE(base.IsThereOutputDataAvailable());
     EXPECT_EQ(base.ArchiveLine(ArchiveTable::Leg, 1, 1), leg);
@@ -69,7 +70,7 @@ TEST_F(ScenarioArchiveOfASolvedModel, LegsAndRunSummariesAreArchivedAndComeBack)
     // What a later run leaves behind is replaced by the scenario's stored results.
     const RunSummaryRecord stored = LastRunSummary();
     LastRunSummary() = RunSummaryRecord{};
-    base.UnarchiveData(1, false);
+    base.UnarchiveData(OpenModel(), 1, false);
     EXPECT_EQ(LastRunSummary().PressureIterations, 17);
     EXPECT_EQ(LastRunSummary().FlowIterations, 23);
     EXPECT_EQ(LastRunSummary().RunDateText, stored.RunDateText);
@@ -118,7 +119,7 @@ TEST_F(ScenarioArchiveOfASolvedModel, ARestoredOutputReadsTheArchivedResultsAndA
     ASSERT_GT(flow, 0.0);
     LastRunSummary().SpecialStateMessages = {"*** Relief Valve at Junction 3, opened"};
     LastRunSummary().LoweredFlowRelaxation = 0.25f;
-    FilesState().ScenarioManager->ArchiveOutput(false);
+    FilesState().ScenarioManager->ArchiveOutput(OpenModel(), false);
     const std::string pipeLine = FilesState().ScenarioManager->ActiveScenario()->ArchiveLine(ArchiveTable::Pipe, 1, 1);
 
     // Nothing of the run is left but its archive.
@@ -152,7 +153,7 @@ TEST_F(ScenarioArchiveOfASolvedModel, ARestoredOutputReadsTheArchivedResultsAndA
 // A restore sets up the optimizer's objective output, forgets the last run's local-iteration failures and lays out
 // the Output window, after the output is built.
 TEST_F(ScenarioArchiveOfASolvedModel, ARestoreSetsUpTheObjectiveOutputAndArrangesTheOutputWindow) {
-    FilesState().ScenarioManager->ArchiveOutput(false);
+    FilesState().ScenarioManager->ArchiveOutput(OpenModel(), false);
     struct ObjectiveCounting : testing::ScriptedOptimizer {
         int objectiveSetups = 0;
         void SetupObjectiveOutput() override { ++objectiveSetups; }

@@ -424,7 +424,7 @@ void SolvedOutputTextBuild::Prepare() {
 
 void SolvedOutputTextBuild::ArchiveOutput() {
     LastRunSummary().WarningLevel = archivedLevel_;
-    if (model_.Files().ScenarioManager) model_.Files().ScenarioManager->ArchiveOutput(false, run_.flow.Designs);
+    if (model_.Files().ScenarioManager) model_.Files().ScenarioManager->ArchiveOutput(model_, false, run_.flow.Designs);
 }
 
 void SolvedOutputTextBuild::BuildScenarioOutputList(int32_t step) {

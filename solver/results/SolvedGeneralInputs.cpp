@@ -132,7 +132,7 @@ GeneralOutputInputs GeneralInputsFromSolvedModel(const NetworkRun& parts, const 
         in.NegativeFlows = SolvedNegativeFlowJunctions(parts);
     } else {
         in.NegativeFlows = SavedStepsNegativeFlowJunctions(parts);
-        in.NegativeFlowTimeUnits = OUTPUT::GetOutputTimeUnitsText(3);
+        in.NegativeFlowTimeUnits = OUTPUT::GetOutputTimeUnitsText(ModelOf(parts.net), 3);
     }
     // Reading a model with such a valve switches the listing on for the session.
     const SpecialValveCurve* curveSwitch = Link<SpecialValveCurve>::get();

@@ -23,7 +23,7 @@ bool OpenModelBatchShell::LoadScenario(const std::string& pathName) {
     if (RunShell* run = Link<RunShell>::get()) run->SetProgramOutputFileName("");
     std::string path = pathName;
     model().Files().ScenarioManager->CurrentPathName(path);
-    model().Files().ScenarioManager->LoadNewScenario(path, false);
+    model().Files().ScenarioManager->LoadNewScenario(model(), path, false);
     CScenario* active = model().Files().ScenarioManager->ActiveScenario();
     if (active == nullptr || model().Files().ScenarioManager->CurrentPathName() != pathName) {
         COMMON::ShowMessage("The scenario \"" + pathName + "\" could not be loaded.");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "files/ModelRecordLayouts.h"
 #include "files/SettingsRecords.h"
@@ -338,7 +339,7 @@ bool WriteWorkingModel(const std::string& path) {
     const bool previousBatch = FoundationState().BatchMode;
     Document().ModelFilePath = path;
     FoundationState().BatchMode = true;
-    const bool written = DIALOG::WriteModelFile(nullptr, 0, true);
+    const bool written = DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true);
     Document().ModelFilePath = previousPath;
     FoundationState().BatchMode = previousBatch;
     return written;

@@ -85,8 +85,8 @@ TEST_F(ExampleModelsTest, WrittenModelsReadBackToTheSameObjects) {
     WorkingModelObjects objects;
     for (const Example& example : kExamples) {
         example.build();
-        const std::vector<std::string> jcts = objects.JunctionRecords();
-        const std::vector<std::string> pipes = objects.PipeRecords();
+        const std::vector<std::string> jcts = objects.JunctionRecords(OpenModel());
+        const std::vector<std::string> pipes = objects.PipeRecords(OpenModel());
         const std::string fluid = FluidsModelState().SystemProperties.Fluid(1)->BuildData();
         const int16_t source = FluidsModelState().SystemProperties.FluidDatabaseSource;
         const std::string path = (folder / example.file).string();
@@ -102,10 +102,10 @@ TEST_F(ExampleModelsTest, WrittenModelsReadBackToTheSameObjects) {
         FilesState().ScenarioManager->CurrentPathName("Base Scenario");
         Document().ModelFilePath = path;
         ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0) << example.file << " " << answers->lastMessage();
-        ASSERT_EQ(FilesState().ScenarioManager->SetScenario("Base Scenario"), "") << example.file;
+        ASSERT_EQ(FilesState().ScenarioManager->SetScenario(OpenModel(), "Base Scenario"), "") << example.file;
 
-        EXPECT_EQ(objects.JunctionRecords(), jcts) << example.file;
-        EXPECT_EQ(objects.PipeRecords(), pipes) << example.file;
+        EXPECT_EQ(objects.JunctionRecords(OpenModel()), jcts) << example.file;
+        EXPECT_EQ(objects.PipeRecords(OpenModel()), pipes) << example.file;
         ASSERT_NE(FluidsModelState().SystemProperties.Fluid(1), nullptr);
         EXPECT_EQ(FluidsModelState().SystemProperties.Fluid(1)->BuildData(), fluid) << example.file;
         EXPECT_EQ(FluidsModelState().SystemProperties.FluidDatabaseSource, source) << example.file;

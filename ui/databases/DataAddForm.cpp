@@ -113,7 +113,7 @@ void DataAddForm::BTN_OK_Click() {
             valve->AddLossIndex = 0;
         }
     int16_t err = 0;
-    CUSTOM::SaveJunctionAsCustomComponent(static_cast<int16_t>(CMB_DataBase.itemData(CMB_DataBase.listIndex())),
+    CUSTOM::SaveJunctionAsCustomComponent(model_, static_cast<int16_t>(CMB_DataBase.itemData(CMB_DataBase.listIndex())),
                                           ReferenceJct, name, false, err);
     if (err != 0) return;
     jct->CustomName = name;

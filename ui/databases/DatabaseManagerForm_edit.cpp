@@ -372,7 +372,7 @@ void DatabaseManagerForm::listModelComponents() {
         seen.push_back(key);
         LST_SourceDBItems.AddItem(jct->CustomName);
         LST_SourceDBItems.setItemData(LST_SourceDBItems.newIndex(), static_cast<int32_t>(seen.size()));
-        SourceItemLines.Lines.push_back(CUSTOM::BuildCustomComponentLine(i, jct->CustomName));
+        SourceItemLines.Lines.push_back(CUSTOM::BuildCustomComponentLine(model_, i, jct->CustomName));
         SourceItemLines.Names.push_back(jct->CustomName);
         SourceItemLines.Types.push_back(jct->JctType);
     }

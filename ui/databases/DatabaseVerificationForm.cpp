@@ -206,9 +206,9 @@ void DatabaseVerificationForm::BTN_OK_Click() {
         const int16_t component = CUSTOM::FindCustomJunctionByName(name);
         int16_t err = 0;
         if (component > 0) {
-            CUSTOM::ApplyCustomComponentToJunction(component, members, 0, true, err);
+            CUSTOM::ApplyCustomComponentToJunction(model_, component, members, 0, true, err);
         } else {
-            CUSTOM::SaveJunctionAsCustomComponent(2, members.front(), name, false, err);
+            CUSTOM::SaveJunctionAsCustomComponent(model_, 2, members.front(), name, false, err);
         }
         if (err != 0) continue;
         for (int16_t index : members)

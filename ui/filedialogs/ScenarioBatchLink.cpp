@@ -10,7 +10,7 @@
 #include "files/FilesState.h"
 
 void ScenarioBatchLink::UpdateCurrentScenario(const Model& model) {
-    if (model.Files().ScenarioManager) model.Files().ScenarioManager->UpdateCurrentScenario(true);
+    if (model.Files().ScenarioManager) model.Files().ScenarioManager->UpdateCurrentScenario(model, true);
 }
 
 int ScenarioBatchLink::NumScenarios(const Model& model) { return model.Files().ScenarioManager ? model.Files().ScenarioManager->NumScenarios() : 0; }
@@ -47,7 +47,7 @@ void ScenarioBatchLink::ReloadScenario(const Model& model, const std::string& pa
     if (auto* around = Link<ScenarioManagerSurroundings>::get()) around->ClearLastView();
     model.Files().ScenarioManager->CurrentPathName(pathName);
     std::string path = pathName;
-    model.Files().ScenarioManager->LoadNewScenario(path, false);
+    model.Files().ScenarioManager->LoadNewScenario(model, path, false);
 }
 
 std::string ScenarioBatchLink::ModelName() { return Document().ModelName; }

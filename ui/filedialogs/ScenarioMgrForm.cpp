@@ -142,7 +142,7 @@ void ScenarioMgrForm::Form_Load() {
     CommonControls::CenterFormOnMain(*this);
     ReloadOnClose = false;
     if (FormUsage == 0) {
-        manager().UpdateCurrentScenario(true);
+        manager().UpdateCurrentScenario(model_, true);
         currentPath_ = manager().CurrentPathName();
     } else {
         const CScenario* initial = manager().Scenario(manager().InitialScenarioNum);
@@ -158,7 +158,7 @@ void ScenarioMgrForm::loadScenario(const std::string& path) {
     if (auto* around = Link<ScenarioManagerSurroundings>::get()) around->ClearLastView();
     manager().CurrentPathName(path);
     std::string toLoad = path;
-    manager().LoadNewScenario(toLoad, false);
+    manager().LoadNewScenario(model_, toLoad, false);
 }
 
 void ScenarioMgrForm::loadSelectedAndUnload() {
@@ -574,7 +574,7 @@ void ScenarioMgrForm::SaveScenarioToFile(bool includeChildren) {
         HourglassPointer hourglass;
         // Written beside the target and moved over it only when complete: a failed write keeps any old file.
         const bool written = CommonFiles::RewriteFile(fileName, [&](std::ostream& file) {
-            return DIALOG::WriteModelFile(&file, index, includeChildren) && static_cast<bool>(file);
+            return DIALOG::WriteModelFile(model_, &file, index, includeChildren) && static_cast<bool>(file);
         });
         if (!written) warn("The file " + fileName + " could not be written.", Version::Texts().AppTitle);
     }

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "files/ModelFile.h"
+#include "files/Model.h"
 #include "files/ScenarioTestFixture.h"
 #include "fluids/dialogs/NameForm.h"
 #include "foundation/AppGlobals.h"
@@ -210,7 +211,7 @@ TEST_F(ScenarioWindow, DeletingAnAncestorOfTheCurrentScenarioDeletesItsResultsFi
     manager().Scenario(a)->TransientOutputFileName("a.out");
     manager().Scenario(a1)->TransientOutputFileName("a1.out");
     std::string path = kBase + "/A/A1";
-    manager().LoadNewScenario(path, false);
+    manager().LoadNewScenario(OpenModel(), path, false);
     ASSERT_EQ(manager().CurrentPathName(), kBase + "/A/A1");
 
     TestScript script;
@@ -396,7 +397,7 @@ TEST_F(ScenarioWindow, RenamingTheCurrentScenarioKeepsItCurrentThroughALaterDele
     addChild(kBase + "/A", "A1");
     addChild(kBase, "B");
     std::string path = kBase + "/A/A1";
-    manager().LoadNewScenario(path, false);
+    manager().LoadNewScenario(OpenModel(), path, false);
     TestScript script;
     open();
     select(kBase + "/A");

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "files/ScenarioKeyLines.h"
 #include "files/SettingsRecords.h"
@@ -448,7 +449,7 @@ void CopyDatabaseSection(int16_t sectionNumber, const std::vector<std::string>& 
 void WriteSuperfile(std::ostream& file, const std::string& modelName) {
     file << Superfile::TitleLine() << kEol;
     file << Superfile::ModelFileMarker << modelName << "]" << kEol;
-    WriteModelFile(&file, 0, true);
+    WriteModelFile(OpenModel(), &file, 0, true);
     file << Superfile::EndOfFileMarker << modelName << "]" << kEol;
     SuperfileDatabases* databases = Link<SuperfileDatabases>::get();
     if (databases == nullptr) return;

@@ -9,6 +9,7 @@
 
 #include "platform/ui/LayoutCheck.h"
 #include "files/ModelFile.h"
+#include "files/Model.h"
 #include "files/ScenarioTestFixture.h"
 #include "files/SettingsRecords.h"
 #include "files/SuperfileLayout.h"
@@ -102,7 +103,7 @@ protected:
 
     std::string modelText() {
         std::ostringstream text;
-        DIALOG::WriteModelFile(&text, 0, true);
+        DIALOG::WriteModelFile(OpenModel(), &text, 0, true);
         return text.str();
     }
     // A superfile of the current model followed by the database blocks given as text.

@@ -190,8 +190,8 @@ void SolverSystemCurveModel::SortObjectIndicesByNumber() {
 }
 
 void SolverSystemCurveModel::RestoreArchivedResults() {
-    if (const FilesModuleState& files = runModel().Files(); files.ScenarioManager)
-        files.ScenarioManager->UnarchiveOutput(1, false);
+    if (const Model model = runModel(); model.Files().ScenarioManager)
+        model.Files().ScenarioManager->UnarchiveOutput(model, 1, false);
     if (!keptRun_) return;
     const SOLVMOD::NetworkRun run = documentRun();
     run.net = std::move(keptRun_->net);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "files/SettingsRecords.h"
 #include "files/WorkingModelObjects.h"
 #include "foundation/CRawDataManager.h"
@@ -52,17 +53,17 @@ protected:
         addJunction(7, "Split");
         addPipe(4, 100.0f);
         addPipe(30, 50.0f);
-        FilesState().ScenarioManager->UpdateCurrentScenario(false);
+        FilesState().ScenarioManager->UpdateCurrentScenario(OpenModel(), false);
 
         enter("Base Scenario", "Child", 1);
         PipeListState().Pipes[1].ClearAllLengthSegments();
         PipeListState().Pipes[1].AddLengthSegment(150.0f, 0.0f);
         JunctionsState().Junctions[1]->Name("Splitter");
-        FilesState().ScenarioManager->UpdateCurrentScenario(false);
+        FilesState().ScenarioManager->UpdateCurrentScenario(OpenModel(), false);
 
         enter("Base Scenario/Child", "Grand", 2);
         addPipe(12, 20.0f);
-        FilesState().ScenarioManager->UpdateCurrentScenario(false);
+        FilesState().ScenarioManager->UpdateCurrentScenario(OpenModel(), false);
 
         ModelDataState().ModelDataPrefs.MDDisplayType = 1;
         ModelDataState().ModelDataPrefs.MDNumScenarioColors = 3;

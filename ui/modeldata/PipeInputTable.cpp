@@ -86,7 +86,7 @@ int FillPipeTables(const Model& model, platform::ui::Grid& pipeGrid, platform::u
     fittingsGrid.setVisible(false);
     detailList.setVisible(false);
     // The current scenario's data lines must hold the working model before the generations are read.
-    if (model.Files().ScenarioManager) model.Files().ScenarioManager->UpdateCurrentScenario(false);
+    if (model.Files().ScenarioManager) model.Files().ScenarioManager->UpdateCurrentScenario(model, false);
     const bool ancestors = ModelDataState().ModelDataPrefs.MDDisplayType == 1;
     pipeGrid.setRows(0);
     pipeGrid.setCols(0);

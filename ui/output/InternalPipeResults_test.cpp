@@ -82,7 +82,7 @@ protected:
             FilesState().PipeOutputParams.param(id)->DisplayOrder = static_cast<int16_t>(ids.size());
         }
         FilesState().OutputControl.PipeTableParams.assign(ids);
-        OUTPUT::SetupInternalResultColumns();
+        OUTPUT::SetupInternalResultColumns(OpenModel());
     }
     std::vector<int16_t> columnOrder() const {
         return {FilesState().InternalColumnOrder.begin() + 1,

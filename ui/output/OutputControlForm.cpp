@@ -1930,7 +1930,7 @@ void OutputPreferenceForm::UsePreferredUnits() {
 void OutputPreferenceForm::BTN_OK_Click() {
     ApplyDialogToOutputControl(true);
     // The internal results columns follow the pipe table's parameters and units just chosen.
-    OUTPUT::SetupInternalResultColumns();
+    OUTPUT::SetupInternalResultColumns(model_);
     OutputControlSurroundings* around = Link<OutputControlSurroundings>::get();
     if (around) {
         around->SetOutputControlChecklistItem(!TXT_Title.text().empty());

@@ -146,7 +146,7 @@ TEST_F(SolvedOutputWindow, ArrangedSortedConvertedAndExported) {
 
 TEST_F(SolvedOutputWindow, InternalResultsComeFromTheSolversPointRecords) {
     solveBranch();
-    OUTPUT::SetupInternalResultColumns();
+    OUTPUT::SetupInternalResultColumns(OpenModel());
     std::vector<OutputPipeEntry> pipes;
     for (int16_t p = 1; p <= net().NumPipes(); ++p) pipes.push_back({p, net().Pipe(p).Number, "", true});
     form.FillPipeNumbers(form.CMB_PipeInternal, pipes);

@@ -259,9 +259,9 @@ int16_t MDI_Form::ConfirmRenumberInChildScenario(const Model& model) {
     if (chosen == 1 && model.Files().ScenarioManager) {
         {
             Hourglass hourglass;
-            model.Files().ScenarioManager->UpdateCurrentScenario(true);
+            model.Files().ScenarioManager->UpdateCurrentScenario(model, true);
             std::string base = model.Files().ScenarioManager->Scenario(1) != nullptr ? model.Files().ScenarioManager->Scenario(1)->FullPath : std::string();
-            model.Files().ScenarioManager->LoadNewScenario(base, false);
+            model.Files().ScenarioManager->LoadNewScenario(model, base, false);
         }
         platform::Beep();
         platform::MsgBox("The Base Scenario is now shown on the Workspace.", platform::vbOKOnly, Version::Texts().AppTitle);

@@ -3,6 +3,7 @@
 
 #include "files/Model.h"
 #include "files/settings/SettingsState.h"
+#include "files/Model.h"
 #include "foundation/ModelDocument.h"
 #include "platform/ShownText.h"
 #include "ui/common/DataFormatForm.h"
@@ -332,7 +333,7 @@ bool BatchShell::OpenStartupProject(const std::string& path) {
     // without scenarios) leaves the load to be made here.
     if (model.Files().ScenarioManager && !DIALOG::LastReadLoadedCurrentScenario()) {
         std::string scenario = model.Files().ScenarioManager->CurrentPathName();
-        model.Files().ScenarioManager->LoadNewScenario(scenario, false);
+        model.Files().ScenarioManager->LoadNewScenario(model, scenario, false);
     }
     // Numbers that did not read were replaced by their fallbacks: the batch log names them.
     for (const READMOD::UnreadableField& field : READMOD::UnreadableFields())

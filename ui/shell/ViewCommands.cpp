@@ -308,7 +308,7 @@ void MDI_Form::MNU_ViewDisconnectedScenario() {
     }
     {
         Hourglass hourglass;
-        if (model.Files().ScenarioManager) model.Files().ScenarioManager->MakeDisconnectedScenario(text);
+        if (model.Files().ScenarioManager) model.Files().ScenarioManager->MakeDisconnectedScenario(model, text);
     }
     Inform(std::string("The disconnected scenario was created successfully.") + "\r\n\r\n" +
            "NOTE: The active scenario is still the original scenario. Use the Scenario Manager to change to the newly "
@@ -318,9 +318,9 @@ void MDI_Form::MNU_ViewDisconnectedScenario() {
 void MDI_Form::MNU_ViewLastScenario() {
     const Model model = OpenModel();
     if (!model.Files().ScenarioManager || !model.Files().ScenarioManager->LastScenarioExists()) return;
-    model.Files().ScenarioManager->UpdateCurrentScenario(true);
+    model.Files().ScenarioManager->UpdateCurrentScenario(model, true);
     std::string none;
-    model.Files().ScenarioManager->LoadNewScenario(none, true);
+    model.Files().ScenarioManager->LoadNewScenario(model, none, true);
 }
 
 void MDI_Form::MNU_ViewBookmarks(int16_t action) {

@@ -175,7 +175,7 @@ void SetupNewProject(const Model& model) {
     if (const CScenario* base = model.Files().ScenarioManager->Scenario(1)) {
         const std::string path = base->FullPath;
         model.Files().ScenarioManager->CurrentPathName(path);
-        model.Files().ScenarioManager->SetScenario(path);
+        model.Files().ScenarioManager->SetScenario(model, path);
     }
     Trace("Back from SetScenario");
     if (MDI_Form* main = SHELL::MainWindow()) {

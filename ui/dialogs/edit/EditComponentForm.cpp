@@ -207,7 +207,7 @@ void EditComponentForm::BTN_EditData_Click() {
     {
         HourglassPointer hourglass;
         // One rewrite replaces the entry: a failed write leaves the old one in the file.
-        CUSTOM::ChangeCustomJunctionComponent(ChosenDatabase(), 0, name, error);
+        CUSTOM::ChangeCustomJunctionComponent(model_, ChosenDatabase(), 0, name, error);
     }
     if (error != 0) return;
     std::vector<int16_t> users;
@@ -220,7 +220,7 @@ void EditComponentForm::BTN_EditData_Click() {
     if (!askYesNo("Do you want to update the junctions in the current scenario with the new data?", false)) return;
     if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get(); shell && !shell->ConfirmClearResults()) return;
     int16_t applyError = 0;
-    CUSTOM::ApplyCustomComponentToJunction(p, users, 0, true, applyError);
+    CUSTOM::ApplyCustomComponentToJunction(model_, p, users, 0, true, applyError);
     screen().setMousePointer(vbDefault);
 }
 

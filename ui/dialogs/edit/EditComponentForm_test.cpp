@@ -1,5 +1,6 @@
 // The Component Database window on a user database file with two valve components and one orifice component.
 #include "ui/dialogs/edit/EditComponentForm.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -151,7 +152,7 @@ protected:
         JunctionsState().Junctions[1] = junction(17, 5, 1);
         JunctionsState().NumJcts = 1;
         int16_t err = 5;
-        CUSTOM::SaveJunctionAsCustomComponent(1, 1, "Blower", false, err);
+        CUSTOM::SaveJunctionAsCustomComponent(OpenModel(), 1, 1, "Blower", false, err);
         EXPECT_EQ(err, 0);
         JunctionsState().Junctions.assign(1, std::make_shared<CJctCommon>());
         JunctionsState().NumJcts = 0;
@@ -200,7 +201,7 @@ protected:
         c.CurrentConfig = 1;
         JunctionsState().NumJcts = 1;
         int16_t err = 5;
-        CUSTOM::SaveJunctionAsCustomComponent(1, 1, "Blower", false, err);
+        CUSTOM::SaveJunctionAsCustomComponent(OpenModel(), 1, 1, "Blower", false, err);
         EXPECT_EQ(err, 0);
         const std::string record = JunctionsState().Junctions[1]->BuildData(false);
         JunctionsState().Junctions.assign(5, nullptr);
