@@ -882,7 +882,7 @@ void SizeVisualReport(const Model& model, VisualForm& form, const ObjectsExtent*
     const float bar = static_cast<float>(screen.metrics().scrollBarWidthPixels) * pixel;
     float right = 0, bottom = 0;
     if (known) right = known->right, bottom = known->bottom;
-    else GetObjectsMaxRightAndBottom(right, bottom);
+    else GetObjectsMaxRightAndBottom(model, right, bottom);
     float Wp = static_cast<float>(screen.width());
     float Hp = static_cast<float>(screen.height()) - caption - P;
     int32_t hPages = 1, vPages = 1;

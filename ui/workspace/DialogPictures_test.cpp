@@ -36,7 +36,7 @@ TEST(DialogPictures, EveryNameIsDrawnInsideItsSquareAndTheProgramsNamesKnowIt) {
 }
 
 TEST(DialogPictures, TheScaleAndFlipWindowsPicturesAreAllDrawn) {
-    ScaleWSForm form;
+    ScaleWSForm form(OpenModel());
     for (const platform::ui::Image* image : {&form.IMG_ScaleHorizontal, &form.IMG_ScaleVertical, &form.IMG_ScaleAll,
                                              &form.IMG_FlipHorizontal, &form.IMG_FlipVertical, &form.IMG_Flip})
         EXPECT_TRUE(DialogPictures::Drawing(image->picture()).has_value()) << image->name();

@@ -197,7 +197,7 @@ bool WorkspaceAtWork::pasteFromText(bool keepNumbers) {
     platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
     if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->ClearResultsAfterChange();
     const int16_t oldJcts = model_.JunctionList().NumJcts, oldPipes = model_.PipeList().NumPipes, oldAnnotations = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
-    WORKMOD::DeselectAllObjects(0);
+    WORKMOD::DeselectAllObjects(model_, 0);
     WORKMOD::WorkspaceState().JctTagRegister.CleanUpDeletedTags(true);
     WORKMOD::WorkspaceState().PipeTagRegister.CleanUpDeletedTags(true);
     std::string text = platform::system::clipboard().GetText();
@@ -258,7 +258,7 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
     for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= model_.PipeList().NumPipes; ++p) pipeList.push_back(p);
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
     const auto jcts = static_cast<int16_t>(jctList.size() - 1), pipes = static_cast<int16_t>(pipeList.size() - 1);
-    WORKMOD::GetObjectsExtents(pipeList, pipes, jctList, jcts, {}, 0, 0, minX, maxX, minY, maxY, 0, true);
+    WORKMOD::GetObjectsExtents(model_, pipeList, pipes, jctList, jcts, {}, 0, 0, minX, maxX, minY, maxY, 0, true);
     float dx = 0, dy = 0;
     if (jcts + pipes > 0) {
         const bool inView =
@@ -300,7 +300,7 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
             }
         WORKMOD::ReconnectPastedObjects(model_, sourceJcts, oldJcts, sourcePipes, oldPipes);
     }
-    WORKMOD::BuildSelectionLists();
+    WORKMOD::BuildSelectionLists(model_);
     WORKMOD::RecordAppendedObjects(model_, oldJcts, oldPipes, oldAnnotations);
     WORKMOD::WorkspaceState().UndoFlag = keepNumbers ? 3 : 4;
     WORKMOD::WorkspaceState().RedoFlag = 0;

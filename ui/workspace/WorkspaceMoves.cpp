@@ -71,7 +71,7 @@ void WorkspaceAtWork::SelectObjectsInBox(float x1, float y1, float x2, float y2,
             lockedReached = lockedReached || jct->Locked;
             specialReached = specialReached || jct->SpecialCondition() > 0;
         }
-        WORKMOD::NoteJctSelection(j);
+        WORKMOD::NoteJctSelection(model_, j);
     }
     for (int16_t p = 1; p <= model_.PipeList().NumPipes; ++p) {
         CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
@@ -84,7 +84,7 @@ void WorkspaceAtWork::SelectObjectsInBox(float x1, float y1, float x2, float y2,
             setSelected(pipe.Selected, kind);
             lockedReached = lockedReached || pipe.Locked;
         }
-        WORKMOD::NotePipeSelection(p);
+        WORKMOD::NotePipeSelection(model_, p);
     }
     const std::string scenario = currentScenario(model_);
     for (int16_t n = 1; n <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++n) {
@@ -135,7 +135,7 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
         return;
     }
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
-    WORKMOD::GetObjectsExtents(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, WORKMOD::WorkspaceState().SelectedJcts,
+    WORKMOD::GetObjectsExtents(model_, WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, WORKMOD::WorkspaceState().SelectedJcts,
                                WORKMOD::WorkspaceState().NumSelectedJcts, WORKMOD::WorkspaceState().SelectedAnnotations, WORKMOD::WorkspaceState().NumSelectedAnnotations, 13,
                                minX, maxX, minY, maxY, 0, true);
     const float left = f.AnchorX - minX, right = maxX - f.AnchorX, top = f.AnchorY - minY, bottom = maxY - f.AnchorY;
@@ -252,7 +252,7 @@ void WorkspaceAtWork::RotateSelection(int16_t direction) {
     WORKMOD::WorkspaceState().RedoFlag = 0;
 
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
-    WORKMOD::GetObjectsExtents(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, WORKMOD::WorkspaceState().SelectedJcts,
+    WORKMOD::GetObjectsExtents(model_, WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, WORKMOD::WorkspaceState().SelectedJcts,
                                WORKMOD::WorkspaceState().NumSelectedJcts, WORKMOD::WorkspaceState().SelectedAnnotations, WORKMOD::WorkspaceState().NumSelectedAnnotations, 13,
                                minX, maxX, minY, maxY, 0, true);
     const float cx = (minX + maxX) / 2, cy = (minY + maxY) / 2;

@@ -102,7 +102,7 @@ void WorkspaceAtWork::WorkspaceMouseDown(int16_t button, int16_t shift, float x,
         }
         if (pipe == 0 && jct == 0 && annotation == 0) {
             if (!(shift == kShift && WORKMOD::GetNumSelectedObjects() > 0)) {
-                WORKMOD::DeselectAllObjects(0);
+                WORKMOD::DeselectAllObjects(model_, 0);
                 f.WorkspaceMode(0);
             }
             return;
@@ -116,9 +116,9 @@ void WorkspaceAtWork::WorkspaceMouseDown(int16_t button, int16_t shift, float x,
         int16_t newMode = 3;
         if (shift == kShift) {
             if (selected) {
-                if (pipe > 0) WORKMOD::DeselectPipe(pipe);
-                else if (jct > 0) WORKMOD::DeselectJct(jct);
-                else WORKMOD::DeselectAnnotation(annotation);
+                if (pipe > 0) WORKMOD::DeselectPipe(model_, pipe);
+                else if (jct > 0) WORKMOD::DeselectJct(model_, jct);
+                else WORKMOD::DeselectAnnotation(model_, annotation);
                 newMode = WORKMOD::GetNumSelectedObjects() > 0 ? int16_t{5} : int16_t{0};
             } else {
                 if (pipe > 0) WORKMOD::AddPipeToSelection(pipe);
@@ -129,7 +129,7 @@ void WorkspaceAtWork::WorkspaceMouseDown(int16_t button, int16_t shift, float x,
             SetMenuAndToolbar(kind, index, true);
         } else {
             if (!selected) {
-                WORKMOD::DeselectAllObjects(0);
+                WORKMOD::DeselectAllObjects(model_, 0);
                 if (pipe > 0) WORKMOD::AddPipeToSelection(pipe);
                 else if (jct > 0) WORKMOD::AddJctToSelection(jct);
                 else WORKMOD::AddAnnotationToSelection(annotation);
@@ -190,7 +190,7 @@ void WorkspaceAtWork::zoomBoxRelease(int16_t shift, float x, float y) {
         const double ry = spanY == 0 ? 1.0 : f.PIC_Workspace.height() / spanY;
         newZoom = static_cast<int32_t>(std::min(std::lround(std::min(rx, ry) * 100), 200L));
     }
-    WORKMOD::SetWorkspaceZoom(oldZoom, newZoom);
+    WORKMOD::SetWorkspaceZoom(model_, oldZoom, newZoom);
     const double hx = std::min(f.AnchorX, x), hy = std::min(f.AnchorY, y);
     f.HSC_Workspace.setVisible(true);
     f.HSC_Workspace.setValue(hx < 0 ? f.HSC_Workspace.min()
@@ -262,7 +262,7 @@ void WorkspaceAtWork::WorkspaceMouseUp(int16_t button, int16_t shift, float x, f
     switch (mode) {
     case 1:
         if (f.ToolboxPipeButtonState() == 1 && shift != kCtrl && WORKMOD::GetNumSelectedObjects() > 0)
-            WORKMOD::DeselectAllObjects(0);
+            WORKMOD::DeselectAllObjects(model_, 0);
         if (f.ReleaseArmed) f.FinishPipePoint(shift, x, y, model_.PipeList().NumPipes);
         break;
     case 2:

@@ -531,7 +531,7 @@ void AnnotationForm::ok() {
             if (annotation->ImageIndex(window) > 0 && annotation->OwnerForm == ParentFormType &&
                 !annotation->IsAnnotationInScenario(window, CurrentScenarioPath())) {
                 WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(ObjIndex, -1);
-                if (window == 1) WORKMOD::DeselectAllObjects(0);
+                if (window == 1) WORKMOD::DeselectAllObjects(model_, 0);
                 else if (WorkspaceActions* a = actions()) a->UnSelectAllVisualReportAnnotations();
             }
             WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(ParentFormType, ObjIndex);
