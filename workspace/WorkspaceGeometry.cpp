@@ -161,7 +161,7 @@ int32_t zoomToFit(const Model& model, int16_t mode, float availableWidth, float 
     int16_t numPipes = 0, numJcts = 0, numAnnotations = 0;
     BuildPipeIndexList(model, mode, pipes, numPipes, false);
     BuildJctIndexList(model, mode, jcts, numJcts, false);
-    BuildAnnotationIndexList(mode, annotations, numAnnotations);
+    BuildAnnotationIndexList(model, mode, annotations, numAnnotations);
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
     GetObjectsExtents(model, pipes, numPipes, jcts, numJcts, annotations, numAnnotations, 13, minX, maxX, minY, maxY,
                       mode == 6 ? int16_t{2} : int16_t{1}, true);
@@ -194,7 +194,7 @@ void CenterViewOnObjects(const Model& model, int16_t mode) {
     int16_t numPipes = 0, numJcts = 0, numAnnotations = 0;
     BuildPipeIndexList(model, mode, pipes, numPipes, false);
     BuildJctIndexList(model, mode, jcts, numJcts, false);
-    BuildAnnotationIndexList(mode, annotations, numAnnotations);
+    BuildAnnotationIndexList(model, mode, annotations, numAnnotations);
     if (numPipes == 0 && numJcts == 0 && numAnnotations == 0) return;
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
     GetObjectsExtents(model, pipes, numPipes, jcts, numJcts, annotations, numAnnotations, 13, minX, maxX, minY, maxY, 1, true);
@@ -256,7 +256,7 @@ void GetObjectsExtents(const Model& model, const std::vector<int16_t>& pipeList,
         }
     }
     if (kinds == 4 || kinds == 13) {
-        const std::string path = CurrentScenarioPath();
+        const std::string path = CurrentScenarioPath(model);
         for (int16_t i = 1; i <= numAnnotations; ++i) {
             const CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(listed(annotationList, numAnnotations, i));
             if (!a) continue;

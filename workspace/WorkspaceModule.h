@@ -107,7 +107,7 @@ void BuildSelectionLists(const Model& model);
 void ClearSelectionLists();
 void NotePipeSelection(const Model& model, int16_t pipeIndex);
 void NoteJctSelection(const Model& model, int16_t jctIndex);
-void NoteAnnotationSelection(int16_t annotationNumber);
+void NoteAnnotationSelection(const Model& model, int16_t annotationNumber);
 // redraw -1: the lists only.
 void DeselectAllObjects(const Model& model, int16_t redraw);
 // object: a junction index above 0, or minus a pipe index; keep -1 keeps the other flags.
@@ -128,7 +128,7 @@ void BuildPipeIndexList(const Model& model, int16_t mode, std::vector<int16_t>& 
                         const IndexListCriterion& criterion = {});
 void BuildJctIndexList(const Model& model, int16_t mode, std::vector<int16_t>& list, int16_t& count, bool sort,
                        const IndexListCriterion& criterion = {}, int16_t jctTypeFilter = 0);
-void BuildAnnotationIndexList(int16_t mode, std::vector<int16_t>& list, int16_t& count);
+void BuildAnnotationIndexList(const Model& model, int16_t mode, std::vector<int16_t>& list, int16_t& count);
 // Kind 2 pipe, otherwise junction: whether the closed-by text holds the object's whole tag ("P12").
 bool IsClosedByObject(int16_t kind, int16_t number, const std::string& closedByText);
 

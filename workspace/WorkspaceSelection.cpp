@@ -114,10 +114,10 @@ void NoteJctSelection(const Model& model, int16_t j) {
     }
 }
 
-void NoteAnnotationSelection(int16_t a) {
+void NoteAnnotationSelection(const Model& model, int16_t a) {
     CAnnotation* item = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(a);
     if (!item->Selected) return;
-    if (item->IsShownOnWorkspace()) {
+    if (item->IsShownOnWorkspace(model)) {
         append(WORKMOD::WorkspaceState().SelectedAnnotations, WORKMOD::WorkspaceState().NumSelectedAnnotations, a);
     } else {
         item->Selected = false;
@@ -128,7 +128,7 @@ void BuildSelectionLists(const Model& model) {
     ClearSelectionLists();
     for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) NotePipeSelection(model, p);
     for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) NoteJctSelection(model, j);
-    for (int16_t a = 1; a <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++a) NoteAnnotationSelection(a);
+    for (int16_t a = 1; a <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++a) NoteAnnotationSelection(model, a);
 }
 
 void DeselectAllObjects(const Model& model, int16_t redraw) {
@@ -356,7 +356,7 @@ void BuildJctIndexList(const Model& model, int16_t mode, std::vector<int16_t>& l
     list = std::move(result);
 }
 
-void BuildAnnotationIndexList(int16_t mode, std::vector<int16_t>& list, int16_t& count) {
+void BuildAnnotationIndexList(const Model& model, int16_t mode, std::vector<int16_t>& list, int16_t& count) {
     count = 0;
     const int16_t n = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
     if (n == 0) return;
@@ -370,11 +370,11 @@ void BuildAnnotationIndexList(int16_t mode, std::vector<int16_t>& list, int16_t&
         break;
     case 5:
         for (int16_t i = 1; i <= n; ++i)
-            if (WORKMOD::WorkspaceState().AnnotateMgr.Annotation(i)->IsShownOnWorkspace()) append(result, count, i);
+            if (WORKMOD::WorkspaceState().AnnotateMgr.Annotation(i)->IsShownOnWorkspace(model)) append(result, count, i);
         break;
     case 6:
         for (int16_t i = 1; i <= n; ++i)
-            if (WORKMOD::WorkspaceState().AnnotateMgr.Annotation(i)->IsShownOnVR()) append(result, count, i);
+            if (WORKMOD::WorkspaceState().AnnotateMgr.Annotation(i)->IsShownOnVR(model)) append(result, count, i);
         break;
     default: return;
     }

@@ -145,17 +145,17 @@ TEST_F(Selection, AnnotationListsByMode) {
     WORKMOD::WorkspaceState().AnnotateMgr.CreateNew().OwnerForm = 2;
     std::vector<int16_t> list;
     int16_t count = 0;
-    WORKMOD::BuildAnnotationIndexList(0, list, count);
+    WORKMOD::BuildAnnotationIndexList(model, 0, list, count);
     EXPECT_EQ(count, 3);
-    WORKMOD::BuildAnnotationIndexList(5, list, count);
+    WORKMOD::BuildAnnotationIndexList(model, 5, list, count);
     EXPECT_EQ(entries(list, count), (std::vector<int16_t>{1}));
-    WORKMOD::BuildAnnotationIndexList(6, list, count);
+    WORKMOD::BuildAnnotationIndexList(model, 6, list, count);
     EXPECT_EQ(entries(list, count), (std::vector<int16_t>{1, 3}));
     WORKMOD::AddAnnotationToSelection(3);
-    WORKMOD::BuildAnnotationIndexList(1, list, count);
+    WORKMOD::BuildAnnotationIndexList(model, 1, list, count);
     EXPECT_EQ(entries(list, count), (std::vector<int16_t>{3}));
     EXPECT_TRUE(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(3)->Selected);
-    WORKMOD::BuildAnnotationIndexList(2, list, count);
+    WORKMOD::BuildAnnotationIndexList(model, 2, list, count);
     EXPECT_EQ(count, 0);
 }
 

@@ -149,7 +149,7 @@ void CenterVisualReportOnObjects(const Model& model, VisualForm& report, int16_t
     int16_t numPipes = 0, numJcts = 0, numAnnotations = 0;
     WORKMOD::BuildPipeIndexList(model, mode, pipes, numPipes, false);
     WORKMOD::BuildJctIndexList(model, mode, jcts, numJcts, false);
-    WORKMOD::BuildAnnotationIndexList(mode, annotations, numAnnotations);
+    WORKMOD::BuildAnnotationIndexList(model, mode, annotations, numAnnotations);
     if (numPipes == 0 && numJcts == 0 && numAnnotations == 0) return;
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
     WORKMOD::GetObjectsExtents(model, pipes, numPipes, jcts, numJcts, annotations, numAnnotations, 13, minX, maxX, minY, maxY, 2,

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "files/Model.h"
 #include "foundation/Version.h"
 #include "platform/canvas/DisplayList.h"
 #include "ui/workspace/IconPictures.h"

@@ -159,7 +159,7 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
             CAnnotation& made = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
             made.ParseData(record);
             made.Selected = true;
-            WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(WORKMOD::kWorkspaceWindow, WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations());
+            WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(model_, WORKMOD::kWorkspaceWindow, WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations());
         }
         if (lines.empty()) return;
         line = lines.take();

@@ -253,7 +253,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
                 copy.Y1 -= excess, copy.Y2 -= excess;
             }
             copy.Selected = true;
-            WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(kWorkspaceWindow, WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations());
+            WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(model_, kWorkspaceWindow, WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations());
             source->Selected = false;
             undo += copy.BuildData() + "\r\n";
         }

@@ -96,7 +96,7 @@ void WorkspaceAtWork::WorkspaceMouseDown(int16_t button, int16_t shift, float x,
         const int16_t jct = pipe == 0 ? f.FindJctAtPoint(x, y) : int16_t{0};
         int16_t annotation = 0;
         if (pipe == 0 && jct == 0) {
-            annotation = WORKMOD::WorkspaceState().AnnotateMgr.FindAnnotationClick(WORKMOD::kWorkspaceWindow, x, y);
+            annotation = WORKMOD::WorkspaceState().AnnotateMgr.FindAnnotationClick(model_, WORKMOD::kWorkspaceWindow, x, y);
             WORKMOD::WorkspaceState().AnnotationEditState = annotation > 0 ? int16_t{2} : int16_t{7};
             if (CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotation)) a->LineClicked = true;
         }
@@ -301,7 +301,7 @@ void WorkspaceAtWork::WorkspaceMouseUp(int16_t button, int16_t shift, float x, f
                 f.ReleaseArmed = false;
                 return;
             }
-            WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(WORKMOD::kWorkspaceWindow, number);
+            WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(model_, WORKMOD::kWorkspaceWindow, number);
         }
         WORKMOD::WorkspaceState().AnnotationEditState = 0;
         f.ToolboxAnnotationButtonState(0);
@@ -311,7 +311,7 @@ void WorkspaceAtWork::WorkspaceMouseUp(int16_t button, int16_t shift, float x, f
         // The annotation pressed is the one selected by the press.
         movingAnnotation_ = WORKMOD::WorkspaceState().NumSelectedAnnotations >= 1 ? WORKMOD::WorkspaceState().SelectedAnnotations[1] : int16_t{0};
         if (movingAnnotation_ > 0) {
-            WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(movingAnnotation_, x - f.AnchorX, y - f.AnchorY);
+            WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(model_, movingAnnotation_, x - f.AnchorX, y - f.AnchorY);
             fullRedraw();
             ShowAnnotationHandles(movingAnnotation_);
             if (CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(movingAnnotation_)) a->LineClicked = false;

@@ -240,7 +240,7 @@ void UndefinedObjectsForm::saveAll() {
         dialog.FileName,
         [&](std::ostream& file) {
             file << "Undefined Objects for: " << model << kEol;
-            file << "Scenario: " << CurrentScenarioPath() << kEol;
+            file << "Scenario: " << CurrentScenarioPath(model_) << kEol;
             for (const auto& [heading, items] : objects) {
                 file << kEol << heading << kEol;
                 for (const std::string& item : items) file << "\t" << item << kEol;

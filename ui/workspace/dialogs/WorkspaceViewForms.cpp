@@ -519,7 +519,7 @@ void ScaleWSForm::ok() {
     int16_t numPipes = 0, numJcts = 0, numAnnotations = 0;
     WORKMOD::BuildPipeIndexList(model_, mode, pipes, numPipes, false);
     WORKMOD::BuildJctIndexList(model_, mode, jcts, numJcts, false);
-    WORKMOD::BuildAnnotationIndexList(mode, annotations, numAnnotations);
+    WORKMOD::BuildAnnotationIndexList(model_, mode, annotations, numAnnotations);
     if (WORKMOD::ScaleOrFlipObjects(model_, flip ? 1 : 0, horizontal, vertical, pipes, numPipes, jcts, numJcts, annotations,
                                     numAnnotations, false, factor) == 0)
         return;
