@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 
 #include "foundation/SectionReader.h"
@@ -216,7 +217,7 @@ TEST_F(GroupsOfASecondModel, MembersTypesAndBoxComeFromTheModelHanded) {
     workspacetest::appendJct(junctions, 4, 1000, 2000);
     junctions.Junctions[1]->JctType = 7;
     workspacetest::appendPipe(pipes, 1, {{0, 0}, {10, 10}});
-    workspacetest::appendPipe(pipes, 9, {{500, 100}, {3000, 2600}});
+    workspacetest::appendPipe(pipes, 9, {{700, 300}, {3500, 2900}});
     WORKMOD::WorkspaceState().GroupManager.AddGroup("G");
     CGroup& group = *WORKMOD::WorkspaceState().GroupManager.Group(1);
     group.AddJct(4);
@@ -224,10 +225,9 @@ TEST_F(GroupsOfASecondModel, MembersTypesAndBoxComeFromTheModelHanded) {
     group.FindExtremeLocations(held);
     EXPECT_EQ(group.JctIndex(1), 1);
     EXPECT_EQ(group.PipeIndex(1), 2);
-    EXPECT_FLOAT_EQ(group.FarthestOnLeft, 500);
-    EXPECT_FLOAT_EQ(group.FarthestOnRight, 3000);
-    EXPECT_FLOAT_EQ(group.FarthestOnTop, 100);
-    EXPECT_FLOAT_EQ(group.FarthestOnBottom, 2600);
+    // The pipe's ends bound the junction's icon square, (1000, 2000) to (1480, 2480).
+    const std::array<float, 4> box{group.FarthestOnLeft, group.FarthestOnRight, group.FarthestOnTop, group.FarthestOnBottom};
+    EXPECT_EQ(box, (std::array<float, 4>{700, 3500, 300, 2900}));
     EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(held, 0, 0, 7, false), "G");
     EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(held, 0, 0, 3, false), "");
 }
