@@ -72,8 +72,8 @@ void CAnnotateMgr::CreateVSDrawObj(const Model& model, int16_t ActiveForm, int16
     if (a->OwnerForm != ActiveForm && !a->ShowOnVR) return;
     if (!a->IsAnnotationInScenario(ActiveForm, CurrentScenarioPath(model))) return;
     if (!a->ShowText && !a->ShowTextBox) return;
-    if (a->AnchorType == 1 && !WORKMOD::WorkspaceState().JctTagRegister.IsTagInCurrentScenario(a->AnchorObjTag)) return;
-    if (a->AnchorType == 2 && !WORKMOD::WorkspaceState().PipeTagRegister.IsTagInCurrentScenario(a->AnchorObjTag)) return;
+    if (a->AnchorType == 1 && !WORKMOD::WorkspaceState().JctTagRegister.IsTagInCurrentScenario(model, a->AnchorObjTag)) return;
+    if (a->AnchorType == 2 && !WORKMOD::WorkspaceState().PipeTagRegister.IsTagInCurrentScenario(model, a->AnchorObjTag)) return;
     int16_t& count = ActiveForm == 1 ? NumWorkspaceImages : NumVRImages;
     ++count;
     a->ImageIndex(ActiveForm, count);

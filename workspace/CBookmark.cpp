@@ -104,12 +104,12 @@ std::vector<std::pair<std::string, int16_t>> CBookmark::FillBookmarkList(const M
     for (int16_t i = 1; i <= NumBookmarks(); ++i) {
         const int16_t tag = BookmarkTag(i);
         if (BookmarkObjType(i) == 1) {
-            if (!WORKMOD::WorkspaceState().JctTagRegister.IsTagInCurrentScenario(tag)) continue;
+            if (!WORKMOD::WorkspaceState().JctTagRegister.IsTagInCurrentScenario(model, tag)) continue;
             const CJctCommon* jct = model.JunctionAt(WORKMOD::JctIndexByNumberIn(model.JunctionList(), tag));
             const std::string name = jct ? jct->Name() : std::string();
             entries.emplace_back("J" + std::to_string(tag) + "\t" + name, i);
         } else if (BookmarkObjType(i) == 2) {
-            if (!WORKMOD::WorkspaceState().PipeTagRegister.IsTagInCurrentScenario(tag)) continue;
+            if (!WORKMOD::WorkspaceState().PipeTagRegister.IsTagInCurrentScenario(model, tag)) continue;
             const CPipe* pipe = model.PipeAt(WORKMOD::PipeIndexByNumberIn(model.PipeList(), tag));
             const std::string name = pipe ? pipe->Name() : std::string();
             entries.emplace_back("P" + std::to_string(tag) + "\t" + name, i);

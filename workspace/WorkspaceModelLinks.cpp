@@ -111,19 +111,19 @@ int16_t WorkspaceModelLinks::GroupJctTag(int16_t group, int16_t j) const {
 // --- the pipe tag register ---
 
 bool WorkspaceModelLinks::IsTagOKToUse(int16_t tag) const {
-    WORKMOD::KeepTagRegistersWithScenarioManager(OpenModel());
-    return WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(tag);
+    const Model model = OpenModel();
+    return registerOf(model, 2).IsTagOKToUse(model, tag);
 }
 
 void WorkspaceModelLinks::ChangeTag(int16_t oldTag, int16_t newTag, const std::string& scenarioPathName,
                                     int16_t jctType) {
-    WORKMOD::KeepTagRegistersWithScenarioManager(OpenModel());
-    WORKMOD::WorkspaceState().PipeTagRegister.ChangeTag(oldTag, newTag, scenarioPathName, jctType);
+    const Model model = OpenModel();
+    registerOf(model, 2).ChangeTag(model, oldTag, newTag, scenarioPathName, jctType);
 }
 
 bool WorkspaceModelLinks::IsTagUsedInAParentScenario(int16_t tag) const {
-    WORKMOD::KeepTagRegistersWithScenarioManager(OpenModel());
-    return WORKMOD::WorkspaceState().PipeTagRegister.IsTagUsedInAParentScenario(tag);
+    const Model model = OpenModel();
+    return registerOf(model, 2).IsTagUsedInAParentScenario(model, tag);
 }
 
 // --- ModelScenarioTags ---
@@ -228,15 +228,16 @@ void WorkspaceModelLinks::SetSelectionCount(int16_t count) { (void)count; }
 // --- the junction tag register ---
 
 void WorkspaceModelLinks::ChangeJctTag(int16_t oldTag, int16_t newTag, const std::string& pathName, int16_t jctType) {
-    WORKMOD::KeepTagRegistersWithScenarioManager(OpenModel());
-    WORKMOD::WorkspaceState().JctTagRegister.ChangeTag(oldTag, newTag, pathName, jctType);
+    const Model model = OpenModel();
+    registerOf(model, 1).ChangeTag(model, oldTag, newTag, pathName, jctType);
 }
 
 std::vector<int16_t> WorkspaceModelLinks::JctTags() const { return tagsOf(registerOf(OpenModel(), 1)); }
 std::vector<int16_t> WorkspaceModelLinks::PipeTags() const { return tagsOf(registerOf(OpenModel(), 2)); }
 
 bool WorkspaceModelLinks::IsTagInCurrentScenario(int16_t objectKind, int16_t tag) const {
-    return registerOf(OpenModel(), objectKind).IsTagInCurrentScenario(tag);
+    const Model model = OpenModel();
+    return registerOf(model, objectKind).IsTagInCurrentScenario(model, tag);
 }
 
 // --- JctScenarios ---
@@ -283,7 +284,8 @@ void WorkspaceModelLinks::RenameInChildren(const std::string& pathName, int16_t 
 }
 
 bool WorkspaceModelLinks::IsTagUsedInParents(int16_t objectKind, int16_t tag) const {
-    return registerOf(OpenModel(), objectKind).IsTagUsedInAParentScenario(tag);
+    const Model model = OpenModel();
+    return registerOf(model, objectKind).IsTagUsedInAParentScenario(model, tag);
 }
 
 // --- JctWorkspace ---

@@ -264,8 +264,8 @@ void MDI_Form::MNU_ViewExtended(int16_t showMessage) {
     PIPEMod::DeleteZeroLengthPipes();
     GRAPHICS::ResetLabelLocations(OpenModel());
     COMPDATA::UpdateAllConnections(false);
-    WORKMOD::WorkspaceState().JctTagRegister.CleanUpDeletedTags(false);
-    WORKMOD::WorkspaceState().PipeTagRegister.CleanUpDeletedTags(false);
+    WORKMOD::WorkspaceState().JctTagRegister.CleanUpDeletedTags(OpenModel(), false);
+    WORKMOD::WorkspaceState().PipeTagRegister.CleanUpDeletedTags(OpenModel(), false);
     if (GoalSeek::GoalSeekState().VqkManager) GoalSeek::GoalSeekState().VqkManager->ClearAllUnusedTags();
     COMPDATA::UpdateJunctionRawDataReferences(0);
     COMPDATA::UpdateAllConnections(false);

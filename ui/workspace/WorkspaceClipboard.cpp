@@ -198,8 +198,8 @@ bool WorkspaceAtWork::pasteFromText(bool keepNumbers) {
     if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->ClearResultsAfterChange();
     const int16_t oldJcts = model_.JunctionList().NumJcts, oldPipes = model_.PipeList().NumPipes, oldAnnotations = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
     WORKMOD::DeselectAllObjects(model_, 0);
-    WORKMOD::WorkspaceState().JctTagRegister.CleanUpDeletedTags(true);
-    WORKMOD::WorkspaceState().PipeTagRegister.CleanUpDeletedTags(true);
+    WORKMOD::WorkspaceState().JctTagRegister.CleanUpDeletedTags(model_, true);
+    WORKMOD::WorkspaceState().PipeTagRegister.CleanUpDeletedTags(model_, true);
     std::string text = platform::system::clipboard().GetText();
     int16_t status = 0;
     AddObjectsFromText(text, status);
@@ -223,7 +223,7 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
         sourceJcts.push_back(jct.Number());
         if (!keepNumbers) {
             const int16_t number = jct.Number();
-            jct.UpdateTagOnly(WORKMOD::WorkspaceState().JctTagRegister.IsTagOKToUse(number) ? number : WORKMOD::GetNextFreeJctNumber(model_, -1));
+            jct.UpdateTagOnly(WORKMOD::WorkspaceState().JctTagRegister.IsTagOKToUse(model_, number) ? number : WORKMOD::GetNextFreeJctNumber(model_, -1));
             COMPDATA::UpdateJunctionRawDataReferences(j);
             if (jct.ImageIndex > 0 && form_.IMG_Junction.exists(jct.ImageIndex))
                 form_.IMG_Junction[jct.ImageIndex].setTag(std::to_string(jct.Number()));
@@ -238,7 +238,7 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
         sourcePipes.push_back(pipe.Number());
         if (!keepNumbers) {
             const int16_t number = pipe.Number();
-            pipe.UpdateTagOnly(WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(number) ? number : WORKMOD::GetNextFreePipeNumber(model_, -1));
+            pipe.UpdateTagOnly(WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(model_, number) ? number : WORKMOD::GetNextFreePipeNumber(model_, -1));
             if (pipe.WSLabelIndex > 0 && form_.LBL_Objects.exists(pipe.WSLabelIndex))
                 form_.LBL_Objects[pipe.WSLabelIndex].setTag(std::to_string(-pipe.Number()));
             pipe.Locked = 0;

@@ -246,7 +246,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
     for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= model_.JunctionList().NumJcts; ++j) {
         CJctCommon& jct = *JunctionAt(j);
         const int16_t number = jct.Number();
-        if (WORKMOD::WorkspaceState().JctTagRegister.IsTagOKToUse(number)) {
+        if (WORKMOD::WorkspaceState().JctTagRegister.IsTagOKToUse(model_, number)) {
             WORKMOD::WorkspaceState().JctTagRegister.AddTag(number, scenario, jct.JctType);
         } else {
             const int16_t fresh = WORKMOD::GetNextFreeJctNumber(model_, -1);
@@ -271,7 +271,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
     for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= model_.PipeList().NumPipes; ++p) {
         CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
         const int16_t number = pipe.Number();
-        if (WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(number)) {
+        if (WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(model_, number)) {
             WORKMOD::WorkspaceState().PipeTagRegister.AddTag(number, scenario, 0);
         } else {
             const int16_t fresh = WORKMOD::GetNextFreePipeNumber(model_, -1);
