@@ -10,6 +10,7 @@
 #include "files/CScenarioManager.h"
 #include "files/Model.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "files/OutputControl.h"
 #include "foundation/FoundationState.h"
 #include "model/junctions/CJctCommon.h"
@@ -108,9 +109,9 @@ std::vector<std::optional<double>> profileOfFirstPipe() {
     cGraphTransient graph;
     graph.AddProfileFlowPath();
     cFlowPath& path = *graph.ProfileFlowPaths(1);
-    path.AddJct(JunctionsState().Junctions[static_cast<size_t>(pipe.UpstreamJctIndex)]->Number());
-    path.AddJct(JunctionsState().Junctions[static_cast<size_t>(pipe.DownstreamJctIndex)]->Number());
-    path.AddPipe(pipe.Number());
+    path.AddJct(OpenModel(), JunctionsState().Junctions[static_cast<size_t>(pipe.UpstreamJctIndex)]->Number());
+    path.AddJct(OpenModel(), JunctionsState().Junctions[static_cast<size_t>(pipe.DownstreamJctIndex)]->Number());
+    path.AddPipe(OpenModel(), pipe.Number());
     graph.SetupGraph(kPressureStatic, "feet", "psia");
     graph.NumProfilePlots(1);
     graph.ProfileFlowPathIndexForPlot(1, 1);

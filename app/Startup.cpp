@@ -257,14 +257,14 @@ public:
         if (isPipe) {
             if (index < 1 || index > PipeListState().NumPipes) return;
             if (selected) WORKMOD::AddPipeToSelection(index);
-            else WORKMOD::DeselectPipe(index);
+            else WORKMOD::DeselectPipe(OpenModel(), index);
         } else {
             if (index < 1 || index > JunctionsState().NumJcts) return;
             if (selected) WORKMOD::AddJctToSelection(index);
-            else WORKMOD::DeselectJct(index);
+            else WORKMOD::DeselectJct(OpenModel(), index);
         }
     }
-    void SelectSingleObject(int16_t jctIndex) override { WORKMOD::SelectSingleObject(jctIndex, 0); }
+    void SelectSingleObject(int16_t jctIndex) override { WORKMOD::SelectSingleObject(OpenModel(), jctIndex, 0); }
     // A dialog's Jump button: the Find window in its Jump mode.
     bool ShowJump(platform::ui::Form& dialog, int16_t& jctIndex, int16_t& pipeIndex) override {
         return WORKMOD::ShowJumpWindow(OpenModel(), dialog, jctIndex, pipeIndex);

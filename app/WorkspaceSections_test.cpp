@@ -121,8 +121,8 @@ TEST_F(WorkspaceFileSections, AThreeScenarioModelReadsWritesAndReadsBackEqual) {
     ASSERT_GE(JunctionsState().NumJcts, 2);
     const std::string base = FilesState().ScenarioManager->CurrentPathName();
     // The example's numbers are registered for its scenario.
-    EXPECT_TRUE(WORKMOD::WorkspaceState().PipeTagRegister.IsTagInCurrentScenario(PipeListState().Pipes[1].Number()));
-    EXPECT_TRUE(WORKMOD::WorkspaceState().JctTagRegister.IsTagInCurrentScenario(JunctionsState().Junctions[1]->Number()));
+    EXPECT_TRUE(WORKMOD::WorkspaceState().PipeTagRegister.IsTagInCurrentScenario(OpenModel(), PipeListState().Pipes[1].Number()));
+    EXPECT_TRUE(WORKMOD::WorkspaceState().JctTagRegister.IsTagInCurrentScenario(OpenModel(), JunctionsState().Junctions[1]->Number()));
 
     ASSERT_NE(FilesState().ScenarioManager->AddScenario("Case A", base + "/Case A", base, "", false, false), -1);
     ASSERT_NE(FilesState().ScenarioManager->AddScenario("Case A1", base + "/Case A/Case A1", base + "/Case A", "", false, false), -1);
@@ -145,7 +145,7 @@ TEST_F(WorkspaceFileSections, AThreeScenarioModelReadsWritesAndReadsBackEqual) {
     PipeListState().Pipes[1].Number(newNumber);
     EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.BookmarkTag(1), newNumber);
     EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(1)->PipeTag(1), newNumber);
-    EXPECT_FALSE(WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(newNumber));
+    EXPECT_FALSE(WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(OpenModel(), newNumber));
 
     CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
     note.ShowText = note.ShowLine = true;

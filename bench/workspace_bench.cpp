@@ -101,7 +101,7 @@ void selectFirst(int32_t count) {
         JunctionsState().Junctions[static_cast<size_t>(i)]->Selected = true;
         PipeListState().Pipes[static_cast<size_t>(i)].Selected = true;
     }
-    WORKMOD::BuildSelectionLists();
+    WORKMOD::BuildSelectionLists(OpenModel());
 }
 
 void FullRedraw(benchmark::State& state) {

@@ -41,7 +41,7 @@ void FindNextTag(benchmark::State& state) {
     const auto n = static_cast<int32_t>(state.range(0));
     WORKMOD::WorkspaceState().PipeTagRegister.Clear();
     for (int32_t i = 0; i < n; ++i) WORKMOD::WorkspaceState().PipeTagRegister.AddTag(numberAt(i, n), kScenarios[0], 0);
-    for (auto _ : state) benchmark::DoNotOptimize(WORKMOD::WorkspaceState().PipeTagRegister.FindNextTag(static_cast<int16_t>(n / 2)));
+    for (auto _ : state) benchmark::DoNotOptimize(WORKMOD::WorkspaceState().PipeTagRegister.FindNextTag(OpenModel(), static_cast<int16_t>(n / 2)));
 }
 BENCHMARK(FindNextTag)->Arg(999)->Arg(9999);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "files/Model.h"
 #include "foundation/Geometry.h"
 #include "foundation/NumberText.h"
 #include "foundation/SectionReader.h"
@@ -63,23 +64,23 @@ void CAnnotateMgr::ClearImages(int16_t FormType) {
     }
 }
 
-void CAnnotateMgr::CreateVSDrawObj(int16_t ActiveForm, int16_t AnnotationNumber) {
+void CAnnotateMgr::CreateVSDrawObj(const Model& model, int16_t ActiveForm, int16_t AnnotationNumber) {
     if (AnnotationNumber < 1) AnnotationNumber = NumAnnotations();
     CAnnotation* a = Annotation(AnnotationNumber);
     if (!a || (ActiveForm != 1 && ActiveForm != 2)) return;
     if (a->ImageIndex(ActiveForm) != 0) return;
     if (a->OwnerForm != ActiveForm && !a->ShowOnVR) return;
-    if (!a->IsAnnotationInScenario(ActiveForm, CurrentScenarioPath())) return;
+    if (!a->IsAnnotationInScenario(ActiveForm, CurrentScenarioPath(model))) return;
     if (!a->ShowText && !a->ShowTextBox) return;
-    if (a->AnchorType == 1 && !WORKMOD::WorkspaceState().JctTagRegister.IsTagInCurrentScenario(a->AnchorObjTag)) return;
-    if (a->AnchorType == 2 && !WORKMOD::WorkspaceState().PipeTagRegister.IsTagInCurrentScenario(a->AnchorObjTag)) return;
+    if (a->AnchorType == 1 && !WORKMOD::WorkspaceState().JctTagRegister.IsTagInCurrentScenario(model, a->AnchorObjTag)) return;
+    if (a->AnchorType == 2 && !WORKMOD::WorkspaceState().PipeTagRegister.IsTagInCurrentScenario(model, a->AnchorObjTag)) return;
     int16_t& count = ActiveForm == 1 ? NumWorkspaceImages : NumVRImages;
     ++count;
     a->ImageIndex(ActiveForm, count);
 }
 
-void CAnnotateMgr::DoAnnotationDoubleClick(int16_t ActiveForm, float X, float Y) {
-    const int16_t hit = FindAnnotationClick(ActiveForm, X, Y);
+void CAnnotateMgr::DoAnnotationDoubleClick(const Model& model, int16_t ActiveForm, float X, float Y) {
+    const int16_t hit = FindAnnotationClick(model, ActiveForm, X, Y);
     if (hit == 0) return;
     WorkspaceActions* actions = WorkspaceActionsLink::get();
     if (!actions || !actions->EditAnnotation(hit)) return;
@@ -95,9 +96,9 @@ void CAnnotateMgr::ChangeScenarioName(const std::string& OldName, const std::str
     for (auto& a : annotations_) a->ChangeScenarioName(OldName, NewName);
 }
 
-int16_t CAnnotateMgr::FindAnnotationClick(int16_t ActiveForm, float X, float Y) const {
+int16_t CAnnotateMgr::FindAnnotationClick(const Model& model, int16_t ActiveForm, float X, float Y) const {
     const float tolerance = 8 * WORKMOD::kTwipsPerPixel;
-    const std::string path = CurrentScenarioPath();
+    const std::string path = CurrentScenarioPath(model);
     for (int16_t i = 1; i <= NumAnnotations(); ++i) {
         const CAnnotation& a = *annotations_[static_cast<size_t>(i - 1)];
         if (a.OwnerForm != ActiveForm || a.Hidden || !a.ShowLine) continue;
@@ -115,17 +116,17 @@ int16_t CAnnotateMgr::FindAnnotationNumber(int16_t ActiveForm, int16_t VSDrawInd
     return 0;
 }
 
-void CAnnotateMgr::MoveAnnotation(int16_t AnnotationNumber, float DeltaX, float DeltaY) {
+void CAnnotateMgr::MoveAnnotation(const Model& model, int16_t AnnotationNumber, float DeltaX, float DeltaY) {
     CAnnotation* a = Annotation(AnnotationNumber);
     if (!a) return;
     if (a->AnchorObjTag > 0) {
         // It moves with its anchor when that moves.
         if (a->AnchorType == 1) {
-            const int16_t index = WORKMOD::GetJctIndexByNumber(a->AnchorObjTag);
-            if (index > 0 && JunctionsState().Junctions[static_cast<size_t>(index)]->Selected) return;
+            const CJctCommon* anchor = model.JunctionAt(WORKMOD::JctIndexByNumberIn(model.JunctionList(), a->AnchorObjTag));
+            if (anchor && anchor->Selected) return;
         } else if (a->AnchorType == 2) {
-            const int16_t index = WORKMOD::GetPipeIndexByNumber(a->AnchorObjTag);
-            if (index > 0 && PipeListState().Pipes[static_cast<size_t>(index)].Selected) return;
+            const CPipe* anchor = model.PipeAt(WORKMOD::PipeIndexByNumberIn(model.PipeList(), a->AnchorObjTag));
+            if (anchor && anchor->Selected) return;
         }
     }
     if (!a->LineClicked) {

@@ -30,13 +30,13 @@ public:
     // 0 both windows, 1 the workspace, 2 the visual report.
     void ClearImages(int16_t FormType);
     // Gives an annotation (below 1: the last one) a drawing control index on a window when it needs one.
-    void CreateVSDrawObj(int16_t ActiveForm, int16_t AnnotationNumber);
-    void DoAnnotationDoubleClick(int16_t ActiveForm, float X, float Y);
+    void CreateVSDrawObj(const Model& model, int16_t ActiveForm, int16_t AnnotationNumber);
+    void DoAnnotationDoubleClick(const Model& model, int16_t ActiveForm, float X, float Y);
     CAnnotation& CreateNew();
     void ChangeScenarioName(const std::string& OldName, const std::string& NewName);
-    int16_t FindAnnotationClick(int16_t ActiveForm, float X, float Y) const;
+    int16_t FindAnnotationClick(const Model& model, int16_t ActiveForm, float X, float Y) const;
     int16_t FindAnnotationNumber(int16_t ActiveForm, int16_t VSDrawIndex) const;
-    void MoveAnnotation(int16_t AnnotationNumber, float DeltaX, float DeltaY);
+    void MoveAnnotation(const Model& model, int16_t AnnotationNumber, float DeltaX, float DeltaY);
     int16_t NumAnnotations() const { return static_cast<int16_t>(annotations_.size()); }
     void ReadAllAnnotations(std::string& ErrLocation);
     void SaveAllAnnotations(std::ostream& file) const;

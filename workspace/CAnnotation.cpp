@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "foundation/Fields.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
@@ -48,7 +49,9 @@ std::string flag(bool value) { return value ? "-1" : "0"; }
 
 }  // namespace
 
-std::string CurrentScenarioPath() { return FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string(); }
+std::string CurrentScenarioPath(const Model& model) {
+    return model.Files().ScenarioManager ? model.Files().ScenarioManager->CurrentPathName() : std::string();
+}
 
 CAnnotation::CAnnotation()
     : FontName(PipesModelState().WorkspacePrefs.LabelFontName),
@@ -143,8 +146,13 @@ void CAnnotation::RemoveScenario(const std::string& FullPathName) {
     ShowInAllScenarios = false;
 }
 
-bool CAnnotation::IsShownOnWorkspace() const { return !Hidden && IsAnnotationInScenario(1, CurrentScenarioPath()); }
-bool CAnnotation::IsShownOnVR() const { return !Hidden && IsAnnotationInScenario(2, CurrentScenarioPath()); }
+bool CAnnotation::IsShownOnWorkspace(const Model& model) const {
+    return !Hidden && IsAnnotationInScenario(1, CurrentScenarioPath(model));
+}
+
+bool CAnnotation::IsShownOnVR(const Model& model) const {
+    return !Hidden && IsAnnotationInScenario(2, CurrentScenarioPath(model));
+}
 
 void CAnnotation::DupShowInScenario(const std::string& FromScenarioPath, const std::string& ToScenarioPath) {
     if (ShowInAllScenarios) return;

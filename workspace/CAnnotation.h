@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class Model;
+
 class CAnnotation {
 public:
     CAnnotation();
@@ -49,8 +51,8 @@ public:
     // The ticked rows of a global-edit grid as their group codes 0..14.
     void CopyDataFromGrid(const CAnnotation& SourceAnnotation, const std::vector<int16_t>& tickedGroupCodes);
     void RemoveScenario(const std::string& FullPathName);
-    bool IsShownOnWorkspace() const;
-    bool IsShownOnVR() const;
+    bool IsShownOnWorkspace(const Model& model) const;
+    bool IsShownOnVR(const Model& model) const;
     void DupShowInScenario(const std::string& FromScenarioPath, const std::string& ToScenarioPath);
     // 0 box and line, 1 the box, 2 the line.
     void CheckLocationProblems(int16_t ObjLineOrBoth);
@@ -86,4 +88,4 @@ private:
 };
 
 // The current scenario's full path ("" without a scenario manager).
-std::string CurrentScenarioPath();
+std::string CurrentScenarioPath(const Model& model);

@@ -199,7 +199,7 @@ protected:
             a.LineX1 = 1000.0f * i;
             a.LineX2 = a.LineX1 + 500;
             a.LineY1 = a.LineY2 = 2000;
-            WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(1, i);
+            WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(model, 1, i);
         }
     }
 };
@@ -240,8 +240,8 @@ TEST_F(AnnotationManager, ControlsGoOnlyToAnnotationsShownOnThatWindow) {
     anchored.AnchorType = 1;
     anchored.AnchorObjTag = 3;  // not in the current scenario
     for (int16_t n = 1; n <= 3; ++n) {
-        WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(1, n);
-        WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(2, n);
+        WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(model, 1, n);
+        WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(model, 2, n);
     }
     EXPECT_EQ(report.ImageIndex(1), 0);
     EXPECT_EQ(report.ImageIndex(2), 1);
@@ -253,14 +253,14 @@ TEST_F(AnnotationManager, ControlsGoOnlyToAnnotationsShownOnThatWindow) {
 
 TEST_F(AnnotationManager, TheHitTestFindsShownLinesOnly) {
     make(3);
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.FindAnnotationClick(1, 2200, 2030), 2);
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.FindAnnotationClick(1, 2200, 2200), 0);  // beyond 8 pixels
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.FindAnnotationClick(model, 1, 2200, 2030), 2);
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.FindAnnotationClick(model, 1, 2200, 2200), 0);  // beyond 8 pixels
     // An annotation the current scenario does not show cannot be hit there.
     WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->ShowInAllScenarios = false;
     WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->AddScenario(kBase + "/Elsewhere");
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.FindAnnotationClick(1, 2200, 2030), 0);
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.FindAnnotationClick(2, 1200, 2000), 0);  // a workspace line on the report
-    WORKMOD::WorkspaceState().AnnotateMgr.DoAnnotationDoubleClick(1, 1200, 2000);
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.FindAnnotationClick(model, 1, 2200, 2030), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.FindAnnotationClick(model, 2, 1200, 2000), 0);  // a workspace line on the report
+    WORKMOD::WorkspaceState().AnnotateMgr.DoAnnotationDoubleClick(model, 1, 1200, 2000);
     EXPECT_TRUE(actions.has("edit annotation 1"));
     EXPECT_TRUE(actions.has("redraw 0 0 0 status"));
 }
@@ -268,14 +268,14 @@ TEST_F(AnnotationManager, TheHitTestFindsShownLinesOnly) {
 TEST_F(AnnotationManager, MovesShiftBoxAndLineAndStopAtTheOrigin) {
     make(1);
     CAnnotation& a = *WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1);
-    WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(1, -5000, 100);
+    WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(model, 1, -5000, 100);
     EXPECT_FLOAT_EQ(a.X1, 0);  // past the origin: the leftmost coordinate at 0, the width kept
     EXPECT_FLOAT_EQ(a.X2, 50);
     EXPECT_FLOAT_EQ(a.Y1, 100);
     EXPECT_FLOAT_EQ(a.LineX1, 0);
     EXPECT_FLOAT_EQ(a.LineX2, 500);
     a.LineClicked = true;  // a drag from the line moves the line alone
-    WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(1, 300, 0);
+    WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(model, 1, 300, 0);
     EXPECT_FLOAT_EQ(a.X1, 0);
     EXPECT_FLOAT_EQ(a.LineX1, 300);
     // Anchored to a selected junction, it moves with the junction instead.
@@ -283,7 +283,7 @@ TEST_F(AnnotationManager, MovesShiftBoxAndLineAndStopAtTheOrigin) {
     jct(j).Selected = true;
     a.AnchorType = 1;
     a.AnchorObjTag = 8;
-    WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(1, 700, 0);
+    WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(model, 1, 700, 0);
     EXPECT_FLOAT_EQ(a.LineX1, 300);
 }
 
@@ -344,6 +344,32 @@ TEST_F(AnnotationManager, TheSectionIsWrittenOnlyWithAnnotationsAndReadBackEqual
     EXPECT_NE(error.find("Annotation 2"), std::string::npos);
     ASSERT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 2);
     EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->Text, "2");
+}
+
+// Annotations handed a model other than the one in use look there for their anchors and their scenario.
+class AnnotationsOfASecondModel : public WorkspaceTest, protected workspacetest::SecondModel {};
+
+TEST_F(AnnotationsOfASecondModel, AnAnchoredAnnotationFollowsTheSelectionOfTheModelHanded) {
+    // Junction 8 in both models, selected only in the second.
+    addJct(8, 100, 100);
+    workspacetest::appendJct(junctions, 8, 100, 100);
+    junctions.Junctions[1]->Selected = true;
+    CAnnotation& a = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+    a.LineX1 = 100;
+    a.LineX2 = 600;
+    a.AnchorType = 1;
+    a.AnchorObjTag = 8;
+    // With its anchor selected it moves with the anchor, not on its own.
+    WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(held, 1, 700, 0);
+    EXPECT_FLOAT_EQ(a.LineX1, 100);
+    WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(model, 1, 700, 0);
+    EXPECT_FLOAT_EQ(a.LineX1, 800);
+    // Shown only in the scenario current in the second model.
+    a.ShowInAllScenarios = false;
+    a.AddScenario(kBase + "/Held");
+    files.ScenarioManager->CurrentPathName(kBase + "/Held");
+    EXPECT_TRUE(a.IsShownOnWorkspace(held));
+    EXPECT_FALSE(a.IsShownOnWorkspace(model));
 }
 
 }  // namespace

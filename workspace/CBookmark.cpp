@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "files/Model.h"
 #include "foundation/Fields.h"
 #include "foundation/NumberText.h"
 #include "foundation/SectionReader.h"
@@ -70,7 +71,7 @@ int16_t CBookmark::PreviousBookmarkPosition() {
     return CurrentBookmark;
 }
 
-void CBookmark::CycleBookmark(int16_t Direction) {
+void CBookmark::CycleBookmark(const Model& model, int16_t Direction) {
     int16_t start = CurrentBookmark;
     const auto step = [&] { return Direction <= 0 ? PreviousBookmarkPosition() : NextBookmarkPosition(); };
     int16_t position = step();
@@ -80,17 +81,17 @@ void CBookmark::CycleBookmark(int16_t Direction) {
         const int16_t kind = BookmarkObjType(position);
         int16_t index = 0;
         if (kind == 1) {
-            index = WORKMOD::GetJctIndexByNumber(BookmarkTag(position));
+            index = WORKMOD::JctIndexByNumberIn(model.JunctionList(), BookmarkTag(position));
         } else if (kind == 2) {
-            index = WORKMOD::GetPipeIndexByNumber(BookmarkTag(position));
+            index = WORKMOD::PipeIndexByNumberIn(model.PipeList(), BookmarkTag(position));
         } else {
             return;
         }
         if (index > 0) {
             const int16_t before = WORKMOD::GetNumSelectedObjects();
-            WORKMOD::SelectSingleObject(kind == 2 ? static_cast<int16_t>(-index) : index, 0);
-            WORKMOD::CenterViewOnObjects(1);
-            if (before != WORKMOD::GetNumSelectedObjects()) WORKMOD::BuildSelectionLists();
+            WORKMOD::SelectSingleObject(model, kind == 2 ? static_cast<int16_t>(-index) : index, 0);
+            WORKMOD::CenterViewOnObjects(model, 1);
+            if (before != WORKMOD::GetNumSelectedObjects()) WORKMOD::BuildSelectionLists(model);
             return;
         }
         position = step();
@@ -98,19 +99,19 @@ void CBookmark::CycleBookmark(int16_t Direction) {
     }
 }
 
-std::vector<std::pair<std::string, int16_t>> CBookmark::FillBookmarkList() const {
+std::vector<std::pair<std::string, int16_t>> CBookmark::FillBookmarkList(const Model& model) const {
     std::vector<std::pair<std::string, int16_t>> entries;
     for (int16_t i = 1; i <= NumBookmarks(); ++i) {
         const int16_t tag = BookmarkTag(i);
         if (BookmarkObjType(i) == 1) {
-            if (!WORKMOD::WorkspaceState().JctTagRegister.IsTagInCurrentScenario(tag)) continue;
-            const int16_t index = WORKMOD::GetJctIndexByNumber(tag);
-            const std::string name = index > 0 ? JunctionsState().Junctions[static_cast<size_t>(index)]->Name() : std::string();
+            if (!WORKMOD::WorkspaceState().JctTagRegister.IsTagInCurrentScenario(model, tag)) continue;
+            const CJctCommon* jct = model.JunctionAt(WORKMOD::JctIndexByNumberIn(model.JunctionList(), tag));
+            const std::string name = jct ? jct->Name() : std::string();
             entries.emplace_back("J" + std::to_string(tag) + "\t" + name, i);
         } else if (BookmarkObjType(i) == 2) {
-            if (!WORKMOD::WorkspaceState().PipeTagRegister.IsTagInCurrentScenario(tag)) continue;
-            const int16_t index = WORKMOD::GetPipeIndexByNumber(tag);
-            const std::string name = index > 0 ? PipeListState().Pipes[static_cast<size_t>(index)].Name() : std::string();
+            if (!WORKMOD::WorkspaceState().PipeTagRegister.IsTagInCurrentScenario(model, tag)) continue;
+            const CPipe* pipe = model.PipeAt(WORKMOD::PipeIndexByNumberIn(model.PipeList(), tag));
+            const std::string name = pipe ? pipe->Name() : std::string();
             entries.emplace_back("P" + std::to_string(tag) + "\t" + name, i);
         }
     }
@@ -151,16 +152,16 @@ void CBookmark::ReadAllBookmarks(std::string& ErrLocation) {
 
 // --- cFlowPath ---
 
-void cFlowPath::AddPipe(int16_t PipeTag) {
-    const int16_t index = WORKMOD::GetPipeIndexByNumber(PipeTag);
+void cFlowPath::AddPipe(const Model& model, int16_t PipeTag) {
+    const int16_t index = WORKMOD::PipeIndexByNumberIn(model.PipeList(), PipeTag);
     pipeTags_.push_back(PipeTag);
     pipeIndexes_.push_back(index);
-    if (index >= 1) pathLengthFeet_ += PipeListState().Pipes[static_cast<size_t>(index)].LengthTotalFeet();
+    if (index >= 1) pathLengthFeet_ += model.PipeList().Pipes[static_cast<size_t>(index)].LengthTotalFeet();
 }
 
-void cFlowPath::AddJct(int16_t JctTag) {
+void cFlowPath::AddJct(const Model& model, int16_t JctTag) {
     jctTags_.push_back(JctTag);
-    jctIndexes_.push_back(WORKMOD::GetJctIndexByNumber(JctTag));
+    jctIndexes_.push_back(WORKMOD::JctIndexByNumberIn(model.JunctionList(), JctTag));
 }
 
 void cFlowPath::Clear() {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class Model;
+
 class CBookmark {
 public:
     // Kind 1 junction, 2 pipe.
@@ -15,10 +17,10 @@ public:
     int16_t BookmarkObjType(int16_t i) const;
     void ChangeBookmarkTag(int16_t OldTag, int16_t NewTag, int16_t ObjType);
     void ClearAllBookmarks();
-    void CycleBookmark(int16_t Direction);
+    void CycleBookmark(const Model& model, int16_t Direction);
     // The entries ("J" or "P", the number, a tab and the name) of the bookmarks in the current scenario, with
     // their positions.
-    std::vector<std::pair<std::string, int16_t>> FillBookmarkList() const;
+    std::vector<std::pair<std::string, int16_t>> FillBookmarkList(const Model& model) const;
     int16_t GetBookmarkIndex(int16_t FindTag, int16_t ObjType) const;
     int16_t NumBookmarks() const { return static_cast<int16_t>(tags_.size()); }
     // ObjType 0: RemoveTag is the position.
@@ -40,8 +42,8 @@ public:
     bool Selected = false;
     std::string GroupName;
 
-    void AddPipe(int16_t PipeTag);
-    void AddJct(int16_t JctTag);
+    void AddPipe(const Model& model, int16_t PipeTag);
+    void AddJct(const Model& model, int16_t JctTag);
     void Clear();
     int16_t PipeTag(int16_t i) const;
     int16_t PipeIndex(int16_t i) const;

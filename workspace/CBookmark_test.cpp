@@ -42,33 +42,33 @@ TEST_F(BookmarksAndPaths, CyclingSkipsObjectsNotInTheModelAndSelectsTheNextOne) 
     WORKMOD::WorkspaceState().Bookmarks.AddBookmark(9, 1);  // no such junction in this scenario
     WORKMOD::WorkspaceState().Bookmarks.AddBookmark(1, 1);
     WORKMOD::WorkspaceState().Bookmarks.AddBookmark(2, 2);
-    WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(1);
+    WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(model, 1);
     EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.CurrentBookmark, 2);
     EXPECT_TRUE(jct(1).Selected);
-    WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(1);
+    WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(model, 1);
     EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.CurrentBookmark, 3);
     EXPECT_TRUE(pipe(p).Selected);
     EXPECT_FALSE(jct(1).Selected);
-    WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(1);  // past the missing one, round to the first
+    WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(model, 1);  // past the missing one, round to the first
     EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.CurrentBookmark, 2);
-    WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(-1);
+    WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(model, -1);
     EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.CurrentBookmark, 3);
 }
 
 TEST_F(BookmarksAndPaths, CyclingOverAbsentObjectsOnlyDoesNothing) {
     WORKMOD::WorkspaceState().Bookmarks.AddBookmark(9, 1);
     WORKMOD::WorkspaceState().Bookmarks.AddBookmark(8, 2);
-    WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(1);
+    WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(model, 1);
     EXPECT_EQ(WORKMOD::GetNumSelectedObjects(), 0);
     WORKMOD::WorkspaceState().Bookmarks.ClearAllBookmarks();
-    WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(1);
+    WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(model, 1);
     EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.CurrentBookmark, 0);
     // After clearing and adding two, the next command goes to the first.
     addJct(1, 0, 0);
     addJct(2, 0, 0);
     WORKMOD::WorkspaceState().Bookmarks.AddBookmark(1, 1);
     WORKMOD::WorkspaceState().Bookmarks.AddBookmark(2, 1);
-    WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(1);
+    WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(model, 1);
     EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.CurrentBookmark, 1);
 }
 
@@ -80,7 +80,7 @@ TEST_F(BookmarksAndPaths, TheListShowsBookmarksOfTheCurrentScenario) {
     WORKMOD::WorkspaceState().PipeTagRegister.AddTag(3, kBase + "/Other", 0);
     WORKMOD::WorkspaceState().Bookmarks.AddBookmark(3, 2);
     WORKMOD::WorkspaceState().Bookmarks.AddBookmark(3, 1);
-    const auto list = WORKMOD::WorkspaceState().Bookmarks.FillBookmarkList();
+    const auto list = WORKMOD::WorkspaceState().Bookmarks.FillBookmarkList(model);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].first, "J3\tFeed tank");
     EXPECT_EQ(list[0].second, 2);
@@ -120,8 +120,8 @@ TEST_F(BookmarksAndPaths, APathReversedTwiceIsUnchangedWithItsLength) {
     }
     for (int16_t n = 1; n <= 4; ++n) addJct(static_cast<int16_t>(10 + n), 0, 0);
     cFlowPath path;
-    for (int16_t n = 1; n <= 3; ++n) path.AddPipe(n);
-    for (int16_t n = 11; n <= 14; ++n) path.AddJct(n);
+    for (int16_t n = 1; n <= 3; ++n) path.AddPipe(model, n);
+    for (int16_t n = 11; n <= 14; ++n) path.AddJct(model, n);
     const float length = path.PathLengthFeet();
     EXPECT_GT(length, 0.0f);
     path.ReverseObjects();
@@ -139,6 +139,45 @@ TEST_F(BookmarksAndPaths, APathReversedTwiceIsUnchangedWithItsLength) {
     EXPECT_EQ(path.NumPipes(), 0);
     EXPECT_EQ(path.PipeTagLast(), 0);
     EXPECT_FLOAT_EQ(path.PathLengthFeet(), 0);
+}
+
+// Bookmarks and flow paths handed a model other than the one in use find their objects, names and lengths in it.
+class BookmarksOfASecondModel : public WorkspaceTest, protected workspacetest::SecondModel {};
+
+TEST_F(BookmarksOfASecondModel, CyclingListingAndPathsFindTheObjectsOfTheModelHanded) {
+    // Junction 3 in both models, named only in the second; pipe 2 only in the second model, at its second position.
+    addJct(3, 0, 0);
+    workspacetest::appendJct(junctions, 3, 0, 0);
+    junctions.Junctions[1]->SetLoadFlagForObj(true);
+    junctions.Junctions[1]->Name("Held tank");
+    workspacetest::appendPipe(pipes, 8, {{0, 0}, {100, 0}});
+    const int16_t p = workspacetest::appendPipe(pipes, 2, {{0, 0}, {100, 0}});
+    pipes.Pipes[static_cast<size_t>(p)].ClearAllLengthSegments();
+    pipes.Pipes[static_cast<size_t>(p)].LengthUnits("feet");
+    pipes.Pipes[static_cast<size_t>(p)].AddLengthSegment(25.0f, 0.0f);
+    WORKMOD::WorkspaceState().JctTagRegister.AddTag(3, kBase, 0);
+    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(2, 2);
+    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(3, 1);
+
+    WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(held, 1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.CurrentBookmark, 1);
+    EXPECT_TRUE(pipes.Pipes[static_cast<size_t>(p)].Selected);
+    WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(held, 1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.CurrentBookmark, 2);
+    EXPECT_TRUE(junctions.Junctions[1]->Selected);
+    EXPECT_FALSE(pipes.Pipes[static_cast<size_t>(p)].Selected);
+    EXPECT_FALSE(jct(1).Selected);
+
+    const auto list = WORKMOD::WorkspaceState().Bookmarks.FillBookmarkList(held);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].first, "J3\tHeld tank");
+
+    cFlowPath path;
+    path.AddPipe(held, 2);
+    path.AddJct(held, 3);
+    EXPECT_EQ(path.PipeIndex(1), p);
+    EXPECT_EQ(path.JctIndex(1), 1);
+    EXPECT_FLOAT_EQ(path.PathLengthFeet(), 25.0f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "files/Model.h"
 #include "foundation/Fields.h"
 #include "foundation/NumberText.h"
 #include "foundation/SectionReader.h"
@@ -55,14 +56,14 @@ int16_t at(const std::vector<int16_t>& values, int16_t i) {
 
 // --- CGroup ---
 
-void CGroup::FindExtremeLocations() {
-    SetObjectIndices();
+void CGroup::FindExtremeLocations(const Model& model) {
+    SetObjectIndices(model);
     std::vector<int16_t> pipes, jcts;
     int16_t numPipes = 0, numJcts = 0;
-    WORKMOD::BuildPipeIndexList(8, pipes, numPipes, false, GroupName);
-    WORKMOD::BuildJctIndexList(8, jcts, numJcts, false, GroupName);
+    WORKMOD::BuildPipeIndexList(model, 8, pipes, numPipes, false, GroupName);
+    WORKMOD::BuildJctIndexList(model, 8, jcts, numJcts, false, GroupName);
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
-    WORKMOD::GetObjectsExtents(pipes, numPipes, jcts, numJcts, {}, 0, 0, minX, maxX, minY, maxY, 0, true);
+    WORKMOD::GetObjectsExtents(model, pipes, numPipes, jcts, numJcts, {}, 0, 0, minX, maxX, minY, maxY, 0, true);
     FarthestOnLeft = minX;
     FarthestOnRight = maxX;
     FarthestOnTop = minY;
@@ -175,15 +176,15 @@ void CGroup::RemoveSubGroup(const std::string& RemoveName) {
     Changed(true);
 }
 
-void CGroup::SetObjectIndices() {
-    for (size_t i = 0; i < pipeTags_.size(); ++i) pipeIndexes_[i] = WORKMOD::GetPipeIndexByNumber(pipeTags_[i]);
-    for (size_t i = 0; i < jctTags_.size(); ++i) jctIndexes_[i] = WORKMOD::GetJctIndexByNumber(jctTags_[i]);
+void CGroup::SetObjectIndices(const Model& model) {
+    for (size_t i = 0; i < pipeTags_.size(); ++i) pipeIndexes_[i] = WORKMOD::PipeIndexByNumberIn(model.PipeList(), pipeTags_[i]);
+    for (size_t i = 0; i < jctTags_.size(); ++i) jctIndexes_[i] = WORKMOD::JctIndexByNumberIn(model.JunctionList(), jctTags_[i]);
 }
 
 // --- CGroupManager ---
 
-void CGroupManager::SetObjectIndices() {
-    for (auto& group : groups_) group->SetObjectIndices();
+void CGroupManager::SetObjectIndices(const Model& model) {
+    for (auto& group : groups_) group->SetObjectIndices(model);
 }
 
 void CGroupManager::ChangeObjTag(int16_t ObjType, int16_t OldTag, int16_t NewTag) {
@@ -242,7 +243,7 @@ std::vector<std::string> CGroupManager::FillGroupNameList(int16_t WorkingGroup, 
     return names;
 }
 
-std::string CGroupManager::GetGroupComboString(int16_t OnlyShowObjType, int16_t RequiredObjNum,
+std::string CGroupManager::GetGroupComboString(const Model& model, int16_t OnlyShowObjType, int16_t RequiredObjNum,
                                                int16_t OnlyShowJctType, bool AddNone) const {
     std::vector<std::string> names;
     if (AddNone) names.emplace_back("None");
@@ -253,8 +254,8 @@ std::string CGroupManager::GetGroupComboString(int16_t OnlyShowObjType, int16_t 
         if (OnlyShowJctType > 0) {
             bool allOfType = true;
             for (int16_t tag : group->jctTags_) {
-                const int16_t index = WORKMOD::GetJctIndexByNumber(tag);
-                if (index > 0 && JunctionsState().Junctions[static_cast<size_t>(index)]->JctType != OnlyShowJctType) allOfType = false;
+                const CJctCommon* jct = model.JunctionAt(WORKMOD::JctIndexByNumberIn(model.JunctionList(), tag));
+                if (jct && jct->JctType != OnlyShowJctType) allOfType = false;
             }
             if (!allOfType) continue;
         }

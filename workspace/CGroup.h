@@ -9,6 +9,7 @@
 #include <vector>
 
 class CGroupManager;
+class Model;
 
 class CGroup {
 public:
@@ -18,7 +19,7 @@ public:
     int16_t Apply = 0;
     float FarthestOnLeft = 0, FarthestOnRight = 0, FarthestOnTop = 0, FarthestOnBottom = 0;
 
-    void FindExtremeLocations();
+    void FindExtremeLocations(const Model& model);
     bool Changed() const { return changed_; }
     void Changed(bool value);
     int16_t CostTypeJctIndex(int16_t CostType) const;
@@ -43,7 +44,7 @@ public:
     void RemovePipe(int16_t RemoveTag);
     void RemoveSubGroup(const std::string& RemoveName);
     void RemoveJct(int16_t RemoveTag);
-    void SetObjectIndices();
+    void SetObjectIndices(const Model& model);
 
 private:
     friend class CGroupManager;
@@ -60,7 +61,7 @@ public:
     CGroupManager(const CGroupManager&) = delete;
     CGroupManager& operator=(const CGroupManager&) = delete;
 
-    void SetObjectIndices();
+    void SetObjectIndices(const Model& model);
     // Kind 1 junction, 2 pipe.
     void ChangeObjTag(int16_t ObjType, int16_t OldTag, int16_t NewTag);
     bool AddGroup(const std::string& NewName);
@@ -68,8 +69,8 @@ public:
     void DeleteGroup(const std::string& GroupName);
     // The names in group order, leaving out the working group; `selected` marks the working group's subgroups.
     std::vector<std::string> FillGroupNameList(int16_t WorkingGroup, std::vector<bool>* selected = nullptr) const;
-    std::string GetGroupComboString(int16_t OnlyShowObjType, int16_t RequiredObjNum, int16_t OnlyShowJctType,
-                                    bool AddNone) const;
+    std::string GetGroupComboString(const Model& model, int16_t OnlyShowObjType, int16_t RequiredObjNum,
+                                    int16_t OnlyShowJctType, bool AddNone) const;
     int16_t GetGroupNameIndex(const std::string& CheckName) const;
     int16_t GetObjIndexInGroup(int16_t LocalGroupNumber, int16_t ObjType, int16_t ObjTag, bool SearchSubGroups,
                                bool ResetRecursiveStack);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 
 #include "foundation/SectionReader.h"
@@ -107,12 +108,12 @@ TEST_F(Groups, TheComboListsQualifyingGroups) {
     WORKMOD::WorkspaceState().GroupManager.Group(3)->AddJct(1);
     WORKMOD::WorkspaceState().GroupManager.AddGroup("S");
     WORKMOD::WorkspaceState().GroupManager.Group(4)->AddSubGroup("P");
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(2, 0, 0, true), "None|P");
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(1, 0, 0, false), "J");
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(0, 0, 0, false), "P|J|M");
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(1, 1, 0, false), "J");
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(1, 2, 0, false), "");
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(1, 0, 7, false), "");  // junction 1 is of another type
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(model, 2, 0, 0, true), "None|P");
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(model, 1, 0, 0, false), "J");
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(model, 0, 0, 0, false), "P|J|M");
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(model, 1, 1, 0, false), "J");
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(model, 1, 2, 0, false), "");
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(model, 1, 0, 7, false), "");  // junction 1 is of another type
     std::vector<bool> selected;
     EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.FillGroupNameList(4, &selected), (std::vector<std::string>{"P", "J", "M"}));
     EXPECT_EQ(selected, (std::vector<bool>{true, false, false}));
@@ -136,7 +137,7 @@ TEST_F(Groups, IndexesAndTheBoundingBoxComeFromTheNumbers) {
     group.AddJct(4);
     group.AddPipe(9);
     group.AddPipe(77);
-    group.FindExtremeLocations();
+    group.FindExtremeLocations(model);
     EXPECT_EQ(group.JctIndex(1), 1);
     EXPECT_EQ(group.PipeIndex(1), 1);
     EXPECT_EQ(group.PipeIndex(2), 0);
@@ -205,6 +206,30 @@ TEST_F(Groups, ACopyTakesEveryGroupsRecord) {
     copy.CopyMeFrom(WORKMOD::WorkspaceState().GroupManager);
     ASSERT_EQ(copy.NumGroups(), 1);
     EXPECT_EQ(copy.Group(1)->BuildData(), "A,1,2,0,1,B");
+}
+
+// A group handed a model other than the one in use finds its members, their types and its bounding box there.
+class GroupsOfASecondModel : public WorkspaceTest, protected workspacetest::SecondModel {};
+
+TEST_F(GroupsOfASecondModel, MembersTypesAndBoxComeFromTheModelHanded) {
+    // Junction 4 of type 7 only in the second model; pipe 9 in both, far apart.
+    addPipe(9, {{60000, 60000}, {70000, 70000}});
+    workspacetest::appendJct(junctions, 4, 1000, 2000);
+    junctions.Junctions[1]->JctType = 7;
+    workspacetest::appendPipe(pipes, 1, {{0, 0}, {10, 10}});
+    workspacetest::appendPipe(pipes, 9, {{700, 300}, {3500, 2900}});
+    WORKMOD::WorkspaceState().GroupManager.AddGroup("G");
+    CGroup& group = *WORKMOD::WorkspaceState().GroupManager.Group(1);
+    group.AddJct(4);
+    group.AddPipe(9);
+    group.FindExtremeLocations(held);
+    EXPECT_EQ(group.JctIndex(1), 1);
+    EXPECT_EQ(group.PipeIndex(1), 2);
+    // The pipe's ends bound the junction's icon square, (1000, 2000) to (1480, 2480).
+    const std::array<float, 4> box{group.FarthestOnLeft, group.FarthestOnRight, group.FarthestOnTop, group.FarthestOnBottom};
+    EXPECT_EQ(box, (std::array<float, 4>{700, 3500, 300, 2900}));
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(held, 0, 0, 7, false), "G");
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(held, 0, 0, 3, false), "");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "files/CScenario.h"
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "foundation/CRawDataManager.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
@@ -19,11 +20,13 @@
 
 namespace {
 
-std::string currentPath() { return FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string(); }
+std::string currentPath(const Model& model) {
+    return model.Files().ScenarioManager ? model.Files().ScenarioManager->CurrentPathName() : std::string();
+}
 
-// True when `path` lies below `ancestor` in the scenario tree.
-bool isDescendant(const std::string& path, const std::string& ancestor) {
-    return FilesState().ScenarioManager && FilesState().ScenarioManager->IsScenarioADescendantOf(path, ancestor) == -1;
+// True when `path` lies below `ancestor` in the model's scenario tree.
+bool isDescendant(const Model& model, const std::string& path, const std::string& ancestor) {
+    return model.Files().ScenarioManager && model.Files().ScenarioManager->IsScenarioADescendantOf(path, ancestor) == -1;
 }
 
 // Scenario paths by number, from 1; shared by both registers, since both name the same scenarios.
@@ -69,12 +72,12 @@ void CTagNode::DuplicateScenarioTags(const std::string& OriginalPathScenario, co
     if (holds(knownPathNumber(OriginalPathScenario))) AddScenario(NewPathScenario);
 }
 
-bool CTagNode::IsTagInCurrentScenario() const { return holds(knownPathNumber(currentPath())); }
+bool CTagNode::IsTagInCurrentScenario(const Model& model) const { return holds(knownPathNumber(currentPath(model))); }
 
-bool CTagNode::IsTagUsedInAParentScenario(const std::string& ScenarioPathName) const {
+bool CTagNode::IsTagUsedInAParentScenario(const Model& model, const std::string& ScenarioPathName) const {
     // A marked entry names no scenario: "*!" begins no path.
     return std::any_of(scenarios_.begin(), scenarios_.end(),
-                       [&](int32_t entry) { return entry > 0 && isDescendant(ScenarioPathName, pathOf(entry)); });
+                       [&](int32_t entry) { return entry > 0 && isDescendant(model, ScenarioPathName, pathOf(entry)); });
 }
 
 void CTagNode::SetAsDeleted(const std::string& ScenarioPathName) {
@@ -139,24 +142,25 @@ std::string CTagNode::TagScenario(int16_t i) const {
     return entry < 0 ? kDeletedTagMark + pathOf(entry) : pathOf(entry);
 }
 
-void CTagNode::ClearDeletedChildren(int16_t ObjType, const std::string& ScenarioPathName) {
-    if (!FilesState().ScenarioManager) return;
-    for (int16_t i = 1; i <= FilesState().ScenarioManager->NumScenarios(); ++i) {
-        CScenario* scenario = FilesState().ScenarioManager->Scenario(i);
-        if (!scenario || !isDescendant(scenario->FullPath, ScenarioPathName)) continue;
+void CTagNode::ClearDeletedChildren(const Model& model, int16_t ObjType, const std::string& ScenarioPathName) {
+    CScenarioManager* manager = model.Files().ScenarioManager.get();
+    if (!manager) return;
+    for (int16_t i = 1; i <= manager->NumScenarios(); ++i) {
+        CScenario* scenario = manager->Scenario(i);
+        if (!scenario || !isDescendant(model, scenario->FullPath, ScenarioPathName)) continue;
         scenario->RemoveScenarioJctPipe(ObjType, TagNumber);
         RemoveScenario(scenario->FullPath);
         if (FoundationModelState().RawDataManager) FoundationModelState().RawDataManager->RemoveAllReferencesOfTag(TagNumber, ObjType, i);
     }
 }
 
-void CTagNode::ChangeChildren(int16_t ObjType, const std::string& ScenarioPathName, int16_t NewTag, int16_t NewIndex,
-                              CTagRegister& target) {
+void CTagNode::ChangeChildren(const Model& model, int16_t ObjType, const std::string& ScenarioPathName, int16_t NewTag,
+                              int16_t NewIndex, CTagRegister& target) {
     (void)NewTag;
     if (ObjType != 1 && ObjType != 2) return;
     for (size_t i = scenarios_.size(); i-- > 0;) {
         const int32_t entry = scenarios_[i];
-        if (!isDescendant(pathOf(entry), ScenarioPathName)) continue;
+        if (!isDescendant(model, pathOf(entry), ScenarioPathName)) continue;
         if (CTagNode* node = target.TagNode(NewIndex); node && node != this && !node->holds(entry)) {
             node->scenarios_.push_back(entry);
             if (entry < 0) ++node->numDeleted_;
@@ -167,11 +171,12 @@ void CTagNode::ChangeChildren(int16_t ObjType, const std::string& ScenarioPathNa
     }
 }
 
-void CTagNode::AddChildren(int16_t ObjType, const std::string& ScenarioPathName) {
-    if ((ObjType != 1 && ObjType != 2) || !FilesState().ScenarioManager) return;
-    for (int16_t i = 1; i <= FilesState().ScenarioManager->NumScenarios(); ++i) {
-        const CScenario* scenario = FilesState().ScenarioManager->Scenario(i);
-        if (scenario && isDescendant(scenario->FullPath, ScenarioPathName)) AddScenario(scenario->FullPath);
+void CTagNode::AddChildren(const Model& model, int16_t ObjType, const std::string& ScenarioPathName) {
+    const CScenarioManager* manager = model.Files().ScenarioManager.get();
+    if ((ObjType != 1 && ObjType != 2) || !manager) return;
+    for (int16_t i = 1; i <= manager->NumScenarios(); ++i) {
+        const CScenario* scenario = manager->Scenario(i);
+        if (scenario && isDescendant(model, scenario->FullPath, ScenarioPathName)) AddScenario(scenario->FullPath);
     }
 }
 
@@ -250,10 +255,10 @@ int16_t CTagRegister::GetTagRegIndex(int16_t TagNumber) const {
     return nodeOfTag_[static_cast<size_t>(keyOf(TagNumber))];
 }
 
-bool CTagRegister::IsTagOKToUse(int16_t CheckTag) {
+bool CTagRegister::IsTagOKToUse(const Model& model, int16_t CheckTag) {
     if (CheckTag < 1 || CheckTag > kMaxObjectNumber) return false;
     if (GetTagRegIndex(CheckTag) == 0) return true;
-    CleanUpDeletedTags(true);
+    CleanUpDeletedTags(model, true);
     return GetTagRegIndex(CheckTag) == 0;
 }
 
@@ -341,12 +346,12 @@ int16_t CTagRegister::AddTag(int16_t AddTagNumber, const std::string& ScenarioPa
     return newIndex;
 }
 
-int16_t CTagRegister::FindNextTag(int16_t SuggestedTag) {
-    CleanUpDeletedTags(true);
+int16_t CTagRegister::FindNextTag(const Model& model, int16_t SuggestedTag) {
+    CleanUpDeletedTags(model, true);
     int32_t candidate = 0;
     if (lastTagIndex_ <= 0) {
         candidate = 1;
-    } else if (SuggestedTag > 0 && IsTagOKToUse(SuggestedTag)) {
+    } else if (SuggestedTag > 0 && IsTagOKToUse(model, SuggestedTag)) {
         candidate = SuggestedTag;
     } else {
         const int32_t step = RegisterType == 2 ? PipesModelState().WorkspacePrefs.AutoIncPipe : PipesModelState().WorkspacePrefs.AutoIncJct;
@@ -372,14 +377,14 @@ int16_t CTagRegister::FindNextTag(int16_t SuggestedTag) {
     return static_cast<int16_t>(candidate);
 }
 
-bool CTagRegister::IsTagInCurrentScenario(int16_t CheckTag) const {
+bool CTagRegister::IsTagInCurrentScenario(const Model& model, int16_t CheckTag) const {
     const CTagNode* node = TagNode(GetTagRegIndex(CheckTag));
-    return node && node->IsTagInCurrentScenario();
+    return node && node->IsTagInCurrentScenario(model);
 }
 
-bool CTagRegister::IsTagUsedInAParentScenario(int16_t CheckTag) const {
+bool CTagRegister::IsTagUsedInAParentScenario(const Model& model, int16_t CheckTag) const {
     const CTagNode* node = TagNode(GetTagRegIndex(CheckTag));
-    return node && node->IsTagUsedInAParentScenario(currentPath());
+    return node && node->IsTagUsedInAParentScenario(model, currentPath(model));
 }
 
 void CTagRegister::RemoveAllTagsForScenario(const std::string& ScenarioPathName) {
@@ -390,10 +395,10 @@ void CTagRegister::UnDeleteTag(int16_t TagNumber, const std::string& ScenarioPat
     if (CTagNode* node = TagNode(GetTagRegIndex(TagNumber))) node->UnmarkTagDeletion(ScenarioPathName);
 }
 
-void CTagRegister::CleanUpDeletedTags(bool FastCleanUp) {
+void CTagRegister::CleanUpDeletedTags(const Model& model, bool FastCleanUp) {
     if (FastCleanUp && DeletionsPending == 0) return;
-    const std::string path = currentPath();
-    const int16_t scenarioNumber = FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentNumber() : int16_t{0};
+    const std::string path = currentPath(model);
+    const int16_t scenarioNumber = model.Files().ScenarioManager ? model.Files().ScenarioManager->CurrentNumber() : int16_t{0};
     int16_t index = firstTagIndex_;
     while (index > 0 && index <= NumTagsUsed()) {
         CTagNode& node = nodes_[static_cast<size_t>(index)];
@@ -401,7 +406,7 @@ void CTagRegister::CleanUpDeletedTags(bool FastCleanUp) {
             const int16_t next = node.NextTagIndex;
             const int16_t nextNumber = next > 0 ? nodes_[static_cast<size_t>(next)].TagNumber : int16_t{0};
             const int16_t number = node.TagNumber;
-            node.ClearDeletedChildren(RegisterType, path);
+            node.ClearDeletedChildren(model, RegisterType, path);
             if (FoundationModelState().RawDataManager) FoundationModelState().RawDataManager->RemoveAllReferencesOfTag(number, RegisterType, scenarioNumber);
             DeleteTag(number, path, false);
             index = nextNumber > 0 ? GetTagRegIndex(nextNumber) : int16_t{0};
@@ -412,17 +417,17 @@ void CTagRegister::CleanUpDeletedTags(bool FastCleanUp) {
     DeletionsPending = 0;
 }
 
-void CTagRegister::ChangeTag(int16_t OldTag, int16_t NewTag, const std::string& ScenarioPathName, int16_t ObjJctType) {
+void CTagRegister::ChangeTag(const Model& model, int16_t OldTag, int16_t NewTag, const std::string& ScenarioPathName, int16_t ObjJctType) {
     if (OldTag != 0) {
         const int16_t oldIndex = GetTagRegIndex(OldTag);
         AddTag(NewTag, ScenarioPathName, ObjJctType);
         const int16_t newIndex = GetTagRegIndex(NewTag);
         if (oldIndex > 0 && oldIndex != newIndex)
-            nodes_[static_cast<size_t>(oldIndex)].ChangeChildren(RegisterType, ScenarioPathName, NewTag, newIndex, *this);
+            nodes_[static_cast<size_t>(oldIndex)].ChangeChildren(model, RegisterType, ScenarioPathName, NewTag, newIndex, *this);
         DeleteTag(OldTag, ScenarioPathName, false);
     } else {
         AddTag(NewTag, ScenarioPathName, ObjJctType);
-        if (CTagNode* node = TagNode(GetTagRegIndex(NewTag))) node->AddChildren(RegisterType, ScenarioPathName);
+        if (CTagNode* node = TagNode(GetTagRegIndex(NewTag))) node->AddChildren(model, RegisterType, ScenarioPathName);
     }
 }
 
@@ -445,9 +450,9 @@ void writeDumpFile(const std::string& name, const std::function<void(std::ostrea
 
 }  // namespace
 
-void CTagRegister::dbgPrintTagRegister(std::ostream* file) const {
+void CTagRegister::dbgPrintTagRegister(const Model& model, std::ostream* file) const {
     if (!file) {
-        writeDumpFile("TagRegister.txt", [this](std::ostream& own) { dbgPrintTagRegister(&own); });
+        writeDumpFile("TagRegister.txt", [this, &model](std::ostream& own) { dbgPrintTagRegister(model, &own); });
         return;
     }
     std::ostream& out = *file;
@@ -461,9 +466,10 @@ void CTagRegister::dbgPrintTagRegister(std::ostream* file) const {
         out << "\r\n";
     }
     out << "========================\r\n";
-    if (!FilesState().ScenarioManager) return;
-    for (int16_t s = 1; s <= FilesState().ScenarioManager->NumScenarios(); ++s) {
-        const std::string& path = FilesState().ScenarioManager->Scenario(s)->FullPath;
+    const CScenarioManager* manager = model.Files().ScenarioManager.get();
+    if (!manager) return;
+    for (int16_t s = 1; s <= manager->NumScenarios(); ++s) {
+        const std::string& path = manager->Scenario(s)->FullPath;
         out << "*** Scenario: " << path << " ***\r\n";
         int perLine = 0;
         for (int16_t index = firstTagIndex_; index > 0 && index <= NumTagsUsed();
@@ -482,17 +488,17 @@ void CTagRegister::dbgPrintTagRegister(std::ostream* file) const {
     }
 }
 
-void CTagRegister::dbgPrintTagsInCurrentScenario(std::ostream* file) const {
+void CTagRegister::dbgPrintTagsInCurrentScenario(const Model& model, std::ostream* file) const {
     if (!file) {
-        writeDumpFile("TagIndexMap.txt", [this](std::ostream& own) { dbgPrintTagsInCurrentScenario(&own); });
+        writeDumpFile("TagIndexMap.txt", [this, &model](std::ostream& own) { dbgPrintTagsInCurrentScenario(model, &own); });
         return;
     }
     std::ostream& out = *file;
-    out << "===== Tag Index Map for: " << currentPath() << " =====\r\n";
+    out << "===== Tag Index Map for: " << currentPath(model) << " =====\r\n";
     for (int16_t index = firstTagIndex_; index > 0 && index <= NumTagsUsed();
          index = nodes_[static_cast<size_t>(index)].NextTagIndex) {
         const CTagNode& node = nodes_[static_cast<size_t>(index)];
-        if (!node.IsTagInCurrentScenario()) continue;
+        if (!node.IsTagInCurrentScenario(model)) continue;
         const bool pipes = RegisterType == 2;
         const int16_t objectIndex =
             pipes ? WORKMOD::GetPipeIndexByNumber(node.TagNumber) : WORKMOD::GetJctIndexByNumber(node.TagNumber);

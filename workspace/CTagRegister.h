@@ -8,6 +8,7 @@
 #include <vector>
 
 class CTagRegister;
+class Model;
 
 class CTagNode {
 public:
@@ -17,8 +18,8 @@ public:
     int16_t PreviousTagIndex = 0;
 
     void DuplicateScenarioTags(const std::string& OriginalPathScenario, const std::string& NewPathScenario);
-    bool IsTagInCurrentScenario() const;
-    bool IsTagUsedInAParentScenario(const std::string& ScenarioPathName) const;
+    bool IsTagInCurrentScenario(const Model& model) const;
+    bool IsTagUsedInAParentScenario(const Model& model, const std::string& ScenarioPathName) const;
     void SetAsDeleted(const std::string& ScenarioPathName);
     void UnmarkTagDeletion(const std::string& ScenarioPathName);
     void RemoveScenario(const std::string& ScenarioPathName);
@@ -27,10 +28,10 @@ public:
     int16_t NumScenarios() const { return static_cast<int16_t>(scenarios_.size()); }
     // Entry i (1..NumScenarios); "" outside.
     std::string TagScenario(int16_t i) const;
-    void ClearDeletedChildren(int16_t ObjType, const std::string& ScenarioPathName);
-    void ChangeChildren(int16_t ObjType, const std::string& ScenarioPathName, int16_t NewTag, int16_t NewIndex,
-                        CTagRegister& target);
-    void AddChildren(int16_t ObjType, const std::string& ScenarioPathName);
+    void ClearDeletedChildren(const Model& model, int16_t ObjType, const std::string& ScenarioPathName);
+    void ChangeChildren(const Model& model, int16_t ObjType, const std::string& ScenarioPathName, int16_t NewTag,
+                        int16_t NewIndex, CTagRegister& target);
+    void AddChildren(const Model& model, int16_t ObjType, const std::string& ScenarioPathName);
     void ChangeScenarioName(const std::string& OldName, const std::string& NewName);
 
 private:
@@ -58,22 +59,23 @@ public:
     const CTagNode* TagNode(int16_t i) const;
     CTagNode* TagNode(int16_t i);
 
+    // The scenarios a register reads (the current one, their tree) are those of the model handed.
     // The dumps write to the stream given, or with none to "TagRegister.txt" / "TagIndexMap.txt" in the
     // program's folder.
-    void dbgPrintTagsInCurrentScenario(std::ostream* file) const;
-    void dbgPrintTagRegister(std::ostream* file) const;
+    void dbgPrintTagsInCurrentScenario(const Model& model, std::ostream* file) const;
+    void dbgPrintTagRegister(const Model& model, std::ostream* file) const;
     void DuplicateScenarioTags(const std::string& OriginalPathScenario, const std::string& NewPathScenario);
     int16_t GetTagRegIndex(int16_t TagNumber) const;
-    bool IsTagOKToUse(int16_t CheckTag);
+    bool IsTagOKToUse(const Model& model, int16_t CheckTag);
     void DeleteTag(int16_t TagNumber, const std::string& ScenarioPathName, bool MarkOnly);
     int16_t AddTag(int16_t AddTagNumber, const std::string& ScenarioPathName, int16_t ObjJctType);
-    int16_t FindNextTag(int16_t SuggestedTag);
-    bool IsTagInCurrentScenario(int16_t CheckTag) const;
-    bool IsTagUsedInAParentScenario(int16_t CheckTag) const;
+    int16_t FindNextTag(const Model& model, int16_t SuggestedTag);
+    bool IsTagInCurrentScenario(const Model& model, int16_t CheckTag) const;
+    bool IsTagUsedInAParentScenario(const Model& model, int16_t CheckTag) const;
     void RemoveAllTagsForScenario(const std::string& ScenarioPathName);
     void UnDeleteTag(int16_t TagNumber, const std::string& ScenarioPathName);
-    void CleanUpDeletedTags(bool FastCleanUp);
-    void ChangeTag(int16_t OldTag, int16_t NewTag, const std::string& ScenarioPathName, int16_t ObjJctType);
+    void CleanUpDeletedTags(const Model& model, bool FastCleanUp);
+    void ChangeTag(const Model& model, int16_t OldTag, int16_t NewTag, const std::string& ScenarioPathName, int16_t ObjJctType);
     void ChangeScenarioName(const std::string& OldName, const std::string& NewName);
 
     // Empties the register (the state after creation).

@@ -66,7 +66,7 @@ TEST_F(TagRegister, AnEmptyRegisterGivesOneWhateverIsSuggested) {
     EXPECT_EQ(jcts.NumTagsUsed(), 0);
     EXPECT_EQ(jcts.FirstTagIndex(), 1);
     EXPECT_EQ(jcts.LastTagIndex(), 0);
-    EXPECT_EQ(jcts.FindNextTag(57), 1);
+    EXPECT_EQ(jcts.FindNextTag(model, 57), 1);
     EXPECT_EQ(WORKMOD::GetNextFreePipeNumber(model, 0), 1);
 }
 
@@ -90,12 +90,12 @@ TEST_F(TagRegister, AMarkedDeletionReservesTheNumberUntilTheFastCleanUp) {
     jcts.DeleteTag(5, kBase, true);
     EXPECT_EQ(jcts.DeletionsPending, -1);
     EXPECT_EQ(entriesOf(jcts, 5), std::vector<std::string>{"*!" + kBase});
-    EXPECT_FALSE(jcts.IsTagInCurrentScenario(5));
+    EXPECT_FALSE(jcts.IsTagInCurrentScenario(model, 5));
     jcts.UnDeleteTag(5, kBase);
-    EXPECT_TRUE(jcts.IsTagInCurrentScenario(5));
+    EXPECT_TRUE(jcts.IsTagInCurrentScenario(model, 5));
     jcts.DeleteTag(5, kBase, true);
     // Suggested and held only by the mark: the fast clean-up makes the deletion final and frees it.
-    EXPECT_EQ(jcts.FindNextTag(5), 5);
+    EXPECT_EQ(jcts.FindNextTag(model, 5), 5);
     EXPECT_EQ(jcts.GetTagRegIndex(5), 0);
     EXPECT_EQ(jcts.DeletionsPending, 0);
     EXPECT_TRUE(chainIsSound(jcts));
@@ -104,25 +104,25 @@ TEST_F(TagRegister, AMarkedDeletionReservesTheNumberUntilTheFastCleanUp) {
 TEST_F(TagRegister, SuggestionsOutsideTheRangeGiveTheHighestNumberPlusTheStep) {
     PipesModelState().WorkspacePrefs.AutoIncJct = 10;
     for (int16_t n : {1, 2, 3}) jcts.AddTag(n, kBase, 0);
-    for (int16_t suggested : {int16_t{0}, int16_t{-5}, int16_t{30001}, int16_t{2}}) EXPECT_EQ(jcts.FindNextTag(suggested), 13) << suggested;
-    EXPECT_EQ(jcts.FindNextTag(7), 7);
-    EXPECT_FALSE(jcts.IsTagOKToUse(0));
-    EXPECT_FALSE(jcts.IsTagOKToUse(30001));
-    EXPECT_TRUE(jcts.IsTagOKToUse(30000));
+    for (int16_t suggested : {int16_t{0}, int16_t{-5}, int16_t{30001}, int16_t{2}}) EXPECT_EQ(jcts.FindNextTag(model, suggested), 13) << suggested;
+    EXPECT_EQ(jcts.FindNextTag(model, 7), 7);
+    EXPECT_FALSE(jcts.IsTagOKToUse(model, 0));
+    EXPECT_FALSE(jcts.IsTagOKToUse(model, 30001));
+    EXPECT_TRUE(jcts.IsTagOKToUse(model, 30000));
 }
 
 TEST_F(TagRegister, BeyondTheLastNumberTheLowestGapIsUsed) {
     PipesModelState().WorkspacePrefs.AutoIncJct = 30000;
     for (int16_t n : {1, 2, 4}) jcts.AddTag(n, kBase, 0);
-    EXPECT_EQ(jcts.FindNextTag(0), 3);
+    EXPECT_EQ(jcts.FindNextTag(model, 0), 3);
     // No gap: the number after the highest while it is at most 30000.
     jcts.AddTag(3, kBase, 0);
-    EXPECT_EQ(jcts.FindNextTag(0), 5);
+    EXPECT_EQ(jcts.FindNextTag(model, 0), 5);
 }
 
 TEST_F(TagRegister, AFullRangeLeavesNoNumber) {
     for (int32_t n = 1; n <= 30000; ++n) jcts.AddTag(static_cast<int16_t>(n), kBase, 0);
-    EXPECT_EQ(jcts.FindNextTag(0), 0);
+    EXPECT_EQ(jcts.FindNextTag(model, 0), 0);
     EXPECT_TRUE(chainIsSound(jcts));
 }
 
@@ -134,7 +134,7 @@ TEST_F(TagRegister, AChildKeepsADeletedNumberUntilTheCleanUpRemovesItThere) {
     jcts.DeleteTag(7, kBase, true);
     ASSERT_NE(jcts.GetTagRegIndex(7), 0);
     EXPECT_EQ(entriesOf(jcts, 7), (std::vector<std::string>{"*!" + kBase, childA}));
-    jcts.CleanUpDeletedTags(false);
+    jcts.CleanUpDeletedTags(model, false);
     EXPECT_EQ(jcts.GetTagRegIndex(7), 0);
     EXPECT_EQ(FilesState().ScenarioManager->Scenario(a)->FindScenarioArrayIndex(1, 7, 1), 0);
     EXPECT_TRUE(chainIsSound(jcts));
@@ -145,7 +145,7 @@ TEST_F(TagRegister, ARenumberMovesTheScenarioAndItsDescendantsButNotItsAncestors
     addScenario(childA, "Case A1");
     addScenario(kBase, "Case B");
     for (const std::string& path : {kBase, childA, grandChild, childB}) jcts.AddTag(5, path, 0);
-    jcts.ChangeTag(5, 9, childA, 0);
+    jcts.ChangeTag(model, 5, 9, childA, 0);
     EXPECT_EQ(entriesOf(jcts, 5), (std::vector<std::string>{kBase, childB}));
     EXPECT_EQ(entriesOf(jcts, 9), (std::vector<std::string>{childA, grandChild}));
     EXPECT_TRUE(chainIsSound(jcts));
@@ -155,7 +155,7 @@ TEST_F(TagRegister, ANewObjectIsRegisteredForTheDescendantScenariosToo) {
     addScenario(kBase, "Case A");
     addScenario(childA, "Case A1");
     addScenario(kBase, "Case B");
-    jcts.ChangeTag(0, 4, childA, 0);
+    jcts.ChangeTag(model, 0, 4, childA, 0);
     EXPECT_EQ(entriesOf(jcts, 4), (std::vector<std::string>{childA, grandChild}));
 }
 
@@ -169,20 +169,20 @@ TEST_F(TagRegister, ScenarioNamesChangeOnPlainEntriesAndMarkedOnesKeepTheirPath)
     EXPECT_EQ(entriesOf(jcts, 3), std::vector<std::string>{kBase + "/Renamed"});
     EXPECT_EQ(entriesOf(jcts, 4), std::vector<std::string>{"*!" + childA});
     FilesState().ScenarioManager->CurrentPathName(kBase + "/Renamed");
-    EXPECT_TRUE(jcts.IsTagInCurrentScenario(3));
-    EXPECT_FALSE(jcts.IsTagInCurrentScenario(4));
+    EXPECT_TRUE(jcts.IsTagInCurrentScenario(model, 3));
+    EXPECT_FALSE(jcts.IsTagInCurrentScenario(model, 4));
 }
 
 TEST_F(TagRegister, ParentsDuplicatesAndRemovalsOfAScenario) {
     addScenario(kBase, "Case A");
     jcts.AddTag(8, kBase, 0);
     FilesState().ScenarioManager->CurrentPathName(childA);
-    EXPECT_TRUE(jcts.IsTagUsedInAParentScenario(8));
+    EXPECT_TRUE(jcts.IsTagUsedInAParentScenario(model, 8));
     jcts.DuplicateScenarioTags(kBase, childB);
     EXPECT_EQ(entriesOf(jcts, 8), (std::vector<std::string>{kBase, childB}));
     jcts.RemoveAllTagsForScenario(kBase);
     EXPECT_EQ(entriesOf(jcts, 8), std::vector<std::string>{childB});
-    EXPECT_FALSE(jcts.IsTagUsedInAParentScenario(8));
+    EXPECT_FALSE(jcts.IsTagUsedInAParentScenario(model, 8));
 }
 
 TEST_F(TagRegister, TheDumpsListNodesScenariosAndTheCurrentScenariosIndexes) {
@@ -191,7 +191,7 @@ TEST_F(TagRegister, TheDumpsListNodesScenariosAndTheCurrentScenariosIndexes) {
     jcts.AddTag(1, kBase, 0);
     jcts.AddTag(1, childA, 0);
     std::ostringstream dump;
-    jcts.dbgPrintTagRegister(&dump);
+    jcts.dbgPrintTagRegister(model, &dump);
     EXPECT_EQ(dump.str(),
               "There are 2 tags registered.\r\n"
               "Tag #2 (index =1) is registered in 1 scenarios.\r\n"
@@ -205,7 +205,7 @@ TEST_F(TagRegister, TheDumpsListNodesScenariosAndTheCurrentScenariosIndexes) {
               " 1\r\n");
     addJct(1, 0, 0);
     std::ostringstream map;
-    jcts.dbgPrintTagsInCurrentScenario(&map);
+    jcts.dbgPrintTagsInCurrentScenario(model, &map);
     EXPECT_EQ(map.str(),
               "===== Tag Index Map for: Base Scenario =====\r\n"
               "J1 index = 1\r\n"
@@ -223,15 +223,15 @@ TEST_F(TagRegister, TheDumpsInTheProgramFolderRefuseLinksAndFifos) {
     const fs::path victim = folder.write("victim.txt", "the user's");
     fs::create_symlink(victim, folder / "TagRegister.txt");
     ASSERT_EQ(::mkfifo((folder / "TagIndexMap.txt").c_str(), 0600), 0);
-    jcts.dbgPrintTagRegister(nullptr);
-    jcts.dbgPrintTagsInCurrentScenario(nullptr);
+    jcts.dbgPrintTagRegister(model, nullptr);
+    jcts.dbgPrintTagsInCurrentScenario(model, nullptr);
     EXPECT_EQ(testsupport::readWholeFile(victim), "the user's");
     EXPECT_TRUE(fs::is_fifo(folder / "TagIndexMap.txt"));
     fs::remove(folder / "TagRegister.txt");
     fs::remove(folder / "TagIndexMap.txt");
     folder.write("TagRegister.txt", "an older and much longer dump than this one will be, whole lines of it");
-    jcts.dbgPrintTagRegister(nullptr);
-    jcts.dbgPrintTagsInCurrentScenario(nullptr);
+    jcts.dbgPrintTagRegister(model, nullptr);
+    jcts.dbgPrintTagsInCurrentScenario(model, nullptr);
     EXPECT_EQ(testsupport::readWholeFile(folder / "TagRegister.txt").rfind("There are 1 tags registered.\r\n", 0), 0u);
     EXPECT_EQ(testsupport::readWholeFile(folder / "TagIndexMap.txt").rfind("===== Tag Index Map for: Base Scenario", 0), 0u);
     platform::system::resetProgramFolder();
@@ -250,23 +250,41 @@ TEST_F(TagRegister, RandomChangesOverThreeScenariosKeepTheChainSortedAndLinked) 
         const auto number = static_cast<int16_t>(numbers(random));
         switch (operation(random)) {
         case 0: case 1: case 2: jcts.AddTag(number, path, 0); break;
-        case 3: jcts.ChangeTag(0, number, path, 0); break;
+        case 3: jcts.ChangeTag(model, 0, number, path, 0); break;
         case 4: jcts.DeleteTag(number, path, true); break;
         case 5: jcts.DeleteTag(number, path, false); break;
         case 6: jcts.UnDeleteTag(number, path); break;
         case 7: {
             const auto to = static_cast<int16_t>(numbers(random));
-            if (to != number && jcts.GetTagRegIndex(number) != 0) jcts.ChangeTag(number, to, path, 0);
+            if (to != number && jcts.GetTagRegIndex(number) != 0) jcts.ChangeTag(model, number, to, path, 0);
             break;
         }
         case 8:
             FilesState().ScenarioManager->CurrentPathName(path);
-            jcts.CleanUpDeletedTags(which(random) == 0);
+            jcts.CleanUpDeletedTags(model, which(random) == 0);
             break;
-        default: (void)jcts.FindNextTag(number); break;
+        default: (void)jcts.FindNextTag(model, number); break;
         }
         ASSERT_TRUE(chainIsSound(jcts)) << "after step " << step;
     }
+}
+
+// A register handed a model other than the one in use reads that model's scenarios: its tree and its current one.
+class TagRegisterOfASecondModel : public TagRegister, protected workspacetest::SecondModel {};
+
+TEST_F(TagRegisterOfASecondModel, TheScenarioTreeAndTheCurrentScenarioAreThoseOfTheModelHanded) {
+    // Only the second model has "Case A" below its base, and has it current.
+    files.ScenarioManager->AddScenario("Case A", childA, kBase, "", false, false);
+    files.ScenarioManager->CurrentPathName(childA);
+    FilesState().ScenarioManager->CurrentPathName(kBase);
+    jcts.AddTag(8, kBase, 0);
+    EXPECT_TRUE(jcts.IsTagUsedInAParentScenario(held, 8));
+    EXPECT_FALSE(jcts.IsTagUsedInAParentScenario(model, 8));
+    EXPECT_FALSE(jcts.IsTagInCurrentScenario(held, 8));
+    EXPECT_TRUE(jcts.IsTagInCurrentScenario(model, 8));
+    // A new number in the base reaches the base's children in the model handed.
+    jcts.ChangeTag(held, 0, 4, kBase, 0);
+    EXPECT_EQ(entriesOf(jcts, 4), (std::vector<std::string>{kBase, childA}));
 }
 
 }  // namespace

@@ -92,13 +92,13 @@ void AlignSelectedObjects(const Model& model, int16_t alignKind, int16_t basis) 
     bool locked = false;
     const std::vector<int16_t> none;
     if (basis == 2) {
-        GetObjectsExtents(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, none, 0, none, 0, 2, x1, x2, y1, y2, 0, true);
+        GetObjectsExtents(model, WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, none, 0, none, 0, 2, x1, x2, y1, y2, 0, true);
         AlignSelectedPipes(locked, alignKind, x1, x2, y1, y2);
     } else if (basis == 1) {
-        GetObjectsExtents(none, 0, WORKMOD::WorkspaceState().SelectedJcts, WORKMOD::WorkspaceState().NumSelectedJcts, none, 0, 1, x1, x2, y1, y2, 0, true);
+        GetObjectsExtents(model, none, 0, WORKMOD::WorkspaceState().SelectedJcts, WORKMOD::WorkspaceState().NumSelectedJcts, none, 0, 1, x1, x2, y1, y2, 0, true);
         AlignSelectedJcts(locked, alignKind, x1, x2, y1, y2);
     } else {
-        GetObjectsExtents(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, WORKMOD::WorkspaceState().SelectedJcts, WORKMOD::WorkspaceState().NumSelectedJcts, none, 0, 0, x1, x2, y1, y2, 0,
+        GetObjectsExtents(model, WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, WORKMOD::WorkspaceState().SelectedJcts, WORKMOD::WorkspaceState().NumSelectedJcts, none, 0, 0, x1, x2, y1, y2, 0,
                           true);
         AlignSelectedJcts(locked, alignKind, x1, x2, y1, y2);
         if (!PipesModelState().WorkspacePrefs.AutoAdjust) AlignSelectedPipes(locked, alignKind, x1, x2, y1, y2);
@@ -149,7 +149,7 @@ void AlignSelectedObjects(const Model& model, int16_t alignKind, int16_t basis) 
     }
 }
 
-int16_t ScaleOrFlipObjects(int16_t action, bool scaleHoriz, bool scaleVert, const std::vector<int16_t>& pipeList,
+int16_t ScaleOrFlipObjects(const Model& model, int16_t action, bool scaleHoriz, bool scaleVert, const std::vector<int16_t>& pipeList,
                            int16_t numPipes, const std::vector<int16_t>& jctList, int16_t numJcts,
                            const std::vector<int16_t>& annotationList, int16_t numAnnotations, bool skipBoundsCheck,
                            float scaleFactor) {
@@ -158,7 +158,7 @@ int16_t ScaleOrFlipObjects(int16_t action, bool scaleHoriz, bool scaleVert, cons
         return 0;
     }
     float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    GetObjectsExtents(pipeList, numPipes, jctList, numJcts, annotationList, numAnnotations, 13, x1, x2, y1, y2, 0, true);
+    GetObjectsExtents(model, pipeList, numPipes, jctList, numJcts, annotationList, numAnnotations, 13, x1, x2, y1, y2, 0, true);
     if (action == 0 && scaleFactor > 1 && !skipBoundsCheck) {
         if (x2 * scaleFactor > WORKMOD::WorkspaceState().MaxWorkspaceWidth) {
             refuse(kOffHorizontal);
@@ -198,12 +198,12 @@ int16_t ScaleOrFlipObjects(int16_t action, bool scaleHoriz, bool scaleVert, cons
     return -1;
 }
 
-int16_t MoveObjectsBy(float hMovement, float vMovement, const std::vector<int16_t>& pipeList, int16_t numPipes,
+int16_t MoveObjectsBy(const Model& model, float hMovement, float vMovement, const std::vector<int16_t>& pipeList, int16_t numPipes,
                       const std::vector<int16_t>& jctList, int16_t numJcts, const std::vector<int16_t>& annotationList,
                       int16_t numAnnotations, bool skipBoundsCheck) {
     if (!skipBoundsCheck) {
         float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-        GetObjectsExtents(pipeList, numPipes, jctList, numJcts, annotationList, numAnnotations, 13, x1, x2, y1, y2, 0,
+        GetObjectsExtents(model, pipeList, numPipes, jctList, numJcts, annotationList, numAnnotations, 13, x1, x2, y1, y2, 0,
                           true);
         if (x2 + hMovement > WORKMOD::WorkspaceState().MaxWorkspaceWidth || x1 + hMovement < 0) {
             refuse(kOffHorizontal);

@@ -97,14 +97,14 @@ TEST_F(Arrange, ScalingIsBoundedByTheWorkspaceAndNeedsAPositiveFactor) {
     addTypedJct(2, WORKMOD::WorkspaceState().MaxWorkspaceWidth * 0.6f, 1000);
     const std::vector<int16_t> jcts{0, 1, 2}, none;
     const auto before = corners();
-    EXPECT_EQ(WORKMOD::ScaleOrFlipObjects(0, true, true, none, 0, jcts, 2, none, 0, false, 2.0f), 0);
+    EXPECT_EQ(WORKMOD::ScaleOrFlipObjects(model, 0, true, true, none, 0, jcts, 2, none, 0, false, 2.0f), 0);
     EXPECT_EQ(answers->lastMessage(),
               "Cannot scale in horizontal direction because some pipes or junctions will locate off the Workspace.");
     EXPECT_EQ(corners(), before);
-    EXPECT_EQ(WORKMOD::ScaleOrFlipObjects(0, true, true, none, 0, jcts, 2, none, 0, false, 0.0f), 0);
+    EXPECT_EQ(WORKMOD::ScaleOrFlipObjects(model, 0, true, true, none, 0, jcts, 2, none, 0, false, 0.0f), 0);
     EXPECT_EQ(answers->lastMessage(), "Scale factor must be larger than zero.");
     // A factor of 1 or less never fails the test; the centres scale about the origin.
-    EXPECT_EQ(WORKMOD::ScaleOrFlipObjects(0, true, false, none, 0, jcts, 2, none, 0, false, 0.5f), -1);
+    EXPECT_EQ(WORKMOD::ScaleOrFlipObjects(model, 0, true, false, none, 0, jcts, 2, none, 0, false, 0.5f), -1);
     const float h = iconSize() / 2;
     EXPECT_FLOAT_EQ(jct(1).ImageLeft() + h, (1000 + h) * 0.5f);
     EXPECT_FLOAT_EQ(jct(1).ImageTop(), 1000);
@@ -116,10 +116,10 @@ TEST_F(Arrange, FlippingTwiceRestoresThePlacesWithoutSnapping) {
     const std::vector<int16_t> jcts{0, 1, 2, 3}, pipes{0, 1, 2}, none;
     const auto before = corners();
     const auto pipeBefore = vertices(1);
-    WORKMOD::ScaleOrFlipObjects(1, true, true, pipes, 2, jcts, 3, none, 0, false, 1.0f);
+    WORKMOD::ScaleOrFlipObjects(model, 1, true, true, pipes, 2, jcts, 3, none, 0, false, 1.0f);
     EXPECT_NE(vertices(1), pipeBefore);
     EXPECT_FLOAT_EQ(jct(1).ImageLeft(), 6000);  // the ends of the box change places
-    WORKMOD::ScaleOrFlipObjects(1, true, true, pipes, 2, jcts, 3, none, 0, false, 1.0f);
+    WORKMOD::ScaleOrFlipObjects(model, 1, true, true, pipes, 2, jcts, 3, none, 0, false, 1.0f);
     EXPECT_EQ(corners(), before);
     EXPECT_EQ(vertices(1), pipeBefore);
 }
@@ -127,11 +127,11 @@ TEST_F(Arrange, FlippingTwiceRestoresThePlacesWithoutSnapping) {
 TEST_F(Arrange, MovingPastAnEdgeIsRefused) {
     addTypedJct(1, 100, 100);
     const std::vector<int16_t> jcts{0, 1}, none;
-    EXPECT_EQ(WORKMOD::MoveObjectsBy(-200, 0, none, 0, jcts, 1, none, 0, false), 0);
-    EXPECT_EQ(WORKMOD::MoveObjectsBy(0, -200, none, 0, jcts, 1, none, 0, false), 0);
+    EXPECT_EQ(WORKMOD::MoveObjectsBy(model, -200, 0, none, 0, jcts, 1, none, 0, false), 0);
+    EXPECT_EQ(WORKMOD::MoveObjectsBy(model, 0, -200, none, 0, jcts, 1, none, 0, false), 0);
     EXPECT_EQ(answers->lastMessage(),
               "Cannot scale in vertical direction because some pipes or junctions will locate off the Workspace.");
-    EXPECT_EQ(WORKMOD::MoveObjectsBy(500, 50, none, 0, jcts, 1, none, 0, false), -1);
+    EXPECT_EQ(WORKMOD::MoveObjectsBy(model, 500, 50, none, 0, jcts, 1, none, 0, false), -1);
     EXPECT_FLOAT_EQ(jct(1).ImageLeft(), 600);
     EXPECT_FLOAT_EQ(jct(1).ImageTop(), 150);
 }

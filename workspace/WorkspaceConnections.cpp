@@ -468,12 +468,12 @@ std::string BuildPipePositionRecord(int16_t pipeIndex) {
 
 int16_t GetNextFreeJctNumber(const Model& model, int16_t suggestedTag) {
     KeepTagRegistersWithScenarioManager(model);
-    return WORKMOD::WorkspaceState().JctTagRegister.FindNextTag(suggestedTag);
+    return WORKMOD::WorkspaceState().JctTagRegister.FindNextTag(model, suggestedTag);
 }
 
 int16_t GetNextFreePipeNumber(const Model& model, int16_t suggestedTag) {
     KeepTagRegistersWithScenarioManager(model);
-    return WORKMOD::WorkspaceState().PipeTagRegister.FindNextTag(suggestedTag);
+    return WORKMOD::WorkspaceState().PipeTagRegister.FindNextTag(model, suggestedTag);
 }
 
 namespace {

@@ -140,7 +140,7 @@ void DeleteSelection(const Model& model) {
     }
     if (anyAnnotation) WORKMOD::WorkspaceState().AnnotationEditState = 0;
 
-    DeselectAllObjects(0);
+    DeselectAllObjects(model, 0);
     if (edit::showObjectStatus()) COMPDATA::UpdateAllConnections(true);
     if (statusChanged) edit::updateModelStatus();
     edit::markModelChanged(true);

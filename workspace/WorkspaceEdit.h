@@ -128,11 +128,11 @@ int16_t CanAddPipe(const Model& model);
 void AlignSelectedObjects(const Model& model, int16_t alignKind, int16_t basis);
 // Lists 1-based. Action 0 scale about the workspace origin, 1 flip about the middle of the objects; -1 when
 // done, 0 when refused.
-int16_t ScaleOrFlipObjects(int16_t action, bool scaleHoriz, bool scaleVert, const std::vector<int16_t>& pipeList,
+int16_t ScaleOrFlipObjects(const Model& model, int16_t action, bool scaleHoriz, bool scaleVert, const std::vector<int16_t>& pipeList,
                            int16_t numPipes, const std::vector<int16_t>& jctList, int16_t numJcts,
                            const std::vector<int16_t>& annotationList, int16_t numAnnotations, bool skipBoundsCheck,
                            float scaleFactor);
-int16_t MoveObjectsBy(float hMovement, float vMovement, const std::vector<int16_t>& pipeList, int16_t numPipes,
+int16_t MoveObjectsBy(const Model& model, float hMovement, float vMovement, const std::vector<int16_t>& pipeList, int16_t numPipes,
                       const std::vector<int16_t>& jctList, int16_t numJcts, const std::vector<int16_t>& annotationList,
                       int16_t numAnnotations, bool skipBoundsCheck);
 void ReverseSelectedPipes();

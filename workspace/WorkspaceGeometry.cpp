@@ -13,6 +13,7 @@
 #include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
 #include "model/pipes/CPipe.h"
+#include "files/Model.h"
 
 namespace WORKMOD {
 
@@ -23,8 +24,6 @@ WorkspaceActions* actions() { return WorkspaceActionsLink::get(); }
 float roundHalfEven(float value) { return std::nearbyint(value); }
 
 CJctCommon* jct(int16_t index) { return JunctionAt(index); }
-
-CPipe* pipe(int16_t index) { return PipeAt(index); }
 
 float snap(float value, float offset, float limit) {
     const int16_t s = GetGridSpacing();
@@ -81,28 +80,29 @@ int32_t ZoomPercent(float zoom) {
     return static_cast<int32_t>(std::clamp(percent, -2147483647.0, 2147483647.0));
 }
 
-void SetWorkspaceZoom(int32_t oldPercent, int32_t newPercent) {
+void SetWorkspaceZoom(const Model& model, int32_t oldPercent, int32_t newPercent) {
     (void)oldPercent;
     if (newPercent < 1) return;
     WORKMOD::WorkspaceState().WorkspaceView.Zoom = static_cast<float>(newPercent) / 100.0f;
     if (PipeLabelSurface* measure = PipeLabelSurfaceLink::get()) measure->SetZoom(WORKMOD::WorkspaceState().WorkspaceView.Zoom);
     if (WorkspaceActions* a = actions()) a->SizeWorkspace();
-    RelayoutWorkspaceAfterZoom();
+    RelayoutWorkspaceAfterZoom(model);
     if (WORKMOD::WorkspaceState().NumSelectedPipes == 1 && WORKMOD::WorkspaceState().NumSelectedJcts == 0 && WORKMOD::WorkspaceState().NumSelectedAnnotations == 0)
         if (WorkspaceActions* a = actions()) a->ShowPipeHandles(WORKMOD::WorkspaceState().SelectedPipes[1]);
-    CenterViewOnObjects(1);
+    CenterViewOnObjects(model, 1);
 }
 
-void RelayoutWorkspaceAfterZoom() {
+void RelayoutWorkspaceAfterZoom(const Model& model) {
     WorkspaceActions* a = actions();
     if (!a) return;
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
-        if (jct(j) && jct(j)->ImageIndex > 0) a->MoveJctPicture(j);
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
+        const CJctCommon* junction = model.JunctionAt(j);
+        if (junction && junction->ImageIndex > 0) a->MoveJctPicture(j);
         a->UpdateJctLabelPosition(j);
     }
     // A label in its own place keeps it; one in the default place is set again beside its line for the new zoom.
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) {
+        CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
         if (pipe.WSLabelDefaultLocation) pipe.UpdateLabel(true);
         a->UpdatePipeLabelPosition(p);
     }
@@ -155,15 +155,15 @@ int32_t ZoomToFitPercent(float minX, float maxX, float minY, float maxY, float a
 
 namespace {
 
-int32_t zoomToFit(int16_t mode, float availableWidth, float availableHeight) {
-    if (PipeListState().NumPipes == 0 && JunctionsState().NumJcts == 0 && WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations() == 0) return 100;
+int32_t zoomToFit(const Model& model, int16_t mode, float availableWidth, float availableHeight) {
+    if (model.PipeList().NumPipes == 0 && model.JunctionList().NumJcts == 0 && WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations() == 0) return 100;
     std::vector<int16_t> pipes, jcts, annotations;
     int16_t numPipes = 0, numJcts = 0, numAnnotations = 0;
-    BuildPipeIndexList(mode, pipes, numPipes, false);
-    BuildJctIndexList(mode, jcts, numJcts, false);
-    BuildAnnotationIndexList(mode, annotations, numAnnotations);
+    BuildPipeIndexList(model, mode, pipes, numPipes, false);
+    BuildJctIndexList(model, mode, jcts, numJcts, false);
+    BuildAnnotationIndexList(model, mode, annotations, numAnnotations);
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
-    GetObjectsExtents(pipes, numPipes, jcts, numJcts, annotations, numAnnotations, 13, minX, maxX, minY, maxY,
+    GetObjectsExtents(model, pipes, numPipes, jcts, numJcts, annotations, numAnnotations, 13, minX, maxX, minY, maxY,
                       mode == 6 ? int16_t{2} : int16_t{1}, true);
     if (minX > maxX || minY > maxY) return 100;
     return ZoomToFitPercent(minX, maxX, minY, maxY, availableWidth, availableHeight);
@@ -178,26 +178,26 @@ std::pair<float, float> drawingRoom(const WindowView& view, float toolboxWidth) 
 
 }  // namespace
 
-int32_t GetZoomToFitWorkspace() {
+int32_t GetZoomToFitWorkspace(const Model& model) {
     const WindowView& view = WORKMOD::WorkspaceState().WorkspaceView;
     const auto [width, height] = drawingRoom(view, view.ToolboxWidth);
-    return zoomToFit(5, width, height);
+    return zoomToFit(model, 5, width, height);
 }
 
-int32_t GetZoomToFitVisualReport() {
+int32_t GetZoomToFitVisualReport(const Model& model) {
     const WindowView& view = WORKMOD::WorkspaceState().VisualReportView;
-    return zoomToFit(6, view.Width, view.Height - WORKMOD::WorkspaceState().CaptionHeightTwips);
+    return zoomToFit(model, 6, view.Width, view.Height - WORKMOD::WorkspaceState().CaptionHeightTwips);
 }
 
-void CenterViewOnObjects(int16_t mode) {
+void CenterViewOnObjects(const Model& model, int16_t mode) {
     std::vector<int16_t> pipes, jcts, annotations;
     int16_t numPipes = 0, numJcts = 0, numAnnotations = 0;
-    BuildPipeIndexList(mode, pipes, numPipes, false);
-    BuildJctIndexList(mode, jcts, numJcts, false);
-    BuildAnnotationIndexList(mode, annotations, numAnnotations);
+    BuildPipeIndexList(model, mode, pipes, numPipes, false);
+    BuildJctIndexList(model, mode, jcts, numJcts, false);
+    BuildAnnotationIndexList(model, mode, annotations, numAnnotations);
     if (numPipes == 0 && numJcts == 0 && numAnnotations == 0) return;
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
-    GetObjectsExtents(pipes, numPipes, jcts, numJcts, annotations, numAnnotations, 13, minX, maxX, minY, maxY, 1, true);
+    GetObjectsExtents(model, pipes, numPipes, jcts, numJcts, annotations, numAnnotations, 13, minX, maxX, minY, maxY, 1, true);
     const float cx = (minX + maxX) / 2;
     const float cy = (minY + maxY) / 2;
     const auto centre = [](ScrollBarState& bar, float c, float size) {
@@ -216,7 +216,7 @@ void CenterViewOnObjects(int16_t mode) {
     if (WorkspaceActions* a = actions()) a->ScrollBarsChanged();
 }
 
-void GetObjectsExtents(const std::vector<int16_t>& pipeList, int16_t numPipes, const std::vector<int16_t>& jctList,
+void GetObjectsExtents(const Model& model, const std::vector<int16_t>& pipeList, int16_t numPipes, const std::vector<int16_t>& jctList,
                        int16_t numJcts, const std::vector<int16_t>& annotationList, int16_t numAnnotations,
                        int16_t kinds, float& minX, float& maxX, float& minY, float& maxY, int16_t visibility,
                        bool reset) {
@@ -237,7 +237,7 @@ void GetObjectsExtents(const std::vector<int16_t>& pipeList, int16_t numPipes, c
     };
     if (kinds == 0 || kinds == 1 || kinds == 13) {
         for (int16_t i = 1; i <= numJcts; ++i) {
-            CJctCommon* j = jct(listed(jctList, numJcts, i));
+            CJctCommon* j = model.JunctionAt(listed(jctList, numJcts, i));
             if (!j) continue;
             if (visibility == 1 && j->ShowOnWorkspace == 0) continue;
             if (visibility == 2 && j->ShowOnVR == 0) continue;
@@ -248,7 +248,7 @@ void GetObjectsExtents(const std::vector<int16_t>& pipeList, int16_t numPipes, c
     }
     if (kinds == 0 || kinds == 2 || kinds == 13) {
         for (int16_t i = 1; i <= numPipes; ++i) {
-            CPipe* p = pipe(listed(pipeList, numPipes, i));
+            const CPipe* p = model.PipeAt(listed(pipeList, numPipes, i));
             if (!p) continue;
             if (visibility == 1 && p->ShowOnWorkspace == 0) continue;
             if (visibility == 2 && p->ShowOnVR == 0) continue;
@@ -256,7 +256,7 @@ void GetObjectsExtents(const std::vector<int16_t>& pipeList, int16_t numPipes, c
         }
     }
     if (kinds == 4 || kinds == 13) {
-        const std::string path = CurrentScenarioPath();
+        const std::string path = CurrentScenarioPath(model);
         for (int16_t i = 1; i <= numAnnotations; ++i) {
             const CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(listed(annotationList, numAnnotations, i));
             if (!a) continue;
@@ -275,16 +275,18 @@ void GetObjectsExtents(const std::vector<int16_t>& pipeList, int16_t numPipes, c
     }
 }
 
-void GetObjectsMaxRightAndBottom(float& right, float& bottom) {
+void GetObjectsMaxRightAndBottom(const Model& model, float& right, float& bottom) {
     right = 0, bottom = 0;
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
-        if (CJctCommon* c = jct(j)) {
-            const float side = GetJctIconSize(j, kWorkspaceWindow, false);
+    // Each icon side as GetJctIconSize gives it on the workspace, unscaled.
+    const float base = JunctionsProgramState().JctPreferences.ToolboxImageWidth;
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j)
+        if (const CJctCommon* c = model.JunctionAt(j)) {
+            const float side = iconSide(c->ImageSize(), base);
             right = std::max(right, c->ImageLeft() + side);
             bottom = std::max(bottom, c->ImageTop() + side);
         }
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
-        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) {
+        const CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
         for (int16_t v = 1; v <= pipe.NumVerticies(); ++v) {
             right = std::max(right, pipe.Xwksp(v));
             bottom = std::max(bottom, pipe.Ywksp(v));
@@ -292,15 +294,15 @@ void GetObjectsMaxRightAndBottom(float& right, float& bottom) {
     }
 }
 
-float GetObjectsMaxRight() {
+float GetObjectsMaxRight(const Model& model) {
     float right = 0, bottom = 0;
-    GetObjectsMaxRightAndBottom(right, bottom);
+    GetObjectsMaxRightAndBottom(model, right, bottom);
     return right;
 }
 
-float GetObjectsMaxBottom() {
+float GetObjectsMaxBottom(const Model& model) {
     float right = 0, bottom = 0;
-    GetObjectsMaxRightAndBottom(right, bottom);
+    GetObjectsMaxRightAndBottom(model, right, bottom);
     return bottom;
 }
 

@@ -84,29 +84,29 @@ protected:
 };
 
 TEST_F(ZoomToFit, AnEmptyModelFitsAtOneHundredAndOneJunctionAtTwoHundred) {
-    EXPECT_EQ(WORKMOD::GetZoomToFitWorkspace(), 100);
+    EXPECT_EQ(WORKMOD::GetZoomToFitWorkspace(model), 100);
     addJct(1, 5000, 5000);
-    EXPECT_EQ(WORKMOD::GetZoomToFitWorkspace(), 200);
+    EXPECT_EQ(WORKMOD::GetZoomToFitWorkspace(model), 200);
 }
 
 TEST_F(ZoomToFit, ObjectsOnOneLineAreFittedInTheirOneDirection) {
     // 11000 available across, 20000 of extent: 100 x 0.55 x 0.95 = 52.25.
     addPipe(1, {{1000, 3000}, {21000, 3000}});
-    EXPECT_EQ(WORKMOD::GetZoomToFitWorkspace(), 52);
+    EXPECT_EQ(WORKMOD::GetZoomToFitWorkspace(model), 52);
     // A vertical line: 8000 / 20000 x 95 = 38.
     PipeListState().Pipes[1].Xwksp(2, 1000);
     PipeListState().Pipes[1].Ywksp(2, 23000);
-    EXPECT_EQ(WORKMOD::GetZoomToFitWorkspace(), 38);
+    EXPECT_EQ(WORKMOD::GetZoomToFitWorkspace(model), 38);
 }
 
 TEST_F(ZoomToFit, TheSmallerRatioWinsAndTheResultStaysBetweenTwoAndTwoHundred) {
     addPipe(1, {{0, 0}, {20000, 4000}});
     // min(11000 / 20000, 8000 / 4000) x 95 = 52.25.
-    EXPECT_EQ(WORKMOD::GetZoomToFitWorkspace(), 52);
+    EXPECT_EQ(WORKMOD::GetZoomToFitWorkspace(model), 52);
     // Taller than wide: min(11000 / 2000, 8000 / 20000) x 95 = 38.
     PipeListState().Pipes[1].Xwksp(2, 2000);
     PipeListState().Pipes[1].Ywksp(2, 20000);
-    EXPECT_EQ(WORKMOD::GetZoomToFitWorkspace(), 38);
+    EXPECT_EQ(WORKMOD::GetZoomToFitWorkspace(model), 38);
     EXPECT_EQ(WORKMOD::ZoomToFitPercent(0, 250000, 0, 10, 1000, 1000), 2);
     EXPECT_EQ(WORKMOD::ZoomToFitPercent(0, 10, 0, 10, 1000, 1000), 200);
 }
@@ -140,15 +140,15 @@ TEST_F(Geometry, ExtentsCountIconSquaresVerticesAndOnlyShownObjectsWhenAsked) {
     jct(hidden).ShowOnWorkspace = 0;
     std::vector<int16_t> pipes{0, 1}, jcts{0, 1, 2};
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
-    WORKMOD::GetObjectsExtents(pipes, 1, jcts, 2, {}, 0, 13, minX, maxX, minY, maxY, 1, true);
+    WORKMOD::GetObjectsExtents(model, pipes, 1, jcts, 2, {}, 0, 13, minX, maxX, minY, maxY, 1, true);
     EXPECT_FLOAT_EQ(minX, 100);
     EXPECT_FLOAT_EQ(maxX, 3000);
     EXPECT_FLOAT_EQ(minY, 500);
     EXPECT_FLOAT_EQ(maxY, 5000);
-    WORKMOD::GetObjectsExtents(pipes, 1, jcts, 2, {}, 0, 1, minX, maxX, minY, maxY, 0, false);
+    WORKMOD::GetObjectsExtents(model, pipes, 1, jcts, 2, {}, 0, 1, minX, maxX, minY, maxY, 0, false);
     EXPECT_FLOAT_EQ(maxX, 9480);  // the hidden junction counts with visibility 0
-    EXPECT_FLOAT_EQ(WORKMOD::GetObjectsMaxRight(), 9480);
-    EXPECT_FLOAT_EQ(WORKMOD::GetObjectsMaxBottom(), 9480);
+    EXPECT_FLOAT_EQ(WORKMOD::GetObjectsMaxRight(model), 9480);
+    EXPECT_FLOAT_EQ(WORKMOD::GetObjectsMaxBottom(model), 9480);
 }
 
 TEST_F(Geometry, TheBackgroundPictureWidensAPrintedExtentOnlyWhenPrinted) {
@@ -188,13 +188,13 @@ TEST_F(Geometry, CentringScrollsTheVisibleBarsAndLeavesHiddenOnesAlone) {
     view.ScaleWidth = 10000;
     view.ScaleHeight = 8000;
     const int16_t p = addPipe(1, {{18000, 1000}, {22000, 1000}});
-    WORKMOD::SelectSingleObject(static_cast<int16_t>(-p), 0);
-    WORKMOD::CenterViewOnObjects(1);
+    WORKMOD::SelectSingleObject(model, static_cast<int16_t>(-p), 0);
+    WORKMOD::CenterViewOnObjects(model, 1);
     EXPECT_EQ(view.HScroll.Value, 1875);  // 0.125 x 20000 - 0.125 x 5000
     EXPECT_EQ(view.VScroll.Value, 9);
     PipeListState().Pipes[1].Xwksp(1, 100);
     PipeListState().Pipes[1].Xwksp(2, 300);
-    WORKMOD::CenterViewOnObjects(1);
+    WORKMOD::CenterViewOnObjects(model, 1);
     EXPECT_EQ(view.HScroll.Value, 0);  // near the origin: the bar's minimum
     EXPECT_TRUE(actions.has("scrolled"));
 }
@@ -231,14 +231,43 @@ TEST_F(Geometry, TheSixStylesHaveTheirLengthsAndBaseWidths) {
 
 TEST_F(Geometry, SettingTheZoomLaysTheViewOutAgain) {
     addJct(1, 100, 100);
-    WORKMOD::SetWorkspaceZoom(100, 0);
+    WORKMOD::SetWorkspaceZoom(model, 100, 0);
     EXPECT_FLOAT_EQ(WORKMOD::WorkspaceState().WorkspaceView.Zoom, 1.0f);
     EXPECT_TRUE(actions.calls.empty());
-    WORKMOD::SetWorkspaceZoom(100, 50);
+    WORKMOD::SetWorkspaceZoom(model, 100, 50);
     EXPECT_FLOAT_EQ(WORKMOD::WorkspaceState().WorkspaceView.Zoom, 0.5f);
     EXPECT_TRUE(actions.has("size"));
     EXPECT_TRUE(actions.has("jct label 1"));
     EXPECT_TRUE(actions.has("redraw 0 0 0 status"));
+}
+
+// The fit, the centring and the extent of the objects handed a model other than the one in use: they measure
+// that model's objects.
+class GeometryOfASecondModel : public WorkspaceTest, protected workspacetest::SecondModel {};
+
+TEST_F(GeometryOfASecondModel, FitCentreAndFarthestObjectsAreThoseOfTheModelHanded) {
+    // The model in use: one junction far out. The second model: a junction's icon square at (1000, 2000) to
+    // (1480, 2480) and a pipe from it to (9000, 500); together 8000 across and 1980 down from (1000, 500).
+    addJct(1, 100000, 100000);
+    workspacetest::appendJct(junctions, 5, 1000, 2000);
+    workspacetest::appendPipe(pipes, 6, {{1240, 2240}, {9000, 500}});
+    auto& view = WORKMOD::WorkspaceState().WorkspaceView;
+    view.ScaleWidth = view.ScaleHeight = 4000;
+    view.HScroll = {true, 0, 30000, 7};
+    view.VScroll = {true, 0, 30000, 9};
+
+    float right = 0, bottom = 0;
+    WORKMOD::GetObjectsMaxRightAndBottom(held, right, bottom);
+    EXPECT_FLOAT_EQ(right, 9000);
+    EXPECT_FLOAT_EQ(bottom, 2480);
+    // min(4000 / 8000, 4000 / 1980) x 95 = 47.5, down to 47; the junction alone would fit at the 200 cap.
+    EXPECT_EQ(WORKMOD::GetZoomToFitWorkspace(held), 47);
+    EXPECT_EQ(WORKMOD::GetZoomToFitWorkspace(model), 200);
+    // The centre (5000, 1490) at scroll scale 0.125, less half the 4000 shown: 625 - 250 across; down, the view
+    // would begin above the origin, so the bar's minimum.
+    WORKMOD::CenterViewOnObjects(held, 0);
+    EXPECT_EQ(view.HScroll.Value, 375);
+    EXPECT_EQ(view.VScroll.Value, 0);
 }
 
 }  // namespace

@@ -20,23 +20,16 @@
 
 namespace {
 
-const CPipe* pipeAt(int16_t index) {
-    if (index < 1 || index > PipeListState().NumPipes || static_cast<size_t>(index) >= PipeListState().Pipes.size()) return nullptr;
-    return &PipeListState().Pipes[static_cast<size_t>(index)];
-}
-
-const CJctCommon* jctAt(int16_t index) {
-    if (index < 1 || index > JunctionsState().NumJcts || static_cast<size_t>(index) >= JunctionsState().Junctions.size()) return nullptr;
-    return JunctionsState().Junctions[static_cast<size_t>(index)].get();
-}
-
-// The lower layers that call these links cannot hand a model down: the links answer for the model in use.
-CTagRegister& registerOf(int16_t objectKind) {
-    WORKMOD::KeepTagRegistersWithScenarioManager(OpenModel());
+// The lower layers that call these links cannot hand a model down: each link takes the model in use when it is
+// called and hands it to what it does.
+CTagRegister& registerOf(const Model& model, int16_t objectKind) {
+    WORKMOD::KeepTagRegistersWithScenarioManager(model);
     return objectKind == 2 ? WORKMOD::WorkspaceState().PipeTagRegister : WORKMOD::WorkspaceState().JctTagRegister;
 }
 
-std::string currentPath() { return FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string(); }
+std::string currentPath(const Model& model) {
+    return model.Files().ScenarioManager ? model.Files().ScenarioManager->CurrentPathName() : std::string();
+}
 
 WorkspaceActions* actions() { return WorkspaceActionsLink::get(); }
 
@@ -62,31 +55,31 @@ WorkspaceModelLinks& WorkspaceModelLinks::Instance() {
 // --- WorkspaceModel ---
 
 int16_t WorkspaceModelLinks::PipeShowOnWorkspace(int16_t pipeIndex) const {
-    const CPipe* p = pipeAt(pipeIndex);
+    const CPipe* p = OpenModel().PipeAt(pipeIndex);
     return p ? p->ShowOnWorkspace : int16_t{0};
 }
 
 int16_t WorkspaceModelLinks::PipeNumVerticies(int16_t pipeIndex) const {
-    const CPipe* p = pipeAt(pipeIndex);
+    const CPipe* p = OpenModel().PipeAt(pipeIndex);
     return p ? p->NumVerticies() : int16_t{0};
 }
 
 float WorkspaceModelLinks::PipeXwksp(int16_t pipeIndex, int16_t vertex) const {
-    const CPipe* p = pipeAt(pipeIndex);
+    const CPipe* p = OpenModel().PipeAt(pipeIndex);
     return p && vertex >= 1 && vertex <= p->NumVerticies() ? p->Xwksp(vertex) : 0.0f;
 }
 
 float WorkspaceModelLinks::PipeYwksp(int16_t pipeIndex, int16_t vertex) const {
-    const CPipe* p = pipeAt(pipeIndex);
+    const CPipe* p = OpenModel().PipeAt(pipeIndex);
     return p && vertex >= 1 && vertex <= p->NumVerticies() ? p->Ywksp(vertex) : 0.0f;
 }
 
-int16_t WorkspaceModelLinks::NumJcts() const { return JunctionsState().NumJcts; }
+int16_t WorkspaceModelLinks::NumJcts() const { return OpenModel().JunctionList().NumJcts; }
 int16_t WorkspaceModelLinks::GetPipeIndexByNumber(int16_t number) const { return WORKMOD::GetPipeIndexByNumber(number); }
 int16_t WorkspaceModelLinks::GetJctIndexByNumber(int16_t number) const { return WORKMOD::GetJctIndexByNumber(number); }
 
 int16_t WorkspaceModelLinks::JctType(int16_t jctIndex) const {
-    const CJctCommon* j = jctAt(jctIndex);
+    const CJctCommon* j = OpenModel().JunctionAt(jctIndex);
     return j ? j->JctType : int16_t{0};
 }
 
@@ -118,45 +111,48 @@ int16_t WorkspaceModelLinks::GroupJctTag(int16_t group, int16_t j) const {
 // --- the pipe tag register ---
 
 bool WorkspaceModelLinks::IsTagOKToUse(int16_t tag) const {
-    WORKMOD::KeepTagRegistersWithScenarioManager(OpenModel());
-    return WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(tag);
+    const Model model = OpenModel();
+    return registerOf(model, 2).IsTagOKToUse(model, tag);
 }
 
 void WorkspaceModelLinks::ChangeTag(int16_t oldTag, int16_t newTag, const std::string& scenarioPathName,
                                     int16_t jctType) {
-    WORKMOD::KeepTagRegistersWithScenarioManager(OpenModel());
-    WORKMOD::WorkspaceState().PipeTagRegister.ChangeTag(oldTag, newTag, scenarioPathName, jctType);
+    const Model model = OpenModel();
+    registerOf(model, 2).ChangeTag(model, oldTag, newTag, scenarioPathName, jctType);
 }
 
 bool WorkspaceModelLinks::IsTagUsedInAParentScenario(int16_t tag) const {
-    WORKMOD::KeepTagRegistersWithScenarioManager(OpenModel());
-    return WORKMOD::WorkspaceState().PipeTagRegister.IsTagUsedInAParentScenario(tag);
+    const Model model = OpenModel();
+    return registerOf(model, 2).IsTagUsedInAParentScenario(model, tag);
 }
 
 // --- ModelScenarioTags ---
 
-std::string WorkspaceModelLinks::CurrentScenarioPathName() const { return currentPath(); }
+std::string WorkspaceModelLinks::CurrentScenarioPathName() const { return currentPath(OpenModel()); }
 
 void WorkspaceModelLinks::ChangeTagInCurrentScenario(ModelObjectType type, int16_t oldTag, int16_t newTag) {
-    if (!FilesState().ScenarioManager || oldTag == 0) return;
-    CScenario* current = FilesState().ScenarioManager->ActiveScenario();
+    const Model model = OpenModel();
+    if (!model.Files().ScenarioManager || oldTag == 0) return;
+    CScenario* current = model.Files().ScenarioManager->ActiveScenario();
     if (!current) return;
     // The object still carries its old number while the holders are told.
-    const int16_t index = WORKMOD::GetPipeIndexByNumber(oldTag);
-    const std::string name = index > 0 ? PipeListState().Pipes[static_cast<size_t>(index)].Name() : std::string();
+    const CPipe* pipe = model.PipeAt(WORKMOD::PipeIndexByNumberIn(model.PipeList(), oldTag));
+    const std::string name = pipe ? pipe->Name() : std::string();
     current->ChangeScenarioJctPipe(static_cast<int16_t>(type), oldTag, newTag, name, 0);
 }
 
 void WorkspaceModelLinks::ChangeTagInChildScenarios(ModelObjectType type, int16_t oldTag, int16_t newTag) {
-    if (!FilesState().ScenarioManager || oldTag == 0) return;
-    const int16_t index = WORKMOD::GetPipeIndexByNumber(oldTag);
-    const std::string name = index > 0 ? PipeListState().Pipes[static_cast<size_t>(index)].Name() : std::string();
-    FilesState().ScenarioManager->ChangeChildrenTags(static_cast<int16_t>(type), currentPath(), oldTag, newTag, name, 0);
+    const Model model = OpenModel();
+    if (!model.Files().ScenarioManager || oldTag == 0) return;
+    const CPipe* pipe = model.PipeAt(WORKMOD::PipeIndexByNumberIn(model.PipeList(), oldTag));
+    const std::string name = pipe ? pipe->Name() : std::string();
+    model.Files().ScenarioManager->ChangeChildrenTags(static_cast<int16_t>(type), currentPath(model), oldTag, newTag,
+                                                      name, 0);
 }
 
 void WorkspaceModelLinks::RegisterObjectInScenarios(ModelObjectType type, int16_t tag, const std::string& name) {
     RenameInCurrent(static_cast<int16_t>(type), 0, tag, name, 0);
-    RenameInChildren(currentPath(), static_cast<int16_t>(type), 0, tag, name, 0);
+    RenameInChildren(currentPath(OpenModel()), static_cast<int16_t>(type), 0, tag, name, 0);
 }
 
 // --- bookmarks and groups ---
@@ -175,8 +171,9 @@ float WorkspaceModelLinks::SnapToGridX(float x) const { return WORKMOD::SnapToGr
 float WorkspaceModelLinks::SnapToGridY(float y) const { return WORKMOD::SnapToGridY(y, 0); }
 
 void WorkspaceModelLinks::SnapPipeVerticesToGrid(int16_t pipeIndex) {
-    if (pipeIndex < 1 || pipeIndex > PipeListState().NumPipes) return;
-    CPipe& p = PipeListState().Pipes[static_cast<size_t>(pipeIndex)];
+    CPipe* pipe = OpenModel().PipeAt(pipeIndex);
+    if (!pipe) return;
+    CPipe& p = *pipe;
     for (int16_t v = 1; v <= p.NumVerticies(); ++v) {
         p.Xwksp(v, WORKMOD::SnapToGridX(p.Xwksp(v), 0));
         p.Ywksp(v, WORKMOD::SnapToGridY(p.Ywksp(v), 0));
@@ -210,18 +207,20 @@ std::vector<int16_t> WorkspaceModelLinks::SelectedPipeIndexes() const {
 }
 
 void WorkspaceModelLinks::SelectOnlyPipes(const std::vector<int16_t>& pipeIndexes) {
-    WORKMOD::DeselectAllObjects(0);
+    const Model model = OpenModel();
+    WORKMOD::DeselectAllObjects(model, 0);
     for (int16_t index : pipeIndexes) WORKMOD::AddPipeToSelection(index);
-    WORKMOD::BuildSelectionLists();
+    WORKMOD::BuildSelectionLists(model);
 }
 
 void WorkspaceModelLinks::DeleteSelection(bool withUndo) {
     // Deleting with undo is the window's; without it the selected pipes go from the highest index down.
     (void)withUndo;
+    const Model model = OpenModel();
     std::vector<int16_t> selected = SelectedPipeIndexes();
     std::sort(selected.rbegin(), selected.rend());
-    for (int16_t index : selected) WORKMOD::RemovePipe(OpenModel(), index);
-    WORKMOD::DeselectAllObjects(-1);
+    for (int16_t index : selected) WORKMOD::RemovePipe(model, index);
+    WORKMOD::DeselectAllObjects(model, -1);
 }
 
 void WorkspaceModelLinks::SetSelectionCount(int16_t count) { (void)count; }
@@ -229,27 +228,37 @@ void WorkspaceModelLinks::SetSelectionCount(int16_t count) { (void)count; }
 // --- the junction tag register ---
 
 void WorkspaceModelLinks::ChangeJctTag(int16_t oldTag, int16_t newTag, const std::string& pathName, int16_t jctType) {
-    WORKMOD::KeepTagRegistersWithScenarioManager(OpenModel());
-    WORKMOD::WorkspaceState().JctTagRegister.ChangeTag(oldTag, newTag, pathName, jctType);
+    const Model model = OpenModel();
+    registerOf(model, 1).ChangeTag(model, oldTag, newTag, pathName, jctType);
 }
 
-std::vector<int16_t> WorkspaceModelLinks::JctTags() const { return tagsOf(registerOf(1)); }
-std::vector<int16_t> WorkspaceModelLinks::PipeTags() const { return tagsOf(registerOf(2)); }
+std::vector<int16_t> WorkspaceModelLinks::JctTags() const { return tagsOf(registerOf(OpenModel(), 1)); }
+std::vector<int16_t> WorkspaceModelLinks::PipeTags() const { return tagsOf(registerOf(OpenModel(), 2)); }
 
 bool WorkspaceModelLinks::IsTagInCurrentScenario(int16_t objectKind, int16_t tag) const {
-    return registerOf(objectKind).IsTagInCurrentScenario(tag);
+    const Model model = OpenModel();
+    return registerOf(model, objectKind).IsTagInCurrentScenario(model, tag);
 }
 
 // --- JctScenarios ---
 
-std::string WorkspaceModelLinks::CurrentPathName() const { return currentPath(); }
-int16_t WorkspaceModelLinks::CurrentScenarioIndex() const { return FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentNumber() : int16_t{0}; }
-int16_t WorkspaceModelLinks::NumScenarios() const { return FilesState().ScenarioManager ? FilesState().ScenarioManager->NumScenarios() : int16_t{0}; }
+std::string WorkspaceModelLinks::CurrentPathName() const { return currentPath(OpenModel()); }
+
+int16_t WorkspaceModelLinks::CurrentScenarioIndex() const {
+    const CScenarioManager* manager = OpenModel().Files().ScenarioManager.get();
+    return manager ? manager->CurrentNumber() : int16_t{0};
+}
+
+int16_t WorkspaceModelLinks::NumScenarios() const {
+    const CScenarioManager* manager = OpenModel().Files().ScenarioManager.get();
+    return manager ? manager->NumScenarios() : int16_t{0};
+}
 
 void WorkspaceModelLinks::RenameInCurrent(int16_t objectKind, int16_t oldTag, int16_t newTag, const std::string& name,
                                           int16_t jctType) {
-    if (!FilesState().ScenarioManager) return;
-    CScenario* current = FilesState().ScenarioManager->ActiveScenario();
+    CScenarioManager* manager = OpenModel().Files().ScenarioManager.get();
+    if (!manager) return;
+    CScenario* current = manager->ActiveScenario();
     if (!current) return;
     if (oldTag == 0) {
         if (current->FindScenarioArrayIndex(objectKind, newTag, 1) == 0) current->AddTagNameToList(objectKind, newTag, name, jctType);
@@ -260,21 +269,23 @@ void WorkspaceModelLinks::RenameInCurrent(int16_t objectKind, int16_t oldTag, in
 
 void WorkspaceModelLinks::RenameInChildren(const std::string& pathName, int16_t objectKind, int16_t oldTag,
                                            int16_t newTag, const std::string& name, int16_t jctType) {
-    if (!FilesState().ScenarioManager) return;
+    CScenarioManager* manager = OpenModel().Files().ScenarioManager.get();
+    if (!manager) return;
     if (oldTag != 0) {
-        FilesState().ScenarioManager->ChangeChildrenTags(objectKind, pathName, oldTag, newTag, name, jctType);
+        manager->ChangeChildrenTags(objectKind, pathName, oldTag, newTag, name, jctType);
         return;
     }
-    for (int16_t i = 1; i <= FilesState().ScenarioManager->NumScenarios(); ++i) {
-        CScenario* scenario = FilesState().ScenarioManager->Scenario(i);
-        if (scenario && FilesState().ScenarioManager->IsScenarioADescendantOf(scenario->FullPath, pathName) == -1 &&
+    for (int16_t i = 1; i <= manager->NumScenarios(); ++i) {
+        CScenario* scenario = manager->Scenario(i);
+        if (scenario && manager->IsScenarioADescendantOf(scenario->FullPath, pathName) == -1 &&
             scenario->FindScenarioArrayIndex(objectKind, newTag, 1) == 0)
             scenario->AddTagNameToList(objectKind, newTag, name, jctType);
     }
 }
 
 bool WorkspaceModelLinks::IsTagUsedInParents(int16_t objectKind, int16_t tag) const {
-    return registerOf(objectKind).IsTagUsedInAParentScenario(tag);
+    const Model model = OpenModel();
+    return registerOf(model, objectKind).IsTagUsedInAParentScenario(model, tag);
 }
 
 // --- JctWorkspace ---
@@ -325,10 +336,13 @@ void WorkspaceModelLinks::DuplicateScenarioTags(const std::string& fromPath, con
 }
 
 void WorkspaceModelLinks::RenameScenarioInWorkingModel(const std::string& oldPath, const std::string& newPath) {
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p)
-        if (PipeListState().Pipes[static_cast<size_t>(p)].ScenarioName == oldPath) PipeListState().Pipes[static_cast<size_t>(p)].ScenarioName = newPath;
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
-        CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(j)].get();
+    const Model model = OpenModel();
+    for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) {
+        CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
+        if (pipe.ScenarioName == oldPath) pipe.ScenarioName = newPath;
+    }
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
+        CJctCommon* jct = model.JunctionList().Junctions[static_cast<size_t>(j)].get();
         if (jct && jct->ScenarioName == oldPath) jct->ScenarioName = newPath;
     }
 }

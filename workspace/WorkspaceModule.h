@@ -59,28 +59,28 @@ void SetSnapToGridState(bool on);
 // The percentage of a zoom: 100 x zoom rounded to the nearest integer, halves to even.
 int32_t ZoomPercent(float zoom);
 // Sets the workspace zoom from a new percentage and lays the view out again.
-void SetWorkspaceZoom(int32_t oldPercent, int32_t newPercent);
-void RelayoutWorkspaceAfterZoom();
+void SetWorkspaceZoom(const Model& model, int32_t oldPercent, int32_t newPercent);
+void RelayoutWorkspaceAfterZoom(const Model& model);
 // The index of the zoom tools (0 100 %, 1 75 %, 2 50 %, 3 25 %, 5 custom) and the custom tool's caption.
 int16_t ZoomComboIndex(float zoom);
 std::string ZoomCustomCaption(float zoom);
 void UpdateWorkspaceZoomCombo();
-int32_t GetZoomToFitWorkspace();
-int32_t GetZoomToFitVisualReport();
+int32_t GetZoomToFitWorkspace(const Model& model);
+int32_t GetZoomToFitVisualReport(const Model& model);
 // The zoom percentage at which an extent fits an available width and height.
 int32_t ZoomToFitPercent(float minX, float maxX, float minY, float maxY, float availableWidth, float availableHeight);
-void CenterViewOnObjects(int16_t mode);
+void CenterViewOnObjects(const Model& model, int16_t mode);
 
 // Kinds: 0 junctions and pipes, 1 junctions, 2 pipes, 4 annotations, 13 all three. Visibility: 0 every listed
 // object, 1 shown on the workspace, 2 shown on the visual report.
-void GetObjectsExtents(const std::vector<int16_t>& pipeList, int16_t numPipes, const std::vector<int16_t>& jctList,
+void GetObjectsExtents(const Model& model, const std::vector<int16_t>& pipeList, int16_t numPipes, const std::vector<int16_t>& jctList,
                        int16_t numJcts, const std::vector<int16_t>& annotationList, int16_t numAnnotations,
                        int16_t kinds, float& minX, float& maxX, float& minY, float& maxY, int16_t visibility,
                        bool reset);
-float GetObjectsMaxRight();
-float GetObjectsMaxBottom();
+float GetObjectsMaxRight(const Model& model);
+float GetObjectsMaxBottom(const Model& model);
 // Both in one pass over the objects (a large model's objects are read from main memory on each pass).
-void GetObjectsMaxRightAndBottom(float& right, float& bottom);
+void GetObjectsMaxRightAndBottom(const Model& model, float& right, float& bottom);
 // Widens a printed extent to hold the background picture (only when `printBackground` and a picture exists).
 void GetBackgroundPictureSize(bool printBackground, bool pictureShown, float pictureWidth, float pictureHeight,
                               float& minX, float& maxX, float& minY, float& maxY);
@@ -101,34 +101,34 @@ std::vector<std::array<int32_t, 2>> FlowDirectionTriangle(float x1, float y1, fl
 // --- selection and lookups ---
 
 
-void BuildSelectionLists();
+void BuildSelectionLists(const Model& model);
 // The same lists built inside a pass of the caller's own over every object: clear them, then note each pipe,
 // junction and annotation in index order (each kind in its own order). A selected object not shown is deselected.
 void ClearSelectionLists();
-void NotePipeSelection(int16_t pipeIndex);
-void NoteJctSelection(int16_t jctIndex);
-void NoteAnnotationSelection(int16_t annotationNumber);
+void NotePipeSelection(const Model& model, int16_t pipeIndex);
+void NoteJctSelection(const Model& model, int16_t jctIndex);
+void NoteAnnotationSelection(const Model& model, int16_t annotationNumber);
 // redraw -1: the lists only.
-void DeselectAllObjects(int16_t redraw);
+void DeselectAllObjects(const Model& model, int16_t redraw);
 // object: a junction index above 0, or minus a pipe index; keep -1 keeps the other flags.
-void SelectSingleObject(int16_t object, int16_t keep);
+void SelectSingleObject(const Model& model, int16_t object, int16_t keep);
 void AddJctToSelection(int16_t jctIndex);
 void AddPipeToSelection(int16_t pipeIndex);
 void AddAnnotationToSelection(int16_t annotationNumber);
-void DeselectJct(int16_t jctIndex);
-void DeselectPipe(int16_t pipeIndex);
-void DeselectAnnotation(int16_t annotationNumber);
+void DeselectJct(const Model& model, int16_t jctIndex);
+void DeselectPipe(const Model& model, int16_t pipeIndex);
+void DeselectAnnotation(const Model& model, int16_t annotationNumber);
 int16_t GetNumSelectedObjects();
 void UpdateSelectionToolStates(int16_t kind, int16_t index, bool clear);
 void ClearSelectionState();
 
 // The criterion of modes 3, 4 (a number), 7 and 8 (a text).
 using IndexListCriterion = std::variant<std::monostate, int32_t, std::string>;
-void BuildPipeIndexList(int16_t mode, std::vector<int16_t>& list, int16_t& count, bool sort,
+void BuildPipeIndexList(const Model& model, int16_t mode, std::vector<int16_t>& list, int16_t& count, bool sort,
                         const IndexListCriterion& criterion = {});
-void BuildJctIndexList(int16_t mode, std::vector<int16_t>& list, int16_t& count, bool sort,
+void BuildJctIndexList(const Model& model, int16_t mode, std::vector<int16_t>& list, int16_t& count, bool sort,
                        const IndexListCriterion& criterion = {}, int16_t jctTypeFilter = 0);
-void BuildAnnotationIndexList(int16_t mode, std::vector<int16_t>& list, int16_t& count);
+void BuildAnnotationIndexList(const Model& model, int16_t mode, std::vector<int16_t>& list, int16_t& count);
 // Kind 2 pipe, otherwise junction: whether the closed-by text holds the object's whole tag ("P12").
 bool IsClosedByObject(int16_t kind, int16_t number, const std::string& closedByText);
 

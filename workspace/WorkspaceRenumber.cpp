@@ -321,13 +321,13 @@ int16_t FindValidIncrement(const Model& model, int16_t increment, bool allowSele
             const CPipe* item = model.PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
             if (!item) continue;
             const auto n = static_cast<int16_t>(item->Number() + b);
-            if (!WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(n) && !(allowSelectedNumbers && isSelectedPipeNumber(n))) return false;
+            if (!WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(model, n) && !(allowSelectedNumbers && isSelectedPipeNumber(n))) return false;
         }
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
             const CJctCommon* item = model.JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
             if (!item) continue;
             const auto n = static_cast<int16_t>(item->Number() + b);
-            if (!WORKMOD::WorkspaceState().JctTagRegister.IsTagOKToUse(n) && !(allowSelectedNumbers && isSelectedJctNumber(n))) return false;
+            if (!WORKMOD::WorkspaceState().JctTagRegister.IsTagOKToUse(model, n) && !(allowSelectedNumbers && isSelectedJctNumber(n))) return false;
         }
         return true;
     };

@@ -66,13 +66,13 @@ std::string criterionText(const IndexListCriterion& criterion) {
 
 bool isCostJunctionType(int16_t type) { return (type >= 2 && type <= 4) || (type >= 15 && type <= 17); }
 
-void sortByNumber(std::vector<int16_t>& list, int16_t count, bool pipes) {
+void sortByNumber(const Model& model, std::vector<int16_t>& list, int16_t count, bool pipes) {
     if (count < 2) return;
     std::vector<int16_t> keys(static_cast<size_t>(count) + 1);
     for (int16_t i = 1; i <= count; ++i) {
         const int16_t index = list[static_cast<size_t>(i)];
-        keys[static_cast<size_t>(i)] = pipes ? PipeListState().Pipes[static_cast<size_t>(index)].Number()
-                                             : JunctionsState().Junctions[static_cast<size_t>(index)]->Number();
+        keys[static_cast<size_t>(i)] = pipes ? model.PipeList().Pipes[static_cast<size_t>(index)].Number()
+                                             : model.JunctionList().Junctions[static_cast<size_t>(index)]->Number();
     }
     CommonSort::SortIntegersWithIndex(keys, list, count);
 }
@@ -94,8 +94,8 @@ void ClearSelectionLists() {
     WORKMOD::WorkspaceState().NumSelectedPipes = WORKMOD::WorkspaceState().NumSelectedJcts = WORKMOD::WorkspaceState().NumSelectedAnnotations = 0;
 }
 
-void NotePipeSelection(int16_t p) {
-    CPipe& item = PipeListState().Pipes[static_cast<size_t>(p)];
+void NotePipeSelection(const Model& model, int16_t p) {
+    CPipe& item = model.PipeList().Pipes[static_cast<size_t>(p)];
     if (!item.Selected) return;
     if (item.ShowOnWorkspace == 5) {
         append(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, p);
@@ -104,8 +104,8 @@ void NotePipeSelection(int16_t p) {
     }
 }
 
-void NoteJctSelection(int16_t j) {
-    CJctCommon* item = jct(j);
+void NoteJctSelection(const Model& model, int16_t j) {
+    CJctCommon* item = model.JunctionAt(j);
     if (!item || !item->Selected) return;
     if (item->ShowOnWorkspace > 0) {
         append(WORKMOD::WorkspaceState().SelectedJcts, WORKMOD::WorkspaceState().NumSelectedJcts, j);
@@ -114,37 +114,38 @@ void NoteJctSelection(int16_t j) {
     }
 }
 
-void NoteAnnotationSelection(int16_t a) {
+void NoteAnnotationSelection(const Model& model, int16_t a) {
     CAnnotation* item = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(a);
     if (!item->Selected) return;
-    if (item->IsShownOnWorkspace()) {
+    if (item->IsShownOnWorkspace(model)) {
         append(WORKMOD::WorkspaceState().SelectedAnnotations, WORKMOD::WorkspaceState().NumSelectedAnnotations, a);
     } else {
         item->Selected = false;
     }
 }
 
-void BuildSelectionLists() {
+void BuildSelectionLists(const Model& model) {
     ClearSelectionLists();
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) NotePipeSelection(p);
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) NoteJctSelection(j);
-    for (int16_t a = 1; a <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++a) NoteAnnotationSelection(a);
+    for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) NotePipeSelection(model, p);
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) NoteJctSelection(model, j);
+    for (int16_t a = 1; a <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++a) NoteAnnotationSelection(model, a);
 }
 
-void DeselectAllObjects(int16_t redraw) {
+void DeselectAllObjects(const Model& model, int16_t redraw) {
     WORKMOD::WorkspaceState().SelectedPipes.clear();
     WORKMOD::WorkspaceState().SelectedJcts.clear();
     WORKMOD::WorkspaceState().SelectedAnnotations.clear();
     WORKMOD::WorkspaceState().NumSelectedPipes = WORKMOD::WorkspaceState().NumSelectedJcts = WORKMOD::WorkspaceState().NumSelectedAnnotations = 0;
     WorkspaceActions* a = actions();
     if (redraw != -1) {
-        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
-            if (!PipeListState().Pipes[static_cast<size_t>(p)].Selected) continue;
-            PipeListState().Pipes[static_cast<size_t>(p)].Selected = false;
+        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) {
+            CPipe& item = model.PipeList().Pipes[static_cast<size_t>(p)];
+            if (!item.Selected) continue;
+            item.Selected = false;
             if (a) a->UpdateWorkspaceGraphics(-1, 2, p, false, true);
         }
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
-            CJctCommon* item = jct(j);
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
+            CJctCommon* item = model.JunctionAt(j);
             if (!item || !item->Selected) continue;
             item->Selected = false;
             if (a) a->UpdateWorkspaceGraphics(-1, 1, j, false, true);
@@ -167,12 +168,12 @@ void DeselectAllObjects(int16_t redraw) {
     }
 }
 
-void SelectSingleObject(int16_t object, int16_t keep) {
+void SelectSingleObject(const Model& model, int16_t object, int16_t keep) {
     const int16_t lockState = WORKMOD::WorkspaceState().LockToolState;
-    if (keep != -1) DeselectAllObjects(keep);
+    if (keep != -1) DeselectAllObjects(model, keep);
     WorkspaceActions* a = actions();
     if (object > 0) {
-        CJctCommon* item = jct(object);
+        CJctCommon* item = model.JunctionAt(object);
         if (!item) return;
         WORKMOD::WorkspaceState().SelectedJcts = {0, object};
         WORKMOD::WorkspaceState().NumSelectedJcts = 1;
@@ -181,7 +182,7 @@ void SelectSingleObject(int16_t object, int16_t keep) {
         if (a) a->UpdateWorkspaceGraphics(-1, 1, object, false, false);
     } else if (object < 0) {
         const int16_t index = static_cast<int16_t>(-object);
-        CPipe* item = pipe(index);
+        CPipe* item = model.PipeAt(index);
         if (!item) return;
         UpdateSelectionToolStates(2, index, true);
         WORKMOD::WorkspaceState().SelectedPipes = {0, index};
@@ -218,19 +219,19 @@ void AddAnnotationToSelection(int16_t annotationNumber) {
     WORKMOD::WorkspaceState().AnnotateMgr.SelectAnnotation(1, annotationNumber);
 }
 
-void DeselectJct(int16_t jctIndex) {
-    if (CJctCommon* item = jct(jctIndex)) item->Selected = false;
-    BuildSelectionLists();
+void DeselectJct(const Model& model, int16_t jctIndex) {
+    if (CJctCommon* item = model.JunctionAt(jctIndex)) item->Selected = false;
+    BuildSelectionLists(model);
 }
 
-void DeselectPipe(int16_t pipeIndex) {
-    if (CPipe* item = pipe(pipeIndex)) item->Selected = false;
-    BuildSelectionLists();
+void DeselectPipe(const Model& model, int16_t pipeIndex) {
+    if (CPipe* item = model.PipeAt(pipeIndex)) item->Selected = false;
+    BuildSelectionLists(model);
 }
 
-void DeselectAnnotation(int16_t annotationNumber) {
+void DeselectAnnotation(const Model& model, int16_t annotationNumber) {
     if (CAnnotation* item = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber)) item->Selected = false;
-    BuildSelectionLists();
+    BuildSelectionLists(model);
 }
 
 int16_t GetNumSelectedObjects() {
@@ -278,10 +279,10 @@ void UpdateSelectionToolStates(int16_t kind, int16_t index, bool clear) {
     else if (clear) special(false);
 }
 
-void BuildPipeIndexList(int16_t mode, std::vector<int16_t>& list, int16_t& count, bool sort,
+void BuildPipeIndexList(const Model& model, int16_t mode, std::vector<int16_t>& list, int16_t& count, bool sort,
                         const IndexListCriterion& criterion) {
     count = 0;
-    if (PipeListState().NumPipes <= 0) return;
+    if (model.PipeList().NumPipes <= 0) return;
     std::vector<int16_t> result{0};
     if (mode == 1) {
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) append(result, count, WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
@@ -289,13 +290,13 @@ void BuildPipeIndexList(int16_t mode, std::vector<int16_t>& list, int16_t& count
         const int16_t g = WORKMOD::WorkspaceState().GroupManager.GetGroupNameIndex(criterionText(criterion));
         if (const CGroup* group = WORKMOD::WorkspaceState().GroupManager.Group(g)) {
             for (int16_t i = 1; i <= group->NumPipes(); ++i) {
-                const int16_t index = GetPipeIndexByNumber(group->PipeTag(i));
+                const int16_t index = PipeIndexByNumberIn(model.PipeList(), group->PipeTag(i));
                 if (index > 0) append(result, count, index);
             }
         }
     } else {
-        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
-            const CPipe& item = PipeListState().Pipes[static_cast<size_t>(p)];
+        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) {
+            const CPipe& item = model.PipeList().Pipes[static_cast<size_t>(p)];
             bool take = false;
             switch (mode) {
             case 0: take = true; break;
@@ -311,29 +312,29 @@ void BuildPipeIndexList(int16_t mode, std::vector<int16_t>& list, int16_t& count
         }
     }
     trim(result, count);
-    if (sort) sortByNumber(result, count, true);
+    if (sort) sortByNumber(model, result, count, true);
     list = std::move(result);
 }
 
-void BuildJctIndexList(int16_t mode, std::vector<int16_t>& list, int16_t& count, bool sort,
+void BuildJctIndexList(const Model& model, int16_t mode, std::vector<int16_t>& list, int16_t& count, bool sort,
                        const IndexListCriterion& criterion, int16_t jctTypeFilter) {
     count = 0;
-    if (JunctionsState().NumJcts <= 0) return;
+    if (model.JunctionList().NumJcts <= 0) return;
     std::vector<int16_t> result{0};
     const auto typeOk = [&](int16_t index) {
-        return jctTypeFilter == 0 || JunctionsState().Junctions[static_cast<size_t>(index)]->JctType == jctTypeFilter;
+        return jctTypeFilter == 0 || model.JunctionList().Junctions[static_cast<size_t>(index)]->JctType == jctTypeFilter;
     };
     if (mode == 8) {
         const int16_t g = WORKMOD::WorkspaceState().GroupManager.GetGroupNameIndex(criterionText(criterion));
         if (const CGroup* group = WORKMOD::WorkspaceState().GroupManager.Group(g)) {
             for (int16_t i = 1; i <= group->NumJcts(); ++i) {
-                const int16_t index = GetJctIndexByNumber(group->JctTag(i));
+                const int16_t index = JctIndexByNumberIn(model.JunctionList(), group->JctTag(i));
                 if (index > 0 && typeOk(index)) append(result, count, index);
             }
         }
     } else {
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
-            CJctCommon* item = jct(j);
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
+            CJctCommon* item = model.JunctionAt(j);
             if (!item || !typeOk(j)) continue;
             bool take = false;
             CJctType* type = item->SpecificJunctionType();
@@ -351,11 +352,11 @@ void BuildJctIndexList(int16_t mode, std::vector<int16_t>& list, int16_t& count,
         }
     }
     trim(result, count);
-    if (sort) sortByNumber(result, count, false);
+    if (sort) sortByNumber(model, result, count, false);
     list = std::move(result);
 }
 
-void BuildAnnotationIndexList(int16_t mode, std::vector<int16_t>& list, int16_t& count) {
+void BuildAnnotationIndexList(const Model& model, int16_t mode, std::vector<int16_t>& list, int16_t& count) {
     count = 0;
     const int16_t n = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
     if (n == 0) return;
@@ -369,11 +370,11 @@ void BuildAnnotationIndexList(int16_t mode, std::vector<int16_t>& list, int16_t&
         break;
     case 5:
         for (int16_t i = 1; i <= n; ++i)
-            if (WORKMOD::WorkspaceState().AnnotateMgr.Annotation(i)->IsShownOnWorkspace()) append(result, count, i);
+            if (WORKMOD::WorkspaceState().AnnotateMgr.Annotation(i)->IsShownOnWorkspace(model)) append(result, count, i);
         break;
     case 6:
         for (int16_t i = 1; i <= n; ++i)
-            if (WORKMOD::WorkspaceState().AnnotateMgr.Annotation(i)->IsShownOnVR()) append(result, count, i);
+            if (WORKMOD::WorkspaceState().AnnotateMgr.Annotation(i)->IsShownOnVR(model)) append(result, count, i);
         break;
     default: return;
     }

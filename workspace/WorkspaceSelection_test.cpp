@@ -24,7 +24,7 @@ TEST_F(Selection, RebuildingKeepsShownSelectedObjectsAndUnflagsHiddenOnes) {
     CAnnotation& notShown = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
     notShown.Selected = true;
     notShown.Hidden = true;
-    WORKMOD::BuildSelectionLists();
+    WORKMOD::BuildSelectionLists(model);
     EXPECT_EQ(entries(WORKMOD::WorkspaceState().SelectedJcts, WORKMOD::WorkspaceState().NumSelectedJcts), std::vector<int16_t>{shown});
     EXPECT_EQ(entries(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes), std::vector<int16_t>{p});
     EXPECT_EQ(entries(WORKMOD::WorkspaceState().SelectedAnnotations, WORKMOD::WorkspaceState().NumSelectedAnnotations), std::vector<int16_t>{1});
@@ -38,16 +38,16 @@ TEST_F(Selection, DeselectingTheListsOnlyKeepsTheFlagsForARebuild) {
     const int16_t p = addPipe(5, {{0, 0}, {100, 0}});
     WORKMOD::AddJctToSelection(j);
     WORKMOD::AddPipeToSelection(p);
-    WORKMOD::DeselectAllObjects(-1);
+    WORKMOD::DeselectAllObjects(model, -1);
     EXPECT_EQ(WORKMOD::GetNumSelectedObjects(), 0);
     EXPECT_TRUE(WORKMOD::WorkspaceState().SelectedPipes.empty());
     EXPECT_TRUE(jct(j).Selected);
     EXPECT_TRUE(pipe(p).Selected);
     EXPECT_FALSE(actions.has("redraw -1 1 1 deselected"));
-    WORKMOD::BuildSelectionLists();
+    WORKMOD::BuildSelectionLists(model);
     EXPECT_EQ(WORKMOD::GetNumSelectedObjects(), 2);
     // A full deselection clears the flags and redraws each object as deselected.
-    WORKMOD::DeselectAllObjects(0);
+    WORKMOD::DeselectAllObjects(model, 0);
     EXPECT_FALSE(jct(j).Selected);
     EXPECT_FALSE(pipe(p).Selected);
     EXPECT_TRUE(actions.has("redraw -1 1 1 deselected"));
@@ -60,15 +60,15 @@ TEST_F(Selection, SelectingOneObjectSetsTheToolsFromIt) {
     const int16_t j = addJct(1, 0, 0);
     const int16_t p = addPipe(5, {{0, 0}, {100, 0}});
     pipe(p).Locked = CPipe::kPipeLocked;
-    WORKMOD::SelectSingleObject(j, 0);
-    WORKMOD::SelectSingleObject(static_cast<int16_t>(-p), 0);
+    WORKMOD::SelectSingleObject(model, j, 0);
+    WORKMOD::SelectSingleObject(model, static_cast<int16_t>(-p), 0);
     EXPECT_FALSE(jct(j).Selected);
     EXPECT_EQ(entries(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes), std::vector<int16_t>{p});
     EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedJcts, 0);
     EXPECT_EQ(WORKMOD::WorkspaceState().LockToolState, 1);
     EXPECT_TRUE(actions.has("handles 1"));
     // Keeping the selection: the junction joins without the pipe losing its flag.
-    WORKMOD::SelectSingleObject(j, -1);
+    WORKMOD::SelectSingleObject(model, j, -1);
     EXPECT_TRUE(pipe(p).Selected);
     EXPECT_TRUE(jct(j).Selected);
 }
@@ -96,23 +96,23 @@ TEST_F(Selection, IndexListsFollowTheirModeAndSortByNumber) {
     WORKMOD::AddJctToSelection(j1);
     std::vector<int16_t> list;
     int16_t count = 0;
-    WORKMOD::BuildPipeIndexList(1, list, count, false);
+    WORKMOD::BuildPipeIndexList(model, 1, list, count, false);
     EXPECT_EQ(entries(list, count), (std::vector<int16_t>{p3, p1}));  // selection order
-    WORKMOD::BuildJctIndexList(1, list, count, false);
+    WORKMOD::BuildJctIndexList(model, 1, list, count, false);
     EXPECT_EQ(entries(list, count), (std::vector<int16_t>{j1, j2}));  // index order
-    WORKMOD::BuildPipeIndexList(1, list, count, true);
+    WORKMOD::BuildPipeIndexList(model, 1, list, count, true);
     EXPECT_EQ(entries(list, count), (std::vector<int16_t>{p3, p1}));  // 20 before 30
-    WORKMOD::BuildJctIndexList(1, list, count, true);
+    WORKMOD::BuildJctIndexList(model, 1, list, count, true);
     EXPECT_EQ(entries(list, count), (std::vector<int16_t>{j2, j1}));  // 3 before 9
-    WORKMOD::BuildPipeIndexList(0, list, count, true);
+    WORKMOD::BuildPipeIndexList(model, 0, list, count, true);
     EXPECT_EQ(entries(list, count), (std::vector<int16_t>{p2, p3, p1}));
-    WORKMOD::BuildPipeIndexList(5, list, count, false);
+    WORKMOD::BuildPipeIndexList(model, 5, list, count, false);
     EXPECT_EQ(entries(list, count), (std::vector<int16_t>{p1, p3}));
     pipe(p1).KbaseComponentType = 4;
     pipe(p3).KbaseComponentType = 6;
-    WORKMOD::BuildPipeIndexList(3, list, count, false, int32_t{4});
+    WORKMOD::BuildPipeIndexList(model, 3, list, count, false, int32_t{4});
     EXPECT_EQ(entries(list, count), (std::vector<int16_t>{p1}));
-    WORKMOD::BuildPipeIndexList(4, list, count, false, int32_t{5});
+    WORKMOD::BuildPipeIndexList(model, 4, list, count, false, int32_t{5});
     EXPECT_EQ(entries(list, count), (std::vector<int16_t>{p3}));
 }
 
@@ -127,15 +127,15 @@ TEST_F(Selection, AGroupModeListTakesTheGroupsMembersAndAnUnknownNameGivesNothin
     WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(99);  // not in the model
     std::vector<int16_t> list{0, 5, 5};
     int16_t count = 9;
-    WORKMOD::BuildPipeIndexList(8, list, count, false, std::string("Line"));
+    WORKMOD::BuildPipeIndexList(model, 8, list, count, false, std::string("Line"));
     EXPECT_EQ(entries(list, count), (std::vector<int16_t>{2, 1}));  // group order: numbers 3, 7
-    WORKMOD::BuildJctIndexList(8, list, count, false, std::string("Line"));
+    WORKMOD::BuildJctIndexList(model, 8, list, count, false, std::string("Line"));
     EXPECT_EQ(entries(list, count), (std::vector<int16_t>{1}));
-    WORKMOD::BuildPipeIndexList(8, list, count, false, std::string("No Such Group"));
+    WORKMOD::BuildPipeIndexList(model, 8, list, count, false, std::string("No Such Group"));
     EXPECT_EQ(count, 0);
     EXPECT_TRUE(list.empty());
     // A type filter drops junctions of other types, in group mode too.
-    WORKMOD::BuildJctIndexList(8, list, count, false, std::string("Line"), 7);
+    WORKMOD::BuildJctIndexList(model, 8, list, count, false, std::string("Line"), 7);
     EXPECT_EQ(count, 0);
 }
 
@@ -145,17 +145,17 @@ TEST_F(Selection, AnnotationListsByMode) {
     WORKMOD::WorkspaceState().AnnotateMgr.CreateNew().OwnerForm = 2;
     std::vector<int16_t> list;
     int16_t count = 0;
-    WORKMOD::BuildAnnotationIndexList(0, list, count);
+    WORKMOD::BuildAnnotationIndexList(model, 0, list, count);
     EXPECT_EQ(count, 3);
-    WORKMOD::BuildAnnotationIndexList(5, list, count);
+    WORKMOD::BuildAnnotationIndexList(model, 5, list, count);
     EXPECT_EQ(entries(list, count), (std::vector<int16_t>{1}));
-    WORKMOD::BuildAnnotationIndexList(6, list, count);
+    WORKMOD::BuildAnnotationIndexList(model, 6, list, count);
     EXPECT_EQ(entries(list, count), (std::vector<int16_t>{1, 3}));
     WORKMOD::AddAnnotationToSelection(3);
-    WORKMOD::BuildAnnotationIndexList(1, list, count);
+    WORKMOD::BuildAnnotationIndexList(model, 1, list, count);
     EXPECT_EQ(entries(list, count), (std::vector<int16_t>{3}));
     EXPECT_TRUE(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(3)->Selected);
-    WORKMOD::BuildAnnotationIndexList(2, list, count);
+    WORKMOD::BuildAnnotationIndexList(model, 2, list, count);
     EXPECT_EQ(count, 0);
 }
 
@@ -223,6 +223,53 @@ TEST_F(Selection, AClosedRingOfPipesEndsAtTheStartingPipeAndItsDownstreamJunctio
     COMPDATA::FindSeriesChainStart(model, p1, first, at);
     EXPECT_EQ(first, p1);
     EXPECT_EQ(at, j2);
+}
+
+// The selection handed a model other than the one in use: its lists, flags and number order are that model's, and
+// the model in use keeps its own flags.
+class SelectionOfASecondModel : public WorkspaceTest, protected workspacetest::SecondModel {};
+
+TEST_F(SelectionOfASecondModel, ListsFlagsAndOrderAreThoseOfTheModelHanded) {
+    // The model in use: pipe 1 and junction 1, both selected. The second model: pipes 9, 4 and 7 and junctions 30
+    // and 20, its first and last pipe and its second junction selected.
+    const int16_t usedPipe = addPipe(1, {{0, 0}, {100, 0}});
+    const int16_t usedJct = addJct(1, 0, 0);
+    pipe(usedPipe).Selected = jct(usedJct).Selected = true;
+    for (int16_t number : {9, 4, 7}) workspacetest::appendPipe(pipes, number, {{0, 0}, {100, 0}});
+    for (int16_t number : {30, 20}) workspacetest::appendJct(junctions, number, 0, 0);
+    pipes.Pipes[1].Selected = pipes.Pipes[3].Selected = true;
+    junctions.Junctions[2]->Selected = true;
+
+    WORKMOD::BuildSelectionLists(held);
+    EXPECT_EQ(entries(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes), (std::vector<int16_t>{1, 3}));
+    EXPECT_EQ(entries(WORKMOD::WorkspaceState().SelectedJcts, WORKMOD::WorkspaceState().NumSelectedJcts), std::vector<int16_t>{2});
+    std::vector<int16_t> list;
+    int16_t count = 0;
+    WORKMOD::BuildPipeIndexList(held, 1, list, count, true);
+    EXPECT_EQ(entries(list, count), (std::vector<int16_t>{3, 1}));  // 7 before 9
+    WORKMOD::BuildJctIndexList(held, 0, list, count, true);
+    EXPECT_EQ(entries(list, count), (std::vector<int16_t>{2, 1}));  // 20 before 30
+    ASSERT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Line"));
+    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddPipe(4);
+    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(20);
+    WORKMOD::BuildPipeIndexList(held, 8, list, count, false, std::string("Line"));
+    EXPECT_EQ(entries(list, count), std::vector<int16_t>{2});
+    WORKMOD::BuildJctIndexList(held, 8, list, count, false, std::string("Line"));
+    EXPECT_EQ(entries(list, count), std::vector<int16_t>{2});
+
+    // Selecting one object first deselects the rest of the model handed.
+    WORKMOD::SelectSingleObject(held, -2, 0);
+    EXPECT_TRUE(pipes.Pipes[2].Selected);
+    EXPECT_FALSE(pipes.Pipes[1].Selected);
+    EXPECT_FALSE(pipes.Pipes[3].Selected);
+    EXPECT_FALSE(junctions.Junctions[2]->Selected);
+    EXPECT_EQ(entries(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes), std::vector<int16_t>{2});
+    WORKMOD::DeselectPipe(held, 2);
+    EXPECT_FALSE(pipes.Pipes[2].Selected);
+    EXPECT_EQ(WORKMOD::GetNumSelectedObjects(), 0);
+
+    EXPECT_TRUE(pipe(usedPipe).Selected);
+    EXPECT_TRUE(jct(usedJct).Selected);
 }
 
 }  // namespace

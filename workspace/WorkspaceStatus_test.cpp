@@ -58,7 +58,7 @@ TEST_F(ObjectStatus, TheSpecialConditionsCaptionNamesWhatTheToolWouldDo) {
     pipe(1).SpecialCondition(1);
     WORKMOD::RefreshSelectedObjects();
     EXPECT_TRUE(fake.has("caption 1110 Specia&l Conditions (open pipe)"));
-    WORKMOD::DeselectAllObjects(-1);
+    WORKMOD::DeselectAllObjects(model, -1);
     WORKMOD::AddJctToSelection(1);
     fake.calls.clear();
     WORKMOD::RefreshSelectedObjects();
@@ -96,7 +96,7 @@ TEST_F(ObjectStatus, LockingFollowsTheToolAndClearsTheUndoState) {
     EXPECT_FALSE(jct(2).Locked);
     EXPECT_EQ(WORKMOD::IsSelectionLocked(), 0);
     // With nothing selected the tool is never checked.
-    WORKMOD::DeselectAllObjects(-1);
+    WORKMOD::DeselectAllObjects(model, -1);
     WORKMOD::SetLockToolState(-1);
     EXPECT_EQ(WORKMOD::WorkspaceState().LockToolState, 0);
 }
@@ -314,32 +314,20 @@ TEST_F(Colours, ShiftMakesADraggedLineEndHorizontalOrVertical) {
 
 // A model beside the one in use, as a held model's steps have it: the procedures handed it read and change its
 // pieces and leave the model in use alone.
-class HeldModel : public EditTest {
+class HeldModel : public EditTest, protected workspacetest::SecondModel {
 protected:
-    HeldModel() {
-        pipes_.Pipes.assign(1, CPipe());
-        junctions_.Junctions.assign(1, std::make_shared<CJctCommon>());
-        files_.ScenarioManager = std::make_unique<CScenarioManager>();
-    }
-
     // A selected pipe appended to the held model.
     int16_t addHeldPipe(int16_t number, float initialFlow) {
-        const auto index = static_cast<int16_t>(pipes_.NumPipes + 1);
-        pipes_.Pipes.emplace_back();
-        pipes_.NumPipes = index;
-        CPipe& added = pipes_.Pipes.back();
+        const auto index = static_cast<int16_t>(pipes.NumPipes + 1);
+        pipes.Pipes.emplace_back();
+        pipes.NumPipes = index;
+        CPipe& added = pipes.Pipes.back();
         added.PipeIndex = index;
         added.Number(number);
         added.InitialFlow = initialFlow;
         added.Selected = true;
         return index;
     }
-
-    PipeListModuleState pipes_;
-    JunctionsModuleState junctions_;
-    FilesModuleState files_;
-    SystemPropertiesRecord properties_;
-    const Model held{pipes_, junctions_, files_, properties_};
 };
 
 TEST_F(HeldModel, ProceduresHandedAnotherModelReadAndChangeThatModelOnly) {
@@ -353,7 +341,7 @@ TEST_F(HeldModel, ProceduresHandedAnotherModelReadAndChangeThatModelOnly) {
     WORKMOD::AddPipeToSelection(2);
     PipesModelState().WorkspacePrefs.WorkspaceColor = 1;
     PipesModelState().WorkspacePrefs.WorkspaceChildColor = 2;
-    files_.ScenarioManager->Generation(1);
+    files.ScenarioManager->Generation(1);
 
     EXPECT_EQ(WORKMOD::GetLowestNumberedSelectedPipe(held), 2);
     EXPECT_EQ(WORKMOD::GetLowestNumberedSelectedPipe(model), 1);
@@ -361,8 +349,8 @@ TEST_F(HeldModel, ProceduresHandedAnotherModelReadAndChangeThatModelOnly) {
     EXPECT_EQ(WORKMOD::GetWorkspaceBackColor(model), 1);
 
     WORKMOD::ClearInitialConditions(held);
-    EXPECT_EQ(pipes_.Pipes[1].InitialFlow, 0);
-    EXPECT_EQ(pipes_.Pipes[2].InitialFlow, 0);
+    EXPECT_EQ(pipes.Pipes[1].InitialFlow, 0);
+    EXPECT_EQ(pipes.Pipes[2].InitialFlow, 0);
     EXPECT_EQ(pipe(1).InitialFlow, 12);
 }
 

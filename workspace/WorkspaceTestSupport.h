@@ -83,6 +83,57 @@ public:
     }
 };
 
+// A junction appended to a list at position NumJcts + 1 with its icon corner.
+inline int16_t appendJct(JunctionsModuleState& junctions, int16_t number, float left, float top, int16_t jctType = 0) {
+    auto jct = std::make_shared<CJctCommon>();
+    jct->SetLoadFlagForObj(true);
+    if (jctType != 0) jct->InitializeJctType(jctType);
+    jct->JctType = jctType;
+    const auto index = static_cast<int16_t>(junctions.NumJcts + 1);
+    jct->JctIndex(index);
+    jct->Number(number);
+    jct->ImageLeft(left);
+    jct->ImageTop(top);
+    jct->SetLoadFlagForObj(false);
+    junctions.Junctions.push_back(jct);
+    junctions.NumJcts = index;
+    return index;
+}
+
+// A pipe appended to a list at position NumPipes + 1 through the points.
+inline int16_t appendPipe(PipeListModuleState& pipes, int16_t number, const std::vector<std::pair<float, float>>& points) {
+    CPipe pipe;
+    while (pipe.NumVerticies() > 0 && pipe.NumVerticies() > static_cast<int16_t>(points.size()))
+        pipe.RemoveVertex(pipe.NumVerticies());
+    while (pipe.NumVerticies() < static_cast<int16_t>(points.size())) pipe.AddVertex(0, 0, 0, 0);
+    for (size_t i = 0; i < points.size(); ++i) {
+        pipe.Xwksp(static_cast<int16_t>(i + 1), points[i].first);
+        pipe.Ywksp(static_cast<int16_t>(i + 1), points[i].second);
+    }
+    const auto index = static_cast<int16_t>(pipes.NumPipes + 1);
+    pipe.PipeIndex = index;
+    pipes.Pipes.push_back(std::move(pipe));
+    pipes.NumPipes = index;
+    pipes.Pipes[static_cast<size_t>(index)].Number(number);
+    return index;
+}
+
+// A model beside the one in use, with pieces of its own, as a held model's steps have it: code handed `held` reads
+// and changes these pieces and leaves the model in use alone.
+struct SecondModel {
+    SecondModel() {
+        pipes.Pipes.assign(1, CPipe());
+        junctions.Junctions.assign(1, std::make_shared<CJctCommon>());
+        files.ScenarioManager = std::make_unique<CScenarioManager>();
+    }
+
+    PipeListModuleState pipes;
+    JunctionsModuleState junctions;
+    FilesModuleState files;
+    SystemPropertiesRecord properties;
+    const Model held{pipes, junctions, files, properties};
+};
+
 class WorkspaceTest : public ::testing::Test {
 protected:
     // The model the fixture fills: the model in use, which the procedures under test are handed.
@@ -119,37 +170,12 @@ protected:
 
     // A junction at array index NumJcts + 1 with its icon corner.
     int16_t addJct(int16_t number, float left, float top, int16_t jctType = 0) {
-        auto jct = std::make_shared<CJctCommon>();
-        jct->SetLoadFlagForObj(true);
-        if (jctType != 0) jct->InitializeJctType(jctType);
-        jct->JctType = jctType;
-        const auto index = static_cast<int16_t>(model.JunctionList().NumJcts + 1);
-        jct->JctIndex(index);
-        jct->Number(number);
-        jct->ImageLeft(left);
-        jct->ImageTop(top);
-        jct->SetLoadFlagForObj(false);
-        model.JunctionList().Junctions.push_back(jct);
-        model.JunctionList().NumJcts = index;
-        return index;
+        return appendJct(model.JunctionList(), number, left, top, jctType);
     }
 
     // A pipe at array index NumPipes + 1 through the points.
     int16_t addPipe(int16_t number, const std::vector<std::pair<float, float>>& points) {
-        CPipe pipe;
-        while (pipe.NumVerticies() > 0 && pipe.NumVerticies() > static_cast<int16_t>(points.size()))
-            pipe.RemoveVertex(pipe.NumVerticies());
-        while (pipe.NumVerticies() < static_cast<int16_t>(points.size())) pipe.AddVertex(0, 0, 0, 0);
-        for (size_t i = 0; i < points.size(); ++i) {
-            pipe.Xwksp(static_cast<int16_t>(i + 1), points[i].first);
-            pipe.Ywksp(static_cast<int16_t>(i + 1), points[i].second);
-        }
-        const auto index = static_cast<int16_t>(model.PipeList().NumPipes + 1);
-        pipe.PipeIndex = index;
-        model.PipeList().Pipes.push_back(std::move(pipe));
-        model.PipeList().NumPipes = index;
-        model.PipeList().Pipes[static_cast<size_t>(index)].Number(number);
-        return index;
+        return appendPipe(model.PipeList(), number, points);
     }
 
     CJctCommon& jct(int16_t index) const { return *model.JunctionList().Junctions[static_cast<size_t>(index)]; }

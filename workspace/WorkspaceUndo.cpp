@@ -405,7 +405,7 @@ void UndoCut(const Model& model) {
     WORKMOD::WorkspaceState().UndoString = " ";
     WORKMOD::WorkspaceState().UndoFlag = 1;
     takeAppended(model, oldJcts, oldPipes, false);
-    BuildSelectionLists();
+    BuildSelectionLists(model);
     UpdateAllPipeConnections(model);
     if (edit::showObjectStatus()) COMPDATA::UpdateAllConnections(true);
     edit::redraw();
@@ -416,7 +416,7 @@ void UndoDelete(const Model& model) {
     WorkspaceActions* a = edit::actions();
     const int16_t oldJcts = model.JunctionList().NumJcts;
     const int16_t oldPipes = model.PipeList().NumPipes;
-    DeselectAllObjects(0);
+    DeselectAllObjects(model, 0);
     std::string text = WORKMOD::WorkspaceState().UndoString;
     int16_t status = -1;
     if (a) a->AddObjectsFromText(text, status);
@@ -429,7 +429,7 @@ void UndoDelete(const Model& model) {
     }
     takeAppended(model, oldJcts, oldPipes, true);
     WORKMOD::WorkspaceState().UndoFlag = 5;
-    BuildSelectionLists();
+    BuildSelectionLists(model);
     COMPDATA::UpdateAllConnections(true);
     edit::redraw();
     UpdateEditMenus();
@@ -454,7 +454,7 @@ void UndoPaste(const Model& model) {
     for (auto it = annotations.rbegin(); it != annotations.rend(); ++it)
         if (*it >= 1 && *it <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations()) WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(*it, 0);
     const int16_t kind = WORKMOD::WorkspaceState().UndoFlag;
-    DeselectAllObjects(0);
+    DeselectAllObjects(model, 0);
     if (edit::showObjectStatus()) COMPDATA::UpdateAllConnections(true);
     if (statusChanged) edit::updateModelStatus();
     edit::redraw();

@@ -237,11 +237,11 @@ TEST_F(UndoCommands, DeleteThenUndoBringsBackTheSameObjectsSelectedAndRedoDelete
     expectConnectionsConsistent();
     EXPECT_EQ(WORKMOD::WorkspaceState().JctTagRegister.TagNode(WORKMOD::WorkspaceState().JctTagRegister.GetTagRegIndex(2))->NumDeleted(), 0);
 
-    WORKMOD::BuildSelectionLists();
+    WORKMOD::BuildSelectionLists(model);
     for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) jct(j).Selected = jct(j).Number() == 2;
     for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) pipe(p).Selected = pipe(p).Number() == 10;
     WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->Selected = true;
-    WORKMOD::BuildSelectionLists();
+    WORKMOD::BuildSelectionLists(model);
     WORKMOD::UndoLastOperation(model);  // redo
     EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, 0);
     EXPECT_EQ(JunctionsState().NumJcts, 2);
@@ -355,7 +355,7 @@ TEST_F(UndoCommands, CutThenUndoEmptiesTheClipboardAndRedoCutsAgain) {
     EXPECT_EQ(modelRecords(), before);
     for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) jct(j).Selected = jct(j).Number() == 3;
     for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) pipe(p).Selected = pipe(p).Number() == 11;
-    WORKMOD::BuildSelectionLists();
+    WORKMOD::BuildSelectionLists(model);
 
     WORKMOD::UndoLastOperation(model);  // redo: cut again
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 1);

@@ -26,7 +26,7 @@ void SelectLinkedPipes(const Model& model) {
         for (int16_t j = 1; j <= pipes.NumPipes && static_cast<size_t>(j) < pipes.Pipes.size(); ++j)
             if (pipes.Pipes[static_cast<size_t>(j)].GetUltimateLinkPipeIndex(true) == basis) pipes.Pipes[static_cast<size_t>(j)].Selected = true;
     }
-    WORKMOD::BuildSelectionLists();
+    WORKMOD::BuildSelectionLists(model);
     if (WorkspaceActions* actions = Link<WorkspaceActions>::get()) actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
 }
 

@@ -25,7 +25,7 @@ protected:
     ~SelectLinkedPipes() override {
         PipeListState().Pipes.assign(1, CPipe{});
         PipeListState().NumPipes = 0;
-        WORKMOD::BuildSelectionLists();
+        WORKMOD::BuildSelectionLists(OpenModel());
     }
 };
 
@@ -37,7 +37,7 @@ TEST_F(SelectLinkedPipes, ASelectedPipeBringsItsBasisAndEveryPipeLinkedToIt) {
     link(14, 5, 0);   // in no group
     link(15, 5, 0);   // not selected, in no group
     for (int16_t number : {12, 14}) PipeListState().Pipes[static_cast<size_t>(WORKMOD::GetPipeIndexByNumber(number))].Selected = true;
-    WORKMOD::BuildSelectionLists();
+    WORKMOD::BuildSelectionLists(OpenModel());
     Optimization::SelectLinkedPipes(OpenModel());
     EXPECT_EQ(selectedNumbers(), (std::vector<int16_t>{10, 11, 12, 13}));
     EXPECT_FALSE(PipeListState().Pipes[5].Selected) << "a selected pipe of no group ends up unselected";

@@ -601,8 +601,8 @@ void GraphDataForm::ShowProfileGraph(const Model& model, bool& error, bool count
     if (GraphsState().TransientGraph.NumProfileFlowPaths() < 0) GraphsState().TransientGraph.AddProfileFlowPath();
     cFlowPath& path = *GraphsState().TransientGraph.ProfileFlowPaths(0);
     path.Clear();
-    for (int16_t p : ordered.Pipes) path.AddPipe(p);
-    for (int16_t j : ordered.Jcts) path.AddJct(j);
+    for (int16_t p : ordered.Pipes) path.AddPipe(model, p);
+    for (int16_t j : ordered.Jcts) path.AddJct(model, j);
     path.PipeTagCommon(ordered.Pipes.front());
     path.GroupName = ordered.Pipes.size() == 1
                          ? "Pipe " + std::to_string(ordered.Pipes.front())
@@ -756,8 +756,8 @@ void GraphDataForm::SetupGroupPathGrid(const Model& model) {
         GraphsState().TransientGraph.AddProfileFlowPath();
         cFlowPath& path = *GraphsState().TransientGraph.ProfileFlowPaths(static_cast<int16_t>(r));
         path.Clear();
-        for (int16_t p : ordered.Pipes) path.AddPipe(p);
-        for (int16_t j : ordered.Jcts) path.AddJct(j);
+        for (int16_t p : ordered.Pipes) path.AddPipe(model, p);
+        for (int16_t j : ordered.Jcts) path.AddJct(model, j);
         path.PipeTagCommon(ordered.Pipes.front());
         path.GroupName = group->GroupName;
         grid.setTextMatrix(r, 2, pipeText(model, ordered.Pipes.front()));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "files/SettingsRecords.h"
 #include "foundation/ModelDocument.h"
@@ -65,8 +66,8 @@ protected:
     static void fillPath(cFlowPath& path, const std::vector<int16_t>& pipes, const std::vector<int16_t>& jcts,
                          int16_t common = 0) {
         path.Clear();
-        for (int16_t j : jcts) path.AddJct(j);
-        for (int16_t p : pipes) path.AddPipe(p);
+        for (int16_t j : jcts) path.AddJct(OpenModel(), j);
+        for (int16_t p : pipes) path.AddPipe(OpenModel(), p);
         path.PipeTagCommon(common);
     }
 

@@ -76,7 +76,7 @@ Objects listObjects(const Model& model, int16_t window, int16_t purpose, const P
     for (int16_t a = 1; a <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++a) {
         const CAnnotation* annotation = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(a);
         if (annotation == nullptr || (selectedOnly && !annotation->Selected)) continue;
-        if (window == kVisualReport ? annotation->IsShownOnVR() : annotation->IsShownOnWorkspace()) list.annotations.push_back(a);
+        if (window == kVisualReport ? annotation->IsShownOnVR(model) : annotation->IsShownOnWorkspace(model)) list.annotations.push_back(a);
     }
     return list;
 }

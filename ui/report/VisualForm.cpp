@@ -430,7 +430,7 @@ void VisualForm::VSDraw_MouseUp(int16_t annotationNumber, float x, float y) {
     if (!a || VisualReportMode != 1) return;
     const float dx = x + a->TrueX1() - pressX_, dy = y + a->TrueY1() - pressY_;
     if (!escape_ && (dx != 0 || dy != 0)) {
-        WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(annotationNumber, dx, dy);
+        WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(model, annotationNumber, dx, dy);
         WORKMOD::SizeVisualReport(model, *this);
     }
     escape_ = false;
@@ -477,7 +477,7 @@ void VisualForm::PIC_VisualReport_MouseDown(float x, float y) {
     pressX_ = x, pressY_ = y;
     escape_ = false;
     outlineDrawn_ = false;
-    const int16_t hit = WORKMOD::WorkspaceState().AnnotateMgr.FindAnnotationClick(2, x, y);
+    const int16_t hit = WORKMOD::WorkspaceState().AnnotateMgr.FindAnnotationClick(model, 2, x, y);
     CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(hit);
     if (a == nullptr) {
         UnSelectAllAnnotations();
@@ -518,7 +518,7 @@ void VisualForm::PIC_VisualReport_MouseUp(float x, float y) {
         if (CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(selectedAnnotation_)) {
             const float dx = x - pressX_, dy = y - pressY_;
             if (!escape_ && (dx != 0 || dy != 0)) {
-                WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(selectedAnnotation_, dx, dy);
+                WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(model, selectedAnnotation_, dx, dy);
                 WORKMOD::SizeVisualReport(model, *this);
             }
             a->LineClicked = false;

@@ -144,12 +144,12 @@ const char* operatorText(int16_t op) {
 // The annotations the report shows (its own and the workspace's marked for it), each in a drawing control on
 // the drawing area, with its line drawn on the area itself. Controls are kept and moved rather than made anew,
 // because a redraw may run inside one of their own mouse handlers.
-void drawReportAnnotations(VisualForm& form) {
+void drawReportAnnotations(const Model& model, VisualForm& form) {
     platform::canvas::Canvas& c = form.Surface;
     std::vector<std::string> wanted;
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++i) {
         const CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(i);
-        if (!a || !a->IsShownOnVR()) continue;
+        if (!a || !a->IsShownOnVR(model)) continue;
         const std::string name = "VSDraw" + std::to_string(i);
         wanted.push_back(name);
         if (a->ShowLine) {
@@ -803,7 +803,7 @@ void drawReport(const Model& model, VisualForm& form, int32_t timeStep, bool scr
         c.DrawPicture(form.Legend.Picture, form.Legend.Left, form.Legend.Top, form.Legend.Width, form.Legend.Height);
         if (auto* shell = surroundings()) shell->SetToolEnabled(471, true);
     }
-    drawReportAnnotations(form);
+    drawReportAnnotations(model, form);
     // The annotation selected in the window keeps its handles around it as drawn now.
     const CAnnotation* selected = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(form.getAnnotationIndex());
     if (selected != nullptr && selected->Selected) form.ShowAnnotationHandles(form.getAnnotationIndex());
@@ -882,7 +882,7 @@ void SizeVisualReport(const Model& model, VisualForm& form, const ObjectsExtent*
     const float bar = static_cast<float>(screen.metrics().scrollBarWidthPixels) * pixel;
     float right = 0, bottom = 0;
     if (known) right = known->right, bottom = known->bottom;
-    else GetObjectsMaxRightAndBottom(right, bottom);
+    else GetObjectsMaxRightAndBottom(model, right, bottom);
     float Wp = static_cast<float>(screen.width());
     float Hp = static_cast<float>(screen.height()) - caption - P;
     int32_t hPages = 1, vPages = 1;

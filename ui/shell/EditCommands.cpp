@@ -120,7 +120,7 @@ void MDI_Form::MNU_EditSelectAll() {
         if (CAnnotation* annotation = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(a); annotation && annotation->IsAnnotationInScenario(1, scenario))
             annotation->Selected = true;
     if (locked) WORKMOD::SetLockToolState(-1);
-    WORKMOD::BuildSelectionLists();
+    WORKMOD::BuildSelectionLists(model);
     if (WorkspaceActions* actions = workspace()) {
         if (WORKMOD::WorkspaceState().NumSelectedPipes == 1 && WORKMOD::WorkspaceState().NumSelectedJcts == 0 && WORKMOD::WorkspaceState().NumSelectedAnnotations == 0)
             actions->ShowPipeHandles(WORKMOD::WorkspaceState().SelectedPipes[1]);
@@ -171,7 +171,7 @@ void MDI_Form::MNU_EditSelectConnected(int16_t mode) {
         model.PipeList().Pipes[static_cast<size_t>(p)].Selected = net.Pipe(p).Selected;
     for (int32_t j = 1; j <= net.NumJcts() && j <= model.JunctionList().NumJcts; ++j)
         if (CJctCommon* junction = JunctionAt(static_cast<int16_t>(j))) junction->Selected = net.Jct(j).Selected;
-    WORKMOD::BuildSelectionLists();
+    WORKMOD::BuildSelectionLists(model);
     RedrawWorkspace();
 }
 
@@ -359,7 +359,7 @@ void MDI_Form::MNU_EditRenumberWizard() {
     WorkspaceForm* window = SHELL::WorkspaceWindow();
     if (on) {
         if (window != nullptr) window->SwitchAllToolsOff();
-        WORKMOD::DeselectAllObjects(0);
+        WORKMOD::DeselectAllObjects(model, 0);
         Document().ModelSavedFlag = 0;
         ResetUndo();
     }

@@ -31,6 +31,6 @@ void ConvertTeesToBranches(const Model& model, bool selectedOnly);
 CompressorSuggestions::OperatingPoint SolvedOperatingPoint(int16_t jctIndex);
 
 // Scrolls the visual report so that the objects it shows (index-list mode 6) lie in the middle of its view.
-void CenterVisualReportOnObjects(VisualForm& report, int16_t mode);
+void CenterVisualReportOnObjects(const Model& model, VisualForm& report, int16_t mode);
 
 }  // namespace SHELL

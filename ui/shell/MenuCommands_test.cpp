@@ -6,6 +6,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
 #include "files/databases/DatabaseLibraries.h"
@@ -486,7 +487,7 @@ TEST_F(MenuCommandsOnWorkspace, AligningUnderTheNudgeBandsTargetChangesNothing) 
     JunctionAt(first)->ImageLeft(100);
     JunctionAt(second)->ImageLeft(900);
     JunctionAt(first)->Selected = JunctionAt(second)->Selected = true;
-    WORKMOD::BuildSelectionLists();
+    WORKMOD::BuildSelectionLists(OpenModel());
     main->AlignTarget = 1612;
     main->RunProcedure("AlignSelectedObjects", 0, main->AlignTarget - 1650);
     EXPECT_EQ(JunctionAt(first)->ImageLeft(), 100);
@@ -562,7 +563,7 @@ TEST_F(MenuCommands, ReinitializeDatabasesReadsTheLibraryListsAgain) {
 TEST_F(MenuCommands, AddComponentToDatabaseRefusesAJunctionLackingDataAndOpensForADefinedOne) {
     const int16_t assigned = addJunction(4, 3);  // an assigned flow without its flow
     JunctionAt(assigned)->Selected = true;
-    WORKMOD::BuildSelectionLists();
+    WORKMOD::BuildSelectionLists(OpenModel());
     script.expectMessage("This junction cannot be the reference for a database component because it is lacking "
                          "required data.");
     main->MNU_DatabaseAdd();
@@ -782,7 +783,7 @@ TEST_F(MenuCommandsOnWorkspace, LockObjectLocksThenFreesTheSelectionRedrawsAndIt
     // Pipe 2 is held by a lock of another kind, which the command leaves alone.
     PipeListState().Pipes[2].Locked = 4;
     JunctionAt(chosen)->Selected = PipeListState().Pipes[1].Selected = PipeListState().Pipes[2].Selected = true;
-    WORKMOD::BuildSelectionLists();
+    WORKMOD::BuildSelectionLists(OpenModel());
 
     main->ABR_Main_Click(1608);
     EXPECT_TRUE(JunctionAt(chosen)->Locked);
@@ -805,7 +806,7 @@ TEST_F(MenuCommandsOnWorkspace, LockObjectLocksThenFreesTheSelectionRedrawsAndIt
     main->ABR_Main_Click(1218);
     EXPECT_TRUE(checked(1608));
     JunctionAt(chosen)->Selected = false;
-    WORKMOD::BuildSelectionLists();
+    WORKMOD::BuildSelectionLists(OpenModel());
     main->ABR_Main_Click(1218);
     EXPECT_FALSE(checked(1608)) << "the locked junction is no longer selected";
 }

@@ -144,15 +144,15 @@ CompressorSuggestions::OperatingPoint SolvedOperatingPoint(int16_t jctIndex) {
     return point;
 }
 
-void CenterVisualReportOnObjects(VisualForm& report, int16_t mode) {
+void CenterVisualReportOnObjects(const Model& model, VisualForm& report, int16_t mode) {
     std::vector<int16_t> pipes, jcts, annotations;
     int16_t numPipes = 0, numJcts = 0, numAnnotations = 0;
-    WORKMOD::BuildPipeIndexList(mode, pipes, numPipes, false);
-    WORKMOD::BuildJctIndexList(mode, jcts, numJcts, false);
-    WORKMOD::BuildAnnotationIndexList(mode, annotations, numAnnotations);
+    WORKMOD::BuildPipeIndexList(model, mode, pipes, numPipes, false);
+    WORKMOD::BuildJctIndexList(model, mode, jcts, numJcts, false);
+    WORKMOD::BuildAnnotationIndexList(model, mode, annotations, numAnnotations);
     if (numPipes == 0 && numJcts == 0 && numAnnotations == 0) return;
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
-    WORKMOD::GetObjectsExtents(pipes, numPipes, jcts, numJcts, annotations, numAnnotations, 13, minX, maxX, minY, maxY, 2,
+    WORKMOD::GetObjectsExtents(model, pipes, numPipes, jcts, numJcts, annotations, numAnnotations, 13, minX, maxX, minY, maxY, 2,
                                true);
     if (minX > maxX || minY > maxY) return;
     const double scale = WORKMOD::WorkspaceState().ScrollScale;

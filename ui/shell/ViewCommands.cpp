@@ -118,7 +118,7 @@ void MDI_Form::MNU_ViewZoom(int16_t entry) {
     if (entry <= 3) {
         newZoom = kPresetPercents[entry];
     } else if (entry == kZoomFit) {
-        newZoom = PrimaryWindowActive == kVisualReport ? WORKMOD::GetZoomToFitVisualReport() : WORKMOD::GetZoomToFitWorkspace();
+        newZoom = PrimaryWindowActive == kVisualReport ? WORKMOD::GetZoomToFitVisualReport(OpenModel()) : WORKMOD::GetZoomToFitWorkspace(OpenModel());
     } else {
         ZoomForm zoom;
         zoom.SourceFormFlag = PrimaryWindowActive == kVisualReport ? kVisualReport : kWorkspace;
@@ -139,8 +139,8 @@ void MDI_Form::MNU_ViewZoom(int16_t entry) {
             actions->StoreLastView();
             actions->SetSaveLastViewFlag(false);
         }
-        WORKMOD::SetWorkspaceZoom(oldZoom, newZoom);
-        if (entry == kZoomFit) WORKMOD::CenterViewOnObjects(5);
+        WORKMOD::SetWorkspaceZoom(OpenModel(), oldZoom, newZoom);
+        if (entry == kZoomFit) WORKMOD::CenterViewOnObjects(OpenModel(), 5);
         if (WorkspaceActions* actions = workspace()) actions->SetSaveLastViewFlag(true);
         WORKMOD::UpdateEditMenus();
         SetToolComboIndex(MainTools::kWorkspaceZoomCombo, entry);
@@ -149,7 +149,7 @@ void MDI_Form::MNU_ViewZoom(int16_t entry) {
         Hourglass hourglass;
         if (VisualForm* report = visualReport()) {
             WORKMOD::RefreshVisualReport(OpenModel(), *report, oldZoom, newZoom);
-            if (entry == kZoomFit) SHELL::CenterVisualReportOnObjects(*report, 6);
+            if (entry == kZoomFit) SHELL::CenterVisualReportOnObjects(OpenModel(), *report, 6);
         }
         WORKMOD::WorkspaceState().VisualReportView.Zoom = static_cast<float>(newZoom) / 100.0f;
         SetToolComboIndex(MainTools::kVisualReportZoomCombo, entry);
@@ -165,7 +165,7 @@ void MDI_Form::applyZoomDirectly(int32_t oldZoom, int32_t newZoom) {
             actions->StoreLastView();
             actions->SetSaveLastViewFlag(false);
         }
-        WORKMOD::SetWorkspaceZoom(oldZoom, newZoom);
+        WORKMOD::SetWorkspaceZoom(OpenModel(), oldZoom, newZoom);
         WORKMOD::UpdateWorkspaceZoomCombo();
         SetToolbarText(kWorkspace, static_cast<int16_t>(newZoom));
         WORKMOD::UpdateEditMenus();
@@ -264,8 +264,8 @@ void MDI_Form::MNU_ViewExtended(int16_t showMessage) {
     PIPEMod::DeleteZeroLengthPipes(OpenModel().PipeList());
     GRAPHICS::ResetLabelLocations(OpenModel());
     COMPDATA::UpdateAllConnections(false);
-    WORKMOD::WorkspaceState().JctTagRegister.CleanUpDeletedTags(false);
-    WORKMOD::WorkspaceState().PipeTagRegister.CleanUpDeletedTags(false);
+    WORKMOD::WorkspaceState().JctTagRegister.CleanUpDeletedTags(OpenModel(), false);
+    WORKMOD::WorkspaceState().PipeTagRegister.CleanUpDeletedTags(OpenModel(), false);
     if (GoalSeek::GoalSeekState().VqkManager) GoalSeek::GoalSeekState().VqkManager->ClearAllUnusedTags();
     COMPDATA::UpdateJunctionRawDataReferences(OpenModel().JunctionList(), 0);
     COMPDATA::UpdateAllConnections(false);
@@ -343,8 +343,8 @@ void MDI_Form::MNU_ViewBookmarks(int16_t action) {
         if (platform::MsgBox("Delete all bookmarks?", platform::vbOKCancel, Version::Texts().AppTitle) != platform::vbCancel)
             WORKMOD::WorkspaceState().Bookmarks.ClearAllBookmarks();
         break;
-    case 3: WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(1); break;
-    case 4: WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(-1); break;
+    case 3: WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(model, 1); break;
+    case 4: WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(model, -1); break;
     default: break;
     }
 }

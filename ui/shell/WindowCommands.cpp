@@ -239,7 +239,7 @@ void MDI_Form::MNU_ArrangeSort() {
 }
 
 void MDI_Form::MNU_ArrangeScaleFlip() {
-    ScaleWSForm scale;
+    ScaleWSForm scale(OpenModel());
     showModal(scale);
     if (scale.Cancelled) return;
     if (scale.isLoaded()) scale.Unload();

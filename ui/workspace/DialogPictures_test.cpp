@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "files/Model.h"
 #include "foundation/Version.h"
 #include "platform/canvas/DisplayList.h"
 #include "ui/workspace/IconPictures.h"
@@ -36,7 +37,7 @@ TEST(DialogPictures, EveryNameIsDrawnInsideItsSquareAndTheProgramsNamesKnowIt) {
 }
 
 TEST(DialogPictures, TheScaleAndFlipWindowsPicturesAreAllDrawn) {
-    ScaleWSForm form;
+    ScaleWSForm form(OpenModel());
     for (const platform::ui::Image* image : {&form.IMG_ScaleHorizontal, &form.IMG_ScaleVertical, &form.IMG_ScaleAll,
                                              &form.IMG_FlipHorizontal, &form.IMG_FlipVertical, &form.IMG_Flip})
         EXPECT_TRUE(DialogPictures::Drawing(image->picture()).has_value()) << image->name();

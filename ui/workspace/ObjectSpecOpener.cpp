@@ -39,7 +39,7 @@ void ShowObjectSpecifications(const DialogPlacement& placePipeDialog, int32_t fo
     while (workspace.WorkspaceJctIndex() + workspace.WorkspacePipeIndex() > 0) {
         platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
         if (workspace.WorkspaceJctIndex() > 0) {
-            if (workspaceActive) SelectSingleObject(workspace.WorkspaceJctIndex(), 0);
+            if (workspaceActive) SelectSingleObject(OpenModel(), workspace.WorkspaceJctIndex(), 0);
             bool cancelled = false;
             ShowJctSpecForm(model, workspaceActive ? 0 : 1, cancelled, formUsage, 0);
             if (cancelled) {
@@ -56,7 +56,7 @@ void ShowObjectSpecifications(const DialogPlacement& placePipeDialog, int32_t fo
         auto dialog = std::make_unique<PipeForm>(model);
         dialog->FormUsage(formUsage);
         dialog->CurrentPipeIndex = pipeIndex;
-        if (workspaceActive) SelectSingleObject(static_cast<int16_t>(-pipeIndex), 0);
+        if (workspaceActive) SelectSingleObject(OpenModel(), static_cast<int16_t>(-pipeIndex), 0);
         workspace.SetOpeningSpecWindow(true);
         dialog->Load();
         const auto [left, top] = placePipeDialog(static_cast<float>(dialog->width()), static_cast<float>(dialog->height()));

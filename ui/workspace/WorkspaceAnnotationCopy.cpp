@@ -11,12 +11,13 @@ namespace {
 
 class AnnotationGridSource : public EditGridSource {
 public:
-    explicit AnnotationGridSource(const CAnnotation& annotation) : annotation_(annotation) {}
+    AnnotationGridSource(Model model, const CAnnotation& annotation) : model_(model), annotation_(annotation) {}
     void FillEditGrid(platform::ui::Grid& grid) const override {
-        WORKMOD::FillAnnotationEditGrid(annotation_, grid, CurrentScenarioPath());
+        WORKMOD::FillAnnotationEditGrid(annotation_, grid, CurrentScenarioPath(model_));
     }
 
 private:
+    Model model_;
     const CAnnotation& annotation_;
 };
 
@@ -28,7 +29,7 @@ bool WorkspaceAtWork::ChooseAnnotationProperties(platform::ui::Form& owner, cons
     PipeSameAsForm chooser(OpenModel());
     chooser.Load();
     chooser.OtherObjIndex = 0;
-    const AnnotationGridSource grid(source);
+    const AnnotationGridSource grid(model_, source);
     chooser.ShowAnnotationSameAs(owner, grid);
     const bool chosen = !chooser.Cancelled;
     if (chosen) {

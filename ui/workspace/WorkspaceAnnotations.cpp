@@ -65,7 +65,7 @@ void WorkspaceAtWork::DrawAnnotations(int16_t annotationNumber, bool objectIsBei
         if (a->ImageIndex(kWorkspace) > 0 && (a->Hidden || !boxOrText || !inScenario))
             WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(i, -1);
         else if (!a->Hidden && boxOrText && a->ImageIndex(kWorkspace) == 0)
-            WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(kWorkspace, i);
+            WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(model_, kWorkspace, i);
 
         const int16_t element = a->ImageIndex(kWorkspace);
         const float b = a->ShowTextBox ? static_cast<float>(a->BorderThickness) * kPixel : 0.0f;

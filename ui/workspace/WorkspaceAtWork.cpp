@@ -76,7 +76,7 @@ bool WorkspaceAtWork::EditAnnotation(int16_t annotationNumber) {
 }
 
 bool WorkspaceAtWork::AnnotationDoubleClick(float x, float y) {
-    const int16_t hit = WORKMOD::WorkspaceState().AnnotateMgr.FindAnnotationClick(WORKMOD::kWorkspaceWindow, x, y);
+    const int16_t hit = WORKMOD::WorkspaceState().AnnotateMgr.FindAnnotationClick(model_, WORKMOD::kWorkspaceWindow, x, y);
     if (hit == 0) return false;
     if (EditAnnotation(hit)) fullRedraw();
     return true;

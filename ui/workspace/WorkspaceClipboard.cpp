@@ -159,7 +159,7 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
             CAnnotation& made = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
             made.ParseData(record);
             made.Selected = true;
-            WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(WORKMOD::kWorkspaceWindow, WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations());
+            WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(model_, WORKMOD::kWorkspaceWindow, WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations());
         }
         if (lines.empty()) return;
         line = lines.take();
@@ -197,9 +197,9 @@ bool WorkspaceAtWork::pasteFromText(bool keepNumbers) {
     platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
     if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->ClearResultsAfterChange();
     const int16_t oldJcts = model_.JunctionList().NumJcts, oldPipes = model_.PipeList().NumPipes, oldAnnotations = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
-    WORKMOD::DeselectAllObjects(0);
-    WORKMOD::WorkspaceState().JctTagRegister.CleanUpDeletedTags(true);
-    WORKMOD::WorkspaceState().PipeTagRegister.CleanUpDeletedTags(true);
+    WORKMOD::DeselectAllObjects(model_, 0);
+    WORKMOD::WorkspaceState().JctTagRegister.CleanUpDeletedTags(model_, true);
+    WORKMOD::WorkspaceState().PipeTagRegister.CleanUpDeletedTags(model_, true);
     std::string text = platform::system::clipboard().GetText();
     int16_t status = 0;
     AddObjectsFromText(text, status);
@@ -223,7 +223,7 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
         sourceJcts.push_back(jct.Number());
         if (!keepNumbers) {
             const int16_t number = jct.Number();
-            jct.UpdateTagOnly(WORKMOD::WorkspaceState().JctTagRegister.IsTagOKToUse(number) ? number : WORKMOD::GetNextFreeJctNumber(model_, -1));
+            jct.UpdateTagOnly(WORKMOD::WorkspaceState().JctTagRegister.IsTagOKToUse(model_, number) ? number : WORKMOD::GetNextFreeJctNumber(model_, -1));
             COMPDATA::UpdateJunctionRawDataReferences(model_.JunctionList(), j);
             if (jct.ImageIndex > 0 && form_.IMG_Junction.exists(jct.ImageIndex))
                 form_.IMG_Junction[jct.ImageIndex].setTag(std::to_string(jct.Number()));
@@ -238,7 +238,7 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
         sourcePipes.push_back(pipe.Number());
         if (!keepNumbers) {
             const int16_t number = pipe.Number();
-            pipe.UpdateTagOnly(WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(number) ? number : WORKMOD::GetNextFreePipeNumber(model_, -1));
+            pipe.UpdateTagOnly(WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(model_, number) ? number : WORKMOD::GetNextFreePipeNumber(model_, -1));
             if (pipe.WSLabelIndex > 0 && form_.LBL_Objects.exists(pipe.WSLabelIndex))
                 form_.LBL_Objects[pipe.WSLabelIndex].setTag(std::to_string(-pipe.Number()));
             pipe.Locked = 0;
@@ -258,7 +258,7 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
     for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= model_.PipeList().NumPipes; ++p) pipeList.push_back(p);
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
     const auto jcts = static_cast<int16_t>(jctList.size() - 1), pipes = static_cast<int16_t>(pipeList.size() - 1);
-    WORKMOD::GetObjectsExtents(pipeList, pipes, jctList, jcts, {}, 0, 0, minX, maxX, minY, maxY, 0, true);
+    WORKMOD::GetObjectsExtents(model_, pipeList, pipes, jctList, jcts, {}, 0, 0, minX, maxX, minY, maxY, 0, true);
     float dx = 0, dy = 0;
     if (jcts + pipes > 0) {
         const bool inView =
@@ -300,7 +300,7 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
             }
         WORKMOD::ReconnectPastedObjects(model_, sourceJcts, oldJcts, sourcePipes, oldPipes);
     }
-    WORKMOD::BuildSelectionLists();
+    WORKMOD::BuildSelectionLists(model_);
     WORKMOD::RecordAppendedObjects(model_, oldJcts, oldPipes, oldAnnotations);
     WORKMOD::WorkspaceState().UndoFlag = keepNumbers ? 3 : 4;
     WORKMOD::WorkspaceState().RedoFlag = 0;

@@ -36,7 +36,7 @@ protected:
     void selectAll() {
         for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) jct(j).Selected = true;
         for (int16_t q = 1; q <= PipeListState().NumPipes; ++q) pipe(q).Selected = true;
-        WORKMOD::BuildSelectionLists();
+        WORKMOD::BuildSelectionLists(OpenModel());
     }
     std::string copied() {
         selectAll();

@@ -95,7 +95,7 @@ void WorkspaceAtWork::PlaceDuplicates(bool onlyUnselected, bool& moved) {
     while (d < limit && groupOverlaps(model_, 0, d, onlyUnselected)) d += g;
     while (t < limit && groupOverlaps(model_, t, t, onlyUnselected)) t += g;
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
-    WORKMOD::GetObjectsExtents(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, WORKMOD::WorkspaceState().SelectedJcts,
+    WORKMOD::GetObjectsExtents(model_, WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, WORKMOD::WorkspaceState().SelectedJcts,
                                WORKMOD::WorkspaceState().NumSelectedJcts, WORKMOD::WorkspaceState().SelectedAnnotations, WORKMOD::WorkspaceState().NumSelectedAnnotations, 13,
                                minX, maxX, minY, maxY, 0, true);
     const float W = WORKMOD::WorkspaceState().MaxWorkspaceWidth, H = WORKMOD::WorkspaceState().MaxWorkspaceHeight;
@@ -253,15 +253,15 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
                 copy.Y1 -= excess, copy.Y2 -= excess;
             }
             copy.Selected = true;
-            WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(kWorkspaceWindow, WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations());
+            WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(model_, kWorkspaceWindow, WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations());
             source->Selected = false;
             undo += copy.BuildData() + "\r\n";
         }
-        BuildSelectionLists();
+        BuildSelectionLists(model_);
         bool moved = false;
         PlaceDuplicates(true, moved);
         if (moved) {
-            CenterViewOnObjects(1);
+            CenterViewOnObjects(model_, 1);
             ScrollBarsChanged();
             undo = plainCountLine("NumberOfJunctions", WORKMOD::WorkspaceState().NumSelectedJcts);
             for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)

@@ -23,10 +23,10 @@ protected:
         WORKMOD::ClearUndoState();
     }
     void selectOnly(std::initializer_list<int16_t> jcts, std::initializer_list<int16_t> pipes = {}) {
-        WORKMOD::DeselectAllObjects(0);
+        WORKMOD::DeselectAllObjects(OpenModel(), 0);
         for (int16_t j : jcts) jct(j).Selected = true;
         for (int16_t p : pipes) pipe(p).Selected = true;
-        WORKMOD::BuildSelectionLists();
+        WORKMOD::BuildSelectionLists(OpenModel());
     }
     int16_t duplicate(int16_t increment = 0) {
         int16_t status = 0;

@@ -335,7 +335,7 @@ void WorkspaceForm::RestoreLastWorkspaceView() {
     place(HSC_Workspace, hsc);
     place(VSC_Workspace, vsc);
     ReadyToUpdate = true;
-    if (zoomDiffers) WORKMOD::SetWorkspaceZoom(WORKMOD::ZoomPercent(lastZoom_), WORKMOD::ZoomPercent(zoom));
+    if (zoomDiffers) WORKMOD::SetWorkspaceZoom(model_, WORKMOD::ZoomPercent(lastZoom_), WORKMOD::ZoomPercent(zoom));
     else if (auto* a = actions()) a->SizeWorkspace();
     SaveLastViewFlag = true;
 }
@@ -621,7 +621,7 @@ void WorkspaceForm::OpenObjectDialog(bool isPipe, int16_t index) {
     WORKMOD::ShowObjectSpecificationsFrom(WorkspaceJctIndexValue, WorkspacePipeIndexValue, -1, -1, 0);
 }
 
-void WorkspaceForm::SelectSingleObject(int16_t jctIndex) { WORKMOD::SelectSingleObject(jctIndex, 0); }
+void WorkspaceForm::SelectSingleObject(int16_t jctIndex) { WORKMOD::SelectSingleObject(model_, jctIndex, 0); }
 
 int WorkspaceForm::DefaultIconSizePercent() { return PipesModelState().WorkspacePrefs.IconSizePercent; }
 

@@ -36,14 +36,14 @@ void WorkspaceForm::WireAnnotationControl(platform::canvas::DrawControl& control
                     AnchorX = px;
                     AnchorY = py;
                 } else {
-                    WORKMOD::DeselectAnnotation(number);
+                    WORKMOD::DeselectAnnotation(model_, number);
                     mode_ = WORKMOD::GetNumSelectedObjects() > 0 ? int16_t{5} : int16_t{0};
                 }
                 WORKMOD::UpdateSelectionToolStates(4, number, false);
                 redrawAll();
             } else {
                 if (!note->Selected) {
-                    WORKMOD::DeselectAllObjects(0);
+                    WORKMOD::DeselectAllObjects(model_, 0);
                     WORKMOD::AddAnnotationToSelection(number);
                 }
                 AnchorX = px;

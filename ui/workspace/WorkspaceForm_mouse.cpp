@@ -336,13 +336,13 @@ void WorkspaceForm::iconMouseDown(EventArgs& e) {
                 WORKMOD::AddJctToSelection(j);
                 mode_ = 5;
             } else {
-                WORKMOD::DeselectJct(j);
+                WORKMOD::DeselectJct(model_, j);
                 mode_ = WORKMOD::GetNumSelectedObjects() > 0 ? int16_t{5} : int16_t{0};
             }
             WORKMOD::UpdateSelectionToolStates(1, j, false);
             redrawAll();
         } else {
-            if (!jct->Selected) WORKMOD::SelectSingleObject(j, 0);
+            if (!jct->Selected) WORKMOD::SelectSingleObject(model_, j, 0);
             AnchorX = x;
             AnchorY = y;
             WORKMOD::UpdateSelectionToolStates(1, j, false);
@@ -454,7 +454,7 @@ void WorkspaceForm::iconDragDrop(EventArgs& e) {
         Label& label = LBL_Objects[e.source->index()];
         (void)label;
         MoveObjectLabel(jct->ImageLeft() + (e.x / Zoom() - labelGrabX_), jct->ImageTop() + (e.y / Zoom() - labelGrabY_));
-        WORKMOD::DeselectAllObjects(0);
+        WORKMOD::DeselectAllObjects(model_, 0);
         if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->MarkModelChanged();
     }
 }
@@ -475,7 +475,7 @@ void WorkspaceForm::surfaceDragDrop(EventArgs& e) {
     }
     if (e.source->name() == "LBL_Objects") {
         MoveObjectLabel(e.x - labelGrabX_, e.y - labelGrabY_);
-        WORKMOD::DeselectAllObjects(0);
+        WORKMOD::DeselectAllObjects(model_, 0);
         if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->MarkModelChanged();
     }
 }
@@ -519,8 +519,8 @@ void WorkspaceForm::labelMouseDown(EventArgs& e) {
     labelGrabX_ = e.x / Zoom();
     labelGrabY_ = e.y / Zoom();
     draggedLabelTag_ = tag;
-    if (tag < 0) WORKMOD::SelectSingleObject(static_cast<int16_t>(-WORKMOD::GetPipeIndexByNumber(static_cast<int16_t>(-tag))), 0);
-    else if (tag > 0) WORKMOD::SelectSingleObject(WORKMOD::GetJctIndexByNumber(tag), 0);
+    if (tag < 0) WORKMOD::SelectSingleObject(model_, static_cast<int16_t>(-WORKMOD::GetPipeIndexByNumber(static_cast<int16_t>(-tag))), 0);
+    else if (tag > 0) WORKMOD::SelectSingleObject(model_, WORKMOD::GetJctIndexByNumber(tag), 0);
 }
 
 void WorkspaceForm::labelMouseUp(EventArgs& e) {
@@ -566,7 +566,7 @@ void WorkspaceForm::labelDragDrop(EventArgs& e) {
         MoveObjectLabel(WORKMOD::WorkspaceUnitsX(static_cast<float>(target.left())) + (dropX - labelGrabX_),
                         WORKMOD::WorkspaceUnitsY(static_cast<float>(target.top())) + (dropY - labelGrabY_));
     else draggedLabelTag_ = 0;
-    WORKMOD::DeselectAllObjects(0);
+    WORKMOD::DeselectAllObjects(model_, 0);
     if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->MarkModelChanged();
 }
 
@@ -680,7 +680,7 @@ void WorkspaceForm::handleClickedInPlace(int16_t pipeIndex) {
         }
     }
     if (under > 0) {
-        WORKMOD::SelectSingleObject(under, 0);
+        WORKMOD::SelectSingleObject(model_, under, 0);
         WORKMOD::UpdateSelectionToolStates(1, under, false);
     }
     redrawAll();

@@ -148,10 +148,10 @@ void WorkspaceForm::labelDblClick(int index) {
         AnchorY = WORKMOD::WorkspaceUnitsY(static_cast<float>(LBL_Objects[index].top())) + labelGrabY_;
         surfaceDblClick();
         if (WORKMOD::GetNumSelectedObjects() == 0) open();
-        WORKMOD::DeselectAllObjects(0);
+        WORKMOD::DeselectAllObjects(model_, 0);
         return;
     }
-    WORKMOD::SelectSingleObject(isPipe ? static_cast<int16_t>(-object) : object, 0);
+    WORKMOD::SelectSingleObject(model_, isPipe ? static_cast<int16_t>(-object) : object, 0);
     const std::string kind = isPipe ? "Pipe" : "Junction";
     platform::Beep();
     GeneralOptionsForm options;
@@ -180,7 +180,7 @@ void WorkspaceForm::labelDblClick(int index) {
         }
         if (auto* a = actions()) a->UpdateObjectLabels(isPipe ? static_cast<int16_t>(-object) : object, 1);
     }
-    WORKMOD::DeselectAllObjects(0);
+    WORKMOD::DeselectAllObjects(model_, 0);
 }
 
 void WorkspaceForm::ShowAnnotationDialog(int16_t index) {

@@ -159,7 +159,7 @@ void WorkspaceForm::RenumberJct(int16_t j) {
     for (int tries = 0; tries <= kMaxNumber; ++tries) {
         const int16_t holder = WORKMOD::GetJctIndexByNumber(n);
         bool placeable;
-        if (holder == 0) placeable = WORKMOD::WorkspaceState().JctTagRegister.IsTagOKToUse(n);
+        if (holder == 0) placeable = WORKMOD::WorkspaceState().JctTagRegister.IsTagOKToUse(model_, n);
         else placeable = swapConflicts() && !WorkspaceModelLinks::Instance().IsTagUsedInParents(1, n);
         if (!placeable) {
             n = advance(n);
@@ -207,7 +207,7 @@ void WorkspaceForm::RenumberPipe(int16_t p) {
         for (int tries = 0; tries <= kMaxNumber; ++tries) {
             const int16_t holder = WORKMOD::GetPipeIndexByNumber(n);
             bool placeable;
-            if (holder == 0) placeable = WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(n);
+            if (holder == 0) placeable = WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(model_, n);
             else placeable = swapConflicts() && !WorkspaceModelLinks::Instance().IsTagUsedInParents(2, n);
             if (!placeable) {
                 n = advance(n);

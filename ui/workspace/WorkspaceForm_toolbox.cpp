@@ -78,8 +78,8 @@ void WorkspaceForm::wireToolbox() {
         if (mode_ == 9) ToolboxState(1);
         else hideTipLabelWhenToolsOff();
     });
-    PIC_ToolboxBckgrnd.on(Event::MouseDown, [](EventArgs& e) {
-        if (!(e.shift & vbShiftMask)) WORKMOD::DeselectAllObjects(0);
+    PIC_ToolboxBckgrnd.on(Event::MouseDown, [this](EventArgs& e) {
+        if (!(e.shift & vbShiftMask)) WORKMOD::DeselectAllObjects(model_, 0);
     });
     PIC_ToolboxBckgrnd.on(Event::DblClick, [this](EventArgs&) {
         switchAllToolsOff();
@@ -116,7 +116,7 @@ void WorkspaceForm::switchAllToolsOff() {
 }
 
 void WorkspaceForm::clearSelectionAndUndo() {
-    if (WORKMOD::GetNumSelectedObjects() > 0) WORKMOD::DeselectAllObjects(0);
+    if (WORKMOD::GetNumSelectedObjects() > 0) WORKMOD::DeselectAllObjects(model_, 0);
     WORKMOD::WorkspaceState().UndoFlag = 0;
     WORKMOD::WorkspaceState().RedoFlag = 0;
     if (auto* a = actions()) a->UpdateEditMenus();
@@ -422,7 +422,7 @@ void WorkspaceForm::morphJunction(int16_t jctType, int16_t target, float x, floa
     model_.JunctionList().Junctions[static_cast<size_t>(target)]->JctIndex(target);
     model_.JunctionList().Junctions.resize(static_cast<size_t>(model_.JunctionList().NumJcts));
     --model_.JunctionList().NumJcts;
-    WORKMOD::DeselectAllObjects(-1);
+    WORKMOD::DeselectAllObjects(model_, -1);
     const int16_t now = WORKMOD::GetJctIndexByNumber(newNumber);
     if (CJctCommon* moved = JunctionAt(now)) {
         moved->ImageLeft(oldLeft);

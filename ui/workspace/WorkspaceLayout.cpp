@@ -98,7 +98,7 @@ void WorkspaceAtWork::SizeWorkspace() {
     const float zoom = f.Zoom() > 0 ? f.Zoom() : 1.0f;
     const float caption = captionHeight();
     float right = 0, bottom = 0;
-    WORKMOD::GetObjectsMaxRightAndBottom(right, bottom);
+    WORKMOD::GetObjectsMaxRightAndBottom(model_, right, bottom);
     const float toolbox = static_cast<float>(f.PIC_ToolboxBckgrnd.width());
     const float vscWidth = static_cast<float>(barThicknessX()), hscHeight = static_cast<float>(barThicknessY());
     f.VSC_Workspace.setWidth(barThicknessX());

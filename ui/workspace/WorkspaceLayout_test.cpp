@@ -1,4 +1,5 @@
 #include "ui/workspace/WorkspaceAtWorkTestSupport.h"
+#include "files/Model.h"
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/views/PipeLabelScreen.h"
@@ -193,7 +194,7 @@ TEST_F(PipeLabels, ALabelStandsBesideItsLineAtEveryZoom) {
     const int16_t down = line(2, {{12000, 1000}, {12000, 7000}});
     for (const int16_t p : {across, down}) pipe(p).UpdateLabel(true);  // placed as an opened model's are, at 100%
     for (const int percent : {25, 50, 100, 200}) {
-        WORKMOD::SetWorkspaceZoom(100, percent);
+        WORKMOD::SetWorkspaceZoom(OpenModel(), 100, percent);
         for (const int16_t p : {across, down}) {
             const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
             const int16_t index = pipe.WSLabelIndex;

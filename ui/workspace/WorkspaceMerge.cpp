@@ -180,7 +180,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
             platform::MsgBox("This merge process cannot be performed because it will result in more than the maximum number "
                              "of junctions on the Workspace (Max = " + std::to_string(WORKMOD::WorkspaceState().MaxJunctions) + ").",
                              platform::vbOKOnly, Version::Texts().AppTitle);
-            WORKMOD::DeselectAllObjects(0);
+            WORKMOD::DeselectAllObjects(model_, 0);
             return;
         }
         for (int16_t i = 0; i < jctCount; ++i) {
@@ -212,7 +212,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
                              "of pipes on the Workspace (Max = " + std::to_string(WORKMOD::WorkspaceState().MaxPipes) + ").",
                              platform::vbOKOnly, Version::Texts().AppTitle);
             discardAppended(oldJcts, oldPipes);
-            WORKMOD::DeselectAllObjects(0);
+            WORKMOD::DeselectAllObjects(model_, 0);
             return;
         }
         for (int16_t i = 0; i < pipeCount; ++i) {
@@ -236,7 +236,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
         defaultPointer();
         platform::Beep();
         platform::MsgBox(kUnknownMergeError, platform::vbExclamation, Version::Texts().AppTitle);
-        WORKMOD::DeselectAllObjects(0);
+        WORKMOD::DeselectAllObjects(model_, 0);
         return;
     }
 
@@ -246,7 +246,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
     for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= model_.JunctionList().NumJcts; ++j) {
         CJctCommon& jct = *JunctionAt(j);
         const int16_t number = jct.Number();
-        if (WORKMOD::WorkspaceState().JctTagRegister.IsTagOKToUse(number)) {
+        if (WORKMOD::WorkspaceState().JctTagRegister.IsTagOKToUse(model_, number)) {
             WORKMOD::WorkspaceState().JctTagRegister.AddTag(number, scenario, jct.JctType);
         } else {
             const int16_t fresh = WORKMOD::GetNextFreeJctNumber(model_, -1);
@@ -271,7 +271,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
     for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= model_.PipeList().NumPipes; ++p) {
         CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
         const int16_t number = pipe.Number();
-        if (WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(number)) {
+        if (WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(model_, number)) {
             WORKMOD::WorkspaceState().PipeTagRegister.AddTag(number, scenario, 0);
         } else {
             const int16_t fresh = WORKMOD::GetNextFreePipeNumber(model_, -1);
@@ -321,14 +321,14 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
     SizeWorkspace();
     WORKMOD::UpdateAllPipeConnections(model_);
     COMPDATA::UpdateAllConnections(true);
-    WORKMOD::DeselectAllObjects(0);
+    WORKMOD::DeselectAllObjects(model_, 0);
     for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= model_.JunctionList().NumJcts; ++j) {
         CJctCommon& jct = *JunctionAt(j);
         jct.Selected = true;
         if (jct.ImageIndex > 0 && form_.IMG_Junction.exists(jct.ImageIndex)) form_.IMG_Junction[jct.ImageIndex].setVisible(true);
     }
     for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= model_.PipeList().NumPipes; ++p) model_.PipeList().Pipes[static_cast<size_t>(p)].Selected = true;
-    WORKMOD::BuildSelectionLists();
+    WORKMOD::BuildSelectionLists(model_);
     UpdateEditMenus();
     bool cancelled = false;
     if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(true, false, cancelled);

@@ -69,7 +69,7 @@ TEST_F(Merge, IntoAModelWithoutThoseNumbersTheNumbersStay) {
     const std::string text = modelText();
     for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) jct(j).Selected = true;
     pipe(p).Selected = true;
-    WORKMOD::BuildSelectionLists();
+    WORKMOD::BuildSelectionLists(OpenModel());
     WORKMOD::DeleteSelection(OpenModel());
     ASSERT_EQ(JunctionsState().NumJcts, 0);
     merge(text);

@@ -1,5 +1,6 @@
 #include "ui/workspace/WorkspaceFormTestSupport.h"
 
+#include "files/Model.h"
 #include "ui/common/GeneralOptionsForm.h"
 #include "ui/dialogs/junction/TankForm.h"
 #include "ui/dialogs/pipe/PipeForm.h"
@@ -118,7 +119,7 @@ TEST_F(Labels, APlainPressTakesTheLabelUnlessShiftIsAskedFor) {
     press(label(), 100, 50);
     EXPECT_TRUE(jct(j).Selected);
     EXPECT_FALSE(surface.has("surface down 1 0"));
-    WORKMOD::DeselectAllObjects(0);
+    WORKMOD::DeselectAllObjects(OpenModel(), 0);
 
     PipesModelState().WorkspacePrefs.UseShiftForLabels = true;
     press(label(), 100, 50);
@@ -212,7 +213,7 @@ using OpeningRoutes = WorkspaceFormTest;
 TEST_F(OpeningRoutes, EnterWithOneJunctionSelectedGoesToItsDialog) {
     TestScript script;
     const int16_t j = icon(8, 1, 0, 0);
-    WORKMOD::SelectSingleObject(j, 0);
+    WORKMOD::SelectSingleObject(OpenModel(), j, 0);
     int16_t opened = 0;
     script.onModal<ValveForm>([&](ValveForm& f) {
         opened = f.CurrentJctIndex;

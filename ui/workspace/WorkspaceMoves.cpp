@@ -71,7 +71,7 @@ void WorkspaceAtWork::SelectObjectsInBox(float x1, float y1, float x2, float y2,
             lockedReached = lockedReached || jct->Locked;
             specialReached = specialReached || jct->SpecialCondition() > 0;
         }
-        WORKMOD::NoteJctSelection(j);
+        WORKMOD::NoteJctSelection(model_, j);
     }
     for (int16_t p = 1; p <= model_.PipeList().NumPipes; ++p) {
         CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
@@ -84,7 +84,7 @@ void WorkspaceAtWork::SelectObjectsInBox(float x1, float y1, float x2, float y2,
             setSelected(pipe.Selected, kind);
             lockedReached = lockedReached || pipe.Locked;
         }
-        WORKMOD::NotePipeSelection(p);
+        WORKMOD::NotePipeSelection(model_, p);
     }
     const std::string scenario = currentScenario(model_);
     for (int16_t n = 1; n <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++n) {
@@ -106,7 +106,7 @@ void WorkspaceAtWork::SelectObjectsInBox(float x1, float y1, float x2, float y2,
         setSelected(a->Selected, kind);
         lockedReached = lockedReached || a->Locked;
     }
-    for (int16_t n = 1; n <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++n) WORKMOD::NoteAnnotationSelection(n);
+    for (int16_t n = 1; n <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++n) WORKMOD::NoteAnnotationSelection(model_, n);
     if (lockedReached) SetToolChecked(WORKMOD::kToolLock, true);
     WORKMOD::SetSpecialConditionsToolState(specialReached);
 }
@@ -135,7 +135,7 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
         return;
     }
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
-    WORKMOD::GetObjectsExtents(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, WORKMOD::WorkspaceState().SelectedJcts,
+    WORKMOD::GetObjectsExtents(model_, WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, WORKMOD::WorkspaceState().SelectedJcts,
                                WORKMOD::WorkspaceState().NumSelectedJcts, WORKMOD::WorkspaceState().SelectedAnnotations, WORKMOD::WorkspaceState().NumSelectedAnnotations, 13,
                                minX, maxX, minY, maxY, 0, true);
     const float left = f.AnchorX - minX, right = maxX - f.AnchorX, top = f.AnchorY - minY, bottom = maxY - f.AnchorY;
@@ -225,7 +225,7 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
         if (jct && jct->ImageIndex > 0 && f.IMG_Junction.exists(jct->ImageIndex)) f.IMG_Junction[jct->ImageIndex].setVisible(true);
     }
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i)
-        WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)], dx, dy);
+        WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(model_, WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)], dx, dy);
 
     WORKMOD::WorkspaceState().UndoFlag = 7;
     WORKMOD::WorkspaceState().RedoFlag = 0;
@@ -252,7 +252,7 @@ void WorkspaceAtWork::RotateSelection(int16_t direction) {
     WORKMOD::WorkspaceState().RedoFlag = 0;
 
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
-    WORKMOD::GetObjectsExtents(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, WORKMOD::WorkspaceState().SelectedJcts,
+    WORKMOD::GetObjectsExtents(model_, WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, WORKMOD::WorkspaceState().SelectedJcts,
                                WORKMOD::WorkspaceState().NumSelectedJcts, WORKMOD::WorkspaceState().SelectedAnnotations, WORKMOD::WorkspaceState().NumSelectedAnnotations, 13,
                                minX, maxX, minY, maxY, 0, true);
     const float cx = (minX + maxX) / 2, cy = (minY + maxY) / 2;
@@ -298,7 +298,7 @@ void WorkspaceAtWork::RotateSelection(int16_t direction) {
         float x = (a->X1 + a->X2) / 2, y = (a->Y1 + a->Y2) / 2;
         const float oldX = x, oldY = y;
         turn(x, y);
-        WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(n, x - oldX, y - oldY);
+        WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(model_, n, x - oldX, y - oldY);
         note(a->TrueX1(), a->TrueY1());
         note(a->TrueX2(), a->TrueY2());
         if (a->ShowLine) {
@@ -321,7 +321,7 @@ void WorkspaceAtWork::RotateSelection(int16_t direction) {
                 jct->ImageTop(jct->ImageTop() + sy);
             }
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i)
-            WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)], sx, sy);
+            WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(model_, WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)], sx, sy);
     }
     PipesModelState().WorkspacePrefs.GridOn = snapping;
     if (snapping) WORKMOD::SnapSelectionToGrid(model_, false, false);

@@ -23,10 +23,10 @@ protected:
     }
     ~Moves() override { WORKMOD::ClearUndoState(); }
     void select(std::initializer_list<int16_t> jcts, std::initializer_list<int16_t> pipes = {}) {
-        WORKMOD::DeselectAllObjects(0);
+        WORKMOD::DeselectAllObjects(OpenModel(), 0);
         for (int16_t j : jcts) jct(j).Selected = true;
         for (int16_t p : pipes) pipe(p).Selected = true;
-        WORKMOD::BuildSelectionLists();
+        WORKMOD::BuildSelectionLists(OpenModel());
     }
     void moveFrom(float x, float y, float toX, float toY, int16_t shift = 0) {
         form->AnchorX = x;
@@ -144,10 +144,10 @@ TEST_F(Moves, TheRubberBandMeasuresJunctionsWithoutTheZoom) {
     const int16_t j = box(1, 1000, 1000);
     for (float zoom : {0.5f, 1.0f, 2.0f}) {
         WORKMOD::WorkspaceState().WorkspaceView.Zoom = zoom;
-        WORKMOD::DeselectAllObjects(0);
+        WORKMOD::DeselectAllObjects(OpenModel(), 0);
         work.SelectObjectsInBox(900, 900, 1000 + side() + 100, 1000 + side() + 100, 0);
         EXPECT_TRUE(jct(j).Selected) << zoom;
-        WORKMOD::DeselectAllObjects(0);
+        WORKMOD::DeselectAllObjects(OpenModel(), 0);
         work.SelectObjectsInBox(900, 900, 1000 + side() - 10, 1000 + side() + 100, 0);
         EXPECT_FALSE(jct(j).Selected) << zoom;
     }
@@ -161,7 +161,7 @@ TEST_F(Moves, ARightToLeftBandAlsoTakesWhatItTouches) {
     work.SelectObjectsInBox(1200, 900, 800, 6000, 0);
     EXPECT_TRUE(jct(j).Selected);
     EXPECT_TRUE(pipe(p).Selected);
-    WORKMOD::DeselectAllObjects(0);
+    WORKMOD::DeselectAllObjects(OpenModel(), 0);
     work.SelectObjectsInBox(800, 900, 1200, 6000, 0);  // left to right: only what lies wholly inside
     EXPECT_FALSE(jct(j).Selected);
     EXPECT_FALSE(pipe(p).Selected);
@@ -213,15 +213,15 @@ TEST_F(Moves, TheRubberBandSeesAPipeWhereItWasLastMovedTo) {
         {"vertex set back", [&] { pipe(p).Xwksp(2, 2000); }, true},
         {"vertex added outside", [&] { pipe(p).AddVertex(1, 1500, 3500, 0); }, false},
         {"vertex removed", [&] { pipe(p).RemoveVertex(2); }, true},
-        {"moved away", [&] { WORKMOD::DeselectAllObjects(0), pipe(p).Selected = true, WORKMOD::BuildSelectionLists(),
+        {"moved away", [&] { WORKMOD::DeselectAllObjects(OpenModel(), 0), pipe(p).Selected = true, WORKMOD::BuildSelectionLists(OpenModel()),
                              moveFrom(1000, 1000, 6000, 1000); }, false},
         {"move undone", [&] { WORKMOD::UndoLastOperation(OpenModel()); }, true},
     };
     for (const Case& c : cases) {
-        WORKMOD::DeselectAllObjects(0);
+        WORKMOD::DeselectAllObjects(OpenModel(), 0);
         work.SelectObjectsInBox(500, 500, 3000, 3000, 0);  // the pipe's box is known before the change
         c.apply();
-        WORKMOD::DeselectAllObjects(0);
+        WORKMOD::DeselectAllObjects(OpenModel(), 0);
         work.SelectObjectsInBox(500, 500, 3000, 3000, 0);
         EXPECT_EQ(pipe(p).Selected, c.inBand) << c.change;
         EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedPipes, c.inBand ? 1 : 0) << c.change;

@@ -20,7 +20,7 @@ class VertexDragging : public WorkspaceFormTest {
 protected:
     // Selects the pipe and drags the handle of one vertex (0-based handle index) to a point.
     void dragVertex(int16_t p, int handle, float x, float y, int shift = 0) {
-        WORKMOD::SelectSingleObject(static_cast<int16_t>(-p), 0);
+        WORKMOD::SelectSingleObject(OpenModel(), static_cast<int16_t>(-p), 0);
         Image& h = form->IMG_Handle[handle];
         // The handle stands centred on its vertex (the view at 100 %, its corner at the workspace's).
         h.Move(static_cast<int>(pipe(p).Xwksp(static_cast<int16_t>(handle + 1))) - WORKMOD::kHandleHalfTwips,

@@ -48,7 +48,7 @@ TEST_F(Redraw, PipesTakeTheSelectionOrPreferenceColourAndClosedPipesTheirStyle) 
     pipe(1).Selected = true;
     pipe(3).ModelStatus = 1;
     PipesModelState().WorkspacePrefs.ClosedPipeStyle = 2;
-    WORKMOD::BuildSelectionLists();
+    WORKMOD::BuildSelectionLists(OpenModel());
     work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
     const auto lines = drawnOf(PrimitiveKind::Line);
     ASSERT_EQ(lines.size(), 3u);
@@ -88,7 +88,7 @@ TEST_F(Redraw, ASelectedClosedJunctionGetsOnlyTheSelectionBox) {
     jct(a).ModelStatus = 1;
     jct(b).ModelStatus = 1;
     jct(a).Selected = true;
-    WORKMOD::BuildSelectionLists();
+    WORKMOD::BuildSelectionLists(OpenModel());
     work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
     int selectionBoxes = 0, closedBorders = 0;
     for (const auto& r : drawnOf(PrimitiveKind::Rectangle)) {
@@ -388,7 +388,7 @@ TEST_F(Redraw, TheFullPictureIsWrittenAsPng) {
     box(1, 1000, 1000);
     line(1, {{1240, 1240}, {5000, 1240}, {5000, 4000}});
     pipe(1).Selected = true;
-    WORKMOD::BuildSelectionLists();
+    WORKMOD::BuildSelectionLists(OpenModel());
     work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
     const auto path = folder / "workspace.png";
     platform::canvas::writePng(form->WorkspacePicture(), path.string());
@@ -405,7 +405,7 @@ TEST_F(Redraw, IconsLabelsAndHandlesStandWhereTheViewsCornerAndZoomPutThem) {
     jct(j).LabelText = "J7";
     const int16_t p = line(3, {{1000, 1200}, {3000, 1200}, {3000, 2400}});
     pipe(p).Selected = true;
-    WORKMOD::BuildSelectionLists();
+    WORKMOD::BuildSelectionLists(OpenModel());
     struct View {
         float zoom, left, top;
     };
@@ -421,7 +421,7 @@ TEST_F(Redraw, IconsLabelsAndHandlesStandWhereTheViewsCornerAndZoomPutThem) {
             EXPECT_NEAR(c.top(), (y - v.top) * v.zoom - offset, 1.0f) << what << ", " << at;
         };
         for (const char* step : {"relayout", "full redraw"}) {
-            if (std::string(step) == "relayout") WORKMOD::RelayoutWorkspaceAfterZoom();
+            if (std::string(step) == "relayout") WORKMOD::RelayoutWorkspaceAfterZoom(OpenModel());
             else work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
             ASSERT_GT(jct(j).ImageIndex, 0);
             ASSERT_GT(jct(j).WSLabelIndex, 0);
@@ -455,7 +455,7 @@ TEST_F(Scroll, AScrollMovesTheDrawingAndTheObjectsOnItToWhereAWholeRedrawThereDr
     const int16_t tank = icon(code(JctTypeCode::Tank), 7, 3000, 7000);
     jct(tank).ShowNameNum = 1;
     jct(tank).LabelText = "J7";
-    WORKMOD::BuildSelectionLists();
+    WORKMOD::BuildSelectionLists(OpenModel());
     struct Case {
         const char* what;
         bool horizontal;

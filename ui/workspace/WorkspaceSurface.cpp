@@ -96,13 +96,13 @@ void WorkspaceAtWork::WorkspaceMouseDown(int16_t button, int16_t shift, float x,
         const int16_t jct = pipe == 0 ? f.FindJctAtPoint(x, y) : int16_t{0};
         int16_t annotation = 0;
         if (pipe == 0 && jct == 0) {
-            annotation = WORKMOD::WorkspaceState().AnnotateMgr.FindAnnotationClick(WORKMOD::kWorkspaceWindow, x, y);
+            annotation = WORKMOD::WorkspaceState().AnnotateMgr.FindAnnotationClick(model_, WORKMOD::kWorkspaceWindow, x, y);
             WORKMOD::WorkspaceState().AnnotationEditState = annotation > 0 ? int16_t{2} : int16_t{7};
             if (CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotation)) a->LineClicked = true;
         }
         if (pipe == 0 && jct == 0 && annotation == 0) {
             if (!(shift == kShift && WORKMOD::GetNumSelectedObjects() > 0)) {
-                WORKMOD::DeselectAllObjects(0);
+                WORKMOD::DeselectAllObjects(model_, 0);
                 f.WorkspaceMode(0);
             }
             return;
@@ -116,9 +116,9 @@ void WorkspaceAtWork::WorkspaceMouseDown(int16_t button, int16_t shift, float x,
         int16_t newMode = 3;
         if (shift == kShift) {
             if (selected) {
-                if (pipe > 0) WORKMOD::DeselectPipe(pipe);
-                else if (jct > 0) WORKMOD::DeselectJct(jct);
-                else WORKMOD::DeselectAnnotation(annotation);
+                if (pipe > 0) WORKMOD::DeselectPipe(model_, pipe);
+                else if (jct > 0) WORKMOD::DeselectJct(model_, jct);
+                else WORKMOD::DeselectAnnotation(model_, annotation);
                 newMode = WORKMOD::GetNumSelectedObjects() > 0 ? int16_t{5} : int16_t{0};
             } else {
                 if (pipe > 0) WORKMOD::AddPipeToSelection(pipe);
@@ -129,7 +129,7 @@ void WorkspaceAtWork::WorkspaceMouseDown(int16_t button, int16_t shift, float x,
             SetMenuAndToolbar(kind, index, true);
         } else {
             if (!selected) {
-                WORKMOD::DeselectAllObjects(0);
+                WORKMOD::DeselectAllObjects(model_, 0);
                 if (pipe > 0) WORKMOD::AddPipeToSelection(pipe);
                 else if (jct > 0) WORKMOD::AddJctToSelection(jct);
                 else WORKMOD::AddAnnotationToSelection(annotation);
@@ -190,7 +190,7 @@ void WorkspaceAtWork::zoomBoxRelease(int16_t shift, float x, float y) {
         const double ry = spanY == 0 ? 1.0 : f.PIC_Workspace.height() / spanY;
         newZoom = static_cast<int32_t>(std::min(std::lround(std::min(rx, ry) * 100), 200L));
     }
-    WORKMOD::SetWorkspaceZoom(oldZoom, newZoom);
+    WORKMOD::SetWorkspaceZoom(model_, oldZoom, newZoom);
     const double hx = std::min(f.AnchorX, x), hy = std::min(f.AnchorY, y);
     f.HSC_Workspace.setVisible(true);
     f.HSC_Workspace.setValue(hx < 0 ? f.HSC_Workspace.min()
@@ -262,7 +262,7 @@ void WorkspaceAtWork::WorkspaceMouseUp(int16_t button, int16_t shift, float x, f
     switch (mode) {
     case 1:
         if (f.ToolboxPipeButtonState() == 1 && shift != kCtrl && WORKMOD::GetNumSelectedObjects() > 0)
-            WORKMOD::DeselectAllObjects(0);
+            WORKMOD::DeselectAllObjects(model_, 0);
         if (f.ReleaseArmed) f.FinishPipePoint(shift, x, y, model_.PipeList().NumPipes);
         break;
     case 2:
@@ -301,7 +301,7 @@ void WorkspaceAtWork::WorkspaceMouseUp(int16_t button, int16_t shift, float x, f
                 f.ReleaseArmed = false;
                 return;
             }
-            WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(WORKMOD::kWorkspaceWindow, number);
+            WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(model_, WORKMOD::kWorkspaceWindow, number);
         }
         WORKMOD::WorkspaceState().AnnotationEditState = 0;
         f.ToolboxAnnotationButtonState(0);
@@ -311,7 +311,7 @@ void WorkspaceAtWork::WorkspaceMouseUp(int16_t button, int16_t shift, float x, f
         // The annotation pressed is the one selected by the press.
         movingAnnotation_ = WORKMOD::WorkspaceState().NumSelectedAnnotations >= 1 ? WORKMOD::WorkspaceState().SelectedAnnotations[1] : int16_t{0};
         if (movingAnnotation_ > 0) {
-            WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(movingAnnotation_, x - f.AnchorX, y - f.AnchorY);
+            WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(model_, movingAnnotation_, x - f.AnchorX, y - f.AnchorY);
             fullRedraw();
             ShowAnnotationHandles(movingAnnotation_);
             if (CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(movingAnnotation_)) a->LineClicked = false;

@@ -74,7 +74,7 @@ TEST_F(Surface, AQuickSecondPressOnAPipeOnlyRecordsThePoint) {
     line(1, {{500, 1200}, {3000, 1200}});
     press(form->PIC_Workspace, 1000, 1200);
     release(form->PIC_Workspace, 1000, 1200);
-    WORKMOD::DeselectAllObjects(0);
+    WORKMOD::DeselectAllObjects(OpenModel(), 0);
     surfaceClockNow += 0.1;  // a quarter of the 0.5 s double-click time has not passed
     press(form->PIC_Workspace, 1000, 1200);
     EXPECT_FALSE(pipe(1).Selected);
@@ -93,7 +93,7 @@ TEST_F(Surface, TheRubberBandSelectsDeselectsOrTogglesAndCtrlKeepsTheTool) {
     };
     // The band holds both junctions; b starts selected.
     jct(b).Selected = true;
-    WORKMOD::BuildSelectionLists();
+    WORKMOD::BuildSelectionLists(OpenModel());
     const Step steps[] = {{vbAltMask, true, false}, {0, true, true}, {vbShiftMask, false, false}, {vbCtrlMask + vbAltMask, true, true}};
     for (const Step& s : steps) {
         form->ToolboxSelectionButtonState(1);
@@ -150,7 +150,7 @@ TEST_F(Surface, CtrlDragPansByTheDistance) {
 TEST_F(Surface, CursorKeysNudgeByTheGridOrOnePixel) {
     const int16_t j = box(1, 2400, 2400);
     jct(j).Selected = true;
-    WORKMOD::BuildSelectionLists();
+    WORKMOD::BuildSelectionLists(OpenModel());
     struct Case {
         bool gridOn;
         int16_t gridSize;

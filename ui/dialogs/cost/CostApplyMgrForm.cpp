@@ -572,7 +572,7 @@ void CostApplyMgrForm::GRD_CostApply_BeforeEdit(EventArgs& e) {
                 e.cancel = true;
                 return;
             }
-            g.setComboList(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(1, jct->Number(), kind, true));
+            g.setComboList(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(model_, 1, jct->Number(), kind, true));
         }
         break;
     }

@@ -35,7 +35,7 @@ protected:
             pipe(p).AddDesignLimit(3, 2, 25.0f, "feet/sec");
         }
         pipe(3).Selected = true;
-        WORKMOD::BuildSelectionLists();
+        WORKMOD::BuildSelectionLists(OpenModel());
     }
     ~GlobalPipe() override {
         if (form && form->isLoaded()) form->Unload();

@@ -316,8 +316,8 @@ void VQKForm::Form_Load() {
     BTN_Defaults.setCaption(Version::Texts().AppTitle + " Default");
     TAB_Specs.setTab(0);
     for (int t = 1; t < 4; ++t) FRM_TabFolder[t].setEnabled(false);
-    WORKMOD::WorkspaceState().JctTagRegister.CleanUpDeletedTags(false);
-    WORKMOD::WorkspaceState().PipeTagRegister.CleanUpDeletedTags(false);
+    WORKMOD::WorkspaceState().JctTagRegister.CleanUpDeletedTags(model_, false);
+    WORKMOD::WorkspaceState().PipeTagRegister.CleanUpDeletedTags(model_, false);
     if (GoalSeekState().VqkManager) GoalSeekState().VqkManager->ClearAllUnusedTags();
     settingsCopy_ = model_.Files().GoalSeekControl();
     variableApply_.clear();

@@ -29,7 +29,7 @@ protected:
     ~LinkPipes() override {
         PipeListState().Pipes.assign(1, CPipe{});
         PipeListState().NumPipes = 0;
-        WORKMOD::BuildSelectionLists();
+        WORKMOD::BuildSelectionLists(OpenModel());
         Document().ModelSavedFlag = -1;
     }
     CPipe& pipe(int16_t number, int16_t level, int16_t link, bool selected, const std::string& size = "2 inch") {
@@ -44,7 +44,7 @@ protected:
     }
     static CPipe& numbered(int16_t number) { return PipeListState().Pipes[static_cast<size_t>(WORKMOD::GetPipeIndexByNumber(number))]; }
     void openAndPlay(std::function<void(LinkPipesForm&)> play) {
-        WORKMOD::BuildSelectionLists();
+        WORKMOD::BuildSelectionLists(OpenModel());
         script.onModal<LinkPipesForm>(std::move(play));
         OptimizerDialogs::ShowLinkSelectedPipes(OpenModel(), nullptr);
     }
@@ -115,7 +115,7 @@ TEST_F(LinkPipes, PipesThatAreNotOptimizedKeepTheDialogClosed) {
     pipe(4, 0, 0, true);
     pipe(6, 2, 0, true);
     pipe(8, 3, 0, true);
-    WORKMOD::BuildSelectionLists();
+    WORKMOD::BuildSelectionLists(OpenModel());
     script.onModal<InfoForm>([](InfoForm& info) {
         EXPECT_EQ(info.caption(), "Non-Optimized Pipes Selected");
         std::vector<std::string> lines;

@@ -322,7 +322,7 @@ void AnnotationForm::scenarioOption(int index) {
     }
     CommonControls::SetListBoxSelection(0, LST_ShowInScenario, true);
     if (index == 1) {
-        const int at = LST_ShowInScenario.indexOf(CurrentScenarioPath());
+        const int at = LST_ShowInScenario.indexOf(CurrentScenarioPath(model_));
         if (at >= 0) LST_ShowInScenario.setSelected(at, true);
     }
     LST_ShowInScenario.setEnabled(false);
@@ -346,7 +346,7 @@ void AnnotationForm::LoadAnnotationToDialog(const CAnnotation& Annotation) {
             if (Annotation.IsAnnotationInScenario(ParentFormType, LST_ShowInScenario.list(i)))
                 LST_ShowInScenario.setSelected(i, true);
         const int first = CommonControls::FirstSelectedListIndex(LST_ShowInScenario);
-        if (LST_ShowInScenario.selCount() == 1 && LST_ShowInScenario.list(first) == CurrentScenarioPath()) {
+        if (LST_ShowInScenario.selCount() == 1 && LST_ShowInScenario.list(first) == CurrentScenarioPath(model_)) {
             OPT_ShowOnlyIn[1].setValue(true);
             scenarioOption(1);
         }
@@ -529,12 +529,12 @@ void AnnotationForm::ok() {
             WORKMOD::EnforceMinAnnotationSize(ObjIndex);
             const int16_t window = ParentFormType == 2 ? 2 : 1;
             if (annotation->ImageIndex(window) > 0 && annotation->OwnerForm == ParentFormType &&
-                !annotation->IsAnnotationInScenario(window, CurrentScenarioPath())) {
+                !annotation->IsAnnotationInScenario(window, CurrentScenarioPath(model_))) {
                 WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(ObjIndex, -1);
-                if (window == 1) WORKMOD::DeselectAllObjects(0);
+                if (window == 1) WORKMOD::DeselectAllObjects(model_, 0);
                 else if (WorkspaceActions* a = actions()) a->UnSelectAllVisualReportAnnotations();
             }
-            WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(ParentFormType, ObjIndex);
+            WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(model_, ParentFormType, ObjIndex);
             if (WorkspaceActions* a = actions()) {
                 if (window == 1) a->UpdateWorkspaceGraphics(0, 0, 0, true, false);
                 else a->DrawVisualReport();

@@ -31,10 +31,10 @@ std::string partialText(const std::string& text) {
     return spaced.substr(first, spaced.find_last_not_of(' ') - first + 1);
 }
 
-std::string shownInScenario(const CAnnotation& a) {
+std::string shownInScenario(const Model& model, const CAnnotation& a) {
     if (a.Hidden) return "Hidden";
     if (a.ShowInAllScenarios) return "All";
-    const std::string current = CurrentScenarioPath();
+    const std::string current = CurrentScenarioPath(model);
     if (a.NumScenariosShown() == 1 && (a.IsAnnotationInScenario(1, current) || a.IsAnnotationInScenario(2, current)))
         return "Current";
     return a.NumScenariosShown() >= 1 ? "Some" : "None";
@@ -120,7 +120,7 @@ void AnnotationManagerForm::FillAnnotationGrid(int16_t Limit) {
         GRD_Annotations.setTextMatrix(i, 5, a->AnchorType == 1   ? "J" + std::to_string(a->AnchorObjTag)
                                             : a->AnchorType == 2 ? "P" + std::to_string(a->AnchorObjTag)
                                                                  : std::string("Workspace"));
-        GRD_Annotations.setTextMatrix(i, 6, shownInScenario(*a));
+        GRD_Annotations.setTextMatrix(i, 6, shownInScenario(model_, *a));
         GRD_Annotations.setTextMatrix(i, 7, partialText(a->Text));
     }
     GRD_Annotations.autoSize(0, 6);
@@ -157,7 +157,7 @@ void AnnotationManagerForm::removeFromScenario() {
                                     "scenario?",
                                     true, false))
         return;
-    const std::string current = CurrentScenarioPath();
+    const std::string current = CurrentScenarioPath(model_);
     for (int16_t row : tickedRows()) {
         CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(row);
         if (!a) continue;

@@ -140,7 +140,7 @@ void FindForm::fillLists() {
 
 void FindForm::fillBookmarks() {
     LST_Bookmarks.Clear();
-    for (const auto& [text, position] : WORKMOD::WorkspaceState().Bookmarks.FillBookmarkList()) {
+    for (const auto& [text, position] : WORKMOD::WorkspaceState().Bookmarks.FillBookmarkList(model_)) {
         LST_Bookmarks.AddItem(text);
         LST_Bookmarks.setItemData(LST_Bookmarks.newIndex(), position);
     }
@@ -253,13 +253,13 @@ void FindForm::find() {
         Hide();
         return;
     }
-    WORKMOD::SelectSingleObject(isPipe ? static_cast<int16_t>(-index) : index, 0);
+    WORKMOD::SelectSingleObject(model_, isPipe ? static_cast<int16_t>(-index) : index, 0);
     WorkspaceActions* actions = WorkspaceActionsLink::get();
     if (actions) {
         actions->StoreLastView();
         actions->SetSaveLastViewFlag(false);
     }
-    WORKMOD::CenterViewOnObjects(1);
+    WORKMOD::CenterViewOnObjects(model_, 1);
     if (actions) actions->SetSaveLastViewFlag(true);
     Unload();
 }

@@ -534,7 +534,7 @@ void GroupSelectForm::select() {
     const std::string& key = TVW_CurrentGroups.node(TVW_CurrentGroups.selectedItem()).key;
     const auto group = static_cast<int16_t>(CommonNumbers::ParseInteger(key.substr(1)));
     const bool deselect = OPT_SelectionOptions[2].value();
-    if (OPT_SelectionOptions[1].value()) WORKMOD::DeselectAllObjects(0);
+    if (OPT_SelectionOptions[1].value()) WORKMOD::DeselectAllObjects(model_, 0);
     for (int16_t p = 1; p <= model_.PipeList().NumPipes; ++p) {
         CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
         if (WORKMOD::WorkspaceState().GroupManager.GetObjIndexInGroup(group, 2, pipe.Number(), true, true) != 0) pipe.Selected = !deselect;
@@ -543,7 +543,7 @@ void GroupSelectForm::select() {
         CJctCommon& jct = *model_.JunctionList().Junctions[static_cast<size_t>(j)];
         if (WORKMOD::WorkspaceState().GroupManager.GetObjIndexInGroup(group, 1, jct.Number(), true, true) != 0) jct.Selected = !deselect;
     }
-    WORKMOD::BuildSelectionLists();
+    WORKMOD::BuildSelectionLists(model_);
     if (WorkspaceActions* actions = WorkspaceActionsLink::get()) actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
     Unload();
 }

@@ -331,7 +331,7 @@ void WORKMOD::ShowSelectSpecialWindow(const Model& model) {
             if (form.LST_ShowPipes.selected(i)) model.PipeList().Pipes[static_cast<size_t>(form.LST_ShowPipes.itemData(i))].Selected = true;
         for (int i = 0; i < form.LST_ShowJcts.listCount(); ++i)
             if (form.LST_ShowJcts.selected(i)) model.JunctionList().Junctions[static_cast<size_t>(form.LST_ShowJcts.itemData(i))]->Selected = true;
-        BuildSelectionLists();
+        BuildSelectionLists(model);
         if (WorkspaceActions* actions = WorkspaceActionsLink::get()) actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
     }
     if (form.isLoaded()) form.Unload();

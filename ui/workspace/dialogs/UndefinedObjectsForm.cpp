@@ -161,15 +161,15 @@ void UndefinedObjectsForm::find() {
     const int jctAt = LST_UndefinedJunctions.listIndex();
     const int pipeAt = LST_UndefinedPipes.listIndex();
     if (jctAt >= 0 && LST_UndefinedJunctions.itemData(jctAt) > 0)
-        WORKMOD::SelectSingleObject(static_cast<int16_t>(LST_UndefinedJunctions.itemData(jctAt)), 0);
+        WORKMOD::SelectSingleObject(model_, static_cast<int16_t>(LST_UndefinedJunctions.itemData(jctAt)), 0);
     else if (pipeAt >= 0 && LST_UndefinedPipes.itemData(pipeAt) > 0)
-        WORKMOD::SelectSingleObject(static_cast<int16_t>(-LST_UndefinedPipes.itemData(pipeAt)), 0);
+        WORKMOD::SelectSingleObject(model_, static_cast<int16_t>(-LST_UndefinedPipes.itemData(pipeAt)), 0);
     WorkspaceActions* actions = WorkspaceActionsLink::get();
     if (actions) {
         actions->StoreLastView();
         actions->SetSaveLastViewFlag(false);
     }
-    WORKMOD::CenterViewOnObjects(1);
+    WORKMOD::CenterViewOnObjects(model_, 1);
     if (actions) actions->SetSaveLastViewFlag(true);
     Unload();
 }
@@ -240,7 +240,7 @@ void UndefinedObjectsForm::saveAll() {
         dialog.FileName,
         [&](std::ostream& file) {
             file << "Undefined Objects for: " << model << kEol;
-            file << "Scenario: " << CurrentScenarioPath() << kEol;
+            file << "Scenario: " << CurrentScenarioPath(model_) << kEol;
             for (const auto& [heading, items] : objects) {
                 file << kEol << heading << kEol;
                 for (const std::string& item : items) file << "\t" << item << kEol;

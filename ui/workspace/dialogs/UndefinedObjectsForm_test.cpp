@@ -119,7 +119,7 @@ TEST_F(UndefinedObjects, TheSavedFileHoldsTheCopiedTextUnderItsHeading) {
     const std::vector<std::string> saved = linesOf(readWholeFile(path));
     ASSERT_EQ(saved.size(), copied.size() + 3);
     EXPECT_EQ(saved[0], "Undefined Objects for: /models/plant.sty");
-    EXPECT_EQ(saved[1], "Scenario: " + CurrentScenarioPath());
+    EXPECT_EQ(saved[1], "Scenario: " + CurrentScenarioPath(OpenModel()));
     EXPECT_EQ(saved[2], "");
     EXPECT_EQ(std::vector<std::string>(saved.begin() + 3, saved.end()), copied);
     EXPECT_EQ(copied[0], pipe(2).NumberAndName(true, 1, false));

@@ -430,7 +430,7 @@ void SizeForm::DrawPageGrid() {
 
 // --- Scale/Flip Workspace ---
 
-ScaleWSForm::ScaleWSForm() : Form("ScaleWSForm", "Scale/Flip Workspace") {
+ScaleWSForm::ScaleWSForm(Model model) : Form("ScaleWSForm", "Scale/Flip Workspace"), model_(model) {
     OPT_Action[0].setCaption("&Scale Workspace");
     OPT_Action[1].setCaption("&Flip Workspace");
     CHK_Select.setCaption("Scale/Flip Selected O&bjects Only ");
@@ -517,10 +517,10 @@ void ScaleWSForm::ok() {
     const int16_t mode = selectedOnly ? 1 : 0;
     std::vector<int16_t> pipes, jcts, annotations;
     int16_t numPipes = 0, numJcts = 0, numAnnotations = 0;
-    WORKMOD::BuildPipeIndexList(mode, pipes, numPipes, false);
-    WORKMOD::BuildJctIndexList(mode, jcts, numJcts, false);
-    WORKMOD::BuildAnnotationIndexList(mode, annotations, numAnnotations);
-    if (WORKMOD::ScaleOrFlipObjects(flip ? 1 : 0, horizontal, vertical, pipes, numPipes, jcts, numJcts, annotations,
+    WORKMOD::BuildPipeIndexList(model_, mode, pipes, numPipes, false);
+    WORKMOD::BuildJctIndexList(model_, mode, jcts, numJcts, false);
+    WORKMOD::BuildAnnotationIndexList(model_, mode, annotations, numAnnotations);
+    if (WORKMOD::ScaleOrFlipObjects(model_, flip ? 1 : 0, horizontal, vertical, pipes, numPipes, jcts, numJcts, annotations,
                                     numAnnotations, false, factor) == 0)
         return;
     COMPDATA::UpdateAllConnections(true);

@@ -109,7 +109,7 @@ private:
 // "Scale/Flip Workspace": scales or mirrors all or only the selected objects.
 class ScaleWSForm : public platform::ui::Form {
 public:
-    ScaleWSForm();
+    explicit ScaleWSForm(Model model);
 
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_Action{this, "OPT_Action", {0, 1}};
     platform::ui::CheckBox CHK_Horiz{this, "CHK_Horiz"};
@@ -131,6 +131,8 @@ private:
     void FillScaleList();
     void actionChosen(int index);
     void ok();
+
+    Model model_;
 };
 
 namespace WORKMOD {

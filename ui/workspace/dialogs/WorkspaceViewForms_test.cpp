@@ -250,7 +250,7 @@ TEST_F(ViewDialogs, ScaleAndFlipRefuseWhatCannotBeDone) {
     for (const Case& c : cases) {
         TestScript script;
         script.expectMessage(c.message).answer(platform::vbOK);
-        ScaleWSForm form;
+        ScaleWSForm form(OpenModel());
         form.Show();
         EXPECT_EQ(form.CMB_Scale.listCount(), 40);
         EXPECT_EQ(form.CMB_Scale.list(39), "5");
@@ -269,7 +269,7 @@ TEST_F(ViewDialogs, ScaleAndFlipRefuseWhatCannotBeDone) {
 }
 
 TEST_F(ViewDialogs, FlipCaptionsDisableTheFactor) {
-    ScaleWSForm form;
+    ScaleWSForm form(OpenModel());
     form.Show();
     EXPECT_EQ(form.CMB_Scale.text(), "100");
     EXPECT_EQ(form.CHK_Horiz.caption(), "Scale &Horizontal");
@@ -281,7 +281,7 @@ TEST_F(ViewDialogs, FlipCaptionsDisableTheFactor) {
 }
 
 TEST_F(ViewDialogs, EachDirectionShowsThePictureOfTheChosenActionBesideItsCheckBox) {
-    ScaleWSForm form;
+    ScaleWSForm form(OpenModel());
     form.Show();
     for (const int action : {0, 1}) {
         form.OPT_Action[action].user().click();
@@ -305,7 +305,7 @@ TEST_F(ViewDialogs, EachDirectionShowsThePictureOfTheChosenActionBesideItsCheckB
 TEST_F(ViewDialogs, ScalingTheSelectionMovesOnlyItAndMarksTheModelChanged) {
     WORKMOD::AddJctToSelection(2);
     const float left1 = jct(1).ImageLeft(), left2 = jct(2).ImageLeft();
-    ScaleWSForm form;
+    ScaleWSForm form(OpenModel());
     form.Show();
     form.CMB_Scale.user().type("200");
     form.CHK_Horiz.user().click();
@@ -324,7 +324,7 @@ TEST_F(ViewDialogs, DeclinedResultClearingActsAsCancel) {
     shell.confirm = false;
     Link<WorkspaceEditShell>::Scoped shellLink(&shell);
     const float left1 = jct(1).ImageLeft();
-    ScaleWSForm form;
+    ScaleWSForm form(OpenModel());
     form.Show();
     form.CMB_Scale.user().type("200");
     form.CHK_Horiz.user().click();
@@ -352,7 +352,7 @@ TEST_F(ViewDialogs, TheCloseBoxActsAsCancel) {
         EXPECT_TRUE(form.Cancelled);
     }
     {
-        ScaleWSForm form;
+        ScaleWSForm form(OpenModel());
         form.Show();
         form.CHK_Horiz.user().click();
         form.user().close();
