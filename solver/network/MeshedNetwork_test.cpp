@@ -275,6 +275,52 @@ protected:
         pipes_.push_back(pipe(222, feed, junctions_[14], 0.05, 30.0, 0.0));
     }
 
+    // The 11 x 11 mesh with three supplies inside it at 4 barG and 0.3 and 0.6 psi below.
+    void drawMeshWithInteriorSupplies() { draw(11, {{12, kSupply}, {60, kSupply - 0.3}, {106, kSupply - 0.6}}, 7, 3.0); }
+
+    // A supply feeding a binary tree of the given number of levels, a delivery at every branch and a tank a
+    // little below the supply's pressure at each of its ends; the bores fall by boreFall (m) a level.
+    void drawTree(int levels, uint32_t seed, double boreFall) {
+        roughnessFeet = 1e-4 * kMeter;
+        std::mt19937 random(seed);
+        const auto uniform = [&](double lo, double hi) { return lo + (hi - lo) * (random() / 4294967296.0); };
+        junctions_.push_back(tank(1, kSupply, isothermalT));
+        for (int16_t number = 2; number < (1 << levels); ++number) {
+            const int depth = static_cast<int>(std::log2(number));
+            int16_t j = 0;
+            if (depth == levels - 1) {
+                j = tank(number, kSupply - uniform(0.5, 1.0), isothermalT);
+            } else {
+                j = branch(number);
+                net().Jct(j).IsThereBoundaryFlow = true;
+                net().Jct(j).FlowJct = -uniform(0.002, 0.005);
+            }
+            junctions_.push_back(j);
+            const double D = (0.4 - boreFall * depth) * kMeter;
+            pipes_.push_back(pipe(static_cast<int16_t>(number - 1), junctions_[static_cast<size_t>(number / 2 - 1)], j,
+                                  D, uniform(100, 1000) * kMeter, 0.0));
+        }
+    }
+
+    // A ring of three junctions joined to nothing else, one of them a delivery: no set pressure holds it.
+    void addRingNoSetPressureHolds() {
+        const int16_t a = branch(130), b = branch(131), c = branch(132);
+        for (int16_t j : {a, b, c}) {
+            net().Jct(j).IsThereBoundaryFlow = true;
+            net().Jct(j).FlowJct = j == a ? -0.01 : 0.0;
+        }
+        pipe(230, a, b, 0.3, 300.0, 0.0);
+        pipe(231, b, c, 0.3, 300.0, 0.0);
+        pipe(232, c, a, 0.3, 300.0, 0.0);
+    }
+
+    // The solve ended on a singular matrix and said so.
+    void expectToldSingular(int32_t status) {
+        EXPECT_EQ(status, GaussElimMod::kMatrixSolutionError);
+        EXPECT_NE(solveData().FailureMessage.find("matrix inversion"), std::string::npos) << solveData().FailureMessage;
+        EXPECT_NE(solveData().MatrixErrorDetail.find("singular"), std::string::npos) << solveData().MatrixErrorDetail;
+    }
+
     int32_t variableLegs() {
         int32_t n = 0;
         for (int32_t L = 1; L <= net().NumLegs(); ++L)
@@ -477,34 +523,10 @@ TEST_F(DrawnMesh, TheEstimateSteppedOnFlowsEndsWhereNewtonOnThePressuresEnds) {
         bool fewerFactorizations;  // the old estimate crept through more solves
         bool singular;
     };
-    const std::vector<std::pair<int, double>> supplies{{12, kSupply}, {60, kSupply - 0.3}, {106, kSupply - 0.6}};
-    const auto mesh = [&] { draw(11, supplies, 7, 3.0); };
+    const auto mesh = [&] { drawMeshWithInteriorSupplies(); };
     const Case cases[] = {
-        {"tree",
-         [&] {
-             // A supply feeding a binary tree eight junctions deep, a delivery at every branch and a tank a little
-             // below the supply's pressure at each of its 128 ends.
-             roughnessFeet = 1e-4 * kMeter;
-             std::mt19937 random(11);
-             const auto uniform = [&](double lo, double hi) { return lo + (hi - lo) * (random() / 4294967296.0); };
-             junctions_.push_back(tank(1, kSupply, isothermalT));
-             for (int16_t number = 2; number <= 255; ++number) {
-                 const int depth = static_cast<int>(std::log2(number));
-                 int16_t j = 0;
-                 if (depth == 7) {
-                     j = tank(number, kSupply - uniform(0.5, 1.0), isothermalT);
-                 } else {
-                     j = branch(number);
-                     net().Jct(j).IsThereBoundaryFlow = true;
-                     net().Jct(j).FlowJct = -uniform(0.002, 0.005);
-                 }
-                 junctions_.push_back(j);
-                 const double D = (0.4 - 0.04 * depth) * kMeter;
-                 pipes_.push_back(pipe(static_cast<int16_t>(number - 1), junctions_[static_cast<size_t>(number / 2 - 1)],
-                                       j, D, uniform(100, 1000) * kMeter, 0.0));
-             }
-         },
-         false, false},
+        // 128 tanks at the tree's ends
+        {"tree", [&] { drawTree(8, 11, 0.04); }, false, false},
         {"mesh with interior supplies", mesh, true, false},
         {"mesh fed through a leg that chokes",
          [&] {
@@ -515,14 +537,7 @@ TEST_F(DrawnMesh, TheEstimateSteppedOnFlowsEndsWhereNewtonOnThePressuresEnds) {
         {"mesh with a ring no set pressure holds",
          [&] {
              mesh();
-             const int16_t a = branch(130), b = branch(131), c = branch(132);
-             for (int16_t j : {a, b, c}) {
-                 net().Jct(j).IsThereBoundaryFlow = true;
-                 net().Jct(j).FlowJct = j == a ? -0.01 : 0.0;
-             }
-             pipe(230, a, b, 0.3, 300.0, 0.0);
-             pipe(231, b, c, 0.3, 300.0, 0.0);
-             pipe(232, c, a, 0.3, 300.0, 0.0);
+             addRingNoSetPressureHolds();
          },
          false, true},
     };
@@ -540,11 +555,7 @@ TEST_F(DrawnMesh, TheEstimateSteppedOnFlowsEndsWhereNewtonOnThePressuresEnds) {
             const int32_t status = solve(5, 1);
             ASSERT_GE(net().NumJctEqns, sparseFromEquations);
             if (c.singular) {
-                EXPECT_EQ(status, GaussElimMod::kMatrixSolutionError);
-                EXPECT_NE(solveData().FailureMessage.find("matrix inversion"), std::string::npos)
-                    << solveData().FailureMessage;
-                EXPECT_NE(solveData().MatrixErrorDetail.find("singular"), std::string::npos)
-                    << solveData().MatrixErrorDetail;
+                expectToldSingular(status);
                 continue;
             }
             ASSERT_EQ(status, 0) << solveData().FailureMessage;
@@ -677,35 +688,11 @@ TEST_F(DrawnMesh, LawsKeptWithinTheFlowToleranceEndWhereAMarchOfEveryLegEnds) {
         bool fewerMarches;
         bool singular;
     };
-    const std::vector<std::pair<int, double>> supplies{{12, kSupply}, {60, kSupply - 0.3}, {106, kSupply - 0.6}};
-    const auto mesh = [&] { draw(11, supplies, 7, 3.0); };
+    const auto mesh = [&] { drawMeshWithInteriorSupplies(); };
     int16_t fan = 0;
     const Case cases[] = {
-        {"tree",
-         [&] {
-             // A supply feeding a binary tree six junctions deep, a delivery at every branch and a tank a little
-             // below the supply's pressure at each of its 32 ends.
-             roughnessFeet = 1e-4 * kMeter;
-             std::mt19937 random(5);
-             const auto uniform = [&](double lo, double hi) { return lo + (hi - lo) * (random() / 4294967296.0); };
-             junctions_.push_back(tank(1, kSupply, isothermalT));
-             for (int16_t number = 2; number <= 63; ++number) {
-                 const int depth = static_cast<int>(std::log2(number));
-                 int16_t j = 0;
-                 if (depth == 5) {
-                     j = tank(number, kSupply - uniform(0.5, 1.0), isothermalT);
-                 } else {
-                     j = branch(number);
-                     net().Jct(j).IsThereBoundaryFlow = true;
-                     net().Jct(j).FlowJct = -uniform(0.002, 0.005);
-                 }
-                 junctions_.push_back(j);
-                 const double D = (0.4 - 0.05 * depth) * kMeter;
-                 pipes_.push_back(pipe(static_cast<int16_t>(number - 1), junctions_[static_cast<size_t>(number / 2 - 1)],
-                                       j, D, uniform(100, 1000) * kMeter, 0.0));
-             }
-         },
-         false, false},
+        // 32 tanks at the tree's ends
+        {"tree", [&] { drawTree(6, 5, 0.05); }, false, false},
         {"mesh with interior supplies", mesh, true, false},
         {"mesh fed through a leg that chokes",
          [&] {
@@ -731,14 +718,7 @@ TEST_F(DrawnMesh, LawsKeptWithinTheFlowToleranceEndWhereAMarchOfEveryLegEnds) {
         {"mesh with a ring no set pressure holds",
          [&] {
              mesh();
-             const int16_t a = branch(130), b = branch(131), c = branch(132);
-             for (int16_t j : {a, b, c}) {
-                 net().Jct(j).IsThereBoundaryFlow = true;
-                 net().Jct(j).FlowJct = j == a ? -0.01 : 0.0;
-             }
-             pipe(230, a, b, 0.3, 300.0, 0.0);
-             pipe(231, b, c, 0.3, 300.0, 0.0);
-             pipe(232, c, a, 0.3, 300.0, 0.0);
+             addRingNoSetPressureHolds();
          },
          false, true},
     };
@@ -760,11 +740,7 @@ TEST_F(DrawnMesh, LawsKeptWithinTheFlowToleranceEndWhereAMarchOfEveryLegEnds) {
             c.build();
             const int32_t status = solve(5, 1);
             if (c.singular) {
-                EXPECT_EQ(status, GaussElimMod::kMatrixSolutionError);
-                EXPECT_NE(solveData().FailureMessage.find("matrix inversion"), std::string::npos)
-                    << solveData().FailureMessage;
-                EXPECT_NE(solveData().MatrixErrorDetail.find("singular"), std::string::npos)
-                    << solveData().MatrixErrorDetail;
+                expectToldSingular(status);
                 continue;
             }
             ASSERT_EQ(status, 0) << solveData().FailureMessage;
