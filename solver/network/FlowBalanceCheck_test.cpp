@@ -148,6 +148,34 @@ TEST_F(TinyLegLadder, RungsOfNextToNoFlowSolveWithoutAFalseImbalance) {
     }
 }
 
+// The rungs' flows against the isothermal relation p1² − p2² = k·w|w| solved on its own. The ladder's pipes are
+// equal, so C and E mirror each other and C-E carries nothing; each rung carries r on both of its pipes, the tank's
+// lines W1 + 2r and W2 − 2r, and A and B meet in the rungs' loss: k(W2 − 2r)² − k(W1 + 2r)² = 2k·r², that is
+// 2r² + 4S·r − S·ΔW = 0 with S = W1 + W2 and ΔW = W2 − W1, whatever k: each rung carries a quarter of the
+// difference of the outflows. The relation leaves out the acceleration term, under 1e-4 of the losses here. The
+// rungs' flows are held to the flow tolerance (1e-6) of the 1 lbm/s through their ends: the pressure tolerance
+// leaves a rung of next to no loss free by far more, and where the flow test stops within that depends on the
+// path the iterations take (a starting estimate marched at 1 lbm/s instead of the start-up's flows ends 1.2e-6
+// away on the first ladder).
+TEST_F(TinyLegLadder, RungsCarryAQuarterOfTheOutflowsDifferenceAsTheIsothermalRelationSays) {
+    for (const double W2 : {1.000001, 1.00001, 1.001}) {
+        SCOPED_TRACE(W2);
+        nextModel();
+        build(1.0, W2);
+        ASSERT_EQ(solve(5, 1), 0) << solveData().FailureMessage;
+        const double S = 1.0 + W2, dW = W2 - 1.0;
+        const double r = 2.0 * S * dW / (4.0 * S + std::sqrt(16.0 * S * S + 8.0 * S * dW));
+        const double band = solveData().FlowRelTolSolver * pipeFlow(1);
+        for (int16_t rung : {5, 6, 7, 8}) {
+            SCOPED_TRACE(rung);
+            EXPECT_NEAR(pipeFlow(rung), r, band);
+        }
+        EXPECT_NEAR(pipeFlow(9), 0.0, band);
+        EXPECT_NEAR(pipeFlow(1), 1.0 + 2.0 * r, band);
+        EXPECT_NEAR(pipeFlow(2), W2 - 2.0 * r, band);
+    }
+}
+
 // What the rungs leave over at E is less than what one unit in the last place of E's pressure moves the flows
 // of E's legs by: no pressure the solve can hold balances E more closely, so the answer is no failure. A leftover
 // of thirty times what that unit moves, put on the line C-E between two such junctions, is beyond the rounding a

@@ -275,6 +275,52 @@ protected:
         pipes_.push_back(pipe(222, feed, junctions_[14], 0.05, 30.0, 0.0));
     }
 
+    // The 11 x 11 mesh with three supplies inside it at 4 barG and 0.3 and 0.6 psi below.
+    void drawMeshWithInteriorSupplies() { draw(11, {{12, kSupply}, {60, kSupply - 0.3}, {106, kSupply - 0.6}}, 7, 3.0); }
+
+    // A supply feeding a binary tree of the given number of levels, a delivery at every branch and a tank a
+    // little below the supply's pressure at each of its ends; the bores fall by boreFall (m) a level.
+    void drawTree(int levels, uint32_t seed, double boreFall) {
+        roughnessFeet = 1e-4 * kMeter;
+        std::mt19937 random(seed);
+        const auto uniform = [&](double lo, double hi) { return lo + (hi - lo) * (random() / 4294967296.0); };
+        junctions_.push_back(tank(1, kSupply, isothermalT));
+        for (int16_t number = 2; number < (1 << levels); ++number) {
+            const int depth = static_cast<int>(std::log2(number));
+            int16_t j = 0;
+            if (depth == levels - 1) {
+                j = tank(number, kSupply - uniform(0.5, 1.0), isothermalT);
+            } else {
+                j = branch(number);
+                net().Jct(j).IsThereBoundaryFlow = true;
+                net().Jct(j).FlowJct = -uniform(0.002, 0.005);
+            }
+            junctions_.push_back(j);
+            const double D = (0.4 - boreFall * depth) * kMeter;
+            pipes_.push_back(pipe(static_cast<int16_t>(number - 1), junctions_[static_cast<size_t>(number / 2 - 1)], j,
+                                  D, uniform(100, 1000) * kMeter, 0.0));
+        }
+    }
+
+    // A ring of three junctions joined to nothing else, one of them a delivery: no set pressure holds it.
+    void addRingNoSetPressureHolds() {
+        const int16_t a = branch(130), b = branch(131), c = branch(132);
+        for (int16_t j : {a, b, c}) {
+            net().Jct(j).IsThereBoundaryFlow = true;
+            net().Jct(j).FlowJct = j == a ? -0.01 : 0.0;
+        }
+        pipe(230, a, b, 0.3, 300.0, 0.0);
+        pipe(231, b, c, 0.3, 300.0, 0.0);
+        pipe(232, c, a, 0.3, 300.0, 0.0);
+    }
+
+    // The solve ended on a singular matrix and said so.
+    void expectToldSingular(int32_t status) {
+        EXPECT_EQ(status, GaussElimMod::kMatrixSolutionError);
+        EXPECT_NE(solveData().FailureMessage.find("matrix inversion"), std::string::npos) << solveData().FailureMessage;
+        EXPECT_NE(solveData().MatrixErrorDetail.find("singular"), std::string::npos) << solveData().MatrixErrorDetail;
+    }
+
     int32_t variableLegs() {
         int32_t n = 0;
         for (int32_t L = 1; L <= net().NumLegs(); ++L)
@@ -477,34 +523,10 @@ TEST_F(DrawnMesh, TheEstimateSteppedOnFlowsEndsWhereNewtonOnThePressuresEnds) {
         bool fewerFactorizations;  // the old estimate crept through more solves
         bool singular;
     };
-    const std::vector<std::pair<int, double>> supplies{{12, kSupply}, {60, kSupply - 0.3}, {106, kSupply - 0.6}};
-    const auto mesh = [&] { draw(11, supplies, 7, 3.0); };
+    const auto mesh = [&] { drawMeshWithInteriorSupplies(); };
     const Case cases[] = {
-        {"tree",
-         [&] {
-             // A supply feeding a binary tree eight junctions deep, a delivery at every branch and a tank a little
-             // below the supply's pressure at each of its 128 ends.
-             roughnessFeet = 1e-4 * kMeter;
-             std::mt19937 random(11);
-             const auto uniform = [&](double lo, double hi) { return lo + (hi - lo) * (random() / 4294967296.0); };
-             junctions_.push_back(tank(1, kSupply, isothermalT));
-             for (int16_t number = 2; number <= 255; ++number) {
-                 const int depth = static_cast<int>(std::log2(number));
-                 int16_t j = 0;
-                 if (depth == 7) {
-                     j = tank(number, kSupply - uniform(0.5, 1.0), isothermalT);
-                 } else {
-                     j = branch(number);
-                     net().Jct(j).IsThereBoundaryFlow = true;
-                     net().Jct(j).FlowJct = -uniform(0.002, 0.005);
-                 }
-                 junctions_.push_back(j);
-                 const double D = (0.4 - 0.04 * depth) * kMeter;
-                 pipes_.push_back(pipe(static_cast<int16_t>(number - 1), junctions_[static_cast<size_t>(number / 2 - 1)],
-                                       j, D, uniform(100, 1000) * kMeter, 0.0));
-             }
-         },
-         false, false},
+        // 128 tanks at the tree's ends
+        {"tree", [&] { drawTree(8, 11, 0.04); }, false, false},
         {"mesh with interior supplies", mesh, true, false},
         {"mesh fed through a leg that chokes",
          [&] {
@@ -515,14 +537,7 @@ TEST_F(DrawnMesh, TheEstimateSteppedOnFlowsEndsWhereNewtonOnThePressuresEnds) {
         {"mesh with a ring no set pressure holds",
          [&] {
              mesh();
-             const int16_t a = branch(130), b = branch(131), c = branch(132);
-             for (int16_t j : {a, b, c}) {
-                 net().Jct(j).IsThereBoundaryFlow = true;
-                 net().Jct(j).FlowJct = j == a ? -0.01 : 0.0;
-             }
-             pipe(230, a, b, 0.3, 300.0, 0.0);
-             pipe(231, b, c, 0.3, 300.0, 0.0);
-             pipe(232, c, a, 0.3, 300.0, 0.0);
+             addRingNoSetPressureHolds();
          },
          false, true},
     };
@@ -540,11 +555,7 @@ TEST_F(DrawnMesh, TheEstimateSteppedOnFlowsEndsWhereNewtonOnThePressuresEnds) {
             const int32_t status = solve(5, 1);
             ASSERT_GE(net().NumJctEqns, sparseFromEquations);
             if (c.singular) {
-                EXPECT_EQ(status, GaussElimMod::kMatrixSolutionError);
-                EXPECT_NE(solveData().FailureMessage.find("matrix inversion"), std::string::npos)
-                    << solveData().FailureMessage;
-                EXPECT_NE(solveData().MatrixErrorDetail.find("singular"), std::string::npos)
-                    << solveData().MatrixErrorDetail;
+                expectToldSingular(status);
                 continue;
             }
             ASSERT_EQ(status, 0) << solveData().FailureMessage;
@@ -658,6 +669,93 @@ TEST_F(DrawnMesh, AFlowChangeWithinWhatTheMarchesResolveIsNoChangeButALargerOneI
         EXPECT_NEAR(std::fabs(net().Leg(quiet).FlowLeg - settledFlows[static_cast<size_t>(quiet - 1)]), change * resolution,
                     0.1 * resolution);
         EXPECT_EQ(converged, passes) << "a change of " << change << " times the resolution";
+    }
+}
+
+}  // namespace drawn
+
+namespace drawn {
+
+// A leg whose flow and upstream state moved by less than a tenth of the flow tolerance since its last march keeps
+// that march's law instead of being marched again. Every network ends where a march of every leg in every outer
+// iteration takes it, within the tolerances (1e-6), and the meshes take fewer marches: a tree, a mesh with interior
+// supplies, the mesh fed through a leg that chokes, the mesh with a machine on its curve driving flow round its
+// loops, and the mesh with a ring no set pressure holds, which is singular either way and says so.
+TEST_F(DrawnMesh, LawsKeptWithinTheFlowToleranceEndWhereAMarchOfEveryLegEnds) {
+    struct Case {
+        const char* what;
+        std::function<void()> build;
+        bool fewerMarches;
+        bool singular;
+    };
+    const auto mesh = [&] { drawMeshWithInteriorSupplies(); };
+    int16_t fan = 0;
+    const Case cases[] = {
+        // 32 tanks at the tree's ends
+        {"tree", [&] { drawTree(6, 5, 0.05); }, false, false},
+        {"mesh with interior supplies", mesh, true, false},
+        {"mesh fed through a leg that chokes",
+         [&] {
+             mesh();
+             feedThroughAChokingLeg();
+         },
+         true, false},
+        {"mesh with a machine on its curve",
+         [&] {
+             mesh();
+             fan = net().AddJct(130, SetupJctType::CompressorFan);
+             net().Jct(fan).ControlState = 1;
+             pipes_.push_back(pipe(230, junctions_[30], fan, 0.2 * kMeter, 200.0 * kMeter, 0.0));
+             pipes_.push_back(pipe(231, fan, junctions_[90], 0.2 * kMeter, 200.0 * kMeter, 0.0));
+             beforeInitialize = [&, keep = beforeInitialize] {
+                 keep();
+                 CompressorMachine& c = sj(fan).Compressor;
+                 c.FlowType = 1;
+                 c.Curve = {2.0, 0.0, -0.02, 0.0, 0.0};  // 2 psid at no flow, none at 10 lbm/s
+             };
+         },
+         true, false},
+        {"mesh with a ring no set pressure holds",
+         [&] {
+             mesh();
+             addRingNoSetPressureHolds();
+         },
+         false, true},
+    };
+    const auto marches = [&] {
+        int64_t n = 0;
+        for (int32_t L = 1; L <= net().NumLegs(); ++L) n += net().Leg(L).Marches;
+        return n;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Answer everyLegMarched;
+        int64_t everyLegMarches = 0;
+        for (const bool keep : {false, true}) {
+            SCOPED_TRACE(keep ? "laws kept within the flow tolerance" : "every leg marched");
+            nextModel();
+            SetUp();
+            junctions_.clear(), pipes_.clear();
+            beforeInitialize = [&, keep] { solveData().KeepLawsWithinTheFlowTolerance = keep; };
+            c.build();
+            const int32_t status = solve(5, 1);
+            if (c.singular) {
+                expectToldSingular(status);
+                continue;
+            }
+            ASSERT_EQ(status, 0) << solveData().FailureMessage;
+            expectBalanceAtEveryJunction();
+            if (!keep) {
+                everyLegMarched = answer();
+                everyLegMarches = marches();
+                continue;
+            }
+            if (c.fewerMarches)
+                EXPECT_LT(marches(), everyLegMarches);
+            else
+                EXPECT_LE(marches(), everyLegMarches);
+            expectSameAnswer(answer(), everyLegMarched);
+        }
     }
 }
 

@@ -170,6 +170,10 @@ struct NetworkSolveCarried {
     // Under automatic relaxation a pressure step is taken whole where that lowers the junctions' largest imbalance
     // to less than half; false takes every step at the relaxation's share, as before, for comparison.
     bool WholePressureStepsWhereTheyHelp = true;
+    // A leg whose flow and upstream state moved by less than a tenth of the relative flow tolerance since its last
+    // march for a resistance keeps that march's law; false marches it again unless only rounding moved them, as
+    // before, for comparison.
+    bool KeepLawsWithinTheFlowTolerance = true;
     // At or above this many equations, method 0 solves the sparse system.
     int32_t SparseFromEquations = 100;
 };

@@ -72,13 +72,27 @@ bool upstreamSetsItsOwnPressure(const SetupNetwork& net, int32_t jct) {
 // The square law's least share of a leg's loss.
 constexpr double kLeastSquarePart = 1e-3;
 
-// How near a start must come to the last one for that march's loss to stand. The march itself resolves its states
-// to a relative 1e-6, but a law kept over flow changes of that size leaves the junction balances off by as much
-// (2.5e-7 of a 1 lbm/s flow on a ladder of next-to-no-flow rungs), beyond the rounding a settled solve carries:
-// the loss stands only for starts that differ by rounding.
+// How near a start must come to the last one for that march's loss to stand, by rounding alone. The march itself
+// resolves its states to a relative 1e-6, but a law kept over flow changes of that size leaves the junction
+// balances off by as much (2.5e-7 of a 1 lbm/s flow on a ladder of next-to-no-flow rungs), beyond the rounding a
+// settled solve carries.
 constexpr double kSameStart = 1e-10;
 
-bool sameStart(double now, double then, double scale) { return std::fabs(now - then) <= kSameStart * scale; }
+// The share of the relative flow tolerance by which a leg's flow and upstream state may move from the start of its
+// last march and that march's law still stand. The law meets the march's loss and its growth with the flow, so at
+// the new start it misses by about the share of the loss the upstream pressure moved (the loss of a gas at one
+// flow goes with its density): a tenth of the tolerance in the loss, a twentieth in the flow. The last outer
+// iterations of a mesh move most legs by less than that, and their marches only redrew the last digits.
+constexpr double kStartShareOfFlowTolerance = 0.1;
+
+// The relative move within which a start counts as the last march's.
+double sameStartShare(const NetworkRun& run) {
+    const double tolerance = run.solve.FlowRelTolSolver;
+    if (!run.solve.KeepLawsWithinTheFlowTolerance || !(tolerance < 1e-2)) return kSameStart;
+    return std::max(kSameStart, kStartShareOfFlowTolerance * tolerance);
+}
+
+bool sameStart(double now, double then, double scale, double share) { return std::fabs(now - then) <= share * scale; }
 
 // The leg's loss depends on nothing but its flow and its upstream junction's state: every junction on it a
 // branch, tank or boundary of set pressure or flow (no valve, machine, tee or discharge whose state or other
@@ -115,12 +129,12 @@ CLegObject::ResistanceMarch marchStart(const NetworkRun& run, const CLegObject& 
 
 // The last march for the leg's resistance started where this one would, but for rounding, and nothing has
 // marched the leg since: its loss stands.
-bool lastMarchStands(const CLegObject& leg, const CLegObject::ResistanceMarch& now) {
+bool lastMarchStands(const CLegObject& leg, const CLegObject::ResistanceMarch& now, double share) {
     const CLegObject::ResistanceMarch& then = leg.LastResistanceMarch;
     return then.Valid && then.Marches == now.Marches && then.Method == now.Method && then.Flow * now.Flow > 0.0 &&
-           sameStart(now.Flow, then.Flow, std::fabs(then.Flow)) && sameStart(now.P0, then.P0, then.P0) &&
-           sameStart(now.T0, then.T0, then.T0) &&
-           sameStart(now.h0, then.h0, std::max(std::fabs(then.h0), 1.0));
+           sameStart(now.Flow, then.Flow, std::fabs(then.Flow), share) && sameStart(now.P0, then.P0, then.P0, share) &&
+           sameStart(now.T0, then.T0, then.T0, share) &&
+           sameStart(now.h0, then.h0, std::max(std::fabs(then.h0), 1.0), share);
 }
 
 // The least flow relaxation under which a leg's law follows the growth of its loss.
@@ -209,6 +223,7 @@ bool PassesByToleranceType(int16_t type, bool absoluteFailed, bool relativeFaile
 void ComputeLegResistances(const NetworkRun& run, double& maxRelChange) {
     maxRelChange = 0.0;
     const double relax = run.solve.Settings.ResistRelaxation;
+    const double share = sameStartShare(run);
     for (int32_t L = 1; L <= run.net.NumLegs(); ++L) {
         CLegObject& leg = run.net.Leg(L);
         double r0 = 0.0, c = 1.0;
@@ -249,7 +264,7 @@ void ComputeLegResistances(const NetworkRun& run, double& maxRelChange) {
         const int32_t upPipe = forward ? leg.PipeIndex(1) : leg.PipeIndex(leg.NumPipes());
         bool choked = false;
         const bool reusable = lossFollowsItsStart(run, leg);
-        const bool stands = !marched && reusable && lastMarchStands(leg, marchStart(run, leg, marchFlow, up));
+        const bool stands = !marched && reusable && lastMarchStands(leg, marchStart(run, leg, marchFlow, up), share);
         if (marched) {
             leg.LastResistanceMarch.Valid = false;
         } else if (!stands) {

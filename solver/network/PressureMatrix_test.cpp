@@ -333,23 +333,27 @@ TEST_F(PressureMatrix, LegBelowTheSmallFlowKeepsItsResistance) {
     EXPECT_EQ(leg.RLeg, R);
 }
 
-// A leg is marched again for its resistance only when its flow or its upstream state moved by more than rounding,
-// or another march went through it since; otherwise the last march's loss stands, and the leg's law is the one a
-// fresh march gives.
+// A leg is marched again for its resistance only when its flow or its upstream state moved by more than a tenth of
+// the relative flow tolerance (here 1e-6) since its last march, or another march went through it since; otherwise
+// the last march's loss stands, and the leg's law is the one a fresh march gives, within what the share moves it.
+// Compared with the rule before, under which only a move by rounding kept the loss.
 TEST_F(PressureMatrix, ALegIsMarchedAgainOnlyWhenItsStartChanged) {
     struct Case {
         const char* name;
         std::function<void(CLegObject&)> change;
-        bool marches;
+        bool marchesByRounding, marchesByTolerance;
     };
     const std::vector<Case> cases = {
-        {"nothing changed", [](CLegObject&) {}, false},
-        {"flow by 1e-12 of itself", [](CLegObject& L) { L.FlowLeg *= 1.0 + 1e-12; }, false},
-        {"upstream pressure by 1e-12", [this](CLegObject&) { net().Jct(1).OutputPressureStag *= 1.0 + 1e-12; }, false},
-        {"flow by 1e-8 of itself", [](CLegObject& L) { L.FlowLeg *= 1.0 + 1e-8; }, true},
-        {"upstream pressure by 1e-8", [this](CLegObject&) { net().Jct(1).OutputPressureStag *= 1.0 + 1e-8; }, true},
-        {"upstream temperature by 1e-8", [this](CLegObject&) { sj(1).OutputTemperatureStag *= 1.0 + 1e-8; }, true},
-        {"flow reversed", [](CLegObject& L) { L.FlowLeg = -L.FlowLeg; }, true},
+        {"nothing changed", [](CLegObject&) {}, false, false},
+        {"flow by 1e-12 of itself", [](CLegObject& L) { L.FlowLeg *= 1.0 + 1e-12; }, false, false},
+        {"upstream pressure by 1e-12", [this](CLegObject&) { net().Jct(1).OutputPressureStag *= 1.0 + 1e-12; }, false, false},
+        {"flow by 1e-8 of itself", [](CLegObject& L) { L.FlowLeg *= 1.0 + 1e-8; }, true, false},
+        {"upstream pressure by 1e-8", [this](CLegObject&) { net().Jct(1).OutputPressureStag *= 1.0 + 1e-8; }, true, false},
+        {"upstream temperature by 1e-8", [this](CLegObject&) { sj(1).OutputTemperatureStag *= 1.0 + 1e-8; }, true, false},
+        {"flow by 2e-7 of itself", [](CLegObject& L) { L.FlowLeg *= 1.0 + 2e-7; }, true, true},
+        {"upstream pressure by 2e-7", [this](CLegObject&) { net().Jct(1).OutputPressureStag *= 1.0 + 2e-7; }, true, true},
+        {"upstream temperature by 2e-7", [this](CLegObject&) { sj(1).OutputTemperatureStag *= 1.0 + 2e-7; }, true, true},
+        {"flow reversed", [](CLegObject& L) { L.FlowLeg = -L.FlowLeg; }, true, true},
         {"another march of the leg since",
          [this](CLegObject& L) {
              double end = 0.0;
@@ -357,33 +361,39 @@ TEST_F(PressureMatrix, ALegIsMarchedAgainOnlyWhenItsStartChanged) {
              int32_t pipe = 0;
              MarchLeg(run(), 1, 0.5 * L.FlowLeg, end, choked, pipe, 0.99f);
          },
-         true},
+         true, true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        nextModel();
-        tank(1, 100);
-        tank(2, 99);
-        pipe(1, 1, 2, 0.5, 100, 0.02);
-        ASSERT_EQ(solve(5), 0);
-        ASSERT_EQ(net().NumLegs(), 1);
-        CLegObject& leg = net().Leg(1);
-        ASSERT_EQ(leg.FirstJctIndex(), 1);
-        // Unrelaxed, so that each law is the march's alone.
-        solveData().Settings.ResistRelaxation = 0.0;
-        double change = 0.0;
-        ForgetResistanceMarches(net());
-        ComputeLegResistances(run(), change);
-        c.change(leg);
-        const uint32_t afterChange = leg.Marches;
-        ComputeLegResistances(run(), change);
-        EXPECT_EQ(leg.Marches - afterChange, c.marches ? 1u : 0u);
-        const double R = leg.RLeg, S = leg.SLeg;
-        // The same pass with every leg marched: the same law, within what a march resolves.
-        ForgetResistanceMarches(net());
-        ComputeLegResistances(run(), change);
-        EXPECT_NEAR(leg.RLeg, R, 1e-6 * R);
-        EXPECT_NEAR(leg.SLeg, S, 1e-6 * R * std::fabs(leg.FlowLeg));
+    for (const bool byTolerance : {false, true}) {
+        SCOPED_TRACE(byTolerance ? "kept within a tenth of the flow tolerance" : "kept by rounding alone");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            nextModel();
+            tank(1, 100);
+            tank(2, 99);
+            pipe(1, 1, 2, 0.5, 100, 0.02);
+            ASSERT_EQ(solve(5), 0);
+            ASSERT_EQ(net().NumLegs(), 1);
+            ASSERT_NEAR(solveData().FlowRelTolSolver, 1e-6, 1e-12);
+            solveData().KeepLawsWithinTheFlowTolerance = byTolerance;
+            CLegObject& leg = net().Leg(1);
+            ASSERT_EQ(leg.FirstJctIndex(), 1);
+            // Unrelaxed, so that each law is the march's alone.
+            solveData().Settings.ResistRelaxation = 0.0;
+            double change = 0.0;
+            ForgetResistanceMarches(net());
+            ComputeLegResistances(run(), change);
+            c.change(leg);
+            const uint32_t afterChange = leg.Marches;
+            ComputeLegResistances(run(), change);
+            const bool marches = byTolerance ? c.marchesByTolerance : c.marchesByRounding;
+            EXPECT_EQ(leg.Marches - afterChange, marches ? 1u : 0u);
+            const double R = leg.RLeg, S = leg.SLeg;
+            // The same pass with every leg marched: the same law, within what a march resolves.
+            ForgetResistanceMarches(net());
+            ComputeLegResistances(run(), change);
+            EXPECT_NEAR(leg.RLeg, R, 1e-6 * R);
+            EXPECT_NEAR(leg.SLeg, S, 1e-6 * R * std::fabs(leg.FlowLeg));
+        }
     }
 }
 
