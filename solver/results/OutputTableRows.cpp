@@ -3,6 +3,7 @@
 
 #include "foundation/NumberFormat.h"
 #include "foundation/NumberText.h"
+#include "foundation/SignificantRange.h"
 #include "foundation/TextBasics.h"
 #include "platform/Format.h"
 
@@ -53,11 +54,12 @@ OutputColumnRange OutputColumnRangeOf(const std::vector<double>& values) {
             range.Largest = std::max(range.Largest, std::abs(v));
             if (v != 0.0) range.Smallest = std::min(range.Smallest, std::abs(v));
         }
+    range.Significant = CommonNumbers::SignificantRangeOf(range.Largest, range.Smallest);
     return range;
 }
 
 std::string FormatOutputCell(double value, const OutputColumnRange& range, int16_t digits) {
-    return value > kSetThreshold ? CommonNumbers::FormatNumberSignificant(value, range.Largest, range.Smallest, digits)
+    return value > kSetThreshold ? CommonNumbers::FormatNumberSignificant(value, range.Significant, digits)
                                  : COMMON::GetOutputCellText(value);
 }
 
