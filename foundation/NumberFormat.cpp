@@ -1,6 +1,7 @@
 // Number display formatting.
 #include "foundation/NumberFormat.h"
 #include "foundation/MagnitudeRange.h"
+#include "foundation/SignificantRange.h"
 
 #include "foundation/NumberText.h"
 
@@ -35,56 +36,7 @@ int32_t decimalExponent(double value) {
 }
 
 std::string FormatNumberSignificant(double value, double largest, double smallest, int16_t digits) {
-    if (!std::isfinite(value)) return formatWithMask(value, "0");
-    const OutputFormatSettings& settings = OutputFormat();
-    int32_t d = digits < 0 ? settings.Digits : digits;
-    bool exponentForm = settings.UseExponential == 1;
-    int32_t n = 0, g = 0, h = d;
-    const auto byItself = [&] {
-        n = value == 0.0 ? 0 : decimalExponent(value);
-        g = 0;
-        h = d;
-    };
-    if (settings.ColumnAlignment == 1) {
-        byItself();
-    } else {
-        n = largest == 0.0 ? 1 : decimalExponent(largest);
-        g = smallest == 0.0 ? n : decimalExponent(smallest);
-        if (largest == 0.0 && smallest == 0.0) g = n - 1;
-        h = d + n - g;
-        if (settings.ColumnAlignment > 1 && settings.MagnitudeLimit < n - g) {
-            if (settings.ColumnAlignment == 2) {
-                byItself();
-            } else {
-                h = d;
-                exponentForm = true;
-            }
-        }
-    }
-    d = std::max(d - 1, 0);
-
-    const std::string exponentMask = "0." + std::string(static_cast<std::size_t>(d), '0') + "E+00";
-    std::string mask;
-    if (exponentForm || n < -2) {
-        mask = exponentMask;
-    } else if (n - g < 8) {
-        if (n < 0) {
-            mask = "0." + std::string(static_cast<std::size_t>(std::max(h - n - 1, 0)), '0');
-        } else if (n < 9) {
-            for (int32_t i = 1; i <= n; ++i) {
-                mask += '#';
-                if ((n - i + 1) % 3 == 0) mask += ',';
-            }
-            mask += '0';
-            if (n < h) mask += "." + std::string(static_cast<std::size_t>(std::max(h - n - 1, 0)), '0');
-        } else {
-            mask = exponentMask;
-        }
-    } else {
-        mask = exponentMask;
-    }
-    if (!mask.empty() && mask.back() == '.') mask.pop_back();
-    return formatWithMask(value, mask);
+    return FormatNumberSignificant(value, SignificantRangeOf(largest, smallest), digits);
 }
 
 std::string FormatSignificantDigits(const std::string& numberText, int16_t digits, int16_t exponentFlag) {

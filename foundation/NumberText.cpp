@@ -4,12 +4,12 @@
 #include "foundation/Fields.h"
 #include "foundation/OutputLanguage.h"
 #include "foundation/TextBasics.h"
+#include "platform/GeneralNumberText.h"
 #include "platform/Locale.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 void SetRegionalSettings() {
@@ -331,21 +331,23 @@ void GetAbsoluteRange(const std::vector<double>& values, int32_t n, double& larg
 
 std::string textOfNumber(double value) {
     if (value == 0 || !std::isfinite(value)) return "0";
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15G", value);
-    return replacedChars(buffer, '.', GetDecimalSeparator());
+    return platform::generalNumberText(value, 15, GetDecimalSeparator());
 }
 
 std::string textOfSingle(float value) {
     if (value == 0 || !std::isfinite(value)) return "0";
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));
-    return replacedChars(buffer, '.', GetDecimalSeparator());
+    return platform::generalNumberText(static_cast<double>(value), 7, GetDecimalSeparator());
 }
 
-std::string fileTextOfNumber(double value) { return NumberToFileText(textOfNumber(value)); }
+std::string fileTextOfNumber(double value) {
+    if (value == 0 || !std::isfinite(value)) return "0";
+    return platform::generalNumberText(value, 15, '.');
+}
 
-std::string fileTextOfSingle(float value) { return NumberToFileText(textOfSingle(value)); }
+std::string fileTextOfSingle(float value) {
+    if (value == 0 || !std::isfinite(value)) return "0";
+    return platform::generalNumberText(static_cast<double>(value), 7, '.');
+}
 
 }  // namespace CommonNumbers
 

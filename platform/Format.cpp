@@ -1,6 +1,7 @@
 // Formatting of numbers by masks.
 #include "platform/Format.h"
 
+#include "platform/GeneralNumberText.h"
 #include "platform/Locale.h"
 
 #include <algorithm>
@@ -32,56 +33,75 @@ const char* scientific15(double magnitude, char (&buffer)[64]) {
 
 // The value's digits rounded half away from zero at `decimals` places after the point, taken from its
 // 15-significant-digit decimal form. With `fixedIntegerDigits` the point stands after that many digits
-// (an exponent's mantissa), else where the value has it.
-struct RoundedDigits {
-    std::string integerDigits;   // without leading zeros; empty for 0
-    std::string fractionDigits;  // exactly `decimals` digits
+// (an exponent's mantissa), else where the value has it. One text holds the whole digits and the fraction,
+// so a cell of an output table costs one allocation at most.
+class RoundedDigits {
+public:
+    RoundedDigits(double magnitude, int decimals, int fixedIntegerDigits = -1);
+    // Without leading zeros; empty for 0.
+    std::string_view integerDigits() const {
+        std::string_view whole(digits_.data(), point_);
+        const auto first = whole.find_first_not_of('0');
+        return first == std::string_view::npos ? std::string_view() : whole.substr(first);
+    }
+    // Exactly `decimals` digits.
+    std::string_view fractionDigits() const { return std::string_view(digits_).substr(point_, decimals_); }
+    // Where the point stands in the value's digits: one more than asked when rounding carried into a new digit.
+    int pointPosition() const { return pointPosition_; }
+    // The decimal exponent of the unrounded value's first digit (0 for 0).
+    int exponent() const { return exponent_; }
+    // A carry into a new whole digit taken back into the fraction (an exponent's mantissa of two decimals:
+    // 9.996 rounds to 10.00 and is written 1.00 one decade up).
+    void shiftCarryIntoFraction() { --point_; }
+
+private:
+    std::string digits_;
+    std::size_t point_ = 0;
+    std::size_t decimals_ = 0;
+    int pointPosition_ = 0;
+    int exponent_ = 0;
 };
 
-RoundedDigits roundedDigits(double magnitude, int decimals, int& pointPosition, int fixedIntegerDigits = -1) {
-    std::string digits;
-    int exponent = 0;
+RoundedDigits::RoundedDigits(double magnitude, int decimals, int fixedIntegerDigits)
+    : decimals_(static_cast<std::size_t>(decimals)) {
+    char buffer[64];
+    std::string_view significant = "0";
     if (magnitude != 0.0) {
-        char buffer[64];
         const char* e = scientific15(magnitude, buffer);
-        for (const char* c = buffer; c < e; ++c)
-            if (*c >= '0' && *c <= '9') digits += *c;
-        exponent = std::atoi(e + 1);
-    } else {
-        digits = "0";
+        // "d.dddddddddddddde+XX": the point is left out below.
+        significant = std::string_view(buffer, static_cast<std::size_t>(e - buffer));
+        exponent_ = std::atoi(e + 1);
     }
-    pointPosition = fixedIntegerDigits >= 0 ? fixedIntegerDigits : exponent + 1;
-    int point = pointPosition;
-    if (point < 1) {
-        digits.insert(0, static_cast<std::size_t>(1 - point), '0');
-        point = 1;
-    }
-    if (point > static_cast<int>(digits.size())) digits.append(static_cast<std::size_t>(point) - digits.size(), '0');
-    const std::size_t keep = static_cast<std::size_t>(point + decimals);
+    pointPosition_ = fixedIntegerDigits >= 0 ? fixedIntegerDigits : exponent_ + 1;
+    int point = pointPosition_;
+    const std::size_t leadingZeros = point < 1 ? static_cast<std::size_t>(1 - point) : 0;
+    if (point < 1) point = 1;
+    const std::size_t keep = static_cast<std::size_t>(point) + decimals_;
+    digits_.reserve(keep);
+    // Zeros past the kept places round nothing up; the digits of a value that small are not reached.
+    digits_.append(std::min(leadingZeros, keep), '0');
     bool roundUp = false;
-    if (keep < digits.size()) {
-        roundUp = digits[keep] >= '5';
-        digits.resize(keep);
-    } else {
-        digits.append(keep - digits.size(), '0');
+    for (const char c : leadingZeros <= keep ? significant : std::string_view()) {
+        if (c < '0' || c > '9') continue;
+        if (digits_.size() == keep) {
+            roundUp = c >= '5';
+            break;
+        }
+        digits_ += c;
     }
+    digits_.append(keep - digits_.size(), '0');
     if (roundUp) {
-        int i = static_cast<int>(digits.size()) - 1;
-        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i--)] = '0';
-        if (i >= 0) {
-            ++digits[static_cast<std::size_t>(i)];
+        std::size_t i = digits_.size();
+        while (i > 0 && digits_[i - 1] == '9') digits_[--i] = '0';
+        if (i > 0) {
+            ++digits_[i - 1];
         } else {
-            digits.insert(0, 1, '1');
+            digits_.insert(0, 1, '1');
             ++point;
-            ++pointPosition;
+            ++pointPosition_;
         }
     }
-    RoundedDigits result;
-    result.integerDigits = digits.substr(0, static_cast<std::size_t>(point));
-    result.fractionDigits = digits.substr(static_cast<std::size_t>(point));
-    const auto first = result.integerDigits.find_first_not_of('0');
-    result.integerDigits = first == std::string::npos ? std::string() : result.integerDigits.substr(first);
-    return result;
+    point_ = static_cast<std::size_t>(point);
 }
 
 struct NumberPattern {
@@ -123,37 +143,86 @@ NumberPattern patternOf(std::string_view mask) {
     return pattern;
 }
 
-std::string grouped(const std::string& digits) {
-    const char separator = localeSeparators().grouping;
-    if (separator == '\0') return digits;
-    std::string result;
-    const std::size_t n = digits.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        result += digits[i];
-        const std::size_t right = n - i - 1;
-        if (right > 0 && right % 3 == 0) result += separator;
+// A text written left to right into a string made at its length, counted beforehand: the string is allocated once
+// and holds no slack (one grown by reserve or append from its own short room takes twice that room), since many
+// such texts are kept, a catalogue's and a table's. Written past the count it grows; written short it shrinks.
+class SizedText {
+public:
+    explicit SizedText(std::size_t length) : text_(length, '\0') {}
+    void put(char c) { put(std::string_view(&c, 1)); }
+    void put(std::size_t count, char c) {
+        room(count);
+        std::fill_n(text_.begin() + static_cast<std::ptrdiff_t>(at_), count, c);
+        at_ += count;
     }
-    return result;
+    void put(std::string_view part) {
+        room(part.size());
+        part.copy(text_.data() + at_, part.size());
+        at_ += part.size();
+    }
+    std::string take() {
+        text_.resize(at_);
+        return std::move(text_);
+    }
+
+private:
+    void room(std::size_t count) {
+        if (at_ + count > text_.size()) text_.resize(at_ + count);
+    }
+    std::string text_;
+    std::size_t at_ = 0;
+};
+
+// The whole part: zeros up to the pattern's shown places, then the digits, grouped in thousands if asked.
+void appendIntegerPart(SizedText& text, std::string_view digits, const NumberPattern& pattern) {
+    const std::size_t zeros = static_cast<int>(digits.size()) < pattern.minimumIntegerDigits
+                                  ? static_cast<std::size_t>(pattern.minimumIntegerDigits) - digits.size()
+                                  : 0;
+    const char separator = pattern.grouping ? localeSeparators().grouping : '\0';
+    if (separator == '\0') {
+        text.put(zeros, '0');
+        text.put(digits);
+        return;
+    }
+    const std::size_t n = zeros + digits.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        text.put(i < zeros ? '0' : digits[i - zeros]);
+        const std::size_t right = n - i - 1;
+        if (right > 0 && right % 3 == 0) text.put(separator);
+    }
 }
 
-std::string fractionText(std::string fraction, const NumberPattern& pattern) {
+// The digits of the whole part as written, its shown zeros included (its separators not).
+std::size_t wholePartLength(std::string_view digits, const NumberPattern& pattern) {
+    return std::max(digits.size(), static_cast<std::size_t>(std::max(pattern.minimumIntegerDigits, 0)));
+}
+
+// The fraction without the trailing zeros the pattern lets go.
+std::string_view shownFraction(std::string_view fraction, const NumberPattern& pattern) {
     while (static_cast<int>(fraction.size()) > pattern.minimumDecimals && !fraction.empty() && fraction.back() == '0')
-        fraction.pop_back();
+        fraction.remove_suffix(1);
     return fraction;
 }
 
 std::string formatFixed(double value, std::string_view mask) {
     const NumberPattern pattern = patternOf(mask);
-    int pointPosition = 0;
-    const RoundedDigits digits = roundedDigits(std::fabs(value), pattern.decimals, pointPosition);
-    std::string integer = digits.integerDigits;
-    if (static_cast<int>(integer.size()) < pattern.minimumIntegerDigits)
-        integer.insert(0, static_cast<std::size_t>(pattern.minimumIntegerDigits) - integer.size(), '0');
-    if (pattern.grouping) integer = grouped(integer);
-    std::string text = integer;
-    if (pattern.hasPoint) text += localeSeparators().decimal + fractionText(digits.fractionDigits, pattern);
-    const bool zero = digits.integerDigits.empty() && digits.fractionDigits.find_first_not_of('0') == std::string::npos;
-    return value < 0.0 && !zero ? "-" + text : text;
+    const RoundedDigits digits(std::fabs(value), pattern.decimals);
+    const std::string_view integer = digits.integerDigits();
+    const std::string_view fraction = digits.fractionDigits();
+    const bool zero = integer.empty() && fraction.find_first_not_of('0') == std::string_view::npos;
+    const bool negative = value < 0.0 && !zero;
+    const std::string_view shown = shownFraction(fraction, pattern);
+    const std::size_t whole = wholePartLength(integer, pattern);
+    const bool grouped = pattern.grouping && localeSeparators().grouping != '\0';
+    SizedText text((negative ? 1 : 0) + whole + (grouped && whole > 0 ? (whole - 1) / 3 : 0) +
+                   (pattern.hasPoint ? 1 + shown.size() : 0));
+    if (negative) text.put('-');
+    appendIntegerPart(text, integer, pattern);
+    if (pattern.hasPoint) {
+        text.put(localeSeparators().decimal);
+        text.put(shown);
+    }
+    return text.take();
 }
 
 std::string formatExponent(double value, std::string_view mask, std::size_t exponentAt) {
@@ -167,37 +236,40 @@ std::string formatExponent(double value, std::string_view mask, std::size_t expo
     const NumberPattern pattern = patternOf(mantissaMask);
     const int integerDigits = std::max(pattern.integerPlaces, 1);
     const double magnitude = std::fabs(value);
+    RoundedDigits digits(magnitude, pattern.decimals, integerDigits);
     int exponent = 0;
-    std::string integer, fraction;
     if (magnitude != 0.0) {
-        char buffer[64];
-        exponent = std::atoi(scientific15(magnitude, buffer) + 1) - (integerDigits - 1);
-        int pointPosition = 0;
-        RoundedDigits digits = roundedDigits(magnitude, pattern.decimals, pointPosition, integerDigits);
-        if (pointPosition > integerDigits) {
-            // Rounding carried into a new digit (9.996 -> 10.00): one decade up.
+        exponent = digits.exponent() - (integerDigits - 1);
+        if (digits.pointPosition() > integerDigits) {
             ++exponent;
-            digits.fractionDigits.insert(0, 1, digits.integerDigits.back());
-            digits.integerDigits.pop_back();
-            digits.fractionDigits.pop_back();
+            digits.shiftCarryIntoFraction();
         }
-        integer = digits.integerDigits;
-        fraction = digits.fractionDigits;
-    } else {
-        fraction.assign(static_cast<std::size_t>(pattern.decimals), '0');
     }
-    if (static_cast<int>(integer.size()) < pattern.minimumIntegerDigits)
-        integer.insert(0, static_cast<std::size_t>(pattern.minimumIntegerDigits) - integer.size(), '0');
-    std::string text = integer;
-    if (pattern.hasPoint) text += localeSeparators().decimal + fractionText(fraction, pattern);
-    std::string exponentText = std::to_string(std::abs(exponent));
-    if (static_cast<int>(exponentText.size()) < exponentDigits)
-        exponentText.insert(0, static_cast<std::size_t>(exponentDigits) - exponentText.size(), '0');
-    text += letter;
-    if (exponent < 0) text += '-';
-    else if (alwaysSign) text += '+';
-    text += exponentText;
-    return value < 0.0 ? "-" + text : text;
+    // Zero's digits are all zeros: its whole part is empty and its fraction `decimals` zeros, as for any value.
+    const std::string_view integer = digits.integerDigits();
+    const std::string_view fraction = digits.fractionDigits();
+
+    char exponentText[16];
+    const auto written = std::to_chars(exponentText, exponentText + sizeof exponentText, std::abs(exponent)).ptr;
+    const std::size_t exponentLength = static_cast<std::size_t>(written - exponentText);
+
+    const std::string_view shown = shownFraction(fraction, pattern);
+    const bool exponentSign = exponent < 0 || alwaysSign;
+    SizedText text((value < 0.0 ? 1 : 0) + wholePartLength(integer, pattern) + (pattern.hasPoint ? 1 + shown.size() : 0) +
+                   1 + (exponentSign ? 1 : 0) + std::max(exponentLength, static_cast<std::size_t>(exponentDigits)));
+    if (value < 0.0) text.put('-');
+    appendIntegerPart(text, integer, NumberPattern{pattern.minimumIntegerDigits, 0, false, false, 0, 0});
+    if (pattern.hasPoint) {
+        text.put(localeSeparators().decimal);
+        text.put(shown);
+    }
+    text.put(letter);
+    if (exponent < 0) text.put('-');
+    else if (alwaysSign) text.put('+');
+    if (static_cast<int>(exponentLength) < exponentDigits)
+        text.put(static_cast<std::size_t>(exponentDigits) - exponentLength, '0');
+    text.put(std::string_view(exponentText, exponentLength));
+    return text.take();
 }
 
 bool isPlaceCharacter(char c) { return c == '0' || c == '#' || c == '.' || c == ','; }
@@ -205,12 +277,7 @@ bool isPlaceCharacter(char c) { return c == '0' || c == '#' || c == '.' || c == 
 // The general text of a value: up to 15 significant digits, the exponent form for very large or small values.
 std::string generalText(double value) {
     if (value == 0.0) return "0";
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15G", value);
-    std::string text = buffer;
-    for (char& c : text)
-        if (c == '.') c = localeSeparators().decimal;
-    return text;
+    return generalNumberText(value, 15, localeSeparators().decimal);
 }
 
 std::string formatNumberPart(double value, std::string_view mask) {

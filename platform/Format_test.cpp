@@ -62,6 +62,21 @@ TEST(Format, MasksInBothLocales) {
         {5, " #0", " 5"},                 // literal text before the places
         {-5, " #0", "- 5"},
         {12, "#0 psia", "12 psia"},
+        {0.878731, "0", "1"},                // the first digit rounds the whole part up
+        {-0.878731, "0", "-1"},
+        {0.96, "0.0", "1.0"},
+        {0.0005, "0.000", "0.001"},          // the digit after the last place decides
+        {0.00049999, "0.000", "0.000"},
+        {1e-300, "0.00", "0.00"},            // far below the last place: zeros
+        {5e-324, "0.000000", "0.000000"},
+        {5, "0,000", "0,005"},               // shown zeros are grouped with the digits
+        {1234, "0,000,000", "0,001,234"},
+        {999.9996, "#,##0.000", "1,000.000"},  // a carry adds a group
+        {-999999.5, "#,##0", "-1,000,000"},
+        {99.96, "00.0E+0", "10.0E+1"},       // two whole digits; the carry moves the exponent
+        {0, "00.00E+00", "00.00E+00"},
+        {123.456, "#0.0E+000", "12.3E+001"},
+        {-0.000123, "##0.0##E+0", "-123.0E-6"},
     };
     for (const Case& c : cases) {
         {

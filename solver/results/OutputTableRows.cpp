@@ -3,11 +3,14 @@
 
 #include "foundation/NumberFormat.h"
 #include "foundation/NumberText.h"
+#include "foundation/SignificantRange.h"
 #include "foundation/TextBasics.h"
 #include "platform/Format.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace SOLVMOD {
 
@@ -28,14 +31,17 @@ std::vector<std::string> headingLines(const std::string& heading) {
     return lines;
 }
 
-std::string rightAligned(const std::string& text, int width) {
-    const int pad = width - static_cast<int>(text.size());
-    return pad > 0 ? std::string(static_cast<size_t>(pad), ' ') + text : text;
-}
-
 std::string leftAligned(const std::string& text, int width) {
     const int pad = width - static_cast<int>(text.size());
     return pad > 0 ? text + std::string(static_cast<size_t>(pad), ' ') : text;
+}
+
+// The text right-aligned in `width` characters at the end of the line, without a text of its own: a table's rows
+// are written cell by cell over every pipe and junction.
+void appendRightAligned(std::string& line, std::string_view text, int width) {
+    const int pad = width - static_cast<int>(text.size());
+    if (pad > 0) line.append(static_cast<size_t>(pad), ' ');
+    line.append(text);
 }
 
 }  // namespace
@@ -53,11 +59,12 @@ OutputColumnRange OutputColumnRangeOf(const std::vector<double>& values) {
             range.Largest = std::max(range.Largest, std::abs(v));
             if (v != 0.0) range.Smallest = std::min(range.Smallest, std::abs(v));
         }
+    range.Significant = CommonNumbers::SignificantRangeOf(range.Largest, range.Smallest);
     return range;
 }
 
 std::string FormatOutputCell(double value, const OutputColumnRange& range, int16_t digits) {
-    return value > kSetThreshold ? CommonNumbers::FormatNumberSignificant(value, range.Largest, range.Smallest, digits)
+    return value > kSetThreshold ? CommonNumbers::FormatNumberSignificant(value, range.Significant, digits)
                                  : COMMON::GetOutputCellText(value);
 }
 
@@ -146,7 +153,7 @@ bool KeptColumnTable::DataWidths(std::vector<int>& widths) const {
 
 int TrimmedTextWidth(const std::vector<std::string>& cells) {
     size_t width = 0;
-    for (const std::string& cell : cells) width = std::max(width, TextBasics::trimmed(cell).size());
+    for (const std::string& cell : cells) width = std::max(width, TextBasics::trimmedView(cell).size());
     return static_cast<int>(width);
 }
 
@@ -197,7 +204,7 @@ void WriteTableRowsAsText(const std::function<void(std::string&&)>& put, const O
         for (int r = 1; r < rows; ++r) {
             table.Row(r, cells);
             for (size_t c = 0; c < static_cast<size_t>(cols); ++c)
-                widths[c] = std::max(widths[c], static_cast<int>(TextBasics::trimmed(cells[c]).size()));
+                widths[c] = std::max(widths[c], static_cast<int>(TextBasics::trimmedView(cells[c]).size()));
         }
     }
     std::vector<bool> hasText(static_cast<size_t>(cols), false);
@@ -234,20 +241,22 @@ void WriteTableRowsAsText(const std::function<void(std::string&&)>& put, const O
         const int last = std::min(cols - 1, first + 4);
         for (size_t i = 0; i < headingCount; ++i) {
             std::string line = leftAligned(headingPart(0, i), widthOf(0));
-            for (int c = first; c <= last; ++c) line += rightAligned(headingPart(c, i), widthOf(c));
+            for (int c = first; c <= last; ++c) appendRightAligned(line, headingPart(c, i), widthOf(c));
             put(line + " ");
         }
         put(" ");
         for (int r = 1; r < rows; ++r) {
             table.RowPart(r, first, last, cells);
-            std::string line = rightAligned(TextBasics::trimmed(cells[0]), widthOf(0));
+            std::string line;
+            appendRightAligned(line, TextBasics::trimmedView(cells[0]), widthOf(0));
             for (int c = first; c <= last; ++c) {
-                const std::string cell = widths[static_cast<size_t>(c)] > 0
-                                             ? TextBasics::trimmed(cells[static_cast<size_t>(c)])
-                                             : std::string();
-                line += rightAligned(cell, widthOf(c));
+                const std::string_view cell = widths[static_cast<size_t>(c)] > 0
+                                                  ? TextBasics::trimmedView(cells[static_cast<size_t>(c)])
+                                                  : std::string_view();
+                appendRightAligned(line, cell, widthOf(c));
             }
-            put(line + " ");
+            line += ' ';
+            put(std::move(line));
         }
         put(std::string());
     }

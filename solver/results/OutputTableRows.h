@@ -3,6 +3,7 @@
 // keep their numbers and make a row's texts when it is asked for.
 #pragma once
 
+#include "foundation/SignificantRange.h"
 #include "solver/results/OutputTextTable.h"
 
 #include <cstdint>
@@ -57,6 +58,7 @@ private:
 struct OutputColumnRange {
     double Largest = 0.0;
     double Smallest = 1e30;
+    CommonNumbers::SignificantRange Significant = CommonNumbers::SignificantRangeOf(0.0, 1e30);
 };
 OutputColumnRange OutputColumnRangeOf(const std::vector<double>& values);
 // One value of a numeric column as FormatOutputColumn shows it; a marker as its text.

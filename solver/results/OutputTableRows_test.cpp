@@ -113,6 +113,9 @@ TEST(OutputTableRows, EachRowEqualsTheWholeTableBuildsRow) {
 
     OutputTextTable ragged;
     ragged.Cells = {{"Corner", "A", "B"}, {"1", "x"}, {"2", "y", "z"}};
+    // Labels and cells with blanks around them (the model's pipe labels read " P1 "), and a column with no text.
+    OutputTextTable padded;
+    padded.Cells = {{"Pipe", " A ", "B", ""}, {" P1 ", " x ", "", ""}, {" P12 ", "yy  ", "  z", " "}};
     std::vector<Case> cases{
         {"pipe table", BuildPipeOutputTable(pipeColumns, pipeRows, Pipes(), pipeSettings, measure).Text,
          BuildPipeOutputRows(pipeColumns, pipeRows, Pipes(), pipeSettings, measure)},
@@ -124,6 +127,7 @@ TEST(OutputTableRows, EachRowEqualsTheWholeTableBuildsRow) {
         {"heat transfer", BuildPipeHeatTransferText(heatColumns, heatPipes, 4, true, measure).Text,
          BuildPipeHeatTransferRows(heatColumns, heatPipes, 4, true, measure)},
         {"texts, a short row", ragged, std::make_shared<TextTableRows>(ragged)},
+        {"texts with blanks around them", padded, std::make_shared<TextTableRows>(padded)},
     };
     // The fixture reaches the cases it is for: wrapped headings, numbers formatted within the column's range,
     // the Reynolds mask, "N/A" past a short column.
@@ -158,6 +162,13 @@ TEST(OutputTableRows, EachRowEqualsTheWholeTableBuildsRow) {
         WriteTableAsText(fromWhole, c.whole, false);
         EXPECT_EQ(fromRows, fromWhole) << c.name;
     }
+    // The blanks trimmed, each cell right-aligned in its column's width and two more (the labels' one more), the
+    // column without text two blanks wide; counted by hand.
+    std::vector<std::string> paddedLines;
+    WriteTableRowsAsText([&](std::string&& line) { paddedLines.push_back(std::move(line)); }, TextTableRows(padded),
+                         false);
+    EXPECT_EQ(paddedLines,
+              (std::vector<std::string>{"Pipe    A  B   ", " ", "   P1   x      ", "  P12  yy  z   ", ""}));
 }
 
 // A table of 12 rows by 7 columns (two blocks of columns) that logs each row it makes, and the lines written.
