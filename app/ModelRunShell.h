@@ -5,6 +5,7 @@
 #include "app/batch/BatchCommandLine.h"
 #include "app/batch/ModelOutputSettings.h"
 #include "document/DocumentViews.h"
+#include "files/Model.h"
 #include "ui/filedialogs/FileDialogs.h"
 #include "solver/run/RunServices.h"
 #include "ui/output/OutputForm.h"
@@ -58,7 +59,7 @@ public:
     void DocumentChanged(DocumentChange change) override;
     // The results in hand shown again as the output's settings now say (its parameters, their units); without
     // results nothing is left that could pass for them.
-    void ShowResultsAgain();
+    void ShowResultsAgain(const Model& model);
 
 private:
     // afterRun: the run's figures are recorded as the last run's and its results archived; otherwise the

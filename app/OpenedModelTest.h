@@ -45,10 +45,11 @@ protected:
     void TearDown() override {
         clearModel();
         FluidsModelState().SystemProperties = savedProperties_;
-        FilesState().SolutionControl = savedControl_;
-        FilesState().TransientControl = savedTransient_;
-        FilesState().OutputControl = savedOutput_;
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        FilesModuleState& files = OpenModel().Files();
+        files.SolutionControl = savedControl_;
+        files.TransientControl = savedTransient_;
+        files.OutputControl = savedOutput_;
+        files.ScenarioManager = std::make_unique<CScenarioManager>();
         Document().ModelFilePath.clear();
         Document().ModelFilePath.clear();
         FoundationState().BatchMode = false;
@@ -59,19 +60,21 @@ protected:
 
     static void clearModel() {
         COMPDATA::ClearJunctionTypeArrays();
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
+        PipeListModuleState& pipes = OpenModel().PipeList();
+        pipes.Pipes.assign(1, CPipe{});
+        pipes.NumPipes = 0;
     }
     // Opens the model as the program does: read, then its current scenario loaded (which restores its results).
     static void open(const std::filesystem::path& path) {
         clearModel();
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        const Model model = OpenModel();
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
         Document().ModelFilePath = path.string();
         Document().ModelFilePath = path.string();
-        ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0) << path;
+        ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0) << path;
         Document().ModelName = path.filename().string();
-        std::string scenario = FilesState().ScenarioManager->CurrentPathName();
-        FilesState().ScenarioManager->LoadNewScenario(scenario, false);
+        std::string scenario = model.Files().ScenarioManager->CurrentPathName();
+        model.Files().ScenarioManager->LoadNewScenario(scenario, false);
     }
     // The Output window's text as Save Output writes it, without the lines that tell when and where.
     std::string outputText(const std::string& name) const {
@@ -86,9 +89,9 @@ protected:
     }
 
     SystemPropertiesRecord savedProperties_ = FluidsModelState().SystemProperties;
-    SolutionControlRecord savedControl_ = FilesState().SolutionControl;
-    TransientControlRecord savedTransient_ = FilesState().TransientControl;
-    OutputControlRecord savedOutput_ = FilesState().OutputControl;
+    SolutionControlRecord savedControl_ = OpenModel().Files().SolutionControl;
+    TransientControlRecord savedTransient_ = OpenModel().Files().TransientControl;
+    OutputControlRecord savedOutput_ = OpenModel().Files().OutputControl;
 };
 
 }  // namespace opened_model_test

@@ -81,7 +81,7 @@ HeldModel::HeldModel(std::string path)
     // The output control starts as the open model's (its preferences are the settings file's), but output exists
     // only for a model that ran.
     ModelPiecesInUse use(*pieces_);
-    FilesState().OutputControl.OutputExists = 0;
+    pieces_->Files.OutputControl.OutputExists = 0;
     if (ModelLinksMaker* maker = Link<ModelLinksMaker>::get()) links_ = maker->MakeFor(OpenModel());
     // The held run is of the held model, whose pieces are the ones in use while a step uses them: what the
     // opening does on the run the document shows (a scenario loaded, the model status) reads it through the run.

@@ -1,5 +1,6 @@
 #include "app/batch/WindowlessBatchShell.h"
 
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/ModelDocument.h"
@@ -19,8 +20,9 @@ void ModelFileBatchShell::NewUntitledModel() {
 
 void ModelFileBatchShell::releaseModel() {
     COMPDATA::ClearJunctionTypeArrays();
-    PipeListState().Pipes.resize(1);
-    PipeListState().NumPipes = 0;
+    PipeListModuleState& pipes = model().PipeList();
+    pipes.Pipes.resize(1);
+    pipes.NumPipes = 0;
 }
 
 }  // namespace StartUp
