@@ -87,13 +87,15 @@ bool ModelRunShell::SaveOutputPdf(const std::string& path) { return PrintOutputW
 
 bool ModelRunShell::PrintOutput() { return PrintOutputWindow({}); }
 
-std::string ModelRunShell::ScenarioOutputFileName() {
-    const CScenario* active = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr;
+std::string ModelRunShell::ScenarioOutputFileName(const Model& model) {
+    const FilesModuleState& files = model.Files();
+    const CScenario* active = files.ScenarioManager ? files.ScenarioManager->ActiveScenario() : nullptr;
     return active ? active->ScenarioOutputFileName() : std::string();
 }
 
-void ModelRunShell::SetScenarioOutputFileName(const std::string& name) {
-    if (CScenario* active = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr)
+void ModelRunShell::SetScenarioOutputFileName(const Model& model, const std::string& name) {
+    const FilesModuleState& files = model.Files();
+    if (CScenario* active = files.ScenarioManager ? files.ScenarioManager->ActiveScenario() : nullptr)
         active->ScenarioOutputFileName(name);
 }
 

@@ -45,13 +45,15 @@ bool BatchOutputShell::ExportOutputToFile(const std::string& path) {
     return SOLVMOD::ExportSectionsToFile(path, ",", "\"", false, parts);
 }
 
-std::string BatchOutputShell::ScenarioOutputFileName() {
-    const CScenario* active = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr;
+std::string BatchOutputShell::ScenarioOutputFileName(const Model& model) {
+    const FilesModuleState& files = model.Files();
+    const CScenario* active = files.ScenarioManager ? files.ScenarioManager->ActiveScenario() : nullptr;
     return active ? active->ScenarioOutputFileName() : std::string();
 }
 
-void BatchOutputShell::SetScenarioOutputFileName(const std::string& name) {
-    if (CScenario* active = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr)
+void BatchOutputShell::SetScenarioOutputFileName(const Model& model, const std::string& name) {
+    const FilesModuleState& files = model.Files();
+    if (CScenario* active = files.ScenarioManager ? files.ScenarioManager->ActiveScenario() : nullptr)
         active->ScenarioOutputFileName(name);
 }
 
