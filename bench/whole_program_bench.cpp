@@ -230,24 +230,27 @@ public:
         Document().ModelFilePath = path;
         {
             Timed t(phases.read);
-            if (DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath) != 0) return false;
+            if (DIALOG::ReadModelFile(model(), Document().ModelFilePath) != 0) return false;
         }
         Document().ModelName = path;
         Timed t(phases.setUp);
-        if (FilesState().ScenarioManager && !DIALOG::LastReadLoadedCurrentScenario()) {
-            std::string scenario = FilesState().ScenarioManager->CurrentPathName();
-            FilesState().ScenarioManager->LoadNewScenario(scenario, false);
+        FilesModuleState& files = model().Files();
+        if (files.ScenarioManager && !DIALOG::LastReadLoadedCurrentScenario()) {
+            std::string scenario = files.ScenarioManager->CurrentPathName();
+            files.ScenarioManager->LoadNewScenario(scenario, false);
         }
         return true;
     }
     bool ModelReady() override {
         Timed t(phases.setUp);
-        modelObjects = static_cast<double>(PipeListState().NumPipes) + static_cast<double>(JunctionsState().NumJcts);
-        for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
-            PipeListState().Pipes[static_cast<size_t>(p)].IsPipeDefined(false);
-        for (int16_t j = 1; j <= JunctionsState().NumJcts && static_cast<size_t>(j) < JunctionsState().Junctions.size(); ++j)
-            if (JunctionsState().Junctions[static_cast<size_t>(j)]) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, false);
-        return FLUID::IsSystemPropertiesComplete() && PipeListState().NumPipes > 0 && COMPDATA::AreAllObjectsDefined();
+        PipeListModuleState& pipes = model().PipeList();
+        JunctionsModuleState& junctions = model().JunctionList();
+        modelObjects = static_cast<double>(pipes.NumPipes) + static_cast<double>(junctions.NumJcts);
+        for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p)
+            pipes.Pipes[static_cast<size_t>(p)].IsPipeDefined(false);
+        for (int16_t j = 1; j <= junctions.NumJcts && static_cast<size_t>(j) < junctions.Junctions.size(); ++j)
+            if (junctions.Junctions[static_cast<size_t>(j)]) junctions.Junctions[static_cast<size_t>(j)]->IsJctDefined(false, false);
+        return FLUID::IsSystemPropertiesComplete() && pipes.NumPipes > 0 && COMPDATA::AreAllObjectsDefined();
     }
 };
 
