@@ -390,7 +390,7 @@ TEST_F(BatchFaults, ABatchKilledWhileWritingItsOutputLeavesOnlyWholeOutputs) {
     fs::create_directories(models);
     {
         ExampleModels::BuildSession session(std::string(STRAVO_SOURCE_DIR) + "/data/Stravo4.dat");
-        LargeModels::BuildTree(1500);
+        LargeModels::BuildTree(session.model(), 1500);
         ASSERT_TRUE(ExampleModels::WriteWorkingModel((models / "tree.svx").string()));
     }
     const Outcome first = runBatch("models/tree.svx");

@@ -5,7 +5,9 @@
 #include "design/goalseek/CvqkManager.h"
 #include "document/DocumentRun.h"
 #include "solver/run/RunState.h"
+#include "solver/setup/SetupNetwork.h"
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "files/ScenarioLinks.h"
 #include "files/OutputControl.h"
@@ -48,7 +50,8 @@ bool ModelRunShell::GenerateRestoredOutput(const SOLVMOD::SolvedRun& run) { retu
 void ModelRunShell::ArrangeOutputWindow() { form_.ArrangeOutputWindow(); }
 
 bool ModelRunShell::buildOutput(const SOLVMOD::SolvedRun& run, bool afterRun) {
-    const SOLVMOD::SolvedOutputSettings settings = ModelOutputSettings(run, afterRun);
+    const Model model = SOLVMOD::ModelOf(run.net);
+    const SOLVMOD::SolvedOutputSettings settings = ModelOutputSettings(model, run, afterRun);
     form_.Show();
     const bool built = SOLVMOD::GenerateSolvedOutput(form_, settings);
     if (built && summary_ != nullptr && FoundationState().BatchMode) WriteBatchRunSummary(*summary_, run, settings.Units);
@@ -59,7 +62,7 @@ bool ModelRunShell::buildOutput(const SOLVMOD::SolvedRun& run, bool afterRun) {
         // directions): in front already, it is laid out now as its activation lays it out with output, which hides
         // the directions.
         if (form_.isActive()) form_.ActivateWithResults();
-        RefreshVisualReportAfterOutput(GRAPHICS::JustBuiltValues());
+        RefreshVisualReportAfterOutput(model, GRAPHICS::JustBuiltValues());
     }
     return built;
 }
@@ -84,13 +87,15 @@ bool ModelRunShell::SaveOutputPdf(const std::string& path) { return PrintOutputW
 
 bool ModelRunShell::PrintOutput() { return PrintOutputWindow({}); }
 
-std::string ModelRunShell::ScenarioOutputFileName() {
-    const CScenario* active = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr;
+std::string ModelRunShell::ScenarioOutputFileName(const Model& model) {
+    const FilesModuleState& files = model.Files();
+    const CScenario* active = files.ScenarioManager ? files.ScenarioManager->ActiveScenario() : nullptr;
     return active ? active->ScenarioOutputFileName() : std::string();
 }
 
-void ModelRunShell::SetScenarioOutputFileName(const std::string& name) {
-    if (CScenario* active = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr)
+void ModelRunShell::SetScenarioOutputFileName(const Model& model, const std::string& name) {
+    const FilesModuleState& files = model.Files();
+    if (CScenario* active = files.ScenarioManager ? files.ScenarioManager->ActiveScenario() : nullptr)
         active->ScenarioOutputFileName(name);
 }
 
@@ -98,15 +103,15 @@ std::string ModelRunShell::DefaultOutputFileName(const std::string& extension) {
     return OUTPUT::GetDefaultOutputFileName(extension, programOutputFileName_);
 }
 
-void ModelRunShell::ShowResultsAgain() {
-    if (FilesState().OutputControl.OutputExists == 0) {
+void ModelRunShell::ShowResultsAgain(const Model& model) {
+    if (model.Files().OutputControl.OutputExists == 0) {
         // Nothing is left that could pass for results: the window shows none. (Clearing them is the document's,
         // which told its views where it was done.)
         ClearOutput();
         return;
     }
     ScenarioSolverServices* scenario = Link<ScenarioSolverServices>::get();
-    if (scenario != nullptr && FilesState().OutputFromArchive != 0) {
+    if (scenario != nullptr && model.Files().OutputFromArchive != 0) {
         // Results restored from the scenario's archive are built again as they were restored: the run's network
         // was set up afresh from the model when the scenario's load ended, so it no longer holds the junctions'
         // solved states (the pipes' tables it keeps); a build from the run alone showed every junction value taken
@@ -118,13 +123,15 @@ void ModelRunShell::ShowResultsAgain() {
 }
 
 void ModelRunShell::DocumentChanged(DocumentChange change) {
+    // The document tells of its own model's changes.
+    const Model model = OpenModel();
     switch (change) {
     case DocumentChange::ScenarioLoaded:
         // A scenario with results restored them as it loaded; one without has nothing to show.
-        if (FilesState().OutputControl.OutputExists == 0) ClearOutput();
+        if (model.Files().OutputControl.OutputExists == 0) ClearOutput();
         break;
     case DocumentChange::ResultsCleared: ClearOutput(); break;
-    case DocumentChange::UnitsChanged: ShowResultsAgain(); break;
+    case DocumentChange::UnitsChanged: ShowResultsAgain(model); break;
     default: break;
     }
 }

@@ -5,6 +5,7 @@
 #include "app/batch/BatchCommandLine.h"
 #include "app/batch/ModelOutputSettings.h"
 #include "document/DocumentViews.h"
+#include "files/Model.h"
 #include "ui/filedialogs/FileDialogs.h"
 #include "solver/run/RunServices.h"
 #include "ui/output/OutputForm.h"
@@ -40,8 +41,8 @@ public:
     bool PrintOutput() override;
     bool SaveOutputText(const std::string& path) override;
     bool SaveOutputPdf(const std::string& path) override;
-    std::string ScenarioOutputFileName() override;
-    void SetScenarioOutputFileName(const std::string& name) override;
+    std::string ScenarioOutputFileName(const Model& model) override;
+    void SetScenarioOutputFileName(const Model& model, const std::string& name) override;
     std::string DefaultOutputFileName(const std::string& extension) override;
     std::string ProgramOutputFileName() override { return programOutputFileName_; }
     void SetProgramOutputFileName(const std::string& name) override { programOutputFileName_ = name; }
@@ -58,7 +59,7 @@ public:
     void DocumentChanged(DocumentChange change) override;
     // The results in hand shown again as the output's settings now say (its parameters, their units); without
     // results nothing is left that could pass for them.
-    void ShowResultsAgain();
+    void ShowResultsAgain(const Model& model);
 
 private:
     // afterRun: the run's figures are recorded as the last run's and its results archived; otherwise the

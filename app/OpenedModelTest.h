@@ -45,10 +45,11 @@ protected:
     void TearDown() override {
         clearModel();
         FluidsModelState().SystemProperties = savedProperties_;
-        FilesState().SolutionControl = savedControl_;
-        FilesState().TransientControl = savedTransient_;
-        FilesState().OutputControl = savedOutput_;
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        FilesModuleState& files = OpenModel().Files();
+        files.SolutionControl = savedControl_;
+        files.TransientControl = savedTransient_;
+        files.OutputControl = savedOutput_;
+        files.ScenarioManager = std::make_unique<CScenarioManager>();
         Document().ModelFilePath.clear();
         Document().ModelFilePath.clear();
         FoundationState().BatchMode = false;
@@ -58,21 +59,22 @@ protected:
     std::filesystem::path models() const { return temp.path() / "models"; }
 
     static void clearModel() {
-        const Model model = OpenModel();
         COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
-        model.PipeList().Pipes.assign(1, CPipe{});
-        model.PipeList().NumPipes = 0;
+        PipeListModuleState& pipes = OpenModel().PipeList();
+        pipes.Pipes.assign(1, CPipe{});
+        pipes.NumPipes = 0;
     }
     // Opens the model as the program does: read, then its current scenario loaded (which restores its results).
     static void open(const std::filesystem::path& path) {
         clearModel();
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        const Model model = OpenModel();
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
         Document().ModelFilePath = path.string();
         Document().ModelFilePath = path.string();
-        ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0) << path;
+        ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0) << path;
         Document().ModelName = path.filename().string();
-        std::string scenario = FilesState().ScenarioManager->CurrentPathName();
-        FilesState().ScenarioManager->LoadNewScenario(OpenModel(), scenario, false);
+        std::string scenario = model.Files().ScenarioManager->CurrentPathName();
+        model.Files().ScenarioManager->LoadNewScenario(model, scenario, false);
     }
     // The Output window's text as Save Output writes it, without the lines that tell when and where.
     std::string outputText(const std::string& name) const {
@@ -87,9 +89,9 @@ protected:
     }
 
     SystemPropertiesRecord savedProperties_ = FluidsModelState().SystemProperties;
-    SolutionControlRecord savedControl_ = FilesState().SolutionControl;
-    TransientControlRecord savedTransient_ = FilesState().TransientControl;
-    OutputControlRecord savedOutput_ = FilesState().OutputControl;
+    SolutionControlRecord savedControl_ = OpenModel().Files().SolutionControl;
+    TransientControlRecord savedTransient_ = OpenModel().Files().TransientControl;
+    OutputControlRecord savedOutput_ = OpenModel().Files().OutputControl;
 };
 
 }  // namespace opened_model_test

@@ -88,8 +88,9 @@ bool loadDatabaseSection(int16_t index, int16_t section) {
 
 // --- Output Control ---
 
-int16_t OutputControlWindowSurroundings::CurrentScenarioNumber() {
-    return FilesState().ScenarioManager && FilesState().ScenarioManager->CurrentNumber() > 0 ? FilesState().ScenarioManager->CurrentNumber() : int16_t{1};
+int16_t OutputControlWindowSurroundings::CurrentScenarioNumber(const Model& model) {
+    const FilesModuleState& files = model.Files();
+    return files.ScenarioManager && files.ScenarioManager->CurrentNumber() > 0 ? files.ScenarioManager->CurrentNumber() : int16_t{1};
 }
 
 namespace {
@@ -120,7 +121,7 @@ void OutputControlWindowSurroundings::SetOutputControlChecklistItem(bool complet
         shell->SetCheckListStatus(kOutputChecklistItem, complete);
 }
 
-void OutputControlWindowSurroundings::RebuildOutput() { ModelRunShell::Instance().ShowResultsAgain(); }
+void OutputControlWindowSurroundings::RebuildOutput(const Model& model) { ModelRunShell::Instance().ShowResultsAgain(model); }
 
 void OutputControlWindowSurroundings::ClearResultsAfterChange() {
     // Other output settings: the results go, the archives stay, the object states are brought up to date.
@@ -130,16 +131,18 @@ void OutputControlWindowSurroundings::ClearResultsAfterChange() {
 
 void OutputControlWindowSurroundings::MarkModelChanged() { markModelChanged(); }
 
-std::vector<OutputControlSurroundings::OutputObject> OutputControlWindowSurroundings::OutputObjects(int16_t kind) {
+std::vector<OutputControlSurroundings::OutputObject> OutputControlWindowSurroundings::OutputObjects(const Model& model, int16_t kind) {
     std::vector<OutputObject> objects;
     if (kind == kPipeKind) {
-        for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i) {
-            const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(i)];
+        const PipeListModuleState& pipes = model.PipeList();
+        for (int16_t i = 1; i <= pipes.NumPipes && static_cast<size_t>(i) < pipes.Pipes.size(); ++i) {
+            const CPipe& pipe = pipes.Pipes[static_cast<size_t>(i)];
             objects.push_back({i, pipe.NumberAndName(true, 1, false), pipe.ShowInOutput, pipe.Number()});
         }
     } else {
-        for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i)
-            if (const CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(i)].get())
+        const JunctionsModuleState& junctions = model.JunctionList();
+        for (int16_t i = 1; i <= junctions.NumJcts && static_cast<size_t>(i) < junctions.Junctions.size(); ++i)
+            if (const CJctCommon* jct = junctions.Junctions[static_cast<size_t>(i)].get())
                 objects.push_back({i, jct->NumberAndName(true, 1, false), jct->ShowInOutput, jct->Number()});
     }
     std::stable_sort(objects.begin(), objects.end(),
@@ -147,12 +150,14 @@ std::vector<OutputControlSurroundings::OutputObject> OutputControlWindowSurround
     return objects;
 }
 
-void OutputControlWindowSurroundings::SetShowInOutput(int16_t kind, int32_t index, bool on) {
+void OutputControlWindowSurroundings::SetShowInOutput(const Model& model, int16_t kind, int32_t index, bool on) {
     if (index < 1) return;
+    PipeListModuleState& pipes = model.PipeList();
+    JunctionsModuleState& junctions = model.JunctionList();
     if (kind == kPipeKind) {
-        if (index <= PipeListState().NumPipes && static_cast<size_t>(index) < PipeListState().Pipes.size()) PipeListState().Pipes[static_cast<size_t>(index)].ShowInOutput = on;
-    } else if (index <= JunctionsState().NumJcts && static_cast<size_t>(index) < JunctionsState().Junctions.size() && JunctionsState().Junctions[static_cast<size_t>(index)]) {
-        JunctionsState().Junctions[static_cast<size_t>(index)]->ShowInOutput = on;
+        if (index <= pipes.NumPipes && static_cast<size_t>(index) < pipes.Pipes.size()) pipes.Pipes[static_cast<size_t>(index)].ShowInOutput = on;
+    } else if (index <= junctions.NumJcts && static_cast<size_t>(index) < junctions.Junctions.size() && junctions.Junctions[static_cast<size_t>(index)]) {
+        junctions.Junctions[static_cast<size_t>(index)]->ShowInOutput = on;
     }
 }
 
@@ -180,17 +185,17 @@ void OutputControlWindowSurroundings::SetPreferenceDatabaseFlag(int16_t index, i
     setDatabaseFlag(index, DatabaseSection::OutputPreferences, flag);
 }
 
-bool OutputControlWindowSurroundings::LoadDatabaseOutputPreferences(int16_t index) {
+bool OutputControlWindowSurroundings::LoadDatabaseOutputPreferences(const Model& model, int16_t index) {
     if (!DatabasesState().Databases.IsPosition(index)) return false;
-    return IOFILES::ReadOutputPreferencesFile(DatabasesState().Databases(index).CheckDBFileName(), FilesState().OutputControl);
+    return IOFILES::ReadOutputPreferencesFile(DatabasesState().Databases(index).CheckDBFileName(), model.Files().OutputControl);
 }
 
 bool OutputControlWindowSurroundings::CheckUserDefaultsFile() { return settingsFileUsable(); }
 
 void OutputControlWindowSurroundings::WriteUserDefaultOutputPreferences() { IOFILES::WriteOutputPreferences(); }
 
-void OutputControlWindowSurroundings::ReadUserDefaultOutputPreferences() {
-    IOFILES::ReadOutputPreferences(IOFILES::kSettingsFileOnly, FilesState().OutputControl);
+void OutputControlWindowSurroundings::ReadUserDefaultOutputPreferences(const Model& model) {
+    IOFILES::ReadOutputPreferences(IOFILES::kSettingsFileOnly, model.Files().OutputControl);
 }
 
 void OutputControlWindowSurroundings::WriteOutputPreferencesFile(const std::string& path) {
@@ -200,8 +205,8 @@ void OutputControlWindowSurroundings::WriteOutputPreferencesFile(const std::stri
                          platform::vbExclamation, Version::Texts().AppTitle);
 }
 
-bool OutputControlWindowSurroundings::ReadOutputPreferencesFile(const std::string& path) {
-    return IOFILES::ReadOutputPreferencesFile(path, FilesState().OutputControl);
+bool OutputControlWindowSurroundings::ReadOutputPreferencesFile(const Model& model, const std::string& path) {
+    return IOFILES::ReadOutputPreferencesFile(path, model.Files().OutputControl);
 }
 
 bool OutputControlWindowSurroundings::SelectScenarios() {
@@ -222,7 +227,7 @@ void ParameterPreferenceWindowSurroundings::ScanModelUnits(const Model& model, M
     ParameterUnitChecks::ScanModelUnits(model, scan);
 }
 
-bool ParameterPreferenceWindowSurroundings::OutputExists() { return FilesState().OutputControl.OutputExists != 0; }
+bool ParameterPreferenceWindowSurroundings::OutputExists(const Model& model) { return model.Files().OutputControl.OutputExists != 0; }
 
 // The output's units changed: the document tells its views, the Output window among them.
 void ParameterPreferenceWindowSurroundings::RebuildOutput() { AnnounceDocumentChange(DocumentChange::UnitsChanged); }

@@ -14,16 +14,16 @@ namespace StartUp {
 
 class OutputControlWindowSurroundings final : public OutputControlSurroundings {
 public:
-    int16_t CurrentScenarioNumber() override;
+    int16_t CurrentScenarioNumber(const Model& model) override;
     // The Output window's filters of the unshown parameter lists.
     std::array<bool, 4> UnusedParameterFilters(int16_t kind) override;
     void SetUnusedParameterFilters(int16_t kind, const std::array<bool, 4>& shown) override;
     void SetOutputControlChecklistItem(bool complete) override;
-    void RebuildOutput() override;
+    void RebuildOutput(const Model& model) override;
     void ClearResultsAfterChange() override;
     void MarkModelChanged() override;
-    std::vector<OutputObject> OutputObjects(int16_t kind) override;
-    void SetShowInOutput(int16_t kind, int32_t index, bool on) override;
+    std::vector<OutputObject> OutputObjects(const Model& model, int16_t kind) override;
+    void SetShowInOutput(const Model& model, int16_t kind, int32_t index, bool on) override;
     void SetModelDataTitleLine(const std::string& line) override;
     void SetCostTableUnits() override;
     void ShowHelpTopic(int32_t contextId) override;
@@ -31,12 +31,12 @@ public:
     int16_t PreferenceDatabase(int16_t& index) override;
     std::string DatabaseDescription(int16_t index) override;
     void SetPreferenceDatabaseFlag(int16_t index, int16_t flag) override;
-    bool LoadDatabaseOutputPreferences(int16_t index) override;
+    bool LoadDatabaseOutputPreferences(const Model& model, int16_t index) override;
     bool CheckUserDefaultsFile() override;
     void WriteUserDefaultOutputPreferences() override;
-    void ReadUserDefaultOutputPreferences() override;
+    void ReadUserDefaultOutputPreferences(const Model& model) override;
     void WriteOutputPreferencesFile(const std::string& path) override;
-    bool ReadOutputPreferencesFile(const std::string& path) override;
+    bool ReadOutputPreferencesFile(const Model& model, const std::string& path) override;
     bool SelectScenarios() override;
     bool SelectSpecial(int16_t objType, std::vector<int32_t>& indexes) override;
 };
@@ -44,7 +44,7 @@ public:
 class ParameterPreferenceWindowSurroundings final : public ParameterPreferenceSurroundings {
 public:
     void ScanModelUnits(const Model& model, ModelUnitScan& scan) override;
-    bool OutputExists() override;
+    bool OutputExists(const Model& model) override;
     void RebuildOutput() override;
     void MarkModelChanged() override;
     void ShowHelpTopic(int32_t contextId) override;

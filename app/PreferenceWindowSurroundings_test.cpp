@@ -17,6 +17,7 @@
 #include "files/settings/SettingsTestFixture.h"
 #include "foundation/ModelDocument.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/PipeModelLinks.h"
 #include "model/pipes/NewObjectPreferences.h"
 #include "model/pipes/Preferences.h"
 #include "platform/ui/TestScript.h"
@@ -29,6 +30,7 @@
 #include "files/databases/DatabasesState.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
+#include "document/ModelPieces.h"
 
 namespace preference_windows_test {
 
@@ -219,6 +221,55 @@ TEST_F(PreferenceWindowsTest, SelectSpecialChoosesInTheSelectSpecialWindowAndCan
         EXPECT_FALSE(outputControl.SelectSpecial(2, indexes));
         EXPECT_EQ(indexes, (std::vector<int32_t>{1, 3}));
     }
+    PipeListState().Pipes = savedPipes;
+    PipeListState().NumPipes = savedNumPipes;
+}
+
+// The windows hand the program around them the model they were made with: the object lists, the show-in-output
+// flags, the output-exists flag and a format read are that model's, and the model in use keeps its own.
+TEST_F(PreferenceWindowsTest, TheSurroundingsReadAndWriteTheModelTheWindowHandsThem) {
+    const std::vector<CPipe> savedPipes = PipeListState().Pipes;
+    const int16_t savedNumPipes = PipeListState().NumPipes;
+    // The pipes are numbered as a file gives them, outside the workspace's tag register.
+    PipeTagRegisterLink::Scoped noTags{nullptr};
+    const auto numberPipes = [](PipeListModuleState& list, std::initializer_list<int16_t> numbers) {
+        list.Pipes.assign(1, CPipe());
+        for (int16_t number : numbers) {
+            list.Pipes.emplace_back();
+            list.Pipes.back().PipeIndex = static_cast<int16_t>(list.Pipes.size() - 1);
+            list.Pipes.back().Number(number);
+        }
+        list.NumPipes = static_cast<int16_t>(list.Pipes.size() - 1);
+    };
+    numberPipes(PipeListState(), {7, 8});
+    FilesState().OutputControl.OutputExists = 0;
+    ModelPieces other;
+    StartAsModelInUse(other);
+    numberPipes(other.PipeList, {41, 40, 42});
+    other.Files.OutputControl.OutputExists = -1;
+    const Model otherModel(other.PipeList, other.Junctions, other.Files, other.Fluids.SystemProperties);
+
+    const std::vector<OutputControlSurroundings::OutputObject> objects = outputControl.OutputObjects(otherModel, 2);
+    ASSERT_EQ(objects.size(), 3u);
+    EXPECT_EQ(objects[0].Number, 40) << "in number order";
+    EXPECT_EQ(objects[0].Index, 2);
+    EXPECT_EQ(objects[2].Number, 42);
+
+    outputControl.SetShowInOutput(otherModel, 2, 2, false);
+    EXPECT_FALSE(other.PipeList.Pipes[2].ShowInOutput);
+    EXPECT_TRUE(PipeListState().Pipes[2].ShowInOutput) << "the model in use's pipe at that position was changed";
+
+    EXPECT_TRUE(parameterPreferences.OutputExists(otherModel));
+    EXPECT_FALSE(parameterPreferences.OutputExists(OpenModel()));
+
+    const std::string format = (temp.path() / "five.dat").string();
+    std::ofstream(format, std::ios::binary) << "Output Preferences\r\n[OUTPUT PREFERENCES]\r\nDigits= 5\r\n \r\n";
+    const int16_t digitsInUse = FilesState().OutputControl.Digits;
+    ASSERT_NE(digitsInUse, 5);
+    EXPECT_TRUE(outputControl.ReadOutputPreferencesFile(otherModel, format));
+    EXPECT_EQ(other.Files.OutputControl.Digits, 5);
+    EXPECT_EQ(FilesState().OutputControl.Digits, digitsInUse);
+
     PipeListState().Pipes = savedPipes;
     PipeListState().NumPipes = savedNumPipes;
 }

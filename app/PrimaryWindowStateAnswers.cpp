@@ -109,8 +109,9 @@ void PrimaryWindowStateAnswers::SetToolboxTooltips(bool on) {
 void PrimaryWindowStateAnswers::SetJunctionTooltips(bool on) {
     WorkspaceForm* workspace = SHELL::WorkspaceWindow();
     if (workspace == nullptr) return;
-    for (int16_t j = 1; j <= JunctionsState().NumJcts && static_cast<size_t>(j) < JunctionsState().Junctions.size(); ++j) {
-        const CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(j)].get();
+    const JunctionsModuleState& junctions = workspace->model().JunctionList();
+    for (int16_t j = 1; j <= junctions.NumJcts && static_cast<size_t>(j) < junctions.Junctions.size(); ++j) {
+        const CJctCommon* jct = junctions.Junctions[static_cast<size_t>(j)].get();
         if (jct == nullptr || jct->ImageIndex <= 0 || !workspace->IMG_Junction.exists(jct->ImageIndex)) continue;
         workspace->IMG_Junction[jct->ImageIndex].setToolTipText(on ? COMPDATA::GetJunctionTypeName(jct->JctType) : "");
     }

@@ -9,6 +9,7 @@
 
 #include "app/Startup.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "files/settings/GeneralPreferences.h"
@@ -35,11 +36,11 @@ public:
         setenv("XDG_DATA_HOME", (folder_.path() / "appdata").string().c_str(), 1);
         previousFolder_ = fs::current_path();
         fs::current_path(folder_.path());
-        outputControlBefore_ = FilesState().OutputControl;
+        outputControlBefore_ = OpenModel().Files().OutputControl;
     }
     ~ProgramTestFolders() {
         // The program's start reads its output preferences (a title, the summaries shown) into the output control.
-        FilesState().OutputControl = outputControlBefore_;
+        OpenModel().Files().OutputControl = outputControlBefore_;
         std::filesystem::current_path(previousFolder_);
         platform::system::resetProgramFolder();
         if (oldDataHome_) setenv("XDG_DATA_HOME", oldDataHome_->c_str(), 1);

@@ -61,7 +61,9 @@ SolutionSummaryUnits RunWindowSurroundings::SummaryUnits() {
 
 namespace {
 
-const CScenario* loadedScenario() { return FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr; }
+const CScenario* loadedScenario(const Model& model) {
+    return model.Files().ScenarioManager ? model.Files().ScenarioManager->ActiveScenario() : nullptr;
+}
 
 }  // namespace
 
@@ -70,15 +72,15 @@ SolutionControlScenario& SolutionControlScenario::Instance() {
     return scenario;
 }
 
-bool SolutionControlScenario::IsBaseScenario() {
-    const CScenario* scenario = loadedScenario();
+bool SolutionControlScenario::IsBaseScenario(const Model& model) {
+    const CScenario* scenario = loadedScenario(model);
     return scenario == nullptr || scenario->Parent.empty();
 }
 
-bool SolutionControlScenario::ParentSolutionControl(SolutionControlRecord& record) {
-    if (IsBaseScenario()) return false;
+bool SolutionControlScenario::ParentSolutionControl(const Model& model, SolutionControlRecord& record) {
+    if (IsBaseScenario(model)) return false;
     // Loading the scenario built the record from its ancestors.
-    record = loadedScenario()->ParentSolutionControl;
+    record = loadedScenario(model)->ParentSolutionControl;
     return true;
 }
 

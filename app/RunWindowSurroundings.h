@@ -50,9 +50,9 @@ public:
     static SolutionControlScenario& Instance();
 
     // The scenario loaded in the working model is the base scenario (or there is no scenario at all).
-    bool IsBaseScenario() override;
+    bool IsBaseScenario(const Model& model) override;
     // The record the loaded scenario inherits from its ancestors; false for the base scenario.
-    bool ParentSolutionControl(SolutionControlRecord& record) override;
+    bool ParentSolutionControl(const Model& model, SolutionControlRecord& record) override;
     // The user's defaults are the settings file's "[Solution Preferences]"; false when the file cannot be read.
     bool ReadUserDefaults(SolutionControlRecord& record) override;
     void WriteUserDefaults(const SolutionControlRecord& record) override;

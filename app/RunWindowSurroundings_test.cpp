@@ -1,5 +1,6 @@
 #include "app/RunWindowSurroundings.h"
 #include "document/DocumentRun.h"
+#include "document/ModelPieces.h"
 #include "solver/run/RunState.h"
 
 #include "app/ModelRunShell.h"
@@ -162,6 +163,31 @@ TEST_F(SolutionControlParent, AChildCopiesItsParentsGroupAndTheBaseScenarioCanno
     SolutionControlForm(OpenModel()).ShowFromMenu();
     EXPECT_TRUE(script.done());
     EXPECT_EQ(FilesState().SolutionControl.MaximumIterations, 4321);
+}
+
+// The Solution Control window hands the scenario side the model it was made with: a model at a child scenario
+// answers its parent's record while the model in use stands at its base scenario.
+TEST_F(SolutionControlParent, TheScenarioAnswersAreOfTheModelTheWindowHands) {
+    FilesState().ScenarioManager->CurrentPathName(kBase);
+    ModelPieces other;
+    StartAsModelInUse(other);
+    {
+        ModelPiecesInUse use(other);
+        FilesState().ScenarioManager->ClearAllScenarios();
+        FilesState().ScenarioManager->AddScenario("Base Scenario", kBase, "", "", false, false);
+        FilesState().ScenarioManager->AddScenario("Case A", kChild, kBase, "", false, false);
+        FilesState().ScenarioManager->CurrentPathName(kChild);
+        FilesState().ScenarioManager->ActiveScenario()->BuildScenarioUDTs(true);
+        FilesState().ScenarioManager->ActiveScenario()->ParentSolutionControl.MaximumIterations = 777;
+    }
+    const Model otherModel(other.PipeList, other.Junctions, other.Files, other.Fluids.SystemProperties);
+    SolutionControlScenario& scenario = SolutionControlScenario::Instance();
+    EXPECT_TRUE(scenario.IsBaseScenario(OpenModel()));
+    EXPECT_FALSE(scenario.IsBaseScenario(otherModel));
+    SolutionControlRecord parent;
+    EXPECT_FALSE(scenario.ParentSolutionControl(OpenModel(), parent));
+    ASSERT_TRUE(scenario.ParentSolutionControl(otherModel, parent));
+    EXPECT_EQ(parent.MaximumIterations, 777);
 }
 
 // Closing the Solution Control window with OK refreshes the Model Data window's General list at once when that

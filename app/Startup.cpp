@@ -466,7 +466,8 @@ void ConnectLayers() {
     CreateTemplateJct();
     JunctionsProgramState().TemplateJct->SetMDDefaults();
     // files: the scenario manager
-    if (!FilesState().ScenarioManager) FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    const Model model = OpenModel();
+    if (!model.Files().ScenarioManager) model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
     Link<ScenarioModel>::set(&scenarioRawDataModel);
     // the raw data manager reaches the junctions that share a data set through the scenario manager
     Link<RawDataJunctionSource>::set(&workingJunctionRawData);
@@ -502,7 +503,7 @@ void ConnectLayers() {
     Link<SuperfileDatabases>::set(&superfileDatabases);
     ConnectScenarioLoading();
     // the output parameters every output table and results file is built from
-    OUTPUT::BuildOutputParameterCatalogue(OpenModel());
+    OUTPUT::BuildOutputParameterCatalogue(model);
     // solver
     Link<ChemLib::ObjectConcentrations>::set(&solverConcentrations);
     Link<SOLVMOD::FlowPhysics>::set(&SOLVMOD::FlowPhysicsAdapter::Instance());
@@ -789,7 +790,7 @@ namespace {
 // The main window's optimization command opens the Optimization Control dialog over it.
 class OptimizationControlWindows : public OptimizerWindows {
 public:
-    int16_t OptimizationType() override { return FilesState().OptimizationControl.Level; }
+    int16_t OptimizationType(const Model& model) override { return model.Files().OptimizationControl.Level; }
     void ShowOptimization(platform::ui::Form& owner) override { OptimizerDialogs::ShowOptimizationControl(OpenModel(), &owner); }
     // The optimizer's printed output file beside the model, in the desktop's text viewer.
     void ViewOptimizerOutputFile() override { Optimization::ViewOptimizerOutputFile(); }
@@ -810,10 +811,10 @@ namespace {
 // seek use and has the workspace redrawn after OK.
 class GoalSeekManagerWindows : public GoalSeekWindows, public GoalSeekManagerSurroundings {
 public:
-    bool ModelHasGoalSeekObjects() override {
+    bool ModelHasGoalSeekObjects(const Model& model) override {
         std::vector<int16_t> types;
-        for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i)
-            if (const CJctCommon* j = JunctionAt(i)) types.push_back(j->JctType);
+        for (int16_t i = 1; i <= model.JunctionList().NumJcts; ++i)
+            if (const CJctCommon* j = model.JunctionAt(i)) types.push_back(j->JctType);
         return Optimization::ModelHasGoalSeekObjects(types);
     }
     void ShowGoalSeekManager(platform::ui::Form& owner) override { GoalSeekDialogs::ShowGoalSeekManager(OpenModel(), &owner); }

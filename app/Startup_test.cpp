@@ -510,16 +510,16 @@ TEST(Startup, GeneratedOutputRebuildsAnAutomaticReportUnlessItsWindowIsMinimised
     VisualForm& window = StartUp::VisualReportWindow();
     ScenarioRecordDefaults::SetVisualReportDefaults(FilesState().VisualReportControl);
     FilesState().VisualReportControl.AutoRefresh = -1;
-    StartUp::RefreshVisualReportAfterOutput(GRAPHICS::SolvedValues());  // no output-mode parameters: cleared only
+    StartUp::RefreshVisualReportAfterOutput(OpenModel(), GRAPHICS::SolvedValues());  // no output-mode parameters: cleared only
     EXPECT_EQ(FilesState().VisualReportControl.DisplayMode, kVisualReportNoMode);
     EXPECT_FALSE(window.ContentExists());
     FilesState().VisualReportControl.PipeOutput = {1, {0, 8}};
     window.setWindowState(platform::ui::vbMinimized);
-    StartUp::RefreshVisualReportAfterOutput(GRAPHICS::SolvedValues());
+    StartUp::RefreshVisualReportAfterOutput(OpenModel(), GRAPHICS::SolvedValues());
     EXPECT_EQ(FilesState().VisualReportControl.DisplayMode, kVisualReportOutputMode);
     EXPECT_FALSE(window.ContentExists());
     window.setWindowState(platform::ui::vbNormal);
-    StartUp::RefreshVisualReportAfterOutput(GRAPHICS::SolvedValues());
+    StartUp::RefreshVisualReportAfterOutput(OpenModel(), GRAPHICS::SolvedValues());
     EXPECT_TRUE(window.ContentExists());
     GRAPHICS::ClearVisualReport(OpenModel(), window);
     PipeListState().Pipes.assign(1, CPipe{});

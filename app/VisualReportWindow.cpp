@@ -36,14 +36,14 @@ VisualForm& VisualReportWindow() {
     return window;
 }
 
-void RefreshVisualReportAfterOutput(const GRAPHICS::VisualReportValues& values) {
+void RefreshVisualReportAfterOutput(const Model& model, const GRAPHICS::VisualReportValues& values) {
     VisualForm& window = VisualReportWindow();
-    VisualReportControlRecord& settings = FilesState().VisualReportControl;
-    GRAPHICS::ClearVisualReport(OpenModel(), window);
+    VisualReportControlRecord& settings = model.Files().VisualReportControl;
+    GRAPHICS::ClearVisualReport(model, window);
     if (settings.PipeOutput.Count + settings.JctOutput.Count <= 0) return;
     settings.DisplayMode = kVisualReportOutputMode;
     if (settings.AutoRefresh != 0 && window.windowState() != platform::ui::vbMinimized)
-        GRAPHICS::ShowVisualReportContent(OpenModel(), window, values);
+        GRAPHICS::ShowVisualReportContent(model, window, values);
 }
 
 }  // namespace StartUp

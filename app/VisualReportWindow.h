@@ -1,6 +1,7 @@
 // The Visual Report window of the program and what it reaches of the main window.
 #pragma once
 
+#include "files/Model.h"
 #include "ui/report/VisualForm.h"
 #include "ui/report/VisualReportLinks.h"
 
@@ -24,6 +25,6 @@ VisualForm& VisualReportWindow();
 // After the output is generated: the report is cleared; when the settings choose output-mode parameters the
 // display mode becomes output and, with automatic refresh, the report is built again unless its window is
 // minimised. The report is built from the values given: those of the output just generated.
-void RefreshVisualReportAfterOutput(const GRAPHICS::VisualReportValues& values);
+void RefreshVisualReportAfterOutput(const Model& model, const GRAPHICS::VisualReportValues& values);
 
 }  // namespace StartUp

@@ -52,7 +52,7 @@ void copyGasNetwork(const fs::path& model) {
 // A generated chain of 300 junctions in three rows of 100, written by the model writer as the benchmarks' chains are.
 void writeChain(const fs::path& model) {
     ExampleModels::BuildSession session(std::string(STRAVO_SOURCE_DIR) + "/data/Stravo4.dat");
-    LargeModels::BuildChain(300);
+    LargeModels::BuildChain(session.model(), 300);
     ASSERT_TRUE(ExampleModels::WriteWorkingModel(model.string()));
 }
 

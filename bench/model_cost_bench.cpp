@@ -4,6 +4,7 @@
 #include "design/cost/CCostItem.h"
 #include "design/cost/CostVocabulary.h"
 #include "design/cost/ModelCosts.h"
+#include "files/Model.h"
 #include "files/SettingsRecords.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/JctType.h"
@@ -40,7 +41,7 @@ std::shared_ptr<Item> item(int32_t costType, int32_t costPer, float value, const
     return i;
 }
 
-void buildModel(int pipes) {
+void buildModel(const Model& model, int pipes) {
     static bool once = [] {
         Units::BuildUnitFamilies();
         platform::setAnswerer(std::make_shared<platform::ScriptedAnswerer>());
@@ -48,22 +49,22 @@ void buildModel(int pipes) {
         return true;
     }();
     (void)once;
-    Optimization::InitCostSettings(FilesState().CostSettings);
-    FilesState().CostSettings.SystemLife = 20;
-    FilesState().CostSettings.SystemLifeUnits = "years";
-    FilesState().CostSettings.InterestRate = 5;
+    Optimization::InitCostSettings(model.Files().CostSettings);
+    model.Files().CostSettings.SystemLife = 20;
+    model.Files().CostSettings.SystemLifeUnits = "years";
+    model.Files().CostSettings.InterestRate = 5;
     PipesState().PipeMaterials.assign(2, CPipeMaterial());
     PipesState().PipeMaterials[1].Name("Steel");
     for (int s = 1; s <= 10; ++s)
         PipesState().PipeMaterials[1].PipeSize(PipesState().PipeMaterials[1].AddNewSize(std::to_string(s) + " inch")).AddNewType("40");
     PipesState().NumPipeMaterials = 1;
     PipesModelState().UniquePipeManager.Clear();
-    PipeListState().Pipes.assign(1, CPipe());
-    PipeListState().Pipes.reserve(static_cast<size_t>(pipes) + 1);
+    model.PipeList().Pipes.assign(1, CPipe());
+    model.PipeList().Pipes.reserve(static_cast<size_t>(pipes) + 1);
     for (int p = 1; p <= pipes; ++p) {
-        PipeListState().Pipes.emplace_back();
-        PipeListState().NumPipes = static_cast<int16_t>(p);
-        CPipe& pipe = PipeListState().Pipes.back();
+        model.PipeList().Pipes.emplace_back();
+        model.PipeList().NumPipes = static_cast<int16_t>(p);
+        CPipe& pipe = model.PipeList().Pipes.back();
         pipe.Number(static_cast<int16_t>(p));
         pipe.Material = "Steel";
         pipe.Size = std::to_string(p % 10 + 1) + " inch";
@@ -72,7 +73,7 @@ void buildModel(int pipes) {
         pipe.LengthUnits("feet");
         pipe.AddLengthSegment(100, 0);
         pipe.SetPipeLossString("800:1:1.5:-1");
-        pipe.UniquePipeIndex = PipesModelState().UniquePipeManager.AddPipe(pipe.Material, pipe.Size, "40", pipe.Number(), PipeListState().NumPipes);
+        pipe.UniquePipeIndex = PipesModelState().UniquePipeManager.AddPipe(pipe.Material, pipe.Size, "40", pipe.Number(), model.PipeList().NumPipes);
     }
     for (int16_t u = 1; u <= PipesModelState().UniquePipeManager.NumUniquePipes(); ++u) {
         CUniquePipe& unique = *PipesModelState().UniquePipeManager.UniquePipe(u);
@@ -82,7 +83,7 @@ void buildModel(int pipes) {
         unique.AddCost(item(3, Optimization::CostPer::Time, 10, "years", Optimization::RefersTo::Pipe), false);
         unique.AddCost(item(1, Optimization::CostPer::Item, 40, "None", Optimization::RefersTo::Fitting, "800"), false);
     }
-    JunctionsState().Junctions.assign(1, nullptr);
+    model.JunctionList().Junctions.assign(1, nullptr);
     for (int k = 1; k <= pipes / 10; ++k) {
         auto jct = std::make_shared<CJctCommon>();
         jct->SetLoadFlagForObj(true);
@@ -93,18 +94,19 @@ void buildModel(int pipes) {
         jct->SpecificJunctionType()->OptimizeFlag = 3;
         jct->AddCost(item(1, Optimization::CostPer::Item, 300, "None", Optimization::RefersTo::Junction), false);
         jct->AddCost(item(3, Optimization::CostPer::Time, 25, "years", Optimization::RefersTo::Junction), false);
-        JunctionsState().Junctions.push_back(jct);
+        model.JunctionList().Junctions.push_back(jct);
     }
-    JunctionsState().NumJcts = static_cast<int16_t>(JunctionsState().Junctions.size() - 1);
+    model.JunctionList().NumJcts = static_cast<int16_t>(model.JunctionList().Junctions.size() - 1);
 }
 
 void CalcModelCosts(benchmark::State& state) {
     const int pipes = static_cast<int>(state.range(0));
-    buildModel(pipes);
+    const Model model = OpenModel();
+    buildModel(model, pipes);
     const std::vector<int32_t> costTypes{1, 2, 3};
     double total = 0.0;
     for (auto _ : state) {
-        total = Optimization::CalcModelCosts(OpenModel(), costTypes, false, false);
+        total = Optimization::CalcModelCosts(model, costTypes, false, false);
         benchmark::DoNotOptimize(total);
     }
     state.counters["per_pipe_ns"] =

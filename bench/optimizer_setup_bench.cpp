@@ -9,6 +9,7 @@
 #include "design/optimizer/PipeSizeRanges.h"
 #include "design/optimizer/RangeSetCosts.h"
 #include "design/optimizer/UniquePipeCollection.h"
+#include "files/Model.h"
 #include "files/SettingsRecords.h"
 #include "platform/Link.h"
 #include "model/pipes/CPipe.h"
@@ -46,7 +47,7 @@ void appendItem(Optimization::CCostManager& manager, int16_t refersTo, const std
     manager.AddKBaseItem(item);  // appended in order
 }
 
-void buildModel(int pipes) {
+void buildModel(const Model& model, int pipes) {
     static bool once = [] {
         Units::BuildUnitFamilies();
         platform::setAnswerer(std::make_shared<platform::ScriptedAnswerer>());
@@ -55,8 +56,8 @@ void buildModel(int pipes) {
         return true;
     }();
     (void)once;
-    Optimization::InitCostSettings(FilesState().CostSettings);
-    FilesState().OptimizationControl = OptimizationControlRecord{};
+    Optimization::InitCostSettings(model.Files().CostSettings);
+    model.Files().OptimizationControl = OptimizationControlRecord{};
     PipesState().PipeMaterials.assign(2, CPipeMaterial());
     PipesState().PipeMaterials[1].Name("Steel");
     for (int s = 1; s <= kCatalogueSizes; ++s) PipesState().PipeMaterials[1].PipeSize(PipesState().PipeMaterials[1].AddNewSize(sizeName(s))).AddNewType("40");
@@ -71,13 +72,13 @@ void buildModel(int pipes) {
         for (int k = 0; k < kSizesPerSet; ++k) set.Sizes.push_back({sizeName(r + k + 1), "40", 0.1f, 0, 0, 0});
     }
 
-    PipeListState().Pipes.assign(1, CPipe());
-    PipeListState().Pipes.reserve(static_cast<size_t>(pipes) + 1);
+    model.PipeList().Pipes.assign(1, CPipe());
+    model.PipeList().Pipes.reserve(static_cast<size_t>(pipes) + 1);
     for (int p = 1; p <= pipes; ++p) {
-        PipeListState().Pipes.emplace_back();
-        PipeListState().NumPipes = static_cast<int16_t>(p);
-        CPipe& pipe = PipeListState().Pipes.back();
-        pipe.PipeIndex = PipeListState().NumPipes;
+        model.PipeList().Pipes.emplace_back();
+        model.PipeList().NumPipes = static_cast<int16_t>(p);
+        CPipe& pipe = model.PipeList().Pipes.back();
+        pipe.PipeIndex = model.PipeList().NumPipes;
         pipe.Number(static_cast<int16_t>(p));
         pipe.Material = "Steel";
         pipe.Size = sizeName(p % kCatalogueSizes + 1);
@@ -107,10 +108,11 @@ void buildModel(int pipes) {
 
 void CollectAndPrepareCosts(benchmark::State& state) {
     const int pipes = static_cast<int>(state.range(0));
-    buildModel(pipes);
+    const Model model = OpenModel();
+    buildModel(model, pipes);
     for (auto _ : state) {
-        SOLVMOD::CollectUniquePipes(OpenModel());
-        Optimization::PrepareUniquePipeCosts(OpenModel());
+        SOLVMOD::CollectUniquePipes(model);
+        Optimization::PrepareUniquePipeCosts(model);
         benchmark::DoNotOptimize(PipesModelState().UniquePipeManager.NumUniquePipes());
     }
     state.counters["per_pipe_ns"] =

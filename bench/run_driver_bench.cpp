@@ -8,6 +8,7 @@
 
 #include "foundation/AppGlobals.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,14 +32,15 @@ struct Services {
 
 void BM_SteadyRun(benchmark::State& state) {
     Services services;
-    FilesState().AnalysisType = 1;
+    const Model model = OpenModel();
+    model.Files().AnalysisType = 1;
     for (auto _ : state) {
         services.net.solveModes.clear();
         services.net.solveSteps.clear();
         services.net.calls.clear();
         // Each run starts from a fresh state of its own, as the Run command's does.
         RunState run;
-        const RunOutcome outcome = RunModel(run, OpenModel());
+        const RunOutcome outcome = RunModel(run, model);
         benchmark::DoNotOptimize(outcome.Status);
     }
 }
@@ -46,7 +48,8 @@ BENCHMARK(BM_SteadyRun);
 
 void BM_ExtendedTimeSteps(benchmark::State& state) {
     Services services;
-    FilesState().AnalysisType = 0;
+    const Model model = OpenModel();
+    model.Files().AnalysisType = 0;
     services.net.settings.NumberOfTimeSteps = static_cast<int32_t>(state.range(0));
     services.net.settings.OutputFrequency = 1;
     services.net.settings.TimeStep = 1.0f;
@@ -60,13 +63,13 @@ void BM_ExtendedTimeSteps(benchmark::State& state) {
         services.steps.updates.clear();
         // Each run starts from a fresh state of its own, as the Run command's does.
         RunState run;
-        const RunOutcome outcome = RunModel(run, OpenModel());
+        const RunOutcome outcome = RunModel(run, model);
         benchmark::DoNotOptimize(outcome.Status);
     }
     state.counters["per_step"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(state.range(0) + 1),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    FilesState().AnalysisType = 1;
+    model.Files().AnalysisType = 1;
 }
 BENCHMARK(BM_ExtendedTimeSteps)->Arg(100)->Arg(1000);
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "foundation/AppGlobals.h"
 #include "files/SettingsRecords.h"
 #include "foundation/ModelDocument.h"
@@ -23,9 +24,9 @@
 namespace {
 
 // n pipes joining n + 1 junctions, 40 to a row, 1200 workspace units apart.
-void generateModel(int16_t n) {
-    PipeListState().Pipes.assign(1, CPipe{});
-    JunctionsState().Junctions.assign(1, std::make_shared<CJctCommon>());
+void generateModel(const Model& model, int16_t n) {
+    model.PipeList().Pipes.assign(1, CPipe{});
+    model.JunctionList().Junctions.assign(1, std::make_shared<CJctCommon>());
     const auto place = [](int32_t i, float& x, float& y) {
         x = 600.0f + 1200.0f * static_cast<float>(i % 40);
         y = 600.0f + 1200.0f * static_cast<float>(i / 40);
@@ -42,9 +43,9 @@ void generateModel(int16_t n) {
         jct->LabelX = 0, jct->LabelY = 500;  // the workspace label under the icon
         jct->ShowOnVR = 17;
         jct->SetLoadFlagForObj(false);
-        JunctionsState().Junctions.push_back(jct);
+        model.JunctionList().Junctions.push_back(jct);
     }
-    JunctionsState().NumJcts = static_cast<int16_t>(n + 1);
+    model.JunctionList().NumJcts = static_cast<int16_t>(n + 1);
     for (int32_t i = 0; i < n; ++i) {
         CPipe pipe;
         while (pipe.NumVerticies() < 2) pipe.AddVertex(pipe.NumVerticies(), 0, 0, 0);
@@ -58,22 +59,23 @@ void generateModel(int16_t n) {
         pipe.LabelText = "P" + std::to_string(i + 1);
         pipe.LabelX = 0, pipe.LabelY = -300;
         pipe.ShowOnVR = 17;
-        PipeListState().Pipes.push_back(std::move(pipe));
+        model.PipeList().Pipes.push_back(std::move(pipe));
     }
-    PipeListState().NumPipes = n;
-    ScenarioRecordDefaults::SetVisualReportDefaults(FilesState().VisualReportControl);
-    FilesState().VisualReportControl.DisplayMode = kVisualReportInputMode;
-    FilesState().VisualReportControl.MaxDraggableLabels = 32000;
+    model.PipeList().NumPipes = n;
+    ScenarioRecordDefaults::SetVisualReportDefaults(model.Files().VisualReportControl);
+    model.Files().VisualReportControl.DisplayMode = kVisualReportInputMode;
+    model.Files().VisualReportControl.MaxDraggableLabels = 32000;
 }
 
 void BuildVisualReport(benchmark::State& state) {
     const auto n = static_cast<int16_t>(state.range(0));
-    generateModel(n);
+    const Model model = OpenModel();
+    generateModel(model, n);
     VisualForm form;
     form.setWidth(15000);
     form.setHeight(11000);
     for (auto _ : state) {
-        GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
+        GRAPHICS::BuildVisualReportLabels(model, form, false, -1);
         benchmark::DoNotOptimize(form.Surface.items().size());
     }
     state.SetComplexityN(n);
@@ -84,11 +86,12 @@ BENCHMARK(BuildVisualReport)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecon
 
 void ScrollVisualReport(benchmark::State& state) {
     const auto n = static_cast<int16_t>(state.range(0));
-    generateModel(n);
+    const Model model = OpenModel();
+    generateModel(model, n);
     VisualForm form;
     form.setWidth(15000);
     form.setHeight(11000);
-    GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
+    GRAPHICS::BuildVisualReportLabels(model, form, false, -1);
     int step = 0;
     for (auto _ : state) {
         form.VSC_VisualReport.setValue((++step % 2) * 100);
@@ -104,19 +107,19 @@ void OpenResultsFile(benchmark::State& state) {
     std::filesystem::create_directories(folder);
     const std::string savedPath = Document().ModelFilePath;
     Document().ModelFilePath = (folder / "model.sfm").string();
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-    CScenario& scenario = *FilesState().ScenarioManager->ActiveScenario();
+    const Model model = OpenModel();
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+    CScenario& scenario = *model.Files().ScenarioManager->ActiveScenario();
     scenario.TransientOutputFileName("model_run.out");
     std::ofstream(scenario.TransientOutputFileNameFullPath()) << "saved steps";
     ResultsState().TransientOutput.CloseFile(true);
-    const Model model = OpenModel();
     if (const GRAPHICS::VisualReportResultsFile probe(model); ResultsState().TransientOutput.FileIsOpen == 0) state.SkipWithError("not opened");
     for (auto _ : state) {
         const GRAPHICS::VisualReportResultsFile results(model);
         benchmark::DoNotOptimize(ResultsState().TransientOutput.FileIsOpen);
     }
     ResultsState().TransientOutput.CloseFile(true);
-    FilesState().ScenarioManager.reset();
+    model.Files().ScenarioManager.reset();
     Document().ModelFilePath = savedPath;
     std::filesystem::remove_all(folder);
 }

@@ -230,21 +230,21 @@ public:
         Document().ModelFilePath = path;
         {
             Timed t(phases.read);
-            if (DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath) != 0) return false;
+            if (DIALOG::ReadModelFile(model(), Document().ModelFilePath) != 0) return false;
         }
         Document().ModelName = path;
         Timed t(phases.setUp);
-        if (FilesState().ScenarioManager && !DIALOG::LastReadLoadedCurrentScenario()) {
-            std::string scenario = FilesState().ScenarioManager->CurrentPathName();
-            FilesState().ScenarioManager->LoadNewScenario(OpenModel(), scenario, false);
+        FilesModuleState& files = model().Files();
+        if (files.ScenarioManager && !DIALOG::LastReadLoadedCurrentScenario()) {
+            std::string scenario = files.ScenarioManager->CurrentPathName();
+            files.ScenarioManager->LoadNewScenario(model(), scenario, false);
         }
         return true;
     }
     bool ModelReady() override {
         Timed t(phases.setUp);
-        const Model model = OpenModel();
-        PipeListModuleState& pipes = model.PipeList();
-        JunctionsModuleState& junctions = model.JunctionList();
+        PipeListModuleState& pipes = model().PipeList();
+        JunctionsModuleState& junctions = model().JunctionList();
         modelObjects = static_cast<double>(pipes.NumPipes) + static_cast<double>(junctions.NumJcts);
         for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p)
             pipes.Pipes[static_cast<size_t>(p)].IsPipeDefined(false);

@@ -49,24 +49,25 @@ struct Workspace {
     Link<WorkspaceModel>::Scoped model{&WorkspaceModelLinks::Instance()};
 };
 
-// A fresh model of n junctions and n pipes, nothing selected.
-void generate(int32_t n) {
+// A fresh model of n junctions and n pipes, nothing selected: the model in use, which the junction layer fills.
+void generate(const Model& model, int32_t n) {
+    PipeListModuleState& pipes = model.PipeList();
+    JunctionsModuleState& junctions = model.JunctionList();
     // each run has a window of its own, whose label array starts empty
     WorkspaceWindowState().NumObjectLabels = 0;
-    JunctionsModuleState& junctions = JunctionsState();
-    COMPDATA::ClearJunctionTypeArrays(junctions);
-    PipeListState().Pipes.assign(1, CPipe{});
+    COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
+    pipes.Pipes.assign(1, CPipe{});
     // The pipe list as a model's reading makes it: reserved whole and faulted in huge pages.
-    PipeListState().Pipes.reserve(static_cast<size_t>(n) + 1);
-    platform::AdviseHugePages(PipeListState().Pipes.data(), PipeListState().Pipes.capacity() * sizeof(CPipe));
-    PipeListState().NumPipes = 0;
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    pipes.Pipes.reserve(static_cast<size_t>(n) + 1);
+    platform::AdviseHugePages(pipes.Pipes.data(), pipes.Pipes.capacity() * sizeof(CPipe));
+    pipes.NumPipes = 0;
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
     FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-    WORKMOD::KeepTagRegistersWithScenarioManager(OpenModel());
+    WORKMOD::KeepTagRegistersWithScenarioManager(model);
     WORKMOD::WorkspaceState().JctTagRegister.Clear();
     WORKMOD::WorkspaceState().PipeTagRegister.Clear();
     WORKMOD::ClearSelectionState();
-    const std::string base = FilesState().ScenarioManager->CurrentPathName();
+    const std::string base = model.Files().ScenarioManager->CurrentPathName();
     for (int32_t i = 1; i <= n; ++i) {
         int16_t type = code(JctTypeCode::Branch), status = 0;
         COMPDATA::AddJunctionFromDataLine(junctions, "", static_cast<int16_t>(i), type, false, status);
@@ -80,13 +81,13 @@ void generate(int32_t n) {
         WORKMOD::WorkspaceState().JctTagRegister.AddTag(static_cast<int16_t>(i), base, type);
     }
     for (int32_t i = 1; i <= n; ++i) {
-        PipeListState().Pipes.emplace_back();
-        CPipe& pipe = PipeListState().Pipes.back();
+        pipes.Pipes.emplace_back();
+        CPipe& pipe = pipes.Pipes.back();
         pipe.PipeIndex = static_cast<int16_t>(i);
-        PipeListState().NumPipes = static_cast<int16_t>(i);
+        pipes.NumPipes = static_cast<int16_t>(i);
         pipe.Number(static_cast<int16_t>(i));
-        const CJctCommon& from = *JunctionsState().Junctions[static_cast<size_t>(i)];
-        const CJctCommon& to = *JunctionsState().Junctions[static_cast<size_t>(i < n ? i + 1 : 1)];
+        const CJctCommon& from = *junctions.Junctions[static_cast<size_t>(i)];
+        const CJctCommon& to = *junctions.Junctions[static_cast<size_t>(i < n ? i + 1 : 1)];
         pipe.Xwksp(1, from.ImageLeft() + 240);
         pipe.Ywksp(1, from.ImageTop() + 240);
         pipe.Xwksp(2, to.ImageLeft() + 240);
@@ -95,18 +96,18 @@ void generate(int32_t n) {
     }
 }
 
-void selectFirst(int32_t count) {
+void selectFirst(const Model& model, int32_t count) {
     WORKMOD::ClearSelectionState();
     for (int32_t i = 1; i <= count / 2; ++i) {
-        JunctionsState().Junctions[static_cast<size_t>(i)]->Selected = true;
-        PipeListState().Pipes[static_cast<size_t>(i)].Selected = true;
+        model.JunctionList().Junctions[static_cast<size_t>(i)]->Selected = true;
+        model.PipeList().Pipes[static_cast<size_t>(i)].Selected = true;
     }
     WORKMOD::BuildSelectionLists(OpenModel());
 }
 
 void FullRedraw(benchmark::State& state) {
     Workspace w;
-    generate(static_cast<int32_t>(state.range(0)));
+    generate(w.form.model(), static_cast<int32_t>(state.range(0)));
     for (auto _ : state) w.work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
     state.SetComplexityN(state.range(0));
 }
@@ -114,7 +115,7 @@ BENCHMARK(FullRedraw)->Arg(999)->Arg(9999)->Unit(benchmark::kMillisecond)->Compl
 
 void SelectObjectsInBox(benchmark::State& state) {
     Workspace w;
-    generate(static_cast<int32_t>(state.range(0)));
+    generate(w.form.model(), static_cast<int32_t>(state.range(0)));
     for (auto _ : state) w.work.SelectObjectsInBox(0, 0, WORKMOD::WorkspaceState().MaxWorkspaceWidth, WORKMOD::WorkspaceState().MaxWorkspaceHeight, 2);
     state.SetComplexityN(state.range(0));
 }
@@ -125,11 +126,13 @@ BENCHMARK(SelectObjectsInBox)->Arg(999)->Arg(9999)->Unit(benchmark::kMillisecond
 // this read alone grows far faster than the object count; it is the floor under the rubber band's ratio.
 void ReadEveryObjectOnce(benchmark::State& state) {
     Workspace w;
-    generate(static_cast<int32_t>(state.range(0)));
+    generate(w.form.model(), static_cast<int32_t>(state.range(0)));
+    const JunctionsModuleState& junctions = w.form.model().JunctionList();
+    const PipeListModuleState& pipes = w.form.model().PipeList();
     for (auto _ : state) {
         int32_t selected = 0;
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) selected += JunctionsState().Junctions[static_cast<size_t>(j)]->Selected ? 1 : 0;
-        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) selected += PipeListState().Pipes[static_cast<size_t>(p)].Selected ? 1 : 0;
+        for (int16_t j = 1; j <= junctions.NumJcts; ++j) selected += junctions.Junctions[static_cast<size_t>(j)]->Selected ? 1 : 0;
+        for (int16_t p = 1; p <= pipes.NumPipes; ++p) selected += pipes.Pipes[static_cast<size_t>(p)].Selected ? 1 : 0;
         benchmark::DoNotOptimize(selected);
     }
     state.SetComplexityN(state.range(0));
@@ -139,8 +142,8 @@ BENCHMARK(ReadEveryObjectOnce)->Arg(999)->Arg(9999)->Unit(benchmark::kMillisecon
 void MoveSelection(benchmark::State& state) {
     Workspace w;
     const auto n = static_cast<int32_t>(state.range(0));
-    generate(n);
-    selectFirst(n > 1000 ? 1000 : 100);
+    generate(w.form.model(), n);
+    selectFirst(w.form.model(), n > 1000 ? 1000 : 100);
     float step = 120;
     for (auto _ : state) {
         w.form.AnchorX = 0;
@@ -156,23 +159,24 @@ void AddObjectsFromText(benchmark::State& state) {
     Workspace w;
     const auto n = static_cast<int32_t>(state.range(0));
     const int32_t pasted = n > 1000 ? 2000 : 200;
-    generate(n - pasted / 2);
-    selectFirst(pasted);
+    const Model model = w.form.model();
+    generate(model, n - pasted / 2);
+    selectFirst(model, pasted);
     std::string text;
     int16_t error = 0;
-    WORKMOD::BuildSelectionText(OpenModel(), text, error);
-    JunctionsModuleState& junctions = JunctionsState();
-    const int16_t jcts = junctions.NumJcts, pipes = PipeListState().NumPipes;
+    WORKMOD::BuildSelectionText(model, text, error);
+    PipeListModuleState& pipeList = model.PipeList();
+    const int16_t jcts = model.JunctionList().NumJcts, pipes = pipeList.NumPipes;
     for (auto _ : state) {
         std::string consumed = text;
         int16_t status = 0;
         w.work.AddObjectsFromText(consumed, status);
         state.PauseTiming();
-        while (PipeListState().NumPipes > pipes) {
-            PipeListState().Pipes.pop_back();
-            --PipeListState().NumPipes;
+        while (pipeList.NumPipes > pipes) {
+            pipeList.Pipes.pop_back();
+            --pipeList.NumPipes;
         }
-        for (int16_t j = junctions.NumJcts; j > jcts; --j) COMPDATA::RemoveJunctionFromTypeArray(junctions, j, false);
+        for (int16_t j = model.JunctionList().NumJcts; j > jcts; --j) COMPDATA::RemoveJunctionFromTypeArray(model.JunctionList(), j, false);
         state.ResumeTiming();
     }
     state.SetComplexityN(n);
@@ -186,7 +190,7 @@ void CloseWorkspaceWindow(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto w = std::make_unique<Workspace>();
-        generate(n);
+        generate(w->form.model(), n);
         w->work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
         controls = w->form.controls().size();
         state.ResumeTiming();

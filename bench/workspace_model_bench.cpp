@@ -7,6 +7,7 @@
 #include <string>
 
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "workspace/WorkspaceModule.h"
@@ -47,20 +48,24 @@ BENCHMARK(FindNextTag)->Arg(999)->Arg(9999);
 
 void LookUpEveryObjectByNumber(benchmark::State& state) {
     const auto n = static_cast<int16_t>(state.range(0));
-    PipeListState().Pipes.assign(1, CPipe{});
-    JunctionsState().Junctions.assign(1, std::make_shared<CJctCommon>());
+    // The model in use: the look-ups by number read it.
+    const Model model = OpenModel();
+    PipeListModuleState& pipes = model.PipeList();
+    JunctionsModuleState& junctions = model.JunctionList();
+    pipes.Pipes.assign(1, CPipe{});
+    junctions.Junctions.assign(1, std::make_shared<CJctCommon>());
     for (int16_t i = 1; i <= n; ++i) {
-        PipeListState().Pipes.emplace_back();
-        PipeListState().Pipes.back().PipeIndex = i;
-        PipeListState().Pipes.back().Number(numberAt(i, n));
+        pipes.Pipes.emplace_back();
+        pipes.Pipes.back().PipeIndex = i;
+        pipes.Pipes.back().Number(numberAt(i, n));
         auto jct = std::make_shared<CJctCommon>();
         jct->SetLoadFlagForObj(true);
         jct->JctIndex(i);
         jct->Number(numberAt(i, n));
-        JunctionsState().Junctions.push_back(jct);
+        junctions.Junctions.push_back(jct);
     }
-    PipeListState().NumPipes = n;
-    JunctionsState().NumJcts = n;
+    pipes.NumPipes = n;
+    junctions.NumJcts = n;
     for (auto _ : state) {
         int32_t found = 0;
         for (int16_t i = 1; i <= n; ++i)

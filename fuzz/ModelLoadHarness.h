@@ -27,11 +27,10 @@
 
 namespace fuzzing {
 
-inline void releaseModel() {
-    PipeListModuleState& pipes = PipeListState();
-    COMPDATA::ClearJunctionTypeArrays(JunctionsState());
-    pipes.Pipes.resize(1);
-    pipes.NumPipes = 0;
+inline void releaseModel(const Model& model) {
+    COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
+    model.PipeList().Pipes.resize(1);
+    model.PipeList().NumPipes = 0;
 }
 
 inline void loadModelAsBatchDoes(const std::string& text, bool saveLastScenario) {
@@ -46,29 +45,30 @@ inline void loadModelAsBatchDoes(const std::string& text, bool saveLastScenario)
     for (int i = 0; i < 8; ++i) answers->answerMessage(platform::vbYes);
     platform::ScopedAnswerer guard(answers);
     FoundationState().BatchMode = true;
-    releaseModel();
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    // The model in use: the reader, the scenario load and the writer below work on it.
+    const Model model = OpenModel();
+    releaseModel(model);
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
     FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     Document().ModelName = "Plant";
     FilesProgramState().SaveLastScenario = saveLastScenario;
 
     std::istringstream file(text);
     std::string step;
-    const Model model = OpenModel();
     if (DIALOG::ReadModelStream(model, file, step) == 0) {
-        std::string scenario = FilesState().ScenarioManager->CurrentPathName();
-        FilesState().ScenarioManager->LoadNewScenario(OpenModel(), scenario, false);
-        for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
-            PipeListState().Pipes[static_cast<size_t>(p)].IsPipeDefined(false);
-        for (int16_t j = 1; j <= JunctionsState().NumJcts && static_cast<size_t>(j) < JunctionsState().Junctions.size(); ++j)
-            if (JunctionsState().Junctions[static_cast<size_t>(j)]) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, false);
+        std::string scenario = model.Files().ScenarioManager->CurrentPathName();
+        model.Files().ScenarioManager->LoadNewScenario(model, scenario, false);
+        for (int16_t p = 1; p <= model.PipeList().NumPipes && static_cast<size_t>(p) < model.PipeList().Pipes.size(); ++p)
+            model.PipeList().Pipes[static_cast<size_t>(p)].IsPipeDefined(false);
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts && static_cast<size_t>(j) < model.JunctionList().Junctions.size(); ++j)
+            if (model.JunctionList().Junctions[static_cast<size_t>(j)]) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, false);
         (void)FLUID::IsSystemPropertiesComplete();
         (void)COMPDATA::AreAllObjectsDefined(model.PipeList(), model.JunctionList());
         std::ostringstream out;
-        DIALOG::WriteModelFile(OpenModel(), &out, 0, true);
+        DIALOG::WriteModelFile(model, &out, 0, true);
     }
-    releaseModel();
-    FilesState().ScenarioManager.reset();
+    releaseModel(model);
+    model.Files().ScenarioManager.reset();
     FoundationModelState().RawDataManager.reset();
     FoundationState().BatchMode = false;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "files/Model.h"
 #include "model/junctions/CJctAreaChange.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctElbow.h"
@@ -25,7 +26,7 @@ constexpr JctTypeCode kTypes[] = {JctTypeCode::Tank, JctTypeCode::AssignedPressu
                                   JctTypeCode::AssignedFlow, JctTypeCode::AreaChange, JctTypeCode::Bend,
                                   JctTypeCode::TeeWye,     JctTypeCode::Separator, JctTypeCode::DeadEnd};
 
-std::shared_ptr<CJctCommon> junctionOfType(int16_t jctType, int16_t pipes) {
+std::shared_ptr<CJctCommon> junctionOfType(const Model& model, int16_t jctType, int16_t pipes) {
     static const bool ready = [] {
         Units::BuildUnitFamilies();
         JctTypeFactory::set(code(JctTypeCode::Tank), &MakeJctTank);
@@ -46,14 +47,15 @@ std::shared_ptr<CJctCommon> junctionOfType(int16_t jctType, int16_t pipes) {
     jct->JctIndex(1);
     jct->SetLoadFlagForObj(false);
     jct->SpecificJunctionType()->NumJctTypePipes = pipes;
-    JunctionsState().Junctions.assign(2, nullptr);
-    JunctionsState().Junctions[1] = jct;
+    model.JunctionList().Junctions.assign(2, nullptr);
+    model.JunctionList().Junctions[1] = jct;
     return jct;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const Model model = OpenModel();
     if (size < 1) return 0;
     const uint8_t selector = data[0];
     const int16_t jctType = code(kTypes[(selector & 15) % std::size(kTypes)]);
@@ -63,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int16_t pipes = static_cast<int16_t>(selector >> 6);
     const std::string record(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    auto jct = junctionOfType(jctType, pipes);
+    auto jct = junctionOfType(model, jctType, pipes);
     CJctType& type = *jct->SpecificJunctionType();
     int32_t position = 1;
     int16_t error = 0;
@@ -87,6 +89,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                        .ScenarioDataVer = static_cast<int16_t>(convertFrom == 2.0f ? 0 : 2),
                                        .ParentAppNum = 7, .ParentDataVer = 2});
     }
-    JunctionsState().Junctions.assign(2, nullptr);
+    model.JunctionList().Junctions.assign(2, nullptr);
     return 0;
 }

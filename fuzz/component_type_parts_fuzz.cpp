@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "files/Model.h"
 #include "model/components/CJctGenComp.h"
 #include "model/components/CJctOrifice.h"
 #include "model/components/CJctScreen.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-std::shared_ptr<CJctCommon> componentJunction(int16_t type) {
+std::shared_ptr<CJctCommon> componentJunction(const Model& model, int16_t type) {
     static const bool ready = [] {
         Units::BuildUnitFamilies();
         JctTypeFactory::set(CJctOrifice::kTypeCode, &MakeJctOrifice);
@@ -34,14 +35,15 @@ std::shared_ptr<CJctCommon> componentJunction(int16_t type) {
     jct->InitializeJctType(type);
     jct->JctIndex(1);
     jct->SetLoadFlagForObj(false);
-    JunctionsState().Junctions.assign(2, nullptr);
-    JunctionsState().Junctions[1] = jct;
+    model.JunctionList().Junctions.assign(2, nullptr);
+    model.JunctionList().Junctions[1] = jct;
     return jct;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const Model model = OpenModel();
     if (size < 1) return 0;
     static const int16_t kTypes[] = {CJctOrifice::kTypeCode, CJctVenturi::kTypeCode, CJctScreen::kTypeCode,
                                      CJctGenComp::kTypeCode};
@@ -51,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const float convertFrom = (data[0] & 16) != 0 ? 2.0f : 0.0f;
     const std::string record(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    auto jct = componentJunction(type);
+    auto jct = componentJunction(model, type);
     CJctType& t = *jct->SpecificJunctionType();
     int32_t position = 1;
     int16_t error = 0;
@@ -59,15 +61,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string written = t.BuildJctTypeData(custom);
     t.RemoveNonCustomData(written);
 
-    auto again = componentJunction(type);
+    auto again = componentJunction(model, type);
     position = 2;
     again->SpecificJunctionType()->ParseJctTypeData(written, position, 0, custom, 2, error, 0.0f);
     const std::string normalized = again->SpecificJunctionType()->BuildJctTypeData(custom);
 
-    auto third = componentJunction(type);
+    auto third = componentJunction(model, type);
     position = 2;
     third->SpecificJunctionType()->ParseJctTypeData(normalized, position, 0, custom, 2, error, 0.0f);
     if (third->SpecificJunctionType()->BuildJctTypeData(custom) != normalized) std::abort();
-    JunctionsState().Junctions.assign(2, nullptr);
+    model.JunctionList().Junctions.assign(2, nullptr);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "files/Model.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-std::shared_ptr<CJctCommon> compressorJunction() {
+std::shared_ptr<CJctCommon> compressorJunction(const Model& model) {
     static const bool ready = [] {
         Units::BuildUnitFamilies();
         JctTypeFactory::set(CJctCompressor::kTypeCode, &MakeJctCompressor);
@@ -28,20 +29,21 @@ std::shared_ptr<CJctCommon> compressorJunction() {
     jct->InitializeJctType(CJctCompressor::kTypeCode);
     jct->JctIndex(1);
     jct->SetLoadFlagForObj(false);
-    JunctionsState().Junctions.assign(2, nullptr);
-    JunctionsState().Junctions[1] = jct;
+    model.JunctionList().Junctions.assign(2, nullptr);
+    model.JunctionList().Junctions[1] = jct;
     return jct;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const Model model = OpenModel();
     if (size < 1) return 0;
     const bool custom = (data[0] & 1) != 0;
     const int16_t version = static_cast<int16_t>((data[0] >> 1) & 3);
     const std::string record(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    auto jct = compressorJunction();
+    auto jct = compressorJunction(model);
     CJctType& type = *jct->SpecificJunctionType();
     int32_t position = 1;
     int16_t error = 0;
@@ -49,15 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string written = type.BuildJctTypeData(custom);
     type.RemoveNonCustomData(written);
 
-    auto again = compressorJunction();
+    auto again = compressorJunction(model);
     position = 2;
     again->SpecificJunctionType()->ParseJctTypeData(written, position, 0, custom, type.JctTypeVerNum, error, 0.0f);
     const std::string normalized = again->SpecificJunctionType()->BuildJctTypeData(custom);
 
-    auto third = compressorJunction();
+    auto third = compressorJunction(model);
     position = 2;
     third->SpecificJunctionType()->ParseJctTypeData(normalized, position, 0, custom, type.JctTypeVerNum, error, 0.0f);
     if (third->SpecificJunctionType()->BuildJctTypeData(custom) != normalized) std::abort();
-    JunctionsState().Junctions.assign(2, nullptr);
+    model.JunctionList().Junctions.assign(2, nullptr);
     return 0;
 }

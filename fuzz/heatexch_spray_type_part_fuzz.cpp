@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "files/Model.h"
 #include "model/components/CJctHeatExch.h"
 #include "model/components/CJctSpray.h"
 #include "model/junctions/CJctCommon.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-std::shared_ptr<CJctCommon> componentJunction(int16_t jctType, int16_t pipes) {
+std::shared_ptr<CJctCommon> componentJunction(const Model& model, int16_t jctType, int16_t pipes) {
     static const bool ready = [] {
         Units::BuildUnitFamilies();
         JctTypeFactory::set(CJctHeatExch::kTypeCode, &MakeJctHeatExch);
@@ -32,14 +33,14 @@ std::shared_ptr<CJctCommon> componentJunction(int16_t jctType, int16_t pipes) {
     jct->JctIndex(1);
     jct->SetLoadFlagForObj(false);
     jct->SpecificJunctionType()->NumJctTypePipes = pipes;
-    JunctionsState().Junctions.assign(2, nullptr);
-    JunctionsState().Junctions[1] = jct;
+    model.JunctionList().Junctions.assign(2, nullptr);
+    model.JunctionList().Junctions[1] = jct;
     return jct;
 }
 
-std::string readAndWrite(int16_t jctType, int16_t pipes, const std::string& record, int32_t start, bool custom,
+std::string readAndWrite(const Model& model, int16_t jctType, int16_t pipes, const std::string& record, int32_t start, bool custom,
                          float convertFrom) {
-    auto jct = componentJunction(jctType, pipes);
+    auto jct = componentJunction(model, jctType, pipes);
     CJctType& type = *jct->SpecificJunctionType();
     int32_t position = start;
     int16_t error = 0;
@@ -50,6 +51,7 @@ std::string readAndWrite(int16_t jctType, int16_t pipes, const std::string& reco
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const Model model = OpenModel();
     if (size < 1) return 0;
     const bool custom = (data[0] & 1) != 0;
     const int16_t jctType = (data[0] & 2) != 0 ? CJctSpray::kTypeCode : CJctHeatExch::kTypeCode;
@@ -57,11 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const float convertFrom = (data[0] & 16) != 0 ? 2.0f : 0.0f;
     const std::string record(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    const std::string written = readAndWrite(jctType, pipes, record, 1, custom, convertFrom);
-    const std::string normalized = readAndWrite(jctType, pipes, written, 2, custom, 0.0f);
-    if (readAndWrite(jctType, pipes, normalized, 2, custom, 0.0f) != normalized) std::abort();
+    const std::string written = readAndWrite(model, jctType, pipes, record, 1, custom, convertFrom);
+    const std::string normalized = readAndWrite(model, jctType, pipes, written, 2, custom, 0.0f);
+    if (readAndWrite(model, jctType, pipes, normalized, 2, custom, 0.0f) != normalized) std::abort();
 
-    auto jct = componentJunction(jctType, pipes);
+    auto jct = componentJunction(model, jctType, pipes);
     int32_t own = 2, parent = 2;
     int16_t source = 2;
     const std::string scenario = "Child";
@@ -70,6 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
          .ParentString = normalized, .NumParentPipes = pipes, .JctTypeDataSource = source, .ScenarioName = scenario,
          .ScenarioAppNum = 16, .ScenarioDataVer = 2, .ParentAppNum = 16, .ParentDataVer = 2});
     jct->SpecificJunctionType()->RemoveNonCustomData(record);
-    JunctionsState().Junctions.assign(2, nullptr);
+    model.JunctionList().Junctions.assign(2, nullptr);
     return 0;
 }

@@ -17,8 +17,9 @@
 #include "files/Model.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool built = [] {
-        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
+    const Model model = OpenModel();
+    static const bool built = [&model] {
+        OUTPUT::BuildOutputParameterCatalogue(model);
         return true;
     }();
     (void)built;
@@ -35,14 +36,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (!loaded) {
         if (IOFILES::SettingsState().Language.OutputLanguage != 0) std::abort();
-        for (int16_t row = 1; row <= FilesState().PipeOutputParams.size(); ++row) {
-            const COutputParam& p = *FilesState().PipeOutputParams.param(row);
+        for (int16_t row = 1; row <= model.Files().PipeOutputParams.size(); ++row) {
+            const COutputParam& p = *model.Files().PipeOutputParams.param(row);
             if (p.OutputCtrlName != p.OutputCtrlNameENGLISH) std::abort();
         }
     } else {
         // A translation is never empty: a row either keeps its English name or takes a filled field.
-        for (int16_t row = 1; row <= FilesState().PipeOutputParams.size(); ++row) {
-            const COutputParam& p = *FilesState().PipeOutputParams.param(row);
+        for (int16_t row = 1; row <= model.Files().PipeOutputParams.size(); ++row) {
+            const COutputParam& p = *model.Files().PipeOutputParams.param(row);
             if (p.OutputCtrlName.empty() && !p.OutputCtrlNameENGLISH.empty()) std::abort();
         }
         (void)language.GetLangString(8, "Maximum Pressure is xxxx at Junction yyyy", "xxxx", "yyyy", "zzzz", "aaaa");

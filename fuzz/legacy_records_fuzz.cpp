@@ -34,6 +34,7 @@ constexpr FileKind kKinds[] = {{6, 2.0f}, {6, 3.1f}, {16, 2.0f}, {16, 3.2f}, {1,
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const Model model = OpenModel();
     static const bool once = [] {
         Version::SetVersionInfo();
         FoundationState().BatchMode = false;
@@ -74,21 +75,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     auto answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer guard(answers);
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
     FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-    FilesState().ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
+    model.Files().ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
     std::istringstream in(file.str());
     std::string step;
-    if (FilesState().ScenarioManager->ReadAndConvertAllScenarios(OpenModel(), in, kind.product, kind.version, step) == 0) {
+    if (model.Files().ScenarioManager->ReadAndConvertAllScenarios(model, in, kind.product, kind.version, step) == 0) {
         WorkingModelObjects objects;
         Link<ScenarioWorkingObjects>::Scoped link(&objects);
-        FilesState().ScenarioManager->SetScenario(OpenModel(), "Base Scenario/Child");
+        model.Files().ScenarioManager->SetScenario(model, "Base Scenario/Child");
     }
-    PipeListModuleState& pipes = PipeListState();
-    COMPDATA::ClearJunctionTypeArrays(JunctionsState());
-    pipes.Pipes.resize(1);
-    pipes.NumPipes = 0;
-    FilesState().ScenarioManager.reset();
+    COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
+    model.PipeList().Pipes.resize(1);
+    model.PipeList().NumPipes = 0;
+    model.Files().ScenarioManager.reset();
     FoundationModelState().RawDataManager.reset();
     return 0;
 }

@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "files/Model.h"
 #include "model/valves/ValveFuzzSupport.h"
 #include "model/junctions/JunctionsState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const Model model = OpenModel();
     if (size < 1) return 0;
     const uint8_t selector = data[0];
     static constexpr JctTypeCode kTypes[] = {JctTypeCode::CheckValve, JctTypeCode::ReliefValve,
@@ -36,6 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     position = 2;
     third->SpecificJunctionType()->ParseJctTypeData(second, position, 0, custom, 2, error, 0.0f);
     if (third->SpecificJunctionType()->BuildJctTypeData(custom) != second) std::abort();
-    JunctionsState().Junctions.assign(2, nullptr);
+    model.JunctionList().Junctions.assign(2, nullptr);
     return 0;
 }

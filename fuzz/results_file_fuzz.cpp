@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "foundation/ModelDocument.h"
 #include "platform/Link.h"
@@ -18,14 +19,15 @@
 #include "files/FilesState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const Model model = OpenModel();
     static const std::filesystem::path folder = [] {
         auto path = std::filesystem::temp_directory_path() / ("stravo-results-fuzz-" + std::to_string(getpid()));
         std::filesystem::create_directories(path);
         return path;
     }();
     Document().ModelFilePath = (folder / "model.sfm").string();
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-    CScenario& scenario = *FilesState().ScenarioManager->ActiveScenario();
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+    CScenario& scenario = *model.Files().ScenarioManager->ActiveScenario();
     scenario.TransientOutputFileName("model_1.out");
     std::ofstream(scenario.TransientOutputFileNameFullPath(), std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
@@ -33,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     resultstest::FakeRun run(true);
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&run);
     CTransientOutput output;
-    output.OpenFile(OpenModel(), false, 0, true);
+    output.OpenFile(model, false, 0, true);
     const int32_t lastStep = output.NumTimeSteps() < 12 ? output.NumTimeSteps() : 12;
     for (int32_t type = -1; type <= 15; ++type)
         for (int16_t object = 0; object <= 3; ++object)
@@ -49,6 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     output.CheckMultiScenFile(10, 3, 0, 2);
     for (int32_t type = 0; type <= 12; ++type) output.GetObjIndexFromTag(type, 1);
     output.CloseFile(true);
-    FilesState().ScenarioManager.reset();
+    model.Files().ScenarioManager.reset();
     return 0;
 }

@@ -8,11 +8,13 @@
 
 #include "files/CScenarioManager.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const Model model = OpenModel();
     const std::string body(reinterpret_cast<const char*>(data), size);
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-    CScenarioManager& manager = *FilesState().ScenarioManager;
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+    CScenarioManager& manager = *model.Files().ScenarioManager;
     manager.AddScenario("A", "Base Scenario/A", "Base Scenario", "", false, false);
     CScenario& base = *manager.Scenario(1);
     CScenario& child = *manager.Scenario(2);
@@ -41,6 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int16_t junctions = 0, pipes = 0;
     child.SetFullDataStrings(junctions, pipes, false, 0, 0);
     child.GetDataToWriteToFile(false, true);
-    FilesState().ScenarioManager.reset();
+    model.Files().ScenarioManager.reset();
     return 0;
 }

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "files/Model.h"
 #include "model/valves/ValveFuzzSupport.h"
 #include "model/junctions/JunctionsState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const Model model = OpenModel();
     if (size < 1) return 0;
     const uint8_t selector = data[0];
     const int16_t jctType = (selector & 1) ? code(JctTypeCode::ControlValve) : code(JctTypeCode::Valve);
@@ -28,6 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     again->SpecificJunctionType()->ParseJctTypeData(written, position, 0, custom, jct->SpecificJunctionType()->JctTypeVerNum,
                                                     error, 0.0f);
     again->SpecificJunctionType()->BuildJctTypeData(custom);
-    JunctionsState().Junctions.assign(2, nullptr);
+    model.JunctionList().Junctions.assign(2, nullptr);
     return 0;
 }

@@ -24,16 +24,16 @@
 #include "ui/workspace/WorkspaceAtWork.h"
 #include "ui/workspace/WorkspaceForm.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "foundation/FoundationState.h"
 #include "model/junctions/JunctionsState.h"
 
 namespace {
 
-void releaseModel() {
-    PipeListModuleState& pipes = PipeListState();
-    COMPDATA::ClearJunctionTypeArrays(JunctionsState());
-    pipes.Pipes.resize(1);
-    pipes.NumPipes = 0;
+void releaseModel(const Model& model) {
+    COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
+    model.PipeList().Pipes.resize(1);
+    model.PipeList().NumPipes = 0;
     WORKMOD::ClearSelectionState();
 }
 
@@ -52,13 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     }();
     (void)once;
+    const Model model = form->model();
     auto answers = std::make_shared<platform::ScriptedAnswerer>();
     for (int i = 0; i < 8; ++i) answers->answerMessage(platform::vbYes);
     platform::ScopedAnswerer guard(answers);
-    releaseModel();
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    releaseModel(model);
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
     FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-    WORKMOD::RebuildTagRegisters(OpenModel());
+    WORKMOD::RebuildTagRegisters(model);
 
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     if (size > 0 && (data[0] & 1) == 0) {
@@ -70,11 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::ofstream file(mergePath, std::ios::binary);
             file << bytes.substr(size > 0 ? 1 : 0);
         }
-        const int16_t jcts = JunctionsState().NumJcts, pipes = PipeListState().NumPipes;
+        const int16_t jcts = model.JunctionList().NumJcts, pipes = model.PipeList().NumPipes;
         work->MergeModelFromFile(mergePath);
-        if (answers->lastMessage().rfind("An unknown error", 0) == 0 && (JunctionsState().NumJcts != jcts || PipeListState().NumPipes != pipes)) std::abort();
+        if (answers->lastMessage().rfind("An unknown error", 0) == 0 && (model.JunctionList().NumJcts != jcts || model.PipeList().NumPipes != pipes)) std::abort();
         std::remove(mergePath.c_str());
     }
-    releaseModel();
+    releaseModel(model);
     return 0;
 }

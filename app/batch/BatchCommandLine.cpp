@@ -61,17 +61,19 @@ std::string undefinedItemsOf(Object& object) {
 }
 
 // Why the model cannot run: one line per object that is not defined, with the items its check list misses.
-std::vector<std::string> checkListProblems() {
+std::vector<std::string> checkListProblems(const Model& model) {
     std::vector<std::string> lines;
+    PipeListModuleState& pipes = model.PipeList();
+    JunctionsModuleState& junctions = model.JunctionList();
     if (!FLUID::IsSystemPropertiesComplete()) lines.push_back("The system properties are not complete.");
-    if (PipeListState().NumPipes <= 0) lines.push_back("The model has no pipes.");
-    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    if (pipes.NumPipes <= 0) lines.push_back("The model has no pipes.");
+    for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p) {
+        CPipe& pipe = pipes.Pipes[static_cast<size_t>(p)];
         if (!pipe.IsPipeDefined(false))
             lines.push_back("Pipe " + std::to_string(pipe.Number()) + " is not defined: " + undefinedItemsOf(pipe));
     }
-    for (int16_t j = 1; j <= JunctionsState().NumJcts && static_cast<size_t>(j) < JunctionsState().Junctions.size(); ++j) {
-        CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(j)].get();
+    for (int16_t j = 1; j <= junctions.NumJcts && static_cast<size_t>(j) < junctions.Junctions.size(); ++j) {
+        CJctCommon* jct = junctions.Junctions[static_cast<size_t>(j)].get();
         if (jct == nullptr) {
             lines.push_back("Junction " + std::to_string(j) + " of the junction list is missing.");
             continue;
@@ -91,14 +93,15 @@ public:
         if (SOLVMOD::RunShell* run = Link<SOLVMOD::RunShell>::get()) run->SetProgramOutputFileName("");
         // The document is named before the read: the read keeps the scenarios' results files named after it.
         Document().ModelFilePath = path;
-        if (DIALOG::ReadModelFile(OpenModel(), path) == 0) {
+        if (DIALOG::ReadModelFile(model(), path) == 0) {
             if (DIALOG::LastReadChoseSvxName()) DIALOG::GiveDocumentSvxName(Document());
             Document().ModelName = path;
             // Reading stores the scenarios and loads the current one as the working model; only a read that did
             // not (a file without scenarios) leaves the load, and its messages, to be made here.
-            if (FilesState().ScenarioManager && !DIALOG::LastReadLoadedCurrentScenario()) {
-                std::string scenario = FilesState().ScenarioManager->CurrentPathName();
-                FilesState().ScenarioManager->LoadNewScenario(OpenModel(), scenario, false);
+            FilesModuleState& files = model().Files();
+            if (files.ScenarioManager && !DIALOG::LastReadLoadedCurrentScenario()) {
+                std::string scenario = files.ScenarioManager->CurrentPathName();
+                files.ScenarioManager->LoadNewScenario(model(), scenario, false);
             }
             // Numbers that did not read were replaced by their fallbacks: the user must learn which.
             for (const READMOD::UnreadableField& field : READMOD::UnreadableFields())
@@ -112,10 +115,9 @@ public:
     bool ModelReady() override {
         // Nothing marks the objects read from a file as defined before they are asked, so each is checked here;
         // what is missing goes to the batch log and standard error, object by object.
-        const std::vector<std::string> problems = checkListProblems();
+        const std::vector<std::string> problems = checkListProblems(model());
         for (const std::string& line : problems) COMMON::ShowMessage(line);
-        const Model model = OpenModel();
-        return problems.empty() && COMPDATA::AreAllObjectsDefined(model.PipeList(), model.JunctionList());
+        return problems.empty() && COMPDATA::AreAllObjectsDefined(model().PipeList(), model().JunctionList());
     }
 };
 

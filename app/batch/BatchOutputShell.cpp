@@ -3,6 +3,7 @@
 
 #include "app/batch/ModelOutputSettings.h"
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "files/OutputFileNames.h"
@@ -11,6 +12,7 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/OutputTextFile.h"
 #include "solver/run/SolvedRun.h"
+#include "solver/setup/SetupNetwork.h"
 #include "files/FilesState.h"
 #include "foundation/FoundationState.h"
 
@@ -19,8 +21,9 @@ namespace StartUp {
 std::string BatchOutputShell::ModelName() { return Document().ModelName; }
 
 bool BatchOutputShell::buildOutput(const SOLVMOD::SolvedRun& run, bool afterRun) {
-    const SOLVMOD::SolvedOutputSettings settings = ModelOutputSettings(run, afterRun);
-    text_ = std::make_unique<SOLVMOD::SolvedOutputText>(format_, FilesState().OutputControl.AnalysisReference);
+    const Model model = SOLVMOD::ModelOf(run.net);
+    const SOLVMOD::SolvedOutputSettings settings = ModelOutputSettings(model, run, afterRun);
+    text_ = std::make_unique<SOLVMOD::SolvedOutputText>(format_, model.Files().OutputControl.AnalysisReference);
     const bool built = SOLVMOD::BuildSolvedOutputText(run, *text_, settings);
     if (!built) text_.reset();
     if (built && summary_ != nullptr && FoundationState().BatchMode) WriteBatchRunSummary(*summary_, run, settings.Units);
@@ -42,13 +45,15 @@ bool BatchOutputShell::ExportOutputToFile(const std::string& path) {
     return SOLVMOD::ExportSectionsToFile(path, ",", "\"", false, parts);
 }
 
-std::string BatchOutputShell::ScenarioOutputFileName() {
-    const CScenario* active = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr;
+std::string BatchOutputShell::ScenarioOutputFileName(const Model& model) {
+    const FilesModuleState& files = model.Files();
+    const CScenario* active = files.ScenarioManager ? files.ScenarioManager->ActiveScenario() : nullptr;
     return active ? active->ScenarioOutputFileName() : std::string();
 }
 
-void BatchOutputShell::SetScenarioOutputFileName(const std::string& name) {
-    if (CScenario* active = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr)
+void BatchOutputShell::SetScenarioOutputFileName(const Model& model, const std::string& name) {
+    const FilesModuleState& files = model.Files();
+    if (CScenario* active = files.ScenarioManager ? files.ScenarioManager->ActiveScenario() : nullptr)
         active->ScenarioOutputFileName(name);
 }
 

@@ -27,8 +27,8 @@ public:
     bool PrintOutput() override { return false; }
     bool SaveOutputText(const std::string& path) override;
     bool SaveOutputPdf(const std::string&) override { return false; }
-    std::string ScenarioOutputFileName() override;
-    void SetScenarioOutputFileName(const std::string& name) override;
+    std::string ScenarioOutputFileName(const Model& model) override;
+    void SetScenarioOutputFileName(const Model& model, const std::string& name) override;
     std::string DefaultOutputFileName(const std::string& extension) override;
     std::string ProgramOutputFileName() override { return programOutputFileName_; }
     void SetProgramOutputFileName(const std::string& name) override { programOutputFileName_ = name; }

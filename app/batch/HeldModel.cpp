@@ -81,7 +81,7 @@ HeldModel::HeldModel(std::string path)
     // The output control starts as the open model's (its preferences are the settings file's), but output exists
     // only for a model that ran.
     ModelPiecesInUse use(*pieces_);
-    FilesState().OutputControl.OutputExists = 0;
+    pieces_->Files.OutputControl.OutputExists = 0;
     if (ModelLinksMaker* maker = Link<ModelLinksMaker>::get()) links_ = maker->MakeFor(OpenModel());
     // The held run is of the held model, whose pieces are the ones in use while a step uses them: what the
     // opening does on the run the document shows (a scenario loaded, the model status) reads it through the run.
@@ -123,7 +123,8 @@ bool HeldModel::write(const SOLVMOD::BatchOutputs& outputs) {
     Step step(*this);
     // Built now, from this model and its run, whatever ran since.
     if (!outputExists_ || !output_.GenerateOutput(run_.solvedParts())) return false;
-    return SOLVMOD::SendBatchOutput(outputs);
+    return SOLVMOD::SendBatchOutput(Model(pieces_->PipeList, pieces_->Junctions, pieces_->Files, pieces_->Fluids.SystemProperties),
+                                    outputs);
 }
 
 }  // namespace StartUp

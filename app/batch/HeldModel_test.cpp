@@ -7,9 +7,12 @@
 #include "app/ProgramModelLinks.h"
 #include "app/ProgramTestFolders.h"
 #include "app/batch/BatchCommandLine.h"
+#include "app/batch/BatchOutputShell.h"
 #include "document/DocumentRun.h"
 #include "document/ModelPieces.h"
+#include "files/CScenarioManager.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "model/junctions/JctRunSettings.h"
 #include "solver/results/GoalSeekOutputSource.h"
 #include "foundation/FoundationState.h"
@@ -339,4 +342,19 @@ TEST(HeldModel, TheProgramsBatchShellWorksOnTheModelInUseAtEachStep) {
     shell.SwitchOffAutomaticOutput();
     EXPECT_EQ(FilesState().OutputControl.OutputToFile, 0);
     FilesState().OutputControl.OutputToFile = openBefore;
+}
+
+// The batch's output is saved under the output name of the scenario of the model it came from, even while another
+// model is in use.
+TEST(HeldModel, TheOutputShellNamesTheOutputOfTheScenarioOfTheModelHanded) {
+    StartUp::BatchOutputShell output;
+    ModelPieces held;
+    StartAsModelInUse(held);
+    const Model heldModel(held.PipeList, held.Junctions, held.Files, held.Fluids.SystemProperties);
+    ASSERT_NE(held.Files.ScenarioManager->ActiveScenario(), nullptr);
+    const std::string nameInUse = output.ScenarioOutputFileName(OpenModel());
+    output.SetScenarioOutputFileName(heldModel, "held run");
+    EXPECT_EQ(held.Files.ScenarioManager->ActiveScenario()->ScenarioOutputFileName(), "held run");
+    EXPECT_EQ(output.ScenarioOutputFileName(heldModel), "held run");
+    EXPECT_EQ(output.ScenarioOutputFileName(OpenModel()), nameInUse) << "the model in use's scenario was renamed";
 }

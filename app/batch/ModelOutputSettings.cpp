@@ -2,6 +2,7 @@
 #include "app/batch/ModelOutputSettings.h"
 
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "files/OutputParameters.h"
@@ -35,7 +36,7 @@ std::vector<COutputParam*> OutputColumnsFor(const OutputOrderList& order, Output
     return SOLVMOD::OrderedOutputParams(list, catalogue);
 }
 
-SOLVMOD::SolvedOutputSettings ModelOutputSettings(const SOLVMOD::SolvedRun& current, bool afterRun) {
+SOLVMOD::SolvedOutputSettings ModelOutputSettings(const Model& model, const SOLVMOD::SolvedRun& current, bool afterRun) {
     SOLVMOD::RunSummaryRecord& last = SOLVMOD::LastRunSummary();
     if (afterRun) {
         const SOLVMOD::NetworkSolveData& solve = current.solve;
@@ -52,13 +53,14 @@ SOLVMOD::SolvedOutputSettings ModelOutputSettings(const SOLVMOD::SolvedRun& curr
         last.SpecialStateMessages = current.driver.SpecialStateMessages;
     }
     SOLVMOD::SolvedOutputSettings settings;
-    settings.ExtendedTime = ModelAnalysisType() == kExtendedTimeAnalysis;
+    settings.ExtendedTime = model.Files().AnalysisType == kExtendedTimeAnalysis;
     settings.ArchiveResults = afterRun;
+    FilesModuleState& files = model.Files();
     SOLVMOD::SolvedRunDescription& run = settings.Run;
-    run.AnalysisTitle = FilesState().OutputControl.AnalysisTitle;
+    run.AnalysisTitle = files.OutputControl.AnalysisTitle;
     run.ModelFilePath = Document().ModelFilePath;
-    if (FilesState().ScenarioManager) run.ScenarioFullPath = FilesState().ScenarioManager->CurrentPathName();
-    if (const CScenario* active = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr)
+    if (files.ScenarioManager) run.ScenarioFullPath = files.ScenarioManager->CurrentPathName();
+    if (const CScenario* active = files.ScenarioManager ? files.ScenarioManager->ActiveScenario() : nullptr)
         run.ResultsFilePath = active->TransientOutputFileNameFullPath();
     run.RunDateText = last.RunDateText;
     run.VersionText = Version::GetVersionText(0);
@@ -68,29 +70,29 @@ SOLVMOD::SolvedOutputSettings ModelOutputSettings(const SOLVMOD::SolvedRun& curr
     run.PressureIterations = last.PressureIterations;
     run.FlowIterations = last.FlowIterations;
     run.EnthalpyIterations = last.EnthalpyIterations;
-    run.MatrixMethod = FilesState().SolutionControl.MatrixMethod;
-    settings.SolutionControl = &FilesState().SolutionControl;
+    run.MatrixMethod = files.SolutionControl.MatrixMethod;
+    settings.SolutionControl = &files.SolutionControl;
     // The system properties the run solved with, which the model may no longer hold.
     settings.SystemProperties = &current.flow.SystemProperties;
-    settings.PipeColumns = OutputColumnsFor(FilesState().OutputControl.PipeTableParams, FilesState().PipeOutputParams);
-    settings.JunctionColumns = OutputColumnsFor(FilesState().OutputControl.JctTableParams, FilesState().JctOutputParams);
-    settings.Units = SOLVMOD::OverallUnitsForColumns(FilesState().OutputControl.Digits, settings.JunctionColumns);
-    settings.CompressorSummaryColumns = OutputColumnsFor(FilesState().OutputControl.CompressorSummaryParams, FilesState().CompressorOutputParams);
-    settings.ValveSummaryColumns = OutputColumnsFor(FilesState().OutputControl.ValveSummaryParams, FilesState().ValveOutputParams);
-    settings.HeatExchangerSummaryColumns = OutputColumnsFor(FilesState().OutputControl.HeatExchSummaryParams, FilesState().HeatExchOutputParams);
-    settings.TankSummaryColumns = OutputColumnsFor(FilesState().OutputControl.TankSummaryParams, FilesState().TankOutputParams);
+    settings.PipeColumns = OutputColumnsFor(files.OutputControl.PipeTableParams, files.PipeOutputParams);
+    settings.JunctionColumns = OutputColumnsFor(files.OutputControl.JctTableParams, files.JctOutputParams);
+    settings.Units = SOLVMOD::OverallUnitsForColumns(files.OutputControl.Digits, settings.JunctionColumns);
+    settings.CompressorSummaryColumns = OutputColumnsFor(files.OutputControl.CompressorSummaryParams, files.CompressorOutputParams);
+    settings.ValveSummaryColumns = OutputColumnsFor(files.OutputControl.ValveSummaryParams, files.ValveOutputParams);
+    settings.HeatExchangerSummaryColumns = OutputColumnsFor(files.OutputControl.HeatExchSummaryParams, files.HeatExchOutputParams);
+    settings.TankSummaryColumns = OutputColumnsFor(files.OutputControl.TankSummaryParams, files.TankOutputParams);
     settings.PipeHeatTransferColumns =
-        OutputColumnsFor(FilesState().OutputControl.PipeHeatTransferParams, FilesState().PipeHeatTransferOutputParams);
-    settings.PipeOptimizationColumns = OutputColumnsFor(FilesState().OutputControl.PipeOptimizationParams, FilesState().OptPipeOutputParams);
+        OutputColumnsFor(files.OutputControl.PipeHeatTransferParams, files.PipeHeatTransferOutputParams);
+    settings.PipeOptimizationColumns = OutputColumnsFor(files.OutputControl.PipeOptimizationParams, files.OptPipeOutputParams);
     if (settings.ExtendedTime) {
-        settings.PipeTransientColumns = OutputColumnsFor(FilesState().OutputControl.PipeTransientParams, FilesState().PipeTransientOutputParams);
-        settings.JunctionTransientColumns = OutputColumnsFor(FilesState().OutputControl.JctTransientParams, FilesState().JctTransientOutputParams);
+        settings.PipeTransientColumns = OutputColumnsFor(files.OutputControl.PipeTransientParams, files.PipeTransientOutputParams);
+        settings.JunctionTransientColumns = OutputColumnsFor(files.OutputControl.JctTransientParams, files.JctTransientOutputParams);
         settings.CompressorTransientColumns =
-            OutputColumnsFor(FilesState().OutputControl.CompressorTransientParams, FilesState().CompressorTransientOutputParams);
-        settings.ValveTransientColumns = OutputColumnsFor(FilesState().OutputControl.ValveTransientParams, FilesState().ValveTransientOutputParams);
+            OutputColumnsFor(files.OutputControl.CompressorTransientParams, files.CompressorTransientOutputParams);
+        settings.ValveTransientColumns = OutputColumnsFor(files.OutputControl.ValveTransientParams, files.ValveTransientOutputParams);
         settings.HeatExchangerTransientColumns =
-            OutputColumnsFor(FilesState().OutputControl.HeatExchTransientParams, FilesState().HeatExchTransientOutputParams);
-        settings.TankTransientColumns = OutputColumnsFor(FilesState().OutputControl.TankTransientParams, FilesState().TankTransientOutputParams);
+            OutputColumnsFor(files.OutputControl.HeatExchTransientParams, files.HeatExchTransientOutputParams);
+        settings.TankTransientColumns = OutputColumnsFor(files.OutputControl.TankTransientParams, files.TankTransientOutputParams);
     }
     for (const READMOD::UnreadableField& field : READMOD::UnreadableFields())
         settings.InputWarnings.push_back(READMOD::DescribeUnreadableField(field));

@@ -4,6 +4,7 @@
 // windowless output share them.
 #pragma once
 
+#include "files/Model.h"
 #include "solver/output/SolvedOutputText.h"
 #include "solver/run/SolvedRun.h"
 
@@ -22,9 +23,10 @@ namespace StartUp {
 // own family.
 std::vector<COutputParam*> OutputColumnsFor(const OutputOrderList& order, OutputParamCatalogue& catalogue);
 
-// The output settings of the run handed over. afterRun: the run's figures are recorded as the last run's and its
-// results archived; otherwise the figures restored with the archive are shown.
-SOLVMOD::SolvedOutputSettings ModelOutputSettings(const SOLVMOD::SolvedRun& run, bool afterRun);
+// The output settings of the run handed over, with the titles, columns and controls of the model handed (the one
+// the run was set up from). afterRun: the run's figures are recorded as the last run's and its results archived;
+// otherwise the figures restored with the archive are shown.
+SOLVMOD::SolvedOutputSettings ModelOutputSettings(const Model& model, const SOLVMOD::SolvedRun& run, bool afterRun);
 
 // The model, the run's status text and, for a converged run, its overall results in the units given.
 void WriteBatchRunSummary(std::ostream& out, const SOLVMOD::SolvedRun& run, const SOLVMOD::OverallUnits& units);

@@ -1,6 +1,10 @@
 #include "app/batch/ModelOutputSettings.h"
 
 #include "document/DocumentRun.h"
+#include "document/ModelPieces.h"
+#include "files/FilesState.h"
+#include "files/Model.h"
+#include "model/junctions/JctRunSettings.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/results/ScenarioRunArchive.h"
 #include "solver/run/RunState.h"
@@ -43,7 +47,7 @@ protected:
 TEST_F(HandedRunOutput, TheSettingsTellTheHandedRunsStatusAndFigures) {
     const int32_t failed = SOLVMOD::code(SOLVMOD::RunStatusCode::GeneralError);
     item.flow().SolverStatus = failed;
-    const SOLVMOD::SolvedOutputSettings settings = ModelOutputSettings(item.solvedParts(), true);
+    const SOLVMOD::SolvedOutputSettings settings = ModelOutputSettings(OpenModel(), item.solvedParts(), true);
     EXPECT_EQ(settings.Run.SolverStatus, failed);
     EXPECT_EQ(settings.Run.SolverStatusMessage, SOLVMOD::GetSolverErrorText(failed));
     EXPECT_EQ(settings.Run.RunDateText, "the item's date");
@@ -55,10 +59,30 @@ TEST_F(HandedRunOutput, TheSettingsTellTheHandedRunsStatusAndFigures) {
 TEST_F(HandedRunOutput, TheSettingsShowTheSystemPropertiesTheHandedRunSolvedWith) {
     item.flow().SystemProperties.StateModel = 2;
     item.flow().SystemProperties.ZUser = 0.8f;
-    const SOLVMOD::SolvedOutputSettings settings = ModelOutputSettings(item.solvedParts(), true);
+    const SOLVMOD::SolvedOutputSettings settings = ModelOutputSettings(OpenModel(), item.solvedParts(), true);
     ASSERT_NE(settings.SystemProperties, nullptr);
     EXPECT_EQ(settings.SystemProperties, &item.flow().SystemProperties);
     EXPECT_EQ(settings.SystemProperties->StateModel, 2);
+}
+
+// The titles, controls and columns are those of the model handed (the one the run was set up from), even while
+// another model is in use.
+TEST_F(HandedRunOutput, TheSettingsTakeTheTitleAndControlsOfTheModelHanded) {
+    const std::string titleInUse = FilesState().OutputControl.AnalysisTitle;
+    ASSERT_NE(FilesState().AnalysisType, kExtendedTimeAnalysis);
+    ModelPieces other;
+    StartAsModelInUse(other);
+    other.Files.OutputControl.AnalysisTitle = "the item's model";
+    other.Files.AnalysisType = kExtendedTimeAnalysis;
+    const Model otherModel(other.PipeList, other.Junctions, other.Files, other.Fluids.SystemProperties);
+    const SOLVMOD::SolvedOutputSettings settings = ModelOutputSettings(otherModel, item.solvedParts(), true);
+    EXPECT_EQ(settings.Run.AnalysisTitle, "the item's model");
+    EXPECT_EQ(settings.SolutionControl, &other.Files.SolutionControl);
+    EXPECT_TRUE(settings.ExtendedTime) << "the analysis type is the handed model's";
+    EXPECT_EQ(FilesState().OutputControl.AnalysisTitle, titleInUse);
+    const SOLVMOD::SolvedOutputSettings inUse = ModelOutputSettings(OpenModel(), item.solvedParts(), true);
+    EXPECT_EQ(inUse.SolutionControl, &FilesState().SolutionControl);
+    EXPECT_FALSE(inUse.ExtendedTime);
 }
 
 TEST_F(HandedRunOutput, TheSummaryTellsTheHandedRunsLastWord) {

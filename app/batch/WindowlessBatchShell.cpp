@@ -19,10 +19,10 @@ void ModelFileBatchShell::NewUntitledModel() {
 }
 
 void ModelFileBatchShell::releaseModel() {
-    const Model model = OpenModel();
-    COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
-    model.PipeList().Pipes.resize(1);
-    model.PipeList().NumPipes = 0;
+    COMPDATA::ClearJunctionTypeArrays(model().JunctionList());
+    PipeListModuleState& pipes = model().PipeList();
+    pipes.Pipes.resize(1);
+    pipes.NumPipes = 0;
 }
 
 }  // namespace StartUp

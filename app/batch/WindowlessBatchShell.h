@@ -19,7 +19,7 @@ public:
 
 protected:
     // The working model's junctions and pipes released.
-    static void releaseModel();
+    void releaseModel();
 };
 
 }  // namespace StartUp

@@ -360,23 +360,25 @@ Entry primary(const char* name, int code) {
 // length of the visit (the dialog is cancelled, so nothing else of the model changes).
 Entry junction(const char* name, int16_t type) {
     return {name, [type](const Visit&) {
+                const Model model = OpenModel();
+                auto& junctions = model.JunctionList().Junctions;
                 auto added = std::make_shared<CJctCommon>();
                 added->InitializeJctType(type);
                 added->Number(9999);
-                JunctionsState().Junctions.push_back(added);
-                const auto index = static_cast<int16_t>(JunctionsState().Junctions.size() - 1);
+                junctions.push_back(added);
+                const auto index = static_cast<int16_t>(junctions.size() - 1);
                 const int before = opening.current->visited;
                 try {
                     WORKMOD::OpenObjectSpecifications(false, index, 0);
                 } catch (...) {
-                    JunctionsState().Junctions.pop_back();
+                    junctions.pop_back();
                     throw;
                 }
-                JunctionsState().Junctions.pop_back();
+                junctions.pop_back();
                 if (opening.current->visited > before) return;
                 // A type the program opens only with its pipes connected (a tee takes three) is shown as the global
                 // edit shows it: on the scratch junction.
-                std::unique_ptr<Junction::JunctionDialog> dialog = WORKMOD::CreateJctDialog(OpenModel(), type);
+                std::unique_ptr<Junction::JunctionDialog> dialog = WORKMOD::CreateJctDialog(model, type);
                 if (!dialog) throw std::runtime_error("no dialog for junction type " + std::to_string(type));
                 dialog->FormUsage(Junction::kUsageGlobalTemplate);
                 dialog->CurrentJctIndex = 0;

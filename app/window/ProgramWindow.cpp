@@ -12,6 +12,7 @@
 #include <ostream>
 
 #include "app/ProgramRun.h"
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "platform/Prompt.h"
 #include "platform/canvas/BoxPicture.h"
@@ -86,7 +87,7 @@ bool BenchRedraws(int n, std::ostream& out, std::ostream& err) {
     platform::desktop::paintNow(workspace->PIC_Workspace);
     const auto fitZoom = workspace->Zoom();
     out << std::fixed << std::setprecision(1);
-    out << "Redraw of the workspace, " << n << " times each: " << PipeListState().NumPipes << " pipes, " << JunctionsState().NumJcts << " junctions, zoom "
+    out << "Redraw of the workspace, " << n << " times each: " << workspace->model().PipeList().NumPipes << " pipes, " << workspace->model().JunctionList().NumJcts << " junctions, zoom "
         << std::setprecision(3) << fitZoom << std::setprecision(1) << ", " << times.width << " x " << times.height << " pixels, "
         << times.items << " items\n";
     out << "  window, full redraw:              " << times.window << " ms\n";

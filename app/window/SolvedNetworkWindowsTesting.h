@@ -28,6 +28,7 @@
 #include "ui/shell/PRIMARY.h"
 #include "ui/workspace/IconPictures.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 
 namespace StartUp {
 
@@ -77,7 +78,7 @@ public:
         main_->MNU_AnalysisRun();
         testing::settleScreen();
         ASSERT_TRUE(viewed);
-        ASSERT_NE(FilesState().OutputControl.OutputExists, 0) << "the run gave no output";
+        ASSERT_NE(OpenModel().Files().OutputControl.OutputExists, 0) << "the run gave no output";
     }
     void TearDown() override {
         if (SHELL::MainWindow()) EndProgramWindow(err_);

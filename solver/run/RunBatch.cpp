@@ -81,7 +81,7 @@ private:
 
 }  // namespace
 
-bool SendBatchOutput(const BatchOutputs& outputs) {
+bool SendBatchOutput(const Model& model, const BatchOutputs& outputs) {
     RunShell* shell = Link<RunShell>::get();
     if (shell == nullptr) return !outputs.ToPrinter && !outputs.ToFile && !outputs.ToPdf;
     const bool printed = outputs.ToPrinter && shell->PrintOutput();
@@ -89,7 +89,7 @@ bool SendBatchOutput(const BatchOutputs& outputs) {
     std::string textFile;
     bool textSaved = false;
     if (outputs.ToFile) {
-        const std::string name = shell->ScenarioOutputFileName();
+        const std::string name = shell->ScenarioOutputFileName(model);
         if (!name.empty()) {
             textFile = folder + name + ".dat";
             textSaved = shell->SaveOutputText(textFile);
@@ -97,7 +97,7 @@ bool SendBatchOutput(const BatchOutputs& outputs) {
         if (!textSaved) {
             // Output that cannot be saved under the scenario's name goes under a default name.
             const std::string title = fileTitleOf(shell->DefaultOutputFileName("dat"));
-            shell->SetScenarioOutputFileName(withoutExtension(title));
+            shell->SetScenarioOutputFileName(model, withoutExtension(title));
             shell->SetProgramOutputFileName(title);
             textFile = folder + title;
             textSaved = shell->SaveOutputText(textFile);
@@ -106,7 +106,7 @@ bool SendBatchOutput(const BatchOutputs& outputs) {
     std::string pdfFile;
     bool pdfSaved = false;
     if (outputs.ToPdf) {
-        const std::string name = shell->ScenarioOutputFileName();
+        const std::string name = shell->ScenarioOutputFileName(model);
         if (!name.empty()) {
             pdfFile = folder + name + ".pdf";
             pdfSaved = shell->SaveOutputPdf(pdfFile);
@@ -248,7 +248,7 @@ bool RunBatch(const BatchRequest& request, std::shared_ptr<platform::Answerer> a
                                 itemFailed = true;
                             }
                         }
-                        if (!SendBatchOutput(request.Outputs)) itemFailed = true;
+                        if (!SendBatchOutput(itemModel, request.Outputs)) itemFailed = true;
                     }
                 }
                 if (itemFailed) {

@@ -85,9 +85,9 @@ struct BatchOutputs {
     bool ToPdf = false;
 };
 
-// The output of one batch item; adds its status lines to the information lines. False when a file could not
-// be written, or when printing was all that was asked and it could not print: the item failed.
-bool SendBatchOutput(const BatchOutputs& outputs);
+// The output of one batch item, the model handed; adds its status lines to the information lines. False when a
+// file could not be written, or when printing was all that was asked and it could not print: the item failed.
+bool SendBatchOutput(const Model& model, const BatchOutputs& outputs);
 // The output an interactive run sends when the output settings ask for it.
 void SendAutomaticOutput(bool toPrinter, bool toFile);
 

@@ -271,8 +271,8 @@ public:
         savedPdf.push_back(path);
         return pdfSaveWorks;
     }
-    std::string ScenarioOutputFileName() override { return scenarioOutputName; }
-    void SetScenarioOutputFileName(const std::string& name) override { scenarioOutputName = name; }
+    std::string ScenarioOutputFileName(const Model&) override { return scenarioOutputName; }
+    void SetScenarioOutputFileName(const Model&, const std::string& name) override { scenarioOutputName = name; }
     std::string DefaultOutputFileName(const std::string& extension) override { return "C:\\out\\plant." + extension; }
     std::string ProgramOutputFileName() override { return programOutputName; }
     void SetProgramOutputFileName(const std::string& name) override { programOutputName = name; }

@@ -229,9 +229,9 @@ public:
     // Saves the Output window's text (or its PDF); false when it could not be saved.
     virtual bool SaveOutputText(const std::string& path) = 0;
     virtual bool SaveOutputPdf(const std::string& path) = 0;
-    // The active scenario's output file name ("" none), and a default name with the extension.
-    virtual std::string ScenarioOutputFileName() = 0;
-    virtual void SetScenarioOutputFileName(const std::string& name) = 0;
+    // The model's active scenario's output file name ("" none), and a default name with the extension.
+    virtual std::string ScenarioOutputFileName(const Model& model) = 0;
+    virtual void SetScenarioOutputFileName(const Model& model, const std::string& name) = 0;
     virtual std::string DefaultOutputFileName(const std::string& extension) = 0;
     // The program's output file name of the interactive automatic output.
     virtual std::string ProgramOutputFileName() = 0;

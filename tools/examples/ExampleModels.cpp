@@ -75,30 +75,31 @@ Type& typeOf(CJctCommon& jct) {
     return *type;
 }
 
-int16_t jctIndex(int16_t number) {
-    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i)
-        if (JunctionsState().Junctions[static_cast<size_t>(i)]->Number() == number) return i;
+int16_t jctIndex(const Model& model, int16_t number) {
+    const JunctionsModuleState& junctions = model.JunctionList();
+    for (int16_t i = 1; i <= junctions.NumJcts; ++i)
+        if (junctions.Junctions[static_cast<size_t>(i)]->Number() == number) return i;
     throw std::runtime_error("No junction J" + std::to_string(number));
 }
 
 // A carbon-steel pipe of the catalogue's size and schedule between two junctions (flow from `from` to `to`),
 // its inlet and outlet at the junctions' elevations, connected at both ends.
-CPipe& addPipe(int16_t number, const std::string& name, int16_t from, int16_t to, const std::string& size,
+CPipe& addPipe(const Model& model, int16_t number, const std::string& name, int16_t from, int16_t to, const std::string& size,
                const std::string& schedule, float lengthMeters) {
     const ModelBuilding::SteelPipe catalog = ModelBuilding::FindSteelPipe(size, schedule);
-    CJctCommon& up = *JunctionsState().Junctions[static_cast<size_t>(jctIndex(from))];
-    CJctCommon& down = *JunctionsState().Junctions[static_cast<size_t>(jctIndex(to))];
-    CPipe& pipe = ModelBuilding::AddPipe(number, up, down, catalog, lengthMeters);
+    CJctCommon& up = *model.JunctionList().Junctions[static_cast<size_t>(jctIndex(model, from))];
+    CJctCommon& down = *model.JunctionList().Junctions[static_cast<size_t>(jctIndex(model, to))];
+    CPipe& pipe = ModelBuilding::AddPipe(model, number, up, down, catalog, lengthMeters);
     pipe.Name(name);
     pipe.UpdateLabel(true);
     return pipe;
 }
 
-void setSteam() {
+void setSteam(const Model& model) {
     auto steam = std::make_shared<CFluid>();
     steam->Fluidname = "ASME '97 Steam";
     steam->FluidNameAlias = steam->Fluidname;
-    SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
+    SystemPropertiesRecord& record = model.SystemProperties();
     record.FluidDatabaseSource = FluidSource::SteamTables;
     record.NumberOfFluids = 1;
     record.Fluids = {nullptr, steam};
@@ -107,20 +108,22 @@ void setSteam() {
 }
 
 // The boundaries supply or take the model's one fluid.
-std::string modelFluid() { return FluidsModelState().SystemProperties.Fluid(1)->Fluidname; }
+std::string modelFluid(const Model& model) { return model.SystemProperties().Fluid(1)->Fluidname; }
 
 }  // namespace
 
-std::vector<std::string> UndefinedObjects() {
+std::vector<std::string> UndefinedObjects(const Model& model) {
     std::vector<std::string> lines;
-    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) {
-        CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(i)];
+    const JunctionsModuleState& junctions = model.JunctionList();
+    for (int16_t i = 1; i <= junctions.NumJcts; ++i) {
+        CJctCommon& jct = *junctions.Junctions[static_cast<size_t>(i)];
         if (jct.IsJctDefined(false, false) == -1) continue;  // -1: complete and connected
         for (const std::string& item : jct.ShowSpecWindowStatus())
             lines.push_back("J" + std::to_string(jct.Number()) + " " + jct.Name() + ":" + item);
     }
-    for (int16_t i = 1; i <= PipeListState().NumPipes; ++i) {
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(i)];
+    PipeListModuleState& pipes = model.PipeList();
+    for (int16_t i = 1; i <= pipes.NumPipes; ++i) {
+        CPipe& pipe = pipes.Pipes[static_cast<size_t>(i)];
         if (pipe.IsPipeDefined(false)) continue;
         for (const std::string& item : pipe.GetSpecWindowStatusLines())
             lines.push_back("P" + std::to_string(pipe.Number()) + " " + pipe.Name() + ":" + item);
@@ -132,15 +135,16 @@ struct BuildSession::State {
     explicit State(const std::string& databaseFile) : database(databaseFile) {}
     // Here rather than in the session, so that a session whose set-up failed puts everything back too.
     ~State() {
-        PipeListModuleState& pipes = PipeListState();
-        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
-        pipes.Pipes.resize(1);
-        pipes.NumPipes = 0;
-        FluidsModelState().SystemProperties = savedSystemProperties;
-        FilesState().ScenarioManager = std::move(savedScenarios);
+        COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
+        model.PipeList().Pipes.resize(1);
+        model.PipeList().NumPipes = 0;
+        model.SystemProperties() = savedSystemProperties;
+        model.Files().ScenarioManager = std::move(savedScenarios);
         FoundationModelState().RawDataManager = std::move(savedRawData);
     }
 
+    // The model in use when the session starts, which the junction layer builds into.
+    const Model model = OpenModel();
     OneDatabase database;
     WorkingModelObjects workingObjects;
     ModelRecordLayouts recordLayouts;
@@ -150,7 +154,7 @@ struct BuildSession::State {
     Link<ScenarioWorkingObjects>::Scoped objectsLink{&workingObjects};
     Link<ScenarioRecordModel>::Scoped layoutsLink{&recordLayouts};
     Link<PipeEndJunctions>::Scoped endsLink{&junctionEnds};
-    Link<ReferenceConditions>::Scoped referenceLink{&FluidsModelState().SystemProperties};
+    Link<ReferenceConditions>::Scoped referenceLink{&model.SystemProperties()};
     JctTypeFactory::Scoped branch{code(JctTypeCode::Branch), &MakeJctBranch};
     JctTypeFactory::Scoped tank{code(JctTypeCode::Tank), &MakeJctTank};
     JctTypeFactory::Scoped assignedFlow{code(JctTypeCode::AssignedFlow), &MakeJctFlowKnown};
@@ -159,9 +163,9 @@ struct BuildSession::State {
     JctTypeFactory::Scoped valve{code(JctTypeCode::Valve), &MakeJctValve};
     JctTypeFactory::Scoped controlValve{code(JctTypeCode::ControlValve), &MakeJctControlValve};
     JctTypeFactory::Scoped compressor{code(JctTypeCode::CompressorFan), &MakeJctCompressor};
-    std::unique_ptr<CScenarioManager> savedScenarios = std::move(FilesState().ScenarioManager);
+    std::unique_ptr<CScenarioManager> savedScenarios = std::move(model.Files().ScenarioManager);
     std::unique_ptr<CRawDataManager> savedRawData = std::move(FoundationModelState().RawDataManager);
-    SystemPropertiesRecord savedSystemProperties = SystemPropertiesData::DeepCopy(FluidsModelState().SystemProperties);
+    SystemPropertiesRecord savedSystemProperties = SystemPropertiesData::DeepCopy(model.SystemProperties());
 };
 
 BuildSession::BuildSession(const std::string& databaseFile) : state_(std::make_unique<State>(databaseFile)) {
@@ -171,28 +175,30 @@ BuildSession::BuildSession(const std::string& databaseFile) : state_(std::make_u
     if (PipesState().NumPipeMaterials == 0)
         throw std::runtime_error("The engineering database " + databaseFile + " gives no pipe catalogue");
     CreateTemplateJct();
-    ResetWorkingModel();
+    ResetWorkingModel(model());
 }
 
 BuildSession::~BuildSession() = default;
 
-void BuildGasNetwork() {
-    ResetWorkingModel();
-    SetMethane();
+Model BuildSession::model() const { return state_->model; }
+
+void BuildGasNetwork(const Model& model) {
+    ResetWorkingModel(model);
+    SetMethane(model);
 
     // Supply: the transmission off-take at 20 barG, gas at ground temperature.
-    CJctCommon& supply = AddJunction(JctTypeCode::Tank, 1, "Gas Supply", 0, 2, 0);
+    CJctCommon& supply = AddJunction(model, JctTypeCode::Tank, 1, "Gas Supply", 0, 2, 0);
     CJctTank& tank = typeOf<CJctTank>(supply);
     tank.SurfacePressure = 20.0f;
     tank.SurfacePressureUnits = "barG";
     tank.Temperature = 15.0f;
     tank.TemperatureUnits = "deg. C";
-    tank.Fluidname = modelFluid();
+    tank.Fluidname = modelFluid(model);
 
     // Booster: a small single-stage centrifugal unit, pressure rise against actual inlet flow,
     // dP (bar) = 6 - 1.190476E-04 Q - 5.952381E-06 Q^2 with Q in m3/hr: 6 bar at shut-off, 5 bar at its
     // 400 m3/hr design point, 3 bar at 700 m3/hr.
-    CJctCommon& booster = AddJunction(JctTypeCode::CompressorFan, 2, "Booster Compressor", 2, 2, 0);
+    CJctCommon& booster = AddJunction(model, JctTypeCode::CompressorFan, 2, "Booster Compressor", 2, 2, 0);
     CJctCompressor& unit = typeOf<CJctCompressor>(booster);
     unit.CompressorType(CompressorModel::Curve);
     unit.PressureType = 1;
@@ -210,20 +216,20 @@ void BuildGasNetwork() {
     curve.CurveFitConstant(2, -5.952381e-6f);
     curve.MaxGraphX = 700.0f;
 
-    AddJunction(JctTypeCode::Branch, 3, "Ring Main West", 4, 2, 5);
-    AddJunction(JctTypeCode::Branch, 4, "Ring Main North", 6, 0, 8);
-    AddJunction(JctTypeCode::Branch, 5, "Ring Main South", 6, 4, 4);
+    AddJunction(model, JctTypeCode::Branch, 3, "Ring Main West", 4, 2, 5);
+    AddJunction(model, JctTypeCode::Branch, 4, "Ring Main North", 6, 0, 8);
+    AddJunction(model, JctTypeCode::Branch, 5, "Ring Main South", 6, 4, 4);
 
-    CJctCommon& north = AddJunction(JctTypeCode::AssignedFlow, 6, "Delivery North", 8, 0, 10);
+    CJctCommon& north = AddJunction(model, JctTypeCode::AssignedFlow, 6, "Delivery North", 8, 0, 10);
     CJctFlowKnown& northFlow = typeOf<CJctFlowKnown>(north);
     northFlow.PositionCode = FlowKnownPosition::Outflow;
     northFlow.FlowType = 1;
     northFlow.FlowValue = 1500.0f;
     northFlow.FlowUnits = "kg/hr";
-    northFlow.Fluidname = modelFluid();
+    northFlow.Fluidname = modelFluid(model);
 
     // District regulator: holds 7 barG downstream for the town grid.
-    CJctCommon& regulator = AddJunction(JctTypeCode::ControlValve, 7, "District Regulator", 8, 4, 4);
+    CJctCommon& regulator = AddJunction(model, JctTypeCode::ControlValve, 7, "District Regulator", 8, 4, 4);
     CJctControlValve& prv = typeOf<CJctControlValve>(regulator);
     prv.ValveType = ControlValveKind::PRV;
     prv.ControlValue = 7.0f;
@@ -231,66 +237,66 @@ void BuildGasNetwork() {
     // A regulator that loses its signal fails closed downstream, as its type's default says.
     prv.ApplyDefaultFailureAction();
 
-    AddJunction(JctTypeCode::Branch, 8, "Town Gate", 10, 4, 2);
-    CJctCommon& town = AddJunction(JctTypeCode::AssignedFlow, 9, "Delivery Town", 12, 3, 0);
+    AddJunction(model, JctTypeCode::Branch, 8, "Town Gate", 10, 4, 2);
+    CJctCommon& town = AddJunction(model, JctTypeCode::AssignedFlow, 9, "Delivery Town", 12, 3, 0);
     CJctFlowKnown& townFlow = typeOf<CJctFlowKnown>(town);
     townFlow.PositionCode = FlowKnownPosition::Outflow;
     townFlow.FlowType = 1;
     townFlow.FlowValue = 3000.0f;
     townFlow.FlowUnits = "kg/hr";
-    townFlow.Fluidname = modelFluid();
-    CJctCommon& plant = AddJunction(JctTypeCode::AssignedFlow, 10, "Delivery Plant", 12, 5, 1);
+    townFlow.Fluidname = modelFluid(model);
+    CJctCommon& plant = AddJunction(model, JctTypeCode::AssignedFlow, 10, "Delivery Plant", 12, 5, 1);
     CJctFlowKnown& plantFlow = typeOf<CJctFlowKnown>(plant);
     plantFlow.PositionCode = FlowKnownPosition::Outflow;
     plantFlow.FlowType = 1;
     plantFlow.FlowValue = 1200.0f;
     plantFlow.FlowUnits = "kg/hr";
-    plantFlow.Fluidname = modelFluid();
+    plantFlow.Fluidname = modelFluid(model);
 
-    addPipe(1, "Supply Line", 1, 2, "8 inch", "STD", 500);
-    addPipe(2, "Discharge Line", 2, 3, "8 inch", "STD", 300);
+    addPipe(model, 1, "Supply Line", 1, 2, "8 inch", "STD", 500);
+    addPipe(model, 2, "Discharge Line", 2, 3, "8 inch", "STD", 300);
     // The ring: west to north and south, closed by the cross-tie from north to south.
-    addPipe(3, "Ring West-North", 3, 4, "6 inch", "STD", 1200);
-    addPipe(4, "Ring West-South", 3, 5, "6 inch", "STD", 900);
-    addPipe(5, "Ring Cross-Tie", 4, 5, "4 inch", "STD", 600);
-    addPipe(6, "North Lateral", 4, 6, "4 inch", "STD", 400);
-    addPipe(7, "Regulator Inlet", 5, 7, "6 inch", "STD", 250);
-    addPipe(8, "Regulator Outlet", 7, 8, "6 inch", "STD", 800);
-    addPipe(9, "Town Main", 8, 9, "4 inch", "STD", 300);
-    addPipe(10, "Plant Lateral", 8, 10, "3 inch", "STD", 500);
-    CheckEveryObject();
+    addPipe(model, 3, "Ring West-North", 3, 4, "6 inch", "STD", 1200);
+    addPipe(model, 4, "Ring West-South", 3, 5, "6 inch", "STD", 900);
+    addPipe(model, 5, "Ring Cross-Tie", 4, 5, "4 inch", "STD", 600);
+    addPipe(model, 6, "North Lateral", 4, 6, "4 inch", "STD", 400);
+    addPipe(model, 7, "Regulator Inlet", 5, 7, "6 inch", "STD", 250);
+    addPipe(model, 8, "Regulator Outlet", 7, 8, "6 inch", "STD", 800);
+    addPipe(model, 9, "Town Main", 8, 9, "4 inch", "STD", 300);
+    addPipe(model, 10, "Plant Lateral", 8, 10, "3 inch", "STD", 500);
+    CheckEveryObject(model);
 }
 
-void BuildSteamLine() {
-    ResetWorkingModel();
-    setSteam();
+void BuildSteamLine(const Model& model) {
+    ResetWorkingModel(model);
+    setSteam(model);
 
     // Boiler header: 11 bar absolute at 250 deg. C, some 65 K of superheat.
-    CJctCommon& header = AddJunction(JctTypeCode::AssignedPressure, 1, "Boiler Header", 0, 0, 0);
+    CJctCommon& header = AddJunction(model, JctTypeCode::AssignedPressure, 1, "Boiler Header", 0, 0, 0);
     CJctPressureKnown& boiler = typeOf<CJctPressureKnown>(header);
     boiler.Pressure = 11.0f;
     boiler.PressureUnits = "bar";
     boiler.Temperature = 250.0f;
     boiler.TemperatureUnits = "deg. C";
-    boiler.Fluidname = modelFluid();
+    boiler.Fluidname = modelFluid(model);
 
-    AddJunction(JctTypeCode::Bend, 2, "Riser Bend", 2, 0, 0);
+    AddJunction(model, JctTypeCode::Bend, 2, "Riser Bend", 2, 0, 0);
     // Turned half round: the elbow's ends face the riser coming down and the rack going right.
-    AddJunction(JctTypeCode::Bend, 3, "Rack Bend", 2, 2, 6).IconRotation = 2;
+    AddJunction(model, JctTypeCode::Bend, 3, "Rack Bend", 2, 2, 6).IconRotation = 2;
 
     // A full-bore gate valve: K = 8 fT with fT = 0.017 for 4 inch pipe (Crane TP-410, A-27 and A-26), about 0.15.
-    CJctCommon& isolation = AddJunction(JctTypeCode::Valve, 4, "Isolation Valve", 4, 2, 6);
+    CJctCommon& isolation = AddJunction(model, JctTypeCode::Valve, 4, "Isolation Valve", 4, 2, 6);
     CJctValve& gate = typeOf<CJctValve>(isolation);
     gate.LossType = ValveLossModel::ConstantK;
     gate.LossValueUser(0.15f);
 
-    CJctCommon& user = AddJunction(JctTypeCode::AssignedFlow, 5, "Process User", 6, 2, 6);
+    CJctCommon& user = AddJunction(model, JctTypeCode::AssignedFlow, 5, "Process User", 6, 2, 6);
     CJctFlowKnown& demand = typeOf<CJctFlowKnown>(user);
     demand.PositionCode = FlowKnownPosition::Outflow;
     demand.FlowType = 1;
     demand.FlowValue = 3000.0f;
     demand.FlowUnits = "kg/hr";
-    demand.Fluidname = modelFluid();
+    demand.Fluidname = modelFluid(model);
 
     const struct {
         int16_t number;
@@ -299,7 +305,7 @@ void BuildSteamLine() {
         float length;
     } kRuns[] = {{1, "Header Run", 1, 2, 40}, {2, "Riser", 2, 3, 6}, {3, "Pipe Rack", 3, 4, 85}, {4, "User Drop", 4, 5, 15}};
     for (const auto& run : kRuns) {
-        CPipe& pipe = addPipe(run.number, run.name, run.from, run.to, "4 inch", "STD", run.length);
+        CPipe& pipe = addPipe(model, run.number, run.name, run.from, run.to, "4 inch", "STD", run.length);
         // 50 mm of mineral-wool pipe section, 0.045 W/m-K at a 100 deg. C mean (the usual range of ASTM C547
         // Type I products), and 10 W/m2-K combined convection and radiation from its jacket to still air at
         // 20 deg. C (the order of the outdoor-still-air values in VDI 2055).
@@ -323,7 +329,7 @@ void BuildSteamLine() {
     }
     // Long-radius (r/D 1.5) smooth bends; their loss factor follows from the connected pipes' bore.
     for (int16_t bend : {2, 3}) {
-        CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(jctIndex(bend))];
+        CJctCommon& jct = *model.JunctionList().Junctions[static_cast<size_t>(jctIndex(model, bend))];
         CJctElbow& elbow = typeOf<CJctElbow>(jct);
         elbow.ElbowType(BendModel::SmoothBend);
         elbow.Angle(90.0f);
@@ -331,7 +337,7 @@ void BuildSteamLine() {
         jct.UpdatePipeAreaForLoss(0);
         elbow.UpdateLossFactor(0);
     }
-    CheckEveryObject();
+    CheckEveryObject(model);
 }
 
 bool WriteWorkingModel(const std::string& path) {
@@ -355,9 +361,9 @@ std::string WriteAllExamples(const std::string& databaseFile, const std::string&
     try {
         BuildSession session(databaseFile);
         const fs::path target(folder);
-        BuildGasNetwork();
+        BuildGasNetwork(session.model());
         if (!WriteWorkingModel((target / kGasNetworkFile).string())) return std::string("Cannot write ") + kGasNetworkFile;
-        BuildSteamLine();
+        BuildSteamLine(session.model());
         if (!WriteWorkingModel((target / kSteamLineFile).string())) return std::string("Cannot write ") + kSteamLineFile;
         std::ofstream list(target / kBatchListFile, std::ios::binary | std::ios::trunc);
         list << BatchListText();

@@ -2,6 +2,8 @@
 // natural-gas network and an insulated steam line, and the batch list that names both.
 #pragma once
 
+#include "files/Model.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,19 +30,22 @@ public:
     BuildSession(const BuildSession&) = delete;
     BuildSession& operator=(const BuildSession&) = delete;
 
+    // The model the session builds: the one in use when it started, which the junction layer adds junctions to.
+    Model model() const;
+
 private:
     struct State;
     std::unique_ptr<State> state_;
 };
 
-// Each replaces the working model (inside a BuildSession) by the example: its fluid, junctions and pipes, in a
+// Each replaces the session's model (inside a BuildSession) by the example: its fluid, junctions and pipes, in a
 // lone base scenario. Throws std::runtime_error when the database lacks a size or fluid the example needs.
-void BuildGasNetwork();
-void BuildSteamLine();
+void BuildGasNetwork(const Model& model);
+void BuildSteamLine(const Model& model);
 
-// The undefined items of every junction and pipe of the working model that is not fully defined, one line each
+// The undefined items of every junction and pipe of the model that is not fully defined, one line each
 // ("J7 District Regulator: 1)   Control Setting"); empty when the model is complete.
-std::vector<std::string> UndefinedObjects();
+std::vector<std::string> UndefinedObjects(const Model& model);
 
 // Writes the working model to the path with the model-file writer; false when it could not be written.
 bool WriteWorkingModel(const std::string& path);

@@ -43,7 +43,7 @@ protected:
     TempFolder folder{"stravo-examples"};
 };
 
-using Builder = void (*)();
+using Builder = void (*)(const Model&);
 struct Example {
     const char* file;
     Builder build;
@@ -70,9 +70,9 @@ TEST_F(ExampleModelsTest, BatchListNamesBothModelsFromTheSourceFolder) {
 TEST_F(ExampleModelsTest, EveryJunctionAndPipeIsDefinedAndTheFluidComplete) {
     ExampleModels::BuildSession session(kDatabase);
     for (const Example& example : kExamples) {
-        example.build();
+        example.build(session.model());
         EXPECT_TRUE(FLUID::IsSystemPropertiesComplete()) << example.file;
-        const std::vector<std::string> undefined = ExampleModels::UndefinedObjects();
+        const std::vector<std::string> undefined = ExampleModels::UndefinedObjects(session.model());
         EXPECT_TRUE(undefined.empty()) << example.file << ": " << ::testing::PrintToString(undefined);
         for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) EXPECT_TRUE(JunctionsState().Junctions[static_cast<size_t>(i)]->Defined) << i;
         for (int16_t i = 1; i <= PipeListState().NumPipes; ++i) EXPECT_TRUE(PipeListState().Pipes[static_cast<size_t>(i)].Defined) << i;
@@ -84,9 +84,9 @@ TEST_F(ExampleModelsTest, WrittenModelsReadBackToTheSameObjects) {
     ExampleModels::BuildSession session(kDatabase);
     WorkingModelObjects objects;
     for (const Example& example : kExamples) {
-        example.build();
-        const std::vector<std::string> jcts = objects.JunctionRecords(OpenModel());
-        const std::vector<std::string> pipes = objects.PipeRecords(OpenModel());
+        example.build(session.model());
+        const std::vector<std::string> jcts = objects.JunctionRecords(session.model());
+        const std::vector<std::string> pipes = objects.PipeRecords(session.model());
         const std::string fluid = FluidsModelState().SystemProperties.Fluid(1)->BuildData();
         const int16_t source = FluidsModelState().SystemProperties.FluidDatabaseSource;
         const std::string path = (folder / example.file).string();
@@ -122,7 +122,7 @@ TEST_F(ExampleModelsTest, WrittenModelsReadBackToTheSameObjects) {
 TEST_F(ExampleModelsTest, ConnectionsAreThoseTheDrawingShows) {
     ExampleModels::BuildSession session(kDatabase);
     for (const Example& example : kExamples) {
-        example.build();
+        example.build(session.model());
         std::map<int16_t, std::vector<int16_t>> before;
         for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) {
             CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(i)];
@@ -151,9 +151,30 @@ TEST_F(ExampleModelsTest, ConnectionsAreThoseTheDrawingShows) {
     }
 }
 
+// The check lists the objects of the model handed: a second model's undefined pipe, none of the complete example
+// in use beside it.
+TEST_F(ExampleModelsTest, UndefinedObjectsAreThoseOfTheModelHanded) {
+    ExampleModels::BuildSession session(kDatabase);
+    ExampleModels::BuildGasNetwork(session.model());
+    PipeListModuleState pipes;
+    JunctionsModuleState junctions;
+    FilesModuleState files;
+    SystemPropertiesRecord properties;
+    pipes.Pipes.emplace_back();
+    pipes.NumPipes = 1;
+    pipes.Pipes[1].PipeIndex = 1;
+    pipes.Pipes[1].Name("Loose End");
+    const Model other(pipes, junctions, files, properties);
+    const std::vector<std::string> undefined = ExampleModels::UndefinedObjects(other);
+    ASSERT_FALSE(undefined.empty());
+    for (const std::string& line : undefined) EXPECT_EQ(line.rfind("P0 Loose End:", 0), 0u) << line;
+    EXPECT_TRUE(ExampleModels::UndefinedObjects(session.model()).empty());
+    EXPECT_EQ(PipeListState().NumPipes, 10) << "the model in use keeps its pipes";
+}
+
 TEST_F(ExampleModelsTest, GasNetworkHasItsLoopCompressorRegulatorAndDeliveries) {
     ExampleModels::BuildSession session(kDatabase);
-    ExampleModels::BuildGasNetwork();
+    ExampleModels::BuildGasNetwork(session.model());
     EXPECT_EQ(FluidsModelState().SystemProperties.Fluid(1)->Fluidname, "Methane");
     EXPECT_GT(FluidsModelState().SystemProperties.Fluid(1)->MolecularWeight, 16.0f);
     ASSERT_EQ(PipeListState().NumPipes, 10);
@@ -189,7 +210,7 @@ TEST_F(ExampleModelsTest, PipeSizesAreTheCatalogueSchedules) {
         {"3 inch", 3.068f}, {"4 inch", 4.026f}, {"6 inch", 6.065f}, {"8 inch", 7.981f}};
     ExampleModels::BuildSession session(kDatabase);
     for (const Example& example : kExamples) {
-        example.build();
+        example.build(session.model());
         for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
             const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
             ASSERT_EQ(kStandardBore.count(pipe.Size), 1u) << pipe.Size;
@@ -204,7 +225,7 @@ TEST_F(ExampleModelsTest, PipeSizesAreTheCatalogueSchedules) {
 
 TEST_F(ExampleModelsTest, SteamLineIsInsulatedSuperheatedSteam) {
     ExampleModels::BuildSession session(kDatabase);
-    ExampleModels::BuildSteamLine();
+    ExampleModels::BuildSteamLine(session.model());
     EXPECT_EQ(FluidsModelState().SystemProperties.FluidDatabaseSource, FluidSource::SteamTables);
     EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::AssignedPressure)], 1);
     EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::Bend)], 2);
@@ -239,7 +260,7 @@ TEST_F(ExampleModelsTest, ASessionPutsBackWhatItReplacedEvenWhenItsSetUpFails) {
     CScenarioManager* const before = FilesState().ScenarioManager.get();
     {
         ExampleModels::BuildSession session(kDatabase);
-        ExampleModels::BuildGasNetwork();
+        ExampleModels::BuildGasNetwork(session.model());
         EXPECT_NE(FilesState().ScenarioManager.get(), before);
         EXPECT_NE(Link<ScenarioWorkingObjects>::get(), nullptr);
     }

@@ -44,8 +44,8 @@ using ModelBuilding::CheckEveryObject;
 using ModelBuilding::ResetWorkingModel;
 
 // Every junction of these models stands at ground level.
-CJctCommon& addJunction(JctTypeCode type, int number, float column, float row) {
-    return ModelBuilding::AddJunction(type, static_cast<int16_t>(number), "", column, row, 0.0f);
+CJctCommon& addJunction(const Model& model, JctTypeCode type, int number, float column, float row) {
+    return ModelBuilding::AddJunction(model, type, static_cast<int16_t>(number), "", column, row, 0.0f);
 }
 
 // The tree's junctions and, on request, the lattice's start from a pressure of the model's own.
@@ -89,13 +89,14 @@ void makeBranchDelivery(CJctCommon& jct, float kgPerHour) {
     branch->Fluidname = FluidsModelState().SystemProperties.Fluid(1)->Fluidname;
 }
 
-CPipe& addPipe(int number, int fromNumber, int toNumber, const ModelBuilding::SteelPipe& catalog,
+CPipe& addPipe(const Model& model, int number, int fromNumber, int toNumber, const ModelBuilding::SteelPipe& catalog,
               float lengthMeters = kPipeLengthMeters) {
     const int16_t fromIndex = WORKMOD::GetJctIndexByNumber(static_cast<int16_t>(fromNumber));
     const int16_t toIndex = WORKMOD::GetJctIndexByNumber(static_cast<int16_t>(toNumber));
     if (fromIndex < 1 || toIndex < 1) throw std::runtime_error("A pipe's junction is missing");
-    return ModelBuilding::AddPipe(static_cast<int16_t>(number), *JunctionsState().Junctions[static_cast<size_t>(fromIndex)],
-                                  *JunctionsState().Junctions[static_cast<size_t>(toIndex)], catalog, lengthMeters);
+    JunctionsModuleState& junctions = model.JunctionList();
+    return ModelBuilding::AddPipe(model, static_cast<int16_t>(number), *junctions.Junctions[static_cast<size_t>(fromIndex)],
+                                  *junctions.Junctions[static_cast<size_t>(toIndex)], catalog, lengthMeters);
 }
 
 // A buried line: the gas keeps the ground's temperature along the pipe.
@@ -142,10 +143,10 @@ std::string tableGasRecord() {
     return record;
 }
 
-void setTableGas() {
+void setTableGas(const Model& model) {
     auto gas = std::make_shared<CFluid>();
     gas->ParseData(tableGasRecord());
-    SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
+    SystemPropertiesRecord& record = model.SystemProperties();
     record.FluidDatabaseSource = FluidSource::FluidDatabase;
     record.NumberOfFluids = 1;
     record.Fluids = {nullptr, gas};
@@ -182,11 +183,11 @@ std::string LatticeFileName(int side, bool startingPressures) {
     return "lattice_" + std::to_string(side) + "x" + std::to_string(side) + (startingPressures ? "_started" : "") + ".svx";
 }
 
-void BuildTree(int junctions) {
+void BuildTree(const Model& model, int junctions) {
     if (junctions < 3 || junctions > kLargestNumber)
         throw std::invalid_argument("BuildTree: " + std::to_string(junctions) + " junctions, not 3 to 32767");
-    ResetWorkingModel();
-    ModelBuilding::SetMethane();
+    ResetWorkingModel(model);
+    ModelBuilding::SetMethane(model);
     const ModelBuilding::SteelPipe catalog = ModelBuilding::FindSteelPipe("8 inch", "STD");
     const int width = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(junctions))));
     // In heap order the leaves are the junctions past the half.
@@ -195,21 +196,21 @@ void BuildTree(int junctions) {
         const float column = static_cast<float>((k - 1) % width);
         const float row = static_cast<float>((k - 1) / width);
         const bool leaf = 2 * k > junctions;
-        if (k == 1) makeTank(addJunction(JctTypeCode::Tank, k, column, row), kSupplyBarG);
+        if (k == 1) makeTank(addJunction(model, JctTypeCode::Tank, k, column, row), kSupplyBarG);
         else if (leaf)
-            makeDelivery(startAt(addJunction(JctTypeCode::AssignedFlow, k, column, row), kSupplyBarG),
+            makeDelivery(startAt(addJunction(model, JctTypeCode::AssignedFlow, k, column, row), kSupplyBarG),
                          kTotalDeliveryKgPerHour / static_cast<float>(leaves));
-        else startAt(addJunction(JctTypeCode::Branch, k, column, row), kSupplyBarG);
+        else startAt(addJunction(model, JctTypeCode::Branch, k, column, row), kSupplyBarG);
     }
-    for (int k = 2; k <= junctions; ++k) addPipe(k - 1, k / 2, k, catalog);
-    CheckEveryObject();
+    for (int k = 2; k <= junctions; ++k) addPipe(model, k - 1, k / 2, k, catalog);
+    CheckEveryObject(model);
 }
 
-void BuildChain(int junctions) {
+void BuildChain(const Model& model, int junctions) {
     if (junctions < 3 || junctions > kLargestOnWorkspace)
         throw std::invalid_argument("BuildChain: " + std::to_string(junctions) + " junctions, not 3 to 9999");
-    ResetWorkingModel();
-    ModelBuilding::SetMethane();
+    ResetWorkingModel(model);
+    ModelBuilding::SetMethane(model);
     const ModelBuilding::SteelPipe catalog = ModelBuilding::FindSteelPipe("8 inch", "STD");
     const int deliveries = junctions / kChainDeliveryEvery;
     for (int k = 1; k <= junctions; ++k) {
@@ -220,26 +221,26 @@ void BuildChain(int junctions) {
         const float c = 0.5f * static_cast<float>(column), r = 0.5f * static_cast<float>(row);
         const std::string name = "J" + std::to_string(k);
         if (k == 1) {
-            makeTank(ModelBuilding::AddJunction(JctTypeCode::Tank, 1, name, c, r, 0.0f), kSupplyBarG);
+            makeTank(ModelBuilding::AddJunction(model, JctTypeCode::Tank, 1, name, c, r, 0.0f), kSupplyBarG);
             continue;
         }
         CJctCommon& jct =
-            startAt(ModelBuilding::AddJunction(JctTypeCode::Branch, static_cast<int16_t>(k), name, c, r, 0.0f), kSupplyBarG);
+            startAt(ModelBuilding::AddJunction(model, JctTypeCode::Branch, static_cast<int16_t>(k), name, c, r, 0.0f), kSupplyBarG);
         if (k % kChainDeliveryEvery == 0)
             makeBranchDelivery(jct, kChainDeliveryKgPerHour / static_cast<float>(deliveries));
     }
-    for (int k = 1; k < junctions; ++k) makeIsothermal(addPipe(k, k, k + 1, catalog));
-    makeIsothermal(addPipe(junctions, junctions, std::max(1, junctions - kChainRow), catalog));
-    CheckEveryObject();
+    for (int k = 1; k < junctions; ++k) makeIsothermal(addPipe(model, k, k, k + 1, catalog));
+    makeIsothermal(addPipe(model, junctions, junctions, std::max(1, junctions - kChainRow), catalog));
+    CheckEveryObject(model);
 }
 
-void BuildLattice(int side, bool startingPressures) {
+void BuildLattice(const Model& model, int side, bool startingPressures) {
     const long pipes = 2L * side * (side - 1);
     if (side < 3 || pipes > kLargestNumber)
         throw std::invalid_argument("BuildLattice: side " + std::to_string(side) + " gives " +
                                     std::to_string(pipes) + " pipes, more than 32767, or no inner junction");
-    ResetWorkingModel();
-    ModelBuilding::SetMethane();
+    ResetWorkingModel(model);
+    ModelBuilding::SetMethane(model);
     const ModelBuilding::SteelPipe catalog = ModelBuilding::FindSteelPipe("8 inch", "STD");
     auto numberAt = [side](int column, int row) { return row * side + column + 1; };
     const int middle = side / 2;
@@ -262,27 +263,27 @@ void BuildLattice(int side, bool startingPressures) {
             const float along = static_cast<float>(row + column) / static_cast<float>(2 * (side - 1));
             const float fall = kSupplyBarG - along * (kSupplyBarG - kSecondTankBarG);
             if (isSupply(column, row)) {
-                makeTank(addJunction(JctTypeCode::Tank, number, c, r), fall);
+                makeTank(addJunction(model, JctTypeCode::Tank, number, c, r), fall);
                 continue;
             }
-            CJctCommon& jct = addJunction(JctTypeCode::Branch, number, c, r);
+            CJctCommon& jct = addJunction(model, JctTypeCode::Branch, number, c, r);
             if (startingPressures) startAt(jct, fall);
             if (isDelivery(column, row)) makeBranchDelivery(jct, kTotalDeliveryKgPerHour / static_cast<float>(deliveries));
         }
     int pipe = 0;
     for (int row = 0; row < side; ++row)
         for (int column = 0; column < side; ++column) {
-            if (column + 1 < side) makeIsothermal(addPipe(++pipe, numberAt(column, row), numberAt(column + 1, row), catalog));
-            if (row + 1 < side) makeIsothermal(addPipe(++pipe, numberAt(column, row), numberAt(column, row + 1), catalog));
+            if (column + 1 < side) makeIsothermal(addPipe(model, ++pipe, numberAt(column, row), numberAt(column + 1, row), catalog));
+            if (row + 1 < side) makeIsothermal(addPipe(model, ++pipe, numberAt(column, row), numberAt(column, row + 1), catalog));
         }
-    CheckEveryObject();
+    CheckEveryObject(model);
 }
 
-void BuildDrawnLattice(int side, unsigned seed, bool flatStart) {
+void BuildDrawnLattice(const Model& model, int side, unsigned seed, bool flatStart) {
     if (side < 8 || side > 127)
         throw std::invalid_argument("BuildDrawnLattice: side " + std::to_string(side) + ", not 8 to 127");
-    ResetWorkingModel();
-    setTableGas();
+    ResetWorkingModel(model);
+    setTableGas(model);
     std::mt19937 random(seed);
     // Uniform in [lo, hi) from the generator's raw words, the same on every platform.
     const auto uniform = [&](double lo, double hi) { return lo + (hi - lo) * (static_cast<double>(random()) / 4294967296.0); };
@@ -315,16 +316,16 @@ void BuildDrawnLattice(int side, unsigned seed, bool flatStart) {
             const int number = numberAt(column, row);
             const auto c = static_cast<float>(column), r = static_cast<float>(row);
             if (const Supply* s = supplyAt(column, row)) {
-                makeAssignedPressure(addJunction(JctTypeCode::AssignedPressure, number, c, r), s->barG);
+                makeAssignedPressure(addJunction(model, JctTypeCode::AssignedPressure, number, c, r), s->barG);
                 // One more for each further pipe of the junction, on the cells between it and its neighbours.
                 const int pipes = (column > 0) + (column + 1 < side) + (row > 0) + (row + 1 < side);
                 for (int k = 1; k < pipes; ++k) {
-                    makeAssignedPressure(addJunction(JctTypeCode::AssignedPressure, ++extra, c + 0.25f * k, r + 0.25f), s->barG);
+                    makeAssignedPressure(addJunction(model, JctTypeCode::AssignedPressure, ++extra, c + 0.25f * k, r + 0.25f), s->barG);
                     extraAt[static_cast<size_t>(number - 1)].push_back(extra);
                 }
                 continue;
             }
-            CJctCommon& jct = addJunction(JctTypeCode::Branch, number, c, r);
+            CJctCommon& jct = addJunction(model, JctTypeCode::Branch, number, c, r);
             if (flatStart) startAt(jct, 4.0f);
             if (const double w = weight[static_cast<size_t>(number - 1)]; w > 0.0)
                 makeBranchDelivery(jct, static_cast<float>(48600.0 * w / weights));
@@ -345,13 +346,13 @@ void BuildDrawnLattice(int side, unsigned seed, bool flatStart) {
                 if (toColumn >= side || toRow >= side) continue;
                 const auto length = static_cast<float>(uniform(100.0, 1000.0));
                 bore.id = uniform(0.1, 0.3);
-                CPipe& p = addPipe(++pipe, end(column, row), end(toColumn, toRow), bore, length);
+                CPipe& p = addPipe(model, ++pipe, end(column, row), end(toColumn, toRow), bore, length);
                 p.Roughness(0.1f);
                 p.RoughnessUnits("mm");
                 makeIsothermal(p);
                 p.SetAmbientTemperature(10.0f);
             }
-    CheckEveryObject();
+    CheckEveryObject(model);
 }
 
 std::string WriteBenchModels(const std::string& databaseFile, const std::string& folder, const std::string& only) {
@@ -366,25 +367,25 @@ std::string WriteBenchModels(const std::string& databaseFile, const std::string&
             return ExampleModels::WriteWorkingModel(path) ? std::string{} : "cannot write " + path;
         };
         for (int junctions : {1000, 2000, 10000, 15000, 30000})
-            if (std::string failed = write(TreeFileName(junctions), [&] { BuildTree(junctions); }); !failed.empty())
+            if (std::string failed = write(TreeFileName(junctions), [&] { BuildTree(session.model(), junctions); }); !failed.empty())
                 return failed;
         for (int side : {20, 32, 40, 50, 70, 100, 128})
-            if (std::string failed = write(LatticeFileName(side), [&] { BuildLattice(side); }); !failed.empty())
+            if (std::string failed = write(LatticeFileName(side), [&] { BuildLattice(session.model(), side); }); !failed.empty())
                 return failed;
         for (int side : {40, 50})
-            if (std::string failed = write(LatticeFileName(side, true), [&] { BuildLattice(side, true); });
+            if (std::string failed = write(LatticeFileName(side, true), [&] { BuildLattice(session.model(), side, true); });
                 !failed.empty())
                 return failed;
         for (const auto& [side, flat] : {std::pair{20, false}, std::pair{30, false}, std::pair{50, false},
                                          std::pair{100, false}, std::pair{30, true}, std::pair{50, true},
                                          std::pair{100, true}})
             if (std::string failed = write(DrawnLatticeFileName(side, flat),
-                                           [&, side = side, flat = flat] { BuildDrawnLattice(side, kDrawnLatticeSeed, flat); });
+                                           [&, side = side, flat = flat] { BuildDrawnLattice(session.model(), side, kDrawnLatticeSeed, flat); });
                 !failed.empty())
                 return failed;
         // A tenth of the largest too, for how the workspace's drawing grows with the model.
         for (int junctions : {1000, kLargestOnWorkspace})
-            if (std::string failed = write(ChainFileName(junctions), [&] { BuildChain(junctions); }); !failed.empty())
+            if (std::string failed = write(ChainFileName(junctions), [&] { BuildChain(session.model(), junctions); }); !failed.empty())
                 return failed;
     } catch (const std::exception& error) {
         return error.what();

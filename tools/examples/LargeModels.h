@@ -3,6 +3,8 @@
 // window's redraw a long chain of labelled junctions.
 #pragma once
 
+#include "files/Model.h"
+
 #include <string>
 
 namespace LargeModels {
@@ -16,7 +18,7 @@ std::string ChainFileName(int junctions);
 // start.
 std::string DrawnLatticeFileName(int side, bool flatStart = false);
 
-// Each replaces the working model (inside an ExampleModels::BuildSession). The tree is binary in heap order:
+// Each replaces the model handed, the session's (inside an ExampleModels::BuildSession). The tree is binary in heap order:
 // junction k's pipe comes from junction k / 2, junction 1 is the supply tank, every leaf an assigned outflow, so
 // that the deliveries add up to 20 000 kg/hr; every other junction starts from the supply pressure.
 // The lattice is a model as a user draws it: side x side junctions and 2 side (side - 1) isothermal pipes, tanks
@@ -26,7 +28,7 @@ std::string DrawnLatticeFileName(int side, bool flatStart = false);
 // on an even fall along the diagonal from the 20 barG corner to the 19 barG one.
 // Throws std::invalid_argument for a size below 3 (tree) or 3 (lattice) or one whose pipes would pass the
 // largest pipe number (32767), std::runtime_error when the database lacks the 8 inch steel pipe or methane.
-void BuildTree(int junctions);
+void BuildTree(const Model& model, int junctions);
 // The chain: junctions J1 to Jn in rows of 100 on a grid of half cells, each row running back the way the one
 // before came, joined in order by pipes 1 to n - 1 and closed by pipe n from the last junction to the one a row
 // before it (to junction 1 when there is none), so that it has as many pipes as junctions and one loop. Junction 1
@@ -34,8 +36,8 @@ void BuildTree(int junctions);
 // keep the ground's temperature. The branches start from the supply pressure: from the solver's own starting
 // state the 9 999-junction chain takes minutes. Sizes from 3 to 9 999 junctions, the most the workspace window
 // holds; std::invalid_argument otherwise.
-void BuildChain(int junctions);
-void BuildLattice(int side, bool startingPressures = false);
+void BuildChain(const Model& model, int junctions);
+void BuildLattice(const Model& model, int side, bool startingPressures = false);
 // A full lattice as engineers draw one: side x side junctions, three supplies inside the mesh (at a quarter and
 // three quarters along its first quarter row, 4 barG, and half way along its third quarter row, 3.9 barG; each an
 // assigned pressure per pipe of its junction, as such a boundary takes one pipe), nine junctions in ten a branch
@@ -45,7 +47,7 @@ void BuildLattice(int side, bool startingPressures = false);
 // anywhere, or with flatStart every junction but the supplies starting at 4 barG. Sides from 8 to 127;
 // std::invalid_argument otherwise.
 inline constexpr unsigned kDrawnLatticeSeed = 20261217;
-void BuildDrawnLattice(int side, unsigned seed = kDrawnLatticeSeed, bool flatStart = false);
+void BuildDrawnLattice(const Model& model, int side, unsigned seed = kDrawnLatticeSeed, bool flatStart = false);
 
 // Builds and writes the models of the sizes the benchmark times into the folder: trees of 1 000, 2 000, 10 000,
 // 15 000 (about 30 000 pipes and junctions, the size the memory an object takes is measured at) and 30 000

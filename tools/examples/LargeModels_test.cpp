@@ -28,7 +28,7 @@ protected:
 
 // Junction k's pipe (number k - 1) comes from junction k / 2; the leaves take the deliveries, the root supplies.
 TEST_F(LargeModelsTest, TreeJoinsEachJunctionToItsParentInHeapOrder) {
-    LargeModels::BuildTree(11);
+    LargeModels::BuildTree(session.model(), 11);
     ASSERT_EQ(JunctionsState().NumJcts, 11);
     ASSERT_EQ(PipeListState().NumPipes, 10);
     for (int16_t k = 2; k <= 11; ++k) {
@@ -40,7 +40,7 @@ TEST_F(LargeModelsTest, TreeJoinsEachJunctionToItsParentInHeapOrder) {
     EXPECT_EQ(JunctionsState().Junctions[1]->JctType, code(JctTypeCode::Tank));
     EXPECT_EQ(JunctionsState().Junctions[5]->JctType, code(JctTypeCode::Branch));
     EXPECT_EQ(JunctionsState().Junctions[6]->JctType, code(JctTypeCode::AssignedFlow));
-    EXPECT_TRUE(ExampleModels::UndefinedObjects().empty());
+    EXPECT_TRUE(ExampleModels::UndefinedObjects(session.model()).empty());
     // Every junction but the supply starts from the supply pressure, and keeps it when its record is read back:
     // a guess of the head kind loses its value on reading, and the 30 000-junction tree then started from the
     // default guesses, up to 14 times its supply pressure.
@@ -59,7 +59,7 @@ TEST_F(LargeModelsTest, TreeJoinsEachJunctionToItsParentInHeapOrder) {
 // Every node has its two to four neighbours; the tanks sit at the corners and the middles of the edges, every third
 // inner node delivers, every pipe keeps the ground's temperature, and no junction has a starting pressure.
 TEST_F(LargeModelsTest, LatticeJoinsEveryNodeToItsNeighbours) {
-    LargeModels::BuildLattice(5);
+    LargeModels::BuildLattice(session.model(), 5);
     ASSERT_EQ(JunctionsState().NumJcts, 25);
     ASSERT_EQ(PipeListState().NumPipes, 40);
     const int expected[25] = {2, 3, 3, 3, 2, 3, 4, 4, 4, 3, 3, 4, 4, 4, 3, 3, 4, 4, 4, 3, 2, 3, 3, 3, 2};
@@ -74,25 +74,25 @@ TEST_F(LargeModelsTest, LatticeJoinsEveryNodeToItsNeighbours) {
     }
     for (int16_t j = 1; j <= 25; ++j) EXPECT_EQ(JunctionsState().Junctions[static_cast<size_t>(j)]->InitialPressureUnits, "None") << "J" << j;
     for (int16_t p = 1; p <= 40; ++p) EXPECT_EQ(PipeListState().Pipes[static_cast<size_t>(p)].HeatTransferModel, 1) << "P" << p;
-    EXPECT_TRUE(ExampleModels::UndefinedObjects().empty());
+    EXPECT_TRUE(ExampleModels::UndefinedObjects(session.model()).empty());
 }
 
 // On request the inner nodes start on an even fall from the 20 barG corner to the 19 barG one: (row + column) / 8.
 TEST_F(LargeModelsTest, LatticeWithStartingPressures) {
-    LargeModels::BuildLattice(5, true);
+    LargeModels::BuildLattice(session.model(), 5, true);
     const std::pair<size_t, double> starts[] = {{2, 20.0 - 1.0 / 8.0}, {7, 20.0 - 2.0 / 8.0}, {19, 20.0 - 6.0 / 8.0}};
     for (const auto& [k, barG] : starts) {
         EXPECT_NEAR(JunctionsState().Junctions[k]->InitialPressure, barG, 1e-6) << "J" << k;
         EXPECT_EQ(JunctionsState().Junctions[k]->InitialPressureUnits, "barG") << "J" << k;
     }
     EXPECT_EQ(LargeModels::LatticeFileName(40, true), "lattice_40x40_started.svx");
-    EXPECT_TRUE(ExampleModels::UndefinedObjects().empty());
+    EXPECT_TRUE(ExampleModels::UndefinedObjects(session.model()).empty());
 }
 
 // The chain turns at each row's end; its last pipe closes a loop a row back, and its tank and deliveries make it a
 // model that runs.
 TEST_F(LargeModelsTest, ChainRunsRowByRowAndClosesOneLoop) {
-    LargeModels::BuildChain(250);
+    LargeModels::BuildChain(session.model(), 250);
     ASSERT_EQ(JunctionsState().NumJcts, 250);
     ASSERT_EQ(PipeListState().NumPipes, 250);
     for (int16_t p = 1; p < 250; ++p) {
@@ -122,7 +122,7 @@ TEST_F(LargeModelsTest, ChainRunsRowByRowAndClosesOneLoop) {
     }
     EXPECT_EQ(delivering, 25);
     for (int16_t p = 1; p <= 250; ++p) EXPECT_EQ(PipeListState().Pipes[static_cast<size_t>(p)].HeatTransferModel, 1) << "P" << p;
-    EXPECT_TRUE(ExampleModels::UndefinedObjects().empty());
+    EXPECT_TRUE(ExampleModels::UndefinedObjects(session.model()).empty());
     EXPECT_EQ(LargeModels::ChainFileName(9999), "chain_9999.svx");
 }
 
@@ -131,7 +131,7 @@ TEST_F(LargeModelsTest, ChainRunsRowByRowAndClosesOneLoop) {
 // has a starting pressure; the gas's density comes from its table.
 TEST_F(LargeModelsTest, DrawnLatticeHasInteriorSuppliesRandomPipesAndNoStartingPressures) {
     const int side = 8;
-    LargeModels::BuildDrawnLattice(side);
+    LargeModels::BuildDrawnLattice(session.model(), side);
     // Supplies at (2, 2), (6, 2) and (4, 6): four pipes each, so three more junctions each.
     ASSERT_EQ(JunctionsState().NumJcts, side * side + 9);
     ASSERT_EQ(PipeListState().NumPipes, 2 * side * (side - 1));
@@ -161,15 +161,15 @@ TEST_F(LargeModelsTest, DrawnLatticeHasInteriorSuppliesRandomPipesAndNoStartingP
         lengths.push_back(pipe.LengthTotalFeet());
     }
     EXPECT_EQ(FluidsModelState().SystemProperties.StateModel, 7);
-    EXPECT_TRUE(ExampleModels::UndefinedObjects().empty());
+    EXPECT_TRUE(ExampleModels::UndefinedObjects(session.model()).empty());
     // The same seed draws the same lattice; another seed another one.
-    LargeModels::BuildDrawnLattice(side);
+    LargeModels::BuildDrawnLattice(session.model(), side);
     EXPECT_EQ(PipeListState().Pipes[7].LengthTotalFeet(), lengths[6]);
-    LargeModels::BuildDrawnLattice(side, 1);
+    LargeModels::BuildDrawnLattice(session.model(), side, 1);
     EXPECT_NE(PipeListState().Pipes[7].LengthTotalFeet(), lengths[6]);
     EXPECT_EQ(LargeModels::DrawnLatticeFileName(100), "drawn_100x100.svx");
     // The flat start: every junction but the supplies at 4 barG.
-    LargeModels::BuildDrawnLattice(side, LargeModels::kDrawnLatticeSeed, true);
+    LargeModels::BuildDrawnLattice(session.model(), side, LargeModels::kDrawnLatticeSeed, true);
     for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
         const CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(j)];
         if (jct.JctType == code(JctTypeCode::AssignedPressure)) continue;
@@ -178,17 +178,17 @@ TEST_F(LargeModelsTest, DrawnLatticeHasInteriorSuppliesRandomPipesAndNoStartingP
     }
     EXPECT_EQ(PipeListState().Pipes[7].LengthTotalFeet(), lengths[6]);
     EXPECT_EQ(LargeModels::DrawnLatticeFileName(50, true), "drawn_50x50_flat.svx");
-    EXPECT_THROW(LargeModels::BuildDrawnLattice(7), std::invalid_argument);
-    EXPECT_THROW(LargeModels::BuildDrawnLattice(128), std::invalid_argument);
+    EXPECT_THROW(LargeModels::BuildDrawnLattice(session.model(), 7), std::invalid_argument);
+    EXPECT_THROW(LargeModels::BuildDrawnLattice(session.model(), 128), std::invalid_argument);
 }
 
 TEST_F(LargeModelsTest, SizesBeyondTheNumberingAreRefused) {
-    EXPECT_THROW(LargeModels::BuildChain(2), std::invalid_argument);
-    EXPECT_THROW(LargeModels::BuildChain(10000), std::invalid_argument);
-    EXPECT_THROW(LargeModels::BuildTree(2), std::invalid_argument);
-    EXPECT_THROW(LargeModels::BuildTree(40000), std::invalid_argument);
-    EXPECT_THROW(LargeModels::BuildLattice(129), std::invalid_argument);
-    EXPECT_THROW(LargeModels::BuildLattice(2), std::invalid_argument);
+    EXPECT_THROW(LargeModels::BuildChain(session.model(), 2), std::invalid_argument);
+    EXPECT_THROW(LargeModels::BuildChain(session.model(), 10000), std::invalid_argument);
+    EXPECT_THROW(LargeModels::BuildTree(session.model(), 2), std::invalid_argument);
+    EXPECT_THROW(LargeModels::BuildTree(session.model(), 40000), std::invalid_argument);
+    EXPECT_THROW(LargeModels::BuildLattice(session.model(), 129), std::invalid_argument);
+    EXPECT_THROW(LargeModels::BuildLattice(session.model(), 2), std::invalid_argument);
     EXPECT_EQ(LargeModels::LatticeFileName(128), "lattice_128x128.svx");
     EXPECT_EQ(LargeModels::TreeFileName(30000), "tree_30000.svx");
 }

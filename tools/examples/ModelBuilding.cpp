@@ -26,28 +26,28 @@ namespace {
 constexpr const char* kMeters = "meters";
 }  // namespace
 
-void ResetWorkingModel() {
-    PipeListModuleState& pipes = PipeListState();
-    COMPDATA::ClearJunctionTypeArrays(JunctionsState());
-    pipes.Pipes.resize(1);
-    pipes.NumPipes = 0;
-    COMPDATA::SetSystemPropertiesDefaults(FluidsModelState().SystemProperties);
+void ResetWorkingModel(const Model& model) {
+    FilesModuleState& files = model.Files();
+    COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
+    model.PipeList().Pipes.resize(1);
+    model.PipeList().NumPipes = 0;
+    COMPDATA::SetSystemPropertiesDefaults(model.SystemProperties());
     // The run settings of a new model; the models written here solve for steady state.
-    FilesState().AnalysisType = 1;
-    COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
-    COMPDATA::SetTimeControlDefaults(FilesState().TransientControl);
-    ScenarioRecordDefaults::SetCostSettingsDefaults(FilesState().CostSettings);
-    ScenarioRecordDefaults::SetOptimizationDefaults(FilesState().OptimizationControl, false);
-    ScenarioRecordDefaults::SetOptimizationDefaults(FilesState().VqkControl, true);
-    ScenarioRecordDefaults::SetVisualReportDefaults(FilesState().VisualReportControl);
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    files.AnalysisType = 1;
+    COMPDATA::SetSolutionControlDefaults(files.SolutionControl);
+    COMPDATA::SetTimeControlDefaults(files.TransientControl);
+    ScenarioRecordDefaults::SetCostSettingsDefaults(files.CostSettings);
+    ScenarioRecordDefaults::SetOptimizationDefaults(files.OptimizationControl, false);
+    ScenarioRecordDefaults::SetOptimizationDefaults(files.VqkControl, true);
+    ScenarioRecordDefaults::SetVisualReportDefaults(files.VisualReportControl);
+    files.ScenarioManager = std::make_unique<CScenarioManager>();
     FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-    FilesState().ScenarioManager->ClearAllScenarios();
-    FilesState().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
-    FilesState().ScenarioManager->CurrentPathName("Base Scenario");
+    files.ScenarioManager->ClearAllScenarios();
+    files.ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+    files.ScenarioManager->CurrentPathName("Base Scenario");
 }
 
-void SetMethane() {
+void SetMethane(const Model& model) {
     auto methane = std::make_shared<CFluid>();
     methane->Fluidname = "Methane";
     methane->DBSourceNum = 1;
@@ -55,7 +55,7 @@ void SetMethane() {
     methane->SetUpCustomData(status);
     if (status != 0) throw std::runtime_error("The engineering database has no fluid Methane");
     methane->FluidNameAlias = "Methane";
-    SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
+    SystemPropertiesRecord& record = model.SystemProperties();
     record.FluidDatabaseSource = FluidSource::FluidDatabase;
     record.NumberOfFluids = 1;
     record.Fluids = {nullptr, methane};
@@ -64,10 +64,10 @@ void SetMethane() {
     record.EnthalpyModel = 2;
 }
 
-CJctCommon& AddJunction(JctTypeCode type, int16_t number, const std::string& name, float column, float row,
+CJctCommon& AddJunction(const Model& model, JctTypeCode type, int16_t number, const std::string& name, float column, float row,
                         float elevationMeters) {
     int16_t jctType = code(type), status = 0;
-    JunctionsModuleState& junctions = JunctionsState();
+    JunctionsModuleState& junctions = model.JunctionList();
     const auto position = static_cast<int16_t>(junctions.NumJcts + 1);
     if (COMPDATA::AddJunctionFromDataLine(junctions, "", position, jctType, false, status) != 0)
         throw std::runtime_error("No junction of type " + COMPDATA::GetJunctionTypeName(code(type)) + " can be made");
@@ -91,11 +91,13 @@ SteelPipe FindSteelPipe(const std::string& size, const std::string& schedule) {
     return {size, catalog.Name, catalog.ID, catalog.IDUnits};
 }
 
-CPipe& AddPipe(int16_t number, CJctCommon& up, CJctCommon& down, const SteelPipe& catalog, float lengthMeters) {
-    PipeListState().Pipes.emplace_back();
-    PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
-    CPipe& pipe = PipeListState().Pipes.back();
-    pipe.PipeIndex = PipeListState().NumPipes;
+CPipe& AddPipe(const Model& model, int16_t number, CJctCommon& up, CJctCommon& down, const SteelPipe& catalog,
+               float lengthMeters) {
+    PipeListModuleState& pipes = model.PipeList();
+    pipes.Pipes.emplace_back();
+    pipes.NumPipes = static_cast<int16_t>(pipes.Pipes.size() - 1);
+    CPipe& pipe = pipes.Pipes.back();
+    pipe.PipeIndex = pipes.NumPipes;
     pipe.Number(number);
     pipe.AddVertex(0, up.ImageCenterX(), up.ImageCenterY(), 0);
     pipe.AddVertex(0, down.ImageCenterX(), down.ImageCenterY(), 0);
@@ -120,9 +122,11 @@ CPipe& AddPipe(int16_t number, CJctCommon& up, CJctCommon& down, const SteelPipe
     return pipe;
 }
 
-void CheckEveryObject() {
-    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) JunctionsState().Junctions[static_cast<size_t>(i)]->IsJctDefined(false, true);
-    for (int16_t i = 1; i <= PipeListState().NumPipes; ++i) PipeListState().Pipes[static_cast<size_t>(i)].IsPipeDefined(true);
+void CheckEveryObject(const Model& model) {
+    JunctionsModuleState& junctions = model.JunctionList();
+    PipeListModuleState& pipes = model.PipeList();
+    for (int16_t i = 1; i <= junctions.NumJcts; ++i) junctions.Junctions[static_cast<size_t>(i)]->IsJctDefined(false, true);
+    for (int16_t i = 1; i <= pipes.NumPipes; ++i) pipes.Pipes[static_cast<size_t>(i)].IsPipeDefined(true);
 }
 
 }  // namespace ModelBuilding

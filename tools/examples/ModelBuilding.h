@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "files/Model.h"
 #include "model/junctions/JctType.h"
 
 class CJctCommon;
@@ -16,16 +17,16 @@ namespace ModelBuilding {
 // The workspace grid: junction icons sit on cells this far apart (twips), pipes run between icon centres.
 inline constexpr float kCell = 2400.0f;
 
-// Empties the working model and gives it the settings of a new model and one base scenario.
-void ResetWorkingModel();
+// Empties the model and gives it the settings of a new model and one base scenario.
+void ResetWorkingModel(const Model& model);
 
 // Methane from the engineering database as the model's one fluid, Redlich-Kwong with the generalized
 // enthalpy. Throws std::runtime_error when the database has no methane.
-void SetMethane();
+void SetMethane(const Model& model);
 
-// A junction of the type appended to the working model, its icon on cell (column, row) of the grid; an empty
-// name leaves the junction's own.
-CJctCommon& AddJunction(JctTypeCode type, int16_t number, const std::string& name, float column, float row,
+// A junction of the type appended to the model, its icon on cell (column, row) of the grid; an empty name leaves
+// the junction's own. The junction layer makes it in the model in use: the session's model.
+CJctCommon& AddJunction(const Model& model, JctTypeCode type, int16_t number, const std::string& name, float column, float row,
                         float elevationMeters);
 
 // A steel pipe of the catalogue: its material type and bore.
@@ -41,9 +42,9 @@ SteelPipe FindSteelPipe(const std::string& size, const std::string& schedule);
 
 // Appends the pipe from `up` to `down` (flow that way), its inlet and outlet at the junctions' elevations,
 // connected at both ends.
-CPipe& AddPipe(int16_t number, CJctCommon& up, CJctCommon& down, const SteelPipe& catalog, float lengthMeters);
+CPipe& AddPipe(const Model& model, int16_t number, CJctCommon& up, CJctCommon& down, const SteelPipe& catalog, float lengthMeters);
 
 // Asks every junction and pipe whether it is defined, so that each knows before the model is written.
-void CheckEveryObject();
+void CheckEveryObject(const Model& model);
 
 }  // namespace ModelBuilding

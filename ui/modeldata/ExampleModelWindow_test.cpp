@@ -29,7 +29,7 @@ TEST(ExampleModelWindow, EveryPipeAndJunctionOfTheExamplesHasItsRow) {
     ExampleModels::BuildSession session(std::string(STRAVO_SOURCE_DIR) + "/data/Stravo4.dat");
     const ModelDataPreferences saved = ModelDataState().ModelDataPrefs;
     for (const auto build : {&ExampleModels::BuildGasNetwork, &ExampleModels::BuildSteamLine}) {
-        build();
+        build(session.model());
         COMPDATA::LoadMDDefaults();
         for (const int16_t display : {0, 1}) {
             ModelDataState().ModelDataPrefs.MDDisplayType = display;

@@ -411,7 +411,7 @@ void OutputPreferenceForm::Form_Load() {
         ListBox& list = kind == 2 ? LST_ShowPipes : LST_ShowJcts;
         list.Clear();
         if (around)
-            for (const auto& object : around->OutputObjects(kind)) {
+            for (const auto& object : around->OutputObjects(model_, kind)) {
                 list.AddItem(object.Text);
                 list.setItemData(list.listCount() - 1, object.Index);
                 list.setSelected(list.listCount() - 1, object.ShowInOutput);
@@ -422,7 +422,7 @@ void OutputPreferenceForm::Form_Load() {
     for (ListBox* list : {&LST_JctList0, &LST_JctList1}) {
         list->Clear();
         if (around)
-            for (const auto& object : around->OutputObjects(1)) {
+            for (const auto& object : around->OutputObjects(model_, 1)) {
                 list->AddItem(object.Text);
                 list->setItemData(list->listCount() - 1, object.Index);
             }
@@ -447,7 +447,7 @@ void OutputPreferenceForm::Form_Load() {
     }
     CurrentSummary = -1;
     ShowEmptySummaryGrid();
-    const bool baseScenario = !around || around->CurrentScenarioNumber() == 1;
+    const bool baseScenario = !around || around->CurrentScenarioNumber(model_) == 1;
     if (baseScenario) BTN_SameAsParent.setEnabled(false);
     IsLoading = false;
 }
@@ -985,7 +985,7 @@ void OutputPreferenceForm::ApplyDialogToOutputControl(bool withDatabase) {
         const int16_t index = static_cast<int16_t>(std::atoi(CHK_DB.tag().c_str()));
         if (CHK_DB.value() == vbChecked) {
             // The database's format replaces the window's when it was not in use or the user just chose it.
-            if ((kind == 2 || DatabaseClicked) && around->LoadDatabaseOutputPreferences(index)) LoadDialogFromOutputControl(false);
+            if ((kind == 2 || DatabaseClicked) && around->LoadDatabaseOutputPreferences(model_, index)) LoadDialogFromOutputControl(false);
             around->SetPreferenceDatabaseFlag(index, 1);
         } else {
             around->SetPreferenceDatabaseFlag(index, 2);
@@ -1037,7 +1037,7 @@ void OutputPreferenceForm::ApplyDialogToOutputControl(bool withDatabase) {
     if (around)
         for (int16_t kind : {int16_t{2}, int16_t{1}}) {
             const ListBox& list = kind == 2 ? LST_ShowPipes : LST_ShowJcts;
-            for (int i = 0; i < list.listCount(); ++i) around->SetShowInOutput(kind, list.itemData(i), list.selected(i));
+            for (int i = 0; i < list.listCount(); ++i) around->SetShowInOutput(model_, kind, list.itemData(i), list.selected(i));
         }
     if (model_.Files().ScenarioManager) {
         CScenarioManager& manager = *model_.Files().ScenarioManager;
@@ -1543,14 +1543,14 @@ void OutputPreferenceForm::selectSummaryRows(int how) {
 void OutputPreferenceForm::updateObjectCount(int16_t kind) {
     OutputControlSurroundings* around = Link<OutputControlSurroundings>::get();
     const ListBox& list = kind == 2 ? LST_ShowPipes : LST_ShowJcts;
-    const int total = around ? static_cast<int>(around->OutputObjects(kind).size()) : list.listCount();
+    const int total = around ? static_cast<int>(around->OutputObjects(model_, kind).size()) : list.listCount();
     (kind == 2 ? LBL_PipeCount : LBL_JctCount).setCaption(CommonControls::GetSelectionCountText(list, total, "Selected:"));
 }
 
 void OutputPreferenceForm::showAllObjects(int16_t kind) {
     OutputControlSurroundings* around = Link<OutputControlSurroundings>::get();
     if (IsLoading || !around) return;
-    const auto objects = around->OutputObjects(kind);
+    const auto objects = around->OutputObjects(model_, kind);
     if (objects.empty()) return;
     ListBox& list = kind == 2 ? LST_ShowPipes : LST_ShowJcts;
     std::vector<int32_t> kept;
@@ -1616,9 +1616,9 @@ void OutputPreferenceForm::deltaParameterChosen() {
 
 namespace {
 
-int16_t junctionNumberOf(int32_t index) {
+int16_t junctionNumberOf(const Model& model, int32_t index) {
     if (OutputControlSurroundings* around = Link<OutputControlSurroundings>::get())
-        for (const auto& object : around->OutputObjects(1))
+        for (const auto& object : around->OutputObjects(model, 1))
             if (object.Index == index) return object.Number;
     return 0;
 }
@@ -1627,8 +1627,8 @@ int16_t junctionNumberOf(int32_t index) {
 
 void OutputPreferenceForm::addDelta() {
     if (LST_JctList0.listIndex() < 0 || LST_JctList1.listIndex() < 0 || CMB_Parameters.listIndex() < 0) return;
-    const int16_t up = junctionNumberOf(LST_JctList0.itemData(LST_JctList0.listIndex()));
-    const int16_t down = junctionNumberOf(LST_JctList1.itemData(LST_JctList1.listIndex()));
+    const int16_t up = junctionNumberOf(model_, LST_JctList0.itemData(LST_JctList0.listIndex()));
+    const int16_t down = junctionNumberOf(model_, LST_JctList1.itemData(LST_JctList1.listIndex()));
     if (up == down) return;
     JctDeltaEntry entry;
     entry.DeltaType = static_cast<int16_t>(CMB_Parameters.itemData(CMB_Parameters.listIndex()));
@@ -1867,7 +1867,7 @@ void OutputPreferenceForm::LoadFormat(int source) {
     if (source == 0) {
         if (!around->CheckUserDefaultsFile()) return;
         setChecked(CHK_DB, false);
-        around->ReadUserDefaultOutputPreferences();
+        around->ReadUserDefaultOutputPreferences(model_);
     } else {
         CMDialog.Flags = 2070;
         CMDialog.DialogTitle = "Recall Output Preferences";
@@ -1879,7 +1879,7 @@ void OutputPreferenceForm::LoadFormat(int source) {
         if (!CMDialog.ShowOpen()) return;
         std::error_code error;
         if (!std::filesystem::is_regular_file(CMDialog.FileName, error)) return;
-        if (!around->ReadOutputPreferencesFile(CMDialog.FileName)) {
+        if (!around->ReadOutputPreferencesFile(model_, CMDialog.FileName)) {
             model_.Files().OutputControl = copy;
             platform::MsgBox("Cannot open old format output preferences", platform::vbExclamation, Version::Texts().AppTitle);
             return;
@@ -1944,7 +1944,7 @@ void OutputPreferenceForm::BTN_OK_Click() {
             OUTPUT::SetOutputTimeUnitsIndex(model_);
             OUTPUT::BuildTimeFormatString(model_);
             OUTPUT::SizeTimeStepLabel(model_, 3);
-            around->RebuildOutput();
+            around->RebuildOutput(model_);
         }
         else around->ClearResultsAfterChange();
         around->MarkModelChanged();

@@ -30,7 +30,7 @@ class OutputControlSurroundings {
 public:
     virtual ~OutputControlSurroundings() = default;
     // 1 for the base scenario.
-    virtual int16_t CurrentScenarioNumber() = 0;
+    virtual int16_t CurrentScenarioNumber(const Model& model) = 0;
     // The Output window's Inlet/Outlet/Average/Other filters of the unused lists: kind 0 pipes, 1 junctions.
     virtual std::array<bool, 4> UnusedParameterFilters(int16_t kind) = 0;
     virtual void SetUnusedParameterFilters(int16_t kind, const std::array<bool, 4>& shown) = 0;
@@ -38,7 +38,7 @@ public:
     virtual void SetOutputControlChecklistItem(bool complete) = 0;
     // Results exist: the output is generated again and the Output window arranged; otherwise the results
     // are cleared without a question.
-    virtual void RebuildOutput() = 0;
+    virtual void RebuildOutput(const Model& model) = 0;
     virtual void ClearResultsAfterChange() = 0;
     virtual void MarkModelChanged() = 0;
     // The pipes (kind 2) or junctions (kind 1) in the order their lists show them: array index, list text and
@@ -49,8 +49,8 @@ public:
         bool ShowInOutput = true;
         int16_t Number = 0;
     };
-    virtual std::vector<OutputObject> OutputObjects(int16_t kind) = 0;
-    virtual void SetShowInOutput(int16_t kind, int32_t index, bool on) = 0;
+    virtual std::vector<OutputObject> OutputObjects(const Model& model, int16_t kind) = 0;
+    virtual void SetShowInOutput(const Model& model, int16_t kind, int32_t index, bool on) = 0;
     // The first line of the Model Data window's general list, "Title: " and the title.
     virtual void SetModelDataTitleLine(const std::string& line) = 0;
     // The cost tables take the unit of the shown cost parameters.
@@ -64,15 +64,15 @@ public:
     virtual void SetPreferenceDatabaseFlag(int16_t index, int16_t flag) = 0;
     // Reads the database's output preferences into OutputControl and the parameter tables; false when it
     // cannot.
-    virtual bool LoadDatabaseOutputPreferences(int16_t index) = 0;
+    virtual bool LoadDatabaseOutputPreferences(const Model& model, int16_t index) = 0;
     // Output control formats: the user default in the settings file and format files. The writers take
     // OutputControl and the parameter tables; the readers fill them and answer false when the file holds no
     // output preferences section.
     virtual bool CheckUserDefaultsFile() = 0;
     virtual void WriteUserDefaultOutputPreferences() = 0;
-    virtual void ReadUserDefaultOutputPreferences() = 0;
+    virtual void ReadUserDefaultOutputPreferences(const Model& model) = 0;
     virtual void WriteOutputPreferencesFile(const std::string& path) = 0;
-    virtual bool ReadOutputPreferencesFile(const std::string& path) = 0;
+    virtual bool ReadOutputPreferencesFile(const Model& model, const std::string& path) = 0;
     // The scenario selection window, shown modally over this window on the scenario manager's selected list;
     // false when the user cancelled it.
     virtual bool SelectScenarios() = 0;

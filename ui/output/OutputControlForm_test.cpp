@@ -308,16 +308,16 @@ TEST_F(OutputControlFormTest, DetailedValveRowsIntoTheGeneralSections) {
 // The program around the window, recording what OK asks of it.
 class Surroundings : public OutputControlSurroundings {
 public:
-    int16_t CurrentScenarioNumber() override { return scenario; }
+    int16_t CurrentScenarioNumber(const Model&) override { return scenario; }
     std::array<bool, 4> UnusedParameterFilters(int16_t kind) override { return filters[static_cast<size_t>(kind)]; }
     void SetUnusedParameterFilters(int16_t kind, const std::array<bool, 4>& shown) override {
         filters[static_cast<size_t>(kind)] = shown;
     }
     void SetOutputControlChecklistItem(bool complete) override { checklist = complete ? 1 : 0; }
-    void RebuildOutput() override { calls.push_back("rebuild"); }
+    void RebuildOutput(const Model&) override { calls.push_back("rebuild"); }
     void ClearResultsAfterChange() override { calls.push_back("clear"); }
     void MarkModelChanged() override { calls.push_back("changed"); }
-    std::vector<OutputObject> OutputObjects(int16_t kind) override { return kind == 2 ? pipes : jcts; }
+    std::vector<OutputObject> OutputObjects(const Model&, int16_t kind) override { return kind == 2 ? pipes : jcts; }
     void SetModelDataTitleLine(const std::string& line) override { titleLine = line; }
     void SetCostTableUnits() override { calls.push_back("cost units"); }
     void ShowHelpTopic(int32_t id) override { calls.push_back("help " + std::to_string(id)); }
@@ -328,12 +328,12 @@ public:
     }
     std::string DatabaseDescription(int16_t index) override { return "Plant standards #" + std::to_string(index); }
     void SetPreferenceDatabaseFlag(int16_t index, int16_t flag) override { flags.emplace_back(index, flag); }
-    bool LoadDatabaseOutputPreferences(int16_t) override {
+    bool LoadDatabaseOutputPreferences(const Model&, int16_t) override {
         FilesState().OutputControl.Digits = 7;
         calls.push_back("database format");
         return true;
     }
-    void SetShowInOutput(int16_t kind, int32_t index, bool on) override {
+    void SetShowInOutput(const Model&, int16_t kind, int32_t index, bool on) override {
         for (auto& o : kind == 2 ? pipes : jcts)
             if (o.Index == index) o.ShowInOutput = on;
     }
@@ -347,13 +347,13 @@ public:
     // A format kept in memory: the record and the pipe units that a format file holds.
     bool CheckUserDefaultsFile() override { return defaultsFileOk; }
     void WriteUserDefaultOutputPreferences() override { userDefault = FilesState().OutputControl; }
-    void ReadUserDefaultOutputPreferences() override { FilesState().OutputControl = userDefault; }
+    void ReadUserDefaultOutputPreferences(const Model&) override { FilesState().OutputControl = userDefault; }
     void WriteOutputPreferencesFile(const std::string& path) override {
         std::ofstream(path) << "[OUTPUT PREFERENCES]\n";
         files[path] = FilesState().OutputControl;
         pipeUnits[path] = FilesState().PipeOutputParams.param(4)->Units;
     }
-    bool ReadOutputPreferencesFile(const std::string& path) override {
+    bool ReadOutputPreferencesFile(const Model&, const std::string& path) override {
         if (!files.count(path)) return false;
         FilesState().OutputControl = files[path];
         FilesState().PipeOutputParams.param(4)->Units = pipeUnits[path];

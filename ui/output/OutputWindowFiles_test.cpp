@@ -60,7 +60,7 @@ TEST_F(OutputWindowFilesTest, BatchOutputWritesTheWindowTextBesideTheModel) {
     FileWritingShell shell(files);
     shell.scenarioOutputName = "gas_network";
     Link<SOLVMOD::RunShell>::Scoped link{&shell};
-    EXPECT_TRUE(SOLVMOD::SendBatchOutput({.ToFile = true}));
+    EXPECT_TRUE(SOLVMOD::SendBatchOutput(OpenModel(), {.ToFile = true}));
     EXPECT_EQ(testsupport::readWholeFile(folder / "gas_network.dat"),
               "*** Model Reference Information *********************\r\n\r\nGas network\r\n\r\n\r\n"
               "*** General *********************\r\n\r\nTotal Inflow= 2.5 kg/s\r\n\r\n\r\n\r\n");

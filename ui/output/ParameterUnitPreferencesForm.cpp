@@ -611,7 +611,7 @@ void ParameterPreferenceForm::BTN_OK_Click() {
     if (PreferredUnitsChanged() &&
         platform::MsgBox("Do you want Output Control parameters to use the preferred units?",
                          platform::vbYesNo + platform::vbQuestion, Version::Texts().AppTitle) == platform::vbYes &&
-        ApplyPreferredUnitsToOutput() && around && around->OutputExists() &&
+        ApplyPreferredUnitsToOutput() && around && around->OutputExists(model_) &&
         platform::MsgBox("Do you want to update the current output to use new Output Control parameters?",
                          platform::vbYesNo + platform::vbQuestion, Version::Texts().AppTitle) == platform::vbYes)
         around->RebuildOutput();

@@ -68,7 +68,7 @@ public:
     virtual ~ParameterPreferenceSurroundings() = default;
     // Runs the unit checks over the system properties, every junction and every pipe of the model.
     virtual void ScanModelUnits(const Model& model, ModelUnitScan& scan) = 0;
-    virtual bool OutputExists() = 0;
+    virtual bool OutputExists(const Model& model) = 0;
     // Generates the output again with the new units and arranges the output displays.
     virtual void RebuildOutput() = 0;
     virtual void MarkModelChanged() = 0;

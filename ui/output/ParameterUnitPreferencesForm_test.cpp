@@ -68,7 +68,7 @@ public:
         ++scans;
         if (scanWith) scanWith(scan);
     }
-    bool OutputExists() override { return outputExists; }
+    bool OutputExists(const Model&) override { return outputExists; }
     void RebuildOutput() override { ++rebuilds; }
     void MarkModelChanged() override { ++changed; }
     void ShowHelpTopic(int32_t topic) override { help = topic; }

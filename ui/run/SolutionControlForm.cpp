@@ -31,8 +31,8 @@ enum Quantity { Pressure = 0, Flow = 1, Enthalpy = 2, Concentration = 3 };
 // The fallback when no shell is registered: the base scenario, no user defaults, nothing else to tell.
 class NoSurroundings : public SolutionControlSurroundings {
 public:
-    bool IsBaseScenario() override { return true; }
-    bool ParentSolutionControl(SolutionControlRecord&) override { return false; }
+    bool IsBaseScenario(const Model&) override { return true; }
+    bool ParentSolutionControl(const Model&, SolutionControlRecord&) override { return false; }
     bool ReadUserDefaults(SolutionControlRecord&) override { return false; }
     void WriteUserDefaults(const SolutionControlRecord&) override {}
     bool ClearResults(bool) override { return true; }
@@ -354,7 +354,7 @@ void SolutionControlForm::Form_Load() {
     }
     CMB_MatrixMethod.setListIndex(0);
     FillSolutionControlWindow();
-    if (surroundings().IsBaseScenario()) {
+    if (surroundings().IsBaseScenario(model_)) {
         PIC_ButtonImage.setVisible(false);
         BTN_SameAsParent.setEnabled(false);
     }
@@ -777,9 +777,9 @@ void SolutionControlForm::BTN_SameAsParent_Click() {
 
 void SolutionControlForm::copyParentGroup(int group) {
     setMousePointer(vbHourglass);
-    fillFromChangedRecord([group](SolutionControlRecord& r) {
+    fillFromChangedRecord([group, model = model_](SolutionControlRecord& r) {
         SolutionControlRecord parent;
-        if (!surroundings().ParentSolutionControl(parent)) return false;
+        if (!surroundings().ParentSolutionControl(model, parent)) return false;
         copyGroup(r, parent, group);
         return true;
     });

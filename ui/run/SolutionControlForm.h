@@ -23,10 +23,10 @@
 class SolutionControlSurroundings {
 public:
     virtual ~SolutionControlSurroundings() = default;
-    // The current scenario is the base scenario (it has no parent).
-    virtual bool IsBaseScenario() = 0;
+    // The model's current scenario is the base scenario (it has no parent).
+    virtual bool IsBaseScenario(const Model& model) = 0;
     // The parent scenario's record; false when there is none.
-    virtual bool ParentSolutionControl(SolutionControlRecord& record) = 0;
+    virtual bool ParentSolutionControl(const Model& model, SolutionControlRecord& record) = 0;
     // Reads "[Solution Preferences]" of the user default file into the record; false (after reporting it) when
     // the file is missing or unreadable.
     virtual bool ReadUserDefaults(SolutionControlRecord& record) = 0;

@@ -22,8 +22,8 @@ public:
     int clears = 0, refreshes = 0, changes = 0;
     bool allowClear = true;
     std::optional<bool> checklist;
-    bool IsBaseScenario() override { return base; }
-    bool ParentSolutionControl(SolutionControlRecord& record) override {
+    bool IsBaseScenario(const Model&) override { return base; }
+    bool ParentSolutionControl(const Model&, SolutionControlRecord& record) override {
         if (hasParent) record = parent;
         return hasParent;
     }

@@ -272,7 +272,7 @@ int16_t MDI_Form::ConfirmRenumberInChildScenario(const Model& model) {
 void MDI_Form::MNU_EditTransfer() {
     const Model model = OpenModel();
     OptimizerWindows* optimizer = Link<OptimizerWindows>::get();
-    const int16_t optimizationType = optimizer != nullptr ? optimizer->OptimizationType() : int16_t{0};
+    const int16_t optimizationType = optimizer != nullptr ? optimizer->OptimizationType(model) : int16_t{0};
     if (optimizationType > 3 || vqkAccess == 1) {
         GeneralOptionsForm options;
         options.Load();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "files/Model.h"
 #include "platform/Link.h"
 
 namespace platform::ui {
@@ -15,9 +16,9 @@ class Form;
 class OptimizerWindows {
 public:
     virtual ~OptimizerWindows() = default;
-    // The optimization type of the optimization control settings: above 3 an optimization run (4 continuous
-    // sizes only, 5 discrete sizes).
-    virtual int16_t OptimizationType() = 0;
+    // The optimization type of the model's optimization control settings: above 3 an optimization run (4
+    // continuous sizes only, 5 discrete sizes).
+    virtual int16_t OptimizationType(const Model& model) = 0;
     // OptimizationControlForm.ShowOptimization over the owner.
     virtual void ShowOptimization(platform::ui::Form& owner) = 0;
     virtual void ViewOptimizerOutputFile() = 0;
@@ -29,7 +30,7 @@ class GoalSeekWindows {
 public:
     virtual ~GoalSeekWindows() = default;
     // Optimization.ModelHasGoalSeekObjects: the model holds an object that goal seek supports.
-    virtual bool ModelHasGoalSeekObjects() = 0;
+    virtual bool ModelHasGoalSeekObjects(const Model& model) = 0;
     // VQKForm, modal.
     virtual void ShowGoalSeekManager(platform::ui::Form& owner) = 0;
     // CvqkManager.TransferSolverValuesToUser with reset flag 0.

@@ -651,8 +651,8 @@ public:
     bool PrintOutput() override { return false; }
     bool SaveOutputText(const std::string&) override { return false; }
     bool SaveOutputPdf(const std::string&) override { return false; }
-    std::string ScenarioOutputFileName() override { return {}; }
-    void SetScenarioOutputFileName(const std::string&) override {}
+    std::string ScenarioOutputFileName(const Model&) override { return {}; }
+    void SetScenarioOutputFileName(const Model&, const std::string&) override {}
     std::string DefaultOutputFileName(const std::string&) override { return {}; }
     std::string ProgramOutputFileName() override { return {}; }
     void SetProgramOutputFileName(const std::string&) override {}

@@ -384,7 +384,7 @@ void MDI_Form::MNU_ViewGoalSeekManager() {
     }
     platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
     GoalSeekWindows* goalSeek = Link<GoalSeekWindows>::get();
-    if (goalSeek != nullptr && goalSeek->ModelHasGoalSeekObjects()) {
+    if (goalSeek != nullptr && goalSeek->ModelHasGoalSeekObjects(model)) {
         goalSeek->ShowGoalSeekManager(*this);
         platform::ui::screen().setMousePointer(platform::ui::vbDefault);
         return;
