@@ -59,10 +59,10 @@ protected:
     std::filesystem::path models() const { return temp.path() / "models"; }
 
     static void clearModel() {
+        const Model model = OpenModel();
         COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
-        PipeListModuleState& pipes = OpenModel().PipeList();
-        pipes.Pipes.assign(1, CPipe{});
-        pipes.NumPipes = 0;
+        model.PipeList().Pipes.assign(1, CPipe{});
+        model.PipeList().NumPipes = 0;
     }
     // Opens the model as the program does: read, then its current scenario loaded (which restores its results).
     static void open(const std::filesystem::path& path) {

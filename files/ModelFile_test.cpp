@@ -299,13 +299,13 @@ TEST_F(ModelFileTest, AFileReadIntoAModelOfItsOwnFillsThatModelsPipesJunctionsAn
     ModelRecordLayouts layouts;
     Link<ScenarioRecordModel>::Scoped layoutsLink{&layouts};
     const SolutionControlRecord savedSolution = FilesState().SolutionControl;
-    COMPDATA::ClearJunctionTypeArrays();
+    COMPDATA::ClearJunctionTypeArrays(JunctionsState());
     PipeListState().Pipes.resize(1);
     PipeListState().NumPipes = 0;
     auto addJunction = [](JctTypeCode type, int16_t number) {
         int16_t jctType = code(type), status = 0;
         const auto position = static_cast<int16_t>(JunctionsState().NumJcts + 1);
-        ASSERT_EQ(COMPDATA::AddJunctionFromDataLine("", position, jctType, false, status), 0);
+        ASSERT_EQ(COMPDATA::AddJunctionFromDataLine(JunctionsState(), "", position, jctType, false, status), 0);
         JunctionsState().NumJcts = position;
         JunctionsState().Junctions[static_cast<size_t>(position)]->Number(number);
     };
@@ -324,7 +324,7 @@ TEST_F(ModelFileTest, AFileReadIntoAModelOfItsOwnFillsThatModelsPipesJunctionsAn
     const std::string text = written();
 
     // The model in use becomes another one: one pipe, a looser tolerance, a tree of two scenarios.
-    COMPDATA::ClearJunctionTypeArrays();
+    COMPDATA::ClearJunctionTypeArrays(JunctionsState());
     PipeListState().Pipes.resize(1);
     PipeListState().NumPipes = 0;
     addPipe(99, 10.0f);
