@@ -223,6 +223,19 @@ void clickInto(const ui::Control& control) {
     testing::settleScreen();
 }
 
+// The box's widget and its control hold one selection, and "7" typed then leaves `after` in both.
+void expectSelectionHeldThenTypedOver(const ui::TextBox& box, const std::string& after) {
+    auto* text = dynamic_cast<wxTextCtrl*>(widgetOf(box));
+    ASSERT_NE(text, nullptr);
+    long from = 0, to = 0;
+    text->GetSelection(&from, &to);
+    EXPECT_EQ(from, box.selStart()) << "the widget and the control hold one selection";
+    EXPECT_EQ(to - from, box.selLength());
+    testing::typeText("7");
+    testing::settleScreen();
+    EXPECT_EQ(testing::shownAndHeldStateOf(box), after + "|" + after);
+}
+
 TEST(Desktop, AltWithACaptionsLetterMovesToItsFieldPressesItsButtonOrChoosesItsBoxAndTypesNothing) {
     struct Case {
         const char* keys;
@@ -278,16 +291,7 @@ TEST(Desktop, ShiftWithHomeOrEndSelectsTheTextAndTypingReplacesIt) {
         clickInto(form.TXT_Length);
         testing::pressKeys(c.keys);
         testing::settleScreen();
-        auto* text = dynamic_cast<wxTextCtrl*>(widgetOf(form.TXT_Length));
-        ASSERT_NE(text, nullptr);
-        long from = 0, to = 0;
-        text->GetSelection(&from, &to);
-        EXPECT_EQ(from, form.TXT_Length.selStart()) << "the widget shows the control's selection";
-        EXPECT_EQ(to - from, form.TXT_Length.selLength());
-        testing::typeText("7");
-        testing::settleScreen();
-        EXPECT_EQ(form.TXT_Length.text(), c.after);
-        EXPECT_EQ(testing::shownAndHeldStateOf(form.TXT_Length), std::string(c.after) + "|" + c.after);
+        expectSelectionHeldThenTypedOver(form.TXT_Length, c.after);
         form.Unload();
         testing::settleScreen();
     }
@@ -300,26 +304,26 @@ TEST(Desktop, WhatTheMouseOrCtrlASelectsInABoxIsReplacedByTheKeysTyped) {
     struct Case {
         const char* what;
         std::function<void(const testing::ScreenRect& box)> select;
-        const char* after;  // once "6" is typed
+        const char* after;  // once "7" is typed
     };
     // Where the box's text starts (inside the toolkit's padding before it, a click does nothing), and a point past its
     // end (the box's middle).
     const auto start = [](const testing::ScreenRect& box) { return box.x + 9; };
     const auto pastEnd = [](const testing::ScreenRect& box) { return box.centerX(); };
     const Case cases[] = {
-        {"a click before the text", [&](const testing::ScreenRect& box) { testing::clickAt(start(box), box.centerY()); }, "612 345"},
+        {"a click before the text", [&](const testing::ScreenRect& box) { testing::clickAt(start(box), box.centerY()); }, "712 345"},
         {"a double click on the last word",
-         [&](const testing::ScreenRect& box) { testing::doubleClickAt(pastEnd(box), box.centerY()); }, "12 6"},
-        {"a triple click", [&](const testing::ScreenRect& box) { testing::tripleClickAt(box.centerX(), box.centerY()); }, "6"},
+         [&](const testing::ScreenRect& box) { testing::doubleClickAt(pastEnd(box), box.centerY()); }, "12 7"},
+        {"a triple click", [&](const testing::ScreenRect& box) { testing::tripleClickAt(box.centerX(), box.centerY()); }, "7"},
         {"a drag over the whole text",
-         [&](const testing::ScreenRect& box) { testing::dragWithMouse(pastEnd(box), box.centerY(), start(box), box.centerY()); }, "6"},
-        {"Ctrl+A", [](const testing::ScreenRect&) { testing::pressKeys("ctrl+a"); }, "6"},
+         [&](const testing::ScreenRect& box) { testing::dragWithMouse(pastEnd(box), box.centerY(), start(box), box.centerY()); }, "7"},
+        {"Ctrl+A", [](const testing::ScreenRect&) { testing::pressKeys("ctrl+a"); }, "7"},
         {"Ctrl+A, then a click before the text",
          [&](const testing::ScreenRect& box) {
              testing::pressKeys("ctrl+a");
              testing::clickAt(start(box), box.centerY());
          },
-         "612 345"},
+         "712 345"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -333,15 +337,7 @@ TEST(Desktop, WhatTheMouseOrCtrlASelectsInABoxIsReplacedByTheKeysTyped) {
         testing::settleScreen();
         c.select(testing::screenRectOf(form.TXT_Length));
         testing::settleScreen();
-        auto* text = dynamic_cast<wxTextCtrl*>(widgetOf(form.TXT_Length));
-        ASSERT_NE(text, nullptr);
-        long from = 0, to = 0;
-        text->GetSelection(&from, &to);
-        EXPECT_EQ(from, form.TXT_Length.selStart()) << "the control holds the selection the widget shows";
-        EXPECT_EQ(to - from, form.TXT_Length.selLength());
-        testing::typeText("6");
-        testing::settleScreen();
-        EXPECT_EQ(testing::shownAndHeldStateOf(form.TXT_Length), std::string(c.after) + "|" + c.after);
+        expectSelectionHeldThenTypedOver(form.TXT_Length, c.after);
         form.Unload();
         testing::settleScreen();
     }
