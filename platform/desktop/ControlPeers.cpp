@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -307,7 +308,9 @@ public:
                 ui::NativeInput::released(c, ui::vbLeftButton, 0, x, y);
                 ui::NativeInput::clickCompleted(c);
             });
-            text_->CallAfter([this] { takeSelection(); });
+            text_->CallAfter([this, life = std::weak_ptr<int>(life_)] {
+                if (!life.expired()) takeSelection();
+            });
         });
         text_->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
             e.Skip();
@@ -345,6 +348,8 @@ private:
             ui::NativeInput::selected(*box, static_cast<int>(from), static_cast<int>(to - from));
     }
     wxTextCtrl* text_;
+    // Gone with the peer: a step left for after the toolkit's own handling does not outlive it.
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 // An entry added is put in the widget once the handler that adds it is done: filled one by one, a list of ten
