@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -272,35 +273,49 @@ public:
     TextBoxPeer(FormWindow& window, ui::TextBox& box) : ControlPeer(window, box) {
         const long style = box.multiLine() ? wxTE_MULTILINE : 0;
         text_ = new wxTextCtrl(parentWidgetOf(window, box), wxID_ANY, "", placeOf(box), wxDefaultSize, style | wxTE_PROCESS_TAB);
-        // Before a key reaches the control, the control learns where the person put the caret.
+        // The widget selects on its own (a click puts the caret, a drag, a double or a triple click selects), and
+        // tells no one: before each step of the person's input the control learns where the caret and the
+        // selection stand, so that the step acts on them and the widget, set from the control after the step,
+        // keeps them.
         bindKeys(*this, text_, TypedCharacters::EditWidget, [this] { takeSelection(); });
-        // A paste, a drop or an input method changes the widget's text directly.
+        // A paste, a drop or an input method changes the widget's text directly; the caret stays where it put it.
         text_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
             if (window_.applying()) return;
             const std::string edited = toUtf8(text_->GetValue());
-            act<ui::TextBox>([&](ui::TextBox& box) { ui::NativeInput::edited(box, edited); });
+            const int caret = static_cast<int>(text_->GetInsertionPoint());
+            act<ui::TextBox>([&](ui::TextBox& box) {
+                if (ui::NativeInput::edited(box, edited)) ui::NativeInput::selected(box, caret, 0);
+            });
             sync();
         });
         // A click in the box: the focus first, then the press and the release, as the forms expect.
         text_->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
             e.Skip();
+            takeSelection();
             const float x = static_cast<float>(toTwips(e.GetX())), y = static_cast<float>(toTwips(e.GetY()));
             act<ui::Control>([x, y](ui::Control& c) {
                 if (!c.hasFocus()) ui::NativeInput::focused(c);
                 ui::NativeInput::pressed(c, ui::vbLeftButton, 0, x, y);
             });
         });
+        // The release comes once the toolkit has put the caret or made the selection of the press and the drag; a
+        // click inside the selection puts the caret only as the toolkit itself handles the release, after this.
         text_->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) {
             e.Skip();
+            takeSelection();
             const float x = static_cast<float>(toTwips(e.GetX())), y = static_cast<float>(toTwips(e.GetY()));
             act<ui::Control>([x, y](ui::Control& c) {
                 ui::NativeInput::released(c, ui::vbLeftButton, 0, x, y);
                 ui::NativeInput::clickCompleted(c);
             });
+            text_->CallAfter([this, life = std::weak_ptr<int>(life_)] {
+                if (!life.expired()) takeSelection();
+            });
         });
         text_->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
             e.Skip();
             if (window_.applying() || !control_ || control_->hasFocus()) return;
+            takeSelection();
             act<ui::Control>([](ui::Control& c) { ui::NativeInput::focused(c); });
         });
     }
@@ -326,15 +341,15 @@ public:
 private:
     void takeSelection() {
         auto* box = static_cast<ui::TextBox*>(control_);
-        if (!box) return;
+        if (!box || window_.applying()) return;
         long from = 0, to = 0;
         text_->GetSelection(&from, &to);
-        if (from != box->selStart() || to - from != box->selLength()) {
-            box->setSelStart(static_cast<int>(from));
-            box->setSelLength(static_cast<int>(to - from));
-        }
+        if (from != box->selStart() || to - from != box->selLength())
+            ui::NativeInput::selected(*box, static_cast<int>(from), static_cast<int>(to - from));
     }
     wxTextCtrl* text_;
+    // Gone with the peer: a step left for after the toolkit's own handling does not outlive it.
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 // An entry added is put in the widget once the handler that adds it is done: filled one by one, a list of ten

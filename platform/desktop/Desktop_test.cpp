@@ -223,6 +223,19 @@ void clickInto(const ui::Control& control) {
     testing::settleScreen();
 }
 
+// The box's widget and its control hold one selection, and "7" typed then leaves `after` in both.
+void expectSelectionHeldThenTypedOver(const ui::TextBox& box, const std::string& after) {
+    auto* text = dynamic_cast<wxTextCtrl*>(widgetOf(box));
+    ASSERT_NE(text, nullptr);
+    long from = 0, to = 0;
+    text->GetSelection(&from, &to);
+    EXPECT_EQ(from, box.selStart()) << "the widget and the control hold one selection";
+    EXPECT_EQ(to - from, box.selLength());
+    testing::typeText("7");
+    testing::settleScreen();
+    EXPECT_EQ(testing::shownAndHeldStateOf(box), after + "|" + after);
+}
+
 TEST(Desktop, AltWithACaptionsLetterMovesToItsFieldPressesItsButtonOrChoosesItsBoxAndTypesNothing) {
     struct Case {
         const char* keys;
@@ -278,16 +291,53 @@ TEST(Desktop, ShiftWithHomeOrEndSelectsTheTextAndTypingReplacesIt) {
         clickInto(form.TXT_Length);
         testing::pressKeys(c.keys);
         testing::settleScreen();
-        auto* text = dynamic_cast<wxTextCtrl*>(widgetOf(form.TXT_Length));
-        ASSERT_NE(text, nullptr);
-        long from = 0, to = 0;
-        text->GetSelection(&from, &to);
-        EXPECT_EQ(from, form.TXT_Length.selStart()) << "the widget shows the control's selection";
-        EXPECT_EQ(to - from, form.TXT_Length.selLength());
-        testing::typeText("7");
+        expectSelectionHeldThenTypedOver(form.TXT_Length, c.after);
+        form.Unload();
         testing::settleScreen();
-        EXPECT_EQ(form.TXT_Length.text(), c.after);
-        EXPECT_EQ(testing::shownAndHeldStateOf(form.TXT_Length), std::string(c.after) + "|" + c.after);
+    }
+}
+
+// What the mouse selects in a box, and Ctrl+A, is what the control replaces by the keys typed next: a click puts the
+// caret where it lands, a double click selects the word under it, a triple click and a drag over the whole text select
+// all of it. (The program's box kept its own caret, at the end, and the digits typed were added to the old number.)
+TEST(Desktop, WhatTheMouseOrCtrlASelectsInABoxIsReplacedByTheKeysTyped) {
+    struct Case {
+        const char* what;
+        std::function<void(const testing::ScreenRect& box)> select;
+        const char* after;  // once "7" is typed
+    };
+    // Where the box's text starts (inside the toolkit's padding before it, a click does nothing), and a point past its
+    // end (the box's middle).
+    const auto start = [](const testing::ScreenRect& box) { return box.x + 9; };
+    const auto pastEnd = [](const testing::ScreenRect& box) { return box.centerX(); };
+    const Case cases[] = {
+        {"a click before the text", [&](const testing::ScreenRect& box) { testing::clickAt(start(box), box.centerY()); }, "712 345"},
+        {"a double click on the last word",
+         [&](const testing::ScreenRect& box) { testing::doubleClickAt(pastEnd(box), box.centerY()); }, "12 7"},
+        {"a triple click", [&](const testing::ScreenRect& box) { testing::tripleClickAt(box.centerX(), box.centerY()); }, "7"},
+        {"a drag over the whole text",
+         [&](const testing::ScreenRect& box) { testing::dragWithMouse(pastEnd(box), box.centerY(), start(box), box.centerY()); }, "7"},
+        {"Ctrl+A", [](const testing::ScreenRect&) { testing::pressKeys("ctrl+a"); }, "7"},
+        {"Ctrl+A, then a click before the text",
+         [&](const testing::ScreenRect& box) {
+             testing::pressKeys("ctrl+a");
+             testing::clickAt(start(box), box.centerY());
+         },
+         "712 345"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Captioned form;
+        form.TXT_Length.setText("12 345");
+        form.Show();
+        testing::settleScreen();
+        // The focus given by the program, the caret at the end: the clicks of a case are the box's first.
+        form.TXT_Length.SetFocus();
+        form.TXT_Length.setSelStart(6);
+        testing::settleScreen();
+        c.select(testing::screenRectOf(form.TXT_Length));
+        testing::settleScreen();
+        expectSelectionHeldThenTypedOver(form.TXT_Length, c.after);
         form.Unload();
         testing::settleScreen();
     }

@@ -618,7 +618,7 @@ private:
         // The editor is removed after the event under way and may still hear a key after the peer went.
         // While the peer writes the control's edit text into the editor, the keys the toolkit reports are that
         // text's echo (text written during a key's handling is taken for the input method's): the editor keeps it.
-        editor->Bind(wxEVT_KEY_DOWN, [this, life = std::weak_ptr<int>(life_)](wxKeyEvent& e) {
+        editor->Bind(wxEVT_KEY_DOWN, [this, editor, life = std::weak_ptr<int>(life_)](wxKeyEvent& e) {
             if (life.expired()) return;
             if (settingWidgets()) {
                 e.Skip();
@@ -628,6 +628,15 @@ private:
             const bool editorKey = code == ui::vbKeyReturn || code == ui::vbKeyEscape || code == ui::vbKeyTab || code == ui::vbKeyUp ||
                                    code == ui::vbKeyDown || code == ui::vbKeyF4 || code == ui::vbKeyBack;
             if (!editorKey || !control_) {
+                // A key that moves the caret or selects (End, Home, the arrows, Ctrl+A) is the person's own choice of
+                // where the next character goes: it no longer replaces the whole text. Shift alone moves nothing.
+                if (code != 0 || e.ControlDown() || e.AltDown()) fresh_ = false;
+                // The toolkit drops the selection as it turns the key into its character: what the character
+                // replaces is read now.
+                if (auto* box = dynamic_cast<wxTextCtrl*>(editor)) {
+                    box->GetSelection(&keyFrom_, &keyTo_);
+                    selectionAtKey_ = true;
+                }
                 e.Skip();
                 return;
             }
@@ -654,8 +663,9 @@ private:
                 return;
             }
             int keyAscii = static_cast<int>(c);
-            long from = 0, to = 0;
-            box->GetSelection(&from, &to);
+            long from = keyFrom_, to = keyTo_;
+            if (!selectionAtKey_) box->GetSelection(&from, &to);
+            selectionAtKey_ = false;
             // The first key replaces the whole text, whatever the toolkit did with the selection on focus.
             if (fresh_) {
                 from = 0;
@@ -716,6 +726,9 @@ private:
     bool hasCombo_ = false;
     bool droppedShown_ = false;
     bool fresh_ = false;
+    // The editor's selection as its last key came down, until that key's character is taken.
+    long keyFrom_ = 0, keyTo_ = 0;
+    bool selectionAtKey_ = false;
     bool layout_ = true;
     bool repaint_ = true;
     bool shownBefore_ = false;

@@ -283,6 +283,33 @@ TEST(ControlKinds, APersonsInputOnEachKindGivesTheEventsAndStateOfTheSameInputTh
     }
 }
 
+// A cell's editor opens with its whole text selected, and the first character typed replaces it; a key that moves the
+// caret first (End, Home, Ctrl+A) leaves the text for what is typed next to go where the caret then stands.
+TEST(GridOnScreen, AKeyThatMovesTheCaretInACellsEditorKeepsItsTextForWhatIsTypedNext) {
+    struct Case {
+        const char* keys;   // after F2, before "4"
+        const char* after;  // the cell's text once Return ends the editing
+    };
+    const Case cases[] = {{"", "4"}, {"End", "204"}, {"Home", "420"}, {"End shift+Home", "4"}, {"ctrl+a", "4"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Kinds form;
+        form.Show();
+        testing::settleScreen();
+        click(cellAt(*widgetOf<wxGrid>(form, form.GRD_Data), 2, 1));
+        testing::pressKey(WXK_F2);
+        testing::settleScreen();
+        ASSERT_TRUE(form.GRD_Data.isEditing());
+        if (*c.keys) testing::pressKeys(c.keys);
+        testing::typeText("4");
+        testing::pressKey(WXK_RETURN);
+        testing::settleScreen();
+        EXPECT_EQ(form.GRD_Data.textMatrix(2, 1), c.after);
+        form.Unload();
+        testing::settleScreen();
+    }
+}
+
 // The row marks the tab a click chose, not the one that was chosen before it: the control decides whether the tab
 // may be chosen, and the row then shows what it decided.
 TEST(ControlKinds, AClickedTabIsTheOneTheRowMarks) {

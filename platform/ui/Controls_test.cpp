@@ -137,6 +137,49 @@ TEST(Controls, ShiftWithAMovementKeySelectsFromWhereTheCaretWasAndTypingReplaces
     }
 }
 
+// A selection the screen made (a double click's word, a triple click's line, a drag) or Ctrl+A is typed over, never
+// added to; Ctrl with another letter, or Ctrl+A refused by a KeyDown handler, leaves the caret where it was.
+TEST(Controls, CtrlAOrASelectionTheScreenMadeIsReplacedByWhatIsTyped) {
+    struct Case {
+        const char* what;
+        int start, length;  // the selection the screen reports, before the key
+        int key, shift;     // 0: no key
+        bool refused;       // a KeyDown handler takes the key away
+        const char* after;  // the text once "6" is typed
+    };
+    const Case cases[] = {
+        {"the whole line, as a triple click selects it", 0, 3, 0, 0, false, "6"},
+        {"a part, as a drag selects it", 1, 2, 0, 0, false, "56"},
+        {"Ctrl+A with the caret at the end", 3, 0, 'A', vbCtrlMask, false, "6"},
+        {"Ctrl+A with the caret at the start", 0, 0, 'A', vbCtrlMask, false, "6"},
+        {"Ctrl+A over a part selected", 1, 1, 'A', vbCtrlMask, false, "6"},
+        {"Ctrl+A refused by the form", 3, 0, 'A', vbCtrlMask, true, "5006"},
+        {"Ctrl+Shift+A", 3, 0, 'A', vbCtrlMask | vbShiftMask, false, "5006"},
+        {"A with Alt", 3, 0, 'A', vbAltMask, false, "5006"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Panel p;
+        p.setKeyPreview(true);
+        p.on(Event::KeyDown, [&](EventArgs& e) {
+            if (c.refused && e.keyCode == 'A') e.keyCode = 0;
+        });
+        p.Show();
+        p.TXT_Value.setText("500");
+        p.TXT_Value.user().focus();
+        p.TXT_Value.setSelStart(c.start);
+        p.TXT_Value.setSelLength(c.length);
+        int changes = 0;
+        p.TXT_Value.on(Event::Change, [&](EventArgs&) { ++changes; });
+        if (c.key != 0) p.TXT_Value.user().key(c.key, c.shift);
+        EXPECT_EQ(p.TXT_Value.text(), "500") << "a key of a command types nothing";
+        EXPECT_EQ(changes, 0);
+        p.TXT_Value.userCharacter('6');
+        EXPECT_EQ(p.TXT_Value.text(), c.after);
+        EXPECT_EQ(changes, 1);
+    }
+}
+
 TEST(Controls, TypingRaisesKeyEventsAndOneChangePerKey) {
     Panel p;
     p.Show();

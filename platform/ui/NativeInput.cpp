@@ -56,6 +56,13 @@ bool edited(TextBox& box, const std::string& text) {
     });
 }
 
+bool selected(TextBox& box, int start, int length) {
+    return apply(box, [&] {
+        box.setSelStart(start);
+        box.setSelLength(length);
+    });
+}
+
 bool chosen(ListControl& list, int index) {
     if (auto* box = dynamic_cast<ListBox*>(&list)) return apply(list, [&] { box->user().choose(index); });
     if (auto* combo = dynamic_cast<ComboBox*>(&list)) return apply(list, [&] { combo->user().choose(index); });

@@ -26,6 +26,9 @@ bool typed(Control& control, char character);
 bool keyPressed(Control& control, int keyCode, int shift);
 // The widget's whole text replaced at once (a paste, a drop): the selection is replaced, raising Change once.
 bool edited(TextBox& box, const std::string& text);
+// The selection the widget made itself (a click, a drag, a double or triple click), from `start` over `length`
+// characters: the box takes it, as it raises no event for it, so that what is typed next replaces it.
+bool selected(TextBox& box, int start, int length);
 // An entry chosen in a list or combo box by the mouse.
 bool chosen(ListControl& list, int index);
 // A scroll bar or slider moved to a value.

@@ -104,6 +104,10 @@ void TextBox::keyAction(int keyCode, int shift) {
         else if (keyCode == vbKeyLeft) setSelStart(selStart_ - 1);
         else setSelStart(selStart_ + selLength_ + 1);
         break;
+    case 'A':
+        // Ctrl+A selects the whole text, as in every text box of the desktop, so that typing then replaces it.
+        if (shift == vbCtrlMask) selectAll();
+        break;
     default: break;
     }
 }

@@ -290,6 +290,15 @@ void doubleClickAt(int x, int y) {
     pause(50);
 }
 
+void tripleClickAt(int x, int y) {
+    wxUIActionSimulator person;
+    person.MouseMove(x, y);
+    pause(20);
+    // Well within the toolkit's double-click time between each two.
+    for (int i = 0; i < 3; ++i) person.MouseClick();
+    pause(50);
+}
+
 void dragWithMouse(int fromX, int fromY, int toX, int toY, int modifiers) {
     wxUIActionSimulator person;
     person.MouseMove(fromX, fromY);

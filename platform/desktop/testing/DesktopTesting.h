@@ -62,6 +62,8 @@ void keepForReview(const Picture& picture, const std::string& name);
 // A person's mouse and keys, as real input events through the display server.
 void clickAt(int x, int y);
 void doubleClickAt(int x, int y);
+// Three clicks in a row at one point, as a person selects a box's whole line.
+void tripleClickAt(int x, int y);
 // A press at one point, the mouse moved there in small steps with the button held, and the release: a person's drag.
 // `modifiers` are the toolkit's (wxMOD_SHIFT, wxMOD_CONTROL) held throughout.
 void dragWithMouse(int fromX, int fromY, int toX, int toY, int modifiers = 0);
