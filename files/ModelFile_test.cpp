@@ -269,7 +269,6 @@ TEST_F(ModelFileTest, AFileReadIntoAModelOfItsOwnFillsThatModelsScenarios) {
     FilesModuleState files;
     SystemPropertiesRecord systemProperties;
     files.ScenarioManager = std::make_unique<CScenarioManager>();
-    files.ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
     const Model own(pipes, junctions, files, systemProperties);
     std::istringstream in(text);
     std::string step;
