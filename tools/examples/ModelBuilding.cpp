@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "files/CScenarioManager.h"
+#include "files/RunRecordDefaults.h"
 #include "files/SettingsRecords.h"
 #include "fluids/CFluid.h"
 #include "fluids/SystemProperties.h"
@@ -34,12 +35,7 @@ void ResetWorkingModel(const Model& model) {
     COMPDATA::SetSystemPropertiesDefaults(model.SystemProperties());
     // The run settings of a new model; the models written here solve for steady state.
     files.AnalysisType = 1;
-    COMPDATA::SetSolutionControlDefaults(files.SolutionControl);
-    COMPDATA::SetTimeControlDefaults(files.TransientControl);
-    ScenarioRecordDefaults::SetCostSettingsDefaults(files.CostSettings);
-    ScenarioRecordDefaults::SetOptimizationDefaults(files.OptimizationControl, false);
-    ScenarioRecordDefaults::SetOptimizationDefaults(files.VqkControl, true);
-    ScenarioRecordDefaults::SetVisualReportDefaults(files.VisualReportControl);
+    ScenarioRecordDefaults::SetRunRecordDefaults(files);
     files.ScenarioManager = std::make_unique<CScenarioManager>();
     FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     files.ScenarioManager->ClearAllScenarios();

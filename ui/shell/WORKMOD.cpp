@@ -22,6 +22,7 @@
 #include "files/SettingsRecords.h"
 #include "files/FilesState.h"
 #include "files/PreferenceValues.h"
+#include "files/RunRecordDefaults.h"
 #include "files/databases/DatabaseConnections.h"
 #include "files/databases/DatabaseLoad.h"
 #include "files/settings/ParameterPreferenceGroup.h"
@@ -240,12 +241,7 @@ void ModelDocumentParts::MakePartsAnew() {
     files.JctDeltas.clear();
     files.OutputConverted = 0;
     files.OutputFromArchive = 0;
-    COMPDATA::SetSolutionControlDefaults(files.SolutionControl);
-    COMPDATA::SetTimeControlDefaults(files.TransientControl);
-    ScenarioRecordDefaults::SetCostSettingsDefaults(files.CostSettings);
-    ScenarioRecordDefaults::SetOptimizationDefaults(files.OptimizationControl, false);
-    ScenarioRecordDefaults::SetOptimizationDefaults(files.VqkControl, true);
-    ScenarioRecordDefaults::SetVisualReportDefaults(files.VisualReportControl);
+    ScenarioRecordDefaults::SetRunRecordDefaults(files);
     PipeDialogState() = PipeDialogModuleState{};
     DIALOG::FileDialogsState() = DIALOG::FileDialogsModuleState{};
     ModelDataModuleState& modelData = ModelDataState();
