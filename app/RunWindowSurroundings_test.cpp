@@ -180,7 +180,7 @@ TEST_F(SolutionControlParent, TheScenarioAnswersAreOfTheModelTheWindowHands) {
         FilesState().ScenarioManager->ActiveScenario()->BuildScenarioUDTs(true);
         FilesState().ScenarioManager->ActiveScenario()->ParentSolutionControl.MaximumIterations = 777;
     }
-    const Model otherModel(other.PipeList, other.Junctions, other.Files, other.Fluids.SystemProperties);
+    const Model otherModel = ModelFromPieces(other);
     SolutionControlScenario& scenario = SolutionControlScenario::Instance();
     EXPECT_TRUE(scenario.IsBaseScenario(OpenModel()));
     EXPECT_FALSE(scenario.IsBaseScenario(otherModel));

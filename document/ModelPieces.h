@@ -3,6 +3,7 @@
 #pragma once
 
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "fluids/FluidsState.h"
 #include "fluids/chemlib/ChemLibState.h"
 #include "foundation/FoundationState.h"
@@ -38,6 +39,11 @@ struct ModelPieces {
 // The open document's pieces. The first call makes them the model in use; start-up makes it before anything reads
 // the model.
 ModelPieces& DocumentPieces();
+
+// The handle on these pieces that code handed a model reads.
+inline Model ModelFromPieces(ModelPieces& pieces) {
+    return Model(pieces.PipeList, pieces.Junctions, pieces.Files, pieces.Fluids.SystemProperties);
+}
 
 // Starts a new model's pieces as the model in use's where the start-up and the settings file put values there
 // (the preferences and static-pressure option, the output control, records and catalogues, the flow tolerance

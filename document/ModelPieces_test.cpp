@@ -24,7 +24,7 @@ TEST(ModelPieces, InUseEveryAccessorAnswersThePiecesAndThePreviousComeBack) {
         EXPECT_EQ(&ResultsModelState(), &outer.Results);
         EXPECT_EQ(&Units::UnitsModelState(), &outer.Units);
         EXPECT_EQ(&Document(), &outer.Document);
-        EXPECT_EQ(OpenModel(), Model(outer.PipeList, outer.Junctions, outer.Files, outer.Fluids.SystemProperties));
+        EXPECT_EQ(OpenModel(), ModelFromPieces(outer));
         {
             ModelPiecesInUse useInner(inner);
             PipeListState().NumPipes = 4;

@@ -250,6 +250,16 @@ TEST_F(ModelFileTest, ThreeGenerationsReadBackEqualAndSaveByteIdentical) {
     EXPECT_EQ(written(), third);
 }
 
+// A model beside the model in use, with pieces and a scenario tree of its own.
+struct ModelOfItsOwn {
+    PipeListModuleState pipes;
+    JunctionsModuleState junctions;
+    FilesModuleState files;
+    SystemPropertiesRecord systemProperties;
+    const Model model{pipes, junctions, files, systemProperties};
+    ModelOfItsOwn() { files.ScenarioManager = std::make_unique<CScenarioManager>(); }
+};
+
 // A file read into a model of its own fills that model's scenarios, with the one saved last made current; the open
 // model keeps its own tree, and the document its name.
 TEST_F(ModelFileTest, AFileReadIntoAModelOfItsOwnFillsThatModelsScenarios) {
@@ -264,17 +274,12 @@ TEST_F(ModelFileTest, AFileReadIntoAModelOfItsOwnFillsThatModelsScenarios) {
     const CScenarioManager* const openScenarios = FilesState().ScenarioManager.get();
     Document().ModelFilePath = "/models/Plant.svx";
 
-    PipeListModuleState pipes;
-    JunctionsModuleState junctions;
-    FilesModuleState files;
-    SystemPropertiesRecord systemProperties;
-    files.ScenarioManager = std::make_unique<CScenarioManager>();
-    const Model own(pipes, junctions, files, systemProperties);
+    ModelOfItsOwn own;
     std::istringstream in(text);
     std::string step;
-    ASSERT_EQ(DIALOG::ReadModelStream(own, in, step), 0) << step << answers->lastMessage();
+    ASSERT_EQ(DIALOG::ReadModelStream(own.model, in, step), 0) << step << answers->lastMessage();
 
-    const CScenarioManager& read = *files.ScenarioManager;
+    const CScenarioManager& read = *own.files.ScenarioManager;
     ASSERT_EQ(read.NumScenarios(), 3);
     EXPECT_EQ(read.Scenario(1)->Notes, "first, plain");
     EXPECT_EQ(read.Scenario(2)->ScenarioPipeData(1, false), "1,,,,150");
@@ -330,30 +335,25 @@ TEST_F(ModelFileTest, AFileReadIntoAModelOfItsOwnFillsThatModelsPipesJunctionsAn
     FilesState().SolutionControl.FlowRelTol = 3e-3f;
     addChild("Base Scenario", "Open only");
 
-    PipeListModuleState pipes;
-    JunctionsModuleState junctions;
-    FilesModuleState files;
-    SystemPropertiesRecord systemProperties;
-    files.ScenarioManager = std::make_unique<CScenarioManager>();
-    const Model own(pipes, junctions, files, systemProperties);
+    ModelOfItsOwn own;
     std::istringstream in(text);
     std::string step;
-    const int16_t read = DIALOG::ReadModelStream(own, in, step);
+    const int16_t read = DIALOG::ReadModelStream(own.model, in, step);
 
-    const SolutionControlRecord ownSolution = files.SolutionControl, openSolution = FilesState().SolutionControl;
+    const SolutionControlRecord ownSolution = own.files.SolutionControl, openSolution = FilesState().SolutionControl;
     FilesState().SolutionControl = savedSolution;
     ASSERT_EQ(read, 0) << step << answers->lastMessage();
     EXPECT_TRUE(DIALOG::LastReadLoadedCurrentScenario());
-    ASSERT_EQ(files.ScenarioManager->NumScenarios(), 1);
-    ASSERT_EQ(junctions.NumJcts, 2);
-    EXPECT_EQ(junctions.Junctions[1]->Number(), 1);
-    EXPECT_EQ(junctions.Junctions[2]->Number(), 7);
-    EXPECT_EQ(junctions.NumJctsOfType[code(JctTypeCode::Tank)], 1);
-    EXPECT_EQ(junctions.NumJctsOfType[code(JctTypeCode::Branch)], 1);
-    ASSERT_EQ(pipes.NumPipes, 2);
-    EXPECT_EQ(pipes.Pipes[1].Number(), 30);
-    EXPECT_EQ(pipes.Pipes[2].Number(), 40);
-    EXPECT_FLOAT_EQ(pipes.Pipes[2].LengthSegmentLength(1), 50.0f);
+    ASSERT_EQ(own.files.ScenarioManager->NumScenarios(), 1);
+    ASSERT_EQ(own.junctions.NumJcts, 2);
+    EXPECT_EQ(own.junctions.Junctions[1]->Number(), 1);
+    EXPECT_EQ(own.junctions.Junctions[2]->Number(), 7);
+    EXPECT_EQ(own.junctions.NumJctsOfType[code(JctTypeCode::Tank)], 1);
+    EXPECT_EQ(own.junctions.NumJctsOfType[code(JctTypeCode::Branch)], 1);
+    ASSERT_EQ(own.pipes.NumPipes, 2);
+    EXPECT_EQ(own.pipes.Pipes[1].Number(), 30);
+    EXPECT_EQ(own.pipes.Pipes[2].Number(), 40);
+    EXPECT_FLOAT_EQ(own.pipes.Pipes[2].LengthSegmentLength(1), 50.0f);
     EXPECT_FLOAT_EQ(ownSolution.FlowRelTol, 2e-5f);
 
     EXPECT_EQ(JunctionsState().NumJcts, 0);

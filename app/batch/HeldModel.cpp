@@ -123,7 +123,7 @@ bool HeldModel::write(const SOLVMOD::BatchOutputs& outputs) {
     Step step(*this);
     // Built now, from this model and its run, whatever ran since.
     if (!outputExists_ || !output_.GenerateOutput(run_.solvedParts())) return false;
-    return SOLVMOD::SendBatchOutput(Model(pieces_->PipeList, pieces_->Junctions, pieces_->Files, pieces_->Fluids.SystemProperties),
+    return SOLVMOD::SendBatchOutput(ModelFromPieces(*pieces_),
                                     outputs);
 }
 

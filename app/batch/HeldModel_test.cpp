@@ -350,7 +350,7 @@ TEST(HeldModel, TheOutputShellNamesTheOutputOfTheScenarioOfTheModelHanded) {
     StartUp::BatchOutputShell output;
     ModelPieces held;
     StartAsModelInUse(held);
-    const Model heldModel(held.PipeList, held.Junctions, held.Files, held.Fluids.SystemProperties);
+    const Model heldModel = ModelFromPieces(held);
     ASSERT_NE(held.Files.ScenarioManager->ActiveScenario(), nullptr);
     const std::string nameInUse = output.ScenarioOutputFileName(OpenModel());
     output.SetScenarioOutputFileName(heldModel, "held run");

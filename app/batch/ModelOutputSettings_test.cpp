@@ -74,7 +74,7 @@ TEST_F(HandedRunOutput, TheSettingsTakeTheTitleAndControlsOfTheModelHanded) {
     StartAsModelInUse(other);
     other.Files.OutputControl.AnalysisTitle = "the item's model";
     other.Files.AnalysisType = kExtendedTimeAnalysis;
-    const Model otherModel(other.PipeList, other.Junctions, other.Files, other.Fluids.SystemProperties);
+    const Model otherModel = ModelFromPieces(other);
     const SOLVMOD::SolvedOutputSettings settings = ModelOutputSettings(otherModel, item.solvedParts(), true);
     EXPECT_EQ(settings.Run.AnalysisTitle, "the item's model");
     EXPECT_EQ(settings.SolutionControl, &other.Files.SolutionControl);

@@ -86,7 +86,7 @@ TEST_F(PipeHeatTransferTable, HeadersWrapAsTheModelHandedSays) {
     ModelPieces other;
     StartAsModelInUse(other);
     other.Files.OutputControl.WrapHeaders = 1;
-    const Model otherModel(other.PipeList, other.Junctions, other.Files, other.Fluids.SystemProperties);
+    const Model otherModel = ModelFromPieces(other);
     SOLVMOD::WritePipeHeatTransferTable(otherModel, form, {&name, &fluidIn}, pipes, false, 4);
     const std::string wrapped = form.GRD_PipeHeatTransfer.textMatrix(0, 2);
     EXPECT_NE(wrapped, "Temperature Fluid Inlet\r\n(deg. R)");

@@ -147,7 +147,7 @@ TEST_F(IterateFormTest, TheWindowShowsTheSolutionControlOfTheModelRun) {
     other.Files.AnalysisType = 1;
     other.Files.SolutionControl.FlowTolType = static_cast<int16_t>(ToleranceType::Absolute);
     ASSERT_EQ(FilesState().SolutionControl.FlowTolType, static_cast<int16_t>(ToleranceType::Relative));
-    const Model otherModel(other.PipeList, other.Junctions, other.Files, other.Fluids.SystemProperties);
+    const Model otherModel = ModelFromPieces(other);
     std::string flowSummary;
     bool absoluteMarked = false;
     bool relativeMarked = true;

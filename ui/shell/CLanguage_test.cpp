@@ -154,7 +154,7 @@ TEST_F(LanguageTables, TheCataloguesTranslatedAreThoseOfTheModelHanded) {
     writeProgramFile("FRENCH.DAT", languageSample());
     ModelPieces other;
     StartAsModelInUse(other);
-    const Model otherModel(other.PipeList, other.Junctions, other.Files, other.Fluids.SystemProperties);
+    const Model otherModel = ModelFromPieces(other);
     IOFILES::SettingsState().Language.OutputLanguage = 1;
     SHELL::Language().UpdateLanguage(otherModel);
     EXPECT_EQ(other.Files.JctOutputParams.param(2)->OutputCtrlName, "Pression statique sortie");

@@ -195,7 +195,7 @@ TEST_F(ClearResults, AModelHandedHasItsOwnResultsClearedAndTheModelInUseKeepsIts
         pieces->PipeList.Pipes[1].ResetCostTypeAmounts(3, 2);
     }
     ModelPiecesInUse use(inUse);
-    const Model otherModel(other.PipeList, other.Junctions, other.Files, other.Fluids.SystemProperties);
+    const Model otherModel = ModelFromPieces(other);
     int16_t cancelled = 0;
     GRAPHICS::ClearResultsAfterChange(otherModel, 0, -1, 0, cancelled, 0);
     EXPECT_EQ(other.Files.OutputControl.OutputExists, 0);

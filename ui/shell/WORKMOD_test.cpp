@@ -145,7 +145,7 @@ TEST_F(ProjectLifeCycle, ClearingAModelHandedEmptiesThatModelAndLeavesTheModelIn
     }
     other.Junctions.NumJctsOfType[2] = 1;
     ModelPiecesInUse use(inUse);
-    const Model otherModel(other.PipeList, other.Junctions, other.Files, other.Fluids.SystemProperties);
+    const Model otherModel = ModelFromPieces(other);
     WORKMOD::ClearAllModelObjects(otherModel);
     EXPECT_EQ(other.PipeList.NumPipes, 0);
     EXPECT_EQ(other.PipeList.Pipes.size(), 1u);

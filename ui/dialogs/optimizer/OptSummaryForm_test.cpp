@@ -82,7 +82,7 @@ TEST_F(OptSummary, ASummaryOnAnotherModelShowsThatModelsPipes) {
         pipe(5, 5, 4);
         pipe(6);
     }
-    OptSummaryForm onOther(Model(other.PipeList, other.Junctions, other.Files, other.Fluids.SystemProperties));
+    OptSummaryForm onOther(ModelFromPieces(other));
     onOther.Load();
     onOther.FillList(2);
     std::vector<std::string> shown;

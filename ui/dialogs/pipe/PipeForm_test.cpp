@@ -106,7 +106,7 @@ TEST_F(PipeFormTest, AFormHandedAnotherModelEditsThatModelsPipeAndLeavesTheModel
         fullPipe(40).ID(3.068f);
         addPipe(41).Name("Branch");
     }
-    const Model otherModel(other.PipeList, other.Junctions, other.Files, other.Fluids.SystemProperties);
+    const Model otherModel = ModelFromPieces(other);
     // Made after the other model's pieces, so that it goes before them.
     PipeForm dialog(otherModel);
     dialog.CurrentPipeIndex = 1;
