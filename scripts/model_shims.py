@@ -3,11 +3,14 @@
 `JunctionsState()`, `FilesState()`) in each top-level folder's product code, tests left out. Code that is handed its
 `Model` reads `model.PipeList()` and the like instead, so the counts fall as forms and views are given the model.
 
-    scripts/model_shims.py [--check] [--baseline FILE] [SOURCE_DIR]
+    scripts/model_shims.py [--tests] [--check] [--baseline FILE] [SOURCE_DIR]
 
-With --check, exits 1 when a folder calls the shims more often than scripts/model_shims_baseline.txt allows it
-(a folder not listed there allows none): hand the code its model instead. Lower a folder's number when its count
-falls, so that it cannot climb back.
+With --tests, counts the tests' own calls instead (the *_test.cpp sources): a test takes its model where it starts
+and hands it on, as a person's action does.
+
+With --check, exits 1 when a folder calls the shims more often than scripts/model_shims_baseline.txt (with --tests,
+scripts/model_shims_tests_baseline.txt) allows it (a folder not listed there allows none): hand the code its model
+instead. Lower a folder's number when its count falls, so that it cannot climb back.
 """
 import argparse
 import os
@@ -22,8 +25,8 @@ SHIM = re.compile(r"(?<![\w.])(?<!->)(PipeListState|JunctionsState|FilesState)\s
 SKIPPED = {"build", "testdata", "docs", "data", "examples", "scripts", "cmake", "design-notes"}
 
 
-def counts(root):
-    """{folder: number of shim calls} over the product sources below each top-level folder."""
+def counts(root, tests=False):
+    """{folder: number of shim calls} over the product sources below each top-level folder, or over its tests."""
     found = {}
     for folder in sorted(os.listdir(root)):
         path = os.path.join(root, folder)
@@ -33,7 +36,7 @@ def counts(root):
         for directory, subfolders, names in os.walk(path):
             subfolders[:] = sorted(s for s in subfolders if not s.startswith(".") and s not in ("build", "testdata"))
             for name in sorted(names):
-                if not name.endswith((".cpp", ".h")) or name.endswith("_test.cpp"):
+                if not name.endswith((".cpp", ".h")) or name.endswith("_test.cpp") != tests:
                     continue
                 with open(os.path.join(directory, name), encoding="utf-8", errors="replace") as f:
                     total += len(SHIM.findall(strip(f.read())))
@@ -54,17 +57,19 @@ def read_baseline(path):
 
 def main():
     parser = argparse.ArgumentParser()
+    parser.add_argument("--tests", action="store_true")
     parser.add_argument("--check", action="store_true")
     parser.add_argument("--baseline")
     parser.add_argument("root", nargs="?", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
     args = parser.parse_args()
-    found = counts(args.root)
+    found = counts(args.root, args.tests)
     if not args.check:
         for folder, number in found.items():
             print(f"{folder} {number}")
         print(f"{sum(found.values())} calls in {len(found)} folders")
         return 0
-    allowed = read_baseline(args.baseline or os.path.join(args.root, "scripts", "model_shims_baseline.txt"))
+    baseline = "model_shims_tests_baseline.txt" if args.tests else "model_shims_baseline.txt"
+    allowed = read_baseline(args.baseline or os.path.join(args.root, "scripts", baseline))
     over = [(folder, number, allowed.get(folder, 0)) for folder, number in found.items()
             if number > allowed.get(folder, 0)]
     for folder, number, limit in over:

@@ -1,2 +1,2 @@
-// Tests may still reach the open model: only product code is counted.
+// A test's own call: counted with the tests, apart from the product code.
 int InTest() { return PipeListState().NumPipes; }
