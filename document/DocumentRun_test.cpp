@@ -2,6 +2,7 @@
 
 #include "foundation/AppGlobals.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunFakes.h"
@@ -51,7 +52,7 @@ TEST(DocumentRun, TheRunCommandRunsIntoANewDocumentRunAndDropsTheRunBefore) {
     Link<SOLVMOD::StepJunctions>::Scoped stepLink{&steps};
     Link<SOLVMOD::RunShell>::Scoped shellLink{&shell};
     Link<SOLVMOD::IterationWindow>::Scoped windowLink{&window};
-    FilesState().AnalysisType = 1;
+    OpenModel().Files().AnalysisType = 1;
 
     SOLVMOD::RunState& before = StartDocumentRun();
     before.solve().SavedSolutionMethod = 42;

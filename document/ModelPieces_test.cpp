@@ -14,10 +14,10 @@ TEST(ModelPieces, InUseEveryAccessorAnswersThePiecesAndThePreviousComeBack) {
     const Model before = OpenModel();
     {
         ModelPiecesInUse useOuter(outer);
-        EXPECT_EQ(&PipeListState(), &outer.PipeList);
+        EXPECT_EQ(&OpenModel().PipeList(), &outer.PipeList);
         EXPECT_EQ(&PipesModelState(), &outer.Pipes);
-        EXPECT_EQ(&JunctionsState(), &outer.Junctions);
-        EXPECT_EQ(&FilesState(), &outer.Files);
+        EXPECT_EQ(&OpenModel().JunctionList(), &outer.Junctions);
+        EXPECT_EQ(&OpenModel().Files(), &outer.Files);
         EXPECT_EQ(&FoundationModelState(), &outer.Foundation);
         EXPECT_EQ(&FluidsModelState(), &outer.Fluids);
         EXPECT_EQ(&ChemLib::mixtureState(), &outer.Mixture);
@@ -27,12 +27,12 @@ TEST(ModelPieces, InUseEveryAccessorAnswersThePiecesAndThePreviousComeBack) {
         EXPECT_EQ(OpenModel(), ModelFromPieces(outer));
         {
             ModelPiecesInUse useInner(inner);
-            PipeListState().NumPipes = 4;
+            OpenModel().PipeList().NumPipes = 4;
             Document().ModelName = "inner";
-            EXPECT_EQ(&FilesState(), &inner.Files);
+            EXPECT_EQ(&OpenModel().Files(), &inner.Files);
         }
-        EXPECT_EQ(&FilesState(), &outer.Files);
-        EXPECT_EQ(PipeListState().NumPipes, 0);
+        EXPECT_EQ(&OpenModel().Files(), &outer.Files);
+        EXPECT_EQ(OpenModel().PipeList().NumPipes, 0);
     }
     EXPECT_EQ(OpenModel(), before);
     EXPECT_EQ(inner.PipeList.NumPipes, 4);
@@ -81,7 +81,7 @@ TEST(ModelPieces, ANewModelStartsAsTheModelInUsesSettingsWithObjectsOfItsOwn) {
 // so a handle taken before reads the new document.
 TEST(ModelPieces, TheDocumentsPiecesAreInUseAndAReplacedDocumentKeepsItsHandles) {
     ModelPieces& document = DocumentPieces();
-    EXPECT_EQ(&FilesState(), &document.Files);
+    EXPECT_EQ(&OpenModel().Files(), &document.Files);
     EXPECT_EQ(&Document(), &document.Document);
     const Model handle = OpenModel();
     Document().ModelName = "Plant";

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "files/Model.h"
 #include "design/cost/CCostItem.h"
 #include "files/SettingsRecords.h"
 #include "files/databases/Databases.h"
@@ -40,15 +41,16 @@ CDatabaseObject costDatabase(int16_t category, const std::string& description) {
 // Globals the listing reads, restored after each case.
 class CostDatabasesUsedTest : public ::testing::Test {
 protected:
+    const Model model = OpenModel();
     void SetUp() override {
         DatabasesState().NumDefaultDatabases = 0;
         DatabasesState().Databases.Clear();
         PipesModelState().UniquePipeManager.Clear();
-        JunctionsState().Junctions.assign(1, nullptr);
-        JunctionsState().NumJcts = 0;
-        FilesState().CostSettings = CostSettingsRecord{};
-        FilesState().CostSettings.CostLevel = 3;
-        FilesState().CostSettings.EnergyCostSource = 0;
+        model.JunctionList().Junctions.assign(1, nullptr);
+        model.JunctionList().NumJcts = 0;
+        model.Files().CostSettings = CostSettingsRecord{};
+        model.Files().CostSettings.CostLevel = 3;
+        model.Files().CostSettings.EnergyCostSource = 0;
         PipesState().PipeMaterials.assign(2, CPipeMaterial());
         PipesState().PipeMaterials[1].Name("Steel");
         for (const char* size : {"2 inch", "4 inch"}) PipesState().PipeMaterials[1].PipeSize(PipesState().PipeMaterials[1].AddNewSize(size)).AddNewType("STD");
@@ -57,10 +59,10 @@ protected:
     void TearDown() override {
         DatabasesState().NumDefaultDatabases = savedDefaults_;
         DatabasesState().Databases = savedDatabases_;
-        FilesState().CostSettings = savedCost_;
+        model.Files().CostSettings = savedCost_;
         PipesModelState().UniquePipeManager.Clear();
-        JunctionsState().Junctions.assign(2, nullptr);
-        JunctionsState().NumJcts = 0;
+        model.JunctionList().Junctions.assign(2, nullptr);
+        model.JunctionList().NumJcts = 0;
         PipesState().PipeMaterials.assign(1, CPipeMaterial());
         PipesState().NumPipeMaterials = 0;
     }
@@ -70,14 +72,14 @@ protected:
         const int16_t u = PipesModelState().UniquePipeManager.AddPipe("Steel", size, "STD", static_cast<int16_t>(PipesModelState().UniquePipeManager.NumUniquePipes() + 1), -1);
         return *PipesModelState().UniquePipeManager.UniquePipe(u);
     }
-    static CJctCommon& addJunction() {
-        JunctionsState().Junctions.push_back(std::make_shared<CJctCommon>());
-        JunctionsState().NumJcts = static_cast<int16_t>(JunctionsState().Junctions.size() - 1);
-        return *JunctionsState().Junctions.back();
+    CJctCommon& addJunction() {
+        model.JunctionList().Junctions.push_back(std::make_shared<CJctCommon>());
+        model.JunctionList().NumJcts = static_cast<int16_t>(model.JunctionList().Junctions.size() - 1);
+        return *model.JunctionList().Junctions.back();
     }
-    static Lines listed() {
+    Lines listed() {
         Lines lines{"before"};
-        SOLVMOD::ListCostDatabasesUsed(OpenModel(), lines);
+        SOLVMOD::ListCostDatabasesUsed(model, lines);
         return lines;
     }
 
@@ -86,7 +88,7 @@ private:
     platform::ScopedAnswerer quiet_{std::make_shared<platform::ScriptedAnswerer>()};
     int16_t savedDefaults_ = DatabasesState().NumDefaultDatabases;
     DatabaseList savedDatabases_ = DatabasesState().Databases;
-    CostSettingsRecord savedCost_ = FilesState().CostSettings;
+    CostSettingsRecord savedCost_ = model.Files().CostSettings;
 };
 
 // Two pipe sizes priced from one database and a junction from a second: each database once, in the order met,
@@ -132,17 +134,17 @@ TEST_F(CostDatabasesUsedTest, EachDatabaseIsListedOnceWithItsConnectionSettings)
 
 // A fixed energy cost is stated first; the item the cost preparation makes of it for a compressor is no database.
 TEST_F(CostDatabasesUsedTest, AFixedEnergyCostIsStatedAndItsItemIsNoDatabase) {
-    FilesState().CostSettings.EnergyCostSource = 1;
-    FilesState().CostSettings.EnergyCost = 0.08f;
-    FilesState().CostSettings.EnergyCostUnits = "dollars";
-    FilesState().CostSettings.EnergyCostPerUnits = "kW-hr";
+    model.Files().CostSettings.EnergyCostSource = 1;
+    model.Files().CostSettings.EnergyCost = 0.08f;
+    model.Files().CostSettings.EnergyCostUnits = "dollars";
+    model.Files().CostSettings.EnergyCostPerUnits = "kW-hr";
     CJctCommon& compressor = addJunction();
     compressor.AddCost(item("Fixed Energy Cost", "None", 0), false);
     EXPECT_EQ(listed(), (Lines{"before", "", "Fixed Energy Cost = 0.08 dollars per kW-hr", "",
                                "The following cost databases were used:"}));
 
     // From an energy cost database instead, the user's figure is not stated.
-    FilesState().CostSettings.EnergyCostSource = 0;
+    model.Files().CostSettings.EnergyCostSource = 0;
     EXPECT_EQ(listed(), (Lines{"before", "", "The following cost databases were used:"}));
 }
 
@@ -150,8 +152,8 @@ TEST_F(CostDatabasesUsedTest, AFixedEnergyCostIsStatedAndItsItemIsNoDatabase) {
 TEST_F(CostDatabasesUsedTest, NothingIsListedWithoutACostCalculation) {
     DatabasesState().Databases.Add(costDatabase(DatabaseCategory::Cost, "Plant Costs"));
     addUniquePipe("2 inch").AddCost(item("Plant Costs", "plant.kzq", 1), false);
-    FilesState().CostSettings.EnergyCostSource = 1;
-    FilesState().CostSettings.CostLevel = 0;
+    model.Files().CostSettings.EnergyCostSource = 1;
+    model.Files().CostSettings.CostLevel = 0;
     EXPECT_EQ(listed(), Lines{"before"});
 }
 

@@ -1,4 +1,5 @@
 #include "design/cost/CCostItem.h"
+#include "files/Model.h"
 #include "design/cost/CCostManager.h"
 #include "design/cost/CostVocabulary.h"
 
@@ -92,15 +93,16 @@ TEST(CostVocabularyTest, InitCostSettingsGivesTheDefaults) {
 // The cost settings and managers are globals: every test starts from empty managers and a ten-year life.
 class CostFormulaTest : public ::testing::Test {
 protected:
+    const Model model = OpenModel();
     void SetUp() override {
-        InitCostSettings(FilesState().CostSettings);
-        FilesState().CostSettings.SystemLife = 10;
-        FilesState().CostSettings.SystemLifeUnits = "years";
+        InitCostSettings(model.Files().CostSettings);
+        model.Files().CostSettings.SystemLife = 10;
+        model.Files().CostSettings.SystemLifeUnits = "years";
         CostState().ScaleTableCostMgr.Clear();
         CostState().EnergyCostMgr.Clear();
     }
     void TearDown() override {
-        InitCostSettings(FilesState().CostSettings);
+        InitCostSettings(model.Files().CostSettings);
         CostState().ScaleTableCostMgr.Clear();
         CostState().EnergyCostMgr.Clear();
     }
@@ -129,50 +131,50 @@ protected:
 
 TEST_F(CostFormulaTest, ItemCostIsTheValueTimesTheGlobalMultiplier) {
     CCostItem material = item(1, CostPer::Item, 250.0f);
-    EXPECT_FLOAT_EQ(material.CalcCostItemValue(OpenModel(), 7, 1, kUnsetTime, kUnsetTime, "None", false, -1), 250.0f);
+    EXPECT_FLOAT_EQ(material.CalcCostItemValue(model, 7, 1, kUnsetTime, kUnsetTime, "None", false, -1), 250.0f);
     const int16_t set = CostState().ScaleTableCostMgr.AddGlobalMultiplierSet("costs.kzq");
     CostState().ScaleTableCostMgr.SetGlobalMultiplierValue(1, set, 1.1f);
     CostState().ScaleTableCostMgr.SetGlobalMultiplierValue(2, set, 3.0f);
-    EXPECT_FLOAT_EQ(material.CalcCostItemValue(OpenModel(), 7, 1, kUnsetTime, kUnsetTime, "None", false, -1), 275.0f);
+    EXPECT_FLOAT_EQ(material.CalcCostItemValue(model, 7, 1, kUnsetTime, kUnsetTime, "None", false, -1), 275.0f);
     // A junction's material takes multiplier 4, which the set leaves at 1.
     material.RefersToType = RefersTo::Junction;
-    EXPECT_FLOAT_EQ(material.CalcCostItemValue(OpenModel(), 7, 1, kUnsetTime, kUnsetTime, "None", false, -1), 250.0f);
+    EXPECT_FLOAT_EQ(material.CalcCostItemValue(model, 7, 1, kUnsetTime, kUnsetTime, "None", false, -1), 250.0f);
 }
 
 TEST_F(CostFormulaTest, QuantityKindsDivideByTheirUnit) {
     // 3 dollars per metre over 100 ft.
     CCostItem perLength = item(1, CostPer::Length, 3.0f, "meters");
-    EXPECT_NEAR(perLength.CalcCostItemValue(OpenModel(), 100, 1, kUnsetTime, kUnsetTime, "None", false, -1),
+    EXPECT_NEAR(perLength.CalcCostItemValue(model, 100, 1, kUnsetTime, kUnsetTime, "None", false, -1),
                 100 * 3.0 / Units::GetLengthFactorToFeet("meters"), 1e-3);
     CCostItem perMass = item(1, CostPer::Mass, 2.0f, "lbm");
-    EXPECT_FLOAT_EQ(perMass.CalcCostItemValue(OpenModel(), 50, 1, kUnsetTime, kUnsetTime, "None", false, -1), 100.0f);
+    EXPECT_FLOAT_EQ(perMass.CalcCostItemValue(model, 50, 1, kUnsetTime, kUnsetTime, "None", false, -1), 100.0f);
     CCostItem unknownKind = item(1, 8, 2.0f);
-    EXPECT_EQ(unknownKind.CalcCostItemValue(OpenModel(), 50, 1, kUnsetTime, kUnsetTime, "None", false, -1), 0.0f);
+    EXPECT_EQ(unknownKind.CalcCostItemValue(model, 50, 1, kUnsetTime, kUnsetTime, "None", false, -1), 0.0f);
 }
 
 TEST_F(CostFormulaTest, RecurringCostOverTheLifeAndFromHalfLife) {
     CCostItem maintenance = item(3, CostPer::Time, 100.0f, "years");
     const float life = 10 * kHoursPerYear;
-    EXPECT_NEAR(maintenance.CalcCostItemValue(OpenModel(), life, 1, kUnsetTime, kUnsetTime, "None", false, -1), 1000.0, 1e-3);
-    EXPECT_NEAR(maintenance.CalcCostItemValue(OpenModel(), life, 1, 5, kUnsetTime, "years", false, -1), 500.0, 1e-3);
+    EXPECT_NEAR(maintenance.CalcCostItemValue(model, life, 1, kUnsetTime, kUnsetTime, "None", false, -1), 1000.0, 1e-3);
+    EXPECT_NEAR(maintenance.CalcCostItemValue(model, life, 1, 5, kUnsetTime, "years", false, -1), 500.0, 1e-3);
     // Interest equal to inflation is no discounting.
-    FilesState().CostSettings.InterestRate = 4;
-    FilesState().CostSettings.InflationRate = 4;
-    EXPECT_NEAR(maintenance.CalcCostItemValue(OpenModel(), life, 1, 5, kUnsetTime, "years", false, -1), 500.0, 1e-3);
+    model.Files().CostSettings.InterestRate = 4;
+    model.Files().CostSettings.InflationRate = 4;
+    EXPECT_NEAR(maintenance.CalcCostItemValue(model, life, 1, 5, kUnsetTime, "years", false, -1), 500.0, 1e-3);
 }
 
 TEST_F(CostFormulaTest, OneTimeCostsAreDiscountedFromTheirStart) {
     CCostItem material = item(1, CostPer::Item, 1000.0f);
-    EXPECT_EQ(material.CalcCostItemValue(OpenModel(), 1, 1, 11, kUnsetTime, "years", false, -1), 0.0f);
-    FilesState().CostSettings.InterestRate = 5;
-    EXPECT_NEAR(material.CalcCostItemValue(OpenModel(), 1, 1, 5, kUnsetTime, "years", false, -1), 1000.0 / std::pow(1.05, 5),
+    EXPECT_EQ(material.CalcCostItemValue(model, 1, 1, 11, kUnsetTime, "years", false, -1), 0.0f);
+    model.Files().CostSettings.InterestRate = 5;
+    EXPECT_NEAR(material.CalcCostItemValue(model, 1, 1, 5, kUnsetTime, "years", false, -1), 1000.0 / std::pow(1.05, 5),
                 1e-3);
     EXPECT_NEAR(1000.0 / std::pow(1.05, 5), 783.5262, 1e-4);
-    EXPECT_FLOAT_EQ(material.CalcCostItemValue(OpenModel(), 1, 1, kUnsetTime, kUnsetTime, "years", false, -1), 1000.0f);
+    EXPECT_FLOAT_EQ(material.CalcCostItemValue(model, 1, 1, kUnsetTime, kUnsetTime, "years", false, -1), 1000.0f);
 }
 
 TEST_F(CostFormulaTest, AnnualCostOverWholeYearsIsTheMeanOfTheOrdinaryAndDueAnnuityFactors) {
-    FilesState().CostSettings.InterestRate = 5;
+    model.Files().CostSettings.InterestRate = 5;
     CCostItem maintenance = item(3, CostPer::Time, 1.0f, "years");
     maintenance.RefersToType = RefersTo::Junction;
     const double c = 1.05;
@@ -180,7 +182,7 @@ TEST_F(CostFormulaTest, AnnualCostOverWholeYearsIsTheMeanOfTheOrdinaryAndDueAnnu
     const double due = ordinary * c;
     const double expected = (ordinary + due) / 2.0;
     EXPECT_NEAR(expected, 7.914778, 1e-6);
-    const double value = maintenance.CalcCostItemValue(OpenModel(), 10 * kHoursPerYear, 1, kUnsetTime, kUnsetTime, "None", false, -1);
+    const double value = maintenance.CalcCostItemValue(model, 10 * kHoursPerYear, 1, kUnsetTime, kUnsetTime, "None", false, -1);
     EXPECT_NEAR(value / expected, 1.0, 1e-6);
 }
 
@@ -189,12 +191,12 @@ TEST_F(CostFormulaTest, TimeTableScalesTheRecurringCostByItsMeanOverTheService) 
     addTable("Escalation", 2, "years", {{0, 1}, {10, 3}});
     CCostItem maintenance = item(3, CostPer::Time, 100.0f, "years");
     maintenance.TimeScaleTable = "Escalation";
-    EXPECT_NEAR(maintenance.CalcCostItemValue(OpenModel(), 10 * kHoursPerYear, 1, kUnsetTime, kUnsetTime, "None", false, -1), 2000.0,
+    EXPECT_NEAR(maintenance.CalcCostItemValue(model, 10 * kHoursPerYear, 1, kUnsetTime, kUnsetTime, "None", false, -1), 2000.0,
                 0.05);
     // A table of another type is no time table.
     maintenance.TimeScaleTable = "Sizes";
     addTable("Sizes", 1, "inches", {{0, 5}, {10, 5}});
-    EXPECT_NEAR(maintenance.CalcCostItemValue(OpenModel(), 10 * kHoursPerYear, 1, kUnsetTime, kUnsetTime, "None", false, -1), 1000.0,
+    EXPECT_NEAR(maintenance.CalcCostItemValue(model, 10 * kHoursPerYear, 1, kUnsetTime, kUnsetTime, "None", false, -1), 1000.0,
                 1e-3);
 }
 
@@ -205,20 +207,20 @@ TEST_F(CostFormulaTest, SizeTablesAreReadAtTheScaleValueInTheirOwnUnit) {
     fan.SizeScaleTable = "Fan";
     const float fifteenHp = 15 * Units::GetPowerFactorToBtuPerSec("hp");
     // The power enters through the table, not as a product with the quantity.
-    EXPECT_NEAR(fan.CalcCostItemValue(OpenModel(), fifteenHp, fifteenHp, kUnsetTime, kUnsetTime, "None", false, -1), 6500.0, 0.5);
+    EXPECT_NEAR(fan.CalcCostItemValue(model, fifteenHp, fifteenHp, kUnsetTime, kUnsetTime, "None", false, -1), 6500.0, 0.5);
     EXPECT_NEAR(fan.ScaleXValueUsed, 15.0, 1e-3);
 
     addTable("Valve Cv", 4, "None", {{10, 1}, {20, 2}});
     CCostItem valve = item(1, CostPer::Item, 400.0f);
     valve.SizeScaleTable = "Valve Cv";
-    EXPECT_NEAR(valve.CalcCostItemValue(OpenModel(), 1, 15, kUnsetTime, kUnsetTime, "None", false, -1), 600.0, 1e-3);
+    EXPECT_NEAR(valve.CalcCostItemValue(model, 1, 15, kUnsetTime, kUnsetTime, "None", false, -1), 600.0, 1e-3);
 
     addTable("Unset", 1, "feet", {{1, -1e31f}, {2, -1e31f}});
     valve.SizeScaleTable = "Unset";
-    EXPECT_FLOAT_EQ(valve.CalcCostItemValue(OpenModel(), 1, 1.5f, kUnsetTime, kUnsetTime, "None", false, -1), 400.0f);
+    EXPECT_FLOAT_EQ(valve.CalcCostItemValue(model, 1, 1.5f, kUnsetTime, kUnsetTime, "None", false, -1), 400.0f);
     // A table that no database supplies is the neutral factor.
     valve.SizeScaleTable = "Missing";
-    EXPECT_FLOAT_EQ(valve.CalcCostItemValue(OpenModel(), 1, 1.5f, kUnsetTime, kUnsetTime, "None", false, -1), 400.0f);
+    EXPECT_FLOAT_EQ(valve.CalcCostItemValue(model, 1, 1.5f, kUnsetTime, kUnsetTime, "None", false, -1), 400.0f);
 }
 
 TEST_F(CostFormulaTest, EnergyItemsPayOnlyForTheirShareOfEachCycle) {
@@ -241,14 +243,14 @@ TEST_F(CostFormulaTest, EnergyItemsPayOnlyForTheirShareOfEachCycle) {
     EXPECT_EQ(CostState().EnergyCostMgr.CostGroup(1)->GroupStartHrs, 0.0f);
     EXPECT_EQ(CostState().EnergyCostMgr.CostGroup(1)->GroupEndHrs, 24.0f);
     const CCostItem& onPeak = *CostState().EnergyCostMgr.CostItem(1);
-    FilesState().CostSettings.SystemLifeUnits = "hours";
+    model.Files().CostSettings.SystemLifeUnits = "hours";
     struct Case {
         float life;
         double fraction;
     };
     for (const Case& c : {Case{48, 16.0 / 48}, Case{1000, 8.0 / 24}, Case{20, 8.0 / 20}}) {
-        FilesState().CostSettings.SystemLife = c.life;
-        EXPECT_NEAR(onPeak.CalcCostItemValue(OpenModel(), 1000, 1, kUnsetTime, kUnsetTime, "None", false, -1), 100 * c.fraction,
+        model.Files().CostSettings.SystemLife = c.life;
+        EXPECT_NEAR(onPeak.CalcCostItemValue(model, 1000, 1, kUnsetTime, kUnsetTime, "None", false, -1), 100 * c.fraction,
                     1e-3)
             << c.life;
     }
@@ -256,18 +258,18 @@ TEST_F(CostFormulaTest, EnergyItemsPayOnlyForTheirShareOfEachCycle) {
 
 TEST_F(CostFormulaTest, NoLifeNoPositiveGrowthFactorAndNoUnitPriceNothing) {
     CCostItem maintenance = item(3, CostPer::Time, 100.0f, "years");
-    FilesState().CostSettings.SystemLife = 0;
-    EXPECT_EQ(maintenance.CalcCostItemValue(OpenModel(), 1000, 1, kUnsetTime, kUnsetTime, "None", false, -1), 0.0f);
-    FilesState().CostSettings.SystemLife = 10;
-    FilesState().CostSettings.SystemLifeUnits = "None";
-    EXPECT_EQ(maintenance.CalcCostItemValue(OpenModel(), 1000, 1, kUnsetTime, kUnsetTime, "None", false, -1), 0.0f);
-    FilesState().CostSettings.SystemLifeUnits = "years";
-    FilesState().CostSettings.InflationRate = 150;  // c = -0.5
-    EXPECT_EQ(maintenance.CalcCostItemValue(OpenModel(), 87600, 1, kUnsetTime, kUnsetTime, "None", false, -1), 0.0f);
-    FilesState().CostSettings.InflationRate = 100;  // c = 0
-    EXPECT_EQ(maintenance.CalcCostItemValue(OpenModel(), 87600, 1, kUnsetTime, kUnsetTime, "None", false, -1), 0.0f);
+    model.Files().CostSettings.SystemLife = 0;
+    EXPECT_EQ(maintenance.CalcCostItemValue(model, 1000, 1, kUnsetTime, kUnsetTime, "None", false, -1), 0.0f);
+    model.Files().CostSettings.SystemLife = 10;
+    model.Files().CostSettings.SystemLifeUnits = "None";
+    EXPECT_EQ(maintenance.CalcCostItemValue(model, 1000, 1, kUnsetTime, kUnsetTime, "None", false, -1), 0.0f);
+    model.Files().CostSettings.SystemLifeUnits = "years";
+    model.Files().CostSettings.InflationRate = 150;  // c = -0.5
+    EXPECT_EQ(maintenance.CalcCostItemValue(model, 87600, 1, kUnsetTime, kUnsetTime, "None", false, -1), 0.0f);
+    model.Files().CostSettings.InflationRate = 100;  // c = 0
+    EXPECT_EQ(maintenance.CalcCostItemValue(model, 87600, 1, kUnsetTime, kUnsetTime, "None", false, -1), 0.0f);
     CCostItem material = item(1, CostPer::Item, 100.0f);
-    EXPECT_EQ(material.CalcCostItemValue(OpenModel(), 1, 1, 2, kUnsetTime, "years", false, -1), 0.0f);
+    EXPECT_EQ(material.CalcCostItemValue(model, 1, 1, 2, kUnsetTime, "years", false, -1), 0.0f);
 }
 
 TEST_F(CostFormulaTest, KnowledgeBaseCostReadsItsOwnTable) {
@@ -290,20 +292,20 @@ TEST_F(CostFormulaTest, QualifiersReplaceByIdAndCheckThePipeLength) {
     EXPECT_EQ(kbase.AddQualifier(5, 1, "x"), 2);
     EXPECT_EQ(kbase.AddQualifier(0, 100, "feet"), 1);
     EXPECT_EQ(kbase.NumQualifiers(), 2);
-    PipeListState().Pipes.assign(2, CPipe());
-    PipeListState().NumPipes = 1;
-    PipeListState().Pipes[1].LengthUnits("feet");
+    model.PipeList().Pipes.assign(2, CPipe());
+    model.PipeList().NumPipes = 1;
+    model.PipeList().Pipes[1].LengthUnits("feet");
     std::string errors;
     for (const auto& [length, passes] : {std::pair{100.05f, true}, std::pair{99.95f, true}, std::pair{100.2f, false},
                                         std::pair{99.8f, false}}) {
-        PipeListState().Pipes[1].ClearAllLengthSegments();
-        PipeListState().Pipes[1].AddLengthSegment(length, 0);
-        kbase.CheckQualifiers(OpenModel(), 1, errors);
+        model.PipeList().Pipes[1].ClearAllLengthSegments();
+        model.PipeList().Pipes[1].AddLengthSegment(length, 0);
+        kbase.CheckQualifiers(model, 1, errors);
         EXPECT_EQ(errors.empty(), passes) << length;
     }
     EXPECT_EQ(errors, "Pipe length has changed from Kbase Cost Data - Material");
-    PipeListState().Pipes.assign(1, CPipe());
-    PipeListState().NumPipes = 0;
+    model.PipeList().Pipes.assign(1, CPipe());
+    model.PipeList().NumPipes = 0;
 }
 
 }  // namespace costformula

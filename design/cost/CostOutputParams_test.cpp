@@ -17,15 +17,16 @@ using namespace Optimization;
 
 class CostOutputParamsTest : public UnitsTest {
 protected:
+    const Model model = OpenModel();
     void SetUp() override {
-        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
-        savedControl_ = FilesState().OptimizationControl;
-        FilesState().OptimizationControl = OptimizationControlRecord{};
+        OUTPUT::BuildOutputParameterCatalogue(model);
+        savedControl_ = model.Files().OptimizationControl;
+        model.Files().OptimizationControl = OptimizationControlRecord{};
     }
-    void TearDown() override { FilesState().OptimizationControl = savedControl_; }
+    void TearDown() override { model.Files().OptimizationControl = savedControl_; }
 
-    static int16_t displayOrderOfId(int16_t id) {
-        return FilesState().CostReportOutputParams.param(OUTPUT::FindCostReportRow(OpenModel(), id))->DisplayOrder;
+    int16_t displayOrderOfId(int16_t id) {
+        return model.Files().CostReportOutputParams.param(OUTPUT::FindCostReportRow(model, id))->DisplayOrder;
     }
 
 private:
@@ -51,7 +52,7 @@ TEST_F(CostOutputParamsTest, EachObjectiveShowsItsDefaultColumns) {
     for (const auto& c : cases) {
         OutputControlRecord record;
         record.HighlightOptimized = 0, record.DontShowZeroCost = 0, record.GroupPipeCosts = -1, record.UnitStyle = 2;
-        BuildCostOutputParams(OpenModel(), record, c.category, c.costType);
+        BuildCostOutputParams(model, record, c.category, c.costType);
         EXPECT_EQ(record.CostReportParams.ids(), c.shownRows) << c.category << "/" << c.costType;
         for (int16_t id : c.notOfferedIds) EXPECT_EQ(displayOrderOfId(id), -1) << c.category << " id " << id;
         EXPECT_EQ(record.HighlightOptimized, -1);
@@ -61,32 +62,32 @@ TEST_F(CostOutputParamsTest, EachObjectiveShowsItsDefaultColumns) {
     }
     // Switching back to the monetary objective offers the monetary columns again.
     OutputControlRecord record;
-    BuildCostOutputParams(OpenModel(), record, 10, 0);
+    BuildCostOutputParams(model, record, 10, 0);
     EXPECT_EQ(displayOrderOfId(14), 0);  // downtime: offered, not shown
     EXPECT_EQ(displayOrderOfId(17), 9);
 }
 
 TEST_F(CostOutputParamsTest, ShownColumnsTakeTheDefaultUnitsOfTheUnitSystem) {
     OutputControlRecord record;
-    BuildCostOutputParams(OpenModel(), record, 11, 13);
-    const COutputParam& weight = *FilesState().CostReportOutputParams.param(13);
+    BuildCostOutputParams(model, record, 11, 13);
+    const COutputParam& weight = *model.Files().CostReportOutputParams.param(13);
     EXPECT_EQ(weight.DisplayOrder, 3);
     EXPECT_EQ(weight.Units, Units::GetDefaultUnit(28, preferences.UnitSystem));
     EXPECT_NE(weight.Units, "None");
-    EXPECT_EQ(FilesState().CostReportOutputParams.param(1)->Units, "None");  // a text column has no units
+    EXPECT_EQ(model.Files().CostReportOutputParams.param(1)->Units, "None");  // a text column has no units
 }
 
 TEST_F(CostOutputParamsTest, CurrentObjectiveComesFromTheOptimizationControl) {
-    FilesState().OptimizationControl.ObjectiveCategory = 11;
-    FilesState().OptimizationControl.NumObjectiveCostTypes = 1;
-    FilesState().OptimizationControl.ObjectiveCostTypes[1] = 12;
-    CostOutputParamsSetUp setUp{OpenModel()};
+    model.Files().OptimizationControl.ObjectiveCategory = 11;
+    model.Files().OptimizationControl.NumObjectiveCostTypes = 1;
+    model.Files().OptimizationControl.ObjectiveCostTypes[1] = 12;
+    CostOutputParamsSetUp setUp{model};
     OutputControlRecord record;
     setUp.BuildCostOutputParams(record);
     EXPECT_EQ(record.CostReportParams.ids(), (std::vector<int16_t>{1, 2, 12}));
 
-    FilesState().OptimizationControl.ObjectiveCategory = 0;  // none chosen: monetary
-    BuildCostOutputParams(OpenModel(), record);
+    model.Files().OptimizationControl.ObjectiveCategory = 0;  // none chosen: monetary
+    BuildCostOutputParams(model, record);
     EXPECT_EQ(record.CostReportParams.Count, 9);
 }
 

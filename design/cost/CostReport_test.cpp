@@ -54,37 +54,38 @@ std::shared_ptr<Item> item(int32_t costType, int32_t costPer, float value, const
 // P12 in the objective with fittings, P13 report-only and hidden from output, J4 a branch in the objective.
 class CostReportTest : public ::testing::Test {
 protected:
+    const Model model = OpenModel();
     CostReportTest() : branchMaker_(code(JctTypeCode::Branch), &MakeJctBranch) {}
     void SetUp() override {
-        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
-        for (size_t row = 1; row < FilesState().CostReportOutputParams.Params.size(); ++row) FilesState().CostReportOutputParams.Params[row].DisplayOrder = 0;
+        OUTPUT::BuildOutputParameterCatalogue(model);
+        for (size_t row = 1; row < model.Files().CostReportOutputParams.Params.size(); ++row) model.Files().CostReportOutputParams.Params[row].DisplayOrder = 0;
         showColumns({2, 10, 11, 13, 15, 17});
-        FilesState().OutputControl = OutputControlRecord{};
-        FilesState().OutputControl.WrapHeaders = 0;
-        InitCostSettings(FilesState().CostSettings);
-        FilesState().CostSettings.CostLevel = 2;
-        FilesState().CostSettings.SystemLife = 10;
-        FilesState().CostSettings.SystemLifeUnits = "years";
+        model.Files().OutputControl = OutputControlRecord{};
+        model.Files().OutputControl.WrapHeaders = 0;
+        InitCostSettings(model.Files().CostSettings);
+        model.Files().CostSettings.CostLevel = 2;
+        model.Files().CostSettings.SystemLife = 10;
+        model.Files().CostSettings.SystemLifeUnits = "years";
         CostState().CostOutputUnits = "U.S. Dollars";
-        FilesState().OptimizationControl = OptimizationControlRecord{};
-        FilesState().OptimizationControl.NumObjectiveCostTypes = 2;
-        FilesState().OptimizationControl.ObjectiveCostTypes[1] = 1;
-        FilesState().OptimizationControl.ObjectiveCostTypes[2] = 2;
+        model.Files().OptimizationControl = OptimizationControlRecord{};
+        model.Files().OptimizationControl.NumObjectiveCostTypes = 2;
+        model.Files().OptimizationControl.ObjectiveCostTypes[1] = 1;
+        model.Files().OptimizationControl.ObjectiveCostTypes[2] = 2;
         PipesState().PipeMaterials.assign(2, CPipeMaterial());
         PipesState().PipeMaterials[1].Name("Steel");
         PipesState().PipeMaterials[1].PipeSize(PipesState().PipeMaterials[1].AddNewSize("2 inch")).AddNewType("STD");
         PipesState().NumPipeMaterials = 1;
         PipesModelState().UniquePipeManager.Clear();
-        PipeListState().Pipes.assign(1, CPipe());
-        PipeListState().NumPipes = 0;
+        model.PipeList().Pipes.assign(1, CPipe());
+        model.PipeList().NumPipes = 0;
         addPipe(12, 3, true);
         addPipe(13, 2, false);
-        PipeListState().Pipes[1].PipeLossString = "elbow";
+        model.PipeList().Pipes[1].PipeLossString = "elbow";
         CUniquePipe& unique = *PipesModelState().UniquePipeManager.UniquePipe(1);
         unique.AddCost(item(1, CostPer::Length, 10, "feet", RefersTo::Pipe), false);
         unique.AddCost(item(2, CostPer::Length, 5, "feet", RefersTo::Pipe), false);
         unique.AddCost(item(3, CostPer::Time, 50, "years", RefersTo::Pipe), false);
-        JunctionsState().Junctions.assign(1, nullptr);
+        model.JunctionList().Junctions.assign(1, nullptr);
         auto branch = std::make_shared<CJctCommon>();
         branch->SetLoadFlagForObj(true);
         branch->InitializeJctType(code(JctTypeCode::Branch));
@@ -95,33 +96,33 @@ protected:
         branch->CostMultUnits("Decimal");
         branch->SetCostMult(1, 1.5f);
         branch->AddCost(item(1, CostPer::Item, 300, "None", RefersTo::Junction), false);
-        JunctionsState().Junctions.push_back(branch);
-        JunctionsState().NumJcts = 1;
+        model.JunctionList().Junctions.push_back(branch);
+        model.JunctionList().NumJcts = 1;
     }
     void TearDown() override {
-        InitCostSettings(FilesState().CostSettings);
-        FilesState().OptimizationControl = OptimizationControlRecord{};
-        FilesState().OutputControl = OutputControlRecord{};
+        InitCostSettings(model.Files().CostSettings);
+        model.Files().OptimizationControl = OptimizationControlRecord{};
+        model.Files().OutputControl = OutputControlRecord{};
         CostState().CostOutputUnits = "None";
         PipesModelState().UniquePipeManager.Clear();
-        PipeListState().Pipes.assign(1, CPipe());
-        PipeListState().NumPipes = 0;
-        JunctionsState().Junctions.assign(2, nullptr);
-        JunctionsState().NumJcts = 0;
+        model.PipeList().Pipes.assign(1, CPipe());
+        model.PipeList().NumPipes = 0;
+        model.JunctionList().Junctions.assign(2, nullptr);
+        model.JunctionList().NumJcts = 0;
         PipesState().PipeMaterials.assign(1, CPipeMaterial());
         PipesState().NumPipeMaterials = 0;
     }
-    static void showColumns(std::initializer_list<int16_t> ids) {
-        for (size_t row = 1; row < FilesState().CostReportOutputParams.Params.size(); ++row) FilesState().CostReportOutputParams.Params[row].DisplayOrder = 0;
+    void showColumns(std::initializer_list<int16_t> ids) {
+        for (size_t row = 1; row < model.Files().CostReportOutputParams.Params.size(); ++row) model.Files().CostReportOutputParams.Params[row].DisplayOrder = 0;
         int16_t order = 1;
         for (int16_t id : ids)
-            for (size_t row = 1; row < FilesState().CostReportOutputParams.Params.size(); ++row)
-                if (FilesState().CostReportOutputParams.Params[row].ID == id) FilesState().CostReportOutputParams.Params[row].DisplayOrder = order++;
+            for (size_t row = 1; row < model.Files().CostReportOutputParams.Params.size(); ++row)
+                if (model.Files().CostReportOutputParams.Params[row].ID == id) model.Files().CostReportOutputParams.Params[row].DisplayOrder = order++;
     }
-    static void addPipe(int16_t number, int16_t level, bool shown) {
-        PipeListState().Pipes.emplace_back();
-        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
-        CPipe& pipe = PipeListState().Pipes.back();
+    void addPipe(int16_t number, int16_t level, bool shown) {
+        model.PipeList().Pipes.emplace_back();
+        model.PipeList().NumPipes = static_cast<int16_t>(model.PipeList().Pipes.size() - 1);
+        CPipe& pipe = model.PipeList().Pipes.back();
         pipe.Number(number);
         pipe.Material = "Steel";
         pipe.Size = "2 inch";
@@ -130,7 +131,7 @@ protected:
         pipe.ShowInOutput = shown;
         pipe.LengthUnits("feet");
         pipe.AddLengthSegment(100, 0);
-        pipe.UniquePipeIndex = PipesModelState().UniquePipeManager.AddPipe("Steel", "2 inch", "STD", number, PipeListState().NumPipes);
+        pipe.UniquePipeIndex = PipesModelState().UniquePipeManager.AddPipe("Steel", "2 inch", "STD", number, model.PipeList().NumPipes);
     }
     // The row whose label column holds the text, or null.
     static const CostTableRow* row(const CostTable& table, const std::string& label, size_t labelColumn = 1) {
@@ -157,8 +158,8 @@ protected:
 };
 
 TEST_F(CostReportTest, GroupsSubtotalsUnshownAndTotals) {
-    FilesState().OutputControl.GroupPipeCosts = 1;
-    const CostReport report = FillCostReport(OpenModel(), pipeOrder_, jctOrder_);
+    model.Files().OutputControl.GroupPipeCosts = 1;
+    const CostReport report = FillCostReport(model, pipeOrder_, jctOrder_);
     const CostTable& t = report.table;
     EXPECT_EQ(labels(t), (std::vector<std::string>{"TOTAL OF ALL MODEL COSTS", "Total of All Shown Costs",
                                                    "Items In Objective", "Items Not In Objective", "Pipe Subtotal",
@@ -175,14 +176,14 @@ TEST_F(CostReportTest, GroupsSubtotalsUnshownAndTotals) {
     EXPECT_EQ(texts(row(t, "Total of All Shown Costs")), (std::vector<std::string>{"", "Total of All Shown Costs", "", "2,450", "1,000", "1,000", "0", "4,450"}));
     EXPECT_EQ(row(t, "TOTAL OF ALL MODEL COSTS")->cells[7].text, "4,450");
     // The report's totals are the model's cost for the report's cost types.
-    EXPECT_NEAR(CalcModelCosts(OpenModel(), {1, 2, 3, 9}, true, true), 4450, 1e-3);
+    EXPECT_NEAR(CalcModelCosts(model, {1, 2, 3, 9}, true, true), 4450, 1e-3);
     EXPECT_EQ(report.summaryLines, (std::vector<std::string>{"", "Total Cost Of Items In Objective = 1,950  U.S. Dollars",
                                                             "Total Cost Of Items Not In Objective = 2,500  U.S. Dollars",
                                                             "Total of All Model Costs = 4,450  U.S. Dollars"}));
 }
 
 TEST_F(CostReportTest, FittingsFormTheirOwnGroupUnlessGroupedWithThePipes) {
-    const CostTable t = FillCostReport(OpenModel(), pipeOrder_, jctOrder_).table;
+    const CostTable t = FillCostReport(model, pipeOrder_, jctOrder_).table;
     const std::vector<std::string> l = labels(t);
     ASSERT_FALSE(l.empty());
     EXPECT_EQ(l[l.size() - 2], "Fitting Loss Subtotal");
@@ -190,8 +191,8 @@ TEST_F(CostReportTest, FittingsFormTheirOwnGroupUnlessGroupedWithThePipes) {
 }
 
 TEST_F(CostReportTest, SubtotalsOnlyHasNoMarkerColumnNoObjectRowsAndKeepsTheUnshown) {
-    FilesState().OutputControl.ShowSubtotalsOnly = 1;
-    const CostTable t = FillCostReport(OpenModel(), pipeOrder_, jctOrder_).table;
+    model.Files().OutputControl.ShowSubtotalsOnly = 1;
+    const CostTable t = FillCostReport(model, pipeOrder_, jctOrder_).table;
     EXPECT_EQ(labels(t, 0), (std::vector<std::string>{"TOTAL OF ALL MODEL COSTS", "Total of All Shown Costs",
                                                       "Items In Objective", "Items Not In Objective", "Pipe Subtotal",
                                                       "Branch Subtotal", "Fitting Loss Subtotal"}));
@@ -199,10 +200,10 @@ TEST_F(CostReportTest, SubtotalsOnlyHasNoMarkerColumnNoObjectRowsAndKeepsTheUnsh
 }
 
 TEST_F(CostReportTest, ZerosHiddenDropsEmptyGroupsAndAnAppendedTotalColumn) {
-    FilesState().OutputControl.DontShowZeroCost = 1;
-    JunctionsState().Junctions[1]->RemoveAllCostItems();
+    model.Files().OutputControl.DontShowZeroCost = 1;
+    model.JunctionList().Junctions[1]->RemoveAllCostItems();
     showColumns({2, 10, 11});
-    const CostTable t = FillCostReport(OpenModel(), pipeOrder_, jctOrder_).table;
+    const CostTable t = FillCostReport(model, pipeOrder_, jctOrder_).table;
     EXPECT_EQ(row(t, "Branch Subtotal"), nullptr);
     EXPECT_EQ(row(t, "J4"), nullptr);
     EXPECT_EQ(row(t, "P12 (Losses)"), nullptr);
@@ -217,23 +218,23 @@ TEST_F(CostReportTest, UnitStyleAndLevelZero) {
     EXPECT_EQ(FormatCostValue(1234567, 3, 0, ""), "1,235");
     EXPECT_EQ(FormatCostValue(1234.5, 0, 2, ""), "1,234.50");
     EXPECT_EQ(BuildCostNumberFormat(3), "#,##0.000");
-    FilesState().OutputControl.UnitStyle = 3;
-    EXPECT_EQ(FillCostReport(OpenModel(), pipeOrder_, jctOrder_).table.header[1], "Table Units:\r\nU.S. Dollars (Thousands)");
-    FilesState().CostSettings.CostLevel = 0;
-    const CostReport none = FillCostReport(OpenModel(), pipeOrder_, jctOrder_);
+    model.Files().OutputControl.UnitStyle = 3;
+    EXPECT_EQ(FillCostReport(model, pipeOrder_, jctOrder_).table.header[1], "Table Units:\r\nU.S. Dollars (Thousands)");
+    model.Files().CostSettings.CostLevel = 0;
+    const CostReport none = FillCostReport(model, pipeOrder_, jctOrder_);
     EXPECT_TRUE(none.table.rows.empty());
     EXPECT_TRUE(none.summaryLines.empty());
 }
 
 TEST_F(CostReportTest, CostSourceTables) {
-    CalcModelCosts(OpenModel(), {1, 2, 3, 9}, true, true);
-    const CostTable pipes = FillPipeCostTable(OpenModel(), pipeOrder_);
+    CalcModelCosts(model, {1, 2, 3, 9}, true, true);
+    const CostTable pipes = FillPipeCostTable(model, pipeOrder_);
     EXPECT_EQ(pipes.header, (std::vector<std::string>{"Pipe", "Name", "Material\r\nPipe", "Installation\r\nPipe",
                                                       "Maintenance\r\nPipe", "Material\r\nFittings",
                                                       "Installation\r\nFittings", "Maintenance\r\nFittings"}));
     ASSERT_EQ(pipes.rows.size(), 1u);  // P13 is hidden from output
     EXPECT_EQ(texts(&pipes.rows[0]), (std::vector<std::string>{"12", "Pipe", "Costs", "Costs", "Costs", "", "", ""}));
-    const CostTable jcts = FillJunctionCostTable(OpenModel(), jctOrder_);
+    const CostTable jcts = FillJunctionCostTable(model, jctOrder_);
     EXPECT_EQ(jcts.header, (std::vector<std::string>{"Jct", "Name", "Type", "Material", "Installation", "Maintenance",
                                                      "Operation"}));
     ASSERT_EQ(jcts.rows.size(), 1u);
@@ -243,15 +244,15 @@ TEST_F(CostReportTest, CostSourceTables) {
 TEST_F(CostReportTest, CostDebugFileWrittenTwiceHoldsTwoBlocks) {
     testsupport::TempFolder folder("stravo-cost-debug");
     Document().ModelFilePath = (folder / "model.svx").string();
-    FilesState().OptimizationControl.Level = 3;
+    model.Files().OptimizationControl.Level = 3;
     CostState().CostDebugFileCreated = false;
-    WriteCostDebugFile(OpenModel(), true);
-    WriteCostDebugFile(OpenModel(), true);
+    WriteCostDebugFile(model, true);
+    WriteCostDebugFile(model, true);
     const std::string text = testsupport::readWholeFile(folder / "CostDebug.csv");
     const std::string block = "Total Objective = ,1950\n1,P12,1500,1000,500\n1,J4,450,450,0\n";
     EXPECT_EQ(text, block + block);
     CostState().CostDebugFileCreated = false;
-    WriteCostDebugFile(OpenModel(), true);
+    WriteCostDebugFile(model, true);
     EXPECT_EQ(testsupport::readWholeFile(folder / "CostDebug.csv"), block);
     Document().ModelFilePath.clear();
 }
@@ -262,7 +263,7 @@ TEST_F(CostReportTest, CostDebugFileIsNeverWrittenThroughALinkOrIntoAFifo) {
     namespace fs = std::filesystem;
     testsupport::TempFolder folder("stravo-cost-debug");
     Document().ModelFilePath = (folder / "model.svx").string();
-    FilesState().OptimizationControl.Level = 3;
+    model.Files().OptimizationControl.Level = 3;
     const fs::path table = folder / "CostDebug.csv";
     const fs::path victim = folder.write("victim.csv", "the user's");
     for (const bool later : {false, true}) {
@@ -271,7 +272,7 @@ TEST_F(CostReportTest, CostDebugFileIsNeverWrittenThroughALinkOrIntoAFifo) {
             if (fifo) ASSERT_EQ(::mkfifo(table.c_str(), 0600), 0);
             else fs::create_symlink(victim, table);
             CostState().CostDebugFileCreated = later;
-            WriteCostDebugFile(OpenModel(), true);
+            WriteCostDebugFile(model, true);
             EXPECT_EQ(testsupport::readWholeFile(victim), "the user's") << later << fifo;
             EXPECT_EQ(fs::is_fifo(table), fifo);
         }
@@ -285,10 +286,10 @@ namespace costreport {
 
 // Only objects in the objective get rows; P13 (report only) joins the unshown row, and the totals stay the model's.
 TEST_F(CostReportTest, ShowOnlyOptimizedCostsListsTheObjectsInTheObjective) {
-    FilesState().OutputControl.GroupPipeCosts = 1;
-    FilesState().OutputControl.ShowOptimizedOnly = 1;
-    PipeListState().Pipes[2].ShowInOutput = true;
-    const CostReport report = FillCostReport(OpenModel(), pipeOrder_, jctOrder_);
+    model.Files().OutputControl.GroupPipeCosts = 1;
+    model.Files().OutputControl.ShowOptimizedOnly = 1;
+    model.PipeList().Pipes[2].ShowInOutput = true;
+    const CostReport report = FillCostReport(model, pipeOrder_, jctOrder_);
     const CostTable& t = report.table;
     EXPECT_EQ(labels(t), (std::vector<std::string>{"TOTAL OF ALL MODEL COSTS", "Total of All Shown Costs",
                                                    "Items In Objective", "Items Not In Objective", "Pipe Subtotal",
@@ -297,16 +298,16 @@ TEST_F(CostReportTest, ShowOnlyOptimizedCostsListsTheObjectsInTheObjective) {
     EXPECT_EQ(texts(row(t, "Unshown Pipe(s)")), (std::vector<std::string>{"", "Unshown Pipe(s)", "", "1,000", "500", "500", "0", "2,000"}));
     EXPECT_EQ(row(t, "TOTAL OF ALL MODEL COSTS")->cells[7].text, "4,450");
     // Without the option the shown report-only pipe has its own row.
-    FilesState().OutputControl.ShowOptimizedOnly = 0;
-    const CostTable all = FillCostReport(OpenModel(), pipeOrder_, jctOrder_).table;
+    model.Files().OutputControl.ShowOptimizedOnly = 0;
+    const CostTable all = FillCostReport(model, pipeOrder_, jctOrder_).table;
     EXPECT_EQ(texts(row(all, "P13")), (std::vector<std::string>{"", "P13", "Pipe", "1,000", "500", "500", "0", "2,000"}));
     EXPECT_EQ(row(all, "Unshown Pipe(s)"), nullptr);
 }
 
 // Output built without the window takes the window's tables cell for cell, header first, with the summary lines.
 TEST_F(CostReportTest, TextOfTheReportAndSourceTablesIsTheWindowsTable) {
-    CostOutputTexts costTexts{OpenModel()};
-    const CostReport report = FillCostReport(OpenModel(), pipeOrder_, jctOrder_);
+    CostOutputTexts costTexts{model};
+    const CostReport report = FillCostReport(model, pipeOrder_, jctOrder_);
     SOLVMOD::RunState run;  // a run that left every pipe its own
     const SOLVMOD::OutputCostReport text = costTexts.CostReport(run.solveParts(), pipeOrder_, jctOrder_);
     ASSERT_EQ(text.Table.Rows(), static_cast<int>(report.table.rows.size()) + 1);
@@ -335,16 +336,16 @@ namespace costreport {
 TEST_F(CostReportTest, CostDebugFileOnlyWithinTheSettingsWindowOfSolverCalls) {
     testsupport::TempFolder folder("stravo-cost-debug-window");
     Document().ModelFilePath = (folder / "model.svx").string();
-    FilesState().OptimizationControl.Level = 3;
+    model.Files().OptimizationControl.Level = 3;
     CostState().CostDebugFileCreated = false;
     const INIControlsRecord saved = IOFILES::SettingsState().INIControls;
-    for (int32_t calls = 0; calls < 5; ++calls) EXPECT_FALSE(WriteCostDebugFileForSolverCall(OpenModel(), calls));
+    for (int32_t calls = 0; calls < 5; ++calls) EXPECT_FALSE(WriteCostDebugFileForSolverCall(model, calls));
     EXPECT_FALSE(std::filesystem::exists(folder / "CostDebug.csv"));
     IOFILES::SettingsState().INIControls.CostDebugStartIter = 2;
     IOFILES::SettingsState().INIControls.CostDebugEndIter = 3;
     std::vector<int32_t> written;
     for (int32_t calls = 0; calls < 5; ++calls)
-        if (WriteCostDebugFileForSolverCall(OpenModel(), calls)) written.push_back(calls);
+        if (WriteCostDebugFileForSolverCall(model, calls)) written.push_back(calls);
     EXPECT_EQ(written, (std::vector<int32_t>{1, 2}));  // the 2nd and 3rd solver calls
     const std::string block = "Total Objective = ,1950\n1,P12,1500,1000,500\n1,J4,450,450,0\n";
     EXPECT_EQ(testsupport::readWholeFile(folder / "CostDebug.csv"), block + block);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "files/Model.h"
 #include "design/cost/CCostItem.h"
 #include "design/cost/CCostManager.h"
 #include "design/cost/CostVocabulary.h"
@@ -90,15 +91,16 @@ public:
 
 class ModelCostTest : public ::testing::Test {
 protected:
+    const Model model = OpenModel();
     ModelCostTest()
         : compressorMaker_(code(JctTypeCode::CompressorFan), &MakeJctCompressor),
           branchMaker_(code(JctTypeCode::Branch), &MakeJctBranch) {}
 
     void SetUp() override {
-        InitCostSettings(FilesState().CostSettings);
-        FilesState().CostSettings.SystemLife = 10;
-        FilesState().CostSettings.SystemLifeUnits = "years";
-        FilesState().AnalysisType = 1;
+        InitCostSettings(model.Files().CostSettings);
+        model.Files().CostSettings.SystemLife = 10;
+        model.Files().CostSettings.SystemLifeUnits = "years";
+        model.Files().AnalysisType = 1;
         PipesState().PipeMaterials.assign(3, CPipeMaterial());
         PipesState().PipeMaterials[1].Name("Steel");
         for (const char* size : {"1 inch", "2 inch", "4 inch"})
@@ -108,29 +110,29 @@ protected:
             PipesState().PipeMaterials[2].PipeSize(PipesState().PipeMaterials[2].AddNewSize(size)).AddNewType("Sheet");
         PipesState().NumPipeMaterials = 2;
         PipesModelState().UniquePipeManager.Clear();
-        PipeListState().Pipes.assign(1, CPipe());
-        PipeListState().NumPipes = 0;
-        JunctionsState().Junctions.assign(1, nullptr);
-        JunctionsState().NumJcts = 0;
+        model.PipeList().Pipes.assign(1, CPipe());
+        model.PipeList().NumPipes = 0;
+        model.JunctionList().Junctions.assign(1, nullptr);
+        model.JunctionList().NumJcts = 0;
     }
     void TearDown() override {
-        InitCostSettings(FilesState().CostSettings);
+        InitCostSettings(model.Files().CostSettings);
         PipesModelState().UniquePipeManager.Clear();
-        PipeListState().Pipes.assign(1, CPipe());
-        PipeListState().NumPipes = 0;
-        JunctionsState().Junctions.assign(2, nullptr);
-        JunctionsState().NumJcts = 0;
+        model.PipeList().Pipes.assign(1, CPipe());
+        model.PipeList().NumPipes = 0;
+        model.JunctionList().Junctions.assign(2, nullptr);
+        model.JunctionList().NumJcts = 0;
         PipesState().PipeMaterials.assign(1, CPipeMaterial());
         PipesState().NumPipeMaterials = 0;
-        FilesState().AnalysisType = 1;
+        model.Files().AnalysisType = 1;
     }
 
     // A 100 ft pipe of the catalog size with its optimization level; it joins that size's unique pipe.
     int16_t addPipe(int16_t number, int16_t level, const std::string& material = "Steel",
                     const std::string& size = "2 inch", const std::string& type = "STD", bool joinUnique = true) {
-        PipeListState().Pipes.emplace_back();
-        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
-        CPipe& pipe = PipeListState().Pipes.back();
+        model.PipeList().Pipes.emplace_back();
+        model.PipeList().NumPipes = static_cast<int16_t>(model.PipeList().Pipes.size() - 1);
+        CPipe& pipe = model.PipeList().Pipes.back();
         pipe.Number(number);
         pipe.Material = material;
         pipe.Size = size;
@@ -138,12 +140,13 @@ protected:
         pipe.OptimizeFlag = level;
         pipe.LengthUnits("feet");
         pipe.AddLengthSegment(100, 0);
-        if (joinUnique) pipe.UniquePipeIndex = PipesModelState().UniquePipeManager.AddPipe(material, size, type, number, PipeListState().NumPipes);
-        return PipeListState().NumPipes;
+        if (joinUnique) pipe.UniquePipeIndex = PipesModelState().UniquePipeManager.AddPipe(material, size, type, number, model.PipeList().NumPipes);
+        return model.PipeList().NumPipes;
     }
     static CUniquePipe& unique(int16_t index) { return *PipesModelState().UniquePipeManager.UniquePipe(index); }
 
-    CJctCommon& addJct(int16_t jctType, int16_t number, int16_t level, JunctionsModuleState& list = JunctionsState()) {
+    CJctCommon& addJct(int16_t jctType, int16_t number, int16_t level) { return addJct(jctType, number, level, model.JunctionList()); }
+    CJctCommon& addJct(int16_t jctType, int16_t number, int16_t level, JunctionsModuleState& list) {
         auto jct = std::make_shared<CJctCommon>();
         jct->SetLoadFlagForObj(true);
         jct->InitializeJctType(jctType);
@@ -168,7 +171,7 @@ TEST_F(ModelCostTest, PipesArePricedPerCostTypeThroughTheirUniquePipe) {
     const int16_t inObjective = addPipe(1, 3);
     const int16_t reportOnly = addPipe(2, 2);
     const int16_t parallel = addPipe(3, 3);
-    PipeListState().Pipes[static_cast<size_t>(parallel)].NumParallelPipes(4);
+    model.PipeList().Pipes[static_cast<size_t>(parallel)].NumParallelPipes(4);
     const int16_t orphan = addPipe(4, 3, "Steel", "4 inch", "STD", false);
     ASSERT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 1);
     unique(1).AddCost(costItem(1, CostPer::Length, 10, "feet"), false);
@@ -177,23 +180,23 @@ TEST_F(ModelCostTest, PipesArePricedPerCostTypeThroughTheirUniquePipe) {
 
     // Material 10 $/ft and installation 5 $/ft over 100 ft; maintenance 50 $/year over 10 years.
     const double onePipe = 1000 + 500 + 500;
-    EXPECT_NEAR(CalcModelCosts(OpenModel(), {1, 2, 3}, false, true), onePipe + 4 * onePipe, 1e-6);
-    const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(inObjective)];
+    EXPECT_NEAR(CalcModelCosts(model, {1, 2, 3}, false, true), onePipe + 4 * onePipe, 1e-6);
+    const CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(inObjective)];
     EXPECT_EQ(pipe.CostType(1), 1);
     EXPECT_NEAR(pipe.CostTypeAmount(1), 1000, 1e-9);
     EXPECT_NEAR(pipe.CostTypeAmount(2), 500, 1e-9);
     EXPECT_NEAR(pipe.CostTypeAmount(3), 500, 1e-9);
     EXPECT_EQ(pipe.CostTypeDBDesc(1), "Costs");
     EXPECT_NEAR(pipe.SolverCost, onePipe, 1e-9);
-    EXPECT_NEAR(PipeListState().Pipes[static_cast<size_t>(parallel)].SolverCost, 4 * onePipe, 1e-9);
+    EXPECT_NEAR(model.PipeList().Pipes[static_cast<size_t>(parallel)].SolverCost, 4 * onePipe, 1e-9);
     // Report-only pipes enter only the report; a pipe that no unique pipe lists costs nothing.
-    EXPECT_NEAR(PipeListState().Pipes[static_cast<size_t>(reportOnly)].SolverCost, 0, 1e-9);
-    EXPECT_NEAR(PipeListState().Pipes[static_cast<size_t>(orphan)].SolverCost, 0, 1e-9);
-    EXPECT_NEAR(CalcModelCosts(OpenModel(), {1, 2, 3}, true, true), 2 * onePipe + 4 * onePipe, 1e-6);
-    EXPECT_NEAR(PipeListState().Pipes[static_cast<size_t>(reportOnly)].CostTypeAmount(2), 500, 1e-9);
-    EXPECT_EQ(PipeListState().Pipes[static_cast<size_t>(orphan)].UPipeIndex1, 0);
+    EXPECT_NEAR(model.PipeList().Pipes[static_cast<size_t>(reportOnly)].SolverCost, 0, 1e-9);
+    EXPECT_NEAR(model.PipeList().Pipes[static_cast<size_t>(orphan)].SolverCost, 0, 1e-9);
+    EXPECT_NEAR(CalcModelCosts(model, {1, 2, 3}, true, true), 2 * onePipe + 4 * onePipe, 1e-6);
+    EXPECT_NEAR(model.PipeList().Pipes[static_cast<size_t>(reportOnly)].CostTypeAmount(2), 500, 1e-9);
+    EXPECT_EQ(model.PipeList().Pipes[static_cast<size_t>(orphan)].UPipeIndex1, 0);
     // Without storing, the amounts stay unset but the total is the same.
-    EXPECT_NEAR(CalcModelCosts(OpenModel(), {1}, false, false), 1000 + 4000, 1e-6);
+    EXPECT_NEAR(CalcModelCosts(model, {1}, false, false), 1000 + 4000, 1e-6);
     EXPECT_LT(pipe.CostTypeAmount(1), -1e29);
 }
 
@@ -210,7 +213,7 @@ TEST_F(ModelCostTest, EachModelIsPricedWithItsOwnObjectsAndSettings) {
     const int16_t p = addPipe(1, 3);
     unique(1).AddCost(costItem(1, CostPer::Length, 10, "feet"), false);
     unique(1).AddCost(costItem(3, CostPer::Time, 50, "years"), false);
-    const CPipe& open = PipeListState().Pipes[static_cast<size_t>(p)];
+    const CPipe& open = model.PipeList().Pipes[static_cast<size_t>(p)];
 
     // The second model: the same pipe made 300 ft long, a junction of its own and a 20-year life.
     SecondModel second;
@@ -227,7 +230,7 @@ TEST_F(ModelCostTest, EachModelIsPricedWithItsOwnObjectsAndSettings) {
     branch.AddCost(costItem(1, CostPer::Item, 300, "None", RefersTo::Junction), false);
 
     // Material 10 $/ft and maintenance 50 $/year: each model's length and life, the branch only in the second.
-    EXPECT_NEAR(CalcModelCosts(OpenModel(), {1, 3}, false, true), 1000 + 500, 1e-6);
+    EXPECT_NEAR(CalcModelCosts(model, {1, 3}, false, true), 1000 + 500, 1e-6);
     EXPECT_NEAR(CalcModelCosts(second.model, {1, 3}, false, true), 3000 + 1000 + 300, 1e-3);
     EXPECT_NEAR(longer.CostTypeAmount(1), 3000, 1e-6);
     EXPECT_NEAR(longer.CostTypeAmount(2), 1000, 1e-6);
@@ -236,14 +239,14 @@ TEST_F(ModelCostTest, EachModelIsPricedWithItsOwnObjectsAndSettings) {
     EXPECT_NEAR(open.CostTypeAmount(1), 1000, 1e-6);
     EXPECT_NEAR(open.CostTypeAmount(2), 500, 1e-6);
     EXPECT_NEAR(open.SolverCost, 1500, 1e-6);
-    EXPECT_NEAR(CalcModelCosts(OpenModel(), {1, 3}, false, true), 1500, 1e-6);
+    EXPECT_NEAR(CalcModelCosts(model, {1, 3}, false, true), 1500, 1e-6);
     EXPECT_NEAR(longer.SolverCost, 4000, 1e-6);
     EXPECT_NEAR(branch.SolverCost, 300, 1e-3);
 }
 
 TEST_F(ModelCostTest, FittingsArePricedPerItemAndTakeNoObjectMultiplier) {
     const int16_t p = addPipe(1, 3);
-    CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
     pipe.SetPipeLossString("800:1:1.5:-1");
     ASSERT_EQ(pipe.AddLossObj().NumAddLosses(), 1);
     ASSERT_EQ(pipe.AddLossObj().LossID(1), 800);
@@ -259,7 +262,7 @@ TEST_F(ModelCostTest, FittingsArePricedPerItemAndTakeNoObjectMultiplier) {
     pipe.CostMultTypes = {1};
     pipe.CostMultValues = {2};
     pipe.NumParallelPipes(3);
-    EXPECT_NEAR(CalcModelCosts(OpenModel(), {1}, false, true), 3 * 2 * 1000 + 3 * quantity * 40, 1e-3);
+    EXPECT_NEAR(CalcModelCosts(model, {1}, false, true), 3 * 2 * 1000 + 3 * quantity * 40, 1e-3);
     EXPECT_NEAR(pipe.AddLossCostTypeAmount(1), 3 * quantity * 40, 1e-3);
     EXPECT_EQ(pipe.AddLossCostTypeDBDesc(1), "Costs");
     EXPECT_NEAR(pipe.CostTypeAmount(1), 3 * 2 * 1000, 1e-3);
@@ -269,21 +272,21 @@ TEST_F(ModelCostTest, MultipliersDatabasesAndExistingPipes) {
     const int16_t p = addPipe(1, 3);
     unique(1).AddCost(costItem(1, CostPer::Length, 10, "feet"), false);
     unique(1).AddCost(costItem(3, CostPer::Time, 50, "years"), false);
-    CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
     pipe.SetCostMultUnits("Percent");
     pipe.CostMultTypes = {1};
     pipe.CostMultValues = {150};
-    EXPECT_NEAR(CalcModelCosts(OpenModel(), {1, 3}, false, true), 1500 + 500, 1e-3);
+    EXPECT_NEAR(CalcModelCosts(model, {1, 3}, false, true), 1500 + 500, 1e-3);
     // Left at its initial size, an existing pipe keeps only its maintenance.
     pipe.ZeroCostIfOptIsInitial = true;
-    EXPECT_NEAR(CalcModelCosts(OpenModel(), {1, 3}, false, true), 500, 1e-3);
+    EXPECT_NEAR(CalcModelCosts(model, {1, 3}, false, true), 500, 1e-3);
     pipe.OptimizeFlag = 2;
-    EXPECT_NEAR(CalcModelCosts(OpenModel(), {1, 3}, true, true), 1500 + 500, 1e-3);
+    EXPECT_NEAR(CalcModelCosts(model, {1, 3}, true, true), 1500 + 500, 1e-3);
     // A database the pipe does not use prices nothing.
     pipe.OptimizeFlag = 3;
     pipe.ZeroCostIfOptIsInitial = false;
     pipe.CostDatabases = {"Other"};
-    EXPECT_NEAR(CalcModelCosts(OpenModel(), {1, 3}, false, true), 0, 1e-9);
+    EXPECT_NEAR(CalcModelCosts(model, {1, 3}, false, true), 0, 1e-9);
 }
 
 TEST_F(ModelCostTest, DiscretePipesTakeTheBracketOfTheirRangeSet) {
@@ -294,7 +297,7 @@ TEST_F(ModelCostTest, DiscretePipesTakeTheBracketOfTheirRangeSet) {
     for (const char* size : {"1 inch", "2 inch", "4 inch"}) PipesModelState().UniquePipeManager.AddPipe("Steel", size, "STD", -1, -1);
     for (int16_t u = 1; u <= 3; ++u) unique(u).AddCost(costItem(1, CostPer::Length, 10.0f * u, "feet"), false);
     const int16_t p = addPipe(1, 5, "Steel", "2 inch", "STD", false);
-    CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
     pipe.PipeSizeRangeName = "Set";
     struct Case {
         double diameter;
@@ -304,16 +307,16 @@ TEST_F(ModelCostTest, DiscretePipesTakeTheBracketOfTheirRangeSet) {
     const double half = (d1 + d2) / 2, below = d1 - (d2 - d1) / 2;
     for (const Case& c : {Case{d2, 2, 0, 1.0, 2000}, Case{half, 1, 2, 0.5, 1500}, Case{below, 1, 2, 1.5, 500}}) {
         pipe.IDFeetSet(c.diameter, 1);
-        const UniquePipeBracket b = GetUniquePipeBracket(OpenModel(), p);
+        const UniquePipeBracket b = GetUniquePipeBracket(model, p);
         EXPECT_EQ(b.Index1, c.index1) << c.diameter;
         EXPECT_EQ(b.Index2, c.index2) << c.diameter;
         EXPECT_NEAR(b.Scale1, c.scale1, 1e-4) << c.diameter;
         EXPECT_NEAR(b.Scale1 + b.Scale2, 1.0, 1e-6);
-        EXPECT_NEAR(CalcModelCosts(OpenModel(), {1}, false, true), c.cost, 0.2) << c.diameter;
+        EXPECT_NEAR(CalcModelCosts(model, {1}, false, true), c.cost, 0.2) << c.diameter;
     }
     set.members.resize(1);
     pipe.IDFeetSet(d4, 1);
-    const UniquePipeBracket single = GetUniquePipeBracket(OpenModel(), p);
+    const UniquePipeBracket single = GetUniquePipeBracket(model, p);
     EXPECT_EQ(single.Index1, 1);
     EXPECT_EQ(single.Scale1, 1.0f);
     EXPECT_EQ(single.Index2, 0);
@@ -333,22 +336,22 @@ TEST_F(ModelCostTest, DuctsArePricedOverBothBrackets) {
         unique(u).LbmMassPerFt = masses[m];
     }
     const int16_t p = addPipe(1, 5, "Duct", "1x1", "Sheet", false);
-    CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
     pipe.PipeSizeRangeName = "Set";
     pipe.Geometry(4);
     pipe.DuctWidthFeetSet(1.5, 1);
     pipe.DuctHeightFeetSet(1.25, 1);
-    const UniquePipeBracket b = GetUniquePipeBracket(OpenModel(), p);
+    const UniquePipeBracket b = GetUniquePipeBracket(model, p);
     EXPECT_NEAR(b.Scale1, 0.5, 1e-6);
     EXPECT_NEAR(b.Scale3, 0.75, 1e-6);
     // Width halfway, height a quarter of the way: 0.75 of the low-height pair and 0.25 of the high-height pair.
     const double lowPrice = 0.5 * 10 + 0.5 * 20, highPrice = 0.5 * 30 + 0.5 * 60;
-    EXPECT_NEAR(CalcModelCosts(OpenModel(), {1}, false, true), 100 * (0.75 * lowPrice + 0.25 * highPrice), 1e-3);
+    EXPECT_NEAR(CalcModelCosts(model, {1}, false, true), 100 * (0.75 * lowPrice + 0.25 * highPrice), 1e-3);
     FixedObjective weight;
     weight.category = 11;
     Link<OptimizationObjective>::Scoped objective(&weight);
     const double lowMass = 0.5 * 1 + 0.5 * 2, highMass = 0.5 * 3 + 0.5 * 6;
-    EXPECT_NEAR(CalcModelCosts(OpenModel(), {13}, false, true), 100 * (0.75 * lowMass + 0.25 * highMass), 1e-3);
+    EXPECT_NEAR(CalcModelCosts(model, {13}, false, true), 100 * (0.75 * lowMass + 0.25 * highMass), 1e-3);
 }
 
 TEST_F(ModelCostTest, EngineeringParametersOfAPipe) {
@@ -356,39 +359,39 @@ TEST_F(ModelCostTest, EngineeringParametersOfAPipe) {
     Link<OptimizationObjective>::Scoped objective(&engineering);
     const int16_t p = addPipe(1, 3);
     unique(1).LbmMassPerFt = 3.65f;
-    CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
     pipe.IDFeetSet(0.5, 0);
     pipe.IDFeetSet(0.5, 1);
     pipe.NumParallelPipes(4);
     // The solver's flow area is the pipe's own datum here.
     const double area = pipe.Area(1);
     ASSERT_GT(area, 0.0);
-    EXPECT_NEAR(CalcModelCosts(OpenModel(), {11}, false, true), 4 * area * 100, 1e-3);
-    EXPECT_NEAR(CalcModelCosts(OpenModel(), {12}, false, true), 4 * 3.1415927 * 0.5 * 100, 1e-3);
-    EXPECT_NEAR(CalcModelCosts(OpenModel(), {13}, false, true), 4 * 3.65 * 100, 1e-3);
+    EXPECT_NEAR(CalcModelCosts(model, {11}, false, true), 4 * area * 100, 1e-3);
+    EXPECT_NEAR(CalcModelCosts(model, {12}, false, true), 4 * 3.1415927 * 0.5 * 100, 1e-3);
+    EXPECT_NEAR(CalcModelCosts(model, {13}, false, true), 4 * 3.65 * 100, 1e-3);
     // A trial design handed with the evaluation is priced at its sections: twice the diameter, four times the area.
     std::vector<PipeSection> sections(static_cast<size_t>(p) + 1);
     sections[static_cast<size_t>(p)] = pipe.ResizedSection(pipe.OwnSection(), {.IDFeet = 1.0});
     const CostedDesign trial{&sections};
-    EXPECT_NEAR(CalcModelCosts(OpenModel(), {12}, false, true, trial), 4 * 3.1415927 * 1.0 * 100, 1e-3);
-    EXPECT_NEAR(CalcModelCosts(OpenModel(), {11}, false, true, trial), 4 * 4 * area * 100, 1e-3);
+    EXPECT_NEAR(CalcModelCosts(model, {12}, false, true, trial), 4 * 3.1415927 * 1.0 * 100, 1e-3);
+    EXPECT_NEAR(CalcModelCosts(model, {11}, false, true, trial), 4 * 4 * area * 100, 1e-3);
     EXPECT_FLOAT_EQ(static_cast<float>(pipe.IDFeet(1)), 0.5f);  // the pipe keeps its own
     // A run's designs priced: the recorded one at its section, a pipe without one at its own.
     std::vector<PipeOptimizedSize> designs(static_cast<size_t>(p) + 1);
-    const std::vector<PipeSection> own = DesignSections(OpenModel(), designs);
-    ASSERT_EQ(own.size(), PipeListState().Pipes.size());
+    const std::vector<PipeSection> own = DesignSections(model, designs);
+    ASSERT_EQ(own.size(), model.PipeList().Pipes.size());
     EXPECT_EQ(own[static_cast<size_t>(p)], pipe.OwnSection());
     designs[static_cast<size_t>(p)].Recorded = true;
     designs[static_cast<size_t>(p)].Section = sections[static_cast<size_t>(p)];
-    const std::vector<PipeSection> designed = DesignSections(OpenModel(), designs);
-    EXPECT_NEAR(CalcModelCosts(OpenModel(), {12}, false, true, {.Sections = &designed}), 4 * 3.1415927 * 1.0 * 100, 1e-3);
+    const std::vector<PipeSection> designed = DesignSections(model, designs);
+    EXPECT_NEAR(CalcModelCosts(model, {12}, false, true, {.Sections = &designed}), 4 * 3.1415927 * 1.0 * 100, 1e-3);
     // The fluid's mass: the inner volume at the mean of the end densities.
     pipe.OutputRhoStatic(1, 0.30);
     pipe.OutputRhoStatic(2, 0.20);
-    EXPECT_NEAR(CalcModelCosts(OpenModel(), {14}, false, true), 4 * (3.65 * 100 + area * 100 * 0.25), 1e-3);
+    EXPECT_NEAR(CalcModelCosts(model, {14}, false, true), 4 * (3.65 * 100 + area * 100 * 0.25), 1e-3);
     // Junctions have no engineering parameters.
     addJct(1, 1, 3).AddCost(costItem(1, CostPer::Item, 300, "None", RefersTo::Junction), false);
-    EXPECT_NEAR(CalcModelCosts(OpenModel(), {13}, false, true), 4 * 3.65 * 100, 1e-3);
+    EXPECT_NEAR(CalcModelCosts(model, {13}, false, true), 4 * 3.65 * 100, 1e-3);
 }
 
 TEST_F(ModelCostTest, JunctionItemsByKindAndCompressorUnits) {
@@ -408,7 +411,7 @@ TEST_F(ModelCostTest, JunctionItemsByKindAndCompressorUnits) {
     const double kW = solved.power * Units::GetPowerFactorFromBtuPerSec("kW");
     EXPECT_NEAR(kW, 10 * 0.745699872, 5e-3);
     const double material = 3 * 10 * 500.0, operation = 3 * kW * 87600 * 0.1;
-    const double total = CalcModelCosts(OpenModel(), {1, 3, 9}, false, true);
+    const double total = CalcModelCosts(model, {1, 3, 9}, false, true);
     EXPECT_NEAR(compressor.GetCostForType(1), material, 0.01);
     EXPECT_NEAR(compressor.GetCostForType(3), 0, 1e-9);
     EXPECT_NEAR(compressor.GetCostForType(9) / operation, 1.0, 1e-5);
@@ -419,28 +422,28 @@ TEST_F(ModelCostTest, JunctionItemsByKindAndCompressorUnits) {
     // A junction item by item without a size table is priced at a scale value of 1, whatever the power.
     CJctCommon& fan = addJct(code(JctTypeCode::CompressorFan), 3, 3);
     fan.AddCost(costItem(2, CostPer::Item, 700, "None", RefersTo::Junction), false);
-    CalcModelCosts(OpenModel(), {2}, false, true);
+    CalcModelCosts(model, {2}, false, true);
     EXPECT_NEAR(fan.CostTypeAmount(1), 700, 1e-3);
 }
 
 TEST_F(ModelCostTest, ExtendedTimeOperationIsScaledToTheLife) {
     FakeSolved solved;
     Link<CostSolvedValues>::Scoped link(&solved);
-    FilesState().AnalysisType = 0;
-    FilesState().TransientControl = TransientControlRecord{};
-    FilesState().TransientControl.StopTimeSeconds = 7200;
-    FilesState().TransientControl.TimeStepSeconds = 600;
-    FilesState().TransientControl.Frequency = 1;
-    FilesState().TransientControl.TotalSteps = 12;
+    model.Files().AnalysisType = 0;
+    model.Files().TransientControl = TransientControlRecord{};
+    model.Files().TransientControl.StopTimeSeconds = 7200;
+    model.Files().TransientControl.TimeStepSeconds = 600;
+    model.Files().TransientControl.Frequency = 1;
+    model.Files().TransientControl.TotalSteps = 12;
     CJctCommon& compressor = addJct(code(JctTypeCode::CompressorFan), 1, 3);
     compressor.AddCost(costItem(9, CostPer::Energy, 0.1f, "kW-hr", RefersTo::Junction), false);
     // Thirteen saved steps 0..12 of 10 minutes each at 10 hp, scaled by 87600 / 2.
     const double kW = solved.power * Units::GetPowerFactorFromBtuPerSec("kW");
     const double expected = 13 * kW * (600.0 / 3600) * 0.1 * 87600 / 2;
-    EXPECT_NEAR(CalcModelCosts(OpenModel(), {9}, false, true) / expected, 1.0, 1e-5);
-    FilesState().TransientControl.StopTimeSeconds = 0;
-    EXPECT_EQ(CalcModelCosts(OpenModel(), {9}, false, true), 0.0);
-    FilesState().TransientControl = TransientControlRecord{};
+    EXPECT_NEAR(CalcModelCosts(model, {9}, false, true) / expected, 1.0, 1e-5);
+    model.Files().TransientControl.StopTimeSeconds = 0;
+    EXPECT_EQ(CalcModelCosts(model, {9}, false, true), 0.0);
+    model.Files().TransientControl = TransientControlRecord{};
 }
 
 TEST_F(ModelCostTest, MaximumCostGroupsPriceEveryMemberAtTheMostExpensiveUnit) {
@@ -456,7 +459,7 @@ TEST_F(ModelCostTest, MaximumCostGroupsPriceEveryMemberAtTheMostExpensiveUnit) {
     second.SetCostMult(1, 1.2f);
     first.SetMaxCostGroup(1, "Pumps");
     second.SetMaxCostGroup(1, "Pumps");
-    EXPECT_NEAR(CalcModelCosts(OpenModel(), {1}, false, true), 250 + 300, 1e-3);
+    EXPECT_NEAR(CalcModelCosts(model, {1}, false, true), 250 + 300, 1e-3);
     EXPECT_NEAR(first.CostTypeAmount(1), 250, 1e-3);
     EXPECT_NEAR(second.CostTypeAmount(1), 300, 1e-3);
     EXPECT_NEAR(second.SolverCost, 300, 1e-3);
@@ -468,10 +471,10 @@ TEST_F(ModelCostTest, MaximumCostGroupsPriceEveryMemberAtTheMostExpensiveUnit) {
 TEST_F(ModelCostTest, MissingUniquePipeCostsAreNamed) {
     addPipe(1, 3);
     CostState().ScaleTableCostMgr.Clear();
-    FilesState().CostSettings.NumCostTypes = 3;
-    FilesState().CostSettings.CostTypes[1] = 1;
-    FilesState().CostSettings.CostTypes[2] = 2;
-    FilesState().CostSettings.CostTypes[3] = 9;
+    model.Files().CostSettings.NumCostTypes = 3;
+    model.Files().CostSettings.CostTypes[1] = 1;
+    model.Files().CostSettings.CostTypes[2] = 2;
+    model.Files().CostSettings.CostTypes[3] = 9;
     unique(1).AddCost(costItem(1, CostPer::Length, 10, "feet"), false);
     auto elbow = costItem(1, CostPer::Item, 40, "None", RefersTo::Fitting);
     elbow->RefersToName = "800";
@@ -485,13 +488,13 @@ TEST_F(ModelCostTest, MissingUniquePipeCostsAreNamed) {
     int32_t format = 1;
     CostState().ScaleTableCostMgr.AddUpdateScaleTable("costs.kzq", "Elbows", 1, format, sizes);
     std::string names;
-    EXPECT_EQ(HasUniquePipeCostData(OpenModel(), 1, names, RefersTo::Pipe, "", 0), 1);
+    EXPECT_EQ(HasUniquePipeCostData(model, 1, names, RefersTo::Pipe, "", 0), 1);
     EXPECT_EQ(names, "Installation");
-    EXPECT_EQ(HasUniquePipeCostData(OpenModel(), 0, names, RefersTo::Pipe, "", 0), 2);
+    EXPECT_EQ(HasUniquePipeCostData(model, 0, names, RefersTo::Pipe, "", 0), 2);
     EXPECT_EQ(names, "Material, Installation");
-    EXPECT_EQ(HasUniquePipeCostData(OpenModel(), 1, names, RefersTo::Fitting, "800", 2.0f / 12), 1);
-    EXPECT_EQ(HasUniquePipeCostData(OpenModel(), 1, names, RefersTo::Fitting, "800", 6.0f / 12), 2);
-    EXPECT_EQ(HasUniquePipeCostData(OpenModel(), 1, names, RefersTo::Fitting, "100001", 0), 2);
+    EXPECT_EQ(HasUniquePipeCostData(model, 1, names, RefersTo::Fitting, "800", 2.0f / 12), 1);
+    EXPECT_EQ(HasUniquePipeCostData(model, 1, names, RefersTo::Fitting, "800", 6.0f / 12), 2);
+    EXPECT_EQ(HasUniquePipeCostData(model, 1, names, RefersTo::Fitting, "100001", 0), 2);
     CostState().ScaleTableCostMgr.Clear();
 }
 
@@ -507,17 +510,17 @@ TEST_F(ModelCostTest, AnEnergyCostOfAnOlderCostDatabaseBecomesTheFixedEnergyCost
     db.FileName = file.string();
     db.DBField(15, 1);
     DatabasesState().Databases.Add(db);
-    FilesState().CostSettings.EnergyCostSource = 0;
-    ReadEnergyCostFromDatabases(OpenModel());
-    EXPECT_EQ(FilesState().CostSettings.EnergyCostSource, 1);
-    EXPECT_FLOAT_EQ(FilesState().CostSettings.EnergyCost, 0.07f);
-    EXPECT_EQ(FilesState().CostSettings.EnergyCostUnits, "U.S. Dollars");
-    EXPECT_EQ(FilesState().CostSettings.EnergyCostPerUnits, "kW-hr");
+    model.Files().CostSettings.EnergyCostSource = 0;
+    ReadEnergyCostFromDatabases(model);
+    EXPECT_EQ(model.Files().CostSettings.EnergyCostSource, 1);
+    EXPECT_FLOAT_EQ(model.Files().CostSettings.EnergyCost, 0.07f);
+    EXPECT_EQ(model.Files().CostSettings.EnergyCostUnits, "U.S. Dollars");
+    EXPECT_EQ(model.Files().CostSettings.EnergyCostPerUnits, "kW-hr");
     EXPECT_EQ(DatabasesState().Databases(1).DBField(15), -1);
     // Once taken, the section is no longer read.
-    FilesState().CostSettings.EnergyCostSource = 0;
-    ReadEnergyCostFromDatabases(OpenModel());
-    EXPECT_EQ(FilesState().CostSettings.EnergyCostSource, 0);
+    model.Files().CostSettings.EnergyCostSource = 0;
+    ReadEnergyCostFromDatabases(model);
+    EXPECT_EQ(model.Files().CostSettings.EnergyCostSource, 0);
     DatabasesState().Databases.Clear();
     DatabasesState().NumDefaultDatabases = defaults;
 }
@@ -551,7 +554,7 @@ TEST_F(ModelCostTest, CurveCompressorItemsOfOtherConfigurationsAreNotPriced) {
     jct.AddCost(item(400, "Compressor/Fan, Booster"), false);
     jct.AddCost(item(800, "Compressor/Fan, Booster Summer (RPM= 3600 - Impeller= 12.5 inches)"), false);
     const auto material = [&] {
-        CalcModelCosts(OpenModel(), {1}, false, true);
+        CalcModelCosts(model, {1}, false, true);
         return jct.GetCostForType(1);
     };
     struct Case {

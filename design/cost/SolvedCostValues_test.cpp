@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "files/Model.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
 #include "files/SettingsRecords.h"
@@ -34,26 +35,27 @@ using resultstest::madeUpValue;
 // steps 0, 3, 6 and 9 carry values that grow with the data set.
 class SolvedCostValuesTest : public ::testing::Test {
 protected:
+    const Model model = OpenModel();
     void SetUp() override {
         Units::BuildUnitFamilies();
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
         savedModelPath_ = Document().ModelFilePath;
         Document().ModelFilePath = (folder_ / "model.sfm").string();
-        FilesState().TransientControl = TransientControlRecord{};
-        JunctionsState().Junctions.assign(1, nullptr);
+        model.Files().TransientControl = TransientControlRecord{};
+        model.JunctionList().Junctions.assign(1, nullptr);
         for (int16_t number : {1, 2, 5, 7}) {
             auto jct = std::make_shared<CJctCommon>();
             jct->Number(number);
-            JunctionsState().Junctions.push_back(jct);
+            model.JunctionList().Junctions.push_back(jct);
         }
-        JunctionsState().NumJcts = 4;
+        model.JunctionList().NumJcts = 4;
     }
     void TearDown() override {
         ResultsState().TransientOutput.CloseFile(true);
-        FilesState().ScenarioManager.reset();
+        model.Files().ScenarioManager.reset();
         Document().ModelFilePath = savedModelPath_;
-        JunctionsState().Junctions.assign(2, nullptr);
-        JunctionsState().NumJcts = 0;
+        model.JunctionList().Junctions.assign(2, nullptr);
+        model.JunctionList().NumJcts = 0;
     }
     void writeRun(FakeRun& fake) {
         Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
@@ -77,7 +79,7 @@ TEST_F(SolvedCostValuesTest, ExtendedTimeValuesComeFromTheScenariosResultsFile) 
     fake.archive[3] = {{7, 1}};
     writeRun(fake);
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
-    ResultsState().TransientOutput.OpenFile(OpenModel(), false, 0, true);
+    ResultsState().TransientOutput.OpenFile(model, false, 0, true);
     ASSERT_EQ(ResultsState().TransientOutput.FileIsOpen, -1);
     // An extended-time run's values are read from the results file, not from the run the source names.
     const Optimization::SolvedCostValues solved{+[] {

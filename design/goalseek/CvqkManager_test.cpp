@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "files/Model.h"
 #include "platform/Link.h"
 #include "foundation/SectionReader.h"
 #include "model/junctions/JunctionLinks.h"
@@ -203,31 +204,32 @@ CvqkGoal& addGoal(CvqkManager& m, int16_t type, const std::string& tag1, bool ap
 
 class GoalSeekPositions : public ::testing::Test {
 protected:
+    const Model model = OpenModel();
     GoalSeekPositions() {
-        JunctionsState().Junctions.assign(1, nullptr);
+        model.JunctionList().Junctions.assign(1, nullptr);
         for (int16_t number : {12, 40}) {
             auto jct = std::make_shared<CJctCommon>();
             jct->SetLoadFlagForObj(true);
             jct->Number(number);
-            jct->JctIndex(static_cast<int16_t>(JunctionsState().Junctions.size()));
+            jct->JctIndex(static_cast<int16_t>(model.JunctionList().Junctions.size()));
             jct->SetLoadFlagForObj(false);
-            JunctionsState().Junctions.push_back(jct);
+            model.JunctionList().Junctions.push_back(jct);
         }
-        JunctionsState().NumJcts = 2;
+        model.JunctionList().NumJcts = 2;
         WORKMOD::JunctionDestroyed();
-        PipeListState().Pipes.assign(2, CPipe{});
-        const bool was = PipeListState().Pipes[1].SuspendUpdates(true);
-        PipeListState().Pipes[1].Number(7);
-        PipeListState().Pipes[1].SuspendUpdates(was);
-        PipeListState().Pipes[1].PipeIndex = 1;
-        PipeListState().NumPipes = 1;
+        model.PipeList().Pipes.assign(2, CPipe{});
+        const bool was = model.PipeList().Pipes[1].SuspendUpdates(true);
+        model.PipeList().Pipes[1].Number(7);
+        model.PipeList().Pipes[1].SuspendUpdates(was);
+        model.PipeList().Pipes[1].PipeIndex = 1;
+        model.PipeList().NumPipes = 1;
     }
     ~GoalSeekPositions() override {
-        JunctionsState().Junctions.assign(2, nullptr);
-        JunctionsState().NumJcts = 0;
+        model.JunctionList().Junctions.assign(2, nullptr);
+        model.JunctionList().NumJcts = 0;
         WORKMOD::JunctionDestroyed();
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
+        model.PipeList().Pipes.assign(1, CPipe{});
+        model.PipeList().NumPipes = 0;
     }
 };
 
@@ -239,8 +241,8 @@ TEST_F(GoalSeekPositions, AppliedRecordsFindTheirObjectsAndMarkThem) {
     CvqkGoal& onPipe = addGoal(m, 0, "7", true);
     CvqkGoal& difference = addGoal(m, 9, "12", true, "40");
     CvqkGoal& group = addGoal(m, kGroupSumGoal, "Loop", true);
-    JunctionsState().Junctions[2]->IsVQKGoal = true;
-    m.SetObjectIndices(OpenModel());
+    model.JunctionList().Junctions[2]->IsVQKGoal = true;
+    m.SetObjectIndices(model);
     EXPECT_EQ(follower.ObjectIndex, 1);
     EXPECT_EQ(follower.LinkIndex, 2);
     EXPECT_EQ(off.ObjectIndex, 0) << "a record not applied has no positions";
@@ -248,11 +250,11 @@ TEST_F(GoalSeekPositions, AppliedRecordsFindTheirObjectsAndMarkThem) {
     EXPECT_EQ(difference.ObjectIndex1, 1);
     EXPECT_EQ(difference.ObjectIndex2, 2);
     EXPECT_EQ(group.ObjectIndex1, 0) << "no group manager: no group";
-    EXPECT_TRUE(JunctionsState().Junctions[1]->IsVQKVariable);
-    EXPECT_FALSE(JunctionsState().Junctions[2]->IsVQKVariable);
-    EXPECT_TRUE(PipeListState().Pipes[1].IsVQKGoal);
-    EXPECT_FALSE(JunctionsState().Junctions[1]->IsVQKGoal) << "a difference goal marks nothing";
-    EXPECT_FALSE(JunctionsState().Junctions[2]->IsVQKGoal) << "marks of before are cleared";
+    EXPECT_TRUE(model.JunctionList().Junctions[1]->IsVQKVariable);
+    EXPECT_FALSE(model.JunctionList().Junctions[2]->IsVQKVariable);
+    EXPECT_TRUE(model.PipeList().Pipes[1].IsVQKGoal);
+    EXPECT_FALSE(model.JunctionList().Junctions[1]->IsVQKGoal) << "a difference goal marks nothing";
+    EXPECT_FALSE(model.JunctionList().Junctions[2]->IsVQKGoal) << "marks of before are cleared";
 }
 
 TEST_F(GoalSeekPositions, RecordsOfVanishedObjectsGoAndGroupGoalsStay) {

@@ -1,5 +1,6 @@
 #include "design/goalseek/GoalSeekChecks.h"
 
+#include "files/Model.h"
 #include "design/goalseek/GoalSeekSolver.h"
 #include "files/SettingsRecords.h"
 #include "fluids/SystemProperties.h"
@@ -100,9 +101,9 @@ TEST_F(GoalSeekChecks, RefusedVariablesGiveALineEach) {
     variable(8, 5, 0);
     variable(8, 6, 2);
     variable(8, 7, 0);
-    VqkManager->SetObjectIndices(OpenModel());
+    VqkManager->SetObjectIndices(model);
     std::string text;
-    EXPECT_FALSE(GoalSeek::CheckVariablesAndGoals(OpenModel(), *VqkManager, text));
+    EXPECT_FALSE(GoalSeek::CheckVariablesAndGoals(model, *VqkManager, text));
     const std::string type = COMPDATA::GetJunctionTypeName(8);
     EXPECT_EQ(text, type + " junction 5 does not use a constant Cv or K loss model. Cannot use as a VQK variable.\n" + type +
                         " junction 6 does not have CdA data. Cannot use as a VQK variable.\n" + type +
@@ -118,12 +119,12 @@ TEST_F(GoalSeekChecks, ABranchOfThreePipesRefusesAFlowGoalAndTakesAPressureGoal)
     for (int16_t p : {1, 2, 3}) connect(p, p + 1, 1);
     goal(1, "1", 1);  // mass flow rate
     goal(1, "1", 2);  // stagnation pressure
-    VqkManager->SetObjectIndices(OpenModel());
+    VqkManager->SetObjectIndices(model);
     std::string text;
-    EXPECT_FALSE(GoalSeek::CheckVariablesAndGoals(OpenModel(), *VqkManager, text));
+    EXPECT_FALSE(GoalSeek::CheckVariablesAndGoals(model, *VqkManager, text));
     EXPECT_EQ(text, COMPDATA::GetJunctionTypeName(1) + " junction 1 has more than two pipes. Cannot use as a goal.");
     VqkManager->GoalObj(1)->Apply = false;
-    EXPECT_TRUE(GoalSeek::CheckVariablesAndGoals(OpenModel(), *VqkManager, text));
+    EXPECT_TRUE(GoalSeek::CheckVariablesAndGoals(model, *VqkManager, text));
     EXPECT_EQ(text, "");
 }
 
@@ -162,7 +163,7 @@ TEST_F(GoalSeekChecks, JunctionGoalsAreRefusedByTheWayTheJunctionWorks) {
         c.model(jct);
         GoalSeek::CvqkGoal& g = goal(c.type, std::to_string(number), c.parameter);
         g.SetObjectIndices();
-        EXPECT_EQ(GoalSeek::GoalRefusalReason(OpenModel(), g, g.ObjectIndex1), c.reason) << c.name;
+        EXPECT_EQ(GoalSeek::GoalRefusalReason(model, g, g.ObjectIndex1), c.reason) << c.name;
         ++number;
     }
 }
@@ -175,9 +176,9 @@ TEST_F(GoalSeekChecks, ADifferenceGoalListsEachClosedPipe) {
     GoalSeek::CvqkGoal& g = goal(0, "1", 1);
     g.Differential = true;
     g.Object2Tag = "2";
-    VqkManager->SetObjectIndices(OpenModel());
+    VqkManager->SetObjectIndices(model);
     std::string text;
-    EXPECT_FALSE(GoalSeek::CheckVariablesAndGoals(OpenModel(), *VqkManager, text));
+    EXPECT_FALSE(GoalSeek::CheckVariablesAndGoals(model, *VqkManager, text));
     EXPECT_EQ(text, "Pipe 1 has a goal for Mass Flow Rate but it is closed and has no flow. Cannot use as a goal."
                     "Pipe 2 has a goal for Mass Flow Rate but it is closed and has no flow. Cannot use as a goal.");
 }
@@ -188,17 +189,17 @@ TEST_F(GoalSeekChecks, GoalsAreCheckedAndPreparedOnTheModelHanded) {
     add(2, 1), add(2, 2);
     connect(1, 1, 2);
     PipeListModuleState pipes;
-    pipes.Pipes = PipeListState().Pipes;
-    pipes.NumPipes = PipeListState().NumPipes;
+    pipes.Pipes = model.PipeList().Pipes;
+    pipes.NumPipes = model.PipeList().NumPipes;
     pipes.Pipes[1].PipeClosedBy = "user";
     FilesModuleState files;
     files.SolutionControl.ConcentrationBalance = true;
     SystemPropertiesRecord system;
     system.FluidDatabaseSource = FluidSource::ChemicalLibrary;
-    const Model second(pipes, JunctionsState(), files, system);
-    const bool savedBalance = FilesState().SolutionControl.ConcentrationBalance;
+    const Model second(pipes, model.JunctionList(), files, system);
+    const bool savedBalance = model.Files().SolutionControl.ConcentrationBalance;
     const int16_t savedSource = FluidsModelState().SystemProperties.FluidDatabaseSource;
-    FilesState().SolutionControl.ConcentrationBalance = false;
+    model.Files().SolutionControl.ConcentrationBalance = false;
     FluidsModelState().SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
 
     GoalSeek::CvqkGoal& g = goal(0, "1", 1);
@@ -206,18 +207,18 @@ TEST_F(GoalSeekChecks, GoalsAreCheckedAndPreparedOnTheModelHanded) {
     g.GoalValueUnits = "scfm";
     VqkManager->SetObjectIndices(second);
     EXPECT_TRUE(pipes.Pipes[1].IsVQKGoal);
-    EXPECT_FALSE(PipeListState().Pipes[1].IsVQKGoal);
+    EXPECT_FALSE(model.PipeList().Pipes[1].IsVQKGoal);
     std::string text;
-    EXPECT_TRUE(GoalSeek::CheckVariablesAndGoals(OpenModel(), *VqkManager, text)) << text;
+    EXPECT_TRUE(GoalSeek::CheckVariablesAndGoals(model, *VqkManager, text)) << text;
     EXPECT_FALSE(GoalSeek::CheckVariablesAndGoals(second, *VqkManager, text));
     EXPECT_EQ(text, "Pipe 1 has a goal for Mass Flow Rate but it is closed and has no flow. Cannot use as a goal.");
     GoalSeek::SetupGoalSolver(second, g, text);
     EXPECT_TRUE(g.SolveGoalInUserUnits) << "the second model's run mixes the gas as it flows";
-    GoalSeek::SetupGoalSolver(OpenModel(), g, text);
+    GoalSeek::SetupGoalSolver(model, g, text);
     EXPECT_FALSE(g.SolveGoalInUserUnits);
 
     FluidsModelState().SystemProperties.FluidDatabaseSource = savedSource;
-    FilesState().SolutionControl.ConcentrationBalance = savedBalance;
+    model.Files().SolutionControl.ConcentrationBalance = savedBalance;
 }
 
 // A variable linked to a junction this scenario lacks is switched off with its message.
@@ -241,18 +242,18 @@ TEST_F(GoalSeekChecks, AStandardFlowGoalWithMixingIsComparedInItsOwnUnits) {
     g.GoalValue = 100.0f;
     g.GoalValueUnits = "scfm";
     const int16_t savedSource = FluidsModelState().SystemProperties.FluidDatabaseSource;
-    const bool savedBalance = FilesState().SolutionControl.ConcentrationBalance;
+    const bool savedBalance = model.Files().SolutionControl.ConcentrationBalance;
     FluidsModelState().SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
-    FilesState().SolutionControl.ConcentrationBalance = true;
+    model.Files().SolutionControl.ConcentrationBalance = true;
     std::string text;
-    GoalSeek::SetupGoalSolver(OpenModel(), g, text);
+    GoalSeek::SetupGoalSolver(model, g, text);
     EXPECT_TRUE(g.SolveGoalInUserUnits);
     EXPECT_FLOAT_EQ(g.GoalValueSolver, 100.0f);
-    FilesState().SolutionControl.ConcentrationBalance = false;
-    GoalSeek::SetupGoalSolver(OpenModel(), g, text);
+    model.Files().SolutionControl.ConcentrationBalance = false;
+    GoalSeek::SetupGoalSolver(model, g, text);
     EXPECT_FALSE(g.SolveGoalInUserUnits);
     FluidsModelState().SystemProperties.FluidDatabaseSource = savedSource;
-    FilesState().SolutionControl.ConcentrationBalance = savedBalance;
+    model.Files().SolutionControl.ConcentrationBalance = savedBalance;
 }
 
 // Bounds are in the units of the junction's own input: a tank temperature's lower bound in deg. C reaches the solve
@@ -263,7 +264,7 @@ TEST_F(GoalSeekChecks, ATemperatureBoundInCelsiusReachesTheSolveInRankine) {
     tank.TemperatureUnits = "deg. C";
     GoalSeek::CvqkVariable& v = variable(2, 3, 1);
     v.BoundLower = 20.0f;
-    GoalSeek::SetupBoundsSolver(OpenModel(), *VqkManager);
+    GoalSeek::SetupBoundsSolver(model, *VqkManager);
     EXPECT_NEAR(v.BoundLowerSolver, (20.0 + 273.15) * 1.8, 1e-3);
     EXPECT_FLOAT_EQ(v.BoundUpperSolver, GoalSeek::kUnsetBound);
 }
@@ -293,18 +294,18 @@ TEST_F(GoalSeekChecks, GroupGoalsNeedAUsableGroup) {
     maxMin.ObjectType = GoalSeek::kGroupMaxMinGoal;
     GoalSeek::CvqkGoal sum;
     sum.ObjectType = GoalSeek::kGroupSumGoal;
-    EXPECT_EQ(GoalSeek::GoalRefusalReason(OpenModel(), maxMin, 1), "has subgroups, which are not allowed in goal seek and control.");
-    EXPECT_EQ(GoalSeek::GoalRefusalReason(OpenModel(), maxMin, 2),
+    EXPECT_EQ(GoalSeek::GoalRefusalReason(model, maxMin, 1), "has subgroups, which are not allowed in goal seek and control.");
+    EXPECT_EQ(GoalSeek::GoalRefusalReason(model, maxMin, 2),
               "is based on a Group which has both pipes and junctions. This type of goal only works with Groups which "
               "have either all pipes or all junctions of the same type.");
-    EXPECT_EQ(GoalSeek::GoalRefusalReason(OpenModel(), maxMin, 3),
+    EXPECT_EQ(GoalSeek::GoalRefusalReason(model, maxMin, 3),
               "is based on a Group which has multiple types of junctions. This type of goal only works with Groups "
               "which have all the same type of junction.");
-    EXPECT_EQ(GoalSeek::GoalRefusalReason(OpenModel(), maxMin, 4), "does not have any pipes or junctions.");
+    EXPECT_EQ(GoalSeek::GoalRefusalReason(model, maxMin, 4), "does not have any pipes or junctions.");
     // A sum adds over pipes and junctions of any types.
-    EXPECT_EQ(GoalSeek::GoalRefusalReason(OpenModel(), sum, 2), "");
-    EXPECT_EQ(GoalSeek::GoalRefusalReason(OpenModel(), sum, 3), "");
-    EXPECT_EQ(GoalSeek::GoalRefusalReason(OpenModel(), sum, 4), "does not have any pipes or junctions.");
+    EXPECT_EQ(GoalSeek::GoalRefusalReason(model, sum, 2), "");
+    EXPECT_EQ(GoalSeek::GoalRefusalReason(model, sum, 3), "");
+    EXPECT_EQ(GoalSeek::GoalRefusalReason(model, sum, 4), "does not have any pipes or junctions.");
 }
 
 }  // namespace goalseekcheckstest

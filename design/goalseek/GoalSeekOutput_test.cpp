@@ -13,11 +13,11 @@ class GoalSeekOutput : public SOLVMOD::RealModelTest {
 protected:
     GoalSeekOutput() {
         GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
-        FilesState().VqkControl.Level = 1;
+        model.Files().VqkControl.Level = 1;
     }
     ~GoalSeekOutput() override {
         GoalSeek::GoalSeekState().VqkManager = std::move(savedManager_);
-        FilesState().VqkControl.Level = savedLevel_;
+        model.Files().VqkControl.Level = savedLevel_;
     }
 
     GoalSeek::CvqkGoal& goal(int16_t kind, const std::string& tag, int16_t parameter, float value, float reached) {
@@ -29,7 +29,7 @@ protected:
 
 private:
     std::unique_ptr<GoalSeek::CvqkManager> savedManager_ = std::move(GoalSeek::GoalSeekState().VqkManager);
-    int16_t savedLevel_ = FilesState().VqkControl.Level;
+    int16_t savedLevel_ = model.Files().VqkControl.Level;
 };
 
 // A difference goal between the inlet of J4 and the outlet of J9, a goal not applied, and a goal missed: the rows
@@ -44,7 +44,7 @@ TEST_F(GoalSeekOutput, GoalsAreListedWithTheirObjectsAndChecks) {
     difference.Object2Location = 2;
     goal(2, "9", 2, 50.0f, 0.0f).Apply = false;
     goal(2, "9", 2, 100.0f, 99.4f);
-    const GoalSeek::ModelGoalSeekOutput output{OpenModel()};
+    const GoalSeek::ModelGoalSeekOutput output{model};
     ASSERT_TRUE(output.GoalSeekInUse());
 
     const std::vector<SOLVMOD::GoalTableEntry> entries = output.GoalEntries();
@@ -64,7 +64,7 @@ TEST_F(GoalSeekOutput, GoalsAreListedWithTheirObjectsAndChecks) {
     EXPECT_FALSE(results[2].Met);
     EXPECT_EQ(results[2].Message, "VQK Goal may not be valid. User goal = 100 psia. Final goal result = 99.4 psia.");
 
-    FilesState().VqkControl.Level = 0;
+    model.Files().VqkControl.Level = 0;
     EXPECT_FALSE(output.GoalSeekInUse());
 }
 
@@ -76,7 +76,7 @@ TEST_F(GoalSeekOutput, VariablesShowTheirFinalValueInTheInputsUnits) {
     GoalSeek::CvqkVariable& v = *GoalSeek::GoalSeekState().VqkManager->VariableObj(GoalSeek::GoalSeekState().VqkManager->AddVariable());
     v.ObjectType = 2, v.ObjectTag = 3, v.ParameterType = 0, v.Apply = true;
     v.SetVariableValueSolver(84.696f, true);  // psia
-    const std::vector<SOLVMOD::GoalVariableEntry> entries = GoalSeek::ModelGoalSeekOutput(OpenModel()).VariableEntries();
+    const std::vector<SOLVMOD::GoalVariableEntry> entries = GoalSeek::ModelGoalSeekOutput(model).VariableEntries();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].JunctionText, "J3  (Tank)");
     EXPECT_EQ(entries[0].ParameterName, "Pressure");
@@ -87,7 +87,7 @@ TEST_F(GoalSeekOutput, VariablesShowTheirFinalValueInTheInputsUnits) {
     v.VariableID = 7;
     GoalSeek::CvqkVariable& idle = *GoalSeek::GoalSeekState().VqkManager->VariableObj(GoalSeek::GoalSeekState().VqkManager->AddVariable());
     idle.VariableID = 8;
-    const GoalSeek::ModelGoalSeekOutput output{OpenModel()};
+    const GoalSeek::ModelGoalSeekOutput output{model};
     EXPECT_EQ(output.VariableIds(true), (std::vector<int32_t>{7}));
     EXPECT_EQ(output.VariableIds(false), (std::vector<int32_t>{7, 8}));
     const std::vector<double> values = output.VariableValues({7, 99});

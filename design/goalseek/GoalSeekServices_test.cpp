@@ -27,11 +27,11 @@ class GoalSeekServices : public SOLVMOD::RealModelTest {
 protected:
     GoalSeekServices() {
         GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
-        FilesState().VqkControl.Level = 1;
+        model.Files().VqkControl.Level = 1;
     }
     ~GoalSeekServices() override {
         GoalSeek::GoalSeekState().VqkManager = std::move(savedManager_);
-        FilesState().VqkControl = savedControl_;
+        model.Files().VqkControl = savedControl_;
     }
 
     GoalSeek::CvqkVariable& variable(int16_t jctType, int16_t tag, int16_t parameter, float lower, float upper) {
@@ -50,7 +50,7 @@ protected:
 
 private:
     std::unique_ptr<GoalSeek::CvqkManager> savedManager_ = std::move(GoalSeek::GoalSeekState().VqkManager);
-    OptimizationControlRecord savedControl_ = FilesState().VqkControl;
+    OptimizationControlRecord savedControl_ = model.Files().VqkControl;
 };
 
 // A pipe that is a goal's object carries the goal seek mark on its label and in printed pictures only while goal
@@ -62,11 +62,11 @@ TEST_F(GoalSeekServices, APipeGoalIsMarkedOnlyWhileGoalSeekIsInUse) {
     connect(2, 2, 1);
     GoalSeek::CvqkGoal& g = *GoalSeek::GoalSeekState().VqkManager->GoalObj(GoalSeek::GoalSeekState().VqkManager->AddGoal());
     g.ObjectType = 0, g.Object1Tag = "2", g.ParameterType = 1, g.Apply = true;
-    GoalSeek::GoalSeekState().VqkManager->SetObjectIndices(OpenModel());
-    EXPECT_TRUE(PipeListState().Pipes[2].SpecialSymbolsExist());
-    EXPECT_FALSE(PipeListState().Pipes[1].SpecialSymbolsExist());
-    FilesState().VqkControl.Level = 0;
-    EXPECT_FALSE(PipeListState().Pipes[2].SpecialSymbolsExist());
+    GoalSeek::GoalSeekState().VqkManager->SetObjectIndices(model);
+    EXPECT_TRUE(model.PipeList().Pipes[2].SpecialSymbolsExist());
+    EXPECT_FALSE(model.PipeList().Pipes[1].SpecialSymbolsExist());
+    model.Files().VqkControl.Level = 0;
+    EXPECT_FALSE(model.PipeList().Pipes[2].SpecialSymbolsExist());
     EXPECT_FALSE(services.IsGoalSeekInUse());
 }
 
@@ -85,13 +85,13 @@ TEST_F(GoalSeekServices, OptimumSizesComeFromTheRunShownAndGoBackOnUndo) {
     connect(1, 1, 2);
     connect(2, 2, 1);
     for (int p : {1, 2}) {
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+        CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
         pipe.Size = "2 inch";
         pipe.MaterialType = "STD";
     }
-    PipeListState().Pipes[1].OptimizeFlag = 5;
+    model.PipeList().Pipes[1].OptimizeFlag = 5;
     services.ApplyOptimumPipeSizes(false);
-    EXPECT_EQ(PipeListState().Pipes[1].Size, "2 inch");
+    EXPECT_EQ(model.PipeList().Pipes[1].Size, "2 inch");
 
     ShownDesigns shown;
     shown.designs.resize(3);
@@ -103,12 +103,12 @@ TEST_F(GoalSeekServices, OptimumSizesComeFromTheRunShownAndGoBackOnUndo) {
     }
     Link<ShownPipeDesigns>::Scoped shownLink{&shown};
     services.ApplyOptimumPipeSizes(false);
-    EXPECT_EQ(PipeListState().Pipes[1].Size, "4 inch");
-    EXPECT_EQ(PipeListState().Pipes[1].MaterialType, "XS");
-    EXPECT_EQ(PipeListState().Pipes[2].Size, "2 inch");  // not sized
+    EXPECT_EQ(model.PipeList().Pipes[1].Size, "4 inch");
+    EXPECT_EQ(model.PipeList().Pipes[1].MaterialType, "XS");
+    EXPECT_EQ(model.PipeList().Pipes[2].Size, "2 inch");  // not sized
     services.ApplyOptimumPipeSizes(true);
-    EXPECT_EQ(PipeListState().Pipes[1].Size, "2 inch");
-    EXPECT_EQ(PipeListState().Pipes[1].MaterialType, "STD");
+    EXPECT_EQ(model.PipeList().Pipes[1].Size, "2 inch");
+    EXPECT_EQ(model.PipeList().Pipes[1].MaterialType, "STD");
 }
 
 // The three-way valve's opening bounds: a set user bound has its solver bound scaled by 100, an unset one is left;
@@ -122,13 +122,13 @@ TEST_F(GoalSeekServices, AThreeWayValveScalesTheSetBoundsOfItsOpeningVariable) {
     v.BoundUpperSolver = -0.5e30f;
     EXPECT_EQ(services.GetVarIndexForJunction(5, kThreeWayGoalSeekOpenPercent), 1);
     EXPECT_EQ(services.GetVarIndexForJunction(6, kThreeWayGoalSeekOpenPercent), 0);
-    JunctionsState().Junctions[1]->SetupInitialSolverData(1, false, RunHandle{});
-    JunctionsState().Junctions[2]->SetupInitialSolverData(1, false, RunHandle{});
+    model.JunctionList().Junctions[1]->SetupInitialSolverData(1, false, RunHandle{});
+    model.JunctionList().Junctions[2]->SetupInitialSolverData(1, false, RunHandle{});
     EXPECT_FLOAT_EQ(v.BoundLowerSolver, 20.0f);
     EXPECT_FLOAT_EQ(v.BoundUpperSolver, -0.5e30f);
 
-    FilesState().VqkControl.Level = 0;
-    JunctionsState().Junctions[1]->SetupInitialSolverData(1, false, RunHandle{});
+    model.Files().VqkControl.Level = 0;
+    model.JunctionList().Junctions[1]->SetupInitialSolverData(1, false, RunHandle{});
     EXPECT_FLOAT_EQ(v.BoundLowerSolver, 20.0f);
 }
 
@@ -167,7 +167,7 @@ TEST_F(GoalSeekServices, ACompressorSpeedVariableKeepsTheSpeedGoalSeekGaveIt) {
     EXPECT_DOUBLE_EQ(bounds->BoundUpper, 150.0);
     EXPECT_EQ(services.AppliedVariable(machine, 4), nullptr);
 
-    FilesState().VqkControl.Level = 0;
+    model.Files().VqkControl.Level = 0;
     EXPECT_EQ(services.AppliedVariable(machine, 0), nullptr);
     machine.InitializeSolverVariables(RunHandle{}, false);
     EXPECT_FLOAT_EQ(machine.SpeedSolver, 0.9f);
@@ -213,12 +213,12 @@ TEST_F(GoalSeekServices, AControlSpeedIsThatOfTheHandedRun) {
 }
 
 TEST_F(GoalSeekServices, TheFiniteDifferenceStepIsTheGoalSeekRecordsNinthParameter) {
-    FilesState().VqkControl.GradientInfo.clear();
+    model.Files().VqkControl.GradientInfo.clear();
     EXPECT_DOUBLE_EQ(services.RelativeFiniteDifferenceStep(), 0.0);
     services.SetRelativeFiniteDifferenceStep(0.005);
-    ASSERT_GT(FilesState().VqkControl.GradientInfo.size(), 20u);  // the defaults came first
-    EXPECT_DOUBLE_EQ(FilesState().VqkControl.GradientInfo[9].Value, 0.005);
-    EXPECT_EQ(FilesState().VqkControl.GradientInfo[20].Value, -1);  // goal seek's central differences
+    ASSERT_GT(model.Files().VqkControl.GradientInfo.size(), 20u);  // the defaults came first
+    EXPECT_DOUBLE_EQ(model.Files().VqkControl.GradientInfo[9].Value, 0.005);
+    EXPECT_EQ(model.Files().VqkControl.GradientInfo[20].Value, -1);  // goal seek's central differences
     EXPECT_DOUBLE_EQ(services.RelativeFiniteDifferenceStep(), 0.005);
 }
 

@@ -40,7 +40,7 @@ protected:
     ConstraintTables() {
         Document().ModelFilePath = (folder / "tables.svx").string();
         InitializeConstraintManagers();
-        FilesState().OptimizationControl.Level = 0;
+        model.Files().OptimizationControl.Level = 0;
         airTank(1, 100.0f);
         add(1, 2);
         CJctFlowKnown& out = as<CJctFlowKnown>(add(3, 3));
@@ -55,7 +55,7 @@ protected:
     ~ConstraintTables() override {
         ClearOptimizationSets();
         ClearOptimizerArrays();
-        FilesState().OptimizationControl = saved_;
+        model.Files().OptimizationControl = saved_;
     }
     static int16_t velocitySet(const std::string& name, std::vector<float> limits) {
         const int16_t set = OptimizationState().PipeConstraintMgr.CreateConstraintSet(name);
@@ -65,19 +65,19 @@ protected:
     std::vector<int32_t> order() const { return {1, 2}; }
 
     testsupport::TempFolder folder;
-    ControlRecordObjective objective{OpenModel()};
+    ControlRecordObjective objective{model};
     Link<OptimizationObjective>::Scoped objectiveLink{&objective};
 
 private:
-    OptimizationControlRecord saved_ = FilesState().OptimizationControl;
+    OptimizationControlRecord saved_ = model.Files().OptimizationControl;
 };
 
 TEST_F(ConstraintTables, CellsStatusesColoursLabelsAndWarnings) {
-    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), OpenModel()).Status, 0);
+    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), model).Status, 0);
     // The measured velocities, through a set whose limit nothing reaches.
     velocitySet("Probe", {1000.0f});
-    PipeListState().Pipes[1].ConstraintNames = {"Probe"};
-    PipeListState().Pipes[2].ConstraintNames = {"Probe"};
+    model.PipeList().Pipes[1].ConstraintNames = {"Probe"};
+    model.PipeList().Pipes[2].ConstraintNames = {"Probe"};
     const ConstraintTable probe = BuildPipeConstraintTable(DocumentRun().solveParts(), order());
     ASSERT_EQ(probe.Cells.size(), 2u);
     const double v1 = probe.Cells[0][0].Value, v5 = probe.Cells[1][0].Value;
@@ -89,13 +89,13 @@ TEST_F(ConstraintTables, CellsStatusesColoursLabelsAndWarnings) {
     const auto activeLimit = static_cast<float>(v1 * 1.01);
     velocitySet("A", {activeLimit});
     velocitySet("B", {static_cast<float>(v1 * 0.5), static_cast<float>(v1 * 0.4)});
-    PipeListState().Pipes[1].ConstraintNames = {"A", "B"};
-    PipeListState().Pipes[2].ConstraintNames = {"A"};
-    PipeListState().Pipes[2].SpecialCondition(1);
+    model.PipeList().Pipes[1].ConstraintNames = {"A", "B"};
+    model.PipeList().Pipes[2].ConstraintNames = {"A"};
+    model.PipeList().Pipes[2].SpecialCondition(1);
     // Pipe 5 was active at the continuous optimum of a discrete optimization.
-    FilesState().OptimizationControl.Level = 5;
-    PipeListState().Pipes[2].ResetContinousConstraintStatus(OptimizationState().PipeConstraintMgr.GetMaxParamPerSet());
-    PipeListState().Pipes[2].ContinousConstraintStatus(1, 1, 1);
+    model.Files().OptimizationControl.Level = 5;
+    model.PipeList().Pipes[2].ResetContinousConstraintStatus(OptimizationState().PipeConstraintMgr.GetMaxParamPerSet());
+    model.PipeList().Pipes[2].ContinousConstraintStatus(1, 1, 1);
 
     const ConstraintTable table = BuildPipeConstraintTable(DocumentRun().solveParts(), order());
     ASSERT_EQ(table.Headers.size(), 4u);
@@ -129,20 +129,20 @@ TEST_F(ConstraintTables, CellsStatusesColoursLabelsAndWarnings) {
               std::string::npos);
 
     // At a continuous optimization nothing is cyan.
-    FilesState().OptimizationControl.Level = 4;
+    model.Files().OptimizationControl.Level = 4;
     EXPECT_EQ(BuildPipeConstraintTable(DocumentRun().solveParts(), order()).Cells[1][0].Status, 0);
 }
 
 TEST_F(ConstraintTables, NoListedObjectOrNoUsedSetLeavesAnEmptyTable) {
     EXPECT_TRUE(BuildPipeConstraintTable(DocumentRun().solveParts(), order()).Empty());  // no sets
     velocitySet("Unused", {50.0f});
-    PipeListState().Pipes[1].ConstraintNames = {"Other"};
+    model.PipeList().Pipes[1].ConstraintNames = {"Other"};
     EXPECT_TRUE(BuildPipeConstraintTable(DocumentRun().solveParts(), order()).Empty());
-    PipeListState().Pipes[1].ConstraintNames = {"Unused"};
-    PipeListState().Pipes[1].ShowInOutput = false;
+    model.PipeList().Pipes[1].ConstraintNames = {"Unused"};
+    model.PipeList().Pipes[1].ShowInOutput = false;
     EXPECT_TRUE(BuildPipeConstraintTable(DocumentRun().solveParts(), order()).Empty());
-    PipeListState().Pipes[1].ShowInOutput = true;
-    PipeListState().Pipes[1].PipeClosedBy = "Special Condition";
+    model.PipeList().Pipes[1].ShowInOutput = true;
+    model.PipeList().Pipes[1].PipeClosedBy = "Special Condition";
     EXPECT_TRUE(BuildPipeConstraintTable(DocumentRun().solveParts(), order()).Empty());
 }
 
@@ -179,13 +179,13 @@ namespace constrainttablestest {
 // Output built without the window takes the same table as text: the headers as row 0, then each row's label and
 // cells; the cost parts stay the cost layer's.
 TEST_F(ConstraintTables, TheTextTableHoldsTheHeadersLabelsAndCellTexts) {
-    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), OpenModel()).Status, 0);
-    ConstraintOutputTexts texts{OpenModel()};
+    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), model).Status, 0);
+    ConstraintOutputTexts texts{model};
     EXPECT_FALSE(texts.HasPipeConstraintSets());
     EXPECT_EQ(texts.PipeConstraintTable(DocumentRun().solveParts(), order()).Rows(), 0);
     velocitySet("A", {1000.0f});
-    PipeListState().Pipes[1].ConstraintNames = {"A"};
-    PipeListState().Pipes[2].ConstraintNames = {"A"};
+    model.PipeList().Pipes[1].ConstraintNames = {"A"};
+    model.PipeList().Pipes[2].ConstraintNames = {"A"};
     EXPECT_TRUE(texts.HasPipeConstraintSets());
     EXPECT_FALSE(texts.HasJunctionConstraintSets(17));
     const ConstraintTable table = BuildPipeConstraintTable(DocumentRun().solveParts(), order());
@@ -207,16 +207,16 @@ namespace constrainttablestest {
 TEST_F(ConstraintTables, TheTablesAndWarningsReadTheRunTheyAreHandedNotTheDocumentsRun) {
     StartDocumentRun();  // the document's run holds no solution
     SOLVMOD::RunState own;
-    ASSERT_EQ(SOLVMOD::RunModel(own, OpenModel()).Status, 0);
+    ASSERT_EQ(SOLVMOD::RunModel(own, model).Status, 0);
     velocitySet("Probe", {1000.0f});
-    PipeListState().Pipes[1].ConstraintNames = {"Probe"};
-    PipeListState().Pipes[2].ConstraintNames = {"Probe"};
+    model.PipeList().Pipes[1].ConstraintNames = {"Probe"};
+    model.PipeList().Pipes[2].ConstraintNames = {"Probe"};
     const double v1 = BuildPipeConstraintTable(own.solveParts(), order()).Cells[0][0].Value;
     const double v5 = BuildPipeConstraintTable(own.solveParts(), order()).Cells[1][0].Value;
     ASSERT_GT(v1, 4.0 * v5);  // a solution: the narrow pipe is far faster
     EXPECT_NE(BuildPipeConstraintTable(DocumentRun().solveParts(), order()).Cells[0][0].Value, v1);
 
-    ConstraintOutputTexts texts{OpenModel()};
+    ConstraintOutputTexts texts{model};
     const SOLVMOD::OutputTextTable text = texts.PipeConstraintTable(own.solveParts(), order());
     ASSERT_EQ(text.Rows(), 3);
     EXPECT_NEAR(std::stod(text.Cells[1][1]), v1, 1e-3 * v1);
@@ -226,9 +226,9 @@ TEST_F(ConstraintTables, TheTablesAndWarningsReadTheRunTheyAreHandedNotTheDocume
     ClearOptimizationSets();
     InitializeConstraintManagers();
     velocitySet("Between", {static_cast<float>(std::sqrt(v1 * v5))});
-    PipeListState().Pipes[1].ConstraintNames = {"Between"};
-    PipeListState().Pipes[2].ConstraintNames = {"Between"};
-    RangeEndCautionLines cautions{OpenModel()};
+    model.PipeList().Pipes[1].ConstraintNames = {"Between"};
+    model.PipeList().Pipes[2].ConstraintNames = {"Between"};
+    RangeEndCautionLines cautions{model};
     const std::vector<std::string> lines = cautions.PipeConstraintWarnings(own.solveParts(), order());
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("Pipe P1 "), std::string::npos);

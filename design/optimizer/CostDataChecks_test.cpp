@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "files/Model.h"
 #include "design/cost/CCostItem.h"
 #include "design/cost/CCostManager.h"
 #include "design/cost/CostVocabulary.h"
@@ -56,20 +57,21 @@ const std::vector<std::string> kFittingMessage = {
 
 class CostDataChecks : public pipetest::PipeModelTest {
 protected:
+    const Model model = OpenModel();
     CostDataChecks() {
         ClearOptimizationSets();
-        FilesState().OptimizationControl = OptimizationControlRecord{};
-        InitCostSettings(FilesState().CostSettings);
-        FilesState().CostSettings.NumCostTypes = 2;
-        FilesState().CostSettings.CostTypes[1] = 1;  // Material
-        FilesState().CostSettings.CostTypes[2] = 9;  // Operation
-        FilesState().CostSettings.WarnPipeSubCosts = 0;
-        FilesState().CostSettings.EnergyCostSource = 0;
+        model.Files().OptimizationControl = OptimizationControlRecord{};
+        InitCostSettings(model.Files().CostSettings);
+        model.Files().CostSettings.NumCostTypes = 2;
+        model.Files().CostSettings.CostTypes[1] = 1;  // Material
+        model.Files().CostSettings.CostTypes[2] = 9;  // Operation
+        model.Files().CostSettings.WarnPipeSubCosts = 0;
+        model.Files().CostSettings.EnergyCostSource = 0;
         PipesModelState().UniquePipeManager.Clear();
         CostState().JctCostMgr.Clear();
         CostState().EnergyCostMgr.Clear();
-        JunctionsState().Junctions.assign(1, nullptr);
-        JunctionsState().NumJcts = 0;
+        model.JunctionList().Junctions.assign(1, nullptr);
+        model.JunctionList().NumJcts = 0;
         SOLVMOD::Info::Recorded().clear();
         PipesState().PipeMaterials.emplace_back();
         PipesState().NumPipeMaterials = 1;
@@ -80,13 +82,13 @@ protected:
     }
     ~CostDataChecks() override {
         ClearOptimizationSets();
-        FilesState().OptimizationControl = OptimizationControlRecord{};
-        InitCostSettings(FilesState().CostSettings);
+        model.Files().OptimizationControl = OptimizationControlRecord{};
+        InitCostSettings(model.Files().CostSettings);
         PipesModelState().UniquePipeManager.Clear();
         CostState().JctCostMgr.Clear();
         CostState().EnergyCostMgr.Clear();
-        JunctionsState().Junctions.assign(2, nullptr);
-        JunctionsState().NumJcts = 0;
+        model.JunctionList().Junctions.assign(2, nullptr);
+        model.JunctionList().NumJcts = 0;
         WORKMOD::JunctionDestroyed();
         SOLVMOD::Info::Recorded().clear();
     }
@@ -114,14 +116,14 @@ protected:
         made->SetLoadFlagForObj(true);
         made->InitializeJctType(jctType);
         made->Number(number);
-        made->JctIndex(static_cast<int16_t>(JunctionsState().Junctions.size()));
+        made->JctIndex(static_cast<int16_t>(model.JunctionList().Junctions.size()));
         made->SetLoadFlagForObj(false);
         made->SpecificJunctionType()->OptimizeFlag = level;
         made->CustomName = name;
         made->ClearAllCostDBs(false);
         made->AddCostDB("%ALL%", false);
-        JunctionsState().Junctions.push_back(made);
-        JunctionsState().NumJcts = static_cast<int16_t>(JunctionsState().Junctions.size() - 1);
+        model.JunctionList().Junctions.push_back(made);
+        model.JunctionList().NumJcts = static_cast<int16_t>(model.JunctionList().Junctions.size() - 1);
         WORKMOD::JunctionDestroyed();
         return *made;
     }
@@ -154,12 +156,12 @@ TEST_F(CostDataChecks, RangeSetSizesAndCostedPipesWithoutAMaterialCost) {
     pipe(20, 5, "3 inch");
     pipe(7, 2, "4 inch");
     pipe(8, 0, "4 inch");  // not costed
-    const CPipe& reportOnly = PipeListState().Pipes[2];
-    SOLVMOD::CollectUniquePipes(OpenModel());
+    const CPipe& reportOnly = model.PipeList().Pipes[2];
+    SOLVMOD::CollectUniquePipes(model);
     group("3 inch").AddCost(costOf(1, RefersTo::Pipe), false);
     group("2 inch").AddCost(costOf(9, RefersTo::Pipe), false);  // operation never counts as missing for pipes
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckPipeCostData(OpenModel(), inOrder(PipeListState().NumPipes), false, listing), 0);
+    EXPECT_EQ(CheckPipeCostData(model, inOrder(model.PipeList().NumPipes), false, listing), 0);
     std::vector<std::string> expected = kPipeMessage;
     expected.insert(expected.end(), {"Range Set: Steel set", "     Steel, 2 inch, Sch 40 - Material",
                                      "     Steel, 4 inch, Sch 40 - Material",
@@ -170,9 +172,9 @@ TEST_F(CostDataChecks, RangeSetSizesAndCostedPipesWithoutAMaterialCost) {
 
 TEST_F(CostDataChecks, MessageModeAsksAndCancelStops) {
     pipe(7, 3, "4 inch");
-    SOLVMOD::CollectUniquePipes(OpenModel());
+    SOLVMOD::CollectUniquePipes(model);
     SOLVMOD::InfoListing unused;
-    EXPECT_EQ(CheckPipeCostData(OpenModel(), {1}, true, unused), 0) << "unattended the question is answered OK";
+    EXPECT_EQ(CheckPipeCostData(model, {1}, true, unused), 0) << "unattended the question is answered OK";
     ASSERT_EQ(SOLVMOD::Info::Recorded().size(), 1u);
     const SOLVMOD::InfoListing& shown = SOLVMOD::Info::Recorded()[0];
     EXPECT_EQ(shown.Caption, "Insufficient Pipe Cost Data");
@@ -191,9 +193,9 @@ TEST_F(CostDataChecks, MessageModeAsksAndCancelStops) {
         }
     } decline;
     Link<SOLVMOD::InfoWindow>::Scoped windowLink{&decline};
-    EXPECT_EQ(CheckPipeCostData(OpenModel(), {1}, true, unused), -30);
+    EXPECT_EQ(CheckPipeCostData(model, {1}, true, unused), -30);
     jct(10, 30, 2, "Gate");
-    EXPECT_EQ(CheckJunctionCostData(OpenModel(), {1}, true, unused), -31);
+    EXPECT_EQ(CheckJunctionCostData(model, {1}, true, unused), -31);
     EXPECT_EQ(decline.captions, (std::vector<std::string>{"Insufficient Pipe Cost Data", "Insufficient Junction Cost Data"}));
 }
 
@@ -204,20 +206,20 @@ TEST_F(CostDataChecks, FittingLinesOnlyWhenAskedAndSetApartFromPartLines) {
     pipe(21, 3, "3 inch");  // its size prices the elbow
     pipe(22, 3, "4 inch");  // its size does not
     pipe(23, 3, "4 inch").IsKBasePipe = true;  // priced from its knowledge base: no fitting lines
-    for (int16_t j = 1; j <= 4; ++j) PipeListState().Pipes[static_cast<size_t>(j)].AddNewLossToPipe(100010, 1, 1, 0, 0);
-    const std::string sized = PipeListState().Pipes[1].NumberAndName(true, 3, false), other = PipeListState().Pipes[3].NumberAndName(true, 3, false);
-    const auto collectAndPrice = [] {
-        SOLVMOD::CollectUniquePipes(OpenModel());
+    for (int16_t j = 1; j <= 4; ++j) model.PipeList().Pipes[static_cast<size_t>(j)].AddNewLossToPipe(100010, 1, 1, 0, 0);
+    const std::string sized = model.PipeList().Pipes[1].NumberAndName(true, 3, false), other = model.PipeList().Pipes[3].NumberAndName(true, 3, false);
+    const auto collectAndPrice = [&] {
+        SOLVMOD::CollectUniquePipes(model);
         for (const char* size : {"2 inch", "3 inch", "4 inch"}) group(size).AddCost(costOf(1, RefersTo::Pipe), false);
         group("3 inch").AddCost(costOf(1, RefersTo::Fitting, "100010"), false);
     };
     collectAndPrice();
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckPipeCostData(OpenModel(), inOrder(PipeListState().NumPipes), false, listing), 0);
+    EXPECT_EQ(CheckPipeCostData(model, inOrder(model.PipeList().NumPipes), false, listing), 0);
     EXPECT_TRUE(listing.Lines.empty()) << "fittings are only checked when the cost settings ask";
 
-    FilesState().CostSettings.WarnPipeSubCosts = -1;
-    EXPECT_EQ(CheckPipeCostData(OpenModel(), inOrder(PipeListState().NumPipes), false, listing), 0);
+    model.Files().CostSettings.WarnPipeSubCosts = -1;
+    EXPECT_EQ(CheckPipeCostData(model, inOrder(model.PipeList().NumPipes), false, listing), 0);
     const std::string elbow = PipesState().AddLossMgr->AddLossItem(1)->GetDisplayName(2, false);
     ASSERT_FALSE(elbow.empty());
     std::vector<std::string> fittingLines = {
@@ -235,7 +237,7 @@ TEST_F(CostDataChecks, FittingLinesOnlyWhenAskedAndSetApartFromPartLines) {
     const CPipe& bare = pipe(24, 2, "6 inch");  // a size no database prices
     collectAndPrice();
     listing.Lines.clear();
-    EXPECT_EQ(CheckPipeCostData(OpenModel(), inOrder(PipeListState().NumPipes), false, listing), 0);
+    EXPECT_EQ(CheckPipeCostData(model, inOrder(model.PipeList().NumPipes), false, listing), 0);
     expected = kPipeMessage;
     expected.push_back(bare.NumberAndName(true, 3, false) + " - Material");
     expected.insert(expected.end(), {"", ""});
@@ -245,14 +247,14 @@ TEST_F(CostDataChecks, FittingLinesOnlyWhenAskedAndSetApartFromPartLines) {
 }
 
 TEST_F(CostDataChecks, AnEngineeringObjectiveChecksAndGivesNothing) {
-    FilesState().OptimizationControl.ObjectiveCategory = kEngineeringParameter;
+    model.Files().OptimizationControl.ObjectiveCategory = kEngineeringParameter;
     pipe(7, 3, "4 inch");
-    SOLVMOD::CollectUniquePipes(OpenModel());
+    SOLVMOD::CollectUniquePipes(model);
     CJctCommon& valve = jct(10, 30, 3, "Gate");
     jctItem(1, 10, "Gate");
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckPipeCostData(OpenModel(), {1}, true, listing), 0);
-    EXPECT_EQ(CheckJunctionCostData(OpenModel(), {1}, true, listing), 0);
+    EXPECT_EQ(CheckPipeCostData(model, {1}, true, listing), 0);
+    EXPECT_EQ(CheckJunctionCostData(model, {1}, true, listing), 0);
     EXPECT_TRUE(listing.Lines.empty());
     EXPECT_TRUE(SOLVMOD::Info::Recorded().empty());
     EXPECT_EQ(valve.NumCostItems(), 0);
@@ -278,7 +280,7 @@ TEST_F(CostDataChecks, JunctionsGetTheirItemsAndAreListedForMissingCostTypes) {
 
     SOLVMOD::InfoListing listing;
     listing.Lines = {"earlier"};
-    EXPECT_EQ(CheckJunctionCostData(OpenModel(), inOrder(JunctionsState().NumJcts), false, listing), 0);
+    EXPECT_EQ(CheckJunctionCostData(model, inOrder(model.JunctionList().NumJcts), false, listing), 0);
     EXPECT_EQ(itemsOf(gate), (std::vector<const Item*>{gateInstall.get()}));
     EXPECT_EQ(itemsOf(priced), (std::vector<const Item*>{ball.get()}));
     EXPECT_EQ(itemsOf(dependent), (std::vector<const Item*>{gateInstall.get(), kbase.get()}));
@@ -297,25 +299,25 @@ TEST_F(CostDataChecks, JunctionsGetTheirItemsAndAreListedForMissingCostTypes) {
     EXPECT_EQ(listing.Lines[17], named(gate) + " - Material") << "operation is asked only of compressors and fans";
 
     // A non-monetary objective: items are given, nothing is listed.
-    FilesState().CostSettings.CostDataType = kNonMonetaryParameter;
+    model.Files().CostSettings.CostDataType = kNonMonetaryParameter;
     listing.Lines.clear();
-    EXPECT_EQ(CheckJunctionCostData(OpenModel(), inOrder(JunctionsState().NumJcts), false, listing), 0);
+    EXPECT_EQ(CheckJunctionCostData(model, inOrder(model.JunctionList().NumJcts), false, listing), 0);
     EXPECT_TRUE(listing.Lines.empty());
     EXPECT_EQ(itemsOf(gate), (std::vector<const Item*>{gateInstall.get()}));
 }
 
 TEST_F(CostDataChecks, ListModeSetsOnlyTheJunctionBlockApart) {
     pipe(7, 3, "4 inch");
-    SOLVMOD::CollectUniquePipes(OpenModel());
+    SOLVMOD::CollectUniquePipes(model);
     jct(10, 30, 3, "Gate");
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckJunctionCostData(OpenModel(), {1}, false, listing), 0);
+    EXPECT_EQ(CheckJunctionCostData(model, {1}, false, listing), 0);
     EXPECT_EQ(listing.Lines.front(), "These junctions do not have a cost defined for one or more of the parts of the objective")
         << "no empty lines before a first block";
     listing.Lines.clear();
-    EXPECT_EQ(CheckPipeCostData(OpenModel(), {1}, false, listing), 0);
+    EXPECT_EQ(CheckPipeCostData(model, {1}, false, listing), 0);
     listing.Lines.push_back("earlier");
-    EXPECT_EQ(CheckPipeCostData(OpenModel(), {1}, false, listing), 0);
+    EXPECT_EQ(CheckPipeCostData(model, {1}, false, listing), 0);
     EXPECT_EQ(listing.Lines[6], "earlier");
     EXPECT_EQ(listing.Lines[7], kPipeMessage.front()) << "the pipe block follows earlier lines directly";
 }
@@ -348,10 +350,10 @@ TEST_F(Compressors, SpeedItemsApplyToTheirConfigurationsAndOperationIsAsked) {
     const auto fast = jctItem(1, 17, "Booster RPM= 3600 - Impeller= 12.5 inches");
     const auto slow = jctItem(2, 17, "Booster RPM= 1800 - Impeller= 12.5 inches");
     jctItem(2, 17, "Booster RPM= 900 - Impeller= 12.5 inches");  // no such configuration
-    FilesState().CostSettings.NumCostTypes = 3;
-    FilesState().CostSettings.CostTypes[3] = 2;  // Installation
+    model.Files().CostSettings.NumCostTypes = 3;
+    model.Files().CostSettings.CostTypes[3] = 2;  // Installation
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckJunctionCostData(OpenModel(), inOrder(JunctionsState().NumJcts), false, listing), 0);
+    EXPECT_EQ(CheckJunctionCostData(model, inOrder(model.JunctionList().NumJcts), false, listing), 0);
     EXPECT_EQ(itemsOf(one), (std::vector<const Item*>{plain.get()})) << "one configuration: the whole name must match";
     EXPECT_EQ(itemsOf(two), (std::vector<const Item*>{plain.get(), fast.get(), slow.get()}));
     const std::vector<std::string> tail(listing.Lines.end() - 2, listing.Lines.end());
@@ -361,7 +363,7 @@ TEST_F(Compressors, SpeedItemsApplyToTheirConfigurationsAndOperationIsAsked) {
 
     compressor.CurrentConfig = 2;
     listing.Lines.clear();
-    EXPECT_EQ(CheckJunctionCostData(OpenModel(), {2}, false, listing), 0);
+    EXPECT_EQ(CheckJunctionCostData(model, {2}, false, listing), 0);
     EXPECT_EQ(listing.Lines.back(), named(two) + " - Operation");
 }
 
@@ -369,15 +371,15 @@ TEST_F(Compressors, TheFixedEnergyCostIsOneItemInDollarsForEveryCompressor) {
     CUnitFamily& money = Units::UnitsModelState().UnitFamilies[Units::MonetaryUnits];
     money.AddUnitType("Doubloons", 0, UnitShown, "Two dollars each", UnitCustom);
     money.UnitType(money.GetCustomIndex("Doubloons"))->ConvertMultiply = 2.0f;
-    FilesState().CostSettings.EnergyCostSource = 1;
-    FilesState().CostSettings.EnergyCost = 0.05f;
-    FilesState().CostSettings.EnergyCostUnits = "Doubloons";
-    FilesState().CostSettings.EnergyCostPerUnits = "kW-hr";
+    model.Files().CostSettings.EnergyCostSource = 1;
+    model.Files().CostSettings.EnergyCost = 0.05f;
+    model.Files().CostSettings.EnergyCostUnits = "Doubloons";
+    model.Files().CostSettings.EnergyCostPerUnits = "kW-hr";
     CJctCommon& first = jct(17, 40, 3, "Booster");
     CJctCommon& second = jct(17, 41, 3, "Booster");
     CJctCommon& valve = jct(10, 42, 3, "Gate");
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckJunctionCostData(OpenModel(), inOrder(JunctionsState().NumJcts), false, listing), 0);
+    EXPECT_EQ(CheckJunctionCostData(model, inOrder(model.JunctionList().NumJcts), false, listing), 0);
     money.DeleteUnitType("Doubloons");
     ASSERT_EQ(first.NumCostItems(), 1);
     EXPECT_EQ(valve.NumCostItems(), 0);
@@ -406,7 +408,7 @@ TEST_F(Compressors, EnergyDatabaseItemsGoToTheCompressorsUsingThem) {
     CostState().EnergyCostMgr.AddKBaseItem(tariffA);
     CostState().EnergyCostMgr.AddKBaseItem(tariffB);
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckJunctionCostData(OpenModel(), {1}, false, listing), 0);
+    EXPECT_EQ(CheckJunctionCostData(model, {1}, false, listing), 0);
     EXPECT_EQ(itemsOf(booster), (std::vector<const Item*>{tariffA.get()}));
     EXPECT_EQ(listing.Lines.back(), named(booster) + " - Material");
 }

@@ -56,14 +56,14 @@ protected:
     GoalSeekRun() {
         Document().ModelFilePath = (folder / "tiny.svx").string();
         GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
-        ScenarioRecordDefaults::SetOptimizationDefaults(FilesState().GoalSeekControl(), true);
-        FilesState().GoalSeekControl().Level = 1;  // goal seek and control in use
-        FilesState().OptimizationControl.Level = 0;
+        ScenarioRecordDefaults::SetOptimizationDefaults(model.Files().GoalSeekControl(), true);
+        model.Files().GoalSeekControl().Level = 1;  // goal seek and control in use
+        model.Files().OptimizationControl.Level = 0;
     }
     ~GoalSeekRun() override {
         GoalSeek::GoalSeekState().VqkManager = std::move(savedManager_);
-        FilesState().OptimizationControl = savedControl_;
-        FilesState().GoalSeekControl() = savedGoalSeek_;
+        model.Files().OptimizationControl = savedControl_;
+        model.Files().GoalSeekControl() = savedGoalSeek_;
         ClearOptimizerArrays();
     }
 
@@ -93,20 +93,20 @@ protected:
     }
 
     testsupport::TempFolder folder;
-    ModelOptimizer optimizer{OpenModel()};
-    GoalSeekTrials goalSeekTrials{OpenModel()};
+    ModelOptimizer optimizer{model};
+    GoalSeekTrials goalSeekTrials{model};
     Link<SOLVMOD::RunOptimizer>::Scoped optimizerLink{&optimizer};
     Link<SOLVMOD::RunTrials>::Scoped trialsLink{&goalSeekTrials};
 
 private:
     std::unique_ptr<GoalSeek::CvqkManager> savedManager_ = std::move(GoalSeek::GoalSeekState().VqkManager);
-    OptimizationControlRecord savedControl_ = FilesState().OptimizationControl;
-    OptimizationControlRecord savedGoalSeek_ = FilesState().GoalSeekControl();
+    OptimizationControlRecord savedControl_ = model.Files().OptimizationControl;
+    OptimizationControlRecord savedGoalSeek_ = model.Files().GoalSeekControl();
 };
 
 TEST_F(GoalSeekRun, ASteadyRunReachesAnOutletPressureGoal) {
     tankPressureForOutletGoal(80.0f);
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), model);
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     const GoalSeek::CvqkGoal& goal = *GoalSeek::GoalSeekState().VqkManager->GoalObj(1);
     std::string message;
@@ -129,7 +129,7 @@ TEST_F(GoalSeekRun, ASteadyRunReachesAnOutletPressureGoal) {
     EXPECT_NEAR(variable.VariableValueUser(), reached, 1e-3);
     EXPECT_EQ(variable.VariableUserUnits(), "psia");
     // The reached tank pressure becomes the tank's input, and undo gives the 100 psia back.
-    auto& tank = as<CJctTank>(*JunctionsState().Junctions[1]);
+    auto& tank = as<CJctTank>(*model.JunctionList().Junctions[1]);
     EXPECT_LT(reached, 99.0);
     GoalSeek::ModelGoalSeekServices::Instance().ApplyGoalSeekValues(false);
     EXPECT_NEAR(tank.SurfacePressure, reached, 1e-3);
@@ -193,8 +193,8 @@ TEST_F(GoalSeekRun, AValveCvIsVariedUntilTheFlowGoalIsMet) {
     addVariable(8, 2, 0, 1.0f, 200.0f);
     addFlowGoal(30.0f, "lbm/min");
     // At the default solve tolerances: the Cv's weak influence must still come through its finite differences.
-    COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
+    COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl);
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), model);
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     EXPECT_NEAR(DocumentRun().network().Pipe(1).OutputFlowPipe, 0.5, 0.005 * 0.5);
     const GoalSeek::CvqkVariable& variable = *GoalSeek::GoalSeekState().VqkManager->VariableObj(1);
@@ -210,8 +210,8 @@ TEST_F(GoalSeekRun, AValveCvIsVariedUntilTheFlowGoalIsMet) {
     // The Cv found, taken into the valve's input, gives the goal's flow in an ordinary run.
     GoalSeek::ModelGoalSeekServices::Instance().ApplyGoalSeekValues(false);
     EXPECT_NEAR(valve.LossValue(0), Cv, 1e-4 * Cv);
-    FilesState().GoalSeekControl().Level = 0;
-    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), OpenModel()).Status, 0) << SOLVMOD::GetSolverErrorText(DocumentRun().flow().SolverStatus);
+    model.Files().GoalSeekControl().Level = 0;
+    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), model).Status, 0) << SOLVMOD::GetSolverErrorText(DocumentRun().flow().SolverStatus);
     EXPECT_NEAR(DocumentRun().network().Pipe(1).OutputFlowPipe, 0.5, 0.005 * 0.5);
     GoalSeek::ModelGoalSeekServices::Instance().ApplyGoalSeekValues(true);
     EXPECT_FLOAT_EQ(valve.LossValue(0), 40.0f);
@@ -243,8 +243,8 @@ TEST_F(GoalSeekRun, ACompressorSpeedIsVariedUntilTheFlowGoalIsMet) {
     frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
     addVariable(17, 2, 0, 40.0f, 150.0f);  // percent
     addFlowGoal(0.5f);
-    FilesState().GoalSeekControl().GradientInfo[19].Value = 1;  // the trace shows each trial's speed
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
+    model.Files().GoalSeekControl().GradientInfo[19].Value = 1;  // the trace shows each trial's speed
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), model);
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     const double passSpeed = std::sqrt(10.0 / 30.0);
     const std::vector<double> speeds = tracedVariableValues(folder / "opt_corvane.txt");
@@ -295,8 +295,8 @@ TEST_F(GoalSeekRun, GroupGoalsReadTheirMembersResults) {
     frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
     frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
     frictionPipe(3, 2, 4, 2.0 / 12.0, 200.0, 0.02f);
-    FilesState().GoalSeekControl().Level = 0;
-    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), OpenModel()).Status, 0) << SOLVMOD::GetSolverErrorText(DocumentRun().flow().SolverStatus);
+    model.Files().GoalSeekControl().Level = 0;
+    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), model).Status, 0) << SOLVMOD::GetSolverErrorText(DocumentRun().flow().SolverStatus);
     PipeGroupWorkspace workspace({3, 1, 2});
     Link<WorkspaceModel>::Scoped link{&workspace};
     GoalSeek::CvqkGoal group;
@@ -330,8 +330,8 @@ TEST_F(GoalSeekRun, GroupGoalsReadTheirMembersResults) {
 // the run ends with, unscaled) and the goal's value it reached.
 TEST_F(GoalSeekRun, TheTraceFileHasALinePerTrialEndingWithTheFinalDesign) {
     tankPressureForOutletGoal(80.0f);
-    FilesState().GoalSeekControl().GradientInfo[19].Value = 1;  // comma-separated
-    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), OpenModel()).Status, 0) << SOLVMOD::GetSolverErrorText(DocumentRun().flow().SolverStatus);
+    model.Files().GoalSeekControl().GradientInfo[19].Value = 1;  // comma-separated
+    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), model).Status, 0) << SOLVMOD::GetSolverErrorText(DocumentRun().flow().SolverStatus);
     std::ifstream file(folder / "opt_corvane.txt");
     std::vector<std::string> lines;
     for (std::string line; std::getline(file, line);) lines.push_back(line);
@@ -360,17 +360,17 @@ TEST_F(GoalSeekRun, MismatchedCountsStopTheRunWithBothCounts) {
     second.GoalValueUnits = "lbm/sec";
     second.Apply = true;
     std::string text;
-    EXPECT_FALSE(GoalSeek::SetupSolver(OpenModel(), m, text));
+    EXPECT_FALSE(GoalSeek::SetupSolver(model, m, text));
     EXPECT_NE(text.find("The number of applied goals (2) and the number applied, unlinked variables (1) do not match."),
               std::string::npos) << text;
 }
 
 TEST_F(GoalSeekRun, BoundsReachTheSolverInItsUnitsAndAnUnsetBoundStaysUnset) {
     tankPressureForOutletGoal(80.0f);
-    as<CJctTank>(*JunctionsState().Junctions[1]).SurfacePressureUnits = "psig";
+    as<CJctTank>(*model.JunctionList().Junctions[1]).SurfacePressureUnits = "psig";
     GoalSeek::CvqkVariable& v = *GoalSeek::GoalSeekState().VqkManager->VariableObj(1);
     v.BoundLower = 50.0f;
-    GoalSeek::SetupBoundsSolver(OpenModel(), *GoalSeek::GoalSeekState().VqkManager);
+    GoalSeek::SetupBoundsSolver(model, *GoalSeek::GoalSeekState().VqkManager);
     EXPECT_NEAR(v.BoundLowerSolver, Units::ConvertPressure(50.0f, "psig", "psia"), 1e-3);
     EXPECT_GT(v.BoundLowerSolver, 60.0f);  // gauge plus the atmosphere
     EXPECT_FLOAT_EQ(v.BoundUpperSolver, -0.9e30f);
@@ -379,9 +379,9 @@ TEST_F(GoalSeekRun, BoundsReachTheSolverInItsUnitsAndAnUnsetBoundStaysUnset) {
 // In an extended-time run each step seeks its goals at the step's time: a goal given by a table is scored against
 // the table's value there.
 TEST_F(GoalSeekRun, EachStepSeeksATableGoalAtItsTime) {
-    const TransientControlRecord savedTransient = FilesState().TransientControl;
-    FilesState().TransientControl.StartTimeSeconds = 0.0f;
-    FilesState().TransientControl.TimeStepSeconds = 5.0f;
+    const TransientControlRecord savedTransient = model.Files().TransientControl;
+    model.Files().TransientControl.StartTimeSeconds = 0.0f;
+    model.Files().TransientControl.TimeStepSeconds = 5.0f;
     GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
     CRawDataSet& ramp = *m.TransientTable(m.AddTransientTable());
     ramp.RefKey = "Ramp";
@@ -396,8 +396,8 @@ TEST_F(GoalSeekRun, EachStepSeeksATableGoalAtItsTime) {
     g.TransientTableName = "Ramp";
     g.ParseData(g.BuildData());
     g.Apply = true;
-    FilesState().GoalSeekControl().GradientInfo[24].Value = 1;  // absolute errors
-    GoalSeekTrials trials{OpenModel()};
+    model.Files().GoalSeekControl().GradientInfo[24].Value = 1;  // absolute errors
+    GoalSeekTrials trials{model};
     trials.SetupSolver();
     SOLVMOD::OpenModelRun run;
     run.network().AnalysisType = 0;
@@ -406,7 +406,7 @@ TEST_F(GoalSeekRun, EachStepSeeksATableGoalAtItsTime) {
     EXPECT_FLOAT_EQ(m.RunTime, 5.0f);
     EvaluateGoalSeekObjective(run.solveParts(), true);
     EXPECT_NEAR(Engine().LastObjectiveTotal, 60.0, 1e-4);
-    FilesState().TransientControl = savedTransient;
+    model.Files().TransientControl = savedTransient;
 }
 
 // An extended-time goal seek run of two steps writes its results file; its goal seek tables show each step's own
@@ -414,28 +414,28 @@ TEST_F(GoalSeekRun, EachStepSeeksATableGoalAtItsTime) {
 class ExtendedTimeGoalSeekRun : public GoalSeekRun {
 protected:
     ExtendedTimeGoalSeekRun() {
-        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
+        OUTPUT::BuildOutputParameterCatalogue(model);
         savedModelPath_ = Document().ModelFilePath;
         Document().ModelFilePath = (folder / "ramp.sfm").string();
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-        FilesState().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
-        FilesState().ScenarioManager->CurrentPathName("Base Scenario");
-        FilesState().OutputControl.TimeFormat = "seconds";
-        FilesState().AnalysisType = 0;
-        FilesState().TransientControl.StartTimeSeconds = 0.0f;
-        FilesState().TransientControl.TimeStepSeconds = 5.0f;
-        FilesState().TransientControl.StopTimeSeconds = 5.0f;
-        FilesState().TransientControl.TotalSteps = 1;
-        FilesState().TransientControl.Frequency = 1;
-        FilesState().TransientControl.TimeDisplayMask.clear();
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+        model.Files().ScenarioManager->CurrentPathName("Base Scenario");
+        model.Files().OutputControl.TimeFormat = "seconds";
+        model.Files().AnalysisType = 0;
+        model.Files().TransientControl.StartTimeSeconds = 0.0f;
+        model.Files().TransientControl.TimeStepSeconds = 5.0f;
+        model.Files().TransientControl.StopTimeSeconds = 5.0f;
+        model.Files().TransientControl.TotalSteps = 1;
+        model.Files().TransientControl.Frequency = 1;
+        model.Files().TransientControl.TimeDisplayMask.clear();
     }
     ~ExtendedTimeGoalSeekRun() override {
         ResultsState().TransientOutput.CloseFile(true);
-        FilesState().ScenarioManager.reset();
+        model.Files().ScenarioManager.reset();
         Document().ModelFilePath = savedModelPath_;
-        FilesState().OutputControl = savedOutput_;
-        FilesState().TransientControl = savedTransient_;
-        FilesState().AnalysisType = 1;
+        model.Files().OutputControl = savedOutput_;
+        model.Files().TransientControl = savedTransient_;
+        model.Files().AnalysisType = 1;
         DocumentRun().flow().SolverStatus = 0;
     }
 
@@ -456,13 +456,13 @@ protected:
     }
 
     std::string savedModelPath_;
-    OutputControlRecord savedOutput_ = FilesState().OutputControl;
-    TransientControlRecord savedTransient_ = FilesState().TransientControl;
+    OutputControlRecord savedOutput_ = model.Files().OutputControl;
+    TransientControlRecord savedTransient_ = model.Files().TransientControl;
     Link<SOLVMOD::StepJunctions>::Scoped steps_{&testsupport::Own<SOLVMOD::NetworkStepJunctions>()};
     Link<SOLVMOD::RunResultsFile>::Scoped file_{&testsupport::Own<SOLVMOD::ScenarioResultsFile>()};
-    SOLVMOD::ModelResultsSource resultsSource_{OpenModel()};
+    SOLVMOD::ModelResultsSource resultsSource_{model};
     Link<SOLVMOD::TransientOutputSource>::Scoped source_{&resultsSource_};
-    GoalSeek::ModelGoalSeekOutput goalSeekRecords_{OpenModel()};
+    GoalSeek::ModelGoalSeekOutput goalSeekRecords_{model};
     Link<SOLVMOD::GoalSeekOutputSource>::Scoped goalSeekOutput_{&goalSeekRecords_};
 };
 
@@ -476,7 +476,7 @@ std::string firstRowUnder(const SOLVMOD::OutputTextTable& table, const std::stri
 
 TEST_F(ExtendedTimeGoalSeekRun, TheGoalSeekTablesShowEachStepsOwnValues) {
     rampOutletGoal();
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), model);
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     // The records hold the last step: 85 psia at the outlet.
     EXPECT_NEAR(GoalSeek::GoalSeekState().VqkManager->GoalObj(1)->GoalActualUser, 85.0, 0.005 * 85.0);
@@ -490,19 +490,19 @@ TEST_F(ExtendedTimeGoalSeekRun, TheGoalSeekTablesShowEachStepsOwnValues) {
         }
         return low;
     };
-    const GoalSeek::ModelGoalSeekOutput records{OpenModel()};
+    const GoalSeek::ModelGoalSeekOutput records{model};
     const struct {
         int32_t step;
         double goal;
     } steps[] = {{0, 80.0}, {1, 85.0}};
     for (const auto& k : steps) {
         // Read back through the run's results file.
-        ResultsState().TransientOutput.OpenFile(OpenModel(), false, 0, true);
+        ResultsState().TransientOutput.OpenFile(model, false, 0, true);
         ASSERT_EQ(ResultsState().TransientOutput.FileIsOpen, -1);
         std::vector<SOLVMOD::GoalTableEntry> goals = records.GoalEntries();
         std::vector<SOLVMOD::GoalVariableEntry> variables = records.VariableEntries();
         goals[0].ActualValue = variables[0].Value = -1.0;
-        SOLVMOD::ReadGoalSeekStepValues(OpenModel(), k.step, goals, variables);
+        SOLVMOD::ReadGoalSeekStepValues(model, k.step, goals, variables);
         ResultsState().TransientOutput.CloseFile(false);
         EXPECT_NEAR(goals[0].ActualValue, k.goal, 0.005 * k.goal) << k.step;
         EXPECT_NEAR(variables[0].Value, tankFor(k.goal), 0.01 * tankFor(k.goal)) << k.step;
@@ -519,14 +519,14 @@ TEST_F(ExtendedTimeGoalSeekRun, TheGoalSeekTablesShowEachStepsOwnValues) {
         ASSERT_EQ(variableTable.Rows(), 2) << k.step;
         EXPECT_NEAR(std::stod(firstRowUnder(goalTable, "Actual Goal")), k.goal, 0.005 * k.goal) << k.step;
         EXPECT_NEAR(std::stod(firstRowUnder(variableTable, "Value")), tankFor(k.goal), 0.01 * tankFor(k.goal)) << k.step;
-        EXPECT_NE(goalTable.Cells[0][0].find(SOLVMOD::OutputStepTimeText(OpenModel(), k.step, true)), std::string::npos)
+        EXPECT_NE(goalTable.Cells[0][0].find(SOLVMOD::OutputStepTimeText(model, k.step, true)), std::string::npos)
             << goalTable.Cells[0][0];
     }
     // A step below 0 is the last solution's.
     std::vector<SOLVMOD::GoalTableEntry> goals = records.GoalEntries();
     std::vector<SOLVMOD::GoalVariableEntry> variables = records.VariableEntries();
     const double last = goals[0].ActualValue;
-    SOLVMOD::ReadGoalSeekStepValues(OpenModel(), -1, goals, variables);
+    SOLVMOD::ReadGoalSeekStepValues(model, -1, goals, variables);
     EXPECT_EQ(goals[0].ActualValue, last);
 }
 

@@ -36,6 +36,7 @@ struct RecordingList {
 
 class PipeLinks : public pipetest::PipeModelTest {
 protected:
+    const Model model = OpenModel();
     CPipe& pipe(int16_t number, int16_t level, int16_t link, const std::string& name = "") {
         CPipe& p = addPipe(number);
         p.OptimizeFlag = level;
@@ -54,12 +55,12 @@ TEST_F(PipeLinks, LinkChoicesOfferExactlyTheirLevelsAndLinks) {
     pipe(9, 5, -2);   // negative but not -1: no link choice
     RecordingList list;
     list.entries.push_back({"stale", 1});
-    Optimization::ListLinkToPipes(OpenModel(), list);
+    Optimization::ListLinkToPipes(model, list);
     EXPECT_EQ(list.texts(), (std::vector<std::string>{"7   (Pipe)", "30   (Main)"}));
     EXPECT_EQ(list.entries[1].itemData, 30);
-    Optimization::ListDependentToPipes(OpenModel(), list, -1);
+    Optimization::ListDependentToPipes(model, list, -1);
     EXPECT_EQ(list.texts(), (std::vector<std::string>{"9   (Pipe)", "12   (Pipe)", "20   (Pipe)", "30   (Main)"}));
-    Optimization::ListDependentToPipes(OpenModel(), list, 12);
+    Optimization::ListDependentToPipes(model, list, 12);
     EXPECT_EQ(list.texts(), (std::vector<std::string>{"9   (Pipe)", "20   (Pipe)", "30   (Main)"}));
     EXPECT_EQ(list.cleared, 3);
 }
@@ -88,8 +89,8 @@ TEST_F(PipeLinks, LinkChoicesAreThoseOfTheModelHanded) {
     std::vector<int16_t> indexes;
     Optimization::ListLinkBasisPipes(other, count, indexes);
     EXPECT_EQ(indexes, (std::vector<int16_t>{0, 2, 1}));
-    ASSERT_EQ(Optimization::LinkToPipeEntries(OpenModel()).size(), 1u);
-    EXPECT_EQ(Optimization::LinkToPipeEntries(OpenModel())[0].itemData, 30);
+    ASSERT_EQ(Optimization::LinkToPipeEntries(model).size(), 1u);
+    EXPECT_EQ(Optimization::LinkToPipeEntries(model)[0].itemData, 30);
 }
 
 TEST_F(PipeLinks, CountLinkedPipesLeavesOutDependentsOnlyWhenAsked) {
@@ -98,10 +99,10 @@ TEST_F(PipeLinks, CountLinkedPipesLeavesOutDependentsOnlyWhenAsked) {
     pipe(3, 5, 1);
     pipe(4, 1, 2);  // a dependent case following a follower of 1
     pipe(5, 5, 0);
-    EXPECT_EQ(Optimization::CountLinkedPipes(OpenModel(), 1, false), 3);
-    EXPECT_EQ(Optimization::CountLinkedPipes(OpenModel(), 1, true), 2);
-    EXPECT_EQ(Optimization::CountLinkedPipes(OpenModel(), 5, false), 0);
-    EXPECT_EQ(Optimization::CountLinkedPipes(OpenModel(), 99, false), 0);
+    EXPECT_EQ(Optimization::CountLinkedPipes(model, 1, false), 3);
+    EXPECT_EQ(Optimization::CountLinkedPipes(model, 1, true), 2);
+    EXPECT_EQ(Optimization::CountLinkedPipes(model, 5, false), 0);
+    EXPECT_EQ(Optimization::CountLinkedPipes(model, 99, false), 0);
 }
 
 TEST_F(PipeLinks, LinkBasisPipesAreListedOnceInNumberOrder) {
@@ -110,14 +111,14 @@ TEST_F(PipeLinks, LinkBasisPipesAreListedOnceInNumberOrder) {
     pipe(20, 5, -3);
     int16_t count = 0;
     std::vector<int16_t> indexes{0, 77};
-    Optimization::ListLinkBasisPipes(OpenModel(), count, indexes);
+    Optimization::ListLinkBasisPipes(model, count, indexes);
     EXPECT_EQ(count, 0);
     EXPECT_EQ(indexes, (std::vector<int16_t>{0, 77}));
     count = -1;
-    Optimization::ListLinkBasisPipes(OpenModel(), count, indexes);
+    Optimization::ListLinkBasisPipes(model, count, indexes);
     ASSERT_EQ(count, 2);
-    EXPECT_EQ(PipeListState().Pipes[static_cast<size_t>(indexes[1])].Number(), 20);
-    EXPECT_EQ(PipeListState().Pipes[static_cast<size_t>(indexes[2])].Number(), 40);
+    EXPECT_EQ(model.PipeList().Pipes[static_cast<size_t>(indexes[1])].Number(), 20);
+    EXPECT_EQ(model.PipeList().Pipes[static_cast<size_t>(indexes[2])].Number(), 40);
 }
 
 TEST_F(PipeLinks, SetAndListFillersKeepArrayOrderWithPositions) {
@@ -137,10 +138,13 @@ TEST_F(PipeLinks, SetAndListFillersKeepArrayOrderWithPositions) {
     Optimization::ClearOptimizationSets();
 }
 
-class CompressorLinks : public CompressorTest {};
+class CompressorLinks : public CompressorTest {
+protected:
+    const Model model = OpenModel();
+};
 
 TEST_F(CompressorLinks, OnlyLinkBasisCompressorsAreOffered) {
-    auto& list = JunctionsState().JctsOfType[17];
+    auto& list = model.JunctionList().JctsOfType[17];
     list.assign(1, nullptr);
     const int16_t links[] = {-1, 0, -1};
     const int16_t numbers[] = {8, 3, 2};
@@ -149,15 +153,15 @@ TEST_F(CompressorLinks, OnlyLinkBasisCompressorsAreOffered) {
         compressorOf(*jct).LinkData = links[k];
         list.push_back(jct);
     }
-    JunctionsState().NumJctsOfType[17] = 3;
+    model.JunctionList().NumJctsOfType[17] = 3;
     RecordingList combo;
-    Optimization::ListLinkToCompressors(OpenModel(), combo);
+    Optimization::ListLinkToCompressors(model, combo);
     ASSERT_EQ(combo.entries.size(), 2u);
     EXPECT_EQ(combo.entries[0].itemData, 2);
     EXPECT_EQ(combo.entries[1].itemData, 8);
-    Optimization::ListLinkToControlValves(OpenModel(), combo);
+    Optimization::ListLinkToControlValves(model, combo);
     EXPECT_TRUE(combo.entries.empty());
-    COMPDATA::ClearJunctionTypeArrays(JunctionsState());
+    COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
 }
 
 }  // namespace

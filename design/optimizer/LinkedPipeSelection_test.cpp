@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/Model.h"
 #include "model/pipes/PipeTestSupport.h"
 #include "workspace/WorkspaceModule.h"
 #include "workspace/WorkspaceState.h"
@@ -12,20 +13,21 @@ namespace {
 
 class SelectLinkedPipes : public pipetest::PipeModelTest {
 protected:
+    const Model model = OpenModel();
     void link(int16_t number, int16_t optimize, int16_t linkData) {
         CPipe& p = addPipe(number);
         p.OptimizeFlag = optimize, p.LinkData = linkData;
     }
-    static std::vector<int16_t> selectedNumbers() {
+    std::vector<int16_t> selectedNumbers() {
         std::vector<int16_t> numbers;
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i)
-            numbers.push_back(PipeListState().Pipes[static_cast<size_t>(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)])].Number());
+            numbers.push_back(model.PipeList().Pipes[static_cast<size_t>(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)])].Number());
         return numbers;
     }
     ~SelectLinkedPipes() override {
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
-        WORKMOD::BuildSelectionLists(OpenModel());
+        model.PipeList().Pipes.assign(1, CPipe{});
+        model.PipeList().NumPipes = 0;
+        WORKMOD::BuildSelectionLists(model);
     }
 };
 
@@ -36,11 +38,11 @@ TEST_F(SelectLinkedPipes, ASelectedPipeBringsItsBasisAndEveryPipeLinkedToIt) {
     link(13, 1, 11);  // a dependent design case of a linked pipe follows the same basis
     link(14, 5, 0);   // in no group
     link(15, 5, 0);   // not selected, in no group
-    for (int16_t number : {12, 14}) PipeListState().Pipes[static_cast<size_t>(WORKMOD::GetPipeIndexByNumber(number))].Selected = true;
-    WORKMOD::BuildSelectionLists(OpenModel());
-    Optimization::SelectLinkedPipes(OpenModel());
+    for (int16_t number : {12, 14}) model.PipeList().Pipes[static_cast<size_t>(WORKMOD::GetPipeIndexByNumber(number))].Selected = true;
+    WORKMOD::BuildSelectionLists(model);
+    Optimization::SelectLinkedPipes(model);
     EXPECT_EQ(selectedNumbers(), (std::vector<int16_t>{10, 11, 12, 13}));
-    EXPECT_FALSE(PipeListState().Pipes[5].Selected) << "a selected pipe of no group ends up unselected";
+    EXPECT_FALSE(model.PipeList().Pipes[5].Selected) << "a selected pipe of no group ends up unselected";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "design/optimizer/ObjectiveDisplay.h"
 
+#include "files/Model.h"
 #include "design/optimizer/OptimizerDiscrete.h"
 #include "design/optimizer/OptimizerEngine.h"
 #include "design/optimizer/OptimizerEngineSettings.h"
@@ -19,29 +20,30 @@ using namespace Optimization;
 
 class ObjectiveDisplay : public UnitsTest {
 protected:
+    const Model model = OpenModel();
     void SetUp() override {
-        savedControl_ = FilesState().OptimizationControl;
-        savedCosts_ = FilesState().CostSettings;
-        FilesState().OptimizationControl = OptimizationControlRecord{};
-        ScenarioRecordDefaults::SetOptimizationDefaults(FilesState().OptimizationControl, false);
-        FilesState().OptimizationControl.Level = 5;
-        FilesState().OptimizationControl.ObjectiveCategory = 10;
-        FilesState().CostSettings = CostSettingsRecord{};
-        FilesState().CostSettings.ObjectiveUnits = "U.S. Dollars";
+        savedControl_ = model.Files().OptimizationControl;
+        savedCosts_ = model.Files().CostSettings;
+        model.Files().OptimizationControl = OptimizationControlRecord{};
+        ScenarioRecordDefaults::SetOptimizationDefaults(model.Files().OptimizationControl, false);
+        model.Files().OptimizationControl.Level = 5;
+        model.Files().OptimizationControl.ObjectiveCategory = 10;
+        model.Files().CostSettings = CostSettingsRecord{};
+        model.Files().CostSettings.ObjectiveUnits = "U.S. Dollars";
         ClearOptimizerArrays();
         Engine().ObjectiveScale = 1.0f;
     }
     void TearDown() override {
         ClearOptimizerArrays();
         OptimizationState().GoalSeekRunMode = false;
-        FilesState().OptimizationControl = savedControl_;
-        FilesState().CostSettings = savedCosts_;
+        model.Files().OptimizationControl = savedControl_;
+        model.Files().CostSettings = savedCosts_;
     }
-    static void volumeObjective(const std::string& units) {
-        FilesState().OptimizationControl.ObjectiveCategory = 11;
-        FilesState().OptimizationControl.NumObjectiveCostTypes = 1;
-        FilesState().OptimizationControl.ObjectiveCostTypes[1] = 11;
-        FilesState().CostSettings.ObjectiveUnits = units;
+    void volumeObjective(const std::string& units) {
+        model.Files().OptimizationControl.ObjectiveCategory = 11;
+        model.Files().OptimizationControl.NumObjectiveCostTypes = 1;
+        model.Files().OptimizationControl.ObjectiveCostTypes[1] = 11;
+        model.Files().CostSettings.ObjectiveUnits = units;
     }
 
 private:
@@ -63,26 +65,26 @@ TEST_F(ObjectiveDisplay, ThePatternFollowsTheMagnitude) {
 TEST_F(ObjectiveDisplay, TheCurrentObjectiveIsUnscaledAndInTheDisplayUnit) {
     OptimizerEngineState& e = Engine();
     // Before the first evaluation the objective is 0.
-    EXPECT_EQ(FormatObjectiveValue(OpenModel(), 2), "0.00");
+    EXPECT_EQ(FormatObjectiveValue(model, 2), "0.00");
     e.ObjectiveScale = 4.0f;
     e.Objective = 128.08625;  // 512.345 dollars scaled by 4
-    EXPECT_EQ(FormatObjectiveValue(OpenModel(), 2), "512.35");
-    EXPECT_DOUBLE_EQ(GetObjectiveValue(OpenModel(), 3, true), 128.08625);  // any other kind: as the library sees it
+    EXPECT_EQ(FormatObjectiveValue(model, 2), "512.35");
+    EXPECT_DOUBLE_EQ(GetObjectiveValue(model, 3, true), 128.08625);  // any other kind: as the library sees it
 
     // 100 cubic feet in gallons: 7.480517 gallons per cubic foot (1 / 0.1336806).
     volumeObjective("gal");
     e.ObjectiveScale = 1.0f;
     e.Objective = 100.0;
-    EXPECT_EQ(FormatObjectiveValue(OpenModel(), 2), "748.05");
-    EXPECT_NEAR(GetObjectiveValue(OpenModel(), 2, false), 100.0, 1e-12);
+    EXPECT_EQ(FormatObjectiveValue(model, 2), "748.05");
+    EXPECT_NEAR(GetObjectiveValue(model, 2, false), 100.0, 1e-12);
 
     // A failed design counts as 0; a maximised objective shows its amount.
     e.Objective = kWorstObjective;
-    EXPECT_EQ(FormatObjectiveValue(OpenModel(), 2), "0.00");
-    EXPECT_EQ(GetObjectiveValue(OpenModel(), 2, true), 0.0);
-    FilesState().OptimizationControl.MinMaxFlag = 1;
+    EXPECT_EQ(FormatObjectiveValue(model, 2), "0.00");
+    EXPECT_EQ(GetObjectiveValue(model, 2, true), 0.0);
+    model.Files().OptimizationControl.MinMaxFlag = 1;
     e.Objective = -100.0;
-    EXPECT_EQ(FormatObjectiveValue(OpenModel(), 2), "748.05");
+    EXPECT_EQ(FormatObjectiveValue(model, 2), "748.05");
 }
 
 TEST_F(ObjectiveDisplay, AnOptimizationRunConvertsEvenWithGoalSeekInUse) {
@@ -90,9 +92,9 @@ TEST_F(ObjectiveDisplay, AnOptimizationRunConvertsEvenWithGoalSeekInUse) {
     OptimizerEngineState& e = Engine();
     e.Objective = 100.0;
     OptimizationState().GoalSeekRunMode = false;  // an optimization run, whatever goal seek's switch says
-    EXPECT_NEAR(GetObjectiveValue(OpenModel(), 2, true), 748.0517, 1e-3);
+    EXPECT_NEAR(GetObjectiveValue(model, 2, true), 748.0517, 1e-3);
     OptimizationState().GoalSeekRunMode = true;  // a goal seek run: the objective as it stands
-    EXPECT_DOUBLE_EQ(GetObjectiveValue(OpenModel(), 2, true), 100.0);
+    EXPECT_DOUBLE_EQ(GetObjectiveValue(model, 2, true), 100.0);
 }
 
 TEST_F(ObjectiveDisplay, TheBestBoxStaysEmptyUntilAFeasibleDesign) {
@@ -100,11 +102,11 @@ TEST_F(ObjectiveDisplay, TheBestBoxStaysEmptyUntilAFeasibleDesign) {
     OptimizerEngineState& e = Engine();
     e.BestContinuousObjective = kUnsetObjective;
     e.BestDiscreteObjective = kUnsetObjective;
-    EXPECT_EQ(FormatBestCostText(OpenModel(), 1), "");
-    EXPECT_EQ(FormatBestCostText(OpenModel(), 2), "");
+    EXPECT_EQ(FormatBestCostText(model, 1), "");
+    EXPECT_EQ(FormatBestCostText(model, 2), "");
     e.BestDiscreteObjective = 100.0f;
-    EXPECT_EQ(FormatBestCostText(OpenModel(), 2), "748.05");
-    EXPECT_EQ(FormatBestCostText(OpenModel(), 1), "");
+    EXPECT_EQ(FormatBestCostText(model, 2), "748.05");
+    EXPECT_EQ(FormatBestCostText(model, 1), "");
 }
 
 TEST_F(ObjectiveDisplay, AUnitOutsideTheCodesFamilyIsReplacedByThePreferredOne) {
@@ -126,7 +128,7 @@ TEST_F(ObjectiveDisplay, TheArchivedStateReadsBackAndAMalformedOneDoesNotFail) {
     e.ContinuousObjective = 250.5;
     e.ObjectiveScale = 2.5f;
     e.Objective = 1.0;
-    const std::string text = WriteOptimizerState(OpenModel(), true, 1234.5);
+    const std::string text = WriteOptimizerState(model, true, 1234.5);
     EXPECT_EQ(text, "0,0,250.5,2.5,-1,1234.5");
 
     bool feasible = false;
@@ -153,9 +155,9 @@ TEST_F(ObjectiveDisplay, TheArchivedStateReadsBackAndAMalformedOneDoesNotFail) {
     EXPECT_EQ(e.DesignVariableValue.size(), 32768u);
     // What walks the restored run stays inside its arrays.
     float largest = 0.0f;
-    EXPECT_FALSE(IsDesignInfeasible(OpenModel(), largest, false));
-    (void)AreSizesDiscrete(OpenModel(), 0);
-    RecordFinalDesign(OpenModel());
+    EXPECT_FALSE(IsDesignInfeasible(model, largest, false));
+    (void)AreSizesDiscrete(model, 0);
+    RecordFinalDesign(model);
 }
 
 }  // namespace objectivedisplaytest

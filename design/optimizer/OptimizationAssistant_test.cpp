@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "files/Model.h"
 #include "design/cost/CCostItem.h"
 #include "design/cost/CCostManager.h"
 #include "design/cost/CostVocabulary.h"
@@ -30,23 +31,24 @@ using namespace Optimization;
 
 class OptimizationAssistant : public pipetest::PipeModelTest {
 protected:
+    const Model model = OpenModel();
     OptimizationAssistant() {
         InitializeConstraintManagers();
         ClearOptimizationSets();
-        FilesState().OptimizationControl = OptimizationControlRecord{};
-        FilesState().OptimizationControl.Level = 4;
-        FilesState().OptimizationControl.NumObjectiveCostTypes = 1;
-        FilesState().OptimizationControl.ObjectiveCostTypes[1] = 1;
-        InitCostSettings(FilesState().CostSettings);
-        FilesState().CostSettings.NumCostTypes = 1;
-        FilesState().CostSettings.CostTypes[1] = 1;  // Material
-        FilesState().CostSettings.WarnPipeSubCosts = 0;
-        FilesState().CostSettings.EnergyCostSource = 0;
+        model.Files().OptimizationControl = OptimizationControlRecord{};
+        model.Files().OptimizationControl.Level = 4;
+        model.Files().OptimizationControl.NumObjectiveCostTypes = 1;
+        model.Files().OptimizationControl.ObjectiveCostTypes[1] = 1;
+        InitCostSettings(model.Files().CostSettings);
+        model.Files().CostSettings.NumCostTypes = 1;
+        model.Files().CostSettings.CostTypes[1] = 1;  // Material
+        model.Files().CostSettings.WarnPipeSubCosts = 0;
+        model.Files().CostSettings.EnergyCostSource = 0;
         PipesModelState().UniquePipeManager.Clear();
         CostState().PipeMaterialCostMgr.Clear();
         CostState().JctCostMgr.Clear();
-        JunctionsState().Junctions.assign(1, nullptr);
-        JunctionsState().NumJcts = 0;
+        model.JunctionList().Junctions.assign(1, nullptr);
+        model.JunctionList().NumJcts = 0;
         SOLVMOD::Info::Recorded().clear();
         PipesState().PipeMaterials.emplace_back();
         PipesState().NumPipeMaterials = 1;
@@ -63,13 +65,13 @@ protected:
     }
     ~OptimizationAssistant() override {
         ClearOptimizationSets();
-        FilesState().OptimizationControl = OptimizationControlRecord{};
-        InitCostSettings(FilesState().CostSettings);
+        model.Files().OptimizationControl = OptimizationControlRecord{};
+        InitCostSettings(model.Files().CostSettings);
         PipesModelState().UniquePipeManager.Clear();
         CostState().PipeMaterialCostMgr.Clear();
         CostState().JctCostMgr.Clear();
-        JunctionsState().Junctions.assign(2, nullptr);
-        JunctionsState().NumJcts = 0;
+        model.JunctionList().Junctions.assign(2, nullptr);
+        model.JunctionList().NumJcts = 0;
         WORKMOD::JunctionDestroyed();
         SOLVMOD::Info::Recorded().clear();
     }
@@ -84,14 +86,14 @@ protected:
         made->SetLoadFlagForObj(true);
         made->InitializeJctType(10);
         made->Number(number);
-        made->JctIndex(static_cast<int16_t>(JunctionsState().Junctions.size()));
+        made->JctIndex(static_cast<int16_t>(model.JunctionList().Junctions.size()));
         made->SetLoadFlagForObj(false);
         made->SpecificJunctionType()->OptimizeFlag = 3;
-        JunctionsState().Junctions.push_back(made);
-        JunctionsState().NumJcts = static_cast<int16_t>(JunctionsState().Junctions.size() - 1);
+        model.JunctionList().Junctions.push_back(made);
+        model.JunctionList().NumJcts = static_cast<int16_t>(model.JunctionList().Junctions.size() - 1);
         WORKMOD::JunctionDestroyed();
     }
-    static std::vector<std::string> shownLines() {
+    std::vector<std::string> shownLines() {
         EXPECT_EQ(SOLVMOD::Info::Recorded().size(), 1u);
         if (SOLVMOD::Info::Recorded().empty()) return {};
         const SOLVMOD::InfoListing& shown = SOLVMOD::Info::Recorded().back();
@@ -108,15 +110,15 @@ protected:
 
 TEST_F(OptimizationAssistant, AModelNotOptimizedOrWithoutAnObjective) {
     pipe(1, "3 inch");
-    FilesState().OptimizationControl.Level = 0;
-    ShowOptimizationAssistant(OpenModel());
+    model.Files().OptimizationControl.Level = 0;
+    ShowOptimizationAssistant(model);
     EXPECT_EQ(shownLines(), (std::vector<std::string>{
                                 "The model is not being optimized. ",
                                 "You can choose the optimization type from the Optimization Control on the Analysis Menu."}));
     SOLVMOD::Info::Recorded().clear();
-    FilesState().OptimizationControl.Level = 4;
-    FilesState().OptimizationControl.NumObjectiveCostTypes = 0;
-    ShowOptimizationAssistant(OpenModel());
+    model.Files().OptimizationControl.Level = 4;
+    model.Files().OptimizationControl.NumObjectiveCostTypes = 0;
+    ShowOptimizationAssistant(model);
     EXPECT_EQ(shownLines(), (std::vector<std::string>{
                                 "No objective has been set for the optimization. ",
                                 "Please choose an objective from the Optimization Control on the Analysis Menu."}));
@@ -126,7 +128,7 @@ TEST_F(OptimizationAssistant, AModelNotOptimizedOrWithoutAnObjective) {
 TEST_F(OptimizationAssistant, ACleanModelIsPricedFromTheDatabasesItPrepares) {
     pipe(2, "2 inch");
     pipe(1, "2 inch");
-    ShowOptimizationAssistant(OpenModel());
+    ShowOptimizationAssistant(model);
     EXPECT_EQ(shownLines(), (std::vector<std::string>{"No problems found with model."}));
     ASSERT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 1);
     EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(1)->NumCostItems(), 1);
@@ -137,9 +139,9 @@ TEST_F(OptimizationAssistant, FindingsFollowOneAnotherInTheCheckOrderAndByNumber
     pipe(5, "3 inch");
     pipe(6, "2 inch");
     gate(30);
-    ShowOptimizationAssistant(OpenModel());
+    ShowOptimizationAssistant(model);
     const std::vector<std::string> lines = shownLines();
-    const std::string five = PipeListState().Pipes[2].NumberAndName(true, 3, false), seven = PipeListState().Pipes[1].NumberAndName(true, 3, false);
+    const std::string five = model.PipeList().Pipes[2].NumberAndName(true, 3, false), seven = model.PipeList().Pipes[1].NumberAndName(true, 3, false);
     const std::string thirty = JunctionAt(1)->NumberAndName(true, 3, false);
     // Pipe costs, junction costs, then the link checks (a costed junction outside the component database).
     ASSERT_GE(lines.size(), 5u + 2u + 3u + 13u + 1u + 3u + 1u);
@@ -164,7 +166,7 @@ TEST_F(OptimizationAssistant, AScenarioSetUpPricesPipesAndJunctions) {
     JunctionAt(1)->CustomName = "Gate";
     JunctionAt(1)->ClearAllCostDBs(false);
     JunctionAt(1)->AddCostDB("%ALL%", false);
-    ScenarioCosts costs{OpenModel()};
+    ScenarioCosts costs{model};
     costs.SetPipeCosts();
     ASSERT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 1);
     EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(1)->NumCostItems(), 1);

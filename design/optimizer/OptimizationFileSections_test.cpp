@@ -37,6 +37,7 @@ public:
 
 class OptimizationModelFile : public ScenarioTest {
 protected:
+    const Model model = OpenModel();
     void SetUp() override {
         ScenarioTest::SetUp();
         Version::SetVersionInfo();
@@ -58,16 +59,16 @@ protected:
     }
     std::string written() {
         std::ostringstream out;
-        EXPECT_TRUE(DIALOG::WriteModelFile(OpenModel(), &out, 0, true));
+        EXPECT_TRUE(DIALOG::WriteModelFile(model, &out, 0, true));
         return out.str();
     }
     int16_t readBack(const std::string& text) {
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
         baseScenario();
         std::istringstream in(text);
         std::string step;
-        return DIALOG::ReadModelStream(OpenModel(), in, step);
+        return DIALOG::ReadModelStream(model, in, step);
     }
     static std::string optimizationPart(const std::string& text) {
         const size_t from = text.find("[VQK DATA]");
@@ -107,7 +108,7 @@ protected:
         m.TransientTable(m.AddTransientTable())->RefKey = "Ramp slow";
     }
 
-    ModelFileOptimizationData data{OpenModel()};
+    ModelFileOptimizationData data{model};
     Link<DIALOG::ModelOptimizationSections>::Scoped owner{&data};
 };
 

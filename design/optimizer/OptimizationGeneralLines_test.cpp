@@ -55,24 +55,24 @@ protected:
     OptimizationGeneralLinesTest() {
         Document().ModelFilePath = (folder / "tiny.svx").string();
         InitializeConstraintManagers();
-        ScenarioRecordDefaults::SetOptimizationDefaults(FilesState().OptimizationControl, false);
-        ScenarioRecordDefaults::SetOptimizationDefaults(FilesState().GoalSeekControl(), true);
-        FilesState().OptimizationControl.Level = 4;
-        FilesState().OptimizationControl.Method = 3;
-        FilesState().OptimizationControl.ObjectiveCategory = 11;  // the pipes' flow volume
-        FilesState().OptimizationControl.NumObjectiveCostTypes = 1;
-        FilesState().OptimizationControl.ObjectiveCostTypes[1] = 11;
-        FilesState().CostSettings.MaxInitialCost = -1.0f;
-        FilesState().CostSettings.SystemLife = 0.0f;
-        FilesState().CostSettings.InterestRate = 0.0f;
-        FilesState().CostSettings.InflationRate = 0.0f;
+        ScenarioRecordDefaults::SetOptimizationDefaults(model.Files().OptimizationControl, false);
+        ScenarioRecordDefaults::SetOptimizationDefaults(model.Files().GoalSeekControl(), true);
+        model.Files().OptimizationControl.Level = 4;
+        model.Files().OptimizationControl.Method = 3;
+        model.Files().OptimizationControl.ObjectiveCategory = 11;  // the pipes' flow volume
+        model.Files().OptimizationControl.NumObjectiveCostTypes = 1;
+        model.Files().OptimizationControl.ObjectiveCostTypes[1] = 11;
+        model.Files().CostSettings.MaxInitialCost = -1.0f;
+        model.Files().CostSettings.SystemLife = 0.0f;
+        model.Files().CostSettings.InterestRate = 0.0f;
+        model.Files().CostSettings.InflationRate = 0.0f;
         ClearOptimizerArrays();
     }
     ~OptimizationGeneralLinesTest() override {
-        FilesState().OptimizationControl = savedControl_;
-        FilesState().GoalSeekControl() = savedGoalSeek_;
-        FilesState().CostSettings = savedCost_;
-        FilesState().OutputControl = savedOutput_;
+        model.Files().OptimizationControl = savedControl_;
+        model.Files().GoalSeekControl() = savedGoalSeek_;
+        model.Files().CostSettings = savedCost_;
+        model.Files().OutputControl = savedOutput_;
         OptimizationState().PipeSizeRanges.clear();
         ClearOptimizationSets();
         ClearOptimizerArrays();
@@ -91,24 +91,24 @@ protected:
     }
 
     std::vector<std::string> generalAfterRun() {
-        SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
+        SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), model);
         EXPECT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
         return builtGeneralLists().GeneralOutput;
     }
 
     testsupport::TempFolder folder;
-    ControlRecordObjective objective{OpenModel()};
+    ControlRecordObjective objective{model};
     Link<OptimizationObjective>::Scoped objectiveLink{&objective};
-    ModelOptimizer optimizer{OpenModel()};
-    OptimizationGeneralLines lines{OpenModel()};
+    ModelOptimizer optimizer{model};
+    OptimizationGeneralLines lines{model};
     Link<SOLVMOD::RunOptimizer>::Scoped optimizerLink{&optimizer};
     Link<SOLVMOD::OptimizationOutputSource>::Scoped outputLink{&lines};
 
 private:
-    OptimizationControlRecord savedControl_ = FilesState().OptimizationControl;
-    OptimizationControlRecord savedGoalSeek_ = FilesState().GoalSeekControl();
-    CostSettingsRecord savedCost_ = FilesState().CostSettings;
-    OutputControlRecord savedOutput_ = FilesState().OutputControl;
+    OptimizationControlRecord savedControl_ = model.Files().OptimizationControl;
+    OptimizationControlRecord savedGoalSeek_ = model.Files().GoalSeekControl();
+    CostSettingsRecord savedCost_ = model.Files().CostSettings;
+    OutputControlRecord savedOutput_ = model.Files().OutputControl;
 };
 
 std::vector<std::string> from(const std::vector<std::string>& lines, const std::string& first, size_t count) {
@@ -121,10 +121,10 @@ std::vector<std::string> from(const std::vector<std::string>& lines, const std::
 // the run's own counts.
 TEST_F(OptimizationGeneralLinesTest, AnOptimizedModelsGeneralListShowsItsSettingsAndCounts) {
     onePipeUnderMaximumVelocity();
-    FilesState().CostSettings.SystemLife = 20.0f;
-    FilesState().CostSettings.SystemLifeUnits = "years";
-    FilesState().CostSettings.InterestRate = 5.5f;
-    FilesState().CostSettings.RateUnits = "year";
+    model.Files().CostSettings.SystemLife = 20.0f;
+    model.Files().CostSettings.SystemLifeUnits = "years";
+    model.Files().CostSettings.InterestRate = 5.5f;
+    model.Files().CostSettings.RateUnits = "year";
     const std::vector<std::string> general = generalAfterRun();
     EXPECT_EQ(from(general, "Optimization Type = Continous Optimization", 9),
               (std::vector<std::string>{"Optimization Type = Continous Optimization",
@@ -135,7 +135,7 @@ TEST_F(OptimizationGeneralLinesTest, AnOptimizedModelsGeneralListShowsItsSetting
                                         "Number of Design Variables = 1", "Number of Constraints = 1"}));
     // The detailed controls only when the output control asks for them.
     EXPECT_EQ(std::count(general.begin(), general.end(), "Actual Parameters Used for Continuous Optimization"), 0);
-    FilesState().OutputControl.GeneralSection[static_cast<size_t>(ShowOptimizerControls)] = -1;
+    model.Files().OutputControl.GeneralSection[static_cast<size_t>(ShowOptimizerControls)] = -1;
     const std::vector<std::string> detailed = generalAfterRun();
     const std::vector<std::string> arrays = from(detailed, "Actual Parameters Used for Continuous Optimization", 3);
     ASSERT_EQ(arrays.size(), 3u);
@@ -144,15 +144,15 @@ TEST_F(OptimizationGeneralLinesTest, AnOptimizedModelsGeneralListShowsItsSetting
 
 // The listing follows the level and, with goal seek in use, the goal seek record.
 TEST_F(OptimizationGeneralLinesTest, ListingFollowsTheLevelAndTheGoalSeekRecord) {
-    FilesState().OptimizationControl.Level = 2;
+    model.Files().OptimizationControl.Level = 2;
     std::vector<std::string> lines;
-    SOLVMOD::ListOptimizationSettings(lines, OptimizationSettingsOfRun(OpenModel(), false));
+    SOLVMOD::ListOptimizationSettings(lines, OptimizationSettingsOfRun(model, false));
     EXPECT_EQ(lines, (std::vector<std::string>{"", "Optimization Type = Cost Report Only"}));
 
-    FilesState().GoalSeekControl().GradientInfo[20].Value = -1;
+    model.Files().GoalSeekControl().GradientInfo[20].Value = -1;
     Engine().NumDesignVariables = 2;
     lines.clear();
-    SOLVMOD::ListOptimizationSettings(lines, OptimizationSettingsOfRun(OpenModel(), true));
+    SOLVMOD::ListOptimizationSettings(lines, OptimizationSettingsOfRun(model, true));
     EXPECT_EQ(lines, (std::vector<std::string>{"", "Perturbation Derivative Method = Central Difference",
                                                "Number of Design Variables = 2"}));
 }
@@ -160,12 +160,12 @@ TEST_F(OptimizationGeneralLinesTest, ListingFollowsTheLevelAndTheGoalSeekRecord)
 // The check's settings come from the cost settings and the cost report's format; the cost itself is worked out
 // only at the cost-report level, where the check runs.
 TEST_F(OptimizationGeneralLinesTest, InitialCostCheckCarriesTheLimitAndTheReportFormat) {
-    FilesState().CostSettings.MaxInitialCost = 1000.0f;
-    FilesState().CostSettings.MaxInitialCostUnits = "euros";
-    FilesState().OptimizationControl.ObjectiveCategory = 10;
-    FilesState().OutputControl.UnitStyle = 3;
-    FilesState().OutputControl.ItemsNumDecimal = 1;
-    const SOLVMOD::InitialCostCheck check = MaximumInitialCostOfRun(OpenModel());
+    model.Files().CostSettings.MaxInitialCost = 1000.0f;
+    model.Files().CostSettings.MaxInitialCostUnits = "euros";
+    model.Files().OptimizationControl.ObjectiveCategory = 10;
+    model.Files().OutputControl.UnitStyle = 3;
+    model.Files().OutputControl.ItemsNumDecimal = 1;
+    const SOLVMOD::InitialCostCheck check = MaximumInitialCostOfRun(model);
     EXPECT_EQ(check.MaxInitialCost, 1000.0);
     EXPECT_EQ(check.MonetaryUnits, "euros");
     EXPECT_EQ(check.ObjectiveCategory, 10);
@@ -195,7 +195,7 @@ public:
 // after the optimization settings; without optimization, and with goal seek in use, they are still named.
 TEST_F(OptimizationGeneralLinesTest, TheCostDatabasesUsedFollowTheOptimizationSettingsInEveryCostRun) {
     onePipeUnderMaximumVelocity();
-    SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
+    SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), model);
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     const DatabaseList savedDatabases = DatabasesState().Databases;
     const int16_t savedDefaults = DatabasesState().NumDefaultDatabases;
@@ -216,11 +216,11 @@ TEST_F(OptimizationGeneralLinesTest, TheCostDatabasesUsedFollowTheOptimizationSe
     JunctionAt(1)->AddCost(item("Plant Costs", "plant.kzq", plantIndex), false);
     JunctionAt(2)->AddCost(item("Fixed Energy Cost", "None", 0), false);
     JunctionAt(2)->AddCost(item("plant costs", "plant.kzq", plantIndex), false);
-    FilesState().CostSettings.CostLevel = 3;
-    FilesState().CostSettings.EnergyCostSource = 1;
-    FilesState().CostSettings.EnergyCost = 0.08f;
-    FilesState().CostSettings.EnergyCostUnits = "dollars";
-    FilesState().CostSettings.EnergyCostPerUnits = "kW-hr";
+    model.Files().CostSettings.CostLevel = 3;
+    model.Files().CostSettings.EnergyCostSource = 1;
+    model.Files().CostSettings.EnergyCost = 0.08f;
+    model.Files().CostSettings.EnergyCostUnits = "dollars";
+    model.Files().CostSettings.EnergyCostPerUnits = "kW-hr";
     const std::vector<std::string> costLines{"", "Fixed Energy Cost = 0.08 dollars per kW-hr", "",
                                              "The following cost databases were used:",
                                              "          Plant Costs    (plant.kzq)",
@@ -231,7 +231,7 @@ TEST_F(OptimizationGeneralLinesTest, TheCostDatabasesUsedFollowTheOptimizationSe
     expected.insert(expected.end(), costLines.begin(), costLines.end());
     EXPECT_EQ(from(general(), "Number of Constraints = 1", expected.size()), expected);
 
-    FilesState().OptimizationControl.Level = 0;
+    model.Files().OptimizationControl.Level = 0;
     std::vector<std::string> plain = general();
     EXPECT_EQ(std::count(plain.begin(), plain.end(), "Number of Constraints = 1"), 0);
     EXPECT_EQ(from(plain, "Fixed Energy Cost = 0.08 dollars per kW-hr", costLines.size() - 1),
@@ -244,7 +244,7 @@ TEST_F(OptimizationGeneralLinesTest, TheCostDatabasesUsedFollowTheOptimizationSe
         EXPECT_EQ(std::count(seeking.begin(), seeking.end(), "The following cost databases were used:"), 1);
     }
 
-    FilesState().CostSettings.CostLevel = 0;
+    model.Files().CostSettings.CostLevel = 0;
     plain = general();
     EXPECT_EQ(std::count(plain.begin(), plain.end(), "The following cost databases were used:"), 0);
     EXPECT_EQ(std::count(plain.begin(), plain.end(), "Fixed Energy Cost = 0.08 dollars per kW-hr"), 0);
@@ -265,7 +265,7 @@ TEST_F(OptimizationGeneralLinesTest, ACheckValveWithReverseFlowAfterOptimization
             if (line.find("Check Valve has negative flow") != std::string::npos) found.push_back(line);
         return found;
     };
-    SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
+    SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), model);
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     const auto general = [] { return builtGeneralLists().GeneralWarnings; };
     EXPECT_TRUE(errors(general()).empty());
@@ -285,7 +285,7 @@ TEST_F(OptimizationGeneralLinesTest, ACheckValveWithReverseFlowAfterOptimization
                                         "constraint on the upstream pipe should be applied."}));
 
     // At level 3 and below the valves are not checked.
-    FilesState().OptimizationControl.Level = 3;
+    model.Files().OptimizationControl.Level = 3;
     EXPECT_TRUE(errors(general()).empty());
 }
 
@@ -328,7 +328,7 @@ protected:
         onePipeUnderMaximumVelocity(3);
         frictionPipe(2, indexOf(3), indexOf(2), 0.5, 10.0, 0.02f);
         if (c.model == ValveModel::CheckValve) {
-            CJctFlowKnown& flow = as<CJctFlowKnown>(*JunctionsState().Junctions[static_cast<size_t>(indexOf(2))]);
+            CJctFlowKnown& flow = as<CJctFlowKnown>(*model.JunctionList().Junctions[static_cast<size_t>(indexOf(2))]);
             flow.FlowValue = std::abs(c.setting);
             if (c.setting < 0.0f) flow.PositionCode = FlowKnownPosition::Inflow;
         }
@@ -363,12 +363,12 @@ protected:
 TEST_P(OptimizedValveCheck, TheSolvedValveGetsItsErrorOnlyWhenItBreaksItsOwnLimit) {
     const ValveCase& c = GetParam();
     build(c);
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), model);
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     EXPECT_EQ(valveErrors(), c.errors);
-    FilesState().OptimizationControl.Level = 5;
+    model.Files().OptimizationControl.Level = 5;
     EXPECT_EQ(valveErrors(), c.errors);
-    FilesState().OptimizationControl.Level = 3;
+    model.Files().OptimizationControl.Level = 3;
     EXPECT_TRUE(valveErrors().empty());
 }
 

@@ -23,6 +23,7 @@ namespace {
 using namespace Optimization;
 
 TEST(OptimizationLinks, JunctionSetsRenumberingAndObjective) {
+    const Model model = OpenModel();
     InitializeConstraintManagers();
     OptimizationState().JctConstraintMgr.ClearAllSets();
     OptimizationState().JctConstraintMgr.ConstraintSet(OptimizationState().JctConstraintMgr.CreateConstraintSet("Spray"))->AddConstraintParam(306, "", 1, "");
@@ -45,10 +46,10 @@ TEST(OptimizationLinks, JunctionSetsRenumberingAndObjective) {
     EXPECT_EQ(v.LinkTag, 40);
     GoalSeek::GoalSeekState().VqkManager.reset();
 
-    const int32_t saved = FilesState().OptimizationControl.ObjectiveCategory;
-    FilesState().OptimizationControl.ObjectiveCategory = 11;
-    EXPECT_EQ(ControlRecordObjective(OpenModel()).ObjectiveCategory(), 11);
-    FilesState().OptimizationControl.ObjectiveCategory = saved;
+    const int32_t saved = model.Files().OptimizationControl.ObjectiveCategory;
+    model.Files().OptimizationControl.ObjectiveCategory = 11;
+    EXPECT_EQ(ControlRecordObjective(model).ObjectiveCategory(), 11);
+    model.Files().OptimizationControl.ObjectiveCategory = saved;
 }
 
 }  // namespace
@@ -56,7 +57,8 @@ TEST(OptimizationLinks, JunctionSetsRenumberingAndObjective) {
 namespace optimization_links_scenarios {
 
 TEST(OptimizationLinks, ScenarioRecordsSwitchTheGoalSeekRecordsByID) {
-    GoalSeek::ModelScenarioGoalSeekRecords records{OpenModel()};
+    const Model model = OpenModel();
+    GoalSeek::ModelScenarioGoalSeekRecords records{model};
     EXPECT_TRUE(records.AppliedVariableIDs().empty()) << "no manager: nothing applied";
     records.ApplyRecords({1}, {1});
     GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
@@ -74,14 +76,15 @@ TEST(OptimizationLinks, ScenarioRecordsSwitchTheGoalSeekRecordsByID) {
 // The records mark the objects of the model they were made for: a pipe goal's mark lands on that model's pipe,
 // the open model's is left as it was.
 TEST(OptimizationLinks, ScenarioRecordsMarkTheObjectsOfTheModelTheyWereMadeFor) {
-    PipeListState().Pipes.assign(2, CPipe{});
-    const bool was = PipeListState().Pipes[1].SuspendUpdates(true);
-    PipeListState().Pipes[1].Number(7);
-    PipeListState().Pipes[1].SuspendUpdates(was);
-    PipeListState().Pipes[1].PipeIndex = 1;
-    PipeListState().NumPipes = 1;
+    const Model model = OpenModel();
+    model.PipeList().Pipes.assign(2, CPipe{});
+    const bool was = model.PipeList().Pipes[1].SuspendUpdates(true);
+    model.PipeList().Pipes[1].Number(7);
+    model.PipeList().Pipes[1].SuspendUpdates(was);
+    model.PipeList().Pipes[1].PipeIndex = 1;
+    model.PipeList().NumPipes = 1;
     PipeListModuleState pipes;
-    pipes.Pipes = PipeListState().Pipes;
+    pipes.Pipes = model.PipeList().Pipes;
     pipes.NumPipes = 1;
     JunctionsModuleState junctions;
     junctions.Junctions.assign(1, nullptr);
@@ -95,10 +98,10 @@ TEST(OptimizationLinks, ScenarioRecordsMarkTheObjectsOfTheModelTheyWereMadeFor) 
     records.SetObjectIndices();
     EXPECT_EQ(goal.ObjectIndex1, 1);
     EXPECT_TRUE(pipes.Pipes[1].IsVQKGoal);
-    EXPECT_FALSE(PipeListState().Pipes[1].IsVQKGoal);
+    EXPECT_FALSE(model.PipeList().Pipes[1].IsVQKGoal);
     GoalSeek::GoalSeekState().VqkManager.reset();
-    PipeListState().Pipes.assign(1, CPipe{});
-    PipeListState().NumPipes = 0;
+    model.PipeList().Pipes.assign(1, CPipe{});
+    model.PipeList().NumPipes = 0;
 }
 
 }  // namespace optimization_links_scenarios
@@ -107,6 +110,7 @@ namespace optimization_links_results {
 
 // A compressor held at a fixed mass flow, the goal seek variable's input (parameter 1, lbm/sec).
 TEST(OptimizationLinks, GoalSeekResultsAreStoredAndGivenBackToAppliedRecords) {
+    const Model model = OpenModel();
     JctTypeFactory::Scoped compressors{17, &MakeJctCompressor};
     auto jct = std::make_shared<CJctCommon>();
     jct->SetLoadFlagForObj(true);
@@ -114,9 +118,9 @@ TEST(OptimizationLinks, GoalSeekResultsAreStoredAndGivenBackToAppliedRecords) {
     jct->Number(12);
     jct->JctIndex(1);
     jct->SetLoadFlagForObj(false);
-    JunctionsState().Junctions.assign(1, nullptr);
-    JunctionsState().Junctions.push_back(jct);
-    JunctionsState().NumJcts = 1;
+    model.JunctionList().Junctions.assign(1, nullptr);
+    model.JunctionList().Junctions.push_back(jct);
+    model.JunctionList().NumJcts = 1;
     WORKMOD::JunctionDestroyed();
     auto& compressor = *dynamic_cast<CJctCompressor*>(jct->SpecificJunctionType());
     compressor.CompressorType(CompressorModel::FixedMassFlow);
@@ -171,8 +175,8 @@ TEST(OptimizationLinks, GoalSeekResultsAreStoredAndGivenBackToAppliedRecords) {
     EXPECT_FLOAT_EQ(goal.GoalActualSolver, 0.0f);
 
     GoalSeek::GoalSeekState().VqkManager.reset();
-    JunctionsState().Junctions.assign(2, nullptr);
-    JunctionsState().NumJcts = 0;
+    model.JunctionList().Junctions.assign(2, nullptr);
+    model.JunctionList().NumJcts = 0;
     WORKMOD::JunctionDestroyed();
 }
 

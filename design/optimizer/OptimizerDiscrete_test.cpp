@@ -1,5 +1,6 @@
 #include "design/optimizer/OptimizerDiscrete.h"
 
+#include "files/Model.h"
 #include "design/optimizer/CConstraintManager.h"
 #include "design/optimizer/CConstraintSet.h"
 #include "design/optimizer/OptimizationLinks.h"
@@ -39,19 +40,19 @@ protected:
     DiscreteTest() {
         Document().ModelFilePath = (folder / "tiny.svx").string();
         InitializeConstraintManagers();
-        ScenarioRecordDefaults::SetOptimizationDefaults(FilesState().OptimizationControl, false);
-        FilesState().OptimizationControl.Level = 5;
-        FilesState().OptimizationControl.Method = 1;
-        FilesState().OptimizationControl.ObjectiveCategory = 11;  // the pipes' flow volume
-        FilesState().OptimizationControl.NumObjectiveCostTypes = 1;
-        FilesState().OptimizationControl.ObjectiveCostTypes[1] = 11;
-        FilesState().CostSettings.MaxInitialCost = -1.0f;
+        ScenarioRecordDefaults::SetOptimizationDefaults(model.Files().OptimizationControl, false);
+        model.Files().OptimizationControl.Level = 5;
+        model.Files().OptimizationControl.Method = 1;
+        model.Files().OptimizationControl.ObjectiveCategory = 11;  // the pipes' flow volume
+        model.Files().OptimizationControl.NumObjectiveCostTypes = 1;
+        model.Files().OptimizationControl.ObjectiveCostTypes[1] = 11;
+        model.Files().CostSettings.MaxInitialCost = -1.0f;
         ClearOptimizerArrays();
     }
     ~DiscreteTest() override {
         ClearOptimizerArrays();
-        FilesState().OptimizationControl = savedControl_;
-        FilesState().CostSettings = savedCost_;
+        model.Files().OptimizationControl = savedControl_;
+        model.Files().CostSettings = savedCost_;
         OptimizationState().PipeSizeRanges.clear();
         ClearOptimizationSets();
     }
@@ -76,21 +77,21 @@ protected:
     void velocityLimitOnEveryPipe(float limit) {
         const int16_t set = OptimizationState().PipeConstraintMgr.CreateConstraintSet("Vmax");
         OptimizationState().PipeConstraintMgr.ConstraintSet(set)->AddConstraintParam(1, "", limit, "feet/sec");
-        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) PipeListState().Pipes[static_cast<size_t>(p)].ConstraintNames = {"Vmax"};
+        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) model.PipeList().Pipes[static_cast<size_t>(p)].ConstraintNames = {"Vmax"};
     }
-    void setGenetic(int16_t k, double value) { FilesState().OptimizationControl.GeneticInfo[static_cast<size_t>(k)].Value = value; }
+    void setGenetic(int16_t k, double value) { model.Files().OptimizationControl.GeneticInfo[static_cast<size_t>(k)].Value = value; }
 
     static std::vector<float> tenSizes() { return {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f}; }
 
     testsupport::TempFolder folder;
-    ControlRecordObjective objective{OpenModel()};
+    ControlRecordObjective objective{model};
     Link<OptimizationObjective>::Scoped objectiveLink{&objective};
-    ModelOptimizer optimizer{OpenModel()};
+    ModelOptimizer optimizer{model};
     Link<SOLVMOD::RunOptimizer>::Scoped optimizerLink{&optimizer};
 
 private:
-    OptimizationControlRecord savedControl_ = FilesState().OptimizationControl;
-    CostSettingsRecord savedCost_ = FilesState().CostSettings;
+    OptimizationControlRecord savedControl_ = model.Files().OptimizationControl;
+    CostSettingsRecord savedCost_ = model.Files().CostSettings;
 };
 
 TEST_F(DiscreteTest, ListedValuesAreLaidOutOneBlockPerDiscreteVariable) {
@@ -98,8 +99,8 @@ TEST_F(DiscreteTest, ListedValuesAreLaidOutOneBlockPerDiscreteVariable) {
     roundSet("Free", {0.1f, 1.0f}, true);
     roundSet("Four", {0.15f, 0.25f, 0.35f, 0.45f}, false);
     optimizedPipes({"Five", "Free", "Four"}, 0.3);
-    InitOptimizer(OpenModel());
-    SaveContinuousOptimum(OpenModel());
+    InitOptimizer(model);
+    SaveContinuousOptimum(model);
     const DiscretePhaseState& d = DiscretePhase();
     EXPECT_EQ(std::vector<int32_t>(d.IDISCR.begin() + 1, d.IDISCR.end()), (std::vector<int32_t>{1, 0, 6, 5, 0, 9}));
     ASSERT_EQ(d.DISCRT.size(), 10u);
@@ -108,14 +109,14 @@ TEST_F(DiscreteTest, ListedValuesAreLaidOutOneBlockPerDiscreteVariable) {
     EXPECT_EQ(d.NCXBND, 2500);
     EXPECT_EQ(d.Doc.IFIL, 6);
     EXPECT_EQ(d.Doc.IPRDOC, -1);
-    CloseOptimizerOutput(OpenModel());
+    CloseOptimizerOutput(model);
 
     clearModel();
     optimizedPipes({"Five", "Five", "Five", "Four", "Four", "Four"}, 0.3);
-    InitOptimizer(OpenModel());
-    SaveContinuousOptimum(OpenModel());
+    InitOptimizer(model);
+    SaveContinuousOptimum(model);
     EXPECT_EQ(DiscretePhase().NCXBND, 1429);
-    CloseOptimizerOutput(OpenModel());
+    CloseOptimizerOutput(model);
 }
 
 // A duct on a listed set gives two variables, width then height, each with its own block of distinct values in
@@ -131,21 +132,21 @@ TEST_F(DiscreteTest, ADuctListsItsWidthsThenItsHeights) {
     BuildDuctDimensionLists(ducts);
     roundSet("Round", {0.15f, 0.25f}, false);
     optimizedPipes({"Ducts", "Round"}, 0.3);
-    CPipe& duct = PipeListState().Pipes[1];
+    CPipe& duct = model.PipeList().Pipes[1];
     duct.Geometry(kRectangularDuctGeometry);
     duct.DuctWidthFeetSet(0.4, 1);
     duct.DuctHeightFeetSet(0.3, 1);
-    InitOptimizer(OpenModel());
+    InitOptimizer(model);
     ASSERT_EQ(Engine().NumDesignVariables, 3);
     EXPECT_EQ(std::vector<int16_t>(Engine().DesignVariablePipe.begin() + 1, Engine().DesignVariablePipe.end()),
               (std::vector<int16_t>{1, -1, 2}));
-    SaveContinuousOptimum(OpenModel());
+    SaveContinuousOptimum(model);
     const DiscretePhaseState& d = DiscretePhase();
     EXPECT_EQ(std::vector<int32_t>(d.IDISCR.begin() + 1, d.IDISCR.end()), (std::vector<int32_t>{1, 4, 6, 3, 5, 7}));
     const std::vector<float> expected{0.3f, 0.5f, 0.6f, 0.2f, 0.4f, 0.15f, 0.25f};
     ASSERT_EQ(d.DISCRT.size(), expected.size() + 1);
     for (size_t k = 0; k < expected.size(); ++k) EXPECT_FLOAT_EQ(static_cast<float>(d.DISCRT[k + 1]), expected[k]) << k;
-    CloseOptimizerOutput(OpenModel());
+    CloseOptimizerOutput(model);
 }
 
 TEST_F(DiscreteTest, TooManyVariablesForBranchAndBoundTakeThePenaltyMethodAndItsLabel) {
@@ -153,11 +154,11 @@ TEST_F(DiscreteTest, TooManyVariablesForBranchAndBoundTakeThePenaltyMethodAndIts
     optimizedPipes(std::vector<std::string>(11, "R"), 0.2);  // one more than the default limit of 10
     SOLVMOD::HeadlessIterationWindow window;
     Link<SOLVMOD::IterationWindow>::Scoped windowLink{&window};
-    InitOptimizer(OpenModel());
-    EXPECT_EQ(FilesState().OptimizationControl.Method, 4);
+    InitOptimizer(model);
+    EXPECT_EQ(model.Files().OptimizationControl.Method, 4);
     EXPECT_EQ(window.MethodLabel, "Modern Penalty Method");
-    CloseOptimizerOutput(OpenModel());
-    EXPECT_EQ(FilesState().OptimizationControl.Method, 1);  // the model keeps its own choice
+    CloseOptimizerOutput(model);
+    EXPECT_EQ(model.Files().OptimizationControl.Method, 1);  // the model keeps its own choice
 }
 
 TEST_F(DiscreteTest, FinalRecordsCountListedSizesFromTheContinuousOptimum) {
@@ -181,17 +182,17 @@ TEST_F(DiscreteTest, FinalRecordsCountListedSizesFromTheContinuousOptimum) {
         OptimizationState().PipeSizeRanges.clear();
         roundSet("R", {0.1f, 0.17f, 0.26f, 0.4f}, false);
         optimizedPipes({"R"}, 0.3);
-        FilesState().OptimizationControl.Level = c.level;
-        InitOptimizer(OpenModel());
+        model.Files().OptimizationControl.Level = c.level;
+        InitOptimizer(model);
         OptimizerEngineState& e = Engine();
         ASSERT_EQ(e.NumDesignVariables, 1);
         e.DesignVariableValue[1] = c.optimum;
-        SaveContinuousOptimum(OpenModel());
+        SaveContinuousOptimum(model);
         e.DesignVariableValue[1] = c.finalSize;
-        RecordFinalDesign(OpenModel());
-        EXPECT_FLOAT_EQ(PipeListState().Pipes[1].ContinuousDiaFt, c.continuous);
-        EXPECT_EQ(PipeListState().Pipes[1].DiaNumDiscreteFromCont, c.count);
-        CloseOptimizerOutput(OpenModel());
+        RecordFinalDesign(model);
+        EXPECT_FLOAT_EQ(model.PipeList().Pipes[1].ContinuousDiaFt, c.continuous);
+        EXPECT_EQ(model.PipeList().Pipes[1].DiaNumDiscreteFromCont, c.count);
+        CloseOptimizerOutput(model);
     }
 }
 
@@ -200,50 +201,50 @@ TEST_F(DiscreteTest, ADiscreteRunWithOnlyContinuousSetsIgnoresAnEarlierRunsOptim
     roundSet("Listed", {0.1f, 0.5f, 0.9f}, false);
     roundSet("Free", {0.1f, 1.0f}, true);
     optimizedPipes({"Listed"}, 0.3);
-    InitOptimizer(OpenModel());
+    InitOptimizer(model);
     Engine().DesignVariableValue[1] = 0.77;
-    SaveContinuousOptimum(OpenModel());
-    CloseOptimizerOutput(OpenModel());
+    SaveContinuousOptimum(model);
+    CloseOptimizerOutput(model);
 
     clearModel();
     optimizedPipes({"Free"}, 0.3);
-    InitOptimizer(OpenModel());
+    InitOptimizer(model);
     Engine().DesignVariableValue[1] = 0.42;
-    SaveContinuousOptimum(OpenModel());  // nothing to set aside: no listed sizes
-    RecordFinalDesign(OpenModel());
-    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].ContinuousDiaFt, 0.42f);
-    EXPECT_EQ(PipeListState().Pipes[1].DiaNumDiscreteFromCont, 0);
-    CloseOptimizerOutput(OpenModel());
+    SaveContinuousOptimum(model);  // nothing to set aside: no listed sizes
+    RecordFinalDesign(model);
+    EXPECT_FLOAT_EQ(model.PipeList().Pipes[1].ContinuousDiaFt, 0.42f);
+    EXPECT_EQ(model.PipeList().Pipes[1].DiaNumDiscreteFromCont, 0);
+    CloseOptimizerOutput(model);
 }
 
 TEST_F(DiscreteTest, PopulationFollowsTheMultiplierOrTwiceTheCandidates) {
     roundSet("Eight", {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f}, false);
     roundSet("Twelve", {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f, 1.1f, 1.2f}, false);
     optimizedPipes({"Eight", "Twelve"}, 0.3);
-    FilesState().OptimizationControl.Method = 5;
+    model.Files().OptimizationControl.Method = 5;
     SOLVMOD::HeadlessIterationWindow window;
     Link<SOLVMOD::IterationWindow>::Scoped windowLink{&window};
-    InitOptimizer(OpenModel());
-    SetupGeneticSearch(OpenModel());
+    InitOptimizer(model);
+    SetupGeneticSearch(model);
     EXPECT_EQ(GetActualPopulationSize(), 60);  // 3 x (8 + 12)
     EXPECT_EQ(window.MethodLabel, "Genetic Algorithm - Population = 60");
     EXPECT_EQ(DiscretePhase().PopulationDesigns.size(), 60u * 2u + 1u);
-    CloseOptimizerOutput(OpenModel());
+    CloseOptimizerOutput(model);
 
     setGenetic(1, 0);
     setGenetic(2, 0);
     setGenetic(5, 0);  // no unimproved-generation limit: the label gives the generations
-    InitOptimizer(OpenModel());
-    SetupGeneticSearch(OpenModel());
+    InitOptimizer(model);
+    SetupGeneticSearch(model);
     EXPECT_EQ(GetActualPopulationSize(), 40);
     EXPECT_EQ(window.MethodLabel, "Genetic Algorithm - Population = 40, Generations = 100");
-    CloseOptimizerOutput(OpenModel());
+    CloseOptimizerOutput(model);
 
     setGenetic(2, 25);  // an initial population size stands when there is no multiplier
-    InitOptimizer(OpenModel());
-    SetupGeneticSearch(OpenModel());
+    InitOptimizer(model);
+    SetupGeneticSearch(model);
     EXPECT_EQ(GetActualPopulationSize(), 25);
-    CloseOptimizerOutput(OpenModel());
+    CloseOptimizerOutput(model);
 }
 
 TEST_F(DiscreteTest, TheGeneticWindowAroundTheContinuousOptimum) {
@@ -265,31 +266,31 @@ TEST_F(DiscreteTest, TheGeneticWindowAroundTheContinuousOptimum) {
         OptimizationState().PipeSizeRanges.clear();
         roundSet("Ten", tenSizes(), false);
         optimizedPipes({"Ten"}, 0.3);
-        FilesState().OptimizationControl.Method = 6;
-        InitOptimizer(OpenModel());
+        model.Files().OptimizationControl.Method = 6;
+        InitOptimizer(model);
         Engine().DesignVariableValue[1] = c.optimum;
-        SetupGeneticSearch(OpenModel());
+        SetupGeneticSearch(model);
         EXPECT_EQ(DiscretePhase().CandidateCounts[1], c.count);
-        EXPECT_EQ(PipeListState().Pipes[1].RangeSetOffsetGA, c.offset);
+        EXPECT_EQ(model.PipeList().Pipes[1].RangeSetOffsetGA, c.offset);
         // A member's candidate position 0 is the window's first listed size.
         DiscretePhase().PopulationDesigns[1] = 0;
-        LoadPopulationMember(OpenModel(), 1);
+        LoadPopulationMember(model, 1);
         EXPECT_FLOAT_EQ(static_cast<float>(Engine().DesignVariableValue[1]), tenSizes()[static_cast<size_t>(c.offset)]);
-        CloseOptimizerOutput(OpenModel());
+        CloseOptimizerOutput(model);
     }
 }
 
-// Steps the genetic phase, every member evaluated as infeasible; `during(generation)` runs before each member
+// Steps the genetic phase of the model, every member evaluated as infeasible; `during(generation)` runs before each member
 // is evaluated. Returns the generations evaluated.
 template <class During>
-int runGeneticPhase(During during) {
+int runGeneticPhase(const Model& model, During during) {
     OptimizerEngineState& e = Engine();
     int32_t igoto = 0, counter = 0;
     int generations = 0;
     for (int guard = 0; guard < 100000; ++guard) {
         const bool generationDone = counter == 0 && igoto > 0;
         if (generationDone) ++generations;
-        const int16_t status = StepGeneticOptimizer(OpenModel(), igoto, counter);
+        const int16_t status = StepGeneticOptimizer(model, igoto, counter);
         EXPECT_EQ(status, 0);
         if (igoto <= 0) break;
         during(generations + 1);
@@ -303,46 +304,46 @@ TEST_F(DiscreteTest, UnimprovedGenerationsEndTheSearchCountedFromTheFirstGenerat
     roundSet("Ten", tenSizes(), false);
     optimizedPipes({"Ten"}, 0.3);
     velocityLimitOnEveryPipe(60.0f);
-    FilesState().OptimizationControl.Method = 5;
+    model.Files().OptimizationControl.Method = 5;
     setGenetic(5, 10);
-    InitOptimizer(OpenModel());
-    SetupGeneticSearch(OpenModel());
+    InitOptimizer(model);
+    SetupGeneticSearch(model);
     // No feasible listed design ever: the search still ends, after the limit plus one generations.
-    EXPECT_EQ(runGeneticPhase([](int) {}), 11);
+    EXPECT_EQ(runGeneticPhase(model, [](int) {}), 11);
     float largest = 0.0f;
-    EXPECT_TRUE(IsDesignInfeasible(OpenModel(), largest, false));
-    CloseOptimizerOutput(OpenModel());
+    EXPECT_TRUE(IsDesignInfeasible(model, largest, false));
+    CloseOptimizerOutput(model);
 
     // An improvement in generation 3 starts the count again.
-    InitOptimizer(OpenModel());
-    SetupGeneticSearch(OpenModel());
+    InitOptimizer(model);
+    SetupGeneticSearch(model);
     bool improved = false;
-    EXPECT_EQ(runGeneticPhase([&improved](int generation) {
+    EXPECT_EQ(runGeneticPhase(model, [&](int generation) {
                   if (generation == 3 && !improved) {
                       improved = true;
-                      RecordBestDiscreteDesign(OpenModel());
+                      RecordBestDiscreteDesign(model);
                   }
               }),
               13);
-    CloseOptimizerOutput(OpenModel());
+    CloseOptimizerOutput(model);
 }
 
 TEST_F(DiscreteTest, AcceptOptimumEndsAfterTheGenerationWithMemberOne) {
     roundSet("Ten", tenSizes(), false);
     optimizedPipes({"Ten"}, 0.3);
     velocityLimitOnEveryPipe(60.0f);
-    FilesState().OptimizationControl.Method = 5;
-    InitOptimizer(OpenModel());
-    SetupGeneticSearch(OpenModel());
+    model.Files().OptimizationControl.Method = 5;
+    InitOptimizer(model);
+    SetupGeneticSearch(model);
     SOLVMOD::HeadlessIterationWindow window;
     Link<SOLVMOD::IterationWindow>::Scoped windowLink{&window};
-    const int generations = runGeneticPhase([&window](int generation) {
+    const int generations = runGeneticPhase(model, [&window](int generation) {
         if (generation == 2) window.AcceptOptimum = true;
     });
     EXPECT_EQ(generations, 2);
     const DiscretePhaseState& d = DiscretePhase();
     EXPECT_FLOAT_EQ(static_cast<float>(Engine().DesignVariableValue[1]), tenSizes()[static_cast<size_t>(d.PopulationDesigns[1])]);
-    CloseOptimizerOutput(OpenModel());
+    CloseOptimizerOutput(model);
 }
 
 // Tank J1 at 100 psia -> pipe 1 -> branch J2 -> pipe 2 -> outflow J3 of 0.8 lbm/s, both pipes 100 ft with f = 0.02,
@@ -370,8 +371,8 @@ protected:
         frictionPipe(2, 2, 3, D, 100.0, 0.02f);
         roundSet("Listed", sizes(), false);
         for (int16_t p = 1; p <= 2; ++p) {
-            PipeListState().Pipes[static_cast<size_t>(p)].OptimizeFlag = 5;
-            PipeListState().Pipes[static_cast<size_t>(p)].PipeSizeRangeName = "Listed";
+            model.PipeList().Pipes[static_cast<size_t>(p)].OptimizeFlag = 5;
+            model.PipeList().Pipes[static_cast<size_t>(p)].PipeSizeRangeName = "Listed";
         }
         velocityLimitOnEveryPipe(kVmax);
     }
@@ -391,9 +392,9 @@ protected:
         for (float d1 : sizes()) {
             for (float d2 : sizes()) {
                 build(d1);
-                PipeListState().Pipes[2].ID(d2);
-                FilesState().OptimizationControl.Level = 0;
-                const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
+                model.PipeList().Pipes[2].ID(d2);
+                model.Files().OptimizationControl.Level = 0;
+                const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), model);
                 EXPECT_EQ(outcome.Status, 0);
                 const double v1 = outletVelocity(1, d1), v2 = outletVelocity(2, d2);
                 EXPECT_GT(std::fabs(v1 / kVmax - 1.0), 0.02) << d1 << " " << d2;
@@ -405,7 +406,7 @@ protected:
                 }
             }
         }
-        FilesState().OptimizationControl.Level = 5;
+        model.Files().OptimizationControl.Level = 5;
         return best;
     }
 };
@@ -418,32 +419,32 @@ TEST_F(TwoPipeDiscrete, EveryMethodEndsOnTheEnumeratedListedOptimum) {
     for (int16_t method : {1, 4, 5, 6}) {
         SCOPED_TRACE(method);
         build(0.35);
-        FilesState().OptimizationControl.Method = method;
-        const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
+        model.Files().OptimizationControl.Method = method;
+        const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), model);
         ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
         EXPECT_FLOAT_EQ(DocumentRun().flow().Designs[1].Section.IDFeet, best.first);
         EXPECT_FLOAT_EQ(DocumentRun().flow().Designs[2].Section.IDFeet, best.second);
         // The listed optimum is the run's: the model's pipes keep their own sizes, and their solver's copy with them.
         for (int p = 1; p <= 2; ++p) {
-            const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+            const CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
             EXPECT_FLOAT_EQ(static_cast<float>(pipe.IDFeet(DiameterBasis::Own)), 0.35f) << p;
             EXPECT_FLOAT_EQ(static_cast<float>(pipe.IDFeet(DiameterBasis::Solver)), 0.35f) << p;
             EXPECT_EQ(pipe.SolverSize, pipe.Size) << p;
         }
         if (method == 5) {
-            EXPECT_EQ(PipeListState().Pipes[1].ContinuousDiaFt, 0.0f);  // no continuous optimum to record
+            EXPECT_EQ(model.PipeList().Pipes[1].ContinuousDiaFt, 0.0f);  // no continuous optimum to record
             continue;
         }
         // The continuous optimum recorded is the pipe's own velocity limit, not the starting size, and the final
         // size is counted from it in listed sizes.
         for (int p = 1; p <= 2; ++p) {
-            const float continuous = PipeListState().Pipes[static_cast<size_t>(p)].ContinuousDiaFt;
+            const float continuous = model.PipeList().Pipes[static_cast<size_t>(p)].ContinuousDiaFt;
             EXPECT_LT(continuous, p == 1 ? best.first : best.second) << p;
             EXPECT_GT(continuous, 0.12f) << p;
             const std::vector<float> listed = sizes();
             const auto above = std::upper_bound(listed.begin(), listed.end(), continuous) - listed.begin();
             const auto at = std::find(listed.begin(), listed.end(), p == 1 ? best.first : best.second) - listed.begin();
-            EXPECT_EQ(PipeListState().Pipes[static_cast<size_t>(p)].DiaNumDiscreteFromCont, at - above + 1) << p;
+            EXPECT_EQ(model.PipeList().Pipes[static_cast<size_t>(p)].DiaNumDiscreteFromCont, at - above + 1) << p;
         }
     }
 }
@@ -451,15 +452,15 @@ TEST_F(TwoPipeDiscrete, EveryMethodEndsOnTheEnumeratedListedOptimum) {
 TEST_F(TwoPipeDiscrete, ThePenaltyMethodWithoutListedSizesStillOptimizes) {
     build(0.35);
     OptimizationState().PipeSizeRanges[0].IsContinuous = 1;
-    FilesState().OptimizationControl.Method = 4;
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
+    model.Files().OptimizationControl.Method = 4;
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), model);
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     // Each pipe ends near its velocity limit, well below the starting 0.35 ft.
     for (int p = 1; p <= 2; ++p) {
         const double D = DocumentRun().flow().Designs[static_cast<size_t>(p)].Section.IDFeet;
         EXPECT_LT(D, 0.3) << p;
         EXPECT_NEAR(outletVelocity(p, D), kVmax, 0.02 * kVmax) << p;
-        EXPECT_FLOAT_EQ(PipeListState().Pipes[static_cast<size_t>(p)].ContinuousDiaFt, static_cast<float>(D)) << p;
+        EXPECT_FLOAT_EQ(model.PipeList().Pipes[static_cast<size_t>(p)].ContinuousDiaFt, static_cast<float>(D)) << p;
     }
 }
 

@@ -33,19 +33,19 @@ protected:
     EngineTest() {
         Document().ModelFilePath = (folder / "tiny.svx").string();
         InitializeConstraintManagers();
-        ScenarioRecordDefaults::SetOptimizationDefaults(FilesState().OptimizationControl, false);
-        FilesState().OptimizationControl.Level = 4;
-        FilesState().OptimizationControl.Method = 1;
-        FilesState().OptimizationControl.ObjectiveCategory = 11;
-        FilesState().OptimizationControl.NumObjectiveCostTypes = 1;
-        FilesState().OptimizationControl.ObjectiveCostTypes[1] = 11;
-        FilesState().CostSettings.MaxInitialCost = -1.0f;
+        ScenarioRecordDefaults::SetOptimizationDefaults(model.Files().OptimizationControl, false);
+        model.Files().OptimizationControl.Level = 4;
+        model.Files().OptimizationControl.Method = 1;
+        model.Files().OptimizationControl.ObjectiveCategory = 11;
+        model.Files().OptimizationControl.NumObjectiveCostTypes = 1;
+        model.Files().OptimizationControl.ObjectiveCostTypes[1] = 11;
+        model.Files().CostSettings.MaxInitialCost = -1.0f;
         ClearOptimizerArrays();
     }
     ~EngineTest() override {
         ClearOptimizerArrays();
-        FilesState().OptimizationControl = savedControl_;
-        FilesState().CostSettings = savedCost_;
+        model.Files().OptimizationControl = savedControl_;
+        model.Files().CostSettings = savedCost_;
         OptimizationState().PipeSizeRanges.clear();
         ClearOptimizationSets();
     }
@@ -67,15 +67,15 @@ protected:
             pipe.PipeSizeRangeName = set;
         }
     }
-    void setGradient(int16_t k, double value) { FilesState().OptimizationControl.GradientInfo[static_cast<size_t>(k)].Value = value; }
+    void setGradient(int16_t k, double value) { model.Files().OptimizationControl.GradientInfo[static_cast<size_t>(k)].Value = value; }
 
     testsupport::TempFolder folder;
-    ControlRecordObjective objective{OpenModel()};
+    ControlRecordObjective objective{model};
     Link<OptimizationObjective>::Scoped objectiveLink{&objective};
 
 private:
-    OptimizationControlRecord savedControl_ = FilesState().OptimizationControl;
-    CostSettingsRecord savedCost_ = FilesState().CostSettings;
+    OptimizationControlRecord savedControl_ = model.Files().OptimizationControl;
+    CostSettingsRecord savedCost_ = model.Files().CostSettings;
 };
 
 TEST_F(EngineTest, StepLimitsCutAStepOrMoveItToAListedSize) {
@@ -106,34 +106,34 @@ TEST_F(EngineTest, StepLimitsCutAStepOrMoveItToAListedSize) {
         optimizedPipes(1, c.from, "R");
         setGradient(22, c.increase);
         setGradient(23, c.decrease);
-        InitOptimizer(OpenModel());
+        InitOptimizer(model);
         OptimizerEngineState& e = Engine();
         ASSERT_EQ(e.NumDesignVariables, 1);
         const std::vector<double> before = e.DesignVariableValue;
         e.DesignVariableValue[1] = c.to;
-        LimitDesignVariableChange(OpenModel(), before);
+        LimitDesignVariableChange(model, before);
         EXPECT_NEAR(e.DesignVariableValue[1], c.expected, 1e-6);
-        CloseOptimizerOutput(OpenModel());
+        CloseOptimizerOutput(model);
     }
 }
 
 TEST_F(EngineTest, ListedValuesMatchWithinOneInTenThousand) {
     roundSet("R", {0.5f, 1.0f}, false);
     optimizedPipes(1, 0.5, "R");
-    FilesState().OptimizationControl.Level = 5;
-    FilesState().OptimizationControl.Method = 4;
-    InitOptimizer(OpenModel());
+    model.Files().OptimizationControl.Level = 5;
+    model.Files().OptimizationControl.Method = 4;
+    InitOptimizer(model);
     Engine().ContinuousObjective = 1.0;  // past the continuous phase
     for (auto [value, listed] : {std::pair{0.5 * 1.00005, true}, std::pair{0.5 * 1.0002, false}, std::pair{1.0, true}}) {
         Engine().DesignVariableValue[1] = value;
-        EXPECT_EQ(AreSizesDiscrete(OpenModel(), 0), listed) << value;
-        EXPECT_EQ(ClassifyDiscreteValue(OpenModel(), 1, value).onList, listed) << value;
+        EXPECT_EQ(AreSizesDiscrete(model, 0), listed) << value;
+        EXPECT_EQ(ClassifyDiscreteValue(model, 1, value).onList, listed) << value;
     }
-    const DiscreteClass between = ClassifyDiscreteValue(OpenModel(), 1, 0.7);
+    const DiscreteClass between = ClassifyDiscreteValue(model, 1, 0.7);
     EXPECT_FALSE(between.onList);
     EXPECT_FLOAT_EQ(static_cast<float>(between.nextBelow), 0.5f);
     EXPECT_FLOAT_EQ(static_cast<float>(between.nextAbove), 1.0f);
-    CloseOptimizerOutput(OpenModel());
+    CloseOptimizerOutput(model);
 }
 
 TEST_F(EngineTest, DuctsAndLinkedPipesCollectTheirVariables) {
@@ -150,7 +150,7 @@ TEST_F(EngineTest, DuctsAndLinkedPipesCollectTheirVariables) {
     OptimizationState().PipeSizeRanges.push_back(ducts);
     roundSet("R", {0.1f, 1.0f}, true);
     optimizedPipes(4, 0.3, "R");
-    CPipe& duct = PipeListState().Pipes[1];
+    CPipe& duct = model.PipeList().Pipes[1];
     duct.PipeSizeRangeName = "D";
     duct.Geometry(kRectangularDuctGeometry);
     duct.NonCylinderDimension1Units("inches");
@@ -159,10 +159,10 @@ TEST_F(EngineTest, DuctsAndLinkedPipesCollectTheirVariables) {
     duct.NonCylinderDimension2(7.2f);
     const double ownArea = duct.Area(DiameterBasis::Own);
     // Pipes 3 and 4 follow pipe 2, the link basis.
-    PipeListState().Pipes[2].LinkData = -1;
-    PipeListState().Pipes[3].LinkData = 2;
-    PipeListState().Pipes[4].LinkData = 2;
-    InitOptimizer(OpenModel());
+    model.PipeList().Pipes[2].LinkData = -1;
+    model.PipeList().Pipes[3].LinkData = 2;
+    model.PipeList().Pipes[4].LinkData = 2;
+    InitOptimizer(model);
     OptimizerEngineState& e = Engine();
     ASSERT_EQ(e.NumDesignVariables, 2);
     EXPECT_EQ(e.DesignVariablePipe[1], -1);
@@ -176,7 +176,7 @@ TEST_F(EngineTest, DuctsAndLinkedPipesCollectTheirVariables) {
     EXPECT_FLOAT_EQ(static_cast<float>(e.DesignVariableValue[2]), 0.3f);
     EXPECT_DOUBLE_EQ(e.DesignVariableLowerBound[1], 0.4f);
     EXPECT_DOUBLE_EQ(e.DesignVariableUpperBound[1], 0.8f);
-    EXPECT_EQ(PipeListState().Pipes[3].DesignVariableNum, 0);
+    EXPECT_EQ(model.PipeList().Pipes[3].DesignVariableNum, 0);
     e.DesignVariableValue[1] = 0.7;
     e.DesignVariableValue[2] = 0.45;
     SOLVMOD::OpenModelRun run;
@@ -192,8 +192,8 @@ TEST_F(EngineTest, DuctsAndLinkedPipesCollectTheirVariables) {
     EXPECT_FLOAT_EQ(static_cast<float>(duct.DuctWidthFeet(DiameterBasis::Solver)), 0.3f);
     EXPECT_FLOAT_EQ(static_cast<float>(duct.DuctHeightFeet(DiameterBasis::Solver)), 0.6f);
     EXPECT_DOUBLE_EQ(duct.Area(DiameterBasis::Own), ownArea);
-    for (int p : {2, 3, 4}) EXPECT_FLOAT_EQ(static_cast<float>(PipeListState().Pipes[static_cast<size_t>(p)].IDFeet(1)), 0.3f) << p;
-    CloseOptimizerOutput(OpenModel());
+    for (int p : {2, 3, 4}) EXPECT_FLOAT_EQ(static_cast<float>(model.PipeList().Pipes[static_cast<size_t>(p)].IDFeet(1)), 0.3f) << p;
+    CloseOptimizerOutput(model);
 }
 
 TEST_F(EngineTest, ConstraintValuesFollowTheirLimitsSign) {
@@ -214,7 +214,7 @@ TEST_F(EngineTest, ConstraintValuesFollowTheirLimitsSign) {
     for (const Case& c : cases) {
         const double g = ConstraintG(c.measured, c.limit, c.minimum);
         EXPECT_NEAR(g, c.g, 1e-12) << c.measured << " / " << c.limit;
-        EXPECT_EQ(ConstraintStatus(OpenModel(), g, true), c.status) << c.measured << " / " << c.limit;
+        EXPECT_EQ(ConstraintStatus(model, g, true), c.status) << c.measured << " / " << c.limit;
     }
     // A control valve without an open percentage counts as fully open.
     int16_t status = 0;
@@ -225,21 +225,21 @@ TEST_F(EngineTest, ConstraintValuesFollowTheirLimitsSign) {
 TEST_F(EngineTest, InfeasibilityUsesThePaddedToleranceWithItsMargin) {
     roundSet("R", {0.1f, 1.0f}, true);
     optimizedPipes(1, 0.3, "R");
-    InitOptimizer(OpenModel());
+    InitOptimizer(model);
     OptimizerEngineState& e = Engine();
-    EXPECT_NEAR(GetViolatedConstraintTolerance(OpenModel(), true), 0.002, 1e-7);
+    EXPECT_NEAR(GetViolatedConstraintTolerance(model, true), 0.002, 1e-7);
     e.NumConstraints = 1;
     e.ConstraintValue.assign(2, 0.0);
     float largest = 0.0f;
     e.ConstraintValue[1] = 0.00203;
-    EXPECT_TRUE(IsDesignInfeasible(OpenModel(), largest, true));
+    EXPECT_TRUE(IsDesignInfeasible(model, largest, true));
     EXPECT_FLOAT_EQ(largest, 0.00203f);
     e.ConstraintValue[1] = 0.00201;
-    EXPECT_FALSE(IsDesignInfeasible(OpenModel(), largest, true));
+    EXPECT_FALSE(IsDesignInfeasible(model, largest, true));
     e.NumConstraints = 0;
-    EXPECT_FALSE(IsDesignInfeasible(OpenModel(), largest, true));
+    EXPECT_FALSE(IsDesignInfeasible(model, largest, true));
     EXPECT_EQ(largest, 0.0f);
-    CloseOptimizerOutput(OpenModel());
+    CloseOptimizerOutput(model);
 }
 
 TEST_F(EngineTest, ClosedPipesAndJunctionsContributeNoConstraints) {
@@ -247,18 +247,18 @@ TEST_F(EngineTest, ClosedPipesAndJunctionsContributeNoConstraints) {
     optimizedPipes(2, 0.3, "R");
     const int16_t pipeSet = OptimizationState().PipeConstraintMgr.CreateConstraintSet("V");
     OptimizationState().PipeConstraintMgr.ConstraintSet(pipeSet)->AddConstraintParam(1, "", 50.0f, "feet/sec");
-    PipeListState().Pipes[1].ConstraintNames = {"V"};
-    PipeListState().Pipes[2].ConstraintNames = {"V"};
-    PipeListState().Pipes[2].PipeClosedBy = "Pipe";
+    model.PipeList().Pipes[1].ConstraintNames = {"V"};
+    model.PipeList().Pipes[2].ConstraintNames = {"V"};
+    model.PipeList().Pipes[2].PipeClosedBy = "Pipe";
     // A closed control valve keeps no constraint either: its Cv would be unset and every design infeasible.
     auto& valve = as<CJctControlValve>(add(9, 10));
     const int16_t valveSet = OptimizationState().ControlValveConstraintMgr.CreateConstraintSet("Cv");
     OptimizationState().ControlValveConstraintMgr.ConstraintSet(valveSet)->AddConstraintParam(108, "", 100.0f, "");
     valve.AddConstraintName("Cv");
-    JunctionsState().Junctions.back()->JctClosedBy = "Valve";
+    model.JunctionList().Junctions.back()->JctClosedBy = "Valve";
     for (float maxCost : {-1.0f, 0.0f}) {
-        FilesState().CostSettings.MaxInitialCost = maxCost;
-        InitOptimizer(OpenModel());
+        model.Files().CostSettings.MaxInitialCost = maxCost;
+        InitOptimizer(model);
         const OptimizerEngineState& e = Engine();
         ASSERT_EQ(e.NumConstraints, maxCost < 0 ? 1 : 2);
         EXPECT_EQ(e.Constraints[1].ConstraintObjectIndex, 1);
@@ -266,13 +266,13 @@ TEST_F(EngineTest, ClosedPipesAndJunctionsContributeNoConstraints) {
         if (maxCost >= 0) {
             EXPECT_EQ(e.Constraints[2].ConstraintCode, kInitialCostConstraint);
         }
-        CloseOptimizerOutput(OpenModel());
+        CloseOptimizerOutput(model);
     }
-    JunctionsState().Junctions.back()->JctClosedBy.clear();
-    InitOptimizer(OpenModel());
+    model.JunctionList().Junctions.back()->JctClosedBy.clear();
+    InitOptimizer(model);
     EXPECT_EQ(Engine().NumConstraints, 3);
     EXPECT_EQ(Engine().Constraints[2].ConstraintObjectKind, 9);
-    CloseOptimizerOutput(OpenModel());
+    CloseOptimizerOutput(model);
 }
 
 TEST_F(EngineTest, ObjectiveIsScaledOnceAndSignedForTheLibrary) {
@@ -290,8 +290,8 @@ TEST_F(EngineTest, ObjectiveIsScaledOnceAndSignedForTheLibrary) {
     SOLVMOD::LoadSolverPipesFromModel(run.solveParts());
     for (const Case& c : {Case{volume / 250.0, 0, 250.0}, Case{1000.0, 0, 1.0}, Case{1000.0, 1, 1.0}}) {
         setGradient(17, c.desired);
-        FilesState().OptimizationControl.MinMaxFlag = c.minMax;
-        InitOptimizer(OpenModel());
+        model.Files().OptimizationControl.MinMaxFlag = c.minMax;
+        InitOptimizer(model);
         OptimizerEngineState& e = Engine();
         e.SolveFailureCode = 0;
         EvaluateObjective(SOLVMOD::ConnectionRunOf(run), true);
@@ -302,27 +302,27 @@ TEST_F(EngineTest, ObjectiveIsScaledOnceAndSignedForTheLibrary) {
         e.SolveFailureCode = 4;
         EvaluateObjective(SOLVMOD::ConnectionRunOf(run), false);
         EXPECT_EQ(e.Objective, kWorstObjective);
-        CloseOptimizerOutput(OpenModel());
+        CloseOptimizerOutput(model);
     }
 }
 
 TEST_F(EngineTest, AFailedInitialDesignKeepsTheEnteredConvergence) {
     roundSet("R", {0.1f, 2.0f}, true);
     optimizedPipes(1, 1.0, "R");
-    InitOptimizer(OpenModel());
+    InitOptimizer(model);
     OptimizerEngineState& e = Engine();
     SOLVMOD::OpenModelRun run;
     const double entered = e.RPRM[3];
     EXPECT_DOUBLE_EQ(entered, 0.0001);
     e.SolveFailureCode = -5;
     EvaluateObjective(SOLVMOD::ConnectionRunOf(run), true);
-    ScaleObjectiveConvergence(OpenModel());
+    ScaleObjectiveConvergence(model);
     EXPECT_DOUBLE_EQ(e.RPRM[3], entered);
     e.SolveFailureCode = 0;
     EvaluateObjective(SOLVMOD::ConnectionRunOf(run), true);
-    ScaleObjectiveConvergence(OpenModel());
+    ScaleObjectiveConvergence(model);
     EXPECT_NEAR(e.RPRM[3], 0.0001 * e.Objective, 1e-12);
-    CloseOptimizerOutput(OpenModel());
+    CloseOptimizerOutput(model);
 }
 
 TEST_F(EngineTest, StartSubstitutesTheMethodAndTheEndRestoresIt) {
@@ -336,14 +336,14 @@ TEST_F(EngineTest, StartSubstitutesTheMethodAndTheEndRestoresIt) {
     };
     const Case cases[] = {{5, 2, 0, 4, 4}, {5, 2, 10, 2, 2}, {4, 7, 10, 1, 1}, {4, 3, 10, 3, 3}};
     for (const Case& c : cases) {
-        FilesState().OptimizationControl.Level = c.level;
-        FilesState().OptimizationControl.Method = c.method;
+        model.Files().OptimizationControl.Level = c.level;
+        model.Files().OptimizationControl.Method = c.method;
         setGradient(13, c.branchAndBoundLimit);
-        InitOptimizer(OpenModel());
-        EXPECT_EQ(FilesState().OptimizationControl.Method, c.during) << c.method;
+        InitOptimizer(model);
+        EXPECT_EQ(model.Files().OptimizationControl.Method, c.during) << c.method;
         EXPECT_EQ(Engine().LibraryMethod, c.libraryMethod) << c.method;
-        CloseOptimizerOutput(OpenModel());  // also the way out of a cancelled run
-        EXPECT_EQ(FilesState().OptimizationControl.Method, c.method);
+        CloseOptimizerOutput(model);  // also the way out of a cancelled run
+        EXPECT_EQ(model.Files().OptimizationControl.Method, c.method);
     }
 }
 
@@ -352,12 +352,12 @@ TEST_F(EngineTest, CentralDifferencesQuarterAndHalveTheSteps) {
     optimizedPipes(1, 1.0, "R");
     for (double gradientMethod : {0.0, -1.0}) {
         setGradient(20, gradientMethod);
-        InitOptimizer(OpenModel());
+        InitOptimizer(model);
         const bool central = gradientMethod < 0;
         EXPECT_DOUBLE_EQ(Engine().RPRM[9], central ? 0.001 / 4 : 0.001);
         EXPECT_DOUBLE_EQ(Engine().RPRM[10], central ? 0.0001 / 2 : 0.0001);
         EXPECT_EQ(Engine().IPRM[1], central ? -1 : 0);
-        CloseOptimizerOutput(OpenModel());
+        CloseOptimizerOutput(model);
     }
 }
 
@@ -366,9 +366,9 @@ TEST_F(EngineTest, PrintLevelDecidesWhetherTheLibraryOutputStays) {
     optimizedPipes(1, 1.0, "R");
     for (double level : {0.0, 1.0}) {
         setGradient(18, level);
-        InitOptimizer(OpenModel());
+        InitOptimizer(model);
         EXPECT_TRUE(std::filesystem::exists(folder / "opt_qzk.txt"));
-        CloseOptimizerOutput(OpenModel());
+        CloseOptimizerOutput(model);
         EXPECT_EQ(std::filesystem::exists(folder / "opt_qzk.txt"), level > 0) << level;
     }
 }
@@ -396,15 +396,15 @@ TEST_F(EngineTest, LibraryErrorCodesBecomeRunStatusesAndIterationsAreCounted) {
 TEST_F(EngineTest, NoOptimizedPipesEndsTheStartBeforeTheLibrary) {
     roundSet("R", {0.1f, 2.0f}, true);
     optimizedPipes(1, 1.0, "R");
-    PipeListState().Pipes[1].OptimizeFlag = 3;
-    InitOptimizer(OpenModel());
+    model.PipeList().Pipes[1].OptimizeFlag = 3;
+    InitOptimizer(model);
     EXPECT_EQ(GetNumDesignVariables(), 0);
     EXPECT_EQ(Engine().NRWK, 100000);  // no library sizes asked
     int32_t igoto = 0;
     bool gradientMode = false;
-    EXPECT_EQ(StepContinuousOptimizer(OpenModel(), igoto, gradientMode), 0);
+    EXPECT_EQ(StepContinuousOptimizer(model, igoto, gradientMode), 0);
     EXPECT_EQ(igoto, 0);
-    CloseOptimizerOutput(OpenModel());
+    CloseOptimizerOutput(model);
 }
 
 }  // namespace optimizerenginetest

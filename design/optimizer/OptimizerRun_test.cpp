@@ -43,17 +43,17 @@ protected:
     OptimizerRun() {
         Document().ModelFilePath = (folder / "tiny.svx").string();
         InitializeConstraintManagers();
-        ScenarioRecordDefaults::SetOptimizationDefaults(FilesState().OptimizationControl, false);
-        FilesState().OptimizationControl.Level = 4;
-        FilesState().OptimizationControl.Method = 3;
-        FilesState().OptimizationControl.ObjectiveCategory = 11;  // an engineering parameter: the pipes' flow volume
-        FilesState().OptimizationControl.NumObjectiveCostTypes = 1;
-        FilesState().OptimizationControl.ObjectiveCostTypes[1] = 11;
-        FilesState().CostSettings.MaxInitialCost = -1.0f;
+        ScenarioRecordDefaults::SetOptimizationDefaults(model.Files().OptimizationControl, false);
+        model.Files().OptimizationControl.Level = 4;
+        model.Files().OptimizationControl.Method = 3;
+        model.Files().OptimizationControl.ObjectiveCategory = 11;  // an engineering parameter: the pipes' flow volume
+        model.Files().OptimizationControl.NumObjectiveCostTypes = 1;
+        model.Files().OptimizationControl.ObjectiveCostTypes[1] = 11;
+        model.Files().CostSettings.MaxInitialCost = -1.0f;
     }
     ~OptimizerRun() override {
-        FilesState().OptimizationControl = savedControl_;
-        FilesState().CostSettings = savedCost_;
+        model.Files().OptimizationControl = savedControl_;
+        model.Files().CostSettings = savedCost_;
         OptimizationState().PipeSizeRanges.clear();
         ClearOptimizationSets();
         ClearOptimizerArrays();
@@ -64,14 +64,14 @@ protected:
     }
 
     testsupport::TempFolder folder;
-    ControlRecordObjective objective{OpenModel()};
+    ControlRecordObjective objective{model};
     Link<OptimizationObjective>::Scoped objectiveLink{&objective};
-    ModelOptimizer optimizer{OpenModel()};
+    ModelOptimizer optimizer{model};
     Link<SOLVMOD::RunOptimizer>::Scoped optimizerLink{&optimizer};
 
 private:
-    OptimizationControlRecord savedControl_ = FilesState().OptimizationControl;
-    CostSettingsRecord savedCost_ = FilesState().CostSettings;
+    OptimizationControlRecord savedControl_ = model.Files().OptimizationControl;
+    CostSettingsRecord savedCost_ = model.Files().CostSettings;
 };
 
 TEST_F(OptimizerRun, OnePipeEndsAtTheDiameterOfItsMaximumVelocity) {
@@ -80,10 +80,10 @@ TEST_F(OptimizerRun, OnePipeEndsAtTheDiameterOfItsMaximumVelocity) {
         clearModel();
         OptimizationState().PipeSizeRanges.clear();
         ClearOptimizationSets();
-        FilesState().OptimizationControl.Method = method;
+        model.Files().OptimizationControl.Method = method;
         const float W = 1.0f, vmax = 50.0f;
         onePipeUnderMaximumVelocity(0.5, W, vmax);
-        const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
+        const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), model);
         ASSERT_TRUE(outcome.Ran);
         ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
         // The closed form at the outlet, where the gas is lightest and fastest: D = sqrt(4 W / (pi rho vmax)).
@@ -91,9 +91,9 @@ TEST_F(OptimizerRun, OnePipeEndsAtTheDiameterOfItsMaximumVelocity) {
         const double rho = out.OutputPressureStatic[2] * 144.0 / (kAirGasConstant * out.OutputTemperatureStatic[2]);
         const double expected = std::sqrt(4.0 * W / (kPi * rho * vmax));
         EXPECT_NEAR(DocumentRun().flow().Designs[1].Section.IDFeet, expected, 0.005 * expected);
-        EXPECT_NEAR(PipeListState().Pipes[1].ContinuousDiaFt, expected, 0.005 * expected);
-        EXPECT_GT(ModelOptimizer(OpenModel()).SolverCalls(), 3);
-        EXPECT_EQ(FilesState().OptimizationControl.Method, method);
+        EXPECT_NEAR(model.PipeList().Pipes[1].ContinuousDiaFt, expected, 0.005 * expected);
+        EXPECT_GT(ModelOptimizer(model).SolverCalls(), 3);
+        EXPECT_EQ(model.Files().OptimizationControl.Method, method);
         // Print level 0 leaves no library output behind.
         EXPECT_FALSE(std::filesystem::exists(folder / "opt_qzk.txt"));
     }
@@ -124,19 +124,19 @@ TEST_F(OptimizerRun, ASmallNetworkEndsFeasibleAndBelowItsStartingCost) {
     const int16_t set = OptimizationState().PipeConstraintMgr.CreateConstraintSet("Vmax");
     OptimizationState().PipeConstraintMgr.ConstraintSet(set)->AddConstraintParam(1, "", 60.0f, "feet/sec");
     for (int p = 1; p <= 3; ++p) {
-        PipeListState().Pipes[static_cast<size_t>(p)].OptimizeFlag = 5;
-        PipeListState().Pipes[static_cast<size_t>(p)].PipeSizeRangeName = "Round";
-        PipeListState().Pipes[static_cast<size_t>(p)].ConstraintNames = {"Vmax"};
+        model.PipeList().Pipes[static_cast<size_t>(p)].OptimizeFlag = 5;
+        model.PipeList().Pipes[static_cast<size_t>(p)].PipeSizeRangeName = "Round";
+        model.PipeList().Pipes[static_cast<size_t>(p)].ConstraintNames = {"Vmax"};
     }
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), model);
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     const OptimizerEngineState& e = Engine();
     ASSERT_EQ(e.NumDesignVariables, 3);
     ASSERT_EQ(e.NumConstraints, 3);
-    for (int i = 1; i <= 3; ++i) EXPECT_LE(e.ConstraintValue[static_cast<size_t>(i)], 1.01 * GetViolatedConstraintTolerance(OpenModel(), true)) << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_LE(e.ConstraintValue[static_cast<size_t>(i)], 1.01 * GetViolatedConstraintTolerance(model, true)) << i;
     // Flow volume: three pipes of 0.5 ft at the start.
     const double start = 3 * kPi / 4 * 0.25 * 100.0;
-    EXPECT_NEAR(ModelOptimizer(OpenModel()).GetObjectiveValue(1), start, 1e-3 * start);
+    EXPECT_NEAR(ModelOptimizer(model).GetObjectiveValue(1), start, 1e-3 * start);
     EXPECT_LT(e.LastObjectiveTotal, 0.5 * start);
     // Every pipe ends at its own velocity limit: D = sqrt(4 W / (pi rho vmax)) at its outlet.
     const double W[] = {1.0, 0.6, 0.4};
@@ -151,7 +151,7 @@ TEST_F(OptimizerRun, ASmallNetworkEndsFeasibleAndBelowItsStartingCost) {
 TEST_F(OptimizerRun, AnInfeasibleEndGivesItsStatus) {
     // Even the largest size of the range leaves the gas faster than 0.5 ft/s.
     onePipeUnderMaximumVelocity(0.5, 1.0f, 0.5f);
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), OpenModel());
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), model);
     EXPECT_EQ(outcome.Status, static_cast<int32_t>(SOLVMOD::RunStatusCode::ContinuousInfeasible));
 }
 
@@ -185,15 +185,15 @@ struct PipeSizes {
 TEST_F(OptimizerRun, TwoRunsTryTheirOwnDiametersAndTheModelsPipeKeepsItsSizes) {
     const float W = 1.0f;
     onePipeUnderMaximumVelocity(0.5, W, 50.0f);
-    FilesState().OptimizationControl.Level = 0;  // plain runs set the runs up
+    model.Files().OptimizationControl.Level = 0;  // plain runs set the runs up
     SOLVMOD::RunState narrow, wide;
-    ASSERT_EQ(SOLVMOD::RunModel(narrow, OpenModel()).Status, 0);
-    ASSERT_EQ(SOLVMOD::RunModel(wide, OpenModel()).Status, 0);
-    const PipeSizes before(PipeListState().Pipes[1]);
+    ASSERT_EQ(SOLVMOD::RunModel(narrow, model).Status, 0);
+    ASSERT_EQ(SOLVMOD::RunModel(wide, model).Status, 0);
+    const PipeSizes before(model.PipeList().Pipes[1]);
     ASSERT_FLOAT_EQ(static_cast<float>(before.ownID), 0.5f);
 
-    FilesState().OptimizationControl.Level = 4;
-    InitOptimizer(OpenModel());
+    model.Files().OptimizationControl.Level = 4;
+    InitOptimizer(model);
     ASSERT_EQ(GetNumDesignVariables(), 1);
     const auto trial = [&](SOLVMOD::RunState& run, double diameter) {
         Engine().DesignVariableValue[1] = diameter;
@@ -207,7 +207,7 @@ TEST_F(OptimizerRun, TwoRunsTryTheirOwnDiametersAndTheModelsPipeKeepsItsSizes) {
     };
     const double narrowVolume = trial(narrow, 0.3);
     const double wideVolume = trial(wide, 0.6);
-    CloseOptimizerOutput(OpenModel());
+    CloseOptimizerOutput(model);
 
     EXPECT_FLOAT_EQ(static_cast<float>(narrow.flow().Pipes[1].IDFeet), 0.3f);
     EXPECT_FLOAT_EQ(static_cast<float>(wide.flow().Pipes[1].IDFeet), 0.6f);
@@ -216,7 +216,7 @@ TEST_F(OptimizerRun, TwoRunsTryTheirOwnDiametersAndTheModelsPipeKeepsItsSizes) {
     EXPECT_NEAR(wideVolume, kPi / 4 * 0.6 * 0.6 * 100.0, 1e-4);
     // The narrow pipe loses more pressure for the same flow.
     EXPECT_LT(narrow.flow().Pipes[1].OutputPressureStatic[2], wide.flow().Pipes[1].OutputPressureStatic[2] - 0.1);
-    EXPECT_EQ(PipeSizes(PipeListState().Pipes[1]), before);
+    EXPECT_EQ(PipeSizes(model.PipeList().Pipes[1]), before);
 }
 
 // Neither a plain run nor a whole optimization writes the model's pipe: the optimum is the run's, and a plain run
@@ -224,28 +224,28 @@ TEST_F(OptimizerRun, TwoRunsTryTheirOwnDiametersAndTheModelsPipeKeepsItsSizes) {
 TEST_F(OptimizerRun, RunsLeaveThePipesSizesAsTheyWereAndTheOptimumIsTheRuns) {
     // The pipe's section complete, as reading a model file leaves it.
     onePipeUnderMaximumVelocity(0.5, 1.0f, 50.0f).UpdateAreaAndDependents(DiameterBasis::Own);
-    const PipeSizes before(PipeListState().Pipes[1]);
+    const PipeSizes before(model.PipeList().Pipes[1]);
     ASSERT_GT(before.ownArea, 0.0);
-    FilesState().OptimizationControl.Level = 0;
+    model.Files().OptimizationControl.Level = 0;
     SOLVMOD::RunState plainBefore;
-    ASSERT_EQ(SOLVMOD::RunModel(plainBefore, OpenModel()).Status, 0);
-    EXPECT_EQ(PipeSizes(PipeListState().Pipes[1]), before);
-    EXPECT_EQ(plainBefore.flow().Designs[1].Section, PipeListState().Pipes[1].OwnSection());
+    ASSERT_EQ(SOLVMOD::RunModel(plainBefore, model).Status, 0);
+    EXPECT_EQ(PipeSizes(model.PipeList().Pipes[1]), before);
+    EXPECT_EQ(plainBefore.flow().Designs[1].Section, model.PipeList().Pipes[1].OwnSection());
 
-    FilesState().OptimizationControl.Level = 4;
+    model.Files().OptimizationControl.Level = 4;
     SOLVMOD::RunState run;
-    ASSERT_EQ(SOLVMOD::RunModel(run, OpenModel()).Status, 0);
-    EXPECT_EQ(PipeSizes(PipeListState().Pipes[1]), before);
+    ASSERT_EQ(SOLVMOD::RunModel(run, model).Status, 0);
+    EXPECT_EQ(PipeSizes(model.PipeList().Pipes[1]), before);
     // The optimum is the run's last trial, recorded in the run.
     const PipeOptimizedSize& optimum = run.flow().Designs[1];
     ASSERT_TRUE(optimum.Recorded);
     EXPECT_FLOAT_EQ(optimum.Section.IDFeet, run.flow().Sections[1].IDFeet);
     EXPECT_GT(std::abs(optimum.Section.IDFeet - before.solverID), 0.01);
 
-    FilesState().OptimizationControl.Level = 0;
+    model.Files().OptimizationControl.Level = 0;
     SOLVMOD::RunState plainAfter;
-    ASSERT_EQ(SOLVMOD::RunModel(plainAfter, OpenModel()).Status, 0);
-    EXPECT_EQ(PipeSizes(PipeListState().Pipes[1]), before);
+    ASSERT_EQ(SOLVMOD::RunModel(plainAfter, model).Status, 0);
+    EXPECT_EQ(PipeSizes(model.PipeList().Pipes[1]), before);
     EXPECT_EQ(plainAfter.flow().Pipes[1].IDFeet, plainBefore.flow().Pipes[1].IDFeet);
     EXPECT_EQ(plainAfter.flow().Pipes[1].OutputPressureStatic[2], plainBefore.flow().Pipes[1].OutputPressureStatic[2]);
 }
@@ -254,7 +254,7 @@ TEST_F(OptimizerRun, RunsLeaveThePipesSizesAsTheyWereAndTheOptimumIsTheRuns) {
 // not the model pipe's own size.
 TEST_F(OptimizerRun, TheOptimizedPipeTableShowsTheRunsFinalDesign) {
     onePipeUnderMaximumVelocity(0.5, 1.0f, 50.0f).UpdateAreaAndDependents(DiameterBasis::Own);
-    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), OpenModel()).Status, 0);
+    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), model).Status, 0);
     const PipeOptimizedSize& optimum = DocumentRun().flow().Designs[1];
     std::vector<SOLVMOD::OptimizedPipe> copies;
     const std::vector<SOLVMOD::PipeOptimizationTableRow> rows =
@@ -266,7 +266,7 @@ TEST_F(OptimizerRun, TheOptimizedPipeTableShowsTheRunsFinalDesign) {
     EXPECT_FLOAT_EQ(static_cast<float>(shown.IDFeet), static_cast<float>(DocumentRun().flow().Pipes[1].IDFeet));
     EXPECT_GT(std::abs(shown.IDFeet - 0.5), 0.01);
     EXPECT_NEAR(shown.Area, kPi / 4 * shown.IDFeet * shown.IDFeet, 1e-5);
-    EXPECT_FLOAT_EQ(static_cast<float>(PipeListState().Pipes[1].IDFeet(DiameterBasis::Solver)), 0.5f);
+    EXPECT_FLOAT_EQ(static_cast<float>(model.PipeList().Pipes[1].IDFeet(DiameterBasis::Solver)), 0.5f);
 }
 
 }  // namespace optimizerruntest

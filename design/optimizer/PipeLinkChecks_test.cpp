@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/Model.h"
 #include "design/optimizer/PipeSizeRanges.h"
 #include "files/SettingsRecords.h"
 #include "platform/Link.h"
@@ -25,6 +26,7 @@ using namespace Optimization;
 
 class PipeLinkChecks : public pipetest::PipeModelTest {
 protected:
+    const Model model = OpenModel();
     PipeLinkChecks() {
         ClearOptimizationSets();
         PipeSizeRangeSet& steel = OptimizationState().PipeSizeRanges.emplace_back();
@@ -44,14 +46,14 @@ protected:
         p.Material = "Steel", p.Size = size, p.MaterialType = "Sch 40";
         return p;
     }
-    static std::vector<int16_t> byNumber() {
+    std::vector<int16_t> byNumber() {
         std::vector<int16_t> order;
-        for (int16_t j = 1; j <= PipeListState().NumPipes; ++j) order.push_back(j);
-        std::sort(order.begin(), order.end(), [](int16_t a, int16_t b) { return PipeListState().Pipes[a].Number() < PipeListState().Pipes[b].Number(); });
+        for (int16_t j = 1; j <= model.PipeList().NumPipes; ++j) order.push_back(j);
+        std::sort(order.begin(), order.end(), [&](int16_t a, int16_t b) { return model.PipeList().Pipes[a].Number() < model.PipeList().Pipes[b].Number(); });
         return order;
     }
-    static std::string listed(int16_t number) {
-        return PipeListState().Pipes[static_cast<size_t>(WORKMOD::GetPipeIndexByNumber(number))].NumberAndName(true, 3, false);
+    std::string listed(int16_t number) {
+        return model.PipeList().Pipes[static_cast<size_t>(WORKMOD::GetPipeIndexByNumber(number))].NumberAndName(true, 3, false);
     }
 };
 
@@ -68,7 +70,7 @@ TEST_F(PipeLinkChecks, FaultyLinksAndMissingSetsAreListedAndSoundLinksFollowThei
 
     SOLVMOD::InfoListing listing;
     std::vector<std::string>& lines = listing.Lines;
-    EXPECT_EQ(CheckPipeLinks(OpenModel(), byNumber(), {}, false, false, listing), kPipeNotLinkedToBasis | kPipeWithoutRangeSet);
+    EXPECT_EQ(CheckPipeLinks(model, byNumber(), {}, false, false, listing), kPipeNotLinkedToBasis | kPipeWithoutRangeSet);
     const std::vector<std::string> expected = {
         "These pipes are not linked to a valid link basis pipe.",
         "Either the pipe(s) they are linked to no longer exist,",
@@ -88,10 +90,10 @@ TEST_F(PipeLinkChecks, FaultyLinksAndMissingSetsAreListedAndSoundLinksFollowThei
     EXPECT_EQ(lines, expected);
     EXPECT_TRUE(SOLVMOD::Info::Recorded().empty()) << "a listing without show stays in the list";
 
-    const CPipe& eleven = PipeListState().Pipes[static_cast<size_t>(WORKMOD::GetPipeIndexByNumber(11))];
+    const CPipe& eleven = model.PipeList().Pipes[static_cast<size_t>(WORKMOD::GetPipeIndexByNumber(11))];
     EXPECT_EQ(eleven.PipeSizeRangeName, "Steel set");
     EXPECT_EQ(eleven.Size, "3 inch") << "a size of the basis's set stays";
-    const CPipe& twelve = PipeListState().Pipes[static_cast<size_t>(WORKMOD::GetPipeIndexByNumber(12))];
+    const CPipe& twelve = model.PipeList().Pipes[static_cast<size_t>(WORKMOD::GetPipeIndexByNumber(12))];
     EXPECT_EQ(twelve.Size, "8 inch") << "the same set name: nothing to bring into line";
     EXPECT_EQ(dependent.PipeSizeRangeName, "Steel set");
     EXPECT_EQ(dependent.Material, "Steel");
@@ -102,11 +104,11 @@ TEST_F(PipeLinkChecks, AGoalSeekRunSkipsTheSetNamesAndShowingNeedsAFault) {
     pipe(16, 5, 0, "Renamed set", "2 inch");
     SOLVMOD::InfoListing listing;
     std::vector<std::string>& lines = listing.Lines;
-    EXPECT_EQ(CheckPipeLinks(OpenModel(), byNumber(), {}, true, true, listing), 0);
+    EXPECT_EQ(CheckPipeLinks(model, byNumber(), {}, true, true, listing), 0);
     EXPECT_TRUE(lines.empty());
     EXPECT_TRUE(SOLVMOD::Info::Recorded().empty());
 
-    EXPECT_EQ(CheckPipeLinks(OpenModel(), byNumber(), {}, false, true, listing), kPipeWithoutRangeSet);
+    EXPECT_EQ(CheckPipeLinks(model, byNumber(), {}, false, true, listing), kPipeWithoutRangeSet);
     ASSERT_EQ(SOLVMOD::Info::Recorded().size(), 1u);
     const SOLVMOD::InfoListing& shown = SOLVMOD::Info::Recorded().back();
     EXPECT_EQ(shown.Caption, "Model Diagnostics");
@@ -115,7 +117,7 @@ TEST_F(PipeLinkChecks, AGoalSeekRunSkipsTheSetNamesAndShowingNeedsAFault) {
 }
 
 TEST_F(PipeLinkChecks, DependentDesignCasePipesOfAnotherLengthOnlyWhenTheCasesAreEnabled) {
-    const int16_t saved = FilesState().OptimizationControl.DependentDesign;
+    const int16_t saved = model.Files().OptimizationControl.DependentDesign;
     const auto length = [](CPipe& p, float feet) {
         p.LengthUnits("feet");
         p.AddLengthSegment(feet, 0);
@@ -126,34 +128,34 @@ TEST_F(PipeLinkChecks, DependentDesignCasePipesOfAnotherLengthOnlyWhenTheCasesAr
     length(pipe(13, 1, 77, "Steel set", "2 inch"), 120);  // its primary pipe is gone: skipped here
     SOLVMOD::InfoListing listing;
     std::vector<std::string>& lines = listing.Lines;
-    FilesState().OptimizationControl.DependentDesign = 0;
-    EXPECT_EQ(CheckPipeLinks(OpenModel(), byNumber(), {}, false, false, listing) & kDependentPipeLengthDiffers, 0);
-    FilesState().OptimizationControl.DependentDesign = -1;
+    model.Files().OptimizationControl.DependentDesign = 0;
+    EXPECT_EQ(CheckPipeLinks(model, byNumber(), {}, false, false, listing) & kDependentPipeLengthDiffers, 0);
+    model.Files().OptimizationControl.DependentDesign = -1;
     lines.clear();
-    EXPECT_EQ(CheckPipeLinks(OpenModel(), byNumber(), {}, false, false, listing), kPipeNotLinkedToBasis | kDependentPipeLengthDiffers);
+    EXPECT_EQ(CheckPipeLinks(model, byNumber(), {}, false, false, listing), kPipeNotLinkedToBasis | kDependentPipeLengthDiffers);
     ASSERT_GE(lines.size(), 6u);
     const std::vector<std::string> section(lines.end() - 6, lines.end());
     EXPECT_EQ(section, (std::vector<std::string>{"These pipes are linked as a dependent design case, however,",
                                                  "the pipe to which they are linked does not have the same data.",
                                                  "Please examine the data and ensure the pipes are", "the same.",
                                                  " ", listed(12)}));
-    FilesState().OptimizationControl.DependentDesign = saved;
+    model.Files().OptimizationControl.DependentDesign = saved;
 }
 
 // Junctions of the generic test type stand for compressors (17), control valves (9) and tees (4).
 class JunctionCostChecks : public PipeLinkChecks {
 protected:
     JunctionCostChecks() {
-        JunctionsState().Junctions.assign(1, nullptr);
-        JunctionsState().NumJcts = 0;
+        model.JunctionList().Junctions.assign(1, nullptr);
+        model.JunctionList().NumJcts = 0;
         auto component = std::make_shared<CCustomJct>();
         component->CustomName = "Blower A";
         JunctionsProgramState().CustomJcts.assign(1, nullptr);
         JunctionsProgramState().CustomJcts.push_back(component);
     }
     ~JunctionCostChecks() override {
-        JunctionsState().Junctions.assign(2, nullptr);
-        JunctionsState().NumJcts = 0;
+        model.JunctionList().Junctions.assign(2, nullptr);
+        model.JunctionList().NumJcts = 0;
         WORKMOD::JunctionDestroyed();
         JunctionsProgramState().CustomJcts.assign(1, nullptr);
     }
@@ -162,24 +164,24 @@ protected:
         jct->SetLoadFlagForObj(true);
         jct->InitializeJctType(type);
         jct->Number(number);
-        jct->JctIndex(static_cast<int16_t>(JunctionsState().Junctions.size()));
+        jct->JctIndex(static_cast<int16_t>(model.JunctionList().Junctions.size()));
         jct->SetLoadFlagForObj(false);
         jct->SpecificJunctionType()->OptimizeFlag = level;
         jct->CustomName = component;
-        JunctionsState().Junctions.push_back(jct);
-        JunctionsState().NumJcts = static_cast<int16_t>(JunctionsState().Junctions.size() - 1);
+        model.JunctionList().Junctions.push_back(jct);
+        model.JunctionList().NumJcts = static_cast<int16_t>(model.JunctionList().Junctions.size() - 1);
         WORKMOD::JunctionDestroyed();
         return *jct;
     }
-    static std::vector<int16_t> jctsByNumber() {
+    std::vector<int16_t> jctsByNumber() {
         std::vector<int16_t> order;
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) order.push_back(j);
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) order.push_back(j);
         std::sort(order.begin(), order.end(),
-                  [](int16_t a, int16_t b) { return JunctionsState().Junctions[a]->Number() < JunctionsState().Junctions[b]->Number(); });
+                  [&](int16_t a, int16_t b) { return model.JunctionList().Junctions[a]->Number() < model.JunctionList().Junctions[b]->Number(); });
         return order;
     }
-    static std::string jctListed(int16_t number) {
-        return JunctionsState().Junctions[static_cast<size_t>(WORKMOD::GetJctIndexByNumber(number))]->NumberAndName(true, 3, false);
+    std::string jctListed(int16_t number) {
+        return model.JunctionList().Junctions[static_cast<size_t>(WORKMOD::GetJctIndexByNumber(number))]->NumberAndName(true, 3, false);
     }
 
     static std::unique_ptr<CJctType> compressor() { return std::make_unique<CJctGenericTestType>(17); }
@@ -203,7 +205,7 @@ TEST_F(JunctionCostChecks, CostedJunctionsNeedTheirComponentAndTheirCostGroup) {
     WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(20);
 
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckPipeLinks(OpenModel(), {}, jctsByNumber(), false, false, listing),
+    EXPECT_EQ(CheckPipeLinks(model, {}, jctsByNumber(), false, false, listing),
               kJunctionNotInComponentDatabase | kJunctionOutsideItsCostGroup);
     const std::vector<std::string> expected = {
         "These junctions are set to have their cost calculated",
@@ -236,7 +238,7 @@ TEST_F(JunctionCostChecks, CostedJunctionsNeedTheirComponentAndTheirCostGroup) {
 TEST_F(JunctionCostChecks, GroupsWhoseMembersFollowDifferentCostGroups) {
     WORKMOD::WorkspaceState().GroupManager.ClearAllGroups();
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckPipeLinks(OpenModel(), {}, jctsByNumber(), false, false, listing), 0) << "no groups, no section";
+    EXPECT_EQ(CheckPipeLinks(model, {}, jctsByNumber(), false, false, listing), 0) << "no groups, no section";
     for (const char* name : {"Pumps", "Valves", "Quiet"}) WORKMOD::WorkspaceState().GroupManager.AddGroup(name);
     junction(17, 20, 2, "Blower A").SetMaxCostGroup(1, "Pumps");
     junction(17, 21, 2, "Blower A").SetMaxCostGroup(1, "Elsewhere");
@@ -247,9 +249,9 @@ TEST_F(JunctionCostChecks, GroupsWhoseMembersFollowDifferentCostGroups) {
     junction(17, 40, 2, "Blower A").SetMaxCostGroup(3, "Quiet");
     junction(17, 41, 2, "Blower A").SetMaxCostGroup(3, "Pumps");
     WORKMOD::WorkspaceState().GroupManager.Group(3)->AddJct(40), WORKMOD::WorkspaceState().GroupManager.Group(3)->AddJct(41);
-    for (int16_t number : {21, 40, 41}) JunctionsState().Junctions[static_cast<size_t>(WORKMOD::GetJctIndexByNumber(number))]->SetMaxCostGroup(9, "None");
+    for (int16_t number : {21, 40, 41}) model.JunctionList().Junctions[static_cast<size_t>(WORKMOD::GetJctIndexByNumber(number))]->SetMaxCostGroup(9, "None");
 
-    const int16_t mask = CheckPipeLinks(OpenModel(), {}, jctsByNumber(), false, false, listing);
+    const int16_t mask = CheckPipeLinks(model, {}, jctsByNumber(), false, false, listing);
     EXPECT_EQ(mask & kGroupCostGroupsDiffer, kGroupCostGroupsDiffer);
     ASSERT_GE(listing.Lines.size(), 7u);
     const std::vector<std::string> section(listing.Lines.end() - 7, listing.Lines.end());
@@ -262,37 +264,37 @@ TEST_F(JunctionCostChecks, GroupsWhoseMembersFollowDifferentCostGroups) {
 }
 
 TEST_F(JunctionCostChecks, OperationCostWithoutEnergyDataIsReportedOnlyWhenACompressorIsCosted) {
-    const OptimizationControlRecord savedControl = FilesState().OptimizationControl;
-    const CostSettingsRecord savedCosts = FilesState().CostSettings;
-    FilesState().OptimizationControl.NumObjectiveCostTypes = 2;
-    FilesState().OptimizationControl.ObjectiveCostTypes[1] = 1, FilesState().OptimizationControl.ObjectiveCostTypes[2] = 9;
-    FilesState().CostSettings.EnergyCostSource = 1;
-    FilesState().CostSettings.EnergyCostUnits = "U.S. Dollars", FilesState().CostSettings.EnergyCostPerUnits = "kW-hr";
-    const auto energyFault = [] {
+    const OptimizationControlRecord savedControl = model.Files().OptimizationControl;
+    const CostSettingsRecord savedCosts = model.Files().CostSettings;
+    model.Files().OptimizationControl.NumObjectiveCostTypes = 2;
+    model.Files().OptimizationControl.ObjectiveCostTypes[1] = 1, model.Files().OptimizationControl.ObjectiveCostTypes[2] = 9;
+    model.Files().CostSettings.EnergyCostSource = 1;
+    model.Files().CostSettings.EnergyCostUnits = "U.S. Dollars", model.Files().CostSettings.EnergyCostPerUnits = "kW-hr";
+    const auto energyFault = [&] {
         SOLVMOD::InfoListing listing;
-        return (CheckPipeLinks(OpenModel(), {}, jctsByNumber(), false, false, listing) & kNoEnergyCostData) != 0;
+        return (CheckPipeLinks(model, {}, jctsByNumber(), false, false, listing) & kNoEnergyCostData) != 0;
     };
     junction(17, 30, 3, "Blower A");
-    FilesState().CostSettings.EnergyCost = 0;
+    model.Files().CostSettings.EnergyCost = 0;
     EXPECT_FALSE(energyFault()) << "a fixed energy cost of 0 is a cost";
-    FilesState().CostSettings.EnergyCost = -1;
+    model.Files().CostSettings.EnergyCost = -1;
     EXPECT_TRUE(energyFault());
-    FilesState().CostSettings.EnergyCost = 0.05f, FilesState().CostSettings.EnergyCostPerUnits = "None";
+    model.Files().CostSettings.EnergyCost = 0.05f, model.Files().CostSettings.EnergyCostPerUnits = "None";
     EXPECT_TRUE(energyFault());
-    FilesState().CostSettings.EnergyCostSource = 0;
+    model.Files().CostSettings.EnergyCostSource = 0;
     EXPECT_TRUE(energyFault()) << "no connected database supplies energy costs";
-    FilesState().OptimizationControl.ObjectiveCostTypes[2] = 2;
+    model.Files().OptimizationControl.ObjectiveCostTypes[2] = 2;
     EXPECT_FALSE(energyFault()) << "no operation cost in the objective";
-    FilesState().OptimizationControl.ObjectiveCostTypes[2] = 9;
-    JunctionsState().Junctions[1]->SpecificJunctionType()->OptimizeFlag = 2;
+    model.Files().OptimizationControl.ObjectiveCostTypes[2] = 9;
+    model.JunctionList().Junctions[1]->SpecificJunctionType()->OptimizeFlag = 2;
     EXPECT_FALSE(energyFault()) << "no compressor costed";
-    FilesState().OptimizationControl = savedControl;
-    FilesState().CostSettings = savedCosts;
+    model.Files().OptimizationControl = savedControl;
+    model.Files().CostSettings = savedCosts;
 }
 
 TEST_F(JunctionCostChecks, DependentDesignCaseJunctionsThatConflictWithThePrimaryCase) {
-    const int16_t saved = FilesState().OptimizationControl.DependentDesign;
-    FilesState().OptimizationControl.DependentDesign = -1;
+    const int16_t saved = model.Files().OptimizationControl.DependentDesign;
+    model.Files().OptimizationControl.DependentDesign = -1;
     junction(17, 40, 0, "Blower A");
     junction(17, 41, 1, "Blower A");  // both usage fractions unset: 1 + 1 > 1
     junction(4, 42, 0);               // a tee where the primary case has a compressor
@@ -302,7 +304,7 @@ TEST_F(JunctionCostChecks, DependentDesignCaseJunctionsThatConflictWithThePrimar
     pipe(12, 1, 10, "Steel set", "2 inch").DownstreamJctLabel = 42;
     pipe(13, 1, 10, "Steel set", "2 inch").DownstreamJctLabel = 43;
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckPipeLinks(OpenModel(), byNumber(), jctsByNumber(), false, false, listing), kDependentJunctionConflicts);
+    EXPECT_EQ(CheckPipeLinks(model, byNumber(), jctsByNumber(), false, false, listing), kDependentJunctionConflicts);
     const std::vector<std::string> expected = {
         "These junctions are in a dependent design case, however,",
         "one of the following problems exists: 1) The junction types",
@@ -315,7 +317,7 @@ TEST_F(JunctionCostChecks, DependentDesignCaseJunctionsThatConflictWithThePrimar
         jctListed(41),
         jctListed(42)};
     EXPECT_EQ(listing.Lines, expected);
-    FilesState().OptimizationControl.DependentDesign = saved;
+    model.Files().OptimizationControl.DependentDesign = saved;
 }
 
 }  // namespace

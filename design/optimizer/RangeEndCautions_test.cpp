@@ -20,14 +20,14 @@ const std::string kAdvice = " You may be able to obtain a better optimum if you 
 class RangeEndCautions : public SOLVMOD::AirModelTest {
 protected:
     RangeEndCautions() {
-        FilesState().OptimizationControl.Level = 5;
+        model.Files().OptimizationControl.Level = 5;
         ClearOptimizerArrays();
         Engine().NumDesignVariables = 1;
     }
     ~RangeEndCautions() override {
         ClearOptimizerArrays();
         OptimizationState().PipeSizeRanges.clear();
-        FilesState().OptimizationControl = saved_;
+        model.Files().OptimizationControl = saved_;
     }
     void set(const std::string& name, const std::vector<float>& diameters) {
         PipeSizeRangeSet s;
@@ -37,7 +37,7 @@ protected:
     }
     // Pipe `number` between two tanks, optimized on the set, ending at D feet.
     CPipe& sized(int16_t number, const std::string& setName, double D) {
-        const auto from = static_cast<int16_t>(JunctionsState().Junctions.size());
+        const auto from = static_cast<int16_t>(model.JunctionList().Junctions.size());
         airTank(static_cast<int16_t>(2 * number - 1), 100.0f);
         airTank(static_cast<int16_t>(2 * number), 100.0f);
         CPipe& pipe = frictionPipe(number, from, static_cast<int16_t>(from + 1), D, 100.0, 0.02f);
@@ -55,13 +55,13 @@ protected:
     }
     std::vector<std::string> cautions() {
         std::vector<int32_t> order;
-        for (int32_t p = 1; p <= PipeListState().NumPipes; ++p) order.push_back(p);
-        return DiscreteRangeEndCautions(OpenModel(), designs_, order);
+        for (int32_t p = 1; p <= model.PipeList().NumPipes; ++p) order.push_back(p);
+        return DiscreteRangeEndCautions(model, designs_, order);
     }
 
 private:
     std::vector<PipeOptimizedSize> designs_;
-    OptimizationControlRecord saved_ = FilesState().OptimizationControl;
+    OptimizationControlRecord saved_ = model.Files().OptimizationControl;
 };
 
 TEST_F(RangeEndCautions, EachEndOfASetOfThreeGivesItsLine) {
@@ -80,13 +80,13 @@ TEST_F(RangeEndCautions, NothingOutsideADiscreteOptimizationOrForALinkedPipe) {
     set("Three", {0.1f, 0.2f, 0.3f});
     sized(1, "Three", 0.1);
     ASSERT_EQ(cautions().size(), 1u);
-    FilesState().OptimizationControl.Level = 4;
+    model.Files().OptimizationControl.Level = 4;
     EXPECT_TRUE(cautions().empty());
-    FilesState().OptimizationControl.Level = 5;
+    model.Files().OptimizationControl.Level = 5;
     Engine().NumDesignVariables = 0;
     EXPECT_TRUE(cautions().empty());
     Engine().NumDesignVariables = 1;
-    PipeListState().Pipes[1].LinkData = 2;
+    model.PipeList().Pipes[1].LinkData = 2;
     EXPECT_TRUE(cautions().empty());
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "files/Model.h"
 #include "design/cost/CCostItem.h"
 #include "design/cost/CCostManager.h"
 #include "design/cost/CostVocabulary.h"
@@ -69,18 +70,19 @@ public:
 
 class RangeSetCosts : public pipetest::PipeModelTest {
 protected:
+    const Model model = OpenModel();
     RangeSetCosts() {
         ClearOptimizationSets();
-        FilesState().OptimizationControl = OptimizationControlRecord{};
-        JunctionsState().Junctions.assign(1, nullptr);
-        JunctionsState().NumJcts = 0;
+        model.Files().OptimizationControl = OptimizationControlRecord{};
+        model.JunctionList().Junctions.assign(1, nullptr);
+        model.JunctionList().NumJcts = 0;
         SOLVMOD::Info::Recorded().clear();
     }
     ~RangeSetCosts() override {
         ClearOptimizationSets();
-        FilesState().OptimizationControl = OptimizationControlRecord{};
-        JunctionsState().Junctions.assign(2, nullptr);
-        JunctionsState().NumJcts = 0;
+        model.Files().OptimizationControl = OptimizationControlRecord{};
+        model.JunctionList().Junctions.assign(2, nullptr);
+        model.JunctionList().NumJcts = 0;
         WORKMOD::JunctionDestroyed();
         SOLVMOD::Info::Recorded().clear();
     }
@@ -104,13 +106,13 @@ protected:
         made->SetLoadFlagForObj(true);
         made->InitializeJctType(10);
         made->Number(number);
-        made->JctIndex(static_cast<int16_t>(JunctionsState().Junctions.size()));
+        made->JctIndex(static_cast<int16_t>(model.JunctionList().Junctions.size()));
         made->SetLoadFlagForObj(false);
         made->SpecificJunctionType()->OptimizeFlag = level;
         made->ClearAllCostDBs(false);
         made->AddCostDB(database, false);
-        JunctionsState().Junctions.push_back(made);
-        JunctionsState().NumJcts = static_cast<int16_t>(JunctionsState().Junctions.size() - 1);
+        model.JunctionList().Junctions.push_back(made);
+        model.JunctionList().NumJcts = static_cast<int16_t>(model.JunctionList().Junctions.size() - 1);
         WORKMOD::JunctionDestroyed();
         return *made;
     }
@@ -153,9 +155,9 @@ TEST_F(RangeSetCosts, SetsInUseAndSizesInASet) {
     set("Spare", {});
     pipe(1, 3, "Spare", {});  // costed, not sized: does not use its set
     pipe(2, 1, "Steel", {});
-    EXPECT_TRUE(IsPipeSizeRangeUsed(OpenModel(), 1));
-    EXPECT_FALSE(IsPipeSizeRangeUsed(OpenModel(), 2));
-    EXPECT_FALSE(IsPipeSizeRangeUsed(OpenModel(), 3));
+    EXPECT_TRUE(IsPipeSizeRangeUsed(model, 1));
+    EXPECT_FALSE(IsPipeSizeRangeUsed(model, 2));
+    EXPECT_FALSE(IsPipeSizeRangeUsed(model, 3));
     EXPECT_TRUE(IsSizeInPipeSizeRange("Steel", "2 inch", "Sch 40", "Steel"));
     EXPECT_FALSE(IsSizeInPipeSizeRange("steel", "2 inch", "Sch 40", "Steel")) << "letter case counts";
     EXPECT_FALSE(IsSizeInPipeSizeRange("Steel", "2 inch", "Sch 80", "Steel"));
@@ -165,8 +167,8 @@ TEST_F(RangeSetCosts, SetsInUseAndSizesInASet) {
 TEST_F(RangeSetCosts, AnEngineeringObjectiveAsksNothing) {
     set("Steel", {"Gone"});
     pipe(1, 5, "Steel", {});
-    FilesState().OptimizationControl.ObjectiveCategory = kEngineeringParameter;
-    EXPECT_EQ(CheckPipeSizeRanges(OpenModel()), 0);
+    model.Files().OptimizationControl.ObjectiveCategory = kEngineeringParameter;
+    EXPECT_EQ(CheckPipeSizeRanges(model), 0);
     EXPECT_TRUE(questions.asked.empty());
     EXPECT_EQ(OptimizationState().PipeSizeRanges[0].CostDatabases, (std::vector<std::string>{"Gone"}));
 }
@@ -181,11 +183,11 @@ TEST_F(RangeSetCosts, TheThreeQuestionsListTheirItemsAndYesRemovesTheNames) {
     pipe(3, 1, "Empty", {});
     pipe(4, 2, "", {"Plant", "Gone"});
     pipe(5, 3, "", {"Gone"});  // in the objective: the cost data check covers it
-    const CPipe& reportOnly = PipeListState().Pipes[4];
+    const CPipe& reportOnly = model.PipeList().Pipes[4];
     CJctCommon& valve = jct(20, 1, "Gone");
     jct(21, 0, "Gone");  // not costed
     questions.answers = {SOLVMOD::InfoAnswer::Yes, SOLVMOD::InfoAnswer::Yes, SOLVMOD::InfoAnswer::Yes};
-    EXPECT_EQ(CheckPipeSizeRanges(OpenModel()), 0);
+    EXPECT_EQ(CheckPipeSizeRanges(model), 0);
     ASSERT_EQ(questions.asked.size(), 3u);
 
     const SOLVMOD::InfoListing& sets = questions.asked[0];
@@ -219,7 +221,7 @@ TEST_F(RangeSetCosts, TheThreeQuestionsListTheirItemsAndYesRemovesTheNames) {
     EXPECT_EQ(OptimizationState().PipeSizeRanges[3].CostDatabases, (std::vector<std::string>{"%ALL%"}))
         << "an empty list of a set in use becomes %ALL% although only checked";
     EXPECT_EQ(reportOnly.CostDatabases, (std::vector<std::string>{"Plant"}));
-    EXPECT_EQ(PipeListState().Pipes[5].CostDatabases, (std::vector<std::string>{"Gone"}));
+    EXPECT_EQ(model.PipeList().Pipes[5].CostDatabases, (std::vector<std::string>{"Gone"}));
     EXPECT_EQ(valve.CostDBDesc(1), "%ALL%");
 }
 
@@ -229,19 +231,19 @@ TEST_F(RangeSetCosts, NoChangesNothingAndCancelStopsAtItsStage) {
     pipe(2, 2, "", {"Gone"});
     jct(20, 2, "Gone");
     questions.answers = {SOLVMOD::InfoAnswer::No, SOLVMOD::InfoAnswer::Cancel};
-    EXPECT_EQ(CheckPipeSizeRanges(OpenModel()), -30);
+    EXPECT_EQ(CheckPipeSizeRanges(model), -30);
     EXPECT_EQ(questions.asked.size(), 2u) << "no junction question after Cancel at the pipes";
     EXPECT_EQ(OptimizationState().PipeSizeRanges[0].CostDatabases, (std::vector<std::string>{"Gone"}));
-    EXPECT_EQ(PipeListState().Pipes[2].CostDatabases, (std::vector<std::string>{"Gone"}));
+    EXPECT_EQ(model.PipeList().Pipes[2].CostDatabases, (std::vector<std::string>{"Gone"}));
 
     questions.asked.clear();
     questions.answers = {SOLVMOD::InfoAnswer::Cancel};
-    EXPECT_EQ(CheckPipeSizeRanges(OpenModel()), -30);
+    EXPECT_EQ(CheckPipeSizeRanges(model), -30);
     EXPECT_EQ(questions.asked.size(), 1u);
 
     questions.asked.clear();
     questions.answers = {SOLVMOD::InfoAnswer::No, SOLVMOD::InfoAnswer::No, SOLVMOD::InfoAnswer::Cancel};
-    EXPECT_EQ(CheckPipeSizeRanges(OpenModel()), -31);
+    EXPECT_EQ(CheckPipeSizeRanges(model), -31);
     EXPECT_EQ(questions.asked.size(), 3u);
 }
 
@@ -249,7 +251,7 @@ TEST_F(RangeSetCosts, WithoutAWindowTheQuestionsAreRecordedAndAnsweredNo) {
     Link<SOLVMOD::InfoWindow>::Scoped none{nullptr};
     set("Steel", {"Gone"});
     pipe(1, 5, "Steel", {});
-    EXPECT_EQ(CheckPipeSizeRanges(OpenModel()), 0);
+    EXPECT_EQ(CheckPipeSizeRanges(model), 0);
     ASSERT_EQ(SOLVMOD::Info::Recorded().size(), 1u);
     EXPECT_EQ(SOLVMOD::Info::Recorded()[0].Caption, "Range Set Cost Data Not Available");
     EXPECT_EQ(OptimizationState().PipeSizeRanges[0].CostDatabases, (std::vector<std::string>{"Gone"}));
@@ -259,7 +261,7 @@ TEST_F(RangeSetCosts, WithoutAWindowTheQuestionsAreRecordedAndAnsweredNo) {
 class UniquePipeCosts : public RangeSetCosts {
 protected:
     UniquePipeCosts() {
-        InitCostSettings(FilesState().CostSettings);
+        InitCostSettings(model.Files().CostSettings);
         PipesModelState().UniquePipeManager.Clear();
         CostState().PipeMaterialCostMgr.Clear();
         CostState().AddLossCostMgr.Clear();
@@ -277,7 +279,7 @@ protected:
         PipesModelState().UniquePipeManager.Clear();
         CostState().PipeMaterialCostMgr.Clear();
         CostState().AddLossCostMgr.Clear();
-        InitCostSettings(FilesState().CostSettings);
+        InitCostSettings(model.Files().CostSettings);
     }
     static std::shared_ptr<Item> item(CCostManager& manager, int16_t refersTo, const std::string& refersToName,
                                            const std::string& database = "Plant") {
@@ -314,7 +316,7 @@ TEST_F(UniquePipeCosts, ItemsMatchByMaterialSizeAndTypeWithZeroStandingForAll) {
     pipe(1, 3, "", {"%ALL%"});                          // Steel 2 inch Sch 40
     pipe(2, 3, "", {"%ALL%"}).MaterialType = "Sch 80";  // Steel 2 inch Sch 80
     pipe(3, 3, "", {"Other"}).Size = "3 inch";          // its own database only
-    SOLVMOD::CollectUniquePipes(OpenModel());
+    SOLVMOD::CollectUniquePipes(model);
     ASSERT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 3);
     const auto exact = item(CostState().PipeMaterialCostMgr, RefersTo::Pipe, "Steel, 2 inch, Sch 40");
     const auto anyType = item(CostState().PipeMaterialCostMgr, RefersTo::Pipe, "Steel, 2 inch, ALL");
@@ -322,7 +324,7 @@ TEST_F(UniquePipeCosts, ItemsMatchByMaterialSizeAndTypeWithZeroStandingForAll) {
     const auto anyMaterial = item(CostState().PipeMaterialCostMgr, RefersTo::Pipe, "ALL");
     const auto otherSize = item(CostState().PipeMaterialCostMgr, RefersTo::Pipe, "Steel, 4 inch, Sch 40");
     const auto otherDatabase = item(CostState().PipeMaterialCostMgr, RefersTo::Pipe, "Steel, ALL", "Other");
-    PrepareUniquePipeCosts(OpenModel());
+    PrepareUniquePipeCosts(model);
     const int16_t sch40 = groupOf("2 inch", "Sch 40"), sch80 = groupOf("2 inch", "Sch 80"),
                   three = groupOf("3 inch", "Sch 40");
     // "%ALL%" takes every database's items.
@@ -338,10 +340,10 @@ TEST_F(UniquePipeCosts, ItemsMatchByMaterialSizeAndTypeWithZeroStandingForAll) {
 
 TEST_F(UniquePipeCosts, AnEngineeringObjectiveAttachesNothing) {
     pipe(1, 3, "", {"%ALL%"});
-    SOLVMOD::CollectUniquePipes(OpenModel());
+    SOLVMOD::CollectUniquePipes(model);
     item(CostState().PipeMaterialCostMgr, RefersTo::Pipe, "Steel, 2 inch, Sch 40");
-    FilesState().OptimizationControl.ObjectiveCategory = kEngineeringParameter;
-    PrepareUniquePipeCosts(OpenModel());
+    model.Files().OptimizationControl.ObjectiveCategory = kEngineeringParameter;
+    PrepareUniquePipeCosts(model);
     EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(1)->NumCostItems(), 0);
 }
 
@@ -352,12 +354,12 @@ TEST_F(UniquePipeCosts, AKnowledgeBaseCostOfASizedPipeReachesEverySizeOfItsSet) 
     third.Sizes = {{"3 inch", "Sch 40", 0.25f, 0, 0, 0}, {"4 inch", "Sch 40", 0.33f, 0, 0, 0}};
     pipe(12, 5, "Third", {"%ALL%"}).Size = "3 inch";
     pipe(13, 3, "", {"%ALL%"});  // plain 2 inch
-    SOLVMOD::CollectUniquePipes(OpenModel());
+    SOLVMOD::CollectUniquePipes(model);
     auto kbase = item(CostState().PipeMaterialCostMgr, RefersTo::Pipe, "");
     kbase->IsKBaseCost = true, kbase->ObjTag = 12;
     auto ownKbase = item(CostState().PipeMaterialCostMgr, RefersTo::Pipe, "");
     ownKbase->IsKBaseCost = true, ownKbase->ObjTag = 13;
-    PrepareUniquePipeCosts(OpenModel());
+    PrepareUniquePipeCosts(model);
     const int16_t four = groupOf("4 inch", "Sch 40");
     ASSERT_GT(four, 0);
     ASSERT_EQ(PipesModelState().UniquePipeManager.UniquePipe(four)->NumPipes(), 1);
@@ -370,12 +372,12 @@ TEST_F(UniquePipeCosts, AKnowledgeBaseCostOfASizedPipeReachesEverySizeOfItsSet) 
 TEST_F(UniquePipeCosts, FittingItemsNeedOneOfTheGroupsLossIds) {
     CPipe& sized = pipe(1, 3, "", {"%ALL%"});
     sized.AddNewLossToPipe(1200, 1, 1, 0, 0);
-    SOLVMOD::CollectUniquePipes(OpenModel());
+    SOLVMOD::CollectUniquePipes(model);
     ASSERT_EQ(PipesModelState().UniquePipeManager.UniquePipe(1)->NumAddLossIDs(), 1);
     const auto elbow = fittingItem("1200", "2 inch", "Sch 40");
     fittingItem("1300", "2 inch", "Sch 40");  // a loss no pipe of the group has
     fittingItem("1200", "3 inch", "Sch 40");  // another size
-    PrepareUniquePipeCosts(OpenModel());
+    PrepareUniquePipeCosts(model);
     EXPECT_EQ(itemsOf(1), (std::vector<const Item*>{elbow.get()}));
     EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(1)->CostDataAvailable, 0) << "a fitting item prices no pipe";
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/Model.h"
 #include "design/optimizer/CConstraintManager.h"
 #include "design/optimizer/PipeSizeRanges.h"
 #include "model/junctions/JctTestTypes.h"
@@ -21,17 +22,18 @@ using namespace Optimization;
 
 class StartingValueChecks : public pipetest::PipeModelTest {
 protected:
+    const Model model = OpenModel();
     StartingValueChecks() {
         InitializeConstraintManagers();
         ClearOptimizationSets();
-        JunctionsState().Junctions.assign(1, nullptr);
-        JunctionsState().NumJcts = 0;
+        model.JunctionList().Junctions.assign(1, nullptr);
+        model.JunctionList().NumJcts = 0;
         SOLVMOD::Info::Recorded().clear();
     }
     ~StartingValueChecks() override {
         ClearOptimizationSets();
-        JunctionsState().Junctions.assign(2, nullptr);
-        JunctionsState().NumJcts = 0;
+        model.JunctionList().Junctions.assign(2, nullptr);
+        model.JunctionList().NumJcts = 0;
         WORKMOD::JunctionDestroyed();
         SOLVMOD::Info::Recorded().clear();
     }
@@ -47,15 +49,15 @@ protected:
         jct->SetLoadFlagForObj(true);
         jct->InitializeJctType(10);
         jct->Number(number);
-        jct->JctIndex(static_cast<int16_t>(JunctionsState().Junctions.size()));
+        jct->JctIndex(static_cast<int16_t>(model.JunctionList().Junctions.size()));
         for (int16_t index : {pipe1, pipe2})
-            if (index > 0) jct->AddPipe(PipeListState().Pipes[static_cast<size_t>(index)].Number(), true, true);
+            if (index > 0) jct->AddPipe(model.PipeList().Pipes[static_cast<size_t>(index)].Number(), true, true);
         jct->SetLoadFlagForObj(false);
         jct->SpecialCondition(0);  // open; the test type offers no special conditions of its own
         if (pipe1 > 0) jct->PipeIndex(1, pipe1);
         if (pipe2 > 0) jct->PipeIndex(2, pipe2);
-        JunctionsState().Junctions.push_back(jct);
-        JunctionsState().NumJcts = static_cast<int16_t>(JunctionsState().Junctions.size() - 1);
+        model.JunctionList().Junctions.push_back(jct);
+        model.JunctionList().NumJcts = static_cast<int16_t>(model.JunctionList().Junctions.size() - 1);
         WORKMOD::JunctionDestroyed();
         return *jct;
     }
@@ -75,9 +77,9 @@ TEST_F(StartingValueChecks, LinkedPipesStartingElsewhereThanTheirBasisAreNamedWi
     pipe(12, 5, 10, "2 inch");  // starts where its basis does
     pipe(13, 5, 14, "4 inch");  // linked to no link basis: the link check's business
     pipe(14, 5, 0, "2 inch");
-    const CPipe& eleven = PipeListState().Pipes[2];
+    const CPipe& eleven = model.PipeList().Pipes[2];
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckLinkedPipeStart(OpenModel(), inOrder(PipeListState().NumPipes), {}, true, listing), kLinkedPipeStartDiffers);
+    EXPECT_EQ(CheckLinkedPipeStart(model, inOrder(model.PipeList().NumPipes), {}, true, listing), kLinkedPipeStartDiffers);
     EXPECT_EQ(listing.Lines,
               (std::vector<std::string>{"These pipes have a different starting material, size and",
                                         "type than the pipe to which they are linked. This may cause",
@@ -94,7 +96,7 @@ TEST_F(StartingValueChecks, LinkedPipesStartingElsewhereThanTheirBasisAreNamedWi
 
 TEST_F(StartingValueChecks, EmptyConstraintSetsAndUnguardedCheckValves) {
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckLinkedPipeStart(OpenModel(), {}, {}, false, listing), 0) << "no sets, no section";
+    EXPECT_EQ(CheckLinkedPipeStart(model, {}, {}, false, listing), 0) << "no sets, no section";
     EXPECT_TRUE(listing.Lines.empty());
 
     OptimizationState().PipeConstraintMgr.ConstraintSet(OptimizationState().PipeConstraintMgr.CreateConstraintSet("Flow floor"))
@@ -108,7 +110,7 @@ TEST_F(StartingValueChecks, EmptyConstraintSetsAndUnguardedCheckValves) {
     checkValve(50, 1, 2);  // its downstream pipe has a minimum flow
     checkValve(51, 3, 0);  // only a velocity limit, and no second pipe
     checkValve(52, 3, 1).SpecialCondition(1);  // closed
-    EXPECT_EQ(CheckLinkedPipeStart(OpenModel(), {}, inOrder(JunctionsState().NumJcts), false, listing), kEmptyConstraintSet | kCheckValveWithoutMinimumFlow);
+    EXPECT_EQ(CheckLinkedPipeStart(model, {}, inOrder(model.JunctionList().NumJcts), false, listing), kEmptyConstraintSet | kCheckValveWithoutMinimumFlow);
     const std::vector<std::string> expected = {
         "The following constraint sets are empty and will thus have no",
         "impact on the optimization.",
@@ -126,7 +128,7 @@ TEST_F(StartingValueChecks, EmptyConstraintSetsAndUnguardedCheckValves) {
         "Optimization menu to define a constraint. Apply the constraint to the pipes",
         "in the Pipe Specifications window in the Optimization tab.",
         " ",
-        JunctionsState().Junctions[2]->NumberAndName(true, 3, false)};
+        model.JunctionList().Junctions[2]->NumberAndName(true, 3, false)};
     EXPECT_EQ(listing.Lines, expected);
     EXPECT_TRUE(SOLVMOD::Info::Recorded().empty()) << "without show the listing is only kept";
 }
@@ -139,15 +141,15 @@ protected:
         jct->SetLoadFlagForObj(true);
         jct->InitializeJctType(type);
         jct->Number(number);
-        jct->JctIndex(static_cast<int16_t>(JunctionsState().Junctions.size()));
-        if (pipe1 > 0) jct->AddPipe(PipeListState().Pipes[static_cast<size_t>(pipe1)].Number(), true, true);
+        jct->JctIndex(static_cast<int16_t>(model.JunctionList().Junctions.size()));
+        if (pipe1 > 0) jct->AddPipe(model.PipeList().Pipes[static_cast<size_t>(pipe1)].Number(), true, true);
         jct->SetLoadFlagForObj(false);
         jct->SpecialCondition(0);
         if (pipe1 > 0) jct->PipeIndex(1, pipe1);
         if (auto* control = dynamic_cast<CJctControlValve*>(jct->SpecificJunctionType())) control->ValveType = kind;
         if (auto* relief = dynamic_cast<CJctReliefValve*>(jct->SpecificJunctionType())) relief->ValveType = kind;
-        JunctionsState().Junctions.push_back(jct);
-        JunctionsState().NumJcts = static_cast<int16_t>(JunctionsState().Junctions.size() - 1);
+        model.JunctionList().Junctions.push_back(jct);
+        model.JunctionList().NumJcts = static_cast<int16_t>(model.JunctionList().Junctions.size() - 1);
         WORKMOD::JunctionDestroyed();
         return *jct;
     }
@@ -177,7 +179,7 @@ TEST_F(ValveGuardChecks, ControlAndReliefValvesWithoutTheConstraintThatKeepsThem
     valve(21, 72, ReliefValveKind::InlineExit, 2);
 
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckLinkedPipeStart(OpenModel(), {}, inOrder(JunctionsState().NumJcts), false, listing),
+    EXPECT_EQ(CheckLinkedPipeStart(model, {}, inOrder(model.JunctionList().NumJcts), false, listing),
               kControlValveUnguarded | kReliefValveWithoutPressureLimit);
     const std::vector<std::string> expected = {
         "The following control valves do not have a constraint on minimum dP, ",
@@ -189,8 +191,8 @@ TEST_F(ValveGuardChecks, ControlAndReliefValvesWithoutTheConstraintThatKeepsThem
         "define a constraint. Apply the constraint for each junction in the Junction",
         "Specifications window in the Optimization tab.",
         " ",
-        JunctionsState().Junctions[2]->NumberAndName(true, 3, false),
-        JunctionsState().Junctions[3]->NumberAndName(true, 3, false),
+        model.JunctionList().Junctions[2]->NumberAndName(true, 3, false),
+        model.JunctionList().Junctions[3]->NumberAndName(true, 3, false),
         "",
         "",
         "",
@@ -202,7 +204,7 @@ TEST_F(ValveGuardChecks, ControlAndReliefValvesWithoutTheConstraintThatKeepsThem
         "to define a constraint. Apply the constraint to the pipes in the Pipe",
         "Specifications window in the Optimization tab.",
         " ",
-        JunctionsState().Junctions[7]->NumberAndName(true, 3, false)};
+        model.JunctionList().Junctions[7]->NumberAndName(true, 3, false)};
     EXPECT_EQ(listing.Lines, expected);
 }
 
@@ -231,7 +233,7 @@ TEST_F(StartingValueChecks, RangeSetSizesWithoutThePipesFrictionDataSetAreNamedO
     pipe(13, 1, 0, "2 inch").RoughnessDB("Smooth");
     pipe(14, 3, 0, "2 inch").RoughnessDB("Rough");        // not sized from the set
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckLinkedPipeStart(OpenModel(), inOrder(PipeListState().NumPipes), {}, false, listing), kRangeSetSizeWithoutFriction);
+    EXPECT_EQ(CheckLinkedPipeStart(model, inOrder(model.PipeList().NumPipes), {}, false, listing), kRangeSetSizeWithoutFriction);
     EXPECT_EQ(listing.Lines,
               (std::vector<std::string>{
                   "The following range set pipe sizes do not have a friction data set",
@@ -247,7 +249,7 @@ TEST_F(StartingValueChecks, RangeSetSizesWithoutThePipesFrictionDataSetAreNamedO
     EXPECT_TRUE(SOLVMOD::Info::Recorded().empty()) << "list mode leaves the listing to its caller";
 
     // A second pass in list mode finds its lines already listed: the combinations are not named again.
-    EXPECT_EQ(CheckLinkedPipeStart(OpenModel(), inOrder(PipeListState().NumPipes), {}, false, listing), 0);
+    EXPECT_EQ(CheckLinkedPipeStart(model, inOrder(model.PipeList().NumPipes), {}, false, listing), 0);
 }
 
 }  // namespace

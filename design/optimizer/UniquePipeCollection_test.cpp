@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/Model.h"
 #include "design/optimizer/OptimizationFileSections.h"
 #include "design/optimizer/PipeSizeRanges.h"
 #include "platform/Link.h"
@@ -20,6 +21,7 @@ using namespace Optimization;
 // Pipes priced through the model's own range sets: a steel set of five schedule-40 sizes.
 class UniquePipeCollection : public pipetest::PipeModelTest {
 protected:
+    const Model model = OpenModel();
     UniquePipeCollection() {
         ClearOptimizationSets();
         PipesModelState().UniquePipeManager.Clear();
@@ -71,7 +73,7 @@ protected:
 TEST_F(UniquePipeCollection, TwoPipesOnOneFiveSizeSetGiveFiveGroupsCarryingBothPipesFittings) {
     pipe(10, "2 inch", 5, 1200);
     pipe(11, "3 inch", 1, 1300);  // a linked pipe counts as optimized
-    SOLVMOD::CollectUniquePipes(OpenModel());
+    SOLVMOD::CollectUniquePipes(model);
     ASSERT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 5);
     for (int16_t k = 1; k <= 5; ++k) {
         SCOPED_TRACE(k);
@@ -87,9 +89,9 @@ TEST_F(UniquePipeCollection, APlainPipeEqualToASetSizeJoinsThatSizesGroup) {
     pipe(10, "2 inch", 5, 0);
     pipe(11, "4 inch", 0, 1400);
     pipe(12, "8 inch", 0, 0);
-    const CPipe& plain = PipeListState().Pipes[2];
-    const CPipe& other = PipeListState().Pipes[3];
-    SOLVMOD::CollectUniquePipes(OpenModel());
+    const CPipe& plain = model.PipeList().Pipes[2];
+    const CPipe& other = model.PipeList().Pipes[3];
+    SOLVMOD::CollectUniquePipes(model);
     ASSERT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 6);
     EXPECT_EQ(plain.UniquePipeIndex, 4);
     EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(4)->PipeNumber(2), 11);
@@ -102,16 +104,16 @@ TEST_F(UniquePipeCollection, APlainPipeEqualToASetSizeJoinsThatSizesGroup) {
 TEST_F(UniquePipeCollection, FittingsRemovedFromTheSetsPipesAndStaleGroupsAreForgotten) {
     pipe(10, "2 inch", 5, 1200);
     pipe(11, "8 inch", 0, 0);
-    SOLVMOD::CollectUniquePipes(OpenModel());
+    SOLVMOD::CollectUniquePipes(model);
     ASSERT_EQ(OptimizationState().PipeSizeRanges[0].FittingLossIDs, (std::vector<int32_t>{1200}));
-    EXPECT_EQ(PipeListState().Pipes[2].UniquePipeIndex, 6);
-    PipeListState().Pipes[1].SetPipeLossString("");
-    PipeListState().Pipes[2].Material = "";
-    SOLVMOD::CollectUniquePipes(OpenModel());
+    EXPECT_EQ(model.PipeList().Pipes[2].UniquePipeIndex, 6);
+    model.PipeList().Pipes[1].SetPipeLossString("");
+    model.PipeList().Pipes[2].Material = "";
+    SOLVMOD::CollectUniquePipes(model);
     EXPECT_TRUE(OptimizationState().PipeSizeRanges[0].FittingLossIDs.empty());
     ASSERT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 5);
     for (int16_t k = 1; k <= 5; ++k) EXPECT_TRUE(fittingsOf(k).empty()) << k;
-    EXPECT_EQ(PipeListState().Pipes[2].UniquePipeIndex, 0);
+    EXPECT_EQ(model.PipeList().Pipes[2].UniquePipeIndex, 0);
 }
 
 }  // namespace

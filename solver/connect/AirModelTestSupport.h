@@ -42,15 +42,15 @@ protected:
         FluidsModelState().SystemProperties.Fluids = {nullptr, AirFluid()};
         FluidsModelState().SystemProperties.StateModel = 3;
         FluidsModelState().SystemProperties.EnthalpyModel = 1;
-        COMPDATA::SetSolutionControlDefaults(OpenModel().Files().SolutionControl);
-        OpenModel().Files().AnalysisType = 1;
+        COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl);
+        model.Files().AnalysisType = 1;
         Document().ModelFilePath = "tiny.svx";
     }
     ~AirModelTest() override {
         FluidsModelState().SystemProperties = savedProperties_;
-        OpenModel().Files().SolutionControl = savedControl_;
-        OpenModel().Files().TransientControl = savedTransient_;
-        OpenModel().Files().AnalysisType = 1;
+        model.Files().SolutionControl = savedControl_;
+        model.Files().TransientControl = savedTransient_;
+        model.Files().AnalysisType = 1;
         Document().ModelFilePath.clear();
     }
 
@@ -80,7 +80,6 @@ protected:
     }
     // Empties the working model's junctions and pipes, so that a test can build another model in its place.
     void clearModel() {
-        const Model model = OpenModel();
         model.JunctionList().Junctions.assign(1, nullptr);
         model.JunctionList().NumJcts = 0;
         model.PipeList().Pipes.assign(1, CPipe{});
@@ -105,8 +104,8 @@ protected:
 
 private:
     SystemPropertiesRecord savedProperties_ = FluidsModelState().SystemProperties;
-    SolutionControlRecord savedControl_ = OpenModel().Files().SolutionControl;
-    TransientControlRecord savedTransient_ = OpenModel().Files().TransientControl;
+    SolutionControlRecord savedControl_ = model.Files().SolutionControl;
+    TransientControlRecord savedTransient_ = model.Files().TransientControl;
 };
 
 }  // namespace SOLVMOD

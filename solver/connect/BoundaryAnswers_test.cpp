@@ -120,9 +120,9 @@ class BoundaryAnswers : public AirModelTest {
 protected:
     BoundaryAnswers() {
         Document().ModelFilePath = "boundaries.svx";
-        FilesState().SolutionControl.Segments = 10.0f;
-        FilesState().SolutionControl.FlowRelTol = 1e-6f;
-        FilesState().SolutionControl.PresRelTol = 1e-6f;
+        model.Files().SolutionControl.Segments = 10.0f;
+        model.Files().SolutionControl.FlowRelTol = 1e-6f;
+        model.Files().SolutionControl.PresRelTol = 1e-6f;
     }
 
 public:
@@ -167,7 +167,7 @@ public:
         v.Stagnation = staticPressure ? 1 : 0;
     }
     void pipe(int16_t from, int16_t to, double L) {
-        CPipe& p = frictionPipe(static_cast<int16_t>(PipeListState().NumPipes + 1), from, to, iso::kD, L, static_cast<float>(iso::kF));
+        CPipe& p = frictionPipe(static_cast<int16_t>(model.PipeList().NumPipes + 1), from, to, iso::kD, L, static_cast<float>(iso::kF));
         p.SetHeatTransferModel(1);
         p.SetAmbientTemperatureUnits("deg. F");
         p.SetAmbientTemperature(70.0f);
@@ -177,7 +177,7 @@ protected:
     // A run of the model into a run of the test's own, which the answers below read.
     RunOutcome runModel() {
         run_ = std::make_unique<RunState>();
-        return RunModel(*run_, OpenModel());
+        return RunModel(*run_, model);
     }
     double solved(Quantity q, int16_t index) const {
         switch (q) {
@@ -198,7 +198,7 @@ protected:
     std::unique_ptr<RunState> run_ = std::make_unique<RunState>();
 
 private:
-    int16_t next() const { return static_cast<int16_t>(JunctionsState().NumJcts + 1); }
+    int16_t next() const { return static_cast<int16_t>(model.JunctionList().NumJcts + 1); }
 };
 
 constexpr int16_t kIn = FlowKnownPosition::Inflow, kOut = FlowKnownPosition::Outflow;
@@ -398,7 +398,7 @@ TEST_F(BoundaryAnswers, SmallNetworksSolveToTheirClosedFormAnswers) {
         SCOPED_TRACE(m.what);
         m.build(*this);
         // Checked as a model read from its file is: the checks must leave every setting as the user gave it.
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
         const RunOutcome outcome = runModel();
         ASSERT_TRUE(outcome.Ran);
         ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status) << " / " << run_->solve().FailureMessage;
@@ -421,7 +421,7 @@ TEST_F(BoundaryAnswers, ABranchInflowWithoutAFluidAmongSeveralRefusesTheRun) {
     flow(0.75f, kOut);
     pipe(1, 2, 300.0);
     pipe(2, 3, 300.0);
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
     const RunOutcome outcome = runModel();
     EXPECT_NE(outcome.Status, 0);
     std::string said;
@@ -511,7 +511,7 @@ State solve(double f) {
 class CompressorLoop : public BoundaryAnswers {
 protected:
     void compressor() {
-        auto& c = as<CJctCompressor>(add(CJctCompressor::kTypeCode, static_cast<int16_t>(JunctionsState().NumJcts + 1)));
+        auto& c = as<CJctCompressor>(add(CJctCompressor::kTypeCode, static_cast<int16_t>(model.JunctionList().NumJcts + 1)));
         c.CompressorType(CompressorModel::Curve);
         c.PressureType = 1;
         c.PressureUnits = "bar";
@@ -527,7 +527,7 @@ protected:
     }
     void sink(double lbmps) {
         branch();
-        auto& b = as<CJctBranch>(*JunctionsState().Junctions[static_cast<size_t>(JunctionsState().NumJcts)]);
+        auto& b = as<CJctBranch>(*model.JunctionList().Junctions[static_cast<size_t>(model.JunctionList().NumJcts)]);
         b.BoundaryFlowValue = static_cast<float>(-lbmps);
         b.BoundaryFlowUnits = "lbm/sec";
         b.BoundaryTemperature = 70.0f;
@@ -535,7 +535,7 @@ protected:
         b.Fluidname = "Air Test";
     }
     void anyPipe(int16_t from, int16_t to, double D, double L, double f) {
-        CPipe& p = frictionPipe(static_cast<int16_t>(PipeListState().NumPipes + 1), from, to, D, L, static_cast<float>(f));
+        CPipe& p = frictionPipe(static_cast<int16_t>(model.PipeList().NumPipes + 1), from, to, D, L, static_cast<float>(f));
         p.SetHeatTransferModel(1);
         p.SetAmbientTemperatureUnits("deg. F");
         p.SetAmbientTemperature(70.0f);
@@ -556,7 +556,7 @@ protected:
         anyPipe(3, 5, kShortD, kShortL, shortF);
         anyPipe(5, 6, kShortD, kShortL, shortF);
         anyPipe(6, 1, kReturnD, kReturnL, kReturnF);
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
     }
     double flowOf(int16_t pipe) const { return run_->network().Pipe(pipe).OutputFlowPipe; }
     // What enters each branch by its pipes and its own flow, worked out here from the solved pipe flows.
@@ -577,9 +577,9 @@ protected:
 class TwoCompressorLoop : public CompressorLoop {
 protected:
     TwoCompressorLoop() {
-        FilesState().SolutionControl.Segments = 80.0f;
-        FilesState().SolutionControl.FlowRelTol = 1e-8f;
-        FilesState().SolutionControl.PresRelTol = 1e-8f;
+        model.Files().SolutionControl.Segments = 80.0f;
+        model.Files().SolutionControl.FlowRelTol = 1e-8f;
+        model.Files().SolutionControl.PresRelTol = 1e-8f;
         build(0.01);
         outcome = runModel();
     }
@@ -610,8 +610,8 @@ TEST_F(TwoCompressorLoop, RunConvergesInBalance) {
 TEST_F(CompressorLoop, ConvergesInBalanceAtEveryTolerance) {
     for (const float tolerance : {1e-4f, 1e-6f}) {
         SCOPED_TRACE(tolerance);
-        FilesState().SolutionControl.FlowRelTol = tolerance;
-        FilesState().SolutionControl.PresRelTol = tolerance;
+        model.Files().SolutionControl.FlowRelTol = tolerance;
+        model.Files().SolutionControl.PresRelTol = tolerance;
         build(0.01);
         const RunOutcome outcome = runModel();
         ASSERT_TRUE(outcome.Ran);
@@ -676,8 +676,8 @@ TEST_F(BoundaryAnswers, ASetFlowLegLosesTheSameByFrictionWhicheverWayItsFlowRuns
             frictionPipe(2, 2, 3, 0.5, 10.0, 0.02f);
         }
         // The assigned flow is complete, as the run's front ends require: an inflow needs its temperature.
-        auto& assigned = as<CJctFlowKnown>(*JunctionsState().Junctions[2]);
-        ASSERT_TRUE(assigned.JctPropertiesOK(*JunctionsState().Junctions[2], false));
+        auto& assigned = as<CJctFlowKnown>(*model.JunctionList().Junctions[2]);
+        ASSERT_TRUE(assigned.JctPropertiesOK(*model.JunctionList().Junctions[2], false));
         const RunOutcome outcome = runModel();
         ASSERT_TRUE(outcome.Ran);
         ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status) << " / " << run_->solve().FailureMessage;

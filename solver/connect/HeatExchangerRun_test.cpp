@@ -69,9 +69,9 @@ class HeatExchangerRun : public AirModelTest {
 protected:
     HeatExchangerRun() {
         Document().ModelFilePath = "exchanger.svx";
-        FilesState().SolutionControl.FlowRelTol = 1e-7f;
-        FilesState().SolutionControl.PresRelTol = 1e-7f;
-        FilesState().SolutionControl.EnthRelTol = 1e-7f;
+        model.Files().SolutionControl.FlowRelTol = 1e-7f;
+        model.Files().SolutionControl.PresRelTol = 1e-7f;
+        model.Files().SolutionControl.EnthRelTol = 1e-7f;
     }
     // Junctions: 1 the tank, 2 the exchanger, 3 the outflow; pipes 1 tank-exchanger, 2 exchanger-outflow.
     void build(int16_t hexType) {
@@ -90,7 +90,7 @@ protected:
         out.Fluidname = "Air Test";
         frictionPipe(1, 1, 2, hx::kD, 0.1, 0.001f);
         frictionPipe(2, 2, 3, hx::kD, 0.1, 0.001f);
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
     }
     JctTypeFactory::Scoped hexType_{CJctHeatExch::kTypeCode, &MakeJctHeatExch};
 };
@@ -100,7 +100,7 @@ protected:
 TEST_F(HeatExchangerRun, OnlyTheExchangersSolverStateHoldsItsData) {
     build(HexModel::ControlledTemperatureStagnation);
     RunState solved;
-    const RunOutcome outcome = RunModel(solved, OpenModel());
+    const RunOutcome outcome = RunModel(solved, model);
     ASSERT_TRUE(outcome.Ran);
     ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status) << " / " << solved.solve().FailureMessage;
     const std::vector<SolverJct>& jcts = solved.solve().Jcts;
@@ -129,7 +129,7 @@ TEST_F(HeatExchangerRun, HoldsTheDownstreamTemperatureAsStaticOrStagnation) {
         ASSERT_GT(c.stagnationT - c.staticT, 3.0);
         build(c.type);
         RunState solved;
-        const RunOutcome outcome = RunModel(solved, OpenModel());
+        const RunOutcome outcome = RunModel(solved, model);
         ASSERT_TRUE(outcome.Ran);
         ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status) << " / " << solved.solve().FailureMessage;
         EXPECT_NEAR(solved.network().Pipe(2).OutputFlowPipe, hx::kW, 1e-6);
@@ -159,14 +159,14 @@ TEST_F(HeatExchangerRun, AHeatRateCurveGivenAsARawDataSetHeatsTheStream) {
     curve->AddXYData(0.0f, 0.0f, 1, 0);
     curve->AddXYData(4.0f, 100.0f, 1, 0);
     build(HexModel::HeatRateCurve);
-    CJctHeatExch& hex = as<CJctHeatExch>(*JunctionsState().Junctions[2]);
+    CJctHeatExch& hex = as<CJctHeatExch>(*model.JunctionList().Junctions[2]);
     hex.HeatRateCurveFitType = 2;
     hex.HeatRateRawDataFileName = "Heater Curve";
     hex.HeatRateFlowType = 1;
     hex.HeatRateFlowUnits = "lbm/sec";
     hex.HeatRateCurveUnits = "kW";
     RunState solved;
-    const RunOutcome outcome = RunModel(solved, OpenModel());
+    const RunOutcome outcome = RunModel(solved, model);
     FoundationModelState().RawDataManager.reset();
     ASSERT_TRUE(outcome.Ran);
     ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status) << " / " << solved.solve().FailureMessage;
@@ -206,9 +206,9 @@ TEST_F(HeatExchangerRun, LinkedExchangersExchangeTheSameHeatBetweenTheirStreams)
     };
     stream(1, 2, 3, 1, 300.0f, kWhot, 5);
     stream(4, 5, 6, 3, 70.0f, kWcold, 2);
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
     RunState solved;
-    const RunOutcome outcome = RunModel(solved, OpenModel());
+    const RunOutcome outcome = RunModel(solved, model);
     ASSERT_TRUE(outcome.Ran);
     ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status) << " / " << solved.solve().FailureMessage;
 

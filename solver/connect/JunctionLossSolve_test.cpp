@@ -103,7 +103,7 @@ TEST_F(ComponentLossSolve, StagnationPressureDropAcrossTheComponentIsItsLossFact
         ASSERT_FLOAT_EQ(component.BaseAreaRatio(), 1.0f);
 
         RunState run;
-        const RunOutcome outcome = RunModel(run, OpenModel());
+        const RunOutcome outcome = RunModel(run, model);
         ASSERT_TRUE(outcome.Ran);
         ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status) << " / "
                                      << run.connection().State.Message;
@@ -125,7 +125,7 @@ TEST_F(ComponentLossSolve, TheRunMakesThePipeEndLossesAndTheNextRunStartsWithout
     general.LossType = ComponentLossModel::KConstant;
     general.LossValueUser(10.0f);
     RunState run;
-    const RunOutcome outcome = RunModel(run, OpenModel());
+    const RunOutcome outcome = RunModel(run, model);
     ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
     const PipeEndLossValues& ends = run.solveParts().ends;
     ASSERT_GE(ends.Outlet.size(), 3u);
@@ -134,7 +134,7 @@ TEST_F(ComponentLossSolve, TheRunMakesThePipeEndLossesAndTheNextRunStartsWithout
     const double expected = 10.0 * dynamicPressureAtComponentPsi();
     EXPECT_NEAR(ends.Outlet[1] + ends.Inlet[2], expected, 0.02 * expected + 0.005);
     // The model's junction holds the solved state the loss was taken from.
-    EXPECT_FLOAT_EQ(static_cast<float>(JunctionsState().Junctions[2]->OutputPressureStag),
+    EXPECT_FLOAT_EQ(static_cast<float>(model.JunctionList().Junctions[2]->OutputPressureStag),
                     static_cast<float>(run.network().Jct(2).OutputPressureStag));
 
     ASSERT_EQ(ModelNetworkSolver::Instance().SetupModel(ConnectionRunOf(run), false), 0);

@@ -1,5 +1,6 @@
 #include "solver/connect/JunctionSolverConnections.h"
 
+#include "files/Model.h"
 #include "files/SettingsRecords.h"
 #include "foundation/AppGlobals.h"
 #include "solver/flow/JunctionLoss.h"
@@ -20,6 +21,7 @@ namespace {
 // Tank J1 (120 psia) -P1-> valve J2 -P2-> tank J3 (100 psia), solved.
 class JunctionSolverConnections : public nettest::Network {
 protected:
+    const Model model = OpenModel();
     int16_t solvedValve() {
         tank(1, 120);
         const int16_t v = net().AddJct(2, SetupJctType::Valve);
@@ -103,10 +105,10 @@ TEST_F(JunctionSolverConnections, ValveCvIsItsDataOrSizedFromTheSolvedLoss) {
 
 // The analysis type and the start time are those of the model the settings were made for, not the open model's.
 TEST_F(JunctionSolverConnections, RunSettingsAreTheModelsAnalysisAndStartTime) {
-    const int16_t savedType = FilesState().AnalysisType;
-    const float savedStart = FilesState().TransientControl.StartTimeSeconds;
-    FilesState().AnalysisType = kSteadyStateAnalysis;
-    FilesState().TransientControl.StartTimeSeconds = 12.0f;
+    const int16_t savedType = model.Files().AnalysisType;
+    const float savedStart = model.Files().TransientControl.StartTimeSeconds;
+    model.Files().AnalysisType = kSteadyStateAnalysis;
+    model.Files().TransientControl.StartTimeSeconds = 12.0f;
     PipeListModuleState pipes;
     JunctionsModuleState junctions;
     FilesModuleState files;
@@ -115,8 +117,8 @@ TEST_F(JunctionSolverConnections, RunSettingsAreTheModelsAnalysisAndStartTime) {
     const ModelRunSettings settings{Model(pipes, junctions, files, FluidsModelState().SystemProperties)};
     EXPECT_EQ(settings.AnalysisType(), kExtendedTimeAnalysis);
     EXPECT_DOUBLE_EQ(settings.TransientStartSeconds(), 30.0);
-    FilesState().AnalysisType = savedType;
-    FilesState().TransientControl.StartTimeSeconds = savedStart;
+    model.Files().AnalysisType = savedType;
+    model.Files().TransientControl.StartTimeSeconds = savedStart;
 }
 
 // A junction asked by its caller reads the pipes of the caller's run, whatever run is current.

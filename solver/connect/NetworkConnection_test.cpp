@@ -1,5 +1,6 @@
 #include "solver/connect/NetworkConnection.h"
 
+#include "files/Model.h"
 #include "solver/connect/AirModelTestSupport.h"
 
 #include "files/SettingsRecords.h"
@@ -113,7 +114,7 @@ protected:
     // The model run by the driver into a run of the test's own, started afresh as the Run command starts one.
     RunOutcome runModel() {
         own_ = std::make_unique<RunState>();
-        return RunModel(*own_, OpenModel(), RunRequest{});
+        return RunModel(*own_, model, RunRequest{});
     }
     // The run the test's last run wrote into, which the test reads its answer from.
     RunState& run() { return *own_; }
@@ -158,24 +159,24 @@ TEST_F(ModelSolve, TwoModelsRunInRunsOfTheirOwnKeepEachItsAnswer) {
         tankBranchTwoOutflows();
     };
     // What the run holds of its answer, and what the model's pipes got from it.
-    const auto answerOf = [](RunState& run) {
+    const auto answerOf = [&](RunState& run) {
         Answer a;
         const SetupNetwork& net = run.network();
         for (int32_t j = 1; j <= net.NumJcts(); ++j) a.pressures.push_back(net.Jct(j).OutputPressureStag);
         for (int32_t p = 1; p <= net.NumPipes(); ++p) a.flows.push_back(net.Pipe(p).OutputFlowPipe);
-        for (int32_t p = 1; p <= PipeListState().NumPipes; ++p)
-            for (int16_t end : {1, 2}) a.pipeEnds.push_back(PipeListState().Pipes[static_cast<size_t>(p)].OutputPressureStag(end));
+        for (int32_t p = 1; p <= model.PipeList().NumPipes; ++p)
+            for (int16_t end : {1, 2}) a.pipeEnds.push_back(model.PipeList().Pipes[static_cast<size_t>(p)].OutputPressureStag(end));
         a.iterations = run.solve().TotalIterations;
         return a;
     };
 
     buildA();
     RunState aloneA;
-    ASSERT_EQ(RunModel(aloneA, OpenModel(), RunRequest{}).Status, 0) << GetSolverErrorText(aloneA.flow().SolverStatus);
+    ASSERT_EQ(RunModel(aloneA, model, RunRequest{}).Status, 0) << GetSolverErrorText(aloneA.flow().SolverStatus);
     const Answer expectedA = answerOf(aloneA);
     buildB();
     RunState aloneB;
-    ASSERT_EQ(RunModel(aloneB, OpenModel(), RunRequest{}).Status, 0) << GetSolverErrorText(aloneB.flow().SolverStatus);
+    ASSERT_EQ(RunModel(aloneB, model, RunRequest{}).Status, 0) << GetSolverErrorText(aloneB.flow().SolverStatus);
     const Answer expectedB = answerOf(aloneB);
     // Real answers: each outflow's pipe carries its outflow, the tank's pipe all of them.
     EXPECT_NEAR(expectedA.flows[0], 1.0, 1e-3);
@@ -186,10 +187,10 @@ TEST_F(ModelSolve, TwoModelsRunInRunsOfTheirOwnKeepEachItsAnswer) {
 
     buildA();
     RunState a;
-    ASSERT_EQ(RunModel(a, OpenModel(), RunRequest{}).Status, 0) << GetSolverErrorText(a.flow().SolverStatus);
+    ASSERT_EQ(RunModel(a, model, RunRequest{}).Status, 0) << GetSolverErrorText(a.flow().SolverStatus);
     buildB();
     RunState b;
-    ASSERT_EQ(RunModel(b, OpenModel(), RunRequest{}).Status, 0) << GetSolverErrorText(b.flow().SolverStatus);
+    ASSERT_EQ(RunModel(b, model, RunRequest{}).Status, 0) << GetSolverErrorText(b.flow().SolverStatus);
     EXPECT_EQ(answerOf(b), expectedB);
     // A again, its results derived from its own run after B's.
     buildA();
@@ -227,10 +228,10 @@ TEST_F(ModelSolve, TwoModelsWithTheirOwnSystemPropertiesSolvedInterleavedKeepEac
 
     buildA();
     RunState aloneA;
-    ASSERT_EQ(RunModel(aloneA, OpenModel(), RunRequest{}).Status, 0) << GetSolverErrorText(aloneA.flow().SolverStatus);
+    ASSERT_EQ(RunModel(aloneA, model, RunRequest{}).Status, 0) << GetSolverErrorText(aloneA.flow().SolverStatus);
     buildB();
     RunState aloneB;
-    ASSERT_EQ(RunModel(aloneB, OpenModel(), RunRequest{}).Status, 0) << GetSolverErrorText(aloneB.flow().SolverStatus);
+    ASSERT_EQ(RunModel(aloneB, model, RunRequest{}).Status, 0) << GetSolverErrorText(aloneB.flow().SolverStatus);
     // A's drop is the ideal gas's; B's drops are those of a gas with Z R T in place of R T, pipe by pipe from the tank.
     const double dropA = 100.0 - handcalc::IsothermalOutletStagnation(100.0, T, WA, DA, LA, fA);
     EXPECT_NEAR(100.0 - aloneA.network().Jct(2).OutputPressureStag, dropA, 0.03 * dropA);
@@ -248,11 +249,11 @@ TEST_F(ModelSolve, TwoModelsWithTheirOwnSystemPropertiesSolvedInterleavedKeepEac
 
     // A's pieces leave the program's model and A keeps a record of its own; the program's model then holds B.
     buildA();
-    HeldModel heldA(OpenModel());
+    HeldModel heldA(model);
     buildB();
     RunState a, b;
     RunInSteps stepsA(a, heldA.model(), RunRequest{});
-    RunInSteps stepsB(b, OpenModel(), RunRequest{});
+    RunInSteps stepsB(b, model, RunRequest{});
     ASSERT_TRUE(stepsA.setUp());
     ASSERT_TRUE(stepsB.setUp());
     // Edited after its run was set up, A's record is no longer what that run solves with.
@@ -394,21 +395,21 @@ TEST_F(ModelSolve, RealJunctionsOfAModelHeldApartSolvedInterleavedKeepTheirAlone
         clearModel();
         c.build();
         RunState alone;
-        ASSERT_EQ(RunModel(alone, OpenModel(), RunRequest{}).Status, 0) << GetSolverErrorText(alone.flow().SolverStatus);
+        ASSERT_EQ(RunModel(alone, model, RunRequest{}).Status, 0) << GetSolverErrorText(alone.flow().SolverStatus);
         for (int32_t p = 2; p <= alone.network().NumPipes(); ++p)
             EXPECT_NEAR(alone.network().Pipe(p).OutputFlowPipe, alone.network().Pipe(1).OutputFlowPipe, 1e-4);
         c.check(alone);
         buildB();
         RunState aloneB;
-        ASSERT_EQ(RunModel(aloneB, OpenModel(), RunRequest{}).Status, 0) << GetSolverErrorText(aloneB.flow().SolverStatus);
+        ASSERT_EQ(RunModel(aloneB, model, RunRequest{}).Status, 0) << GetSolverErrorText(aloneB.flow().SolverStatus);
 
         clearModel();
         c.build();
-        HeldModel heldA(OpenModel());
+        HeldModel heldA(model);
         buildB();
         RunState a, b;
         RunInSteps stepsA(a, heldA.model(), RunRequest{});
-        RunInSteps stepsB(b, OpenModel(), RunRequest{});
+        RunInSteps stepsB(b, model, RunRequest{});
         ASSERT_TRUE(stepsA.setUp());
         ASSERT_TRUE(stepsB.setUp());
         EXPECT_EQ(stepsA.solve().Status, 0) << GetSolverErrorText(a.flow().SolverStatus);
@@ -521,8 +522,8 @@ TEST_F(ModelSolve, TheLossDesignFactorScalesThePipesFittingsLoss) {
     tankPipeOutflow(100.0f, static_cast<float>(W), D, L, static_cast<float>(f));
     for (const double factor : {1.0, 3.0}) {
         SCOPED_TRACE(factor);
-        PipeListState().Pipes[1].Losses = static_cast<float>(K);
-        PipeListState().Pipes[1].DesignFactorLosses = static_cast<float>(factor);
+        model.PipeList().Pipes[1].Losses = static_cast<float>(K);
+        model.PipeList().Pipes[1].DesignFactorLosses = static_cast<float>(factor);
         const RunOutcome outcome = runModel();
         ASSERT_TRUE(outcome.Ran);
         ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(run().flow().SolverStatus);
@@ -549,7 +550,7 @@ TEST_F(ModelSolve, RunSetUpGivesLibraryLayersTheirConductivity) {
     PipesState().Insulations.assign(1, CInsulation{});
     PipesState().Insulations.push_back(wool);
     PipesState().NumInsulations = 1;
-    CPipe& pipe = PipeListState().Pipes[1];
+    CPipe& pipe = model.PipeList().Pipes[1];
     pipe.SetHeatTransferModel(2);
     pipe.ConductivityUnits = "W/m-K";
     ::CHTResistance layer = pipe.HTResistance(HTLayerKind::Insulation1);
@@ -575,17 +576,17 @@ TEST_F(ModelSolve, ChangedSolutionControlReachesTheSolveAndKeepsTheSolution) {
     const double flow = run().network().Pipe(1).OutputFlowPipe;
     const double outletPressure = run().network().Jct(2).OutputPressureStag;
     run().flow().SolverStatus = -1;
-    FilesState().SolutionControl.MaximumIterations = 7;
-    FilesState().SolutionControl.FlowRelTol = 0.002f;
-    FilesState().SolutionControl.PresTolType = 0;
-    FilesState().SolutionControl.PresAbsTol = 0.5f;
-    FilesState().SolutionControl.PresAbsTolUnits = "psia";
-    FilesState().SolutionControl.Method = 3;
-    FilesState().SolutionControl.Segments = 50.0f;
-    FilesState().SolutionControl.SegmentUnits = "feet";
-    FilesState().SolutionControl.RelaxationType = 1;
-    FilesState().SolutionControl.FlowRelaxation = 0.3f;
-    FilesState().SolutionControl.PresRelaxation = 0.4f;
+    model.Files().SolutionControl.MaximumIterations = 7;
+    model.Files().SolutionControl.FlowRelTol = 0.002f;
+    model.Files().SolutionControl.PresTolType = 0;
+    model.Files().SolutionControl.PresAbsTol = 0.5f;
+    model.Files().SolutionControl.PresAbsTolUnits = "psia";
+    model.Files().SolutionControl.Method = 3;
+    model.Files().SolutionControl.Segments = 50.0f;
+    model.Files().SolutionControl.SegmentUnits = "feet";
+    model.Files().SolutionControl.RelaxationType = 1;
+    model.Files().SolutionControl.FlowRelaxation = 0.3f;
+    model.Files().SolutionControl.PresRelaxation = 0.4f;
     RunModelConnection solver = connection();
     ASSERT_EQ(solver.ShowSolutionControlValues(), 0);
 
@@ -601,7 +602,7 @@ TEST_F(ModelSolve, ChangedSolutionControlReachesTheSolveAndKeepsTheSolution) {
     // 200 ft in steps of 50 ft.
     EXPECT_EQ(run().network().Pipe(1).NumCompSections, 4);
     EXPECT_EQ(run().flow().Pipes[1].NumCompSections, 4);
-    EXPECT_EQ(PipeListState().Pipes[1].NumCompSections, 4);
+    EXPECT_EQ(model.PipeList().Pipes[1].NumCompSections, 4);
     EXPECT_EQ(run().network().Pipe(1).OutputFlowPipe, flow);
     EXPECT_EQ(run().network().Jct(2).OutputPressureStag, outletPressure);
     EXPECT_EQ(run().flow().SolverStatus, -1);
@@ -623,9 +624,9 @@ TEST_F(ModelSolve, ChangedSolutionControlReachesTheSolveAndKeepsTheSolution) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const SolutionControlRecord good = FilesState().SolutionControl;
-        FilesState().SolutionControl.MaximumIterations = 99;
-        c.change(FilesState().SolutionControl);
+        const SolutionControlRecord good = model.Files().SolutionControl;
+        model.Files().SolutionControl.MaximumIterations = 99;
+        c.change(model.Files().SolutionControl);
         EXPECT_EQ(solver.ShowSolutionControlValues(), c.status);
         EXPECT_EQ(d.SolverMaxIterations, 7);
         EXPECT_FLOAT_EQ(static_cast<float>(d.PresAbsTolSolver), 0.5f);
@@ -633,7 +634,7 @@ TEST_F(ModelSolve, ChangedSolutionControlReachesTheSolveAndKeepsTheSolution) {
         EXPECT_EQ(run().network().Pipe(1).NumCompSections, 4);
         EXPECT_EQ(run().flow().Pipes[1].NumCompSections, 4);
         EXPECT_EQ(run().flow().SolverStatus, -1);
-        FilesState().SolutionControl = good;
+        model.Files().SolutionControl = good;
     }
 }
 
@@ -642,11 +643,11 @@ TEST_F(ModelSolve, ChangedSolutionControlReachesTheSolveAndKeepsTheSolution) {
 TEST_F(ModelSolve, ChangedMethodDuringTheLumpedStartWaitsForTheMarch) {
     tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
     ASSERT_EQ(runModel().Status, 0) << GetSolverErrorText(run().flow().SolverStatus);
-    FilesState().SolutionControl.UseLumpedMethodToInitialize = true;
-    FilesState().SolutionControl.Method = 3;
-    FilesState().SolutionControl.Segments = 50.0f;
-    FilesState().SolutionControl.SegmentUnits = "feet";
-    FilesState().SolutionControl.NumInternalSectionsSimplied = 9;
+    model.Files().SolutionControl.UseLumpedMethodToInitialize = true;
+    model.Files().SolutionControl.Method = 3;
+    model.Files().SolutionControl.Segments = 50.0f;
+    model.Files().SolutionControl.SegmentUnits = "feet";
+    model.Files().SolutionControl.NumInternalSectionsSimplied = 9;
     run().solve().SavedSolutionMethod = 5;
     run().flow().Settings.Method = 6;
     ASSERT_EQ(connection().ShowSolutionControlValues(), 0);
@@ -670,7 +671,7 @@ TEST_F(ModelSolve, ResultsBecomeTheInitialGuessesInMassFlowAndPressure) {
         {4, 0, "", "", "", false, "", "", "", 0.0},
         {4, -1, "", "", "", true, "lbm/sec", "psia", "deg. R", 1.0},
     };
-    const int16_t savedLevel = FilesState().OptimizationControl.Level;
+    const int16_t savedLevel = model.Files().OptimizationControl.Level;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.flag) + " " + c.flowUnit);
         ParameterUnitPreferences prefs;
@@ -680,25 +681,25 @@ TEST_F(ModelSolve, ResultsBecomeTheInitialGuessesInMassFlowAndPressure) {
         Link<ParameterUnitPreferences>::Scoped preferred{&prefs};
         clearModel();
         tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
-        CJctCommon& outflow = *JunctionsState().Junctions[2];
+        CJctCommon& outflow = *model.JunctionList().Junctions[2];
         outflow.InitialPressure = 12.0;
         outflow.InitialPressureUnits = "bar";
-        PipeListState().Pipes[1].InitialFlow = 3.0;
-        PipeListState().Pipes[1].InitialFlowUnits = "kg/sec";
-        FilesState().OptimizationControl.Level = 0;
+        model.PipeList().Pipes[1].InitialFlow = 3.0;
+        model.PipeList().Pipes[1].InitialFlowUnits = "kg/sec";
+        model.Files().OptimizationControl.Level = 0;
         ASSERT_EQ(runModel().Status, 0) << GetSolverErrorText(run().flow().SolverStatus);
-        FilesState().OptimizationControl.Level = c.level;
+        model.Files().OptimizationControl.Level = c.level;
         connection().TransferResultsToInitialGuesses(c.flag);
         if (!c.transferred) {
             EXPECT_EQ(outflow.InitialPressureUnits, "bar");
             EXPECT_EQ(outflow.InitialPressure, 12.0);
-            EXPECT_EQ(PipeListState().Pipes[1].InitialFlowUnits, "kg/sec");
-            EXPECT_EQ(PipeListState().Pipes[1].InitialFlow, 3.0);
+            EXPECT_EQ(model.PipeList().Pipes[1].InitialFlowUnits, "kg/sec");
+            EXPECT_EQ(model.PipeList().Pipes[1].InitialFlow, 3.0);
             continue;
         }
-        EXPECT_EQ(PipeListState().Pipes[1].InitialFlowType, 1);
-        EXPECT_EQ(PipeListState().Pipes[1].InitialFlowUnits, c.expectedFlowUnit);
-        EXPECT_NEAR(PipeListState().Pipes[1].InitialFlow, c.flowFactor, 1e-3);
+        EXPECT_EQ(model.PipeList().Pipes[1].InitialFlowType, 1);
+        EXPECT_EQ(model.PipeList().Pipes[1].InitialFlowUnits, c.expectedFlowUnit);
+        EXPECT_NEAR(model.PipeList().Pipes[1].InitialFlow, c.flowFactor, 1e-3);
         EXPECT_EQ(outflow.InitialPressureType, 1);
         EXPECT_EQ(outflow.InitialPressureUnits, c.expectedPressureUnit);
         EXPECT_NEAR(outflow.InitialPressure, run().network().Jct(2).OutputPressureStag, 1e-4);
@@ -707,9 +708,9 @@ TEST_F(ModelSolve, ResultsBecomeTheInitialGuessesInMassFlowAndPressure) {
         const double rankine = std::string(c.expectedTemperatureUnit) == "deg. F" ? outflow.InitialTemperature + 459.67
                                                                                  : outflow.InitialTemperature;
         EXPECT_NEAR(rankine, 529.67, 5.0);
-        EXPECT_NEAR(JunctionsState().Junctions[1]->InitialPressure, 100.0, 1e-3);
+        EXPECT_NEAR(model.JunctionList().Junctions[1]->InitialPressure, 100.0, 1e-3);
     }
-    FilesState().OptimizationControl.Level = savedLevel;
+    model.Files().OptimizationControl.Level = savedLevel;
 }
 
 // The guesses go to the model the run's network was set up from, read with that model's optimization level; the
@@ -718,14 +719,14 @@ TEST_F(ModelSolve, ResultsBecomeTheGuessesOfTheModelTheRunWasSetUpFrom) {
     ParameterUnitPreferences prefs;
     Link<ParameterUnitPreferences>::Scoped preferred{&prefs};
     tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
-    const int16_t savedLevel = FilesState().OptimizationControl.Level;
-    FilesState().OptimizationControl.Level = 0;
+    const int16_t savedLevel = model.Files().OptimizationControl.Level;
+    model.Files().OptimizationControl.Level = 0;
     ASSERT_EQ(runModel().Status, 0) << GetSolverErrorText(run().flow().SolverStatus);
-    PipeListState().Pipes[1].InitialFlow = 3.0;
-    PipeListState().Pipes[1].InitialFlowUnits = "kg/sec";
+    model.PipeList().Pipes[1].InitialFlow = 3.0;
+    model.PipeList().Pipes[1].InitialFlowUnits = "kg/sec";
     // The same network as a model beside the open one; the open model's level alone would keep the guesses.
     PipeListModuleState pipes;
-    pipes.Pipes = PipeListState().Pipes;
+    pipes.Pipes = model.PipeList().Pipes;
     pipes.NumPipes = 1;
     JunctionsModuleState junctions;
     junctions.Junctions.assign(3, nullptr);
@@ -736,17 +737,17 @@ TEST_F(ModelSolve, ResultsBecomeTheGuessesOfTheModelTheRunWasSetUpFrom) {
     junctions.NumJcts = 2;
     FilesModuleState files;
     files.OptimizationControl.Level = 0;
-    FilesState().OptimizationControl.Level = 4;
+    model.Files().OptimizationControl.Level = 4;
     run().network().Source = Model(pipes, junctions, files, FluidsModelState().SystemProperties);
     connection().TransferResultsToInitialGuesses(0);
-    FilesState().OptimizationControl.Level = savedLevel;
+    model.Files().OptimizationControl.Level = savedLevel;
 
     EXPECT_EQ(pipes.Pipes[1].InitialFlowUnits, "lbm/sec");
     EXPECT_NEAR(pipes.Pipes[1].InitialFlow, 1.0, 1e-3);
     EXPECT_EQ(junctions.Junctions[2]->InitialPressureUnits, "psia");
     EXPECT_NEAR(junctions.Junctions[2]->InitialPressure, run().network().Jct(2).OutputPressureStag, 1e-4);
-    EXPECT_EQ(PipeListState().Pipes[1].InitialFlowUnits, "kg/sec");
-    EXPECT_EQ(PipeListState().Pipes[1].InitialFlow, 3.0);
+    EXPECT_EQ(model.PipeList().Pipes[1].InitialFlowUnits, "kg/sec");
+    EXPECT_EQ(model.PipeList().Pipes[1].InitialFlow, 3.0);
 }
 
 // With volumetric flow and head preferred, the flow guess is the solved mass flow over the inlet density (an
@@ -762,23 +763,23 @@ TEST_F(ModelSolve, ResultsBecomeVolumetricFlowGuessesWhenVolumetricFlowAndHeadAr
     prefs.PreferredUnits[Units::VolumetricFlowRateUnits] = "m3/hr";
     Link<ParameterUnitPreferences>::Scoped preferred{&prefs};
     tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
-    CJctCommon& outflow = *JunctionsState().Junctions[2];
+    CJctCommon& outflow = *model.JunctionList().Junctions[2];
     outflow.InitialPressureType = 1;
     outflow.InitialPressure = 12.0;
     outflow.InitialPressureUnits = "bar";
-    const int16_t savedLevel = FilesState().OptimizationControl.Level;
-    FilesState().OptimizationControl.Level = 0;
+    const int16_t savedLevel = model.Files().OptimizationControl.Level;
+    model.Files().OptimizationControl.Level = 0;
     ASSERT_EQ(runModel().Status, 0) << GetSolverErrorText(run().flow().SolverStatus);
     connection().TransferResultsToInitialGuesses(0);
-    FilesState().OptimizationControl.Level = savedLevel;
+    model.Files().OptimizationControl.Level = savedLevel;
 
     constexpr double kAirGasConstant = 53.35;  // ft-lbf/(lbm-R)
     constexpr double kCubicFeetPerCubicMetre = 35.3146667;
     const double density = GetPipeStaticPressure(run().solveParts(), 1, 1) * 144.0 / (kAirGasConstant * GetPipeStaticTemperature(run().solveParts(), 1, 1));
     const double expected = run().network().Pipe(1).OutputFlowPipe / density * 3600.0 / kCubicFeetPerCubicMetre;
-    EXPECT_EQ(PipeListState().Pipes[1].InitialFlowType, 2);
-    EXPECT_EQ(PipeListState().Pipes[1].InitialFlowUnits, "m3/hr");
-    EXPECT_NEAR(PipeListState().Pipes[1].InitialFlow, expected, 0.01 * expected);
+    EXPECT_EQ(model.PipeList().Pipes[1].InitialFlowType, 2);
+    EXPECT_EQ(model.PipeList().Pipes[1].InitialFlowUnits, "m3/hr");
+    EXPECT_NEAR(model.PipeList().Pipes[1].InitialFlow, expected, 0.01 * expected);
     EXPECT_EQ(outflow.InitialPressureType, 1);
     EXPECT_EQ(outflow.InitialPressureUnits, "bar");
     EXPECT_EQ(outflow.InitialPressure, 12.0);
@@ -790,12 +791,12 @@ TEST_F(ModelSolve, EndOfRunLeavesTheSolvedJunctionStatesOnTheModel) {
     tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
     ASSERT_EQ(runModel().Status, 0) << GetSolverErrorText(run().flow().SolverStatus);
     for (int32_t j : {1, 2}) {
-        const CJctCommon& model = *JunctionsState().Junctions[static_cast<size_t>(j)];
-        EXPECT_DOUBLE_EQ(model.OutputPressureStag, run().network().Jct(j).OutputPressureStag) << j;
-        EXPECT_DOUBLE_EQ(model.OutputTemperatureStag, run().solve().Jcts[static_cast<size_t>(j)].OutputTemperatureStag) << j;
-        EXPECT_NEAR(model.OutputTemperatureStag, 529.67, 5.0) << j;
+        const CJctCommon& onModel = *model.JunctionList().Junctions[static_cast<size_t>(j)];
+        EXPECT_DOUBLE_EQ(onModel.OutputPressureStag, run().network().Jct(j).OutputPressureStag) << j;
+        EXPECT_DOUBLE_EQ(onModel.OutputTemperatureStag, run().solve().Jcts[static_cast<size_t>(j)].OutputTemperatureStag) << j;
+        EXPECT_NEAR(onModel.OutputTemperatureStag, 529.67, 5.0) << j;
     }
-    EXPECT_LT(JunctionsState().Junctions[2]->OutputPressureStag, JunctionsState().Junctions[1]->OutputPressureStag);
+    EXPECT_LT(model.JunctionList().Junctions[2]->OutputPressureStag, model.JunctionList().Junctions[1]->OutputPressureStag);
 }
 
 // A flow beyond what the pipe can pass from the tank leaves its leg choked past the sonic limit, which the
@@ -923,13 +924,13 @@ TEST_F(ModelSolve, FluidWithoutReferenceTemperatureStopsTheRunWithItsStatus) {
 
 TEST_F(ModelSolve, CheckDataCarriesTheTanksEventsAndFluidSoTheEventCheckFindsAMissingPipe) {
     tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
-    CJctTank& tank = as<CJctTank>(*JunctionsState().Junctions[1]);
+    CJctTank& tank = as<CJctTank>(*model.JunctionList().Junctions[1]);
     tank.AbsoluteTime = TransientStart::SingleEvent;
     tank.Event[0].EventParameter = 1;  // a pipe's value
     tank.Event[0].EventFirstObject = 9;
-    const RunCheckModel model = ModelNetworkSolver::Instance().CheckData(OpenModel());
-    ASSERT_EQ(model.Junctions.size(), 2u);
-    const CheckJunction& j = model.Junctions[0];
+    const RunCheckModel checked = ModelNetworkSolver::Instance().CheckData(model);
+    ASSERT_EQ(checked.Junctions.size(), 2u);
+    const CheckJunction& j = checked.Junctions[0];
     EXPECT_EQ(j.JctType, kJctTank);
     EXPECT_EQ(j.Fluidname, "Air Test");
     EXPECT_EQ(j.AbsoluteTime, 1);
@@ -937,9 +938,9 @@ TEST_F(ModelSolve, CheckDataCarriesTheTanksEventsAndFluidSoTheEventCheckFindsAMi
     EXPECT_EQ(j.Events[0].FirstObject, 9);
     EXPECT_TRUE(j.SteadyTransientConsistent);
     ASSERT_TRUE(j.JctHasEvents);
-    EXPECT_FALSE(CheckTransientEventReferences(model));
+    EXPECT_FALSE(CheckTransientEventReferences(checked));
     tank.Event[0].EventFirstObject = 1;
-    EXPECT_TRUE(CheckTransientEventReferences(ModelNetworkSolver::Instance().CheckData(OpenModel())));
+    EXPECT_TRUE(CheckTransientEventReferences(ModelNetworkSolver::Instance().CheckData(model)));
 }
 
 // The pre-run checks and the run settings read the model they are handed, not the open one.
@@ -957,8 +958,8 @@ TEST_F(ModelSolve, ChecksAndSettingsReadTheModelTheyAreHanded) {
     FilesModuleState files;
     files.TransientControl.TimeStepSeconds = 0.25f;
     files.VqkControl.Level = 1;
-    ASSERT_NE(FilesState().TransientControl.TimeStepSeconds, 0.25f);
-    ASSERT_EQ(FilesState().VqkControl.Level, 0);
+    ASSERT_NE(model.Files().TransientControl.TimeStepSeconds, 0.25f);
+    ASSERT_EQ(model.Files().VqkControl.Level, 0);
     const Model other(pipes, junctions, files, FluidsModelState().SystemProperties);
 
     const RunCheckModel checks = ModelNetworkSolver::Instance().CheckData(other);
@@ -989,35 +990,35 @@ TEST_F(ModelSolve, AJunctionsLossAreaFollowsItsPipesSectionInTheRun) {
     frictionPipe(1, 1, 2, D, 100.0, 0.02f).UpdateAreaAndDependents(DiameterBasis::Own);
     frictionPipe(2, 2, 3, D, 100.0, 0.02f).UpdateAreaAndDependents(DiameterBasis::Own);
     RunState run;
-    RunInSteps steps(run, OpenModel(), RunRequest{});
+    RunInSteps steps(run, model, RunRequest{});
     ASSERT_TRUE(steps.setUp());
     ModelNetworkSolver::Instance().ReapplyJunctionData(ConnectionRunOf(run), 0, false, false);
     ASSERT_NEAR(run.losses().Jcts[2].PipeAreaForLossSqFt, pi * D * D / 4.0, 1e-6);
 
     for (int16_t p : {1, 2})
         run.flow().Sections[static_cast<size_t>(p)] =
-            PipeListState().Pipes[static_cast<size_t>(p)].ResizedSection(run.flow().Sections[static_cast<size_t>(p)], {.IDFeet = trialD});
+            model.PipeList().Pipes[static_cast<size_t>(p)].ResizedSection(run.flow().Sections[static_cast<size_t>(p)], {.IDFeet = trialD});
     ModelNetworkSolver::Instance().ReapplyJunctionData(ConnectionRunOf(run), 0, false, false);
     EXPECT_NEAR(run.losses().Jcts[2].PipeAreaForLossSqFt, pi * trialD * trialD / 4.0, 1e-6);
-    EXPECT_NEAR(PipeListState().Pipes[1].OwnSection().IDFeet, D, 1e-6);
+    EXPECT_NEAR(model.PipeList().Pipes[1].OwnSection().IDFeet, D, 1e-6);
 }
 
 // Whether a run solves over time is a setting of the model it is set up from, whatever the open model says; the
 // set-up's loading of that model's network keeps it.
 TEST_F(ModelSolve, ARunSolvesOverTimeWhenTheModelItIsSetUpFromDoes) {
     tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
-    const int16_t savedAnalysis = FilesState().AnalysisType;
+    const int16_t savedAnalysis = model.Files().AnalysisType;
     for (const int16_t analysis : {int16_t{0}, int16_t{1}}) {
         FilesModuleState files;
         files.AnalysisType = analysis;
-        FilesState().AnalysisType = analysis == 0 ? int16_t{1} : int16_t{0};
-        run().network().Source = Model(PipeListState(), JunctionsState(), files, FluidsModelState().SystemProperties);
+        model.Files().AnalysisType = analysis == 0 ? int16_t{1} : int16_t{0};
+        run().network().Source = Model(model.PipeList(), model.JunctionList(), files, FluidsModelState().SystemProperties);
         connection().SetGravitationalConstant();
         EXPECT_EQ(run().network().AnalysisType, analysis);
         LoadSetupNetworkFromModel(run().network(), ModelOf(run().network()));
         EXPECT_EQ(run().network().AnalysisType, analysis);
     }
-    FilesState().AnalysisType = savedAnalysis;
+    model.Files().AnalysisType = savedAnalysis;
 }
 
 TEST(CheckPipeFrom, LooksUpOnlyANamedMaterialAndThenItsSizeAndType) {

@@ -37,19 +37,20 @@ TEST(DayNumberOf, CountsDaysFromTheLastDaysOf1899WithTheTimeAsFraction) {
 }
 
 TEST(ModelResultsSource, ArchiveCodesFollowEachTablesOwnCatalogue) {
-    OUTPUT::BuildOutputParameterCatalogue(OpenModel());
-    const ModelResultsSource source{OpenModel()};
+    const Model model = OpenModel();
+    OUTPUT::BuildOutputParameterCatalogue(model);
+    const ModelResultsSource source{model};
     struct Case {
         TransientObjectType table;
         const OutputParamCatalogue* catalogue;
     } cases[] = {
-        {TransientObjectType::Pipe, &FilesState().PipeTransientOutputParams},
-        {TransientObjectType::Junction, &FilesState().JctTransientOutputParams},
-        {TransientObjectType::Compressor, &FilesState().CompressorTransientOutputParams},
-        {TransientObjectType::Valve, &FilesState().ValveTransientOutputParams},
-        {TransientObjectType::HeatExchanger, &FilesState().HeatExchTransientOutputParams},
-        {TransientObjectType::Tank, &FilesState().TankTransientOutputParams},
-        {TransientObjectType::OptimizedPipe, &FilesState().OptPipeOutputParams},
+        {TransientObjectType::Pipe, &model.Files().PipeTransientOutputParams},
+        {TransientObjectType::Junction, &model.Files().JctTransientOutputParams},
+        {TransientObjectType::Compressor, &model.Files().CompressorTransientOutputParams},
+        {TransientObjectType::Valve, &model.Files().ValveTransientOutputParams},
+        {TransientObjectType::HeatExchanger, &model.Files().HeatExchTransientOutputParams},
+        {TransientObjectType::Tank, &model.Files().TankTransientOutputParams},
+        {TransientObjectType::OptimizedPipe, &model.Files().OptPipeOutputParams},
     };
     for (const Case& c : cases) {
         int kept = 0;
@@ -66,7 +67,8 @@ TEST(ModelResultsSource, ArchiveCodesFollowEachTablesOwnCatalogue) {
 
 // The source describes the model its creator names, whatever model is open.
 TEST(ModelResultsSource, DescribesTheModelsObjectsAndTheExtendedTimeSettings) {
-    const int16_t savedAnalysis = FilesState().AnalysisType;
+    const Model model = OpenModel();
+    const int16_t savedAnalysis = model.Files().AnalysisType;
     PipeListModuleState pipes;
     JunctionsModuleState junctions;
     FilesModuleState files;
@@ -84,14 +86,14 @@ TEST(ModelResultsSource, DescribesTheModelsObjectsAndTheExtendedTimeSettings) {
     files.TransientControl.TimeStepSeconds = 0.5f;
     files.TransientControl.StopTimeSeconds = 5.0f;
     // The open model has other objects and other extended-time settings.
-    const TransientControlRecord savedControl = FilesState().TransientControl;
-    FilesState().TransientControl.TotalSteps = 3;
-    FilesState().TransientControl.TimeStepSeconds = 2.0f;
+    const TransientControlRecord savedControl = model.Files().TransientControl;
+    model.Files().TransientControl.TotalSteps = 3;
+    model.Files().TransientControl.TimeStepSeconds = 2.0f;
     const ModelResultsSource source{Model(pipes, junctions, files, FluidsModelState().SystemProperties)};
 
     for (const int16_t analysis : {int16_t{1}, int16_t{0}}) {
         files.AnalysisType = analysis;
-        FilesState().AnalysisType = analysis == 0 ? int16_t{1} : int16_t{0};
+        model.Files().AnalysisType = analysis == 0 ? int16_t{1} : int16_t{0};
         const TransientRunDescription run = source.DescribeRun();
         EXPECT_EQ(run.PipeNumbers, (std::vector<int16_t>{12, 5}));
         EXPECT_EQ(run.PipeDiscreteOrDependent, (std::vector<bool>{false, false}));
@@ -105,37 +107,38 @@ TEST(ModelResultsSource, DescribesTheModelsObjectsAndTheExtendedTimeSettings) {
         EXPECT_GT(run.CreationDayNumber, 40000.0);
     }
 
-    FilesState().TransientControl = savedControl;
-    FilesState().AnalysisType = savedAnalysis;
+    model.Files().TransientControl = savedControl;
+    model.Files().AnalysisType = savedAnalysis;
 }
 
 // The run, its results file and the output count the same steps. An extended-time control that was never set up
 // (a model read without saved preferences: stop time and steps -1) solves its start time alone; a results file
 // that recorded -1 steps had no step the output could read, and every extended-time table read "N/A".
 TEST(ModelResultsSource, TheRunAndItsResultsFileCountTheSameSteps) {
-    const TransientControlRecord savedControl = FilesState().TransientControl;
-    const int16_t savedAnalysis = FilesState().AnalysisType;
-    FilesState().AnalysisType = 0;
+    const Model model = OpenModel();
+    const TransientControlRecord savedControl = model.Files().TransientControl;
+    const int16_t savedAnalysis = model.Files().AnalysisType;
+    model.Files().AnalysisType = 0;
     struct Case {
         int32_t totalSteps, frequency;
         int32_t lastStep, savedEvery;
     };
     for (const Case& c : {Case{-1, 1, 0, 1}, Case{0, 1, 0, 1}, Case{-7, 0, 0, 1}, Case{12, 3, 12, 3}, Case{5, -2, 5, 1}}) {
         SCOPED_TRACE(std::to_string(c.totalSteps) + " steps, every " + std::to_string(c.frequency));
-        COMPDATA::SetTimeControlDefaults(FilesState().TransientControl);
-        FilesState().TransientControl.TotalSteps = c.totalSteps;
-        FilesState().TransientControl.Frequency = c.frequency;
-        const RunSettings settings = ModelNetworkSolver::Instance().ReadRunSettings(OpenModel());
-        const TransientRunDescription run = ModelResultsSource{OpenModel()}.DescribeRun();
+        COMPDATA::SetTimeControlDefaults(model.Files().TransientControl);
+        model.Files().TransientControl.TotalSteps = c.totalSteps;
+        model.Files().TransientControl.Frequency = c.frequency;
+        const RunSettings settings = ModelNetworkSolver::Instance().ReadRunSettings(model);
+        const TransientRunDescription run = ModelResultsSource{model}.DescribeRun();
         EXPECT_EQ(settings.NumberOfTimeSteps, c.lastStep);
         EXPECT_EQ(run.TotalSteps, c.lastStep);
-        EXPECT_EQ(FilesState().TransientControl.LastStep(), c.lastStep);
+        EXPECT_EQ(model.Files().TransientControl.LastStep(), c.lastStep);
         EXPECT_EQ(settings.OutputFrequency, c.savedEvery);
         EXPECT_EQ(run.Frequency, c.savedEvery);
-        EXPECT_EQ(FilesState().TransientControl.SavedStepFrequency(), c.savedEvery);
+        EXPECT_EQ(model.Files().TransientControl.SavedStepFrequency(), c.savedEvery);
     }
-    FilesState().TransientControl = savedControl;
-    FilesState().AnalysisType = savedAnalysis;
+    model.Files().TransientControl = savedControl;
+    model.Files().AnalysisType = savedAnalysis;
 }
 
 }  // namespace

@@ -254,8 +254,8 @@ TEST_F(RunSettingsFromControl, EveryFieldOfTheControlReachesTheRunWhateverRanBef
     ModelNetworkSolver& solver = ModelNetworkSolver::Instance();
     for (const ControlCase& c : kControlCases) {
         SCOPED_TRACE(c.field);
-        COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
-        c.change(FilesState().SolutionControl);
+        COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl);
+        c.change(model.Files().SolutionControl);
         leaveAnEarlierRunBehind();
         ASSERT_EQ(solver.SetupModel(ConnectionRunOf(state_), false), 0) << state_.connection().State.Message;
         c.check(state_.flow().Settings, state_.solve().Settings, state_.flow());
@@ -268,23 +268,23 @@ TEST_F(RunSettingsFromControl, EveryFieldOfTheControlReachesTheRunWhateverRanBef
 
 // The defaults of a new model reach the run as they stand, the iteration limits included.
 TEST_F(RunSettingsFromControl, TheDefaultsOfANewModelReachTheRun) {
-    COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
+    COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl);
     leaveAnEarlierRunBehind();
     ModelNetworkSolver& solver = ModelNetworkSolver::Instance();
     ASSERT_EQ(solver.SetupModel(ConnectionRunOf(state_), false), 0) << state_.connection().State.Message;
     const FlowRunSettings& f = state_.flow().Settings;
     const NetworkSolveSettings& n = state_.solve().Settings;
-    EXPECT_EQ(f.Method, FilesState().SolutionControl.Method);
-    EXPECT_EQ(f.MachSize, FilesState().SolutionControl.MachSize);
-    EXPECT_EQ(f.Segments, FilesState().SolutionControl.Segments);
-    EXPECT_EQ(f.SegmentUnits, FilesState().SolutionControl.SegmentUnits);
+    EXPECT_EQ(f.Method, model.Files().SolutionControl.Method);
+    EXPECT_EQ(f.MachSize, model.Files().SolutionControl.MachSize);
+    EXPECT_EQ(f.Segments, model.Files().SolutionControl.Segments);
+    EXPECT_EQ(f.SegmentUnits, model.Files().SolutionControl.SegmentUnits);
     EXPECT_EQ(f.MaximumLocalIterations, 500);
     EXPECT_EQ(f.TempLimitUpper, kNoLimit);
     EXPECT_EQ(f.PresLimitUpper, kNoLimit);
     EXPECT_EQ(n.MaximumIterations, 1000000);
     EXPECT_EQ(n.SolverNonProgress, 200);
     EXPECT_EQ(n.MaxLocalIterationRetries, 3);
-    EXPECT_EQ(n.MatrixMethod, FilesState().SolutionControl.MatrixMethod);
+    EXPECT_EQ(n.MatrixMethod, model.Files().SolutionControl.MatrixMethod);
     EXPECT_EQ(state_.flow().upperTemperature, 10000.0);
 }
 
@@ -331,9 +331,9 @@ TEST_F(RunSettingsFromControl, TheProgramSwitchesReachEveryRun) {
 // The settings reach the run the set-up is handed, while another run is the current one, whose settings stay as
 // they were.
 TEST_F(RunSettingsFromControl, TheSettingsReachTheRunHandedWhileAnotherRunIsCurrent) {
-    COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
-    FilesState().SolutionControl.Method = 3;
-    FilesState().SolutionControl.MatrixMethod = 2;
+    COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl);
+    model.Files().SolutionControl.Method = 3;
+    model.Files().SolutionControl.MatrixMethod = 2;
     leaveAnEarlierRunBehind();
     RunState other;
     ASSERT_EQ(ModelNetworkSolver::Instance().SetupModel(ConnectionRunOf(state_), false), 0)
@@ -349,14 +349,14 @@ TEST_F(RunSettingsFromControl, TheSettingsReachTheRunHandedWhileAnotherRunIsCurr
 // frequency below 1 is read as every step.
 TEST_F(RunSettingsFromControl, TheExtendedTimeControlReachesTheRunAsItStands) {
     ModelNetworkSolver& solver = ModelNetworkSolver::Instance();
-    COMPDATA::SetTimeControlDefaults(FilesState().TransientControl);
-    FilesState().TransientControl.StartTimeSeconds = 5.0f;
-    FilesState().TransientControl.TimeStepSeconds = 0.5f;
-    FilesState().TransientControl.TotalSteps = 12;
-    FilesState().TransientControl.Frequency = 3;
-    FilesState().TransientControl.DifferenceMethod = 1;
-    FilesState().TransientControl.MaxIterations = 0;
-    RunSettings s = solver.ReadRunSettings(OpenModel());
+    COMPDATA::SetTimeControlDefaults(model.Files().TransientControl);
+    model.Files().TransientControl.StartTimeSeconds = 5.0f;
+    model.Files().TransientControl.TimeStepSeconds = 0.5f;
+    model.Files().TransientControl.TotalSteps = 12;
+    model.Files().TransientControl.Frequency = 3;
+    model.Files().TransientControl.DifferenceMethod = 1;
+    model.Files().TransientControl.MaxIterations = 0;
+    RunSettings s = solver.ReadRunSettings(model);
     EXPECT_EQ(s.StartTime, 5.0f);
     EXPECT_EQ(s.TimeStep, 0.5f);
     EXPECT_EQ(s.NumberOfTimeSteps, 12);
@@ -364,10 +364,10 @@ TEST_F(RunSettingsFromControl, TheExtendedTimeControlReachesTheRunAsItStands) {
     EXPECT_TRUE(s.TankIteration);
     EXPECT_EQ(s.MaxPassesPerStep, 0);
 
-    FilesState().TransientControl.MaxIterations = 7;
-    FilesState().TransientControl.DifferenceMethod = 0;
-    FilesState().TransientControl.Frequency = 0;
-    s = solver.ReadRunSettings(OpenModel());
+    model.Files().TransientControl.MaxIterations = 7;
+    model.Files().TransientControl.DifferenceMethod = 0;
+    model.Files().TransientControl.Frequency = 0;
+    s = solver.ReadRunSettings(model);
     EXPECT_EQ(s.MaxPassesPerStep, 7);
     EXPECT_FALSE(s.TankIteration);
     EXPECT_EQ(s.OutputFrequency, 1);

@@ -32,27 +32,27 @@ namespace {
 class ReversingRun : public AirModelTest {
 protected:
     void SetUp() override {
-        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
+        OUTPUT::BuildOutputParameterCatalogue(model);
         savedModelPath_ = Document().ModelFilePath;
         Document().ModelFilePath = (folder_ / "reversing.sfm").string();
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-        FilesState().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
-        FilesState().ScenarioManager->CurrentPathName("Base Scenario");
-        savedTimeFormat_ = FilesState().OutputControl.TimeFormat;
-        FilesState().OutputControl.TimeFormat = "seconds";
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+        model.Files().ScenarioManager->CurrentPathName("Base Scenario");
+        savedTimeFormat_ = model.Files().OutputControl.TimeFormat;
+        model.Files().OutputControl.TimeFormat = "seconds";
     }
     void TearDown() override {
         ResultsState().TransientOutput.CloseFile(true);
-        FilesState().ScenarioManager.reset();
+        model.Files().ScenarioManager.reset();
         Document().ModelFilePath = savedModelPath_;
-        FilesState().OutputControl.TimeFormat = savedTimeFormat_;
+        model.Files().OutputControl.TimeFormat = savedTimeFormat_;
     }
 
     testsupport::TempFolder folder_{"stravo-reversing-run"};
     std::string savedModelPath_, savedTimeFormat_;
     Link<StepJunctions>::Scoped steps_{&testsupport::Own<NetworkStepJunctions>()};
     Link<RunResultsFile>::Scoped file_{&testsupport::Own<ScenarioResultsFile>()};
-    ModelResultsSource resultsSource_{OpenModel()};
+    ModelResultsSource resultsSource_{model};
     Link<TransientOutputSource>::Scoped source_{&resultsSource_};
 };
 
@@ -67,16 +67,16 @@ TEST_F(ReversingRun, TheCheckNamesTheSavedStepWhereTheFlowRanBackward) {
     downstream.AddTransientData(0, 10.0f, 90.0f);
     frictionPipe(1, 1, 2, 2.0 / 12.0, 100.0, 0.02f);
     frictionPipe(2, 2, 3, 2.0 / 12.0, 100.0, 0.02f);
-    FilesState().AnalysisType = 0;
-    FilesState().TransientControl.StartTimeSeconds = 0.0f;
-    FilesState().TransientControl.TimeStepSeconds = 5.0f;
-    FilesState().TransientControl.StopTimeSeconds = 10.0f;
-    FilesState().TransientControl.TotalSteps = 2;
-    FilesState().TransientControl.Frequency = 1;
-    FilesState().TransientControl.TimeDisplayMask.clear();
+    model.Files().AnalysisType = 0;
+    model.Files().TransientControl.StartTimeSeconds = 0.0f;
+    model.Files().TransientControl.TimeStepSeconds = 5.0f;
+    model.Files().TransientControl.StopTimeSeconds = 10.0f;
+    model.Files().TransientControl.TotalSteps = 2;
+    model.Files().TransientControl.Frequency = 1;
+    model.Files().TransientControl.TimeDisplayMask.clear();
 
     RunState run;
-    const RunOutcome outcome = RunModel(run, OpenModel(), RunRequest{});
+    const RunOutcome outcome = RunModel(run, model, RunRequest{});
     ASSERT_TRUE(outcome.Ran);
     ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
     // The run ends running forward: its final state alone would not show the reversal.

@@ -33,17 +33,17 @@ protected:
         airTank(1, 100.0f);
         airTank(2, 90.0f);
         frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
-        const RunOutcome outcome = RunModel(state_, OpenModel());
+        const RunOutcome outcome = RunModel(state_, model);
         ASSERT_TRUE(outcome.Ran);
         ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(state_.flow().SolverStatus);
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-        FilesState().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
-        FilesState().ScenarioManager->CurrentPathName("Base Scenario");
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+        model.Files().ScenarioManager->CurrentPathName("Base Scenario");
     }
     void TearDown() override {
-        FilesState().ScenarioManager.reset();
+        model.Files().ScenarioManager.reset();
         LastRunSummary() = RunSummaryRecord{};
-        FilesState().OutputControl.OutputExists = 0;
+        model.Files().OutputControl.OutputExists = 0;
     }
 
     // The run the model is solved on, which the connection serves as the program's serves the document's.
@@ -60,8 +60,8 @@ TEST_F(ScenarioArchiveOfASolvedModel, LegsAndRunSummariesAreArchivedAndComeBack)
     const std::string leg = ArchiveNetworkLeg(state_.solveParts(), 1);
     ASSERT_FALSE(leg.empty());
 
-    FilesState().ScenarioManager->ArchiveOutput(OpenModel(), false);
-    CScenario& base = *FilesState().ScenarioManager->ActiveScenario();
+    model.Files().ScenarioManager->ArchiveOutput(model, false);
+    CScenario& base = *model.Files().ScenarioManager->ActiveScenario();
     ASSERT_TRUE(base.IsThereOutputDataAvailable());
     EXPECT_EQ(base.ArchiveLine(ArchiveTable::Leg, 1, 1), leg);
     ASSERT_FALSE(base.Archive.GeneralData.empty());
@@ -70,7 +70,7 @@ TEST_F(ScenarioArchiveOfASolvedModel, LegsAndRunSummariesAreArchivedAndComeBack)
     // What a later run leaves behind is replaced by the scenario's stored results.
     const RunSummaryRecord stored = LastRunSummary();
     LastRunSummary() = RunSummaryRecord{};
-    base.UnarchiveData(OpenModel(), 1, false);
+    base.UnarchiveData(model, 1, false);
     EXPECT_EQ(LastRunSummary().PressureIterations, 17);
     EXPECT_EQ(LastRunSummary().FlowIterations, 23);
     EXPECT_EQ(LastRunSummary().RunDateText, stored.RunDateText);
@@ -81,9 +81,9 @@ TEST_F(ScenarioArchiveOfASolvedModel, TheLoadedModelIsSetUpAndItsStatusKept) {
     EXPECT_EQ(connection.SetupModelForScenario(), "");
     connection.SetSolverStatus(int16_t{-34});
     EXPECT_EQ(state_.flow().SolverStatus, -34);
-    FilesState().OutputControl.OutputExists = -1;
+    model.Files().OutputControl.OutputExists = -1;
     EXPECT_TRUE(connection.HasResults());
-    FilesState().OutputControl.OutputExists = 0;
+    model.Files().OutputControl.OutputExists = 0;
     EXPECT_FALSE(connection.HasResults());
     // Without archived results a restore only clears the run status.
     connection.RestoreScenarioOutput();
@@ -119,11 +119,11 @@ TEST_F(ScenarioArchiveOfASolvedModel, ARestoredOutputReadsTheArchivedResultsAndA
     ASSERT_GT(flow, 0.0);
     LastRunSummary().SpecialStateMessages = {"*** Relief Valve at Junction 3, opened"};
     LastRunSummary().LoweredFlowRelaxation = 0.25f;
-    FilesState().ScenarioManager->ArchiveOutput(OpenModel(), false);
-    const std::string pipeLine = FilesState().ScenarioManager->ActiveScenario()->ArchiveLine(ArchiveTable::Pipe, 1, 1);
+    model.Files().ScenarioManager->ArchiveOutput(model, false);
+    const std::string pipeLine = model.Files().ScenarioManager->ActiveScenario()->ArchiveLine(ArchiveTable::Pipe, 1, 1);
 
     // Nothing of the run is left but its archive.
-    PipeListState().Pipes[1].ClearOutput();
+    model.PipeList().Pipes[1].ClearOutput();
     state_.flow().Pipes[1] = SolverPipe{};
     LastRunSummary() = RunSummaryRecord{};
     state_.driver().SpecialStateMessages.clear();
@@ -139,13 +139,13 @@ TEST_F(ScenarioArchiveOfASolvedModel, ARestoredOutputReadsTheArchivedResultsAndA
     // The static state is not archived: it follows from the stagnation state and the Mach number again, as
     // the isentropic relation of an ideal gas gives it, P = P0 (1 + (k - 1) M² / 2)^(-k / (k - 1)), within what
     // the solve's own end state carries (1e-6).
-    const double k = PipeListState().Pipes[1].OutputGamma(2), M = PipeListState().Pipes[1].OutputMachNumber(2);
+    const double k = model.PipeList().Pipes[1].OutputGamma(2), M = model.PipeList().Pipes[1].OutputMachNumber(2);
     const double isentropic = outletP0 * std::pow(1.0 + 0.5 * (k - 1.0) * M * M, -k / (k - 1.0));
     EXPECT_NEAR(shell.outletStaticPressure, isentropic, 1e-6 * isentropic);
     EXPECT_NEAR(shell.outletStaticPressure, outletStatic, 1e-6 * outletStatic);
     EXPECT_FLOAT_EQ(static_cast<float>(shell.flowRelaxation), 0.25f);
     EXPECT_EQ(shell.stateMessages, std::vector<std::string>{"*** Relief Valve at Junction 3, opened"});
-    EXPECT_EQ(PipeListState().Pipes[1].ArchiveOutput(), pipeLine);
+    EXPECT_EQ(model.PipeList().Pipes[1].ArchiveOutput(), pipeLine);
     EXPECT_TRUE(connection.HasResults());
     EXPECT_EQ(state_.flow().SolverStatus, 0);
 }
@@ -153,7 +153,7 @@ TEST_F(ScenarioArchiveOfASolvedModel, ARestoredOutputReadsTheArchivedResultsAndA
 // A restore sets up the optimizer's objective output, forgets the last run's local-iteration failures and lays out
 // the Output window, after the output is built.
 TEST_F(ScenarioArchiveOfASolvedModel, ARestoreSetsUpTheObjectiveOutputAndArrangesTheOutputWindow) {
-    FilesState().ScenarioManager->ArchiveOutput(OpenModel(), false);
+    model.Files().ScenarioManager->ArchiveOutput(model, false);
     struct ObjectiveCounting : testing::ScriptedOptimizer {
         int objectiveSetups = 0;
         void SetupObjectiveOutput() override { ++objectiveSetups; }
@@ -201,19 +201,20 @@ TEST(ScenarioSolverConnectionRun, TheLegsAndStatusAreThoseOfTheRunItServes) {
 
 // Whether results exist is asked of the model the served run was set up from, not of the open model.
 TEST(ScenarioSolverConnectionRun, ResultsExistInTheServedRunsModel) {
+    const Model model = OpenModel();
     PipeListModuleState pipes;
     JunctionsModuleState junctions;
     FilesModuleState files;
     RunState served;
     served.network().Source = Model(pipes, junctions, files, FluidsModelState().SystemProperties);
     ScenarioSolverConnection connection{[&served] { return ConnectionRunOf(served); }};
-    ASSERT_EQ(FilesState().OutputControl.OutputExists, 0);
+    ASSERT_EQ(model.Files().OutputControl.OutputExists, 0);
     files.OutputControl.OutputExists = -1;
     EXPECT_TRUE(connection.HasResults());
     files.OutputControl.OutputExists = 0;
-    FilesState().OutputControl.OutputExists = -1;
+    model.Files().OutputControl.OutputExists = -1;
     EXPECT_FALSE(connection.HasResults());
-    FilesState().OutputControl.OutputExists = 0;
+    model.Files().OutputControl.OutputExists = 0;
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ protected:
         airTank(1, 100.0f);
         airTank(2, 90.0f);
         frictionPipe(1, 1, 2, kSolvedModelDiameterFeet, kSolvedModelLengthFeet, kSolvedModelFriction);
-        const RunOutcome outcome = RunModel(run, OpenModel(), RunRequest{});
+        const RunOutcome outcome = RunModel(run, model, RunRequest{});
         ASSERT_TRUE(outcome.Ran);
         ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
     }
@@ -42,8 +42,8 @@ protected:
     struct EndValues {
         double P0, T0, H0, a, k, M, R, Z, rho, P, T;
     };
-    static EndValues modelEnd(int16_t end) {
-        const CPipe& p = PipeListState().Pipes[1];
+    EndValues modelEnd(int16_t end) {
+        const CPipe& p = model.PipeList().Pipes[1];
         return {p.OutputPressureStag(end), p.OutputTemperatureStag(end), p.OutputEnthalpyStag(end), p.OutputASonic(end),
                 p.OutputGamma(end),        p.OutputMachNumber(end),      p.OutputRg(end),           p.OutputZ(end),
                 p.OutputRhoStatic(end),    p.OutputPressureStatic(end),  p.OutputTemperatureStatic(end)};
@@ -73,7 +73,7 @@ protected:
 };
 
 TEST_F(SolvedModelResults, TheModelPipeHoldsTheSolvedFlowAndEndStatesInSolverUnits) {
-    const CPipe& pipe = PipeListState().Pipes[1];
+    const CPipe& pipe = model.PipeList().Pipes[1];
     EXPECT_GT(pipe.OutputFlowPipe, 0.0);
     EXPECT_EQ(pipe.OutputFlowPipe, run.flow().Pipes[1].OutputFlowPipe);
     EXPECT_EQ(pipe.OutputFlowPipe, run.network().Pipe(1).OutputFlowPipe);
@@ -99,25 +99,25 @@ TEST_F(SolvedModelResults, TheModelPipeHoldsTheSolvedFlowAndEndStatesInSolverUni
 TEST_F(SolvedModelResults, ANewRunStartsWithoutThePipeResultsOfTheLastRun) {
     for (int step = 0; step < 2; ++step) {
         RunState next;
-        const RunOutcome again = RunModel(next, OpenModel(), RunRequest{});
+        const RunOutcome again = RunModel(next, model, RunRequest{});
         ASSERT_EQ(again.Status, 0);
-        ASSERT_NE(PipeListState().Pipes[1].OutputFlowPipe, 0.0);
+        ASSERT_NE(model.PipeList().Pipes[1].OutputFlowPipe, 0.0);
         if (step == 0) ModelNetworkSolver::Instance().SetupInitialSolverData(ConnectionRunOf(next), 1, true);
         else ASSERT_EQ(ModelNetworkSolver::Instance().SetupModel(ConnectionRunOf(next), false), 0);
-        EXPECT_EQ(PipeListState().Pipes[1].OutputFlowPipe, 0.0) << step;
+        EXPECT_EQ(model.PipeList().Pipes[1].OutputFlowPipe, 0.0) << step;
         for (int16_t end : {int16_t{1}, int16_t{2}}) {
-            EXPECT_EQ(PipeListState().Pipes[1].OutputPressureStag(end), 0.0) << step;
-            EXPECT_EQ(PipeListState().Pipes[1].OutputMachNumber(end), 0.0) << step;
+            EXPECT_EQ(model.PipeList().Pipes[1].OutputPressureStag(end), 0.0) << step;
+            EXPECT_EQ(model.PipeList().Pipes[1].OutputMachNumber(end), 0.0) << step;
         }
     }
 }
 
 // Results restored into the model's objects reach the solver's tables, which the output reads.
 TEST_F(SolvedModelResults, ValuesInTheModelGoBackIntoTheSolversTables) {
-    const double flow = PipeListState().Pipes[1].OutputFlowPipe;
-    const double outletP0 = PipeListState().Pipes[1].OutputPressureStag(2);
-    const double jctT0 = JunctionsState().Junctions[2]->OutputTemperatureStag;
-    const double jctP0 = JunctionsState().Junctions[2]->OutputPressureStag;
+    const double flow = model.PipeList().Pipes[1].OutputFlowPipe;
+    const double outletP0 = model.PipeList().Pipes[1].OutputPressureStag(2);
+    const double jctT0 = model.JunctionList().Junctions[2]->OutputTemperatureStag;
+    const double jctP0 = model.JunctionList().Junctions[2]->OutputPressureStag;
     run.flow().Pipes[1] = SolverPipe{};
     run.network().Pipe(1).OutputFlowPipe = 0.0;
     run.network().Jct(2).OutputPressureStag = 0.0;

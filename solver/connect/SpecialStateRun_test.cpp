@@ -97,7 +97,7 @@ protected:
         return valve;
     }
     void run() {
-        const RunOutcome outcome = RunModel(state_, OpenModel());
+        const RunOutcome outcome = RunModel(state_, model);
         ASSERT_TRUE(outcome.Ran);
         ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(state_.flow().SolverStatus) << " / "
                                      << state_.connection().State.Message;
@@ -157,7 +157,7 @@ TEST_P(ControlValveFailure, APressureReducingValveShortOfSupplyFailsByItsAction)
     EXPECT_EQ(net().Jct(2).ModelStatus, c.modelStatus);
     EXPECT_EQ(net().Jct(2).State, c.state);
     EXPECT_EQ(status(2), c.text);
-    EXPECT_EQ(JunctionsState().Junctions[2]->ModelStatus, c.modelStatus);
+    EXPECT_EQ(model.JunctionList().Junctions[2]->ModelStatus, c.modelStatus);
     EXPECT_TRUE(recorded(kRerun));
     const double W = c.action == ControlValveAction::OpenFully ? flowBetween(58.0, 50.0, 2) : 0.0;
     EXPECT_NEAR(flow(1), W, 0.02 * W + 1e-9);
@@ -346,10 +346,10 @@ TEST_F(SpecialStateRun, ACurveCompressorAboveItsDischargeSettingTakesControl) {
 // fails with the message that names what it could not do, and never reports convergence.
 TEST_F(SpecialStateRun, AModelAskingForGoalSeekFailsWithItsMessage) {
     controlValve(100.0f, 30.0f, ControlValveKind::PRV, 60.0f, "psia");
-    const int16_t saved = FilesState().VqkControl.Level;
-    FilesState().VqkControl.Level = 1;
-    const RunOutcome outcome = RunModel(state_, OpenModel());
-    FilesState().VqkControl.Level = saved;
+    const int16_t saved = model.Files().VqkControl.Level;
+    model.Files().VqkControl.Level = 1;
+    const RunOutcome outcome = RunModel(state_, model);
+    model.Files().VqkControl.Level = saved;
     ASSERT_TRUE(outcome.Ran);
     EXPECT_EQ(outcome.Status, code(RunStatusCode::GoalSeekSetup));
     const auto& messages = lines();

@@ -81,16 +81,16 @@ protected:
         frictionPipe(1, 1, 2, kD, kL, static_cast<float>(kF));
         return tank;
     }
-    static void twoSteps(int32_t steps = 2) {
-        FilesState().AnalysisType = 0;
-        FilesState().TransientControl.StartTimeSeconds = 0.0f;
-        FilesState().TransientControl.TimeStepSeconds = 5.0f;
-        FilesState().TransientControl.TotalSteps = steps;
-        FilesState().TransientControl.Frequency = 1;
+    void twoSteps(int32_t steps = 2) {
+        model.Files().AnalysisType = 0;
+        model.Files().TransientControl.StartTimeSeconds = 0.0f;
+        model.Files().TransientControl.TimeStepSeconds = 5.0f;
+        model.Files().TransientControl.TotalSteps = steps;
+        model.Files().TransientControl.Frequency = 1;
     }
-    CJctFlowKnown& outflow() { return as<CJctFlowKnown>(*JunctionsState().Junctions[2]); }
+    CJctFlowKnown& outflow() { return as<CJctFlowKnown>(*model.JunctionList().Junctions[2]); }
     // Runs the model on the test's run.
-    RunOutcome runModel() { return RunModel(state_, OpenModel()); }
+    RunOutcome runModel() { return RunModel(state_, model); }
     std::string statusText() { return GetSolverErrorText(state_.flow().SolverStatus); }
 
     // The run the tests solve.
@@ -213,9 +213,9 @@ TEST_F(TankTable, TheOutflowFollowsItsTableAndTheTankStaysPut) {
         EXPECT_NEAR(100.0 - outletP, drop, 0.03 * drop) << "step " << k;
     }
     // What passed after the start: 0.75 and 0.5 lbm/sec for 5 s each.
-    EXPECT_NEAR(PipeListState().Pipes[1].OutputFlowAccPipe, 6.25, 1e-3);
-    EXPECT_NEAR(std::fabs(JunctionsState().Junctions[1]->OutputMassFlowAcc), 6.25, 1e-3);
-    EXPECT_NEAR(std::fabs(JunctionsState().Junctions[2]->OutputMassFlowAcc), 6.25, 1e-3);
+    EXPECT_NEAR(model.PipeList().Pipes[1].OutputFlowAccPipe, 6.25, 1e-3);
+    EXPECT_NEAR(std::fabs(model.JunctionList().Junctions[1]->OutputMassFlowAcc), 6.25, 1e-3);
+    EXPECT_NEAR(std::fabs(model.JunctionList().Junctions[2]->OutputMassFlowAcc), 6.25, 1e-3);
 }
 
 // A table that starts at an event runs from the time the event held: steady until then, its own time after.
@@ -239,9 +239,9 @@ TEST_F(TankTable, ATableStartedByATimeEventRunsFromTheEvent) {
     ASSERT_FALSE(jcts.empty());
     EXPECT_EQ(jcts[0].Data.TransEventFlag, 1);
     // The event's message is the junction's own, once.
-    ASSERT_EQ(JunctionsState().Junctions[1]->NumTransientMessages(), 1);
-    EXPECT_FLOAT_EQ(JunctionsState().Junctions[1]->TransientMessageTime(1), 5.0f);
-    EXPECT_EQ(JunctionsState().Junctions[1]->TransientMessages(1), "Tank Junction 1 first event started at Time: 5 seconds");
+    ASSERT_EQ(model.JunctionList().Junctions[1]->NumTransientMessages(), 1);
+    EXPECT_FLOAT_EQ(model.JunctionList().Junctions[1]->TransientMessageTime(1), 5.0f);
+    EXPECT_EQ(model.JunctionList().Junctions[1]->TransientMessages(1), "Tank Junction 1 first event started at Time: 5 seconds");
     EXPECT_TRUE(jcts[0].Data.Messages.empty());
 }
 
@@ -345,7 +345,7 @@ TEST_F(ThreeWayValveRun, TheValveShutsThePathItsOpeningTableCloses) {
 // An event on the valve's opening: the tank's table starts once the first path is fully open (at 5 s).
 TEST_F(ThreeWayValveRun, AnEventOnTheValveOpeningStartsTheTankTable) {
     threeWayNetwork();
-    CJctTank& tank = as<CJctTank>(*JunctionsState().Junctions[1]);
+    CJctTank& tank = as<CJctTank>(*model.JunctionList().Junctions[1]);
     tank.AbsoluteTime = TransientStart::SingleEvent;
     tank.Event[0].EventParameter = 25;  // the valve's opening
     tank.Event[0].EventOperator = 1;    // at or above
@@ -419,7 +419,7 @@ TEST_F(TankTable, AFiniteTankBlowsDownWithAndWithoutTankPasses) {
         SCOPED_TRACE(passes ? "tank passes" : "no passes");
         recorder.written.clear();
         recorder.flows.clear();
-        if (JunctionsState().Junctions.size() == 1) {
+        if (model.JunctionList().Junctions.size() == 1) {
             CJctTank& tank = airTank(1, 100.0f);
             tank.TankType = TankModel::Finite;
             tank.TankArea = 5.0f;
@@ -437,10 +437,10 @@ TEST_F(TankTable, AFiniteTankBlowsDownWithAndWithoutTankPasses) {
             frictionPipe(1, 1, 2, kD, kL, static_cast<float>(kF));
         }
         twoSteps();
-        FilesState().TransientControl.TimeStepSeconds = 1.0f;
-        FilesState().TransientControl.DifferenceMethod = passes ? 1 : 0;
-        FilesState().TransientControl.RelativeTolerance = 1e-7f;
-        FilesState().TransientControl.MaxIterations = 200;
+        model.Files().TransientControl.TimeStepSeconds = 1.0f;
+        model.Files().TransientControl.DifferenceMethod = passes ? 1 : 0;
+        model.Files().TransientControl.RelativeTolerance = 1e-7f;
+        model.Files().TransientControl.MaxIterations = 200;
         const RunOutcome outcome = runModel();
         ASSERT_EQ(outcome.Status, 0) << statusText();
         ASSERT_GE(recorder.written.size(), 3u);
@@ -883,7 +883,7 @@ TEST_F(ValveBetween, ARegulatorTableStartedByAnEventContinuesFromItsSetPoint) {
     ASSERT_GE(valves.outlet.size(), 3u);
     const double expected[] = {60.0, 60.0, 50.0};
     for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(valves.outlet[k], expected[k], 0.05) << "step " << k;
-    EXPECT_EQ(JunctionsState().Junctions[2]->NumTransientMessages(), 1);
+    EXPECT_EQ(model.JunctionList().Junctions[2]->NumTransientMessages(), 1);
 }
 
 // A flow control valve whose set flow falls to 0 shuts: the step passes no flow and the valve is switched off.
@@ -934,7 +934,7 @@ TEST_F(ValveBetween, ARegulatorWhoseSupplyFallsShortFailsOpenAtThatStep) {
     valve.UseDefaultFailureAction = false;
     valve.FailureActionInlet = ControlValveAction::OpenFully;
     valve.LossType = ControlValveLoss::NoLoss;
-    CJctTank& supply = as<CJctTank>(*JunctionsState().Junctions[1]);
+    CJctTank& supply = as<CJctTank>(*model.JunctionList().Junctions[1]);
     supply.AddTransientData(0, 0.0f, 100.0f);
     supply.AddTransientData(0, 10.0f, 58.0f);
     twoSteps();
@@ -953,8 +953,8 @@ TEST_F(ValveBetween, ARegulatorWhoseSupplyFallsShortFailsOpenAtThatStep) {
     }
     EXPECT_NEAR(valves.flow[2], low, 0.02 * low);
     EXPECT_EQ(state_.network().Jct(2).ModelStatus, code(ModelStatusCode::FailedOpen));
-    ASSERT_EQ(JunctionsState().Junctions[2]->NumTransientMessages(), 1);
-    EXPECT_EQ(JunctionsState().Junctions[2]->TransientMessages(1), "Control Valve Junction 2 lost control and failed open at Time: 10 seconds");
+    ASSERT_EQ(model.JunctionList().Junctions[2]->NumTransientMessages(), 1);
+    EXPECT_EQ(model.JunctionList().Junctions[2]->TransientMessages(1), "Control Valve Junction 2 lost control and failed open at Time: 10 seconds");
 }
 
 class ValveTotals : public ValveBetween, public ::testing::WithParamInterface<int16_t> {
@@ -1039,7 +1039,7 @@ TEST_F(ValveBetween, TheStepsChangeTheStatesOfTheRunHandedWhileAnotherRunIsCurre
     valve.UseDefaultFailureAction = false;
     valve.FailureActionInlet = ControlValveAction::OpenFully;
     valve.LossType = ControlValveLoss::NoLoss;
-    CJctTank& supply = as<CJctTank>(*JunctionsState().Junctions[1]);
+    CJctTank& supply = as<CJctTank>(*model.JunctionList().Junctions[1]);
     supply.AddTransientData(0, 0.0f, 100.0f);
     supply.AddTransientData(0, 10.0f, 58.0f);
     twoSteps();
@@ -1048,7 +1048,7 @@ TEST_F(ValveBetween, TheStepsChangeTheStatesOfTheRunHandedWhileAnotherRunIsCurre
     ASSERT_EQ(outcome.Status, 0) << statusText();
     EXPECT_EQ(state_.network().Jct(2).ModelStatus, code(ModelStatusCode::FailedOpen));
     EXPECT_EQ(state_.stepJunctions().Jcts.size(), 3u);
-    ASSERT_EQ(JunctionsState().Junctions[2]->NumTransientMessages(), 1);
+    ASSERT_EQ(model.JunctionList().Junctions[2]->NumTransientMessages(), 1);
     EXPECT_TRUE(other.stepJunctions().Jcts.empty());
     EXPECT_EQ(other.network().NumJcts(), 0);
     EXPECT_EQ(other.driver().SpecialStateChangeCount, 0);

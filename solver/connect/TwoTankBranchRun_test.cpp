@@ -70,9 +70,9 @@ TEST_P(TwoTankBranch, EndsWithTheIsothermalFlowsOfEachPipe) {
         frictionPipe(p, leg.from, leg.to, leg.D, leg.L, static_cast<float>(kFriction));
     }
     // A bound on the run, so that a solve that cannot close fails the test instead of holding it.
-    FilesState().SolutionControl.MaximumIterations = 500;
+    model.Files().SolutionControl.MaximumIterations = 500;
     RunState run;
-    const RunOutcome outcome = RunModel(run, OpenModel(), RunRequest{});
+    const RunOutcome outcome = RunModel(run, model, RunRequest{});
     ASSERT_TRUE(outcome.Ran);
     ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
     EXPECT_LE(run.solve().TotalIterations, 20) << "outer iterations";

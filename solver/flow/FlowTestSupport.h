@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/Model.h"
 #include "fluids/SystemProperties.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/setup/JunctionLossTables.h"
@@ -17,7 +18,7 @@ protected:
     void SetUp() override {
         // The pipe and its network are built by hand beside the open model, which the flow routines read for
         // what the network lacks.
-        network_.Source = OpenModel();
+        network_.Source = model;
         flowData() = SOLVMOD::FlowSolverData{};
         // The run's own system properties, which the flow routines read.
         SystemPropertiesRecord& system = flowData().SystemProperties;
@@ -56,6 +57,8 @@ protected:
     // The test's own run, handed to every flow routine: the network view, flow data and junction loss tables this
     // fixture owns, made anew for each test.
     SOLVMOD::FlowRun testRun() { return {network_, flow_, losses_}; }
+    // The open model, taken once: the network's source, and what the tests put in its lists.
+    const Model model = OpenModel();
     SOLVMOD::SetupNetwork& net() { return network_; }
     SOLVMOD::FlowSolverData& flowData() { return flow_; }
     SOLVMOD::JunctionLossData& losses() { return losses_; }

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "model/pipes/CHTResistance.h"
+#include "files/Model.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/ThermalProperties.h"
 #include "units/Units.h"
@@ -16,14 +17,14 @@ using namespace SOLVMOD;
 class SolverPipeFromModelTest : public flowtest::AirPipe {
 protected:
     void TearDown() override {
-        PipeListState().Pipes.assign(1, CPipe{});
+        model.PipeList().Pipes.assign(1, CPipe{});
         AirPipe::TearDown();
     }
 };
 
 TEST_F(SolverPipeFromModelTest, CopiesTheInputsTheFlowRoutinesRead) {
-    PipeListState().Pipes.assign(2, CPipe{});
-    CPipe& m = PipeListState().Pipes[1];
+    model.PipeList().Pipes.assign(2, CPipe{});
+    CPipe& m = model.PipeList().Pipes[1];
     m.DesignFactor = 1.1f;
     m.DesignFactorLosses = 1.5f;
     m.Losses = 2.0f;
@@ -44,10 +45,10 @@ TEST_F(SolverPipeFromModelTest, CopiesTheInputsTheFlowRoutinesRead) {
 }
 
 TEST_F(SolverPipeFromModelTest, StartingFlowGuessIsTakenInLbmPerSecondOnlyWithUnits) {
-    PipeListState().Pipes.assign(3, CPipe{});
-    PipeListState().Pipes[1].InitialFlow = -180.0;
-    PipeListState().Pipes[1].InitialFlowUnits = "lbm/min";
-    PipeListState().Pipes[2].InitialFlow = 5.0;  // no units: not a guess
+    model.PipeList().Pipes.assign(3, CPipe{});
+    model.PipeList().Pipes[1].InitialFlow = -180.0;
+    model.PipeList().Pipes[1].InitialFlowUnits = "lbm/min";
+    model.PipeList().Pipes[2].InitialFlow = 5.0;  // no units: not a guess
     LoadSolverPipesFromModel(testRun());
     EXPECT_TRUE(flowData().Pipes[1].InitialFlowDefined);
     EXPECT_NEAR(flowData().Pipes[1].InitialFlow, -3.0, 1e-5);
@@ -58,8 +59,8 @@ TEST_F(SolverPipeFromModelTest, StartingFlowGuessIsTakenInLbmPerSecondOnlyWithUn
 // Without its layers an insulated pipe's wall would pass any heat: the solve must get them in its own units.
 TEST_F(SolverPipeFromModelTest, InsulatedPipeHandsItsLayersOver) {
     Units::BuildUnitFamilies();
-    PipeListState().Pipes.assign(2, CPipe{});
-    CPipe& m = PipeListState().Pipes[1];
+    model.PipeList().Pipes.assign(2, CPipe{});
+    CPipe& m = model.PipeList().Pipes[1];
     m.SetHeatTransferModel(2);
     m.SetU_Units("W/m2-K");
     m.ConductivityUnits = "W/m-K";
@@ -87,9 +88,9 @@ TEST_F(SolverPipeFromModelTest, InsulatedPipeHandsItsLayersOver) {
 // Only a pipe whose heat goes through its wall is given its layers; the others hold none and read the default
 // layers (none applied, each at its own place), which is what the wall routines would have found in them.
 TEST_F(SolverPipeFromModelTest, OnlyAPipeWithHeatThroughItsWallHoldsItsLayers) {
-    PipeListState().Pipes.assign(5, CPipe{});
+    model.PipeList().Pipes.assign(5, CPipe{});
     for (int16_t p = 1; p <= 4; ++p) {
-        CPipe& m = PipeListState().Pipes[static_cast<size_t>(p)];
+        CPipe& m = model.PipeList().Pipes[static_cast<size_t>(p)];
         m.SetHeatTransferModel(static_cast<int16_t>(p - 1));
         ::CHTResistance wall = m.HTResistance(HTLayerKind::Insulation1);
         wall.Applied = true;
@@ -117,17 +118,18 @@ TEST_F(SolverPipeFromModelTest, LibraryInsulationResistsAsItsPublishedConductivi
     ASSERT_GT(ReadInsulationSection(database, 1, true), 0);
     // The library, the pipe count and the run's conductivity table go back as they were, whatever happens.
     struct Restore {
-        int16_t numPipes = PipeListState().NumPipes;
+        const Model& model;
+        int16_t numPipes = model.PipeList().NumPipes;
         ~Restore() {
-            PipeListState().NumPipes = numPipes;
+            model.PipeList().NumPipes = numPipes;
             PipesState().Insulations.assign(1, CInsulation{});
             PipesState().NumInsulations = 0;
-            PipesState().MatInsThermalProps.SetupObj(PipeListState());
+            PipesState().MatInsThermalProps.SetupObj(model.PipeList());
         }
-    } restore;
-    PipeListState().Pipes.assign(2, CPipe{});
-    PipeListState().NumPipes = 1;
-    CPipe& m = PipeListState().Pipes[1];
+    } restore{model};
+    model.PipeList().Pipes.assign(2, CPipe{});
+    model.PipeList().NumPipes = 1;
+    CPipe& m = model.PipeList().Pipes[1];
     m.SetHeatTransferModel(2);
     m.ConductivityUnits = "W/m-K";
     // Fluid and surroundings 120 F apart about the specification's mean temperature: the layer's mean.
@@ -146,7 +148,7 @@ TEST_F(SolverPipeFromModelTest, LibraryInsulationResistsAsItsPublishedConductivi
         insulation.ConductivitySourceType = 2;
         insulation.SolverConductivitySourceName = layer.insulation;
         m.SetHTResistance(HTLayerKind::Insulation1, insulation);
-        PipesState().MatInsThermalProps.SetupObj(PipeListState());
+        PipesState().MatInsThermalProps.SetupObj(model.PipeList());
         LoadSolverPipesFromModel(testRun());
         SolverPipe& s = flowData().Pipes[1];
         s.IDFeet = 0.5;
@@ -164,7 +166,7 @@ TEST_F(SolverPipeFromModelTest, LibraryInsulationResistsAsItsPublishedConductivi
 // Loading the pipes starts a run: what a model solved before in this process left in its pipes (end states the
 // march takes as guesses, section results, wall profiles) and its failure records are no part of the new run.
 TEST_F(SolverPipeFromModelTest, LoadingStartsTheRunWithNothingOfAnEarlierOne) {
-    PipeListState().Pipes.assign(3, CPipe{});
+    model.PipeList().Pipes.assign(3, CPipe{});
     LoadSolverPipesFromModel(testRun());
     SolverPipe& earlier = flowData().Pipes[1];
     earlier.OutputMachNumber[2] = 0.4;
@@ -179,7 +181,7 @@ TEST_F(SolverPipeFromModelTest, LoadingStartsTheRunWithNothingOfAnEarlierOne) {
     RecordLocalIterationFailure(testRun(), -1, "Leg March", 321, -0.9e30, -0.9e30);
     flowData().SolverStatus = -2;
 
-    PipeListState().Pipes.assign(2, CPipe{});
+    model.PipeList().Pipes.assign(2, CPipe{});
     LoadSolverPipesFromModel(testRun());
     ASSERT_EQ(flowData().Pipes.size(), 2u);
     const SolverPipe fresh;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "files/Model.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
 #include "files/SettingsRecords.h"
@@ -41,20 +42,21 @@ std::string golden(const std::string& name) {
 
 class ResultsFileTest : public ::testing::Test {
 protected:
+    const Model model = OpenModel();
     void SetUp() override {
         Units::BuildUnitFamilies();
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
         savedModelPath = Document().ModelFilePath;
         Document().ModelFilePath = (folder / "model.sfm").string();
-        FilesState().TransientControl = TransientControlRecord{};
+        model.Files().TransientControl = TransientControlRecord{};
     }
     void TearDown() override {
         output.CloseFile(true);
-        FilesState().ScenarioManager.reset();
+        model.Files().ScenarioManager.reset();
         Document().ModelFilePath = savedModelPath;
     }
 
-    CScenario& scenario() { return *FilesState().ScenarioManager->ActiveScenario(); }
+    CScenario& scenario() { return *model.Files().ScenarioManager->ActiveScenario(); }
     std::filesystem::path resultsPath() { return scenario().TransientOutputFileNameFullPath(); }
 
     // A whole run as the run driver makes it: data sets at step 0, every Frequency steps, and at the end.
@@ -109,7 +111,7 @@ TEST_F(ResultsFileTest, EveryValueReadsBackByObjectParameterAndStep) {
     FakeRun fake(true);
     run(fake);
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
-    output.OpenFile(OpenModel(), false, 0, true);
+    output.OpenFile(model, false, 0, true);
     ASSERT_EQ(output.FileIsOpen, -1);
     struct Table {
         int type;
@@ -152,7 +154,7 @@ TEST_F(ResultsFileTest, RequestsTheFileDoesNotHoldGiveTheMarker) {
     FakeRun fake(true);
     run(fake);
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
-    output.OpenFile(OpenModel(), false, 0, true);
+    output.OpenFile(model, false, 0, true);
     struct Case {
         int type;
         int16_t object, param, fluid;
@@ -188,7 +190,7 @@ TEST_F(ResultsFileTest, JunctionParameterOfCodeFourIsKeptOnlyInExtendedTime) {
         FakeRun fake(extended);
         run(fake);
         Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
-        output.OpenFile(OpenModel(), false, 0, true);
+        output.OpenFile(model, false, 0, true);
         EXPECT_EQ(output.IsValidRequest(1, 1, 4, 0), extended);
         // A pipe parameter of that code is kept in both.
         EXPECT_TRUE(output.IsValidRequest(0, 1, 10, 0));
@@ -200,7 +202,7 @@ TEST_F(ResultsFileTest, RangesAndExtremesStepByTheFrequency) {
     FakeRun fake(true);
     run(fake);
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
-    output.OpenFile(OpenModel(), false, 0, true);
+    output.OpenFile(model, false, 0, true);
 
     int32_t points = 0;
     std::vector<float> values;
@@ -243,7 +245,7 @@ TEST_F(ResultsFileTest, ValuesConvertIntoTheAskedUnitButMarkersNever) {
     fake.marker = marker;
     run(fake);
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
-    output.OpenFile(OpenModel(), true, 0, true);
+    output.OpenFile(model, true, 0, true);
     EXPECT_NEAR(output.GetSingleValue(0, 1, 1, 0, 0, "deg. C", false, 0), (madeUpValue(0, 1, 1, 0) - 32) / 1.8, 1e-2);
     EXPECT_EQ(output.GetSingleValue(0, 1, 1, 0, 0, "None", false, 0), madeUpValue(0, 1, 1, 0));
     EXPECT_EQ(output.GetSingleValue(0, 1, 5, 0, 0, "kg/sec", false, 0), static_cast<float>(marker));
@@ -254,7 +256,7 @@ TEST_F(ResultsFileTest, ThreeWayValveHasTwoEntries) {
     FakeRun fake(false);
     run(fake);
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
-    output.OpenFile(OpenModel(), true, 0, true);
+    output.OpenFile(model, true, 0, true);
     EXPECT_EQ(output.ObjectCount(3), 2);
     EXPECT_EQ(output.GetObjIndexFromTag(3, 2), 1);
     EXPECT_EQ(output.GetObjIndexFromTag(3, -2), 2);
@@ -272,7 +274,7 @@ TEST_F(ResultsFileTest, ModelWithoutComponentsWritesNoComponentLists) {
     fake.run.PipeDiscreteOrDependent = {false, false};
     run(fake);
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
-    output.OpenFile(OpenModel(), true, 0, true);
+    output.OpenFile(model, true, 0, true);
     for (int type : {2, 3, 4, 5, 8}) EXPECT_EQ(output.ObjectCount(type), 0) << type;
     // Header 43, pipe lists 4 + 1, junction lists 2 + 1 (steady: the code-4 id is left out), objects 2 + 2.
     EXPECT_EQ(output.StartingStaticRecord(), 43 + 5 + 3 + 4 + 1);
@@ -288,7 +290,7 @@ TEST_F(ResultsFileTest, MultiScenarioCheckComparesStepsFrequencyStartAndTimeStep
     FakeRun fake(true);
     run(fake);
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
-    output.OpenFile(OpenModel(), false, 0, true);
+    output.OpenFile(model, false, 0, true);
     EXPECT_EQ(output.CheckMultiScenFile(10, 3, 0.0f, 2.0f), 0);
     EXPECT_EQ(output.CheckMultiScenFile(10, 2, 5.0f, 2.0f), 3);
     EXPECT_EQ(output.CheckMultiScenFile(11, 3, 0.0f, 2.0f), 2);
@@ -299,7 +301,7 @@ TEST_F(ResultsFileTest, MultiScenarioCheckComparesStepsFrequencyStartAndTimeStep
 // Every block is filled from the run handed to the call, whichever run the source holds itself.
 TEST_F(ResultsFileTest, ValuesAreAskedOfTheRunHanded) {
     FakeRun fake(true);
-    FilesState().TransientControl.DifferenceMethod = 1;
+    model.Files().TransientControl.DifferenceMethod = 1;
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
     SOLVMOD::OpenModelRun created, written, updated;
     ASSERT_EQ(output.CreateAndOpenFile(created.solveParts()), 0);
@@ -313,7 +315,7 @@ TEST_F(ResultsFileTest, ValuesAreAskedOfTheRunHanded) {
 
 TEST_F(ResultsFileTest, TankValuesAreRewrittenInPlace) {
     FakeRun fake(true);
-    FilesState().TransientControl.DifferenceMethod = 1;
+    model.Files().TransientControl.DifferenceMethod = 1;
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
     ASSERT_EQ(output.CreateAndOpenFile(fake.solved()), 0);
     ASSERT_EQ(output.WriteCurrentOutput(fake.solved()), 0);
@@ -324,7 +326,7 @@ TEST_F(ResultsFileTest, TankValuesAreRewrittenInPlace) {
     ASSERT_EQ(output.UpdateReservoirOutput(fake.solved(), 3), 0);
     EXPECT_EQ(output.LastRecord, append);
     output.CloseFile(false);
-    output.OpenFile(OpenModel(), false, 0, false);
+    output.OpenFile(model, false, 0, false);
     EXPECT_EQ(output.GetSingleValue(5, 1, 1, 0, 3, "", true, 0), madeUpValue(5, 1, 1, 40));
     // Nothing else of that data set moved.
     EXPECT_EQ(output.GetSingleValue(4, 1, 22, 0, 3, "", true, 0), madeUpValue(4, 22, 4, 1));
@@ -334,16 +336,16 @@ TEST_F(ResultsFileTest, TankValuesAreRewrittenInPlace) {
 TEST_F(ResultsFileTest, OpenFileWhileOpenDoesNothingAndAMissingFileReadsAsNotOpen) {
     FakeRun fake(false);
     run(fake);
-    FilesState().ScenarioManager->AddScenario("Other", "Base Scenario/Other", "Base Scenario", "", false, false);
-    const int16_t second = FilesState().ScenarioManager->GetScenarioIndex("Base Scenario/Other");
+    model.Files().ScenarioManager->AddScenario("Other", "Base Scenario/Other", "Base Scenario", "", false, false);
+    const int16_t second = model.Files().ScenarioManager->GetScenarioIndex("Base Scenario/Other");
     ASSERT_GT(second, 1);
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
-    output.OpenFile(OpenModel(), true, 1, true);
-    output.OpenFile(OpenModel(), true, second, true);
+    output.OpenFile(model, true, 1, true);
+    output.OpenFile(model, true, second, true);
     EXPECT_EQ(output.ScenarioIndexForFile, 1);
     EXPECT_EQ(output.FileIsOpen, -1);
     output.CloseFile(true);
-    output.OpenFile(OpenModel(), true, second, true);
+    output.OpenFile(model, true, second, true);
     EXPECT_EQ(output.FileIsOpen, 0);
     EXPECT_EQ(output.GetSingleValue(0, 1, 1, 0, 0, "", true, 0), kNotInFile);
 }
@@ -404,7 +406,7 @@ TEST_F(ResultsFileTest, TheFileBelongsToTheScenarioOfTheModelTheRunWasSetUpFrom)
     EXPECT_EQ(scenario().TransientOutputFileName(), "");
 
     CTransientOutput reader;
-    reader.OpenFile(OpenModel(), true, 0, true);
+    reader.OpenFile(model, true, 0, true);
     EXPECT_EQ(reader.FileIsOpen, 0);
     reader.OpenFile(held, true, 0, true);
     EXPECT_EQ(reader.FileIsOpen, -1);
@@ -512,7 +514,7 @@ TEST_F(ResultsFileTest, DamagedFilesGiveMarkers) {
     for (const Case& c : cases) {
         scenario().TransientOutputFileName("model_9.out");
         std::ofstream(resultsPath(), std::ios::binary) << c.bytes;
-        output.OpenFile(OpenModel(), false, 0, true);
+        output.OpenFile(model, false, 0, true);
         for (int type : {0, 1, 2, 3, 4, 5, 6, 7, 8, 13, 14})
             for (int16_t object : {1, 2, 3})
                 for (int16_t param : {1, 2, 5, 10, 22, 56, 152})

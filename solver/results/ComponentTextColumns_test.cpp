@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "files/Model.h"
 #include "files/CScenarioManager.h"
 #include "platform/Link.h"
 #include "model/compressors/CCompressorConfiguration.h"
@@ -38,6 +39,7 @@ public:
 
 class CompressorTextTest : public ::testing::Test {
 protected:
+    const Model model = OpenModel();
     // The test's own run, handed to the routines.
     SOLVMOD::RunState state_;
     SOLVMOD::NetworkRun run() { return state_.solveParts(); }
@@ -52,11 +54,11 @@ protected:
         jct->Name("Booster");
         machine_ = dynamic_cast<CJctCompressor*>(jct->SpecificJunctionType());
         ASSERT_NE(machine_, nullptr);
-        JunctionsState().Junctions.assign(2, nullptr);
-        JunctionsState().Junctions[1] = jct;
+        model.JunctionList().Junctions.assign(2, nullptr);
+        model.JunctionList().Junctions[1] = jct;
     }
     void TearDown() override {
-        JunctionsState().Junctions.assign(2, nullptr);
+        model.JunctionList().Junctions.assign(2, nullptr);
         run().net = SOLVMOD::NetworkOfOpenModel();
     }
     std::string text(int16_t id) {
@@ -94,14 +96,14 @@ TEST_F(CompressorTextTest, NameMachinesImpellerAndModel) {
 }
 
 TEST_F(CompressorTextTest, RowsOfAnotherScenarioShowNotApplicable) {
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
     OtherScenarioRows rows;
     std::vector<std::string> texts;
     SOLVMOD::GetCompressorTextValues(run(), &rows, 0, {}, texts, 15, -1);
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[1], "Booster");
     EXPECT_EQ(texts[2], "N/A");
-    FilesState().ScenarioManager.reset();
+    model.Files().ScenarioManager.reset();
 }
 
 std::shared_ptr<CJctCommon> typedJunction(int16_t type, int16_t number, const std::string& name) {
@@ -117,6 +119,7 @@ std::shared_ptr<CJctCommon> typedJunction(int16_t type, int16_t number, const st
 // Two heat exchangers, J3 "Cooler" thermally linked to J7 "Heater", and a tank J9.
 class HeatExchangerAndTankTextTest : public ::testing::Test {
 protected:
+    const Model model = OpenModel();
     // The test's own run, handed to the routines.
     SOLVMOD::RunState state_;
     SOLVMOD::NetworkRun run() { return state_.solveParts(); }
@@ -126,19 +129,19 @@ protected:
         run().net.AddJct(3, SetupJctType::HeatExchanger);
         run().net.AddJct(7, SetupJctType::HeatExchanger);
         run().net.AddJct(9, SetupJctType::Tank);
-        JunctionsState().Junctions.assign(4, nullptr);
-        JunctionsState().Junctions[1] = typedJunction(CJctHeatExch::kTypeCode, 3, "Cooler");
-        JunctionsState().Junctions[2] = typedJunction(CJctHeatExch::kTypeCode, 7, "Heater");
-        JunctionsState().Junctions[3] = typedJunction(2, 9, "Reservoir");
-        cooler_ = dynamic_cast<CJctHeatExch*>(JunctionsState().Junctions[1]->SpecificJunctionType());
-        tank_ = dynamic_cast<CJctTank*>(JunctionsState().Junctions[3]->SpecificJunctionType());
+        model.JunctionList().Junctions.assign(4, nullptr);
+        model.JunctionList().Junctions[1] = typedJunction(CJctHeatExch::kTypeCode, 3, "Cooler");
+        model.JunctionList().Junctions[2] = typedJunction(CJctHeatExch::kTypeCode, 7, "Heater");
+        model.JunctionList().Junctions[3] = typedJunction(2, 9, "Reservoir");
+        cooler_ = dynamic_cast<CJctHeatExch*>(model.JunctionList().Junctions[1]->SpecificJunctionType());
+        tank_ = dynamic_cast<CJctTank*>(model.JunctionList().Junctions[3]->SpecificJunctionType());
         ASSERT_NE(cooler_, nullptr);
         ASSERT_NE(tank_, nullptr);
         cooler_->LinkThermalToHexNumber = 7;
         cooler_->LinkThermalToHexIndex = 2;
     }
     void TearDown() override {
-        JunctionsState().Junctions.assign(2, nullptr);
+        model.JunctionList().Junctions.assign(2, nullptr);
         run().net = SOLVMOD::NetworkOfOpenModel();
     }
     std::string heatExchangerText(int16_t id, int16_t jct = 1) {
@@ -162,11 +165,11 @@ TEST_F(HeatExchangerAndTankTextTest, ThermalLinkNamesThePartnerUnlessEitherSideI
     EXPECT_EQ(heatExchangerText(8), "Cooler");
     EXPECT_EQ(heatExchangerText(16), "J7 (Heater)");
     // A partner that keeps its type's default name shows only its number.
-    JunctionsState().Junctions[2]->Name(COMPDATA::GetJunctionTypeName(CJctHeatExch::kTypeCode));
+    model.JunctionList().Junctions[2]->Name(COMPDATA::GetJunctionTypeName(CJctHeatExch::kTypeCode));
     EXPECT_EQ(heatExchangerText(16), "J7");
-    JunctionsState().Junctions[1]->SpecialCondition(1);
+    model.JunctionList().Junctions[1]->SpecialCondition(1);
     EXPECT_EQ(heatExchangerText(16), "N/A");
-    JunctionsState().Junctions[1]->SpecialCondition(0);
+    model.JunctionList().Junctions[1]->SpecialCondition(0);
     cooler_->LinkThermalToHexNumber = 0;
     EXPECT_EQ(heatExchangerText(16), "N/A");
     // The partner itself holds no link.

@@ -84,11 +84,11 @@ protected:
         machine_->CompConfig(1)->BEPUser = 10;
         machine_->CompConfig(1)->BEPUserUnits = "ft3/sec";
         machine_->UpdateBEP(RunHandle{}, 1, 0, 0);
-        JunctionsState().Junctions.assign(4, nullptr);
-        JunctionsState().Junctions[2] = jct_;
+        model.JunctionList().Junctions.assign(4, nullptr);
+        model.JunctionList().Junctions[2] = jct_;
     }
     void TearDown() override {
-        JunctionsState().Junctions.assign(2, nullptr);
+        model.JunctionList().Junctions.assign(2, nullptr);
         run().net = SOLVMOD::NetworkOfOpenModel();
         flowtest::AirPipe::TearDown();
     }

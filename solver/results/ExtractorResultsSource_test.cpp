@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "files/Model.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
 #include "foundation/ModelDocument.h"
@@ -74,8 +75,9 @@ void solveByHand(SOLVMOD::RunState& run, double w) {
 
 // Tank 1 -> pipe 1 -> valve 2 -> pipe 2 -> tank 3, solved by hand, written to a results file and read back.
 TEST(ExtractorResultsSource, ARunsResultsFileHoldsTheExtractorsValues) {
+    const Model model = OpenModel();
     testsupport::TempFolder folder("stravo-extractor-source");
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
     const std::string savedModel = Document().ModelFilePath;
     Document().ModelFilePath = (folder / "run.sfm").string();
     SOLVMOD::OpenModelRun run;
@@ -87,7 +89,7 @@ TEST(ExtractorResultsSource, ARunsResultsFileHoldsTheExtractorsValues) {
     ASSERT_EQ(file.CreateAndOpenFile(run.solveParts()), 0);
     ASSERT_EQ(file.WriteCurrentOutput(run.solveParts()), 0);
     file.CloseFile(false);
-    file.OpenFile(OpenModel(), true, 0, true);
+    file.OpenFile(model, true, 0, true);
     EXPECT_EQ(file.GetSingleValue(0, 2, 4, 0, 0, "", true, 0), 2.5f);
     EXPECT_EQ(file.GetSingleValue(1, 2, 60, 0, 0, "", true, 0), 9.0f);
     EXPECT_EQ(file.GetSingleValue(1, 1, 60, 0, 0, "", true, 0), 0.0f);
@@ -96,7 +98,7 @@ TEST(ExtractorResultsSource, ARunsResultsFileHoldsTheExtractorsValues) {
     EXPECT_EQ(file.GetSingleValue(5, 1, 3, 0, 0, "", true, 0), static_cast<float>(COMMON::GetSentinelValue(3, false)));
     file.CloseFile(true);
 
-    FilesState().ScenarioManager.reset();
+    model.Files().ScenarioManager.reset();
     Document().ModelFilePath = savedModel;
 }
 

@@ -47,22 +47,22 @@ protected:
         run().net.AddJct(1, SetupJctType::Tank);
         run().net.AddJct(2, SetupJctType::Tank);
         run().net.AddPipe(1, 1, 2);
-        savedPipes_ = PipeListState().Pipes;
-        PipeListState().Pipes.assign(2, CPipe{});
-        PipeListState().Pipes[1].InitializeConcentrations(2);
-        PipeListState().Pipes[1].OutputConc(1, 0.25);
-        PipeListState().Pipes[1].OutputConc(2, 0.75);
-        JunctionsState().Junctions.assign(3, nullptr);
+        savedPipes_ = model.PipeList().Pipes;
+        model.PipeList().Pipes.assign(2, CPipe{});
+        model.PipeList().Pipes[1].InitializeConcentrations(2);
+        model.PipeList().Pipes[1].OutputConc(1, 0.25);
+        model.PipeList().Pipes[1].OutputConc(2, 0.75);
+        model.JunctionList().Junctions.assign(3, nullptr);
         for (int j = 1; j <= 2; ++j) {
-            JunctionsState().Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
-            JunctionsState().Junctions[static_cast<size_t>(j)]->InitializeConcentrations(2);
+            model.JunctionList().Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
+            model.JunctionList().Junctions[static_cast<size_t>(j)]->InitializeConcentrations(2);
         }
-        JunctionsState().Junctions[2]->OutputConc(1, 0.5);
-        JunctionsState().Junctions[2]->OutputConc(2, 0.5);
+        model.JunctionList().Junctions[2]->OutputConc(1, 0.5);
+        model.JunctionList().Junctions[2]->OutputConc(2, 0.5);
     }
     void TearDown() override {
-        PipeListState().Pipes = savedPipes_;
-        JunctionsState().Junctions.assign(2, nullptr);
+        model.PipeList().Pipes = savedPipes_;
+        model.JunctionList().Junctions.assign(2, nullptr);
         run().net = SOLVMOD::NetworkOfOpenModel();
         ChemLib::ResetChemLib();
         flowtest::AirPipe::TearDown();

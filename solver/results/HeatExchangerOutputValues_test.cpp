@@ -91,15 +91,15 @@ protected:
         p2.OutputEnthalpyStag = {0, 134, 133.5};
         run().ends.Inlet.assign(3, 0.0f);
         run().ends.Outlet.assign(3, 0.0f);
-        auto model = std::make_shared<CJctCommon>();
-        model->OutputMassFlowAcc = 50;
-        JunctionsState().Junctions.assign(4, nullptr);
-        JunctionsState().Junctions[2] = model;
+        auto onModel = std::make_shared<CJctCommon>();
+        onModel->OutputMassFlowAcc = 50;
+        model.JunctionList().Junctions.assign(4, nullptr);
+        model.JunctionList().Junctions[2] = onModel;
         data.hex = {2, 10, 600, 0.4, 0, 1000};
     }
     void TearDown() override {
         run().net = SOLVMOD::NetworkOfOpenModel();
-        JunctionsState().Junctions.assign(2, nullptr);
+        model.JunctionList().Junctions.assign(2, nullptr);
         flowtest::AirPipe::TearDown();
     }
     double one(int16_t id, const std::string& units = "", int16_t convert = 0, int32_t step = -1) {

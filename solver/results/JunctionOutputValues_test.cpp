@@ -64,17 +64,17 @@ protected:
                                                 std::tuple{3, SetupJctType::Tank, 20.0, 520.0, 125.0}}) {
             const int16_t j = net.AddJct(static_cast<int16_t>(number), type);
             net.Jct(j).OutputPressureStag = p0;
-            auto model = std::make_shared<CJctCommon>();
-            model->OutputPressureStag = p0;
-            model->OutputTemperatureStag = t0;
-            model->OutputTemperatureStatic = t0;
-            model->OutputEnthalpyStag = h0;
-            model->OutputRg = flowtest::kAirR;
-            model->ElevationUnits("feet");
-            model->Elevation(static_cast<float>(10 * number));
-            model->DesignFactor = 1.5f;
-            if (JunctionsState().Junctions.size() <= static_cast<size_t>(j)) JunctionsState().Junctions.resize(static_cast<size_t>(j) + 1);
-            JunctionsState().Junctions[static_cast<size_t>(j)] = model;
+            auto onModel = std::make_shared<CJctCommon>();
+            onModel->OutputPressureStag = p0;
+            onModel->OutputTemperatureStag = t0;
+            onModel->OutputTemperatureStatic = t0;
+            onModel->OutputEnthalpyStag = h0;
+            onModel->OutputRg = flowtest::kAirR;
+            onModel->ElevationUnits("feet");
+            onModel->Elevation(static_cast<float>(10 * number));
+            onModel->DesignFactor = 1.5f;
+            if (model.JunctionList().Junctions.size() <= static_cast<size_t>(j)) model.JunctionList().Junctions.resize(static_cast<size_t>(j) + 1);
+            model.JunctionList().Junctions[static_cast<size_t>(j)] = onModel;
         }
         addPipe(1, 2, {0, 99, 82}, {0, 530, 528}, {0, 127, 126.5});
         addPipe(2, 3, {0, 78, 22}, {0, 528, 520}, {0, 126.5, 125});
@@ -84,7 +84,7 @@ protected:
     }
     void TearDown() override {
         run().net = SOLVMOD::NetworkOfOpenModel();
-        JunctionsState().Junctions.assign(2, nullptr);
+        model.JunctionList().Junctions.assign(2, nullptr);
         run().ends.InletEnthalpy.assign(1, 0.0);
         run().ends.OutletEnthalpy.assign(1, 0.0);
         flowtest::AirPipe::TearDown();
@@ -291,7 +291,7 @@ TEST_F(JunctionOutputTest, ABranchsStaticEnthalpyIsLessTheKineticEnergyWithOrWit
     ASSERT_GT(126.5 - expected, 0.2) << "the kinetic energy is well above the tolerance";
     for (const double ownGasConstant : {flowtest::kAirR, 0.0}) {
         SCOPED_TRACE(ownGasConstant);
-        JunctionsState().Junctions[2]->OutputRg = ownGasConstant;
+        model.JunctionList().Junctions[2]->OutputRg = ownGasConstant;
         EXPECT_NEAR(one(17), expected, 2e-3) << "static, inlet";
         EXPECT_NEAR(one(18), expected, 2e-3) << "static, outlet";
         EXPECT_NEAR(one(19), 126.5, 1e-9) << "stagnation";
@@ -324,8 +324,8 @@ TEST_F(JunctionOutputTest, AnEnthalpyChangeBelowTheDigitsKeptIsNone) {
 }
 
 TEST_F(JunctionOutputTest, OptimizedCostTotalOfAnOptimizedJunction) {
-    const CostSettingsRecord savedCosts = FilesState().CostSettings;
-    FilesState().CostSettings.CostDataType = 10;
+    const CostSettingsRecord savedCosts = model.Files().CostSettings;
+    model.Files().CostSettings.CostDataType = 10;
     // A junction without a type takes no part in the optimization.
     EXPECT_EQ(one(43), kNotApplicable);
     JctTypeFactory::Scoped maker(8, &MakeJctValve);
@@ -337,15 +337,15 @@ TEST_F(JunctionOutputTest, OptimizedCostTotalOfAnOptimizedJunction) {
     valve->ResetCostTypeAmounts(2);
     valve->CostTypeAmount(1, 80.0);
     valve->CostTypeAmount(2, 20.0);
-    JunctionsState().Junctions[2] = valve;
+    model.JunctionList().Junctions[2] = valve;
     EXPECT_EQ(one(43), kNotApplicable);
     valve->SpecificJunctionType()->OptimizeFlag = 4;
     EXPECT_NEAR(one(43), 100.0, 1e-9);
     EXPECT_NEAR(one(43, 2, "U.S. Dollars", -1), 100.0, 1e-6);
     // Only converting asks for a currency: an engineering objective without the optimizer stays in base units.
-    FilesState().CostSettings.CostDataType = 11;
+    model.Files().CostSettings.CostDataType = 11;
     EXPECT_NEAR(one(43, 2, "kg", -1), 100.0, 1e-6);
-    FilesState().CostSettings = savedCosts;
+    model.Files().CostSettings = savedCosts;
 }
 
 // The chemical library's view of the run: the library is the source, and every mixture refresh it is asked
@@ -406,7 +406,7 @@ namespace {
 
 // A restriction of 0.02 ft² at the area change: its Mach number passes the solved flow through that area.
 TEST_F(JunctionOutputTest, RestrictionValuesFromTheJunctionsFlowArea) {
-    JunctionsState().Junctions[2]->CdASolverSet(0.02);
+    model.JunctionList().Junctions[2]->CdASolverSet(0.02);
     const double mach = one(50);
     ASSERT_GT(mach, 0.0);
     ASSERT_LT(mach, 1.0);
@@ -420,9 +420,9 @@ TEST_F(JunctionOutputTest, RestrictionValuesFromTheJunctionsFlowArea) {
     EXPECT_NEAR(one(49), mach * a, mach * a * 0.005);
     EXPECT_NEAR(one(48), 2.5 / (one(49) * 0.02), 1e-6);
     // No restriction area, or a closed junction: no restriction values.
-    JunctionsState().Junctions[2]->CdASolverSet(0);
+    model.JunctionList().Junctions[2]->CdASolverSet(0);
     for (int16_t id : {45, 46, 47, 48, 49, 50}) EXPECT_EQ(one(id), kNotApplicable) << id;
-    JunctionsState().Junctions[2]->CdASolverSet(0.02);
+    model.JunctionList().Junctions[2]->CdASolverSet(0.02);
     run().net.Jct(2).SpecialConditionSolver = 1;
     EXPECT_EQ(one(50), kNotApplicable);
 }

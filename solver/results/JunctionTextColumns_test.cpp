@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "files/Model.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
 #include "foundation/ModelDocument.h"
@@ -41,6 +42,7 @@ public:
 
 class JunctionTextTest : public ::testing::Test {
 protected:
+    const Model model = OpenModel();
     resultstest::OwnRun own_;
     SOLVMOD::NetworkRun run() { return own_.parts(); }
 
@@ -105,13 +107,13 @@ TEST_F(JunctionTextTest, RowsOfOtherScenariosAndMissingJunctionsShowNotApplicabl
     Rows rows;
     rows.objects = {2, 0, 2};
     rows.scenarios = {1, 1, 2};
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
     std::vector<std::string> texts;
     GetJunctionStatusValues(run(), &rows, texts, 40, -1, -1);
     EXPECT_EQ(texts.at(1), "Inlet valve");
     EXPECT_EQ(texts.at(2), "N/A");
     EXPECT_EQ(texts.at(3), "N/A");
-    FilesState().ScenarioManager.reset();
+    model.Files().ScenarioManager.reset();
 }
 
 // The results file holds a status code per junction and step; this run closes junction 2 at step 3.
@@ -128,7 +130,7 @@ public:
 
 TEST_F(JunctionTextTest, ExtendedTimeStatusIsReadAtTheOutputWindowStep) {
     testsupport::TempFolder folder("stravo-jct-text");
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
     const std::string savedModel = Document().ModelFilePath;
     Document().ModelFilePath = (folder / "texts.sfm").string();
     StatusRun file;
@@ -136,7 +138,7 @@ TEST_F(JunctionTextTest, ExtendedTimeStatusIsReadAtTheOutputWindowStep) {
     ASSERT_EQ(ResultsState().TransientOutput.CreateAndOpenFile(file.solved()), 0);
     for (file.dataSet = 0; file.dataSet <= 4; ++file.dataSet) ASSERT_EQ(ResultsState().TransientOutput.WriteCurrentOutput(file.solved()), 0);
     ResultsState().TransientOutput.CloseFile(false);
-    ResultsState().TransientOutput.OpenFile(OpenModel(), false, 0, false);
+    ResultsState().TransientOutput.OpenFile(model, false, 0, false);
 
     Rows rows;
     rows.analysisType = 0;
@@ -151,7 +153,7 @@ TEST_F(JunctionTextTest, ExtendedTimeStatusIsReadAtTheOutputWindowStep) {
     EXPECT_EQ(texts.at(2), "Normal");
 
     ResultsState().TransientOutput.CloseFile(true);
-    FilesState().ScenarioManager.reset();
+    model.Files().ScenarioManager.reset();
     Document().ModelFilePath = savedModel;
 }
 

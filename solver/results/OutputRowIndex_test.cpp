@@ -61,35 +61,36 @@ private:
 
 class RowIndexTest : public ::testing::Test {
 protected:
+    const Model model = OpenModel();
     // The test's own run, handed to the routines.
     SOLVMOD::RunState state_;
     SOLVMOD::NetworkRun run() { return state_.solveParts(); }
 
     void SetUp() override {
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
         savedModel_ = Document().ModelFilePath;
         Document().ModelFilePath = (folder_ / "rows.sfm").string();
         run().net = SOLVMOD::NetworkOfOpenModel();
-        FilesState().OutputControl = OutputControlRecord{};
-        FilesState().OutputControl.GeneralSection.fill(-1);
-        JunctionsState().Junctions.assign(2, nullptr);
+        model.Files().OutputControl = OutputControlRecord{};
+        model.Files().OutputControl.GeneralSection.fill(-1);
+        model.JunctionList().Junctions.assign(2, nullptr);
     }
     void TearDown() override {
         ResultsModelState().ScenarioTransientOutputs.resize(1);
         ResultsModelState().ScenarioOutputFileIndexes = {0};
         ResultsModelState().ScenarioOutputNumbers = {0};
         run().net = SOLVMOD::NetworkOfOpenModel();
-        FilesState().OutputControl = OutputControlRecord{};
-        FilesState().ScenarioManager.reset();
+        model.Files().OutputControl = OutputControlRecord{};
+        model.Files().ScenarioManager.reset();
         Document().ModelFilePath = savedModel_;
     }
     int16_t addScenario(const std::string& name) {
-        FilesState().ScenarioManager->AddScenario(name, "Base Scenario/" + name, "Base Scenario", "", false, false);
-        return FilesState().ScenarioManager->GetScenarioIndex("Base Scenario/" + name);
+        model.Files().ScenarioManager->AddScenario(name, "Base Scenario/" + name, "Base Scenario", "", false, false);
+        return model.Files().ScenarioManager->GetScenarioIndex("Base Scenario/" + name);
     }
     // A results file of the scenario holding the given pipe numbers, as its run would leave it.
     void resultsOf(int16_t scenario, std::vector<int16_t> pipeNumbers) {
-        FilesState().ScenarioManager->CurrentPathName(FilesState().ScenarioManager->Scenario(scenario)->FullPath);
+        model.Files().ScenarioManager->CurrentPathName(model.Files().ScenarioManager->Scenario(scenario)->FullPath);
         resultstest::FakeRun run(false);
         run.run.PipeNumbers = pipeNumbers;
         run.run.PipeDiscreteOrDependent.assign(pipeNumbers.size(), false);
@@ -100,7 +101,7 @@ protected:
         ASSERT_EQ(file->CreateAndOpenFile(run.solved()), 0);
         file->CloseFile(false);
         ResultsModelState().ScenarioTransientOutputs.push_back(std::move(file));
-        FilesState().ScenarioManager->CurrentPathName("Base Scenario");
+        model.Files().ScenarioManager->CurrentPathName("Base Scenario");
     }
 
     testsupport::TempFolder folder_{"stravo-row-index"};
@@ -117,10 +118,10 @@ TEST_F(RowIndexTest, APipeGetsOneRowPerOutputScenarioThatHoldsIt) {
     resultsOf(sb, {3});
     resultsOf(sc, {7});
     // The rows follow the scenario output list, not the order: scenario D of the order has no results.
-    FilesState().ScenarioManager->MSOutputScenarios = {0, sa, addScenario("D"), sb, sc};
+    model.Files().ScenarioManager->MSOutputScenarios = {0, sa, addScenario("D"), sb, sc};
     ResultsModelState().ScenarioOutputNumbers = {0, sa, sb, sc};
     ResultsModelState().ScenarioOutputFileIndexes = {0, 1, 2, 3};
-    FilesState().OutputControl.MultiScenOutput = 1;
+    model.Files().OutputControl.MultiScenOutput = 1;
 
     IndexRows rows(OutputGridType::Pipes);
     SOLVMOD::BuildOutputRowIndex(run(), rows);
@@ -132,7 +133,7 @@ TEST_F(RowIndexTest, APipeGetsOneRowPerOutputScenarioThatHoldsIt) {
     };
     EXPECT_EQ(rows.rows, expected);
 
-    FilesState().ScenarioManager->MSOutputNameFormat = 1;
+    model.Files().ScenarioManager->MSOutputNameFormat = 1;
     SOLVMOD::BuildOutputRowIndex(run(), rows);
     ASSERT_EQ(rows.rows.size(), 4u);
     EXPECT_EQ(rows.rows[3].text, "7 - Base Scenario/C");
@@ -149,7 +150,7 @@ TEST_F(RowIndexTest, ValvesGroupedByKindAndAThreeWayValveHasTwoRows) {
     net.AddPipe(5, threeWay, control);
     net.AddPipe(9, threeWay, valve);
     net.AddPipe(2, control, check);
-    FilesState().OutputControl.GeneralSection[ShowCheckValveDetail] = 0;
+    model.Files().OutputControl.GeneralSection[ShowCheckValveDetail] = 0;
 
     IndexRows rows(OutputGridType::Valves);
     SOLVMOD::BuildOutputRowIndex(run(), rows);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "foundation/ModelDocument.h"
 #include "platform/Link.h"
@@ -45,6 +46,7 @@ public:
 
 class RowLabelTest : public ::testing::Test {
 protected:
+    const Model model = OpenModel();
     resultstest::OwnRun own_;
     SOLVMOD::NetworkRun run() { return own_.parts(); }
 
@@ -101,7 +103,7 @@ public:
 
 TEST_F(RowLabelTest, AtASavedStepTheArchivedConditionMarksTheRow) {
     testsupport::TempFolder folder("stravo-row-labels");
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
     const std::string savedModel = Document().ModelFilePath;
     Document().ModelFilePath = (folder / "labels.sfm").string();
     ClosedAtStepThree file;
@@ -110,7 +112,7 @@ TEST_F(RowLabelTest, AtASavedStepTheArchivedConditionMarksTheRow) {
         ASSERT_EQ(ResultsState().TransientOutput.CreateAndOpenFile(file.solved()), 0);
         for (file.dataSet = 0; file.dataSet <= 4; ++file.dataSet) ASSERT_EQ(ResultsState().TransientOutput.WriteCurrentOutput(file.solved()), 0);
         ResultsState().TransientOutput.CloseFile(false);
-        ResultsState().TransientOutput.OpenFile(OpenModel(), false, 0, false);
+        ResultsState().TransientOutput.OpenFile(model, false, 0, false);
     }
     rows.rows = {{2, 2, "6"}};
     EXPECT_EQ(SOLVMOD::GetArchivedRowCode(&rows, 1, 1, 61, 3), 1);
@@ -119,7 +121,7 @@ TEST_F(RowLabelTest, AtASavedStepTheArchivedConditionMarksTheRow) {
     EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(run(), &rows, 1, 1, false, 3), "X6");
     EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(run(), &rows, 1, 1, false, 6), "6");
     ResultsState().TransientOutput.CloseFile(true);
-    FilesState().ScenarioManager.reset();
+    model.Files().ScenarioManager.reset();
     Document().ModelFilePath = savedModel;
 }
 

@@ -191,7 +191,7 @@ TEST_F(PipeOutputValuesTest, UnknownIdsAreNotApplicableInEveryRowAndOnePipeTouch
 // scenario is "N/A" whatever the unit.
 TEST_F(PipeOutputValuesTest, MultiScenarioRowsReadTheirScenarioFile) {
     testsupport::TempFolder folder("stravo-pipe-rows");
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
     const std::string savedModel = Document().ModelFilePath;
     Document().ModelFilePath = (folder / "rows.sfm").string();
     resultstest::FakeRun file(false);
@@ -204,7 +204,7 @@ TEST_F(PipeOutputValuesTest, MultiScenarioRowsReadTheirScenarioFile) {
     }
     ResultsModelState().ScenarioTransientOutputs.resize(2);
     ResultsModelState().ScenarioTransientOutputs[1] = std::make_unique<CTransientOutput>();
-    ResultsModelState().ScenarioTransientOutputs[1]->OpenFile(OpenModel(), true, 1, true);
+    ResultsModelState().ScenarioTransientOutputs[1]->OpenFile(model, true, 1, true);
     ResultsModelState().ScenarioOutputFileIndexes = {0, 1};
 
     FakeOutputRows rows;
@@ -226,7 +226,7 @@ TEST_F(PipeOutputValuesTest, MultiScenarioRowsReadTheirScenarioFile) {
 
     ResultsModelState().ScenarioTransientOutputs.resize(1);
     ResultsModelState().ScenarioOutputFileIndexes = {0};
-    FilesState().ScenarioManager.reset();
+    model.Files().ScenarioManager.reset();
     Document().ModelFilePath = savedModel;
 }
 
@@ -242,10 +242,10 @@ TEST_F(PipeOutputValuesTest, AccumulatedFlowIsNotApplicableInASteadyModelAndZero
 TEST_F(PipeOutputValuesTest, AccumulatedFlowOfTheRunningStepIsTheModelPipesRunningTotal) {
     FakeOutputRows rows;
     rows.analysisType = 0;
-    const std::vector<CPipe> saved = PipeListState().Pipes;
-    PipeListState().Pipes.assign(3, CPipe{});
-    PipeListState().Pipes[1].OutputFlowAccPipe = 500.0;
-    PipeListState().Pipes[2].OutputFlowAccPipe = 40.0;
+    const std::vector<CPipe> saved = model.PipeList().Pipes;
+    model.PipeList().Pipes.assign(3, CPipe{});
+    model.PipeList().Pipes[1].OutputFlowAccPipe = 500.0;
+    model.PipeList().Pipes[2].OutputFlowAccPipe = 40.0;
     struct Case {
         int32_t step;
         const char* units;
@@ -264,13 +264,13 @@ TEST_F(PipeOutputValuesTest, AccumulatedFlowOfTheRunningStepIsTheModelPipesRunni
         EXPECT_NEAR(values[2], c.second, 1e-3) << "step " << c.step << " " << c.units;
     }
     // A solver pipe the model does not hold has no total to show.
-    PipeListState().Pipes.assign(2, CPipe{});
-    PipeListState().Pipes[1].OutputFlowAccPipe = 500.0;
+    model.PipeList().Pipes.assign(2, CPipe{});
+    model.PipeList().Pipes[1].OutputFlowAccPipe = 500.0;
     std::vector<double> values(3, 123.0);
     GetPipeOutputValues(run(), &rows, values, 139, "", 0, 0, 0, -1, 0, 3);
     EXPECT_EQ(values[1], 500.0);
     EXPECT_EQ(values[2], kNotApplicable);
-    PipeListState().Pipes = saved;
+    model.PipeList().Pipes = saved;
 }
 
 // The optimizer's answer for an engineering objective: a fixed factor, with what it was asked.
@@ -290,27 +290,27 @@ class OptimizedPipeCostTest : public PipeOutputValuesTest {
 protected:
     void SetUp() override {
         PipeOutputValuesTest::SetUp();
-        savedPipes_ = PipeListState().Pipes;
-        savedCosts_ = FilesState().CostSettings;
+        savedPipes_ = model.PipeList().Pipes;
+        savedCosts_ = model.Files().CostSettings;
         savedPreferred_ = Units::ActiveParameterPreferences().PreferredUnits[Units::MonetaryUnits];
-        savedColumnUnits_ = FilesState().PipeOutputParams.param(121)->Units;
-        PipeListState().Pipes.assign(3, CPipe{});
-        PipeListState().Pipes[1].OptimizeFlag = 4;
-        PipeListState().Pipes[1].ResetCostTypeAmounts(3, 2);
-        PipeListState().Pipes[1].CostTypeAmount(1, 100.0);
-        PipeListState().Pipes[1].CostTypeAmount(2, 50.0);
+        savedColumnUnits_ = model.Files().PipeOutputParams.param(121)->Units;
+        model.PipeList().Pipes.assign(3, CPipe{});
+        model.PipeList().Pipes[1].OptimizeFlag = 4;
+        model.PipeList().Pipes[1].ResetCostTypeAmounts(3, 2);
+        model.PipeList().Pipes[1].CostTypeAmount(1, 100.0);
+        model.PipeList().Pipes[1].CostTypeAmount(2, 50.0);
         CUnitFamily* money = Units::familyAt(Units::MonetaryUnits);
         ASSERT_NE(money, nullptr);
         money->AddUnitType("Half Dollars", 0, 1, "", 1);
         money->UnitType(money->GetCustomIndex("Half Dollars"))->ConvertMultiply = 0.5;
         Units::ActiveParameterPreferences().PreferredUnits[Units::MonetaryUnits] = "Half Dollars";
-        FilesState().PipeOutputParams.param(121)->Units = "None";
+        model.Files().PipeOutputParams.param(121)->Units = "None";
     }
     void TearDown() override {
-        PipeListState().Pipes = savedPipes_;
-        FilesState().CostSettings = savedCosts_;
+        model.PipeList().Pipes = savedPipes_;
+        model.Files().CostSettings = savedCosts_;
         Units::ActiveParameterPreferences().PreferredUnits[Units::MonetaryUnits] = savedPreferred_;
-        FilesState().PipeOutputParams.param(121)->Units = savedColumnUnits_;
+        model.Files().PipeOutputParams.param(121)->Units = savedColumnUnits_;
         PipeOutputValuesTest::TearDown();
     }
 
@@ -320,7 +320,7 @@ protected:
 };
 
 TEST_F(OptimizedPipeCostTest, MonetaryTotalsInTheCallsCurrencyOrThePreferredOne) {
-    FilesState().CostSettings.CostDataType = 10;
+    model.Files().CostSettings.CostDataType = 10;
     struct Case {
         const char* units;
         int16_t convert;
@@ -336,17 +336,17 @@ TEST_F(OptimizedPipeCostTest, MonetaryTotalsInTheCallsCurrencyOrThePreferredOne)
         {"kPa", 0, 150, "Half Dollars"},
     };
     for (const Case& c : cases) {
-        FilesState().PipeOutputParams.param(121)->Units = "None";
+        model.Files().PipeOutputParams.param(121)->Units = "None";
         EXPECT_NEAR(one(121, c.units, c.convert), c.expected, 1e-4) << c.units << " convert " << c.convert;
         EXPECT_EQ(one(121, c.units, c.convert, 2), kNotApplicable) << c.units;
-        EXPECT_EQ(FilesState().PipeOutputParams.param(121)->Units, c.columnUnits) << c.units << " convert " << c.convert;
+        EXPECT_EQ(model.Files().PipeOutputParams.param(121)->Units, c.columnUnits) << c.units << " convert " << c.convert;
     }
 }
 
 TEST_F(OptimizedPipeCostTest, EngineeringObjectiveTakesTheOptimizersFactor) {
-    FilesState().CostSettings.CostDataType = 11;
-    FilesState().CostSettings.CostTypes[1] = 13;
-    FilesState().PipeOutputParams.param(121)->Units = "lbm";
+    model.Files().CostSettings.CostDataType = 11;
+    model.Files().CostSettings.CostTypes[1] = 13;
+    model.Files().PipeOutputParams.param(121)->Units = "lbm";
     // Without the optimizer the total stays in its base unit.
     EXPECT_NEAR(one(121, "kg", -1), 150, 1e-9);
     FixedObjectiveUnits converter;
@@ -357,7 +357,7 @@ TEST_F(OptimizedPipeCostTest, EngineeringObjectiveTakesTheOptimizersFactor) {
     EXPECT_EQ(converter.askedUnits, "lbm");
     EXPECT_NEAR(one(121, "kg", 0), 150, 1e-9);
     // Any other objective is shown as it stands.
-    FilesState().CostSettings.CostDataType = 12;
+    model.Files().CostSettings.CostDataType = 12;
     EXPECT_NEAR(one(121, "Half Dollars", -1), 150, 1e-9);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Model.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
@@ -42,21 +43,22 @@ public:
 
 class SavedStepsNegativeFlow : public ::testing::Test {
 protected:
+    const Model model = OpenModel();
     void SetUp() override {
         Units::BuildUnitFamilies();
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
         savedModelPath_ = Document().ModelFilePath;
         Document().ModelFilePath = (folder_ / "model.sfm").string();
-        savedTransient_ = FilesState().TransientControl;
-        savedTimeFormat_ = FilesState().OutputControl.TimeFormat;
-        FilesState().TransientControl = TransientControlRecord{};
-        FilesState().TransientControl.TimeDisplayMask.clear();
+        savedTransient_ = model.Files().TransientControl;
+        savedTimeFormat_ = model.Files().OutputControl.TimeFormat;
+        model.Files().TransientControl = TransientControlRecord{};
+        model.Files().TransientControl.TimeDisplayMask.clear();
     }
     void TearDown() override {
-        FilesState().ScenarioManager.reset();
+        model.Files().ScenarioManager.reset();
         Document().ModelFilePath = savedModelPath_;
-        FilesState().TransientControl = savedTransient_;
-        FilesState().OutputControl.TimeFormat = savedTimeFormat_;
+        model.Files().TransientControl = savedTransient_;
+        model.Files().OutputControl.TimeFormat = savedTimeFormat_;
     }
 
     // Writes the run's results file as the run driver does: steps 0, 3, 6, 9, then the final state.
@@ -80,11 +82,11 @@ TEST_F(SavedStepsNegativeFlow, TheMostReversedSavedStepIsCautionedWithItsTime) {
         {1, "1 (Inlet)", 29}, {2, "2 (Valve)", 29}, {99, "99 (Not Run)", 29}};
     for (const auto& [format, timeText] : {std::pair<const char*, const char*>{"seconds", "18"}, {"minutes", "0.3"}}) {
         SCOPED_TRACE(format);
-        FilesState().OutputControl.TimeFormat = format;
+        model.Files().OutputControl.TimeFormat = format;
         CTransientOutput file;
-        file.OpenFile(OpenModel(), false, 0, true);
+        file.OpenFile(model, false, 0, true);
         ASSERT_EQ(file.FileIsOpen, -1);
-        const std::vector<SOLVMOD::NegativeFlowJunction> flows = SOLVMOD::SmallestFlowsOverSavedSteps(OpenModel(), candidates, file);
+        const std::vector<SOLVMOD::NegativeFlowJunction> flows = SOLVMOD::SmallestFlowsOverSavedSteps(model, candidates, file);
         file.CloseFile(true);
         // A junction the file does not hold is left out.
         ASSERT_EQ(flows.size(), 2u);
@@ -106,7 +108,7 @@ TEST_F(SavedStepsNegativeFlow, TheMostReversedSavedStepIsCautionedWithItsTime) {
 // Without an open file nothing is read.
 TEST_F(SavedStepsNegativeFlow, AFileNotOpenGivesNoFlows) {
     CTransientOutput file;
-    EXPECT_TRUE(SOLVMOD::SmallestFlowsOverSavedSteps(OpenModel(), {{2, "2 (Valve)", 29}}, file).empty());
+    EXPECT_TRUE(SOLVMOD::SmallestFlowsOverSavedSteps(model, {{2, "2 (Valve)", 29}}, file).empty());
 }
 
 }  // namespace

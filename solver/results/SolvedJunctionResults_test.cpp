@@ -1,4 +1,5 @@
 #include "solver/results/SolvedJunctionResults.h"
+#include "files/Model.h"
 #include "solver/setup/JunctionLossTables.h"
 
 #include "model/junctions/JunctionList.h"
@@ -16,6 +17,7 @@ namespace {
 
 class SolvedJunctionResults : public ::testing::Test {
 protected:
+    const Model model = OpenModel();
     // The test's own run: the routines are handed it, and nothing is read from the current run.
     SetupNetwork net_ = NetworkOfOpenModel();
     FlowSolverData flow_;
@@ -39,7 +41,7 @@ protected:
         }
     }
     void TearDown() override {
-        JunctionsState().Junctions.assign(2, nullptr);
+        model.JunctionList().Junctions.assign(2, nullptr);
     }
 };
 
@@ -47,13 +49,13 @@ protected:
 // others are passed over.
 TEST_F(SolvedJunctionResults, OnlyModelJunctionsPresentReceiveTheirSolvedState) {
     auto second = std::make_shared<CJctCommon>();
-    JunctionsState().Junctions = {nullptr, nullptr, second};
+    model.JunctionList().Junctions = {nullptr, nullptr, second};
     StoreSolvedJunctionResults(run);
     EXPECT_EQ(second->OutputPressureStag, 90.0);
     EXPECT_EQ(second->OutputTemperatureStag, 502.0);
     EXPECT_EQ(second->OutputTemperatureStatic, 492.0);
     EXPECT_EQ(second->OutputEnthalpyStag, 122.0);
-    EXPECT_EQ(JunctionsState().Junctions.size(), 3u);
+    EXPECT_EQ(model.JunctionList().Junctions.size(), 3u);
 }
 
 }  // namespace

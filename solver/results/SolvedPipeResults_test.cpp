@@ -23,6 +23,7 @@ namespace {
 // wall temperature profile of two sections; the model holds pipes and junctions at the same positions.
 class SolvedPipeResultsTransfer : public ::testing::Test {
 protected:
+    const Model model = OpenModel();
     // The test's own run: the routines are handed it, and nothing is read from the current run.
     SetupNetwork net_ = NetworkOfOpenModel();
     FlowSolverData flow_;
@@ -52,24 +53,24 @@ protected:
         for (int place = 0; place <= 6; ++place)
             for (int section = 0; section <= 2; ++section) s.PipeWallHT.TempProfile(place, section, 500.0 + 10 * section + place);
 
-        PipeListState().Pipes.assign(3, CPipe{});
-        PipeListState().NumPipes = 2;
-        JunctionsState().Junctions = {nullptr, std::make_shared<CJctCommon>(), std::make_shared<CJctCommon>()};
-        JunctionsState().NumJcts = 2;
+        model.PipeList().Pipes.assign(3, CPipe{});
+        model.PipeList().NumPipes = 2;
+        model.JunctionList().Junctions = {nullptr, std::make_shared<CJctCommon>(), std::make_shared<CJctCommon>()};
+        model.JunctionList().NumJcts = 2;
     }
     void TearDown() override {
         run.flow.Pipes.assign(1, SolverPipe{});
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
-        JunctionsState().Junctions.assign(2, nullptr);
-        JunctionsState().NumJcts = 0;
+        model.PipeList().Pipes.assign(1, CPipe{});
+        model.PipeList().NumPipes = 0;
+        model.JunctionList().Junctions.assign(2, nullptr);
+        model.JunctionList().NumJcts = 0;
     }
 };
 
 TEST_F(SolvedPipeResultsTransfer, EveryStoredValueOfAPipeAndAJunctionReachesTheModel) {
-    PipeListState().Pipes[1].PipeWallHT.CreateSections(3, false);  // from an earlier run
+    model.PipeList().Pipes[1].PipeWallHT.CreateSections(3, false);  // from an earlier run
     StoreSolvedPipeResults(run);
-    const CPipe& pipe = PipeListState().Pipes[2];
+    const CPipe& pipe = model.PipeList().Pipes[2];
     EXPECT_EQ(pipe.OutputFlowPipe, -4.5);
     EXPECT_EQ(pipe.OutputPressureStag(1), 120.0);
     EXPECT_EQ(pipe.OutputPressureStag(2), 95.5);
@@ -83,33 +84,33 @@ TEST_F(SolvedPipeResultsTransfer, EveryStoredValueOfAPipeAndAJunctionReachesTheM
     EXPECT_EQ(pipe.PipeWallHT.TempProfile(0, 0), 500.0);
     EXPECT_EQ(pipe.PipeWallHT.TempProfile(6, 2), 526.0);
     // A pipe the solve left without a profile holds none, whatever it held before.
-    EXPECT_EQ(PipeListState().Pipes[1].PipeWallHT.NumSections(), 0);
-    ASSERT_EQ(JunctionsState().Junctions[2]->NumOutputConcs(), 2);
-    EXPECT_EQ(JunctionsState().Junctions[2]->OutputConc(1), 0.7);
-    EXPECT_EQ(JunctionsState().Junctions[2]->OutputConc(2), 0.3);
-    EXPECT_EQ(JunctionsState().Junctions[1]->NumOutputConcs(), 0);
+    EXPECT_EQ(model.PipeList().Pipes[1].PipeWallHT.NumSections(), 0);
+    ASSERT_EQ(model.JunctionList().Junctions[2]->NumOutputConcs(), 2);
+    EXPECT_EQ(model.JunctionList().Junctions[2]->OutputConc(1), 0.7);
+    EXPECT_EQ(model.JunctionList().Junctions[2]->OutputConc(2), 0.3);
+    EXPECT_EQ(model.JunctionList().Junctions[1]->NumOutputConcs(), 0);
 }
 
 // A model with more pipes than the solved network (a pipe added since) and a gap in its junctions: only the
 // objects both hold are written.
 TEST_F(SolvedPipeResultsTransfer, ObjectsBeyondTheSolvedNetworkAreLeftAlone) {
-    PipeListState().Pipes.emplace_back();
-    PipeListState().NumPipes = 3;
-    PipeListState().Pipes[3].OutputFlowPipe = 7.0;
-    JunctionsState().Junctions[1] = nullptr;
+    model.PipeList().Pipes.emplace_back();
+    model.PipeList().NumPipes = 3;
+    model.PipeList().Pipes[3].OutputFlowPipe = 7.0;
+    model.JunctionList().Junctions[1] = nullptr;
     StoreSolvedPipeResults(run);
-    EXPECT_EQ(PipeListState().Pipes[3].OutputFlowPipe, 7.0);
-    EXPECT_EQ(PipeListState().Pipes[2].OutputFlowPipe, -4.5);
+    EXPECT_EQ(model.PipeList().Pipes[3].OutputFlowPipe, 7.0);
+    EXPECT_EQ(model.PipeList().Pipes[2].OutputFlowPipe, -4.5);
 }
 
 TEST_F(SolvedPipeResultsTransfer, ClearingEmptiesFlowsAndEndValuesAndKeepsConcentrationsAndStatus) {
     StoreSolvedPipeResults(run);
-    ClearModelPipeResults(OpenModel());
-    EXPECT_EQ(PipeListState().Pipes[2].OutputFlowPipe, 0.0);
-    EXPECT_EQ(PipeListState().Pipes[2].OutputPressureStag(1), 0.0);
-    EXPECT_EQ(PipeListState().Pipes[2].OutputRhoStatic(1), 0.0);
-    EXPECT_EQ(PipeListState().Pipes[2].OutputConc(2), 0.75);
-    EXPECT_EQ(PipeListState().Pipes[2].ChokeStatus, 3);
+    ClearModelPipeResults(model);
+    EXPECT_EQ(model.PipeList().Pipes[2].OutputFlowPipe, 0.0);
+    EXPECT_EQ(model.PipeList().Pipes[2].OutputPressureStag(1), 0.0);
+    EXPECT_EQ(model.PipeList().Pipes[2].OutputRhoStatic(1), 0.0);
+    EXPECT_EQ(model.PipeList().Pipes[2].OutputConc(2), 0.75);
+    EXPECT_EQ(model.PipeList().Pipes[2].ChokeStatus, 3);
 }
 
 // A run set up from a model beside the open one hands its results to that model, reads them back from it, and
@@ -123,16 +124,16 @@ TEST_F(SolvedPipeResultsTransfer, TheModelTheRunWasSetUpFromTakesTheResultsAndTh
     junctions.NumJcts = 2;
     FilesModuleState files;
     run.net.Source = Model(pipes, junctions, files, FluidsModelState().SystemProperties);
-    PipeListState().Pipes[2].OutputFlowPipe = 2.5;
+    model.PipeList().Pipes[2].OutputFlowPipe = 2.5;
 
     StoreSolvedPipeResults(run);
     EXPECT_EQ(pipes.Pipes[2].OutputFlowPipe, -4.5);
     EXPECT_EQ(pipes.Pipes[2].ChokeStatus, 3);
     ASSERT_EQ(junctions.Junctions[2]->NumOutputConcs(), 2);
     EXPECT_EQ(junctions.Junctions[2]->OutputConc(1), 0.7);
-    EXPECT_EQ(PipeListState().Pipes[2].OutputFlowPipe, 2.5);
-    EXPECT_EQ(PipeListState().Pipes[2].ChokeStatus, 0);
-    EXPECT_EQ(JunctionsState().Junctions[2]->NumOutputConcs(), 0);
+    EXPECT_EQ(model.PipeList().Pipes[2].OutputFlowPipe, 2.5);
+    EXPECT_EQ(model.PipeList().Pipes[2].ChokeStatus, 0);
+    EXPECT_EQ(model.JunctionList().Junctions[2]->NumOutputConcs(), 0);
 
     run.flow.Pipes[2] = SolverPipe{};
     LoadModelResultsIntoSolver(run);
@@ -140,7 +141,7 @@ TEST_F(SolvedPipeResultsTransfer, TheModelTheRunWasSetUpFromTakesTheResultsAndTh
 
     ClearModelPipeResults(*run.net.Source);
     EXPECT_EQ(pipes.Pipes[2].OutputFlowPipe, 0.0);
-    EXPECT_EQ(PipeListState().Pipes[2].OutputFlowPipe, 2.5);
+    EXPECT_EQ(model.PipeList().Pipes[2].OutputFlowPipe, 2.5);
     run.net.Source.reset();
 }
 
@@ -168,7 +169,7 @@ TEST_F(SolvedPipeResultsTransfer, ARestoredOptimumBecomesTheRunsDesign) {
     run.flow.Designs.assign(3, PipeOptimizedSize{});
     run.flow.Designs[1].Recorded = true;
     run.flow.Designs[1].Size = "own";
-    PipeOptimizedSize& archived = PipeListState().Pipes[2].ArchivedOptimum;
+    PipeOptimizedSize& archived = model.PipeList().Pipes[2].ArchivedOptimum;
     archived.Recorded = true;
     archived.Section.IDFeet = 0.75f;
     archived.Size = "9 inch";

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "files/Model.h"
 #include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "model/junctions/CJctTank.h"
@@ -47,6 +48,7 @@ public:
 // Tank J1 at 100 psia and 530 deg. R feeding leg 1 (pipe 1) at 2.5 lbm/s into branch J2.
 class TankValuesTest : public ::testing::Test {
 protected:
+    const Model model = OpenModel();
     resultstest::OwnRun own_;
     SOLVMOD::NetworkRun run() { return own_.parts(); }
 
@@ -72,11 +74,11 @@ protected:
         ASSERT_NE(tank_, nullptr);
         tank_->SurfacePressureSolver = 100;
         tank_->TemperatureSolver = 530;
-        JunctionsState().Junctions.assign(3, nullptr);
-        JunctionsState().Junctions[1] = jct;
+        model.JunctionList().Junctions.assign(3, nullptr);
+        model.JunctionList().Junctions[1] = jct;
     }
     void TearDown() override {
-        JunctionsState().Junctions.assign(2, nullptr);
+        model.JunctionList().Junctions.assign(2, nullptr);
         run().net = SOLVMOD::NetworkOfOpenModel();
         run().flow = SOLVMOD::FlowSolverData{};
     }

@@ -64,15 +64,15 @@ protected:
         run().net = SOLVMOD::NetworkOfOpenModel();
         run().ends.Inlet.assign(1, 0.0f);
         run().ends.Outlet.assign(1, 0.0f);
-        JunctionsState().Junctions.assign(2, nullptr);
+        model.JunctionList().Junctions.assign(2, nullptr);
     }
     void TearDown() override {
         run().net = SOLVMOD::NetworkOfOpenModel();
-        JunctionsState().Junctions.assign(2, nullptr);
+        model.JunctionList().Junctions.assign(2, nullptr);
         flowtest::AirPipe::TearDown();
     }
     // Tank 1 -> pipe 1 -> valve 2 -> pipe 2 (and pipe 3 for a three-way valve) -> tank 3.
-    void model(SetupJctType type) {
+    void build(SetupJctType type) {
         SOLVMOD::SetupNetwork& net = run().net;
         net.AddJct(1, SetupJctType::Tank);
         net.AddJct(2, type);
@@ -113,7 +113,7 @@ protected:
 };
 
 TEST_F(ValveOutputTest, ValveValuesFromItsPipes) {
-    model(SetupJctType::Valve);
+    build(SetupJctType::Valve);
     EXPECT_EQ(column(3)[1], 3.0);
     EXPECT_NEAR(column(4)[1], 84 - 79, 1e-9);
     EXPECT_NEAR(column(17)[1], 83 - 77, 1e-9);
@@ -129,14 +129,14 @@ TEST_F(ValveOutputTest, ValveValuesFromItsPipes) {
 }
 
 TEST_F(ValveOutputTest, AClosedValveShowsNoFlowAndNoDrops) {
-    model(SetupJctType::Valve);
+    build(SetupJctType::Valve);
     run().net.Jct(2).JctClosedBy = "J4";
     EXPECT_EQ(column(3)[1], 0.0);
     for (int16_t id : {4, 17, 8, 13, 14}) EXPECT_EQ(column(id)[1], kNotApplicable) << id;
 }
 
 TEST_F(ValveOutputTest, InletPressureWithoutSolutionByModelStatus) {
-    model(SetupJctType::Valve);
+    build(SetupJctType::Valve);
     run().net.Jct(2).SolutionStatus = 8;
     run().net.Jct(2).ModelStatus = 8;
     EXPECT_EQ(column(6)[1], COMMON::GetSentinelValue(4, false));
@@ -148,7 +148,7 @@ TEST_F(ValveOutputTest, InletPressureWithoutSolutionByModelStatus) {
 // loss is asked for or changed.
 TEST_F(ValveOutputTest, ThreeWayValvePathsTakeTheirKFromTheirOwnCv) {
     JctTypeFactory::Scoped maker(27, &MakeJctThreeWayValve);
-    model(SetupJctType::ThreeWayValve);
+    build(SetupJctType::ThreeWayValve);
     auto jct = std::make_shared<CJctCommon>();
     jct->SetLoadFlagForObj(true);
     jct->InitializeJctType(27);
@@ -157,8 +157,8 @@ TEST_F(ValveOutputTest, ThreeWayValvePathsTakeTheirKFromTheirOwnCv) {
     ASSERT_NE(valve, nullptr);
     valve->Cv1Solver = 50;
     valve->Cv2Solver = 20;
-    JunctionsState().Junctions.assign(4, nullptr);
-    JunctionsState().Junctions[2] = jct;
+    model.JunctionList().Junctions.assign(4, nullptr);
+    model.JunctionList().Junctions[2] = jct;
 
     const std::vector<double> k = column(8, {2, -2});
     EXPECT_NEAR(k[1], 1000.0 / 2500, 1e-7);
@@ -183,7 +183,7 @@ TEST_F(ValveOutputTest, ThreeWayValvePathsTakeTheirKFromTheirOwnCv) {
 }
 
 TEST_F(ValveOutputTest, UnknownIdsAndAccumulatedMassInASteadyModel) {
-    model(SetupJctType::Valve);
+    build(SetupJctType::Valve);
     for (int16_t id : {0, 1, 11, 12, 15, 16, 22}) EXPECT_EQ(column(id)[1], kNotApplicable) << id;
     std::vector<double> values(11, 123.0);
     int16_t fromResults = 0;
@@ -196,7 +196,7 @@ TEST_F(ValveOutputTest, UnknownIdsAndAccumulatedMassInASteadyModel) {
 // The volume through a valve is its mass flow over the density of the pipe end that meets it: the solution's
 // density when it kept one, else the ideal gas at that end's static state (here Z 1).
 TEST_F(ValveOutputTest, VolumetricFlowAtTheValve) {
-    model(SetupJctType::Valve);
+    build(SetupJctType::Valve);
     // 3 lbm/sec through pipe 1 at 83 psia and 529 deg. R: rho = 83 * 144 / (R * 778.169 * 529).
     const double rho = 83 * 144 / (flowtest::kAirR * 778.169 * 529);
     EXPECT_NEAR(column(2)[1], 3 / rho, 1e-6 * 3 / rho);
@@ -215,7 +215,7 @@ TEST_F(ValveOutputTest, VolumetricFlowAtTheValve) {
 
 // Each path of a three-way valve starts at the valve, so its flow counts at its inlet density.
 TEST_F(ValveOutputTest, VolumetricFlowOfEachThreeWayPath) {
-    model(SetupJctType::ThreeWayValve);
+    build(SetupJctType::ThreeWayValve);
     run().flow.Pipes[2].OutputRhoStatic = {0, 0.25, 0.1};
     run().flow.Pipes[3].OutputRhoStatic = {0, 0.5, 0.1};
     const std::vector<double> q = column(2, {2, -2});
@@ -242,10 +242,10 @@ std::shared_ptr<CJctCommon> typed(int16_t jctType) {
 TEST_F(ValveOutputTest, CorrectionFactorsByValveKind) {
     JctTypeFactory::Scoped checkMaker(10, &MakeJctCheckValve);
     JctTypeFactory::Scoped controlMaker(9, &MakeJctControlValve);
-    model(SetupJctType::CheckValve);
-    JunctionsState().Junctions.assign(4, nullptr);
-    JunctionsState().Junctions[2] = typed(10);
-    auto* check = dynamic_cast<CJctCheckValve*>(JunctionsState().Junctions[2]->SpecificJunctionType());
+    build(SetupJctType::CheckValve);
+    model.JunctionList().Junctions.assign(4, nullptr);
+    model.JunctionList().Junctions[2] = typed(10);
+    auto* check = dynamic_cast<CJctCheckValve*>(model.JunctionList().Junctions[2]->SpecificJunctionType());
     ASSERT_NE(check, nullptr);
     check->FP = 0.9f;
     check->FR = 0.8f;
@@ -256,8 +256,8 @@ TEST_F(ValveOutputTest, CorrectionFactorsByValveKind) {
 
     // A control valve has its FP but no FR.
     run().net.Jct(2).JctType = static_cast<int16_t>(SetupJctType::ControlValve);
-    JunctionsState().Junctions[2] = typed(9);
-    auto* control = dynamic_cast<CJctControlValve*>(JunctionsState().Junctions[2]->SpecificJunctionType());
+    model.JunctionList().Junctions[2] = typed(9);
+    auto* control = dynamic_cast<CJctControlValve*>(model.JunctionList().Junctions[2]->SpecificJunctionType());
     ASSERT_NE(control, nullptr);
     control->FP = 0.7f;
     EXPECT_NEAR(column(18)[1], 0.7, 1e-6);
@@ -267,10 +267,10 @@ TEST_F(ValveOutputTest, CorrectionFactorsByValveKind) {
 
 TEST_F(ValveOutputTest, OpenPercentageOfAValveSetFromItsTable) {
     JctTypeFactory::Scoped valveMaker(8, &MakeJctValve);
-    model(SetupJctType::Valve);
-    JunctionsState().Junctions.assign(4, nullptr);
-    JunctionsState().Junctions[2] = typed(8);
-    auto* valve = dynamic_cast<CJctValve*>(JunctionsState().Junctions[2]->SpecificJunctionType());
+    build(SetupJctType::Valve);
+    model.JunctionList().Junctions.assign(4, nullptr);
+    model.JunctionList().Junctions[2] = typed(8);
+    auto* valve = dynamic_cast<CJctValve*>(model.JunctionList().Junctions[2]->SpecificJunctionType());
     ASSERT_NE(valve, nullptr);
     valve->LossType = ValveLossModel::CvFromOpenPctTable;
     valve->OpenPctSolver(45);
@@ -314,9 +314,9 @@ public:
 
 TEST_F(ValveOutputTest, GivenAndEstimatedCvOfAPlainValve) {
     JctTypeFactory::Scoped valveMaker(8, &MakeJctValve);
-    model(SetupJctType::Valve);
-    JunctionsState().Junctions.assign(4, nullptr);
-    JunctionsState().Junctions[2] = typed(8);
+    build(SetupJctType::Valve);
+    model.JunctionList().Junctions.assign(4, nullptr);
+    model.JunctionList().Junctions[2] = typed(8);
     // Without the loss routines no Cv is known.
     EXPECT_EQ(column(7)[1], kNotApplicable);
     EXPECT_EQ(column(21)[1], kNotApplicable);
@@ -362,10 +362,10 @@ TEST_F(ValveOutputTest, CvOfThreeWayPathsAndControlValves) {
     Link<ValveLossServices>::Scoped link(&services);
     {
         JctTypeFactory::Scoped maker(27, &MakeJctThreeWayValve);
-        model(SetupJctType::ThreeWayValve);
-        JunctionsState().Junctions.assign(4, nullptr);
-        JunctionsState().Junctions[2] = typed(27);
-        auto* valve = dynamic_cast<CJctThreeWayValve*>(JunctionsState().Junctions[2]->SpecificJunctionType());
+        build(SetupJctType::ThreeWayValve);
+        model.JunctionList().Junctions.assign(4, nullptr);
+        model.JunctionList().Junctions[2] = typed(27);
+        auto* valve = dynamic_cast<CJctThreeWayValve*>(model.JunctionList().Junctions[2]->SpecificJunctionType());
         ASSERT_NE(valve, nullptr);
         valve->Cv1Solver = 50;
         valve->Cv2Solver = 20;
@@ -380,10 +380,10 @@ TEST_F(ValveOutputTest, CvOfThreeWayPathsAndControlValves) {
     }
     run().net = SOLVMOD::NetworkOfOpenModel();
     JctTypeFactory::Scoped controlMaker(9, &MakeJctControlValve);
-    model(SetupJctType::ControlValve);
-    JunctionsState().Junctions.assign(4, nullptr);
-    JunctionsState().Junctions[2] = typed(9);
-    auto* control = dynamic_cast<CJctControlValve*>(JunctionsState().Junctions[2]->SpecificJunctionType());
+    build(SetupJctType::ControlValve);
+    model.JunctionList().Junctions.assign(4, nullptr);
+    model.JunctionList().Junctions[2] = typed(9);
+    auto* control = dynamic_cast<CJctControlValve*>(model.JunctionList().Junctions[2]->SpecificJunctionType());
     ASSERT_NE(control, nullptr);
     control->FullyOpenCV = 40;
     control->LossType = ControlValveLoss::Cv;
@@ -416,11 +416,11 @@ TEST_F(ValveOutputTest, CvOfThreeWayPathsAndControlValves) {
 // An exit relief valve passes its spray flow, at the density of the pipe that feeds it; shut, nothing.
 TEST_F(ValveOutputTest, VolumetricFlowOfAnExitReliefValve) {
     JctTypeFactory::Scoped reliefMaker(21, &MakeJctReliefValve);
-    model(SetupJctType::ReliefValve);
+    build(SetupJctType::ReliefValve);
     run().net.Jct(2).ValveType = 3;
-    JunctionsState().Junctions.assign(4, nullptr);
-    JunctionsState().Junctions[2] = typed(21);
-    auto* relief = dynamic_cast<CJctReliefValve*>(JunctionsState().Junctions[2]->SpecificJunctionType());
+    model.JunctionList().Junctions.assign(4, nullptr);
+    model.JunctionList().Junctions[2] = typed(21);
+    auto* relief = dynamic_cast<CJctReliefValve*>(model.JunctionList().Junctions[2]->SpecificJunctionType());
     ASSERT_NE(relief, nullptr);
     relief->MDotSpray = 0.8f;
     run().flow.Pipes[1].OutputRhoStatic = {0, 0.6, 0.4};
@@ -431,11 +431,11 @@ TEST_F(ValveOutputTest, VolumetricFlowOfAnExitReliefValve) {
 
 TEST_F(ValveOutputTest, CvOfAnExitReliefValve) {
     JctTypeFactory::Scoped reliefMaker(21, &MakeJctReliefValve);
-    model(SetupJctType::ReliefValve);
+    build(SetupJctType::ReliefValve);
     run().net.Jct(2).ValveType = 3;
-    JunctionsState().Junctions.assign(4, nullptr);
-    JunctionsState().Junctions[2] = typed(21);
-    auto* relief = dynamic_cast<CJctReliefValve*>(JunctionsState().Junctions[2]->SpecificJunctionType());
+    model.JunctionList().Junctions.assign(4, nullptr);
+    model.JunctionList().Junctions[2] = typed(21);
+    auto* relief = dynamic_cast<CJctReliefValve*>(model.JunctionList().Junctions[2]->SpecificJunctionType());
     ASSERT_NE(relief, nullptr);
     relief->LossType = 1;
     CvServices services;
@@ -479,10 +479,10 @@ namespace {
 
 TEST_F(ValveOutputTest, OpenPercentageAndFlowAreaFromTheValvesTable) {
     JctTypeFactory::Scoped valveMaker(8, &MakeJctValve);
-    model(SetupJctType::Valve);
-    JunctionsState().Junctions.assign(4, nullptr);
-    JunctionsState().Junctions[2] = typed(8);
-    auto* valve = dynamic_cast<CJctValve*>(JunctionsState().Junctions[2]->SpecificJunctionType());
+    build(SetupJctType::Valve);
+    model.JunctionList().Junctions.assign(4, nullptr);
+    model.JunctionList().Junctions[2] = typed(8);
+    auto* valve = dynamic_cast<CJctValve*>(model.JunctionList().Junctions[2]->SpecificJunctionType());
     ASSERT_NE(valve, nullptr);
     // 20 % open passes Cv 10 through 0.5 in2, fully open Cv 50 through 2.5 in2.
     valve->ClearAllOpenPctData(false);
@@ -517,10 +517,10 @@ TEST_F(ValveOutputTest, OpenPercentageAndFlowAreaFromTheValvesTable) {
 
 TEST_F(ValveOutputTest, FlowAreaOfEachThreeWayPath) {
     JctTypeFactory::Scoped maker(27, &MakeJctThreeWayValve);
-    model(SetupJctType::ThreeWayValve);
-    JunctionsState().Junctions.assign(4, nullptr);
-    JunctionsState().Junctions[2] = typed(27);
-    auto* valve = dynamic_cast<CJctThreeWayValve*>(JunctionsState().Junctions[2]->SpecificJunctionType());
+    build(SetupJctType::ThreeWayValve);
+    model.JunctionList().Junctions.assign(4, nullptr);
+    model.JunctionList().Junctions[2] = typed(27);
+    auto* valve = dynamic_cast<CJctThreeWayValve*>(model.JunctionList().Junctions[2]->SpecificJunctionType());
     ASSERT_NE(valve, nullptr);
     valve->ClearAllOpenPctData(false);
     valve->AddOpenPct(20, 10, 1.0f, 5, 0.5f);
@@ -543,11 +543,11 @@ class ControlValveTableTest : public ValveOutputTest {
 protected:
     void SetUp() override {
         ValveOutputTest::SetUp();
-        model(SetupJctType::ControlValve);
+        build(SetupJctType::ControlValve);
         run().losses.reset(3, 2);
-        JunctionsState().Junctions.assign(4, nullptr);
-        JunctionsState().Junctions[2] = typed(9);
-        control = dynamic_cast<CJctControlValve*>(JunctionsState().Junctions[2]->SpecificJunctionType());
+        model.JunctionList().Junctions.assign(4, nullptr);
+        model.JunctionList().Junctions[2] = typed(9);
+        control = dynamic_cast<CJctControlValve*>(model.JunctionList().Junctions[2]->SpecificJunctionType());
         ASSERT_NE(control, nullptr);
         control->LossType = ControlValveLoss::FromOpenPctTable;
         control->FullOpenXt = 0.7f;

@@ -1,5 +1,6 @@
 #include "solver/run/RunDriver.h"
 
+#include "files/Model.h"
 #include "files/OutputControl.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/ModelDocument.h"
@@ -37,21 +38,22 @@ using namespace SOLVMOD::testing;
 
 class RunDriverTest : public ::testing::Test, protected ScriptedRunLinks {
 protected:
+    const Model model = OpenModel();
     void SetUp() override {
-        FilesState().AnalysisType = 1;
+        model.Files().AnalysisType = 1;
         previousFolder_ = fs::current_path();
         fs::current_path(folder_.path());
         Info::Recorded().clear();
     }
     void TearDown() override {
-        FilesState().AnalysisType = 1;
+        model.Files().AnalysisType = 1;
         FoundationState().BatchMode = false;
         Document().ModelFilePath.clear();
         fs::current_path(previousFolder_);
         Info::Recorded().clear();
     }
     void extendedTime(int32_t steps, int32_t frequency) {
-        FilesState().AnalysisType = 0;
+        model.Files().AnalysisType = 0;
         net.settings.NumberOfTimeSteps = steps;
         net.settings.OutputFrequency = frequency;
         net.settings.StartTime = 0.0f;
@@ -63,7 +65,7 @@ protected:
     RunOutcome runModel(const RunRequest& request) {
         last_.reset();
         last_ = std::make_unique<RunState>();
-        return RunModel(*last_, OpenModel(), request);
+        return RunModel(*last_, model, request);
     }
     // The run the test works on: the last one run, else one of its own.
     RunDriverRecord& record() { return last_->driver(); }
@@ -104,8 +106,8 @@ TEST_F(RunDriverTest, ARunRecordsTheModelItIsHandedAndItsOutputFlagGoesToThatMod
     OwnModel own;
     const Model& handed = own.model;
     FilesModuleState& files = own.files;
-    ASSERT_FALSE(handed == OpenModel());
-    const int16_t openFlag = FilesState().OutputControl.OutputExists;
+    ASSERT_FALSE(handed == model);
+    const int16_t openFlag = model.Files().OutputControl.OutputExists;
     const struct {
         const char* how;
         RunOutcome (*start)(RunState&, const Model&);
@@ -119,7 +121,7 @@ TEST_F(RunDriverTest, ARunRecordsTheModelItIsHandedAndItsOutputFlagGoesToThatMod
     };
     for (const auto& c : starts) {
         files.OutputControl.OutputExists = 0;
-        FilesState().OutputControl.OutputExists = 0;
+        model.Files().OutputControl.OutputExists = 0;
         RunState run;
         const RunOutcome outcome = c.start(run, handed);
         ASSERT_TRUE(outcome.OutputExists) << c.how;
@@ -127,9 +129,9 @@ TEST_F(RunDriverTest, ARunRecordsTheModelItIsHandedAndItsOutputFlagGoesToThatMod
         EXPECT_TRUE(*run.network().Source == handed) << c.how;
         EXPECT_TRUE(ModelOf(run.network()) == handed) << c.how;
         EXPECT_EQ(files.OutputControl.OutputExists, -1) << c.how;
-        EXPECT_EQ(FilesState().OutputControl.OutputExists, 0) << c.how;
+        EXPECT_EQ(model.Files().OutputControl.OutputExists, 0) << c.how;
     }
-    FilesState().OutputControl.OutputExists = openFlag;
+    model.Files().OutputControl.OutputExists = openFlag;
 }
 
 TEST_F(RunDriverTest, UntitledModelAsksForANameAndCancellingRunsNothing) {
@@ -178,7 +180,7 @@ TEST_F(RunDriverTest, AResultsFileThatCannotBeWrittenFailsTheRun) {
         file.writesThatFit = c.writesThatFit;
         net.solveModes.clear();
         if (c.steps > 0) extendedTime(c.steps, 1);
-        else FilesState().AnalysisType = 1;
+        else model.Files().AnalysisType = 1;
         answers->messages.clear();
         const RunOutcome outcome = run();
         EXPECT_EQ(outcome.Status, code(RunStatusCode::ResultsFileNotWritable)) << c.run;
@@ -220,14 +222,14 @@ TEST_F(RunDriverTest, CancelDuringExtendedTimeKeepsTheWrittenSteps) {
 // The windows and the clearing after a change read the output flag, so a run must leave it as its outcome says:
 // set once the output was built, and cleared when a later run is cancelled (its output window emptied).
 TEST_F(RunDriverTest, TheOutputFlagFollowsWhetherTheRunBuiltItsOutput) {
-    FilesState().OutputControl.OutputExists = 0;
+    model.Files().OutputControl.OutputExists = 0;
     ASSERT_TRUE(run().OutputExists);
-    EXPECT_EQ(FilesState().OutputControl.OutputExists, -1);
+    EXPECT_EQ(model.Files().OutputControl.OutputExists, -1);
 
     extendedTime(10, 1);
     net.solveStatuses = {0, 0, -3};
     EXPECT_TRUE(run().Cancelled);
-    EXPECT_EQ(FilesState().OutputControl.OutputExists, 0);
+    EXPECT_EQ(model.Files().OutputControl.OutputExists, 0);
     EXPECT_EQ(shell.cleared, 1);
 }
 
@@ -358,7 +360,7 @@ TEST_F(RunDriverTest, ARunInTwoCallsSetsUpWithoutSolvingAndEndsAsTheOneCallRun) 
         std::string caption;
         bool unloaded = false;
     };
-    const auto take = [](const Case& c, bool inTwoCalls) {
+    const auto take = [&](const Case& c, bool inTwoCalls) {
         ScriptedNetwork network;
         network.setupStatus = c.setupStatus;
         network.solveStatuses = c.solveStatuses;
@@ -372,7 +374,7 @@ TEST_F(RunDriverTest, ARunInTwoCallsSetsUpWithoutSolvingAndEndsAsTheOneCallRun) 
         RunState own;
         Ended ended;
         if (inTwoCalls) {
-            RunInSteps steps(own, OpenModel(), RunRequest{.Batch = true});
+            RunInSteps steps(own, model, RunRequest{.Batch = true});
             EXPECT_EQ(steps.setUp(), c.readyToSolve) << c.name;
             EXPECT_TRUE(network.solveModes.empty()) << c.name << ": the set-up solved";
             EXPECT_EQ(results.writes, 0) << c.name;
@@ -380,7 +382,7 @@ TEST_F(RunDriverTest, ARunInTwoCallsSetsUpWithoutSolvingAndEndsAsTheOneCallRun) 
             ended.outcome = steps.solve();
             EXPECT_FALSE(steps.solve().Ran) << c.name << ": a finished run runs again";
         } else {
-            ended.outcome = RunModel(own, OpenModel(), RunRequest{.Batch = true});
+            ended.outcome = RunModel(own, model, RunRequest{.Batch = true});
         }
         ended.calls = network.calls;
         ended.solves = network.solveModes.size();
@@ -626,7 +628,7 @@ TEST_F(GoalSeekRunTest, EveryTrialStartsFromTheSameStateAndOnlyTheGoodSolutionsL
 
 // In an extended-time run the lines a step's kept solution brought stay: the next step's trials start from them.
 TEST_F(GoalSeekRunTest, TheTrialsOfAStepStartFromTheLinesTheStepsBeforeKept) {
-    FilesState().AnalysisType = 0;
+    model.Files().AnalysisType = 0;
     net.settings.NumberOfTimeSteps = 1;
     trials.actions = {1, 0, 1, 0};
     net.solveLines = {{"step 0 trial 1"}, {"step 0 trial 2"}, {"step 1 trial 1"}, {"step 1 trial 2"}};

@@ -1,5 +1,6 @@
 #include "solver/run/RunState.h"
 
+#include "files/Model.h"
 #include "foundation/AppGlobals.h"
 #include "platform/Prompt.h"
 #include "solver/flow/FlowSolverData.h"
@@ -289,8 +290,9 @@ static_assert(TrialSplit<NetworkSolveData, NetworkSolveCarried, NetworkSolveFres
 
 class RunStateRuns : public ::testing::Test, protected ScriptedRunLinks {
 protected:
+    const Model model = OpenModel();
     void SetUp() override {
-        FilesState().AnalysisType = 1;
+        model.Files().AnalysisType = 1;
         previousFolder_ = fs::current_path();
         fs::current_path(folder_.path());
     }
@@ -304,10 +306,10 @@ protected:
 // its owner's after it (the Output window and the batch output read it); the run before is left as it was.
 TEST_F(RunStateRuns, ARunStartsFromNothingOfTheRunBeforeAndItsOwnStateOutlivesIt) {
     RunState before;
-    ASSERT_EQ(RunModel(before, OpenModel(), RunRequest{}).Status, 0);
+    ASSERT_EQ(RunModel(before, model, RunRequest{}).Status, 0);
     scribbleOnEveryPart(before);
     RunState next;
-    ASSERT_EQ(RunModel(next, OpenModel(), RunRequest{}).Status, 0);
+    ASSERT_EQ(RunModel(next, model, RunRequest{}).Status, 0);
     expectNothingOfTheRunBefore(next);
     const auto& messages = next.solveParts().report->Messages;
     EXPECT_EQ(std::count(messages.begin(), messages.end(), "Running Solver..."), 1);
@@ -319,7 +321,7 @@ TEST_F(RunStateRuns, ARunStartsFromNothingOfTheRunBeforeAndItsOwnStateOutlivesIt
     // A cancelled Save As runs nothing, and leaves the run handed as it was.
     next.solveParts().report->Messages.push_back("kept");
     shell.modelName = "Untitled";
-    EXPECT_FALSE(RunModel(next, OpenModel(), RunRequest{}).Ran);
+    EXPECT_FALSE(RunModel(next, model, RunRequest{}).Ran);
     EXPECT_THAT(next.solveParts().report->Messages, Contains("kept"));
 }
 
@@ -342,7 +344,7 @@ TEST_F(RunStateRuns, TheClockDateGoalSeekModeEndFlagsAndHistorySettingOfARunAreI
     const auto runWithHistory = [&](int16_t keep) {
         net.settings.KeepIterationHistory = keep;
         RunState& run = *runs.emplace_back(std::make_unique<RunState>());
-        EXPECT_EQ(RunModel(run, OpenModel(), RunRequest{}).Status, 0);
+        EXPECT_EQ(RunModel(run, model, RunRequest{}).Status, 0);
         return seen(run);
     };
     const Seen keeping = runWithHistory(1);
@@ -404,7 +406,7 @@ TEST_F(RunStateRuns, EachGoalSeekTrialGetsTheCarriedHalfOfTheTrialBeforeAndAFres
     trials.actions = {1, 1, 0};
     Link<RunTrials>::Scoped trialsLink{&trials};
     RunState run;
-    ASSERT_EQ(RunModel(run, OpenModel(), RunRequest{}).Status, 0);
+    ASSERT_EQ(RunModel(run, model, RunRequest{}).Status, 0);
     ASSERT_GE(handOver.seen.size(), 3u);
     // The first solve starts from a fresh run; each later one from what the solve before it left on the carried
     // half, and with nothing of it on the fresh half.
@@ -497,7 +499,7 @@ TEST_F(TrialOrderRuns, OptimizerTrialsGiveEachDesignTheSameAnswerInEitherOrder) 
         leaking.answers.clear();
         leaking.design = 0;
         RunState run;
-        ASSERT_EQ(RunModel(run, OpenModel(), RunRequest{}).Status, 0);
+        ASSERT_EQ(RunModel(run, model, RunRequest{}).Status, 0);
         const std::map<int, double> answers = answersByDesign();
         EXPECT_EQ(answers, (std::map<int, double>{{3, 3000.0}, {5, 5000.0}, {7, 7000.0}}));
         if (first.empty()) first = answers;
@@ -522,7 +524,7 @@ TEST_F(TrialOrderRuns, GoalSeekTrialsGiveEachDesignTheSameAnswerInEitherOrder) {
         leaking.solveStatuses = {0, -1, 0, 0};  // the first trial fails
         const int restoresBefore = leaking.restores;
         RunState run;
-        ASSERT_EQ(RunModel(run, OpenModel(), RunRequest{}).Status, 0);
+        ASSERT_EQ(RunModel(run, model, RunRequest{}).Status, 0);
         EXPECT_EQ(leaking.restores, restoresBefore + 1);
         const std::map<int, double> answers = answersByDesign();
         EXPECT_EQ(answers, (std::map<int, double>{{2, 2000.0}, {4, 4000.0}, {6, 6000.0}}));

@@ -1,5 +1,6 @@
 #include "solver/setup/ModelNetwork.h"
 
+#include "files/Model.h"
 #include "model/components/CJctOrifice.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/CJctBranch.h"
@@ -35,10 +36,10 @@ namespace {
 class ModelNetworkTest : public JunctionTest {
 protected:
     ModelNetworkTest() {
-        PipeListState().Pipes.assign(1, CPipe{});
+        model.PipeList().Pipes.assign(1, CPipe{});
         for (int16_t p = 1; p <= 2; ++p) {
-            PipeListState().Pipes.emplace_back();
-            CPipe& pipe = PipeListState().Pipes.back();
+            model.PipeList().Pipes.emplace_back();
+            CPipe& pipe = model.PipeList().Pipes.back();
             pipe.PipeIndex = p;
             const bool was = pipe.SuspendUpdates(true);
             pipe.Number(static_cast<int16_t>(10 + p));
@@ -48,63 +49,65 @@ protected:
             pipe.UpstreamJctLabel = p;
             pipe.DownstreamJctLabel = static_cast<int16_t>(p + 1);
         }
-        PipeListState().NumPipes = 2;
+        model.PipeList().NumPipes = 2;
         pipes.add(11);
         pipes.add(12);
-        JunctionsState().Junctions.assign(1, nullptr);
+        model.JunctionList().Junctions.assign(1, nullptr);
         const int16_t types[] = {2, 6, 2};
         for (int16_t i = 1; i <= 3; ++i) {
             std::shared_ptr<CJctCommon> jct = junction(types[i - 1], i, i);
             if (i > 1) jct->AddPipe(static_cast<int16_t>(10 + i - 1), false, false);
             if (i < 3) jct->AddPipe(static_cast<int16_t>(-(10 + i)), false, false);
-            JunctionsState().Junctions.push_back(jct);
+            model.JunctionList().Junctions.push_back(jct);
         }
-        JunctionsState().NumJcts = 3;
+        model.JunctionList().NumJcts = 3;
     }
     ~ModelNetworkTest() override {
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
-        JunctionsState().Junctions.assign(2, nullptr);
-        JunctionsState().NumJcts = 0;
+        model.PipeList().Pipes.assign(1, CPipe{});
+        model.PipeList().NumPipes = 0;
+        model.JunctionList().Junctions.assign(2, nullptr);
+        model.JunctionList().NumJcts = 0;
     }
+    // The open model, whose arrays the tests fill and the set-up reads.
+    const Model model = OpenModel();
     std::shared_ptr<platform::ScriptedAnswerer> answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer scoped{answers};
 };
 
 TEST_F(ModelNetworkTest, LoadsTheModelAndWritesStatusesAndLegsBack) {
     SetupNetwork net;
-    LoadSetupNetworkFromModel(net, OpenModel());
+    LoadSetupNetworkFromModel(net, model);
     ASSERT_EQ(net.NumJcts(), 3);
     ASSERT_EQ(net.NumPipes(), 2);
     EXPECT_EQ(net.Jct(2).Pipes, (std::vector<int16_t>{1, -2}));
     EXPECT_EQ(net.Pipe(2).Number, 12);
 
-    PipeListState().Pipes[2].SpecialConditionSolver = 1;
+    model.PipeList().Pipes[2].SpecialConditionSolver = 1;
     SetupNetwork runNetwork = NetworkOfOpenModel();
     UpdateModelStatusOfModel(runNetwork, true, false, true);
     EXPECT_EQ(GetNumLegs(runNetwork), 1);
-    EXPECT_EQ(PipeListState().Pipes[1].PipeClosedBy, "P12");
-    EXPECT_EQ(PipeListState().Pipes[1].ModelStatus, 3);
-    EXPECT_EQ(PipeListState().Pipes[2].ModelStatus, 1);
-    EXPECT_EQ(PipeListState().Pipes[1].PipeInWhichLeg, 1);
-    EXPECT_EQ(JunctionsState().Junctions[2]->ModelStatus, 3);
-    EXPECT_EQ(JunctionsState().Junctions[2]->JctInWhichLeg, 1);
-    EXPECT_EQ(JunctionsState().Junctions[1]->NumLegsAtJct(), 1);
-    EXPECT_EQ(JunctionsState().Junctions[1]->LegsAtJctSigned(1), -1);
+    EXPECT_EQ(model.PipeList().Pipes[1].PipeClosedBy, "P12");
+    EXPECT_EQ(model.PipeList().Pipes[1].ModelStatus, 3);
+    EXPECT_EQ(model.PipeList().Pipes[2].ModelStatus, 1);
+    EXPECT_EQ(model.PipeList().Pipes[1].PipeInWhichLeg, 1);
+    EXPECT_EQ(model.JunctionList().Junctions[2]->ModelStatus, 3);
+    EXPECT_EQ(model.JunctionList().Junctions[2]->JctInWhichLeg, 1);
+    EXPECT_EQ(model.JunctionList().Junctions[1]->NumLegsAtJct(), 1);
+    EXPECT_EQ(model.JunctionList().Junctions[1]->LegsAtJctSigned(1), -1);
 }
 
 TEST_F(ModelNetworkTest, ScenarioSetUpAndConnectionData) {
-    PipeListState().Pipes[1].UpstreamJctIndex = 0;
-    SetConnectionData(OpenModel(), 2, 1);
-    EXPECT_EQ(PipeListState().Pipes[1].UpstreamJctIndex, 1);
+    model.PipeList().Pipes[1].UpstreamJctIndex = 0;
+    SetConnectionData(model, 2, 1);
+    EXPECT_EQ(model.PipeList().Pipes[1].UpstreamJctIndex, 1);
     SetupNetwork net = NetworkOfOpenModel();
     JunctionLossData losses;
     JunctionSolverTables tables;
     SolverHandOverState handOver;
     SolverConstants constants;
     EXPECT_EQ(SetupModelForScenario(RunSetupParts{net, losses, tables, handOver, constants}), "");
-    EXPECT_EQ(JunctionsState().Junctions[2]->JctEqnNumber, 0);  // inside the one leg: no equation
-    EXPECT_EQ(PipeListState().Pipes[2].PipeInWhichLeg, 1);
+    EXPECT_EQ(model.JunctionList().Junctions[2]->JctEqnNumber, 0);  // inside the one leg: no equation
+    EXPECT_EQ(model.PipeList().Pipes[2].PipeInWhichLeg, 1);
 }
 
 // A model other than the open one: tank J7 -P21-> tank J8. The network is its view, remembers it as its source,
@@ -114,7 +117,7 @@ TEST_F(ModelNetworkTest, ANetworkIsTheViewOfTheModelItIsHandedAndStoresBackIntoI
     const Model& other = own.model;
     PipeListModuleState& otherPipes = own.pipes;
     JunctionsModuleState& otherJunctions = own.junctions;
-    ASSERT_FALSE(other == OpenModel());
+    ASSERT_FALSE(other == model);
     otherJunctions.Junctions.assign(1, nullptr);
     for (int16_t i = 1; i <= 2; ++i) {
         std::shared_ptr<CJctCommon> jct = junction(2, static_cast<int16_t>(6 + i), i);
@@ -140,15 +143,15 @@ TEST_F(ModelNetworkTest, ANetworkIsTheViewOfTheModelItIsHandedAndStoresBackIntoI
     EXPECT_EQ(net.Pipe(1).Number, 21);
     EXPECT_EQ(net.Jct(2).Number, 8);
 
-    const int16_t openStatus = PipeListState().Pipes[1].ModelStatus;
-    const int16_t openEquation = JunctionsState().Junctions[2]->JctEqnNumber;
+    const int16_t openStatus = model.PipeList().Pipes[1].ModelStatus;
+    const int16_t openEquation = model.JunctionList().Junctions[2]->JctEqnNumber;
     net.Pipe(1).ModelStatus = 3;
     net.Jct(2).JctEqnNumber = 5;
     StoreSetupNetworkToModel(net);
     EXPECT_EQ(otherPipes.Pipes[1].ModelStatus, 3);
     EXPECT_EQ(otherJunctions.Junctions[2]->JctEqnNumber, 5);
-    EXPECT_EQ(PipeListState().Pipes[1].ModelStatus, openStatus);
-    EXPECT_EQ(JunctionsState().Junctions[2]->JctEqnNumber, openEquation);
+    EXPECT_EQ(model.PipeList().Pipes[1].ModelStatus, openStatus);
+    EXPECT_EQ(model.JunctionList().Junctions[2]->JctEqnNumber, openEquation);
 
     // The status evaluation loads the network's own model again, not the open one's three junctions.
     UpdateModelStatusOfModel(net, true, false, true);
@@ -169,8 +172,8 @@ TEST_F(ModelNetworkTest, ANetworkWithoutItsModelIsRefusedAtOnce) {
         EXPECT_STREQ(error.what(), "SOLVMOD::ModelOf: the network was set up without its model");
     }
     EXPECT_EQ(net.NumJcts(), 0);
-    EXPECT_EQ(PipeListState().Pipes[1].PipeInWhichLeg, 0);
-    EXPECT_EQ(JunctionsState().Junctions[2]->JctInWhichLeg, 0);
+    EXPECT_EQ(model.PipeList().Pipes[1].PipeInWhichLeg, 0);
+    EXPECT_EQ(model.JunctionList().Junctions[2]->JctInWhichLeg, 0);
 }
 
 // Tank J1 -P1-> bend J2 -P2-> assigned outflow J3.
@@ -227,9 +230,9 @@ TEST_F(RealModelTest, TankPipeAssignedFlowReachesTheSolveAsOneLeg) {
     EXPECT_NEAR(net.Pipe(1).InletTemperatureStag, 559.67, 1e-3);
     EXPECT_DOUBLE_EQ(net.Pipe(2).InletTemperatureStag, 530.0);
     StoreSetupNetworkToModel(net);
-    EXPECT_EQ(PipeListState().Pipes[2].PipeInWhichLeg, 1);
-    EXPECT_EQ(JunctionsState().Junctions[2]->JctInWhichLeg, 1);
-    EXPECT_EQ(JunctionsState().Junctions[3]->LegsAtJctSigned(1), 1);
+    EXPECT_EQ(model.PipeList().Pipes[2].PipeInWhichLeg, 1);
+    EXPECT_EQ(model.JunctionList().Junctions[2]->JctInWhichLeg, 1);
+    EXPECT_EQ(model.JunctionList().Junctions[3]->LegsAtJctSigned(1), 1);
 }
 
 TEST_F(RealModelTest, TypeDataOfEachKindOfJunction) {
@@ -276,8 +279,8 @@ TEST_F(RealModelTest, ControlValveEndsTheLegsOnEachSide) {
             as<CJctTank>(jct).SurfacePressureUnits = "psia";
         }
     }
-    as<CJctControlValve>(*JunctionsState().Junctions[2]).ValveType = ControlValveKind::PRV;
-    as<CJctControlValve>(*JunctionsState().Junctions[2]).ControlValue = 35.0f;
+    as<CJctControlValve>(*model.JunctionList().Junctions[2]).ValveType = ControlValveKind::PRV;
+    as<CJctControlValve>(*model.JunctionList().Junctions[2]).ControlValue = 35.0f;
     connect(1, 1, 2);
     connect(2, 2, 3);
 
@@ -290,8 +293,8 @@ TEST_F(RealModelTest, ControlValveEndsTheLegsOnEachSide) {
     ASSERT_EQ(net.NumLegs(), 2);
     EXPECT_EQ(net.Jct(2).LegsAtJctSigned, (std::vector<int32_t>{1, -2}));
     StoreSetupNetworkToModel(net);
-    EXPECT_EQ(JunctionsState().Junctions[2]->NumLegsAtJct(), 2);
-    EXPECT_EQ(PipeListState().Pipes[2].PipeInWhichLeg, 2);
+    EXPECT_EQ(model.JunctionList().Junctions[2]->NumLegsAtJct(), 2);
+    EXPECT_EQ(model.PipeList().Pipes[2].PipeInWhichLeg, 2);
 }
 
 class RealCompressorTest : public RealModelTest {
@@ -307,7 +310,7 @@ protected:
         }
         connect(1, 1, 2);
         connect(2, 2, 3);
-        return as<CJctCompressor>(*JunctionsState().Junctions[2]);
+        return as<CJctCompressor>(*model.JunctionList().Junctions[2]);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "solver/setup/ModelPipesInUse.h"
 
+#include "files/Model.h"
 #include "model/junctions/JunctionAdapters.h"
 #include "model/junctions/JunctionLinks.h"
 #include "model/pipes/CPipe.h"
@@ -36,15 +37,16 @@ void fillPipes(PipeListModuleState& list, int16_t firstNumber, std::initializer_
 class ModelPipesInUseTest : public ::testing::Test {
 protected:
     ModelPipesInUseTest() {
-        std::swap(saved_.Pipes, PipeListState().Pipes);
-        std::swap(saved_.NumPipes, PipeListState().NumPipes);
-        fillPipes(PipeListState(), 1, {1.0f});
+        std::swap(saved_.Pipes, model.PipeList().Pipes);
+        std::swap(saved_.NumPipes, model.PipeList().NumPipes);
+        fillPipes(model.PipeList(), 1, {1.0f});
     }
     ~ModelPipesInUseTest() override {
-        std::swap(saved_.Pipes, PipeListState().Pipes);
-        std::swap(saved_.NumPipes, PipeListState().NumPipes);
+        std::swap(saved_.Pipes, model.PipeList().Pipes);
+        std::swap(saved_.NumPipes, model.PipeList().NumPipes);
     }
 
+    const Model model = OpenModel();
     Link<JctPipeAccess>::Scoped noJunctionPipes_{nullptr};
     Link<ValvePipeResults>::Scoped noValvePipes_{nullptr};
 
@@ -113,8 +115,8 @@ TEST_F(ModelPipesInUseTest, APipesWorkingAreaIsItsSectionInTheRun) {
 TEST_F(ModelPipesInUseTest, PipesRegisteredByTheCallerStayInForce) {
     OwnModel held;
     fillPipes(held.pipes, 20, {0.5f, 0.25f});
-    ModelPipeAccess registeredJunctionPipes(PipeListState());
-    ModelValvePipes registeredValvePipes(PipeListState());
+    ModelPipeAccess registeredJunctionPipes(model.PipeList());
+    ModelValvePipes registeredValvePipes(model.PipeList());
     const Link<JctPipeAccess>::Scoped junctionPipes(&registeredJunctionPipes);
     const Link<ValvePipeResults>::Scoped valvePipes(&registeredValvePipes);
     const ModelPipesInUse inUse(held.model);

@@ -74,7 +74,7 @@ protected:
         }
         connect(1, 1, 2);
         connect(2, 2, 3);
-        return *JunctionsState().Junctions[2];
+        return *model.JunctionList().Junctions[2];
     }
     int32_t setUp() {
         SetupInitialSolverData(run, 1, false);
@@ -126,24 +126,24 @@ TEST_F(ModelRunSetupTest, WholeSetUpOfAWorkingModel) {
     tank.K_Out(1, 1.0f);
 
     ASSERT_EQ(setUp(), 0) << state.Message;
-    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[1]->OutputPressureStag, 50.0);
-    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[1]->OutputPressureStatic, 50.0);
-    EXPECT_NEAR(JunctionsState().Junctions[1]->OutputTemperatureStag, 529.67, 1e-3);
-    EXPECT_NEAR(JunctionsState().Junctions[2]->FlowJct, 1.5, 1e-6);
+    EXPECT_DOUBLE_EQ(model.JunctionList().Junctions[1]->OutputPressureStag, 50.0);
+    EXPECT_DOUBLE_EQ(model.JunctionList().Junctions[1]->OutputPressureStatic, 50.0);
+    EXPECT_NEAR(model.JunctionList().Junctions[1]->OutputTemperatureStag, 529.67, 1e-3);
+    EXPECT_NEAR(model.JunctionList().Junctions[2]->FlowJct, 1.5, 1e-6);
     EXPECT_NEAR(run.tables.JctBoundaryTempOrEnth[2], 559.67, 1e-3);
-    EXPECT_NEAR(JunctionsState().Junctions[3]->FlowJct, -2.0 * kKgPerSec, 1e-5);
+    EXPECT_NEAR(model.JunctionList().Junctions[3]->FlowJct, -2.0 * kKgPerSec, 1e-5);
     EXPECT_FLOAT_EQ(losses().pipe(1).PipeEndLossFactors.InAtStart, 0.5f);
     EXPECT_FLOAT_EQ(losses().pipe(1).PipeEndLossFactors.OutAtStart, 1.0f);
     EXPECT_FALSE(run.tables.SpecialStatesPossible);
     // The run's network carries the same flows, the legs and the tolerances' sections.
     const SetupNetwork& net = run.net;
     EXPECT_EQ(net.NumLegs(), 2);
-    EXPECT_NEAR(net.Jct(3).FlowJct, JunctionsState().Junctions[3]->FlowJct, 1e-12);
+    EXPECT_NEAR(net.Jct(3).FlowJct, model.JunctionList().Junctions[3]->FlowJct, 1e-12);
     EXPECT_EQ(net.Pipe(1).NumCompSections, 4);
-    EXPECT_EQ(PipeListState().Pipes[1].NumCompSections, 4);
+    EXPECT_EQ(model.PipeList().Pipes[1].NumCompSections, 4);
     EXPECT_FLOAT_EQ(tolerances.FlowAbsTolSolver, 0.001f);
-    EXPECT_EQ(JunctionsState().Junctions[2]->JctEqnNumber, 0);  // equations are numbered by the run, after the checks
-    EXPECT_EQ(PipeListState().Pipes[2].PipeInWhichLeg, 2);
+    EXPECT_EQ(model.JunctionList().Junctions[2]->JctEqnNumber, 0);  // equations are numbered by the run, after the checks
+    EXPECT_EQ(model.PipeList().Pipes[2].PipeInWhichLeg, 2);
 }
 
 TEST_F(ModelRunSetupTest, ClosedJunctionImposesNoFlow) {
@@ -153,24 +153,24 @@ TEST_F(ModelRunSetupTest, ClosedJunctionImposesNoFlow) {
     as<CJctBranch>(jct).Fluidname = "Air";
     jct.SpecialCondition(1);
     ASSERT_EQ(setUp(), 0) << state.Message;
-    EXPECT_EQ(JunctionsState().Junctions[2]->ModelStatus, 1);
-    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[2]->FlowJct, 0.0);
+    EXPECT_EQ(model.JunctionList().Junctions[2]->ModelStatus, 1);
+    EXPECT_DOUBLE_EQ(model.JunctionList().Junctions[2]->FlowJct, 0.0);
     // Open again it imposes its flow, also without a fluid of its own: an outflow carries the network's fluid and
     // an inflow the system's only one.
     jct.SpecialCondition(0);
     junctionData();
-    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[2]->FlowJct, 3.0);
+    EXPECT_DOUBLE_EQ(model.JunctionList().Junctions[2]->FlowJct, 3.0);
     as<CJctBranch>(jct).Fluidname = "None";
     junctionData();
-    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[2]->FlowJct, 3.0);
+    EXPECT_DOUBLE_EQ(model.JunctionList().Junctions[2]->FlowJct, 3.0);
     as<CJctBranch>(jct).BoundaryFlowValue = -3.0f;
     junctionData();
-    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[2]->FlowJct, -3.0);
+    EXPECT_DOUBLE_EQ(model.JunctionList().Junctions[2]->FlowJct, -3.0);
     // Among several fluids an inflow without one is refused, naming the branch; an outflow is still taken out.
     const SystemPropertiesRecord saved = FluidsModelState().SystemProperties;
     FluidsModelState().SystemProperties.Fluids = {nullptr, std::make_shared<CFluid>(), std::make_shared<CFluid>()};
     junctionData();
-    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[2]->FlowJct, -3.0);
+    EXPECT_DOUBLE_EQ(model.JunctionList().Junctions[2]->FlowJct, -3.0);
     as<CJctBranch>(jct).BoundaryFlowValue = 3.0f;
     try {
         junctionData();
@@ -205,13 +205,13 @@ TEST_F(ModelRunSetupTest, ControlValveSetPointsByKind) {
     for (const Case& c : cases) {
         valve.ValveType = c.kind;
         valve.ValveState = 0;  // a wide-open state stays from one run to the next
-        JunctionsState().Junctions[2]->SpecialCondition(c.special);
+        model.JunctionList().Junctions[2]->SpecialCondition(c.special);
         valve.ControlValue = c.value;
         valve.ControlUnits = c.units;
-        JunctionsState().Junctions[2]->OutputPressureStag = -1.0;
+        model.JunctionList().Junctions[2]->OutputPressureStag = -1.0;
         junctionData();
-        EXPECT_NEAR(JunctionsState().Junctions[2]->FlowJct, c.flow, 1e-6) << c.kind << " " << c.special << " " << c.units;
-        EXPECT_NEAR(JunctionsState().Junctions[2]->OutputPressureStag, c.pressure, 1e-4) << c.kind << " " << c.special;
+        EXPECT_NEAR(model.JunctionList().Junctions[2]->FlowJct, c.flow, 1e-6) << c.kind << " " << c.special << " " << c.units;
+        EXPECT_NEAR(model.JunctionList().Junctions[2]->OutputPressureStag, c.pressure, 1e-4) << c.kind << " " << c.special;
         EXPECT_NEAR(losses().jct(2).JctLossCoefficients[0], c.row0, 1e-5) << c.kind;
         EXPECT_TRUE(run.tables.SpecialStatesPossible);
     }
@@ -239,7 +239,7 @@ TEST_F(ModelRunSetupTest, FixedCompressorsImposeTheirFlowOrRise) {
     c.DesignFlowHead(2.0f);
     c.DesignFlowHeadUnits("kg/sec");
     junctionData();
-    EXPECT_NEAR(JunctionsState().Junctions[2]->FlowJct, 2.0 * kKgPerSec * 2, 1e-5);
+    EXPECT_NEAR(model.JunctionList().Junctions[2]->FlowJct, 2.0 * kKgPerSec * 2, 1e-5);
     EXPECT_FLOAT_EQ(c.CompressorBaseDensity, -1.0f);
 
     c.NumPumps = -3;  // three in series
@@ -247,7 +247,7 @@ TEST_F(ModelRunSetupTest, FixedCompressorsImposeTheirFlowOrRise) {
     c.DesignFlowHead(10.0f);
     c.DesignFlowHeadUnits("kPa");
     junctionData();
-    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[2]->FlowJct, 0.0);
+    EXPECT_DOUBLE_EQ(model.JunctionList().Junctions[2]->FlowJct, 0.0);
     EXPECT_NEAR(losses().jct(2).JctLossCoefficients[0], 10.0 * Units::GetPressureDifferenceFactorToPsid("kPa") * 3, 1e-4);
 }
 
@@ -284,10 +284,10 @@ TEST_F(ModelRunSetupTest, CompressorControlsAtTheStart) {
     ASSERT_GT(c.CompressorControlFlowVol(), 0.0f);
     junctionData();
     // No solved inlet density yet: the flow is set at 0.07 lbm/ft3.
-    EXPECT_NEAR(JunctionsState().Junctions[2]->FlowJct, c.CompressorControlFlowVol() * 0.07, 1e-6);
-    PipeListState().Pipes[1].OutputRhoStatic(2, 0.2);
+    EXPECT_NEAR(model.JunctionList().Junctions[2]->FlowJct, c.CompressorControlFlowVol() * 0.07, 1e-6);
+    model.PipeList().Pipes[1].OutputRhoStatic(2, 0.2);
     junctionData();
-    EXPECT_NEAR(JunctionsState().Junctions[2]->FlowJct, c.CompressorControlFlowVol() * 0.2, 1e-6);
+    EXPECT_NEAR(model.JunctionList().Junctions[2]->FlowJct, c.CompressorControlFlowVol() * 0.2, 1e-6);
 
     c.ControlType(CompressorControl::DischargePressure);
     c.ControlIfExceeded(1);
@@ -295,7 +295,7 @@ TEST_F(ModelRunSetupTest, CompressorControlsAtTheStart) {
     junctionData();
     EXPECT_TRUE(run.tables.SpecialStatesPossible);
     EXPECT_FALSE(c.IsCompressorControlling());
-    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[2]->FlowJct, 0.0);
+    EXPECT_DOUBLE_EQ(model.JunctionList().Junctions[2]->FlowJct, 0.0);
 }
 
 TEST_F(ModelRunSetupTest, CurveCheckOfACompressorJunctionTrimsItsConfiguration) {
@@ -337,18 +337,18 @@ TEST_F(ModelRunSetupTest, ExitReliefValveDischargesAtItsBackPressure) {
     relief.BackPressureUnits = "psia";
     relief.PrCrack = 99.0f;
     // A run starts the relief valve closed: its pressure is left to the solve.
-    JunctionsState().Junctions[1]->OutputPressureStag = -1.0;
+    model.JunctionList().Junctions[1]->OutputPressureStag = -1.0;
     junctionData();
     EXPECT_EQ(relief.ValveState, 1);
-    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[1]->OutputPressureStag, -1.0);
+    EXPECT_DOUBLE_EQ(model.JunctionList().Junctions[1]->OutputPressureStag, -1.0);
     // Held open, it discharges at its back pressure from the start.
-    JunctionsState().Junctions[1]->SpecialCondition(2);
+    model.JunctionList().Junctions[1]->SpecialCondition(2);
     junctionData();
     EXPECT_TRUE(run.tables.SpecialStatesPossible);
     EXPECT_FLOAT_EQ(relief.PrCrack, 0.0f);
     EXPECT_NEAR(relief.PrCrackDiff, 1.0, 1e-5);
     EXPECT_NEAR(losses().jct(1).JctExitPressure, 14.7, 1e-5);
-    EXPECT_NEAR(JunctionsState().Junctions[1]->OutputPressureStag, 14.7, 1e-5);
+    EXPECT_NEAR(model.JunctionList().Junctions[1]->OutputPressureStag, 14.7, 1e-5);
 }
 
 TEST_F(ModelRunSetupTest, CheckValveMakesStateChangesPossibleUnlessOverridden) {
@@ -404,8 +404,8 @@ TEST_F(ModelRunSetupTest, LossFactorsOfFittingsAndValves) {
     valve.ValveSource = ValveLossSource::UserSpecified;
     valve.LossValueUser(2.0f);
     valve.LossValueChanged = 5.0f;
-    ASSERT_FLOAT_EQ(JunctionsState().Junctions[2]->BaseAreaRatio(), 1.0f);
-    ASSERT_FLOAT_EQ(JunctionsState().Junctions[3]->BaseAreaRatio(), 1.0f);
+    ASSERT_FLOAT_EQ(model.JunctionList().Junctions[2]->BaseAreaRatio(), 1.0f);
+    ASSERT_FLOAT_EQ(model.JunctionList().Junctions[3]->BaseAreaRatio(), 1.0f);
     junctionData();
     auto rows = [this](int32_t j) -> const std::array<float, 5>& { return losses().jct(j).JctLossCoefficients; };
     // A smooth bend takes its loss factor from its geometry, a user-specified one its own value.
@@ -450,7 +450,7 @@ TEST_F(ModelRunSetupTest, UserOrificeByDischargeCoefficientTakesItsOwnFlowArea) 
     ASSERT_NEAR(orifice.FlowAreaSqFt(), 0.05f, 1e-6);
     junctionData();
     EXPECT_NEAR(losses().jct(2).JctLossCoefficients[0], 0.6 * 0.05, 1e-6);
-    EXPECT_NE(PipeListState().Pipes[1].Area(3), 0.05);
+    EXPECT_NE(model.PipeList().Pipes[1].Area(3), 0.05);
 }
 
 // The junction loss routines read the loss model from the same entry the set-up wrote the coefficients to.
@@ -497,12 +497,12 @@ TEST_F(ModelRunSetupTest, LossModelOfEachTypeGoesWithItsCoefficients) {
             EXPECT_EQ(s.FlowType, 1) << c.what;
             EXPECT_DOUBLE_EQ(s.LossValueUser, 40.0) << c.what;
             // The piping factor the valve works out from its pipes at the set-up.
-            EXPECT_FLOAT_EQ(s.FP, as<CJctValve>(*JunctionsState().Junctions[2]).FP) << c.what;
+            EXPECT_FLOAT_EQ(s.FP, as<CJctValve>(*model.JunctionList().Junctions[2]).FP) << c.what;
         }
-        JunctionsState().Junctions.assign(1, nullptr);
-        JunctionsState().NumJcts = 0;
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
+        model.JunctionList().Junctions.assign(1, nullptr);
+        model.JunctionList().NumJcts = 0;
+        model.PipeList().Pipes.assign(1, CPipe{});
+        model.PipeList().NumPipes = 0;
         pipes = FakePipes{};
     }
 }
@@ -522,10 +522,10 @@ TEST_F(ModelRunSetupTest, TeeGeometryAndLossModelReachTheLossData) {
         EXPECT_EQ(losses().jct(2).LossType, c.lossType);
         EXPECT_EQ(losses().jct(2).TYType, c.shape);
         EXPECT_EQ(losses().jct(2).Angle, c.angle);
-        JunctionsState().Junctions.assign(1, nullptr);
-        JunctionsState().NumJcts = 0;
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
+        model.JunctionList().Junctions.assign(1, nullptr);
+        model.JunctionList().NumJcts = 0;
+        model.PipeList().Pipes.assign(1, CPipe{});
+        model.PipeList().NumPipes = 0;
         pipes = FakePipes{};
     }
 }
@@ -565,10 +565,10 @@ TEST_F(ModelRunSetupTest, ThreeWayValveBranchFactorsReachTheLossData) {
 // The pipes' fittings and static-boundary settings reach the pipe-end loss data of the run.
 TEST_F(ModelRunSetupTest, PipeFittingsAndBoundarySettingsReachTheLossData) {
     between(6);
-    PipeListState().Pipes[2].Losses = 2.5f;
-    PipeListState().Pipes[2].StaticBoundaryAngle = 30.0f;
-    PipeListState().Pipes[2].StaticBoundaryAngleDownstream = 45.0f;
-    PipeListState().Pipes[2].MomentumMixingLossUpstream = true;
+    model.PipeList().Pipes[2].Losses = 2.5f;
+    model.PipeList().Pipes[2].StaticBoundaryAngle = 30.0f;
+    model.PipeList().Pipes[2].StaticBoundaryAngleDownstream = 45.0f;
+    model.PipeList().Pipes[2].MomentumMixingLossUpstream = true;
     junctionData();
     const SolverPipeLossData& d = losses().pipe(2);
     EXPECT_FLOAT_EQ(d.Losses, 2.5f);
@@ -697,11 +697,11 @@ TEST_F(ModelRunSetupTest, FreshRunClearsTheExtendedTimeMessageList) {
         size_t left;
     } cases[] = {{0, true, 0}, {0, false, 1}, {1, true, 1}};
     for (const auto& c : cases) {
-        JunctionsState().ModelTransientMessages = {{"Valve opened", 3, 2.5f}};
+        model.JunctionList().ModelTransientMessages = {{"Valve opened", 3, 2.5f}};
         SetupInitialSolverData(run, c.solverType, c.clearMessages);
-        EXPECT_EQ(JunctionsState().ModelTransientMessages.size(), c.left) << c.solverType << " " << c.clearMessages;
+        EXPECT_EQ(model.JunctionList().ModelTransientMessages.size(), c.left) << c.solverType << " " << c.clearMessages;
     }
-    JunctionsState().ModelTransientMessages.clear();
+    model.JunctionList().ModelTransientMessages.clear();
 }
 
 // A loss curve given as a raw data set reaches the loss routines as that set, in solver units.
@@ -718,14 +718,14 @@ TEST_F(ModelRunSetupTest, RawDataLossCurveIsHandedOverByName) {
         bool found;
     } cases[] = {{"RDS1", true}, {"RDS9", false}};
     for (const auto& c : cases) {
-        JunctionsState().Junctions[2]->RawDataFileName = c.name;
+        model.JunctionList().Junctions[2]->RawDataFileName = c.name;
         junctionData();
         EXPECT_EQ(losses().jct(2).RawDataFileName, c.name);
         EXPECT_EQ(losses().jct(2).RawData, c.found ? FoundationModelState().RawDataManager->RawDataSet(index) : nullptr) << c.name;
     }
     // A curve given by its constants names no set.
     valve.CurveFitType = 1;
-    JunctionsState().Junctions[2]->RawDataFileName = "RDS1";
+    model.JunctionList().Junctions[2]->RawDataFileName = "RDS1";
     junctionData();
     EXPECT_EQ(losses().jct(2).RawData, nullptr);
     FoundationModelState().RawDataManager = std::move(saved);
@@ -734,7 +734,7 @@ TEST_F(ModelRunSetupTest, RawDataLossCurveIsHandedOverByName) {
 // A loss area taken from a pipe is refreshed with the loss factors alone; one the user gives is not.
 TEST_F(ModelRunSetupTest, PartialLossRefreshFollowsThePipeArea) {
     CJctOrifice& orifice = as<CJctOrifice>(between(12));
-    CJctCommon& jct = *JunctionsState().Junctions[2];
+    CJctCommon& jct = *model.JunctionList().Junctions[2];
     pipes.pipes[1].reducedArea = pipes.pipes[2].reducedArea = 0.05;  // the working areas
     junctionData();
     const float fromPipe = jct.PipeAreaForLossSqFt;
@@ -751,18 +751,18 @@ TEST_F(ModelRunSetupTest, PartialLossRefreshFollowsThePipeArea) {
 
 TEST_F(ModelRunSetupTest, InitialSolverDataCopiesUserDataAndCountsForAFreshRun) {
     between(6);
-    as<CJctTank>(*JunctionsState().Junctions[3]).TankType = TankModel::Finite;
-    PipeListState().Pipes[2].SpecialCondition(1);
-    JunctionsState().Junctions[2]->TransEventFlag = true;
+    as<CJctTank>(*model.JunctionList().Junctions[3]).TankType = TankModel::Finite;
+    model.PipeList().Pipes[2].SpecialCondition(1);
+    model.JunctionList().Junctions[2]->TransEventFlag = true;
     SetupInitialSolverData(run, 0, true);
     EXPECT_EQ(run.handOver.NumTanksWithTankType, 1);
     EXPECT_TRUE(run.handOver.PendingJctEvents);
-    EXPECT_EQ(PipeListState().Pipes[2].SpecialConditionSolver, 1);
-    EXPECT_FLOAT_EQ(as<CJctTank>(*JunctionsState().Junctions[1]).SurfacePressureSolver, 50.0f);
+    EXPECT_EQ(model.PipeList().Pipes[2].SpecialConditionSolver, 1);
+    EXPECT_FLOAT_EQ(as<CJctTank>(*model.JunctionList().Junctions[1]).SurfacePressureSolver, 50.0f);
     EXPECT_EQ(gas.physics.limitsSet, 1);
-    JunctionsState().Junctions[2]->TransientSpecialCondition = 1;  // its events are switched off
+    model.JunctionList().Junctions[2]->TransientSpecialCondition = 1;  // its events are switched off
     EXPECT_FALSE(AnyPendingJctEvent(model));
-    JunctionsState().Junctions[2]->TransientSpecialCondition = 0;
+    model.JunctionList().Junctions[2]->TransientSpecialCondition = 0;
     SetupInitialSolverData(run, 1, false);
     EXPECT_FALSE(run.handOver.PendingJctEvents);
 }
@@ -777,7 +777,7 @@ TEST_F(ModelRunSetupTest, ScenarioSetUpHandsTheModelToTheSolverAndNumbersTheEqua
             as<CJctTank>(jct).SurfacePressureUnits = "psia";
         }
     }
-    CJctFlowKnown& flow = as<CJctFlowKnown>(*JunctionsState().Junctions[3]);
+    CJctFlowKnown& flow = as<CJctFlowKnown>(*model.JunctionList().Junctions[3]);
     flow.FlowValue = 1.0f;
     flow.FlowUnits = "lbm/sec";
     flow.PositionCode = FlowKnownPosition::Outflow;
@@ -788,10 +788,10 @@ TEST_F(ModelRunSetupTest, ScenarioSetUpHandsTheModelToTheSolverAndNumbersTheEqua
 
     EXPECT_EQ(SetupModelForScenario(run), "");
     EXPECT_EQ(run.net.AnalysisType, 0);  // the run's analysis type survives loading the model
-    EXPECT_FLOAT_EQ(as<CJctTank>(*JunctionsState().Junctions[1]).SurfacePressureSolver, 30.0f);
-    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[3]->FlowJct, -1.0);
+    EXPECT_FLOAT_EQ(as<CJctTank>(*model.JunctionList().Junctions[1]).SurfacePressureSolver, 30.0f);
+    EXPECT_DOUBLE_EQ(model.JunctionList().Junctions[3]->FlowJct, -1.0);
     EXPECT_DOUBLE_EQ(run.net.Jct(3).FlowJct, -1.0);
-    EXPECT_EQ(JunctionsState().Junctions[2]->JctEqnNumber, 1);  // the branch of three pipes is the one unknown pressure
+    EXPECT_EQ(model.JunctionList().Junctions[2]->JctEqnNumber, 1);  // the branch of three pipes is the one unknown pressure
     EXPECT_EQ(run.net.NumLegs(), 3);
 
     // A priced scenario also sets its pipe and junction costs, in that order; one without pricing does not.
@@ -801,15 +801,15 @@ TEST_F(ModelRunSetupTest, ScenarioSetUpHandsTheModelToTheSolverAndNumbersTheEqua
         void SetJunctionCosts() override { calls.push_back("junctions"); }
     } costs;
     Link<ScenarioCostPreparation>::Scoped costsLink{&costs};
-    const int16_t level = FilesState().OptimizationControl.Level;
+    const int16_t level = model.Files().OptimizationControl.Level;
     for (int16_t l : {0, 1}) {
-        FilesState().OptimizationControl.Level = l;
+        model.Files().OptimizationControl.Level = l;
         EXPECT_EQ(SetupModelForScenario(run), "");
     }
     EXPECT_TRUE(costs.calls.empty());
-    FilesState().OptimizationControl.Level = 2;
+    model.Files().OptimizationControl.Level = 2;
     EXPECT_EQ(SetupModelForScenario(run), "");
-    FilesState().OptimizationControl.Level = level;
+    model.Files().OptimizationControl.Level = level;
     EXPECT_EQ(costs.calls, (std::vector<std::string>{"pipes", "junctions"}));
 }
 
@@ -825,17 +825,17 @@ TEST_F(ModelRunSetupTest, PrintingSetsUpOnlyWhatAModelReadyToRunAllows) {
     flow.PositionCode = FlowKnownPosition::Outflow;
     connect(1, 1, 2);
     connect(2, 2, 3);
-    JunctionsState().Junctions[3]->FlowJct = 99.0;
+    model.JunctionList().Junctions[3]->FlowJct = 99.0;
 
     SetupModelForPrinting(run, false);
     EXPECT_EQ(GetNumLegs(run.net), 1);
-    EXPECT_EQ(PipeListState().Pipes[2].PipeInWhichLeg, 1);
-    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[3]->FlowJct, 99.0);  // no junction data without a model ready to run
+    EXPECT_EQ(model.PipeList().Pipes[2].PipeInWhichLeg, 1);
+    EXPECT_DOUBLE_EQ(model.JunctionList().Junctions[3]->FlowJct, 99.0);  // no junction data without a model ready to run
     EXPECT_EQ(run.net.Leg(1).FlowGroup, 0);
 
     SetupModelForPrinting(run, true);
-    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[3]->FlowJct, -2.0);
-    EXPECT_FLOAT_EQ(as<CJctTank>(*JunctionsState().Junctions[1]).SurfacePressureSolver, 30.0f);
+    EXPECT_DOUBLE_EQ(model.JunctionList().Junctions[3]->FlowJct, -2.0);
+    EXPECT_FLOAT_EQ(as<CJctTank>(*model.JunctionList().Junctions[1]).SurfacePressureSolver, 30.0f);
     ASSERT_EQ(run.net.NumLegs(), 1);
     EXPECT_NE(run.net.Leg(1).FlowGroup, 0);  // the set-flow leg has its group
 }
@@ -850,7 +850,7 @@ TEST_F(ModelRunSetupTest, MassFlowControlInStandardVolumesFollowsTheStandardDens
     Units::UnitsModelState().StandardDensity = 0.08f;  // the run's fluid is heavier at standard conditions
     ASSERT_EQ(SetupModel(run, model, true, false, true, input, control, prefs, tolerances, state), 0) << state.Message;
     EXPECT_NEAR(c.CompressorControlFlow(), 0.8, 1e-5);
-    EXPECT_NEAR(JunctionsState().Junctions[2]->FlowJct, 0.8, 1e-5);
+    EXPECT_NEAR(model.JunctionList().Junctions[2]->FlowJct, 0.8, 1e-5);
 }
 
 TEST_F(ModelRunSetupTest, ChemicalLibraryFluidsNameTheirSpeciesOnce) {
@@ -908,7 +908,7 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryComponentsAreTheSpeciesWithTheLibrarysM
     Link<FLUID::ChemLibDataFolder>::Scoped scopedFolder{&folder};
     SetupInitialSolverData(run, 0, true);
     ASSERT_EQ(run.handOver.ChemLibLoadError, "");
-    const RunSetupInput setup = RunSetupInputFromSystem(run, FilesState().SolutionControl);
+    const RunSetupInput setup = RunSetupInputFromSystem(run, model.Files().SolutionControl);
     ASSERT_EQ(setup.Components.size(), 2u);
     std::map<std::string, double> weights;
     for (const FluidComponentData& c : setup.Components) weights[c.Name] = c.MolWeight;
@@ -986,11 +986,11 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryJunctionsTakeTheConcentrationsOfTheirFl
         return int16_t{0};
     };
     ASSERT_EQ(SetupModel(run, model, true, false, true, input, control, prefs, tolerances, state), 0) << state.Message;
-    EXPECT_NEAR(JunctionsState().Junctions[1]->OutputConc(at("Methane")), 0.7, 1e-6);
-    EXPECT_NEAR(JunctionsState().Junctions[1]->OutputConc(at("Ethane")), 0.3, 1e-6);
-    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[3]->OutputConc(at("Ethane")), 1.0);
-    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[3]->OutputConc(at("Methane")), 0.0);
-    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[1]->OutputRg, 53.35);
+    EXPECT_NEAR(model.JunctionList().Junctions[1]->OutputConc(at("Methane")), 0.7, 1e-6);
+    EXPECT_NEAR(model.JunctionList().Junctions[1]->OutputConc(at("Ethane")), 0.3, 1e-6);
+    EXPECT_DOUBLE_EQ(model.JunctionList().Junctions[3]->OutputConc(at("Ethane")), 1.0);
+    EXPECT_DOUBLE_EQ(model.JunctionList().Junctions[3]->OutputConc(at("Methane")), 0.0);
+    EXPECT_DOUBLE_EQ(model.JunctionList().Junctions[1]->OutputRg, 53.35);
 
     // A fluid the system does not hold stops the set-up.
     tank.Fluidname = "Nitrogen";

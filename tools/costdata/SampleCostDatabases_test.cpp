@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "files/Model.h"
 #include "design/cost/CCostManager.h"
 #include "design/cost/CostDatabaseFile.h"
 #include "design/cost/CostVocabulary.h"
@@ -49,6 +50,7 @@ TEST(SampleCostDatabases, EveryPriceIsMarkedIllustrativeAndTheEnergyPriceNamesIt
 
 // The shipped databases read as the connected-database loading reads them, and price a small model.
 TEST(SampleCostDatabases, ShippedDatabasesPriceAModel) {
+    const Model model = OpenModel();
     platform::ScopedAnswerer quiet(std::make_shared<platform::ScriptedAnswerer>());
     using namespace Optimization;
     PipesState().PipeMaterials.assign(2, CPipeMaterial());
@@ -66,13 +68,13 @@ TEST(SampleCostDatabases, ShippedDatabasesPriceAModel) {
     // The duct records name no catalog entry here and are dropped.
     ASSERT_EQ(CostState().PipeMaterialCostMgr.NumberOfCostItems(), 9);
 
-    InitCostSettings(FilesState().CostSettings);
-    FilesState().CostSettings.SystemLife = 20;
-    FilesState().CostSettings.SystemLifeUnits = "years";
+    InitCostSettings(model.Files().CostSettings);
+    model.Files().CostSettings.SystemLife = 20;
+    model.Files().CostSettings.SystemLifeUnits = "years";
     PipesModelState().UniquePipeManager.Clear();
-    PipeListState().Pipes.assign(2, CPipe());
-    PipeListState().NumPipes = 1;
-    CPipe& pipe = PipeListState().Pipes[1];
+    model.PipeList().Pipes.assign(2, CPipe());
+    model.PipeList().NumPipes = 1;
+    CPipe& pipe = model.PipeList().Pipes[1];
     pipe.Number(1);
     pipe.Material = "Steel";
     pipe.Size = "4 inch";
@@ -87,17 +89,17 @@ TEST(SampleCostDatabases, ShippedDatabasesPriceAModel) {
     for (int16_t i = 1; i <= group.NumberOfCostItems(); ++i) unique.AddCost(group.CostItem(i), false);
     // Material 1 $/lbm x 10.79 lbm/ft x 100 ft; installation 20 $/ft x 100 ft; upkeep 10 $/year over 20 years
     // with the escalation rising from 1 to 1.5 (mean 1.25).
-    EXPECT_NEAR(CalcModelCosts(OpenModel(), {1}, false, true), 1079, 0.01);
-    EXPECT_NEAR(CalcModelCosts(OpenModel(), {2}, false, true), 2000, 0.01);
-    EXPECT_NEAR(CalcModelCosts(OpenModel(), {3}, false, true), 10 * 20 * 1.25, 0.05);
+    EXPECT_NEAR(CalcModelCosts(model, {1}, false, true), 1079, 0.01);
+    EXPECT_NEAR(CalcModelCosts(model, {2}, false, true), 2000, 0.01);
+    EXPECT_NEAR(CalcModelCosts(model, {3}, false, true), 10 * 20 * 1.25, 0.05);
     PipesModelState().UniquePipeManager.Clear();
-    PipeListState().Pipes.assign(1, CPipe());
-    PipeListState().NumPipes = 0;
+    model.PipeList().Pipes.assign(1, CPipe());
+    model.PipeList().NumPipes = 0;
     PipesState().PipeMaterials.assign(1, CPipeMaterial());
     PipesState().NumPipeMaterials = 0;
     CostState().PipeMaterialCostMgr.Clear();
     CostState().ScaleTableCostMgr.Clear();
-    InitCostSettings(FilesState().CostSettings);
+    InitCostSettings(model.Files().CostSettings);
 }
 
 }  // namespace

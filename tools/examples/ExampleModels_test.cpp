@@ -41,6 +41,8 @@ protected:
     std::shared_ptr<platform::ScriptedAnswerer> answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer answererGuard{answers};
     TempFolder folder{"stravo-examples"};
+    // The model in use, which a session builds into and the reader reads into.
+    const Model model = OpenModel();
 };
 
 using Builder = void (*)(const Model&);
@@ -74,8 +76,8 @@ TEST_F(ExampleModelsTest, EveryJunctionAndPipeIsDefinedAndTheFluidComplete) {
         EXPECT_TRUE(FLUID::IsSystemPropertiesComplete()) << example.file;
         const std::vector<std::string> undefined = ExampleModels::UndefinedObjects(session.model());
         EXPECT_TRUE(undefined.empty()) << example.file << ": " << ::testing::PrintToString(undefined);
-        for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) EXPECT_TRUE(JunctionsState().Junctions[static_cast<size_t>(i)]->Defined) << i;
-        for (int16_t i = 1; i <= PipeListState().NumPipes; ++i) EXPECT_TRUE(PipeListState().Pipes[static_cast<size_t>(i)].Defined) << i;
+        for (int16_t i = 1; i <= model.JunctionList().NumJcts; ++i) EXPECT_TRUE(model.JunctionList().Junctions[static_cast<size_t>(i)]->Defined) << i;
+        for (int16_t i = 1; i <= model.PipeList().NumPipes; ++i) EXPECT_TRUE(model.PipeList().Pipes[static_cast<size_t>(i)].Defined) << i;
     }
 }
 
@@ -92,26 +94,26 @@ TEST_F(ExampleModelsTest, WrittenModelsReadBackToTheSameObjects) {
         const std::string path = (folder / example.file).string();
         ASSERT_TRUE(ExampleModels::WriteWorkingModel(path)) << example.file;
 
-        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
-        PipeListState().Pipes.resize(1);
-        PipeListState().NumPipes = 0;
+        COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
+        model.PipeList().Pipes.resize(1);
+        model.PipeList().NumPipes = 0;
         COMPDATA::SetSystemPropertiesDefaults(FluidsModelState().SystemProperties);
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-        FilesState().ScenarioManager->ClearAllScenarios();
-        FilesState().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
-        FilesState().ScenarioManager->CurrentPathName("Base Scenario");
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager->ClearAllScenarios();
+        model.Files().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+        model.Files().ScenarioManager->CurrentPathName("Base Scenario");
         Document().ModelFilePath = path;
-        ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0) << example.file << " " << answers->lastMessage();
-        ASSERT_EQ(FilesState().ScenarioManager->SetScenario(OpenModel(), "Base Scenario"), "") << example.file;
+        ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0) << example.file << " " << answers->lastMessage();
+        ASSERT_EQ(model.Files().ScenarioManager->SetScenario(model, "Base Scenario"), "") << example.file;
 
-        EXPECT_EQ(objects.JunctionRecords(OpenModel()), jcts) << example.file;
-        EXPECT_EQ(objects.PipeRecords(OpenModel()), pipes) << example.file;
+        EXPECT_EQ(objects.JunctionRecords(model), jcts) << example.file;
+        EXPECT_EQ(objects.PipeRecords(model), pipes) << example.file;
         ASSERT_NE(FluidsModelState().SystemProperties.Fluid(1), nullptr);
         EXPECT_EQ(FluidsModelState().SystemProperties.Fluid(1)->BuildData(), fluid) << example.file;
         EXPECT_EQ(FluidsModelState().SystemProperties.FluidDatabaseSource, source) << example.file;
         EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();
         // The model as read is one the run accepts: every object defined.
-        EXPECT_TRUE(COMPDATA::AreAllObjectsDefined(PipeListState(), JunctionsState())) << example.file;
+        EXPECT_TRUE(COMPDATA::AreAllObjectsDefined(model.PipeList(), model.JunctionList())) << example.file;
         EXPECT_TRUE(FLUID::IsSystemPropertiesComplete()) << example.file;
     }
     Document().ModelFilePath.clear();
@@ -124,13 +126,13 @@ TEST_F(ExampleModelsTest, ConnectionsAreThoseTheDrawingShows) {
     for (const Example& example : kExamples) {
         example.build(session.model());
         std::map<int16_t, std::vector<int16_t>> before;
-        for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) {
-            CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(i)];
+        for (int16_t i = 1; i <= model.JunctionList().NumJcts; ++i) {
+            CJctCommon& jct = *model.JunctionList().Junctions[static_cast<size_t>(i)];
             for (int16_t k = 1; k <= jct.NumberOfPipes(); ++k) before[jct.Number()].push_back(jct.PipeNumber(k));
         }
-        for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) JunctionsState().Junctions[static_cast<size_t>(i)]->SetConnectedPipes(false);
-        for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) {
-            CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(i)];
+        for (int16_t i = 1; i <= model.JunctionList().NumJcts; ++i) model.JunctionList().Junctions[static_cast<size_t>(i)]->SetConnectedPipes(false);
+        for (int16_t i = 1; i <= model.JunctionList().NumJcts; ++i) {
+            CJctCommon& jct = *model.JunctionList().Junctions[static_cast<size_t>(i)];
             std::vector<int16_t> after;
             for (int16_t k = 1; k <= jct.NumberOfPipes(); ++k) after.push_back(jct.PipeNumber(k));
             EXPECT_EQ(std::multiset<int16_t>(after.begin(), after.end()),
@@ -138,10 +140,10 @@ TEST_F(ExampleModelsTest, ConnectionsAreThoseTheDrawingShows) {
                 << example.file << " J" << jct.Number();
         }
         // Every pipe's end junctions list it with the sign of that end: negative at the inlet.
-        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
-            const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
-            const CJctCommon& up = *JunctionsState().Junctions[static_cast<size_t>(pipe.UpstreamJctIndex)];
-            const CJctCommon& down = *JunctionsState().Junctions[static_cast<size_t>(pipe.DownstreamJctIndex)];
+        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) {
+            const CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
+            const CJctCommon& up = *model.JunctionList().Junctions[static_cast<size_t>(pipe.UpstreamJctIndex)];
+            const CJctCommon& down = *model.JunctionList().Junctions[static_cast<size_t>(pipe.DownstreamJctIndex)];
             EXPECT_EQ(up.Number(), pipe.UpstreamJctLabel);
             EXPECT_EQ(down.Number(), pipe.DownstreamJctLabel);
             EXPECT_GT(up.PipeConnectedAt(static_cast<int16_t>(-pipe.Number())), 0);
@@ -169,7 +171,7 @@ TEST_F(ExampleModelsTest, UndefinedObjectsAreThoseOfTheModelHanded) {
     ASSERT_FALSE(undefined.empty());
     for (const std::string& line : undefined) EXPECT_EQ(line.rfind("P0 Loose End:", 0), 0u) << line;
     EXPECT_TRUE(ExampleModels::UndefinedObjects(session.model()).empty());
-    EXPECT_EQ(PipeListState().NumPipes, 10) << "the model in use keeps its pipes";
+    EXPECT_EQ(model.PipeList().NumPipes, 10) << "the model in use keeps its pipes";
 }
 
 TEST_F(ExampleModelsTest, GasNetworkHasItsLoopCompressorRegulatorAndDeliveries) {
@@ -177,15 +179,15 @@ TEST_F(ExampleModelsTest, GasNetworkHasItsLoopCompressorRegulatorAndDeliveries) 
     ExampleModels::BuildGasNetwork(session.model());
     EXPECT_EQ(FluidsModelState().SystemProperties.Fluid(1)->Fluidname, "Methane");
     EXPECT_GT(FluidsModelState().SystemProperties.Fluid(1)->MolecularWeight, 16.0f);
-    ASSERT_EQ(PipeListState().NumPipes, 10);
+    ASSERT_EQ(model.PipeList().NumPipes, 10);
     // A connected network of N junctions and N pipes holds exactly one independent loop.
-    EXPECT_EQ(PipeListState().NumPipes - JunctionsState().NumJcts + 1, 1);
-    EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::Tank)], 1);
-    EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::ControlValve)], 1);
-    EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::AssignedFlow)], 3);
-    ASSERT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::CompressorFan)], 1);
-    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) {
-        CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(i)];
+    EXPECT_EQ(model.PipeList().NumPipes - model.JunctionList().NumJcts + 1, 1);
+    EXPECT_EQ(model.JunctionList().NumJctsOfType[code(JctTypeCode::Tank)], 1);
+    EXPECT_EQ(model.JunctionList().NumJctsOfType[code(JctTypeCode::ControlValve)], 1);
+    EXPECT_EQ(model.JunctionList().NumJctsOfType[code(JctTypeCode::AssignedFlow)], 3);
+    ASSERT_EQ(model.JunctionList().NumJctsOfType[code(JctTypeCode::CompressorFan)], 1);
+    for (int16_t i = 1; i <= model.JunctionList().NumJcts; ++i) {
+        CJctCommon& jct = *model.JunctionList().Junctions[static_cast<size_t>(i)];
         if (auto* delivery = dynamic_cast<CJctFlowKnown*>(jct.SpecificJunctionType())) {
             EXPECT_EQ(delivery->PositionCode, FlowKnownPosition::Outflow) << jct.Name();
             EXPECT_GT(delivery->FlowValue, 0.0f) << jct.Name();
@@ -211,8 +213,8 @@ TEST_F(ExampleModelsTest, PipeSizesAreTheCatalogueSchedules) {
     ExampleModels::BuildSession session(kDatabase);
     for (const Example& example : kExamples) {
         example.build(session.model());
-        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
-            const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) {
+            const CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
             ASSERT_EQ(kStandardBore.count(pipe.Size), 1u) << pipe.Size;
             EXPECT_EQ(pipe.MaterialType, "STD");
             EXPECT_FLOAT_EQ(pipe.ID(), kStandardBore.at(pipe.Size)) << pipe.Name();
@@ -227,13 +229,13 @@ TEST_F(ExampleModelsTest, SteamLineIsInsulatedSuperheatedSteam) {
     ExampleModels::BuildSession session(kDatabase);
     ExampleModels::BuildSteamLine(session.model());
     EXPECT_EQ(FluidsModelState().SystemProperties.FluidDatabaseSource, FluidSource::SteamTables);
-    EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::AssignedPressure)], 1);
-    EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::Bend)], 2);
-    EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::Valve)], 1);
-    EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::AssignedFlow)], 1);
-    ASSERT_GT(PipeListState().NumPipes, 0);
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
-        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    EXPECT_EQ(model.JunctionList().NumJctsOfType[code(JctTypeCode::AssignedPressure)], 1);
+    EXPECT_EQ(model.JunctionList().NumJctsOfType[code(JctTypeCode::Bend)], 2);
+    EXPECT_EQ(model.JunctionList().NumJctsOfType[code(JctTypeCode::Valve)], 1);
+    EXPECT_EQ(model.JunctionList().NumJctsOfType[code(JctTypeCode::AssignedFlow)], 1);
+    ASSERT_GT(model.PipeList().NumPipes, 0);
+    for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) {
+        CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
         EXPECT_EQ(pipe.HeatTransferModel, 2) << pipe.Name();
         EXPECT_TRUE(pipe.HTResistance(HTLayerKind::Insulation1).Applied) << pipe.Name();
         EXPECT_NEAR(pipe.HTResistance(HTLayerKind::Insulation1).ThicknessFeet(0), 0.05 * 3.28084, 1e-4);
@@ -256,22 +258,22 @@ TEST_F(ExampleModelsTest, FailuresAreReportedAndLeaveNoBatchList) {
 }
 
 TEST_F(ExampleModelsTest, ASessionPutsBackWhatItReplacedEvenWhenItsSetUpFails) {
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-    CScenarioManager* const before = FilesState().ScenarioManager.get();
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+    CScenarioManager* const before = model.Files().ScenarioManager.get();
     {
         ExampleModels::BuildSession session(kDatabase);
         ExampleModels::BuildGasNetwork(session.model());
-        EXPECT_NE(FilesState().ScenarioManager.get(), before);
+        EXPECT_NE(model.Files().ScenarioManager.get(), before);
         EXPECT_NE(Link<ScenarioWorkingObjects>::get(), nullptr);
     }
-    EXPECT_EQ(FilesState().ScenarioManager.get(), before);
+    EXPECT_EQ(model.Files().ScenarioManager.get(), before);
     EXPECT_EQ(Link<ScenarioWorkingObjects>::get(), nullptr);
-    EXPECT_EQ(PipeListState().NumPipes, 0);
-    EXPECT_EQ(JunctionsState().NumJcts, 0);
+    EXPECT_EQ(model.PipeList().NumPipes, 0);
+    EXPECT_EQ(model.JunctionList().NumJcts, 0);
     EXPECT_EQ(FluidsModelState().SystemProperties.NumberOfFluids, 0);
     EXPECT_THROW(ExampleModels::BuildSession((folder / "absent.dat").string()), std::runtime_error);
-    EXPECT_EQ(FilesState().ScenarioManager.get(), before);
-    FilesState().ScenarioManager.reset();
+    EXPECT_EQ(model.Files().ScenarioManager.get(), before);
+    model.Files().ScenarioManager.reset();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "foundation/ModelPieceInUse.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/PIPEMod.h"
@@ -40,6 +41,8 @@ protected:
         PIPEMod::FindPipeMaterialSizeType(material, size, type, m, s, t);
         return m == 0 ? nullptr : &PipesState().PipeMaterials[m].PipeSize(s).PipeType(t);
     }
+    // The pipe list addPipe fills: the stand-in of the model in use, as no document runs here.
+    PipeListModuleState& pipes = ModelPieceInUse<PipeListModuleState>::get();
 };
 
 struct PublishedRow {
@@ -128,7 +131,7 @@ TEST_F(ShippedCatalog, ACatalogChoiceSetsThePipe) {
     pipe.RoughnessDB("Commercial Steel");
     int16_t error = 0;
     std::string text;
-    pipe.ChkPipeMSTConsistency(PipeListState(), 0, 0, error, text);
+    pipe.ChkPipeMSTConsistency(pipes, 0, 0, error, text);
     pipe.UpdatePipeOnMSTAndIDChange();
     EXPECT_FLOAT_EQ(pipe.ID(), 6.065f);
     EXPECT_EQ(pipe.IDUnits(), "inches");

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "foundation/ModelPieceInUse.h"
+#include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/PipeMaterialDatabase.h"
 #include "model/pipes/PipeTestSupport.h"
@@ -59,6 +61,8 @@ protected:
         PipesState().Insulations.assign(1, CInsulation{});
         PipesState().NumInsulations = 0;
     }
+    // The pipe list addPipe fills: the stand-in of the model in use, as no document runs here.
+    PipeListModuleState& pipes = ModelPieceInUse<PipeListModuleState>::get();
 };
 
 TEST_F(ShippedThermalData, MaterialsAndInsulationsGiveTheirConductivity) {
@@ -72,7 +76,7 @@ TEST_F(ShippedThermalData, MaterialsAndInsulationsGiveTheirConductivity) {
     pipe.HTResistance(3).Applied = true;
     pipe.HTResistance(3).ConductivitySourceType = 2;
     pipe.HTResistance(3).ConductivitySourceName("Cellular Glass");
-    PipesState().MatInsThermalProps.SetupObj(PipeListState());
+    PipesState().MatInsThermalProps.SetupObj(pipes);
     const float toWmK = 1.0f / Units::GetConductivityFactorToBtuPerHrFtR("W/m-K");
     EXPECT_NEAR(pipe.WallConductivity(2, 600 * 1.8f) * toWmK, 48.0, 0.02 * 48.0);
     EXPECT_NEAR(pipe.WallConductivity(3, 300 * 1.8f) * toWmK, 0.058, 1e-4);
@@ -86,7 +90,7 @@ TEST_F(ShippedThermalData, MaterialsAndInsulationsGiveTheirConductivity) {
     } walls[] = {{"PVC", 283, 0.17}, {"PVC", 330, 0.17}, {"Polyethylene", 283, 0.50}, {"Galvanized Steel Duct", 400, 56.7}};
     for (const auto& wall : walls) {
         pipe.Material = wall.material;
-        PipesState().MatInsThermalProps.SetupObj(PipeListState());
+        PipesState().MatInsThermalProps.SetupObj(pipes);
         EXPECT_NEAR(pipe.WallConductivity(2, wall.kelvin * 1.8f) * toWmK, wall.conductivity, 0.01 * wall.conductivity)
             << wall.material << " at " << wall.kelvin << " K";
     }
@@ -132,7 +136,7 @@ TEST_F(ShippedThermalData, SpecificationInsulationsGiveTheHandCalculatedLayerRes
     for (const auto& point : points) {
         SCOPED_TRACE(std::string(point.insulation) + " at " + std::to_string(point.fahrenheit) + " F");
         layer.SolverConductivitySourceName = point.insulation;
-        PipesState().MatInsThermalProps.SetupObj(PipeListState());
+        PipesState().MatInsThermalProps.SetupObj(pipes);
         const double k = pipe.WallConductivity(3, static_cast<float>(point.fahrenheit + 459.67)) * toWmK;
         const double handK = point.btuInch * btuInchToWmK;
         EXPECT_NEAR(k, handK, 0.005 * handK);
@@ -142,7 +146,7 @@ TEST_F(ShippedThermalData, SpecificationInsulationsGiveTheHandCalculatedLayerRes
     }
     // Between the specification's points the fit stays between their values.
     layer.SolverConductivitySourceName = "Mineral Wool";
-    PipesState().MatInsThermalProps.SetupObj(PipeListState());
+    PipesState().MatInsThermalProps.SetupObj(pipes);
     const double between = pipe.WallConductivity(3, 150 + 459.67f) * toWmK;
     EXPECT_GT(between, 0.25 * btuInchToWmK);
     EXPECT_LT(between, 0.31 * btuInchToWmK);
