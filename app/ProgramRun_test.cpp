@@ -5,8 +5,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <regex>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/ProgramTestFolders.h"
 #include "app/Startup.h"
@@ -130,6 +134,39 @@ TEST_F(HeadlessProgram, ABatchFromTheCommandLineWritesNoSettingsFile) {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder_.path() / "appdata"))
         EXPECT_FALSE(entry.is_regular_file()) << entry.path();
 
+}
+
+// The Output Control's number choices, saved with the model, shape the numbers of the output its batch writes.
+// The example's total stagnation pressure drops (1.0602, 0.1997, 2.2632 psid) and mass flow (1.837 lbm/s) are
+// shown by default aligned on the column's smallest decade.
+TEST_F(HeadlessProgram, TheModelsNumberChoicesShapeTheNumbersItsBatchWrites) {
+    struct Case {
+        const char* chosen;  // the model file's line, in place of its default
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"Column Alignment= 0", {R"(\n +1 +0\.03917 +1\.0602 )", R"(\n +2 +0\.03921 +0\.1997 )"}},
+        {"Column Alignment= 1", {R"(\n +1 +0\.03917 +1\.060 )", R"(\n +2 +0\.03921 +0\.1997 )"}},
+        {"Use Exponential= 1", {R"(\n +1 +Header Run +1\.837E\+00 )", R"(\n +1 +3\.917E-02 +1\.060E\+00 )"}},
+    };
+    const std::string model = testsupport::readWholeFile(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx");
+    for (const Case& c : cases) {
+        const std::string key = std::string(c.chosen).substr(0, std::string(c.chosen).find('=') + 1);
+        const std::size_t at = model.find(key + " 0");
+        ASSERT_NE(at, std::string::npos) << key;
+        std::string chosen = model;
+        chosen.replace(at, key.size() + 2, c.chosen);
+        fs::remove_all(folder_.path() / "examples");
+        fs::create_directories(folder_.path() / "examples");
+        std::ofstream(folder_.path() / "examples" / "steam_line.svx", std::ios::binary) << chosen;
+        const std::string command = "cd '" + folder_.path().string() + "' && XDG_DATA_HOME='" +
+                                    (folder_.path() / "appdata").string() + "' '" + STRAVO_PROGRAM +
+                                    "' --batch examples/steam_line.svx > batch.txt 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << testsupport::readWholeFile(folder_.path() / "batch.txt");
+        const std::string output = testsupport::readWholeFile(folder_.path() / "examples" / "steam_line_1.dat");
+        for (const std::string& shown : c.shown)
+            EXPECT_TRUE(std::regex_search(output, std::regex(shown))) << c.chosen << ": " << shown;
+    }
 }
 
 // The program itself opens the file the shell named: a quote inside the name is part of it, not a separator.

@@ -10,15 +10,31 @@
 
 namespace CommonNumbers {
 
-// The output control's number settings that the table formatter reads; the output layer keeps them
-// up to date. Defaults are the built-in output preferences.
+// The output control's number settings that the table formatter reads. Defaults are the built-in output
+// preferences.
 struct OutputFormatSettings {
     int16_t Digits = 4;
     int16_t UseExponential = 0;   // 1: always the exponent form
     int16_t ColumnAlignment = 0;  // 1: each value by itself; 2: aligned, else by itself; 3: aligned, else exponent
     int16_t MagnitudeLimit = 6;   // the most decades a column may span for alignment
 };
+// The settings in force: the built-in ones outside an output build.
 OutputFormatSettings& OutputFormat();
+
+// Puts a model's output settings in force while its output is built; the settings before come back at its end.
+// A column's range taken meanwhile keeps them, so a table whose cells are written later writes them the same.
+class OutputFormatInForce {
+public:
+    explicit OutputFormatInForce(const OutputFormatSettings& settings) : previous_(OutputFormat()) {
+        OutputFormat() = settings;
+    }
+    ~OutputFormatInForce() { OutputFormat() = previous_; }
+    OutputFormatInForce(const OutputFormatInForce&) = delete;
+    OutputFormatInForce& operator=(const OutputFormatInForce&) = delete;
+
+private:
+    OutputFormatSettings previous_;
+};
 
 // Number masks are a platform service, shared with the graph's axis labels.
 using platform::formatWithMask;

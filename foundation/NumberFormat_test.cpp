@@ -1,5 +1,6 @@
 #include "foundation/NumberFormat.h"
 #include "foundation/MagnitudeRange.h"
+#include "foundation/SignificantRange.h"
 
 #include "platform/Locale.h"
 
@@ -15,16 +16,6 @@ namespace {
 using CommonNumbers::OutputFormat;
 using CommonNumbers::OutputFormatSettings;
 
-// Sets the output control's number settings for one test and restores them afterwards.
-class ScopedOutputFormat {
-public:
-    explicit ScopedOutputFormat(OutputFormatSettings settings) : previous_(OutputFormat()) { OutputFormat() = settings; }
-    ~ScopedOutputFormat() { OutputFormat() = previous_; }
-
-private:
-    OutputFormatSettings previous_;
-};
-
 // "." and "," as decimal and grouping separators, and the reverse.
 platform::Separators kDot{'.', ','};
 platform::Separators kComma{',', '.'};
@@ -37,7 +28,7 @@ std::string inCommaLocale(std::string text) {
 
 TEST(NumberFormat, ValuesByThemselves) {
     platform::ScopedLocale locale(kDot);
-    ScopedOutputFormat format({4, 0, 1, 6});
+    CommonNumbers::OutputFormatInForce format({4, 0, 1, 6});
     EXPECT_EQ(CommonNumbers::FormatNumberSignificant(0.0123, 0, 0, 4), "0.01230");
     EXPECT_EQ(CommonNumbers::FormatNumberSignificant(123.456, 0, 0, 4), "123.5");
     EXPECT_EQ(CommonNumbers::FormatNumberSignificant(12345.6, 0, 0, 4), "12,346");
@@ -60,31 +51,45 @@ TEST(NumberFormat, ValuesByThemselves) {
 TEST(NumberFormat, AlignedColumns) {
     platform::ScopedLocale locale(kDot);
     {
-        ScopedOutputFormat format({4, 0, 2, 6});
+        CommonNumbers::OutputFormatInForce format({4, 0, 2, 6});
         EXPECT_EQ(CommonNumbers::FormatNumberSignificant(1234, 1234, 0.5, 4), "1,234.0000");
         EXPECT_EQ(CommonNumbers::FormatNumberSignificant(0.5, 1234, 0.5, 4), "0.5000");
     }
     {
-        ScopedOutputFormat format({4, 0, 2, 3});  // the column spans too many decades: each by itself
+        CommonNumbers::OutputFormatInForce format({4, 0, 2, 3});  // the column spans too many decades: each by itself
         EXPECT_EQ(CommonNumbers::FormatNumberSignificant(1234, 1234, 0.5, 4), "1,234");
         EXPECT_EQ(CommonNumbers::FormatNumberSignificant(0.5, 1234, 0.5, 4), "0.5000");
     }
     {
-        ScopedOutputFormat format({4, 0, 3, 3});  // ... or all in exponent form
+        CommonNumbers::OutputFormatInForce format({4, 0, 3, 3});  // ... or all in exponent form
         EXPECT_EQ(CommonNumbers::FormatNumberSignificant(1234, 1234, 0.5, 4), "1.234E+03");
         EXPECT_EQ(CommonNumbers::FormatNumberSignificant(0.5, 1234, 0.5, 4), "5.000E-01");
     }
     {
-        ScopedOutputFormat format({4, 0, 0, 6});  // always aligned
+        CommonNumbers::OutputFormatInForce format({4, 0, 0, 6});  // always aligned
         EXPECT_EQ(CommonNumbers::FormatNumberSignificant(12.5, 1234, 0.5, 4), "12.5000");
     }
     {
-        ScopedOutputFormat format({3, 1, 0, 6});
+        CommonNumbers::OutputFormatInForce format({3, 1, 0, 6});
         EXPECT_EQ(CommonNumbers::FormatNumberSignificant(1500, 1500, 1500, 3), "1.50E+03");
     }
     platform::ScopedLocale comma(kComma);
-    ScopedOutputFormat format({4, 0, 2, 6});
+    CommonNumbers::OutputFormatInForce format({4, 0, 2, 6});
     EXPECT_EQ(CommonNumbers::FormatNumberSignificant(1234, 1234, 0.5, 4), "1.234,0000");
+}
+
+// An output's tables write their cells after the build that put the model's settings in force has ended.
+TEST(NumberFormat, AColumnsRangeKeepsTheSettingsInForceWhenItWasFound) {
+    platform::ScopedLocale locale(kDot);
+    CommonNumbers::SignificantRange range;
+    {
+        CommonNumbers::OutputFormatInForce format({4, 1, 0, 6});
+        range = CommonNumbers::SignificantRangeOf(1234, 0.5);
+    }
+    EXPECT_EQ(CommonNumbers::OutputFormat().UseExponential, 0);  // the settings before are back
+    EXPECT_EQ(CommonNumbers::FormatNumberSignificant(1234, range, 4), "1.234E+03");
+    EXPECT_EQ(CommonNumbers::FormatNumberSignificant(1234, CommonNumbers::SignificantRangeOf(1234, 0.5), 4),
+              "1,234.0000");
 }
 
 TEST(NumberFormat, SignificantDigitsOfText) {

@@ -10,6 +10,7 @@ namespace CommonNumbers {
 
 SignificantRange SignificantRangeOf(double largest, double smallest) {
     SignificantRange range;
+    range.Format = OutputFormat();
     range.LargestDecade = largest == 0.0 ? 1 : decimalExponent(largest);
     range.SmallestDecade = smallest == 0.0 ? range.LargestDecade : decimalExponent(smallest);
     if (largest == 0.0 && smallest == 0.0) range.SmallestDecade = range.LargestDecade - 1;
@@ -18,7 +19,7 @@ SignificantRange SignificantRangeOf(double largest, double smallest) {
 
 std::string FormatNumberSignificant(double value, const SignificantRange& range, int16_t digits) {
     if (!std::isfinite(value)) return formatWithMask(value, "0");
-    const OutputFormatSettings& settings = OutputFormat();
+    const OutputFormatSettings& settings = range.Format;
     int32_t d = digits < 0 ? settings.Digits : digits;
     bool exponentForm = settings.UseExponential == 1;
     int32_t n = 0, g = 0, h = d;

@@ -1,16 +1,20 @@
 // A column's magnitude range as the significant-digit formatter aligns it, found once for the column.
 #pragma once
 
+#include "foundation/NumberFormat.h"
+
 #include <cstdint>
 #include <string>
 
 namespace CommonNumbers {
 
 // The decades of a column's largest and smallest magnitudes, as FormatNumberSignificant aligns the column by
-// them: found once for a column whose cells are formatted one at a time.
+// them: found once for a column whose cells are formatted one at a time. It keeps the output settings in force
+// when it was found: the output's tables write their cells after the build that chose the settings.
 struct SignificantRange {
     int32_t LargestDecade = 1;
     int32_t SmallestDecade = 0;
+    OutputFormatSettings Format;
 };
 SignificantRange SignificantRangeOf(double largest, double smallest);
 // FormatNumberSignificant(value, largest, smallest, digits) with the range of that largest and smallest.

@@ -10,7 +10,6 @@
 
 namespace {
 
-using CommonNumbers::OutputFormat;
 using CommonNumbers::OutputFormatSettings;
 
 TEST(SignificantRange, DecadesOfTheLargestAndSmallest) {
@@ -29,7 +28,6 @@ TEST(SignificantRange, DecadesOfTheLargestAndSmallest) {
 // gets from its largest and smallest; the hand-checked texts pin both.
 TEST(SignificantRange, ColumnCellsAsFormattedOneByOne) {
     platform::ScopedLocale locale({'.', ','});
-    const OutputFormatSettings previous = OutputFormat();
     struct Case {
         OutputFormatSettings settings;
         double value;
@@ -45,9 +43,9 @@ TEST(SignificantRange, ColumnCellsAsFormattedOneByOne) {
         {{4, 0, 1, 6}, -0.0625, -1, "-0.06250"},
     };
     const double largest = 1234, smallest = 0.5;
-    const CommonNumbers::SignificantRange column = CommonNumbers::SignificantRangeOf(largest, smallest);
     for (const Case& c : cases) {
-        OutputFormat() = c.settings;
+        const CommonNumbers::OutputFormatInForce format(c.settings);
+        const CommonNumbers::SignificantRange column = CommonNumbers::SignificantRangeOf(largest, smallest);
         EXPECT_EQ(CommonNumbers::FormatNumberSignificant(c.value, column, c.digits), c.expected) << c.value;
         for (const double v : {c.value, 0.0, 1e-7, -987654.321, 3.0, 0.000999}) {
             for (const int16_t digits : {int16_t{-1}, int16_t{2}, int16_t{6}})
@@ -56,7 +54,6 @@ TEST(SignificantRange, ColumnCellsAsFormattedOneByOne) {
                     << v << " " << digits;
         }
     }
-    OutputFormat() = previous;
 }
 
 }  // namespace

@@ -77,6 +77,8 @@ SOLVMOD::SolvedOutputSettings ModelOutputSettings(const Model& model, const SOLV
     settings.PipeColumns = OutputColumnsFor(files.OutputControl.PipeTableParams, files.PipeOutputParams);
     settings.JunctionColumns = OutputColumnsFor(files.OutputControl.JctTableParams, files.JctOutputParams);
     settings.Units = SOLVMOD::OverallUnitsForColumns(files.OutputControl.Digits, settings.JunctionColumns);
+    settings.NumberFormat = {files.OutputControl.Digits, files.OutputControl.UseExponential,
+                             files.OutputControl.ColumnAlignment, files.OutputControl.MagnitudeLimit};
     settings.CompressorSummaryColumns = OutputColumnsFor(files.OutputControl.CompressorSummaryParams, files.CompressorOutputParams);
     settings.ValveSummaryColumns = OutputColumnsFor(files.OutputControl.ValveSummaryParams, files.ValveOutputParams);
     settings.HeatExchangerSummaryColumns = OutputColumnsFor(files.OutputControl.HeatExchSummaryParams, files.HeatExchOutputParams);

@@ -976,6 +976,7 @@ void SolvedOutputTextBuild::ShowJunctionLoss(const std::vector<JunctionLossEntry
 
 bool BuildSolvedOutputText(const SolvedRun& run, SolvedOutputText& text, const SolvedOutputSettings& settings,
                            int32_t step) {
+    const CommonNumbers::OutputFormatInForce numberFormat(settings.NumberFormat);
     const bool multiScenario = ModelOf(run.net).Files().OutputControl.MultiScenOutput != 0;
     // A new output shows the first saved step of an extended-time run.
     const int32_t shown = settings.ExtendedTime ? std::max(step, 0) : -1;

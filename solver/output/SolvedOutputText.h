@@ -5,6 +5,7 @@
 // from the same one to lay each part out in its grids.
 #pragma once
 
+#include "foundation/NumberFormat.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/SolvedRun.h"
 #include "solver/results/ComponentTransientText.h"
@@ -100,6 +101,8 @@ struct SolvedOutputSettings {
     bool ArchiveResults = false;
     SolvedRunDescription Run;  // a failed run without a message of its own gets the run's words for its status
     OverallUnits Units;
+    // The output control's number settings, in force while the output is built.
+    CommonNumbers::OutputFormatSettings NumberFormat;
     const SolutionControlRecord* SolutionControl = nullptr;
     const SystemPropertiesRecord* SystemProperties = nullptr;
     std::vector<COutputParam*> PipeColumns;

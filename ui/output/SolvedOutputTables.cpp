@@ -1,6 +1,8 @@
 // The Output window of a steady run, built from the solved model.
 #include "ui/output/SolvedOutputTables.h"
 
+#include "foundation/NumberFormat.h"
+
 #include "files/Model.h"
 #include "files/OutputControl.h"
 #include "foundation/controls/CommonControls.h"
@@ -172,6 +174,7 @@ bool GenerateSolvedOutput(OutputForm& form, const SolvedOutputSettings& settings
     // output control of the model that run was set up from.
     const SolvedRun run = DocumentRun().solvedParts();
     const Model model = ModelOf(run.net);
+    const CommonNumbers::OutputFormatInForce numberFormat(settings.NumberFormat);
     const bool multiScenario = model.Files().OutputControl.MultiScenOutput != 0;
     if (!settings.ExtendedTime && !multiScenario) {
         SolvedOutputBuild build(run, form, settings);
