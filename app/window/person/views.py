@@ -8,9 +8,11 @@ fails leaves the untitled window as it stands at the start. A scenario loaded wi
 scenario's output, and the status bar names it; nor does Output or Graph Results show anything of results a change
 of the model cleared. Results restored with a model and switched to SI units in
 Parameter and Unit Preferences show, in the Output window's pipe and junction tables as Save Output As writes them,
-the numbers a batch run of the same model in SI writes, within their printed digits.
+the numbers a batch run of the same model in SI writes, within their printed digits. Always Use Exponential
+Notation checked in Output Control after a run shows every number of those tables in the exponent form, as a batch
+run of the model saved with that choice writes them.
 
-    views.py STRAVO LAYOUT EXAMPLES SHOTS [open] [scenario] [cleared] [units]
+    views.py STRAVO LAYOUT EXAMPLES SHOTS [open] [scenario] [cleared] [units] [numbers]
 """
 
 import os
@@ -37,6 +39,8 @@ SUPPLY_TANK = (242, 599)
 # The middle of the Scenario Manager's first line of scenarios, from its corner, and the step to the next line.
 SCENARIO_TREE = (80, 42)
 SCENARIO_LINE = 18
+# The Output Control's Format & Action tab, from the window's corner.
+FORMAT_TAB = (584, 26)
 
 
 class Views(Session):
@@ -312,6 +316,57 @@ class Views(Session):
             return
         self.compare_tables(tables(text), tables(open(truth, encoding="latin-1").read()))
 
+    def exponent_form_chosen_after_a_run_is_the_batchs(self):
+        """The steam line run; Always Use Exponential Notation checked on Output Control's Format & Action tab and
+        OK: the Output window's pipe and junction tables, as Save Output As writes them, show each number in the
+        exponent form, with the texts of a batch run of the model saved with that choice."""
+        self.start(self.steam)
+        self.program.wait_window(r"^steam_line\.svx - ", timeout=60, doing="with the steam line")
+        if not self.run_the_model():
+            return
+        self.check(self.main.choose("Analysis", "Output Control..."), "Analysis > Output Control... is there")
+        window = self.dialog("^Output Control$", "to choose the exponent form")
+        x, y, _, _ = window.geometry()
+        click(x + FORMAT_TAB[0], y + FORMAT_TAB[1])
+        settle(0.5)
+        keys("alt+x")  # Always Use E&xponential Notation
+        self.program.shot("exponent-chosen")
+        keys("alt+o")
+        self.program.wait_active(TITLE, doing="after OK in Output Control")
+        self.bring_forward("Output")
+        self.program.shot("output-in-exponent-form")
+        shown = os.path.join(self.folder, "shown.dat")
+        self.check(self.main.choose("File", "Save Output As..."), "File > Save Output As... is there")
+        self.name_in_the_save_dialog(shown, "for Save Output As")
+        keys("ctrl+s")
+        self.answer_messages(r"^steam_line\.svx - ")
+        self.close()
+        if not self.check(os.path.exists(shown), f"Save Output As writes {shown}"):
+            return
+        shown_tables = tables(open(shown, encoding="latin-1").read())
+        for name, (heads, rows) in shown_tables.items():
+            for row in rows:
+                for head, value in zip(heads[1:], row[1:]):
+                    if NUMBER.match(value):
+                        self.check("E" in value.upper(), f"{name} {row[0]} {head} is shown in the exponent form: {value}")
+
+        self.check("Use Exponential= 1" in open(self.steam, encoding="latin-1").read(),
+                   "the model saved keeps the exponent form chosen")
+        batch = os.path.join(self.program.home, "batch-exponent")
+        os.makedirs(batch)
+        shutil.copy(self.steam, os.path.join(batch, "steam_line.svx"))
+        subprocess.run([self.program.executable, "--batch", "steam_line.svx"], cwd=batch,
+                       env=self.program.environment(), capture_output=True, timeout=300)
+        truth = os.path.join(batch, "steam_line_1.dat")
+        if not self.check(os.path.exists(truth), "the batch writes the output of the model saved in the exponent form"):
+            return
+        batch_tables = tables(open(truth, encoding="latin-1").read())
+        self.compare_tables(shown_tables, batch_tables)
+        for name in ("Pipe", "Jct"):
+            if name in shown_tables and name in batch_tables:
+                self.check(shown_tables[name][1] == batch_tables[name][1],
+                           f"the {name} table's texts shown are the batch's")
+
     def compare_tables(self, shown, batch):
         for name in ("Pipe", "Jct"):
             if not self.check(name in shown and name in batch,
@@ -406,7 +461,8 @@ def agree(a, b):
 STEPS = {"open": Views.opened_models_are_drawn_as_from_the_command_line,
          "scenario": Views.a_scenario_without_results_shows_none,
          "cleared": Views.results_a_change_cleared_are_shown_nowhere,
-         "units": Views.restored_results_in_si_are_the_batchs}
+         "units": Views.restored_results_in_si_are_the_batchs,
+         "numbers": Views.exponent_form_chosen_after_a_run_is_the_batchs}
 
 
 def main():
