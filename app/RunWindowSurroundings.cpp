@@ -29,7 +29,6 @@
 #include "units/Units.h"
 #include "ui/common/ModelChange.h"
 #include "design/optimizer/OptimizationState.h"
-#include "files/FilesState.h"
 
 namespace StartUp {
 
@@ -89,11 +88,7 @@ bool SolutionControlScenario::ReadUserDefaults(SolutionControlRecord& record) {
 }
 
 void SolutionControlScenario::WriteUserDefaults(const SolutionControlRecord& record) {
-    // The section writer stores the working record; the window may hand over another.
-    const SolutionControlRecord working = FilesState().SolutionControl;
-    FilesState().SolutionControl = record;
-    IOFILES::WriteSolutionPreferences();
-    FilesState().SolutionControl = working;
+    IOFILES::WriteSolutionPreferences(record);
 }
 
 bool SolutionControlScenario::ClearResults(bool askFirst) {
@@ -150,11 +145,11 @@ double geneticSetting(const OptimizationControlRecord& record, const std::string
 
 }  // namespace
 
-RunOptimizationSummary RunWindowSurroundings::Optimization() {
-    const OptimizationControlRecord& record = FilesState().OptimizationControl;
+RunOptimizationSummary RunWindowSurroundings::Optimization(const Model& model) {
+    const OptimizationControlRecord& record = model.Files().OptimizationControl;
     RunOptimizationSummary summary;
     summary.ObjectiveCategory = static_cast<int16_t>(record.ObjectiveCategory);
-    summary.ObjectiveUnits = FilesState().CostSettings.ObjectiveUnits;
+    summary.ObjectiveUnits = model.Files().CostSettings.ObjectiveUnits;
     for (int16_t k = 1; k <= std::min<int16_t>(record.NumObjectiveCostTypes, 10); ++k)
         summary.ObjectiveCostTypeNames.push_back(
             Optimization::GetCostTypeName(record.ObjectiveCostTypes[static_cast<size_t>(k)], 0));
@@ -166,11 +161,11 @@ RunOptimizationSummary RunWindowSurroundings::Optimization() {
     return summary;
 }
 
-void RunWindowSurroundings::ShowOptimizerParameters() {
+void RunWindowSurroundings::ShowOptimizerParameters(const Model& model) {
     if (Optimization::OptimizationState().GoalSeekRunMode) return;
     // Only an optimization run reaches here, so the optimization record's listing is the one in use, even when
     // goal seek and control is switched on for other runs.
-    const SOLVMOD::OptimizationSettingsListing settings = Optimization::OptimizationSettingsOfRun(OpenModel(), false);
+    const SOLVMOD::OptimizationSettingsListing settings = Optimization::OptimizationSettingsOfRun(model, false);
     std::vector<std::string> lines;
     SOLVMOD::ListOptimizationSettings(lines, settings);
     SOLVMOD::ListOptimizerControlParameters(lines, settings);

@@ -26,9 +26,9 @@ public:
     void DocumentChanged(DocumentChange change) override;
     // The Visual Report window is shown with the report of the results, built when it has none.
     void ShowVisualReportResults() override;
-    // The settings and the optimizer's parameters of the run in the information window; nothing in a goal seek
-    // run.
-    void ShowOptimizerParameters() override;
+    // The settings of the model run and the optimizer's parameters in the information window; nothing in a goal
+    // seek run.
+    void ShowOptimizerParameters(const Model& model) override;
     // The energy balance is part of every run.
     bool IsThermalModelActive() override { return true; }
     // The network solver takes the changed settings; when it cannot use them it keeps its own and the message list
@@ -37,8 +37,9 @@ public:
     // The preferred flow and pressure kinds of the settings layer (mass flow and pressure without one), each
     // with the unit the parameter preferences give it.
     SolutionSummaryUnits SummaryUnits() override;
-    // The optimization record's objective, method and genetic settings, with the cost settings' objective unit.
-    RunOptimizationSummary Optimization() override;
+    // The model's optimization record's objective, method and genetic settings, with its cost settings' objective
+    // unit.
+    RunOptimizationSummary Optimization(const Model& model) override;
 
 private:
     int16_t requestedWindow_ = 0;
