@@ -91,10 +91,10 @@ void SolutionControlScenario::WriteUserDefaults(const SolutionControlRecord& rec
     IOFILES::WriteSolutionPreferences(record);
 }
 
-bool SolutionControlScenario::ClearResults(bool askFirst) {
+bool SolutionControlScenario::ClearResults(const Model& model, bool askFirst) {
     int16_t cancelled = 0;
     const int16_t ask = askFirst ? int16_t{-1} : int16_t{0};
-    GRAPHICS::ClearResultsAfterChange(OpenModel(), 0, -1, ask, cancelled, ask);
+    GRAPHICS::ClearResultsAfterChange(model, 0, -1, ask, cancelled, ask);
     return cancelled != -1;
 }
 
@@ -108,19 +108,19 @@ void SolutionControlScenario::SetChecklistComplete(bool complete) {
     if (MDI_Form* main = SHELL::MainWindow()) main->CheckList_Status(0, complete ? int16_t{-1} : int16_t{0});
 }
 
-void SolutionControlScenario::RefreshModelDataGeneral() {
+void SolutionControlScenario::RefreshModelDataGeneral(const Model& model) {
     const ModelDataWindowShell* shell = Link<ModelDataWindowShell>::get();
     if (ModelDataWindow && shell && shell->PrimaryWindowActive() == kModelDataWindowCode)
-        INPUTMOD::FillModelDataGeneral(OpenModel(), ModelDataWindow->LST_GeneralInput);
+        INPUTMOD::FillModelDataGeneral(model, ModelDataWindow->LST_GeneralInput);
     else
         ModelDataState().ModelDataRefreshNeeded = true;
 }
 
-void RunWindowSurroundings::ShowVisualReportResults() {
+void RunWindowSurroundings::ShowVisualReportResults(const Model& model) {
     VisualForm& window = VisualReportWindow();
     window.Show();
     window.PIC_VisualReport.setVisible(true);
-    GRAPHICS::ShowVisualReportContent(OpenModel(), window);
+    GRAPHICS::ShowVisualReportContent(model, window);
 }
 
 void RunWindowSurroundings::DocumentChanged(DocumentChange change) {
@@ -131,7 +131,8 @@ void RunWindowSurroundings::DocumentChanged(DocumentChange change) {
     // The run's window closing gives the Output window its activation, which a window system delivers once the
     // program waits again: taken first, it no longer brings the Output page over the report chosen.
     platform::DoEvents();
-    ShowVisualReportResults();
+    // The document made the results: its model's report.
+    ShowVisualReportResults(OpenModel());
     if (MDI_Form* main = SHELL::MainWindow()) main->MNU_WindowPrimary(static_cast<int16_t>(PrimaryWindow::VisualReport));
 }
 

@@ -271,6 +271,21 @@ TEST_F(SolutionControlModelData, BehindAnotherWindowItIsRebuiltOnItsNextActivati
     EXPECT_TRUE(ModelDataState().ModelDataRefreshNeeded);
 }
 
+// The window refreshes the General list of the model it was made with, not of the model in use.
+TEST_F(SolutionControlModelData, TheGeneralListIsRefilledFromTheModelTheWindowWasMadeWith) {
+    shell_.active = kModelDataWindowCode;
+    ModelPieces other;
+    StartAsModelInUse(other);
+    const Model otherModel = ModelFromPieces(other);
+    otherModel.Files().OutputControl.AnalysisTitle = "Pumping station";
+    script_.onModal<SolutionControlForm>([](SolutionControlForm& f) { f.BTN_OK.user().click(); });
+    SolutionControlForm(otherModel).ShowFromMenu();
+    EXPECT_TRUE(script_.done());
+    ASSERT_GT(window_.LST_GeneralInput.listCount(), 1);
+    EXPECT_EQ(window_.LST_GeneralInput.list(0), "Title: Pumping station");
+    EXPECT_EQ(model.Files().OutputControl.AnalysisTitle, "  Compressor station  ");
+}
+
 }  // namespace
 }  // namespace StartUp
 
@@ -313,16 +328,34 @@ TEST(SolutionControlClearing, TheShellsClearingEmptiesTheRunsOutputWindowUnlessC
     window.LST_GeneralOutput.AddItem("Run of the old settings");
     model.Files().OutputControl.OutputExists = -1;
     script.onModal<GeneralOptionsForm>([](GeneralOptionsForm& form) { form.BTN_Cancel.user().click(); });
-    EXPECT_FALSE(surroundings.ClearResults(true));
+    EXPECT_FALSE(surroundings.ClearResults(model, true));
     EXPECT_EQ(window.LST_GeneralOutput.listCount(), 1);
     EXPECT_EQ(model.Files().OutputControl.OutputExists, -1);
 
-    EXPECT_TRUE(surroundings.ClearResults(false));
+    EXPECT_TRUE(surroundings.ClearResults(model, false));
     EXPECT_EQ(window.LST_GeneralOutput.listCount(), 0);
     EXPECT_EQ(model.Files().OutputControl.OutputExists, 0);
 
     IOFILES::SettingsState().GeneralPreferences.ConfirmClear = savedConfirm;
     forms[static_cast<size_t>(PrimaryWindow::Output)] = savedForm;
+}
+
+// The clearing is of the model the window hands: its output goes, the model in use keeps its own.
+TEST(SolutionControlClearing, TheResultsClearedAreThoseOfTheModelHanded) {
+    const Model model = OpenModel();
+    const int16_t savedConfirm = IOFILES::SettingsState().GeneralPreferences.ConfirmClear;
+    IOFILES::SettingsState().GeneralPreferences.ConfirmClear = 0;
+    const int16_t savedOutput = model.Files().OutputControl.OutputExists;
+    model.Files().OutputControl.OutputExists = -1;
+    ModelPieces other;
+    StartAsModelInUse(other);
+    const Model otherModel = ModelFromPieces(other);
+    otherModel.Files().OutputControl.OutputExists = -1;
+    EXPECT_TRUE(StartUp::SolutionControlScenario::Instance().ClearResults(otherModel, false));
+    EXPECT_EQ(otherModel.Files().OutputControl.OutputExists, 0);
+    EXPECT_EQ(model.Files().OutputControl.OutputExists, -1);
+    model.Files().OutputControl.OutputExists = savedOutput;
+    IOFILES::SettingsState().GeneralPreferences.ConfirmClear = savedConfirm;
 }
 
 // The iteration window's optimization summary reads the optimization record: its cost types by name, the

@@ -502,7 +502,7 @@ TEST(Startup, ConnectsTheVisualReportWindowAndTheIterationWindowShowsIt) {
     EXPECT_EQ(PRIMARY::PrimaryWindowForms()[5], &StartUp::VisualReportWindow());
     // "View Visual Report..." of the iteration window shows the report, built once.
     const int16_t savedMode = model.Files().VisualReportControl.DisplayMode;
-    StartUp::RunWindowSurroundings::Instance().ShowVisualReportResults();
+    StartUp::RunWindowSurroundings::Instance().ShowVisualReportResults(model);
     EXPECT_TRUE(StartUp::VisualReportWindow().ContentExists());
     EXPECT_TRUE(StartUp::VisualReportWindow().isLoaded());
     GRAPHICS::ClearVisualReport(model, StartUp::VisualReportWindow());

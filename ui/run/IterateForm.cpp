@@ -50,7 +50,7 @@ constexpr const char* kCrLf = "\r\n";
 class NoSurroundings : public IterationWindowSurroundings {
 public:
     void SetRequestedPrimaryWindow(int16_t) override {}
-    void ShowVisualReportResults() override {}
+    void ShowVisualReportResults(const Model&) override {}
     void ShowOptimizerParameters(const Model&) override {}
     bool IsThermalModelActive() override { return true; }
     void RebuildSolverSettings() override {}
@@ -514,7 +514,7 @@ void IterateForm::BTN_ViewVisualResults_Click() {
     cancelled_ = paused_ = false;
     viewOutputChosen_ = true;
     Hide();
-    surroundings().ShowVisualReportResults();
+    surroundings().ShowVisualReportResults(runModel());
     UseTimer = false;
 }
 

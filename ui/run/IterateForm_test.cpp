@@ -408,7 +408,7 @@ public:
     int visualReports = 0, parameterLists = 0;
     RunOptimizationSummary optimization;
     void SetRequestedPrimaryWindow(int16_t window) override { requested.push_back(window); }
-    void ShowVisualReportResults() override { ++visualReports; }
+    void ShowVisualReportResults(const Model&) override { ++visualReports; }
     void ShowOptimizerParameters(const Model&) override { ++parameterLists; }
     bool IsThermalModelActive() override { return true; }
     void RebuildSolverSettings() override {}
@@ -547,7 +547,7 @@ class HeadPreferred : public IterationWindowSurroundings {
 public:
     bool thermal = false;
     void SetRequestedPrimaryWindow(int16_t) override {}
-    void ShowVisualReportResults() override {}
+    void ShowVisualReportResults(const Model&) override {}
     void ShowOptimizerParameters(const Model&) override {}
     bool IsThermalModelActive() override { return thermal; }
     void RebuildSolverSettings() override {}
