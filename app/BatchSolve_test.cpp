@@ -102,39 +102,40 @@ constexpr double kDiameterFeet = 2.0 / 12.0, kLengthFeet = 200.0;
 
 class BatchSolve : public ::testing::Test {
 protected:
+    const Model model = OpenModel();
     void SetUp() override {
         ConnectLayers();
         Version::SetVersionInfo();
         previousFolder_ = fs::current_path();
         fs::current_path(folder_.path());
         savedProperties_ = FluidsModelState().SystemProperties;
-        savedControl_ = FilesState().SolutionControl;
+        savedControl_ = model.Files().SolutionControl;
         // A start-up run by an earlier test leaves its preference defaults (title, summaries) in the output
         // control; these tests expect the output of a model that states none.
-        savedOutputControl_ = FilesState().OutputControl;
-        FilesState().OutputControl = OutputControlRecord{};
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-        FilesState().ScenarioManager->ClearAllScenarios();
-        FilesState().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
-        FilesState().ScenarioManager->CurrentPathName("Base Scenario");
+        savedOutputControl_ = model.Files().OutputControl;
+        model.Files().OutputControl = OutputControlRecord{};
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager->ClearAllScenarios();
+        model.Files().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+        model.Files().ScenarioManager->CurrentPathName("Base Scenario");
         // Each test starts from a run of the document with nothing recorded.
         StartDocumentRun();
     }
     void TearDown() override {
-        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
+        COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
+        model.PipeList().Pipes.assign(1, CPipe{});
+        model.PipeList().NumPipes = 0;
         FluidsModelState().SystemProperties = savedProperties_;
-        FilesState().SolutionControl = savedControl_;
-        FilesState().OutputControl = savedOutputControl_;
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().SolutionControl = savedControl_;
+        model.Files().OutputControl = savedOutputControl_;
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
         Document().ModelFilePath.clear();
         Document().ModelFilePath.clear();
         fs::current_path(previousFolder_);
     }
 
-    static CJctCommon& addJunction(JctTypeCode type, int16_t number) {
-        const auto index = static_cast<int16_t>(JunctionsState().Junctions.size());
+    CJctCommon& addJunction(JctTypeCode type, int16_t number) {
+        const auto index = static_cast<int16_t>(model.JunctionList().Junctions.size());
         auto jct = std::make_shared<CJctCommon>();
         jct->SetLoadFlagForObj(true);
         jct->InitializeJctType(code(type));
@@ -143,8 +144,8 @@ protected:
         jct->Elevation(0.0f);
         jct->ElevationUnits("feet");
         jct->SetLoadFlagForObj(false);
-        JunctionsState().Junctions.push_back(jct);
-        JunctionsState().NumJcts = index;
+        model.JunctionList().Junctions.push_back(jct);
+        model.JunctionList().NumJcts = index;
         return *jct;
     }
     template <class Type>
@@ -164,12 +165,12 @@ protected:
         FluidsModelState().SystemProperties.FluidDatabaseSource = FluidSource::FluidDatabase;
         FluidsModelState().SystemProperties.NumberOfFluids = 1;
         FluidsModelState().SystemProperties.Fluids = {nullptr, air};
-        COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
-        FilesState().AnalysisType = 1;
+        COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl);
+        model.Files().AnalysisType = 1;
 
-        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
-        JunctionsState().Junctions.assign(1, nullptr);
-        JunctionsState().NumJcts = 0;
+        COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
+        model.JunctionList().Junctions.assign(1, nullptr);
+        model.JunctionList().NumJcts = 0;
         if (withTank) {
             CJctTank& tank = as<CJctTank>(addJunction(JctTypeCode::Tank, 1));
             tank.SurfacePressure = kTankPsia;
@@ -194,10 +195,10 @@ protected:
         outflow.PositionCode = FlowKnownPosition::Outflow;
         outflow.Fluidname = "Air Test";
 
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().Pipes.emplace_back();
-        PipeListState().NumPipes = 1;
-        CPipe& pipe = PipeListState().Pipes[1];
+        model.PipeList().Pipes.assign(1, CPipe{});
+        model.PipeList().Pipes.emplace_back();
+        model.PipeList().NumPipes = 1;
+        CPipe& pipe = model.PipeList().Pipes[1];
         pipe.PipeIndex = 1;
         pipe.Number(1);
         pipe.UpstreamJctLabel = 1;
@@ -208,36 +209,36 @@ protected:
         pipe.AddLengthSegment(static_cast<float>(kLengthFeet), 0.0f);
         pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
         pipe.Roughness(kFrictionFactor);
-        JunctionsState().Junctions[1]->AddPipe(-1, false, false);
-        JunctionsState().Junctions[2]->AddPipe(1, false, false);
+        model.JunctionList().Junctions[1]->AddPipe(-1, false, false);
+        model.JunctionList().Junctions[2]->AddPipe(1, false, false);
         if (changePipe) changePipe(pipe);
 
         Document().ModelFilePath = (folder_ / "tiny.svx").string();
-        EXPECT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
+        EXPECT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
         // The batch must solve what the file holds, not what is left in memory.
-        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
+        COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
+        model.PipeList().Pipes.assign(1, CPipe{});
+        model.PipeList().NumPipes = 0;
         return Document().ModelFilePath;
     }
 
     // The model and its run gone from memory, as in another session of the program.
-    static void forgetTheRun() {
-        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
+    void forgetTheRun() {
+        COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
+        model.PipeList().Pipes.assign(1, CPipe{});
+        model.PipeList().NumPipes = 0;
         SOLVMOD::LastRunSummary() = SOLVMOD::RunSummaryRecord{};
         StartDocumentRun();
         ModelRunShell::Instance().ClearOutput();
-        FilesState().OutputControl.OutputExists = 0;
+        model.Files().OutputControl.OutputExists = 0;
     }
     // Opens the model file as the program does before an interactive run: read, then its current scenario loaded.
-    static void openModel(const fs::path& path) {
+    void openModel(const fs::path& path) {
         Document().ModelFilePath = path.string();
-        ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0);
+        ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0);
         Document().ModelName = path.string();
-        std::string scenario = FilesState().ScenarioManager->CurrentPathName();
-        FilesState().ScenarioManager->LoadNewScenario(OpenModel(), scenario, false);
+        std::string scenario = model.Files().ScenarioManager->CurrentPathName();
+        model.Files().ScenarioManager->LoadNewScenario(model, scenario, false);
     }
     static IterateForm& iterationWindow() {
         auto* form = dynamic_cast<IterateForm*>(Link<SOLVMOD::IterationWindow>::get());
@@ -255,10 +256,10 @@ protected:
 
 // Editors that mark UTF-8 put a byte-order mark before the first line of a list or a model file.
 TEST_F(BatchSolve, AListAndAModelSavedWithAByteOrderMarkRun) {
-    const fs::path model = writeTinyModel();
+    const fs::path modelFile = writeTinyModel();
     const std::string mark = "\xEF\xBB\xBF";
-    folder_.write("tiny.svx", mark + testsupport::readWholeFile(model));
-    const fs::path list = folder_.write("runs.lst", mark + model.string() + "\r\n");
+    folder_.write("tiny.svx", mark + testsupport::readWholeFile(modelFile));
+    const fs::path list = folder_.write("runs.lst", mark + modelFile.string() + "\r\n");
     EXPECT_EQ(RunBatchCommandLine({list.string()}, out, err), kBatchSucceeded) << out.str() << err.str();
     EXPECT_THAT(out.str(), HasSubstr("Run Completed Successfully"));
 }
@@ -276,18 +277,18 @@ TEST_F(BatchSolve, AnUnusableOrUnreadablePipeLengthIsNamedAndNotSolved) {
         {"1e400", {"\"1e400\" is not a number that can be used; 0 used", "Pipe 1: length 0 feet must be a positive number."}},
     };
     for (const auto& c : cases) {
-        const fs::path model = writeTinyModel(true, [](CPipe& pipe) {
+        const fs::path modelFile = writeTinyModel(true, [](CPipe& pipe) {
             pipe.ClearAllLengthSegments();
             pipe.AddLengthSegment(-1200.0f, 0.0f);
         });
-        std::string text = testsupport::readWholeFile(model);
+        std::string text = testsupport::readWholeFile(modelFile);
         const auto at = text.find(",-1200,");
         ASSERT_NE(at, std::string::npos);
         text.replace(at + 1, 5, c.lengthText);
         folder_.write("tiny.svx", text);
         out.str("");
         err.str("");
-        EXPECT_EQ(RunBatchCommandLine({model.string()}, out, err), kBatchItemFailed) << c.lengthText;
+        EXPECT_EQ(RunBatchCommandLine({modelFile.string()}, out, err), kBatchItemFailed) << c.lengthText;
         for (const std::string& reason : c.reasons) {
             EXPECT_THAT(err.str(), HasSubstr(reason)) << c.lengthText;
             EXPECT_THAT(testsupport::readWholeFile(folder_ / "BATCH.LOG"), HasSubstr(reason)) << c.lengthText;
@@ -298,18 +299,18 @@ TEST_F(BatchSolve, AnUnusableOrUnreadablePipeLengthIsNamedAndNotSolved) {
 
 // What the check list misses goes to the batch log and standard error, object by object.
 TEST_F(BatchSolve, AModelThatIsNotDefinedNamesWhatItsCheckListMisses) {
-    const fs::path model = writeTinyModel(true, [](CPipe& pipe) { pipe.IDUnits("None"); });
-    EXPECT_EQ(RunBatchCommandLine({model.string()}, out, err), kBatchItemFailed);
-    const std::string reason = model.string() + ": Pipe 1 is not defined: Pipe Inner Diameter";
+    const fs::path modelFile = writeTinyModel(true, [](CPipe& pipe) { pipe.IDUnits("None"); });
+    EXPECT_EQ(RunBatchCommandLine({modelFile.string()}, out, err), kBatchItemFailed);
+    const std::string reason = modelFile.string() + ": Pipe 1 is not defined: Pipe Inner Diameter";
     EXPECT_THAT(err.str(), HasSubstr(reason));
     EXPECT_THAT(testsupport::readWholeFile(folder_ / "BATCH.LOG"), HasSubstr(reason));
     EXPECT_THAT(out.str(), HasSubstr("  - Model could not be run because it is not defined."));
 }
 
 TEST_F(BatchSolve, TankPipeOutflowModelSolvesToTheHandCalculation) {
-    const fs::path model = writeTinyModel();
-    ASSERT_TRUE(fs::exists(model));
-    const int status = RunBatchCommandLine({model.string()}, out, err);
+    const fs::path modelFile = writeTinyModel();
+    ASSERT_TRUE(fs::exists(modelFile));
+    const int status = RunBatchCommandLine({modelFile.string()}, out, err);
     EXPECT_EQ(status, kBatchSucceeded) << out.str() << err.str();
     EXPECT_THAT(out.str(), HasSubstr("Run Completed Successfully")) << err.str();
     const auto& messages = DocumentRun().solveParts().report->Messages;
@@ -325,10 +326,10 @@ TEST_F(BatchSolve, TankPipeOutflowModelSolvesToTheHandCalculation) {
 // A batch run happens inside the program's iteration window like any other run; nobody is there to close it, so
 // its timer presses View Output one second after the solve converged.
 TEST_F(BatchSolve, ABatchRunsIterationWindowClosesItselfWithViewOutputAfterOneSecond) {
-    const fs::path model = writeTinyModel();
+    const fs::path modelFile = writeTinyModel();
     IterateForm& window = iterationWindow();
     const int64_t before = platform::ui::virtualClock().now();
-    ASSERT_EQ(RunBatchCommandLine({model.string()}, out, err), kBatchSucceeded) << out.str() << err.str();
+    ASSERT_EQ(RunBatchCommandLine({modelFile.string()}, out, err), kBatchSucceeded) << out.str() << err.str();
     EXPECT_EQ(platform::ui::virtualClock().now() - before, 1000);
     EXPECT_FALSE(window.isLoaded());
     EXPECT_TRUE(window.ViewOutputChosen());
@@ -364,7 +365,7 @@ TEST_F(BatchSolve, ARunsResultsOutliveTheWindowsModelChangesButNotAnEdit) {
     platform::ui::TestScript script;
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
     ASSERT_TRUE(RunDocumentModel().OutputExists);
-    ASSERT_NE(FilesState().OutputControl.OutputExists, 0);
+    ASSERT_NE(model.Files().OutputControl.OutputExists, 0);
     Document().ModelSavedFlag = -1;
     Link<OutputControlSurroundings>::get()->MarkModelChanged();
     Link<ParameterPreferenceSurroundings>::get()->MarkModelChanged();
@@ -372,12 +373,12 @@ TEST_F(BatchSolve, ARunsResultsOutliveTheWindowsModelChangesButNotAnEdit) {
     Link<SolutionControlSurroundings>::get()->MarkModelChanged();
     Link<SystemPropertiesFormLinks::ApplicationShell>::get()->MarkModelChanged();
     Link<VisualReportSurroundings>::get()->MarkModelChanged();
-    EXPECT_NE(FilesState().OutputControl.OutputExists, 0);
+    EXPECT_NE(model.Files().OutputControl.OutputExists, 0);
     EXPECT_GE(ModelRunShell::Instance().Form().LST_GeneralOutput.indexOf("Total Inflow= 1.000 lbm/sec"), 0);
     EXPECT_EQ(Document().ModelSavedFlag, 0);
     // An object's dialog changed the model: the results are gone.
     DialogLinks::shell().MarkModelChanged(true);
-    EXPECT_EQ(FilesState().OutputControl.OutputExists, 0);
+    EXPECT_EQ(model.Files().OutputControl.OutputExists, 0);
     EXPECT_LT(ModelRunShell::Instance().Form().LST_GeneralOutput.indexOf("Total Inflow= 1.000 lbm/sec"), 0);
 }
 
@@ -386,27 +387,27 @@ TEST_F(BatchSolve, ARunsResultsOutliveTheWindowsModelChangesButNotAnEdit) {
 // calculation's.
 TEST_F(BatchSolve, AfterARunTheVisualReportShowsTheSolvedPressuresAndIsWrittenAsAPicture) {
     openModel(writeTinyModel());
-    const VisualReportControlRecord saved = FilesState().VisualReportControl;
-    FilesState().VisualReportControl.PipeOutput = {2, {0, 11, 12}};
-    FilesState().VisualReportControl.AutoRefresh = -1;
-    FilesState().VisualReportControl.NumDigits = 4;
-    FilesState().PipeOutputParams.param(11)->Units = FilesState().PipeOutputParams.param(12)->Units = "psia";
-    JunctionsState().Junctions[1]->ImageLeft(600), JunctionsState().Junctions[1]->ImageTop(1200);
-    JunctionsState().Junctions[2]->ImageLeft(4800), JunctionsState().Junctions[2]->ImageTop(1200);
-    PipeListState().Pipes[1].RemoveAllVertices();
-    PipeListState().Pipes[1].AddVertex(0, 840, 1440, 0);
-    PipeListState().Pipes[1].AddVertex(1, 5040, 1440, 0);
-    PipeListState().Pipes[1].ShowOnVR = 1 | 8 | 16;
-    PipeListState().Pipes[1].LabelText = "P1";
-    for (int16_t j : {1, 2}) JunctionsState().Junctions[static_cast<size_t>(j)]->ShowOnVR = 1 | 16;
+    const VisualReportControlRecord saved = model.Files().VisualReportControl;
+    model.Files().VisualReportControl.PipeOutput = {2, {0, 11, 12}};
+    model.Files().VisualReportControl.AutoRefresh = -1;
+    model.Files().VisualReportControl.NumDigits = 4;
+    model.Files().PipeOutputParams.param(11)->Units = model.Files().PipeOutputParams.param(12)->Units = "psia";
+    model.JunctionList().Junctions[1]->ImageLeft(600), model.JunctionList().Junctions[1]->ImageTop(1200);
+    model.JunctionList().Junctions[2]->ImageLeft(4800), model.JunctionList().Junctions[2]->ImageTop(1200);
+    model.PipeList().Pipes[1].RemoveAllVertices();
+    model.PipeList().Pipes[1].AddVertex(0, 840, 1440, 0);
+    model.PipeList().Pipes[1].AddVertex(1, 5040, 1440, 0);
+    model.PipeList().Pipes[1].ShowOnVR = 1 | 8 | 16;
+    model.PipeList().Pipes[1].LabelText = "P1";
+    for (int16_t j : {1, 2}) model.JunctionList().Junctions[static_cast<size_t>(j)]->ShowOnVR = 1 | 16;
     platform::ui::TestScript script;
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
     ASSERT_TRUE(RunDocumentModel().OutputExists);
     VisualForm& report = StartUp::VisualReportWindow();
     ASSERT_TRUE(report.ContentExists());
-    EXPECT_EQ(FilesState().VisualReportControl.DisplayMode, kVisualReportOutputMode);
+    EXPECT_EQ(model.Files().VisualReportControl.DisplayMode, kVisualReportOutputMode);
     ASSERT_GE(report.TextLabels.size(), 2u);
-    const std::string& block = report.TextLabels[static_cast<size_t>(PipeListState().Pipes[1].VRIndex)].Caption;
+    const std::string& block = report.TextLabels[static_cast<size_t>(model.PipeList().Pipes[1].VRIndex)].Caption;
     const size_t at = block.find("Po Out=");
     ASSERT_NE(at, std::string::npos) << block;
     EXPECT_NE(block.find(" psia", at), std::string::npos) << block;
@@ -424,16 +425,16 @@ TEST_F(BatchSolve, AfterARunTheVisualReportShowsTheSolvedPressuresAndIsWrittenAs
     EXPECT_GT(fs::file_size(png), 1000u);
     if (const char* keep = std::getenv("STRAVO_KEEP_PICTURES"))
         fs::copy_file(png, fs::path(keep) / png.filename(), fs::copy_options::overwrite_existing);
-    GRAPHICS::ClearVisualReport(OpenModel(), report);
-    FilesState().VisualReportControl = saved;
-    OUTPUT::BuildOutputParameterCatalogue(OpenModel());
+    GRAPHICS::ClearVisualReport(model, report);
+    model.Files().VisualReportControl = saved;
+    OUTPUT::BuildOutputParameterCatalogue(model);
 }
 
 // A run's results are archived in its scenario by View Output, saved with the model and shown again, as they
 // were, when the model is opened: without a new run.
 TEST_F(BatchSolve, ARunsResultsAreSavedWithTheModelAndComeBackWhenItIsOpened) {
-    const fs::path model = writeTinyModel();
-    openModel(model);
+    const fs::path modelFile = writeTinyModel();
+    openModel(modelFile);
     platform::ui::TestScript script;
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
     const SOLVMOD::RunOutcome outcome = RunDocumentModel();
@@ -443,40 +444,40 @@ TEST_F(BatchSolve, ARunsResultsAreSavedWithTheModelAndComeBackWhenItIsOpened) {
 
     // The archive holds the solved values: the assigned outflow's 1 lbm/sec through the pipe, leaving the tank
     // at its 100 psia, and the hand calculation's pressure at the outflow (isothermal, 3 % of the drop).
-    const CScenario& run = *FilesState().ScenarioManager->ActiveScenario();
+    const CScenario& run = *model.Files().ScenarioManager->ActiveScenario();
     ASSERT_TRUE(run.IsThereOutputDataAvailable());
     const std::string pipeLine = run.ArchiveLine(ArchiveTable::Pipe, 1, 1);
-    EXPECT_EQ(pipeLine, PipeListState().Pipes[1].ArchiveOutput());
-    EXPECT_NEAR(PipeListState().Pipes[1].OutputFlowPipe, kFlowLbmPerSec, 1e-4);
-    EXPECT_NEAR(PipeListState().Pipes[1].OutputPressureStag(1), kTankPsia, 1e-6);
+    EXPECT_EQ(pipeLine, model.PipeList().Pipes[1].ArchiveOutput());
+    EXPECT_NEAR(model.PipeList().Pipes[1].OutputFlowPipe, kFlowLbmPerSec, 1e-4);
+    EXPECT_NEAR(model.PipeList().Pipes[1].OutputPressureStag(1), kTankPsia, 1e-6);
     const double expected = SOLVMOD::handcalc::IsothermalOutletStagnation(kTankPsia, 529.67, kFlowLbmPerSec,
                                                                           kDiameterFeet, kLengthFeet, kFrictionFactor);
-    EXPECT_NEAR(JunctionsState().Junctions[2]->OutputPressureStag, expected, 0.03 * (kTankPsia - expected));
+    EXPECT_NEAR(model.JunctionList().Junctions[2]->OutputPressureStag, expected, 0.03 * (kTankPsia - expected));
     const std::vector<std::string> jctLines = {run.ArchiveLine(ArchiveTable::Jct, 1, 1), run.ArchiveLine(ArchiveTable::Jct, 2, 1)};
-    EXPECT_EQ(jctLines[0], JunctionsState().Junctions[1]->ArchiveOutput());
-    EXPECT_EQ(jctLines[1], JunctionsState().Junctions[2]->ArchiveOutput());
+    EXPECT_EQ(jctLines[0], model.JunctionList().Junctions[1]->ArchiveOutput());
+    EXPECT_EQ(jctLines[1], model.JunctionList().Junctions[2]->ArchiveOutput());
     const std::string legLine = run.ArchiveLine(ArchiveTable::Leg, 1, 1);
     EXPECT_FALSE(legLine.empty());
     const std::string generalData = run.Archive.GeneralData[0];
     ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText((folder_ / "run.txt").string()));
     const std::string runOutput = testsupport::readWholeFile(folder_ / "run.txt");
 
-    EXPECT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
-    EXPECT_THAT(testsupport::readWholeFile(model), HasSubstr("[PIPE ARCHIVE DATA -- SCENARIO #1 -- Base Scenario]"));
+    EXPECT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
+    EXPECT_THAT(testsupport::readWholeFile(modelFile), HasSubstr("[PIPE ARCHIVE DATA -- SCENARIO #1 -- Base Scenario]"));
 
     // Another session: nothing of the run is left in memory.
     forgetTheRun();
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-    openModel(model);
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+    openModel(modelFile);
 
-    const CScenario& reopened = *FilesState().ScenarioManager->ActiveScenario();
+    const CScenario& reopened = *model.Files().ScenarioManager->ActiveScenario();
     ASSERT_TRUE(reopened.IsThereOutputDataAvailable());
     EXPECT_EQ(reopened.ArchiveLine(ArchiveTable::Pipe, 1, 1), pipeLine);
     EXPECT_EQ(reopened.Archive.GeneralData[0], generalData);
-    EXPECT_EQ(PipeListState().Pipes[1].ArchiveOutput(), pipeLine);
-    EXPECT_EQ(JunctionsState().Junctions[1]->ArchiveOutput(), jctLines[0]);
-    EXPECT_EQ(JunctionsState().Junctions[2]->ArchiveOutput(), jctLines[1]);
-    EXPECT_NE(FilesState().OutputControl.OutputExists, 0);
+    EXPECT_EQ(model.PipeList().Pipes[1].ArchiveOutput(), pipeLine);
+    EXPECT_EQ(model.JunctionList().Junctions[1]->ArchiveOutput(), jctLines[0]);
+    EXPECT_EQ(model.JunctionList().Junctions[2]->ArchiveOutput(), jctLines[1]);
+    EXPECT_NE(model.Files().OutputControl.OutputExists, 0);
     ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText((folder_ / "reopened.txt").string()));
     EXPECT_EQ(testsupport::readWholeFile(folder_ / "reopened.txt"), runOutput);
 }
@@ -503,23 +504,23 @@ std::string withoutStoredResults(const std::string& text) {
 TEST_F(BatchSolve, SavingABundledExampleAfterItsRunWritesTheModelItWroteBeforeButForTheStoredResults) {
     for (const char* name : {"gas_network.svx", "steam_line.svx"}) {
         SCOPED_TRACE(name);
-        const fs::path model = folder_ / name;
-        fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / name, model, fs::copy_options::overwrite_existing);
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-        openModel(model);
-        ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
-        const std::string before = testsupport::readWholeFile(model);
+        const fs::path modelFile = folder_ / name;
+        fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / name, modelFile, fs::copy_options::overwrite_existing);
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+        openModel(modelFile);
+        ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
+        const std::string before = testsupport::readWholeFile(modelFile);
 
         platform::ui::TestScript script;
         script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
         const SOLVMOD::RunOutcome outcome = RunDocumentModel();
         ASSERT_TRUE(script.done());
         ASSERT_EQ(outcome.Status, 0);
-        ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
-        const std::string after = testsupport::readWholeFile(model);
+        ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
+        const std::string after = testsupport::readWholeFile(modelFile);
 
         EXPECT_THAT(after, HasSubstr("[PIPE ARCHIVE DATA -- SCENARIO #1 -- Base Scenario]"));
-        EXPECT_THAT(after, HasSubstr("Outfile #1= " + model.stem().string() + "_1.out\r\n"));
+        EXPECT_THAT(after, HasSubstr("Outfile #1= " + modelFile.stem().string() + "_1.out\r\n"));
         EXPECT_EQ(withoutStoredResults(after), withoutStoredResults(before));
         forgetTheRun();
     }
@@ -528,13 +529,13 @@ TEST_F(BatchSolve, SavingABundledExampleAfterItsRunWritesTheModelItWroteBeforeBu
 // Archived results are outside input: a model file whose archive holds numbers no run could give (huge,
 // negative, not numbers) opens, and its output is built or refused, without a fault.
 TEST_F(BatchSolve, AModelWhoseArchivedResultsAreDamagedStillOpens) {
-    const fs::path model = writeTinyModel();
-    openModel(model);
+    const fs::path modelFile = writeTinyModel();
+    openModel(modelFile);
     platform::ui::TestScript script;
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
     ASSERT_EQ(RunDocumentModel().Status, 0);
-    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
-    const std::string saved = testsupport::readWholeFile(model);
+    ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
+    const std::string saved = testsupport::readWholeFile(modelFile);
     const std::string pipeCount = "NumberOfArchivePipes= 1\r\n";
     const std::string jctCount = "NumberOfArchiveJcts= 2\r\n";
     const auto replaceLineAfter = [](std::string text, const std::string& key, const std::string& line) {
@@ -555,13 +556,13 @@ TEST_F(BatchSolve, AModelWhoseArchivedResultsAreDamagedStillOpens) {
         text = replaceLineAfter(text, jctCount, "1,-1e308,1e308,nan,0,0,0,0,0,0,0,0");
         ASSERT_FALSE(text.empty());
         folder_.write("tiny.svx", text);
-        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-        openModel(model);
-        EXPECT_EQ(PipeListState().NumPipes, 1) << pipeLine;
-        EXPECT_EQ(JunctionsState().NumJcts, 2) << pipeLine;
+        COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
+        model.PipeList().Pipes.assign(1, CPipe{});
+        model.PipeList().NumPipes = 0;
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+        openModel(modelFile);
+        EXPECT_EQ(model.PipeList().NumPipes, 1) << pipeLine;
+        EXPECT_EQ(model.JunctionList().NumJcts, 2) << pipeLine;
     }
 }
 
@@ -599,7 +600,7 @@ TEST_F(BatchSolve, SaveOutputWritesTheOutputWindowsTextToTheChosenFileAndThenToT
     ASSERT_TRUE(fs::exists(chosen));
     EXPECT_EQ(lineStarting(linesOf(testsupport::readWholeFile(chosen)), "Total Inflow= "), "Total Inflow= 1.000 lbm/sec");
     EXPECT_EQ(DIALOG::FileDialogsState().OutputFilePath, chosen.string());
-    EXPECT_EQ(FilesState().ScenarioManager->ActiveScenario()->ScenarioOutputFileName(), "saved.dat");
+    EXPECT_EQ(model.Files().ScenarioManager->ActiveScenario()->ScenarioOutputFileName(), "saved.dat");
     fs::remove(chosen);
     DIALOG::SaveOutputToLastFile();  // no dialog the second time
     EXPECT_TRUE(fs::exists(chosen));
@@ -621,25 +622,25 @@ TEST_F(BatchSolve, NewSolutionControlSettingsClearTheOutputOfTheRunBefore) {
     script.onModal<SolutionControlForm>([](SolutionControlForm& f) { f.BTN_OK.user().click(); });
     // The run left output, so the user is asked before it goes.
     script.onModal<GeneralOptionsForm>([](GeneralOptionsForm& f) { f.BTN_OK.user().click(); });
-    SolutionControlForm(OpenModel()).ShowFromMenu();
+    SolutionControlForm(model).ShowFromMenu();
     EXPECT_TRUE(script.done());
     EXPECT_EQ(general.listCount(), 0);
-    EXPECT_EQ(FilesState().OutputControl.OutputExists, 0);
+    EXPECT_EQ(model.Files().OutputControl.OutputExists, 0);
 }
 
 // A run that ran out of iterations is not lost: the limit raised in Solution Control reaches the solve, and
 // Continue resumes the failed run until it converges.
 TEST_F(BatchSolve, ContinueAfterRaisingTheIterationLimitInSolutionControlConvergesTheFailedRun) {
     openModel(writeTinyModel());
-    FilesState().SolutionControl.MaximumIterations = 1;
+    model.Files().SolutionControl.MaximumIterations = 1;
     platform::ui::TestScript script;
     script.expectMessage("Did not converge on Flow solution in 1 iterations.");
-    script.onModal<IterateForm>([](IterateForm& f) {
+    script.onModal<IterateForm>([this](IterateForm& f) {
         ASSERT_EQ(f.caption(), "Convergence Failed");
         EXPECT_EQ(f.LST_Message.indexOf("Calculations converged."), -1);
         EXPECT_EQ(f.LBL_MaxIter.caption(), "1");
         f.BTN_SolutionControl.user().click();
-        EXPECT_EQ(FilesState().SolutionControl.MaximumIterations, 500);
+        EXPECT_EQ(model.Files().SolutionControl.MaximumIterations, 500);
         EXPECT_EQ(f.LBL_MaxIter.caption(), "500");
         EXPECT_EQ(f.caption(), "Convergence Failed");
         ASSERT_EQ(f.BTN_Pause.caption(), "C&ontinue");
@@ -667,10 +668,10 @@ TEST_F(BatchSolve, ContinueAfterRaisingTheIterationLimitInSolutionControlConverg
 }
 
 TEST_F(BatchSolve, BatchWritesTheOutputTextBesideTheModelWithTheSolvedNumbers) {
-    const fs::path model = writeTinyModel();
-    ASSERT_EQ(RunBatchCommandLine({model.string()}, out, err), kBatchSucceeded) << out.str() << err.str();
+    const fs::path modelFile = writeTinyModel();
+    ASSERT_EQ(RunBatchCommandLine({modelFile.string()}, out, err), kBatchSucceeded) << out.str() << err.str();
     // The printed summary tells the run's status and its overall results.
-    EXPECT_THAT(out.str(), HasSubstr(model.string() + ": Calculations converged.\n  Overall Delta Pressure = "));
+    EXPECT_THAT(out.str(), HasSubstr(modelFile.string() + ": Calculations converged.\n  Overall Delta Pressure = "));
     EXPECT_THAT(out.str(), HasSubstr("\n  Total Inflow= 1.000 lbm/sec\n  Total Outflow= 1.000 lbm/sec\n"));
     // No output name was ever given: the batch makes one from the model's title.
     const fs::path dat = folder_ / "tiny_1.dat";
@@ -679,7 +680,7 @@ TEST_F(BatchSolve, BatchWritesTheOutputTextBesideTheModelWithTheSolvedNumbers) {
     const std::string text = testsupport::readWholeFile(dat);
     const std::vector<std::string> lines = linesOf(text);
     EXPECT_EQ(lineStarting(lines, "*** General"), "*** General *********************");
-    EXPECT_EQ(lineStarting(lines, "Input File:"), "Input File: " + model.string());
+    EXPECT_EQ(lineStarting(lines, "Input File:"), "Input File: " + modelFile.string());
     EXPECT_EQ(lineStarting(lines, "Number Of Pipes="), "Number Of Pipes= 1");
     EXPECT_EQ(lineStarting(lines, "Number Of Junctions="), "Number Of Junctions= 2");
     EXPECT_NEAR(numberAfter(lines, "Total Inflow= "), kFlowLbmPerSec, 1e-3);
@@ -698,7 +699,7 @@ TEST_F(BatchSolve, BatchWritesTheOutputTextBesideTheModelWithTheSolvedNumbers) {
     // The results file of the run lies beside the model too and reads back the solved flow.
     EXPECT_TRUE(fs::exists(folder_ / "tiny_1.out"));
     CTransientOutput results;
-    results.OpenFile(OpenModel(), true, 0, true);
+    results.OpenFile(model, true, 0, true);
     ASSERT_EQ(results.FileIsOpen, -1);
     constexpr int16_t kPipeMassFlow = 4;
     EXPECT_NEAR(results.GetSingleValue(0, 1, kPipeMassFlow, 0.0f, 0, "", true, 0), kFlowLbmPerSec, 1e-3);
@@ -712,55 +713,56 @@ TEST_F(BatchSolve, BatchWritesTheOutputTextBesideTheModelWithTheSolvedNumbers) {
 // shows the same output, and the results file reads back the 1 lbm/sec the tank gave at every saved step.
 TEST_F(BatchSolve, AnExtendedTimeRunsResultsComeBackWithItsResultsFileWhenTheModelIsOpened) {
     struct Restored {
-        TransientControlRecord transient = FilesState().TransientControl;
-        int16_t analysis = FilesState().AnalysisType;
+        const Model model;
+        TransientControlRecord transient = model.Files().TransientControl;
+        int16_t analysis = model.Files().AnalysisType;
         ~Restored() {
-            FilesState().TransientControl = transient;
-            FilesState().AnalysisType = analysis;
+            model.Files().TransientControl = transient;
+            model.Files().AnalysisType = analysis;
         }
-    } restored;
-    const fs::path model = writeTinyModel(true, [](CPipe&) {
-        FilesState().AnalysisType = 0;
-        FilesState().TransientControl.StartTime = 0.0f;
-        FilesState().TransientControl.StopTime = 10.0f;
-        FilesState().TransientControl.TimeStep = 5.0f;
-        FilesState().TransientControl.TimeUnits = FilesState().TransientControl.TimeStepUnits = "seconds";
-        FilesState().TransientControl.StartTimeSeconds = 0.0f;
-        FilesState().TransientControl.StopTimeSeconds = 10.0f;
-        FilesState().TransientControl.TimeStepSeconds = 5.0f;
-        FilesState().TransientControl.TotalSteps = 2;
-        FilesState().TransientControl.Frequency = 1;
+    } restored{model};
+    const fs::path modelFile = writeTinyModel(true, [this](CPipe&) {
+        model.Files().AnalysisType = 0;
+        model.Files().TransientControl.StartTime = 0.0f;
+        model.Files().TransientControl.StopTime = 10.0f;
+        model.Files().TransientControl.TimeStep = 5.0f;
+        model.Files().TransientControl.TimeUnits = model.Files().TransientControl.TimeStepUnits = "seconds";
+        model.Files().TransientControl.StartTimeSeconds = 0.0f;
+        model.Files().TransientControl.StopTimeSeconds = 10.0f;
+        model.Files().TransientControl.TimeStepSeconds = 5.0f;
+        model.Files().TransientControl.TotalSteps = 2;
+        model.Files().TransientControl.Frequency = 1;
     });
-    openModel(model);
-    ASSERT_EQ(FilesState().AnalysisType, 0);
+    openModel(modelFile);
+    ASSERT_EQ(model.Files().AnalysisType, 0);
     platform::ui::TestScript script;
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
     const SOLVMOD::RunOutcome outcome = RunDocumentModel();
     ASSERT_TRUE(script.done());
     ASSERT_EQ(outcome.Status, 0);
     ASSERT_TRUE(outcome.OutputExists);
-    const std::string resultsFile = FilesState().ScenarioManager->ActiveScenario()->TransientOutputFileNameFullPath();
+    const std::string resultsFile = model.Files().ScenarioManager->ActiveScenario()->TransientOutputFileNameFullPath();
     ASSERT_TRUE(fs::exists(resultsFile)) << resultsFile;
     ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText((folder_ / "run.txt").string()));
     const std::string runOutput = testsupport::readWholeFile(folder_ / "run.txt");
-    EXPECT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
+    EXPECT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
 
     // Another session: nothing of the run is left in memory.
     forgetTheRun();
-    FilesState().TransientControl = TransientControlRecord{};
-    FilesState().AnalysisType = 1;
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-    openModel(model);
+    model.Files().TransientControl = TransientControlRecord{};
+    model.Files().AnalysisType = 1;
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+    openModel(modelFile);
 
-    EXPECT_EQ(FilesState().AnalysisType, 0);
-    const CScenario& reopened = *FilesState().ScenarioManager->ActiveScenario();
+    EXPECT_EQ(model.Files().AnalysisType, 0);
+    const CScenario& reopened = *model.Files().ScenarioManager->ActiveScenario();
     ASSERT_TRUE(reopened.IsThereOutputDataAvailable());
     EXPECT_EQ(reopened.TransientOutputFileNameFullPath(), resultsFile);
-    EXPECT_NE(FilesState().OutputControl.OutputExists, 0);
+    EXPECT_NE(model.Files().OutputControl.OutputExists, 0);
     ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText((folder_ / "reopened.txt").string()));
     EXPECT_EQ(testsupport::readWholeFile(folder_ / "reopened.txt"), runOutput);
     CTransientOutput results;
-    results.OpenFile(OpenModel(), true, 0, true);
+    results.OpenFile(model, true, 0, true);
     ASSERT_EQ(results.FileIsOpen, -1);
     constexpr int16_t kPipeMassFlow = 4;
     for (float seconds : {0.0f, 5.0f, 10.0f})
@@ -771,34 +773,34 @@ TEST_F(BatchSolve, AnExtendedTimeRunsResultsComeBackWithItsResultsFileWhenTheMod
 // Three scenarios of one model, their tank at 100, 60 and 150 psia, run in one batch from a list of their path
 // names: each output holds its own tank pressure and the outflow pressure of the hand calculation from it.
 TEST_F(BatchSolve, ABatchOverScenariosSolvesEachScenarioWithItsOwnTankPressure) {
-    const fs::path model = writeTinyModel();
-    openModel(model);
+    const fs::path modelFile = writeTinyModel();
+    openModel(modelFile);
     const struct {
         const char* path;
         float tankPsia;
     } scenarios[] = {{"Base Scenario", kTankPsia}, {"Base Scenario/Low", 60.0f}, {"Base Scenario/High", 150.0f}};
-    FilesState().ScenarioManager->UpdateCurrentScenario(OpenModel(), true);
+    model.Files().ScenarioManager->UpdateCurrentScenario(model, true);
     for (const auto& scenario : scenarios) {
         const std::string path = scenario.path;
         if (path == "Base Scenario") continue;
-        ASSERT_NE(FilesState().ScenarioManager->AddScenario(path.substr(path.rfind('/') + 1), path, "Base Scenario", "", false, false), -1);
+        ASSERT_NE(model.Files().ScenarioManager->AddScenario(path.substr(path.rfind('/') + 1), path, "Base Scenario", "", false, false), -1);
         std::string loading = path;
-        FilesState().ScenarioManager->LoadNewScenario(OpenModel(), loading, false);
-        ASSERT_EQ(FilesState().ScenarioManager->CurrentPathName(), path);
-        as<CJctTank>(*JunctionsState().Junctions[1]).SurfacePressure = scenario.tankPsia;
-        FilesState().ScenarioManager->UpdateCurrentScenario(OpenModel(), false);
+        model.Files().ScenarioManager->LoadNewScenario(model, loading, false);
+        ASSERT_EQ(model.Files().ScenarioManager->CurrentPathName(), path);
+        as<CJctTank>(*model.JunctionList().Junctions[1]).SurfacePressure = scenario.tankPsia;
+        model.Files().ScenarioManager->UpdateCurrentScenario(model, false);
     }
     std::string base = "Base Scenario";
-    FilesState().ScenarioManager->LoadNewScenario(OpenModel(), base, false);
-    ASSERT_FLOAT_EQ(as<CJctTank>(*JunctionsState().Junctions[1]).SurfacePressure, kTankPsia);
-    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
-    COMPDATA::ClearJunctionTypeArrays(JunctionsState());
-    PipeListState().Pipes.assign(1, CPipe{});
-    PipeListState().NumPipes = 0;
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    model.Files().ScenarioManager->LoadNewScenario(model, base, false);
+    ASSERT_FLOAT_EQ(as<CJctTank>(*model.JunctionList().Junctions[1]).SurfacePressure, kTankPsia);
+    ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
+    COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
+    model.PipeList().Pipes.assign(1, CPipe{});
+    model.PipeList().NumPipes = 0;
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
 
     const fs::path list = folder_.write("scenarios.lst", "Base Scenario/High\r\nBase Scenario\r\nBase Scenario/Low\r\n");
-    ASSERT_EQ(RunBatchCommandLine({model.string(), list.string()}, out, err), kBatchSucceeded) << out.str() << err.str();
+    ASSERT_EQ(RunBatchCommandLine({modelFile.string(), list.string()}, out, err), kBatchSucceeded) << out.str() << err.str();
     // The status lines name the output of each item in list order.
     std::vector<std::string> outputs;
     for (const std::string& line : linesOf(out.str()))
@@ -814,17 +816,17 @@ TEST_F(BatchSolve, ABatchOverScenariosSolvesEachScenarioWithItsOwnTankPressure) 
         EXPECT_NEAR(numberAfter(lines, "Minimum Pressure is "), listed[i] - drop, 0.03 * drop) << outputs[i];
     }
     // The last scenario stays loaded, marked as run in the batch, as do the others.
-    EXPECT_EQ(FilesState().ScenarioManager->CurrentPathName(), "Base Scenario/Low");
+    EXPECT_EQ(model.Files().ScenarioManager->CurrentPathName(), "Base Scenario/Low");
     for (const auto& scenario : scenarios)
-        EXPECT_TRUE(FilesState().ScenarioManager->Scenario(FilesState().ScenarioManager->GetScenarioIndex(scenario.path))->IncludeInBatchFile)
+        EXPECT_TRUE(model.Files().ScenarioManager->Scenario(model.Files().ScenarioManager->GetScenarioIndex(scenario.path))->IncludeInBatchFile)
             << scenario.path;
 }
 
 // A list line that names no scenario of the model is not solved as the scenario the model falls back to.
 TEST_F(BatchSolve, AScenarioTheModelDoesNotHaveFailsItsItemOnly) {
-    const fs::path model = writeTinyModel();
+    const fs::path modelFile = writeTinyModel();
     const fs::path list = folder_.write("scenarios.lst", "Base Scenario/Missing\nBase Scenario\n");
-    EXPECT_EQ(RunBatchCommandLine({model.string(), list.string()}, out, err), kBatchItemFailed) << out.str();
+    EXPECT_EQ(RunBatchCommandLine({modelFile.string(), list.string()}, out, err), kBatchItemFailed) << out.str();
     EXPECT_THAT(err.str(), HasSubstr("The model has no scenario \"Base Scenario/Missing\"."));
     EXPECT_THAT(out.str(), HasSubstr("Base Scenario/Missing\n  - Model could not be run because it is not defined.\n"));
     EXPECT_THAT(out.str(), HasSubstr("\nBase Scenario\n  - Output sent to file "));
@@ -832,13 +834,13 @@ TEST_F(BatchSolve, AScenarioTheModelDoesNotHaveFailsItsItemOnly) {
 }
 
 TEST_F(BatchSolve, ModelWithoutAReferencePressureFailsWithItsReasonInTheBatchLog) {
-    const fs::path model = writeTinyModel(false);
-    EXPECT_EQ(RunBatchCommandLine({model.string()}, out, err), kBatchItemFailed) << out.str() << err.str();
+    const fs::path modelFile = writeTinyModel(false);
+    EXPECT_EQ(RunBatchCommandLine({modelFile.string()}, out, err), kBatchItemFailed) << out.str() << err.str();
     EXPECT_THAT(out.str(), Not(HasSubstr("Run Completed Successfully")));
     EXPECT_THAT(out.str(), Not(HasSubstr("Total Inflow=")));
     EXPECT_THAT(out.str(), HasSubstr("Errors encountered during batch runs..."));
     const std::string log = testsupport::readWholeFile(folder_ / "BATCH.LOG");
-    EXPECT_THAT(log, HasSubstr(model.string() + ": There are areas in the model that do not have a reference pressure."));
+    EXPECT_THAT(log, HasSubstr(modelFile.string() + ": There are areas in the model that do not have a reference pressure."));
     // Both assigned flows are named with the side that lacks the pressure.
     EXPECT_THAT(log, HasSubstr("1 | "));
     EXPECT_THAT(log, HasSubstr("2 | "));
@@ -848,12 +850,12 @@ TEST_F(BatchSolve, ModelWithoutAReferencePressureFailsWithItsReasonInTheBatchLog
 // A model saved with goal seek and control switched on but no goal or variable applied runs as a goal seek run
 // without trials: its one solve is the model as set up, and the batch item succeeds with its output.
 TEST_F(BatchSolve, AModelWithGoalSeekInUseButNothingAppliedSolvesAsSet) {
-    const int16_t saved = FilesState().VqkControl.Level;
-    FilesState().VqkControl.Level = 1;
-    const fs::path model = writeTinyModel();
-    FilesState().VqkControl.Level = 0;  // the batch must take the setting from the file
-    const int status = RunBatchCommandLine({model.string()}, out, err);
-    FilesState().VqkControl.Level = saved;
+    const int16_t saved = model.Files().VqkControl.Level;
+    model.Files().VqkControl.Level = 1;
+    const fs::path modelFile = writeTinyModel();
+    model.Files().VqkControl.Level = 0;  // the batch must take the setting from the file
+    const int status = RunBatchCommandLine({modelFile.string()}, out, err);
+    model.Files().VqkControl.Level = saved;
     EXPECT_EQ(status, kBatchSucceeded) << out.str() << err.str();
     const std::string log = testsupport::readWholeFile(folder_ / "BATCH.LOG");
     EXPECT_THAT(log, Not(HasSubstr(SOLVMOD::kGoalSeekUnavailable)));
@@ -879,11 +881,11 @@ TEST_F(BatchSolve, EachModelOfAListGetsItsOwnOutputText) {
 }
 
 TEST_F(BatchSolve, AnExportLineMakesTheNextModelsWriteTheirOutputAsCommaSeparatedText) {
-    const fs::path model = writeTinyModel();
+    const fs::path modelFile = writeTinyModel();
     const fs::path list = folder_ / "export.lst";
     {
         std::ofstream file(list, std::ios::binary);
-        file << " export \r\n" << model.string() << "\r\n";
+        file << " export \r\n" << modelFile.string() << "\r\n";
     }
     ASSERT_EQ(RunBatchCommandLine({list.string()}, out, err), kBatchSucceeded) << out.str() << err.str();
     const fs::path exported = folder_ / "tiny.TXT";
@@ -895,7 +897,7 @@ TEST_F(BatchSolve, AnExportLineMakesTheNextModelsWriteTheirOutputAsCommaSeparate
 
 TEST_F(BatchSolve, AnEmptyOrderListGivesTheDefaultColumnsWithUnitsAndAGivenOneIsKept) {
     OutputOrderList none;
-    const std::vector<COutputParam*> defaults = OutputColumnsFor(none, FilesState().JctOutputParams);
+    const std::vector<COutputParam*> defaults = OutputColumnsFor(none, model.Files().JctOutputParams);
     ASSERT_GE(defaults.size(), 2u);
     for (size_t i = 1; i < defaults.size(); ++i) EXPECT_LT(defaults[i - 1]->AppDefault, defaults[i]->AppDefault);
     for (const COutputParam* p : defaults) {
@@ -907,7 +909,7 @@ TEST_F(BatchSolve, AnEmptyOrderListGivesTheDefaultColumnsWithUnitsAndAGivenOneIs
     }
     OutputOrderList chosen;
     chosen.assign({4, 2});
-    const std::vector<COutputParam*> kept = OutputColumnsFor(chosen, FilesState().JctOutputParams);
+    const std::vector<COutputParam*> kept = OutputColumnsFor(chosen, model.Files().JctOutputParams);
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0]->ID, 4);
     EXPECT_EQ(kept[1]->ID, 2);
@@ -1034,23 +1036,23 @@ TEST_F(BatchSolve, ADamagedModelNamesEachObjectThatIsNotDefinedAndWhy) {
     for (const auto& c : cases) {
         std::string text = original;
         c.damage(text);
-        const fs::path model = folder_.write("steam.svx", text);
+        const fs::path modelFile = folder_.write("steam.svx", text);
         fs::remove(folder_ / "BATCH.LOG");
         out.str("");
         err.str("");
-        EXPECT_EQ(RunBatchCommandLine({model.string()}, out, err), kBatchItemFailed) << c.what << "\n" << out.str();
+        EXPECT_EQ(RunBatchCommandLine({modelFile.string()}, out, err), kBatchItemFailed) << c.what << "\n" << out.str();
         EXPECT_THAT(out.str(), HasSubstr("  - Model could not be run because it is not defined.")) << c.what;
         const std::string log = testsupport::readWholeFile(folder_ / "BATCH.LOG");
         for (const std::string& reason : c.reasons) {
-            EXPECT_THAT(err.str(), HasSubstr(model.string() + ": " + reason + "\n")) << c.what;
-            EXPECT_THAT(log, HasSubstr(model.string() + ": " + reason)) << c.what;
+            EXPECT_THAT(err.str(), HasSubstr(modelFile.string() + ": " + reason + "\n")) << c.what;
+            EXPECT_THAT(log, HasSubstr(modelFile.string() + ": " + reason)) << c.what;
         }
         EXPECT_FALSE(fs::exists(folder_ / "steam_1.dat")) << c.what;
     }
     // The intact copy runs: what failed above is the damage, not the copy.
-    const fs::path model = folder_.write("steam.svx", original);
+    const fs::path modelFile = folder_.write("steam.svx", original);
     err.str("");
-    EXPECT_EQ(RunBatchCommandLine({model.string()}, out, err), kBatchSucceeded) << err.str();
+    EXPECT_EQ(RunBatchCommandLine({modelFile.string()}, out, err), kBatchSucceeded) << err.str();
     EXPECT_THAT(err.str(), Not(HasSubstr("is not defined")));
 }
 

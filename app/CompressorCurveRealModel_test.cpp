@@ -66,11 +66,12 @@ private:
 
 class CompressorCurveRealModel : public AirModelTest {
 protected:
+    const Model model = OpenModel();
     CompressorCurveRealModel() {
         Units::BuildUnitFamilies();
-        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
-        FilesState().SolutionControl.FlowRelTol = 1e-6f;
-        FilesState().SolutionControl.PresRelTol = 1e-6f;
+        OUTPUT::BuildOutputParameterCatalogue(model);
+        model.Files().SolutionControl.FlowRelTol = 1e-6f;
+        model.Files().SolutionControl.PresRelTol = 1e-6f;
         airTank(1, static_cast<float>(kTankPsia));
         curveCompressor(2, kA, kB);
         airTank(3, static_cast<float>(kTankPsia));
@@ -81,20 +82,20 @@ protected:
             p.SetAmbientTemperatureUnits("deg. F");
             p.SetAmbientTemperature(70.0f);
         }
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
     }
-    ~CompressorCurveRealModel() override { FilesState().ScenarioManager.reset(); }
+    ~CompressorCurveRealModel() override { model.Files().ScenarioManager.reset(); }
     // The first solve, kept as the scenario's archived results the curve must bring back.
     void solveAndArchive() {
-        const RunOutcome first = RunModel(run_, OpenModel());
+        const RunOutcome first = RunModel(run_, model);
         ASSERT_TRUE(first.Ran);
         ASSERT_EQ(first.Status, 0) << GetSolverErrorText(first.Status);
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-        FilesState().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
-        FilesState().ScenarioManager->CurrentPathName("Base Scenario");
-        FilesState().ScenarioManager->ArchiveOutput(OpenModel(), false);
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+        model.Files().ScenarioManager->CurrentPathName("Base Scenario");
+        model.Files().ScenarioManager->ArchiveOutput(model, false);
     }
-    static CJctCompressor& machine() { return as<CJctCompressor>(*JunctionsState().Junctions[2]); }
+    CJctCompressor& machine() { return as<CJctCompressor>(*model.JunctionList().Junctions[2]); }
     static GRAPHICS::CompressorCurveRequest request() {
         GRAPHICS::CompressorCurveRequest r;
         r.Compressors = {2};
@@ -110,9 +111,9 @@ protected:
         EXPECT_EQ(machine().DesignFlowHeadType, designType_);
         EXPECT_FLOAT_EQ(machine().DesignFlowHead(), designFlow_);
         EXPECT_EQ(machine().DesignFlowHeadUnits(), designUnits_);
-        EXPECT_EQ(JunctionsState().Junctions[2]->SpecialCondition(), 0);
+        EXPECT_EQ(model.JunctionList().Junctions[2]->SpecialCondition(), 0);
         // The results are those of the model as it was.
-        EXPECT_NEAR(PipeListState().Pipes[1].OutputFlowPipe, flowBefore, 1e-6 * flowBefore);
+        EXPECT_NEAR(model.PipeList().Pipes[1].OutputFlowPipe, flowBefore, 1e-6 * flowBefore);
     }
     void noteMachine() {
         designType_ = machine().DesignFlowHeadType;
@@ -138,15 +139,15 @@ private:
 
 TEST_F(CompressorCurveRealModel, SystemPointsFollowTheTwoIsothermalPipesAndTheMachineIsRestored) {
     solveAndArchive();
-    const double flowBefore = PipeListState().Pipes[1].OutputFlowPipe;
+    const double flowBefore = model.PipeList().Pipes[1].OutputFlowPipe;
     ASSERT_GT(flowBefore, 0.0);
     // A design flow type other than the one the curve switches to.
     machine().DesignFlowHeadType = 0;
     noteMachine();
 
-    GRAPHICS::SolverSystemCurveModel model;
+    GRAPHICS::SolverSystemCurveModel curveModel;
     CancelAt never(0);
-    const GRAPHICS::CompressorCurvePoints curve = GRAPHICS::GenerateCompressorCurvePoints(request(), model, never);
+    const GRAPHICS::CompressorCurvePoints curve = GRAPHICS::GenerateCompressorCurvePoints(request(), curveModel, never);
     ASSERT_FALSE(curve.Error) << GetSolverErrorText(run_.flow().SolverStatus);
     ASSERT_TRUE(curve.CurvePlotted);
     ASSERT_EQ(curve.System.X.size(), 5u);
@@ -164,12 +165,12 @@ TEST_F(CompressorCurveRealModel, SystemPointsFollowTheTwoIsothermalPipesAndTheMa
 
 TEST_F(CompressorCurveRealModel, CancelRestoresTheMachine) {
     solveAndArchive();
-    const double flowBefore = PipeListState().Pipes[1].OutputFlowPipe;
+    const double flowBefore = model.PipeList().Pipes[1].OutputFlowPipe;
     noteMachine();
 
-    GRAPHICS::SolverSystemCurveModel model;
+    GRAPHICS::SolverSystemCurveModel curveModel;
     CancelAt third(3);
-    const GRAPHICS::CompressorCurvePoints curve = GRAPHICS::GenerateCompressorCurvePoints(request(), model, third);
+    const GRAPHICS::CompressorCurvePoints curve = GRAPHICS::GenerateCompressorCurvePoints(request(), curveModel, third);
     EXPECT_TRUE(curve.Error);
     EXPECT_TRUE(curve.System.X.empty());
     expectMachineAsBefore(flowBefore);
@@ -191,17 +192,17 @@ TEST_F(CompressorCurveRealModel, SeriesMachinesNeedTheRiseOfAllThreePipes) {
         p.SetAmbientTemperatureUnits("deg. F");
         p.SetAmbientTemperature(70.0f);
     }
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
     solveAndArchive();
-    const double flowBefore = PipeListState().Pipes[1].OutputFlowPipe;
+    const double flowBefore = model.PipeList().Pipes[1].OutputFlowPipe;
 
-    GRAPHICS::SolverSystemCurveModel model;
+    GRAPHICS::SolverSystemCurveModel curveModel;
     CancelAt never(0);
     GRAPHICS::CompressorCurveRequest r = request();
     r.CurveType = GRAPHICS::kSeriesCompressors;
     r.Compressors = {2, 3};
     r.DataPoints = 4;
-    const GRAPHICS::CompressorCurvePoints curve = GRAPHICS::GenerateCompressorCurvePoints(r, model, never);
+    const GRAPHICS::CompressorCurvePoints curve = GRAPHICS::GenerateCompressorCurvePoints(r, curveModel, never);
     ASSERT_FALSE(curve.Error) << GetSolverErrorText(run_.flow().SolverStatus);
     ASSERT_EQ(curve.System.X.size(), 5u);
     for (size_t k = 0; k < 5; ++k) {
@@ -215,8 +216,8 @@ TEST_F(CompressorCurveRealModel, SeriesMachinesNeedTheRiseOfAllThreePipes) {
         const double sum = std::max(0.0, kA + kB * 60.0 * W) + std::max(0.0, 10.0 - 0.2 * 60.0 * W);
         EXPECT_NEAR(curve.Curve.Y[k], sum, 1e-4 * sum);
     }
-    EXPECT_EQ(JunctionsState().Junctions[3]->SpecialCondition(), 0);
-    EXPECT_NEAR(PipeListState().Pipes[1].OutputFlowPipe, flowBefore, 1e-6 * flowBefore);
+    EXPECT_EQ(model.JunctionList().Junctions[3]->SpecialCondition(), 0);
+    EXPECT_NEAR(model.PipeList().Pipes[1].OutputFlowPipe, flowBefore, 1e-6 * flowBefore);
 }
 
 }  // namespace compressorcurvereal

@@ -35,6 +35,7 @@ std::string graphSetsOf(const std::string& text) {
 
 class GraphSetsFile : public ::testing::Test {
 protected:
+    const Model model = OpenModel();
     void SetUp() override {
         ConnectLayers();
         Version::SetVersionInfo();
@@ -43,17 +44,17 @@ protected:
     void TearDown() override {
         DIALOG::ForgetKeptSections();
         GraphsState().GraphSets.ClearAllSets();
-        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
+        model.PipeList().Pipes.assign(1, CPipe{});
+        model.PipeList().NumPipes = 0;
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
         Document().ModelFilePath.clear();
         Document().ModelFilePath.clear();
     }
     void open() {
         DIALOG::ForgetKeptSections();
         Document().ModelFilePath = model_.string();
-        ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0) << answers_->lastMessage();
+        ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0) << answers_->lastMessage();
     }
     testsupport::TempFolder folder_{"stravo-graph-sets"};
     fs::path model_ = folder_ / "network.svx";
@@ -74,7 +75,7 @@ TEST_F(GraphSetsFile, SetsSurviveSaveAndReopenByteForByte) {
     selection.YUnits = "psig";
     ASSERT_EQ(GraphsState().GraphSets.AddSet("Main, north", selection, graph), 1);
     ASSERT_EQ(GraphsState().GraphSets.AddSet("Flows", CGraphSet{}, graph), 2);
-    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     const std::string first = graphSetsOf(testsupport::readWholeFile(model_));
     EXPECT_NE(first.find("Number of Graph Sets=2\r\n"), std::string::npos);
 
@@ -84,7 +85,7 @@ TEST_F(GraphSetsFile, SetsSurviveSaveAndReopenByteForByte) {
     EXPECT_EQ(GraphsState().GraphSets.GraphSetName(1), "Main, north");
     EXPECT_EQ(GraphsState().GraphSets.RecentSet, "Flows");
     // Saved again unchanged, the section is the same to the byte.
-    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     EXPECT_EQ(graphSetsOf(testsupport::readWholeFile(model_)), first);
     platform::graph::GraphControl shown;
     CGraphSet window;

@@ -17,6 +17,7 @@
 #include "foundation/FoundationState.h"
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -135,11 +136,11 @@ double numberAfter(const std::string& text, const std::string& label) {
 class MixtureScenarioRestore : public opened_model_test::OpenedModelTest {
 protected:
     // The output text the program writes when it runs the model alone in a batch.
-    std::string programRunOf(const fs::path& model) const {
+    std::string programRunOf(const fs::path& modelFile) const {
         const fs::path folder = temp.path() / "batch";
         fs::remove_all(folder);
         fs::create_directories(folder);
-        fs::copy_file(model, folder / "model.svx");
+        fs::copy_file(modelFile, folder / "model.svx");
         std::ofstream(folder / "models.lst", std::ios::binary) << "model.svx\r\n";
         const std::string command =
             "cd '" + folder.string() + "' && '" + STRAVO_PROGRAM + "' --batch models.lst > printed.txt 2>&1";
@@ -150,9 +151,9 @@ protected:
 
     // Runs the model as the Run command does, saves it with its results and opens it again; gives the output of
     // the run and the restored output.
-    std::pair<std::string, std::string> runSaveAndReopen(const std::string& model) {
+    std::pair<std::string, std::string> runSaveAndReopen(const std::string& modelText) {
         const fs::path path = models() / "model.svx";
-        std::ofstream(path, std::ios::binary) << model;
+        std::ofstream(path, std::ios::binary) << modelText;
         open(path);
         FoundationState().BatchMode = true;
         const SOLVMOD::RunOutcome outcome = RunDocumentModel(SOLVMOD::RunRequest{.Batch = true});
@@ -163,13 +164,13 @@ protected:
         const std::string run = outputText("run.txt");
         save(path);
         open(path);
-        EXPECT_NE(FilesState().OutputControl.OutputExists, 0);
+        EXPECT_NE(model.Files().OutputControl.OutputExists, 0);
         return {run, outputText("restored.txt")};
     }
-    static const CJctCommon* junctionNumbered(int16_t number) {
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
-            if (JunctionsState().Junctions[static_cast<size_t>(j)] && JunctionsState().Junctions[static_cast<size_t>(j)]->Number() == number)
-                return JunctionsState().Junctions[static_cast<size_t>(j)].get();
+    const CJctCommon* junctionNumbered(int16_t number) {
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j)
+            if (model.JunctionList().Junctions[static_cast<size_t>(j)] && model.JunctionList().Junctions[static_cast<size_t>(j)]->Number() == number)
+                return model.JunctionList().Junctions[static_cast<size_t>(j)].get();
         return nullptr;
     }
 
@@ -189,8 +190,8 @@ TEST_F(MixtureScenarioRestore, AReopenedModelShowsTheRunsResultsAndTheMixturesMo
         EXPECT_NEAR(numberAfter(run, "Test Gas Molecular Weight"), expected, 2e-3 * expected) << run;
         EXPECT_NEAR(numberAfter(restored, "Test Gas Molecular Weight"), expected, 2e-3 * expected) << restored;
         // Every junction of the reopened model holds the mixture it solved to, the interior ones included.
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
-            const CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(j)];
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
+            const CJctCommon& jct = *model.JunctionList().Junctions[static_cast<size_t>(j)];
             ASSERT_EQ(jct.NumOutputConcs(), static_cast<int16_t>(c.components.size())) << jct.Number();
             for (size_t k = 0; k < c.components.size(); ++k)
                 EXPECT_NEAR(jct.OutputConc(static_cast<int16_t>(k + 1)), massFractionOf(c, k), 1e-3) << jct.Number();

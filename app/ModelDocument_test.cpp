@@ -27,81 +27,83 @@
 #include "workspace/WorkspaceState.h"
 #include "foundation/FoundationState.h"
 #include "model/junctions/JunctionsState.h"
+#include "files/Model.h"
 
 namespace StartUp {
 namespace {
 
 namespace fs = std::filesystem;
 
-bool anyPipeNamed(const std::string& name) {
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p)
-        if (PipeListState().Pipes[static_cast<size_t>(p)].Name() == name) return true;
+bool anyPipeNamed(const Model& model, const std::string& name) {
+    for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p)
+        if (model.PipeList().Pipes[static_cast<size_t>(p)].Name() == name) return true;
     return false;
 }
 
-bool anyJunctionNamed(const std::string& name) {
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
-        if (JunctionsState().Junctions[static_cast<size_t>(j)] && JunctionsState().Junctions[static_cast<size_t>(j)]->Name() == name) return true;
+bool anyJunctionNamed(const Model& model, const std::string& name) {
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j)
+        if (model.JunctionList().Junctions[static_cast<size_t>(j)] && model.JunctionList().Junctions[static_cast<size_t>(j)]->Name() == name) return true;
     return false;
 }
 
 // One thing a model leaves behind: how the test leaves it in the open model, and whether it is still there.
 struct Trace {
     const char* what;
-    std::function<void()> leave;
-    std::function<bool()> remains;
+    std::function<void(const Model&)> leave;
+    std::function<bool(const Model&)> remains;
 };
 
 // The model in the example "gas_network.svx" (model A) has a pipe "Supply Line" and a junction "Gas Supply"; the
 // example "steam_line.svx" (model B) has neither.
 const std::vector<Trace>& traces() {
     static const std::vector<Trace> list = {
-        {"A's pipe", [] {}, [] { return anyPipeNamed("Supply Line"); }},
-        {"A's junction", [] {}, [] { return anyJunctionNamed("Gas Supply"); }},
-        {"the analysis title", [] { FilesState().OutputControl.AnalysisTitle = "Left behind"; },
-         [] { return FilesState().OutputControl.AnalysisTitle == "Left behind"; }},
-        {"the output's existence", [] { FilesState().OutputControl.OutputExists = -1; }, [] { return FilesState().OutputControl.OutputExists != 0; }},
+        {"A's pipe", [](const Model&) {}, [](const Model& model) { return anyPipeNamed(model, "Supply Line"); }},
+        {"A's junction", [](const Model&) {}, [](const Model& model) { return anyJunctionNamed(model, "Gas Supply"); }},
+        {"the analysis title", [](const Model& model) { model.Files().OutputControl.AnalysisTitle = "Left behind"; },
+         [](const Model& model) { return model.Files().OutputControl.AnalysisTitle == "Left behind"; }},
+        {"the output's existence", [](const Model& model) { model.Files().OutputControl.OutputExists = -1; }, [](const Model& model) { return model.Files().OutputControl.OutputExists != 0; }},
         {"a junction difference",
-         [] {
-             FilesState().JctDeltas.resize(1);
-             FilesState().JctDeltas.Entries[1].UpstreamJct = 2;
+         [](const Model& model) {
+             model.Files().JctDeltas.resize(1);
+             model.Files().JctDeltas.Entries[1].UpstreamJct = 2;
          },
-         [] { return FilesState().JctDeltas.NumJctDeltas >= 1 && FilesState().JctDeltas.Entries[1].UpstreamJct == 2; }},
-        {"a solution control setting", [] { FilesState().SolutionControl.MachSize = 0.375f; },
-         [] { return FilesState().SolutionControl.MachSize == 0.375f; }},
-        {"an annotation", [] { WORKMOD::WorkspaceState().AnnotateMgr.CreateNew().Text = "Left behind"; },
-         [] { return WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations() != 0; }},
-        {"a bookmark", [] { WORKMOD::WorkspaceState().Bookmarks.AddBookmark(1, 1); },
-         [] { return WORKMOD::WorkspaceState().Bookmarks.NumBookmarks() != 0; }},
-        {"a group", [] { WORKMOD::WorkspaceState().GroupManager.AddGroup("Left behind"); },
-         [] { return WORKMOD::WorkspaceState().GroupManager.NumGroups() != 0; }},
+         [](const Model& model) { return model.Files().JctDeltas.NumJctDeltas >= 1 && model.Files().JctDeltas.Entries[1].UpstreamJct == 2; }},
+        {"a solution control setting", [](const Model& model) { model.Files().SolutionControl.MachSize = 0.375f; },
+         [](const Model& model) { return model.Files().SolutionControl.MachSize == 0.375f; }},
+        {"an annotation", [](const Model&) { WORKMOD::WorkspaceState().AnnotateMgr.CreateNew().Text = "Left behind"; },
+         [](const Model&) { return WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations() != 0; }},
+        {"a bookmark", [](const Model&) { WORKMOD::WorkspaceState().Bookmarks.AddBookmark(1, 1); },
+         [](const Model&) { return WORKMOD::WorkspaceState().Bookmarks.NumBookmarks() != 0; }},
+        {"a group", [](const Model&) { WORKMOD::WorkspaceState().GroupManager.AddGroup("Left behind"); },
+         [](const Model&) { return WORKMOD::WorkspaceState().GroupManager.NumGroups() != 0; }},
         {"the selection",
-         [] {
+         [](const Model&) {
              WORKMOD::WorkspaceState().SelectedPipes = {0, 999};
              WORKMOD::WorkspaceState().NumSelectedPipes = 1;
          },
-         [] { return WORKMOD::WorkspaceState().SelectedPipes == std::vector<int16_t>{0, 999}; }},
+         [](const Model&) { return WORKMOD::WorkspaceState().SelectedPipes == std::vector<int16_t>{0, 999}; }},
         {"the undo record",
-         [] {
+         [](const Model&) {
              WORKMOD::WorkspaceState().UndoFlag = 1;
              WORKMOD::WorkspaceState().UndoString = "NumberOfPipes=1";
          },
-         [] { return WORKMOD::WorkspaceState().UndoString == "NumberOfPipes=1"; }},
-        {"the pasted numbers", [] { WORKMOD::WorkspaceState().PastedPipeNumbers = {999}; },
-         [] { return WORKMOD::WorkspaceState().PastedPipeNumbers == std::vector<int16_t>{999}; }},
-        {"the model data lists", [] { ModelDataState().SortedPipeNumber = {0, 999}; },
-         [] { return ModelDataState().SortedPipeNumber == std::vector<int16_t>{0, 999}; }},
-        {"the pipe dialog's previous pipe", [] { PipeDialogState().PreviousPipeNumber = 1; },
-         [] { return PipeDialogState().PreviousPipeNumber != 0; }},
-        {"the saved output's file", [] { DIALOG::FileDialogsState().OutputFilePath = "/models/output.dat"; },
-         [] { return !DIALOG::FileDialogsState().OutputFilePath.empty(); }},
-        {"an unsaved change", [] {}, [] { return Document().ModelSavedFlag != -1; }},
+         [](const Model&) { return WORKMOD::WorkspaceState().UndoString == "NumberOfPipes=1"; }},
+        {"the pasted numbers", [](const Model&) { WORKMOD::WorkspaceState().PastedPipeNumbers = {999}; },
+         [](const Model&) { return WORKMOD::WorkspaceState().PastedPipeNumbers == std::vector<int16_t>{999}; }},
+        {"the model data lists", [](const Model&) { ModelDataState().SortedPipeNumber = {0, 999}; },
+         [](const Model&) { return ModelDataState().SortedPipeNumber == std::vector<int16_t>{0, 999}; }},
+        {"the pipe dialog's previous pipe", [](const Model&) { PipeDialogState().PreviousPipeNumber = 1; },
+         [](const Model&) { return PipeDialogState().PreviousPipeNumber != 0; }},
+        {"the saved output's file", [](const Model&) { DIALOG::FileDialogsState().OutputFilePath = "/models/output.dat"; },
+         [](const Model&) { return !DIALOG::FileDialogsState().OutputFilePath.empty(); }},
+        {"an unsaved change", [](const Model&) {}, [](const Model&) { return Document().ModelSavedFlag != -1; }},
     };
     return list;
 }
 
 class ModelDocumentOwner : public ::testing::Test {
 protected:
+    const Model model = OpenModel();
     void SetUp() override {
         for (const char* name : {"gas_network.svx", "steam_line.svx"})
             fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / name, folders_.path() / name);
@@ -111,11 +113,11 @@ protected:
         ReplaceDocument();
     }
     std::string path(const char* name) const { return (folders_.path() / name).string(); }
-    static void leaveTraces() {
-        for (const Trace& trace : traces()) trace.leave();
+    void leaveTraces() const {
+        for (const Trace& trace : traces()) trace.leave(model);
     }
-    static void expectNoTraces(const std::string& after) {
-        for (const Trace& trace : traces()) EXPECT_FALSE(trace.remains()) << trace.what << " survives " << after;
+    void expectNoTraces(const std::string& after) const {
+        for (const Trace& trace : traces()) EXPECT_FALSE(trace.remains(model)) << trace.what << " survives " << after;
     }
 
     ProgramTestFolders folders_{"stravo-document"};
@@ -125,31 +127,31 @@ TEST_F(ModelDocumentOwner, OpenAThenBThenNewLeavesNothingOfTheModelsBefore) {
     IOFILES::RunBatchStartup();
     MDI_Form& main = SHELL::CreateMainWindow();
 
-    ASSERT_TRUE(WORKMOD::OpenProjectFile(OpenModel(), path("gas_network.svx")));
-    ASSERT_TRUE(anyPipeNamed("Supply Line")) << "the traces table must see model A";
-    ASSERT_TRUE(anyJunctionNamed("Gas Supply"));
-    const int64_t managerOfA = FilesState().ScenarioManager->Serial();
+    ASSERT_TRUE(WORKMOD::OpenProjectFile(model, path("gas_network.svx")));
+    ASSERT_TRUE(anyPipeNamed(model, "Supply Line")) << "the traces table must see model A";
+    ASSERT_TRUE(anyJunctionNamed(model, "Gas Supply"));
+    const int64_t managerOfA = model.Files().ScenarioManager->Serial();
     leaveTraces();
     Document().ModelSavedFlag = 0;
-    for (const Trace& trace : traces()) ASSERT_TRUE(trace.remains()) << trace.what << " was not left in model A";
+    for (const Trace& trace : traces()) ASSERT_TRUE(trace.remains(model)) << trace.what << " was not left in model A";
     // The unsaved change of A was dealt with (dropped) by whoever asked; the opening itself owes it nothing.
     Document().ModelSavedFlag = -1;
 
-    ASSERT_TRUE(WORKMOD::OpenProjectFile(OpenModel(), path("steam_line.svx")));
+    ASSERT_TRUE(WORKMOD::OpenProjectFile(model, path("steam_line.svx")));
     expectNoTraces("opening model B");
-    EXPECT_NE(FilesState().ScenarioManager->Serial(), managerOfA);
-    EXPECT_EQ(PipeListState().NumPipes, 4);
-    EXPECT_EQ(JunctionsState().NumJcts, 5);
-    EXPECT_TRUE(anyPipeNamed("Header Run"));
+    EXPECT_NE(model.Files().ScenarioManager->Serial(), managerOfA);
+    EXPECT_EQ(model.PipeList().NumPipes, 4);
+    EXPECT_EQ(model.JunctionList().NumJcts, 5);
+    EXPECT_TRUE(anyPipeNamed(model, "Header Run"));
     EXPECT_EQ(Document().ModelName, "steam_line.svx");
     EXPECT_EQ(Document().ModelFilePath, path("steam_line.svx"));
 
     leaveTraces();
     main.MNU_FileNew();
     expectNoTraces("File New");
-    EXPECT_EQ(PipeListState().NumPipes, 0);
-    EXPECT_EQ(JunctionsState().NumJcts, 0);
-    EXPECT_FALSE(anyPipeNamed("Header Run"));
+    EXPECT_EQ(model.PipeList().NumPipes, 0);
+    EXPECT_EQ(model.JunctionList().NumJcts, 0);
+    EXPECT_FALSE(anyPipeNamed(model, "Header Run"));
     EXPECT_EQ(Document().ModelName, FoundationState().UntitledName);
     EXPECT_NE(Document().ModelFilePath, path("steam_line.svx"));
 }

@@ -53,7 +53,7 @@ protected:
         COMPDATA::LoadMDDefaults();
         IOFILES::SettingsState().PrinterFontName.clear();
         IOFILES::SettingsState().PrinterFontSize = 10.0f;
-        FilesState().VisualReportControl = savedVisualReport_;
+        model.Files().VisualReportControl = savedVisualReport_;
         OpenedModelTest::TearDown();
     }
 
@@ -71,7 +71,7 @@ protected:
     }
 
     ParameterPreferences savedParameters_ = PipesModelState().ParameterPrefs;
-    VisualReportControlRecord savedVisualReport_ = FilesState().VisualReportControl;
+    VisualReportControlRecord savedVisualReport_ = model.Files().VisualReportControl;
 };
 
 // A model with connections: a database beside the model, one this computer does not have, and an energy cost
@@ -84,11 +84,11 @@ constexpr const char* kConnections =
     "Database3= 1,2,1,Vendor Valves,1,4,None,vendor_valves.dat,None\r\n";
 
 TEST_F(ModelRoundTrip, StoredDatabaseConnectionsSurviveOpeningAndSaving) {
-    std::string model = testsupport::readWholeFile(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx");
-    const size_t settings = model.find("[SETTINGS]\r\n");
+    std::string modelFile = testsupport::readWholeFile(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx");
+    const size_t settings = modelFile.find("[SETTINGS]\r\n");
     ASSERT_NE(settings, std::string::npos);
-    model.insert(settings, std::string(kConnections) + "\r\n");
-    std::ofstream(models() / "plant.svx", std::ios::binary) << model;
+    modelFile.insert(settings, std::string(kConnections) + "\r\n");
+    std::ofstream(models() / "plant.svx", std::ios::binary) << modelFile;
     std::ofstream(models() / "plant_data.dat", std::ios::binary)
         << "Plant Data\r\n\r\n[Fluid List]\r\nNumber= 1\r\nPlant Nitrogen,1,2,3\r\n";
     std::ofstream(models() / "prices.ecd", std::ios::binary) << "Plant Energy Prices\r\n\r\n[ENERGY COSTS]\r\n";
@@ -137,18 +137,18 @@ TEST_F(ModelRoundTrip, AModelWithEveryPreferenceChangedAndAChildScenarioSavesByt
     PipesModelState().ParameterPrefs.DefaultElevation = 3.75f, PipesModelState().ParameterPrefs.LossModel = 2;
     ModelDataState().ModelDataPrefs.MDChangeColor = 77, ModelDataState().ModelDataPrefs.MDDisplayType = 1;
     IOFILES::SettingsState().PrinterFontName = "Courier New";
-    FilesState().OutputControl.Digits = 6;
-    FilesState().OutputControl.AnalysisTitle = "Ring main, winter peak";
-    FilesState().VisualReportControl.NumDigits = 5;
-    FilesState().SolutionControl.MaximumIterations = 4321;
-    FilesState().SolutionControl.FlowRelTol = 0.0005f;
-    FilesState().ScenarioManager->UpdateCurrentScenario(OpenModel(), true);
+    model.Files().OutputControl.Digits = 6;
+    model.Files().OutputControl.AnalysisTitle = "Ring main, winter peak";
+    model.Files().VisualReportControl.NumDigits = 5;
+    model.Files().SolutionControl.MaximumIterations = 4321;
+    model.Files().SolutionControl.FlowRelTol = 0.0005f;
+    model.Files().ScenarioManager->UpdateCurrentScenario(model, true);
     // A child that solves with its own tolerance.
-    ASSERT_EQ(FilesState().ScenarioManager->AddScenario("Peak", "Base Scenario/Peak", "Base Scenario", "winter", false, false), 0);
+    ASSERT_EQ(model.Files().ScenarioManager->AddScenario("Peak", "Base Scenario/Peak", "Base Scenario", "winter", false, false), 0);
     std::string child = "Base Scenario/Peak";
-    FilesState().ScenarioManager->LoadNewScenario(OpenModel(), child, false);
-    ASSERT_EQ(FilesState().ScenarioManager->CurrentPathName(), child);
-    FilesState().SolutionControl.FlowRelTol = 0.002f;
+    model.Files().ScenarioManager->LoadNewScenario(model, child, false);
+    ASSERT_EQ(model.Files().ScenarioManager->CurrentPathName(), child);
+    model.Files().SolutionControl.FlowRelTol = 0.002f;
 
     const std::string first = saveAs(models() / "changed.svx");
     EXPECT_NE(first.find("[SETTINGS -- SCENARIO #2 -- Peak]"), std::string::npos);
@@ -162,16 +162,16 @@ TEST_F(ModelRoundTrip, AModelWithEveryPreferenceChangedAndAChildScenarioSavesByt
     IOFILES::SettingsState().ToolboxTools = ToolboxToolsRecord{};
     open(models() / "changed.svx");
     // The model opens at its base scenario; the child keeps its own tolerance over the base's settings.
-    EXPECT_EQ(FilesState().ScenarioManager->CurrentPathName(), "Base Scenario");
-    EXPECT_FLOAT_EQ(FilesState().SolutionControl.FlowRelTol, 0.0005f);
-    EXPECT_EQ(FilesState().SolutionControl.MaximumIterations, 4321);
-    FilesState().ScenarioManager->BuildParentData(FilesState().ScenarioManager->GetScenarioIndex(child), false);
-    EXPECT_EQ(FilesState().ScenarioManager->Scenario(FilesState().ScenarioManager->GetScenarioIndex(child))->LoadScenario(OpenModel(), false), "");
-    EXPECT_FLOAT_EQ(FilesState().SolutionControl.FlowRelTol, 0.002f);
-    EXPECT_EQ(FilesState().SolutionControl.MaximumIterations, 4321);
-    FilesState().ScenarioManager->Scenario(1)->LoadScenario(OpenModel(), false);
-    EXPECT_EQ(FilesState().OutputControl.Digits, 6);
-    EXPECT_EQ(FilesState().VisualReportControl.NumDigits, 5);
+    EXPECT_EQ(model.Files().ScenarioManager->CurrentPathName(), "Base Scenario");
+    EXPECT_FLOAT_EQ(model.Files().SolutionControl.FlowRelTol, 0.0005f);
+    EXPECT_EQ(model.Files().SolutionControl.MaximumIterations, 4321);
+    model.Files().ScenarioManager->BuildParentData(model.Files().ScenarioManager->GetScenarioIndex(child), false);
+    EXPECT_EQ(model.Files().ScenarioManager->Scenario(model.Files().ScenarioManager->GetScenarioIndex(child))->LoadScenario(model, false), "");
+    EXPECT_FLOAT_EQ(model.Files().SolutionControl.FlowRelTol, 0.002f);
+    EXPECT_EQ(model.Files().SolutionControl.MaximumIterations, 4321);
+    model.Files().ScenarioManager->Scenario(1)->LoadScenario(model, false);
+    EXPECT_EQ(model.Files().OutputControl.Digits, 6);
+    EXPECT_EQ(model.Files().VisualReportControl.NumDigits, 5);
     EXPECT_EQ(PipesModelState().WorkspacePrefs, workspace);
     EXPECT_EQ(IOFILES::SettingsState().ToolboxTools, toolbox);
     EXPECT_FLOAT_EQ(PipesModelState().ParameterPrefs.DefaultElevation, parameters.DefaultElevation);

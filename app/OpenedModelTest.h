@@ -33,6 +33,8 @@ namespace opened_model_test {
 
 class OpenedModelTest : public database_test::DatabaseFixture {
 protected:
+    // The document's model, which these tests open their files into.
+    const Model model = OpenModel();
     void SetUp() override {
         DatabaseFixture::SetUp();
         StartUp::ConnectLayers();
@@ -45,7 +47,7 @@ protected:
     void TearDown() override {
         clearModel();
         FluidsModelState().SystemProperties = savedProperties_;
-        FilesModuleState& files = OpenModel().Files();
+        FilesModuleState& files = model.Files();
         files.SolutionControl = savedControl_;
         files.TransientControl = savedTransient_;
         files.OutputControl = savedOutput_;
@@ -89,9 +91,9 @@ protected:
     }
 
     SystemPropertiesRecord savedProperties_ = FluidsModelState().SystemProperties;
-    SolutionControlRecord savedControl_ = OpenModel().Files().SolutionControl;
-    TransientControlRecord savedTransient_ = OpenModel().Files().TransientControl;
-    OutputControlRecord savedOutput_ = OpenModel().Files().OutputControl;
+    SolutionControlRecord savedControl_ = model.Files().SolutionControl;
+    TransientControlRecord savedTransient_ = model.Files().TransientControl;
+    OutputControlRecord savedOutput_ = model.Files().OutputControl;
 };
 
 }  // namespace opened_model_test

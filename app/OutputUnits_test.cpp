@@ -31,8 +31,8 @@ namespace fs = std::filesystem;
 class OutputUnits : public opened_model_test::OpenedModelTest {
 protected:
     void TearDown() override {
-        FilesState().JctOutputParams = savedJunctionParams_;
-        FilesState().PipeOutputParams = savedPipeParams_;
+        model.Files().JctOutputParams = savedJunctionParams_;
+        model.Files().PipeOutputParams = savedPipeParams_;
         OpenedModelTest::TearDown();
     }
 
@@ -47,21 +47,21 @@ protected:
 
     // Every junction parameter that carries a unit becomes a column of the junction table, and every junction and
     // pipe column takes the unit system's own unit of its family. Gives the junction columns with a unit.
-    static std::vector<int16_t> showEveryJunctionColumnIn(int16_t system) {
+    std::vector<int16_t> showEveryJunctionColumnIn(int16_t system) {
         std::vector<int16_t> columns;
-        for (COutputParam& p : FilesState().JctOutputParams.Params) {
+        for (COutputParam& p : model.Files().JctOutputParams.Params) {
             if (p.ID < 1 || p.UsesUnits == 0 || p.UnitType < 0) continue;
             p.Units = Units::GetDefaultUnit(p.UnitType, system);
             columns.push_back(p.ID);
         }
-        for (COutputParam& p : FilesState().PipeOutputParams.Params)
+        for (COutputParam& p : model.Files().PipeOutputParams.Params)
             if (p.ID >= 1 && p.UsesUnits != 0 && p.UnitType >= 0) p.Units = Units::GetDefaultUnit(p.UnitType, system);
-        FilesState().OutputControl.JctTableParams.assign(columns);
+        model.Files().OutputControl.JctTableParams.assign(columns);
         return columns;
     }
 
-    OutputParamCatalogue savedJunctionParams_ = FilesState().JctOutputParams;
-    OutputParamCatalogue savedPipeParams_ = FilesState().PipeOutputParams;
+    OutputParamCatalogue savedJunctionParams_ = model.Files().JctOutputParams;
+    OutputParamCatalogue savedPipeParams_ = model.Files().PipeOutputParams;
 };
 
 TEST_F(OutputUnits, RestoredResultsShownInAnotherUnitSystemAreWhatARunInThoseUnitsShows) {
@@ -74,7 +74,7 @@ TEST_F(OutputUnits, RestoredResultsShownInAnotherUnitSystemAreWhatARunInThoseUni
         runAsTheRunCommandDoes();
         save(path);
         open(path);
-        ASSERT_NE(FilesState().OutputControl.OutputExists, 0);
+        ASSERT_NE(model.Files().OutputControl.OutputExists, 0);
 
         ASSERT_FALSE(showEveryJunctionColumnIn(system).empty());
         AnnounceDocumentChange(DocumentChange::UnitsChanged);
@@ -92,11 +92,11 @@ TEST_F(OutputUnits, AScenarioLoadedWithoutResultsAfterAnothersRunShowsNoResults)
     const fs::path path = models() / "gas_network.svx";
     fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", path, fs::copy_options::overwrite_existing);
     open(path);
-    CScenarioManager& scenarios = *FilesState().ScenarioManager;
-    scenarios.UpdateCurrentScenario(OpenModel(), true);
+    CScenarioManager& scenarios = *model.Files().ScenarioManager;
+    scenarios.UpdateCurrentScenario(model, true);
     ASSERT_NE(scenarios.AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false), -1);
     std::string child = "Base Scenario/Child";
-    scenarios.LoadNewScenario(OpenModel(), child, false);
+    scenarios.LoadNewScenario(model, child, false);
     ASSERT_EQ(scenarios.CurrentPathName(), child);
     runAsTheRunCommandDoes();
     const OutputForm& window = StartUp::ModelRunShell::Instance().Form();
@@ -104,15 +104,15 @@ TEST_F(OutputUnits, AScenarioLoadedWithoutResultsAfterAnothersRunShowsNoResults)
     ASSERT_GT(window.GRD_PipeOutput.rows(), 1);
 
     std::string base = "Base Scenario";
-    scenarios.LoadNewScenario(OpenModel(), base, false);
+    scenarios.LoadNewScenario(model, base, false);
     ASSERT_EQ(scenarios.CurrentPathName(), base);
-    EXPECT_EQ(FilesState().OutputControl.OutputExists, 0);
+    EXPECT_EQ(model.Files().OutputControl.OutputExists, 0);
     EXPECT_EQ(window.LST_GeneralOutput.listCount(), 0);
     EXPECT_LE(window.GRD_PipeOutput.rows(), 1) << "no row of the child's pipes";
 
     // Back in the child, its own results come back from its archive.
-    scenarios.LoadNewScenario(OpenModel(), child, false);
-    EXPECT_NE(FilesState().OutputControl.OutputExists, 0);
+    scenarios.LoadNewScenario(model, child, false);
+    EXPECT_NE(model.Files().OutputControl.OutputExists, 0);
     EXPECT_GE(window.LST_GeneralOutput.indexOf("Number Of Pipes= 10"), 0);
 }
 

@@ -36,6 +36,7 @@ namespace preference_windows_test {
 
 class PreferenceWindowsTest : public settings_test::SettingsFixture {
 protected:
+    const Model model = OpenModel();
     void SetUp() override {
         SettingsFixture::SetUp();
         SHELL::ShellState().INIFile = IOFILES::SettingsState().SettingsFilePath;
@@ -43,18 +44,18 @@ protected:
         PipesModelState().ParameterPrefs = ParameterPreferences{};
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
             PipesModelState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, 0);
-        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
-        FilesState().OutputControl = OutputControlRecord{};
+        OUTPUT::BuildOutputParameterCatalogue(model);
+        model.Files().OutputControl = OutputControlRecord{};
         ModelDataState().ModelDataPrefs = ModelDataPreferences{};
     }
     void TearDown() override {
-        FilesState().OutputControl = savedOutput_;
+        model.Files().OutputControl = savedOutput_;
         PipesModelState().ParameterPrefs = savedParameters_;
         ModelDataState().ModelDataPrefs = savedModelData_;
         PipeTemplateState().TemplatePipe.ParseMDParams(savedColumns_);
         SHELL::ShellState().INIFile = savedIniFile_;
         Document().ModelSavedFlag = savedModelSaved_;
-        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
+        OUTPUT::BuildOutputParameterCatalogue(model);
         SettingsFixture::TearDown();
     }
     std::string missingFileMessage() const {
@@ -72,7 +73,7 @@ protected:
     platform::ui::TestScript script;
 
 private:
-    OutputControlRecord savedOutput_ = FilesState().OutputControl;
+    OutputControlRecord savedOutput_ = model.Files().OutputControl;
     ParameterPreferences savedParameters_ = PipesModelState().ParameterPrefs;
     ModelDataPreferences savedModelData_ = ModelDataState().ModelDataPrefs;
     std::string savedColumns_ = PipeTemplateState().TemplatePipe.BuildMDParams();
@@ -82,7 +83,7 @@ private:
 
 TEST_F(PreferenceWindowsTest, OutputControlUserDefaultsAndFormatsGoThroughTheirFiles) {
     const std::string format = (temp.path() / "compact.dat").string();
-    OutputPreferenceForm form(OpenModel());
+    OutputPreferenceForm form(model);
     form.Show();
     form.SetApplicationDefaults();
     form.CMB_Digits.setText("6");
@@ -95,7 +96,7 @@ TEST_F(PreferenceWindowsTest, OutputControlUserDefaultsAndFormatsGoThroughTheirF
     const std::string settings = settingsText();
     EXPECT_NE(settings.find("[OUTPUT PREFERENCES]\r\nPipe Data Order= "), std::string::npos);
     EXPECT_NE(settings.find("\r\nDigits= 6\r\n"), std::string::npos);
-    EXPECT_EQ(FilesState().OutputControl.Digits, 4) << "saving leaves the scenario's record as it was";
+    EXPECT_EQ(model.Files().OutputControl.Digits, 4) << "saving leaves the scenario's record as it was";
 
     form.CMB_Digits.setText("3");
     form.BTN_UserDefault[0].user().click();
@@ -123,7 +124,7 @@ TEST_F(PreferenceWindowsTest, OutputControlTakesItsPreferencesFromTheDatabaseCho
     plant.DBField(DatabaseSection::OutputPreferences, SectionFlag::Inactive);
     DatabasesState().Databases.Clear();
     const int16_t position = DatabasesState().Databases.Add(plant);
-    OutputPreferenceForm form(OpenModel());
+    OutputPreferenceForm form(model);
     form.Show();
     EXPECT_TRUE(form.CHK_DB.enabled());
     EXPECT_EQ(form.CHK_DB.caption(), "&Database: Plant Data");
@@ -137,7 +138,7 @@ TEST_F(PreferenceWindowsTest, OutputControlTakesItsPreferencesFromTheDatabaseCho
     form.BTN_OK.user().click();
     EXPECT_EQ(output.JctAvgParams, savedAverage != 0 ? 0 : 1);
     output.JctAvgParams = savedAverage;
-    EXPECT_EQ(FilesState().OutputControl.Digits, 5);
+    EXPECT_EQ(model.Files().OutputControl.Digits, 5);
     EXPECT_EQ(DatabasesState().Databases(position).DBField(DatabaseSection::OutputPreferences), SectionFlag::Connected);
     EXPECT_EQ(Document().ModelSavedFlag, 0);
     DatabasesState().Databases.Clear();
@@ -145,7 +146,7 @@ TEST_F(PreferenceWindowsTest, OutputControlTakesItsPreferencesFromTheDatabaseCho
 }
 
 TEST_F(PreferenceWindowsTest, ParameterPreferenceUserDefaultsGoThroughTheSettingsFile) {
-    ParameterPreferenceForm form(OpenModel());
+    ParameterPreferenceForm form(model);
     form.Show();
     form.TXT_DesignFactorPipe.setText("4");
     script.expectMessage(missingFileMessage());
@@ -168,7 +169,7 @@ TEST_F(PreferenceWindowsTest, ParameterPreferenceUserDefaultsGoThroughTheSetting
 }
 
 TEST_F(PreferenceWindowsTest, ModelDataUserDefaultsGoThroughTheSettingsFile) {
-    InputPreferenceForm form(OpenModel());
+    InputPreferenceForm form(model);
     form.Load();
     form.setVisible(true);
     form.LoadScenarioFormat();
@@ -194,15 +195,15 @@ TEST_F(PreferenceWindowsTest, ModelDataUserDefaultsGoThroughTheSettingsFile) {
 // The preference windows' Select Special buttons open the Select Special window on their own list: its choice comes
 // back, and Cancel leaves the list as it was.
 TEST_F(PreferenceWindowsTest, SelectSpecialChoosesInTheSelectSpecialWindowAndCancelKeepsTheList) {
-    const std::vector<CPipe> savedPipes = PipeListState().Pipes;
-    const int16_t savedNumPipes = PipeListState().NumPipes;
-    PipeListState().Pipes.assign(1, CPipe());
+    const std::vector<CPipe> savedPipes = model.PipeList().Pipes;
+    const int16_t savedNumPipes = model.PipeList().NumPipes;
+    model.PipeList().Pipes.assign(1, CPipe());
     for (int16_t number : {7, 8, 9}) {
-        PipeListState().Pipes.emplace_back();
-        PipeListState().Pipes.back().PipeIndex = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
-        PipeListState().Pipes.back().Number(number);
+        model.PipeList().Pipes.emplace_back();
+        model.PipeList().Pipes.back().PipeIndex = static_cast<int16_t>(model.PipeList().Pipes.size() - 1);
+        model.PipeList().Pipes.back().Number(number);
     }
-    PipeListState().NumPipes = 3;
+    model.PipeList().NumPipes = 3;
     {
         platform::ui::TestScript script;
         script.onModal<SelectSpecialForm>([](SelectSpecialForm& form) {
@@ -221,15 +222,15 @@ TEST_F(PreferenceWindowsTest, SelectSpecialChoosesInTheSelectSpecialWindowAndCan
         EXPECT_FALSE(outputControl.SelectSpecial(2, indexes));
         EXPECT_EQ(indexes, (std::vector<int32_t>{1, 3}));
     }
-    PipeListState().Pipes = savedPipes;
-    PipeListState().NumPipes = savedNumPipes;
+    model.PipeList().Pipes = savedPipes;
+    model.PipeList().NumPipes = savedNumPipes;
 }
 
 // The windows hand the program around them the model they were made with: the object lists, the show-in-output
 // flags, the output-exists flag and a format read are that model's, and the model in use keeps its own.
 TEST_F(PreferenceWindowsTest, TheSurroundingsReadAndWriteTheModelTheWindowHandsThem) {
-    const std::vector<CPipe> savedPipes = PipeListState().Pipes;
-    const int16_t savedNumPipes = PipeListState().NumPipes;
+    const std::vector<CPipe> savedPipes = model.PipeList().Pipes;
+    const int16_t savedNumPipes = model.PipeList().NumPipes;
     // The pipes are numbered as a file gives them, outside the workspace's tag register.
     PipeTagRegisterLink::Scoped noTags{nullptr};
     const auto numberPipes = [](PipeListModuleState& list, std::initializer_list<int16_t> numbers) {
@@ -241,8 +242,8 @@ TEST_F(PreferenceWindowsTest, TheSurroundingsReadAndWriteTheModelTheWindowHandsT
         }
         list.NumPipes = static_cast<int16_t>(list.Pipes.size() - 1);
     };
-    numberPipes(PipeListState(), {7, 8});
-    FilesState().OutputControl.OutputExists = 0;
+    numberPipes(model.PipeList(), {7, 8});
+    model.Files().OutputControl.OutputExists = 0;
     ModelPieces other;
     StartAsModelInUse(other);
     numberPipes(other.PipeList, {41, 40, 42});
@@ -257,21 +258,21 @@ TEST_F(PreferenceWindowsTest, TheSurroundingsReadAndWriteTheModelTheWindowHandsT
 
     outputControl.SetShowInOutput(otherModel, 2, 2, false);
     EXPECT_FALSE(other.PipeList.Pipes[2].ShowInOutput);
-    EXPECT_TRUE(PipeListState().Pipes[2].ShowInOutput) << "the model in use's pipe at that position was changed";
+    EXPECT_TRUE(model.PipeList().Pipes[2].ShowInOutput) << "the model in use's pipe at that position was changed";
 
     EXPECT_TRUE(parameterPreferences.OutputExists(otherModel));
-    EXPECT_FALSE(parameterPreferences.OutputExists(OpenModel()));
+    EXPECT_FALSE(parameterPreferences.OutputExists(model));
 
     const std::string format = (temp.path() / "five.dat").string();
     std::ofstream(format, std::ios::binary) << "Output Preferences\r\n[OUTPUT PREFERENCES]\r\nDigits= 5\r\n \r\n";
-    const int16_t digitsInUse = FilesState().OutputControl.Digits;
+    const int16_t digitsInUse = model.Files().OutputControl.Digits;
     ASSERT_NE(digitsInUse, 5);
     EXPECT_TRUE(outputControl.ReadOutputPreferencesFile(otherModel, format));
     EXPECT_EQ(other.Files.OutputControl.Digits, 5);
-    EXPECT_EQ(FilesState().OutputControl.Digits, digitsInUse);
+    EXPECT_EQ(model.Files().OutputControl.Digits, digitsInUse);
 
-    PipeListState().Pipes = savedPipes;
-    PipeListState().NumPipes = savedNumPipes;
+    model.PipeList().Pipes = savedPipes;
+    model.PipeList().NumPipes = savedNumPipes;
 }
 
 }  // namespace preference_windows_test

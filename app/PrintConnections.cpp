@@ -28,7 +28,6 @@
 #include "ui/shell/ShellLinks.h"
 #include "ui/workspace/WorkspaceForm.h"
 #include "workspace/WorkspaceState.h"
-#include "files/FilesState.h"
 #include "foundation/FoundationState.h"
 
 #include <filesystem>
@@ -87,13 +86,12 @@ SectionControls ModelDataSections::sectionControls(int16_t kind, int index) {
     return c;
 }
 
-std::string ModelDataSections::referenceText() const { return FilesState().OutputControl.AnalysisReference; }
+std::string ModelDataSections::referenceText() const { return model_.Files().OutputControl.AnalysisReference; }
 
 void ModelDataSections::refreshIfNeeded() {
     if (!ModelDataState().ModelDataRefreshNeeded) return;
-    const Model model = OpenModel();
-    INPUTMOD::RefreshModelDataWindow(model, form_);
-    INPUTMOD::ArrangeModelDataWindow(model, form_);
+    INPUTMOD::RefreshModelDataWindow(model_, form_);
+    INPUTMOD::ArrangeModelDataWindow(model_, form_);
     ModelDataState().ModelDataRefreshNeeded = false;
 }
 
@@ -101,10 +99,10 @@ namespace {
 
 InputForm* modelDataWindow() { return dynamic_cast<InputForm*>(PRIMARY::GetPrimaryWindowForm(PrimaryWindow::ModelData)); }
 
-// The Output window's internal results, one pipe after another through its pipe choice.
+// The Output window's internal results, one pipe of the model after another through its pipe choice.
 class OutputInternalPipes final : public PrinterMod::InternalPipeResultsSource {
 public:
-    explicit OutputInternalPipes(OutputForm& form) : form_(form) {}
+    OutputInternalPipes(Model model, OutputForm& form) : model_(model), form_(form) {}
     int PipeCount() override { return form_.CMB_PipeInternal.listCount(); }
     int ChosenPipe() override { return form_.CMB_PipeInternal.listIndex(); }
     void ChoosePipe(int entry) override {
@@ -122,8 +120,9 @@ public:
 private:
     const CPipe* pipeOf(int entry) {
         if (entry < 0 || entry >= PipeCount()) return nullptr;
-        return PipeAt(static_cast<int16_t>(form_.CMB_PipeInternal.itemData(entry)));
+        return model_.PipeAt(static_cast<int16_t>(form_.CMB_PipeInternal.itemData(entry)));
     }
+    Model model_;
     OutputForm& form_;
 };
 
@@ -133,14 +132,15 @@ public:
 
     PrinterMod::TableWindowPrint TableWindow(int16_t window) override {
         PrinterMod::TableWindowPrint t;
+        const Model model = OpenModel();
         if (window == PrinterMod::kOutput) {
             OutputPrintFormat& format = ProgramPrintFormat();
-            output_ = std::make_unique<OutputWindowSections>(ModelRunShell::Instance().Window(), format, FilesState().OutputControl.AnalysisReference);
+            output_ = std::make_unique<OutputWindowSections>(ModelRunShell::Instance().Window(), format, model.Files().OutputControl.AnalysisReference);
             t.Sections = output_.get();
             t.PrintSectionNewPage = format.PrintSectionNewPage != 0;
             t.PrintIgnoreEmpty = format.PrintIgnoreEmpty != 0;
             t.PrintModelDataExtra = format.PrintModelDataExtra != 0;
-            internalPipes_ = std::make_unique<OutputInternalPipes>(ModelRunShell::Instance().Window());
+            internalPipes_ = std::make_unique<OutputInternalPipes>(model, ModelRunShell::Instance().Window());
             t.InternalPipes = internalPipes_.get();
             const int shown = internalPipes_->ChosenPipe();
             t.ShownInternalPipeNumber = internalPipes_->PipeNumber(shown);
@@ -148,7 +148,7 @@ public:
         } else if (window == PrinterMod::kModelData) {
             InputForm* form = modelDataWindow();
             if (form == nullptr) return t;
-            modelData_ = std::make_unique<ModelDataSections>(*form);
+            modelData_ = std::make_unique<ModelDataSections>(model, *form);
             t.Sections = modelData_.get();
             t.PrintSectionNewPage = form->PrintSectionNewPage;
             t.PrintIgnoreEmpty = form->PrintIgnoreEmpty;
@@ -220,13 +220,14 @@ public:
     }
 
     PrintSectionWindow& Sections() override {
+        const Model model = OpenModel();
         if (IsOutput()) {
             output_ = std::make_unique<OutputWindowSections>(ModelRunShell::Instance().Window(), ProgramPrintFormat(),
-                                                             FilesState().OutputControl.AnalysisReference);
+                                                             model.Files().OutputControl.AnalysisReference);
             return *output_;
         }
         if (InputForm* form = modelDataWindow()) {
-            modelData_ = std::make_unique<ModelDataSections>(*form);
+            modelData_ = std::make_unique<ModelDataSections>(model, *form);
             return *modelData_;
         }
         return none_;
@@ -284,9 +285,10 @@ public:
 
     bool ExportToFile(const std::string& path, const std::string& separator, const std::string& quote) override {
         const bool output = IsOutput();
+        const Model model = OpenModel();
         std::unique_ptr<ModelDataSections> modelData;
-        if (InputForm* form = modelDataWindow()) modelData = std::make_unique<ModelDataSections>(*form);
-        OutputWindowSections outputWindow(ModelRunShell::Instance().Window(), ProgramPrintFormat(), FilesState().OutputControl.AnalysisReference);
+        if (InputForm* form = modelDataWindow()) modelData = std::make_unique<ModelDataSections>(model, *form);
+        OutputWindowSections outputWindow(ModelRunShell::Instance().Window(), ProgramPrintFormat(), model.Files().OutputControl.AnalysisReference);
         ExportWindows windows;
         windows.activeWindow = output ? PrinterMod::kOutput : PrinterMod::kModelData;
         windows.output = output ? &outputWindow : nullptr;

@@ -5,16 +5,18 @@
 
 #include <string>
 
+#include "files/Model.h"
 #include "ui/output/TextExport.h"
 
 class InputForm;
 
 namespace StartUp {
 
-// The Model Data window's print sections, through its print format lists and controls.
+// The Model Data window's print sections, through its print format lists and controls, over the model the window
+// shows.
 class ModelDataSections final : public PrintSectionWindow {
 public:
-    explicit ModelDataSections(InputForm& form) : form_(form) {}
+    ModelDataSections(Model model, InputForm& form) : model_(model), form_(form) {}
     int sectionCount(int16_t kind) const override;
     std::string sectionName(int16_t kind, int index) const override;
     bool sectionUse(int16_t kind, int index) const override;
@@ -25,6 +27,7 @@ public:
     void refreshIfNeeded() override;
 
 private:
+    Model model_;
     InputForm& form_;
 };
 

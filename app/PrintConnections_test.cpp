@@ -33,7 +33,9 @@
 #include "ui/report/PrintOptionForms.h"
 #include "ui/report/PrinterForm.h"
 #include "ui/report/PrinterMod.h"
+#include "document/ModelPieces.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "foundation/FoundationState.h"
 
 namespace StartUp {
@@ -52,6 +54,7 @@ std::string commandOutput(const std::string& command) {
 
 class PrintConnectionsTest : public ::testing::Test {
 protected:
+    const Model model = OpenModel();
     void SetUp() override {
         ConnectLayers();
         OutputForm& output = ModelRunShell::Instance().Window();
@@ -59,11 +62,11 @@ protected:
         if (output.TBS_OutputGeneral.findKey("General") < 0) output.TBS_OutputGeneral.Add(-1, "General", "General");
         output.LST_GeneralOutput.Clear();
         output.LST_GeneralOutput.AddItem("Total inflow 12.5 lbm/sec");
-        title_ = FilesState().OutputControl.AnalysisTitle;
-        FilesState().OutputControl.AnalysisTitle = "Compressor Station";
+        title_ = model.Files().OutputControl.AnalysisTitle;
+        model.Files().OutputControl.AnalysisTitle = "Compressor Station";
     }
     void TearDown() override {
-        FilesState().OutputControl.AnalysisTitle = title_;
+        model.Files().OutputControl.AnalysisTitle = title_;
         ModelRunShell::Instance().Window().ClearOutputFormCtrls(0);
         PrinterMod::UnloadPrinterForm();
         PrinterMod::ResetWindowSetups();
@@ -208,7 +211,7 @@ TEST_F(PrintConnectionsTest, PrimaryPrintLinesRoundTripAndMissingOrBadFieldsKeep
 TEST_F(PrintConnectionsTest, ModelDataSectionsAreRebuiltBeforePrintingOnlyAfterAModelChange) {
     InputForm window;
     window.Load();
-    ModelDataSections sections(window);
+    ModelDataSections sections(model, window);
     ModelDataState().ModelDataRefreshNeeded = true;
     ASSERT_EQ(window.LST_GeneralNotes.listCount(), 0);
     sections.refreshIfNeeded();
@@ -222,6 +225,26 @@ TEST_F(PrintConnectionsTest, ModelDataSectionsAreRebuiltBeforePrintingOnlyAfterA
     ModelDataState().ModelDataRefreshNeeded = true;
     sections.refreshIfNeeded();
     EXPECT_EQ(window.LST_GeneralNotes.listCount(), notes);
+}
+
+// The sections print the model they were made with: its reference line and, rebuilt, its tables.
+TEST_F(PrintConnectionsTest, ModelDataSectionsOfAnotherModelPrintThatModel) {
+    ModelPieces other;
+    StartAsModelInUse(other);
+    const Model otherModel = ModelFromPieces(other);
+    otherModel.Files().OutputControl.AnalysisTitle = "Pumping Station";
+    otherModel.Files().OutputControl.AnalysisReference = "Job 42";
+    const std::string reference = model.Files().OutputControl.AnalysisReference;
+    InputForm window;
+    window.Load();
+    ModelDataSections sections(otherModel, window);
+    EXPECT_EQ(sections.referenceText(), "Job 42");
+    ModelDataState().ModelDataRefreshNeeded = true;
+    sections.refreshIfNeeded();
+    ASSERT_GT(window.LST_GeneralInput.listCount(), 0);
+    EXPECT_EQ(window.LST_GeneralInput.list(0), "Title: Pumping Station");
+    EXPECT_EQ(model.Files().OutputControl.AnalysisTitle, "Compressor Station");
+    EXPECT_EQ(model.Files().OutputControl.AnalysisReference, reference);
 }
 
 TEST_F(PrintConnectionsTest, ThePrinterFontIsWhatThePrinterAcceptedAndIsStored) {

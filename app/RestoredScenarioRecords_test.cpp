@@ -53,16 +53,16 @@ protected:
         ASSERT_TRUE(outcome.Ran);
         ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
     }
-    static int16_t pipesWithRecords() {
+    int16_t pipesWithRecords() {
         int16_t count = 0;
-        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p)
+        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p)
             if (OUTPUT::PipeLastPointIndex(DocumentRun().solveParts(), p) >= 0) ++count;
         return count;
     }
-    static void load(const std::string& path) {
+    void load(const std::string& path) {
         std::string scenario = path;
-        FilesState().ScenarioManager->LoadNewScenario(OpenModel(), scenario, false);
-        ASSERT_EQ(FilesState().ScenarioManager->CurrentPathName(), path);
+        model.Files().ScenarioManager->LoadNewScenario(model, scenario, false);
+        ASSERT_EQ(model.Files().ScenarioManager->CurrentPathName(), path);
     }
 };
 
@@ -71,11 +71,11 @@ TEST_F(RestoredScenarioRecords, AScenarioShowsNoRecordsButItsOwnRunsRecords) {
     fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", models() / "gas.svx");
     open(models() / "gas.svx");
     run();
-    ASSERT_EQ(pipesWithRecords(), PipeListState().NumPipes);
-    ASSERT_GT(PipeListState().NumPipes, 1);
+    ASSERT_EQ(pipesWithRecords(), model.PipeList().NumPipes);
+    ASSERT_GT(model.PipeList().NumPipes, 1);
 
     const std::string base = "Base Scenario", child = "Base Scenario/Peak";
-    ASSERT_EQ(FilesState().ScenarioManager->AddScenario("Peak", child, base, "", false, false), 0);
+    ASSERT_EQ(model.Files().ScenarioManager->AddScenario("Peak", child, base, "", false, false), 0);
     struct Switch {
         const char* label;
         std::string to;
@@ -90,28 +90,28 @@ TEST_F(RestoredScenarioRecords, AScenarioShowsNoRecordsButItsOwnRunsRecords) {
     };
     for (const Switch& s : switches) {
         SCOPED_TRACE(s.label);
-        if (FilesState().ScenarioManager->CurrentPathName() != s.to) load(s.to);
+        if (model.Files().ScenarioManager->CurrentPathName() != s.to) load(s.to);
         if (s.runThere) {
             run();
-            EXPECT_EQ(pipesWithRecords(), PipeListState().NumPipes);
+            EXPECT_EQ(pipesWithRecords(), model.PipeList().NumPipes);
         } else {
             EXPECT_EQ(pipesWithRecords(), 0);
         }
-        EXPECT_EQ(FilesState().OutputControl.OutputExists != 0, s.hasOutput);
+        EXPECT_EQ(model.Files().OutputControl.OutputExists != 0, s.hasOutput);
     }
 }
 
 // The static pressure (psia) along pipe 1 as the Graph Results window plots the current solution: one entry per
 // section point, a point the graph hides as nullopt.
-std::vector<std::optional<double>> profileOfFirstPipe() {
+std::vector<std::optional<double>> profileOfFirstPipe(const Model& model) {
     constexpr int32_t kPressureStatic = 12;
-    const CPipe& pipe = PipeListState().Pipes[1];
+    const CPipe& pipe = model.PipeList().Pipes[1];
     cGraphTransient graph;
     graph.AddProfileFlowPath();
     cFlowPath& path = *graph.ProfileFlowPaths(1);
-    path.AddJct(OpenModel(), JunctionsState().Junctions[static_cast<size_t>(pipe.UpstreamJctIndex)]->Number());
-    path.AddJct(OpenModel(), JunctionsState().Junctions[static_cast<size_t>(pipe.DownstreamJctIndex)]->Number());
-    path.AddPipe(OpenModel(), pipe.Number());
+    path.AddJct(model, model.JunctionList().Junctions[static_cast<size_t>(pipe.UpstreamJctIndex)]->Number());
+    path.AddJct(model, model.JunctionList().Junctions[static_cast<size_t>(pipe.DownstreamJctIndex)]->Number());
+    path.AddPipe(model, pipe.Number());
     graph.SetupGraph(kPressureStatic, "feet", "psia");
     graph.NumProfilePlots(1);
     graph.ProfileFlowPathIndexForPlot(1, 1);
@@ -140,12 +140,12 @@ TEST_F(RestoredScenarioRecords, AModelChangeLeavesNoRecordsToShow) {
     fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", models() / "gas.svx");
     open(models() / "gas.svx");
     run();
-    ASSERT_EQ(pipesWithRecords(), PipeListState().NumPipes);
+    ASSERT_EQ(pipesWithRecords(), model.PipeList().NumPipes);
     const FixedWidth measure;
     const int lastPoint = OUTPUT::PipeLastPointIndex(DocumentRun().solveParts(), 1);
     ASSERT_GT(lastPoint, 0);
     EXPECT_EQ(OUTPUT::BuildInternalPipeText(DocumentRun().solveParts(), 1, 4, false, measure).Text.Rows(), lastPoint + 2);
-    const std::vector<std::optional<double>> solved = profileOfFirstPipe();
+    const std::vector<std::optional<double>> solved = profileOfFirstPipe(model);
     ASSERT_FALSE(solved.empty());
     for (const auto& point : solved) {
         ASSERT_TRUE(point.has_value());
@@ -154,10 +154,10 @@ TEST_F(RestoredScenarioRecords, AModelChangeLeavesNoRecordsToShow) {
 
     // What every object dialog's OK does with a change that makes the results stale.
     COMPDATA::MarkModelChanged(false);
-    ASSERT_EQ(FilesState().OutputControl.OutputExists, 0);
+    ASSERT_EQ(model.Files().OutputControl.OutputExists, 0);
     EXPECT_EQ(pipesWithRecords(), 0);
     EXPECT_EQ(OUTPUT::BuildInternalPipeText(DocumentRun().solveParts(), 1, 4, false, measure).Text.Rows(), 1) << "the headings only";
-    for (const auto& point : profileOfFirstPipe()) EXPECT_FALSE(point.has_value());
+    for (const auto& point : profileOfFirstPipe(model)) EXPECT_FALSE(point.has_value());
 }
 
 }  // namespace

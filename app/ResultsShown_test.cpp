@@ -17,6 +17,7 @@
 #include "ui/report/VisualForm.h"
 #include "ui/run/IterateForm.h"
 #include "ui/shell/PRIMARY.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -38,15 +39,15 @@ protected:
         open(path);
         PRIMARY::PrimaryWindowForms()[graphSlot()] = &graph;
         // The report shows the first pipe's data: one output parameter, built again with every output.
-        FilesState().VisualReportControl.PipeOutput = {1, {0, 8}};
-        FilesState().VisualReportControl.AutoRefresh = -1;
-        PipeListState().Pipes[1].ShowOnVR = 8;
+        model.Files().VisualReportControl.PipeOutput = {1, {0, 8}};
+        model.Files().VisualReportControl.AutoRefresh = -1;
+        model.PipeList().Pipes[1].ShowOnVR = 8;
     }
     void TearDown() override {
-        GRAPHICS::ClearVisualReport(OpenModel(), StartUp::VisualReportWindow());
+        GRAPHICS::ClearVisualReport(model, StartUp::VisualReportWindow());
         StartUp::VisualReportWindow().Unload();
         PRIMARY::PrimaryWindowForms()[graphSlot()] = savedGraph_;
-        FilesState().VisualReportControl = savedReport_;
+        model.Files().VisualReportControl = savedReport_;
         OpenedModelTest::TearDown();
     }
     static size_t graphSlot() { return static_cast<size_t>(PrimaryWindow::Graph); }
@@ -71,13 +72,13 @@ protected:
         return report.TextLabels.size() > 1 ? report.TextLabels[1].Caption : std::string();
     }
     // The report built afresh from the results as the output-exists flag says they are.
-    static std::string reportedPipeTextWhenOutputExists(int16_t outputExists) {
-        const int16_t flag = FilesState().OutputControl.OutputExists;
-        FilesState().OutputControl.OutputExists = outputExists;
+    std::string reportedPipeTextWhenOutputExists(int16_t outputExists) {
+        const int16_t flag = model.Files().OutputControl.OutputExists;
+        model.Files().OutputControl.OutputExists = outputExists;
         VisualForm& report = StartUp::VisualReportWindow();
-        GRAPHICS::ClearVisualReport(OpenModel(), report);
-        GRAPHICS::ShowVisualReportContent(OpenModel(), report);
-        FilesState().OutputControl.OutputExists = flag;
+        GRAPHICS::ClearVisualReport(model, report);
+        GRAPHICS::ShowVisualReportContent(model, report);
+        model.Files().OutputControl.OutputExists = flag;
         return reportedPipeText();
     }
     // Each window shows results: the Output window's tables, the report's text blocks, a graph drawn.
@@ -86,7 +87,7 @@ protected:
         ASSERT_GE(output.LST_GeneralOutput.indexOf("Number Of Pipes= 10"), 0);
         ASSERT_GT(output.GRD_PipeOutput.rows(), 1);
         VisualForm& report = StartUp::VisualReportWindow();
-        GRAPHICS::ShowVisualReportContent(OpenModel(), report);
+        GRAPHICS::ShowVisualReportContent(model, report);
         ASSERT_TRUE(report.ContentExists());
         graph.GRA_Data.DrawMode(platform::graph::kDrawDraw);
         graph.LBL_Directions.setVisible(false);
@@ -105,7 +106,7 @@ protected:
     GraphForm graph;
     platform::ui::TestScript script;
     platform::ui::Form* savedGraph_ = PRIMARY::PrimaryWindowForms()[graphSlot()];
-    VisualReportControlRecord savedReport_ = FilesState().VisualReportControl;
+    VisualReportControlRecord savedReport_ = model.Files().VisualReportControl;
 };
 
 TEST_F(ResultsShown, ResultsAChangeClearedAreShownByNoWindow) {
@@ -113,7 +114,7 @@ TEST_F(ResultsShown, ResultsAChangeClearedAreShownByNoWindow) {
     everyWindowShowsResults();
     // A pipe changed in its dialog: the model changed, and its results with it.
     COMPDATA::MarkModelChanged(false);
-    ASSERT_EQ(FilesState().OutputControl.OutputExists, 0);
+    ASSERT_EQ(model.Files().OutputControl.OutputExists, 0);
     noWindowShowsResults("a change of the model");
 }
 
@@ -123,7 +124,7 @@ TEST_F(ResultsShown, ARunWithoutOutputLeavesNoResultsShown) {
     ASSERT_TRUE(runInTheRunWindow(true).OutputExists);
     everyWindowShowsResults();
     EXPECT_FALSE(runInTheRunWindow(false).OutputExists);
-    ASSERT_EQ(FilesState().OutputControl.OutputExists, 0);
+    ASSERT_EQ(model.Files().OutputControl.OutputExists, 0);
     noWindowShowsResults("a run cancelled");
 }
 

@@ -29,7 +29,6 @@
 #include "units/Units.h"
 #include "ui/common/ModelChange.h"
 #include "design/optimizer/OptimizationState.h"
-#include "files/FilesState.h"
 
 namespace StartUp {
 
@@ -89,17 +88,13 @@ bool SolutionControlScenario::ReadUserDefaults(SolutionControlRecord& record) {
 }
 
 void SolutionControlScenario::WriteUserDefaults(const SolutionControlRecord& record) {
-    // The section writer stores the working record; the window may hand over another.
-    const SolutionControlRecord working = FilesState().SolutionControl;
-    FilesState().SolutionControl = record;
-    IOFILES::WriteSolutionPreferences();
-    FilesState().SolutionControl = working;
+    IOFILES::WriteSolutionPreferences(record);
 }
 
-bool SolutionControlScenario::ClearResults(bool askFirst) {
+bool SolutionControlScenario::ClearResults(const Model& model, bool askFirst) {
     int16_t cancelled = 0;
     const int16_t ask = askFirst ? int16_t{-1} : int16_t{0};
-    GRAPHICS::ClearResultsAfterChange(OpenModel(), 0, -1, ask, cancelled, ask);
+    GRAPHICS::ClearResultsAfterChange(model, 0, -1, ask, cancelled, ask);
     return cancelled != -1;
 }
 
@@ -113,19 +108,19 @@ void SolutionControlScenario::SetChecklistComplete(bool complete) {
     if (MDI_Form* main = SHELL::MainWindow()) main->CheckList_Status(0, complete ? int16_t{-1} : int16_t{0});
 }
 
-void SolutionControlScenario::RefreshModelDataGeneral() {
+void SolutionControlScenario::RefreshModelDataGeneral(const Model& model) {
     const ModelDataWindowShell* shell = Link<ModelDataWindowShell>::get();
     if (ModelDataWindow && shell && shell->PrimaryWindowActive() == kModelDataWindowCode)
-        INPUTMOD::FillModelDataGeneral(OpenModel(), ModelDataWindow->LST_GeneralInput);
+        INPUTMOD::FillModelDataGeneral(model, ModelDataWindow->LST_GeneralInput);
     else
         ModelDataState().ModelDataRefreshNeeded = true;
 }
 
-void RunWindowSurroundings::ShowVisualReportResults() {
+void RunWindowSurroundings::ShowVisualReportResults(const Model& model) {
     VisualForm& window = VisualReportWindow();
     window.Show();
     window.PIC_VisualReport.setVisible(true);
-    GRAPHICS::ShowVisualReportContent(OpenModel(), window);
+    GRAPHICS::ShowVisualReportContent(model, window);
 }
 
 void RunWindowSurroundings::DocumentChanged(DocumentChange change) {
@@ -136,7 +131,8 @@ void RunWindowSurroundings::DocumentChanged(DocumentChange change) {
     // The run's window closing gives the Output window its activation, which a window system delivers once the
     // program waits again: taken first, it no longer brings the Output page over the report chosen.
     platform::DoEvents();
-    ShowVisualReportResults();
+    // The document made the results: its model's report.
+    ShowVisualReportResults(OpenModel());
     if (MDI_Form* main = SHELL::MainWindow()) main->MNU_WindowPrimary(static_cast<int16_t>(PrimaryWindow::VisualReport));
 }
 
@@ -150,11 +146,11 @@ double geneticSetting(const OptimizationControlRecord& record, const std::string
 
 }  // namespace
 
-RunOptimizationSummary RunWindowSurroundings::Optimization() {
-    const OptimizationControlRecord& record = FilesState().OptimizationControl;
+RunOptimizationSummary RunWindowSurroundings::Optimization(const Model& model) {
+    const OptimizationControlRecord& record = model.Files().OptimizationControl;
     RunOptimizationSummary summary;
     summary.ObjectiveCategory = static_cast<int16_t>(record.ObjectiveCategory);
-    summary.ObjectiveUnits = FilesState().CostSettings.ObjectiveUnits;
+    summary.ObjectiveUnits = model.Files().CostSettings.ObjectiveUnits;
     for (int16_t k = 1; k <= std::min<int16_t>(record.NumObjectiveCostTypes, 10); ++k)
         summary.ObjectiveCostTypeNames.push_back(
             Optimization::GetCostTypeName(record.ObjectiveCostTypes[static_cast<size_t>(k)], 0));
@@ -166,11 +162,11 @@ RunOptimizationSummary RunWindowSurroundings::Optimization() {
     return summary;
 }
 
-void RunWindowSurroundings::ShowOptimizerParameters() {
+void RunWindowSurroundings::ShowOptimizerParameters(const Model& model) {
     if (Optimization::OptimizationState().GoalSeekRunMode) return;
     // Only an optimization run reaches here, so the optimization record's listing is the one in use, even when
     // goal seek and control is switched on for other runs.
-    const SOLVMOD::OptimizationSettingsListing settings = Optimization::OptimizationSettingsOfRun(OpenModel(), false);
+    const SOLVMOD::OptimizationSettingsListing settings = Optimization::OptimizationSettingsOfRun(model, false);
     std::vector<std::string> lines;
     SOLVMOD::ListOptimizationSettings(lines, settings);
     SOLVMOD::ListOptimizerControlParameters(lines, settings);

@@ -24,11 +24,11 @@ public:
     void SetRequestedPrimaryWindow(int16_t window) override { requestedWindow_ = window; }
     // The results made: the Visual Report, when the run's window asked for it, comes forward with them.
     void DocumentChanged(DocumentChange change) override;
-    // The Visual Report window is shown with the report of the results, built when it has none.
-    void ShowVisualReportResults() override;
-    // The settings and the optimizer's parameters of the run in the information window; nothing in a goal seek
-    // run.
-    void ShowOptimizerParameters() override;
+    // The Visual Report window is shown with the report of the model's results, built when it has none.
+    void ShowVisualReportResults(const Model& model) override;
+    // The settings of the model run and the optimizer's parameters in the information window; nothing in a goal
+    // seek run.
+    void ShowOptimizerParameters(const Model& model) override;
     // The energy balance is part of every run.
     bool IsThermalModelActive() override { return true; }
     // The network solver takes the changed settings; when it cannot use them it keeps its own and the message list
@@ -37,8 +37,9 @@ public:
     // The preferred flow and pressure kinds of the settings layer (mass flow and pressure without one), each
     // with the unit the parameter preferences give it.
     SolutionSummaryUnits SummaryUnits() override;
-    // The optimization record's objective, method and genetic settings, with the cost settings' objective unit.
-    RunOptimizationSummary Optimization() override;
+    // The model's optimization record's objective, method and genetic settings, with its cost settings' objective
+    // unit.
+    RunOptimizationSummary Optimization(const Model& model) override;
 
 private:
     int16_t requestedWindow_ = 0;
@@ -58,10 +59,10 @@ public:
     void WriteUserDefaults(const SolutionControlRecord& record) override;
     // Results of other settings must not pass for these: the shell's clearing (asking first when told to) and
     // the Output window emptied; false when the user cancelled.
-    bool ClearResults(bool askFirst) override;
+    bool ClearResults(const Model& model, bool askFirst) override;
     // The Model Data window's General list is refilled at once while that window is the active primary window;
     // otherwise the whole window is rebuilt when it is next activated.
-    void RefreshModelDataGeneral() override;
+    void RefreshModelDataGeneral(const Model& model) override;
     void MarkModelChanged() override;
     // Check list item 0 of the main window (none without one).
     void SetChecklistComplete(bool complete) override;

@@ -27,6 +27,7 @@
 #include "units/Units.h"
 #include "design/optimizer/OptimizationState.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -52,9 +53,10 @@ private:
 
 class RunWindowSummary : public ::testing::Test {
 protected:
+    const Model model = OpenModel();
     void SetUp() override {
         savedUnits_ = Units::ActiveParameterPreferences().PreferredUnits;
-        savedControl_ = FilesState().SolutionControl;
+        savedControl_ = model.Files().SolutionControl;
         auto& units = Units::ActiveParameterPreferences().PreferredUnits;
         units[Units::MassFlowRateUnits] = "kg/sec";
         units[Units::VolumetricFlowRateUnits] = "m3/hr";
@@ -62,15 +64,15 @@ protected:
         units[Units::PressureUnits] = "kPa";
         units[Units::LengthUnits] = "meters";
         units[Units::EnthalpyUnits] = "kJ/kg";
-        COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
+        COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl);
         // Relative criteria name the preferred unit of the absolute one they leave unused.
-        FilesState().SolutionControl.FlowTolType = 1;
-        FilesState().SolutionControl.PresTolType = 1;
-        FilesState().SolutionControl.EnthTolType = 1;
+        model.Files().SolutionControl.FlowTolType = 1;
+        model.Files().SolutionControl.PresTolType = 1;
+        model.Files().SolutionControl.EnthTolType = 1;
     }
     void TearDown() override {
         Units::ActiveParameterPreferences().PreferredUnits = savedUnits_;
-        FilesState().SolutionControl = savedControl_;
+        model.Files().SolutionControl = savedControl_;
     }
 
     Link<IterationWindowSurroundings>::Scoped surroundings_{&RunWindowSurroundings::Instance()};
@@ -84,10 +86,10 @@ TEST_F(RunWindowSummary, SettingsTheSolveCannotUseAreReportedAndLeaveItsOwn) {
     SOLVMOD::RunReportRecord& record = *DocumentRun().solveParts().report;
     record = SOLVMOD::RunReportRecord{};
     const int32_t limit = DocumentRun().solve().SolverMaxIterations;
-    FilesState().SolutionControl.MaximumIterations = limit + 5;
-    FilesState().SolutionControl.PresTolType = 0;
-    FilesState().SolutionControl.PresAbsTol = 0.0f;
-    FilesState().SolutionControl.PresAbsTolUnits = "psia";
+    model.Files().SolutionControl.MaximumIterations = limit + 5;
+    model.Files().SolutionControl.PresTolType = 0;
+    model.Files().SolutionControl.PresAbsTol = 0.0f;
+    model.Files().SolutionControl.PresAbsTolUnits = "psia";
     RunWindowSurroundings::Instance().RebuildSolverSettings();
     EXPECT_EQ(record.Messages, std::vector<std::string>{"Error with Solution Control parameters."});
     EXPECT_EQ(DocumentRun().solve().SolverMaxIterations, limit);
@@ -122,17 +124,18 @@ TEST_F(RunWindowSummary, TheCriteriaNameTheUsersPreferredKindsAndUnits) {
 // Same As Parent copies from the record the loaded scenario inherits; the base scenario has nothing to copy from.
 class SolutionControlParent : public ::testing::Test {
 protected:
+    const Model model = OpenModel();
     void SetUp() override {
-        savedControl_ = FilesState().SolutionControl;
-        COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-        FilesState().ScenarioManager->ClearAllScenarios();
-        FilesState().ScenarioManager->AddScenario("Base Scenario", kBase, "", "", false, false);
-        FilesState().ScenarioManager->AddScenario("Case A", kChild, kBase, "", false, false);
+        savedControl_ = model.Files().SolutionControl;
+        COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl);
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager->ClearAllScenarios();
+        model.Files().ScenarioManager->AddScenario("Base Scenario", kBase, "", "", false, false);
+        model.Files().ScenarioManager->AddScenario("Case A", kChild, kBase, "", false, false);
     }
     void TearDown() override {
-        FilesState().SolutionControl = savedControl_;
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().SolutionControl = savedControl_;
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
     }
 
     static constexpr const char* kBase = "Base Scenario";
@@ -143,49 +146,51 @@ protected:
 };
 
 TEST_F(SolutionControlParent, AChildCopiesItsParentsGroupAndTheBaseScenarioCannot) {
-    FilesState().ScenarioManager->CurrentPathName(kBase);
+    model.Files().ScenarioManager->CurrentPathName(kBase);
     script.onModal<SolutionControlForm>([](SolutionControlForm& f) {
         EXPECT_FALSE(f.BTN_SameAsParent.enabled());
         f.BTN_Cancel.user().click();
     });
-    SolutionControlForm(OpenModel()).ShowFromMenu();
+    SolutionControlForm(model).ShowFromMenu();
 
-    FilesState().ScenarioManager->CurrentPathName(kChild);
+    model.Files().ScenarioManager->CurrentPathName(kChild);
     // As loading the scenario builds it, then with a value of the parent's own.
-    FilesState().ScenarioManager->ActiveScenario()->BuildScenarioUDTs(true);
-    FilesState().ScenarioManager->ActiveScenario()->ParentSolutionControl.MaximumIterations = 4321;
+    model.Files().ScenarioManager->ActiveScenario()->BuildScenarioUDTs(true);
+    model.Files().ScenarioManager->ActiveScenario()->ParentSolutionControl.MaximumIterations = 4321;
     script.onModal<SolutionControlForm>([](SolutionControlForm& f) {
         ASSERT_TRUE(f.BTN_SameAsParent.enabled());
         f.BTN_SameAsParent.user().click();
         f.BTN_OK.user().click();
     });
     script.expectPopup("Same As Parent").pick(SolutionControlForm::MaximumIterationData);
-    SolutionControlForm(OpenModel()).ShowFromMenu();
+    SolutionControlForm(model).ShowFromMenu();
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(FilesState().SolutionControl.MaximumIterations, 4321);
+    EXPECT_EQ(model.Files().SolutionControl.MaximumIterations, 4321);
 }
 
 // The Solution Control window hands the scenario side the model it was made with: a model at a child scenario
 // answers its parent's record while the model in use stands at its base scenario.
 TEST_F(SolutionControlParent, TheScenarioAnswersAreOfTheModelTheWindowHands) {
-    FilesState().ScenarioManager->CurrentPathName(kBase);
+    model.Files().ScenarioManager->CurrentPathName(kBase);
     ModelPieces other;
     StartAsModelInUse(other);
-    {
-        ModelPiecesInUse use(other);
-        FilesState().ScenarioManager->ClearAllScenarios();
-        FilesState().ScenarioManager->AddScenario("Base Scenario", kBase, "", "", false, false);
-        FilesState().ScenarioManager->AddScenario("Case A", kChild, kBase, "", false, false);
-        FilesState().ScenarioManager->CurrentPathName(kChild);
-        FilesState().ScenarioManager->ActiveScenario()->BuildScenarioUDTs(true);
-        FilesState().ScenarioManager->ActiveScenario()->ParentSolutionControl.MaximumIterations = 777;
-    }
     const Model otherModel = ModelFromPieces(other);
+    {
+        // Building a scenario's records reads the model in use.
+        ModelPiecesInUse use(other);
+        CScenarioManager& scenarios = *otherModel.Files().ScenarioManager;
+        scenarios.ClearAllScenarios();
+        scenarios.AddScenario("Base Scenario", kBase, "", "", false, false);
+        scenarios.AddScenario("Case A", kChild, kBase, "", false, false);
+        scenarios.CurrentPathName(kChild);
+        scenarios.ActiveScenario()->BuildScenarioUDTs(true);
+        scenarios.ActiveScenario()->ParentSolutionControl.MaximumIterations = 777;
+    }
     SolutionControlScenario& scenario = SolutionControlScenario::Instance();
-    EXPECT_TRUE(scenario.IsBaseScenario(OpenModel()));
+    EXPECT_TRUE(scenario.IsBaseScenario(model));
     EXPECT_FALSE(scenario.IsBaseScenario(otherModel));
     SolutionControlRecord parent;
-    EXPECT_FALSE(scenario.ParentSolutionControl(OpenModel(), parent));
+    EXPECT_FALSE(scenario.ParentSolutionControl(model, parent));
     ASSERT_TRUE(scenario.ParentSolutionControl(otherModel, parent));
     EXPECT_EQ(parent.MaximumIterations, 777);
 }
@@ -213,23 +218,24 @@ public:
 
 class SolutionControlModelData : public ::testing::Test {
 protected:
+    const Model model = OpenModel();
     void SetUp() override {
-        savedControl_ = FilesState().SolutionControl;
-        savedTitle_ = FilesState().OutputControl.AnalysisTitle;
-        COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
-        FilesState().OutputControl.AnalysisTitle = "  Compressor station  ";
+        savedControl_ = model.Files().SolutionControl;
+        savedTitle_ = model.Files().OutputControl.AnalysisTitle;
+        COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl);
+        model.Files().OutputControl.AnalysisTitle = "  Compressor station  ";
         ModelDataState().ModelDataRefreshNeeded = false;
         SolutionControlScenario::Instance().ModelDataWindow = &window_;
     }
     void TearDown() override {
         SolutionControlScenario::Instance().ModelDataWindow = nullptr;
         ModelDataState().ModelDataRefreshNeeded = false;
-        FilesState().OutputControl.AnalysisTitle = savedTitle_;
-        FilesState().SolutionControl = savedControl_;
+        model.Files().OutputControl.AnalysisTitle = savedTitle_;
+        model.Files().SolutionControl = savedControl_;
     }
     void closeWithOk() {
         script_.onModal<SolutionControlForm>([](SolutionControlForm& f) { f.BTN_OK.user().click(); });
-        SolutionControlForm(OpenModel()).ShowFromMenu();
+        SolutionControlForm(model).ShowFromMenu();
         EXPECT_TRUE(script_.done());
     }
 
@@ -265,12 +271,28 @@ TEST_F(SolutionControlModelData, BehindAnotherWindowItIsRebuiltOnItsNextActivati
     EXPECT_TRUE(ModelDataState().ModelDataRefreshNeeded);
 }
 
+// The window refreshes the General list of the model it was made with, not of the model in use.
+TEST_F(SolutionControlModelData, TheGeneralListIsRefilledFromTheModelTheWindowWasMadeWith) {
+    shell_.active = kModelDataWindowCode;
+    ModelPieces other;
+    StartAsModelInUse(other);
+    const Model otherModel = ModelFromPieces(other);
+    otherModel.Files().OutputControl.AnalysisTitle = "Pumping station";
+    script_.onModal<SolutionControlForm>([](SolutionControlForm& f) { f.BTN_OK.user().click(); });
+    SolutionControlForm(otherModel).ShowFromMenu();
+    EXPECT_TRUE(script_.done());
+    ASSERT_GT(window_.LST_GeneralInput.listCount(), 1);
+    EXPECT_EQ(window_.LST_GeneralInput.list(0), "Title: Pumping station");
+    EXPECT_EQ(model.Files().OutputControl.AnalysisTitle, "  Compressor station  ");
+}
+
 }  // namespace
 }  // namespace StartUp
 
 namespace {
 
 TEST(SolutionControlUserDefaults, StoredAndReadBackThroughTheSettingsFile) {
+    const Model model = OpenModel();
     testsupport::TempFolder temp{"stravo-solution-defaults"};
     IOFILES::SettingsState().SettingsFilePath = (temp.path() / "Stravo4.ini").string();
     StartUp::SolutionControlScenario& surroundings = StartUp::SolutionControlScenario::Instance();
@@ -278,9 +300,9 @@ TEST(SolutionControlUserDefaults, StoredAndReadBackThroughTheSettingsFile) {
     EXPECT_FALSE(surroundings.ReadUserDefaults(record));  // no settings file yet
     COMPDATA::SetSolutionControlDefaults(record);
     record.Method = 3, record.FlowRelTol = 0.25f, record.PresAbsTol = 2, record.PresAbsTolUnits = "psia";
-    const SolutionControlRecord working = FilesState().SolutionControl;
+    const SolutionControlRecord working = model.Files().SolutionControl;
     surroundings.WriteUserDefaults(record);
-    EXPECT_EQ(FilesState().SolutionControl, working);
+    EXPECT_EQ(model.Files().SolutionControl, working);
     SolutionControlRecord read;
     COMPDATA::SetSolutionControlDefaults(read);
     EXPECT_TRUE(surroundings.ReadUserDefaults(read));
@@ -291,6 +313,7 @@ TEST(SolutionControlUserDefaults, StoredAndReadBackThroughTheSettingsFile) {
 // New solution settings make the run's output stale: the shell's one clearing empties the Output window (the
 // window the run filled) and drops the output flag, or, when the user cancels at the question, leaves both.
 TEST(SolutionControlClearing, TheShellsClearingEmptiesTheRunsOutputWindowUnlessCancelled) {
+    const Model model = OpenModel();
     OutputForm& window = StartUp::ModelRunShell::Instance().Window();
     auto& forms = PRIMARY::PrimaryWindowForms();
     platform::ui::Form* const savedForm = forms[static_cast<size_t>(PrimaryWindow::Output)];
@@ -303,35 +326,54 @@ TEST(SolutionControlClearing, TheShellsClearingEmptiesTheRunsOutputWindowUnlessC
     // The window is the program's one; a run of an earlier test may have filled it.
     window.LST_GeneralOutput.Clear();
     window.LST_GeneralOutput.AddItem("Run of the old settings");
-    FilesState().OutputControl.OutputExists = -1;
+    model.Files().OutputControl.OutputExists = -1;
     script.onModal<GeneralOptionsForm>([](GeneralOptionsForm& form) { form.BTN_Cancel.user().click(); });
-    EXPECT_FALSE(surroundings.ClearResults(true));
+    EXPECT_FALSE(surroundings.ClearResults(model, true));
     EXPECT_EQ(window.LST_GeneralOutput.listCount(), 1);
-    EXPECT_EQ(FilesState().OutputControl.OutputExists, -1);
+    EXPECT_EQ(model.Files().OutputControl.OutputExists, -1);
 
-    EXPECT_TRUE(surroundings.ClearResults(false));
+    EXPECT_TRUE(surroundings.ClearResults(model, false));
     EXPECT_EQ(window.LST_GeneralOutput.listCount(), 0);
-    EXPECT_EQ(FilesState().OutputControl.OutputExists, 0);
+    EXPECT_EQ(model.Files().OutputControl.OutputExists, 0);
 
     IOFILES::SettingsState().GeneralPreferences.ConfirmClear = savedConfirm;
     forms[static_cast<size_t>(PrimaryWindow::Output)] = savedForm;
+}
+
+// The clearing is of the model the window hands: its output goes, the model in use keeps its own.
+TEST(SolutionControlClearing, TheResultsClearedAreThoseOfTheModelHanded) {
+    const Model model = OpenModel();
+    const int16_t savedConfirm = IOFILES::SettingsState().GeneralPreferences.ConfirmClear;
+    IOFILES::SettingsState().GeneralPreferences.ConfirmClear = 0;
+    const int16_t savedOutput = model.Files().OutputControl.OutputExists;
+    model.Files().OutputControl.OutputExists = -1;
+    ModelPieces other;
+    StartAsModelInUse(other);
+    const Model otherModel = ModelFromPieces(other);
+    otherModel.Files().OutputControl.OutputExists = -1;
+    EXPECT_TRUE(StartUp::SolutionControlScenario::Instance().ClearResults(otherModel, false));
+    EXPECT_EQ(otherModel.Files().OutputControl.OutputExists, 0);
+    EXPECT_EQ(model.Files().OutputControl.OutputExists, -1);
+    model.Files().OutputControl.OutputExists = savedOutput;
+    IOFILES::SettingsState().GeneralPreferences.ConfirmClear = savedConfirm;
 }
 
 // The iteration window's optimization summary reads the optimization record: its cost types by name, the
 // method, and the genetic settings by their names wherever they stand in the list.
 class RunWindowOptimization : public ::testing::Test {
 protected:
+    const Model model = OpenModel();
     RunWindowOptimization() {
-        ScenarioRecordDefaults::SetOptimizationDefaults(FilesState().OptimizationControl, false);
-        FilesState().OptimizationControl.Level = 5;
-        FilesState().OptimizationControl.Method = 6;
-        FilesState().OptimizationControl.ObjectiveCategory = 10;
-        FilesState().OptimizationControl.NumObjectiveCostTypes = 2;
-        FilesState().OptimizationControl.ObjectiveCostTypes[1] = 1;
-        FilesState().OptimizationControl.ObjectiveCostTypes[2] = 9;
-        FilesState().CostSettings.ObjectiveUnits = "euros";
-        for (size_t k = 1; k < FilesState().OptimizationControl.GeneticInfo.size(); ++k) {
-            OptimizerParameter& entry = FilesState().OptimizationControl.GeneticInfo[k];
+        ScenarioRecordDefaults::SetOptimizationDefaults(model.Files().OptimizationControl, false);
+        model.Files().OptimizationControl.Level = 5;
+        model.Files().OptimizationControl.Method = 6;
+        model.Files().OptimizationControl.ObjectiveCategory = 10;
+        model.Files().OptimizationControl.NumObjectiveCostTypes = 2;
+        model.Files().OptimizationControl.ObjectiveCostTypes[1] = 1;
+        model.Files().OptimizationControl.ObjectiveCostTypes[2] = 9;
+        model.Files().CostSettings.ObjectiveUnits = "euros";
+        for (size_t k = 1; k < model.Files().OptimizationControl.GeneticInfo.size(); ++k) {
+            OptimizerParameter& entry = model.Files().OptimizationControl.GeneticInfo[k];
             if (entry.Name == "Initial Population Size") entry.Value = 40;
             if (entry.Name == "Number of Generations") entry.Value = 25;
             if (entry.Name == "Consecutive Unimproved Generations Convergence") entry.Value = 0;
@@ -340,18 +382,18 @@ protected:
     }
     ~RunWindowOptimization() override {
         Optimization::ClearOptimizerArrays();
-        FilesState().OptimizationControl = savedControl_;
-        FilesState().CostSettings = savedCost_;
+        model.Files().OptimizationControl = savedControl_;
+        model.Files().CostSettings = savedCost_;
         Optimization::OptimizationState().GoalSeekRunMode = false;
     }
 
 private:
-    OptimizationControlRecord savedControl_ = FilesState().OptimizationControl;
-    CostSettingsRecord savedCost_ = FilesState().CostSettings;
+    OptimizationControlRecord savedControl_ = model.Files().OptimizationControl;
+    CostSettingsRecord savedCost_ = model.Files().CostSettings;
 };
 
 TEST_F(RunWindowOptimization, SummaryNamesTheObjectiveMethodAndGeneticSettings) {
-    const RunOptimizationSummary summary = StartUp::RunWindowSurroundings::Instance().Optimization();
+    const RunOptimizationSummary summary = StartUp::RunWindowSurroundings::Instance().Optimization(model);
     EXPECT_EQ(summary.ObjectiveCategory, 10);
     EXPECT_EQ(summary.ObjectiveUnits, "euros");
     EXPECT_EQ(summary.ObjectiveCostTypeNames, (std::vector<std::string>{"Material", "Operation"}));
@@ -361,8 +403,40 @@ TEST_F(RunWindowOptimization, SummaryNamesTheObjectiveMethodAndGeneticSettings) 
     EXPECT_EQ(summary.NumberOfGenerations, 25);
     EXPECT_EQ(summary.UnimprovedGenerations, 0);
 
-    FilesState().OptimizationControl.Method = 2;
-    EXPECT_FALSE(StartUp::RunWindowSurroundings::Instance().Optimization().Genetic);
+    model.Files().OptimizationControl.Method = 2;
+    EXPECT_FALSE(StartUp::RunWindowSurroundings::Instance().Optimization(model).Genetic);
+}
+
+// The iteration window hands the model it runs: the summary and the parameters box read that model's records,
+// not those of the model in use.
+TEST_F(RunWindowOptimization, TheSummaryAndTheParametersAreOfTheModelHanded) {
+    ModelPieces other;
+    StartAsModelInUse(other);
+    const Model otherModel = ModelFromPieces(other);
+    OptimizationControlRecord& control = otherModel.Files().OptimizationControl;
+    control.Method = 2;
+    control.ObjectiveCategory = 11;
+    control.NumObjectiveCostTypes = 1;
+    control.ObjectiveCostTypes[1] = 9;
+    otherModel.Files().CostSettings.ObjectiveUnits = "hours";
+
+    const RunOptimizationSummary summary = StartUp::RunWindowSurroundings::Instance().Optimization(otherModel);
+    EXPECT_EQ(summary.ObjectiveCategory, 11);
+    EXPECT_EQ(summary.ObjectiveUnits, "hours");
+    EXPECT_EQ(summary.ObjectiveCostTypeNames, std::vector<std::string>{"Operation"});
+    EXPECT_EQ(summary.MethodName, "Sequential Linear Programming");
+    EXPECT_FALSE(summary.Genetic);
+    EXPECT_EQ(StartUp::RunWindowSurroundings::Instance().Optimization(model).ObjectiveUnits, "euros");
+
+    std::vector<std::string> shown;
+    platform::ui::TestScript script;
+    script.onModal<InfoForm>([&](InfoForm& form) {
+        for (int i = 0; i < form.LST_Info.listCount(); ++i) shown.push_back(form.LST_Info.list(i));
+        form.BTN_Close.user().click();
+    });
+    StartUp::RunWindowSurroundings::Instance().ShowOptimizerParameters(otherModel);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Optimization Method = Sequential Linear Programming"), shown.end());
+    EXPECT_EQ(model.Files().OptimizationControl.Method, 6);
 }
 
 // "Vie&w Optimization Parameters..." lists the settings and then the parameters the library was handed; a goal
@@ -382,7 +456,7 @@ TEST_F(RunWindowOptimization, ParametersBoxListsTheSettingsAndTheArraysInUse) {
         for (int i = 0; i < form.LST_Info.listCount(); ++i) shown.push_back(form.LST_Info.list(i));
         form.BTN_Close.user().click();
     });
-    StartUp::RunWindowSurroundings::Instance().ShowOptimizerParameters();
+    StartUp::RunWindowSurroundings::Instance().ShowOptimizerParameters(model);
     ASSERT_EQ(opened, 1);
     ASSERT_GE(shown.size(), 4u);
     EXPECT_EQ(shown[0], "");
@@ -398,7 +472,7 @@ TEST_F(RunWindowOptimization, ParametersBoxListsTheSettingsAndTheArraysInUse) {
     EXPECT_TRUE(has("RPRM(20)=0.25"));
 
     Optimization::OptimizationState().GoalSeekRunMode = true;
-    StartUp::RunWindowSurroundings::Instance().ShowOptimizerParameters();
+    StartUp::RunWindowSurroundings::Instance().ShowOptimizerParameters(model);
     EXPECT_EQ(opened, 1);
 }
 

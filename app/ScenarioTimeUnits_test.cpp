@@ -28,22 +28,22 @@ TEST_F(ScenarioTimeUnits, BlankStoredTimeUnitsLoadAsTheUnitTheScenarioWouldHaveW
     const fs::path path = models() / "gas_network.svx";
     fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", path);
     open(path);
-    std::string base = FilesState().ScenarioManager->CurrentPathName();
-    FilesState().ScenarioManager->UpdateCurrentScenario(OpenModel(), true);
-    FilesState().ScenarioManager->AddScenario("Child", base + "/Child", base, "", false, false);
+    std::string base = model.Files().ScenarioManager->CurrentPathName();
+    model.Files().ScenarioManager->UpdateCurrentScenario(model, true);
+    model.Files().ScenarioManager->AddScenario("Child", base + "/Child", base, "", false, false);
     std::string child = base + "/Child";
-    FilesState().ScenarioManager->LoadNewScenario(OpenModel(), child, false);
+    model.Files().ScenarioManager->LoadNewScenario(model, child, false);
 
     for (const auto& message : answers->messages) ADD_FAILURE() << message.text;
     // The time step of 2 in the unit that stands, in seconds by the unit's length.
     const std::map<std::string, float> seconds = {{"seconds", 1.0f}, {"minutes", 60.0f}, {"hours", 3600.0f},
                                                   {"days", 86400.0f}, {"years", 31536000.0f}};
-    const std::string unit = TextBasics::trimmed(FilesState().TransientControl.TimeStepUnits);
+    const std::string unit = TextBasics::trimmed(model.Files().TransientControl.TimeStepUnits);
     ASSERT_EQ(seconds.count(unit), 1u) << "\"" << unit << "\"";
-    EXPECT_EQ(FilesState().TransientControl.TimeUnits, FilesState().TransientControl.TimeStepUnits);
-    EXPECT_FLOAT_EQ(FilesState().TransientControl.TimeStep, 2.0f);
-    EXPECT_FLOAT_EQ(FilesState().TransientControl.TimeStepSeconds, 2.0f * seconds.at(unit));
-    EXPECT_FLOAT_EQ(FilesState().TransientControl.StopTimeSeconds, 10.0f * seconds.at(unit));
+    EXPECT_EQ(model.Files().TransientControl.TimeUnits, model.Files().TransientControl.TimeStepUnits);
+    EXPECT_FLOAT_EQ(model.Files().TransientControl.TimeStep, 2.0f);
+    EXPECT_FLOAT_EQ(model.Files().TransientControl.TimeStepSeconds, 2.0f * seconds.at(unit));
+    EXPECT_FLOAT_EQ(model.Files().TransientControl.StopTimeSeconds, 10.0f * seconds.at(unit));
 }
 
 }  // namespace

@@ -52,11 +52,12 @@ namespace fs = std::filesystem;
 
 class OpenedModelReadiness : public ::testing::Test {
 protected:
+    const Model model = OpenModel();
     // A copy of the bundled steam line, opened as the start-up opens a named model.
     bool openSteamLine() {
-        const fs::path model = folder_.path() / "steam_line.svx";
-        fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", model);
-        return WORKMOD::OpenProjectFile(OpenModel(), model.string());
+        const fs::path modelFile = folder_.path() / "steam_line.svx";
+        fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", modelFile);
+        return WORKMOD::OpenProjectFile(model, modelFile.string());
     }
     void SetUp() override {
         ConnectLayers();
@@ -73,10 +74,10 @@ protected:
         SHELL::ReleaseMainWindow();
         // A model run here leaves its fluid, its run's settings and its output's: the next test starts without them.
         FluidsModelState().SystemProperties = savedProperties_;
-        FilesState().SolutionControl = savedControl_;
-        FilesState().OutputControl = savedOutput_;
-        FilesState().VisualReportControl = savedReport_;
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().SolutionControl = savedControl_;
+        model.Files().OutputControl = savedOutput_;
+        model.Files().VisualReportControl = savedReport_;
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
         fs::current_path(previousFolder_);
         platform::system::resetProgramFolder();
         if (oldDataHome_) setenv("XDG_DATA_HOME", oldDataHome_->c_str(), 1);
@@ -90,9 +91,9 @@ protected:
     }
     testsupport::TempFolder folder_{"stravo-readiness"};
     SystemPropertiesRecord savedProperties_ = FluidsModelState().SystemProperties;
-    SolutionControlRecord savedControl_ = FilesState().SolutionControl;
-    OutputControlRecord savedOutput_ = FilesState().OutputControl;
-    VisualReportControlRecord savedReport_ = FilesState().VisualReportControl;
+    SolutionControlRecord savedControl_ = model.Files().SolutionControl;
+    OutputControlRecord savedOutput_ = model.Files().OutputControl;
+    VisualReportControlRecord savedReport_ = model.Files().VisualReportControl;
 
 private:
     std::optional<std::string> oldDataHome_;
@@ -102,9 +103,9 @@ private:
 TEST_F(OpenedModelReadiness, ABundledExampleIsReadyAndAModelWithoutPipesIsNot) {
     IOFILES::RunBatchStartup();
     MDI_Form& main = SHELL::CreateMainWindow();
-    const fs::path model = folder_.path() / "steam_line.svx";
-    fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", model);
-    ASSERT_TRUE(WORKMOD::OpenProjectFile(OpenModel(), model.string()));
+    const fs::path modelFile = folder_.path() / "steam_line.svx";
+    fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", modelFile);
+    ASSERT_TRUE(WORKMOD::OpenProjectFile(model, modelFile.string()));
     EXPECT_EQ(main.CheckList_Status(2), -1) << "the fluid is complete";
     EXPECT_EQ(main.CheckList_Status(3), -1) << "every pipe and junction is defined";
     EXPECT_EQ(main.AnalysisType(), 1);
@@ -112,9 +113,9 @@ TEST_F(OpenedModelReadiness, ABundledExampleIsReadyAndAModelWithoutPipesIsNot) {
     EXPECT_EQ(main.SBR_StatusBar.panel(1).picture, "StatusBar16");
 
     // A new model: steady only, but nothing drawn and no fluid.
-    WORKMOD::ClearAllModelObjects(OpenModel());
-    WORKMOD::InitializeProjectObjects(OpenModel());
-    WORKMOD::SetupNewProject(OpenModel());
+    WORKMOD::ClearAllModelObjects(model);
+    WORKMOD::InitializeProjectObjects(model);
+    WORKMOD::SetupNewProject(model);
     EXPECT_EQ(main.ModelReady(), 0);
     EXPECT_EQ(main.SBR_StatusBar.panel(1).picture, "StatusBar15");
     EXPECT_EQ(main.OnlyObjectsIncomplete(), 0) << "the system properties are open too";
@@ -127,18 +128,18 @@ TEST_F(OpenedModelReadiness, TheStatusBarNamesTheScenarioOfTheModelOpened) {
     MDI_Form& main = SHELL::CreateMainWindow();
     main.setWidth(20000);
     main.ShowCurrentScenario();
-    const fs::path model = folder_.path() / "steam_line.svx";
-    fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", model);
-    ASSERT_TRUE(WORKMOD::OpenProjectFile(OpenModel(), model.string()));
-    ASSERT_NE(FilesState().ScenarioManager, nullptr);
-    const std::string scenario = FilesState().ScenarioManager->CurrentPathName();
+    const fs::path modelFile = folder_.path() / "steam_line.svx";
+    fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", modelFile);
+    ASSERT_TRUE(WORKMOD::OpenProjectFile(model, modelFile.string()));
+    ASSERT_NE(model.Files().ScenarioManager, nullptr);
+    const std::string scenario = model.Files().ScenarioManager->CurrentPathName();
     ASSERT_FALSE(scenario.empty());
     EXPECT_EQ(main.SBR_StatusBar.panel(9).text, "Scenario: " + scenario);
 
     // A scenario renamed names itself there as well.
-    FilesState().ScenarioManager->RenameScenario(FilesState().ScenarioManager->CurrentNumber(), "Winter Peak", false, true);
-    EXPECT_EQ(main.SBR_StatusBar.panel(9).text, "Scenario: " + FilesState().ScenarioManager->CurrentPathName());
-    EXPECT_NE(FilesState().ScenarioManager->CurrentPathName(), scenario);
+    model.Files().ScenarioManager->RenameScenario(model.Files().ScenarioManager->CurrentNumber(), "Winter Peak", false, true);
+    EXPECT_EQ(main.SBR_StatusBar.panel(9).text, "Scenario: " + model.Files().ScenarioManager->CurrentPathName());
+    EXPECT_NE(model.Files().ScenarioManager->CurrentPathName(), scenario);
 }
 
 // Answers every open and save dialog with the file named last.
@@ -209,12 +210,12 @@ TEST_F(OpenedModelReadiness, AModelOpenedByFileOpenIsShownAsTheSameModelOpenedAt
     const std::string broken = (folder_.path() / "broken.svx").string();
     std::ofstream(broken) << "This is no model.\n";
 
-    WORKMOD::InitializeProjectObjects(OpenModel());
-    WORKMOD::SetupNewProject(OpenModel());
+    WORKMOD::InitializeProjectObjects(model);
+    WORKMOD::SetupNewProject(model);
     const ShownModel untitled = shownModel(main);
-    ASSERT_TRUE(WORKMOD::OpenProjectFile(OpenModel(), gas));
+    ASSERT_TRUE(WORKMOD::OpenProjectFile(model, gas));
     const ShownModel gasAtStart = shownModel(main);
-    ASSERT_TRUE(WORKMOD::OpenProjectFile(OpenModel(), steam));
+    ASSERT_TRUE(WORKMOD::OpenProjectFile(model, steam));
     const ShownModel steamAtStart = shownModel(main);
     ASSERT_NE(gasAtStart.pipes, steamAtStart.pipes);
     ASSERT_NE(gasAtStart.picture.items.size(), untitled.picture.items.size());
@@ -246,7 +247,7 @@ TEST_F(OpenedModelReadiness, TheStatusBarCountsWhatADuplicateAdded) {
     MDI_Form& main = SHELL::CreateMainWindow();
     platform::ScopedAnswerer answering(std::make_shared<platform::ScriptedAnswerer>());
     ASSERT_TRUE(openSteamLine());
-    const int pipes = PipeListState().NumPipes, junctions = JunctionsState().NumJcts;
+    const int pipes = model.PipeList().NumPipes, junctions = model.JunctionList().NumJcts;
     ASSERT_GT(pipes, 0);
     struct Step {
         int16_t page;
@@ -265,7 +266,7 @@ TEST_F(OpenedModelReadiness, TheStatusBarCountsWhatADuplicateAdded) {
         EXPECT_EQ(main.SBR_StatusBar.panel(10).toolTip, step.pipesTip);
         EXPECT_EQ(main.SBR_StatusBar.panel(11).toolTip, step.junctionsTip);
     }
-    EXPECT_EQ(PipeListState().NumPipes, 3 * pipes);
+    EXPECT_EQ(model.PipeList().NumPipes, 3 * pipes);
 }
 
 // View Visual Report... on the iteration window of a converged run: the Visual Report page, with the run's results,
@@ -298,13 +299,13 @@ TEST_F(OpenedModelReadiness, AScenarioWithoutResultsLeavesNoOtherScenariosReport
     MDI_Form& main = SHELL::CreateMainWindow();
     platform::ScopedAnswerer answering(std::make_shared<platform::ScriptedAnswerer>());
     ASSERT_TRUE(openSteamLine());
-    CScenarioManager& scenarios = *FilesState().ScenarioManager;
+    CScenarioManager& scenarios = *model.Files().ScenarioManager;
     const std::string base = scenarios.CurrentPathName();
-    scenarios.UpdateCurrentScenario(OpenModel(), true);
+    scenarios.UpdateCurrentScenario(model, true);
     const std::string childPath = base + "/Child";
     ASSERT_NE(scenarios.AddScenario("Child", childPath, base, "", false, false), -1);
     std::string child = childPath;
-    scenarios.LoadNewScenario(OpenModel(), child, false);
+    scenarios.LoadNewScenario(model, child, false);
     ASSERT_EQ(scenarios.CurrentPathName(), childPath);
     platform::ui::TestScript script;
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewVisualResults.user().click(); });
@@ -313,9 +314,9 @@ TEST_F(OpenedModelReadiness, AScenarioWithoutResultsLeavesNoOtherScenariosReport
     main.MNU_WindowPrimary(2);
 
     std::string loading = base;
-    scenarios.LoadNewScenario(OpenModel(), loading, false);
+    scenarios.LoadNewScenario(model, loading, false);
     ASSERT_EQ(scenarios.CurrentPathName(), base);
-    ASSERT_EQ(FilesState().OutputControl.OutputExists, 0);
+    ASSERT_EQ(model.Files().OutputControl.OutputExists, 0);
     EXPECT_FALSE(SHELL::WindowStates().ReportDrawn());
     EXPECT_FALSE(ModelDataState().ModelDataRefreshNeeded) << "the page in front lists the scenario loaded at once";
 }

@@ -178,12 +178,14 @@ namespace {
 // The run the document shows, as the links installed for the program serve it.
 SOLVMOD::ConnectionRun documentConnectionRun() { return SOLVMOD::ConnectionRunOf(DocumentRun()); }
 
-// The working model's junctions by their numbers, for the lists that name junctions by number.
+// The working model's junctions by their numbers, for the lists that name junctions by number. The lists' code
+// has no model to hand, so each call asks the open one.
 class WorkingModelJunctionNumbers : public JunctionNumberLookup {
 public:
     bool JunctionExists(int16_t number) const override {
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
-            if (const CJctCommon* jct = JunctionAt(j); jct != nullptr && jct->Number() == number) return true;
+        const Model model = OpenModel();
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j)
+            if (const CJctCommon* jct = model.JunctionAt(j); jct != nullptr && jct->Number() == number) return true;
         return false;
     }
 };
@@ -204,10 +206,11 @@ public:
     std::string ConvertOldPipeRecord(const std::string& line) const override { return COMPDATA::ConvertOldPipeRecord(line); }
 };
 
-// The Model Data grid shows initial flows with the output's significant digits.
+// The Model Data grid shows initial flows with the open model's significant digits (the grid's cells are made
+// below the floor that knows a model's files).
 class OutputControlDigits : public PipeModelDataDigits {
 public:
-    int16_t OutputDigits() const override { return FilesState().OutputControl.Digits; }
+    int16_t OutputDigits() const override { return OpenModel().Files().OutputControl.Digits; }
 };
 
 // The chemical library's data files lie in "ChemLib Data" beside the program once installed; a program run
@@ -222,19 +225,23 @@ public:
     }
 };
 
-// Whether a pipe (kind 2) or a junction (kind 3) is selected, by array index or by number.
+// Whether a pipe (kind 2) or a junction (kind 3) of the open model is selected, by array index or by number (the
+// list routines that ask know no model).
 class WorkspaceSelectionAnswers : public CommonControls::WorkspaceSelection {
 public:
     bool IsWorkspaceObjectSelected(int kind, int32_t id, bool byIndex) const override {
         if (id < INT16_MIN || id > INT16_MAX) return false;
         const auto value = static_cast<int16_t>(id);
+        const Model model = OpenModel();
         if (kind == 2) {
-            const int16_t index = byIndex ? value : WORKMOD::GetPipeIndexByNumber(value);
-            return index >= 1 && index <= PipeListState().NumPipes && PipeListState().Pipes[static_cast<size_t>(index)].Selected;
+            const int16_t index = byIndex ? value : WORKMOD::PipeIndexByNumberIn(model.PipeList(), value);
+            const CPipe* pipe = model.PipeAt(index);
+            return pipe != nullptr && pipe->Selected;
         }
         if (kind == 3) {
-            const int16_t index = byIndex ? value : WORKMOD::GetJctIndexByNumber(value);
-            return index >= 1 && index <= JunctionsState().NumJcts && JunctionsState().Junctions[static_cast<size_t>(index)]->Selected;
+            const int16_t index = byIndex ? value : WORKMOD::JctIndexByNumberIn(model.JunctionList(), value);
+            const CJctCommon* junction = model.JunctionAt(index);
+            return junction != nullptr && junction->Selected;
         }
         return false;
     }
@@ -245,23 +252,26 @@ public:
 // Workspace window comes.
 class WorkspaceDialogServices : public DialogLinks::Workspace {
 public:
-    int16_t PipeIndexByNumber(int16_t number) override { return WORKMOD::GetPipeIndexByNumber(number); }
+    int16_t PipeIndexByNumber(int16_t number) override { return WORKMOD::PipeIndexByNumberIn(OpenModel().PipeList(), number); }
     int16_t ParentJunctionIndex(int16_t jctNumber) override {
-        if (!FilesState().ScenarioManager) return 0;
-        const CScenario* current = FilesState().ScenarioManager->ActiveScenario();
+        const Model model = OpenModel();
+        const auto& scenarios = model.Files().ScenarioManager;
+        if (!scenarios) return 0;
+        const CScenario* current = scenarios->ActiveScenario();
         if (!current || current->Parent.empty()) return 0;
-        const CScenario* parent = FilesState().ScenarioManager->Scenario(FilesState().ScenarioManager->GetScenarioIndex(current->Parent));
+        const CScenario* parent = scenarios->Scenario(scenarios->GetScenarioIndex(current->Parent));
         return parent ? parent->FindScenarioArrayIndex(1, jctNumber, 1) : int16_t{0};
     }
     void SelectObject(bool isPipe, int16_t index, bool selected) override {
+        const Model model = OpenModel();
         if (isPipe) {
-            if (index < 1 || index > PipeListState().NumPipes) return;
+            if (index < 1 || index > model.PipeList().NumPipes) return;
             if (selected) WORKMOD::AddPipeToSelection(index);
-            else WORKMOD::DeselectPipe(OpenModel(), index);
+            else WORKMOD::DeselectPipe(model, index);
         } else {
-            if (index < 1 || index > JunctionsState().NumJcts) return;
+            if (index < 1 || index > model.JunctionList().NumJcts) return;
             if (selected) WORKMOD::AddJctToSelection(index);
-            else WORKMOD::DeselectJct(OpenModel(), index);
+            else WORKMOD::DeselectJct(model, index);
         }
     }
     void SelectSingleObject(int16_t jctIndex) override { WORKMOD::SelectSingleObject(OpenModel(), jctIndex, 0); }

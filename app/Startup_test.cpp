@@ -205,6 +205,7 @@ struct LinksRestored {
 };
 
 TEST(Startup, ConnectsTheLayersToTheirImplementations) {
+    const Model model = OpenModel();
     LinksRestored restored;
     StartUp::ConnectLayers();
     EXPECT_NE(Link<COMMON::MousePointer>::get(), nullptr);
@@ -238,14 +239,15 @@ TEST(Startup, ConnectsTheLayersToTheirImplementations) {
     EXPECT_NE(dynamic_cast<ConnectedJctCostDatabases*>(Link<JctCostDatabases>::get()), nullptr);
     EXPECT_NE(dynamic_cast<SettingsFileScenarioPreferences*>(Link<ScenarioSettingsPreferences>::get()), nullptr);
 
-    const int16_t savedDigits = FilesState().OutputControl.Digits;
-    FilesState().OutputControl.Digits = 6;
+    const int16_t savedDigits = model.Files().OutputControl.Digits;
+    model.Files().OutputControl.Digits = 6;
     ASSERT_NE(Link<PipeModelDataDigits>::get(), nullptr);
     EXPECT_EQ(Link<PipeModelDataDigits>::get()->OutputDigits(), 6);
-    FilesState().OutputControl.Digits = savedDigits;
+    model.Files().OutputControl.Digits = savedDigits;
 }
 
 TEST(Startup, OutputPreferenceDefaultsTakeTheCostReportColumnsOfTheObjective) {
+    const Model model = OpenModel();
     LinksRestored restored;
     Link<CostReportParameters>::Scoped costReport{Link<CostReportParameters>::get()};
     Link<ScenarioLoadCheckWindows>::Scoped loadChecks{Link<ScenarioLoadCheckWindows>::get()};
@@ -253,23 +255,23 @@ TEST(Startup, OutputPreferenceDefaultsTakeTheCostReportColumnsOfTheObjective) {
     Link<OutputControlSurroundings>::Scoped outputControl{Link<OutputControlSurroundings>::get()};
     Link<ParameterPreferenceSurroundings>::Scoped parameterPreferences{Link<ParameterPreferenceSurroundings>::get()};
     Link<ModelDataControlSurroundings>::Scoped modelDataControl{Link<ModelDataControlSurroundings>::get()};
-    const OptimizationControlRecord savedControl = FilesState().OptimizationControl;
+    const OptimizationControlRecord savedControl = model.Files().OptimizationControl;
     StartUp::ConnectLayers();
     EXPECT_NE(dynamic_cast<Optimization::CostOutputParamsSetUp*>(Link<CostReportParameters>::get()), nullptr);
 
-    FilesState().OptimizationControl.ObjectiveCategory = 11;
-    FilesState().OptimizationControl.NumObjectiveCostTypes = 1;
-    FilesState().OptimizationControl.ObjectiveCostTypes[1] = 11;  // total flow volume
+    model.Files().OptimizationControl.ObjectiveCategory = 11;
+    model.Files().OptimizationControl.NumObjectiveCostTypes = 1;
+    model.Files().OptimizationControl.ObjectiveCostTypes[1] = 11;  // total flow volume
     OutputControlRecord record;
     COMPDATA::LoadOutputPrefDefaults(record);
     EXPECT_EQ(record.CostReportParams.ids(), (std::vector<int16_t>{1, 2, 11}));
     EXPECT_EQ(record.HighlightOptimized, -1);
-    EXPECT_EQ(FilesState().CostReportOutputParams.param(3)->DisplayOrder, -1);  // material costs are not offered
+    EXPECT_EQ(model.Files().CostReportOutputParams.param(3)->DisplayOrder, -1);  // material costs are not offered
 
-    FilesState().OptimizationControl.ObjectiveCategory = 10;
+    model.Files().OptimizationControl.ObjectiveCategory = 10;
     COMPDATA::LoadOutputPrefDefaults(record);
     EXPECT_EQ(record.CostReportParams.ids(), (std::vector<int16_t>{1, 2, 3, 4, 5, 6, 8, 9, 10}));
-    FilesState().OptimizationControl = savedControl;
+    model.Files().OptimizationControl = savedControl;
 }
 
 TEST(Startup, ConnectsTheDatabaseAndPreferenceWindowsToTheMainWindow) {
@@ -296,62 +298,65 @@ TEST(Startup, ConnectsTheDatabaseAndPreferenceWindowsToTheMainWindow) {
 
 // The working model's junction list emptied for a test and given back afterwards.
 struct WorkingJunctionsRestored {
-    WorkingJunctionsRestored() { JunctionsState().Junctions.assign(1, nullptr); }
+    const Model model = OpenModel();
+    WorkingJunctionsRestored() { model.JunctionList().Junctions.assign(1, nullptr); }
     ~WorkingJunctionsRestored() {
-        JunctionsState().Junctions = saved;
-        JunctionsState().NumJcts = savedCount;
+        model.JunctionList().Junctions = saved;
+        model.JunctionList().NumJcts = savedCount;
     }
-    decltype(JunctionsState().Junctions) saved = JunctionsState().Junctions;
-    int16_t savedCount = JunctionsState().NumJcts;
+    decltype(model.JunctionList().Junctions) saved = model.JunctionList().Junctions;
+    int16_t savedCount = model.JunctionList().NumJcts;
 };
 
-// A junction of the working model's list with its number, of a junction type (0 for none), at the next position.
-std::shared_ptr<CJctCommon> numberedJunction(int16_t number, int16_t jctType) {
+// A junction of the model's list with its number, of a junction type (0 for none), at the next position.
+std::shared_ptr<CJctCommon> numberedJunction(const Model& model, int16_t number, int16_t jctType) {
     auto jct = std::make_shared<CJctCommon>();
     jct->SetLoadFlagForObj(true);
     if (jctType != 0) jct->InitializeJctType(jctType);
     jct->Number(number);
-    jct->JctIndex(static_cast<int16_t>(JunctionsState().Junctions.size()));
+    jct->JctIndex(static_cast<int16_t>(model.JunctionList().Junctions.size()));
     jct->SetLoadFlagForObj(false);
     return jct;
 }
 
 // Output Control drops junction differences that name a junction the working model no longer has.
 TEST(Startup, JunctionDifferencesNamingADeletedJunctionAreDropped) {
+    const Model model = OpenModel();
     LinksRestored restored;
     StartUp::ConnectLayers();
     WorkingJunctionsRestored junctionsRestored;
-    for (int16_t number : {3, 7}) JunctionsState().Junctions.push_back(numberedJunction(number, 0));
-    JunctionsState().NumJcts = 2;
-    FilesState().JctDeltas.clear();
-    FilesState().JctDeltas.resize(2);
-    FilesState().JctDeltas.Entries[1] = {1, "psid", 3, -7};
-    FilesState().JctDeltas.Entries[2] = {1, "psid", 3, 5};
+    for (int16_t number : {3, 7}) model.JunctionList().Junctions.push_back(numberedJunction(model, number, 0));
+    model.JunctionList().NumJcts = 2;
+    model.Files().JctDeltas.clear();
+    model.Files().JctDeltas.resize(2);
+    model.Files().JctDeltas.Entries[1] = {1, "psid", 3, -7};
+    model.Files().JctDeltas.Entries[2] = {1, "psid", 3, 5};
     OUTPUT::RemoveDeltasWithMissingObjects();
-    const JctDeltaList kept = FilesState().JctDeltas;
-    FilesState().JctDeltas.clear();
+    const JctDeltaList kept = model.Files().JctDeltas;
+    model.Files().JctDeltas.clear();
     ASSERT_EQ(kept.NumJctDeltas, 1);
     EXPECT_EQ(kept.Entries[1], (JctDeltaEntry{1, "psid", 3, -7}));
 }
 
 // The Output window's time label is sized to the widest saved step's time while the window is loaded.
 TEST(Startup, TheOutputWindowsTimeLabelIsSizedToTheWidestStepTime) {
+    const Model model = OpenModel();
     LinksRestored restored;
     StartUp::ConnectLayers();
-    const TransientControlRecord savedTransient = FilesState().TransientControl;
-    const OutputControlRecord savedOutput = FilesState().OutputControl;
-    FilesState().TransientControl.StartTimeSeconds = 0;
-    FilesState().TransientControl.TimeStepSeconds = 0.5f;
-    FilesState().TransientControl.TimeDisplayMask = "###########0.#";
-    FilesState().TransientControl.Frequency = 3;
-    FilesState().TransientControl.TotalSteps = 10;
-    FilesState().OutputControl.TimeFormat = "seconds";
+    const TransientControlRecord savedTransient = model.Files().TransientControl;
+    const OutputControlRecord savedOutput = model.Files().OutputControl;
+    model.Files().TransientControl.StartTimeSeconds = 0;
+    model.Files().TransientControl.TimeStepSeconds = 0.5f;
+    model.Files().TransientControl.TimeDisplayMask = "###########0.#";
+    model.Files().TransientControl.Frequency = 3;
+    model.Files().TransientControl.TotalSteps = 10;
+    model.Files().OutputControl.TimeFormat = "seconds";
     OutputForm& output = StartUp::ModelRunShell::Instance().Window();
     ASSERT_NE(Link<OUTPUT::TimeStepLabelWindows>::get(), nullptr);
     const bool wasLoaded = output.isLoaded();
     if (!wasLoaded) output.Load();
     output.LBL_TimeStep.setWidth(15);
-    OUTPUT::SizeTimeStepLabel(OpenModel(), 3);
+    OUTPUT::SizeTimeStepLabel(model, 3);
     const int pixel = platform::ui::screen().twipsPerPixelX();
     int widest = 0;
     for (const char* time : {"0", "1.5", "3", "4.5"})
@@ -359,13 +364,14 @@ TEST(Startup, TheOutputWindowsTimeLabelIsSizedToTheWidestStepTime) {
                                                                    output.LBL_TimeStep.font()) / pixel);
     const int sized = output.LBL_TimeStep.width();
     if (!wasLoaded) output.Unload();
-    FilesState().TransientControl = savedTransient;
-    FilesState().OutputControl = savedOutput;
+    model.Files().TransientControl = savedTransient;
+    model.Files().OutputControl = savedOutput;
     EXPECT_EQ(sized, (widest + 10) * pixel);
 }
 
 // Compressors 2 and 5 on curve set "Curve A", in a model of one base scenario, with the program's links.
 struct TwoCompressorsOnOneCurveSet {
+    const Model model = OpenModel();
     LinksRestored restored;
     WorkingJunctionsRestored junctionsRestored;
     std::unique_ptr<CScenarioManager> savedScenarios;
@@ -373,24 +379,25 @@ struct TwoCompressorsOnOneCurveSet {
     TwoCompressorsOnOneCurveSet() {
         StartUp::ConnectLayers();
         for (int16_t number : {2, 5}) {
-            std::shared_ptr<CJctCommon> jct = numberedJunction(number, code(JctTypeCode::CompressorFan));
+            std::shared_ptr<CJctCommon> jct = numberedJunction(model, number, code(JctTypeCode::CompressorFan));
             auto& compressor = dynamic_cast<CJctCompressor&>(*jct->SpecificJunctionType());
             compressor.AddPumpConfig();
             compressor.CompConfig(1)->RawDataFileName = "Curve A";
-            JunctionsState().Junctions.push_back(jct);
+            model.JunctionList().Junctions.push_back(jct);
         }
-        JunctionsState().NumJcts = 2;
-        savedScenarios = std::move(FilesState().ScenarioManager);
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-        FilesState().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
-        FilesState().ScenarioManager->CurrentPathName("Base Scenario");
+        model.JunctionList().NumJcts = 2;
+        savedScenarios = std::move(model.Files().ScenarioManager);
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+        model.Files().ScenarioManager->CurrentPathName("Base Scenario");
     }
-    ~TwoCompressorsOnOneCurveSet() { FilesState().ScenarioManager = std::move(savedScenarios); }
+    ~TwoCompressorsOnOneCurveSet() { model.Files().ScenarioManager = std::move(savedScenarios); }
 };
 
 // Two compressors share a curve set; a changed set chosen for all its users reaches the other compressor too.
 TEST(Startup, AChangedSharedCurveSetReachesEveryCompressorThatUsesIt) {
-    TwoCompressorsOnOneCurveSet model;
+    const Model model = OpenModel();
+    TwoCompressorsOnOneCurveSet compressors;
     auto savedSets = std::move(FoundationModelState().RawDataManager);
     FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     FoundationModelState().RawDataManager->CreateRawDataSet("Curve A");
@@ -398,9 +405,9 @@ TEST(Startup, AChangedSharedCurveSetReachesEveryCompressorThatUsesIt) {
     for (int16_t number : {2, 5}) FoundationModelState().RawDataManager->AddRawDataReference("Curve A", number, 1, 1);
 
     // Compressor 2's curve edited into "Curve B" for every user of "Curve A".
-    JctRawDataView edited(*JunctionsState().Junctions[1]);
+    JctRawDataView edited(*model.JunctionList().Junctions[1]);
     FoundationModelState().RawDataManager->UpdateDataForAllReferences(edited, 1, "Curve A", "Curve B", 7);
-    const std::string otherKey = dynamic_cast<CJctCompressor&>(*JunctionsState().Junctions[2]->SpecificJunctionType()).CompConfig(1)->RawDataFileName;
+    const std::string otherKey = dynamic_cast<CJctCompressor&>(*model.JunctionList().Junctions[2]->SpecificJunctionType()).CompConfig(1)->RawDataFileName;
     const bool otherRefersToNewSet = FoundationModelState().RawDataManager->IsObjectReferenced("Curve B", 5);
 
     FoundationModelState().RawDataManager = std::move(savedSets);
@@ -411,31 +418,32 @@ TEST(Startup, AChangedSharedCurveSetReachesEveryCompressorThatUsesIt) {
 // The same edit made in a child scenario reaches the other compressor there and stays the child's: picked again
 // after its parent, the child's other compressor uses the new set and the parent's the old one.
 TEST(Startup, AChangedSharedCurveSetReachesTheOtherCompressorInAChildScenarioOnly) {
-    TwoCompressorsOnOneCurveSet model;
-    FilesState().ScenarioManager->UpdateCurrentScenario(OpenModel(), true);
-    FilesState().ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
+    const Model model = OpenModel();
+    TwoCompressorsOnOneCurveSet compressors;
+    model.Files().ScenarioManager->UpdateCurrentScenario(model, true);
+    model.Files().ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
     std::string child = "Base Scenario/Child", base = "Base Scenario";
-    FilesState().ScenarioManager->LoadNewScenario(OpenModel(), child, false);
-    const int16_t childIndex = FilesState().ScenarioManager->CurrentNumber();
+    model.Files().ScenarioManager->LoadNewScenario(model, child, false);
+    const int16_t childIndex = model.Files().ScenarioManager->CurrentNumber();
     auto savedSets = std::move(FoundationModelState().RawDataManager);
     FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     FoundationModelState().RawDataManager->CreateRawDataSet("Curve A");
     FoundationModelState().RawDataManager->CreateRawDataSet("Curve B");
     for (int16_t number : {2, 5}) FoundationModelState().RawDataManager->AddRawDataReference("Curve A", number, childIndex, 1);
 
-    JctRawDataView edited(*JunctionsState().Junctions[1]);
+    JctRawDataView edited(*model.JunctionList().Junctions[1]);
     FoundationModelState().RawDataManager->UpdateDataForAllReferences(edited, 1, "Curve A", "Curve B", 7);
-    FilesState().ScenarioManager->UpdateCurrentScenario(OpenModel(), false);
-    auto otherKey = [] {
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
-            if (JunctionsState().Junctions[static_cast<size_t>(j)] && JunctionsState().Junctions[static_cast<size_t>(j)]->Number() == 5)
-                return dynamic_cast<CJctCompressor&>(*JunctionsState().Junctions[static_cast<size_t>(j)]->SpecificJunctionType())
+    model.Files().ScenarioManager->UpdateCurrentScenario(model, false);
+    auto otherKey = [&model] {
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j)
+            if (model.JunctionList().Junctions[static_cast<size_t>(j)] && model.JunctionList().Junctions[static_cast<size_t>(j)]->Number() == 5)
+                return dynamic_cast<CJctCompressor&>(*model.JunctionList().Junctions[static_cast<size_t>(j)]->SpecificJunctionType())
                     .CompConfig(1)->RawDataFileName;
         return std::string("no junction 5");
     };
-    FilesState().ScenarioManager->LoadNewScenario(OpenModel(), base, false);
+    model.Files().ScenarioManager->LoadNewScenario(model, base, false);
     const std::string inBase = otherKey();
-    FilesState().ScenarioManager->LoadNewScenario(OpenModel(), child, false);
+    model.Files().ScenarioManager->LoadNewScenario(model, child, false);
     const std::string inChild = otherKey();
 
     FoundationModelState().RawDataManager = std::move(savedSets);
@@ -448,14 +456,15 @@ TEST(Startup, AChangedSharedCurveSetReachesTheOtherCompressorInAChildScenarioOnl
 // units and points whole, as they differ), merged back onto the parent's record it gives the scenario's record,
 // and an unchanged table is no difference at all.
 TEST(Startup, AScenariosRawDataTableIsADifferenceByTheScenarioManagersRule) {
+    const Model model = OpenModel();
     LinksRestored restored;
     Link<ScenarioRawDataMerge>::Scoped merge{Link<ScenarioRawDataMerge>::get()};
     StartUp::ConnectLayers();
     ASSERT_NE(dynamic_cast<ScenarioManagerRawDataMerge*>(Link<ScenarioRawDataMerge>::get()), nullptr);
-    auto savedScenarios = std::move(FilesState().ScenarioManager);
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-    auto record = [](float speedAtFourSeconds) {
-        std::shared_ptr<CJctCommon> jct = numberedJunction(4, code(JctTypeCode::CompressorFan));
+    auto savedScenarios = std::move(model.Files().ScenarioManager);
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+    auto record = [&model](float speedAtFourSeconds) {
+        std::shared_ptr<CJctCommon> jct = numberedJunction(model, 4, code(JctTypeCode::CompressorFan));
         auto& compressor = dynamic_cast<CJctCompressor&>(*jct->SpecificJunctionType());
         compressor.AddPumpConfig();
         compressor.AddTransientData(0, 0.0f, 85.0f);
@@ -464,10 +473,10 @@ TEST(Startup, AScenariosRawDataTableIsADifferenceByTheScenarioManagersRule) {
         return jct->BuildData(false);
     };
     const std::string parent = record(60.0f), child = record(65.0f);
-    const std::string difference = FilesState().ScenarioManager->BuildJctScenarioData(2, parent, child, "Child");
-    const std::string rebuilt = FilesState().ScenarioManager->BuildJctScenarioData(1, parent, difference, "");
-    const std::string same = FilesState().ScenarioManager->BuildJctScenarioData(2, parent, parent, "Child");
-    FilesState().ScenarioManager = std::move(savedScenarios);
+    const std::string difference = model.Files().ScenarioManager->BuildJctScenarioData(2, parent, child, "Child");
+    const std::string rebuilt = model.Files().ScenarioManager->BuildJctScenarioData(1, parent, difference, "");
+    const std::string same = model.Files().ScenarioManager->BuildJctScenarioData(2, parent, parent, "Child");
+    model.Files().ScenarioManager = std::move(savedScenarios);
 
     // No key of its own, one column as the parent's ("-1"), three points: 0 s 85 %, 4 s 65 %, 8 s 40 %.
     EXPECT_NE(difference.find(",,-1,3,seconds,None,0,85,4,65,8,40,"), std::string::npos) << difference;
@@ -485,46 +494,48 @@ TEST(Startup, TheJunctionDialogsGraphAndTheSortsProgressHaveTheirWindows) {
 }
 
 TEST(Startup, ConnectsTheVisualReportWindowAndTheIterationWindowShowsIt) {
+    const Model model = OpenModel();
     LinksRestored restored;
     Link<VisualReportSurroundings>::Scoped visualReport{Link<VisualReportSurroundings>::get()};
     StartUp::ConnectLayers();
     EXPECT_NE(dynamic_cast<StartUp::MainWindowVisualReport*>(Link<VisualReportSurroundings>::get()), nullptr);
     EXPECT_EQ(PRIMARY::PrimaryWindowForms()[5], &StartUp::VisualReportWindow());
     // "View Visual Report..." of the iteration window shows the report, built once.
-    const int16_t savedMode = FilesState().VisualReportControl.DisplayMode;
-    StartUp::RunWindowSurroundings::Instance().ShowVisualReportResults();
+    const int16_t savedMode = model.Files().VisualReportControl.DisplayMode;
+    StartUp::RunWindowSurroundings::Instance().ShowVisualReportResults(model);
     EXPECT_TRUE(StartUp::VisualReportWindow().ContentExists());
     EXPECT_TRUE(StartUp::VisualReportWindow().isLoaded());
-    GRAPHICS::ClearVisualReport(OpenModel(), StartUp::VisualReportWindow());
+    GRAPHICS::ClearVisualReport(model, StartUp::VisualReportWindow());
     StartUp::VisualReportWindow().Unload();
-    FilesState().VisualReportControl.DisplayMode = savedMode;
+    model.Files().VisualReportControl.DisplayMode = savedMode;
 }
 
 TEST(Startup, GeneratedOutputRebuildsAnAutomaticReportUnlessItsWindowIsMinimised) {
-    const VisualReportControlRecord saved = FilesState().VisualReportControl;
-    PipeListState().Pipes.assign(1, CPipe{});
-    PipeListState().Pipes.emplace_back();
-    PipeListState().NumPipes = 1;
-    PipeListState().Pipes[1].ShowOnVR = 1;
-    PipeListState().Pipes[1].LabelText = "P1";
+    const Model model = OpenModel();
+    const VisualReportControlRecord saved = model.Files().VisualReportControl;
+    model.PipeList().Pipes.assign(1, CPipe{});
+    model.PipeList().Pipes.emplace_back();
+    model.PipeList().NumPipes = 1;
+    model.PipeList().Pipes[1].ShowOnVR = 1;
+    model.PipeList().Pipes[1].LabelText = "P1";
     VisualForm& window = StartUp::VisualReportWindow();
-    ScenarioRecordDefaults::SetVisualReportDefaults(FilesState().VisualReportControl);
-    FilesState().VisualReportControl.AutoRefresh = -1;
-    StartUp::RefreshVisualReportAfterOutput(OpenModel(), GRAPHICS::SolvedValues());  // no output-mode parameters: cleared only
-    EXPECT_EQ(FilesState().VisualReportControl.DisplayMode, kVisualReportNoMode);
+    ScenarioRecordDefaults::SetVisualReportDefaults(model.Files().VisualReportControl);
+    model.Files().VisualReportControl.AutoRefresh = -1;
+    StartUp::RefreshVisualReportAfterOutput(model, GRAPHICS::SolvedValues());  // no output-mode parameters: cleared only
+    EXPECT_EQ(model.Files().VisualReportControl.DisplayMode, kVisualReportNoMode);
     EXPECT_FALSE(window.ContentExists());
-    FilesState().VisualReportControl.PipeOutput = {1, {0, 8}};
+    model.Files().VisualReportControl.PipeOutput = {1, {0, 8}};
     window.setWindowState(platform::ui::vbMinimized);
-    StartUp::RefreshVisualReportAfterOutput(OpenModel(), GRAPHICS::SolvedValues());
-    EXPECT_EQ(FilesState().VisualReportControl.DisplayMode, kVisualReportOutputMode);
+    StartUp::RefreshVisualReportAfterOutput(model, GRAPHICS::SolvedValues());
+    EXPECT_EQ(model.Files().VisualReportControl.DisplayMode, kVisualReportOutputMode);
     EXPECT_FALSE(window.ContentExists());
     window.setWindowState(platform::ui::vbNormal);
-    StartUp::RefreshVisualReportAfterOutput(OpenModel(), GRAPHICS::SolvedValues());
+    StartUp::RefreshVisualReportAfterOutput(model, GRAPHICS::SolvedValues());
     EXPECT_TRUE(window.ContentExists());
-    GRAPHICS::ClearVisualReport(OpenModel(), window);
-    PipeListState().Pipes.assign(1, CPipe{});
-    PipeListState().NumPipes = 0;
-    FilesState().VisualReportControl = saved;
+    GRAPHICS::ClearVisualReport(model, window);
+    model.PipeList().Pipes.assign(1, CPipe{});
+    model.PipeList().NumPipes = 0;
+    model.Files().VisualReportControl = saved;
 }
 
 // A dialog's Jump button opens the Find window in its Jump mode over the dialog; cancelling it keeps the indexes.
@@ -565,6 +576,7 @@ TEST(Startup, DuplicateSpecialGroupsAreNamedInTheGroupManagersPrompt) {
 }
 
 TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
+    const Model model = OpenModel();
     LinksRestored restored;
     StartUp::ConnectLayers();
     EXPECT_EQ(Link<ParameterUnitPreferences>::get(), static_cast<ParameterUnitPreferences*>(&PipesModelState().ParameterPrefs));
@@ -599,7 +611,7 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_NE(dynamic_cast<CUSTOM::DirectoryFileLookup*>(Link<DatabaseFileLookup>::get()), nullptr);
     EXPECT_NE(dynamic_cast<SuperfileDatabaseList*>(Link<SuperfileDatabases>::get()), nullptr);
     EXPECT_NE(Link<ChemLib::ObjectConcentrations>::get(), nullptr);
-    EXPECT_NE(FilesState().ScenarioManager, nullptr);
+    EXPECT_NE(model.Files().ScenarioManager, nullptr);
     EXPECT_NE(Link<SOLVMOD::FlowPhysics>::get(), nullptr);
     EXPECT_NE(Link<SOLVMOD::JunctionPhysics>::get(), nullptr);
     EXPECT_EQ(Link<SOLVMOD::NetworkSolver>::get(), &SOLVMOD::ModelNetworkSolver::Instance());
@@ -639,25 +651,26 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
 
 // The valves, compressors, pipe labels and the Output window's adjustment reach goal seek's own answers.
 TEST(Startup, ConnectsGoalSeekToTheModelAndTheOutputWindow) {
+    const Model model = OpenModel();
     Link<ValveGoalSeekVariables>::Scoped valves{Link<ValveGoalSeekVariables>::get()};
     Link<CompressorGoalSeek>::Scoped compressors{Link<CompressorGoalSeek>::get()};
     Link<GoalSeekAccess>::Scoped access{Link<GoalSeekAccess>::get()};
     Link<GoalSeekFiniteDifference>::Scoped step{Link<GoalSeekFiniteDifference>::get()};
-    const OptimizationControlRecord saved = FilesState().VqkControl;
+    const OptimizationControlRecord saved = model.Files().VqkControl;
     StartUp::ConnectGoalSeekModelServices();
     GoalSeek::ModelGoalSeekServices& services = GoalSeek::ModelGoalSeekServices::Instance();
     EXPECT_EQ(Link<ValveGoalSeekVariables>::get(), static_cast<ValveGoalSeekVariables*>(&services));
     EXPECT_EQ(Link<CompressorGoalSeek>::get(), static_cast<CompressorGoalSeek*>(&services));
     ASSERT_EQ(Link<GoalSeekAccess>::get(), static_cast<GoalSeekAccess*>(&services));
-    FilesState().VqkControl.Level = 1;
+    model.Files().VqkControl.Level = 1;
     EXPECT_TRUE(Link<GoalSeekAccess>::get()->IsGoalSeekInUse());
-    FilesState().VqkControl.Level = 0;
+    model.Files().VqkControl.Level = 0;
     EXPECT_FALSE(Link<GoalSeekAccess>::get()->IsGoalSeekInUse());
     GoalSeekFiniteDifference* adjustment = Link<GoalSeekFiniteDifference>::get();
     ASSERT_NE(adjustment, nullptr);
     adjustment->SetRelativeFiniteDifferenceStep(0.005);
-    ASSERT_GT(FilesState().VqkControl.GradientInfo.size(), 9u);
-    EXPECT_DOUBLE_EQ(FilesState().VqkControl.GradientInfo[9].Value, 0.005);
+    ASSERT_GT(model.Files().VqkControl.GradientInfo.size(), 9u);
+    EXPECT_DOUBLE_EQ(model.Files().VqkControl.GradientInfo[9].Value, 0.005);
     EXPECT_DOUBLE_EQ(adjustment->RelativeFiniteDifferenceStep(), 0.005);
-    FilesState().VqkControl = saved;
+    model.Files().VqkControl = saved;
 }

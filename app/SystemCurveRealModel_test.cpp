@@ -101,11 +101,12 @@ GRAPHICS::SystemCurvePoints curveOfJunction1(double startFlow, double endFlow, i
 
 class SystemCurveRealModel : public AirModelTest {
 protected:
+    const Model model = OpenModel();
     SystemCurveRealModel() {
         Units::BuildUnitFamilies();
-        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
-        FilesState().SolutionControl.FlowRelTol = 1e-6f;
-        FilesState().SolutionControl.PresRelTol = 1e-6f;
+        OUTPUT::BuildOutputParameterCatalogue(model);
+        model.Files().SolutionControl.FlowRelTol = 1e-6f;
+        model.Files().SolutionControl.PresRelTol = 1e-6f;
         auto& inflow = as<CJctFlowKnown>(add(3, 1));
         inflow.FlowType = 1;
         inflow.FlowValue = 0.2f;
@@ -116,7 +117,7 @@ protected:
         inflow.Fluidname = "Air Test";
         airTank(2, static_cast<float>(kTankPsia));
         isothermalPipe(1, 1, 2);
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
     }
     // The pipe of D, L and f above, held at 70 deg. F.
     void isothermalPipe(int16_t number, int16_t from, int16_t to) {
@@ -148,7 +149,7 @@ TEST_F(SystemCurveRealModel, AssignedFlowPointsFollowTheIsothermalPipe) {
         EXPECT_NEAR(curve.Y[k] * curve.Y[k] - kTankPsia * kTankPsia, rise, 0.02 * rise) << "flow " << W;
     }
     // The junction is as it was before the curve.
-    const auto& inflow = as<CJctFlowKnown>(*JunctionsState().Junctions[1]);
+    const auto& inflow = as<CJctFlowKnown>(*model.JunctionList().Junctions[1]);
     EXPECT_FLOAT_EQ(inflow.FlowValue, 0.2f);
     EXPECT_EQ(inflow.FlowUnits, "lbm/sec");
 }
@@ -160,7 +161,7 @@ TEST_F(SystemCurveRealModel, TankPressureIsFoundForTheRangeEnds) {
     airTank(1, 32.0f);
     airTank(2, static_cast<float>(kTankPsia));
     isothermalPipe(1, 1, 2);
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
     const RunOutcome first = RunDocumentModel();
     ASSERT_TRUE(first.Ran);
     ASSERT_EQ(first.Status, 0) << GetSolverErrorText(first.Status);
@@ -175,7 +176,7 @@ TEST_F(SystemCurveRealModel, TankPressureIsFoundForTheRangeEnds) {
         const double rise = junctionPsia(W) * junctionPsia(W) - kTankPsia * kTankPsia;
         EXPECT_NEAR(curve.Y[k] * curve.Y[k] - kTankPsia * kTankPsia, rise, 0.02 * rise) << "flow " << W;
     }
-    EXPECT_FLOAT_EQ(as<CJctTank>(*JunctionsState().Junctions[1]).SurfacePressure, 32.0f);
+    EXPECT_FLOAT_EQ(as<CJctTank>(*model.JunctionList().Junctions[1]).SurfacePressure, 32.0f);
 }
 
 // The section records along the pipes, which the internal results and the profiles along a path read, are the
@@ -189,9 +190,9 @@ protected:
         airTank(3, static_cast<float>(kTankPsia));
         isothermalPipe(1, 1, 2);
         isothermalPipe(2, 2, 3);
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
     }
-    ~SystemCurveKeepsTheRunsRecords() override { FilesState().ScenarioManager.reset(); }
+    ~SystemCurveKeepsTheRunsRecords() override { model.Files().ScenarioManager.reset(); }
 
     // Every point of both pipes lies on the closed form of the run's own boundary pressures.
     static void expectTheRunsProfile() {
@@ -221,10 +222,10 @@ TEST_F(SystemCurveKeepsTheRunsRecords, InternalResultsStillShowTheUsersRunAfterT
     const RunOutcome run = RunDocumentModel();
     ASSERT_TRUE(run.Ran);
     ASSERT_EQ(run.Status, 0) << GetSolverErrorText(run.Status);
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-    FilesState().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
-    FilesState().ScenarioManager->CurrentPathName("Base Scenario");
-    FilesState().ScenarioManager->ArchiveOutput(OpenModel(), false);
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+    model.Files().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+    model.Files().ScenarioManager->CurrentPathName("Base Scenario");
+    model.Files().ScenarioManager->ArchiveOutput(model, false);
     expectTheRunsProfile();
     const std::vector<double> before = column(2, kStaticPressureColumn, "psia");
 

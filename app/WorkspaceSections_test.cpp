@@ -86,6 +86,7 @@ std::string sectionsOf(const std::string& text) {
 
 class WorkspaceFileSections : public ::testing::Test {
 protected:
+    const Model model = OpenModel();
     void SetUp() override {
         ConnectLayers();
         Version::SetVersionInfo();
@@ -93,10 +94,10 @@ protected:
     }
     void TearDown() override {
         DIALOG::ForgetKeptSections();
-        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
+        model.PipeList().Pipes.assign(1, CPipe{});
+        model.PipeList().NumPipes = 0;
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
         Document().ModelFilePath.clear();
         Document().ModelFilePath.clear();
     }
@@ -104,9 +105,9 @@ protected:
     void open(const fs::path& path) {
         DIALOG::ForgetKeptSections();
         Document().ModelFilePath = path.string();
-        ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0);
-        std::string scenario = FilesState().ScenarioManager->CurrentPathName();
-        FilesState().ScenarioManager->LoadNewScenario(OpenModel(), scenario, false);
+        ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0);
+        std::string scenario = model.Files().ScenarioManager->CurrentPathName();
+        model.Files().ScenarioManager->LoadNewScenario(model, scenario, false);
     }
 
     testsupport::TempFolder folder_{"stravo-workspace-sections"};
@@ -117,35 +118,35 @@ protected:
 
 TEST_F(WorkspaceFileSections, AThreeScenarioModelReadsWritesAndReadsBackEqual) {
     open(model_);
-    ASSERT_GE(PipeListState().NumPipes, 2);
-    ASSERT_GE(JunctionsState().NumJcts, 2);
-    const std::string base = FilesState().ScenarioManager->CurrentPathName();
+    ASSERT_GE(model.PipeList().NumPipes, 2);
+    ASSERT_GE(model.JunctionList().NumJcts, 2);
+    const std::string base = model.Files().ScenarioManager->CurrentPathName();
     // The example's numbers are registered for its scenario.
-    EXPECT_TRUE(WORKMOD::WorkspaceState().PipeTagRegister.IsTagInCurrentScenario(OpenModel(), PipeListState().Pipes[1].Number()));
-    EXPECT_TRUE(WORKMOD::WorkspaceState().JctTagRegister.IsTagInCurrentScenario(OpenModel(), JunctionsState().Junctions[1]->Number()));
+    EXPECT_TRUE(WORKMOD::WorkspaceState().PipeTagRegister.IsTagInCurrentScenario(model, model.PipeList().Pipes[1].Number()));
+    EXPECT_TRUE(WORKMOD::WorkspaceState().JctTagRegister.IsTagInCurrentScenario(model, model.JunctionList().Junctions[1]->Number()));
 
-    ASSERT_NE(FilesState().ScenarioManager->AddScenario("Case A", base + "/Case A", base, "", false, false), -1);
-    ASSERT_NE(FilesState().ScenarioManager->AddScenario("Case A1", base + "/Case A/Case A1", base + "/Case A", "", false, false), -1);
-    ASSERT_EQ(FilesState().ScenarioManager->NumScenarios(), 3);
+    ASSERT_NE(model.Files().ScenarioManager->AddScenario("Case A", base + "/Case A", base, "", false, false), -1);
+    ASSERT_NE(model.Files().ScenarioManager->AddScenario("Case A1", base + "/Case A/Case A1", base + "/Case A", "", false, false), -1);
+    ASSERT_EQ(model.Files().ScenarioManager->NumScenarios(), 3);
     // As the scenario manager's Create Child does: each child starts as a copy of its parent.
-    FilesState().ScenarioManager->Scenario(2)->CopyMeFrom(*FilesState().ScenarioManager->Scenario(1), false);
-    FilesState().ScenarioManager->Scenario(3)->CopyMeFrom(*FilesState().ScenarioManager->Scenario(2), false);
+    model.Files().ScenarioManager->Scenario(2)->CopyMeFrom(*model.Files().ScenarioManager->Scenario(1), false);
+    model.Files().ScenarioManager->Scenario(3)->CopyMeFrom(*model.Files().ScenarioManager->Scenario(2), false);
     EXPECT_EQ(WORKMOD::WorkspaceState().PipeTagRegister.TagNode(1)->NumScenarios(), 3);
     // Renumbering a bookmarked and grouped pipe in the base scenario carries the number everywhere.
-    const int16_t oldNumber = PipeListState().Pipes[1].Number();
+    const int16_t oldNumber = model.PipeList().Pipes[1].Number();
     WORKMOD::WorkspaceState().Bookmarks.AddBookmark(oldNumber, 2);
-    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(JunctionsState().Junctions[1]->Number(), 1);
+    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(model.JunctionList().Junctions[1]->Number(), 1);
     ASSERT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Main, Line"));
     WORKMOD::WorkspaceState().GroupManager.Group(1)->AddPipe(oldNumber);
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(JunctionsState().Junctions[2]->Number());
+    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(model.JunctionList().Junctions[2]->Number());
     ASSERT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Plant"));
     WORKMOD::WorkspaceState().GroupManager.Group(2)->AddSubGroup("Main, Line");
-    const int16_t newNumber = WORKMOD::GetNextFreePipeNumber(OpenModel(), 500);
+    const int16_t newNumber = WORKMOD::GetNextFreePipeNumber(model, 500);
     ASSERT_EQ(newNumber, 500);
-    PipeListState().Pipes[1].Number(newNumber);
+    model.PipeList().Pipes[1].Number(newNumber);
     EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.BookmarkTag(1), newNumber);
     EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(1)->PipeTag(1), newNumber);
-    EXPECT_FALSE(WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(OpenModel(), newNumber));
+    EXPECT_FALSE(WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(model, newNumber));
 
     CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
     note.ShowText = note.ShowLine = true;
@@ -162,7 +163,7 @@ TEST_F(WorkspaceFileSections, AThreeScenarioModelReadsWritesAndReadsBackEqual) {
     onlyInA.ShowTextBox = true;
 
     const WorkspaceSnapshot written = snapshot();
-    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     const std::string firstText = testsupport::readWholeFile(model_);
     const std::string sections = sectionsOf(firstText);
     EXPECT_NE(sections.find("NumberOfAnnotations =2"), std::string::npos);
@@ -174,9 +175,9 @@ TEST_F(WorkspaceFileSections, AThreeScenarioModelReadsWritesAndReadsBackEqual) {
     WORKMOD::WorkspaceState().GroupManager.ClearAllGroups();
     WORKMOD::WorkspaceState().Bookmarks.ClearAllBookmarks();
     open(model_);
-    EXPECT_EQ(FilesState().ScenarioManager->NumScenarios(), 3);
+    EXPECT_EQ(model.Files().ScenarioManager->NumScenarios(), 3);
     expectSame(snapshot(), written);
-    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     EXPECT_EQ(sectionsOf(testsupport::readWholeFile(model_)), sections);
 
     // The batch reads the same model: what it keeps is what a save writes.
@@ -184,7 +185,7 @@ TEST_F(WorkspaceFileSections, AThreeScenarioModelReadsWritesAndReadsBackEqual) {
     RunBatchCommandLine({model_.string()}, out, err);
     expectSame(snapshot(), written);
     Document().ModelFilePath = (folder_ / "after-batch.svx").string();
-    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     EXPECT_EQ(sectionsOf(testsupport::readWholeFile(folder_ / "after-batch.svx")), sections);
 }
 
@@ -196,7 +197,7 @@ TEST_F(WorkspaceFileSections, AModelWithoutTheSectionsLeavesNoneAndWritesNone) {
     EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.NumBookmarks(), 0);
     EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), 0);
     EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 0);
-    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     const std::string text = testsupport::readWholeFile(model_);
     for (const char* heading : {"[ANNOTATIONS]", "[BOOKMARKS]", "[GROUPS]"}) EXPECT_EQ(text.find(heading), std::string::npos);
 }
@@ -223,6 +224,7 @@ TEST_F(WorkspaceFileSections, DamagedSectionsWarnAndKeepWhatIsReadable) {
 }
 
 TEST(WorkspaceModelConnection, EveryLinkOfTheWorkspaceModelIsInstalled) {
+    const Model model = OpenModel();
     Link<WorkspaceModel>::Scoped a{nullptr};
     Link<PipeTagRegister>::Scoped b{nullptr};
     Link<ModelScenarioTags>::Scoped c{nullptr};
@@ -257,33 +259,33 @@ TEST(WorkspaceModelConnection, EveryLinkOfTheWorkspaceModelIsInstalled) {
     EXPECT_EQ(Link<DIALOG::ModelWorkspaceSections>::get(), &links);
     ASSERT_NE(Link<CommonControls::WorkspaceSelection>::get(), nullptr);
     // A selected pipe answers by index and by number.
-    PipeListState().Pipes.assign(1, CPipe{});
-    PipeListState().Pipes.emplace_back();
-    PipeListState().NumPipes = 1;
-    PipeListState().Pipes[1].PipeIndex = 1;
-    PipeListState().Pipes[1].Number(42);
-    PipeListState().Pipes[1].Selected = true;
+    model.PipeList().Pipes.assign(1, CPipe{});
+    model.PipeList().Pipes.emplace_back();
+    model.PipeList().NumPipes = 1;
+    model.PipeList().Pipes[1].PipeIndex = 1;
+    model.PipeList().Pipes[1].Number(42);
+    model.PipeList().Pipes[1].Selected = true;
     EXPECT_TRUE(Link<CommonControls::WorkspaceSelection>::get()->IsWorkspaceObjectSelected(2, 1, true));
     EXPECT_TRUE(Link<CommonControls::WorkspaceSelection>::get()->IsWorkspaceObjectSelected(2, 42, false));
     EXPECT_FALSE(Link<CommonControls::WorkspaceSelection>::get()->IsWorkspaceObjectSelected(3, 1, true));
     EXPECT_EQ(DialogLinks::workspace().PipeIndexByNumber(42), 1);
     DialogLinks::workspace().SelectObject(true, 1, false);
-    EXPECT_FALSE(PipeListState().Pipes[1].Selected);
+    EXPECT_FALSE(model.PipeList().Pipes[1].Selected);
     DialogLinks::workspace().SelectObject(true, 1, true);
-    EXPECT_TRUE(PipeListState().Pipes[1].Selected);
+    EXPECT_TRUE(model.PipeList().Pipes[1].Selected);
     EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedPipes, 1);
     WORKMOD::ClearSelectionState();
     // The base scenario has no parent; a child finds the parent's junction in the parent's list.
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-    FilesState().ScenarioManager->Scenario(1)->AddTagNameToList(1, 5, "Tank", 2);
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+    model.Files().ScenarioManager->Scenario(1)->AddTagNameToList(1, 5, "Tank", 2);
     EXPECT_EQ(DialogLinks::workspace().ParentJunctionIndex(5), 0);
-    const std::string base = FilesState().ScenarioManager->CurrentPathName();
-    ASSERT_NE(FilesState().ScenarioManager->AddScenario("Child", base + "/Child", base, "", false, false), -1);
-    FilesState().ScenarioManager->CurrentPathName(base + "/Child");
+    const std::string base = model.Files().ScenarioManager->CurrentPathName();
+    ASSERT_NE(model.Files().ScenarioManager->AddScenario("Child", base + "/Child", base, "", false, false), -1);
+    model.Files().ScenarioManager->CurrentPathName(base + "/Child");
     EXPECT_EQ(DialogLinks::workspace().ParentJunctionIndex(5), 1);
     EXPECT_EQ(DialogLinks::workspace().ParentJunctionIndex(6), 0);
-    PipeListState().Pipes.assign(1, CPipe{});
-    PipeListState().NumPipes = 0;
+    model.PipeList().Pipes.assign(1, CPipe{});
+    model.PipeList().NumPipes = 0;
 }
 
 }  // namespace

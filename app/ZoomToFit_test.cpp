@@ -29,6 +29,7 @@
 #include "ui/shell/WORKMOD.h"
 #include "workspace/WorkspaceModule.h"
 #include "workspace/WorkspaceState.h"
+#include "files/Model.h"
 
 namespace StartUp {
 namespace {
@@ -84,17 +85,17 @@ struct Extent {
     }
 };
 
-Extent networkExtent() {
+Extent networkExtent(const Model& model) {
     Extent e;
     const float side = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false);
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
-        const CJctCommon* junction = JunctionAt(j);
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
+        const CJctCommon* junction = model.JunctionAt(j);
         if (junction == nullptr) continue;
         e.add(junction->ImageLeft(), junction->ImageTop());
         e.add(junction->ImageLeft() + side, junction->ImageTop() + side);
     }
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
-        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) {
+        const CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
         for (int16_t v = 1; v <= pipe.NumVerticies(); ++v) e.add(pipe.Xwksp(v), pipe.Ywksp(v));
     }
     return e;
@@ -102,6 +103,7 @@ Extent networkExtent() {
 
 class ZoomToFit : public ::testing::TestWithParam<FitCase> {
 protected:
+    const Model model = OpenModel();
     void SetUp() override { screenBefore_ = platform::ui::screen().metrics(); }
     void TearDown() override {
         StartUp::CloseMainWindow();
@@ -122,19 +124,19 @@ private:
 TEST_P(ZoomToFit, AfterOpeningAModelFitShowsTheWholeNetworkFillingTheView) {
     const FitCase& c = GetParam();
     fs::create_directories(folder_.path() / "models");
-    const fs::path model = folder_.path() / "models" / "model.svx";
-    c.write(model);
+    const fs::path modelFile = folder_.path() / "models" / "model.svx";
+    c.write(modelFile);
     if (c.layoutBesideTheProgram)
         fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "data" / "Stravo4.tb", folder_.path() / "program" / "Stravo4.tb");
 
     WORKMOD::ResetProgramEnded();
     StartForm start;
-    start.Arguments = {model.string()};
+    start.Arguments = {modelFile.string()};
     ASSERT_EQ(start.RunStartup(), StartupOutcome::Running) << err_.str();
     MDI_Form* main = SHELL::MainWindow();
     ASSERT_NE(main, nullptr);
-    ASSERT_GT(JunctionsState().NumJcts, 0);
-    const Extent network = networkExtent();
+    ASSERT_GT(model.JunctionList().NumJcts, 0);
+    const Extent network = networkExtent(model);
 
     main->MNU_ViewZoom(kZoomFit);
 

@@ -119,7 +119,8 @@ TEST_P(HeldModels, TwoModelsTakenStepByStepInTurnWriteWhatEachWritesAlone) {
     const fs::path inTurn = copies("in-turn");
     const SOLVMOD::BatchOutputs toFile{.ToFile = true};
     WindowlessBatchLinks windowless;
-    const int16_t openPipesBefore = PipeListState().NumPipes;
+    const Model opened = OpenModel();
+    const int16_t openPipesBefore = opened.PipeList().NumPipes;
     const std::string openPathBefore = Document().ModelFilePath;
     HeldModel a((inTurn / (std::string(models[0].name) + ".svx")).string());
     HeldModel b((inTurn / (std::string(models[1].name) + ".svx")).string());
@@ -143,7 +144,7 @@ TEST_P(HeldModels, TwoModelsTakenStepByStepInTurnWriteWhatEachWritesAlone) {
     EXPECT_TRUE(a.write(toFile));
     EXPECT_TRUE(b.write(toFile));
     // The model open around the steps is untouched by them.
-    EXPECT_EQ(PipeListState().NumPipes, openPipesBefore);
+    EXPECT_EQ(opened.PipeList().NumPipes, openPipesBefore);
     EXPECT_EQ(Document().ModelFilePath, openPathBefore);
 
     for (const ModelCopy& model : models) {
@@ -267,7 +268,7 @@ TEST(HeldModel, TheLinksThatReadAModelServeTheHeldModelDuringItsSteps) {
     JctRunSettings* openSettings = Link<JctRunSettings>::get();
     SOLVMOD::GoalSeekOutputSource* openGoalSeek = Link<SOLVMOD::GoalSeekOutputSource>::get();
     ASSERT_NE(openSettings, nullptr);
-    FilesState().AnalysisType = 1;
+    OpenModel().Files().AnalysisType = 1;
     std::string text = testsupport::readWholeFile(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx");
     const size_t at = text.find("AnalysisType= 1");
     ASSERT_NE(at, std::string::npos);
@@ -328,8 +329,9 @@ TEST(HeldModel, AFileThatCannotBeReadIsNotRunAndWritesNothing) {
 // model long gone).
 TEST(HeldModel, TheProgramsBatchShellWorksOnTheModelInUseAtEachStep) {
     SOLVMOD::BatchShell& shell = StartUp::CommandLineBatch();
-    const int16_t openBefore = FilesState().OutputControl.OutputToFile;
-    FilesState().OutputControl.OutputToFile = 1;
+    const Model opened = OpenModel();
+    const int16_t openBefore = opened.Files().OutputControl.OutputToFile;
+    opened.Files().OutputControl.OutputToFile = 1;
     {
         ModelPieces held;
         StartAsModelInUse(held);
@@ -338,10 +340,10 @@ TEST(HeldModel, TheProgramsBatchShellWorksOnTheModelInUseAtEachStep) {
         shell.SwitchOffAutomaticOutput();
         EXPECT_EQ(held.Files.OutputControl.OutputToFile, 0);
     }
-    EXPECT_EQ(FilesState().OutputControl.OutputToFile, 1) << "the open model's output control was switched off";
+    EXPECT_EQ(opened.Files().OutputControl.OutputToFile, 1) << "the open model's output control was switched off";
     shell.SwitchOffAutomaticOutput();
-    EXPECT_EQ(FilesState().OutputControl.OutputToFile, 0);
-    FilesState().OutputControl.OutputToFile = openBefore;
+    EXPECT_EQ(opened.Files().OutputControl.OutputToFile, 0);
+    opened.Files().OutputControl.OutputToFile = openBefore;
 }
 
 // The batch's output is saved under the output name of the scenario of the model it came from, even while another

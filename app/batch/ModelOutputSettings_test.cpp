@@ -24,6 +24,7 @@ namespace {
 // its figures and its words, never the document's.
 class HandedRunOutput : public ::testing::Test {
 protected:
+    const Model model = OpenModel();
     void SetUp() override {
         savedSummary_ = SOLVMOD::LastRunSummary();
         SOLVMOD::RunState& document = StartDocumentRun();
@@ -47,7 +48,7 @@ protected:
 TEST_F(HandedRunOutput, TheSettingsTellTheHandedRunsStatusAndFigures) {
     const int32_t failed = SOLVMOD::code(SOLVMOD::RunStatusCode::GeneralError);
     item.flow().SolverStatus = failed;
-    const SOLVMOD::SolvedOutputSettings settings = ModelOutputSettings(OpenModel(), item.solvedParts(), true);
+    const SOLVMOD::SolvedOutputSettings settings = ModelOutputSettings(model, item.solvedParts(), true);
     EXPECT_EQ(settings.Run.SolverStatus, failed);
     EXPECT_EQ(settings.Run.SolverStatusMessage, SOLVMOD::GetSolverErrorText(failed));
     EXPECT_EQ(settings.Run.RunDateText, "the item's date");
@@ -59,7 +60,7 @@ TEST_F(HandedRunOutput, TheSettingsTellTheHandedRunsStatusAndFigures) {
 TEST_F(HandedRunOutput, TheSettingsShowTheSystemPropertiesTheHandedRunSolvedWith) {
     item.flow().SystemProperties.StateModel = 2;
     item.flow().SystemProperties.ZUser = 0.8f;
-    const SOLVMOD::SolvedOutputSettings settings = ModelOutputSettings(OpenModel(), item.solvedParts(), true);
+    const SOLVMOD::SolvedOutputSettings settings = ModelOutputSettings(model, item.solvedParts(), true);
     ASSERT_NE(settings.SystemProperties, nullptr);
     EXPECT_EQ(settings.SystemProperties, &item.flow().SystemProperties);
     EXPECT_EQ(settings.SystemProperties->StateModel, 2);
@@ -68,8 +69,8 @@ TEST_F(HandedRunOutput, TheSettingsShowTheSystemPropertiesTheHandedRunSolvedWith
 // The titles, controls and columns are those of the model handed (the one the run was set up from), even while
 // another model is in use.
 TEST_F(HandedRunOutput, TheSettingsTakeTheTitleAndControlsOfTheModelHanded) {
-    const std::string titleInUse = FilesState().OutputControl.AnalysisTitle;
-    ASSERT_NE(FilesState().AnalysisType, kExtendedTimeAnalysis);
+    const std::string titleInUse = model.Files().OutputControl.AnalysisTitle;
+    ASSERT_NE(model.Files().AnalysisType, kExtendedTimeAnalysis);
     ModelPieces other;
     StartAsModelInUse(other);
     other.Files.OutputControl.AnalysisTitle = "the item's model";
@@ -79,9 +80,9 @@ TEST_F(HandedRunOutput, TheSettingsTakeTheTitleAndControlsOfTheModelHanded) {
     EXPECT_EQ(settings.Run.AnalysisTitle, "the item's model");
     EXPECT_EQ(settings.SolutionControl, &other.Files.SolutionControl);
     EXPECT_TRUE(settings.ExtendedTime) << "the analysis type is the handed model's";
-    EXPECT_EQ(FilesState().OutputControl.AnalysisTitle, titleInUse);
-    const SOLVMOD::SolvedOutputSettings inUse = ModelOutputSettings(OpenModel(), item.solvedParts(), true);
-    EXPECT_EQ(inUse.SolutionControl, &FilesState().SolutionControl);
+    EXPECT_EQ(model.Files().OutputControl.AnalysisTitle, titleInUse);
+    const SOLVMOD::SolvedOutputSettings inUse = ModelOutputSettings(model, item.solvedParts(), true);
+    EXPECT_EQ(inUse.SolutionControl, &model.Files().SolutionControl);
     EXPECT_FALSE(inUse.ExtendedTime);
 }
 

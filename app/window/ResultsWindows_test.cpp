@@ -47,6 +47,7 @@
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/WORKMOD.h"
 #include "ui/workspace/IconPictures.h"
+#include "files/Model.h"
 
 namespace StartUp {
 namespace {
@@ -58,6 +59,7 @@ namespace testing = platform::desktop::testing;
 
 class ResultsWindows : public SolvedNetworkWindows {
 public:
+    const Model model = OpenModel();
     // The table's cells on screen, in their places, colours and text, with the window brought forward.
     void checkTableOnScreen(const char* name, PrimaryWindow code, platform::ui::Form& window, platform::ui::Grid& grid);
 };
@@ -189,7 +191,7 @@ TEST_F(ResultsWindows, AQuickGraphOfAnInternalResultsColumnOpensFromTheGridsMenu
     testing::settleScreen();
     // The columns follow the pipe table's: the bundled model keeps no list of its own, so the table shows the
     // program's default parameters, and the internal table their families after the distance.
-    EXPECT_GT(FilesState().NumInternalColumns, 3);
+    EXPECT_GT(model.Files().NumInternalColumns, 3);
     // The person picks the second pipe in the list over the table.
     platform::ui::ComboBox& pipeChoice = window.CMB_PipeInternal;
     int secondPipe = 0;
@@ -202,7 +204,7 @@ TEST_F(ResultsWindows, AQuickGraphOfAnInternalResultsColumnOpensFromTheGridsMenu
     const testing::ScreenRect grid = testing::screenRectOf(internal);
     ASSERT_GT(grid.width, 200) << "the internal results are not on screen";
     ASSERT_GT(internal.rows(), 3);
-    ASSERT_GT(internal.cols(), 3) << FilesState().OutputControl.PipeTableParams.Count << " pipe table parameters";
+    ASSERT_GT(internal.cols(), 3) << model.Files().OutputControl.PipeTableParams.Count << " pipe table parameters";
     // A result column right of the pipe's place and its distance, two rows down.
     constexpr int kColumn = 2, kRow = 2;
     const testing::ScreenRect cell = cellInPicture(internal, kRow, kColumn);
@@ -358,7 +360,7 @@ TEST_F(ResultsWindows, TheGraphAndTheVisualReportAreDrawnAsTheHeadlessRenderingD
     for (const Case& c : cases) {
         bringForward(c.code, *c.window);
         if (c.code == PrimaryWindow::Graph) plotPressureAlongAPath(graph);
-        if (c.code == PrimaryWindow::VisualReport) GRAPHICS::ShowVisualReportContent(OpenModel(), report);
+        if (c.code == PrimaryWindow::VisualReport) GRAPHICS::ShowVisualReportContent(model, report);
         testing::settleScreen();
         const testing::Picture screen = testing::screenPictureOf(*c.picture);
         const testing::Picture headless = testing::headlessPicture(c.headless(), folder_.path().string());

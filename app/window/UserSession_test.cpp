@@ -155,6 +155,7 @@ double seriesJunctionPressure(double p1, double p2, const PipeData& in, const Pi
 
 class UserSession : public ::testing::Test {
 protected:
+    const Model model = OpenModel();
     void SetUp() override {
         previousNames_ = platform::canvas::setPictureNames(std::make_shared<IconPictures::Names>());
         // The shipped menu and tool layout and the fluid and pipe databases, as an installed program has them.
@@ -492,9 +493,9 @@ std::shared_ptr<std::string> closeTheNextDialog() {
 // press on the workspace is one of its own, not one more of the icon's (which moved the junction and left the pipe's
 // dialog unopened).
 TEST_F(UserSession, AfterAJunctionsDialogFromADoubleClickTheNextDoubleClickOnAPipeOpensThePipesDialog) {
-    const fs::path model = folder_.path() / "gas_network.svx";
-    fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", model, fs::copy_options::overwrite_existing);
-    ASSERT_TRUE(start({model.string()}));
+    const fs::path modelFile = folder_.path() / "gas_network.svx";
+    fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", modelFile, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(start({modelFile.string()}));
     answerEveryBox(answering_, boxes_);
     const float left = JunctionAt(1)->ImageLeft(), top = JunctionAt(1)->ImageTop();
     auto opened = closeTheNextDialog();
@@ -504,7 +505,7 @@ TEST_F(UserSession, AfterAJunctionsDialogFromADoubleClickTheNextDoubleClickOnAPi
     EXPECT_EQ(*opened, "TankForm");
 
     // A third of the way along pipe 2, which joins junctions 2 and 3.
-    const CPipe& pipe = PipeListState().Pipes[2];
+    const CPipe& pipe = model.PipeList().Pipes[2];
     const int16_t last = pipe.NumVerticies();
     const auto [px, py] = onScreen(pipe.Xwksp(1) + (pipe.Xwksp(last) - pipe.Xwksp(1)) / 3,
                                    pipe.Ywksp(1) + (pipe.Ywksp(last) - pipe.Ywksp(1)) / 3);
@@ -519,9 +520,9 @@ TEST_F(UserSession, AfterAJunctionsDialogFromADoubleClickTheNextDoubleClickOnAPi
 
 // A model not yet named is named in the save dialog the Run command asks for, then runs (it did nothing, silently).
 TEST_F(UserSession, TheRunOfAModelNotYetNamedAsksForItsNameSavesItAndRuns) {
-    const fs::path model = folder_.path() / "gas_network.svx";
-    fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", model, fs::copy_options::overwrite_existing);
-    ASSERT_TRUE(start({model.string()}));
+    const fs::path modelFile = folder_.path() / "gas_network.svx";
+    fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", modelFile, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(start({modelFile.string()}));
     answerEveryBox(answering_, boxes_);
     // As a new model stands before its first save.
     Document().ModelName = "Untitled";
@@ -531,7 +532,7 @@ TEST_F(UserSession, TheRunOfAModelNotYetNamedAsksForItsNameSavesItAndRuns) {
     std::string instead;
     EXPECT_TRUE(runAndViewOutput(instead)) << instead;
     EXPECT_TRUE(fs::exists(named));
-    EXPECT_NE(FilesState().OutputControl.OutputExists, 0);
+    EXPECT_NE(model.Files().OutputControl.OutputExists, 0);
     EXPECT_TRUE(boxes_->empty()) << boxes_->front();
 }
 
@@ -544,8 +545,8 @@ struct Drawn {
 TEST_F(UserSession, ANewUserDrawsTwoTanksABranchAndThreePipesRunsReadsGraphsPrintsSavesAndFindsTheResultsAfterARestart) {
     ASSERT_TRUE(start({}));
     std::cout << "Screenshots of each step: " << shots_ << std::endl;
-    ASSERT_EQ(JunctionsState().NumJcts, 0) << "a new model";
-    ASSERT_EQ(PipeListState().NumPipes, 0);
+    ASSERT_EQ(model.JunctionList().NumJcts, 0) << "a new model";
+    ASSERT_EQ(model.PipeList().NumPipes, 0);
     step("new-model");
 
     screen::chooseMenuEntry(*main_, kViewShowObjectStatusTool);
@@ -554,7 +555,7 @@ TEST_F(UserSession, ANewUserDrawsTwoTanksABranchAndThreePipesRunsReadsGraphsPrin
     dropTool(static_cast<int16_t>(JctTypeCode::Tank), 150, 120);
     dropTool(static_cast<int16_t>(JctTypeCode::Tank), 750, 120);
     dropTool(static_cast<int16_t>(JctTypeCode::Branch), 450, 420);
-    ASSERT_EQ(JunctionsState().NumJcts, 3);
+    ASSERT_EQ(model.JunctionList().NumJcts, 3);
     EXPECT_EQ(JunctionAt(1)->JctType, static_cast<int16_t>(JctTypeCode::Tank));
     EXPECT_EQ(JunctionAt(2)->JctType, static_cast<int16_t>(JctTypeCode::Tank));
     EXPECT_EQ(JunctionAt(3)->JctType, static_cast<int16_t>(JctTypeCode::Branch));
@@ -564,11 +565,11 @@ TEST_F(UserSession, ANewUserDrawsTwoTanksABranchAndThreePipesRunsReadsGraphsPrin
     drawPipe(1, 3);
     drawPipe(3, 2);
     drawPipe(1, 2);
-    ASSERT_EQ(PipeListState().NumPipes, 3);
+    ASSERT_EQ(model.PipeList().NumPipes, 3);
     const std::pair<int16_t, int16_t> joined[] = {{1, 3}, {3, 2}, {1, 2}};
     for (int16_t p = 1; p <= 3; ++p) {
-        EXPECT_EQ(PipeListState().Pipes[static_cast<std::size_t>(p)].UpstreamJctIndex, joined[p - 1].first) << "pipe " << p;
-        EXPECT_EQ(PipeListState().Pipes[static_cast<std::size_t>(p)].DownstreamJctIndex, joined[p - 1].second) << "pipe " << p;
+        EXPECT_EQ(model.PipeList().Pipes[static_cast<std::size_t>(p)].UpstreamJctIndex, joined[p - 1].first) << "pipe " << p;
+        EXPECT_EQ(model.PipeList().Pipes[static_cast<std::size_t>(p)].DownstreamJctIndex, joined[p - 1].second) << "pipe " << p;
     }
     step("three-pipes-drawn");
 
@@ -584,8 +585,8 @@ TEST_F(UserSession, ANewUserDrawsTwoTanksABranchAndThreePipesRunsReadsGraphsPrin
     const PipeData pipeData[] = {{1500.0, 3.0}, {1000.0, 3.0}, {2500.0, 4.0}};
     for (int16_t p = 1; p <= 3; ++p) enterPipeData(p, joined[p - 1].first, joined[p - 1].second, pipeData[p - 1]);
     for (int16_t p = 1; p <= 3; ++p) {
-        EXPECT_NEAR(PipeListState().Pipes[static_cast<std::size_t>(p)].LengthTotalFeet(), static_cast<float>(pipeData[p - 1].lengthFeet), 0.1f) << "pipe " << p;
-        EXPECT_EQ(PipeListState().Pipes[static_cast<std::size_t>(p)].LengthUnits(), "feet") << "pipe " << p;
+        EXPECT_NEAR(model.PipeList().Pipes[static_cast<std::size_t>(p)].LengthTotalFeet(), static_cast<float>(pipeData[p - 1].lengthFeet), 0.1f) << "pipe " << p;
+        EXPECT_EQ(model.PipeList().Pipes[static_cast<std::size_t>(p)].LengthUnits(), "feet") << "pipe " << p;
     }
     step("pipe-data-entered");
     chooseTheFluid();
@@ -599,7 +600,7 @@ TEST_F(UserSession, ANewUserDrawsTwoTanksABranchAndThreePipesRunsReadsGraphsPrin
     ASSERT_TRUE(runAndViewOutput(instead)) << "the run did not end with its window" << (boxes_->empty() ? "" : ": " + boxes_->back())
                                            << (instead.empty() ? "" : "; " + instead + " stood instead");
     ASSERT_TRUE(fs::exists(saved)) << "the run did not save the new model at " << saved;
-    ASSERT_NE(FilesState().OutputControl.OutputExists, 0) << "the run gave no output: " << (boxes_->empty() ? "" : boxes_->back());
+    ASSERT_NE(model.Files().OutputControl.OutputExists, 0) << "the run gave no output: " << (boxes_->empty() ? "" : boxes_->back());
     auto* output = dynamic_cast<OutputForm*>(PRIMARY::GetPrimaryWindowForm(static_cast<int16_t>(PrimaryWindow::Output)));
     ASSERT_NE(output, nullptr);
     step("output");
@@ -653,7 +654,7 @@ TEST_F(UserSession, ANewUserDrawsTwoTanksABranchAndThreePipesRunsReadsGraphsPrin
 
     // Saved (File, Save) with its results, closed, and started again on the saved model.
     std::vector<Drawn> network;
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) network.push_back({JunctionAt(j)->JctType, JunctionAt(j)->ImageLeft(), JunctionAt(j)->ImageTop()});
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) network.push_back({JunctionAt(j)->JctType, JunctionAt(j)->ImageLeft(), JunctionAt(j)->ImageTop()});
     screen::chooseMenuEntry(*main_, kFileSaveTool);
     screen::settleScreen();
     step("saved");
@@ -662,20 +663,20 @@ TEST_F(UserSession, ANewUserDrawsTwoTanksABranchAndThreePipesRunsReadsGraphsPrin
     ASSERT_TRUE(start({saved.string()}));
     EXPECT_TRUE(boxes_->empty()) << "unexpected message: " << (boxes_->empty() ? "" : boxes_->front());
     step("restarted-on-the-saved-model");
-    ASSERT_EQ(JunctionsState().NumJcts, 3);
-    ASSERT_EQ(PipeListState().NumPipes, 3);
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
+    ASSERT_EQ(model.JunctionList().NumJcts, 3);
+    ASSERT_EQ(model.PipeList().NumPipes, 3);
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
         EXPECT_EQ(JunctionAt(j)->JctType, network[static_cast<std::size_t>(j - 1)].type) << "junction " << j;
         EXPECT_NEAR(JunctionAt(j)->ImageLeft(), network[static_cast<std::size_t>(j - 1)].left, 0.5f) << "junction " << j;
         EXPECT_NEAR(JunctionAt(j)->ImageTop(), network[static_cast<std::size_t>(j - 1)].top, 0.5f) << "junction " << j;
     }
-    WORKMOD::UpdateAllPipeConnections(OpenModel());
+    WORKMOD::UpdateAllPipeConnections(model);
     for (int16_t p = 1; p <= 3; ++p) {
-        EXPECT_EQ(PipeListState().Pipes[static_cast<std::size_t>(p)].UpstreamJctIndex, joined[p - 1].first) << "pipe " << p;
-        EXPECT_EQ(PipeListState().Pipes[static_cast<std::size_t>(p)].DownstreamJctIndex, joined[p - 1].second) << "pipe " << p;
+        EXPECT_EQ(model.PipeList().Pipes[static_cast<std::size_t>(p)].UpstreamJctIndex, joined[p - 1].first) << "pipe " << p;
+        EXPECT_EQ(model.PipeList().Pipes[static_cast<std::size_t>(p)].DownstreamJctIndex, joined[p - 1].second) << "pipe " << p;
     }
     // The results restored with the model: the Output window shows the same flows without a run.
-    ASSERT_NE(FilesState().OutputControl.OutputExists, 0) << "no results restored";
+    ASSERT_NE(model.Files().OutputControl.OutputExists, 0) << "no results restored";
     auto* restored = dynamic_cast<OutputForm*>(PRIMARY::GetPrimaryWindowForm(static_cast<int16_t>(PrimaryWindow::Output)));
     ASSERT_NE(restored, nullptr);
     restored->Show();

@@ -25,6 +25,7 @@
 #include "ui/report/VisualForm.h"
 #include "ui/workspace/IconPictures.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 
 namespace StartUp {
 namespace {
@@ -40,6 +41,7 @@ constexpr int16_t kLessOrEqual = 1, kGreater = 4;
 
 class VisualReportScreen : public SolvedNetworkWindows {
 public:
+    const Model model = OpenModel();
     void SetUp() override {
         SolvedNetworkWindows::SetUp();
         if (HasFatalFailure()) return;
@@ -49,13 +51,13 @@ public:
     // Each pipe's static pressure in its text block; the pipes above the middle of the pipes' pressures red, the
     // others green.
     void chooseLabelsAndColourMap() {
-        VisualReportControlRecord& s = FilesState().VisualReportControl;
+        VisualReportControlRecord& s = model.Files().VisualReportControl;
         s.DisplayMode = kVisualReportOutputMode;
         s.PipeOutput = {1, {0, kPressureParam}};
         s.JctOutput = {0, {0}};
-        units_ = FilesState().PipeOutputParams.param(kPressureParam)->Units;
+        units_ = model.Files().PipeOutputParams.param(kPressureParam)->Units;
         std::vector<double> pressures;
-        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) pressures.push_back(pressure(p));
+        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) pressures.push_back(pressure(p));
         std::sort(pressures.begin(), pressures.end());
         const std::size_t half = pressures.size() / 2;
         ASSERT_LT(pressures[half - 1], pressures[half]) << "the pipes' pressures do not part in two";
@@ -68,7 +70,7 @@ public:
         s.ColorMapOptions = static_cast<int16_t>(s.ColorMapOptions | kColorMapColorPipes);
         // Built afresh as the window builds a report it has none of, while it stands in front.
         report_->ContentExists(false);
-        GRAPHICS::ShowVisualReportContent(OpenModel(), *report_);
+        GRAPHICS::ShowVisualReportContent(model, *report_);
         settle();
     }
     double pressure(int16_t pipe) const { return report_->Values->PipeValue(pipe, kPressureParam, units_, false, -1); }
@@ -109,7 +111,7 @@ public:
     std::map<int16_t, std::uint32_t> pipeColoursOnScreen(const std::string& name) {
         const testing::Picture screen = testing::screenPictureOf(report_->PIC_VisualReport);
         std::map<int16_t, std::uint32_t> seen;
-        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
+        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) {
             const auto [mx, my] = middleOf(p);
             const Pixel at = inBox(mx, my);
             if (!inside(screen, at, 4)) continue;
@@ -142,7 +144,7 @@ public:
 
 TEST_F(VisualReportScreen, TheTextBlocksAndTheColourMapStandOnThePipes) {
     chooseLabelsAndColourMap();
-    ASSERT_GT(PipeListState().NumPipes, 1);
+    ASSERT_GT(model.PipeList().NumPipes, 1);
     expectDrawnAsHeadless("visual-report-colour-map");
     const std::map<int16_t, std::uint32_t> colours = pipeColoursOnScreen("colour map");
     EXPECT_GT(colours.size(), 3u);
@@ -169,7 +171,7 @@ TEST_F(VisualReportScreen, TheTextBlocksAndTheColourMapStandOnThePipes) {
             for (int x = from.x; x < to.x; ++x) ink += screen.at(x, y) != paper;
         EXPECT_GT(ink, 10) << "no text shows for " << label.Caption;
     }
-    EXPECT_EQ(blocks, PipeListState().NumPipes);
+    EXPECT_EQ(blocks, model.PipeList().NumPipes);
     EXPECT_GT(inView, 3);
 }
 
@@ -208,7 +210,7 @@ TEST_F(VisualReportScreen, OnceDrawnTheReportCanBeZoomedAndShowsItsTitleAndLegen
     std::ostringstream threshold;
     threshold << std::setprecision(4) << static_cast<float>(middle_);
     int entries = 0;
-    for (const GRAPHICS::VisualReportLegendLine& line : GRAPHICS::VisualReportLegendLines(OpenModel())) {
+    for (const GRAPHICS::VisualReportLegendLine& line : GRAPHICS::VisualReportLegendLines(model)) {
         if (line.kind != GRAPHICS::VisualReportLegendLine::Entry) continue;
         ++entries;
         EXPECT_EQ(line.text.substr(line.text.find(' ') + 1), threshold.str()) << line.text;

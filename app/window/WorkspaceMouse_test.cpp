@@ -43,6 +43,7 @@
 #include "ui/workspace/IconPictures.h"
 #include "ui/workspace/WorkspaceForm.h"
 #include "model/junctions/JunctionsState.h"
+#include "files/Model.h"
 
 namespace workspacemouse {
 namespace {
@@ -64,6 +65,7 @@ constexpr int kOptionsToolbarStylesTool = 1710;
 // program window's tests).
 class WorkspaceMouse : public ::testing::Test {
 protected:
+    const Model model = OpenModel();
     void SetUp() override {
         previousNames_ = platform::canvas::setPictureNames(std::make_shared<IconPictures::Names>());
         fs::create_directories(folder_.path() / "models");
@@ -183,7 +185,7 @@ TEST_F(WorkspaceMouse, AJunctionDraggedByItsIconMovesByThePixelsOverTheZoomAndIt
         const float zoomFactor = workspace_->Zoom();
         CJctCommon& j1 = *JunctionAt(1);
         const float left = j1.ImageLeft(), top = j1.ImageTop();
-        const CPipe& supply = PipeListState().Pipes[1];
+        const CPipe& supply = model.PipeList().Pipes[1];
         const float pipeX = supply.Xwksp(1), pipeY = supply.Ywksp(1);
         const auto [x, y] = iconOf(1);
         screen::dragWithMouse(x, y, x + c.dx, y + c.dy);
@@ -283,7 +285,7 @@ TEST_F(WorkspaceMouse, APipeDrawnFromAJunctionAndABranchDroppedAtItsEndAreConnec
     // (otherwise that waits for the run's set-up).
     screen::chooseMenuEntry(*main_, kViewShowObjectStatusTool);
     ASSERT_TRUE(PRIMARY::IsToolChecked(kViewShowObjectStatusTool));
-    const int16_t pipesBefore = PipeListState().NumPipes, jctsBefore = JunctionsState().NumJcts;
+    const int16_t pipesBefore = model.PipeList().NumPipes, jctsBefore = model.JunctionList().NumJcts;
     // The pipe tool (chosen through the control: the drawing is what is tested), then a drag from J1 to an empty
     // spot below it.
     platform::ui::NativeInput::clicked(workspace_->IMG_Toolbox_PipeTool[0]);
@@ -291,8 +293,8 @@ TEST_F(WorkspaceMouse, APipeDrawnFromAJunctionAndABranchDroppedAtItsEndAreConnec
     const auto [x, y] = iconOf(1);
     screen::dragWithMouse(x, y, x, y + 120);
     screen::settleScreen();
-    ASSERT_EQ(PipeListState().NumPipes, pipesBefore + 1);
-    const CPipe& drawn = PipeListState().Pipes[static_cast<std::size_t>(PipeListState().NumPipes)];
+    ASSERT_EQ(model.PipeList().NumPipes, pipesBefore + 1);
+    const CPipe& drawn = model.PipeList().Pipes[static_cast<std::size_t>(model.PipeList().NumPipes)];
     EXPECT_EQ(drawn.UpstreamJctIndex, 1);
     EXPECT_EQ(drawn.DownstreamJctIndex, 0) << "the pipe ends at an empty spot";
     // The branch tool dragged from the toolbox and let go at the pipe's open end.
@@ -301,17 +303,17 @@ TEST_F(WorkspaceMouse, APipeDrawnFromAJunctionAndABranchDroppedAtItsEndAreConnec
     screen::dragWithMouse(branch.first, branch.second, end.first, end.second);
     screen::settleScreen();
     keep("workspace-pipe-and-branch-drawn");
-    ASSERT_EQ(JunctionsState().NumJcts, jctsBefore + 1);
-    EXPECT_EQ(PipeListState().Pipes[static_cast<std::size_t>(PipeListState().NumPipes)].DownstreamJctIndex, JunctionsState().NumJcts) << "the new junction takes the pipe's end";
-    EXPECT_EQ(JunctionAt(JunctionsState().NumJcts)->JctType, kBranchTool);
+    ASSERT_EQ(model.JunctionList().NumJcts, jctsBefore + 1);
+    EXPECT_EQ(model.PipeList().Pipes[static_cast<std::size_t>(model.PipeList().NumPipes)].DownstreamJctIndex, model.JunctionList().NumJcts) << "the new junction takes the pipe's end";
+    EXPECT_EQ(JunctionAt(model.JunctionList().NumJcts)->JctType, kBranchTool);
     // Adding objects is not among the steps the Edit menu undoes (cut, paste, delete, duplicate, move, rotation):
     // Undo leaves both.
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 0);
     main_->MNU_EditUndo();
     screen::settleScreen();
-    EXPECT_EQ(JunctionsState().NumJcts, jctsBefore + 1);
-    EXPECT_EQ(PipeListState().NumPipes, pipesBefore + 1);
-    EXPECT_EQ(PipeListState().Pipes[static_cast<std::size_t>(PipeListState().NumPipes)].DownstreamJctIndex, JunctionsState().NumJcts);
+    EXPECT_EQ(model.JunctionList().NumJcts, jctsBefore + 1);
+    EXPECT_EQ(model.PipeList().NumPipes, pipesBefore + 1);
+    EXPECT_EQ(model.PipeList().Pipes[static_cast<std::size_t>(model.PipeList().NumPipes)].DownstreamJctIndex, model.JunctionList().NumJcts);
 }
 
 TEST_F(WorkspaceMouse, ARubberBandOverThreeIconsSelectsExactlyThoseAndDeleteAndUndoWorkOnThem) {
@@ -323,24 +325,24 @@ TEST_F(WorkspaceMouse, ARubberBandOverThreeIconsSelectsExactlyThoseAndDeleteAndU
         const auto [x, y] = iconOf(j);
         left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);
     }
-    const int16_t jctsBefore = JunctionsState().NumJcts;
+    const int16_t jctsBefore = model.JunctionList().NumJcts;
     // The selection tool draws the band.
     platform::ui::NativeInput::clicked(workspace_->IMG_Toolbox_SelectionTool[0]);
     ASSERT_GT(workspace_->ToolboxSelectionButtonState(), 0);
     screen::dragWithMouse(right + 30, bottom + 30, left - 30, top - 30);
     screen::settleScreen();
     std::vector<int16_t> selected;
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j)
         if (JunctionAt(j)->Selected) selected.push_back(JunctionAt(j)->Number());
     EXPECT_EQ(selected, (std::vector<int16_t>{1, 2, 3}));
     keep("workspace-rubber-band-selection");
     // Edit > Delete and Edit > Undo by their keys, pressed on the keyboard while the workspace has the focus.
     screen::pressKeys("Delete");
     screen::settleScreen();
-    EXPECT_EQ(JunctionsState().NumJcts, jctsBefore - 3) << "the Delete key";
+    EXPECT_EQ(model.JunctionList().NumJcts, jctsBefore - 3) << "the Delete key";
     screen::pressKeys("ctrl+z");
     screen::settleScreen();
-    EXPECT_EQ(JunctionsState().NumJcts, jctsBefore) << "Ctrl+Z";
+    EXPECT_EQ(model.JunctionList().NumJcts, jctsBefore) << "Ctrl+Z";
 }
 
 TEST_F(WorkspaceMouse, TheShortcutKeysOfTheShippedMenusRunTheirCommandsAndStandInTheMenus) {
@@ -356,8 +358,8 @@ TEST_F(WorkspaceMouse, TheShortcutKeysOfTheShippedMenusRunTheirCommandsAndStandI
     EXPECT_NEAR(savedPlaceOf(model_, 1).first, movedTo, 0.5f) << "Ctrl+S";
     screen::pressKeys("ctrl+a");
     screen::settleScreen();
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) EXPECT_TRUE(JunctionAt(j)->Selected) << "Ctrl+A, junction " << j;
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) EXPECT_TRUE(PipeListState().Pipes[static_cast<std::size_t>(p)].Selected) << "Ctrl+A, pipe " << p;
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) EXPECT_TRUE(JunctionAt(j)->Selected) << "Ctrl+A, junction " << j;
+    for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) EXPECT_TRUE(model.PipeList().Pipes[static_cast<std::size_t>(p)].Selected) << "Ctrl+A, pipe " << p;
     // The menus name the keys beside the commands.
     for (const auto& [tool, keys] : {std::pair<int, const char*>{1004, "Ctrl+S"}, {1105, "Del"}, {1101, "Ctrl+Z"}})
         EXPECT_EQ(screen::menuEntryShortcut(*main_, tool), keys) << tool;
@@ -395,7 +397,7 @@ TEST_F(WorkspaceMouse, ZoomedTo50PercentThroughTheViewMenuTheIconsAndLabelsStand
     }
     // The pipes' labels show their text at their places at 50 %.
     for (std::size_t p : {std::size_t{1}, std::size_t{9}}) {
-        const CPipe& pipe = PipeListState().Pipes[p];
+        const CPipe& pipe = model.PipeList().Pipes[p];
         ASSERT_GT(pipe.WSLabelIndex, 0) << "pipe " << p;
         const platform::ui::Label& label = workspace_->LBL_Objects[pipe.WSLabelIndex];
         const int lx = pixelsX(pipe.AbsoluteLabelX()), ly = pixelsY(pipe.AbsoluteLabelY());

@@ -477,8 +477,8 @@ bool ReadGoalSeekPreferences(OptimizationControlRecord& record) {
             }));
 }
 
-bool WriteSolutionPreferences() {
-    return ReplaceSettingsSection("[Solution Preferences]", WriteSolutionPreferenceValues(FilesState().SolutionControl), true,
+bool WriteSolutionPreferences(const SolutionControlRecord& record) {
+    return ReplaceSettingsSection("[Solution Preferences]", WriteSolutionPreferenceValues(record), true,
                                   SettingsWriteFailure::Message);
 }
 

@@ -175,8 +175,7 @@ TEST_F(PreferenceGroups, EveryGroupWrittenToTheSettingsFileUnderACommaLocaleRead
     COMPDATA::SetSolutionControlDefaults(solution);
     solution.PresAbsTol = 0.5f, solution.PresAbsTolUnits = "psia", solution.Method = 3, solution.Segments = 4.5f;
     solution.FlowBalance = false, solution.MachSize = 0.125f;
-    FilesState().SolutionControl = solution;
-    ASSERT_TRUE(IOFILES::WriteSolutionPreferences());
+    ASSERT_TRUE(IOFILES::WriteSolutionPreferences(solution));
 
     OptimizationControlRecord goalSeek;
     ScenarioRecordDefaults::SetOptimizationDefaults(goalSeek, true);

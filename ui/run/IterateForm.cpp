@@ -50,12 +50,12 @@ constexpr const char* kCrLf = "\r\n";
 class NoSurroundings : public IterationWindowSurroundings {
 public:
     void SetRequestedPrimaryWindow(int16_t) override {}
-    void ShowVisualReportResults() override {}
-    void ShowOptimizerParameters() override {}
+    void ShowVisualReportResults(const Model&) override {}
+    void ShowOptimizerParameters(const Model&) override {}
     bool IsThermalModelActive() override { return true; }
     void RebuildSolverSettings() override {}
     SolutionSummaryUnits SummaryUnits() override { return {}; }
-    RunOptimizationSummary Optimization() override { return {}; }
+    RunOptimizationSummary Optimization(const Model&) override { return {}; }
 };
 
 IterationWindowSurroundings& surroundings() {
@@ -514,7 +514,7 @@ void IterateForm::BTN_ViewVisualResults_Click() {
     cancelled_ = paused_ = false;
     viewOutputChosen_ = true;
     Hide();
-    surroundings().ShowVisualReportResults();
+    surroundings().ShowVisualReportResults(runModel());
     UseTimer = false;
 }
 
@@ -536,7 +536,7 @@ void IterateForm::BTN_Help_Click() {
     platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
 }
 
-void IterateForm::BTN_ViewOptCtrl_Click() { surroundings().ShowOptimizerParameters(); }
+void IterateForm::BTN_ViewOptCtrl_Click() { surroundings().ShowOptimizerParameters(runModel()); }
 
 void IterateForm::BTN_AcceptOptimum_Click() {
     const int answer = platform::MsgBox("Stop the Genetic Algorithm optimization after the current generation?",
@@ -602,7 +602,7 @@ void IterateForm::ShowSolutionControlSummary() {
         TXT_BestCost.setText("");
         if (settings.OptimizationType > 1)
             if (CostSettingsServices* costs = Link<CostSettingsServices>::get()) costs->SetCostTableUnits();
-        const RunOptimizationSummary optimization = surroundings().Optimization();
+        const RunOptimizationSummary optimization = surroundings().Optimization(runModel());
         if (settings.OptimizationType > 2) {
             if (optimization.ObjectiveCategory == 10)
                 label += " (Objective Cost Units - " + optimization.ObjectiveUnits + ")";

@@ -53,13 +53,14 @@ public:
     // The primary window the Run command brings forward after the run: 1 Output, 5 Visual Report.
     virtual void SetRequestedPrimaryWindow(int16_t window) = 0;
     // The Visual Report drawn with results, brought forward and made the primary window.
-    virtual void ShowVisualReportResults() = 0;
-    virtual void ShowOptimizerParameters() = 0;
+    virtual void ShowVisualReportResults(const Model& model) = 0;
+    virtual void ShowOptimizerParameters(const Model& model) = 0;
     virtual bool IsThermalModelActive() = 0;
     // The solver's copies of the solution control settings rebuilt after the settings changed in a pause.
     virtual void RebuildSolverSettings() = 0;
     virtual SolutionSummaryUnits SummaryUnits() = 0;
-    virtual RunOptimizationSummary Optimization() = 0;
+    // What the iteration window shows of the optimization of the model it runs.
+    virtual RunOptimizationSummary Optimization(const Model& model) = 0;
 };
 
 class IterateForm : public platform::ui::Form,

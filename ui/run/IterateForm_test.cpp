@@ -408,12 +408,12 @@ public:
     int visualReports = 0, parameterLists = 0;
     RunOptimizationSummary optimization;
     void SetRequestedPrimaryWindow(int16_t window) override { requested.push_back(window); }
-    void ShowVisualReportResults() override { ++visualReports; }
-    void ShowOptimizerParameters() override { ++parameterLists; }
+    void ShowVisualReportResults(const Model&) override { ++visualReports; }
+    void ShowOptimizerParameters(const Model&) override { ++parameterLists; }
     bool IsThermalModelActive() override { return true; }
     void RebuildSolverSettings() override {}
     SolutionSummaryUnits SummaryUnits() override { return {}; }
-    RunOptimizationSummary Optimization() override { return optimization; }
+    RunOptimizationSummary Optimization(const Model&) override { return optimization; }
 };
 
 TEST_F(IterateFormTest, ViewVisualReportAsksForTheVisualReportWithResults) {
@@ -547,8 +547,8 @@ class HeadPreferred : public IterationWindowSurroundings {
 public:
     bool thermal = false;
     void SetRequestedPrimaryWindow(int16_t) override {}
-    void ShowVisualReportResults() override {}
-    void ShowOptimizerParameters() override {}
+    void ShowVisualReportResults(const Model&) override {}
+    void ShowOptimizerParameters(const Model&) override {}
     bool IsThermalModelActive() override { return thermal; }
     void RebuildSolverSettings() override {}
     SolutionSummaryUnits SummaryUnits() override {
@@ -557,7 +557,7 @@ public:
         units.HeadUnits = "meters";
         return units;
     }
-    RunOptimizationSummary Optimization() override { return {}; }
+    RunOptimizationSummary Optimization(const Model&) override { return {}; }
 };
 
 TEST_F(IterateFormSummary, HeadIsNamedWhenPressuresAreNotPreferred) {

@@ -35,8 +35,8 @@ public:
     bool ParentSolutionControl(const Model&, SolutionControlRecord&) override { return false; }
     bool ReadUserDefaults(SolutionControlRecord&) override { return false; }
     void WriteUserDefaults(const SolutionControlRecord&) override {}
-    bool ClearResults(bool) override { return true; }
-    void RefreshModelDataGeneral() override {}
+    bool ClearResults(const Model&, bool) override { return true; }
+    void RefreshModelDataGeneral(const Model&) override {}
     void MarkModelChanged() override {}
     void SetChecklistComplete(bool) override {}
 };
@@ -718,11 +718,11 @@ void SolutionControlForm::BTN_OK_Click() {
     const bool allowed = entriesPass();
     setMousePointer(vbDefault);
     if (!allowed) return;
-    if (CalledFromMenu && !surroundings().ClearResults(true)) return;
+    if (CalledFromMenu && !surroundings().ClearResults(model_, true)) return;
     ReadSolutionControlWindow();
-    surroundings().RefreshModelDataGeneral();
+    surroundings().RefreshModelDataGeneral(model_);
     surroundings().MarkModelChanged();
-    if (CalledFromMenu) surroundings().ClearResults(false);
+    if (CalledFromMenu) surroundings().ClearResults(model_, false);
     Unload();
 }
 

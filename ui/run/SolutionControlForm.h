@@ -33,9 +33,9 @@ public:
     virtual void WriteUserDefaults(const SolutionControlRecord& record) = 0;
     // Clears the output and optimization results as any model change does; with askFirst the user may be asked,
     // and false means the user cancelled.
-    virtual bool ClearResults(bool askFirst) = 0;
+    virtual bool ClearResults(const Model& model, bool askFirst) = 0;
     // The Model Data window's general section is refilled now or at its next activation.
-    virtual void RefreshModelDataGeneral() = 0;
+    virtual void RefreshModelDataGeneral(const Model& model) = 0;
     virtual void MarkModelChanged() = 0;
     // The main window's check-list item 0 (solution control complete).
     virtual void SetChecklistComplete(bool complete) = 0;

@@ -34,11 +34,11 @@ public:
         return userDefaults.has_value();
     }
     void WriteUserDefaults(const SolutionControlRecord& record) override { written.push_back(record); }
-    bool ClearResults(bool) override {
+    bool ClearResults(const Model&, bool) override {
         ++clears;
         return allowClear;
     }
-    void RefreshModelDataGeneral() override { ++refreshes; }
+    void RefreshModelDataGeneral(const Model&) override { ++refreshes; }
     void MarkModelChanged() override { ++changes; }
     void SetChecklistComplete(bool complete) override { checklist = complete; }
 };
