@@ -89,11 +89,7 @@ bool SolutionControlScenario::ReadUserDefaults(SolutionControlRecord& record) {
 }
 
 void SolutionControlScenario::WriteUserDefaults(const SolutionControlRecord& record) {
-    // The section writer stores the working record; the window may hand over another.
-    const SolutionControlRecord working = FilesState().SolutionControl;
-    FilesState().SolutionControl = record;
-    IOFILES::WriteSolutionPreferences();
-    FilesState().SolutionControl = working;
+    IOFILES::WriteSolutionPreferences(record);
 }
 
 bool SolutionControlScenario::ClearResults(bool askFirst) {

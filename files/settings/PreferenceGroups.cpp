@@ -477,13 +477,13 @@ bool ReadGoalSeekPreferences(OptimizationControlRecord& record) {
             }));
 }
 
-bool WriteSolutionPreferences() {
-    return ReplaceSettingsSection("[Solution Preferences]", WriteSolutionPreferenceValues(FilesState().SolutionControl), true,
+bool WriteSolutionPreferences(const SolutionControlRecord& record) {
+    return ReplaceSettingsSection("[Solution Preferences]", WriteSolutionPreferenceValues(record), true,
                                   SettingsWriteFailure::Message);
 }
 
-bool WriteGoalSeekPreferences() {
-    return ReplaceSettingsSection("[VQK Preferences]", WriteGoalSeekPreferenceValues(FilesState().VqkControl), true,
+bool WriteGoalSeekPreferences(const OptimizationControlRecord& record) {
+    return ReplaceSettingsSection("[VQK Preferences]", WriteGoalSeekPreferenceValues(record), true,
                                   SettingsWriteFailure::Message);
 }
 

@@ -91,8 +91,8 @@ bool ReadSolutionPreferences(SolutionControlRecord& record);
 bool ReadTransientControlPreferences(TransientControlRecord& record);
 bool ReadGoalSeekPreferences(OptimizationControlRecord& record);
 // Store the current scenario's records as the user's defaults.
-bool WriteSolutionPreferences();
-bool WriteGoalSeekPreferences();
+bool WriteSolutionPreferences(const SolutionControlRecord& record);
+bool WriteGoalSeekPreferences(const OptimizationControlRecord& record);
 // Writes the user's default visual report settings as the settings file's "[VISUAL PREFERENCES]" section.
 bool WriteVisualReportPreferences(const VisualReportControlRecord& record);
 

@@ -175,14 +175,12 @@ TEST_F(PreferenceGroups, EveryGroupWrittenToTheSettingsFileUnderACommaLocaleRead
     COMPDATA::SetSolutionControlDefaults(solution);
     solution.PresAbsTol = 0.5f, solution.PresAbsTolUnits = "psia", solution.Method = 3, solution.Segments = 4.5f;
     solution.FlowBalance = false, solution.MachSize = 0.125f;
-    FilesState().SolutionControl = solution;
-    ASSERT_TRUE(IOFILES::WriteSolutionPreferences());
+    ASSERT_TRUE(IOFILES::WriteSolutionPreferences(solution));
 
     OptimizationControlRecord goalSeek;
     ScenarioRecordDefaults::SetOptimizationDefaults(goalSeek, true);
     for (size_t i = 1; i < goalSeek.GradientInfo.size(); ++i) goalSeek.GradientInfo[i].Value = 0.5 * static_cast<double>(i);
-    FilesState().VqkControl = goalSeek;
-    ASSERT_TRUE(IOFILES::WriteGoalSeekPreferences());
+    ASSERT_TRUE(IOFILES::WriteGoalSeekPreferences(goalSeek));
 
     PipesModelState().WorkspacePrefs = WorkspacePreferences{};
     IOFILES::SettingsState().GraphPreferences = GraphPreferencesRecord{};
