@@ -246,9 +246,9 @@ TEST_F(OutputSection, OrderListsPlaceTheirParametersAndStopAtAnEmptyField) {
 // The tables reach the catalogues of the model in use when the section is read, not those in use when the
 // program started: a held model's section fills its own catalogues.
 TEST_F(OutputSection, OrderListsFillTheCataloguesOfTheModelInUseWhenRead) {
-    FilesState().PipeOutputParams.param(3)->Units = "None";
+    model.Files().PipeOutputParams.param(3)->Units = "None";
     auto held = std::make_unique<FilesModuleState>();
-    held->PipeOutputParams = FilesState().PipeOutputParams;
+    held->PipeOutputParams = model.Files().PipeOutputParams;
     struct InUse {
         FilesModuleState* previous;
         ~InUse() { ModelPieceInUse<FilesModuleState>::set(previous); }
@@ -260,8 +260,8 @@ TEST_F(OutputSection, OrderListsFillTheCataloguesOfTheModelInUseWhenRead) {
     EXPECT_EQ(held->PipeOutputParams.param(3)->Units, "psia");
     EXPECT_EQ(held->PipeOutputParams.param(3)->DisplayOrder, 1);
     ModelPieceInUse<FilesModuleState>::set(inUse.previous);
-    EXPECT_EQ(FilesState().PipeOutputParams.param(3)->Units, "None");
-    EXPECT_EQ(FilesState().PipeOutputParams.param(3)->DisplayOrder, 0);
+    EXPECT_EQ(model.Files().PipeOutputParams.param(3)->Units, "None");
+    EXPECT_EQ(model.Files().PipeOutputParams.param(3)->DisplayOrder, 0);
 }
 
 TEST_F(OutputSection, MissingOrderKeysGiveTheBuiltInPipeTableAndKeepTheValveSummary) {

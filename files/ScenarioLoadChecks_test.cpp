@@ -190,25 +190,25 @@ TEST_F(LoadChecksTest, CustomJunctionsNotFoundAreCountedExceptHandbookValves) {
 
 TEST_F(LoadChecksTest, JunctionsEqualToTheirComponentKeepTheirStatusOthersDiffer) {
     // The component is the library entry written from a valve with a back pressure of 14.7.
-    CJctValve& model = addHandbookValve(1, 200077);
-    model.ValveSource = ValveLossSource::UserSpecified;
-    model.BackPressure = 14.7f;
+    CJctValve& same = addHandbookValve(1, 200077);
+    same.ValveSource = ValveLossSource::UserSpecified;
+    same.BackPressure = 14.7f;
     auto component = std::make_shared<CCustomJct>();
     component->JctType = code(JctTypeCode::Valve);
     component->CustomName = "Gate 4in";
-    component->DataLine = "Gate 4in,16040007," + std::to_string(model.JctTypeVerNum) + ",0" + model.BuildJctTypeData(true);
+    component->DataLine = "Gate 4in,16040007," + std::to_string(same.JctTypeVerNum) + ",0" + same.BuildJctTypeData(true);
     JunctionsProgramState().CustomJcts.push_back(component);
-    JunctionsState().Junctions[1]->CustomName = "Gate 4in";
-    JunctionsState().Junctions[1]->CustomJctStatusFlag = 2;
+    model.JunctionList().Junctions[1]->CustomName = "Gate 4in";
+    model.JunctionList().Junctions[1]->CustomJctStatusFlag = 2;
 
     CJctValve& changed = addHandbookValve(2, 200077);
     changed.ValveSource = ValveLossSource::UserSpecified;
     changed.BackPressure = 20.0f;
-    JunctionsState().Junctions[2]->CustomName = "GATE 4IN";
+    model.JunctionList().Junctions[2]->CustomName = "GATE 4IN";
 
-    EXPECT_EQ(manager().Scenario(1)->CheckCustomJunctions(OpenModel()), 0);
-    EXPECT_EQ(JunctionsState().Junctions[1]->CustomJctStatusFlag, 2);
-    EXPECT_EQ(JunctionsState().Junctions[2]->CustomJctStatusFlag, 1);
+    EXPECT_EQ(manager().Scenario(1)->CheckCustomJunctions(model), 0);
+    EXPECT_EQ(model.JunctionList().Junctions[1]->CustomJctStatusFlag, 2);
+    EXPECT_EQ(model.JunctionList().Junctions[2]->CustomJctStatusFlag, 1);
     EXPECT_EQ(windows.verified, (std::vector<int16_t>{2}));
     // The component was loaded for the check only.
     EXPECT_EQ(component->InternalJctObj(), nullptr);
