@@ -13,6 +13,7 @@
 #include "testsupport/TempFolder.h"
 #include "model/pipes/PipesState.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 
 namespace visual_report_options_test {
 namespace {
