@@ -192,14 +192,16 @@ bool OutputControlWindowSurroundings::LoadDatabaseOutputPreferences(const Model&
 
 bool OutputControlWindowSurroundings::CheckUserDefaultsFile() { return settingsFileUsable(); }
 
-void OutputControlWindowSurroundings::WriteUserDefaultOutputPreferences() { IOFILES::WriteOutputPreferences(); }
+void OutputControlWindowSurroundings::WriteUserDefaultOutputPreferences(const Model& model) {
+    IOFILES::WriteOutputPreferences(model.Files());
+}
 
 void OutputControlWindowSurroundings::ReadUserDefaultOutputPreferences(const Model& model) {
     IOFILES::ReadOutputPreferences(IOFILES::kSettingsFileOnly, model.Files().OutputControl);
 }
 
-void OutputControlWindowSurroundings::WriteOutputPreferencesFile(const std::string& path) {
-    if (!IOFILES::WriteOutputPreferencesFile(path))
+void OutputControlWindowSurroundings::WriteOutputPreferencesFile(const Model& model, const std::string& path) {
+    if (!IOFILES::WriteOutputPreferencesFile(model.Files(), path))
         platform::MsgBox("The following error occurred while saving to file:\r\n\r\n      " + path +
                              " could not be written.",
                          platform::vbExclamation, Version::Texts().AppTitle);

@@ -33,9 +33,9 @@ public:
     void SetPreferenceDatabaseFlag(int16_t index, int16_t flag) override;
     bool LoadDatabaseOutputPreferences(const Model& model, int16_t index) override;
     bool CheckUserDefaultsFile() override;
-    void WriteUserDefaultOutputPreferences() override;
+    void WriteUserDefaultOutputPreferences(const Model& model) override;
     void ReadUserDefaultOutputPreferences(const Model& model) override;
-    void WriteOutputPreferencesFile(const std::string& path) override;
+    void WriteOutputPreferencesFile(const Model& model, const std::string& path) override;
     bool ReadOutputPreferencesFile(const Model& model, const std::string& path) override;
     bool SelectScenarios() override;
     bool SelectSpecial(int16_t objType, std::vector<int32_t>& indexes) override;

@@ -396,7 +396,6 @@ void ConnectLayers() {
     static ScenarioRawDataModel scenarioRawDataModel;
     static WorkingJunctionRawData workingJunctionRawData;
     static ScenarioManagerRawDataMerge scenarioRawDataMerge;
-    static ScenarioJctDeltaTags scenarioJctDeltaTags;
     static WorkingModelObjects workingModelObjects;
     static ModelRecordLayouts modelRecordLayouts;
     static OldPipeRecords oldPipeRecords;
@@ -482,7 +481,6 @@ void ConnectLayers() {
     // the raw data manager reaches the junctions that share a data set through the scenario manager
     Link<RawDataJunctionSource>::set(&workingJunctionRawData);
     Link<ScenarioRawDataMerge>::set(&scenarioRawDataMerge);
-    Link<JctDeltaTagChanger>::set(&scenarioJctDeltaTags);
     Link<ScenarioWorkingObjects>::set(&workingModelObjects);
     // the scenario's loading and archive work on the run the document shows
     static SOLVMOD::ScenarioSolverConnection scenarioSolverConnection{&documentConnectionRun};

@@ -143,7 +143,6 @@ struct LinksRestored {
     Link<CommonStrings::ScenarioDataOrigins>::Scoped origins{Link<CommonStrings::ScenarioDataOrigins>::get()};
     Link<RawDataChangeQuestion>::Scoped rawDataQuestion{Link<RawDataChangeQuestion>::get()};
     Link<ScenarioModel>::Scoped scenarios{Link<ScenarioModel>::get()};
-    Link<JctDeltaTagChanger>::Scoped deltaTags{Link<JctDeltaTagChanger>::get()};
     Link<ScenarioWorkingObjects>::Scoped workingObjects{Link<ScenarioWorkingObjects>::get()};
     Link<ScenarioSolverServices>::Scoped scenarioSolver{Link<ScenarioSolverServices>::get()};
     Link<ScenarioRecordModel>::Scoped recordModel{Link<ScenarioRecordModel>::get()};
@@ -331,7 +330,7 @@ TEST(Startup, JunctionDifferencesNamingADeletedJunctionAreDropped) {
     model.Files().JctDeltas.resize(2);
     model.Files().JctDeltas.Entries[1] = {1, "psid", 3, -7};
     model.Files().JctDeltas.Entries[2] = {1, "psid", 3, 5};
-    OUTPUT::RemoveDeltasWithMissingObjects();
+    OUTPUT::RemoveDeltasWithMissingObjects(model.Files());
     const JctDeltaList kept = model.Files().JctDeltas;
     model.Files().JctDeltas.clear();
     ASSERT_EQ(kept.NumJctDeltas, 1);
@@ -589,7 +588,6 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_NE(dynamic_cast<JunctionDataOrigins*>(Link<CommonStrings::ScenarioDataOrigins>::get()), nullptr);
     EXPECT_NE(dynamic_cast<RawDataChangeOptionsQuestion*>(Link<RawDataChangeQuestion>::get()), nullptr);
     EXPECT_NE(dynamic_cast<ScenarioRawDataModel*>(Link<ScenarioModel>::get()), nullptr);
-    EXPECT_NE(Link<JctDeltaTagChanger>::get(), nullptr);
     EXPECT_NE(dynamic_cast<WorkingModelObjects*>(Link<ScenarioWorkingObjects>::get()), nullptr);
     EXPECT_NE(dynamic_cast<SOLVMOD::ScenarioSolverConnection*>(Link<ScenarioSolverServices>::get()), nullptr);
     EXPECT_NE(dynamic_cast<ModelRecordLayouts*>(Link<ScenarioRecordModel>::get()), nullptr);

@@ -18,6 +18,8 @@
 #include "foundation/CDynArray.h"
 #include "model/pipes/PipeSection.h"
 
+struct JunctionsModuleState;
+
 // One entry a scenario list shows: the text and the scenario's index in the manager.
 class CScenarioManager;
 class Model;
@@ -157,10 +159,10 @@ public:
     // --- records of older files ---
     // Rewrites the complete records in today's layout by parsing each into a scratch object with the file's
     // version; a junction type this program does not offer becomes a branch. A record that cannot be read
-    // stays as it was.
-    void RebuildFullDataStrings(int16_t OrigFileAppNum, float OrigFileVer);
+    // stays as it was. The scratch junction stands at position 0 of the model's junctions while it works.
+    void RebuildFullDataStrings(JunctionsModuleState& junctions, int16_t OrigFileAppNum, float OrigFileVer);
     // Old check-valve lines become today's records, against the parent lists the manager has just built.
-    void ConvertJctsInScenario();
+    void ConvertJctsInScenario(JunctionsModuleState& junctions);
 
     // --- checks at the end of a load with objects; 0, or -1 when the user stopped the load ---
     // Junctions made from user components are compared with the connected component databases.

@@ -272,10 +272,6 @@ void CScenarioManager::ChangeJctDeltaTags(int16_t oldTagValue, int16_t newTagVal
     for (int16_t i = 1; i <= NumScenarios(); ++i) Scenario(i)->ChangeJctDeltaTags(oldTagValue, newTagValue);
 }
 
-void ScenarioJctDeltaTags::ChangeJctDeltaTags(int16_t oldNumber, int16_t newNumber) {
-    if (FilesState().ScenarioManager) FilesState().ScenarioManager->ChangeJctDeltaTags(oldNumber, newNumber);
-}
-
 void CScenarioManager::ClearBatchFlag() {
     for (auto& scenario : scenarios_) scenario->IncludeInBatchFile = false;
 }

@@ -42,6 +42,7 @@ public:
     CScenario* Scenario(int16_t index);
     const CScenario* Scenario(int16_t index) const;
     CScenario* ActiveScenario() { return Scenario(currentNumber_); }
+    const CScenario* ActiveScenario() const { return Scenario(currentNumber_); }
     int16_t GetScenarioIndex(const std::string& scenarioPathName) const;
     void GetScenarioAncestor(int16_t refScenarioIndex, int16_t ancestorPosition, std::string& ancestorPath,
                              int16_t& ancestorIndex) const;
@@ -84,10 +85,11 @@ public:
                                      const std::string& scenarioString, const std::string& scenarioName);
     // One raw-data table at the given positions of both texts (both advanced past it); its merged or
     // difference text. RawDataOrigin 1 when any value came from the scenario (and OverallDataSource then 1).
-    std::string BuildRawDataScenarioData(int16_t actionType, int32_t& iPos, const std::string& scenarioText,
-                                         int32_t& parentPos, const std::string& parentText, int16_t sepType,
-                                         int16_t& rawDataOrigin, int16_t& overallDataSource,
-                                         const std::string& scenarioName);
+    // Reads no scenario of the tree: a rule of the texts alone.
+    static std::string BuildRawDataScenarioData(int16_t actionType, int32_t& iPos, const std::string& scenarioText,
+                                                int32_t& parentPos, const std::string& parentText, int16_t sepType,
+                                                int16_t& rawDataOrigin, int16_t& overallDataSource,
+                                                const std::string& scenarioName);
     void BuildParentData(int16_t scenarioIndex, bool buildDataForThisScenario);
     int16_t FindParentArrayIndex(int16_t objType, int16_t objTag) const;
     void GetParentJctInfo(int16_t i, int16_t& tag, std::string& text) const;
@@ -177,8 +179,10 @@ private:
     // Complete records for the scenario and, below it, every descendant; the visit order is appended.
     void SetFullDataForTree(int16_t scenarioIndex, int16_t OrigFileAppNum, float OrigFileVer,
                             std::vector<int16_t>& visitOrder);
-    void ConvertAllScenarioJcts();
-    void ConvertScenarioJctsAndChildren(int16_t scenarioIndex, std::vector<int16_t>& visited);
+    // The model's junctions lend their position 0 to the scratch junction that writes the converted records.
+    void ConvertAllScenarioJcts(JunctionsModuleState& junctions);
+    void ConvertScenarioJctsAndChildren(JunctionsModuleState& junctions, int16_t scenarioIndex,
+                                        std::vector<int16_t>& visited);
     std::vector<int16_t> childrenOf(int16_t scenarioIndex) const;
 
     std::string currentPathName_ = "Base Scenario";
@@ -216,10 +220,9 @@ public:
     RawDataJunction* LoadTemplateJct(int16_t scenario, int16_t jctTag) override;
     RawDataJunction* JunctionByNumber(int16_t number) override;
     int16_t CompressorJctType() const override;
-};
 
-// A junction renumbering reaching the junction difference entries of every scenario of the manager in force.
-class ScenarioJctDeltaTags : public JctDeltaTagChanger {
-public:
-    void ChangeJctDeltaTags(int16_t oldNumber, int16_t newNumber) override;
+private:
+    // The raw-data manager asks with no model in hand, and is itself the model in use's: the scenarios it
+    // means are the model in use's.
+    static CScenarioManager* manager();
 };

@@ -326,36 +326,38 @@ std::string CScenarioManager::ConvertJctDataLine(const std::string& parentString
 
 // --- the raw-data manager's view of the tree ---
 
-int16_t ScenarioRawDataModel::NumScenarios() const { return FilesState().ScenarioManager ? FilesState().ScenarioManager->NumScenarios() : int16_t{0}; }
-int16_t ScenarioRawDataModel::CurrentNumber() const { return FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentNumber() : int16_t{0}; }
+CScenarioManager* ScenarioRawDataModel::manager() { return FilesState().ScenarioManager.get(); }
+
+int16_t ScenarioRawDataModel::NumScenarios() const { return manager() ? manager()->NumScenarios() : int16_t{0}; }
+int16_t ScenarioRawDataModel::CurrentNumber() const { return manager() ? manager()->CurrentNumber() : int16_t{0}; }
 std::string ScenarioRawDataModel::CurrentPathName() const {
-    return FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string();
+    return manager() ? manager()->CurrentPathName() : std::string();
 }
 std::string ScenarioRawDataModel::ScenarioFullPath(int16_t scenario) const {
-    const CScenario* s = FilesState().ScenarioManager ? FilesState().ScenarioManager->Scenario(scenario) : nullptr;
+    const CScenario* s = manager() ? manager()->Scenario(scenario) : nullptr;
     return s ? s->FullPath : std::string();
 }
 int16_t ScenarioRawDataModel::PrunedScenarioIndex(int16_t scenario) const {
-    const CScenario* s = FilesState().ScenarioManager ? FilesState().ScenarioManager->Scenario(scenario) : nullptr;
+    const CScenario* s = manager() ? manager()->Scenario(scenario) : nullptr;
     return s ? s->PrunedScenarioIndex : int16_t{0};
 }
 bool ScenarioRawDataModel::IsScenarioADescendantOf(const std::string& scenarioPath, const std::string& checkPath) const {
-    return FilesState().ScenarioManager && FilesState().ScenarioManager->IsScenarioADescendantOf(scenarioPath, checkPath) == -1;
+    return manager() && manager()->IsScenarioADescendantOf(scenarioPath, checkPath) == -1;
 }
 void ScenarioRawDataModel::SetRawDataRefForScenarios(int16_t scenario) {
-    if (FilesState().ScenarioManager) FilesState().ScenarioManager->SetRawDataRefForScenarios(scenario);
+    if (manager()) manager()->SetRawDataRefForScenarios(scenario);
 }
 int16_t ScenarioRawDataModel::FindScenarioArrayIndex(int16_t scenario, int16_t objType, int16_t objTag) const {
-    const CScenario* s = FilesState().ScenarioManager ? FilesState().ScenarioManager->Scenario(scenario) : nullptr;
+    const CScenario* s = manager() ? manager()->Scenario(scenario) : nullptr;
     return s ? s->FindScenarioArrayIndex(objType, objTag, 0) : int16_t{0};
 }
 std::string ScenarioRawDataModel::GetJctTagAndName(int16_t scenario, int16_t jctIndex, int16_t part) const {
-    const CScenario* s = FilesState().ScenarioManager ? FilesState().ScenarioManager->Scenario(scenario) : nullptr;
+    const CScenario* s = manager() ? manager()->Scenario(scenario) : nullptr;
     return s ? s->GetJctTagAndName(jctIndex, part) : std::string();
 }
 RawDataJunction* ScenarioRawDataModel::LoadTemplateJct(int16_t scenario, int16_t jctTag) {
-    if (!FilesState().ScenarioManager) return nullptr;
-    const std::string record = FilesState().ScenarioManager->SetJctDataOrigin(scenario, jctTag);
+    if (!manager()) return nullptr;
+    const std::string record = manager()->SetJctDataOrigin(scenario, jctTag);
     RawDataJunctionSource* source = Link<RawDataJunctionSource>::get();
     return record.empty() || source == nullptr ? nullptr : source->LoadTemplateJct(record);
 }

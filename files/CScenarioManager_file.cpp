@@ -304,7 +304,7 @@ int16_t CScenarioManager::ReadAllScenarios(const Model& model, std::istream& fil
         }
     }
     errorStep.clear();
-    if (ownFamily && OrigFileVer < ownVersion) ConvertAllScenarioJcts();
+    if (ownFamily && OrigFileVer < ownVersion) ConvertAllScenarioJcts(model.JunctionList());
     for (int16_t i = 1; i <= n; ++i) Scenario(i)->BuildScenarioUDTs(true);
     if (n >= 1 && !converted) {
         RegisterScenarioTags(1, SD::kPipe, {});
@@ -341,7 +341,7 @@ int16_t CScenarioManager::ReadAndConvertAllScenarios(const Model& model, std::is
         model.PipeList().Pipes.resize(1);
         std::vector<int16_t> visitOrder;
         SetFullDataForTree(1, OrigFileAppNum, OrigFileVer, visitOrder);
-        for (int16_t index : visitOrder) Scenario(index)->RebuildFullDataStrings(OrigFileAppNum, OrigFileVer);
+        for (int16_t index : visitOrder) Scenario(index)->RebuildFullDataStrings(model.JunctionList(), OrigFileAppNum, OrigFileVer);
         for (auto it = visitOrder.rbegin(); it != visitOrder.rend(); ++it) {
             CScenario& s = *Scenario(*it);
             const int16_t parentIndex = *it == 1 ? int16_t{0} : GetScenarioIndex(s.Parent);
@@ -404,23 +404,24 @@ void CScenarioManager::SetFullDataForTree(int16_t scenarioIndex, int16_t OrigFil
     }
 }
 
-void CScenarioManager::ConvertAllScenarioJcts() {
+void CScenarioManager::ConvertAllScenarioJcts(JunctionsModuleState& junctions) {
     NumParentJcts = 0;
     std::vector<int16_t> visited;
-    ConvertScenarioJctsAndChildren(1, visited);
+    ConvertScenarioJctsAndChildren(junctions, 1, visited);
     BuildParentData(0, false);
 }
 
-void CScenarioManager::ConvertScenarioJctsAndChildren(int16_t scenarioIndex, std::vector<int16_t>& visited) {
+void CScenarioManager::ConvertScenarioJctsAndChildren(JunctionsModuleState& junctions, int16_t scenarioIndex,
+                                                      std::vector<int16_t>& visited) {
     // Parents before children; a scenario is converted once even if a malformed file lists it twice.
     if (Scenario(scenarioIndex) == nullptr || std::find(visited.begin(), visited.end(), scenarioIndex) != visited.end())
         return;
     visited.push_back(scenarioIndex);
-    if (JunctionsState().Junctions.empty()) JunctionsState().Junctions.resize(1);
-    JunctionsState().Junctions[0] = std::make_shared<CJctCommon>();
+    if (junctions.Junctions.empty()) junctions.Junctions.resize(1);
+    junctions.Junctions[0] = std::make_shared<CJctCommon>();
     BuildParentData(scenarioIndex, false);
-    Scenario(scenarioIndex)->ConvertJctsInScenario();
-    for (int16_t child : childrenOf(scenarioIndex)) ConvertScenarioJctsAndChildren(child, visited);
+    Scenario(scenarioIndex)->ConvertJctsInScenario(junctions);
+    for (int16_t child : childrenOf(scenarioIndex)) ConvertScenarioJctsAndChildren(junctions, child, visited);
 }
 
 void CScenarioManager::RegisterScenarioTags(int16_t scenarioIndex, int16_t objType,

@@ -138,7 +138,7 @@ void CScenarioManager::PrepareOutFilesForSave() {
         }
         // The old scenario's name is given up first so that the maker may hand out a number it freed.
         s.TransientOutputFileName("");
-        const std::string newName = OUTPUT::MakeTransientOutputFileName();
+        const std::string newName = OUTPUT::MakeTransientOutputFileName(this);
         if (newName.empty()) continue;  // no free name: no file is named or copied with an empty one
         if (platform::CopyFile(oldPath, modelFolderPath(newName)) == 0) s.TransientOutputFileName(newName);
     }

@@ -25,8 +25,9 @@ std::string withTypeCode(const std::string& record, int16_t jctType) {
 
 // The junction record as a scratch junction of that type parses and writes it; "" when it cannot be read.
 // The scratch junction stands at position 0 while it works, where a type object looks for its junction.
-std::string rebuiltJunctionRecord(const std::string& record, int16_t jctType, float fileVersion) {
-    if (JunctionsState().Junctions.empty()) JunctionsState().Junctions.resize(1);
+std::string rebuiltJunctionRecord(JunctionsModuleState& junctions, const std::string& record, int16_t jctType,
+                                  float fileVersion) {
+    if (junctions.Junctions.empty()) junctions.Junctions.resize(1);
     auto scratch = std::make_shared<CJctCommon>();
     scratch->ThisIsATempObj = true;
     scratch->InitializeJctType(jctType);
@@ -35,7 +36,7 @@ std::string rebuiltJunctionRecord(const std::string& record, int16_t jctType, fl
     // lost, so the record stays as it was.
     if (type == nullptr && COMPDATA::NamesJctType(jctType)) return {};
     if (type) type->ParentJctIndex = 0;
-    JunctionsState().Junctions[0] = scratch;
+    junctions.Junctions[0] = scratch;
     std::string rebuilt;
     try {
         scratch->ParseData(record, false, fileVersion);
@@ -43,7 +44,7 @@ std::string rebuiltJunctionRecord(const std::string& record, int16_t jctType, fl
     } catch (const std::exception&) {
         rebuilt.clear();
     }
-    JunctionsState().Junctions[0] = std::make_shared<CJctCommon>();
+    junctions.Junctions[0] = std::make_shared<CJctCommon>();
     return rebuilt;
 }
 
@@ -60,8 +61,8 @@ std::string rebuiltPipeRecord(const std::string& record, float fileVersion) {
 
 }  // namespace
 
-void CScenario::RebuildFullDataStrings(int16_t, float OrigFileVer) {
-    if (JunctionsState().NumJcts == 0) JunctionsState().Junctions.resize(1);
+void CScenario::RebuildFullDataStrings(JunctionsModuleState& junctions, int16_t, float OrigFileVer) {
+    if (junctions.NumJcts == 0) junctions.Junctions.resize(1);
     for (int16_t i = 1; i <= NumScenarioJctsTotal && static_cast<size_t>(i) < fullJctLines_.size(); ++i) {
         if (static_cast<size_t>(i) < fullJctTypes_.size())
             fullJctTypes_[i] = COMPDATA::GetOfferedJunctionType(fullJctTypes_[i]);
@@ -69,10 +70,10 @@ void CScenario::RebuildFullDataStrings(int16_t, float OrigFileVer) {
         if (record.empty() || SD::IsDeletionLine(record)) continue;
         const int16_t jctType = COMPDATA::GetOfferedJunctionType(SD::GetRecordNumber(record));
         const std::string typed = withTypeCode(record, jctType);
-        const std::string rebuilt = rebuiltJunctionRecord(typed, jctType, OrigFileVer);
+        const std::string rebuilt = rebuiltJunctionRecord(junctions, typed, jctType, OrigFileVer);
         fullJctLines_[i] = rebuilt.empty() ? typed : rebuilt;
     }
-    JunctionsState().Junctions[0] = std::make_shared<CJctCommon>();
+    junctions.Junctions[0] = std::make_shared<CJctCommon>();
     for (int16_t i = 1; i <= NumScenarioPipesTotal && static_cast<size_t>(i) < fullPipeLines_.size(); ++i) {
         const std::string& record = fullPipeLines_[i];
         if (record.empty() || SD::IsDeletionLine(record)) continue;
@@ -81,15 +82,15 @@ void CScenario::RebuildFullDataStrings(int16_t, float OrigFileVer) {
     }
 }
 
-void CScenario::ConvertJctsInScenario() {
+void CScenario::ConvertJctsInScenario(JunctionsModuleState& junctions) {
     CScenarioManager* manager = this->manager();
     if (manager == nullptr) return;
     std::fill(jctUsed_.begin(), jctUsed_.end(), false);
     // A converted line that is not a deletion is a complete record; the scratch junction writes it in
     // today's layout.
-    auto completeRecord = [](const std::string& line) {
+    auto completeRecord = [&junctions](const std::string& line) {
         const int16_t jctType = SD::GetRecordNumber(line);
-        const std::string rebuilt = rebuiltJunctionRecord(line, jctType, 0.0f);
+        const std::string rebuilt = rebuiltJunctionRecord(junctions, line, jctType, 0.0f);
         return rebuilt.empty() ? line : rebuilt;
     };
     for (int16_t p = 1; p <= manager->NumParentJcts; ++p) {

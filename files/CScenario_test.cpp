@@ -246,12 +246,12 @@ protected:
         child.ParentVqkVariablesApplied.AddElement(20, -1);
         child.ParentVqkVariablesApplied.AddElement(40, -1);  // a variable the manager does not know
         child.ParentVqkGoalsApplied.AddElement(200, -1);
-        child.ParentVqkControl = FilesState().VqkControl;
+        child.ParentVqkControl = model.Files().VqkControl;
         child.ParentVqkControl.Level = 3;
         child.VQKVaraiblesApplied().AddElement(10, -1);
         child.VQKGoalsApplied().AddElement(100, -1);
     }
-    ~GoalSeekSameAsParent() override { FilesState().VqkControl = OptimizationControlRecord{}; }
+    ~GoalSeekSameAsParent() override { model.Files().VqkControl = OptimizationControlRecord{}; }
 
     CScenario child;
     MarkedRecords records;
@@ -259,27 +259,27 @@ protected:
 };
 
 TEST_F(GoalSeekSameAsParent, VariablesPartTakesTheParentsListAndLeavesGoals) {
-    child.SetVQKSameAsParent(OpenModel(), 1);
+    child.SetVQKSameAsParent(model, 1);
     EXPECT_EQ(listed(child.VQKVaraiblesApplied()), (std::vector<int32_t>{20, 40}));
     EXPECT_EQ(records.AppliedVariableIDs(), (std::vector<int32_t>{20}));
     EXPECT_EQ(listed(child.VQKGoalsApplied()), (std::vector<int32_t>{100}));
     EXPECT_EQ(records.AppliedGoalIDs(), (std::vector<int32_t>{100}));
-    EXPECT_NE(FilesState().VqkControl.Level, 3);
+    EXPECT_NE(model.Files().VqkControl.Level, 3);
 }
 
 TEST_F(GoalSeekSameAsParent, AllPartsTakeGoalsAndTheSettingsToo) {
-    child.SetVQKSameAsParent(OpenModel(), 0);
+    child.SetVQKSameAsParent(model, 0);
     EXPECT_EQ(records.AppliedVariableIDs(), (std::vector<int32_t>{20}));
     EXPECT_EQ(listed(child.VQKGoalsApplied()), (std::vector<int32_t>{200}));
     EXPECT_EQ(records.AppliedGoalIDs(), (std::vector<int32_t>{200}));
-    EXPECT_EQ(FilesState().VqkControl.Level, 3);
+    EXPECT_EQ(model.Files().VqkControl.Level, 3);
 }
 
 TEST_F(GoalSeekSameAsParent, SettingsPartLeavesTheAppliedMarks) {
-    child.SetVQKSameAsParent(OpenModel(), 3);
+    child.SetVQKSameAsParent(model, 3);
     EXPECT_EQ(records.AppliedVariableIDs(), (std::vector<int32_t>{10, 30}));
     EXPECT_EQ(listed(child.VQKVaraiblesApplied()), (std::vector<int32_t>{10}));
-    EXPECT_EQ(FilesState().VqkControl.Level, 3);
+    EXPECT_EQ(model.Files().VqkControl.Level, 3);
 }
 
 }  // namespace goal_seek_same_as_parent_test

@@ -67,7 +67,7 @@ protected:
         const std::vector<std::string> before = storedLines();
         for (int round = 0; round < 2; ++round) {
             ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
-            FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+            model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
             ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0) << answers->lastMessage();
             EXPECT_EQ(storedLines(), before);
         }
@@ -153,7 +153,7 @@ TEST_F(LegacyFileTest, TypeCodeTheProgramDoesNotOfferBecomesABranchWhenRebuilt) 
     text.replace(text.find(valve), valve.size(), "18,5,16,1,Valve,");
     std::istringstream in(text);
     std::string step;
-    ASSERT_EQ(DIALOG::ReadModelStream(OpenModel(), in, step), 0) << step;
+    ASSERT_EQ(DIALOG::ReadModelStream(model, in, step), 0) << step;
     EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(1, false).rfind("1,5,16,2,Valve,", 0), 0u);
     EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(1, true).rfind("1,5,", 0), 0u);
 }
@@ -238,7 +238,7 @@ TEST_F(LegacyFileTest, ARecordWhoseTypeHasNoObjectIsKeptAsRead) {
     text.replace(text.find("1,5,16,1,Valve,"), std::string("1,5,16,1,Valve,0,100,100,1,0,1,-1,0,0,0,feet,0").size(), line);
     std::istringstream in(text);
     std::string step;
-    ASSERT_EQ(DIALOG::ReadModelStream(OpenModel(), in, step), 0) << step;
+    ASSERT_EQ(DIALOG::ReadModelStream(model, in, step), 0) << step;
     EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(1, false), line);
 }
 
@@ -252,7 +252,7 @@ TEST_F(LegacyFileTest, ConversionQuestionWritesVersionsBelowOneWithoutTheZero) {
     answers->answerMessage(platform::vbNo);
     std::istringstream in("Corvane PALVINE VERSION 0.5 INPUT FILE\r\n");
     std::string step;
-    EXPECT_EQ(DIALOG::ReadModelStream(OpenModel(), in, step), -1);
+    EXPECT_EQ(DIALOG::ReadModelStream(model, in, step), -1);
     EXPECT_EQ(answers->lastMessage().rfind("You are trying to open a Palvine .5 file in Stravo.", 0), 0u);
 }
 
@@ -282,9 +282,9 @@ TEST_F(LegacyFileTest, OpenThenSaveKeepsTheStartingScenariosSettings) {
     Document().ModelName = "settings.svx";
     std::ofstream(Document().ModelFilePath, std::ios::binary) << text;
     FilesProgramState().SaveLastScenario = false;  // the base scenario, whose settings the file holds
-    ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0) << answers->lastMessage();
-    EXPECT_EQ(FilesState().SolutionControl.Method, 3);
-    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
+    ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0) << answers->lastMessage();
+    EXPECT_EQ(model.Files().SolutionControl.Method, 3);
+    ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     EXPECT_NE(testsupport::readWholeFile(Document().ModelFilePath).find("\r\nMethod= 3\r\n"), std::string::npos);
 }
 
@@ -298,18 +298,18 @@ TEST_F(LegacyFileTest, OlderOwnVersionOpensAndSavesInTodaysFormat) {
     EXPECT_EQ(manager().Scenario(1)->TransientOutputFileName(), "");
     EXPECT_EQ(manager().Scenario(2)->NumScenarioJctsTotal, 0);
 
-    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     const std::string saved = testsupport::readWholeFile(Document().ModelFilePath);
     EXPECT_EQ(saved.rfind("CORVANE STRAVO VERSION 4.0 INPUT FILE\r\n", 0), 0u);
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-    ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0);
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+    ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0);
     ASSERT_EQ(manager().NumScenarios(), 2);
     EXPECT_EQ(manager().Scenario(2)->ScenarioJctData(1, false), "DELETED,1,5,Valve");
-    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-    ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0);
+    ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+    ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0);
     const std::string again = testsupport::readWholeFile(Document().ModelFilePath);
-    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     EXPECT_EQ(testsupport::readWholeFile(Document().ModelFilePath), again);
 }
 
@@ -317,26 +317,26 @@ TEST_F(LegacyFileTest, OlderOwnVersionOpensAndSavesInTodaysFormat) {
 // both flags tell the first change after opening what it must clear. Opened again in today's format, the model is
 // no longer a converted one.
 TEST_F(LegacyFileTest, OpeningMarksConvertedModelsAndTheLoadedScenarioArchive) {
-    FilesState().OutputConverted = 0;
-    FilesState().OutputFromArchive = 0;
+    model.Files().OutputConverted = 0;
+    model.Files().OutputFromArchive = 0;
     answers->answerMessage(platform::vbYes);  // convert
     answers->answerMessage(platform::vbYes);  // rename
     ASSERT_EQ(open("noriel-5.0.mdl"), 0) << answers->lastMessage();
-    EXPECT_EQ(FilesState().OutputConverted, -1) << "another product";
-    EXPECT_EQ(FilesState().OutputFromArchive, -1);
+    EXPECT_EQ(model.Files().OutputConverted, -1) << "another product";
+    EXPECT_EQ(model.Files().OutputFromArchive, -1);
 
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-    FilesState().OutputConverted = 0;
-    FilesState().OutputFromArchive = 0;
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+    model.Files().OutputConverted = 0;
+    model.Files().OutputFromArchive = 0;
     ASSERT_EQ(open("stravo-3.2.svx"), 0) << answers->lastMessage();
-    EXPECT_EQ(FilesState().OutputConverted, -1) << "an older version of this program";
-    EXPECT_EQ(FilesState().OutputFromArchive, -1);
+    EXPECT_EQ(model.Files().OutputConverted, -1) << "an older version of this program";
+    EXPECT_EQ(model.Files().OutputFromArchive, -1);
 
-    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-    ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0) << answers->lastMessage();
-    EXPECT_EQ(FilesState().OutputConverted, 0);
-    FilesState().OutputFromArchive = 0;
+    ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+    ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0) << answers->lastMessage();
+    EXPECT_EQ(model.Files().OutputConverted, 0);
+    model.Files().OutputFromArchive = 0;
 }
 
 }  // namespace

@@ -265,11 +265,11 @@ void showSaveError(const std::string& description) {
 }
 
 // Step F of the reader: one message naming the step, the half-read objects released.
-int16_t failRead(const std::string& step) {
+int16_t failRead(const Model& model, const std::string& step) {
     const std::string text = "An error occurred reading file into " + Version::Texts().AppTitle + ".";
     status(text);
     COMMON::ShowMessage(text + "\n\n" + step, 48);
-    if (ModelFileShell* s = shell()) s->ClearAllModelObjects();
+    if (ModelFileShell* s = shell()) s->ClearAllModelObjects(model);
     return -1;
 }
 
@@ -436,9 +436,9 @@ void WarnFileReadUsingDefaults(const std::string& text) {
 int16_t ReadModelFile(const Model& model, const std::string& path) {
     // A FIFO or a device under a model's name would block the open or feed the reader without end.
     std::string notRegular;
-    if (!platform::isRegularFile(path, &notRegular)) return failRead(notRegular);
+    if (!platform::isRegularFile(path, &notRegular)) return failRead(model, notRegular);
     std::ifstream file = platform::openRegularFile(path);
-    if (!file) return failRead("File not found: " + path);
+    if (!file) return failRead(model, "File not found: " + path);
     std::string step;
     return ReadModelStream(model, file, step);
 }
@@ -468,7 +468,7 @@ int16_t ReadModelStream(const Model& model, std::istream& file, std::string& fai
     try {
         return readModelStream(model, file, failureStep);
     } catch (const std::exception& error) {
-        return failRead(std::string(error.what()) + "\n\n" + failureStep);
+        return failRead(model, std::string(error.what()) + "\n\n" + failureStep);
     }
 }
 
@@ -657,7 +657,7 @@ int16_t readModelStream(const Model& model, std::istream& file, std::string& fai
         scenarios->ScenarioManagerRead(OrigFileAppNum, OrigFileVer, false, errLocation, {});
         if (!errLocation.empty()) {
             WarnFileReadUsingDefaults(errLocation);
-            return failRead(failureStep = errLocation);
+            return failRead(model, failureStep = errLocation);
         }
         std::string scenarioStep;
         const int16_t failed =
@@ -665,7 +665,7 @@ int16_t readModelStream(const Model& model, std::istream& file, std::string& fai
                     : scenarios->ReadAllScenarios(model, file, OrigFileAppNum, OrigFileVer, scenarioStep);
         if (failed != 0) {
             failureStep = "Reading Scenario Parameters";
-            return failRead(failureStep + (scenarioStep.empty() ? std::string() : "\n" + scenarioStep));
+            return failRead(model, failureStep + (scenarioStep.empty() ? std::string() : "\n" + scenarioStep));
         }
     }
     if (ModelWorkspaceSections* workspace = workspaceSections()) workspace->ScenariosRead();
@@ -702,7 +702,7 @@ int16_t readModelStream(const Model& model, std::istream& file, std::string& fai
             const std::string path = scenarios->Scenario(index)->FullPath;
             scenarios->CurrentPathName(path);
             const std::string error = scenarios->SetScenario(model, path);
-            if (!error.empty()) return failRead(failureStep = error);
+            if (!error.empty()) return failRead(model, failureStep = error);
             loadedCurrentScenario() = true;
         }
     }

@@ -117,7 +117,8 @@ class ModelFileShell {
 public:
     virtual ~ModelFileShell() = default;
     virtual void SetStatusText(const std::string& text) = 0;
-    virtual void ClearAllModelObjects() = 0;
+    // Releases the half-read objects of the model a failed read was filling.
+    virtual void ClearAllModelObjects(const Model& model) = 0;
     // Asks which scenario to load: 1 most recent, 2 base scenario, 3 scenario manager (which loads the one
     // the user picks). `remember` says whether the answer is to be kept.
     virtual int16_t AskStartupScenario(const std::string& fullPath, bool& remember) = 0;

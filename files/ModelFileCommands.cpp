@@ -34,7 +34,7 @@ void resetModel() {
         s->ResetModel();
         return;
     }
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    OpenModel().Files().ScenarioManager = std::make_unique<CScenarioManager>();
     FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
 }
 

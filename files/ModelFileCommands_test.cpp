@@ -23,7 +23,7 @@ public:
     int resets = 0, newProjects = 0;
     bool tooLarge = false;
     void SetStatusText(const std::string&) override {}
-    void ClearAllModelObjects() override {}
+    void ClearAllModelObjects(const Model&) override {}
     int16_t AskStartupScenario(const std::string&, bool&) override { return 1; }
     void WriteGeneralPreferences() override {}
     std::string ChooseFile(bool forSaving, const std::string& fileName, std::string& errorText) override {
@@ -206,7 +206,7 @@ TEST_F(FileCommandsTest, AFailedOpenLeavesAnEmptyUntitledModel) {
     EXPECT_EQ(shell.caption, "Untitled - Corvane Stravo");
     EXPECT_TRUE(shell.recent.empty());
     EXPECT_EQ(shell.newProjects, 1);
-    ASSERT_TRUE(FilesState().ScenarioManager);
+    ASSERT_TRUE(model.Files().ScenarioManager);
     EXPECT_EQ(manager().NumScenarios(), 1);
 }
 
@@ -226,7 +226,7 @@ TEST_F(FileCommandsTest, AModelTheWorkspaceRefusesLeavesAnEmptyUntitledModel) {
     EXPECT_EQ(shell.caption, "Untitled - Corvane Stravo");
     EXPECT_EQ(shell.newProjects, newProjectsBefore + 1);
     EXPECT_EQ(shell.recent, std::vector<std::string>{target});  // from the save only
-    ASSERT_TRUE(FilesState().ScenarioManager);
+    ASSERT_TRUE(model.Files().ScenarioManager);
     EXPECT_EQ(manager().NumScenarios(), 1);
 }
 

@@ -80,7 +80,7 @@ protected:
 
     // Reads the text into a fresh manager the way File Open leaves it: a lone base scenario.
     int16_t readBack(const std::string& text, std::string& step) {
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
         manager().ClearAllScenarios();
         manager().AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
@@ -161,7 +161,7 @@ TEST_F(ModelFileTest, RootAloneScenarioManagerLines) {
 TEST_F(ModelFileTest, WritingIntoAnOpenStreamLeavesItOpenAndTheFlagAlone) {
     std::ostringstream out;
     out << "BEFORE\r\n";
-    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), &out, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(model, &out, 0, true));
     out << "AFTER\r\n";
     const auto lines = linesOf(out.str());
     EXPECT_EQ(lines.front(), "BEFORE");
@@ -271,7 +271,7 @@ TEST_F(ModelFileTest, AFileReadIntoAModelOfItsOwnFillsThatModelsScenarios) {
     manager().AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
     addChild("Base Scenario", "Open only");
     manager().CurrentPathName("Base Scenario/Open only");
-    const CScenarioManager* const openScenarios = FilesState().ScenarioManager.get();
+    const CScenarioManager* const openScenarios = model.Files().ScenarioManager.get();
     Document().ModelFilePath = "/models/Plant.svx";
 
     ModelOfItsOwn own;
@@ -286,7 +286,7 @@ TEST_F(ModelFileTest, AFileReadIntoAModelOfItsOwnFillsThatModelsScenarios) {
     EXPECT_EQ(read.CurrentPathName(), "Base Scenario/Design, v2/Winter");
     EXPECT_EQ(read.Scenario(3)->NumScenarioPipesTotal, 3);
 
-    EXPECT_EQ(FilesState().ScenarioManager.get(), openScenarios);
+    EXPECT_EQ(model.Files().ScenarioManager.get(), openScenarios);
     ASSERT_EQ(openScenarios->NumScenarios(), 2);
     EXPECT_EQ(openScenarios->Scenario(2)->FullPath, "Base Scenario/Open only");
     EXPECT_EQ(openScenarios->CurrentPathName(), "Base Scenario/Open only");
@@ -302,21 +302,21 @@ TEST_F(ModelFileTest, AFileReadIntoAModelOfItsOwnFillsThatModelsPipesJunctionsAn
     Link<ScenarioWorkingObjects>::Scoped objectsLink{&objects};
     ModelRecordLayouts layouts;
     Link<ScenarioRecordModel>::Scoped layoutsLink{&layouts};
-    const SolutionControlRecord savedSolution = FilesState().SolutionControl;
-    COMPDATA::ClearJunctionTypeArrays(JunctionsState());
-    PipeListState().Pipes.resize(1);
-    PipeListState().NumPipes = 0;
-    auto addJunction = [](JctTypeCode type, int16_t number) {
+    const SolutionControlRecord savedSolution = model.Files().SolutionControl;
+    COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
+    model.PipeList().Pipes.resize(1);
+    model.PipeList().NumPipes = 0;
+    auto addJunction = [this](JctTypeCode type, int16_t number) {
         int16_t jctType = code(type), status = 0;
-        const auto position = static_cast<int16_t>(JunctionsState().NumJcts + 1);
-        ASSERT_EQ(COMPDATA::AddJunctionFromDataLine(JunctionsState(), "", position, jctType, false, status), 0);
-        JunctionsState().NumJcts = position;
-        JunctionsState().Junctions[static_cast<size_t>(position)]->Number(number);
+        const auto position = static_cast<int16_t>(model.JunctionList().NumJcts + 1);
+        ASSERT_EQ(COMPDATA::AddJunctionFromDataLine(model.JunctionList(), "", position, jctType, false, status), 0);
+        model.JunctionList().NumJcts = position;
+        model.JunctionList().Junctions[static_cast<size_t>(position)]->Number(number);
     };
-    auto addPipe = [](int16_t number, float length) {
-        CPipe& pipe = PipeListState().Pipes.emplace_back();
-        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
-        pipe.PipeIndex = PipeListState().NumPipes;
+    auto addPipe = [this](int16_t number, float length) {
+        CPipe& pipe = model.PipeList().Pipes.emplace_back();
+        model.PipeList().NumPipes = static_cast<int16_t>(model.PipeList().Pipes.size() - 1);
+        pipe.PipeIndex = model.PipeList().NumPipes;
         pipe.Number(number);
         pipe.AddLengthSegment(length, 0.0f);
     };
@@ -324,15 +324,15 @@ TEST_F(ModelFileTest, AFileReadIntoAModelOfItsOwnFillsThatModelsPipesJunctionsAn
     addJunction(JctTypeCode::Branch, 7);
     addPipe(30, 100.0f);
     addPipe(40, 50.0f);
-    FilesState().SolutionControl.FlowRelTol = 2e-5f;
+    model.Files().SolutionControl.FlowRelTol = 2e-5f;
     const std::string text = written();
 
     // The model in use becomes another one: one pipe, a looser tolerance, a tree of two scenarios.
-    COMPDATA::ClearJunctionTypeArrays(JunctionsState());
-    PipeListState().Pipes.resize(1);
-    PipeListState().NumPipes = 0;
+    COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
+    model.PipeList().Pipes.resize(1);
+    model.PipeList().NumPipes = 0;
     addPipe(99, 10.0f);
-    FilesState().SolutionControl.FlowRelTol = 3e-3f;
+    model.Files().SolutionControl.FlowRelTol = 3e-3f;
     addChild("Base Scenario", "Open only");
 
     ModelOfItsOwn own;
@@ -340,8 +340,8 @@ TEST_F(ModelFileTest, AFileReadIntoAModelOfItsOwnFillsThatModelsPipesJunctionsAn
     std::string step;
     const int16_t read = DIALOG::ReadModelStream(own.model, in, step);
 
-    const SolutionControlRecord ownSolution = own.files.SolutionControl, openSolution = FilesState().SolutionControl;
-    FilesState().SolutionControl = savedSolution;
+    const SolutionControlRecord ownSolution = own.files.SolutionControl, openSolution = model.Files().SolutionControl;
+    model.Files().SolutionControl = savedSolution;
     ASSERT_EQ(read, 0) << step << answers->lastMessage();
     EXPECT_TRUE(DIALOG::LastReadLoadedCurrentScenario());
     ASSERT_EQ(own.files.ScenarioManager->NumScenarios(), 1);
@@ -356,14 +356,14 @@ TEST_F(ModelFileTest, AFileReadIntoAModelOfItsOwnFillsThatModelsPipesJunctionsAn
     EXPECT_FLOAT_EQ(own.pipes.Pipes[2].LengthSegmentLength(1), 50.0f);
     EXPECT_FLOAT_EQ(ownSolution.FlowRelTol, 2e-5f);
 
-    EXPECT_EQ(JunctionsState().NumJcts, 0);
-    ASSERT_EQ(PipeListState().NumPipes, 1);
-    EXPECT_EQ(PipeListState().Pipes[1].Number(), 99);
+    EXPECT_EQ(model.JunctionList().NumJcts, 0);
+    ASSERT_EQ(model.PipeList().NumPipes, 1);
+    EXPECT_EQ(model.PipeList().Pipes[1].Number(), 99);
     EXPECT_FLOAT_EQ(openSolution.FlowRelTol, 3e-3f);
     ASSERT_EQ(manager().NumScenarios(), 2);
     EXPECT_EQ(manager().Scenario(2)->FullPath, "Base Scenario/Open only");
-    PipeListState().Pipes.resize(1);
-    PipeListState().NumPipes = 0;
+    model.PipeList().Pipes.resize(1);
+    model.PipeList().NumPipes = 0;
 }
 
 TEST_F(ModelFileTest, AScenarioWithItsChildrenBecomesAModelOfItsOwn) {
@@ -540,7 +540,7 @@ TEST_F(ModelFileTest, FailedWriteLeavesThePreviousFileAndTheUnsavedState) {
     Document().ModelFilePath = folder.write("Plant.svx", "PREVIOUS CONTENTS\r\n").string();
     FailingSections failing;
     Link<DIALOG::ModelFileSections>::Scoped guard(&failing);
-    EXPECT_FALSE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
+    EXPECT_FALSE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     EXPECT_EQ(testsupport::readWholeFile(Document().ModelFilePath), "PREVIOUS CONTENTS\r\n");
     EXPECT_EQ(Document().ModelSavedFlag, 0);
     ASSERT_EQ(answers->messages.size(), 1u);
@@ -552,14 +552,14 @@ TEST_F(ModelFileTest, SaveWritesTheFileAndRotatesBackups) {
     Document().ModelFilePath = folder.write("Plant.svx", "OLDEST\r\n").string();
     const std::string base = (folder / "Plant").string();
     FilesProgramState().NumberOfBackups = 3;
-    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     EXPECT_EQ(Document().ModelSavedFlag, -1);
     EXPECT_EQ(testsupport::readWholeFile(base + ".001"), "OLDEST\r\n");
     const std::string saved = testsupport::readWholeFile(Document().ModelFilePath);
     folder.write("Plant.002", "SECOND\r\n");
     folder.write("Plant.003", "THIRD\r\n");
     // Every number taken: 001 goes, the others move down, the newest copy takes the highest number.
-    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     EXPECT_EQ(testsupport::readWholeFile(base + ".001"), "SECOND\r\n");
     EXPECT_EQ(testsupport::readWholeFile(base + ".002"), "THIRD\r\n");
     EXPECT_EQ(testsupport::readWholeFile(base + ".003"), saved);
@@ -568,8 +568,8 @@ TEST_F(ModelFileTest, SaveWritesTheFileAndRotatesBackups) {
     EXPECT_TRUE(answers->messages.empty());
     Document().ModelSavedFlag = 0;
     std::string step;
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-    EXPECT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0);
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+    EXPECT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0);
 }
 
 TEST_F(ModelFileTest, BackupTakesTheLowestFreeNumberAndNamesWithoutSvx) {
@@ -598,7 +598,7 @@ TEST_F(ModelFileTest, AFailedBackupGivesOneMessageAndTheModelIsStillWritten) {
     Document().ModelFilePath = folder.write("Plant.svx", "OLD\r\n").string();
     // A folder in the backup's place cannot be replaced by the copy.
     std::filesystem::create_directories(folder / "Plant.001" / "inside");
-    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     ASSERT_EQ(answers->messages.size(), 1u);
     EXPECT_EQ(answers->lastMessage(), "An error occurred creating a backup of the model file.\n      Is a directory");
     EXPECT_NE(testsupport::readWholeFile(Document().ModelFilePath), "OLD\r\n");
@@ -640,7 +640,7 @@ TEST_F(ModelFileTest, AFullDiskAtSaveShowsOneBoxWithTheSystemsReason) {
         FullDisk disk;
         disk.marker = c.refused;
         Link<platform::DiskWrites>::Scoped seam(&disk);
-        EXPECT_EQ(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true), c.saved);
+        EXPECT_EQ(DIALOG::WriteModelFile(model, nullptr, 0, true), c.saved);
         ASSERT_EQ(answers->messages.size(), 1u);
         EXPECT_EQ(answers->lastMessage(), c.message);
         EXPECT_EQ(testsupport::readWholeFile(Document().ModelFilePath) == "OLD\r\n", !c.saved);
@@ -671,7 +671,7 @@ TEST_F(ModelFileTest, TheNextSaveRemovesThePartialCopiesAKilledSaveLeft) {
     for (const std::string& name : kept) folder.write(name, "the user's");
     std::filesystem::create_symlink(victim, folder / ".Plant.svx.stravo-partial.l1nk00");
     std::filesystem::create_directory(folder / ".Plant.002.stravo-partial.d1r000");
-    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     std::vector<std::string> expected = kept;
     for (const char* name : {".Plant.002.stravo-partial.d1r000", ".Plant.svx.stravo-partial.l1nk00", "Plant.svx", "victim.txt"})
         expected.push_back(name);
@@ -683,7 +683,7 @@ TEST_F(ModelFileTest, TheNextSaveRemovesThePartialCopiesAKilledSaveLeft) {
 
 TEST_F(ModelFileTest, MissingFileFailsThroughStepF) {
     Document().ModelFilePath = "/nonexistent-folder/Plant.svx";
-    EXPECT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), -1);
+    EXPECT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), -1);
     EXPECT_EQ(answers->lastMessage().rfind("An error occurred reading file into Corvane Stravo.", 0), 0u);
 }
 
@@ -854,8 +854,9 @@ public:
     bool remember = false;
     std::string asked;
     int preferenceWrites = 0;
+    std::vector<Model> released;
     void SetStatusText(const std::string&) override {}
-    void ClearAllModelObjects() override {}
+    void ClearAllModelObjects(const Model& m) override { released.push_back(m); }
     int16_t AskStartupScenario(const std::string& fullPath, bool& rememberOut) override {
         asked = fullPath;
         rememberOut = remember;
@@ -868,6 +869,18 @@ public:
     void AddToRecentFiles(const std::string&) override {}
     void SetWindowCaption(const std::string&) override {}
 };
+
+// A read that fails releases the half-read objects of the model it was filling, not of the open model.
+TEST_F(ModelFileTest, AFailedReadReleasesTheModelItWasFilling) {
+    ModelOfItsOwn own;
+    AskingShell shell;
+    Link<DIALOG::ModelFileShell>::Scoped guard(&shell);
+    testsupport::TempFolder folder;
+    EXPECT_EQ(DIALOG::ReadModelFile(own.model, (folder.path() / "missing.svx").string()), -1);
+    ASSERT_EQ(shell.released.size(), 1u);
+    EXPECT_TRUE(shell.released[0] == own.model);
+    EXPECT_FALSE(shell.released[0] == model);
+}
 
 TEST_F(ModelFileTest, StartupScenarioQuestionAnswers) {
     for (const char* name : {"A", "B"}) addChild("Base Scenario", name);
@@ -962,10 +975,10 @@ TEST_F(ModelFileTest, EverySectionWithoutAnOwnerSurvivesOpenAndSaveByteIdentical
     // Open and Save through the file, with no preference owner registered.
     testsupport::TempFolder folder;
     Document().ModelFilePath = folder.write("Plant.svx", original).string();
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
     FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-    ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0) << answers->lastMessage();
-    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
+    ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0) << answers->lastMessage();
+    ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     EXPECT_EQ(testsupport::readWholeFile(Document().ModelFilePath), original);
 
     // A registered owner writes its own sections; the sections without an owner are still kept.
@@ -1006,13 +1019,13 @@ TEST_F(ModelFileTest, AnOwnerOfSomeSectionsLeavesTheOthersAsTheFileHeldThem) {
     ASSERT_NE(original.find("Unit System= 2\r\n"), std::string::npos);
     testsupport::TempFolder folder;
     Document().ModelFilePath = folder.write("Plant.svx", original).string();
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
     FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     FontOnlySections owner;
     Link<DIALOG::ModelFileSections>::Scoped guard(&owner);
-    ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0) << answers->lastMessage();
+    ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0) << answers->lastMessage();
     EXPECT_EQ(owner.fontReads, 1);
-    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     std::string expected = original;
     const std::string font = "Font Name= Arial\r\nFont Size= 9\r\n";
     expected.replace(expected.find(font), font.size(), "Font Name= Courier\r\n");
@@ -1026,7 +1039,7 @@ TEST_F(ModelFileTest, SavingOntoAReadOnlyFileIsRefusedAndThroughALinkWritesItsTa
     std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                                              std::filesystem::perms::others_read);
     Document().ModelFilePath = target.string();
-    EXPECT_FALSE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
+    EXPECT_FALSE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     EXPECT_EQ(testsupport::readWholeFile(target), "OLD\r\n");
     EXPECT_EQ(Document().ModelSavedFlag, 0);
     EXPECT_EQ(answers->lastMessage(), "The following error has occurred during file save to disk:\n      Permission denied");
@@ -1035,7 +1048,7 @@ TEST_F(ModelFileTest, SavingOntoAReadOnlyFileIsRefusedAndThroughALinkWritesItsTa
     const auto link = folder / "Link.svx";
     std::filesystem::create_symlink(target, link);
     Document().ModelFilePath = link.string();
-    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
+    ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(link)));
     EXPECT_EQ(testsupport::readWholeFile(target), written());
     Document().ModelFilePath.clear();
@@ -1046,12 +1059,12 @@ TEST_F(ModelFileTest, AFifoOrAFileWithoutLineBreaksIsRefusedWithItsReason) {
     const auto fifo = folder / "Plant.svx";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     Document().ModelFilePath = fifo.string();
-    EXPECT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), -1);
+    EXPECT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), -1);
     EXPECT_NE(answers->lastMessage().find(fifo.string() + " is not a regular file."), std::string::npos)
         << answers->lastMessage();
 
     Document().ModelFilePath = folder.write("Zeros.svx", std::string(100000, '\0')).string();
-    EXPECT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), -1);
+    EXPECT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), -1);
     EXPECT_EQ(answers->lastMessage(), "Input file is not an Corvane Stravo input file.");
     Document().ModelFilePath.clear();
 }

@@ -321,9 +321,12 @@ bool ModelRecordLayouts::IsJctTypeAvailable(int16_t jctType) const {
 void ModelRecordLayouts::ShowDataOrigins(int16_t objectKind, const std::string& completeRecord,
                                          const std::map<int16_t, std::string>& originBySlot) {
     if (objectKind == SD::kPipe) {
-        PipeListState().Pipes[0] = CPipe();
-        PipeListState().Pipes[0].ParseData(completeRecord, 0);
-        for (const auto& [slot, name] : originBySlot) PipeListState().Pipes[0].SetDataOrigin(slot, name);
+        // The record layouts answer the raw-data manager and the scenario manager with no model in hand: the
+        // scratch pipe that shows the origins is the model in use's.
+        CPipe& scratch = PipeListState().Pipes[0];
+        scratch = CPipe();
+        scratch.ParseData(completeRecord, 0);
+        for (const auto& [slot, name] : originBySlot) scratch.SetDataOrigin(slot, name);
         return;
     }
     if (!JunctionsProgramState().TemplateJct || completeRecord.empty()) return;

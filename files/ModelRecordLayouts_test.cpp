@@ -26,7 +26,7 @@ protected:
     }
     void TearDown() override {
         JunctionsProgramState().TemplateJct.reset();
-        PipeListState().Pipes.resize(1);
+        model.PipeList().Pipes.resize(1);
         ScenarioTest::TearDown();
     }
 
@@ -177,7 +177,7 @@ namespace {
 class VisualReportSameAsParent : public ModelRecordLayoutsTest {
 protected:
     void TearDown() override {
-        PipeListState().NumPipes = 0;
+        model.PipeList().NumPipes = 0;
         ModelRecordLayoutsTest::TearDown();
     }
     static CPipe pipe(int16_t number, int16_t showOnVR, float labelX) {
@@ -193,20 +193,20 @@ TEST_F(VisualReportSameAsParent, PipesTakeTheParentsSwitchOrLabelPlaceByNumberAn
     manager().Scenario(1)->AddStoredLine(2, pipe(12, 0, 40.0f).BuildData());
     const int16_t child = addChild("Base Scenario", "Hot");
     manager().BuildParentData(child, false);
-    PipeListState().Pipes.resize(1);
-    PipeListState().Pipes.push_back(pipe(12, 1, 7.0f));
-    PipeListState().Pipes.push_back(pipe(13, 1, 8.0f));
-    PipeListState().NumPipes = 2;
+    model.PipeList().Pipes.resize(1);
+    model.PipeList().Pipes.push_back(pipe(12, 1, 7.0f));
+    model.PipeList().Pipes.push_back(pipe(13, 1, 8.0f));
+    model.PipeList().NumPipes = 2;
 
     const CScenario& hot = *manager().Scenario(child);
-    hot.SetVRDataSameAsParent(OpenModel(), 4, 0);
-    EXPECT_EQ(PipeListState().Pipes[1].ShowOnVR, 0);
-    EXPECT_EQ(PipeListState().Pipes[1].VRLabelX, 7.0f);
-    EXPECT_EQ(PipeListState().Pipes[2].ShowOnVR, 1);
+    hot.SetVRDataSameAsParent(model, 4, 0);
+    EXPECT_EQ(model.PipeList().Pipes[1].ShowOnVR, 0);
+    EXPECT_EQ(model.PipeList().Pipes[1].VRLabelX, 7.0f);
+    EXPECT_EQ(model.PipeList().Pipes[2].ShowOnVR, 1);
 
-    hot.SetVRDataSameAsParent(OpenModel(), 7, 0);
-    EXPECT_EQ(PipeListState().Pipes[1].VRLabelX, 40.0f);
-    EXPECT_EQ(PipeListState().Pipes[2].VRLabelX, 8.0f);
+    hot.SetVRDataSameAsParent(model, 7, 0);
+    EXPECT_EQ(model.PipeList().Pipes[1].VRLabelX, 40.0f);
+    EXPECT_EQ(model.PipeList().Pipes[2].VRLabelX, 8.0f);
 }
 
 // A window handed a held model copies the parent's switches into that model's pipes; the pipes of the model in
@@ -215,21 +215,21 @@ TEST_F(VisualReportSameAsParent, AHeldModelsPipesTakeTheParentsValuesAndTheOpenM
     manager().Scenario(1)->AddStoredLine(2, pipe(12, 0, 40.0f).BuildData());
     const int16_t child = addChild("Base Scenario", "Hot");
     manager().BuildParentData(child, false);
-    PipeListState().Pipes.resize(1);
-    PipeListState().Pipes.push_back(pipe(12, 1, 7.0f));
-    PipeListState().NumPipes = 1;
+    model.PipeList().Pipes.resize(1);
+    model.PipeList().Pipes.push_back(pipe(12, 1, 7.0f));
+    model.PipeList().NumPipes = 1;
     PipeListModuleState heldPipes;
     heldPipes.Pipes.resize(1);
     heldPipes.Pipes.push_back(pipe(12, 1, 9.0f));
     heldPipes.NumPipes = 1;
     SystemPropertiesRecord heldSystem;
-    const Model held(heldPipes, JunctionsState(), FilesState(), heldSystem);
+    const Model held(heldPipes, model.JunctionList(), model.Files(), heldSystem);
 
     manager().Scenario(child)->SetVRDataSameAsParent(held, 0, 0);
     EXPECT_EQ(heldPipes.Pipes[1].ShowOnVR, 0);
     EXPECT_EQ(heldPipes.Pipes[1].VRLabelX, 40.0f);
-    EXPECT_EQ(PipeListState().Pipes[1].ShowOnVR, 1);
-    EXPECT_EQ(PipeListState().Pipes[1].VRLabelX, 7.0f);
+    EXPECT_EQ(model.PipeList().Pipes[1].ShowOnVR, 1);
+    EXPECT_EQ(model.PipeList().Pipes[1].VRLabelX, 7.0f);
 }
 
 }  // namespace

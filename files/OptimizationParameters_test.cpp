@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "files/Model.h"
+
 namespace {
 
 struct DefaultRow {
@@ -107,12 +109,13 @@ TEST(OptimizationParameterDefaults, GoalSeekRecordDiffersOnlyInThreeEntriesAndKe
 }
 
 TEST(OptimizationParameterDefaults, ScenarioDefaultsAndGoalSeekRecordShareTheTables) {
+    const Model model = OpenModel();
     OptimizationControlRecord optimization, goalSeek;
     ScenarioRecordDefaults::SetOptimizationDefaults(optimization, false);
     ScenarioRecordDefaults::SetOptimizationDefaults(goalSeek, true);
     expectRows(optimization.GradientInfo, kGradientRows);
     EXPECT_DOUBLE_EQ(goalSeek.GradientInfo[20].Value, -1.0);
-    EXPECT_EQ(&FilesState().GoalSeekControl(), &FilesState().VqkControl);
+    EXPECT_EQ(&model.Files().GoalSeekControl(), &model.Files().VqkControl);
 }
 
 }  // namespace

@@ -136,9 +136,9 @@ std::string GetDeltaKindName(int16_t kind) {
     }
 }
 
-std::string GetDeltaDescription(int16_t index) {
-    if (index < 0 || index >= static_cast<int16_t>(FilesState().JctDeltas.Entries.size())) return "";
-    const JctDeltaEntry& entry = FilesState().JctDeltas.Entries[index];
+std::string GetDeltaDescription(const FilesModuleState& files, int16_t index) {
+    if (index < 0 || index >= static_cast<int16_t>(files.JctDeltas.Entries.size())) return "";
+    const JctDeltaEntry& entry = files.JctDeltas.Entries[index];
     return GetDeltaKindName(entry.DeltaType) + " (" + trimmed(entry.DeltaUnits) + ") " +
            junctionEnd(entry.UpstreamJct) + "->" + junctionEnd(entry.DownstreamJct);
 }
@@ -153,24 +153,23 @@ void RenumberDeltaEntries(JctDeltaList& list, int16_t oldNumber, int16_t newNumb
     }
 }
 
-void RenumberDeltaObject(int16_t oldNumber, int16_t newNumber) {
-    RenumberDeltaEntries(FilesState().JctDeltas, oldNumber, newNumber);
-    if (JctDeltaTagChanger* scenarios = Link<JctDeltaTagChanger>::get())
-        scenarios->ChangeJctDeltaTags(oldNumber, newNumber);
+void RenumberDeltaObject(FilesModuleState& files, int16_t oldNumber, int16_t newNumber) {
+    RenumberDeltaEntries(files.JctDeltas, oldNumber, newNumber);
+    if (files.ScenarioManager) files.ScenarioManager->ChangeJctDeltaTags(oldNumber, newNumber);
 }
 
-void RemoveDeltasWithMissingObjects() {
+void RemoveDeltasWithMissingObjects(FilesModuleState& files) {
     const JunctionNumberLookup* junctions = Link<JunctionNumberLookup>::get();
     if (junctions == nullptr) return;
     std::vector<JctDeltaEntry> kept;
-    for (int32_t i = 1; i <= FilesState().JctDeltas.NumJctDeltas; ++i) {
-        const JctDeltaEntry& entry = FilesState().JctDeltas.Entries[i];
+    for (int32_t i = 1; i <= files.JctDeltas.NumJctDeltas; ++i) {
+        const JctDeltaEntry& entry = files.JctDeltas.Entries[i];
         if (junctions->JunctionExists(static_cast<int16_t>(std::abs(int32_t{entry.UpstreamJct}))) &&
             junctions->JunctionExists(static_cast<int16_t>(std::abs(int32_t{entry.DownstreamJct}))))
             kept.push_back(entry);
     }
-    FilesState().JctDeltas.resize(static_cast<int16_t>(kept.size()));
-    for (size_t i = 0; i < kept.size(); ++i) FilesState().JctDeltas.Entries[i + 1] = kept[i];
+    files.JctDeltas.resize(static_cast<int16_t>(kept.size()));
+    for (size_t i = 0; i < kept.size(); ++i) files.JctDeltas.Entries[i + 1] = kept[i];
 }
 
 }  // namespace OUTPUT

@@ -5,7 +5,6 @@
 #include <set>
 
 #include "files/FilesState.h"
-#include "files/ScenarioTestFixture.h"
 #include "platform/Link.h"
 
 namespace {
@@ -19,9 +18,9 @@ private:
     std::set<int16_t> numbers_;
 };
 
-void setDeltas(const std::vector<JctDeltaEntry>& entries) {
-    FilesState().JctDeltas.resize(static_cast<int16_t>(entries.size()));
-    for (size_t i = 0; i < entries.size(); ++i) FilesState().JctDeltas.Entries[i + 1] = entries[i];
+void setDeltas(FilesModuleState& files, const std::vector<JctDeltaEntry>& entries) {
+    files.JctDeltas.resize(static_cast<int16_t>(entries.size()));
+    for (size_t i = 0; i < entries.size(); ++i) files.JctDeltas.Entries[i + 1] = entries[i];
 }
 
 TEST(JunctionDifferences, KindNames) {
@@ -31,26 +30,31 @@ TEST(JunctionDifferences, KindNames) {
 }
 
 TEST(JunctionDifferences, Descriptions) {
-    setDeltas({{1, "psid", 12, -15}, {36, " feet ", -3, 4}, {12, "deg. F", 5, 6}});
-    EXPECT_EQ(OUTPUT::GetDeltaDescription(1), "dP (psid) J12(in)->J15(out)");
-    EXPECT_EQ(OUTPUT::GetDeltaDescription(2), "dEl (feet) J3(out)->J4(in)");
-    EXPECT_EQ(OUTPUT::GetDeltaDescription(3), "dTs (deg. F) J5(in)->J6(in)");
-    EXPECT_EQ(OUTPUT::GetDeltaDescription(99), "");
+    FilesModuleState files;
+    setDeltas(files, {{1, "psid", 12, -15}, {36, " feet ", -3, 4}, {12, "deg. F", 5, 6}});
+    EXPECT_EQ(OUTPUT::GetDeltaDescription(files, 1), "dP (psid) J12(in)->J15(out)");
+    EXPECT_EQ(OUTPUT::GetDeltaDescription(files, 2), "dEl (feet) J3(out)->J4(in)");
+    EXPECT_EQ(OUTPUT::GetDeltaDescription(files, 3), "dTs (deg. F) J5(in)->J6(in)");
+    EXPECT_EQ(OUTPUT::GetDeltaDescription(files, 99), "");
 }
 
-TEST(JunctionDifferences, RenumberingKeepsSignsAndReachesEveryScenario) {
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-    ScenarioJctDeltaTags scenarios;
-    Link<JctDeltaTagChanger>::Scoped link(&scenarios);
-    FilesState().ScenarioManager->Scenario(1)->ScenarioJctDeltas.resize(1);
-    FilesState().ScenarioManager->Scenario(1)->ScenarioJctDeltas.Entries[1] = {1, "psid", 15, 15};
-    setDeltas({{1, "psid", 12, -15}, {3, "psid", 7, 8}});
-    OUTPUT::RenumberDeltaObject(15, 20);
-    EXPECT_EQ(FilesState().JctDeltas.Entries[1], (JctDeltaEntry{1, "psid", 12, -20}));
-    EXPECT_EQ(FilesState().JctDeltas.Entries[2], (JctDeltaEntry{3, "psid", 7, 8}));
+// The renumbered model is the one handed, its scenarios included; the model in use keeps its numbers.
+TEST(JunctionDifferences, RenumberingKeepsSignsAndReachesEveryScenarioOfTheHandedModel) {
+    FilesModuleState& inUse = ModelPieceInUse<FilesModuleState>::get();
+    const JctDeltaList inUseBefore = inUse.JctDeltas;
+    setDeltas(inUse, {{1, "psid", 15, 15}});
+    FilesModuleState files;
+    files.ScenarioManager = std::make_unique<CScenarioManager>();
+    files.ScenarioManager->Scenario(1)->ScenarioJctDeltas.resize(1);
+    files.ScenarioManager->Scenario(1)->ScenarioJctDeltas.Entries[1] = {1, "psid", 15, 15};
+    setDeltas(files, {{1, "psid", 12, -15}, {3, "psid", 7, 8}});
+    OUTPUT::RenumberDeltaObject(files, 15, 20);
+    EXPECT_EQ(files.JctDeltas.Entries[1], (JctDeltaEntry{1, "psid", 12, -20}));
+    EXPECT_EQ(files.JctDeltas.Entries[2], (JctDeltaEntry{3, "psid", 7, 8}));
     // Only the first end of an entry whose first end matched changes.
-    EXPECT_EQ(FilesState().ScenarioManager->Scenario(1)->ScenarioJctDeltas.Entries[1], (JctDeltaEntry{1, "psid", 20, 15}));
-    FilesState().ScenarioManager.reset();
+    EXPECT_EQ(files.ScenarioManager->Scenario(1)->ScenarioJctDeltas.Entries[1], (JctDeltaEntry{1, "psid", 20, 15}));
+    EXPECT_EQ(inUse.JctDeltas.Entries[1], (JctDeltaEntry{1, "psid", 15, 15}));
+    inUse.JctDeltas = inUseBefore;
 }
 
 TEST(JunctionDifferences, EntriesOfDeletedJunctionsAreRemovedInOrder) {
@@ -64,19 +68,20 @@ TEST(JunctionDifferences, EntriesOfDeletedJunctionsAreRemovedInOrder) {
         {{1, 4, 5, 9}, {c}},
     };
     for (const auto& t : cases) {
-        setDeltas({a, b, c});
+        FilesModuleState files;
+        setDeltas(files, {a, b, c});
         ExistingJunctions junctions(t.existing);
         Link<JunctionNumberLookup>::Scoped link(&junctions);
-        OUTPUT::RemoveDeltasWithMissingObjects();
-        ASSERT_EQ(FilesState().JctDeltas.NumJctDeltas, static_cast<int16_t>(t.expected.size()));
-        for (size_t i = 0; i < t.expected.size(); ++i) EXPECT_EQ(FilesState().JctDeltas.Entries[i + 1], t.expected[i]);
-        EXPECT_GE(FilesState().JctDeltas.Entries.size(), 6u);
+        OUTPUT::RemoveDeltasWithMissingObjects(files);
+        ASSERT_EQ(files.JctDeltas.NumJctDeltas, static_cast<int16_t>(t.expected.size()));
+        for (size_t i = 0; i < t.expected.size(); ++i) EXPECT_EQ(files.JctDeltas.Entries[i + 1], t.expected[i]);
+        EXPECT_GE(files.JctDeltas.Entries.size(), 6u);
     }
-    FilesState().JctDeltas.clear();
+    FilesModuleState files;
     ExistingJunctions none({});
     Link<JunctionNumberLookup>::Scoped link(&none);
-    OUTPUT::RemoveDeltasWithMissingObjects();
-    EXPECT_EQ(FilesState().JctDeltas.NumJctDeltas, 0);
+    OUTPUT::RemoveDeltasWithMissingObjects(files);
+    EXPECT_EQ(files.JctDeltas.NumJctDeltas, 0);
 }
 
 }  // namespace

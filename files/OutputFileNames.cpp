@@ -35,22 +35,22 @@ bool IsOutputFileOfOtherModel(const std::string& fileName) {
     return !TextBasics::equalsIgnoringCase(StripFileSuffix(fileName, true), ModelTitle());
 }
 
-std::string MakeTransientOutputFileName(int32_t mostNames) {
+std::string MakeTransientOutputFileName(const CScenarioManager* scenarios, int32_t mostNames) {
     const std::string title = ModelTitle();
     for (int32_t n = 1; n <= mostNames; ++n) {
         const std::string candidate = title + "_" + std::to_string(n) + ".out";
         bool used = false;
-        if (FilesState().ScenarioManager)
-            for (int16_t i = 1; i <= FilesState().ScenarioManager->NumScenarios() && !used; ++i)
-                used = TextBasics::equalsIgnoringCase(FilesState().ScenarioManager->Scenario(i)->TransientOutputFileName(), candidate);
+        if (scenarios)
+            for (int16_t i = 1; i <= scenarios->NumScenarios() && !used; ++i)
+                used = TextBasics::equalsIgnoringCase(scenarios->Scenario(i)->TransientOutputFileName(), candidate);
         if (!used) return candidate;
     }
     return {};
 }
 
-std::string GetBatchOutputFileName(const std::string& extension, int32_t mostNames) {
-    if (!FilesState().ScenarioManager) return {};
-    CScenarioManager& manager = *FilesState().ScenarioManager;
+std::string GetBatchOutputFileName(const CScenarioManager* scenarios, const std::string& extension, int32_t mostNames) {
+    if (!scenarios) return {};
+    const CScenarioManager& manager = *scenarios;
     auto outputNameUsed = [&](const std::string& base) {
         for (int16_t i = 1; i <= manager.NumScenarios(); ++i)
             if (TextBasics::equalsIgnoringCase(manager.Scenario(i)->ScenarioOutputFileName(), base)) return true;
@@ -73,7 +73,8 @@ std::string GetBatchOutputFileName(const std::string& extension, int32_t mostNam
 
 std::string GetDefaultOutputFileName(const std::string& extension, const std::string& currentOutputFileName) {
     if (!currentOutputFileName.empty()) return {};
-    if (FoundationState().BatchMode) return GetBatchOutputFileName(extension);
+    // The run's shells ask with no model in hand: the names are the model in use's.
+    if (FoundationState().BatchMode) return GetBatchOutputFileName(FilesState().ScenarioManager.get(), extension);
     const std::string& path = Document().ModelFilePath;
     const size_t dot = path.find_last_of('.');
     const size_t slash = path.find_last_of("/\\");

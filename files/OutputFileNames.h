@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+class CScenarioManager;
+
 namespace OUTPUT {
 
 // How many numbered names the name makers try before they give up with the empty text.
@@ -16,12 +18,13 @@ std::string ModelTitle();
 std::string StripFileSuffix(const std::string& name, bool alsoNumber);
 // True when the results-file name does not belong to the current model.
 bool IsOutputFileOfOtherModel(const std::string& fileName);
-// Model name, "_", the first n from 1 that no scenario's results file uses, ".out"; "" when none of the first
-// `mostNames` is free.
-std::string MakeTransientOutputFileName(int32_t mostNames = kMostOutputFileNames);
+// Model name, "_", the first n from 1 that no scenario of `scenarios` (null: none) names as its results file,
+// ".out"; "" when none of the first `mostNames` is free.
+std::string MakeTransientOutputFileName(const CScenarioManager* scenarios, int32_t mostNames = kMostOutputFileNames);
 // The active scenario's results-file name with the extension, or model name, "_", the first j that no
-// scenario's output name uses; "" when none of the first `mostNames` is free.
-std::string GetBatchOutputFileName(const std::string& extension, int32_t mostNames = kMostOutputFileNames);
+// scenario's output name uses; "" when none of the first `mostNames` is free or there is no scenario manager.
+std::string GetBatchOutputFileName(const CScenarioManager* scenarios, const std::string& extension,
+                                   int32_t mostNames = kMostOutputFileNames);
 // Asked only while `currentOutputFileName` is empty; "" otherwise.
 std::string GetDefaultOutputFileName(const std::string& extension, const std::string& currentOutputFileName);
 

@@ -41,14 +41,29 @@ TEST_F(OutputNamesTest, IsOutputFileOfOtherModel) {
 TEST_F(OutputNamesTest, NextFreeResultsFileName) {
     manager().Scenario(1)->TransientOutputFileName("Pipeline_1.out");
     manager().Scenario(addChild("Base Scenario", "A"))->TransientOutputFileName("PIPELINE_2.OUT");
-    EXPECT_EQ(OUTPUT::MakeTransientOutputFileName(), "Pipeline_3.out");
+    EXPECT_EQ(OUTPUT::MakeTransientOutputFileName(&manager()), "Pipeline_3.out");
+}
+
+// The names taken are those of the scenarios handed, not of the model in use.
+TEST_F(OutputNamesTest, NamesTakenAreTheHandedScenarioManagersOnly) {
+    manager().Scenario(1)->TransientOutputFileName("Pipeline_1.out");
+    manager().Scenario(1)->ScenarioOutputFileName("Pipeline_1");
+    CScenarioManager other;
+    other.Scenario(1)->TransientOutputFileName("Pipeline_2.out");
+    other.Scenario(1)->ScenarioOutputFileName("Pipeline_3");
+    EXPECT_EQ(OUTPUT::MakeTransientOutputFileName(&other), "Pipeline_1.out");
+    EXPECT_EQ(OUTPUT::GetBatchOutputFileName(&other, "dat"), "Pipeline_2.dat");
+    other.Scenario(1)->TransientOutputFileName("");
+    EXPECT_EQ(OUTPUT::GetBatchOutputFileName(&other, "dat"), "Pipeline_1.dat");
+    EXPECT_EQ(OUTPUT::MakeTransientOutputFileName(nullptr), "Pipeline_1.out");
+    EXPECT_EQ(OUTPUT::GetBatchOutputFileName(nullptr, "dat"), "");
 }
 
 TEST_F(OutputNamesTest, BatchAndDefaultOutputNames) {
     manager().Scenario(1)->TransientOutputFileName("Pipeline_2.out");
-    EXPECT_EQ(OUTPUT::GetBatchOutputFileName("dat"), "Pipeline_2.dat");
+    EXPECT_EQ(OUTPUT::GetBatchOutputFileName(&manager(), "dat"), "Pipeline_2.dat");
     manager().Scenario(addChild("Base Scenario", "A"))->ScenarioOutputFileName("Pipeline_2");
-    EXPECT_EQ(OUTPUT::GetBatchOutputFileName("dat"), "Pipeline_1.dat");
+    EXPECT_EQ(OUTPUT::GetBatchOutputFileName(&manager(), "dat"), "Pipeline_1.dat");
     Document().ModelFilePath = "/models/Plant.svx";
     EXPECT_EQ(OUTPUT::GetDefaultOutputFileName("dat", ""), "/models/Plant.dat");
     EXPECT_EQ(OUTPUT::GetDefaultOutputFileName("dat", "chosen.txt"), "");
@@ -61,13 +76,13 @@ TEST_F(OutputNamesTest, WhenEveryNameIsTakenTheNameIsEmpty) {
     manager().Scenario(1)->TransientOutputFileName("Pipeline_1.out");
     manager().Scenario(a)->TransientOutputFileName("pipeline_2.out");
     manager().Scenario(b)->TransientOutputFileName("Pipeline_3.OUT");
-    EXPECT_EQ(OUTPUT::MakeTransientOutputFileName(3), "");
-    EXPECT_EQ(OUTPUT::MakeTransientOutputFileName(4), "Pipeline_4.out");
+    EXPECT_EQ(OUTPUT::MakeTransientOutputFileName(&manager(), 3), "");
+    EXPECT_EQ(OUTPUT::MakeTransientOutputFileName(&manager(), 4), "Pipeline_4.out");
     manager().Scenario(1)->ScenarioOutputFileName("Pipeline_1");
     manager().Scenario(a)->ScenarioOutputFileName("PIPELINE_2");
     manager().Scenario(b)->ScenarioOutputFileName("Pipeline_3");
-    EXPECT_EQ(OUTPUT::GetBatchOutputFileName("dat", 3), "");
-    EXPECT_EQ(OUTPUT::GetBatchOutputFileName("dat", 4), "Pipeline_4.dat");
+    EXPECT_EQ(OUTPUT::GetBatchOutputFileName(&manager(), "dat", 3), "");
+    EXPECT_EQ(OUTPUT::GetBatchOutputFileName(&manager(), "dat", 4), "Pipeline_4.dat");
     FoundationState().BatchMode = true;
     EXPECT_EQ(OUTPUT::GetDefaultOutputFileName("dat", ""), "Pipeline_4.dat");
     FoundationState().BatchMode = false;

@@ -390,27 +390,31 @@ struct TableCase {
 };
 
 std::vector<TableCase> baseTables() {
+    const Model model = OpenModel();
     auto rows = [](const auto& array) { return std::vector<Expected>(std::begin(array), std::end(array)); };
     return {
-        {"pipe", &FilesState().PipeOutputParams, 152, 2, rows(kPipe),
+        {"pipe", &model.Files().PipeOutputParams, 152, 2, rows(kPipe),
          {16, 26, 27, 28, 29, 30, 31, 46, 47, 48, 49, 58, 68, 74, 82, 90, 91, 92, 106, 116, 117, 118, 119, 120, 122,
           127, 146, 147, 148, 149, 150, 151},
          -1},
-        {"junction", &FilesState().JctOutputParams, 63, 1, rows(kJct), {7, 8, 9, 10, 11, 22, 23, 24, 25, 26, 28, 30, 33, 42, 44, 53}, -1},
-        {"compressor", &FilesState().CompressorOutputParams, 41, 21, rows(kCompressor), {10, 11, 12, 13, 14, 37, 38, 39, 40, 41}, -1},
-        {"valve", &FilesState().ValveOutputParams, 21, 23, rows(kValve), {2, 5}, -1},
-        {"heat exchanger", &FilesState().HeatExchOutputParams, 22, 22, rows(kHeatExch), {1, 4, 9, 11}, -1},
-        {"tank", &FilesState().TankOutputParams, 7, 26, rows(kTank), {}, -1},
-        {"optimization", &FilesState().OptPipeOutputParams, 16, 12, rows(kOptPipe), {}, -1},
-        {"cost report", &FilesState().CostReportOutputParams, 14, 24, rows(kCostReport), {}, 0},
-        {"heat transfer", &FilesState().PipeHeatTransferOutputParams, 20, 25, rows(kPipeHeatTransfer), {}, -1},
-        {"internal results", &FilesState().PipeSectionOutputParams, 28, 11, rows(kPipeSection), {}, -1},
+        {"junction", &model.Files().JctOutputParams, 63, 1, rows(kJct), {7, 8, 9, 10, 11, 22, 23, 24, 25, 26, 28, 30, 33, 42, 44, 53}, -1},
+        {"compressor", &model.Files().CompressorOutputParams, 41, 21, rows(kCompressor), {10, 11, 12, 13, 14, 37, 38, 39, 40, 41}, -1},
+        {"valve", &model.Files().ValveOutputParams, 21, 23, rows(kValve), {2, 5}, -1},
+        {"heat exchanger", &model.Files().HeatExchOutputParams, 22, 22, rows(kHeatExch), {1, 4, 9, 11}, -1},
+        {"tank", &model.Files().TankOutputParams, 7, 26, rows(kTank), {}, -1},
+        {"optimization", &model.Files().OptPipeOutputParams, 16, 12, rows(kOptPipe), {}, -1},
+        {"cost report", &model.Files().CostReportOutputParams, 14, 24, rows(kCostReport), {}, 0},
+        {"heat transfer", &model.Files().PipeHeatTransferOutputParams, 20, 25, rows(kPipeHeatTransfer), {}, -1},
+        {"internal results", &model.Files().PipeSectionOutputParams, 28, 11, rows(kPipeSection), {}, -1},
     };
 }
 
 class OutputCatalogue : public ::testing::Test {
 protected:
-    void SetUp() override { OUTPUT::BuildOutputParameterCatalogue(OpenModel()); }
+    void SetUp() override { OUTPUT::BuildOutputParameterCatalogue(model); }
+
+    // The model in use, which the code under test reads.
+    const Model model = OpenModel();
 };
 
 void expectEnglishCopies(const COutputParam& p, const std::string& where) {
@@ -487,15 +491,15 @@ TEST_F(OutputCatalogue, DefaultColumnsRunOneTwoThreeInTheDocumentedOrder) {
         OutputParamCatalogue* table;
         std::vector<int16_t> columns;
     } cases[] = {
-        {&FilesState().PipeOutputParams, {114, 4, 5, 6, 83, 84, 22, 11, 12, 8, 9, 38, 35, 36, 32, 33, 45, 42, 43, 39, 40, 53, 54,
+        {&model.Files().PipeOutputParams, {114, 4, 5, 6, 83, 84, 22, 11, 12, 8, 9, 38, 35, 36, 32, 33, 45, 42, 43, 39, 40, 53, 54,
                              108, 70, 69}},
-        {&FilesState().JctOutputParams, {40, 29, 6, 3, 4, 1, 2, 16, 14, 15, 12, 13, 21, 19, 20, 17, 18, 34}},
-        {&FilesState().CompressorOutputParams, {15, 2, 1, 32, 3, 4, 5, 6, 7, 33, 8, 34, 9}},
-        {&FilesState().ValveOutputParams, {12, 1, 3, 4, 17, 6, 8, 11, 7, 21}},
-        {&FilesState().HeatExchOutputParams, {8, 2, 19, 3, 20, 14, 6, 7, 15, 10}},
-        {&FilesState().TankOutputParams, {1, 2, 3, 4, 5, 6}},
-        {&FilesState().OptPipeOutputParams, {8, 1, 2, 3, 4}},
-        {&FilesState().PipeHeatTransferOutputParams, {1, 2, 8, 3, 9, 4, 10, 14}},
+        {&model.Files().JctOutputParams, {40, 29, 6, 3, 4, 1, 2, 16, 14, 15, 12, 13, 21, 19, 20, 17, 18, 34}},
+        {&model.Files().CompressorOutputParams, {15, 2, 1, 32, 3, 4, 5, 6, 7, 33, 8, 34, 9}},
+        {&model.Files().ValveOutputParams, {12, 1, 3, 4, 17, 6, 8, 11, 7, 21}},
+        {&model.Files().HeatExchOutputParams, {8, 2, 19, 3, 20, 14, 6, 7, 15, 10}},
+        {&model.Files().TankOutputParams, {1, 2, 3, 4, 5, 6}},
+        {&model.Files().OptPipeOutputParams, {8, 1, 2, 3, 4}},
+        {&model.Files().PipeHeatTransferOutputParams, {1, 2, 8, 3, 9, 4, 10, 14}},
     };
     for (const auto& c : cases) {
         std::vector<int16_t> byPosition(c.columns.size(), 0);
@@ -509,7 +513,7 @@ TEST_F(OutputCatalogue, DefaultColumnsRunOneTwoThreeInTheDocumentedOrder) {
         EXPECT_EQ(byPosition, c.columns);
     }
     // Tank entry 5 holds a default position but is never offered.
-    EXPECT_EQ(FilesState().TankOutputParams.Params[5].DisplayOrder, -1);
+    EXPECT_EQ(model.Files().TankOutputParams.Params[5].DisplayOrder, -1);
 }
 
 struct TwinCase {
@@ -523,19 +527,20 @@ struct TwinCase {
 };
 
 std::vector<TwinCase> twins() {
+    const Model model = OpenModel();
     return {
-        {"pipe", &FilesState().PipeTransientOutputParams, &FilesState().PipeOutputParams, {114}, "N/A",
+        {"pipe", &model.Files().PipeTransientOutputParams, &model.Files().PipeOutputParams, {114}, "N/A",
          {101, 105, 108, 109, 110, 111, 112, 113, 115, 135, 136, 137, 140, 141, 142},
          {114, 4, 5, 6, 83, 84, 22, 11, 12, 8, 9, 38, 35, 36, 32, 33, 45, 42, 43, 39, 40, 53, 54, 70, 69}},
-        {"junction", &FilesState().JctTransientOutputParams, &FilesState().JctOutputParams, {40}, "", {37, 39},
+        {"junction", &model.Files().JctTransientOutputParams, &model.Files().JctOutputParams, {40}, "", {37, 39},
          {40, 29, 6, 3, 4, 1, 2, 16, 14, 15, 12, 13, 21, 19, 20, 17, 18, 34}},
-        {"compressor", &FilesState().CompressorTransientOutputParams, &FilesState().CompressorOutputParams, {15}, "N/A", {29, 30, 31},
+        {"compressor", &model.Files().CompressorTransientOutputParams, &model.Files().CompressorOutputParams, {15}, "N/A", {29, 30, 31},
          {15, 2, 1, 32, 3, 4, 5, 6, 7, 33, 8, 34, 9}},
-        {"valve", &FilesState().ValveTransientOutputParams, &FilesState().ValveOutputParams, {12, 1, 11}, "N/A", {},
+        {"valve", &model.Files().ValveTransientOutputParams, &model.Files().ValveOutputParams, {12, 1, 11}, "N/A", {},
          {12, 1, 3, 4, 17, 6, 8, 11, 7, 21}},
-        {"heat exchanger", &FilesState().HeatExchTransientOutputParams, &FilesState().HeatExchOutputParams, {8}, "N/A", {13, 16, 18},
+        {"heat exchanger", &model.Files().HeatExchTransientOutputParams, &model.Files().HeatExchOutputParams, {8}, "N/A", {13, 16, 18},
          {8, 2, 19, 3, 20, 14, 6, 7, 15, 10}},
-        {"tank", &FilesState().TankTransientOutputParams, &FilesState().TankOutputParams, {1, 2}, "N/A", {}, {1, 2, 3, 4, 5, 6}},
+        {"tank", &model.Files().TankTransientOutputParams, &model.Files().TankOutputParams, {1, 2}, "N/A", {}, {1, 2, 3, 4, 5, 6}},
     };
 }
 
@@ -591,47 +596,47 @@ TEST_F(OutputCatalogue, ExtendedTimeTablesCarryWhatTheResultsFileKeepsPlusTheirT
 
 TEST_F(OutputCatalogue, NotableTwinEntries) {
     // Never offered but still kept per step: the flag survives into the twin.
-    for (int16_t id : {59, 60, 61, 62, 63}) EXPECT_EQ(FilesState().JctTransientOutputParams.Params[id].DisplayOrder, -1) << id;
-    EXPECT_EQ(FilesState().JctTransientOutputParams.Params[63].ArchiveTransient, -1);
-    EXPECT_EQ(FilesState().ValveTransientOutputParams.Params[15].DisplayOrder, -1);
-    EXPECT_EQ(FilesState().ValveTransientOutputParams.Params[15].ArchiveTransient, 4);
-    EXPECT_EQ(FilesState().ValveTransientOutputParams.Params[16].DisplayOrder, 0);
-    EXPECT_EQ(FilesState().HeatExchTransientOutputParams.Params[13].OutputCtrlName, "Undefined");
-    EXPECT_EQ(FilesState().PipeTransientOutputParams.Params[16].OutputCtrlName, "Undefined");
+    for (int16_t id : {59, 60, 61, 62, 63}) EXPECT_EQ(model.Files().JctTransientOutputParams.Params[id].DisplayOrder, -1) << id;
+    EXPECT_EQ(model.Files().JctTransientOutputParams.Params[63].ArchiveTransient, -1);
+    EXPECT_EQ(model.Files().ValveTransientOutputParams.Params[15].DisplayOrder, -1);
+    EXPECT_EQ(model.Files().ValveTransientOutputParams.Params[15].ArchiveTransient, 4);
+    EXPECT_EQ(model.Files().ValveTransientOutputParams.Params[16].DisplayOrder, 0);
+    EXPECT_EQ(model.Files().HeatExchTransientOutputParams.Params[13].OutputCtrlName, "Undefined");
+    EXPECT_EQ(model.Files().PipeTransientOutputParams.Params[16].OutputCtrlName, "Undefined");
     // Heat flux and heat rate close the gap left by the heat transfer model column.
-    EXPECT_EQ(FilesState().PipeOutputParams.Params[108].AppDefault, 24);
-    EXPECT_EQ(FilesState().PipeTransientOutputParams.Params[70].AppDefault, 24);
-    EXPECT_EQ(FilesState().PipeTransientOutputParams.Params[69].AppDefault, 25);
-    EXPECT_EQ(FilesState().JctOutputParams.Params[35].ArchiveTransient, 3);
-    EXPECT_EQ(FilesState().JctTransientOutputParams.Params[35].ArchiveTransient, 3);
+    EXPECT_EQ(model.Files().PipeOutputParams.Params[108].AppDefault, 24);
+    EXPECT_EQ(model.Files().PipeTransientOutputParams.Params[70].AppDefault, 24);
+    EXPECT_EQ(model.Files().PipeTransientOutputParams.Params[69].AppDefault, 25);
+    EXPECT_EQ(model.Files().JctOutputParams.Params[35].ArchiveTransient, 3);
+    EXPECT_EQ(model.Files().JctTransientOutputParams.Params[35].ArchiveTransient, 3);
 }
 
 TEST_F(OutputCatalogue, HeadersGainTheirUnitLineOnlyOnceAUnitIsChosen) {
-    COutputParam& staticIn = FilesState().PipeOutputParams.Params[8];
+    COutputParam& staticIn = model.Files().PipeOutputParams.Params[8];
     staticIn.Units = "psia";
     EXPECT_EQ(staticIn.HeaderText(), "P Static In\r\n(psia)");
     EXPECT_EQ(staticIn.HeaderTextENGLISH, "P Static In");
-    EXPECT_EQ(FilesState().PipeOutputParams.Params[108].HeaderText(), "Heat Transfer\r\nModel");
-    for (int16_t id = 50; id <= 55; ++id) EXPECT_EQ(FilesState().PipeOutputParams.Params[id].HeaderNoUnits().back(), ' ') << id;
-    EXPECT_EQ(FilesState().PipeOutputParams.Params[50].HeaderNoUnits(), "Rho Static In ");
-    EXPECT_EQ(FilesState().PipeSectionOutputParams.Params[22].HeaderNoUnits(), "Overall  U");
-    COutputParam& nonRecurring = FilesState().CostReportOutputParams.Params[5];
+    EXPECT_EQ(model.Files().PipeOutputParams.Params[108].HeaderText(), "Heat Transfer\r\nModel");
+    for (int16_t id = 50; id <= 55; ++id) EXPECT_EQ(model.Files().PipeOutputParams.Params[id].HeaderNoUnits().back(), ' ') << id;
+    EXPECT_EQ(model.Files().PipeOutputParams.Params[50].HeaderNoUnits(), "Rho Static In ");
+    EXPECT_EQ(model.Files().PipeSectionOutputParams.Params[22].HeaderNoUnits(), "Overall  U");
+    COutputParam& nonRecurring = model.Files().CostReportOutputParams.Params[5];
     nonRecurring.Units = "$";
     EXPECT_EQ(nonRecurring.HeaderText(), "Non-Recur\r\nSub Total\r\n($)");
     // A rebuild starts every table afresh.
-    OUTPUT::BuildOutputParameterCatalogue(OpenModel());
-    EXPECT_EQ(FilesState().PipeOutputParams.Params[8].HeaderText(), "P Static In");
+    OUTPUT::BuildOutputParameterCatalogue(model);
+    EXPECT_EQ(model.Files().PipeOutputParams.Params[8].HeaderText(), "P Static In");
 }
 
 TEST_F(OutputCatalogue, CostReportEntriesCarryTheirOwnNumbers) {
     const std::pair<int16_t, int16_t> cases[] = {{10, 3}, {20, 11}, {1, 1}, {23, 14}, {3, 0}, {0, 0}, {18, 0}};
-    for (const auto& [id, row] : cases) EXPECT_EQ(OUTPUT::FindCostReportRow(OpenModel(), id), row) << id;
-    EXPECT_EQ(FilesState().CostReportOutputParams.Params[3].ID, 10);
-    EXPECT_EQ(FilesState().CostReportOutputParams.Params[11].ID, 20);
+    for (const auto& [id, row] : cases) EXPECT_EQ(OUTPUT::FindCostReportRow(model, id), row) << id;
+    EXPECT_EQ(model.Files().CostReportOutputParams.Params[3].ID, 10);
+    EXPECT_EQ(model.Files().CostReportOutputParams.Params[11].ID, 20);
     // Material cost and the four quantity columns share a position; only one of them shows at a time.
-    for (int16_t row : {3, 11, 12, 13, 14}) EXPECT_EQ(FilesState().CostReportOutputParams.Params[row].AppDefault, 3) << row;
-    EXPECT_EQ(FilesState().CostReportOutputParams.Params[7].AppDefault, 0);
-    EXPECT_EQ(FilesState().CostReportOutputParams.Params[7].OutputGroup, -1);
+    for (int16_t row : {3, 11, 12, 13, 14}) EXPECT_EQ(model.Files().CostReportOutputParams.Params[row].AppDefault, 3) << row;
+    EXPECT_EQ(model.Files().CostReportOutputParams.Params[7].AppDefault, 0);
+    EXPECT_EQ(model.Files().CostReportOutputParams.Params[7].OutputGroup, -1);
 }
 
 TEST_F(OutputCatalogue, QuotedDescriptions) {
@@ -640,16 +645,16 @@ TEST_F(OutputCatalogue, QuotedDescriptions) {
         int16_t row;
         const char* text;
     } cases[] = {
-        {&FilesState().PipeOutputParams, 70, "Heat flux into pipe based on the pipe inner wall area"},
-        {&FilesState().PipeOutputParams, 143, "The numerical value of the model status"},
-        {&FilesState().JctOutputParams, 62, "The numerical value of the juction state (only for compressor/fans and valves)"},
-        {&FilesState().CompressorOutputParams, 17, "Power delivered to the motor shaft, also referred to as Brake Horsepower"},
-        {&FilesState().ValveOutputParams, 13, "Equivalent area for sharp-edged orifice with Cd = 0.6"},
-        {&FilesState().HeatExchOutputParams, 18, "Type of heat exchanger thermal model"},
-        {&FilesState().OptPipeOutputParams, 11, "Continuous optimum pipe hydraulic diameter"},
-        {&FilesState().CostReportOutputParams, 5, "Sub total of the DISPLAYED non-recurring costs (e.g. Material and Installation)."},
-        {&FilesState().PipeHeatTransferOutputParams, 14, "Ambient temperature outside of pipe"},
-        {&FilesState().PipeSectionOutputParams, 20, "Specific heat ratio"},
+        {&model.Files().PipeOutputParams, 70, "Heat flux into pipe based on the pipe inner wall area"},
+        {&model.Files().PipeOutputParams, 143, "The numerical value of the model status"},
+        {&model.Files().JctOutputParams, 62, "The numerical value of the juction state (only for compressor/fans and valves)"},
+        {&model.Files().CompressorOutputParams, 17, "Power delivered to the motor shaft, also referred to as Brake Horsepower"},
+        {&model.Files().ValveOutputParams, 13, "Equivalent area for sharp-edged orifice with Cd = 0.6"},
+        {&model.Files().HeatExchOutputParams, 18, "Type of heat exchanger thermal model"},
+        {&model.Files().OptPipeOutputParams, 11, "Continuous optimum pipe hydraulic diameter"},
+        {&model.Files().CostReportOutputParams, 5, "Sub total of the DISPLAYED non-recurring costs (e.g. Material and Installation)."},
+        {&model.Files().PipeHeatTransferOutputParams, 14, "Ambient temperature outside of pipe"},
+        {&model.Files().PipeSectionOutputParams, 20, "Specific heat ratio"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.table->Params[c.row].Description, c.text) << c.row;

@@ -17,10 +17,13 @@ class OutputParameters : public UnitsTest {
 protected:
     OutputParameters() { OUTPUT::BuildOutputParameterCatalogue(OpenModel()); }
     ~OutputParameters() override {
-        FilesState().OutputControl = OutputControlRecord{};
-        FilesState().VisualReportControl = VisualReportControlRecord{};
+        model.Files().OutputControl = OutputControlRecord{};
+        model.Files().VisualReportControl = VisualReportControlRecord{};
         OUTPUT::BuildOutputParameterCatalogue(OpenModel());
     }
+
+    // The model in use, which the code under test reads.
+    const Model model = OpenModel();
 };
 
 TEST(OutputHeaderForms, EachFormWithAndWithoutAUnit) {
@@ -130,40 +133,40 @@ TEST(OutputGroups, Names) {
 }
 
 TEST_F(OutputParameters, ShownTestsAndGroupsFollowTheDisplayOrders) {
-    FilesState().PipeOutputParams.Params[8].DisplayOrder = 2;
-    FilesState().JctOutputParams.Params[1].DisplayOrder = 1;
-    EXPECT_TRUE(OUTPUT::IsPipeParameterShown(OpenModel(), 8));
-    EXPECT_FALSE(OUTPUT::IsPipeParameterShown(OpenModel(), 9));
-    EXPECT_FALSE(OUTPUT::IsPipeParameterShown(OpenModel(), 16));
-    EXPECT_TRUE(OUTPUT::IsPipeParameterShown(OpenModel(), 200));  // a failed read answers true
-    EXPECT_TRUE(OUTPUT::IsJunctionParameterShown(OpenModel(), 1));
-    EXPECT_FALSE(OUTPUT::IsJunctionParameterShown(OpenModel(), 2));
-    EXPECT_EQ(OUTPUT::GetPipeParamCtrlName(OpenModel(), 114), "Pipe Name");
-    EXPECT_EQ(OUTPUT::GetJunctionParamCtrlName(OpenModel(), 29), "Mass Flow Rate Through Junction");
-    EXPECT_EQ(OUTPUT::GetJunctionParamCtrlName(OpenModel(), 64), "");
+    model.Files().PipeOutputParams.Params[8].DisplayOrder = 2;
+    model.Files().JctOutputParams.Params[1].DisplayOrder = 1;
+    EXPECT_TRUE(OUTPUT::IsPipeParameterShown(model, 8));
+    EXPECT_FALSE(OUTPUT::IsPipeParameterShown(model, 9));
+    EXPECT_FALSE(OUTPUT::IsPipeParameterShown(model, 16));
+    EXPECT_TRUE(OUTPUT::IsPipeParameterShown(model, 200));  // a failed read answers true
+    EXPECT_TRUE(OUTPUT::IsJunctionParameterShown(model, 1));
+    EXPECT_FALSE(OUTPUT::IsJunctionParameterShown(model, 2));
+    EXPECT_EQ(OUTPUT::GetPipeParamCtrlName(model, 114), "Pipe Name");
+    EXPECT_EQ(OUTPUT::GetJunctionParamCtrlName(model, 29), "Mass Flow Rate Through Junction");
+    EXPECT_EQ(OUTPUT::GetJunctionParamCtrlName(model, 64), "");
 
     // No pipe parameter is in group 6 ("Entropy"); the optimization group holds only entry 121.
-    EXPECT_FALSE(OUTPUT::IsOutputGroupAvailable(OpenModel(), 6, 2));
-    EXPECT_TRUE(OUTPUT::IsOutputGroupAvailable(OpenModel(), 11, 2));
-    FilesState().PipeOutputParams.Params[121].DisplayOrder = -1;
-    EXPECT_FALSE(OUTPUT::IsOutputGroupAvailable(OpenModel(), 11, 2));
-    EXPECT_TRUE(OUTPUT::IsOutputGroupAvailable(OpenModel(), 11, 1));  // junction 43
-    EXPECT_TRUE(OUTPUT::OutputGroupHasParameters(OpenModel(), 9, 7));
+    EXPECT_FALSE(OUTPUT::IsOutputGroupAvailable(model, 6, 2));
+    EXPECT_TRUE(OUTPUT::IsOutputGroupAvailable(model, 11, 2));
+    model.Files().PipeOutputParams.Params[121].DisplayOrder = -1;
+    EXPECT_FALSE(OUTPUT::IsOutputGroupAvailable(model, 11, 2));
+    EXPECT_TRUE(OUTPUT::IsOutputGroupAvailable(model, 11, 1));  // junction 43
+    EXPECT_TRUE(OUTPUT::OutputGroupHasParameters(model, 9, 7));
 }
 
 TEST_F(OutputParameters, SavingAndRestoringCoversTheSteadyTablesButTanks) {
-    OUTPUT::SaveOrRestoreOutputSelections(OpenModel(), 1);
-    FilesState().PipeOutputParams.Params[8].DisplayOrder = 4;
-    FilesState().PipeOutputParams.Params[8].Units = "psia";
-    FilesState().CostReportOutputParams.Params[3].DisplayOrder = 2;
-    FilesState().TankOutputParams.Params[3].DisplayOrder = 6;
-    FilesState().PipeTransientOutputParams.Params[8].DisplayOrder = 6;
-    OUTPUT::SaveOrRestoreOutputSelections(OpenModel(), 2);
-    EXPECT_EQ(FilesState().PipeOutputParams.Params[8].DisplayOrder, 0);
-    EXPECT_EQ(FilesState().PipeOutputParams.Params[8].Units, "None");
-    EXPECT_EQ(FilesState().CostReportOutputParams.Params[3].DisplayOrder, 0);
-    EXPECT_EQ(FilesState().TankOutputParams.Params[3].DisplayOrder, 6);
-    EXPECT_EQ(FilesState().PipeTransientOutputParams.Params[8].DisplayOrder, 6);
+    OUTPUT::SaveOrRestoreOutputSelections(model, 1);
+    model.Files().PipeOutputParams.Params[8].DisplayOrder = 4;
+    model.Files().PipeOutputParams.Params[8].Units = "psia";
+    model.Files().CostReportOutputParams.Params[3].DisplayOrder = 2;
+    model.Files().TankOutputParams.Params[3].DisplayOrder = 6;
+    model.Files().PipeTransientOutputParams.Params[8].DisplayOrder = 6;
+    OUTPUT::SaveOrRestoreOutputSelections(model, 2);
+    EXPECT_EQ(model.Files().PipeOutputParams.Params[8].DisplayOrder, 0);
+    EXPECT_EQ(model.Files().PipeOutputParams.Params[8].Units, "None");
+    EXPECT_EQ(model.Files().CostReportOutputParams.Params[3].DisplayOrder, 0);
+    EXPECT_EQ(model.Files().TankOutputParams.Params[3].DisplayOrder, 6);
+    EXPECT_EQ(model.Files().PipeTransientOutputParams.Params[8].DisplayOrder, 6);
 }
 
 // A model other than the one in use: its catalogues are built, read, saved and restored; the catalogues of the
@@ -177,44 +180,44 @@ TEST_F(OutputParameters, AHeldModelsCataloguesAreTheOnesReadAndRestored) {
     OUTPUT::BuildOutputParameterCatalogue(held);
     ASSERT_EQ(files->PipeOutputParams.param(114)->OutputCtrlName, "Pipe Name");
     files->PipeOutputParams.Params[8].DisplayOrder = 2;
-    FilesState().PipeOutputParams.Params[8].DisplayOrder = 0;
+    model.Files().PipeOutputParams.Params[8].DisplayOrder = 0;
     EXPECT_TRUE(OUTPUT::IsPipeParameterShown(held, 8));
-    EXPECT_FALSE(OUTPUT::IsPipeParameterShown(OpenModel(), 8));
+    EXPECT_FALSE(OUTPUT::IsPipeParameterShown(model, 8));
 
     OUTPUT::SaveOrRestoreOutputSelections(held, 1);
     files->PipeOutputParams.Params[8].DisplayOrder = 5;
     files->ValveOutputParams.Params[3].Units = "psid";
-    FilesState().PipeOutputParams.Params[8].DisplayOrder = 3;
+    model.Files().PipeOutputParams.Params[8].DisplayOrder = 3;
     OUTPUT::SaveOrRestoreOutputSelections(held, 2);
     EXPECT_EQ(files->PipeOutputParams.Params[8].DisplayOrder, 2);
     EXPECT_EQ(files->ValveOutputParams.Params[3].Units, "None");
-    EXPECT_EQ(FilesState().PipeOutputParams.Params[8].DisplayOrder, 3);
+    EXPECT_EQ(model.Files().PipeOutputParams.Params[8].DisplayOrder, 3);
 }
 
 TEST_F(OutputParameters, ListedUnitsAreMadeUnitsOfTheirFamily) {
     preferences.PreferredUnits[Units::PressureUnits] = "psia";
     preferences.PreferredUnits[Units::VelocityUnits] = "feet/sec";
-    FilesState().PipeOutputParams.Params[8].Units = "kPa";        // pressure: kept
-    FilesState().PipeOutputParams.Params[9].Units = "feet/sec";   // another family
-    FilesState().PipeOutputParams.Params[10].Units = "None";
-    FilesState().PipeOutputParams.Params[83].Units = "whatever";  // Mach number: dimensionless, never changed
-    FilesState().PipeOutputParams.Params[5].Units = "None";
-    FilesState().OutputControl.PipeTableParams.assign({8, 9, 10, 83, 5});
+    model.Files().PipeOutputParams.Params[8].Units = "kPa";        // pressure: kept
+    model.Files().PipeOutputParams.Params[9].Units = "feet/sec";   // another family
+    model.Files().PipeOutputParams.Params[10].Units = "None";
+    model.Files().PipeOutputParams.Params[83].Units = "whatever";  // Mach number: dimensionless, never changed
+    model.Files().PipeOutputParams.Params[5].Units = "None";
+    model.Files().OutputControl.PipeTableParams.assign({8, 9, 10, 83, 5});
     // A list stops at the first number the table does not hold.
-    FilesState().JctOutputParams.Params[1].Units = "None";
-    FilesState().JctOutputParams.Params[2].Units = "None";
-    FilesState().OutputControl.JctTableParams.assign({1, 99, 2});
-    FilesState().PipeTransientOutputParams.Params[8].Units = "None";
-    FilesState().OutputControl.PipeTransientParams.assign({8});
-    OUTPUT::ValidateOutputParameterUnits(OpenModel());
-    EXPECT_EQ(FilesState().PipeOutputParams.Params[8].Units, "kPa");
-    EXPECT_EQ(FilesState().PipeOutputParams.Params[9].Units, "psia");
-    EXPECT_EQ(FilesState().PipeOutputParams.Params[10].Units, "psia");
-    EXPECT_EQ(FilesState().PipeOutputParams.Params[83].Units, "whatever");
-    EXPECT_EQ(FilesState().PipeOutputParams.Params[5].Units, "feet/sec");
-    EXPECT_EQ(FilesState().JctOutputParams.Params[1].Units, "psia");
-    EXPECT_EQ(FilesState().JctOutputParams.Params[2].Units, "None");
-    EXPECT_EQ(FilesState().PipeTransientOutputParams.Params[8].Units, "psia");
+    model.Files().JctOutputParams.Params[1].Units = "None";
+    model.Files().JctOutputParams.Params[2].Units = "None";
+    model.Files().OutputControl.JctTableParams.assign({1, 99, 2});
+    model.Files().PipeTransientOutputParams.Params[8].Units = "None";
+    model.Files().OutputControl.PipeTransientParams.assign({8});
+    OUTPUT::ValidateOutputParameterUnits(model);
+    EXPECT_EQ(model.Files().PipeOutputParams.Params[8].Units, "kPa");
+    EXPECT_EQ(model.Files().PipeOutputParams.Params[9].Units, "psia");
+    EXPECT_EQ(model.Files().PipeOutputParams.Params[10].Units, "psia");
+    EXPECT_EQ(model.Files().PipeOutputParams.Params[83].Units, "whatever");
+    EXPECT_EQ(model.Files().PipeOutputParams.Params[5].Units, "feet/sec");
+    EXPECT_EQ(model.Files().JctOutputParams.Params[1].Units, "psia");
+    EXPECT_EQ(model.Files().JctOutputParams.Params[2].Units, "None");
+    EXPECT_EQ(model.Files().PipeTransientOutputParams.Params[8].Units, "psia");
 }
 
 TEST_F(OutputParameters, VisualReportLists) {
@@ -223,17 +226,17 @@ TEST_F(OutputParameters, VisualReportLists) {
         ids.insert(ids.begin(), 0);
         list.Ids = ids;
     };
-    setList(FilesState().VisualReportControl.PipeInput, {114, 102, 105, 102});
-    setList(FilesState().VisualReportControl.PipeOutput, {8, 83, 300, 4});
-    setList(FilesState().VisualReportControl.JctOutput, {40, 1, 2});
+    setList(model.Files().VisualReportControl.PipeInput, {114, 102, 105, 102});
+    setList(model.Files().VisualReportControl.PipeOutput, {8, 83, 300, 4});
+    setList(model.Files().VisualReportControl.JctOutput, {40, 1, 2});
     const struct {
         int16_t objType, set, id, position;
     } finds[] = {{2, 0, 102, 2}, {2, 0, 8, 0}, {2, 1, 4, 4}, {1, 1, 2, 3}, {7, 1, 40, 1}, {1, 0, 40, 0}};
     for (const auto& f : finds)
-        EXPECT_EQ(OUTPUT::FindParameterInVisualReportList(OpenModel(), f.objType, f.set, f.id), f.position) << f.id;
-    EXPECT_EQ(OUTPUT::CountVisualReportUnitEntries(OpenModel(), 2, 0), 2);  // two lengths; roughness and name carry none
-    EXPECT_EQ(OUTPUT::CountVisualReportUnitEntries(OpenModel(), 2, 1), 2);  // 300 lies outside the table
-    EXPECT_EQ(OUTPUT::CountVisualReportUnitEntries(OpenModel(), 1, 1), 2);
+        EXPECT_EQ(OUTPUT::FindParameterInVisualReportList(model, f.objType, f.set, f.id), f.position) << f.id;
+    EXPECT_EQ(OUTPUT::CountVisualReportUnitEntries(model, 2, 0), 2);  // two lengths; roughness and name carry none
+    EXPECT_EQ(OUTPUT::CountVisualReportUnitEntries(model, 2, 1), 2);  // 300 lies outside the table
+    EXPECT_EQ(OUTPUT::CountVisualReportUnitEntries(model, 1, 1), 2);
 }
 
 }  // namespace

@@ -18,19 +18,22 @@ namespace {
 class OutputTimes : public UnitsTest {
 protected:
     OutputTimes() {
-        FilesState().TransientControl = TransientControlRecord{};
-        FilesState().OutputControl = OutputControlRecord{};
+        model.Files().TransientControl = TransientControlRecord{};
+        model.Files().OutputControl = OutputControlRecord{};
     }
     ~OutputTimes() override {
-        FilesState().TransientControl = TransientControlRecord{};
-        FilesState().OutputControl = OutputControlRecord{};
+        model.Files().TransientControl = TransientControlRecord{};
+        model.Files().OutputControl = OutputControlRecord{};
     }
     void run(float start, float step, int32_t frequency, int32_t steps) {
-        FilesState().TransientControl.StartTimeSeconds = start;
-        FilesState().TransientControl.TimeStepSeconds = step;
-        FilesState().TransientControl.Frequency = frequency;
-        FilesState().TransientControl.TotalSteps = steps;
+        model.Files().TransientControl.StartTimeSeconds = start;
+        model.Files().TransientControl.TimeStepSeconds = step;
+        model.Files().TransientControl.Frequency = frequency;
+        model.Files().TransientControl.TotalSteps = steps;
     }
+
+    // The model in use, which the code under test reads.
+    const Model model = OpenModel();
 };
 
 TEST_F(OutputTimes, TimesFindTheirSavedStep) {
@@ -73,17 +76,17 @@ TEST_F(OutputTimes, TimeFormatIndexAndItsText) {
         {"minutes", 0, "minutes"}, {"4", 0, "4"}, {"", 0, ""},
     };
     for (const auto& c : cases) {
-        FilesState().OutputControl.TimeFormatIndex = 7;
-        FilesState().OutputControl.TimeFormat = c.format;
-        OUTPUT::SetOutputTimeUnitsIndex(OpenModel());
-        EXPECT_EQ(FilesState().OutputControl.TimeFormatIndex, c.index) << c.format;
-        EXPECT_EQ(OUTPUT::GetOutputTimeUnitsText(OpenModel(), 3), c.text) << c.format;
+        model.Files().OutputControl.TimeFormatIndex = 7;
+        model.Files().OutputControl.TimeFormat = c.format;
+        OUTPUT::SetOutputTimeUnitsIndex(model);
+        EXPECT_EQ(model.Files().OutputControl.TimeFormatIndex, c.index) << c.format;
+        EXPECT_EQ(OUTPUT::GetOutputTimeUnitsText(model, 3), c.text) << c.format;
     }
 }
 
 TEST_F(OutputTimes, TheTimeTextIsThatOfTheModelHanded) {
-    FilesState().OutputControl.TimeFormat = "minutes";
-    OUTPUT::SetOutputTimeUnitsIndex(OpenModel());
+    model.Files().OutputControl.TimeFormat = "minutes";
+    OUTPUT::SetOutputTimeUnitsIndex(model);
     PipeListModuleState pipes;
     JunctionsModuleState junctions;
     FilesModuleState files;
@@ -92,7 +95,7 @@ TEST_F(OutputTimes, TheTimeTextIsThatOfTheModelHanded) {
     const Model held(pipes, junctions, files, system);
     OUTPUT::SetOutputTimeUnitsIndex(held);
     EXPECT_EQ(OUTPUT::GetOutputTimeUnitsText(held, 3), "d hh:mm:ss");
-    EXPECT_EQ(OUTPUT::GetOutputTimeUnitsText(OpenModel(), 3), "minutes");
+    EXPECT_EQ(OUTPUT::GetOutputTimeUnitsText(model, 3), "minutes");
 }
 
 TEST_F(OutputTimes, MaskDecimalsFollowTheTimeStep) {
@@ -110,19 +113,19 @@ TEST_F(OutputTimes, MaskDecimalsFollowTheTimeStep) {
         {1.0f, "hours", "seconds", "###########0"},         // 0 - log10(3600) < 0
     };
     for (const auto& c : cases) {
-        FilesState().TransientControl.TimeStep = c.step;
-        FilesState().TransientControl.TimeStepUnits = c.stepUnits;
-        FilesState().OutputControl.TimeFormat = c.format;
-        OUTPUT::SetOutputTimeUnitsIndex(OpenModel());
-        OUTPUT::BuildTimeFormatString(OpenModel());
-        EXPECT_EQ(FilesState().TransientControl.TimeDisplayMask, c.mask) << c.step << " " << c.stepUnits << " in " << c.format;
+        model.Files().TransientControl.TimeStep = c.step;
+        model.Files().TransientControl.TimeStepUnits = c.stepUnits;
+        model.Files().OutputControl.TimeFormat = c.format;
+        OUTPUT::SetOutputTimeUnitsIndex(model);
+        OUTPUT::BuildTimeFormatString(model);
+        EXPECT_EQ(model.Files().TransientControl.TimeDisplayMask, c.mask) << c.step << " " << c.stepUnits << " in " << c.format;
     }
     // A clock form leaves the mask as it was.
-    FilesState().TransientControl.TimeDisplayMask = "kept";
-    FilesState().OutputControl.TimeFormat = "2";
-    OUTPUT::SetOutputTimeUnitsIndex(OpenModel());
-    OUTPUT::BuildTimeFormatString(OpenModel());
-    EXPECT_EQ(FilesState().TransientControl.TimeDisplayMask, "kept");
+    model.Files().TransientControl.TimeDisplayMask = "kept";
+    model.Files().OutputControl.TimeFormat = "2";
+    OUTPUT::SetOutputTimeUnitsIndex(model);
+    OUTPUT::BuildTimeFormatString(model);
+    EXPECT_EQ(model.Files().TransientControl.TimeDisplayMask, "kept");
 }
 
 TEST_F(OutputTimes, ClockTextsReadBackIntoTheirUnit) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "files/Model.h"
+
 #include <memory>
 
 #include "files/OutputControl.h"
@@ -203,18 +205,21 @@ TEST(GoalSeekPreferenceValues, ATextValueEndsTheListAndAWrittenRecordReadsBack) 
 class OutputSection : public ::testing::Test {
 protected:
     void SetUp() override {
-        pipes_ = FilesState().PipeOutputParams.Params;
-        valves_ = FilesState().ValveOutputParams.Params;
-        jcts_ = FilesState().JctOutputParams.Params;
+        pipes_ = model.Files().PipeOutputParams.Params;
+        valves_ = model.Files().ValveOutputParams.Params;
+        jcts_ = model.Files().JctOutputParams.Params;
         // Other tests leave parameters hidden or never offered; these start with every one offered.
-        for (OutputParamCatalogue* catalogue : {&FilesState().PipeOutputParams, &FilesState().ValveOutputParams, &FilesState().JctOutputParams})
+        for (OutputParamCatalogue* catalogue : {&model.Files().PipeOutputParams, &model.Files().ValveOutputParams, &model.Files().JctOutputParams})
             for (int16_t id = 1; id <= catalogue->size(); ++id) catalogue->param(id)->DisplayOrder = 0;
     }
     void TearDown() override {
-        FilesState().PipeOutputParams.Params = pipes_;
-        FilesState().ValveOutputParams.Params = valves_;
-        FilesState().JctOutputParams.Params = jcts_;
+        model.Files().PipeOutputParams.Params = pipes_;
+        model.Files().ValveOutputParams.Params = valves_;
+        model.Files().JctOutputParams.Params = jcts_;
     }
+
+    // The model in use, which the code under test reads.
+    const Model model = OpenModel();
 
 private:
     std::vector<COutputParam> pipes_, valves_, jcts_;
@@ -229,21 +234,21 @@ TEST_F(OutputSection, OrderListsPlaceTheirParametersAndStopAtAnEmptyField) {
                                     {"Valve Summary Order", "2,999,-1,2"}}));
     IOFILES::ReadOutputControlSection(IOFILES::OutputDefaultsFlag::BuiltInOrder, record, error);
     EXPECT_EQ(record.PipeTableParams.ids(), (std::vector<int16_t>{3, 1}));
-    EXPECT_EQ(FilesState().PipeOutputParams.param(3)->Units, "psia");
-    EXPECT_EQ(FilesState().PipeOutputParams.param(1)->Units, "lbm/sec");
-    EXPECT_EQ(FilesState().PipeOutputParams.param(2)->DisplayOrder, 0);
+    EXPECT_EQ(model.Files().PipeOutputParams.param(3)->Units, "psia");
+    EXPECT_EQ(model.Files().PipeOutputParams.param(1)->Units, "lbm/sec");
+    EXPECT_EQ(model.Files().PipeOutputParams.param(2)->DisplayOrder, 0);
     EXPECT_EQ(record.JctTableParams.ids(), (std::vector<int16_t>{5}));
     // A later place of the same id wins; ids outside the catalogue are dropped.
     EXPECT_EQ(record.ValveSummaryParams.ids(), (std::vector<int16_t>{2}));
-    EXPECT_EQ(FilesState().ValveOutputParams.param(2)->DisplayOrder, 4);
+    EXPECT_EQ(model.Files().ValveOutputParams.param(2)->DisplayOrder, 4);
 }
 
 // The tables reach the catalogues of the model in use when the section is read, not those in use when the
 // program started: a held model's section fills its own catalogues.
 TEST_F(OutputSection, OrderListsFillTheCataloguesOfTheModelInUseWhenRead) {
-    FilesState().PipeOutputParams.param(3)->Units = "None";
+    model.Files().PipeOutputParams.param(3)->Units = "None";
     auto held = std::make_unique<FilesModuleState>();
-    held->PipeOutputParams = FilesState().PipeOutputParams;
+    held->PipeOutputParams = model.Files().PipeOutputParams;
     struct InUse {
         FilesModuleState* previous;
         ~InUse() { ModelPieceInUse<FilesModuleState>::set(previous); }
@@ -255,16 +260,16 @@ TEST_F(OutputSection, OrderListsFillTheCataloguesOfTheModelInUseWhenRead) {
     EXPECT_EQ(held->PipeOutputParams.param(3)->Units, "psia");
     EXPECT_EQ(held->PipeOutputParams.param(3)->DisplayOrder, 1);
     ModelPieceInUse<FilesModuleState>::set(inUse.previous);
-    EXPECT_EQ(FilesState().PipeOutputParams.param(3)->Units, "None");
-    EXPECT_EQ(FilesState().PipeOutputParams.param(3)->DisplayOrder, 0);
+    EXPECT_EQ(model.Files().PipeOutputParams.param(3)->Units, "None");
+    EXPECT_EQ(model.Files().PipeOutputParams.param(3)->DisplayOrder, 0);
 }
 
 TEST_F(OutputSection, MissingOrderKeysGiveTheBuiltInPipeTableAndKeepTheValveSummary) {
-    for (int16_t id = 1; id <= FilesState().PipeOutputParams.size(); ++id) FilesState().PipeOutputParams.param(id)->AppDefault = 0;
-    FilesState().PipeOutputParams.param(9)->AppDefault = 1;
-    FilesState().PipeOutputParams.param(4)->AppDefault = 2;
-    FilesState().PipeOutputParams.param(6)->AppDefault = 3;
-    FilesState().PipeOutputParams.param(6)->DisplayOrder = -1;  // never offered
+    for (int16_t id = 1; id <= model.Files().PipeOutputParams.size(); ++id) model.Files().PipeOutputParams.param(id)->AppDefault = 0;
+    model.Files().PipeOutputParams.param(9)->AppDefault = 1;
+    model.Files().PipeOutputParams.param(4)->AppDefault = 2;
+    model.Files().PipeOutputParams.param(6)->AppDefault = 3;
+    model.Files().PipeOutputParams.param(6)->DisplayOrder = -1;  // never offered
     OutputControlRecord record;
     record.PipeTableParams.assign({1, 2});
     record.ValveSummaryParams.assign({3, 4});
@@ -296,11 +301,11 @@ TEST_F(OutputSection, GeneralSectionOptionsOfAnOlderShortListKeepTheLaterSwitche
 TEST_F(OutputSection, ANewRecordTakesItsTimeFormatFromTheTimeStepUnitOrThePreferredTimeUnit) {
     ParameterUnitPreferences& preferences = Units::ActiveParameterPreferences();
     const std::string savedTimeUnit = preferences.PreferredUnits[Units::TimeUnits];
-    const TransientControlRecord savedControl = FilesState().TransientControl;
+    const TransientControlRecord savedControl = model.Files().TransientControl;
     preferences.PreferredUnits[Units::TimeUnits] = "hours";
     const std::pair<std::string, std::string> cases[] = {{"", "hours"}, {"minutes", "minutes"}};
     for (const auto& [stepUnit, format] : cases) {
-        FilesState().TransientControl.TimeStepUnits = stepUnit;
+        model.Files().TransientControl.TimeStepUnits = stepUnit;
         OutputControlRecord record;
         COMPDATA::LoadOutputPrefDefaults(record);
         EXPECT_EQ(record.TimeFormat, format);
@@ -309,7 +314,7 @@ TEST_F(OutputSection, ANewRecordTakesItsTimeFormatFromTheTimeStepUnitOrThePrefer
         EXPECT_EQ(record.WrapHeaders, 1);
     }
     preferences.PreferredUnits[Units::TimeUnits] = savedTimeUnit;
-    FilesState().TransientControl = savedControl;
+    model.Files().TransientControl = savedControl;
 }
 
 namespace {
@@ -329,10 +334,10 @@ public:
 }  // namespace
 
 TEST_F(OutputSection, TheCostReportOffersWhatTheObjectiveCategoryAsksFor) {
-    const std::vector<COutputParam> saved = FilesState().CostReportOutputParams.Params;
-    for (int16_t id = 1; id <= FilesState().CostReportOutputParams.size(); ++id) {
-        FilesState().CostReportOutputParams.param(id)->AppDefault = id <= 3 ? id : 0;
-        FilesState().CostReportOutputParams.param(id)->DisplayOrder = 0;
+    const std::vector<COutputParam> saved = model.Files().CostReportOutputParams.Params;
+    for (int16_t id = 1; id <= model.Files().CostReportOutputParams.size(); ++id) {
+        model.Files().CostReportOutputParams.param(id)->AppDefault = id <= 3 ? id : 0;
+        model.Files().CostReportOutputParams.param(id)->DisplayOrder = 0;
     }
     OutputControlRecord record;
     COMPDATA::LoadOutputPrefDefaults(record);
@@ -343,8 +348,8 @@ TEST_F(OutputSection, TheCostReportOffersWhatTheObjectiveCategoryAsksFor) {
     COMPDATA::LoadOutputPrefDefaults(record);
     EXPECT_EQ(cost.calls, 1);
     EXPECT_EQ(record.CostReportParams.ids(), (std::vector<int16_t>{2}));
-    EXPECT_EQ(FilesState().CostReportOutputParams.param(1)->DisplayOrder, -1);
-    FilesState().CostReportOutputParams.Params = saved;
+    EXPECT_EQ(model.Files().CostReportOutputParams.param(1)->DisplayOrder, -1);
+    model.Files().CostReportOutputParams.Params = saved;
 }
 
 class VisualReportSection : public OutputSection {};
@@ -402,7 +407,7 @@ TEST_F(VisualReportSection, ColourMapsReadTheirLevelsAndAShortListStops) {
 }
 
 TEST_F(VisualReportSection, ParameterListsDropIdsTheCatalogueDoesNotOffer) {
-    FilesState().JctOutputParams.param(5)->DisplayOrder = -1;
+    model.Files().JctOutputParams.param(5)->DisplayOrder = -1;
     std::string error;
     const auto record = readVisualReport(
         sectionOf({{"VRPipeOutput", "3,2,999,4"}, {"VRJctInput", "3,5,6,7"}, {"VRPipeInput", "9,1"}}), error);

@@ -60,33 +60,33 @@ protected:
     void SetUp() override {
         ScenarioTest::SetUp();
         clearModel();
-        FilesState().OptimizationControl = OptimizationControlRecord();
+        model.Files().OptimizationControl = OptimizationControlRecord();
     }
     void TearDown() override {
         clearModel();
-        FilesState().OptimizationControl = OptimizationControlRecord();
+        model.Files().OptimizationControl = OptimizationControlRecord();
         ScenarioTest::TearDown();
     }
-    static void clearModel() {
-        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
-        PipeListState().Pipes.resize(1);
-        PipeListState().NumPipes = 0;
+    void clearModel() const {
+        COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
+        model.PipeList().Pipes.resize(1);
+        model.PipeList().NumPipes = 0;
     }
     CJctCommon& addJunction(int16_t number, double pressure) {
         int16_t jctType = code(JctTypeCode::Branch), status = 0;
-        const int16_t position = static_cast<int16_t>(JunctionsState().NumJcts + 1);
-        EXPECT_EQ(COMPDATA::AddJunctionFromDataLine(JunctionsState(), "", position, jctType, false, status), 0);
-        JunctionsState().NumJcts = position;
-        CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(position)];
+        const int16_t position = static_cast<int16_t>(model.JunctionList().NumJcts + 1);
+        EXPECT_EQ(COMPDATA::AddJunctionFromDataLine(model.JunctionList(), "", position, jctType, false, status), 0);
+        model.JunctionList().NumJcts = position;
+        CJctCommon& jct = *model.JunctionList().Junctions[static_cast<size_t>(position)];
         jct.Number(number);
         jct.OutputPressureStag = pressure;
         return jct;
     }
     CPipe& addPipe(int16_t number, int16_t chokeStatus) {
-        PipeListState().Pipes.emplace_back();
-        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
-        CPipe& pipe = PipeListState().Pipes.back();
-        pipe.PipeIndex = PipeListState().NumPipes;
+        model.PipeList().Pipes.emplace_back();
+        model.PipeList().NumPipes = static_cast<int16_t>(model.PipeList().Pipes.size() - 1);
+        CPipe& pipe = model.PipeList().Pipes.back();
+        pipe.PipeIndex = model.PipeList().NumPipes;
         pipe.Number(number);
         pipe.ChokeStatus = chokeStatus;
         return pipe;
@@ -108,10 +108,10 @@ protected:
 
 TEST_F(ArchiveRestoreTest, RestoreFollowsEachObjectByItsNumber) {
     solvedModel();
-    base().ArchiveData(OpenModel(), false);
+    base().ArchiveData(model, false);
     ASSERT_EQ(base().Archive.NumArchiveSets, 1);
-    EXPECT_EQ(base().ArchiveLine(ArchiveTable::Jct, 2, 1), JunctionsState().Junctions[2]->ArchiveOutput());
-    EXPECT_EQ(base().ArchiveLine(ArchiveTable::Pipe, 1, 1), PipeListState().Pipes[1].ArchiveOutput());
+    EXPECT_EQ(base().ArchiveLine(ArchiveTable::Jct, 2, 1), model.JunctionList().Junctions[2]->ArchiveOutput());
+    EXPECT_EQ(base().ArchiveLine(ArchiveTable::Pipe, 1, 1), model.PipeList().Pipes[1].ArchiveOutput());
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::Leg, 2, 1), "-3.75,1.5,2,4.5");
     EXPECT_EQ(base().Archive.GeneralData, (std::vector<std::string>{"General 1"}));
     EXPECT_EQ(base().Archive.SpecialValve, (std::vector<std::string>{"Valve messages"}));
@@ -127,11 +127,11 @@ TEST_F(ArchiveRestoreTest, RestoreFollowsEachObjectByItsNumber) {
     addPipe(4, 0);
     addPipe(3, 0);
     solver.legs = {"", ""};
-    base().UnarchiveData(OpenModel(), 1, false);
-    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[1]->OutputPressureStag, 202.5);
-    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[2]->OutputPressureStag, 101.25);
-    EXPECT_EQ(PipeListState().Pipes[1].ChokeStatus, 1);
-    EXPECT_EQ(PipeListState().Pipes[2].ChokeStatus, 2);
+    base().UnarchiveData(model, 1, false);
+    EXPECT_DOUBLE_EQ(model.JunctionList().Junctions[1]->OutputPressureStag, 202.5);
+    EXPECT_DOUBLE_EQ(model.JunctionList().Junctions[2]->OutputPressureStag, 101.25);
+    EXPECT_EQ(model.PipeList().Pipes[1].ChokeStatus, 1);
+    EXPECT_EQ(model.PipeList().Pipes[2].ChokeStatus, 2);
     EXPECT_EQ(solver.legs, (std::vector<std::string>{"12.5,0.25,0,0", "-3.75,1.5,2,4.5"}));
     EXPECT_EQ(solver.restoredSummary, (std::vector<std::pair<int16_t, std::string>>{
                                           {1, "General 1"}, {2, "Valve messages"}, {3, ""}}));
@@ -141,23 +141,23 @@ TEST_F(ArchiveRestoreTest, RestoreFollowsEachObjectByItsNumber) {
 
 TEST_F(ArchiveRestoreTest, LinesOfObjectsNoLongerThereArePassedOver) {
     solvedModel();
-    base().ArchiveData(OpenModel(), false);
+    base().ArchiveData(model, false);
     clearModel();
     addJunction(7, 0);
     addJunction(9, 0);
-    base().UnarchiveData(OpenModel(), 1, false);
-    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[1]->OutputPressureStag, 202.5);
-    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[2]->OutputPressureStag, 0);
+    base().UnarchiveData(model, 1, false);
+    EXPECT_DOUBLE_EQ(model.JunctionList().Junctions[1]->OutputPressureStag, 202.5);
+    EXPECT_DOUBLE_EQ(model.JunctionList().Junctions[2]->OutputPressureStag, 0);
     EXPECT_EQ(solver.status, 0);
 }
 
 TEST_F(ArchiveRestoreTest, LegsOnlyLeavesTheObjectsAlone) {
     solvedModel();
-    base().ArchiveData(OpenModel(), false);
-    JunctionsState().Junctions[1]->OutputPressureStag = 55;
+    base().ArchiveData(model, false);
+    model.JunctionList().Junctions[1]->OutputPressureStag = 55;
     solver.legs = {"", ""};
-    base().UnarchiveData(OpenModel(), 1, true);
-    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[1]->OutputPressureStag, 55);
+    base().UnarchiveData(model, 1, true);
+    EXPECT_DOUBLE_EQ(model.JunctionList().Junctions[1]->OutputPressureStag, 55);
     EXPECT_EQ(solver.legs[0], "12.5,0.25,0,0");
     EXPECT_TRUE(solver.restoredSummary.empty());
 }
@@ -166,69 +166,69 @@ TEST_F(ArchiveRestoreTest, LegsOnlyLeavesTheObjectsAlone) {
 // archived optimum and leaves the pipe's own section as it is.
 TEST_F(ArchiveRestoreTest, SizingLinesCarryTheRunsDesignAndARestoreKeepsThePipesOwnSection) {
     solvedModel();
-    FilesState().OptimizationControl.Level = 4;
-    CPipe& sized = PipeListState().Pipes[2];
+    model.Files().OptimizationControl.Level = 4;
+    CPipe& sized = model.PipeList().Pipes[2];
     sized.OptimizeFlag = 5;
-    std::vector<PipeOptimizedSize> designs(PipeListState().Pipes.size());
+    std::vector<PipeOptimizedSize> designs(model.PipeList().Pipes.size());
     designs[2] = sized.OwnOptimizedSize();
     designs[2].Section.IDFeet = 0.75f;
     designs[2].Size = "9 inch";
     designs[2].MaterialType = "XS";
-    base().ArchiveData(OpenModel(), false, designs);
+    base().ArchiveData(model, false, designs);
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::OptPipe, 2, 1), sized.ArchiveOptimizationOutput(designs[2]));
     EXPECT_NE(sized.ArchiveOptimizationOutput(designs[2]), sized.ArchiveOptimizationOutput(sized.OwnOptimizedSize()));
 
     const PipeSection own = sized.OwnSection();
     const double solverCopy = sized.IDFeetSolver();
-    PipeListState().Pipes[1].ArchivedOptimum.Recorded = true;  // left by an earlier restore
-    base().UnarchiveData(OpenModel(), 1, false);
+    model.PipeList().Pipes[1].ArchivedOptimum.Recorded = true;  // left by an earlier restore
+    base().UnarchiveData(model, 1, false);
     ASSERT_TRUE(sized.ArchivedOptimum.Recorded);
     EXPECT_FLOAT_EQ(sized.ArchivedOptimum.Section.IDFeet, 0.75f);
     EXPECT_EQ(sized.ArchivedOptimum.Size, "9 inch");
     EXPECT_EQ(sized.ArchivedOptimum.MaterialType, "XS");
     EXPECT_EQ(sized.OwnSection(), own);
     EXPECT_EQ(sized.IDFeetSolver(), solverCopy);
-    EXPECT_FALSE(PipeListState().Pipes[1].ArchivedOptimum.Recorded);  // pipe 1 is not sized
+    EXPECT_FALSE(model.PipeList().Pipes[1].ArchivedOptimum.Recorded);  // pipe 1 is not sized
 }
 
 TEST_F(ArchiveRestoreTest, AFailedRestoreDropsTheArchiveWithStatusMinus34) {
     solvedModel();
-    base().ArchiveData(OpenModel(), false);
+    base().ArchiveData(model, false);
     solver.failRestore = true;
-    base().UnarchiveData(OpenModel(), 1, false);
+    base().UnarchiveData(model, 1, false);
     EXPECT_EQ(solver.status, -34);
     EXPECT_FALSE(base().IsThereOutputDataAvailable());
 }
 
 TEST_F(ArchiveRestoreTest, NewSetsKeepTheEarlierOnesAndARerunOverwritesTheLast) {
     solvedModel();
-    FilesState().OptimizationControl.Level = 1;
-    base().ArchiveData(OpenModel(), false);
+    model.Files().OptimizationControl.Level = 1;
+    base().ArchiveData(model, false);
     EXPECT_EQ(base().Archive.Counts[static_cast<size_t>(ArchiveTable::OptPipe)], 2);
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::OptPipe, 2, 1),
-              PipeListState().Pipes[2].ArchiveOptimizationOutput(PipeListState().Pipes[2].OwnOptimizedSize()));
+              model.PipeList().Pipes[2].ArchiveOptimizationOutput(model.PipeList().Pipes[2].OwnOptimizedSize()));
     EXPECT_EQ(base().Archive.GenOptData[0], "Optimizer totals");
     const std::string firstRun = base().ArchiveLine(ArchiveTable::Jct, 1, 1);
 
-    JunctionsState().Junctions[1]->OutputPressureStag = 300;
-    base().ArchiveData(OpenModel(), true);
+    model.JunctionList().Junctions[1]->OutputPressureStag = 300;
+    base().ArchiveData(model, true);
     ASSERT_EQ(base().Archive.NumArchiveSets, 2);
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::Jct, 1, 1), firstRun);
-    EXPECT_EQ(base().ArchiveLine(ArchiveTable::Jct, 1, 2), JunctionsState().Junctions[1]->ArchiveOutput());
-    EXPECT_NE(firstRun, JunctionsState().Junctions[1]->ArchiveOutput());
+    EXPECT_EQ(base().ArchiveLine(ArchiveTable::Jct, 1, 2), model.JunctionList().Junctions[1]->ArchiveOutput());
+    EXPECT_NE(firstRun, model.JunctionList().Junctions[1]->ArchiveOutput());
     // The optimizer's table starts afresh with the new set.
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::OptPipe, 1, 1), "");
 
-    JunctionsState().Junctions[1]->OutputPressureStag = 400;
-    base().ArchiveData(OpenModel(), false);
+    model.JunctionList().Junctions[1]->OutputPressureStag = 400;
+    base().ArchiveData(model, false);
     EXPECT_EQ(base().Archive.NumArchiveSets, 2);
-    EXPECT_EQ(base().ArchiveLine(ArchiveTable::Jct, 1, 2), JunctionsState().Junctions[1]->ArchiveOutput());
+    EXPECT_EQ(base().ArchiveLine(ArchiveTable::Jct, 1, 2), model.JunctionList().Junctions[1]->ArchiveOutput());
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::Jct, 1, 1), firstRun);
 }
 
 TEST_F(ArchiveRestoreTest, ArchivedResultsTravelThroughTheModelFileSections) {
     solvedModel();
-    base().ArchiveData(OpenModel(), false);
+    base().ArchiveData(model, false);
     std::ostringstream out;
     for (ArchiveTable table : {ArchiveTable::Jct, ArchiveTable::Pipe, ArchiveTable::Leg}) base().WriteScenarioArchiveTable(out, table);
     CScenario reread;
@@ -236,10 +236,10 @@ TEST_F(ArchiveRestoreTest, ArchivedResultsTravelThroughTheModelFileSections) {
     std::istringstream in(out.str());
     for (ArchiveTable table : {ArchiveTable::Jct, ArchiveTable::Pipe, ArchiveTable::Leg})
         ASSERT_EQ(reread.ReadScenarioArchiveTable(in, table), 0);
-    const double pressure = JunctionsState().Junctions[2]->OutputPressureStag;
-    JunctionsState().Junctions[2]->OutputPressureStag = 0;
-    reread.UnarchiveData(OpenModel(), 1, false);
-    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[2]->OutputPressureStag, pressure);
+    const double pressure = model.JunctionList().Junctions[2]->OutputPressureStag;
+    model.JunctionList().Junctions[2]->OutputPressureStag = 0;
+    reread.UnarchiveData(model, 1, false);
+    EXPECT_DOUBLE_EQ(model.JunctionList().Junctions[2]->OutputPressureStag, pressure);
 }
 
 TEST_F(ArchiveRestoreTest, ClearingTheCurrentArchiveReachesItsDescendantsWhenAsked) {
@@ -276,20 +276,20 @@ TEST_F(ArchiveRestoreTest, AModelSavedWithResultsShowsThemAgainWhenOpened) {
     WorkingModelObjects objects;
     Link<ScenarioWorkingObjects>::Scoped working(&objects);
     solvedModel();
-    manager().UpdateCurrentScenario(OpenModel(), true);
-    manager().ArchiveOutput(OpenModel(), false);
-    ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
+    manager().UpdateCurrentScenario(model, true);
+    manager().ArchiveOutput(model, false);
+    ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
 
     clearModel();
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
     solver.legs = {"", ""};
-    ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0) << answers->lastMessage();
-    ASSERT_EQ(JunctionsState().NumJcts, 2);
-    ASSERT_EQ(PipeListState().NumPipes, 2);
+    ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0) << answers->lastMessage();
+    ASSERT_EQ(model.JunctionList().NumJcts, 2);
+    ASSERT_EQ(model.PipeList().NumPipes, 2);
     EXPECT_EQ(solver.restores, 1);
-    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[1]->OutputPressureStag, 101.25);
-    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[2]->OutputPressureStag, 202.5);
-    EXPECT_EQ(PipeListState().Pipes[1].ChokeStatus, 2);
+    EXPECT_DOUBLE_EQ(model.JunctionList().Junctions[1]->OutputPressureStag, 101.25);
+    EXPECT_DOUBLE_EQ(model.JunctionList().Junctions[2]->OutputPressureStag, 202.5);
+    EXPECT_EQ(model.PipeList().Pipes[1].ChokeStatus, 2);
     EXPECT_EQ(solver.legs, (std::vector<std::string>{"12.5,0.25,0,0", "-3.75,1.5,2,4.5"}));
     Document().ModelFilePath.clear();
 }
@@ -316,7 +316,7 @@ TEST_F(ArchiveRestoreTest, GoalSeekEntriesAreStoredWhileGoalSeekIsInUseAndTravel
     ArchivedGoalSeek goalSeek;
     Link<ScenarioGoalSeekResults>::Scoped resultsLink{&goalSeek};
     Link<ScenarioDesignResults>::Scoped designLink{&goalSeek};
-    base().ArchiveData(OpenModel(), false);
+    base().ArchiveData(model, false);
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::VqkVariable, 1, 1), "4,125.5");
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::VqkGoal, 1, 1), "2,50,3");
 
@@ -332,7 +332,7 @@ TEST_F(ArchiveRestoreTest, GoalSeekEntriesAreStoredWhileGoalSeekIsInUseAndTravel
     EXPECT_EQ(goalSeek.restored, (std::vector<std::string>{"goal 2,50,3", "variable 4,125.5", "variable 9,0"}));
 
     goalSeek.inUse = false;
-    base().ArchiveData(OpenModel(), false);
+    base().ArchiveData(model, false);
     EXPECT_EQ(base().Archive.Counts[static_cast<size_t>(ArchiveTable::VqkVariable)], 0)
         << "without goal seek in use nothing of it is stored";
     EXPECT_EQ(base().Archive.Counts[static_cast<size_t>(ArchiveTable::VqkGoal)], 0);

@@ -11,6 +11,7 @@
 #include "foundation/Fields.h"
 #include "platform/Link.h"
 #include "foundation/FoundationState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -425,7 +426,8 @@ TEST_F(DifferenceRules, AScenarioConvertsItsOldCheckValveLinesAgainstItsParent) 
     old.AddStoredLine(SD::kJunction, jct(10, 6, "Own,1,3,0,feet,2,7,8,RDS1,1,0,gpm,feet", 16, 1));
     old.AddStoredLine(SD::kJunction, jct(3, 7, "Plain", 16, 2));
     manager().BuildParentData(child, false);
-    old.ConvertJctsInScenario();
+    JunctionsModuleState junctions;
+    old.ConvertJctsInScenario(junctions);
     // A difference that makes the old valve a relief valve is kept as a difference of the new type.
     EXPECT_EQ(SD::GetRecordNumber(old.ScenarioJctData(1, false)), 21);
     EXPECT_EQ(SD::GetDataLineNumber(old.ScenarioJctData(1, false), SD::kJunction), 4);
@@ -435,6 +437,22 @@ TEST_F(DifferenceRules, AScenarioConvertsItsOldCheckValveLinesAgainstItsParent) 
     EXPECT_EQ(old.ScenarioJctData(3, false).rfind("21,6,16,", 0), 0u);
     EXPECT_EQ(old.ScenarioJctData(4, false), jct(3, 7, "Plain", 16, 2));
     EXPECT_EQ(old.FindScenarioArrayIndex(SD::kJunction, 6, 0), 3);
+}
+
+// The scratch junction that writes an older file's records in today's layout stands at position 0 of the
+// junctions handed; the model in use keeps its own.
+TEST_F(DifferenceRules, RebuildingOldRecordsBorrowsTheHandedModelsScratchJunction) {
+    JunctionsModuleState& inUse = ModelPieceInUse<JunctionsModuleState>::get();
+    if (inUse.Junctions.empty()) inUse.Junctions.resize(1);
+    const std::shared_ptr<CJctCommon> inUseScratch = inUse.Junctions[0];
+    JunctionsModuleState junctions;
+    junctions.Junctions.resize(1);
+    const std::shared_ptr<CJctCommon> handedScratch = std::make_shared<CJctCommon>();
+    junctions.Junctions[0] = handedScratch;
+    manager().Scenario(1)->RebuildFullDataStrings(junctions, 16, 1.0f);
+    EXPECT_EQ(inUse.Junctions[0], inUseScratch);
+    ASSERT_NE(junctions.Junctions[0], nullptr);
+    EXPECT_NE(junctions.Junctions[0], handedScratch);
 }
 
 TEST_F(DifferenceRules, JunctionRecordsSurviveRandomChangesOverThreeGenerations) {

@@ -47,25 +47,25 @@ class LoadChecksTest : public ScenarioTest {
 protected:
     void SetUp() override {
         ScenarioTest::SetUp();
-        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
-        PipeListState().Pipes.resize(1);
-        PipeListState().NumPipes = 0;
+        COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
+        model.PipeList().Pipes.resize(1);
+        model.PipeList().NumPipes = 0;
         JunctionsProgramState().CustomJcts.resize(1);
     }
     void TearDown() override {
-        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
-        PipeListState().Pipes.resize(1);
-        PipeListState().NumPipes = 0;
+        COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
+        model.PipeList().Pipes.resize(1);
+        model.PipeList().NumPipes = 0;
         JunctionsProgramState().CustomJcts.resize(1);
         FoundationState().BatchMode = false;
         ScenarioTest::TearDown();
     }
     CJctCommon& addJunction(JctTypeCode type, int16_t number, const std::string& name) {
         int16_t jctType = code(type), status = 0;
-        const int16_t position = static_cast<int16_t>(JunctionsState().NumJcts + 1);
-        EXPECT_EQ(COMPDATA::AddJunctionFromDataLine(JunctionsState(), "", position, jctType, false, status), 0);
-        JunctionsState().NumJcts = position;
-        CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(position)];
+        const int16_t position = static_cast<int16_t>(model.JunctionList().NumJcts + 1);
+        EXPECT_EQ(COMPDATA::AddJunctionFromDataLine(model.JunctionList(), "", position, jctType, false, status), 0);
+        model.JunctionList().NumJcts = position;
+        CJctCommon& jct = *model.JunctionList().Junctions[static_cast<size_t>(position)];
         jct.Number(number);
         jct.Name(name);
         return jct;
@@ -80,10 +80,10 @@ protected:
         return *valve;
     }
     CPipe& addPipe(int16_t number, const std::string& losses) {
-        PipeListState().Pipes.emplace_back();
-        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
-        CPipe& pipe = PipeListState().Pipes.back();
-        pipe.PipeIndex = PipeListState().NumPipes;
+        model.PipeList().Pipes.emplace_back();
+        model.PipeList().NumPipes = static_cast<int16_t>(model.PipeList().Pipes.size() - 1);
+        CPipe& pipe = model.PipeList().Pipes.back();
+        pipe.PipeIndex = model.PipeList().NumPipes;
         pipe.Number(number);
         pipe.Name("Pipe");
         pipe.SetPipeLossString(losses);
@@ -102,7 +102,7 @@ TEST_F(LoadChecksTest, UndefinedPipeLossesAreListedAndYesRemovesOnlyCatalogueCat
     CPipe& pipe = addPipe(4, "3:1:0:0 7:2:0:0 500123:1");
     ASSERT_EQ(pipe.AddLossObj().NumAddLosses(), 3);
     windows.answers = {6};
-    EXPECT_EQ(manager().Scenario(1)->CheckUndefinedFittingsAndLosses(OpenModel()), 0);
+    EXPECT_EQ(manager().Scenario(1)->CheckUndefinedFittingsAndLosses(model), 0);
     ASSERT_EQ(windows.shown.size(), 1u);
     const auto& shown = windows.shown[0];
     EXPECT_EQ(shown.caption, "Undefined Custom Fittings & Losses");
@@ -132,14 +132,14 @@ TEST_F(LoadChecksTest, AnswersToTheTwoWindowsDecideWhatIsKept) {
                           Case{{0}, -1, 1, 2, ValveLossSource::Handbook},
                           Case{{7, 0}, -1, 2, 2, ValveLossSource::Handbook},
                           Case{{6, 6}, 0, 2, 1, ValveLossSource::UserSpecified}}) {
-        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
-        PipeListState().Pipes.resize(1);
-        PipeListState().NumPipes = 0;
+        COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
+        model.PipeList().Pipes.resize(1);
+        model.PipeList().NumPipes = 0;
         CPipe& pipe = addPipe(2, "7:1:0:0 500123:1");
         CJctValve& valve = addHandbookValve(9, 200077);
         windows.shown.clear();
         windows.answers = c.answers;
-        EXPECT_EQ(manager().Scenario(1)->CheckUndefinedFittingsAndLosses(OpenModel()), c.result);
+        EXPECT_EQ(manager().Scenario(1)->CheckUndefinedFittingsAndLosses(model), c.result);
         ASSERT_EQ(windows.shown.size(), c.windowsShown);
         EXPECT_EQ(pipe.AddLossObj().NumAddLosses(), c.lossesLeft);
         EXPECT_EQ(valve.ValveSource, c.valveSource);
@@ -164,7 +164,7 @@ TEST_F(LoadChecksTest, DefinedItemsShowNoWindow) {
     addPipe(1, "3:1:0:0 800:1:0:0");
     CJctValve& valve = addHandbookValve(3, 200077);
     valve.ValveSource = ValveLossSource::UserSpecified;
-    EXPECT_EQ(manager().Scenario(1)->CheckUndefinedFittingsAndLosses(OpenModel()), 0);
+    EXPECT_EQ(manager().Scenario(1)->CheckUndefinedFittingsAndLosses(model), 0);
     EXPECT_TRUE(windows.shown.empty());
 }
 
@@ -175,40 +175,40 @@ TEST_F(LoadChecksTest, CustomJunctionsNotFoundAreCountedExceptHandbookValves) {
     CJctCommon& branch = addJunction(JctTypeCode::Branch, 2, "Split");
     branch.CustomName = "Missing Splitter";
     addHandbookValve(3, 200077);
-    JunctionsState().Junctions[3]->CustomName = "Missing Valve";
-    JunctionsState().Junctions[3]->CustomJctStatusFlag = 1;
+    model.JunctionList().Junctions[3]->CustomName = "Missing Valve";
+    model.JunctionList().Junctions[3]->CustomJctStatusFlag = 1;
 
-    EXPECT_EQ(manager().Scenario(1)->CheckCustomJunctions(OpenModel()), 0);
+    EXPECT_EQ(manager().Scenario(1)->CheckCustomJunctions(model), 0);
     EXPECT_EQ(plain.CustomJctStatusFlag, 0);
     EXPECT_EQ(branch.CustomJctStatusFlag, 2);
-    EXPECT_EQ(JunctionsState().Junctions[3]->CustomJctStatusFlag, 0);
+    EXPECT_EQ(model.JunctionList().Junctions[3]->CustomJctStatusFlag, 0);
     EXPECT_EQ(windows.verified, (std::vector<int16_t>{2}));
 
     windows.cancelVerification = true;
-    EXPECT_EQ(manager().Scenario(1)->CheckCustomJunctions(OpenModel()), -1);
+    EXPECT_EQ(manager().Scenario(1)->CheckCustomJunctions(model), -1);
 }
 
 TEST_F(LoadChecksTest, JunctionsEqualToTheirComponentKeepTheirStatusOthersDiffer) {
     // The component is the library entry written from a valve with a back pressure of 14.7.
-    CJctValve& model = addHandbookValve(1, 200077);
-    model.ValveSource = ValveLossSource::UserSpecified;
-    model.BackPressure = 14.7f;
+    CJctValve& same = addHandbookValve(1, 200077);
+    same.ValveSource = ValveLossSource::UserSpecified;
+    same.BackPressure = 14.7f;
     auto component = std::make_shared<CCustomJct>();
     component->JctType = code(JctTypeCode::Valve);
     component->CustomName = "Gate 4in";
-    component->DataLine = "Gate 4in,16040007," + std::to_string(model.JctTypeVerNum) + ",0" + model.BuildJctTypeData(true);
+    component->DataLine = "Gate 4in,16040007," + std::to_string(same.JctTypeVerNum) + ",0" + same.BuildJctTypeData(true);
     JunctionsProgramState().CustomJcts.push_back(component);
-    JunctionsState().Junctions[1]->CustomName = "Gate 4in";
-    JunctionsState().Junctions[1]->CustomJctStatusFlag = 2;
+    model.JunctionList().Junctions[1]->CustomName = "Gate 4in";
+    model.JunctionList().Junctions[1]->CustomJctStatusFlag = 2;
 
     CJctValve& changed = addHandbookValve(2, 200077);
     changed.ValveSource = ValveLossSource::UserSpecified;
     changed.BackPressure = 20.0f;
-    JunctionsState().Junctions[2]->CustomName = "GATE 4IN";
+    model.JunctionList().Junctions[2]->CustomName = "GATE 4IN";
 
-    EXPECT_EQ(manager().Scenario(1)->CheckCustomJunctions(OpenModel()), 0);
-    EXPECT_EQ(JunctionsState().Junctions[1]->CustomJctStatusFlag, 2);
-    EXPECT_EQ(JunctionsState().Junctions[2]->CustomJctStatusFlag, 1);
+    EXPECT_EQ(manager().Scenario(1)->CheckCustomJunctions(model), 0);
+    EXPECT_EQ(model.JunctionList().Junctions[1]->CustomJctStatusFlag, 2);
+    EXPECT_EQ(model.JunctionList().Junctions[2]->CustomJctStatusFlag, 1);
     EXPECT_EQ(windows.verified, (std::vector<int16_t>{2}));
     // The component was loaded for the check only.
     EXPECT_EQ(component->InternalJctObj(), nullptr);
@@ -219,12 +219,12 @@ TEST_F(LoadChecksTest, BatchRunsExamineNoCustomJunctionAndAskNothing) {
     branch.CustomName = "Missing Splitter";
     addPipe(1, "500123:1");
     FoundationState().BatchMode = true;
-    EXPECT_EQ(manager().Scenario(1)->CheckCustomJunctions(OpenModel()), 0);
+    EXPECT_EQ(manager().Scenario(1)->CheckCustomJunctions(model), 0);
     EXPECT_EQ(branch.CustomJctStatusFlag, 0);
-    EXPECT_EQ(manager().Scenario(1)->CheckUndefinedFittingsAndLosses(OpenModel()), 0);
+    EXPECT_EQ(manager().Scenario(1)->CheckUndefinedFittingsAndLosses(model), 0);
     EXPECT_TRUE(windows.shown.empty());
     EXPECT_TRUE(windows.verified.empty());
-    EXPECT_EQ(PipeListState().Pipes[1].AddLossObj().NumAddLosses(), 1);
+    EXPECT_EQ(model.PipeList().Pipes[1].AddLossObj().NumAddLosses(), 1);
 }
 
 TEST_F(LoadChecksTest, CancelInEitherCheckStopsTheLoadWithItsOwnSpelling) {
@@ -232,8 +232,8 @@ TEST_F(LoadChecksTest, CancelInEitherCheckStopsTheLoadWithItsOwnSpelling) {
     addJunction(JctTypeCode::Branch, 2, "Split").CustomName = "Missing Splitter";
     addPipe(1, "500123:1");
     WorkingModelObjects objects;
-    const std::vector<std::string> jcts = objects.JunctionRecords(OpenModel());
-    const std::vector<std::string> pipes = objects.PipeRecords(OpenModel());
+    const std::vector<std::string> jcts = objects.JunctionRecords(model);
+    const std::vector<std::string> pipes = objects.PipeRecords(model);
     CScenario& base = *manager().Scenario(1);
     for (const auto& line : jcts) base.AddStoredLine(1, line);
     for (const auto& line : pipes) base.AddStoredLine(2, line);
@@ -242,14 +242,14 @@ TEST_F(LoadChecksTest, CancelInEitherCheckStopsTheLoadWithItsOwnSpelling) {
     Link<ScenarioWorkingObjects>::Scoped working(&objects);
 
     windows.cancelVerification = true;
-    EXPECT_EQ(base.LoadScenario(OpenModel(), true), "User canceled scenario loading.");
+    EXPECT_EQ(base.LoadScenario(model, true), "User canceled scenario loading.");
     windows.cancelVerification = false;
     windows.answers = {0};
-    EXPECT_EQ(base.LoadScenario(OpenModel(), true), "User cancelled scenario loading.");
+    EXPECT_EQ(base.LoadScenario(model, true), "User cancelled scenario loading.");
     windows.answers = {7};
-    EXPECT_EQ(base.LoadScenario(OpenModel(), true), "");
-    EXPECT_EQ(JunctionsState().NumJcts, 1);
-    EXPECT_EQ(PipeListState().NumPipes, 1);
+    EXPECT_EQ(base.LoadScenario(model, true), "");
+    EXPECT_EQ(model.JunctionList().NumJcts, 1);
+    EXPECT_EQ(model.PipeList().NumPipes, 1);
 }
 
 }  // namespace

@@ -213,8 +213,8 @@ TEST_F(SettingsBlocks, SectionsWriteNothingWhenEmptyAndReadBackInCapitals) {
 // Every block of a scenario with values unlike the defaults, built in full, written, read into a fresh
 // tree and applied, gives the same records back.
 TEST_F(SettingsBlocks, BuildWriteReadApplyGivesEqualRecordsForEveryBlock) {
-    FilesState().PipeOutputParams.param(3)->Units = "psia";
-    FilesState().PipeOutputParams.param(7)->Units = "feet/sec";
+    model.Files().PipeOutputParams.param(3)->Units = "psia";
+    model.Files().PipeOutputParams.param(7)->Units = "feet/sec";
     CScenario& s = base();
     s.CheckListStatus = {0, -1, -1, 0, 0, -1, 0};
     s.AnalysisType = 0;
@@ -287,9 +287,9 @@ TEST_F(SettingsBlocks, BuildWriteReadApplyGivesEqualRecordsForEveryBlock) {
     s.WriteScenarioVQKControl(file, 1);
     const CScenario original = s;
 
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-    FilesState().PipeOutputParams.param(3)->Units = "None";
-    FilesState().PipeOutputParams.param(7)->Units = "None";
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+    model.Files().PipeOutputParams.param(3)->Units = "None";
+    model.Files().PipeOutputParams.param(7)->Units = "None";
     CScenario& r = base();
     std::string location;
     r.ReadScenarioDBConnections(file, 1, location);
@@ -321,8 +321,8 @@ TEST_F(SettingsBlocks, BuildWriteReadApplyGivesEqualRecordsForEveryBlock) {
     EXPECT_EQ(r.VQKGoalsApplied().BuildDataString(2, true), "2,2,11");
     EXPECT_EQ(r.ScenarioOutputControl, original.ScenarioOutputControl);
     EXPECT_EQ(r.ScenarioJctDeltas, original.ScenarioJctDeltas);
-    EXPECT_EQ(FilesState().PipeOutputParams.param(3)->Units, "psia");
-    EXPECT_EQ(FilesState().PipeOutputParams.param(7)->Units, "feet/sec");
+    EXPECT_EQ(model.Files().PipeOutputParams.param(3)->Units, "psia");
+    EXPECT_EQ(model.Files().PipeOutputParams.param(7)->Units, "feet/sec");
     EXPECT_EQ(r.ScenarioVRControl, original.ScenarioVRControl);
     EXPECT_EQ(r.ScenarioDBConnects, original.ScenarioDBConnects);
 }
@@ -465,11 +465,11 @@ TEST_F(SettingsBlocks, OutputBlockRules) {
 
     a.ScenarioOutputControl.PipeTableParams.assign({1, 2});
     a.ParentOutputControl.PipeTableParams.assign({1, 2});
-    FilesState().PipeOutputParams.param(2)->Units = "psia";
-    FilesState().PipeOutputParams.param(2)->ParentUnits = "psig";
+    model.Files().PipeOutputParams.param(2)->Units = "psia";
+    model.Files().PipeOutputParams.param(2)->ParentUnits = "psig";
     a.ScenarioOutputControl.GeneralSection[6] = -1;
     a.UpdateCurrentScenarioOutputData(false);
-    FilesState().PipeOutputParams.param(2)->Units = FilesState().PipeOutputParams.param(2)->ParentUnits = "None";
+    model.Files().PipeOutputParams.param(2)->Units = model.Files().PipeOutputParams.param(2)->ParentUnits = "None";
     EXPECT_EQ(keysOf(a.OutputLines),
               (std::vector<std::string>{"Pipe Data Order", "Pipe Data Units", "General Section Options"}));
     EXPECT_EQ(*a.OutputLines.find("Pipe Data Units"), "None,psia");
@@ -612,7 +612,7 @@ TEST_F(SettingsBlocks, RandomSectionTextIsReadWithoutHarm) {
     for (int round = 0; round < 60; ++round) {
         std::string text;
         for (int line = 0; line < 40; ++line) text += pieces[rng() % pieces.size()] + "\r\n";
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
         CScenario& a = child();
         std::string location;
         for (CScenario* s : {&base(), &a}) {
@@ -667,73 +667,73 @@ TEST_F(SettingsBlocks, SameAsParentForSolutionControlAndOutput) {
     a.ParentSolutionControl.PresRelTol = 0.01f;
     a.ParentSolutionControl.Method = 6;
     a.ParentSolutionControl.UseLumpedMethodToInitialize = true;
-    FilesState().SolutionControl.PresRelTol = 0.5f;
-    FilesState().SolutionControl.Method = 3;
-    a.SetSettingsSameAsParent(OpenModel(), 1);
-    EXPECT_EQ(FilesState().SolutionControl.PresRelTol, 0.01f);
-    EXPECT_EQ(FilesState().SolutionControl.Method, 3);
-    a.SetSettingsSameAsParent(OpenModel(), 5);
-    EXPECT_EQ(FilesState().SolutionControl.Method, 6);
-    EXPECT_FALSE(FilesState().SolutionControl.UseLumpedMethodToInitialize);
+    model.Files().SolutionControl.PresRelTol = 0.5f;
+    model.Files().SolutionControl.Method = 3;
+    a.SetSettingsSameAsParent(model, 1);
+    EXPECT_EQ(model.Files().SolutionControl.PresRelTol, 0.01f);
+    EXPECT_EQ(model.Files().SolutionControl.Method, 3);
+    a.SetSettingsSameAsParent(model, 5);
+    EXPECT_EQ(model.Files().SolutionControl.Method, 6);
+    EXPECT_FALSE(model.Files().SolutionControl.UseLumpedMethodToInitialize);
 
     a.ParentOutputControl.PipeHeatTransferParams.assign({2});
     a.ParentOutputControl.GeneralSection.fill(-1);
-    FilesState().OutputControl = OutputControlRecord{};
-    a.SetOutputDataSameAsParent(OpenModel(), 1);
-    EXPECT_EQ(FilesState().OutputControl.PipeHeatTransferParams.ids(), std::vector<int16_t>{2});
-    a.SetOutputDataSameAsParent(OpenModel(), 11);
-    EXPECT_EQ(FilesState().OutputControl.GeneralSection[13], -1);
-    EXPECT_EQ(FilesState().OutputControl.GeneralSection[14], 0);
-    EXPECT_EQ(FilesState().OutputControl.GeneralSection[15], 0);
-    FilesState().OutputControl = OutputControlRecord{};
+    model.Files().OutputControl = OutputControlRecord{};
+    a.SetOutputDataSameAsParent(model, 1);
+    EXPECT_EQ(model.Files().OutputControl.PipeHeatTransferParams.ids(), std::vector<int16_t>{2});
+    a.SetOutputDataSameAsParent(model, 11);
+    EXPECT_EQ(model.Files().OutputControl.GeneralSection[13], -1);
+    EXPECT_EQ(model.Files().OutputControl.GeneralSection[14], 0);
+    EXPECT_EQ(model.Files().OutputControl.GeneralSection[15], 0);
+    model.Files().OutputControl = OutputControlRecord{};
 }
 
 TEST_F(SettingsBlocks, WorkingRecordsAreRecordedAsDifferencesAndLoadedBack) {
     base().UpdateCurrentScenarioSettings(false);
     CScenario& a = child();
-    a.LoadSettingsIntoWorkingModel(OpenModel());
-    FilesState().SolutionControl.PresTolType = 3;
-    FilesState().CostSettings.CostLevel = 2;
-    FilesState().JctDeltas.resize(1);
-    FilesState().JctDeltas.Entries[1] = {14, "deg. F", 3, -4};
-    a.RecordSettingsFromWorkingModel(OpenModel());
+    a.LoadSettingsIntoWorkingModel(model);
+    model.Files().SolutionControl.PresTolType = 3;
+    model.Files().CostSettings.CostLevel = 2;
+    model.Files().JctDeltas.resize(1);
+    model.Files().JctDeltas.Entries[1] = {14, "deg. F", 3, -4};
+    a.RecordSettingsFromWorkingModel(model);
     EXPECT_NE(a.SettingsLines.find("PresTolType"), nullptr);
     EXPECT_NE(a.CostLines.find("CostLevel"), nullptr);
     EXPECT_EQ(*a.OutputLines.find("Jct Delta Downstream"), "-4");
-    COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
-    FilesState().CostSettings = CostSettingsRecord{};
-    FilesState().JctDeltas.clear();
+    COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl);
+    model.Files().CostSettings = CostSettingsRecord{};
+    model.Files().JctDeltas.clear();
     a.BuildScenarioUDTs(true);
-    a.LoadSettingsIntoWorkingModel(OpenModel());
-    EXPECT_EQ(FilesState().SolutionControl.PresTolType, 3);
-    EXPECT_EQ(FilesState().CostSettings.CostLevel, 2);
-    ASSERT_EQ(FilesState().JctDeltas.NumJctDeltas, 1);
-    EXPECT_EQ(FilesState().JctDeltas.Entries[1], (JctDeltaEntry{14, "deg. F", 3, -4}));
-    FilesState().CostSettings = CostSettingsRecord{};
-    FilesState().JctDeltas.clear();
+    a.LoadSettingsIntoWorkingModel(model);
+    EXPECT_EQ(model.Files().SolutionControl.PresTolType, 3);
+    EXPECT_EQ(model.Files().CostSettings.CostLevel, 2);
+    ASSERT_EQ(model.Files().JctDeltas.NumJctDeltas, 1);
+    EXPECT_EQ(model.Files().JctDeltas.Entries[1], (JctDeltaEntry{14, "deg. F", 3, -4}));
+    model.Files().CostSettings = CostSettingsRecord{};
+    model.Files().JctDeltas.clear();
 }
 
 // The program runs what the loaded scenario says: extended time (0) or steady state (1, also when the key is
 // missing); recording the scenario takes the program's analysis type back.
 TEST_F(SettingsBlocks, TheAnalysisTypeGoesFromTheScenarioToTheRunAndBack) {
-    const int16_t saved = FilesState().AnalysisType;
+    const int16_t saved = model.Files().AnalysisType;
     CScenario& a = child();
     for (const auto& [value, expected] :
          {std::pair<const char*, int16_t>{"0", 0}, {"1", 1}, {nullptr, 1}}) {
         SCOPED_TRACE(value ? value : "no key");
         a.SettingsLines.clear();
         if (value) a.SettingsLines.add("AnalysisType", value);
-        FilesState().AnalysisType = static_cast<int16_t>(1 - expected);
+        model.Files().AnalysisType = static_cast<int16_t>(1 - expected);
         a.BuildScenarioUDTs(true);
-        a.LoadSettingsIntoWorkingModel(OpenModel());
-        EXPECT_EQ(FilesState().AnalysisType, expected);
+        a.LoadSettingsIntoWorkingModel(model);
+        EXPECT_EQ(model.Files().AnalysisType, expected);
     }
-    FilesState().AnalysisType = 0;
-    a.RecordSettingsFromWorkingModel(OpenModel());
+    model.Files().AnalysisType = 0;
+    a.RecordSettingsFromWorkingModel(model);
     EXPECT_EQ(a.AnalysisType, 0);
     ASSERT_NE(a.SettingsLines.find("AnalysisType"), nullptr);
     EXPECT_EQ(*a.SettingsLines.find("AnalysisType"), "0");
-    FilesState().AnalysisType = saved;
+    model.Files().AnalysisType = saved;
 }
 
 TEST_F(SettingsBlocks, AClonePlacedElsewhereKeepsTheCompleteSettingsOfItsSource) {
@@ -852,7 +852,7 @@ TEST_F(SettingsBlocks, ConnectionsTheProgramCouldNotConnectStayInTheScenario) {
     EXPECT_EQ(base().UnconnectedDBConnects.size(), 1u);
 
     // Recording the working model leaves the block as it was read.
-    base().RecordSettingsFromWorkingModel(OpenModel());
+    base().RecordSettingsFromWorkingModel(model);
     EXPECT_EQ(base().DBConnectLines.Values, asRead.Values);
     EXPECT_EQ(base().DBConnectLines.Keys, asRead.Keys);
     // Even a full rebuild keeps the unconnected database, in its place.
@@ -862,7 +862,7 @@ TEST_F(SettingsBlocks, ConnectionsTheProgramCouldNotConnectStayInTheScenario) {
     // A database the user connects now is added after the others; one the user removes is gone.
     program.texts.push_back("1,2,1,Fittings,1,4,None,FITTINGS.DAT,None");
     program.texts.erase(program.texts.begin());  // Valves
-    base().RecordSettingsFromWorkingModel(OpenModel());
+    base().RecordSettingsFromWorkingModel(model);
     ASSERT_EQ(base().DBConnectLines.Count, 5);
     EXPECT_EQ(base().DBConnectLines.Values[2], stored[0]);
     EXPECT_EQ(base().DBConnectLines.Values[3], stored[1]);
@@ -893,12 +893,12 @@ TEST_F(SettingsBlocks, AppliedGoalSeekRecordsAreRecordedAndGivenBackByID) {
     Link<ScenarioGoalSeekRecords>::Scoped link{&records};
     records.variables = {3, 1};
     records.goals = {7};
-    a.RecordSettingsFromWorkingModel(OpenModel());
+    a.RecordSettingsFromWorkingModel(model);
     EXPECT_EQ(a.VQKVaraiblesApplied().BuildDataString(2, true), "2,3,1");
     EXPECT_EQ(a.VQKGoalsApplied().BuildDataString(2, true), "1,7");
     records.variables.clear();
     a.BuildScenarioUDTs(true);
-    a.LoadSettingsIntoWorkingModel(OpenModel());
+    a.LoadSettingsIntoWorkingModel(model);
     EXPECT_EQ(records.appliedVariables, (std::vector<int32_t>{3, 1}));
     EXPECT_EQ(records.appliedGoals, (std::vector<int32_t>{7}));
 }

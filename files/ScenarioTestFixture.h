@@ -7,6 +7,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
 #include "foundation/CRawDataManager.h"
@@ -16,17 +17,17 @@
 class ScenarioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-        COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
-        FilesState().JctDeltas.clear();
+        COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl);
+        model.Files().JctDeltas.clear();
     }
     void TearDown() override {
-        FilesState().ScenarioManager.reset();
+        model.Files().ScenarioManager.reset();
         FoundationModelState().RawDataManager.reset();
     }
 
-    CScenarioManager& manager() { return *FilesState().ScenarioManager; }
+    CScenarioManager& manager() { return *model.Files().ScenarioManager; }
     CScenario& scenario(const std::string& path) { return *manager().Scenario(manager().GetScenarioIndex(path)); }
     // Adds a child under the parent path and returns its index.
     int16_t addChild(const std::string& parentPath, const std::string& name) {
@@ -34,6 +35,8 @@ protected:
         return manager().GetScenarioIndex(parentPath + "/" + name);
     }
 
+    // The model in use, whose scenario manager the code under test reaches without being handed it.
+    const Model model = OpenModel();
     std::shared_ptr<platform::ScriptedAnswerer> answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer answererGuard{answers};
 };

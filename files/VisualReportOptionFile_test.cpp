@@ -13,6 +13,7 @@
 #include "testsupport/TempFolder.h"
 #include "model/pipes/PipesState.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 
 namespace visual_report_options_test {
 namespace {
@@ -22,15 +23,15 @@ class VisualReportOptions : public ::testing::Test {
 protected:
     void SetUp() override {
         Version::SetVersionInfo();
-        pipes_ = FilesState().PipeOutputParams.Params;
-        jcts_ = FilesState().JctOutputParams.Params;
+        pipes_ = model.Files().PipeOutputParams.Params;
+        jcts_ = model.Files().JctOutputParams.Params;
         workspace_ = PipesModelState().WorkspacePrefs;
-        for (OutputParamCatalogue* catalogue : {&FilesState().PipeOutputParams, &FilesState().JctOutputParams})
+        for (OutputParamCatalogue* catalogue : {&model.Files().PipeOutputParams, &model.Files().JctOutputParams})
             for (int16_t id = 1; id <= catalogue->size(); ++id) catalogue->param(id)->DisplayOrder = 0;
     }
     void TearDown() override {
-        FilesState().PipeOutputParams.Params = pipes_;
-        FilesState().JctOutputParams.Params = jcts_;
+        model.Files().PipeOutputParams.Params = pipes_;
+        model.Files().JctOutputParams.Params = jcts_;
         PipesModelState().WorkspacePrefs = workspace_;
     }
     static VisualReportControlRecord defaults() {
@@ -52,6 +53,9 @@ protected:
 private:
     std::vector<COutputParam> pipes_, jcts_;
     WorkspacePreferences workspace_;
+
+    // The model in use, which the code under test reads.
+    const Model model = OpenModel();
 };
 
 TEST_F(VisualReportOptions, TheResetGivesTheDefaultsTableAndKeepsTheKeptFields) {

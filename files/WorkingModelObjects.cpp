@@ -128,9 +128,7 @@ std::string ScenarioManagerRawDataMerge::BuildRawDataScenarioData(int16_t Action
                                                                   const std::string& ParentText, int16_t SepType,
                                                                   int16_t& Origin, int16_t& DataSource,
                                                                   const std::string& ScenarioName) {
-    CScenarioManager scratch;
-    CScenarioManager& manager = FilesState().ScenarioManager ? *FilesState().ScenarioManager : scratch;
     // The manager's text starts with the table's first field; the walk appends runs that start with a comma.
-    return "," + manager.BuildRawDataScenarioData(ActionType, OwnPos, OwnText, ParentPos, ParentText, SepType, Origin,
-                                                  DataSource, ScenarioName);
+    return "," + CScenarioManager::BuildRawDataScenarioData(ActionType, OwnPos, OwnText, ParentPos, ParentText,
+                                                            SepType, Origin, DataSource, ScenarioName);
 }

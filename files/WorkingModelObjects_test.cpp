@@ -22,34 +22,34 @@ class WorkingModelObjectsTest : public ScenarioTest {
 protected:
     void SetUp() override {
         ScenarioTest::SetUp();
-        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
-        PipeListState().Pipes.resize(1);
-        PipeListState().NumPipes = 0;
+        COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
+        model.PipeList().Pipes.resize(1);
+        model.PipeList().NumPipes = 0;
     }
     void TearDown() override {
-        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
-        PipeListState().Pipes.resize(1);
-        PipeListState().NumPipes = 0;
+        COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
+        model.PipeList().Pipes.resize(1);
+        model.PipeList().NumPipes = 0;
         ScenarioTest::TearDown();
     }
 
     void addJunction(JctTypeCode type, int16_t number, const std::string& name) {
         int16_t jctType = code(type), status = 0;
-        const int16_t position = static_cast<int16_t>(JunctionsState().NumJcts + 1);
-        ASSERT_EQ(COMPDATA::AddJunctionFromDataLine(JunctionsState(), "", position, jctType, false, status), 0);
-        JunctionsState().NumJcts = position;
-        JunctionsState().Junctions[static_cast<size_t>(position)]->Number(number);
-        JunctionsState().Junctions[static_cast<size_t>(position)]->Name(name);
+        const int16_t position = static_cast<int16_t>(model.JunctionList().NumJcts + 1);
+        ASSERT_EQ(COMPDATA::AddJunctionFromDataLine(model.JunctionList(), "", position, jctType, false, status), 0);
+        model.JunctionList().NumJcts = position;
+        model.JunctionList().Junctions[static_cast<size_t>(position)]->Number(number);
+        model.JunctionList().Junctions[static_cast<size_t>(position)]->Name(name);
     }
     void addPipe(int16_t number, const std::string& name, float length) {
-        PipeListState().Pipes.emplace_back();
-        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
-        PipeListState().Pipes.back().PipeIndex = PipeListState().NumPipes;
-        PipeListState().Pipes.back().Number(number);
-        PipeListState().Pipes.back().Name(name);
-        PipeListState().Pipes.back().AddLengthSegment(length, 0.0f);
+        model.PipeList().Pipes.emplace_back();
+        model.PipeList().NumPipes = static_cast<int16_t>(model.PipeList().Pipes.size() - 1);
+        model.PipeList().Pipes.back().PipeIndex = model.PipeList().NumPipes;
+        model.PipeList().Pipes.back().Number(number);
+        model.PipeList().Pipes.back().Name(name);
+        model.PipeList().Pipes.back().AddLengthSegment(length, 0.0f);
         // Loading places every label; the originals get theirs so the records compare.
-        PipeListState().Pipes.back().UpdateLabel(true);
+        model.PipeList().Pipes.back().UpdateLabel(true);
     }
 
     JctTypeFactory::Scoped tank_{code(JctTypeCode::Tank), &MakeJctTank};
@@ -62,65 +62,65 @@ TEST_F(WorkingModelObjectsTest, RecordsOfTheWorkingModelMakeTheSameObjectsAgain)
     addJunction(JctTypeCode::Branch, 7, "Split");
     addPipe(3, "Main", 120.5f);
     addPipe(4, "Spur", 40.0f);
-    const std::vector<std::string> jcts = objects.JunctionRecords(OpenModel());
-    const std::vector<std::string> pipes = objects.PipeRecords(OpenModel());
+    const std::vector<std::string> jcts = objects.JunctionRecords(model);
+    const std::vector<std::string> pipes = objects.PipeRecords(model);
     ASSERT_EQ(jcts.size(), 2u);
     ASSERT_EQ(pipes.size(), 2u);
 
-    ASSERT_EQ(objects.LoadObjects(OpenModel(), jcts, pipes), "");
+    ASSERT_EQ(objects.LoadObjects(model, jcts, pipes), "");
 
-    ASSERT_EQ(JunctionsState().NumJcts, 2);
-    ASSERT_EQ(PipeListState().NumPipes, 2);
-    EXPECT_EQ(JunctionsState().Junctions[1]->JctType, code(JctTypeCode::Tank));
-    EXPECT_EQ(JunctionsState().Junctions[2]->Number(), 7);
-    EXPECT_EQ(JunctionsState().Junctions[2]->Name(), "Split");
-    EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::Branch)], 1);
-    EXPECT_EQ(PipeListState().Pipes[2].Number(), 4);
-    EXPECT_EQ(PipeListState().Pipes[2].PipeIndex, 2);
-    EXPECT_EQ(objects.JunctionRecords(OpenModel()), jcts);
-    EXPECT_EQ(objects.PipeRecords(OpenModel()), pipes);
+    ASSERT_EQ(model.JunctionList().NumJcts, 2);
+    ASSERT_EQ(model.PipeList().NumPipes, 2);
+    EXPECT_EQ(model.JunctionList().Junctions[1]->JctType, code(JctTypeCode::Tank));
+    EXPECT_EQ(model.JunctionList().Junctions[2]->Number(), 7);
+    EXPECT_EQ(model.JunctionList().Junctions[2]->Name(), "Split");
+    EXPECT_EQ(model.JunctionList().NumJctsOfType[code(JctTypeCode::Branch)], 1);
+    EXPECT_EQ(model.PipeList().Pipes[2].Number(), 4);
+    EXPECT_EQ(model.PipeList().Pipes[2].PipeIndex, 2);
+    EXPECT_EQ(objects.JunctionRecords(model), jcts);
+    EXPECT_EQ(objects.PipeRecords(model), pipes);
 }
 
 TEST_F(WorkingModelObjectsTest, JunctionsFindTheirPipesByNumberInTheNewPipeList) {
     addJunction(JctTypeCode::Branch, 7, "Split");
     addPipe(30, "Main", 100.0f);
     addPipe(40, "Spur", 50.0f);
-    JunctionsState().Junctions[1]->AddPipe(40, false, false);
-    JunctionsState().Junctions[1]->AddPipe(-30, false, false);
-    const std::vector<std::string> jcts = objects.JunctionRecords(OpenModel());
+    model.JunctionList().Junctions[1]->AddPipe(40, false, false);
+    model.JunctionList().Junctions[1]->AddPipe(-30, false, false);
+    const std::vector<std::string> jcts = objects.JunctionRecords(model);
     // The pipes come back in another order: the junction's places must follow the numbers, not the old list.
-    const std::vector<std::string> pipes = objects.PipeRecords(OpenModel());
-    ASSERT_EQ(objects.LoadObjects(OpenModel(), jcts, std::vector<std::string>{pipes[1], pipes[0]}), "");
-    ASSERT_EQ(JunctionsState().Junctions[1]->NumberOfPipes(), 2);
+    const std::vector<std::string> pipes = objects.PipeRecords(model);
+    ASSERT_EQ(objects.LoadObjects(model, jcts, std::vector<std::string>{pipes[1], pipes[0]}), "");
+    ASSERT_EQ(model.JunctionList().Junctions[1]->NumberOfPipes(), 2);
     for (int16_t position = 1; position <= 2; ++position) {
-        const int16_t index = JunctionsState().Junctions[1]->PipeIndex(position);
+        const int16_t index = model.JunctionList().Junctions[1]->PipeIndex(position);
         ASSERT_GT(index, 0);
-        EXPECT_EQ(PipeListState().Pipes[static_cast<size_t>(index)].Number(), std::abs(JunctionsState().Junctions[1]->PipeNumber(position)));
+        EXPECT_EQ(model.PipeList().Pipes[static_cast<size_t>(index)].Number(), std::abs(model.JunctionList().Junctions[1]->PipeNumber(position)));
     }
 }
 
 TEST_F(WorkingModelObjectsTest, EmptyRecordsAreSkippedAndNoRecordsEmptyTheModel) {
     addJunction(JctTypeCode::Tank, 1, "Supply");
     addPipe(3, "Main", 10.0f);
-    const std::vector<std::string> jcts = objects.JunctionRecords(OpenModel());
-    ASSERT_EQ(objects.LoadObjects(OpenModel(), std::vector<std::string>{"", jcts[0], ""}, {}), "");
-    EXPECT_EQ(JunctionsState().NumJcts, 1);
-    EXPECT_EQ(PipeListState().NumPipes, 0);
-    ASSERT_EQ(objects.LoadObjects(OpenModel(), {}, {}), "");
-    EXPECT_EQ(JunctionsState().NumJcts, 0);
-    EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::Tank)], 0);
+    const std::vector<std::string> jcts = objects.JunctionRecords(model);
+    ASSERT_EQ(objects.LoadObjects(model, std::vector<std::string>{"", jcts[0], ""}, {}), "");
+    EXPECT_EQ(model.JunctionList().NumJcts, 1);
+    EXPECT_EQ(model.PipeList().NumPipes, 0);
+    ASSERT_EQ(objects.LoadObjects(model, {}, {}), "");
+    EXPECT_EQ(model.JunctionList().NumJcts, 0);
+    EXPECT_EQ(model.JunctionList().NumJctsOfType[code(JctTypeCode::Tank)], 0);
 }
 
 TEST_F(WorkingModelObjectsTest, LoadedObjectsBelongToTheCurrentScenario) {
     addJunction(JctTypeCode::Tank, 1, "Supply");
     addPipe(3, "Main", 10.0f);
-    const std::vector<std::string> jcts = objects.JunctionRecords(OpenModel());
-    const std::vector<std::string> pipes = objects.PipeRecords(OpenModel());
+    const std::vector<std::string> jcts = objects.JunctionRecords(model);
+    const std::vector<std::string> pipes = objects.PipeRecords(model);
     manager().CurrentPathName("Base Scenario");
-    ASSERT_EQ(objects.LoadObjects(OpenModel(), jcts, pipes), "");
-    EXPECT_EQ(JunctionsState().Junctions[1]->ScenarioName, "Base Scenario");
-    EXPECT_EQ(PipeListState().Pipes[1].ScenarioName, "Base Scenario");
-    EXPECT_FALSE(PipeListState().Pipes[1].Selected);
+    ASSERT_EQ(objects.LoadObjects(model, jcts, pipes), "");
+    EXPECT_EQ(model.JunctionList().Junctions[1]->ScenarioName, "Base Scenario");
+    EXPECT_EQ(model.PipeList().Pipes[1].ScenarioName, "Base Scenario");
+    EXPECT_FALSE(model.PipeList().Pipes[1].Selected);
 }
 
 TEST_F(WorkingModelObjectsTest, ObjectsLoadIntoTheModelHandedAndTheModelInUseKeepsItsOwn) {
@@ -128,10 +128,10 @@ TEST_F(WorkingModelObjectsTest, ObjectsLoadIntoTheModelHandedAndTheModelInUseKee
     addJunction(JctTypeCode::Branch, 7, "Split");
     addPipe(30, "Main", 100.0f);
     addPipe(40, "Spur", 50.0f);
-    JunctionsState().Junctions[2]->AddPipe(40, false, false);
-    const std::vector<std::string> jcts = objects.JunctionRecords(OpenModel());
-    const std::vector<std::string> pipes = objects.PipeRecords(OpenModel());
-    const CJctCommon* const openSupply = JunctionsState().Junctions[1].get();
+    model.JunctionList().Junctions[2]->AddPipe(40, false, false);
+    const std::vector<std::string> jcts = objects.JunctionRecords(model);
+    const std::vector<std::string> pipes = objects.PipeRecords(model);
+    const CJctCommon* const openSupply = model.JunctionList().Junctions[1].get();
 
     PipeListModuleState heldPipes;
     JunctionsModuleState heldJunctions;
@@ -156,13 +156,13 @@ TEST_F(WorkingModelObjectsTest, ObjectsLoadIntoTheModelHandedAndTheModelInUseKee
     EXPECT_EQ(objects.JunctionRecords(held), std::vector<std::string>{jcts[1]});
     EXPECT_EQ(objects.PipeRecords(held), std::vector<std::string>{pipes[1]});
 
-    ASSERT_EQ(JunctionsState().NumJcts, 2);
-    ASSERT_EQ(PipeListState().NumPipes, 2);
-    EXPECT_EQ(JunctionsState().Junctions[1].get(), openSupply);
-    EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::Tank)], 1);
-    EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::Branch)], 1);
-    EXPECT_EQ(objects.JunctionRecords(OpenModel()), jcts);
-    EXPECT_EQ(objects.PipeRecords(OpenModel()), pipes);
+    ASSERT_EQ(model.JunctionList().NumJcts, 2);
+    ASSERT_EQ(model.PipeList().NumPipes, 2);
+    EXPECT_EQ(model.JunctionList().Junctions[1].get(), openSupply);
+    EXPECT_EQ(model.JunctionList().NumJctsOfType[code(JctTypeCode::Tank)], 1);
+    EXPECT_EQ(model.JunctionList().NumJctsOfType[code(JctTypeCode::Branch)], 1);
+    EXPECT_EQ(objects.JunctionRecords(model), jcts);
+    EXPECT_EQ(objects.PipeRecords(model), pipes);
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ TEST_F(TagRegister, AFullRangeLeavesNoNumber) {
 
 TEST_F(TagRegister, AChildKeepsADeletedNumberUntilTheCleanUpRemovesItThere) {
     const int16_t a = addScenario(kBase, "Case A");
-    FilesState().ScenarioManager->Scenario(a)->AddTagNameToList(1, 7, "Tank", 2);
+    model.Files().ScenarioManager->Scenario(a)->AddTagNameToList(1, 7, "Tank", 2);
     jcts.AddTag(7, kBase, 2);
     jcts.AddTag(7, childA, 2);
     jcts.DeleteTag(7, kBase, true);
@@ -136,7 +136,7 @@ TEST_F(TagRegister, AChildKeepsADeletedNumberUntilTheCleanUpRemovesItThere) {
     EXPECT_EQ(entriesOf(jcts, 7), (std::vector<std::string>{"*!" + kBase, childA}));
     jcts.CleanUpDeletedTags(model, false);
     EXPECT_EQ(jcts.GetTagRegIndex(7), 0);
-    EXPECT_EQ(FilesState().ScenarioManager->Scenario(a)->FindScenarioArrayIndex(1, 7, 1), 0);
+    EXPECT_EQ(model.Files().ScenarioManager->Scenario(a)->FindScenarioArrayIndex(1, 7, 1), 0);
     EXPECT_TRUE(chainIsSound(jcts));
 }
 
@@ -161,14 +161,14 @@ TEST_F(TagRegister, ANewObjectIsRegisteredForTheDescendantScenariosToo) {
 
 TEST_F(TagRegister, ScenarioNamesChangeOnPlainEntriesAndMarkedOnesKeepTheirPath) {
     addScenario(kBase, "Case A");
-    FilesState().ScenarioManager->CurrentPathName(childA);
+    model.Files().ScenarioManager->CurrentPathName(childA);
     jcts.AddTag(3, childA, 0);
     jcts.AddTag(4, childA, 0);
     jcts.DeleteTag(4, childA, true);
     jcts.ChangeScenarioName(childA, kBase + "/Renamed");
     EXPECT_EQ(entriesOf(jcts, 3), std::vector<std::string>{kBase + "/Renamed"});
     EXPECT_EQ(entriesOf(jcts, 4), std::vector<std::string>{"*!" + childA});
-    FilesState().ScenarioManager->CurrentPathName(kBase + "/Renamed");
+    model.Files().ScenarioManager->CurrentPathName(kBase + "/Renamed");
     EXPECT_TRUE(jcts.IsTagInCurrentScenario(model, 3));
     EXPECT_FALSE(jcts.IsTagInCurrentScenario(model, 4));
 }
@@ -176,7 +176,7 @@ TEST_F(TagRegister, ScenarioNamesChangeOnPlainEntriesAndMarkedOnesKeepTheirPath)
 TEST_F(TagRegister, ParentsDuplicatesAndRemovalsOfAScenario) {
     addScenario(kBase, "Case A");
     jcts.AddTag(8, kBase, 0);
-    FilesState().ScenarioManager->CurrentPathName(childA);
+    model.Files().ScenarioManager->CurrentPathName(childA);
     EXPECT_TRUE(jcts.IsTagUsedInAParentScenario(model, 8));
     jcts.DuplicateScenarioTags(kBase, childB);
     EXPECT_EQ(entriesOf(jcts, 8), (std::vector<std::string>{kBase, childB}));
@@ -260,7 +260,7 @@ TEST_F(TagRegister, RandomChangesOverThreeScenariosKeepTheChainSortedAndLinked) 
             break;
         }
         case 8:
-            FilesState().ScenarioManager->CurrentPathName(path);
+            model.Files().ScenarioManager->CurrentPathName(path);
             jcts.CleanUpDeletedTags(model, which(random) == 0);
             break;
         default: (void)jcts.FindNextTag(model, number); break;
@@ -276,7 +276,7 @@ TEST_F(TagRegisterOfASecondModel, TheScenarioTreeAndTheCurrentScenarioAreThoseOf
     // Only the second model has "Case A" below its base, and has it current.
     files.ScenarioManager->AddScenario("Case A", childA, kBase, "", false, false);
     files.ScenarioManager->CurrentPathName(childA);
-    FilesState().ScenarioManager->CurrentPathName(kBase);
+    model.Files().ScenarioManager->CurrentPathName(kBase);
     jcts.AddTag(8, kBase, 0);
     EXPECT_TRUE(jcts.IsTagUsedInAParentScenario(held, 8));
     EXPECT_FALSE(jcts.IsTagUsedInAParentScenario(model, 8));

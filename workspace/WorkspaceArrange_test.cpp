@@ -15,7 +15,7 @@ protected:
     static float iconSize() { return WORKMOD::GetJctIconSize(1, WORKMOD::kWorkspaceWindow, false); }
     std::vector<std::pair<float, float>> corners() const {
         std::vector<std::pair<float, float>> result;
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) result.emplace_back(jct(j).ImageLeft(), jct(j).ImageTop());
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) result.emplace_back(jct(j).ImageLeft(), jct(j).ImageTop());
         return result;
     }
     std::vector<float> vertices(int16_t p) const {

@@ -139,7 +139,7 @@ TEST_F(Connections, TheIndexOfStillJunctionsSeparatesAMovedJunctionAsTheScanDoes
         for (bool indexed : {false, true}) {
             for (int16_t k = 1; k <= static_cast<int16_t>(c.jcts.size()); ++k) {
                 const Placed& placed = c.jcts[static_cast<size_t>(k - 1)];
-                const int16_t j = k <= JunctionsState().NumJcts ? k : addJct(k, placed.left, placed.top);
+                const int16_t j = k <= model.JunctionList().NumJcts ? k : addJct(k, placed.left, placed.top);
                 jct(j).ImageLeft(placed.left);
                 jct(j).ImageTop(placed.top);
                 jct(j).Selected = placed.selected;
@@ -151,8 +151,8 @@ TEST_F(Connections, TheIndexOfStillJunctionsSeparatesAMovedJunctionAsTheScanDoes
             EXPECT_FLOAT_EQ(jct(1).ImageLeft(), c.left) << c.what << (indexed ? " (index)" : " (scan)");
             EXPECT_FLOAT_EQ(jct(1).ImageTop(), c.top) << c.what << (indexed ? " (index)" : " (scan)");
         }
-        JunctionsState().Junctions.resize(1);
-        JunctionsState().NumJcts = 0;
+        model.JunctionList().Junctions.resize(1);
+        model.JunctionList().NumJcts = 0;
     }
 }
 
@@ -168,7 +168,7 @@ TEST_F(Connections, StillJunctionsAnswerAsAScanOfEveryJunction) {
     }
     const WORKMOD::StillJctPositions still(model);
     const auto scan = [&](float left, float top, int16_t highest, int16_t skip) -> int16_t {
-        for (int16_t k = std::min<int16_t>(highest, JunctionsState().NumJcts); k >= 1; --k)
+        for (int16_t k = std::min<int16_t>(highest, model.JunctionList().NumJcts); k >= 1; --k)
             if (k != skip && !jct(k).Selected && jct(k).ImageLeft() == left && jct(k).ImageTop() == top) return k;
         return 0;
     };
@@ -229,7 +229,7 @@ TEST_F(Connections, ALockedObjectIsNotAlignedAndIsReported) {
 TEST_F(Connections, RemovingAPipeMovesTheLastIntoItsSlotAndUpdatesItsJunctions) {
     buildRow(10);
     EXPECT_FALSE(WORKMOD::RemovePipe(model, 3));
-    EXPECT_EQ(PipeListState().NumPipes, 9);
+    EXPECT_EQ(model.PipeList().NumPipes, 9);
     EXPECT_EQ(pipe(3).Number(), 10);
     EXPECT_EQ(pipe(3).PipeIndex, 3);
     for (int16_t j : {10, 11}) {
@@ -246,7 +246,7 @@ TEST_F(Connections, RemovingAPipeMovesTheLastIntoItsSlotAndUpdatesItsJunctions) 
     EXPECT_TRUE(actions.has("release label 3"));
     // Removing the last pipe leaves the others where they are.
     WORKMOD::RemovePipe(model, 9);
-    EXPECT_EQ(PipeListState().NumPipes, 8);
+    EXPECT_EQ(model.PipeList().NumPipes, 8);
     for (int16_t i = 1; i <= 8; ++i) EXPECT_EQ(pipe(i).PipeIndex, i);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "files/Model.h"
+
 #include <cmath>
 
 #include "workspace/WorkspaceTestSupport.h"
@@ -94,8 +96,8 @@ TEST_F(ZoomToFit, ObjectsOnOneLineAreFittedInTheirOneDirection) {
     addPipe(1, {{1000, 3000}, {21000, 3000}});
     EXPECT_EQ(WORKMOD::GetZoomToFitWorkspace(model), 52);
     // A vertical line: 8000 / 20000 x 95 = 38.
-    PipeListState().Pipes[1].Xwksp(2, 1000);
-    PipeListState().Pipes[1].Ywksp(2, 23000);
+    model.PipeList().Pipes[1].Xwksp(2, 1000);
+    model.PipeList().Pipes[1].Ywksp(2, 23000);
     EXPECT_EQ(WORKMOD::GetZoomToFitWorkspace(model), 38);
 }
 
@@ -104,8 +106,8 @@ TEST_F(ZoomToFit, TheSmallerRatioWinsAndTheResultStaysBetweenTwoAndTwoHundred) {
     // min(11000 / 20000, 8000 / 4000) x 95 = 52.25.
     EXPECT_EQ(WORKMOD::GetZoomToFitWorkspace(model), 52);
     // Taller than wide: min(11000 / 2000, 8000 / 20000) x 95 = 38.
-    PipeListState().Pipes[1].Xwksp(2, 2000);
-    PipeListState().Pipes[1].Ywksp(2, 20000);
+    model.PipeList().Pipes[1].Xwksp(2, 2000);
+    model.PipeList().Pipes[1].Ywksp(2, 20000);
     EXPECT_EQ(WORKMOD::GetZoomToFitWorkspace(model), 38);
     EXPECT_EQ(WORKMOD::ZoomToFitPercent(0, 250000, 0, 10, 1000, 1000), 2);
     EXPECT_EQ(WORKMOD::ZoomToFitPercent(0, 10, 0, 10, 1000, 1000), 200);
@@ -119,7 +121,7 @@ TEST_F(Geometry, IconSizesFollowTheSizeCodeTheBaseAndTheZoom) {
         float side;
     } cases[] = {{-1, 240}, {0, 480}, {1, 360}, {2, 240}, {3, 120}, {4, 960}, {5, 720}};
     for (const auto& c : cases) {
-        const int16_t j = addJct(static_cast<int16_t>(JunctionsState().NumJcts + 1), 0, 0);
+        const int16_t j = addJct(static_cast<int16_t>(model.JunctionList().NumJcts + 1), 0, 0);
         jct(j).ThisIsATempObj = true;
         jct(j).ImageSize(c.code);
         EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, false), c.side) << c.code;
@@ -192,8 +194,8 @@ TEST_F(Geometry, CentringScrollsTheVisibleBarsAndLeavesHiddenOnesAlone) {
     WORKMOD::CenterViewOnObjects(model, 1);
     EXPECT_EQ(view.HScroll.Value, 1875);  // 0.125 x 20000 - 0.125 x 5000
     EXPECT_EQ(view.VScroll.Value, 9);
-    PipeListState().Pipes[1].Xwksp(1, 100);
-    PipeListState().Pipes[1].Xwksp(2, 300);
+    model.PipeList().Pipes[1].Xwksp(1, 100);
+    model.PipeList().Pipes[1].Xwksp(2, 300);
     WORKMOD::CenterViewOnObjects(model, 1);
     EXPECT_EQ(view.HScroll.Value, 0);  // near the origin: the bar's minimum
     EXPECT_TRUE(actions.has("scrolled"));

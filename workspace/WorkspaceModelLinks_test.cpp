@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "files/Model.h"
+
 #include <sstream>
 
 #include "files/CScenario.h"
@@ -41,7 +43,7 @@ TEST_F(ModelLinks, ANewScenarioManagerStartsTheRegistersEmpty) {
     links.ChangeTag(0, 7, kBase, 0);
     EXPECT_FALSE(links.IsTagOKToUse(7));
     EXPECT_TRUE(links.IsTagOKToUse(8));
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
     EXPECT_TRUE(links.IsTagOKToUse(7));
     EXPECT_EQ(WORKMOD::WorkspaceState().PipeTagRegister.NumTagsUsed(), 0);
 }
@@ -49,9 +51,9 @@ TEST_F(ModelLinks, ANewScenarioManagerStartsTheRegistersEmpty) {
 TEST_F(ModelLinks, ReadingTheScenariosRegistersTheirObjects) {
     WorkspaceModelLinks& links = WorkspaceModelLinks::Instance();
     const int16_t child = addScenario(kBase, "Case A");
-    FilesState().ScenarioManager->Scenario(1)->AddTagNameToList(2, 4, "Line", 0);
-    FilesState().ScenarioManager->Scenario(child)->AddTagNameToList(2, 4, "Line", 0);
-    FilesState().ScenarioManager->Scenario(child)->AddTagNameToList(1, 9, "Tank", 2);
+    model.Files().ScenarioManager->Scenario(1)->AddTagNameToList(2, 4, "Line", 0);
+    model.Files().ScenarioManager->Scenario(child)->AddTagNameToList(2, 4, "Line", 0);
+    model.Files().ScenarioManager->Scenario(child)->AddTagNameToList(1, 9, "Tank", 2);
     WORKMOD::WorkspaceState().Bookmarks.AddBookmark(4, 2);
     links.ScenariosRead();
     EXPECT_EQ(WORKMOD::WorkspaceState().PipeTagRegister.TagNode(1)->NumScenarios(), 2);

@@ -22,17 +22,17 @@ protected:
 
     std::vector<int16_t> pipeNumbers() const {
         std::vector<int16_t> numbers;
-        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) numbers.push_back(pipe(p).Number());
+        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) numbers.push_back(pipe(p).Number());
         return numbers;
     }
     std::vector<int16_t> jctNumbers() const {
         std::vector<int16_t> numbers;
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) numbers.push_back(jct(j).Number());
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) numbers.push_back(jct(j).Number());
         return numbers;
     }
-    static void selectAll() {
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) WORKMOD::AddJctToSelection(j);
-        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) WORKMOD::AddPipeToSelection(p);
+    void selectAll() const {
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) WORKMOD::AddJctToSelection(j);
+        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) WORKMOD::AddPipeToSelection(p);
     }
 
 private:

@@ -19,12 +19,12 @@ class ObjectStatus : public EditTest {};
 
 TEST_F(ObjectStatus, SpecialConditionsSetAndClearByTypeLeavingThreeWayValvesAndTypesWithout) {
     buildChain({1, 2, 3, 4}, {10});
-    JunctionsState().Junctions[1]->InitializeJctType(27);
-    JunctionsState().Junctions[1]->JctType = 27;
-    JunctionsState().Junctions[2]->InitializeJctType(15);
-    JunctionsState().Junctions[2]->JctType = 15;
-    JunctionsState().Junctions[4]->InitializeJctType(11);
-    JunctionsState().Junctions[4]->JctType = 11;
+    model.JunctionList().Junctions[1]->InitializeJctType(27);
+    model.JunctionList().Junctions[1]->JctType = 27;
+    model.JunctionList().Junctions[2]->InitializeJctType(15);
+    model.JunctionList().Junctions[2]->JctType = 15;
+    model.JunctionList().Junctions[4]->InitializeJctType(11);
+    model.JunctionList().Junctions[4]->JctType = 11;
     jct(1).SpecialCondition(3);  // a state of the three-way valve's own dialog
     for (int16_t j = 1; j <= 4; ++j) WORKMOD::AddJctToSelection(j);
     WORKMOD::AddPipeToSelection(1);
@@ -119,11 +119,11 @@ TEST_F(ObjectStatus, APipeHeldByALockOfAnotherKindKeepsItAndDoesNotCheckTheTool)
 
 TEST_F(ObjectStatus, AJunctionsOwnClosedStateFollowsItsTypeConditionAndValveState) {
     buildChain({1, 2, 3, 4}, {});
-    JunctionsState().Junctions[1]->InitializeJctType(11);
-    JunctionsState().Junctions[1]->JctType = 11;
+    model.JunctionList().Junctions[1]->InitializeJctType(11);
+    model.JunctionList().Junctions[1]->JctType = 11;
     jct(2).SpecialCondition(2);
-    JunctionsState().Junctions[3]->InitializeJctType(9);
-    JunctionsState().Junctions[3]->JctType = 9;
+    model.JunctionList().Junctions[3]->InitializeJctType(9);
+    model.JunctionList().Junctions[3]->JctType = 9;
     jct(3).PutJctState(1);
     WORKMOD::UpdateJctModelStatus(1);
     EXPECT_EQ(jct(1).ModelStatus, 0);
@@ -148,10 +148,10 @@ TEST_F(ObjectStatus, ClearingInitialGuessesResetsValvesAndGuesses) {
     pipe(1).InitialFlowUnits = "lbm/sec";
     jct(1).InitialPressure = 100;
     jct(1).InitialPressureUnits = "psia";
-    JunctionsState().Junctions[2]->InitializeJctType(21);
-    JunctionsState().Junctions[2]->JctType = 21;
-    JunctionsState().Junctions[3]->InitializeJctType(10);
-    JunctionsState().Junctions[3]->JctType = 10;
+    model.JunctionList().Junctions[2]->InitializeJctType(21);
+    model.JunctionList().Junctions[2]->JctType = 21;
+    model.JunctionList().Junctions[3]->InitializeJctType(10);
+    model.JunctionList().Junctions[3]->JctType = 10;
     jct(3).PutJctState(1);
     jct(3).ModelStatus = 1;
     jct(1).SpecialCondition(1);
@@ -176,13 +176,13 @@ TEST_F(ObjectStatus, MorphingIsAllowedAskedOrRefusedByTheScenariosHoldingTheJunc
     EXPECT_TRUE(answers->messages.empty());
 
     // The child holds data of the junction: refused.
-    FilesState().ScenarioManager->Scenario(childIndex)->AddStoredLine(1, jct(1).BuildData(false));
+    model.Files().ScenarioManager->Scenario(childIndex)->AddStoredLine(1, jct(1).BuildData(false));
     EXPECT_EQ(WORKMOD::CheckJunctionMorph(model, 1), 0);
     EXPECT_EQ(answers->lastMessage(), "This junction cannot be morphed because dependent child scenarios exist.");
 
     // In the child, with data in the parent and no child of its own: asked; OK morphs, Cancel does not.
-    FilesState().ScenarioManager->Scenario(1)->AddStoredLine(1, jct(1).BuildData(false));
-    FilesState().ScenarioManager->CurrentPathName(child);
+    model.Files().ScenarioManager->Scenario(1)->AddStoredLine(1, jct(1).BuildData(false));
+    model.Files().ScenarioManager->CurrentPathName(child);
     answers->answerMessage(platform::vbOK);
     EXPECT_EQ(WORKMOD::CheckJunctionMorph(model, 1), 2);
     EXPECT_EQ(answers->lastMessage(),
@@ -199,17 +199,17 @@ TEST_F(ObjectStatus, MorphingIsAllowedAskedOrRefusedByTheScenariosHoldingTheJunc
 }
 
 TEST_F(ObjectStatus, TheLastJunctionAndPipeAllowedCanBeAddedNoMore) {
-    const int16_t saved = JunctionsState().NumJcts;
-    JunctionsState().NumJcts = 9998;
+    const int16_t saved = model.JunctionList().NumJcts;
+    model.JunctionList().NumJcts = 9998;
     EXPECT_EQ(WORKMOD::CanAddJunction(model), -1);
-    JunctionsState().NumJcts = 9999;
+    model.JunctionList().NumJcts = 9999;
     EXPECT_EQ(WORKMOD::CanAddJunction(model), 0);
-    JunctionsState().NumJcts = saved;
+    model.JunctionList().NumJcts = saved;
     EXPECT_EQ(answers->lastMessage(), "Cannot add new junction. Maximum number of junctions allowed is 9999.");
     EXPECT_EQ(answers->beeps, 1);
-    PipeListState().NumPipes = 9999;
+    model.PipeList().NumPipes = 9999;
     EXPECT_EQ(WORKMOD::CanAddPipe(model), 0);
-    PipeListState().NumPipes = 0;
+    model.PipeList().NumPipes = 0;
     EXPECT_EQ(answers->lastMessage(), "Cannot add new pipe. Maximum number of pipes allowed is 9999.");
 }
 
@@ -268,12 +268,12 @@ TEST_F(Colours, TheBackgroundFollowsTheScenarioGeneration) {
         int32_t colour;
     } rows[] = {{0, 1}, {1, 2}, {2, 3}, {3, 3}};
     for (const auto& row : rows) {
-        FilesState().ScenarioManager->Generation(row.generation);
+        model.Files().ScenarioManager->Generation(row.generation);
         EXPECT_EQ(WORKMOD::GetWorkspaceBackColor(model), row.colour) << row.generation;
     }
-    FilesState().ScenarioManager->Scenario(FilesState().ScenarioManager->CurrentNumber())->DisconnectedFlag(true);
+    model.Files().ScenarioManager->Scenario(model.Files().ScenarioManager->CurrentNumber())->DisconnectedFlag(true);
     EXPECT_EQ(WORKMOD::GetWorkspaceBackColor(model), 4);
-    FilesState().ScenarioManager.reset();
+    model.Files().ScenarioManager.reset();
     EXPECT_EQ(WORKMOD::GetWorkspaceBackColor(model), 1);
 }
 

@@ -65,9 +65,9 @@ TEST_F(UndoText, CopyPutsTheTextOnTheClipboardAndPasteReadsItBackUnchanged) {
     ASSERT_TRUE(clipboard().hasText());
     EXPECT_EQ(clipboard().GetText(), WORKMOD::WorkspaceState().UndoString);
     // Round trip: an empty model appends the copied objects and holds the same records.
-    COMPDATA::ClearJunctionTypeArrays(JunctionsState());
-    PipeListState().Pipes.assign(1, CPipe());
-    PipeListState().NumPipes = 0;
+    COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
+    model.PipeList().Pipes.assign(1, CPipe());
+    model.PipeList().NumPipes = 0;
     WORKMOD::ClearSelectionState();
     std::string text = clipboard().GetText();
     int16_t status = -1;
@@ -194,8 +194,8 @@ protected:
         WORKMOD::WorkspaceState().AnnotateMgr.CreateNew().Text = "Note";
     }
     void selectAll() {
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) WORKMOD::AddJctToSelection(j);
-        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) WORKMOD::AddPipeToSelection(p);
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) WORKMOD::AddJctToSelection(j);
+        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) WORKMOD::AddPipeToSelection(p);
         WORKMOD::AddAnnotationToSelection(1);
     }
 };
@@ -209,8 +209,8 @@ TEST_F(UndoCommands, DeleteThenUndoBringsBackTheSameObjectsSelectedAndRedoDelete
     const std::vector<std::string> before = modelRecords();
     WORKMOD::DeleteSelection(model);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 5);
-    EXPECT_EQ(JunctionsState().NumJcts, 2);
-    EXPECT_EQ(PipeListState().NumPipes, 1);
+    EXPECT_EQ(model.JunctionList().NumJcts, 2);
+    EXPECT_EQ(model.PipeList().NumPipes, 1);
     EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 0);
     EXPECT_EQ(WORKMOD::GetJctIndexByNumber(2), 0);
     expectConnectionsConsistent();
@@ -225,27 +225,27 @@ TEST_F(UndoCommands, DeleteThenUndoBringsBackTheSameObjectsSelectedAndRedoDelete
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 5);
     EXPECT_TRUE(shell.has("confirm clear"));
     // The records hold the connections and the selected flag; compare without the latter.
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) EXPECT_EQ(jct(j).Selected, jct(j).Number() == 2);
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) EXPECT_EQ(pipe(p).Selected, pipe(p).Number() == 10);
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) EXPECT_EQ(jct(j).Selected, jct(j).Number() == 2);
+    for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) EXPECT_EQ(pipe(p).Selected, pipe(p).Number() == 10);
     EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedJcts, 1);
     EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedPipes, 1);
     EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedAnnotations, 1);
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) jct(j).Selected = false;
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) pipe(p).Selected = false;
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) jct(j).Selected = false;
+    for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) pipe(p).Selected = false;
     WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->Selected = false;
     EXPECT_EQ(modelRecords(), before);
     expectConnectionsConsistent();
     EXPECT_EQ(WORKMOD::WorkspaceState().JctTagRegister.TagNode(WORKMOD::WorkspaceState().JctTagRegister.GetTagRegIndex(2))->NumDeleted(), 0);
 
     WORKMOD::BuildSelectionLists(model);
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) jct(j).Selected = jct(j).Number() == 2;
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) pipe(p).Selected = pipe(p).Number() == 10;
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) jct(j).Selected = jct(j).Number() == 2;
+    for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) pipe(p).Selected = pipe(p).Number() == 10;
     WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->Selected = true;
     WORKMOD::BuildSelectionLists(model);
     WORKMOD::UndoLastOperation(model);  // redo
     EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, 0);
-    EXPECT_EQ(JunctionsState().NumJcts, 2);
-    EXPECT_EQ(PipeListState().NumPipes, 1);
+    EXPECT_EQ(model.JunctionList().NumJcts, 2);
+    EXPECT_EQ(model.PipeList().NumPipes, 1);
     EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(10), 0);
     expectConnectionsConsistent();
 }
@@ -257,8 +257,8 @@ TEST_F(UndoCommands, DeletingEveryObjectLeavesNoStrayConnection) {
     for (int16_t p : {3, 1}) WORKMOD::AddPipeToSelection(p);
     WORKMOD::DeleteSelection(model);
     std::vector<int16_t> jcts, pipes;
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) jcts.push_back(jct(j).Number());
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) pipes.push_back(pipe(p).Number());
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) jcts.push_back(jct(j).Number());
+    for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) pipes.push_back(pipe(p).Number());
     std::sort(jcts.begin(), jcts.end());
     std::sort(pipes.begin(), pipes.end());
     EXPECT_EQ(jcts, (std::vector<int16_t>{2, 3}));
@@ -279,7 +279,7 @@ TEST_F(UndoCommands, AJunctionWithASpecialConditionRecomputesTheModelStatusOneWi
     WORKMOD::AddJctToSelection(1);
     WORKMOD::DeleteSelection(model);
     EXPECT_TRUE(fake.has("model status"));
-    EXPECT_EQ(JunctionsState().NumJcts, 0);
+    EXPECT_EQ(model.JunctionList().NumJcts, 0);
 }
 
 TEST_F(UndoCommands, OutOfMemoryForTheUndoTextAsksNoKeepsTheModelYesDeletesWithoutUndo) {
@@ -307,8 +307,8 @@ TEST_F(UndoCommands, OutOfMemoryForTheUndoTextAsksNoKeepsTheModelYesDeletesWitho
     answers->answerMessage(platform::vbYes);
     WORKMOD::DeleteSelection(model);
     workspacetest::SpecialCapableType::outOfMemory = false;
-    EXPECT_EQ(JunctionsState().NumJcts, 0);
-    EXPECT_EQ(PipeListState().NumPipes, 0);
+    EXPECT_EQ(model.JunctionList().NumJcts, 0);
+    EXPECT_EQ(model.PipeList().NumPipes, 0);
     EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 0);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 0);
 }
@@ -340,7 +340,7 @@ TEST_F(UndoCommands, CutThenUndoEmptiesTheClipboardAndRedoCutsAgain) {
     ASSERT_TRUE(clipboard().hasText());
     const std::string cut = clipboard().GetText();
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoString, cut);
-    EXPECT_EQ(JunctionsState().NumJcts, 2);
+    EXPECT_EQ(model.JunctionList().NumJcts, 2);
 
     WORKMOD::UndoLastOperation(model);
     EXPECT_FALSE(clipboard().hasText());
@@ -350,18 +350,18 @@ TEST_F(UndoCommands, CutThenUndoEmptiesTheClipboardAndRedoCutsAgain) {
     EXPECT_TRUE(fake.has("caption 1101 &Redo Cut"));
     WORKMOD::UpdateEditToolStates();
     EXPECT_EQ(shell.toolEnabled(WORKMOD::kToolPaste), 0);
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) jct(j).Selected = false;
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) pipe(p).Selected = false;
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) jct(j).Selected = false;
+    for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) pipe(p).Selected = false;
     EXPECT_EQ(modelRecords(), before);
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) jct(j).Selected = jct(j).Number() == 3;
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) pipe(p).Selected = pipe(p).Number() == 11;
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) jct(j).Selected = jct(j).Number() == 3;
+    for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) pipe(p).Selected = pipe(p).Number() == 11;
     WORKMOD::BuildSelectionLists(model);
 
     WORKMOD::UndoLastOperation(model);  // redo: cut again
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 1);
     EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, 0);
     EXPECT_EQ(clipboard().GetText(), cut);
-    EXPECT_EQ(JunctionsState().NumJcts, 2);
+    EXPECT_EQ(model.JunctionList().NumJcts, 2);
 }
 
 TEST_F(UndoCommands, AClipboardChangedByAnotherProgramFailsTheUndoOfACut) {
@@ -394,8 +394,8 @@ TEST_F(UndoCommands, UndoingAPasteRemovesOnlyThePastedObjects) {
     EXPECT_EQ(WORKMOD::GetJctIndexByNumber(7), 0);
     EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(30), 0);
     EXPECT_GT(WORKMOD::GetJctIndexByNumber(1), 0);
-    EXPECT_EQ(JunctionsState().NumJcts, 3);
-    EXPECT_EQ(PipeListState().NumPipes, 2);
+    EXPECT_EQ(model.JunctionList().NumJcts, 3);
+    EXPECT_EQ(model.PipeList().NumPipes, 2);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 4);
     EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, -1);
     expectConnectionsConsistent();
@@ -410,7 +410,7 @@ TEST_F(UndoCommands, UndoingAPasteRemovesOnlyThePastedObjects) {
 
 TEST_F(UndoCommands, APasteRecordsWhatItAppendedAndItsUndoTakesAnnotationsToo) {
     buildModel();
-    const int16_t jcts = JunctionsState().NumJcts, pipes = PipeListState().NumPipes, notes = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
+    const int16_t jcts = model.JunctionList().NumJcts, pipes = model.PipeList().NumPipes, notes = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
     addTypedJct(7, 9000, 1000);
     addPipe(30, {{100, 100}, {200, 200}});
     WORKMOD::WorkspaceState().AnnotateMgr.CreateNew().Text = "Pasted";
@@ -420,8 +420,8 @@ TEST_F(UndoCommands, APasteRecordsWhatItAppendedAndItsUndoTakesAnnotationsToo) {
     EXPECT_EQ(WORKMOD::WorkspaceState().PastedAnnotations, std::vector<int16_t>{2});
     WORKMOD::WorkspaceState().UndoFlag = 3;
     WORKMOD::UndoLastOperation(model);
-    EXPECT_EQ(JunctionsState().NumJcts, jcts);
-    EXPECT_EQ(PipeListState().NumPipes, pipes);
+    EXPECT_EQ(model.JunctionList().NumJcts, jcts);
+    EXPECT_EQ(model.PipeList().NumPipes, pipes);
     ASSERT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 1);
     EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->Text, "Note");
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 3);

@@ -25,7 +25,7 @@ class StatusRecorder : public DIALOG::ModelFileShell {
 public:
     std::vector<std::string> texts;
     void SetStatusText(const std::string& text) override { texts.push_back(text); }
-    void ClearAllModelObjects() override {}
+    void ClearAllModelObjects(const Model&) override {}
     int16_t AskStartupScenario(const std::string&, bool&) override { return 1; }
     void WriteGeneralPreferences() override {}
     std::string ChooseFile(bool, const std::string&, std::string&) override { return {}; }

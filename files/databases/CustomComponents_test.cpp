@@ -34,13 +34,13 @@ protected:
     CustomComponents() {
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
         JunctionsProgramState().CustomJcts.assign(1, nullptr);
-        JunctionsState().Junctions.assign(1, nullptr);
-        JunctionsState().NumJcts = 0;
+        model.JunctionList().Junctions.assign(1, nullptr);
+        model.JunctionList().NumJcts = 0;
     }
     ~CustomComponents() override {
         JunctionsProgramState().CustomJcts.assign(1, nullptr);
-        JunctionsState().Junctions.assign(2, nullptr);
-        JunctionsState().NumJcts = 0;
+        model.JunctionList().Junctions.assign(2, nullptr);
+        model.JunctionList().NumJcts = 0;
         FoundationModelState().RawDataManager.reset();
     }
     // A component whose line is kept with it (no database behind it).
@@ -54,21 +54,24 @@ protected:
         return static_cast<int16_t>(JunctionsProgramState().CustomJcts.size() - 1);
     }
     int16_t addJunction(int16_t jctType, int16_t number, const std::string& component, const std::string& data) {
-        const auto index = static_cast<int16_t>(JunctionsState().Junctions.size());
+        const auto index = static_cast<int16_t>(model.JunctionList().Junctions.size());
         std::shared_ptr<CJctCommon> jct = junction(jctType, number, index);
         jct->CustomName = component;
         typeOf(*jct).JctCostDBDesc = data;
-        JunctionsState().Junctions.push_back(jct);
-        JunctionsState().NumJcts = index;
+        model.JunctionList().Junctions.push_back(jct);
+        model.JunctionList().NumJcts = index;
         return index;
     }
-    static std::string data(int16_t index) { return typeOf(*JunctionsState().Junctions[static_cast<size_t>(index)]).JctCostDBDesc; }
+    std::string data(int16_t index) const { return typeOf(*model.JunctionList().Junctions[static_cast<size_t>(index)]).JctCostDBDesc; }
 
     JctTypeFactory::Scoped valves{8, &makeDescribed<8>};
     JctTypeFactory::Scoped tanks{2, &makeDescribed<2>};
     JctTypeFactory::Scoped fans{17, &makeDescribed<17>};
     std::shared_ptr<platform::ScriptedAnswerer> answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer answerScope{answers};
+
+    // The model in use, which the code under test reads.
+    const Model model = OpenModel();
 };
 
 TEST_F(CustomComponents, OnlyTheJunctionsOfItsTypeThatUseItChange) {
@@ -77,22 +80,22 @@ TEST_F(CustomComponents, OnlyTheJunctionsOfItsTypeThatUseItChange) {
                                       addJunction(2, 3, "Gate A", "old 3"), addJunction(8, 4, "GATE A", "old 4"),
                                       addJunction(8, 5, "None", "old 5")};
     int16_t err = -5;
-    CUSTOM::ApplyCustomComponentToJunction(OpenModel(), gate, all, 0, true, err);
+    CUSTOM::ApplyCustomComponentToJunction(model, gate, all, 0, true, err);
     EXPECT_EQ(err, 0);
     EXPECT_EQ((std::vector<std::string>{data(1), data(2), data(3), data(4), data(5)}),
               (std::vector<std::string>{"Plant Cost", "old 2", "old 3", "Plant Cost", "old 5"}));
     // The component's data is released again; the scratch junction carried it.
     EXPECT_EQ(JunctionsProgramState().CustomJcts[static_cast<size_t>(gate)]->InternalJctObj(), nullptr);
-    EXPECT_EQ(JunctionsState().Junctions[0]->CustomName, "Gate A");
+    EXPECT_EQ(model.JunctionList().Junctions[0]->CustomName, "Gate A");
 }
 
 TEST_F(CustomComponents, ANegativePositionTakesEveryJunctionOfTheScratchType) {
     const std::vector<int16_t> all = {addJunction(8, 1, "Gate A", "old 1"), addJunction(8, 2, "Gate B", "old 2"),
                                       addJunction(2, 3, "Gate A", "old 3")};
-    JunctionsState().Junctions[0] = junction(8, 0, 0);
-    typeOf(*JunctionsState().Junctions[0]).JctCostDBDesc = "prepared";
+    model.JunctionList().Junctions[0] = junction(8, 0, 0);
+    typeOf(*model.JunctionList().Junctions[0]).JctCostDBDesc = "prepared";
     int16_t err = -5;
-    CUSTOM::ApplyCustomComponentToJunction(OpenModel(), -1, all, 0, false, err);
+    CUSTOM::ApplyCustomComponentToJunction(model, -1, all, 0, false, err);
     EXPECT_EQ(err, 0);
     EXPECT_EQ((std::vector<std::string>{data(1), data(2), data(3)}),
               (std::vector<std::string>{"prepared", "prepared", "old 3"}));
@@ -102,21 +105,21 @@ TEST_F(CustomComponents, ANegativePositionTakesEveryJunctionOfTheScratchType) {
 TEST_F(CustomComponents, AComponentThatCannotBeLoadedAppliesNothing) {
     const int16_t lost = addComponent(8, "Gate A", "Another Name,16040007, 3 ,0,Plant Cost");
     const std::vector<int16_t> all = {addJunction(8, 1, "Gate A", "old 1"), addJunction(8, 2, "Gate A", "old 2")};
-    JunctionsState().Junctions[0] = junction(8, 0, 0);
-    typeOf(*JunctionsState().Junctions[0]).JctCostDBDesc = "earlier scratch data";
+    model.JunctionList().Junctions[0] = junction(8, 0, 0);
+    typeOf(*model.JunctionList().Junctions[0]).JctCostDBDesc = "earlier scratch data";
     int16_t err = 0;
-    CUSTOM::ApplyCustomComponentToJunction(OpenModel(), lost, all, 0, false, err);
+    CUSTOM::ApplyCustomComponentToJunction(model, lost, all, 0, false, err);
     EXPECT_NE(err, 0);
     EXPECT_EQ(data(1), "old 1");
     EXPECT_EQ(data(2), "old 2");
     EXPECT_EQ(FoundationModelState().RawDataManager->NumRawDataSets(), 0);
     // Said to be loaded but holding no data: the same.
     err = 0;
-    CUSTOM::ApplyCustomComponentToJunction(OpenModel(), lost, all, -1, false, err);
+    CUSTOM::ApplyCustomComponentToJunction(model, lost, all, -1, false, err);
     EXPECT_NE(err, 0);
     EXPECT_EQ(data(1), "old 1");
     // Nothing to apply to: nothing happens at all.
-    CUSTOM::ApplyCustomComponentToJunction(OpenModel(), lost, {}, 0, false, err);
+    CUSTOM::ApplyCustomComponentToJunction(model, lost, {}, 0, false, err);
     EXPECT_EQ(err, 0);
 }
 
@@ -127,14 +130,14 @@ TEST_F(CustomComponents, CompressorConfigurationsFollowOnlyTheSetsTheComponentHa
     curve.AddXYData(10.0f, 5.0f, 1, 0);
     const int16_t fan = addComponent(17, "Fan", "Fan,16040007, 2 ,2,None," + curve.BuildDataSetData(true) + ",Fan Cost");
     const int16_t index = addJunction(17, 7, "Fan", "old");
-    typeOf(*JunctionsState().Junctions[static_cast<size_t>(index)]).ConfigKeys = {"RDS1", "RDS2"};
+    typeOf(*model.JunctionList().Junctions[static_cast<size_t>(index)]).ConfigKeys = {"RDS1", "RDS2"};
     FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
     FoundationModelState().RawDataManager->CreateRawDataSet("RDS2");
     FoundationModelState().RawDataManager->AddRawDataReference("RDS2", 7, 1, 1);
     int16_t err = -5;
-    CUSTOM::ApplyCustomComponentToJunction(OpenModel(), fan, {index}, 0, true, err);
+    CUSTOM::ApplyCustomComponentToJunction(model, fan, {index}, 0, true, err);
     EXPECT_EQ(err, 0);
-    const CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(index)];
+    const CJctCommon& jct = *model.JunctionList().Junctions[static_cast<size_t>(index)];
     EXPECT_EQ(data(index), "Fan Cost");
     EXPECT_EQ(jct.ConfigRawDataFileName(1), "RDS1");
     const std::string shared = jct.ConfigRawDataFileName(2);
@@ -149,11 +152,11 @@ TEST_F(CustomComponents, CompressorConfigurationsFollowOnlyTheSetsTheComponentHa
 TEST_F(CustomComponents, AJunctionGivenAComponentWithoutASetLosesItsReference) {
     const int16_t gate = addComponent(8, "Gate A", "Gate A,16040007, 3 ,0,Plant Cost");
     const int16_t index = addJunction(8, 4, "Gate A", "old");
-    JunctionsState().Junctions[static_cast<size_t>(index)]->RawDataFileName = "RDS3";
+    model.JunctionList().Junctions[static_cast<size_t>(index)]->RawDataFileName = "RDS3";
     FoundationModelState().RawDataManager->CreateRawDataSet("RDS3");
     FoundationModelState().RawDataManager->AddRawDataReference("RDS3", 4, 1, 1);
     int16_t err = -5;
-    CUSTOM::ApplyCustomComponentToJunction(OpenModel(), gate, {index}, 0, true, err);
+    CUSTOM::ApplyCustomComponentToJunction(model, gate, {index}, 0, true, err);
     EXPECT_EQ(err, 0);
     EXPECT_EQ(data(index), "Plant Cost");
     EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS3", 4));
@@ -193,26 +196,26 @@ namespace {
 
 // The current scenario stores the junctions' new data; nothing is stored when no junction took the component.
 TEST_F(CustomComponents, TheCurrentScenarioRecordsTheJunctionsNewData) {
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
     WorkingModelObjects objects;
     Link<ScenarioWorkingObjects>::Scoped objectsLink(&objects);
     const int16_t gate = addComponent(8, "Gate A", "Gate A,16040007, 3 ,0,Plant Cost");
     const int16_t index = addJunction(8, 3, "Gate A", "old");
     const int16_t other = addJunction(8, 4, "Gate B", "other");
     int16_t err = -5;
-    CUSTOM::ApplyCustomComponentToJunction(OpenModel(), gate, {other}, 0, true, err);
-    const auto storedText = [] {
+    CUSTOM::ApplyCustomComponentToJunction(model, gate, {other}, 0, true, err);
+    const auto storedText = [this] {
         std::string text;
-        for (const auto& line : FilesState().ScenarioManager->ActiveScenario()->FullJctLines()) text += line + "\n";
+        for (const auto& line : model.Files().ScenarioManager->ActiveScenario()->FullJctLines()) text += line + "\n";
         return text;
     };
     EXPECT_EQ(storedText().find("other"), std::string::npos) << storedText();
-    CUSTOM::ApplyCustomComponentToJunction(OpenModel(), gate, {index, other}, 0, true, err);
+    CUSTOM::ApplyCustomComponentToJunction(model, gate, {index, other}, 0, true, err);
     EXPECT_EQ(err, 0);
     const std::string stored = storedText();
     EXPECT_NE(stored.find("Plant Cost"), std::string::npos) << stored;
     EXPECT_NE(stored.find("other"), std::string::npos) << stored;
-    FilesState().ScenarioManager.reset();
+    model.Files().ScenarioManager.reset();
 }
 
 }  // namespace

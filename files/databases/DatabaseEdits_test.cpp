@@ -74,8 +74,8 @@ protected:
     ~DatabaseEdits() override {
         DatabasesState().UserFluids.assign(1, nullptr);
         JunctionsProgramState().CustomJcts.assign(1, nullptr);
-        JunctionsState().Junctions.assign(2, nullptr);
-        JunctionsState().NumJcts = 0;
+        model.JunctionList().Junctions.assign(2, nullptr);
+        model.JunctionList().NumJcts = 0;
         FoundationModelState().RawDataManager.reset();
     }
     std::string userPath() const { return (folder / "user.dat").string(); }
@@ -99,6 +99,9 @@ protected:
     EngineeringDatabasesLink::Scoped databasesLink{&databases};
     std::shared_ptr<platform::ScriptedAnswerer> answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer answerScope{answers};
+
+    // The model in use, which the code under test reads.
+    const Model model = OpenModel();
 };
 
 // The fixture with every line trimmed, as any rewrite leaves it.
@@ -254,18 +257,18 @@ TEST_F(DatabaseEdits, JunctionsSavedAsComponents) {
     const int32_t set = FoundationModelState().RawDataManager->CreateRawDataSet("RDS7");
     const std::string setRecord = FoundationModelState().RawDataManager->RawDataSet(set)->BuildDataSetData(true);
 
-    JunctionsState().Junctions.assign(3, nullptr);
-    JunctionsState().Junctions[1] = junction(8, 5, 1);
-    JunctionsState().Junctions[1]->JctDataVersion = 4;
-    JunctionsState().Junctions[1]->RawDataFileName = "RDS7";
-    typeOf(*JunctionsState().Junctions[1]).JctCostDBDesc = "Plant Cost";
-    JunctionsState().Junctions[2] = junction(17, 6, 2);
-    JunctionsState().Junctions[2]->JctDataVersion = 2;
-    typeOf(*JunctionsState().Junctions[2]).ConfigKeys = {"RDS7", "None"};
-    JunctionsState().NumJcts = 2;
+    model.JunctionList().Junctions.assign(3, nullptr);
+    model.JunctionList().Junctions[1] = junction(8, 5, 1);
+    model.JunctionList().Junctions[1]->JctDataVersion = 4;
+    model.JunctionList().Junctions[1]->RawDataFileName = "RDS7";
+    typeOf(*model.JunctionList().Junctions[1]).JctCostDBDesc = "Plant Cost";
+    model.JunctionList().Junctions[2] = junction(17, 6, 2);
+    model.JunctionList().Junctions[2]->JctDataVersion = 2;
+    typeOf(*model.JunctionList().Junctions[2]).ConfigKeys = {"RDS7", "None"};
+    model.JunctionList().NumJcts = 2;
 
     int16_t err = 5;
-    CUSTOM::SaveJunctionAsCustomComponent(OpenModel(), 2, 1, "Line\nValve ", false, err);
+    CUSTOM::SaveJunctionAsCustomComponent(model, 2, 1, "Line\nValve ", false, err);
     EXPECT_EQ(err, 0);
     const std::string valveLine = "Line Valve,16040007, 4 ,1," + setRecord + ",Plant Cost";
     EXPECT_EQ(userFile(), replaced(trimmedFixture(), "Gate B,16040007, 3 ,0,Plant\n",
@@ -274,31 +277,31 @@ TEST_F(DatabaseEdits, JunctionsSavedAsComponents) {
     EXPECT_EQ(componentNames(), "Gate A/8;Gate B/8;Gate A/2;Line Valve/8;");
 
     // A compressor with two configurations, only the first with a raw data set; its section is created.
-    CUSTOM::SaveJunctionAsCustomComponent(OpenModel(), 2, 2, "Fan", true, err);
+    CUSTOM::SaveJunctionAsCustomComponent(model, 2, 2, "Fan", true, err);
     EXPECT_EQ(err, 0);
     EXPECT_TRUE(userFile().ends_with("\n \n[Compressor/Fan List]\nNumber= 1\nFan,16040007, 2 ,2," + setRecord +
-                                     ",None" + JunctionsState().Junctions[2]->BuildData(true) + "\n \n"))
+                                     ",None" + model.JunctionList().Junctions[2]->BuildData(true) + "\n \n"))
         << userFile();
     EXPECT_EQ(componentNames(), "Gate A/8;Gate B/8;Gate A/2;Line Valve/8;");
     EXPECT_EQ(databases.backups, 0);
 
     // A component saved to a file that cannot be written: the failure is shown and nothing is listed.
     databases.files[1] = (folder / "no folder" / "user.dat").string();
-    CUSTOM::SaveJunctionAsCustomComponent(OpenModel(), 2, 1, "Other", false, err);
+    CUSTOM::SaveJunctionAsCustomComponent(model, 2, 1, "Other", false, err);
     EXPECT_EQ(err, -1);
     EXPECT_TRUE(answers->lastMessage().starts_with("Error adding custom component to database:"));
     EXPECT_EQ(componentNames(), "Gate A/8;Gate B/8;Gate A/2;Line Valve/8;");
 }
 
 TEST_F(DatabaseEdits, ChangedComponentAndFittingReplaceTheirEntriesInOneRewrite) {
-    JunctionsState().Junctions.assign(2, nullptr);
-    JunctionsState().Junctions[1] = junction(8, 5, 1);
-    JunctionsState().Junctions[1]->JctDataVersion = 4;
-    JunctionsState().NumJcts = 1;
+    model.JunctionList().Junctions.assign(2, nullptr);
+    model.JunctionList().Junctions[1] = junction(8, 5, 1);
+    model.JunctionList().Junctions[1]->JctDataVersion = 4;
+    model.JunctionList().NumJcts = 1;
     int16_t err = 5;
-    CUSTOM::ChangeCustomJunctionComponent(OpenModel(), 2, 1, "Gate B", err);
+    CUSTOM::ChangeCustomJunctionComponent(model, 2, 1, "Gate B", err);
     EXPECT_EQ(err, 0);
-    const std::string line = CUSTOM::BuildCustomComponentLine(OpenModel(), 1, "Gate B");
+    const std::string line = CUSTOM::BuildCustomComponentLine(model, 1, "Gate B");
     EXPECT_EQ(userFile(), replaced(trimmedFixture(), "Gate B,16040007, 3 ,0,Plant", line));
     EXPECT_EQ(componentNames(), "Gate A/8;Gate B/8;Gate A/2;");
 
@@ -306,8 +309,8 @@ TEST_F(DatabaseEdits, ChangedComponentAndFittingReplaceTheirEntriesInOneRewrite)
     const std::string before = userFile();
     fs::permissions(folder / "user.dat", fs::perms::owner_read);
     fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    JunctionsState().Junctions[1]->JctDataVersion = 5;
-    CUSTOM::ChangeCustomJunctionComponent(OpenModel(), 2, 1, "Gate B", err);
+    model.JunctionList().Junctions[1]->JctDataVersion = 5;
+    CUSTOM::ChangeCustomJunctionComponent(model, 2, 1, "Gate B", err);
     fs::permissions(folder.path(), fs::perms::owner_all);
     fs::permissions(folder / "user.dat", fs::perms::owner_read | fs::perms::owner_write);
     if (::geteuid() != 0) {  // root writes through any permission
@@ -316,12 +319,12 @@ TEST_F(DatabaseEdits, ChangedComponentAndFittingReplaceTheirEntriesInOneRewrite)
         EXPECT_EQ(userFile(), before);
     }
     // A name the section does not hold changes nothing; nor does a section the file cannot be read back from.
-    CUSTOM::ChangeCustomJunctionComponent(OpenModel(), 2, 1, "Gate Z", err);
+    CUSTOM::ChangeCustomJunctionComponent(model, 2, 1, "Gate Z", err);
     EXPECT_EQ(err, -1);
     EXPECT_EQ(userFile(), before);
     const std::string noCount = "T \n[Valve List]\nGate B,1\n";
     folder.write("user.dat", noCount);
-    CUSTOM::ChangeCustomJunctionComponent(OpenModel(), 2, 1, "Gate B", err);
+    CUSTOM::ChangeCustomJunctionComponent(model, 2, 1, "Gate B", err);
     EXPECT_EQ(err, -1);
     EXPECT_EQ(userFile(), noCount);
     folder.write("user.dat", before);

@@ -47,8 +47,7 @@ void addTable(std::vector<std::string>& lines, const FilesModuleState& files, co
 
 namespace DIALOG {
 
-std::vector<std::string> WriteOutputPreferenceLines(const OutputControlRecord& record) {
-    const FilesModuleState& files = FilesState();
+std::vector<std::string> WriteOutputPreferenceLines(const FilesModuleState& files, const OutputControlRecord& record) {
     std::vector<std::string> lines;
     for (const OutputTable& table : kTablesBeforeCost) addTable(lines, files, table, record);
     for (const SwitchKey& key : kCostSwitches) lines.push_back(std::string(key.key) + "= " + std::to_string(record.*(key.field)));
@@ -61,22 +60,22 @@ std::vector<std::string> WriteOutputPreferenceLines(const OutputControlRecord& r
     return lines;
 }
 
-void WriteOutputPreferences(std::ostream& file) {
-    for (const std::string& line : WriteOutputPreferenceLines(FilesState().OutputControl)) file << line << "\r\n";
+void WriteOutputPreferences(const FilesModuleState& files, std::ostream& file) {
+    for (const std::string& line : WriteOutputPreferenceLines(files, files.OutputControl)) file << line << "\r\n";
 }
 
 }  // namespace DIALOG
 
 namespace IOFILES {
 
-bool WriteOutputPreferences() {
-    return ReplaceSettingsSection(outputHeading(), DIALOG::WriteOutputPreferenceLines(FilesState().OutputControl), true,
+bool WriteOutputPreferences(const FilesModuleState& files) {
+    return ReplaceSettingsSection(outputHeading(), DIALOG::WriteOutputPreferenceLines(files, files.OutputControl), true,
                                   SettingsWriteFailure::Message);
 }
 
-bool WriteOutputPreferencesFile(const std::string& path) {
+bool WriteOutputPreferencesFile(const FilesModuleState& files, const std::string& path) {
     std::string text = Version::Texts().AppTitleWithVersion + " Output Preferences\r\n" + outputHeading() + "\r\n";
-    for (const std::string& line : DIALOG::WriteOutputPreferenceLines(FilesState().OutputControl)) text += line + "\r\n";
+    for (const std::string& line : DIALOG::WriteOutputPreferenceLines(files, files.OutputControl)) text += line + "\r\n";
     return CommonFiles::RewriteFile(path, [&](std::ostream& file) {
         file << text;
         return static_cast<bool>(file);

@@ -24,33 +24,33 @@ protected:
         Units::BuildUnitFamilies();
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
             preferences.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, preferences.UnitSystem);
-        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
-        saved_ = FilesState().OutputControl;
+        OUTPUT::BuildOutputParameterCatalogue(model);
+        saved_ = model.Files().OutputControl;
     }
     void TearDown() override {
-        FilesState().OutputControl = saved_;
-        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
+        model.Files().OutputControl = saved_;
+        OUTPUT::BuildOutputParameterCatalogue(model);
         SettingsFixture::TearDown();
     }
 
     // Every field a format holds changed from the built-in defaults.
-    static OutputControlRecord everyFieldChanged() {
+    OutputControlRecord everyFieldChanged() const {
         OutputControlRecord record;
         COMPDATA::LoadOutputPrefDefaults(record);
         record.PipeTableParams.assign({3, 1});
-        FilesState().PipeOutputParams.param(3)->Units = "psia";
-        FilesState().PipeOutputParams.param(1)->Units = "lbm/sec";
+        model.Files().PipeOutputParams.param(3)->Units = "psia";
+        model.Files().PipeOutputParams.param(1)->Units = "lbm/sec";
         // Two offered valve summary parameters in the reverse of their built-in order.
-        const std::vector<int16_t> valves = IOFILES::BuiltInOutputOrder(FilesState().ValveOutputParams);
+        const std::vector<int16_t> valves = IOFILES::BuiltInOutputOrder(model.Files().ValveOutputParams);
         record.ValveSummaryParams.assign({valves.at(1), valves.at(0)});
-        FilesState().ValveOutputParams.param(valves.at(1))->Units = "feet";
+        model.Files().ValveOutputParams.param(valves.at(1))->Units = "feet";
         record.ShowOptimizedOnly = -1, record.GroupPipeCosts = -1, record.UnitStyle = 2, record.ItemsNumDecimal = 3;
         for (size_t i = 1; i < record.GeneralSection.size(); ++i) record.GeneralSection[i] = i % 2 ? int16_t{0} : int16_t{-1};
         record.Digits = 6, record.WrapHeaders = 0, record.MagnitudeLimit = 8, record.SaveModelAfterTransfer = -1;
         record.AnalysisTitle = "Compressor station, 2 lines";
         return record;
     }
-    static void expectFormatFieldsEqual(const OutputControlRecord& read, const OutputControlRecord& written) {
+    void expectFormatFieldsEqual(const OutputControlRecord& read, const OutputControlRecord& written) const {
         EXPECT_EQ(read.PipeTableParams, written.PipeTableParams);
         EXPECT_EQ(read.ValveSummaryParams, written.ValveSummaryParams);
         EXPECT_EQ(read.JctTableParams, written.JctTableParams);
@@ -66,11 +66,12 @@ protected:
         EXPECT_EQ(read.MagnitudeLimit, written.MagnitudeLimit);
         EXPECT_EQ(read.SaveModelAfterTransfer, written.SaveModelAfterTransfer);
         EXPECT_EQ(read.AnalysisTitle, written.AnalysisTitle);
-        EXPECT_EQ(FilesState().PipeOutputParams.param(3)->Units, "psia");
-        EXPECT_EQ(FilesState().PipeOutputParams.param(1)->Units, "lbm/sec");
-        EXPECT_EQ(FilesState().ValveOutputParams.param(written.ValveSummaryParams.ids().front())->Units, "feet");
+        EXPECT_EQ(model.Files().PipeOutputParams.param(3)->Units, "psia");
+        EXPECT_EQ(model.Files().PipeOutputParams.param(1)->Units, "lbm/sec");
+        EXPECT_EQ(model.Files().ValveOutputParams.param(written.ValveSummaryParams.ids().front())->Units, "feet");
     }
 
+    const Model model = OpenModel();
     ParameterUnitPreferences preferences;
     Link<ParameterUnitPreferences>::Scoped preferencesLink{&preferences};
 
@@ -82,8 +83,8 @@ TEST_F(OutputPreferenceFiles, TheUserDefaultInTheSettingsFileReadsBackEqual) {
     platform::ScopedLocale comma({',', '.'});
     writeSettings("TITLE\r\n[General Preferences]\r\nAutoSave= 0\r\n \r\n");
     const OutputControlRecord written = everyFieldChanged();
-    FilesState().OutputControl = written;
-    ASSERT_TRUE(IOFILES::WriteOutputPreferences());
+    model.Files().OutputControl = written;
+    ASSERT_TRUE(IOFILES::WriteOutputPreferences(model.Files()));
     const std::string text = settingsText();
     EXPECT_NE(text.find("[General Preferences]\r\nAutoSave= 0\r\n"), std::string::npos) << "other sections stay";
     EXPECT_NE(text.find("[OUTPUT PREFERENCES]\r\nPipe Data Order= 3,1\r\nPipe Data Units= psia,lbm/sec\r\n"),
@@ -91,7 +92,7 @@ TEST_F(OutputPreferenceFiles, TheUserDefaultInTheSettingsFileReadsBackEqual) {
     EXPECT_NE(text.find("\r\nGeneral Section Options= 0,-1,0,-1,0,-1,0,-1,0,-1,0,-1,0,-1,0\r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\nAnalysis Title= Compressor station, 2 lines\r\n \r\n"), std::string::npos);
 
-    OUTPUT::BuildOutputParameterCatalogue(OpenModel());
+    OUTPUT::BuildOutputParameterCatalogue(model);
     OutputControlRecord read;
     ASSERT_TRUE(IOFILES::ReadOutputPreferences(IOFILES::kSettingsFileOnly, read));
     expectFormatFieldsEqual(read, written);
@@ -100,14 +101,14 @@ TEST_F(OutputPreferenceFiles, TheUserDefaultInTheSettingsFileReadsBackEqual) {
 TEST_F(OutputPreferenceFiles, AFormatFileReadsBackEqualAndAFileWithoutTheSectionIsRefused) {
     const std::string format = (temp.path() / "format.dat").string();
     const OutputControlRecord written = everyFieldChanged();
-    FilesState().OutputControl = written;
-    ASSERT_TRUE(IOFILES::WriteOutputPreferencesFile(format));
+    model.Files().OutputControl = written;
+    ASSERT_TRUE(IOFILES::WriteOutputPreferencesFile(model.Files(), format));
     EXPECT_EQ(testsupport::readWholeFile(format).rfind(Version::Texts().AppTitleWithVersion +
                                                            " Output Preferences\r\n[OUTPUT PREFERENCES]\r\n",
                                                        0),
               0u);
 
-    OUTPUT::BuildOutputParameterCatalogue(OpenModel());
+    OUTPUT::BuildOutputParameterCatalogue(model);
     OutputControlRecord read;
     COMPDATA::LoadOutputPrefDefaults(read);
     ASSERT_TRUE(IOFILES::ReadOutputPreferencesFile(format, read));
@@ -119,7 +120,21 @@ TEST_F(OutputPreferenceFiles, AFormatFileReadsBackEqualAndAFileWithoutTheSection
     EXPECT_FALSE(IOFILES::ReadOutputPreferencesFile(old, untouched));
     EXPECT_EQ(untouched, OutputControlRecord{});
     EXPECT_FALSE(IOFILES::ReadOutputPreferencesFile((temp.path() / "none.dat").string(), untouched));
-    EXPECT_FALSE(IOFILES::WriteOutputPreferencesFile((temp.path() / "no folder" / "x.dat").string()));
+    EXPECT_FALSE(IOFILES::WriteOutputPreferencesFile(model.Files(), (temp.path() / "no folder" / "x.dat").string()));
+}
+
+// The file holds the record and the parameter units of the model handed, not of the model in use.
+TEST_F(OutputPreferenceFiles, AFormatFileHoldsTheHandedModelsRecordAndUnits) {
+    const std::string format = (temp.path() / "second.dat").string();
+    model.Files().OutputControl = everyFieldChanged();
+    FilesModuleState second;
+    second.OutputControl = everyFieldChanged();
+    second.OutputControl.AnalysisTitle = "Second model";
+    ASSERT_TRUE(IOFILES::WriteOutputPreferencesFile(second, format));
+    const std::string text = testsupport::readWholeFile(format);
+    EXPECT_NE(text.find("\r\nPipe Data Order= 3,1\r\nPipe Data Units= None,None\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\nAnalysis Title= Second model\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("Compressor station"), std::string::npos);
 }
 
 }  // namespace

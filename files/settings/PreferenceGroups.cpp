@@ -482,8 +482,8 @@ bool WriteSolutionPreferences(const SolutionControlRecord& record) {
                                   SettingsWriteFailure::Message);
 }
 
-bool WriteGoalSeekPreferences() {
-    return ReplaceSettingsSection("[VQK Preferences]", WriteGoalSeekPreferenceValues(FilesState().VqkControl), true,
+bool WriteGoalSeekPreferences(const OptimizationControlRecord& record) {
+    return ReplaceSettingsSection("[VQK Preferences]", WriteGoalSeekPreferenceValues(record), true,
                                   SettingsWriteFailure::Message);
 }
 

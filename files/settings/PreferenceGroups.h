@@ -90,9 +90,9 @@ bool ReadVisualReportPreferences(int16_t mode, VisualReportControlRecord& record
 bool ReadSolutionPreferences(SolutionControlRecord& record);
 bool ReadTransientControlPreferences(TransientControlRecord& record);
 bool ReadGoalSeekPreferences(OptimizationControlRecord& record);
-// Store the records as the user's defaults: the solution control handed, the current scenario's goal seek record.
+// Store the records handed as the user's defaults.
 bool WriteSolutionPreferences(const SolutionControlRecord& record);
-bool WriteGoalSeekPreferences();
+bool WriteGoalSeekPreferences(const OptimizationControlRecord& record);
 // Writes the user's default visual report settings as the settings file's "[VISUAL PREFERENCES]" section.
 bool WriteVisualReportPreferences(const VisualReportControlRecord& record);
 

@@ -180,8 +180,7 @@ TEST_F(PreferenceGroups, EveryGroupWrittenToTheSettingsFileUnderACommaLocaleRead
     OptimizationControlRecord goalSeek;
     ScenarioRecordDefaults::SetOptimizationDefaults(goalSeek, true);
     for (size_t i = 1; i < goalSeek.GradientInfo.size(); ++i) goalSeek.GradientInfo[i].Value = 0.5 * static_cast<double>(i);
-    FilesState().VqkControl = goalSeek;
-    ASSERT_TRUE(IOFILES::WriteGoalSeekPreferences());
+    ASSERT_TRUE(IOFILES::WriteGoalSeekPreferences(goalSeek));
 
     PipesModelState().WorkspacePrefs = WorkspacePreferences{};
     IOFILES::SettingsState().GraphPreferences = GraphPreferencesRecord{};

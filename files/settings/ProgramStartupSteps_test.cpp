@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "files/Model.h"
+
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -34,6 +36,7 @@ protected:
 // The user's settings are read (a section's value reaches the program) and the file stays byte for byte as it was,
 // although its missing sections would be written by their readers at an ordinary start-up.
 TEST_F(BatchStartup, ReadsTheUsersSettingsWithoutWritingThem) {
+    const Model model = OpenModel();
     const std::string mine = "CORVANE STRAVO 4.0 INI FILE\r\n[Highlight]\r\nHighlight= False\r\nHotSpot= 0\r\n";
     writeSettings(mine);
     const std::vector<std::string> before = filesThere();
@@ -44,8 +47,8 @@ TEST_F(BatchStartup, ReadsTheUsersSettingsWithoutWritingThem) {
     EXPECT_EQ(filesThere(), before);
     EXPECT_EQ(IOFILES::SettingsState().SettingsFilePath, IOFILES::SettingsState().PathObjs[5].FileNameAndPath());
     ASSERT_NE(JunctionsProgramState().TemplateJct, nullptr);
-    EXPECT_EQ(PipeListState().Pipes.size(), 1u);
-    EXPECT_EQ(PipeListState().NumPipes, 0);
+    EXPECT_EQ(model.PipeList().Pipes.size(), 1u);
+    EXPECT_EQ(model.PipeList().NumPipes, 0);
     IOFILES::SettingsState().HighlightPrefs = HighlightRecord{};
 }
 

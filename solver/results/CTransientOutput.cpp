@@ -399,7 +399,7 @@ int32_t CTransientOutput::CreateAndOpenFile(const SOLVMOD::NetworkRun& solved) {
             platform::DeleteFile(scenario->TransientOutputFileNameFullPath());
         scenario->TransientOutputFileName("");
     }
-    scenario->TransientOutputFileName(OUTPUT::MakeTransientOutputFileName());
+    scenario->TransientOutputFileName(OUTPUT::MakeTransientOutputFileName(runModel_->Files().ScenarioManager.get()));
     const std::string path = scenario->TransientOutputFileNameFullPath();
     if (path.empty() || fileNumber_ == 0) {
         fileNumber_ = 0;

@@ -185,7 +185,7 @@ void ApplyJctDialogCommonData(JunctionDialog& dialog) {
     if (auto* number = named<TextBox>(form, "TXT_JctNumber"); number && dialog.CurrentJctIndex > 0) {
         const int16_t entered = CommonNumbers::ParseInteger(number->text());
         if (entered != j.Number()) {
-            OUTPUT::RenumberDeltaObject(j.Number(), entered);
+            OUTPUT::RenumberDeltaObject(dialog.DialogModel().Files(), j.Number(), entered);
             j.Number(entered);
             CommonDialogsState().LabelsChanged = true;
         }

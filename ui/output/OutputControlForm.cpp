@@ -808,11 +808,11 @@ void OutputPreferenceForm::LoadOutputControlIntoWindow(int16_t fromLoad) {
     TXT_Title.setText(TextBasics::trimmed(r.AnalysisTitle));
     TXT_ReferenceInfo.setText(TextBasics::trimmed(r.AnalysisReference));
     // Differences whose junctions were deleted are dropped before the window lists them.
-    OUTPUT::RemoveDeltasWithMissingObjects();
+    OUTPUT::RemoveDeltasWithMissingObjects(model_.Files());
     WorkDeltas = model_.Files().JctDeltas;
     LST_Deltas.Clear();
     for (int32_t i = 1; i <= model_.Files().JctDeltas.NumJctDeltas; ++i) {
-        LST_Deltas.AddItem(OUTPUT::GetDeltaDescription(i));
+        LST_Deltas.AddItem(OUTPUT::GetDeltaDescription(model_.Files(), i));
         LST_Deltas.setItemData(LST_Deltas.listCount() - 1, model_.Files().JctDeltas.Entries[static_cast<size_t>(i)].DeltaType);
     }
     setBarMax(VSC_DeltaList, LST_Deltas.listCount() - 1);
@@ -1638,7 +1638,7 @@ void OutputPreferenceForm::addDelta() {
     WorkDeltas.resize(static_cast<int16_t>(WorkDeltas.NumJctDeltas + 1));
     WorkDeltas.Entries[static_cast<size_t>(WorkDeltas.NumJctDeltas)] = entry;
     model_.Files().JctDeltas.Entries[0] = entry;
-    LST_Deltas.AddItem(OUTPUT::GetDeltaDescription(0));
+    LST_Deltas.AddItem(OUTPUT::GetDeltaDescription(model_.Files(), 0));
     LST_Deltas.setItemData(LST_Deltas.listCount() - 1, entry.DeltaType);
     setBarMax(VSC_DeltaList, LST_Deltas.listCount() - 1);
 }
@@ -1851,8 +1851,8 @@ void OutputPreferenceForm::SaveFormat(int index) {
     // Only the record is put back; what the apply wrote into the tables stays, as the format holds it.
     const OutputControlRecord copy = model_.Files().OutputControl;
     ApplyDialogToOutputControl(false);
-    if (index == 0) around->WriteUserDefaultOutputPreferences();
-    else around->WriteOutputPreferencesFile(path);
+    if (index == 0) around->WriteUserDefaultOutputPreferences(model_);
+    else around->WriteOutputPreferencesFile(model_, path);
     model_.Files().OutputControl = copy;
     if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
 }

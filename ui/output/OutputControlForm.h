@@ -69,9 +69,9 @@ public:
     // OutputControl and the parameter tables; the readers fill them and answer false when the file holds no
     // output preferences section.
     virtual bool CheckUserDefaultsFile() = 0;
-    virtual void WriteUserDefaultOutputPreferences() = 0;
+    virtual void WriteUserDefaultOutputPreferences(const Model& model) = 0;
     virtual void ReadUserDefaultOutputPreferences(const Model& model) = 0;
-    virtual void WriteOutputPreferencesFile(const std::string& path) = 0;
+    virtual void WriteOutputPreferencesFile(const Model& model, const std::string& path) = 0;
     virtual bool ReadOutputPreferencesFile(const Model& model, const std::string& path) = 0;
     // The scenario selection window, shown modally over this window on the scenario manager's selected list;
     // false when the user cancelled it.

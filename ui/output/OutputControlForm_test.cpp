@@ -346,12 +346,12 @@ public:
     std::vector<OutputObject> jcts{{1, "J3", true, 3}, {2, "J7", true, 7}, {3, "J9", true, 9}};
     // A format kept in memory: the record and the pipe units that a format file holds.
     bool CheckUserDefaultsFile() override { return defaultsFileOk; }
-    void WriteUserDefaultOutputPreferences() override { userDefault = FilesState().OutputControl; }
+    void WriteUserDefaultOutputPreferences(const Model& model) override { userDefault = model.Files().OutputControl; }
     void ReadUserDefaultOutputPreferences(const Model&) override { FilesState().OutputControl = userDefault; }
-    void WriteOutputPreferencesFile(const std::string& path) override {
+    void WriteOutputPreferencesFile(const Model& model, const std::string& path) override {
         std::ofstream(path) << "[OUTPUT PREFERENCES]\n";
-        files[path] = FilesState().OutputControl;
-        pipeUnits[path] = FilesState().PipeOutputParams.param(4)->Units;
+        files[path] = model.Files().OutputControl;
+        pipeUnits[path] = model.Files().PipeOutputParams.param(4)->Units;
     }
     bool ReadOutputPreferencesFile(const Model&, const std::string& path) override {
         if (!files.count(path)) return false;
@@ -476,7 +476,7 @@ TEST_F(OutputControlFormTest, JunctionDifferencesChangeOnlyOnOk) {
         form.Show();
         ASSERT_EQ(form.LST_Deltas.listCount(), 1);
         EXPECT_EQ(form.NumWorkDeltas(), 1);
-        EXPECT_EQ(form.LST_Deltas.list(0), OUTPUT::GetDeltaDescription(1));
+        EXPECT_EQ(form.LST_Deltas.list(0), OUTPUT::GetDeltaDescription(OpenModel().Files(), 1));
         EXPECT_EQ(form.LST_Deltas.itemData(0), 1);
         form.BTN_Cancel.user().click();
     }

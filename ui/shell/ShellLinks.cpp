@@ -262,7 +262,7 @@ void ModelFileShell::ShowCurrentScenario() {
     if (MDI_Form* main = MainWindow()) main->ShowCurrentScenario();
 }
 
-void ModelFileShell::ClearAllModelObjects() { WORKMOD::ClearAllModelObjects(OpenModel()); }
+void ModelFileShell::ClearAllModelObjects(const Model& model) { WORKMOD::ClearAllModelObjects(model); }
 
 int16_t ModelFileShell::AskStartupScenario(const std::string& fullPath, bool& remember) {
     return MessageWindows::AskStartupScenario(fullPath, remember);

@@ -131,7 +131,7 @@ public:
 class ModelFileShell : public DIALOG::ModelFileShell {
 public:
     void SetStatusText(const std::string& text) override;
-    void ClearAllModelObjects() override;
+    void ClearAllModelObjects(const Model& model) override;
     int16_t AskStartupScenario(const std::string& fullPath, bool& remember) override;
     void WriteGeneralPreferences() override;
     std::string ChooseFile(bool forSaving, const std::string& fileName, std::string& errorText) override;

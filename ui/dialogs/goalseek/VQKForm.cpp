@@ -303,7 +303,7 @@ VQKForm::VQKForm(Model model) : Form("VQKForm", "Goal Seek and Control Manager")
         if (answer != platform::vbYes) return;
         const OptimizationControlRecord kept = model_.Files().GoalSeekControl();
         StoreSettings(model_.Files().GoalSeekControl());
-        IOFILES::WriteGoalSeekPreferences();
+        IOFILES::WriteGoalSeekPreferences(model_.Files().GoalSeekControl());
         model_.Files().GoalSeekControl() = kept;
     });
 }
