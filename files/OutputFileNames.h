@@ -5,12 +5,17 @@
 #include <cstdint>
 #include <string>
 
+class Model;
+struct ModelDocument;
+
 namespace OUTPUT {
 
 // How many numbered names the name makers try before they give up with the empty text.
 inline constexpr int32_t kMostOutputFileNames = 10001;
 
 // The model file's name without folder and extension; for a model never saved its current name.
+std::string ModelTitle(const ModelDocument& document);
+// The model in use's.
 std::string ModelTitle();
 // The name without its extension and, with alsoNumber, also without its last "_" and what follows.
 std::string StripFileSuffix(const std::string& name, bool alsoNumber);
@@ -19,6 +24,8 @@ bool IsOutputFileOfOtherModel(const std::string& fileName);
 // Model name, "_", the first n from 1 that no scenario's results file uses, ".out"; "" when none of the first
 // `mostNames` is free.
 std::string MakeTransientOutputFileName(int32_t mostNames = kMostOutputFileNames);
+// The same of the model handed: named after its file, free among its scenarios' results files.
+std::string MakeTransientOutputFileName(const Model& model, int32_t mostNames = kMostOutputFileNames);
 // The active scenario's results-file name with the extension, or model name, "_", the first j that no
 // scenario's output name uses; "" when none of the first `mostNames` is free.
 std::string GetBatchOutputFileName(const std::string& extension, int32_t mostNames = kMostOutputFileNames);
