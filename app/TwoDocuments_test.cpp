@@ -200,5 +200,21 @@ TEST_F(TwoDocuments, EachOpenedEditedAndSolvedBesideTheOtherKeepsItsOwnAnswer) {
     EXPECT_EQ(gas.PipeList().NumPipes, 10);
 }
 
+// An edit in a dialog marks the model it was made in as changed, and no other: the save question on closing each
+// document asks for its own edits.
+TEST_F(TwoDocuments, AnEditInADialogMarksOnlyItsOwnDocumentChanged) {
+    GTEST_SKIP() << "the dialogs' change marking (DialogLinks::Shell::MarkModelChanged, COMPDATA::MarkModelChanged) "
+                    "is handed no model: it marks the open document changed and clears the open model's results";
+    ModelPieces steamPieces;
+    StartAsModelInUse(steamPieces);
+    const Model steam = ModelFromPieces(steamPieces);
+    openInto(steam, steamPieces.Document, copyOf(kSteamLine, "steam"));
+    steamPieces.Document.ModelSavedFlag = -1;
+    Document().ModelSavedFlag = -1;
+    lengthenInItsDialog(steam, kSteamLine);
+    EXPECT_EQ(steamPieces.Document.ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, -1);
+}
+
 }  // namespace
 }  // namespace two_documents
