@@ -42,7 +42,8 @@ ModelPieces& DocumentPieces();
 
 // The handle on these pieces that code handed a model reads.
 inline Model ModelFromPieces(ModelPieces& pieces) {
-    return Model(pieces.PipeList, pieces.Junctions, pieces.Files, pieces.Fluids.SystemProperties);
+    return Model(pieces.PipeList, pieces.Junctions, pieces.Files, pieces.Fluids.SystemProperties, pieces.Document,
+                 pieces.Pipes, pieces.Foundation, pieces.Units);
 }
 
 // Starts a new model's pieces as the model in use's where the start-up and the settings file put values there

@@ -25,13 +25,15 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-// The path of a file of that name in the current model file's folder.
-std::string besideModelFile(const std::string& name) {
+// The path of a file of that name in the model file's folder.
+std::string besideModelFile(const std::string& name, const std::string& modelFilePath) {
     // The folder's own separator, so that the path opens on this system.
-    const auto slash = Document().ModelFilePath.find_last_of("\\/");
+    const auto slash = modelFilePath.find_last_of("\\/");
     if (slash == std::string::npos) return name;
-    return Document().ModelFilePath.substr(0, slash + 1) + name;
+    return modelFilePath.substr(0, slash + 1) + name;
 }
+
+std::string besideModelFile(const std::string& name) { return besideModelFile(name, Document().ModelFilePath); }
 
 }  // namespace
 
@@ -61,10 +63,12 @@ void CScenario::DisconnectedFlag(bool value) {
     if (auto* w = Link<ScenarioWorkspaceLink>::get()) w->ShowCurrentScenario(manager()->CurrentPathName(), false);
 }
 
-void CScenario::TransientOutputFileName(const std::string& name) {
+void CScenario::TransientOutputFileName(const std::string& name) { TransientOutputFileName(name, Document().ModelFilePath); }
+
+void CScenario::TransientOutputFileName(const std::string& name, const std::string& modelFilePath) {
     if (name == transientFileName_) return;
     transientFileName_ = name;
-    transientFileFullPath_ = name.empty() ? std::string() : besideModelFile(name);
+    transientFileFullPath_ = name.empty() ? std::string() : besideModelFile(name, modelFilePath);
 }
 
 void CScenario::KBaseOutputFileName(const std::string& name) {

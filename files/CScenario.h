@@ -122,7 +122,10 @@ public:
     const std::string& ScenarioOutputFileName() const { return outputFileName_; }
     void ScenarioOutputFileName(const std::string& name) { outputFileName_ = name; }
     const std::string& TransientOutputFileName() const { return transientFileName_; }
+    // The results file of that name beside the model file in use.
     void TransientOutputFileName(const std::string& name);
+    // The results file of that name beside the model file named (a model other than the one in use).
+    void TransientOutputFileName(const std::string& name, const std::string& modelFilePath);
     const std::string& TransientOutputFileNameFullPath() const { return transientFileFullPath_; }
     const std::string& KBaseOutputFileName() const { return kbaseFileName_; }
     void KBaseOutputFileName(const std::string& name);

@@ -1,24 +1,42 @@
 // The model as a value handed down: the pieces of one model (its pipes, its junctions, the records its file
-// holds, its system properties) that the run's set-up, the solve, the output and the design tools read. Whoever
+// holds, its system properties, its file's name, its pipe groups and preferences, its raw data sets and its units)
+// that the run's set-up, the solve, the output and the design tools read. Whoever
 // starts a run or opens a design tool holds the model and hands it on; the code below reads the model it is
 // handed, never the open one.
 #pragma once
 
+#include "files/CScenarioManager.h"
 #include "files/FilesState.h"
 #include "fluids/SystemProperties.h"
+#include "foundation/CRawDataManager.h"
+#include "foundation/FoundationState.h"
+#include "foundation/ModelDocument.h"
 #include "model/junctions/JunctionsState.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/CUniquePipe.h"
+#include "model/pipes/PipesState.h"
+#include "model/pipes/Preferences.h"
+#include "units/UnitsState.h"
 
 #include <cstddef>
 #include <cstdint>
 
 // A handle on one model's pieces: cheap to copy, valid while the pieces live. Two handles on different pieces are
-// two models.
+// two models. The model's scenario output lists and its mixture are not on it: they belong to the results and the
+// property library, which stand above the files.
 class Model {
 public:
     Model(PipeListModuleState& pipes, JunctionsModuleState& junctions, FilesModuleState& files,
+          SystemPropertiesRecord& systemProperties, ModelDocument& document, PipesModelModuleState& pipeGroups,
+          FoundationModelModuleState& foundation, Units::UnitsModelModuleState& units)
+        : pipes_(&pipes), junctions_(&junctions), files_(&files), systemProperties_(&systemProperties),
+          document_(&document), pipeGroups_(&pipeGroups), foundation_(&foundation), units_(&units) {}
+    // A handle on a model of these four pieces whose file, pipe groups, preferences, raw data and units are the
+    // model in use's: for pieces made by hand beside the model in use.
+    Model(PipeListModuleState& pipes, JunctionsModuleState& junctions, FilesModuleState& files,
           SystemPropertiesRecord& systemProperties)
-        : pipes_(&pipes), junctions_(&junctions), files_(&files), systemProperties_(&systemProperties) {}
+        : Model(pipes, junctions, files, systemProperties, ::Document(), PipesModelState(), FoundationModelState(),
+                Units::UnitsModelState()) {}
 
     // The pipes at positions 1..NumPipes (position 0 the scratch pipe).
     PipeListModuleState& PipeList() const { return *pipes_; }
@@ -29,6 +47,22 @@ public:
     // The fluid settings: source, fluids, property models, acceleration, reference conditions. A run copies
     // them at its set-up and solves with its copy.
     SystemPropertiesRecord& SystemProperties() const { return *systemProperties_; }
+    // The model's file: its path, its name and its saved flag. The model's results files are named after it and
+    // lie beside it.
+    ModelDocument& Document() const { return *document_; }
+    // The scenarios of the model; null before the model's objects are made.
+    CScenarioManager* Scenarios() const { return files_->ScenarioManager.get(); }
+    // The pipe groups by material, size and type that the costs and the optimizer price.
+    CUniquePipeManager& UniquePipes() const { return pipeGroups_->UniquePipeManager; }
+    // The preference records in force: the output's units and defaults, the workspace's closed symbols, a new
+    // object's defaults.
+    ParameterPreferences& ParameterPrefs() const { return pipeGroups_->ParameterPrefs; }
+    WorkspacePreferences& WorkspacePrefs() const { return pipeGroups_->WorkspacePrefs; }
+    NewObjectPreferences& NewObjectPrefs() const { return pipeGroups_->NewObjectPrefs; }
+    // The model's raw data sets; null before the model's objects are made.
+    CRawDataManager* RawData() const { return foundation_->RawDataManager.get(); }
+    // The model's unit families (with its own units) and the densities of the gas being converted.
+    Units::UnitsModelModuleState& ModelUnits() const { return *units_; }
 
     // The pipe at a list position, or nullptr for a position outside 1..NumPipes.
     CPipe* PipeAt(int32_t index) const { return ::PipeAt(*pipes_, index); }
@@ -37,7 +71,8 @@ public:
 
     bool operator==(const Model& other) const {
         return pipes_ == other.pipes_ && junctions_ == other.junctions_ && files_ == other.files_ &&
-               systemProperties_ == other.systemProperties_;
+               systemProperties_ == other.systemProperties_ && document_ == other.document_ &&
+               pipeGroups_ == other.pipeGroups_ && foundation_ == other.foundation_ && units_ == other.units_;
     }
 
 private:
@@ -45,6 +80,10 @@ private:
     JunctionsModuleState* junctions_;
     FilesModuleState* files_;
     SystemPropertiesRecord* systemProperties_;
+    ModelDocument* document_;
+    PipesModelModuleState* pipeGroups_;
+    FoundationModelModuleState* foundation_;
+    Units::UnitsModelModuleState* units_;
 };
 
 // The program's open model: the pieces the windows read through the modules' accessors (the document's model, or

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/ModelDocument.h"
@@ -15,10 +16,12 @@
 
 namespace OUTPUT {
 
-std::string ModelTitle() {
-    if (!Document().ModelFilePath.empty()) return std::filesystem::path(Document().ModelFilePath).stem().string();
-    return StripFileSuffix(Document().ModelName, false).empty() ? Document().ModelName : StripFileSuffix(Document().ModelName, false);
+std::string ModelTitle(const ModelDocument& document) {
+    if (!document.ModelFilePath.empty()) return std::filesystem::path(document.ModelFilePath).stem().string();
+    return StripFileSuffix(document.ModelName, false).empty() ? document.ModelName : StripFileSuffix(document.ModelName, false);
 }
+
+std::string ModelTitle() { return ModelTitle(Document()); }
 
 std::string StripFileSuffix(const std::string& name, bool alsoNumber) {
     std::string result = name;
@@ -35,8 +38,10 @@ bool IsOutputFileOfOtherModel(const std::string& fileName) {
     return !TextBasics::equalsIgnoringCase(StripFileSuffix(fileName, true), ModelTitle());
 }
 
-std::string MakeTransientOutputFileName(const CScenarioManager* scenarios, int32_t mostNames) {
-    const std::string title = ModelTitle();
+namespace {
+
+// The model's title, "_", the first n from 1 that no scenario of the manager names its results file with, ".out".
+std::string firstFreeResultsFileName(const std::string& title, const CScenarioManager* scenarios, int32_t mostNames) {
     for (int32_t n = 1; n <= mostNames; ++n) {
         const std::string candidate = title + "_" + std::to_string(n) + ".out";
         bool used = false;
@@ -46,6 +51,16 @@ std::string MakeTransientOutputFileName(const CScenarioManager* scenarios, int32
         if (!used) return candidate;
     }
     return {};
+}
+
+}  // namespace
+
+std::string MakeTransientOutputFileName(const CScenarioManager* scenarios, int32_t mostNames) {
+    return firstFreeResultsFileName(ModelTitle(), scenarios, mostNames);
+}
+
+std::string MakeTransientOutputFileName(const Model& model, int32_t mostNames) {
+    return firstFreeResultsFileName(ModelTitle(model.Document()), model.Scenarios(), mostNames);
 }
 
 std::string GetBatchOutputFileName(const CScenarioManager* scenarios, const std::string& extension, int32_t mostNames) {

@@ -178,6 +178,30 @@ TEST_F(UnitConversion, StandardVolumeFlowFollowsTheReferenceDensities) {
     EXPECT_EQ(warnings(), 0);
 }
 
+// A gas's own densities handed to the factor are the ones it converts with, whatever densities are in force; the
+// ones in force stay as they were.
+TEST_F(UnitConversion, StandardVolumeFlowAtDensitiesHandedLeavesTheDensitiesInForce) {
+    Units::UnitsModelState().StandardDensity = 0.0765f;
+    Units::UnitsModelState().NormalDensity = 0.0807f;
+    const struct {
+        const char* unit;
+        double perDensity;
+        bool normal;
+    } cases[] = {
+        {"scfs", 1.0, false},
+        {"MMscfd", 1e6 / 86400.0, false},
+        {"Ncfm", 1.0 / 60.0, true},
+        {"sm3/h", 2.204623 / 0.06242796548856326 / 3600.0, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(Units::standardFlowFactorToLbmPerSec(c.unit, 0.0422f, 0.0445f),
+                    (c.normal ? 0.0445f : 0.0422f) * c.perDensity, 1e-9 * c.perDensity) << c.unit;
+    EXPECT_EQ(Units::standardFlowFactorToLbmPerSec("lbm/sec", 0.0422f, 0.0445f), 0.0);
+    EXPECT_FLOAT_EQ(Units::UnitsModelState().StandardDensity, 0.0765f);
+    EXPECT_FLOAT_EQ(Units::UnitsModelState().NormalDensity, 0.0807f);
+    EXPECT_EQ(warnings(), 0);
+}
+
 TEST_F(UnitConversion, StandardVolumeFlowBeforeTheDensitiesAreSetWarnsAndLeavesTheValue) {
     ASSERT_EQ(Units::UnitsModelState().StandardDensity, 0.0f);
     EXPECT_EQ(Units::GetMassFlowFactorToLbmPerSec("scfm"), 1.0f);

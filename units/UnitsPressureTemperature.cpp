@@ -255,9 +255,13 @@ void GetTemperatureScaleFactors(const std::string& unit, float& slope, float& of
 bool IsStandardFlowUnit(const std::string& unit) { return findStandardFlowText(unit) != nullptr; }
 
 double standardFlowFactorToLbmPerSec(const std::string& unit) {
+    return standardFlowFactorToLbmPerSec(unit, Units::UnitsModelState().StandardDensity, Units::UnitsModelState().NormalDensity);
+}
+
+double standardFlowFactorToLbmPerSec(const std::string& unit, float standardDensity, float normalDensity) {
     const StandardFlowText* entry = findStandardFlowText(unit);
     if (!entry) return 0.0;
-    double factor = entry->normal ? Units::UnitsModelState().NormalDensity : Units::UnitsModelState().StandardDensity;
+    double factor = entry->normal ? normalDensity : standardDensity;
     if (entry->cubicMeters) factor /= kLbmPerCubicFootPerKgPerCubicMeter;
     factor *= entry->multiplier;
     if (entry->millions) factor *= 1.0e6;

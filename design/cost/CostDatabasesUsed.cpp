@@ -10,7 +10,6 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CUniquePipe.h"
-#include "model/pipes/PipesState.h"
 #include "files/databases/DatabasesState.h"
 #include "files/Model.h"
 
@@ -43,8 +42,8 @@ void gather(std::vector<UsedDatabase>& used, const Optimization::CCostItem* item
 
 std::vector<UsedDatabase> gatherUsedDatabases(const Model& model) {
     std::vector<UsedDatabase> used;
-    for (int16_t u = 1; u <= PipesModelState().UniquePipeManager.NumUniquePipes(); ++u) {
-        const CUniquePipe& unique = *PipesModelState().UniquePipeManager.UniquePipe(u);
+    for (int16_t u = 1; u <= model.UniquePipes().NumUniquePipes(); ++u) {
+        const CUniquePipe& unique = *model.UniquePipes().UniquePipe(u);
         for (int16_t i = 1; i <= unique.NumCostItems(); ++i)
             gather(used, dynamic_cast<const Optimization::CCostItem*>(unique.CostItem(i).get()));
     }

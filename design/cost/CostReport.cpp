@@ -585,7 +585,7 @@ void WriteCostDebugFile(const Model& model, bool write) {
     const std::vector<int32_t> costTypes = CostTypeList(objective.NumObjectiveCostTypes, objective.ObjectiveCostTypes.data());
     const double total = CalcModelCosts(model, costTypes, false, true);
     if (!write) return;
-    const std::filesystem::path folder = std::filesystem::path(Document().ModelFilePath).parent_path();
+    const std::filesystem::path folder = std::filesystem::path(model.Document().ModelFilePath).parent_path();
     const std::filesystem::path file = folder / "CostDebug.csv";
     const bool fresh = !CostState().CostDebugFileCreated;
     CostState().CostDebugFileCreated = true;

@@ -31,7 +31,7 @@
 #include "platform/LineReading.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
-#include "model/pipes/PipesState.h"
+#include "model/pipes/CUniquePipe.h"
 #include "files/databases/DatabasesState.h"
 #include "files/Model.h"
 
@@ -68,10 +68,11 @@ double percentFactor(const std::string& units) {
 // does not scan every member list once per pipe.
 class UniquePipeListings {
 public:
-    void rebuild() {
+    void rebuild(const CUniquePipeManager& uniques) {
+        uniques_ = &uniques;
         keys_.clear();
-        for (int16_t u = 1; u <= PipesModelState().UniquePipeManager.NumUniquePipes(); ++u) {
-            const CUniquePipe& unique = *PipesModelState().UniquePipeManager.UniquePipe(u);
+        for (int16_t u = 1; u <= uniques.NumUniquePipes(); ++u) {
+            const CUniquePipe& unique = *uniques.UniquePipe(u);
             for (int16_t i = 1; i <= unique.NumPipes(); ++i) keys_.push_back(key(u, unique.PipeNumber(i)));
         }
         std::sort(keys_.begin(), keys_.end());
@@ -81,7 +82,7 @@ public:
     }
     // The first unique pipe that lists the number, 0 when none.
     int16_t first(int16_t number) const {
-        for (int16_t u = 1; u <= PipesModelState().UniquePipeManager.NumUniquePipes(); ++u)
+        for (int16_t u = 1; uniques_ && u <= uniques_->NumUniquePipes(); ++u)
             if (lists(u, number)) return u;
         return 0;
     }
@@ -90,6 +91,8 @@ private:
     static uint32_t key(int16_t unique, int16_t number) {
         return (static_cast<uint32_t>(static_cast<uint16_t>(unique)) << 16) | static_cast<uint16_t>(number);
     }
+    // The model's unique pipes the keys were built from.
+    const CUniquePipeManager* uniques_ = nullptr;
     std::vector<uint32_t> keys_;
 };
 
@@ -194,15 +197,15 @@ UniquePipeBracket bracketOf(const Model& model, int16_t pipeIndex, const UniqueP
     if (!pipe.IsPipeDiscreteOrDependent() || set == 0) {
         b.Scale1 = 1;
         const int16_t own = pipe.UniquePipeIndex;
-        if (own >= 1 && own <= PipesModelState().UniquePipeManager.NumUniquePipes() && listed.lists(own, pipe.Number())) {
+        if (own >= 1 && own <= model.UniquePipes().NumUniquePipes() && listed.lists(own, pipe.Number())) {
             b.Index1 = own;
             return b;
         }
         const int16_t firstListing = listed.first(pipe.Number());
         if (firstListing != 0) {
             const std::string key = PIPEMod::GetPipeMaterialKey(pipe.Material, pipe.Size, pipe.MaterialType);
-            for (int16_t u = firstListing; u <= PipesModelState().UniquePipeManager.NumUniquePipes(); ++u)
-                if (PipesModelState().UniquePipeManager.UniquePipe(u)->MSTString == key && listed.lists(u, pipe.Number())) {
+            for (int16_t u = firstListing; u <= model.UniquePipes().NumUniquePipes(); ++u)
+                if (model.UniquePipes().UniquePipe(u)->MSTString == key && listed.lists(u, pipe.Number())) {
                     b.Index1 = u;
                     return b;
                 }
@@ -218,7 +221,7 @@ UniquePipeBracket bracketOf(const Model& model, int16_t pipeIndex, const UniqueP
     const int16_t members = sets->NumMembers(set);
     const auto uniqueOf = [&](int16_t member) {
         const PipeSizeRangeMember m = sets->Member(set, member);
-        return PipesModelState().UniquePipeManager.GetUniquePipeIndex(PIPEMod::GetPipeMaterialKey(material, m.Size, m.Type), 1);
+        return model.UniquePipes().GetUniquePipeIndex(PIPEMod::GetPipeMaterialKey(material, m.Size, m.Type), 1);
     };
     if (sets->Geometry(set) != 4) {
         b.Scale1 = 1;
@@ -278,7 +281,7 @@ UniquePipeBracket bracketOf(const Model& model, int16_t pipeIndex, const UniqueP
 }  // namespace
 
 UniquePipeBracket GetUniquePipeBracket(const Model& model, int16_t pipeIndex) {
-    listings().rebuild();
+    listings().rebuild(model.UniquePipes());
     return bracketOf(model, pipeIndex, listings(), DesignSizes{});
 }
 
@@ -317,8 +320,8 @@ double pipeAmount(const Model& model, int16_t pipeIndex, CPipe& pipe, const Uniq
             break;
         case 13:
         case 14: {
-            const double m = overBracket(b, [](int16_t u, double) {
-                const CUniquePipe* unique = PipesModelState().UniquePipeManager.UniquePipe(u);
+            const double m = overBracket(b, [&model](int16_t u, double) {
+                const CUniquePipe* unique = model.UniquePipes().UniquePipe(u);
                 return unique ? static_cast<double>(unique->LbmMassPerFt) : 0.0;
             });
             A = m * length;
@@ -330,7 +333,7 @@ double pipeAmount(const Model& model, int16_t pipeIndex, CPipe& pipe, const Uniq
     } else if (category == kMonetaryCost) {
         const double M = pipe.GetCostMult(costType) * percentFactor(pipe.CostMultUnits);
         A = M * overBracket(b, [&](int16_t u, double) {
-            const CUniquePipe* unique = PipesModelState().UniquePipeManager.UniquePipe(u);
+            const CUniquePipe* unique = model.UniquePipes().UniquePipe(u);
             if (!unique) return 0.0;
             double C = 0.0;
             for (int16_t i = 1; i <= unique->NumCostItems(); ++i) {
@@ -615,7 +618,7 @@ double CalcModelCosts(const Model& model, const std::vector<int32_t>& costTypes,
     const int16_t n = static_cast<int16_t>(std::min<size_t>(costTypes.size(), 10));
     const int32_t category = ObjectiveCategory();
     double total = 0.0;
-    listings().rebuild();
+    listings().rebuild(model.UniquePipes());
     PipeListModuleState& pipes = model.PipeList();
     JunctionsModuleState& junctions = model.JunctionList();
 
@@ -684,7 +687,7 @@ double CalcModelCosts(const Model& model, const std::vector<int32_t>& costTypes,
                     const std::string id = std::to_string(losses.LossID(f));
                     const int16_t quantity = losses.Quantity(f);
                     for (int k = 0; k < 2 && bracket[k] != 0; ++k) {
-                        const CUniquePipe* unique = PipesModelState().UniquePipeManager.UniquePipe(bracket[k]);
+                        const CUniquePipe* unique = model.UniquePipes().UniquePipe(bracket[k]);
                         if (!unique) continue;
                         for (int16_t i = 1; i <= unique->NumCostItems(); ++i) {
                             const CCostItem* item = costItemOf(unique->CostItem(i));
@@ -728,7 +731,7 @@ int16_t HasUniquePipeCostData(const Model& model, int16_t uniquePipe, std::strin
                               const std::string& lossId, float diameterFeet) {
     int16_t missing = 0;
     names.clear();
-    const CUniquePipe* unique = uniquePipe > 0 ? PipesModelState().UniquePipeManager.UniquePipe(uniquePipe) : nullptr;
+    const CUniquePipe* unique = uniquePipe > 0 ? model.UniquePipes().UniquePipe(uniquePipe) : nullptr;
     const CostSettingsRecord& settings = model.Files().CostSettings;
     for (int16_t k = 1; k <= settings.NumCostTypes && k <= 10; ++k) {
         const int32_t costType = settings.CostTypes[static_cast<size_t>(k)];
@@ -767,8 +770,8 @@ float GetPipeWallThicknessForCost(const Model& model, int16_t pipeIndex) {
     if (pipe.OptimizeFlag < 3)
         return CUSTOM::GetPipeWallThicknessInches(pipe.Material, pipe.SolverSize, pipe.SolverMaterialType);
     const UniquePipeBracket b = GetUniquePipeBracket(model, pipeIndex);
-    const auto thickness = [](int16_t u) {
-        const CUniquePipe* unique = u > 0 ? PipesModelState().UniquePipeManager.UniquePipe(u) : nullptr;
+    const auto thickness = [&model](int16_t u) {
+        const CUniquePipe* unique = u > 0 ? model.UniquePipes().UniquePipe(u) : nullptr;
         return unique ? CUSTOM::GetPipeWallThicknessInches(unique->MaterialName, unique->MaterialSize, unique->MaterialType)
                       : 0.0f;
     };

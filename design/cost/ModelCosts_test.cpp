@@ -30,6 +30,10 @@
 #include "files/databases/DatabasesState.h"
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
+#include "files/Model.h"
+#include "foundation/FoundationState.h"
+#include "foundation/ModelDocument.h"
+#include "units/UnitsState.h"
 
 namespace modelcosts {
 
@@ -242,6 +246,44 @@ TEST_F(ModelCostTest, EachModelIsPricedWithItsOwnObjectsAndSettings) {
     EXPECT_NEAR(CalcModelCosts(model, {1, 3}, false, true), 1500, 1e-6);
     EXPECT_NEAR(longer.SolverCost, 4000, 1e-6);
     EXPECT_NEAR(branch.SolverCost, 300, 1e-3);
+}
+
+// A model whose pipe groups are its own: every piece apart from the model in use's.
+struct ModelOfItsOwn {
+    PipeListModuleState pipes;
+    JunctionsModuleState junctions;
+    FilesModuleState files;
+    SystemPropertiesRecord systemProperties;
+    ModelDocument document;
+    PipesModelModuleState pipeGroups;
+    FoundationModelModuleState foundation;
+    Units::UnitsModelModuleState units;
+    Model model{pipes, junctions, files, systemProperties, document, pipeGroups, foundation, units};
+};
+
+// A model's pipes are priced through its own unique pipes: the model in use's unique pipe of the same material
+// and size, priced otherwise, prices only the model in use's pipe.
+TEST_F(ModelCostTest, AModelsPipesArePricedThroughItsOwnUniquePipes) {
+    const Model inUse = OpenModel();
+    const int16_t p = addPipe(1, 3);
+    unique(1).AddCost(costItem(1, CostPer::Length, 10, "feet"), false);
+
+    ModelOfItsOwn other;
+    InitCostSettings(other.files.CostSettings);
+    other.files.CostSettings.SystemLife = 10;
+    other.files.CostSettings.SystemLifeUnits = "years";
+    other.pipes.Pipes.push_back(inUse.PipeList().Pipes[static_cast<size_t>(p)]);
+    other.pipes.NumPipes = 1;
+    other.junctions.Junctions.assign(1, nullptr);
+    ASSERT_EQ(other.pipeGroups.UniquePipeManager.AddPipe("Steel", "2 inch", "STD", 1, 1), 1);
+    other.pipeGroups.UniquePipeManager.UniquePipe(1)->AddCost(costItem(1, CostPer::Length, 25, "feet"), false);
+
+    // 100 ft at 25 $/ft in the other model, at 10 $/ft in the model in use.
+    EXPECT_NEAR(CalcModelCosts(other.model, {1}, false, true), 2500, 1e-6);
+    EXPECT_NEAR(other.pipes.Pipes[1].CostTypeAmount(1), 2500, 1e-6);
+    EXPECT_NEAR(CalcModelCosts(inUse, {1}, false, true), 1000, 1e-6);
+    EXPECT_NEAR(inUse.PipeList().Pipes[static_cast<size_t>(p)].CostTypeAmount(1), 1000, 1e-6);
+    EXPECT_EQ(inUse.UniquePipes().NumUniquePipes(), 1);
 }
 
 TEST_F(ModelCostTest, FittingsArePricedPerItemAndTakeNoObjectMultiplier) {

@@ -17,7 +17,7 @@
 #include "model/pipes/CPipe.h"
 #include "model/pipes/Preferences.h"
 #include "design/optimizer/OptimizationState.h"
-#include "model/pipes/PipesState.h"
+#include "model/pipes/Preferences.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
 
@@ -175,16 +175,17 @@ ConstraintTable BuildPipeConstraintTable(const SOLVMOD::NetworkRun& run, const s
         object.continuousStatus = [&pipe](int16_t position, int16_t param) { return pipe.ContinousConstraintStatus(position, param); };
         objects.push_back(std::move(object));
     }
-    return buildTable(run, OptimizationState().PipeConstraintMgr, objects, {"Pipe", "Pipe", "P", PipesModelState().WorkspacePrefs.ClosedSymbolPipes});
+    return buildTable(run, OptimizationState().PipeConstraintMgr, objects, {"Pipe", "Pipe", "P", ModelOf(run.net).WorkspacePrefs().ClosedSymbolPipes});
 }
 
 ConstraintTable BuildJunctionConstraintTable(const SOLVMOD::NetworkRun& run, int16_t kind,
                                              const std::vector<int32_t>& order) {
     const CConstraintManager& manager = kind == 17 ? OptimizationState().CompressorConstraintMgr : kind == 9 ? OptimizationState().ControlValveConstraintMgr : OptimizationState().JctConstraintMgr;
-    const int16_t numJcts = ModelOf(run.net).JunctionList().NumJcts;
+    const Model model = ModelOf(run.net);
+    const int16_t numJcts = model.JunctionList().NumJcts;
     std::vector<TableObject> objects;
     for (int32_t j : order) {
-        const CJctCommon* jct = j >= 1 && j <= numJcts ? JunctionAt(static_cast<int16_t>(j)) : nullptr;
+        const CJctCommon* jct = j >= 1 && j <= numJcts ? model.JunctionAt(j) : nullptr;
         if (jct == nullptr || !jct->ShowInOutput) continue;
         const CJctType* type = jct->SpecificJunctionType();
         if (type == nullptr) continue;
@@ -202,7 +203,7 @@ ConstraintTable BuildJunctionConstraintTable(const SOLVMOD::NetworkRun& run, int
         object.continuousStatus = [jct](int16_t position, int16_t param) { return jct->ContinousConstraintStatus(position, param); };
         objects.push_back(std::move(object));
     }
-    return buildTable(run, manager, objects, {"Jct", "Junction", "J", PipesModelState().WorkspacePrefs.ClosedSymbolJunctions});
+    return buildTable(run, manager, objects, {"Jct", "Junction", "J", model.WorkspacePrefs().ClosedSymbolJunctions});
 }
 
 }  // namespace Optimization

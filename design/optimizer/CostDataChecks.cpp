@@ -58,7 +58,7 @@ void fittingLines(const Model& model, const CPipe& pipe, std::vector<std::string
         if (s == 0) return;
         const PipeSizeRangeSet& set = OptimizationState().PipeSizeRanges[static_cast<size_t>(s - 1)];
         for (const PipeSizeRangeEntry& size : set.Sizes) {
-            const CUniquePipe* unique = PipesModelState().UniquePipeManager.UniquePipe(size.UniquePipeIndex);
+            const CUniquePipe* unique = model.UniquePipes().UniquePipe(size.UniquePipeIndex);
             if (unique == nullptr) continue;
             bool sizeNamed = false;
             for (int32_t entry = 1; entry <= fittings.NumAddLosses(); ++entry) {
@@ -208,7 +208,7 @@ int16_t CheckPipeCostData(const Model& model, const std::vector<int16_t>& pipeOr
         const PipeSizeRangeSet& set = OptimizationState().PipeSizeRanges[static_cast<size_t>(s - 1)];
         bool setNamed = false;
         for (const PipeSizeRangeEntry& size : set.Sizes) {
-            const CUniquePipe* unique = PipesModelState().UniquePipeManager.UniquePipe(size.UniquePipeIndex);
+            const CUniquePipe* unique = model.UniquePipes().UniquePipe(size.UniquePipeIndex);
             std::string names;
             if (unique == nullptr || HasUniquePipeCostData(model, size.UniquePipeIndex, names, RefersTo::Pipe, "", 0.0f) == 0)
                 continue;

@@ -20,7 +20,6 @@
 #include "model/pipes/PipeSizingLinks.h"
 #include "solver/run/InfoWindow.h"
 #include "design/optimizer/OptimizationState.h"
-#include "model/pipes/PipesState.h"
 
 namespace Optimization {
 
@@ -223,8 +222,8 @@ void PrepareUniquePipeCosts(const Model& model) {
             items.push_back(std::move(parts));
         }
     }
-    for (int16_t u = 1; u <= PipesModelState().UniquePipeManager.NumUniquePipes(); ++u) {
-        CUniquePipe& unique = *PipesModelState().UniquePipeManager.UniquePipe(u);
+    for (int16_t u = 1; u <= model.UniquePipes().NumUniquePipes(); ++u) {
+        CUniquePipe& unique = *model.UniquePipes().UniquePipe(u);
         const int16_t material = unique.GetMSTPartIndex(1), size = unique.GetMSTPartIndex(2),
                       type = unique.GetMSTPartIndex(3);
         unique.CostDataAvailable = 0;

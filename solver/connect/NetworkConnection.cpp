@@ -141,7 +141,7 @@ CompressorMachine compressorMachineOf(const CJctCommon& jct, const CJctCompresso
 }
 
 // What a heat exchanger junction does to its stream, in solver units, from the values its own set-up worked out.
-HeatExchangerData heatExchangerOf(const CJctHeatExch& hex) {
+HeatExchangerData heatExchangerOf(const Model& model, const CJctHeatExch& hex) {
     HeatExchangerData h;
     h.HexType = hex.HexType;
     h.HexHeatRate = hex.HexHeatRate;
@@ -155,10 +155,11 @@ HeatExchangerData heatExchangerOf(const CJctHeatExch& hex) {
     h.EnthalpyRise = hex.EnthalpyRise;
     h.HeatRateFlowType = hex.HeatRateFlowType;
     h.LinkThermalToHexNumber = hex.LinkThermalToHexNumber;
-    if (hex.HexType == HexModel::HeatRateCurve && hex.HeatRateCurveFitType == 2 && FoundationModelState().RawDataManager &&
+    CRawDataManager* rawData = model.RawData();
+    if (hex.HexType == HexModel::HeatRateCurve && hex.HeatRateCurveFitType == 2 && rawData &&
         CommonStrings::IsStringDefined(hex.HeatRateRawDataFileName)) {
-        const int32_t index = FoundationModelState().RawDataManager->GetDataSetIndex(hex.HeatRateRawDataFileName);
-        if (std::shared_ptr<CRawDataSet> set = index > 0 ? FoundationModelState().RawDataManager->RawDataSet(index) : nullptr) {
+        const int32_t index = rawData->GetDataSetIndex(hex.HeatRateRawDataFileName);
+        if (std::shared_ptr<CRawDataSet> set = index > 0 ? rawData->RawDataSet(index) : nullptr) {
             set->SetupArraysInSolverUnits(-1.0f, -1.0f);
             h.HeatRateData = std::move(set);
         }
@@ -223,7 +224,7 @@ void copyJunctionStatesToSolver(const NetworkRun& run) {
                                                    ? &run.losses.Jcts[static_cast<size_t>(j)].JctLossCoefficients
                                                    : nullptr);
         if (const auto* hex = dynamic_cast<const CJctHeatExch*>(jct->SpecificJunctionType()))
-            s.HeatExchanger = heatExchangerOf(*hex);
+            s.HeatExchanger = heatExchangerOf(model, *hex);
         if (static_cast<size_t>(j) < tables.JctBoundaryTempOrEnth.size() && setup.Is(SetupJctType::Branch))
             s.BoundaryTemperature = tables.JctBoundaryTempOrEnth[static_cast<size_t>(j)];
         // Junctions without a temperature of their own start at the mean of the known ones (set below).

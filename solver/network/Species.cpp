@@ -12,7 +12,6 @@
 #include "units/ReferenceConditions.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
-#include "units/UnitsState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -138,7 +137,6 @@ bool ConvertStandardFlowSettings(const NetworkRun& run) {
     const JunctionLossData& losses = run.losses;
     const double normalOverStandard =
         losses.StdDensitySolver > 0.0 ? losses.NormalDensitySolver / losses.StdDensitySolver : 1.0;
-    const float savedStandard = Units::UnitsModelState().StandardDensity, savedNormal = Units::UnitsModelState().NormalDensity;
     bool changed = false;
     for (int32_t J = 1; J <= run.net.NumJcts(); ++J) {
         SetupJct& j = run.net.Jct(J);
@@ -175,16 +173,14 @@ bool ConvertStandardFlowSettings(const NetworkRun& run) {
         if (!(R > 0.0) || !(airDensity > 0.0)) continue;
         // Ideal gas at the standard state: the density goes with the molar mass.
         const double molarMass = kUniversalGasConstant / R;
-        Units::UnitsModelState().StandardDensity = static_cast<float>(airDensity * molarMass / 28.9647);
-        Units::UnitsModelState().NormalDensity = static_cast<float>(Units::UnitsModelState().StandardDensity * normalOverStandard);
-        const double factor = Units::standardFlowFactorToLbmPerSec(j.UserFlowUnits);
+        const float standardDensity = static_cast<float>(airDensity * molarMass / 28.9647);
+        const float normalDensity = static_cast<float>(standardDensity * normalOverStandard);
+        const double factor = Units::standardFlowFactorToLbmPerSec(j.UserFlowUnits, standardDensity, normalDensity);
         if (!(factor > 0.0)) continue;
         const double flow = (outflow ? -1.0 : 1.0) * value * factor * machines;
         if (flow != j.FlowJct) changed = true;
         j.FlowJct = flow;
     }
-    Units::UnitsModelState().StandardDensity = savedStandard;
-    Units::UnitsModelState().NormalDensity = savedNormal;
     if (changed) {
         for (int32_t L = 1; L <= run.net.NumLegs(); ++L)
             if (run.net.Leg(L).LegType == 4 || run.net.Leg(L).LegType == 5)

@@ -41,7 +41,7 @@
 #include "solver/run/RunState.h"
 #include "solver/setup/SetupNetwork.h"
 #include "units/UnitsConversion.h"
-#include "model/pipes/PipesState.h"
+#include "model/pipes/Preferences.h"
 #include "model/junctions/JunctionsState.h"
 #include "solver/results/ResultsState.h"
 
@@ -642,7 +642,7 @@ void SolvedOutputTextBuild::WriteSummaries(int32_t step) {
         ComponentTransientSettings transient;
         transient.Digits = settings_.Units.Digits;
         transient.WrapHeaders = model_.Files().OutputControl.WrapHeaders != 0;
-        transient.ClosedMark = TextBasics::trimmed(PipesModelState().WorkspacePrefs.ClosedSymbolJunctions);
+        transient.ClosedMark = TextBasics::trimmed(model_.WorkspacePrefs().ClosedSymbolJunctions);
         ShowComponentTransient(m.transient, *m.transientColumns, source.ListedRows(),
                                SavedStepLayout{model_.Files().TransientControl.TotalSteps, model_.Files().TransientControl.Frequency}, source,
                                transient);
@@ -825,8 +825,8 @@ ObjectTransientSettings SolvedOutputTextBuild::transientSettings() const {
     transient.ExtendedTime = settings_.ExtendedTime;
     transient.Digits = settings_.Units.Digits;
     transient.WrapHeaders = model_.Files().OutputControl.WrapHeaders != 0;
-    transient.PipeClosedMark = PipesModelState().WorkspacePrefs.ClosedSymbolPipes;
-    transient.JunctionClosedMark = PipesModelState().WorkspacePrefs.ClosedSymbolJunctions;
+    transient.PipeClosedMark = model_.WorkspacePrefs().ClosedSymbolPipes;
+    transient.JunctionClosedMark = model_.WorkspacePrefs().ClosedSymbolJunctions;
     return transient;
 }
 

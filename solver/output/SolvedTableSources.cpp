@@ -22,7 +22,7 @@
 #include "solver/results/SolvedPipeTextRows.h"
 #include "solver/results/ScenarioOutputList.h"
 #include "solver/setup/SetupNetwork.h"
-#include "model/pipes/PipesState.h"
+#include "model/pipes/Preferences.h"
 #include "files/FilesState.h"
 #include "solver/results/ResultsState.h"
 #include "model/junctions/JunctionsState.h"
@@ -72,7 +72,7 @@ std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(const NetworkRun& 
         if (static_cast<size_t>(row.ObjIndex) >= pipes.size()) continue;
         copies.push_back(OptimizedPipeFromModel(pipes[static_cast<size_t>(row.ObjIndex)], designOf(run, row.ObjIndex)));
         const bool closed = net.Pipe(row.ObjIndex).SpecialConditionSolver == 1;
-        const std::string marker = closed ? TextBasics::trimmed(PipesModelState().WorkspacePrefs.ClosedSymbolPipes) : "";
+        const std::string marker = closed ? TextBasics::trimmed(ModelOf(run.net).WorkspacePrefs().ClosedSymbolPipes) : "";
         rows.push_back({{marker + row.Label, row.ObjIndex, -1}, {&copies.back()}});
     }
     return rows;

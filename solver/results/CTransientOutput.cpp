@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "files/OutputFileNames.h"
 #include "files/SettingsRecords.h"
 #include "foundation/CommonStrings.h"
@@ -399,7 +400,9 @@ int32_t CTransientOutput::CreateAndOpenFile(const SOLVMOD::NetworkRun& solved) {
             platform::DeleteFile(scenario->TransientOutputFileNameFullPath());
         scenario->TransientOutputFileName("");
     }
-    scenario->TransientOutputFileName(OUTPUT::MakeTransientOutputFileName(runModel_->Files().ScenarioManager.get()));
+    // Named after the run's model and beside its file, whichever model is in use.
+    scenario->TransientOutputFileName(OUTPUT::MakeTransientOutputFileName(*runModel_),
+                                      runModel_->Document().ModelFilePath);
     const std::string path = scenario->TransientOutputFileNameFullPath();
     if (path.empty() || fileNumber_ == 0) {
         fileNumber_ = 0;

@@ -5,6 +5,7 @@
 #include "files/CScenarioManager.h"
 #include "files/Model.h"
 #include "files/ModelFile.h"
+#include "foundation/FoundationState.h"
 #include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "model/pipes/Preferences.h"
@@ -87,6 +88,18 @@ TEST_F(RowLabelTest, OnlyTheClosedPathOfAThreeWayValveIsMarked) {
     run().net.Jct(3).SpecialConditionSolver = 3;
     EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(run(), &rows, 23, 1, false, -1), "X12 [P5]");
     EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(run(), &rows, 23, 2, false, -1), "12 [P9]");
+}
+
+// A closed row is marked with the closed symbol of the run's model, which need not be the model in use.
+TEST_F(RowLabelTest, AClosedRowIsMarkedWithTheRunsModelsSymbol) {
+    const Model inUse = OpenModel();
+    PipesModelModuleState ownGroups;
+    ownGroups.WorkspacePrefs.ClosedSymbolJunctions = "#";
+    run().net.Source = Model(inUse.PipeList(), inUse.JunctionList(), inUse.Files(), inUse.SystemProperties(),
+                             inUse.Document(), ownGroups, FoundationModelState(), inUse.ModelUnits());
+    rows.rows = {{1, 1, " 5 "}};
+    run().net.Jct(1).SpecialConditionSolver = 1;
+    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(run(), &rows, 1, 1, false, -1), "#5");
 }
 
 // A run that closed junction 2 at its step 3: the archived special condition marks it in extended time.

@@ -10,7 +10,7 @@
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
-#include "model/pipes/PipesState.h"
+#include "model/pipes/Preferences.h"
 #include "solver/results/ResultsState.h"
 #include "files/FilesState.h"
 
@@ -212,7 +212,7 @@ std::string GetSummaryRowLabel(const NetworkRun& run,
     // A three-way valve marks only the row of its closed path.
     const bool marked = condition == 1 || (valveRow && ((condition == 3 && objIndex >= 1) || (condition == 4 && objIndex < 0)));
     const std::string marker =
-        marked ? TextBasics::trimmed(pipeRow ? PipesModelState().WorkspacePrefs.ClosedSymbolPipes : PipesModelState().WorkspacePrefs.ClosedSymbolJunctions) : "";
+        marked ? TextBasics::trimmed(pipeRow ? ModelOf(run.net).WorkspacePrefs().ClosedSymbolPipes : ModelOf(run.net).WorkspacePrefs().ClosedSymbolJunctions) : "";
     return spacer + marker + TextBasics::trimmed(rows->DispText(list, row));
 }
 

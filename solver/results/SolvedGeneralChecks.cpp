@@ -43,7 +43,6 @@
 #include "units/ReferenceConditions.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
-#include "units/UnitsState.h"
 #include "model/junctions/JunctionsState.h"
 #include "files/FilesState.h"
 
@@ -603,13 +602,10 @@ std::vector<SetFlowJunction> SolvedSetFlows(const NetworkRun& run) {
         const double R = MixtureGasConstant(run, run.flow.pipe(p).OutputConc);
         if (!(R > 0.0) || !(airDensity > 0.0)) continue;
         {
-            const float savedStandard = Units::UnitsModelState().StandardDensity, savedNormal = Units::UnitsModelState().NormalDensity;
             // Ideal gas at the standard state: the density goes with the molar mass.
-            Units::UnitsModelState().StandardDensity = static_cast<float>(airDensity * (kUniversalGasConstant / R) / 28.9647);
-            Units::UnitsModelState().NormalDensity = static_cast<float>(Units::UnitsModelState().StandardDensity * normalOverStandard);
-            row.SetFlow = value * Units::standardFlowFactorToLbmPerSec(jct.UserFlowUnits);
-            Units::UnitsModelState().StandardDensity = savedStandard;
-            Units::UnitsModelState().NormalDensity = savedNormal;
+            const float standardDensity = static_cast<float>(airDensity * (kUniversalGasConstant / R) / 28.9647);
+            const float normalDensity = static_cast<float>(standardDensity * normalOverStandard);
+            row.SetFlow = value * Units::standardFlowFactorToLbmPerSec(jct.UserFlowUnits, standardDensity, normalDensity);
         }
         junctions.push_back(std::move(row));
     }

@@ -21,7 +21,7 @@
 #include "solver/results/ValveOutputValues.h"
 #include "solver/results/ValveWords.h"
 #include "solver/setup/SetupNetwork.h"
-#include "model/pipes/PipesState.h"
+#include "model/pipes/Preferences.h"
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
 #include "solver/results/ResultsState.h"
@@ -303,7 +303,7 @@ SolvedSummaryRows SolvedSummaryRowsFor(const NetworkRun& run, const OutputRowCon
     CurrentScenarioComponentRows sink(run, type);
     BuildOutputRowIndex(run, sink);
     const bool valve = member == SummaryMember::Valve;
-    const std::string mark = TextBasics::trimmed(PipesModelState().WorkspacePrefs.ClosedSymbolJunctions);
+    const std::string mark = TextBasics::trimmed(ModelOf(run.net).WorkspacePrefs().ClosedSymbolJunctions);
     for (const auto& row : sink.rows) {
         const int16_t condition =
             step < 0 ? run.net.Jct(row.Jct).SpecialConditionSolver : ArchivedJunctionCode(run, context, row.Jct, 61, step);

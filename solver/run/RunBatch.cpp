@@ -85,7 +85,7 @@ bool SendBatchOutput(const Model& model, const BatchOutputs& outputs) {
     RunShell* shell = Link<RunShell>::get();
     if (shell == nullptr) return !outputs.ToPrinter && !outputs.ToFile && !outputs.ToPdf;
     const bool printed = outputs.ToPrinter && shell->PrintOutput();
-    const std::string folder = folderOf(Document().ModelFilePath);
+    const std::string folder = folderOf(model.Document().ModelFilePath);
     std::string textFile;
     bool textSaved = false;
     if (outputs.ToFile) {
@@ -206,7 +206,7 @@ bool RunBatch(const BatchRequest& request, std::shared_ptr<platform::Answerer> a
                     // The open model's path is the program's (saving, the results file, the output names and the
                     // batch log read it between runs); it is the item's before the shell opens it, so that what
                     // the opening logs names this model, not the last one.
-                    Document().ModelFilePath = modelName;
+                    itemModel.Document().ModelFilePath = modelName;
                     opened = shell->OpenStartupProject(modelName);
                 }
                 else opened = shell->LoadScenario(item);
@@ -236,9 +236,9 @@ bool RunBatch(const BatchRequest& request, std::shared_ptr<platform::Answerer> a
                     if (outcome.OutputExists) {
                         RunShell* output = Link<RunShell>::get();
                         if (exportCsv && output) {
-                            const std::string exportFile = ExportFileNameFor(Document().ModelFilePath);
+                            const std::string exportFile = ExportFileNameFor(itemModel.Document().ModelFilePath);
                             std::vector<std::string> models = fileMode ? listedModels : std::vector<std::string>{};
-                            models.push_back(Document().ModelFilePath);
+                            models.push_back(itemModel.Document().ModelFilePath);
                             const std::string refused = exportRefusal(exportFile, models);
                             if (!refused.empty()) {
                                 COMMON::ShowMessage("Output could not be exported to file " + exportFile + ": " + refused);

@@ -877,8 +877,8 @@ std::string ExportFileNameFor(const std::string& modelPath) {
 namespace {
 
 // False for an untitled model whose Save As was cancelled: nothing runs.
-bool modelNamed(RunShell* shell) {
-    const std::string name = shell ? shell->ModelName() : Document().ModelFilePath;
+bool modelNamed(const Model& model, RunShell* shell) {
+    const std::string name = shell ? shell->ModelName() : model.Document().ModelFilePath;
     if (TextBasics::upperCased(TextBasics::trimmed(name)) != "UNTITLED") return true;
     return shell != nullptr && shell->SaveModelAs();
 }
@@ -952,7 +952,7 @@ RunOutcome RunFrame::finish() {
 
 RunOutcome RunModel(RunState& run, const Model& model, const RunRequest& request) {
     RunShell* shell = Link<RunShell>::get();
-    if (!modelNamed(shell)) return {};
+    if (!modelNamed(model, shell)) return {};
     RunFrame frame(run, model, request, shell);
     int16_t errorFlag = 0;
     std::string text;
@@ -985,7 +985,7 @@ bool RunInSteps::setUp() {
     if (s.setUpTaken) return s.readyToSolve;
     s.setUpTaken = true;
     RunShell* shell = Link<RunShell>::get();
-    if (!modelNamed(shell)) return false;
+    if (!modelNamed(s.model, shell)) return false;
     s.frame.emplace(s.run, s.model, s.request, shell);
     // What the window's first activation does, in two calls: the driver in a fresh run's mode.
     constexpr int32_t fresh = static_cast<int32_t>(RunMode::Fresh);

@@ -43,7 +43,6 @@
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
 #include "model/junctions/JunctionsState.h"
-#include "foundation/FoundationState.h"
 #include "files/FilesState.h"
 
 #include <cmath>
@@ -383,12 +382,13 @@ void lossModel(const CJctCommon& jct, const CJctType& type, SolverJunction& s) {
 
 // A loss curve given as a raw data set: the set the junction names, in solver units; none when no set has
 // that name.
-void attachRawData(const CJctCommon& jct, SolverJunction& s) {
+void attachRawData(const Model& model, const CJctCommon& jct, SolverJunction& s) {
     s.RawDataFileName = jct.RawDataFileName;
     s.RawData = nullptr;
-    if (!FoundationModelState().RawDataManager || !defined(jct.RawDataFileName)) return;
-    const int32_t index = FoundationModelState().RawDataManager->GetDataSetIndex(jct.RawDataFileName);
-    std::shared_ptr<CRawDataSet> set = index > 0 ? FoundationModelState().RawDataManager->RawDataSet(index) : nullptr;
+    CRawDataManager* rawData = model.RawData();
+    if (!rawData || !defined(jct.RawDataFileName)) return;
+    const int32_t index = rawData->GetDataSetIndex(jct.RawDataFileName);
+    std::shared_ptr<CRawDataSet> set = index > 0 ? rawData->RawDataSet(index) : nullptr;
     if (!set) return;
     set->SetupArraysInSolverUnits(-1.0f, -1.0f);
     s.RawData = std::move(set);
@@ -525,7 +525,7 @@ void lossData(const Model& model, const RunSetupParts& run, CJctCommon& jct, int
     } else if (auto general = std::dynamic_pointer_cast<CJctGenComp>(type)) {
         lossRow(rows, lossInputsOf(*general), bar2, full, false);
     }
-    if (full && solver.CurveFitType == 2 && (solver.LossType == 2 || solver.LossType == 3)) attachRawData(jct, solver);
+    if (full && solver.CurveFitType == 2 && (solver.LossType == 2 || solver.LossType == 3)) attachRawData(model, jct, solver);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "fluids/FluidsState.h"
 #include "foundation/FoundationState.h"
 #include "files/FilesState.h"
+#include "model/pipes/PipesState.h"
 
 #include <gtest/gtest.h>
 
@@ -728,6 +729,32 @@ TEST_F(ModelRunSetupTest, RawDataLossCurveIsHandedOverByName) {
     model.JunctionList().Junctions[2]->RawDataFileName = "RDS1";
     junctionData();
     EXPECT_EQ(losses().jct(2).RawData, nullptr);
+    FoundationModelState().RawDataManager = std::move(saved);
+}
+
+// The set a loss curve names is the run's model's, though the model in use has a set of that name too.
+TEST_F(ModelRunSetupTest, RawDataLossCurveIsTheRunsModelsSet) {
+    std::unique_ptr<CRawDataManager> saved = std::move(FoundationModelState().RawDataManager);
+    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t inUse = FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
+    FoundationModelModuleState own;
+    own.RawDataManager = std::make_unique<CRawDataManager>();
+    own.RawDataManager->CreateRawDataSet("Other");
+    const int32_t ownIndex = own.RawDataManager->CreateRawDataSet("RDS1");
+    const Model withOwnData(model.PipeList(), model.JunctionList(), model.Files(), model.SystemProperties(),
+                            model.Document(), PipesModelState(), own, model.ModelUnits());
+    network_.Source = withOwnData;
+    CJctCommon& jct = between(8);
+    CJctValve& valve = as<CJctValve>(jct);
+    valve.LossType = ValveLossModel::ResistanceCurve;
+    valve.CurveFitType = 2;
+    jct.RawDataFileName = "RDS1";
+    SetConnectionData(withOwnData, 0, 0);
+    UpdateModelStatusOfModel(run.net, true, false, true);
+    SetupJunctionSolverData(run, true, false, true);
+    ASSERT_NE(losses().jct(2).RawData, nullptr);
+    EXPECT_EQ(losses().jct(2).RawData, own.RawDataManager->RawDataSet(ownIndex));
+    EXPECT_NE(losses().jct(2).RawData, FoundationModelState().RawDataManager->RawDataSet(inUse));
     FoundationModelState().RawDataManager = std::move(saved);
 }
 
