@@ -1406,7 +1406,7 @@ struct FakeOptimizer : OptimizerSets {
     int opened = 0;
     std::vector<std::string> PipeSizeRangeNames() const override { return {}; }
     std::vector<std::string> PipeConstraintSetNames() const override { return {}; }
-    bool DependentDesignCasesEnabled() const override { return false; }
+    bool DependentDesignCasesEnabled(const Model&) const override { return false; }
     std::vector<LinkChoice> LinkToCompressors() const override { return {{"4", 4}}; }
     std::vector<std::string> CompressorListNames() const override { return lists; }
     std::vector<std::string> JunctionConstraintSetNames(int16_t jctType) const override {

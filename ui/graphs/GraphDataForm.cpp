@@ -416,7 +416,7 @@ void GraphDataForm::Form_Load() {
             systemJunctions = true;
     }
     FillSystemCurveJunctionList(model);
-    SetupCompressorTab();
+    SetupCompressorTab(model);
     TAB_Specs.setTabVisible(0, compressors);
     TAB_Specs.setTabVisible(1, systemJunctions);
     ShowGraphTypes(compressors ? 0 : 2);

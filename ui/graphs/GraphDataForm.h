@@ -177,9 +177,9 @@ public:
     void CheckCompressorCurveInput(bool& error);
     // -1 when every chosen compressor runs on its curve, so that the curve is plotted; else 0.
     int16_t IsCompressorCurvePlotted() const;
-    void SetupCompressorTab();
-    void FillCompressorFlows();
-    void FillControlValveFlows();
+    void SetupCompressorTab(const Model& model);
+    void FillCompressorFlows(const Model& model);
+    void FillControlValveFlows(const Model& model);
     void OPT_PumpSystemType_Click(int index);
     void OPT_FlowRangePumpSystem_Click(int index);
     void PumpList_Click(bool multiple);

@@ -37,6 +37,7 @@
 #include "ui/workspace/WorkspaceAtWork.h"
 #include "model/pipes/PipesState.h"
 #include "files/FilesState.h"
+#include "document/ModelPieces.h"
 #include "files/Model.h"
 #include "fluids/SystemProperties.h"
 #include "model/pipes/CPipe.h"
@@ -52,18 +53,18 @@ class FakeValues : public GRAPHICS::VisualReportValues {
 public:
     bool outputExists = true;
     std::map<std::pair<int16_t, int16_t>, double> pipes, junctions;
-    bool OutputExists() const override { return outputExists; }
-    double PipeValue(int16_t pipe, int16_t id, const std::string&, bool, int32_t) const override {
+    bool OutputExists(const Model&) const override { return outputExists; }
+    double PipeValue(const Model&, int16_t pipe, int16_t id, const std::string&, bool, int32_t) const override {
         auto it = pipes.find({pipe, id});
         return it == pipes.end() ? -1e30 : it->second;
     }
     std::string pipeText = "text";
-    std::string PipeText(int16_t, int16_t, int16_t) const override { return pipeText; }
-    double JunctionValue(int16_t jct, int16_t id, const std::string&, int32_t) const override {
+    std::string PipeText(const Model&, int16_t, int16_t, int16_t) const override { return pipeText; }
+    double JunctionValue(const Model&, int16_t jct, int16_t id, const std::string&, int32_t) const override {
         auto it = junctions.find({jct, id});
         return it == junctions.end() ? -1e30 : it->second;
     }
-    std::string JunctionText(int16_t, int16_t) const override { return "word"; }
+    std::string JunctionText(const Model&, int16_t, int16_t) const override { return "word"; }
 };
 
 class FakeShell : public VisualReportSurroundings {
@@ -1217,9 +1218,10 @@ TEST_F(VisualReport, LineEndHandlesStretchTheLineAndOnlyTheReportsOwnSelectedAnn
 class FileWatchingValues : public FakeValues {
 public:
     mutable std::vector<bool> openAtRead;
-    double PipeValue(int16_t pipe, int16_t id, const std::string& units, bool input, int32_t step) const override {
+    double PipeValue(const Model& model, int16_t pipe, int16_t id, const std::string& units, bool input,
+                     int32_t step) const override {
         openAtRead.push_back(ResultsState().TransientOutput.FileIsOpen != 0);
-        return FakeValues::PipeValue(pipe, id, units, input, step);
+        return FakeValues::PipeValue(model, pipe, id, units, input, step);
     }
 };
 
@@ -1286,9 +1288,10 @@ class SourceWatchingValues : public FakeValues {
 public:
     explicit SourceWatchingValues(const VisualForm& window) : window_(window) {}
     mutable std::vector<const GRAPHICS::VisualReportValues*> windowSourceAtRead;
-    double PipeValue(int16_t pipe, int16_t id, const std::string& units, bool input, int32_t step) const override {
+    double PipeValue(const Model& model, int16_t pipe, int16_t id, const std::string& units, bool input,
+                     int32_t step) const override {
         windowSourceAtRead.push_back(window_.Values);
-        return FakeValues::PipeValue(pipe, id, units, input, step);
+        return FakeValues::PipeValue(model, pipe, id, units, input, step);
     }
 
 private:
@@ -1351,6 +1354,19 @@ TEST_F(VisualReport, AReportBuiltForAModelBesideTheOpenOneShowsThatModelsObjects
     EXPECT_EQ(second.files.VisualReportControl.NumTextLabels, 1);
     EXPECT_EQ(FilesState().VisualReportControl.NumTextLabels, 7) << "the open model's records are left alone";
     EXPECT_EQ(PipeAt(p)->VRIndex, 5);
+}
+
+// The solved values answer for the model they are asked about: its output control and report digits.
+TEST_F(VisualReport, SolvedValuesReadTheOutputFlagOfTheModelTheyAreAskedAbout) {
+    ModelPieces other;
+    StartAsModelInUse(other);
+    other.Files.OutputControl.OutputExists = -1;
+    const int16_t inUse = FilesState().OutputControl.OutputExists;
+    FilesState().OutputControl.OutputExists = 0;
+    const GRAPHICS::VisualReportValues& values = GRAPHICS::SolvedValues();
+    EXPECT_TRUE(values.OutputExists(ModelFromPieces(other)));
+    EXPECT_FALSE(values.OutputExists(OpenModel()));
+    FilesState().OutputControl.OutputExists = inUse;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "design/cost/CostVocabulary.h"
 #include "files/DatabaseObject.h"
+#include "files/Model.h"
 #include "files/databases/Databases.h"
 #include "foundation/CommonStrings.h"
 #include "model/compressors/CJctCompressor.h"
@@ -73,7 +74,7 @@ protected:
     testsupport::TempFolder folder_{"stravo-cost-material-page"};
     DatabaseList savedDatabases_;
     std::string engineering_;
-    CostDatabaseForm form;
+    CostDatabaseForm form{OpenModel()};
 };
 
 TEST_F(MaterialCostsPageTest, TreeNodesGiveTheReferenceAndTheTypesDiameter) {
@@ -236,7 +237,7 @@ TEST_F(MaterialCostsPageTest, SavingStoresTheOpenGridAndTheFileReopensWithIt) {
     form.BTN_Save1.user().click();
     EXPECT_TRUE(form.IsSaved());
 
-    CostDatabaseForm reopened;
+    CostDatabaseForm reopened(OpenModel());
     reopened.Show();
     script.expectFileDialog("Select Cost Database").choose(path);
     reopened.BTN_Open1.user().click();
@@ -473,7 +474,7 @@ protected:
     DatabaseList savedDatabases_;
     std::vector<std::shared_ptr<CCustomJct>> savedCustom_;
     std::string engineering_, fan_;
-    CostDatabaseForm form;
+    CostDatabaseForm form{OpenModel()};
 };
 
 TEST_F(CompressorCostsTest, OnlyAKnownCompressorWithSeveralCurveConfigurationsGetsConfigurationNodes) {

@@ -51,6 +51,7 @@ void GlobalJctForm::ReleaseCommonForm() { CommonControls::UnloadFormSafe(commonW
 GlobalJctForm::GlobalJctForm(Model model)
     : Form("GlobalJctForm", "Global Junction Edit"),
       model_(model),
+      rules_(model),
       grid_(GRD_SpecificJctChanges, rules_) {
     LBL_List.setCaption("Junct&ion List:");
     LST_Junctions.setMultiSelect(vbMultiSelectSimple);

@@ -38,6 +38,7 @@ constexpr int32_t kHelpTopic = 521;
 GlobalPipeForm::GlobalPipeForm(Model model)
     : Form("GlobalPipeForm", "Global Pipe Edit"),
       model_(model),
+      rules_(model),
       grid_(GRD_SpecificPipeChanges, rules_) {
     LBL_List.setCaption("Pipe &List:");
     LST_Pipes.setMultiSelect(vbMultiSelectSimple);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "document/ModelPieces.h"
+#include "files/Model.h"
 #include "model/junctions/CBackup.h"
 #include "model/pipes/PipeGlobalEdit.h"
 #include "model/pipes/views/PipeEditGrid.h"
@@ -255,7 +257,7 @@ TEST_F(GlobalPipe, RowsThatDependOnATickedRowAreTickedWithIt) {
     CPipe templatePipe;
     templatePipe.HeatTransferModel = 1;
     EditGridPanel panel;
-    PipeEditGridRules rules(&templatePipe);
+    PipeEditGridRules rules(OpenModel(), &templatePipe);
     GlobalEditGrid grid(panel.GRD_Changes, rules);
     panel.Show();
     FillEditGrid(templatePipe, panel.GRD_Changes);
@@ -280,7 +282,7 @@ TEST_F(GlobalPipe, RowsThatDependOnATickedRowAreTickedWithIt) {
 TEST_F(GlobalPipe, ViewsHideUntickedRowsOfTickedGroupsAndCollapseHeadings) {
     CPipe templatePipe;
     EditGridPanel panel;
-    PipeEditGridRules rules(&templatePipe);
+    PipeEditGridRules rules(OpenModel(), &templatePipe);
     GlobalEditGrid grid(panel.GRD_Changes, rules);
     panel.Show();
     FillEditGrid(templatePipe, panel.GRD_Changes);
@@ -312,7 +314,7 @@ TEST_F(GlobalPipe, HighlightingAWallLayerActionShowsWhatItCarries) {
     CPipe templatePipe;
     templatePipe.HTResistance(3).HTAreaRatio = 1.5f;
     templatePipe.HTResistance(1).ConvectionCoeff = -1;
-    PipeEditGridRules rules(&templatePipe);
+    PipeEditGridRules rules(OpenModel(), &templatePipe);
     std::string text;
     ASSERT_TRUE(rules.HighlightText(PipeEditKind::Insulation1, "HT Area Ratio", text));
     EXPECT_EQ(text, "1.5");
@@ -323,6 +325,23 @@ TEST_F(GlobalPipe, HighlightingAWallLayerActionShowsWhatItCarries) {
     ASSERT_TRUE(rules.HighlightText(PipeEditKind::External, "--------------------", text));
     EXPECT_EQ(text, "Replace Existing External Data");
     EXPECT_FALSE(rules.HighlightText(PipeEditKind::Notes, "Add", text));
+}
+
+// Rules without a template read the scratch pipe of the model they are handed, not the model in use's.
+TEST_F(GlobalPipe, RulesWithoutATemplateReadTheHandedModelsScratchPipe) {
+    OpenModel().PipeList().Pipes.assign(1, CPipe{});
+    OpenModel().PipeList().Pipes[0].ShowNameNum = 0;
+    ModelPieces other;
+    StartAsModelInUse(other);
+    other.PipeList.Pipes.assign(1, CPipe{});
+    other.PipeList.Pipes[0].Notes = "scratch notes";
+    other.PipeList.Pipes[0].ShowNameNum = 2;
+    const PipeEditGridRules rules(ModelFromPieces(other));
+    EXPECT_FALSE(rules.Restricted(PipeEditKind::Notes));
+    EXPECT_FALSE(rules.Restricted(PipeEditKind::ShowOnWorkspace));
+    const PipeEditGridRules inUse(OpenModel());
+    EXPECT_TRUE(inUse.Restricted(PipeEditKind::Notes));
+    EXPECT_TRUE(inUse.Restricted(PipeEditKind::ShowOnWorkspace));
 }
 
 TEST_F(GlobalPipe, PipesThatRefuseARowAreListed) {

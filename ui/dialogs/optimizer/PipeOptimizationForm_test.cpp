@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "document/ModelPieces.h"
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "files/SettingsRecords.h"
 #include "fluids/dialogs/NameForm.h"
@@ -360,6 +362,19 @@ TEST_F(PipeOptimizationDialog, OpenedFromThePipeDialogItShowsThatDialogsRangeSet
     service.ShowPipeOptimizationParameters(owner, "B");
     EXPECT_EQ(service.PipeSizeRangeNames(), (std::vector<std::string>{"A", "B"}));
     EXPECT_TRUE(script.done());
+}
+
+// The dependent design setting the pipe dialog asks about is that of the model it is asked for.
+TEST_F(PipeOptimizationDialog, DependentDesignCasesAreTheAskedModelsSetting) {
+    ModelPieces other;
+    StartAsModelInUse(other);
+    other.Files.OptimizationControl.DependentDesign = -1;
+    const int16_t inUse = FilesState().OptimizationControl.DependentDesign;
+    FilesState().OptimizationControl.DependentDesign = 0;
+    const OptimizerDialogs::OptimizerSetsService service;
+    EXPECT_TRUE(service.DependentDesignCasesEnabled(ModelFromPieces(other)));
+    EXPECT_FALSE(service.DependentDesignCasesEnabled(OpenModel()));
+    FilesState().OptimizationControl.DependentDesign = inUse;
 }
 
 TEST_F(PipeOptimizationDialog, TheMainWindowCommandsOpenTheirDialogs) {

@@ -249,7 +249,7 @@ struct SteelRangeSets : OptimizerSets, PipeSizeRangeSets {
     std::vector<PipeSizeRangeMember> members{{"1 inch", "XS"}, {"2 inch", "STD"}, {"2 inch", "XXS"}};
     std::vector<std::string> PipeSizeRangeNames() const override { return {"Small steel"}; }
     std::vector<std::string> PipeConstraintSetNames() const override { return {}; }
-    bool DependentDesignCasesEnabled() const override { return true; }
+    bool DependentDesignCasesEnabled(const Model&) const override { return true; }
     int16_t FindPipeSizeRangeIndex(const std::string& setName) const override { return setName == "Small steel"; }
     bool IsSizeInPipeSizeRange(const std::string&, const std::string&, const std::string&,
                                const std::string&) const override {

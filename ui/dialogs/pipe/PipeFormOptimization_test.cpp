@@ -26,7 +26,7 @@ struct FakeOptimizerSets : OptimizerSets {
     bool dependent = true;
     std::vector<std::string> PipeSizeRangeNames() const override { return ranges; }
     std::vector<std::string> PipeConstraintSetNames() const override { return constraints; }
-    bool DependentDesignCasesEnabled() const override { return dependent; }
+    bool DependentDesignCasesEnabled(const Model&) const override { return dependent; }
     // As the optimizer offers pipes 2 (a link basis) and 3 (optimized).
     std::vector<LinkChoice> LinkToPipes() const override { return {{"2", 2}}; }
     std::vector<LinkChoice> DependentToPipes(int16_t) const override { return {{"2", 2}, {"3", 3}}; }
