@@ -1,5 +1,6 @@
 // The scenario selection dialog driven by its callers' protocol and a user's clicks.
 #include "ui/filedialogs/SelectScenarioForm.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,9 @@ namespace {
 using scenariotest::kBase;
 
 class SelectScenarios : public ScenarioTest {
+protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
 protected:
     void SetUp() override {
         ScenarioTest::SetUp();
@@ -39,8 +43,8 @@ protected:
     }
     std::vector<int16_t> selected() const {
         std::vector<int16_t> list;
-        for (int16_t i = 1; i <= FilesState().ScenarioManager->NumberOfSelectedScenarios(); ++i)
-            list.push_back(FilesState().ScenarioManager->SelectedScenarios(i));
+        for (int16_t i = 1; i <= model.Files().ScenarioManager->NumberOfSelectedScenarios(); ++i)
+            list.push_back(model.Files().ScenarioManager->SelectedScenarios(i));
         return list;
     }
 

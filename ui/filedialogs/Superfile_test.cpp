@@ -84,12 +84,15 @@ public:
 
 class SuperfileTest : public ScenarioTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+protected:
     void SetUp() override {
         ScenarioTest::SetUp();
         Version::SetVersionInfo();
         FoundationState().BatchMode = false;
         Document().ModelName = "Plant.svx";
-        for (TransientControlRecord* r : {&FilesState().TransientControl, &manager().Scenario(1)->ScenarioTransientControl}) {
+        for (TransientControlRecord* r : {&model.Files().TransientControl, &manager().Scenario(1)->ScenarioTransientControl}) {
             r->TimeUnits = "seconds";
             r->TimeStepUnits = "seconds";
         }

@@ -31,6 +31,9 @@ constexpr int16_t kOutletPressureId = 9;
 
 class ProfileTest : public workspacetest::WorkspaceTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+protected:
     ProfileTest() {
         Units::BuildUnitFamilies();
         for (int16_t j = 1; j <= 4; ++j) addJct(j, 0, 0);
@@ -323,7 +326,7 @@ TEST_F(ProfileTest, MaximumAndMinimumOverTheRunStandAtThePipeEnds) {
     testsupport::TempFolder folder{"stravo-profile"};
     const std::string savedPath = Document().ModelFilePath;
     Document().ModelFilePath = (folder.path() / "model.sfm").string();
-    FilesState().TransientControl = TransientControlRecord{};
+    model.Files().TransientControl = TransientControlRecord{};
     SwingingRun fake;
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
     ASSERT_EQ(file.CreateAndOpenFile(fake.solved()), 0);

@@ -36,6 +36,9 @@ private:
 
 class OutputWindowFilesTest : public UnitsTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+protected:
     OutputWindowFilesTest() {
         form.Show();
         for (int j = 0; j < format.NumPrintFormatPipe; ++j) format.PrintFormatPipeUse(j, 0);
@@ -43,13 +46,13 @@ protected:
         for (int j = 2; j < format.NumPrintFormatGeneral; ++j) format.PrintFormatGeneralUse(j, 0);
         form.TBS_OutputGeneral.Add(-1, "General", "");
         form.LST_GeneralOutput.AddItem("Total Inflow= 2.5 kg/s");
-        FilesState().OutputControl.AnalysisReference = "Gas network";
+        model.Files().OutputControl.AnalysisReference = "Gas network";
     }
     ~OutputWindowFilesTest() override {
-        FilesState().OutputControl = savedOutput;
+        model.Files().OutputControl = savedOutput;
         Document().ModelFilePath = savedPath;
     }
-    OutputControlRecord savedOutput = FilesState().OutputControl;
+    OutputControlRecord savedOutput = model.Files().OutputControl;
     std::string savedPath = Document().ModelFilePath;
     OutputForm form;
     OutputPrintFormat format;
@@ -122,7 +125,7 @@ TEST_F(OutputWindowFilesTest, TextOfAHandedModelCarriesThatModelsReference) {
     EXPECT_EQ(testsupport::readWholeFile(path),
               "Model Reference Information\r\nOther plant\r\n\r\n\r\n"
               "General\r\n\"Total Inflow= 2.5 kg/s\"\r\n\r\n\r\n");
-    EXPECT_EQ(FilesState().OutputControl.AnalysisReference, "Gas network");
+    EXPECT_EQ(model.Files().OutputControl.AnalysisReference, "Gas network");
 }
 
 }  // namespace

@@ -12,6 +12,9 @@ using workspaceformtest::WorkspaceFormTest;
 
 class RenumberWizard : public WorkspaceFormTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+protected:
     RenumberWizard() { form->ShowRenumberInstructions(true); }
     // A click on a junction icon in the wizard.
     void clickJct(int16_t j) {
@@ -84,7 +87,7 @@ TEST_F(RenumberWizard, AParentScenariosNumberIsNeverTaken) {
     const std::string child = workspacetest::kBase + "/Case A";
     addScenario(workspacetest::kBase, "Case A");
     WORKMOD::KeepTagRegistersWithScenarioManager(OpenModel());
-    FilesState().ScenarioManager->CurrentPathName(child);
+    model.Files().ScenarioManager->CurrentPathName(child);
     const int16_t a = icon(2, 5, 0, 0);
     const int16_t b = icon(2, 7, 2000, 0);
     WORKMOD::WorkspaceState().JctTagRegister.AddTag(7, child, 2);

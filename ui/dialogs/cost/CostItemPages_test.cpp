@@ -39,6 +39,9 @@ constexpr const char* kIncomplete =
 
 class MaterialCostsPageTest : public ::testing::Test {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+protected:
     void SetUp() override {
         savedDatabases_ = DatabasesState().Databases;
         engineering_ = (folder_ / "plant.dat").string();
@@ -432,6 +435,9 @@ std::string compressorLine(const std::string& name, std::initializer_list<float>
 // "Single" with one, and "Stranger" with two that the program's own component library does not hold.
 class CompressorCostsTest : public ::testing::Test {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+protected:
     void SetUp() override {
         savedDatabases_ = DatabasesState().Databases;
         savedCustom_ = JunctionsProgramState().CustomJcts;
@@ -532,7 +538,8 @@ public:
         ++opened;
         outside = calledFromOutside;
         usage = formUsage;
-        const CJctCommon* scratch = JunctionsState().Junctions.empty() ? nullptr : JunctionsState().Junctions[0].get();
+        const Model model = OpenModel();
+        const CJctCommon* scratch = model.JunctionList().Junctions.empty() ? nullptr : model.JunctionList().Junctions[0].get();
         if (!scratch) return;
         type = scratch->JctType;
         name = scratch->CustomName;
@@ -548,8 +555,8 @@ public:
 TEST_F(CompressorCostsTest, ShowEngineeringDataOpensTheComponentOnTheScratchJunction) {
     OpenerRecorder opener;
     Link<WorkspaceActions>::Scoped link(&opener);
-    const auto savedJunctions = JunctionsState().Junctions;
-    const int16_t compressorsBefore = JunctionsState().NumJctsOfType[CJctCompressor::kTypeCode];
+    const auto savedJunctions = model.JunctionList().Junctions;
+    const int16_t compressorsBefore = model.JunctionList().NumJctsOfType[CJctCompressor::kTypeCode];
     EXPECT_FALSE(form.BTN_JctEngData.enabled());
     select("T17");
     EXPECT_FALSE(form.BTN_JctEngData.enabled());
@@ -564,8 +571,8 @@ TEST_F(CompressorCostsTest, ShowEngineeringDataOpensTheComponentOnTheScratchJunc
     EXPECT_EQ(opener.name, "Stranger");
     EXPECT_EQ(opener.configurations, 2);
     // Nothing of the model changed: the scratch junction is not counted among the compressors.
-    EXPECT_EQ(JunctionsState().NumJctsOfType[CJctCompressor::kTypeCode], compressorsBefore);
-    JunctionsState().Junctions = savedJunctions;
+    EXPECT_EQ(model.JunctionList().NumJctsOfType[CJctCompressor::kTypeCode], compressorsBefore);
+    model.JunctionList().Junctions = savedJunctions;
     EXPECT_TRUE(script.done());
 }
 

@@ -27,6 +27,9 @@ using namespace platform::ui;
 
 class GlobalPipe : public workspacetest::WorkspaceTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+protected:
     GlobalPipe() : shellLink_(&shell), selectionLink_(&WorkspaceModelLinks::Instance()) {
         Units::BuildUnitFamilies();
         for (int16_t n : {1, 2, 3, 4}) {
@@ -75,7 +78,7 @@ protected:
     }
     std::vector<std::string> records() const {
         std::vector<std::string> texts;
-        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) texts.push_back(pipe(p).BuildData());
+        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) texts.push_back(pipe(p).BuildData());
         return texts;
     }
     void apply() {
@@ -197,11 +200,11 @@ TEST_F(GlobalPipe, TemplateWithoutAlertsOffersOnlyReplaceWithAndClearsTheAlerts)
 }
 
 TEST_F(GlobalPipe, ChosenActionIsRememberedForTheKindAndReadByTheApply) {
-    PipeListState().Pipes[0] = CPipe();
+    model.PipeList().Pipes[0] = CPipe();
     open();
     makeTemplate();
     // A template with notes offers Add; the notes are appended instead of replaced.
-    PipeListState().Pipes[0].Notes = "checked";
+    model.PipeList().Pipes[0].Notes = "checked";
     const int row = rowOf("Notes");
     ASSERT_TRUE(form->GRD_SpecificPipeChanges.user().chooseListItem(row, 2, "Add"));
     EXPECT_EQ(form->GRD_SpecificPipeChanges.textMatrix(row, 2), "Add");
@@ -347,7 +350,7 @@ TEST_F(GlobalPipe, RulesWithoutATemplateReadTheHandedModelsScratchPipe) {
 TEST_F(GlobalPipe, PipesThatRefuseARowAreListed) {
     open();
     makeTemplate();
-    PipeListState().Pipes[0].Material = "Unobtainium";
+    model.PipeList().Pipes[0].Material = "Unobtainium";
     choosePipes({0});  // pipes 1 and 3
     tick("Material");
     std::vector<std::string> listed;
