@@ -28,9 +28,6 @@ public:
 
 class DatabaseWindowShellTest : public manager_test::ManagerFixture {
 protected:
-    // The model the tests read and hand on: the one in use.
-    const Model model = OpenModel();
-protected:
     void SetUp() override {
         ManagerFixture::SetUp();
         model.Files().OutputControl.OutputExists = -1;

@@ -51,9 +51,6 @@ private:
 
 class Criteria : public workspaceworktest::AtWorkTest {
 protected:
-    // The model the tests read and hand on: the one in use.
-    const Model model = OpenModel();
-protected:
     Criteria()
         : compressorMaker_(17, &MakeJctCompressor), controlValveMaker_(9, &MakeJctControlValve), resultsLink_(&results) {
         Units::BuildUnitFamilies();

@@ -15,9 +15,6 @@ using workspaceworktest::AtWorkTest;
 
 class Clipboard : public AtWorkTest {
 protected:
-    // The model the tests read and hand on: the one in use.
-    const Model model = OpenModel();
-protected:
     Clipboard() {
         platform::system::clipboard().Clear();
         WORKMOD::ClearUndoState();

@@ -17,9 +17,6 @@ using workspaceworktest::AtWorkTest;
 
 class Duplicate : public AtWorkTest {
 protected:
-    // The model the tests read and hand on: the one in use.
-    const Model model = OpenModel();
-protected:
     Duplicate() { WORKMOD::ClearUndoState(); }
     ~Duplicate() override {
         WORKMOD::WorkspaceState().MaxJunctions = 9999;

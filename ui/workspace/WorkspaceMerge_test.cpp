@@ -19,9 +19,6 @@ const char* const kUnknownError = "An unknown error occurred during the merge pr
 
 class Merge : public AtWorkTest {
 protected:
-    // The model the tests read and hand on: the one in use.
-    const Model model = OpenModel();
-protected:
     Merge() {
         Version::SetVersionInfo();
         a = icon(code(JctTypeCode::Tank), 1, 1000, 1000);

@@ -12,9 +12,6 @@ using workspaceformtest::WorkspaceFormTest;
 
 class RenumberWizard : public WorkspaceFormTest {
 protected:
-    // The model the tests read and hand on: the one in use.
-    const Model model = OpenModel();
-protected:
     RenumberWizard() { form->ShowRenumberInstructions(true); }
     // A click on a junction icon in the wizard.
     void clickJct(int16_t j) {

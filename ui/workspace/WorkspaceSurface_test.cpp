@@ -16,9 +16,6 @@ double surfaceClock() { return surfaceClockNow; }
 
 class Surface : public AtWorkTest {
 protected:
-    // The model the tests read and hand on: the one in use.
-    const Model model = OpenModel();
-protected:
     Surface() {
         work.Clock = &surfaceClock;
         surfaceClockNow = 100.0;
