@@ -81,7 +81,7 @@ class JctDialogCode : public JunctionTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     JctDialogCode() : tagsLink(&tags), scenariosLink(&scenarios) {
         model.JunctionList().Junctions.assign(1, nullptr);
         model.JunctionList().NumJcts = 0;
@@ -622,7 +622,7 @@ class GridTables : public ::testing::Test {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     GridTables() {
         grid.setCols(4);
         grid.setRows(6);

@@ -51,7 +51,7 @@ class TransientEvents : public JunctionTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     TransientEvents() {
         model.JunctionList().Junctions.assign(1, nullptr);
         model.JunctionList().NumJcts = 0;

@@ -23,7 +23,7 @@ class CopyDataFrom : public workspacetest::WorkspaceTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     CopyDataFrom() : branchMaker_(1, &MakeBranchType) {
         Units::BuildUnitFamilies();
         screen().setMetrics(ScreenMetrics{});

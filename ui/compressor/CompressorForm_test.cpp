@@ -39,7 +39,7 @@ class CompressorFormTest : public CompressorTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     CompressorFormTest() {
         modelJct = placed(5, 1);
         model.JunctionList().NumJcts = 1;

@@ -33,7 +33,7 @@ class LibrarySourcesTest : public CompressorTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     ~LibrarySourcesTest() override {
         DatabasesState().Databases.Clear();
         DatabasesState().NumDefaultDatabases = 0;

@@ -32,7 +32,7 @@ class ManagerFixture : public database_test::DatabaseFixture {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     void SetUp() override {
         DatabaseFixture::SetUp();
         write(CUSTOM::InternalDatabasePath(),

@@ -71,7 +71,7 @@ class Verification : public JunctionTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     Verification() {
         Version::SetVersionInfo();
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();

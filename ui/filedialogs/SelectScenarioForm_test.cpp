@@ -19,7 +19,7 @@ class SelectScenarios : public ScenarioTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     void SetUp() override {
         ScenarioTest::SetUp();
         // Array order differs from outline order: B comes before A's descendants.

@@ -86,7 +86,7 @@ class SuperfileTest : public ScenarioTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     void SetUp() override {
         ScenarioTest::SetUp();
         Version::SetVersionInfo();

@@ -225,7 +225,7 @@ private:
     void storeCurveSelection();
     void applyCurveSelection();
     std::vector<int16_t> selectedCompressorNumbers() const;
-    void plotProfiles(bool& error, int16_t option);
+    void plotProfiles(const Model& model, bool& error, int16_t option);
     bool steadyOnly() const;
     int16_t chosenParameterOption() const;
     // The name window until a new, non-empty name or Cancel; false when cancelled.

@@ -75,10 +75,6 @@ const CJctCompressor* compressorOf(const CJctCommon* j) {
     return j ? dynamic_cast<const CJctCompressor*>(j->JCompressor()) : nullptr;
 }
 
-const CJctCompressor* compressorOf(const Model& model, int16_t number) {
-    return compressorOf(model.JunctionAt(WORKMOD::JctIndexByNumberIn(model.JunctionList(), number)));
-}
-
 std::vector<int16_t> selectedNumbers(const ListBox& list) {
     std::vector<int16_t> numbers;
     for (int i = 0; i < list.listCount(); ++i)

@@ -54,7 +54,7 @@ class GraphDataTest : public workspacetest::WorkspaceTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     GraphDataTest() {
         Units::BuildUnitFamilies();
         OUTPUT::BuildOutputParameterCatalogue(OpenModel());

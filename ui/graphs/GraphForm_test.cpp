@@ -43,7 +43,7 @@ class GraphWindowTest : public ::testing::Test {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     GraphWindowTest() { form.Load(); }
     ~GraphWindowTest() override { model.Files().TransientControl = TransientControlRecord{}; }
 

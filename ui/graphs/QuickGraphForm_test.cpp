@@ -58,7 +58,7 @@ class QuickGraphTest : public ::testing::Test {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     QuickGraphTest() {
         Units::BuildUnitFamilies();
         holder.Load();

@@ -37,7 +37,7 @@ class AncestorDisplayTest : public BoundaryTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     AncestorDisplayTest() {
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();

@@ -78,7 +78,7 @@ class InputFormTest : public BoundaryTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     InputFormTest() {
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();

@@ -17,7 +17,7 @@ class InputPreferenceFormTest : public ::testing::Test {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     InputPreferenceFormTest() : saved_(ModelDataState().ModelDataPrefs) {
         ModelDataState().ModelDataPrefs.MDNumScenarioColors = 0;
         ModelDataState().ModelDataPrefs.MDScenarioColors = {0};
@@ -221,7 +221,7 @@ class ShownPipesTest : public pipetest::PipeModelTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     ShownPipesTest() {
         addPipe(8).Name("Main");
         addPipe(2).Name("Feed");

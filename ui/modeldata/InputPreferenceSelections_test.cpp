@@ -39,7 +39,7 @@ class InputPreferenceSelectionsTest : public BoundaryTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     InputPreferenceSelectionsTest() {
         CreateTemplateJct();
         JunctionsProgramState().TemplateJct->SetMDDefaults();

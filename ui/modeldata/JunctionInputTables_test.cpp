@@ -17,7 +17,7 @@ class JunctionInputTablesTest : public BoundaryTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     JunctionInputTablesTest() {
         CreateTemplateJct();
         JunctionsProgramState().TemplateJct->SetMDDefaults();

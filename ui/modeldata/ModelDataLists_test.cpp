@@ -32,7 +32,7 @@ class ModelDataListsTest : public BoundaryTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     ModelDataListsTest() {
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();

@@ -26,7 +26,7 @@ class PipeFittingsTableTest : public pipetest::PipeModelTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     PipeFittingsTableTest() {
         const std::pair<int16_t, const char*> pipes[] = {
             {1, "100010:2"},              // two elbows of 0.3

@@ -27,7 +27,7 @@ class PipeInputTableTest : public pipetest::PipeModelTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     PipeInputTableTest() {
         PipeTemplateState().TemplatePipe.ClearAllMDParams();
         PipeTemplateState().TemplatePipe.SetMDParam(1, true);

@@ -67,7 +67,7 @@ class GoalSeekOutputTables : public nettest::Network {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     GoalSeekOutputTables() {
         handRun(shownRun_.solveParts());
         Units::BuildUnitFamilies();

@@ -46,7 +46,7 @@ class InternalPipeResultsTest : public UnitsTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     InternalPipeResultsTest() {
         OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         model.Files().OutputControl.Digits = 4;

@@ -29,7 +29,7 @@ class JunctionDeltasTable : public UnitsTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     JunctionDeltasTable() { form.Show(); }
     ~JunctionDeltasTable() override { model.Files().OutputControl = saved; }
     OutputControlRecord saved = model.Files().OutputControl;

@@ -44,7 +44,7 @@ class OutputArrangementTest : public UnitsTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     OutputArrangementTest() {
         form.Show();
         form.setWidth(12000);

@@ -31,7 +31,7 @@ class OutputColumns : public UnitsTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     OutputColumns() {
         platform::ui::screen().setTextMetrics(std::make_shared<CountingMetrics>());
         OUTPUT::BuildOutputParameterCatalogue(OpenModel());

@@ -69,7 +69,7 @@ class OutputControlFormTest : public UnitsTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     OutputControlFormTest() {
         OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         model.Files().OutputControl = OutputControlRecord{};

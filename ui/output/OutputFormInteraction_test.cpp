@@ -86,7 +86,7 @@ class OutputInteractionTest : public UnitsTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     OutputInteractionTest() {
         OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         model.Files().OutputControl.PipeTableParams.assign({8, 4, 9});

@@ -18,7 +18,7 @@ class OutputFormTest : public UnitsTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     OutputFormTest() { form.Show(); }
     ~OutputFormTest() override {
         model.Files().TransientControl = savedTransient;

@@ -38,7 +38,7 @@ class OutputWindowFilesTest : public UnitsTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     OutputWindowFilesTest() {
         form.Show();
         for (int j = 0; j < format.NumPrintFormatPipe; ++j) format.PrintFormatPipeUse(j, 0);

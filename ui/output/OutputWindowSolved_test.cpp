@@ -38,7 +38,7 @@ class SolvedOutputWindow : public nettest::Network {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     SolvedOutputWindow() {
         handRun(shownRun_.solveParts());
         Units::BuildUnitFamilies();

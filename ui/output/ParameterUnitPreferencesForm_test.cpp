@@ -152,7 +152,7 @@ class ParameterPreferenceFormTest : public UnitsTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     ParameterPreferenceFormTest() {
         PipesModelState().ParameterPrefs = ParameterPreferences{};
         PipesModelState().NewObjectPrefs = NewObjectPreferences{};

@@ -23,7 +23,7 @@ class PipeHeatTransferTable : public UnitsTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     PipeHeatTransferTable() {
         form.Show();
         model.Files().OutputControl.WrapHeaders = 0;

@@ -18,7 +18,7 @@ class PipeOptimizationTable : public UnitsTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     PipeOptimizationTable() {
         form.Show();
         model.Files().OutputControl.WrapHeaders = 1;

@@ -55,7 +55,7 @@ class SolvedSummaries : public nettest::Network {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     SolvedSummaries() {
         handRun(shownRun_.solveParts());
         Units::BuildUnitFamilies();

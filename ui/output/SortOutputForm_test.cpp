@@ -47,7 +47,7 @@ class SortTablesTest : public UnitsTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     SortTablesTest() {
         OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         setParam(model.Files().PipeOutputParams, kFlow, "Mass Flow Rate", 1, false);

@@ -41,7 +41,7 @@ class BillTest : public workspacetest::WorkspaceTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     void SetUp() override {
         COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
         preferred_ = Units::ActiveParameterPreferences().PreferredUnits[Units::LengthUnits];

@@ -105,7 +105,7 @@ class PicturePrintTest : public workspacetest::WorkspaceTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     void SetUp() override {
         PrinterMod::ResetWindowSetups();
         form = &PrinterMod::LoadPrinterForm();

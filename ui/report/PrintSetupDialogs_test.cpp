@@ -132,7 +132,7 @@ class PageSetupPreviewTest : public ::testing::Test {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     void SetUp() override {
         PrinterMod::ResetWindowSetups();
         model.Files().OutputControl.AnalysisTitle = "Test Title";

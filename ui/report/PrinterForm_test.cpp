@@ -52,7 +52,7 @@ class PrinterFormTest : public ::testing::Test {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     void SetUp() override {
         around.pictures = &picture;
         around.active = 1;

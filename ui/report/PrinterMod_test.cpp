@@ -57,7 +57,7 @@ class PrinterModTest : public ::testing::Test {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     void SetUp() override {
         PrinterMod::ResetWindowSetups();
         model.Files().OutputControl.AnalysisTitle = "Test Title";

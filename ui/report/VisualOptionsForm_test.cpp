@@ -58,7 +58,7 @@ class VisualOptions : public workspacetest::WorkspaceTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     void SetUp() override {
         OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         saved_ = model.Files().VisualReportControl;

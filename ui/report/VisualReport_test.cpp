@@ -86,7 +86,7 @@ class VisualReport : public workspacetest::WorkspaceTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     void SetUp() override {
         OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         savedSettings_ = model.Files().VisualReportControl;

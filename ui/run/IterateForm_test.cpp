@@ -59,7 +59,7 @@ class IterateFormTest : public ::testing::Test {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     void SetUp() override {
         model.Files().AnalysisType = 1;
         previous_ = fs::current_path();
@@ -485,7 +485,7 @@ class IterateFormSummary : public ::testing::Test {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     void SetUp() override { COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl); }
     void TearDown() override { COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl); }
     IterateForm form;

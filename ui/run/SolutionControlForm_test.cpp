@@ -47,7 +47,7 @@ class SolutionControlFormTest : public UnitsTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     SolutionControlFormTest() {
         COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl);
         surroundings.parent = model.Files().SolutionControl;

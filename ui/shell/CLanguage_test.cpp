@@ -42,7 +42,7 @@ class LanguageTables : public ShellFixture {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     void SetUp() override {
         ShellFixture::SetUp();
         OUTPUT::BuildOutputParameterCatalogue(OpenModel());

@@ -20,7 +20,7 @@ class CheckListWindow : public ShellFixture {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     void SetUp() override {
         ShellFixture::SetUp();
         main = &SHELL::CreateMainWindow();

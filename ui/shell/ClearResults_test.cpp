@@ -45,7 +45,7 @@ class ClearResults : public ShellFixture {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     void SetUp() override {
         ShellFixture::SetUp();
         model.Files().OutputControl.OutputExists = -1;

@@ -84,7 +84,7 @@ class ExportCommands : public ShellFixture {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     void SetUp() override {
         ShellFixture::SetUp();
         IOFILES::SetupGlobalPaths();

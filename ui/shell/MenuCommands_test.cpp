@@ -61,7 +61,7 @@ class MenuCommands : public ShellFixture {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     void SetUp() override {
         ShellFixture::SetUp();
         model.PipeList().Pipes.assign(1, CPipe());

@@ -82,7 +82,7 @@ class ToolStates : public ShellFixture {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     void SetUp() override {
         ShellFixture::SetUp();
         main = &SHELL::CreateMainWindow();

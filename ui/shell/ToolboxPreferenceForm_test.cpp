@@ -40,7 +40,7 @@ class ToolboxWindow : public ShellFixture {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     void SetUp() override {
         ShellFixture::SetUp();
         COMPDATA::LoadToolboxPrefDefaults();

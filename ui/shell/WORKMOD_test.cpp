@@ -29,7 +29,7 @@ class ProjectLifeCycle : public ShellFixture {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     void SetUp() override {
         ShellFixture::SetUp();
         IOFILES::SetupGlobalPaths();

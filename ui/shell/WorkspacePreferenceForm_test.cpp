@@ -30,7 +30,7 @@ class WorkspacePreferencesWindowTest : public ShellFixture {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     void SetUp() override {
         ShellFixture::SetUp();
         PipesModelState().WorkspacePrefs = WorkspacePreferences{};

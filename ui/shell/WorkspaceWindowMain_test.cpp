@@ -27,7 +27,7 @@ class WorkspaceWindowOpening : public ShellFixture {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     void SetUp() override {
         ShellFixture::SetUp();
         IOFILES::SetupGlobalPaths();
@@ -120,7 +120,7 @@ class WorkspaceOutputRows : public ShellFixture {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     void SetUp() override {
         ShellFixture::SetUp();
         savedPipes_ = model.Files().PipeOutputParams;

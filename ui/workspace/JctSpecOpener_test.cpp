@@ -53,7 +53,7 @@ class JctSpecOpenerTest : public CompressorTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     JctSpecOpenerTest()
         : flowMaker_(3, &MakeJctFlowKnown),
           valveMaker_(8, &MakeJctValve),

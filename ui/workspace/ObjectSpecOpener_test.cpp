@@ -46,7 +46,7 @@ class ObjectOpenerTest : public CompressorTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     ObjectOpenerTest() : workspaceLink_(&workspace), shellLink_(&shell) {
         model.JunctionList().Junctions.assign(1, nullptr);
         model.JunctionList().NumJcts = 0;

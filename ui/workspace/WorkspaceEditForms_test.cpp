@@ -33,7 +33,7 @@ class EditForms : public EditTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     EditForms()
         : pipeTags_(&WorkspaceModelLinks::Instance()),
           jctTags_(&WorkspaceModelLinks::Instance()),

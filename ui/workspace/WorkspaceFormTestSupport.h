@@ -89,7 +89,7 @@ class WorkspaceFormTest : public workspacetest::WorkspaceTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     WorkspaceFormTest()
         : tankMaker_(code(JctTypeCode::Tank), &MakeJctTank),
           valveMaker_(code(JctTypeCode::Valve), &MakeJctValve),

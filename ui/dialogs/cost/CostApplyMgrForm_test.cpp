@@ -76,7 +76,7 @@ class CostApplyMgrTest : public ::testing::Test {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     CostApplyMgrTest()
         : compressorMaker_(code(JctTypeCode::CompressorFan), &MakeJctCompressor),
           branchMaker_(code(JctTypeCode::Branch), &MakeJctBranch) {}

@@ -41,7 +41,7 @@ class MaterialCostsPageTest : public ::testing::Test {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     void SetUp() override {
         savedDatabases_ = DatabasesState().Databases;
         engineering_ = (folder_ / "plant.dat").string();
@@ -437,7 +437,7 @@ class CompressorCostsTest : public ::testing::Test {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     void SetUp() override {
         savedDatabases_ = DatabasesState().Databases;
         savedCustom_ = JunctionsProgramState().CustomJcts;

@@ -29,7 +29,7 @@ class ComponentDatabase : public JunctionTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     ComponentDatabase() {
         Version::SetVersionInfo();
         folder.write("user.dat", "Component Test Database\n\n[Valve List]\nNumber= 2\nGate A,16040007, 3 ,0,Plant\n"

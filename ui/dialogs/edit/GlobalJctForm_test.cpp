@@ -26,7 +26,7 @@ class GlobalJct : public CompressorTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     GlobalJct() {
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
         model.JunctionList().Junctions.assign(1, std::make_shared<CJctCommon>());

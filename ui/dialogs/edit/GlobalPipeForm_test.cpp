@@ -29,7 +29,7 @@ class GlobalPipe : public workspacetest::WorkspaceTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     GlobalPipe() : shellLink_(&shell), selectionLink_(&WorkspaceModelLinks::Instance()) {
         Units::BuildUnitFamilies();
         for (int16_t n : {1, 2, 3, 4}) {

@@ -54,7 +54,7 @@ class GoalSeekManagerTest : public JunctionTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     GoalSeekManagerTest() {
         GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
         ScenarioRecordDefaults::SetOptimizationDefaults(model.Files().GoalSeekControl(), true);

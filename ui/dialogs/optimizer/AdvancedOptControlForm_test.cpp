@@ -21,7 +21,7 @@ class AdvancedOptControlTest : public UnitsTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     AdvancedOptControlTest() { setUp(5, 1, 5); }
     void setUp(int16_t level, int16_t strategy, int16_t method) {
         ScenarioRecordDefaults::SetCostSettingsDefaults(model.Files().CostSettings);

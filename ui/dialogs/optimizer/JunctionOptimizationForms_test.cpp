@@ -61,7 +61,7 @@ class JunctionDialogs : public CompressorTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     JunctionDialogs() {
         for (auto* m : {&OptimizationState().CompressorConstraintMgr, &OptimizationState().ControlValveConstraintMgr}) m->ClearAllSets();
         OptimizationState().CompressorConstraintMgr.InitializeConstraintTypes(Optimization::kCompressorConstraintSetType);

@@ -29,7 +29,7 @@ class LinkPipes : public pipetest::PipeModelTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     ~LinkPipes() override {
         model.PipeList().Pipes.assign(1, CPipe{});
         model.PipeList().NumPipes = 0;

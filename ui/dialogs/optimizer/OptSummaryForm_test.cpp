@@ -38,7 +38,7 @@ class OptSummary : public pipetest::PipeModelTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     ~OptSummary() override {
         Optimization::OptimizationState().PipeConstraintMgr.ClearAllSets();
         Optimization::OptimizationState().PipeSizeRanges.clear();
@@ -251,7 +251,7 @@ class JunctionSummary : public CompressorTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     JunctionSummary() {
         clearAll();
         model.PipeList().Pipes.assign(1, CPipe{});

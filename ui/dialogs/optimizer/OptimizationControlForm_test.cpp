@@ -44,7 +44,7 @@ class OptimizationControlTest : public UnitsTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     OptimizationControlTest() {
         ScenarioRecordDefaults::SetOptimizationDefaults(model.Files().OptimizationControl, false);
         ScenarioRecordDefaults::SetCostSettingsDefaults(model.Files().CostSettings);

@@ -48,7 +48,7 @@ class PipeOptimizationDialog : public pipetest::PipeModelTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     PipeOptimizationDialog() {
         Optimization::ClearOptimizationSets();
         Optimization::OptimizationState().PipeConstraintMgr.InitializeConstraintTypes(Optimization::kPipeConstraintSetType);

@@ -43,7 +43,7 @@ class AddLossPipeFormTest : public ::testing::Test {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     AddLossPipeFormTest() : catalog(kRecords) {}
     void open(const std::string& text) {
         form.Load();
@@ -362,7 +362,7 @@ class PipeFormLossesButtonTest : public pipetest::PipeModelTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     PipeFormLossesButtonTest() : catalog(kRecords) { IOFILES::SettingsState().HighlightPrefs.Highlight = false; }
     CPipe& pipe(const std::string& lossText, float losses) {
         CPipe& p = addPipe(5);

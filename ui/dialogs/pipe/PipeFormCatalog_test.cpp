@@ -30,7 +30,7 @@ class PipeFormCatalogTest : public pipetest::PipeModelTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     PipeFormCatalogTest() {
         IOFILES::SettingsState().HighlightPrefs.Highlight = false;
         PipesModelState().NewObjectPrefs = NewObjectPreferences{};

@@ -21,7 +21,7 @@ class PipeFormCopy : public pipetest::PipeModelTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     PipeFormCopy() {
         IOFILES::SettingsState().HighlightPrefs.Highlight = false;
         for (int16_t n : {1, 2}) {

@@ -45,7 +45,7 @@ class PipeFormExamplesTest : public pipetest::PipeModelTest, public ::testing::W
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     PipeFormExamplesTest() { IOFILES::SettingsState().HighlightPrefs.Highlight = false; }
 
     // The catalog entries the pipes name, with the pipes' own inner diameters, as a connected database gives them.

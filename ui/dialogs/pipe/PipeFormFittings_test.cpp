@@ -25,7 +25,7 @@ class PipeFormFittingsTest : public pipetest::PipeModelTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     PipeFormFittingsTest() { IOFILES::SettingsState().HighlightPrefs.Highlight = false; }
 
     CPipe& pipe(float losses, const std::string& lossText) {

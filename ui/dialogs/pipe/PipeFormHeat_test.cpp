@@ -24,7 +24,7 @@ class PipeFormHeatTest : public pipetest::PipeModelTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     PipeFormHeatTest() { IOFILES::SettingsState().HighlightPrefs.Highlight = false; }
 
     CPipe& pipe() {

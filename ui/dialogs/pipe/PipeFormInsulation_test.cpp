@@ -33,7 +33,7 @@ class PipeFormInsulationTest : public pipetest::PipeModelTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     PipeFormInsulationTest() {
         IOFILES::SettingsState().HighlightPrefs.Highlight = false;
         PipesModelState().ParameterPrefs.PreferredUnits[Units::DiameterUnits] = "inches";

@@ -51,7 +51,7 @@ class PipeFormOptimizationTest : public pipetest::PipeModelTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     PipeFormOptimizationTest() {
         IOFILES::SettingsState().HighlightPrefs.Highlight = false;
         for (int16_t n : {1, 2, 3}) {

@@ -29,7 +29,7 @@ class PipeFormTest : public pipetest::PipeModelTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     PipeFormTest() {
         IOFILES::SettingsState().HighlightPrefs.Highlight = false;
         PipeDialogState().PreviousPipeNumber = 0;

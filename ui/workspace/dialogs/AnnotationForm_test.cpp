@@ -26,7 +26,7 @@ class AnnotationDialog : public dialogstest::DialogTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     AnnotationDialog() {
         addJct(7, 2000, 3000, 2);
         addPipe(4, {{100, 100}, {900, 100}});

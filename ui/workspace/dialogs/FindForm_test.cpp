@@ -29,7 +29,7 @@ class FindWindow : public dialogstest::DialogTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     FindWindow() {
         for (int16_t n : {12, 5}) {
             addPipe(n, {{0, 0}, {100, 0}});

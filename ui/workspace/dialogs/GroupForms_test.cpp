@@ -51,7 +51,7 @@ class Groups : public dialogstest::DialogTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     Groups() {
         for (int16_t n : {10, 20, 30}) addPipe(n, {{0, 0}, {100, 0}});
         for (int16_t n : {1, 2, 5}) addJct(n, 0, 0, 2);

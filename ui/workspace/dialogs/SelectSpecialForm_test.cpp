@@ -17,7 +17,7 @@ class SelectSpecial : public dialogstest::DialogTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
-protected:
+
     SelectSpecial() {
         for (int16_t n : {10, 20, 30, 40, 50}) addPipe(n, {{0, 0}, {100, 0}});
         for (int16_t n : {3, 1, 2}) addJct(n, 0, 0, 2);
