@@ -322,7 +322,7 @@ void GlobalJctForm::ApplyChangesToSelectedJcts() {
         jct->ScenarioName = scenarioPath;
         jct->IsJctDefined(false, false);
     }
-    COMPDATA::UpdateChecklistStatus(false, true);
+    COMPDATA::UpdateChecklistStatus(model_, false, true);
     GlobalEdit::ListChangeProblems(problems, "Junction Data Change Errors", "List of Problem Junctions:", kHelpTopic);
     screen().setMousePointer(pointer);
 }

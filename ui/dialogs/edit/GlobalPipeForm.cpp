@@ -198,7 +198,7 @@ void GlobalPipeForm::ApplyChangesToSelectedPipes() {
         pipe->ScenarioName = scenarioPath;
         pipe->IsPipeDefined(false);
     }
-    COMPDATA::UpdateChecklistStatus(false, true);
+    COMPDATA::UpdateChecklistStatus(model_, false, true);
     GlobalEdit::ListChangeProblems(problems, "Pipe Data Change Errors", "List of Problem Pipes:", kHelpTopic);
     screen().setMousePointer(pointer);
 }
